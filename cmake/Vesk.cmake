@@ -1,0 +1,42 @@
+# Helpers shared by every deliverable's CMakeLists.
+
+# Warnings for our own code only.
+function(vesk_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(VESK_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# vesk_library(NAME <target> TYPE SHARED|MODULE|STATIC [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Without SOURCES, every .cpp file of the calling folder (not its subfolders) is taken.
+function(vesk_library)
+  cmake_parse_arguments(A "" "NAME;TYPE" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(NOT A_SOURCES)
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${A_NAME} ${A_TYPE} ${A_SOURCES})
+  target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  vesk_warnings(${A_NAME})
+endfunction()
+
+# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] LIBS ...)
+# One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder).
+function(vesk_tests)
+  if(NOT VESK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "NAME;LABEL;DIR" "LIBS" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  add_executable(${A_NAME} ${sources})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} VeskTestMain GTest::gmock)
+  target_precompile_headers(${A_NAME} REUSE_FROM VeskTestMain)
+  vesk_warnings(${A_NAME})
+  gtest_discover_tests(${A_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)
+endfunction()

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+// Every test process runs in a folder of its own below the system temporary folder.
+// HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR point into it, so
+// nothing a test does reaches the real home folder. The folder is removed when the process ends
+// (kept when VESK_KEEP_TEST_FOLDER is set, for looking at what a failing test left).
+class TestFolder
+{
+public:
+  // The process's folder (absolute, no trailing slash).
+  static std::string const& root();
+  // A new, empty subfolder of the process's folder, named after `hint` and made unique.
+  static std::string make(std::string const& hint);
+  // Writes `content` to `path`, creating nothing else; aborts the test on failure.
+  static void writeFile(std::string const& path, std::string const& content);
+  // The whole content of `path`, or an empty string when it cannot be read.
+  static std::string readFile(std::string const& path);
+
+  // Called once by the test main before any test runs.
+  static void setUp();
+  static void tearDown();
+};

@@ -1,0 +1,12 @@
+#include "tests/support/TestFolder.h"
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+  ::testing::InitGoogleMock(&argc, argv);
+  TestFolder::setUp();
+  int result = RUN_ALL_TESTS();
+  TestFolder::tearDown();
+  return result;
+}
