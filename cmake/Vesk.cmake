@@ -34,7 +34,8 @@ function(vesk_tests)
   file(GLOB sources CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
   add_executable(${A_NAME} ${sources})
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} VeskTestMain GTest::gmock)
-  target_precompile_headers(${A_NAME} REUSE_FROM VeskTestMain)
+  # A header set of its own: a shared one would be built for a library (-fPIC), not a program (-fPIE).
+  target_precompile_headers(${A_NAME} PRIVATE ${VESK_TEST_PCH})
   vesk_warnings(${A_NAME})
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
