@@ -1,0 +1,6 @@
+#include "utility/BitFlipper.h"
+
+BitFlipper::~BitFlipper()
+{
+  *flag = !*flag;
+}
