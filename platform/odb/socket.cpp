@@ -174,6 +174,11 @@ public:
         setsockopt(connected, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         return new tcp_socket(connected, listened);
       }
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        // Out of descriptors or memory for now: the connection waits in the queue meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        continue;
+      }
       if (errno != EINTR && errno != EAGAIN && errno != ECONNABORTED && errno != EPROTO) {
         fail(systemError("Cannot accept a connection", errno));
         return nullptr;
@@ -479,7 +484,10 @@ int socket_t::read(void* buffer, size_t minSize, size_t maxSize, time_t timeout)
   minSize = std::min(minSize, maxSize);
   if (timeout == 0)
     timeout = default_timeout;
-  int64_t const deadline = timeout < 0 ? -1 : steadyMs() + timeout * int64_t(1000);
+  // Negative (wait_forever, or a huge unsigned value that wrapped) and absurdly long waits
+  // both mean no limit.
+  bool const unlimited = timeout < 0 || timeout > INT32_MAX;
+  int64_t const deadline = unlimited ? -1 : steadyMs() + timeout * int64_t(1000);
   char* bytes = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < minSize) {

@@ -59,6 +59,10 @@ public:
   bool read(void* buffer, size_t size);
   // Writes every byte; false when the connection failed.
   bool write(void const* data, size_t size);
+  // The byte stream as a layer that wraps this socket needs it: what was read ahead first, then
+  // up to size bytes waiting at most timeoutMs milliseconds (-1: without limit). The count (> 0),
+  // 0 at the time-out, -1 when the peer closed the connection, -2 on failure.
+  long read_some(void* buffer, size_t size, int timeoutMs);
 
   // Usable: connected, no failure, and the peer has neither closed the connection nor announced
   // that it will.
@@ -118,8 +122,6 @@ protected:
 private:
   friend class http_socket_source;
 
-  // Reads what is read ahead first, then the stream; as stream_read.
-  long read_some(void* buffer, size_t size, int timeoutMs);
   // Sends a request and reads its answer (the HTTP client exchanges).
   char* exchange(char const* method, char const* host, char const* url, void const* body,
                  size_t bodyLength, size_t& length, time_t timeout, char** header,
