@@ -2,6 +2,7 @@
 
 #include "utility/XString.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -152,9 +153,14 @@ int16_t le_verify_date(char* text, int32_t* date)
       text[i] = '0';
   int const month = twoDigitNumber(text);
   int const day = twoDigitNumber(text + 3);
-  // At most four characters were typed, so the year fits a short and prints in four.
+  // At most four characters were typed, so the year fits a short and prints in four; the
+  // copy is bounded all the same, as the text must never grow past 11 bytes.
   int16_t const year = le_include_century(int16_t(std::atoi(text + 6)));
-  std::snprintf(text + 6, 5, "%hd", year);
+  char yearText[8];
+  std::snprintf(yearText, sizeof yearText, "%hd", year);
+  size_t const yearLength = std::min<size_t>(std::strlen(yearText), 4);
+  std::memcpy(text + 6, yearText, yearLength);
+  text[6 + yearLength] = 0;
   if (year < 1800 || year > 2099 || month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year))
     return 0;
   if (date)

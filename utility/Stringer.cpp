@@ -284,7 +284,7 @@ void Stringer::MakeURLsafe(Buffer& text)
       safe += kHexDigits[byte & 0xF];
     }
   }
-  if (safe.size() != textOf(text).size())
+  if (safe != textOf(text))
     text.copyString(safe.data(), uint32_t(safe.size()));
 }
 

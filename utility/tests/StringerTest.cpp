@@ -137,6 +137,12 @@ TEST(Stringer, ReplaceScansTheOriginalTextOnce)
   EXPECT_EQ(Stringer::Replace(untouched, "", "y"), 0u);
   EXPECT_EQ(untouched.get(), before);
 
+  // A buffer filled to its size without a terminator is read within its size.
+  Buffer raw;
+  raw.copyFrom("aXa", 3);
+  EXPECT_EQ(Stringer::Replace(raw, "X", "yy"), 1u);
+  EXPECT_STREQ(raw.getConst(), "ayya");
+
   XString removed("a, b, c");
   EXPECT_EQ(Stringer::Replace(removed, ", ", nullptr), 2u);
   EXPECT_STREQ(removed, "abc");
@@ -172,6 +178,11 @@ TEST(Stringer, HtmlAndUrlEscaping)
   EXPECT_STREQ(url, "a+b/c%3Fd%3De%2Bf_g.h-%C3%A9%7E");
   Stringer::UnmakeURLsafe(url);
   EXPECT_STREQ(url, "a b/c?d=e+f_g.h-\xC3\xA9~");
+
+  // Blanks alone change no length.
+  XString blanks("a b c");
+  Stringer::MakeURLsafe(blanks);
+  EXPECT_STREQ(blanks, "a+b+c");
 
   XString empty;
   Stringer::MakeURLsafe(empty);
