@@ -13,8 +13,6 @@
 
 namespace
 {
-char const kEmptyText[] = "";
-
 // zlib cannot expand a stream by more than this factor; a header that claims more is corrupt.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint32_t kHeaderSize = 4;
@@ -128,11 +126,6 @@ uint32_t Buffer::setCapacity(uint32_t n)
 void Buffer::setPageSize(uint32_t n)
 {
   pageSize = n == 0 ? 1 : n;
-}
-
-char const* Buffer::getConst() const
-{
-  return data ? data : kEmptyText;
 }
 
 void Buffer::take(char* p, uint32_t n)

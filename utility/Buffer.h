@@ -33,7 +33,7 @@ public:
   // The bytes, null when nothing is allocated.
   char* get() { return data; }
   // The bytes, or an empty text when nothing is allocated; never null.
-  char const* getConst() const;
+  char const* getConst() const { return data ? data : ""; }
   // Frees the current bytes and adopts p (from operator new) with size n.
   void take(char* p, uint32_t n);
   // Forgets the bytes without freeing them: the caller has taken them with get().

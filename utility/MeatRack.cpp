@@ -87,39 +87,6 @@ MeatIter MeatRack::getIter(uint32_t i) const
   return MeatIter(hook);
 }
 
-void* MeatRack::getFirst() const
-{
-  return first ? first->item : nullptr;
-}
-
-void* MeatRack::getLast() const
-{
-  return last ? last->item : nullptr;
-}
-
-void* MeatRack::getAt(MeatIter const& it) const
-{
-  return it.hook ? it.hook->item : nullptr;
-}
-
-void* MeatRack::getNext(MeatIter& it) const
-{
-  if (!it.hook)
-    return nullptr;
-  void* item = it.hook->item;
-  it.hook = it.hook->next;
-  return item;
-}
-
-void* MeatRack::getPrevious(MeatIter& it) const
-{
-  if (!it.hook)
-    return nullptr;
-  void* item = it.hook->item;
-  it.hook = it.hook->previous;
-  return item;
-}
-
 int32_t MeatRack::getIndex(MeatIter& it) const
 {
   return it.hook ? findHook(it.hook) : -1;

@@ -70,12 +70,26 @@ public:
   MeatIter getFirstHook() const { return MeatIter(first); }
   MeatIter getLastHook() const { return MeatIter(last); }
   MeatIter getIter(uint32_t i) const;
-  void* getFirst() const;
-  void* getLast() const;
-  void* getAt(MeatIter const& it) const;
+  void* getFirst() const { return first ? first->item : nullptr; }
+  void* getLast() const { return last ? last->item : nullptr; }
+  void* getAt(MeatIter const& it) const { return it.hook ? it.hook->item : nullptr; }
   // The cursor's item; the cursor moves on (null past the end). Null for a null cursor.
-  void* getNext(MeatIter& it) const;
-  void* getPrevious(MeatIter& it) const;
+  void* getNext(MeatIter& it) const
+  {
+    if (!it.hook)
+      return nullptr;
+    void* item = it.hook->item;
+    it.hook = it.hook->next;
+    return item;
+  }
+  void* getPrevious(MeatIter& it) const
+  {
+    if (!it.hook)
+      return nullptr;
+    void* item = it.hook->item;
+    it.hook = it.hook->previous;
+    return item;
+  }
   // The cursor's position, -1 when it is null or not in this rack.
   int32_t getIndex(MeatIter& it) const;
   // The first hook holding exactly this pointer.

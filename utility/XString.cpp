@@ -1,14 +1,17 @@
 #include "utility/XString.h"
 
 #include "utility/AsciiChar.h"
+#include "utility/Stringer.h"
 #include "utility/XException.h"
 
 #include <sys/random.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cinttypes>
 #include <charconv>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -22,33 +25,6 @@ constexpr size_t kNotFound = std::string_view::npos;
 int32_t offsetOrNotFound(size_t position)
 {
   return position == kNotFound ? -1 : int32_t(position);
-}
-
-// The first position of s in text, letters compared without regard to case.
-size_t findIgnoringCase(std::string_view text, std::string_view s)
-{
-  if (text.empty())
-    return kNotFound;
-  if (s.size() > text.size())
-    return kNotFound;
-  for (size_t start = 0; start + s.size() <= text.size(); ++start)
-  {
-    size_t i = 0;
-    while (i < s.size() && AsciiChar::toLower(text[start + i]) == AsciiChar::toLower(s[i]))
-      ++i;
-    if (i == s.size())
-      return start;
-  }
-  return kNotFound;
-}
-
-// Lower-case hexadecimal digits of v, zero-padded to width.
-std::string hexDigits(uint64_t v, size_t width)
-{
-  char digits[17];
-  auto result = std::to_chars(digits, digits + 16, v, 16);
-  std::string text(digits, result.ptr);
-  return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
 }
 
 // A uniformly drawn number below bound from the kernel's cryptographic random source.
@@ -259,8 +235,12 @@ int32_t XString::find(char c) const
 
 int32_t XString::find(char const* s, bool ignoreCase) const
 {
-  std::string_view const pattern = s ? s : "";
-  return offsetOrNotFound(ignoreCase ? findIgnoringCase(view(), pattern) : view().find(pattern));
+  if (ignoreCase)
+  {
+    char const* found = Stringer::FindNonCaseSubstring(getConst(), s, -1);
+    return found ? int32_t(found - getConst()) : -1;
+  }
+  return offsetOrNotFound(view().find(s ? s : ""));
 }
 
 int32_t XString::findLast(char const* s) const
@@ -683,12 +663,16 @@ uint64_t XString::fromHex() const
 
 void XString::toHex(uint32_t v)
 {
-  copyString(hexDigits(v, 8).c_str());
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08" PRIx32, v);
+  copyString(digits);
 }
 
 void XString::toHex(uint64_t v)
 {
-  copyString(hexDigits(v, 16).c_str());
+  char digits[17];
+  Stringer::PrintHex(digits, v);
+  copyString(digits);
 }
 
 double XString::toFloat() const

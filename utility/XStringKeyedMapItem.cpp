@@ -4,8 +4,8 @@
 
 namespace
 {
-// An exact remainder by a fixed divisor through one multiplication (Lemire's method); the
-// string hash takes one per byte, and a division per byte would cost several times as much.
+// An exact remainder by a fixed divisor through two multiplications (Lemire's method); the
+// string hash takes many, and a division each would cost several times as much.
 class FastRemainder
 {
 public:
@@ -56,11 +56,28 @@ void* XStringKeyedMapItem::getKey()
 
 uint32_t XStringKeyedMapItem::GetHashIndex(void* text, uint32_t buckets)
 {
-  if (buckets <= 1)
+  if (buckets <= 1 || !text)
     return 0;
   FastRemainder const remainder(buckets);
+  // For bytes below 128, h * 64 + c stays within 32 bits, so a remainder taken after several
+  // steps equals the one taken after each; as many steps are joined as keep the sum below 2^32.
+  int const joined = buckets <= 16382 ? 3 : buckets <= 1048574 ? 2 : 1;
   uint32_t hash = 0;
-  for (auto c = static_cast<signed char const*>(text); c && *c; ++c)
-    hash = remainder.of(hash * 64 + static_cast<uint32_t>(int32_t(*c)));
+  auto c = static_cast<signed char const*>(text);
+  while (*c)
+  {
+    uint32_t sum = hash;
+    int taken = 0;
+    for (; taken < joined && c[taken] > 0; ++taken)
+      sum = sum * 64 + uint32_t(c[taken]);
+    if (taken == 0)
+    {
+      // A byte above 127 counts negative, and the 32-bit sum may wrap: one step alone.
+      sum = hash * 64 + static_cast<uint32_t>(int32_t(*c));
+      taken = 1;
+    }
+    hash = remainder.of(sum);
+    c += taken;
+  }
   return hash;
 }

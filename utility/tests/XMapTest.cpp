@@ -148,12 +148,17 @@ TEST(XString2XStringMap, IterationRunsBucketByBucketBothWays)
 TEST(XString2XStringMap, HashMatchesItsDefinitionForEveryBucketCount)
 {
   std::mt19937 random(2);
-  for (int round = 0; round < 3000; ++round)
+  // Around the sizes at which the hash joins fewer steps under one remainder.
+  uint32_t const edges[] = {16381, 16382, 16383, 1048573, 1048574, 1048575, 67108864, UINT32_MAX};
+  for (int round = 0; round < 6000; ++round)
   {
-    std::string key(random() % 20, '\0');
+    std::string key(random() % 24, '\0');
+    bool const ascii = round % 2 == 0;
     for (char& c : key)
-      c = char(1 + random() % 255);
-    uint32_t const buckets = round % 3 == 0 ? 1 + random() % 1000 : uint32_t(random());
+      c = char(ascii ? 1 + random() % 127 : 1 + random() % 255);
+    uint32_t const buckets = round % 3 == 0   ? 1 + random() % 1000
+                             : round % 3 == 1 ? edges[random() % std::size(edges)]
+                                              : uint32_t(random());
     if (buckets == 0)
       continue;
     ASSERT_EQ(XStringKeyedMapItem::GetHashIndex(key.data(), buckets), definedHash(key, buckets))
