@@ -1,0 +1,33 @@
+#pragma once
+// The database configuration file: the first line holds the number of storages N; each of the
+// next N lines names one storage as "number:host:port" (exactly two colons, white space around
+// host and port allowed); later lines are not read. A later line with the same number replaces
+// an earlier one. Lines end with a line feed; a carriage return before it is white space.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class database_config
+{
+public:
+  struct storage
+  {
+    long number;
+    std::string address; // host, colon, port, as the line gives them
+    std::string host;
+    std::string port;
+  };
+
+  // Reads the file. False, with the error text, when the file cannot be read or its lines do not
+  // follow the layout.
+  bool read(char const* path, std::string& error);
+  // The same for the text of a file; `path` only names it in the messages.
+  bool parse(std::string const& text, char const* path, std::string& error);
+
+  // Checks what a server or client needs beyond the layout: storages numbered 0 to n - 1 and
+  // ports from 1 to 65535. False with the error text otherwise.
+  bool check_usable(std::string& error) const;
+
+  // In the order of their numbers.
+  std::vector<storage> storages;
+};

@@ -1,0 +1,199 @@
+#include "platform/odb/object.h"
+
+#include "platform/odb/database.h"
+#include "platform/odb/metaobject.h"
+#include "platform/odb/object_monitor.h"
+#include "platform/odb/odb_error.h"
+#include "platform/odb/storage.h"
+#include "platform/odb/transaction.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Freeing an object releases its references, which may free further objects: a long chain of
+// transient objects is freed in a loop, not by recursion.
+thread_local std::vector<object*> doomed;
+thread_local bool freeing = false;
+
+void free_image(object* image)
+{
+  doomed.push_back(image);
+  if (freeing)
+    return;
+  freeing = true;
+  while (!doomed.empty()) {
+    object* next = doomed.back();
+    doomed.pop_back();
+    delete next;
+  }
+  freeing = false;
+}
+
+} // namespace
+
+class_descriptor object::self_class("object", sizeof(object), &pessimistic_scheme, &object::loader,
+                                    nullptr, nullptr, 0);
+metaobject* object::default_mop = nullptr;
+
+object_handle::object_handle(object* obj, obj_storage* storage)
+  : count(0), obj(obj), storage(storage), opid(0)
+{
+}
+
+object_handle* object_handle::allocate(object* obj, obj_storage* storage)
+{
+  return new object_handle(obj, storage);
+}
+
+void object_handle::deallocate(object_handle* handle)
+{
+  if (!handle || handle->count != 0 || handle->readers != 0 || handle->writer != nullptr)
+    return;
+  if (handle->is_persistent()) {
+    // A cached image stays for later use; the cache frees the handle when it drops the image.
+    if (handle->is_resident())
+      return;
+    handle->storage->forget(handle);
+    delete handle;
+    return;
+  }
+  object* image = handle->is_resident() ? handle->obj : nullptr;
+  delete handle;
+  if (image) {
+    image->hnd = nullptr;
+    free_image(image);
+  }
+}
+
+void object_handle::take(object_handle* handle)
+{
+  ++handle->count;
+  if (handle->is_resident())
+    return;
+  try {
+    if (!handle->is_persistent())
+      throw odb_error("The object is no longer available: its database was closed");
+    handle->storage->load(handle, obj_storage::lof_neighbours);
+  } catch (...) {
+    release(handle);
+    throw;
+  }
+}
+
+void object_handle::release(object_handle* handle)
+{
+  if (--handle->count == 0)
+    deallocate(handle);
+}
+
+void* object::operator new(size_t size)
+{
+  void* memory = ::operator new(size);
+  std::memset(memory, 0, size);
+  return memory;
+}
+
+void* object::operator new(size_t size, class_descriptor& descriptor, size_t n_varying)
+{
+  size_t const bytes = std::max(size, descriptor.instance_size(n_varying));
+  void* memory = ::operator new(bytes);
+  std::memset(memory, 0, bytes);
+  return memory;
+}
+
+void object::operator delete(void* memory)
+{
+  ::operator delete(memory);
+}
+
+void object::operator delete(void* memory, class_descriptor&, size_t)
+{
+  ::operator delete(memory);
+}
+
+// The descriptor of a class may not be complete while libraries are being loaded, so the
+// varying size is worked out only for objects that have a varying tail.
+object::object(class_descriptor& descriptor, size_t n_varying)
+  : hnd(object_handle::allocate(this, nullptr)), cls(&descriptor),
+    mop(default_mop ? default_mop : descriptor.mop),
+    size(n_varying ? descriptor.instance_size(n_varying) : descriptor.size)
+{
+}
+
+object::object(object_handle* handle, class_descriptor& descriptor, size_t n_varying)
+  : hnd(handle), cls(&descriptor), mop(descriptor.mop),
+    size(n_varying ? descriptor.instance_size(n_varying) : descriptor.size)
+{
+}
+
+object::~object() = default;
+
+object* object::loader(object_handle* handle, class_descriptor& descriptor, size_t n_varying)
+{
+  return new (descriptor, n_varying) object(handle, descriptor, n_varying);
+}
+
+bool object::is_abstract_root() const
+{
+  return cls == &self_class;
+}
+
+void object::become(object* replacement)
+{
+  monitor_section locked(object_monitor::global_cs);
+  object_handle* mine = hnd;
+  object_handle* theirs = replacement->hnd;
+  if (!mine || replacement == this)
+    return;
+  // The write lock keeps the identity in the transaction, so that the commit stores it.
+  task_transaction& transaction = task_transaction::current();
+  if (mine->is_persistent() && !transaction.holds_write_lock(mine))
+    throw odb_error("An object can become another only under write access");
+  if (theirs && theirs->is_persistent())
+    throw odb_error("An object can become only a new object");
+  object_cache* cache = mine->is_persistent() ? &mine->storage->get_database()->get_cache() : nullptr;
+  size_t const old_size = size;
+
+  mine->obj = replacement;
+  replacement->hnd = mine;
+  hnd = theirs;
+  if (theirs)
+    theirs->obj = this;
+  if (cache)
+    cache->resized(mine, old_size);
+
+  // This image now lives on under the replacement's former handle; with nobody holding that
+  // handle it is freed when the transaction ends (the caller may still be inside a call on it).
+  if (!theirs || theirs->count == 0) {
+    if (theirs) {
+      hnd = nullptr;
+      delete theirs;
+    }
+    transaction.retire(this);
+  }
+}
+
+void object::cluster_with(object const* neighbour)
+{
+  monitor_section locked(object_monitor::global_cs);
+  if (hnd && neighbour && neighbour->hnd && neighbour->hnd->is_persistent())
+    hnd->preferred = neighbour->hnd->storage;
+}
+
+void object::attach_to_storage(database* db, int storage)
+{
+  monitor_section locked(object_monitor::global_cs);
+  obj_storage* target = db ? db->get_storage(storage) : nullptr;
+  if (hnd && target)
+    hnd->preferred = target;
+}
+
+database* object::get_database() const
+{
+  monitor_section locked(object_monitor::global_cs);
+  return hnd && hnd->is_persistent() ? hnd->storage->get_database() : nullptr;
+}

@@ -1,0 +1,118 @@
+#include "platform/odb/object_cache.h"
+
+#include "platform/odb/object.h"
+
+void object_cache::insert(object_handle* handle)
+{
+  if (handle->cached)
+    return;
+  handle->cached = true;
+  handle->older = newest;
+  handle->newer = nullptr;
+  if (newest)
+    newest->newer = handle;
+  newest = handle;
+  if (!oldest)
+    oldest = handle;
+  bytes += handle->obj->size;
+  ++count;
+}
+
+void object_cache::touch(object_handle* handle)
+{
+  if (!handle->cached || handle == newest)
+    return;
+  // Unlink, then put in front.
+  if (handle->newer)
+    handle->newer->older = handle->older;
+  if (handle->older)
+    handle->older->newer = handle->newer;
+  if (oldest == handle)
+    oldest = handle->newer;
+  handle->older = newest;
+  handle->newer = nullptr;
+  newest->newer = handle;
+  newest = handle;
+}
+
+void object_cache::remove(object_handle* handle)
+{
+  if (!handle->cached)
+    return;
+  if (handle->newer)
+    handle->newer->older = handle->older;
+  else
+    newest = handle->older;
+  if (handle->older)
+    handle->older->newer = handle->newer;
+  else
+    oldest = handle->newer;
+  handle->newer = handle->older = nullptr;
+  handle->cached = false;
+  bytes -= handle->obj->size;
+  --count;
+}
+
+void object_cache::resized(object_handle* handle, size_t old_size)
+{
+  if (handle->cached)
+    bytes = bytes - old_size + handle->obj->size;
+}
+
+// An image under a lock is in use by a transaction (or holds its uncommitted changes).
+bool object_cache::drop(object_handle* handle)
+{
+  if (handle->readers != 0 || handle->writer != nullptr)
+    return false;
+  remove(handle);
+  object* image = handle->obj;
+  image->hnd = nullptr;
+  handle->obj = nullptr;
+  // The image's references may lead back to this handle: keep it alive while they go.
+  ++handle->count;
+  delete image;
+  object_handle::release(handle);
+  return true;
+}
+
+void object_cache::discard_after_failure(object_handle* handle)
+{
+  discarded.push_back(handle);
+}
+
+void object_cache::release_discarded()
+{
+  std::vector<object_handle*> handles;
+  handles.swap(discarded);
+  for (object_handle* handle : handles) {
+    if (handle->is_resident())
+      drop(handle);
+  }
+}
+
+void object_cache::trim()
+{
+  // Images in use are moved to the recent end, so each image is looked at once per pass.
+  size_t budget = count;
+  while (bytes > limit && oldest && budget-- > 0) {
+    object_handle* candidate = oldest;
+    if (!drop(candidate))
+      touch(candidate);
+  }
+}
+
+void object_cache::drop_all()
+{
+  size_t budget = count;
+  while (oldest && budget-- > 0) {
+    object_handle* candidate = oldest;
+    if (!drop(candidate))
+      touch(candidate);
+  }
+}
+
+void object_cache::set_limit(size_t bytes_limit)
+{
+  limit = bytes_limit;
+  trim();
+}

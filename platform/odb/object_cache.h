@@ -1,0 +1,53 @@
+#pragma once
+// The images of stored objects that a database keeps resident, in order of last use. When they
+// take more bytes than the limit, the least recently used images that no transaction holds a
+// lock on are dropped; their handles live on and load them again when needed. Every operation
+// is called with the object monitor held.
+#include <cstddef>
+#include <vector>
+
+class object_handle;
+
+class object_cache
+{
+public:
+  static constexpr size_t default_limit = size_t(64) << 20;
+
+  object_cache() = default;
+  object_cache(object_cache const&) = delete;
+  object_cache& operator=(object_cache const&) = delete;
+
+  // A stored object's image has become resident.
+  void insert(object_handle* handle);
+  // It was used: it moves to the most recent end.
+  void touch(object_handle* handle);
+  // Its image is going away (or moves to another handle).
+  void remove(object_handle* handle);
+  // Its image changed size (become).
+  void resized(object_handle* handle, size_t old_size);
+
+  // The image holds changes that a commit failed to store: it is dropped by
+  // `release_discarded`, once the failed transaction has given up its locks.
+  void discard_after_failure(object_handle* handle);
+  void release_discarded();
+
+  // Drops images until the resident bytes are within the limit.
+  void trim();
+  // Drops every image that no transaction holds.
+  void drop_all();
+
+  void set_limit(size_t bytes);
+  size_t get_limit() const { return limit; }
+  size_t resident_bytes() const { return bytes; }
+  size_t resident_objects() const { return count; }
+
+private:
+  bool drop(object_handle* handle);
+
+  object_handle* newest = nullptr;
+  object_handle* oldest = nullptr;
+  std::vector<object_handle*> discarded;
+  size_t bytes = 0;
+  size_t count = 0;
+  size_t limit = default_limit;
+};

@@ -1,0 +1,69 @@
+#include "platform/odb/object_monitor.h"
+
+monitor_mutex object_monitor::global_cs;
+
+void monitor_mutex::enter()
+{
+  std::thread::id const me = std::this_thread::get_id();
+  if (owner.load(std::memory_order_relaxed) == me) {
+    ++depth;
+    return;
+  }
+  lock.lock();
+  owner.store(me, std::memory_order_relaxed);
+  depth = 1;
+}
+
+bool monitor_mutex::try_enter()
+{
+  std::thread::id const me = std::this_thread::get_id();
+  if (owner.load(std::memory_order_relaxed) == me) {
+    ++depth;
+    return true;
+  }
+  if (!lock.try_lock())
+    return false;
+  owner.store(me, std::memory_order_relaxed);
+  depth = 1;
+  return true;
+}
+
+void monitor_mutex::leave()
+{
+  if (--depth == 0) {
+    owner.store(std::thread::id(), std::memory_order_relaxed);
+    lock.unlock();
+  }
+}
+
+bool monitor_mutex::is_held_by_caller() const
+{
+  return owner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
+
+void monitor_mutex::wait()
+{
+  unsigned const savedDepth = depth;
+  depth = 0;
+  owner.store(std::thread::id(), std::memory_order_relaxed);
+  std::unique_lock<std::mutex> held(lock, std::adopt_lock);
+  changed.wait(held);
+  held.release();
+  owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  depth = savedDepth;
+}
+
+void monitor_mutex::notify_waiters()
+{
+  changed.notify_all();
+}
+
+monitor_section::monitor_section(monitor_mutex& held) : held(held)
+{
+  held.enter();
+}
+
+monitor_section::~monitor_section()
+{
+  held.leave();
+}

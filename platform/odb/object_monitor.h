@@ -1,0 +1,54 @@
+#pragma once
+// The process-wide lock of the object layer: every change of a handle's count, every load and
+// every begin or end of an access happens while it is held.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+// A recursive lock that can also be given up entirely for a wait, whatever the depth at which
+// the waiting task holds it: a task that waits for an object lock must let every other task
+// through meanwhile.
+class monitor_mutex
+{
+public:
+  monitor_mutex() = default;
+  monitor_mutex(monitor_mutex const&) = delete;
+  monitor_mutex& operator=(monitor_mutex const&) = delete;
+
+  void enter();
+  bool try_enter();
+  void leave();
+  bool is_held_by_caller() const;
+
+  // Gives the lock up completely, waits for `notify_waiters` (or a spurious wake-up) and takes
+  // it back at the depth it had. The caller re-tests its condition.
+  void wait();
+  void notify_waiters();
+
+private:
+  std::mutex lock;
+  std::condition_variable changed;
+  // Read by every thread, but equal to a thread's own id only while that thread holds the lock.
+  std::atomic<std::thread::id> owner;
+  unsigned depth = 0; // touched only by the holder
+};
+
+// Holds the monitor for the length of a scope.
+class monitor_section
+{
+public:
+  explicit monitor_section(monitor_mutex& held);
+  ~monitor_section();
+  monitor_section(monitor_section const&) = delete;
+  monitor_section& operator=(monitor_section const&) = delete;
+
+private:
+  monitor_mutex& held;
+};
+
+class object_monitor
+{
+public:
+  static monitor_mutex global_cs;
+};

@@ -1,0 +1,77 @@
+#include "platform/odb/persistent_string.h"
+
+#include "platform/odb/builtin_fields.h"
+
+#include <cstring>
+
+field_descriptor* String::describe_fields()
+{
+  field_descriptor* list = nullptr;
+  list = add_field(list, "used", sizeof(uint32_t), 1, ODB_OFFSET_OF(String, used),
+                   fld_unsigned_integer);
+  list = add_field(list, "body", 1, 0, sizeof(String), fld_signed_integer);
+  return list;
+}
+
+class_descriptor String::self_class("String", sizeof(String), &pessimistic_scheme, &String::loader,
+                                    describe_fields(), &object::self_class, 0);
+
+String::String(size_t capacity) : object(self_class, capacity)
+{
+}
+
+String::String(object_handle* handle, class_descriptor& descriptor, size_t n_varying)
+  : object(handle, descriptor, n_varying)
+{
+}
+
+object* String::loader(object_handle* handle, class_descriptor& descriptor, size_t n_varying)
+{
+  return new (descriptor, n_varying) String(handle, descriptor, n_varying);
+}
+
+ref<String> String::create(char const* text)
+{
+  return create(text, 0);
+}
+
+ref<String> String::create(char const* text, size_t capacity)
+{
+  size_t const needed = (text ? std::strlen(text) : 0) + 1;
+  if (capacity < needed)
+    capacity = needed;
+  String* made = new (self_class, capacity) String(capacity);
+  std::memcpy(made->body(), text ? text : "", needed);
+  made->used = static_cast<uint32_t>(needed);
+  return ref<String>(made);
+}
+
+size_t String::capacity() const
+{
+  return cls->varying_count(size);
+}
+
+char const* String::get_text() const
+{
+  size_t const room = capacity();
+  char const* text = body();
+  if (used == 0 || used > room || std::memchr(text, 0, used) == nullptr)
+    return "";
+  return text;
+}
+
+char* String::body()
+{
+  return reinterpret_cast<char*>(this) + sizeof(String);
+}
+
+char const* String::body() const
+{
+  return reinterpret_cast<char const*>(this) + sizeof(String);
+}
+
+void String::set_length(size_t bytes)
+{
+  size_t const room = capacity();
+  used = static_cast<uint32_t>(bytes < room ? bytes : room);
+}

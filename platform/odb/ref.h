@@ -1,0 +1,167 @@
+#pragma once
+// ref<T>: the library's own counted reference to a persistent object, and its access guards.
+//
+// A ref holds the object's handle and one count on it; taking a handle loads the object when it
+// is not resident. `r->member` reads through a read guard, `modify(r)->member` writes through a
+// write guard: the guard takes the object's metaobject lock for one full expression (the locks
+// of a transaction are held until it ends, see metaobject.h). All refs of every T share one
+// representation, the handle pointer, so a ref<T> converts to a ref<U> without a type test.
+#include "platform/odb/metaobject.h"
+#include "platform/odb/object.h"
+#include "platform/odb/object_monitor.h"
+#include "platform/odb/odb_error.h"
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <utility>
+
+// The steps of the access guards.
+class object_access
+{
+public:
+  // Counts the handle, loads the object and takes its lock; returns the image.
+  static object* begin(object_handle* handle, bool write);
+  // Ends the access and drops the count. Throws what the end of the transaction throws,
+  // unless the guard is being destroyed by another exception (then the failure is logged).
+  static void end(object_handle* handle, metaobject* mop, bool write, int exceptions_at_begin);
+};
+
+template<class T>
+class read_guard
+{
+public:
+  explicit read_guard(object_handle* handle) : handle(handle)
+  {
+    T const* image = static_cast<T const*>(object_access::begin(handle, false));
+    target = image;
+    mop = image->mop;
+  }
+  ~read_guard() noexcept(false) { object_access::end(handle, mop, false, exceptions); }
+  read_guard(read_guard const&) = delete;
+  read_guard& operator=(read_guard const&) = delete;
+
+  T const* operator->() const { return target; }
+  T const& operator*() const { return *target; }
+  T const* get() const { return target; }
+
+private:
+  object_handle* handle;
+  T const* target;
+  metaobject* mop;
+  int exceptions = std::uncaught_exceptions();
+};
+
+template<class T>
+class write_guard
+{
+public:
+  explicit write_guard(object_handle* handle) : handle(handle)
+  {
+    T* image = static_cast<T*>(object_access::begin(handle, true));
+    target = image;
+    mop = image->mop;
+  }
+  ~write_guard() noexcept(false) { object_access::end(handle, mop, true, exceptions); }
+  write_guard(write_guard const&) = delete;
+  write_guard& operator=(write_guard const&) = delete;
+
+  T* operator->() const { return target; }
+  T& operator*() const { return *target; }
+  T* get() const { return target; }
+
+private:
+  object_handle* handle;
+  T* target;
+  metaobject* mop;
+  int exceptions = std::uncaught_exceptions();
+};
+
+template<class T>
+class ref
+{
+public:
+  ref() = default;
+  ref(std::nullptr_t) {}
+  ref(T* obj) { assign(obj ? obj->hnd : nullptr); }
+  explicit ref(object_handle* handle) { assign(handle); }
+  ref(ref const& other) { assign(other.hnd); }
+  template<class U>
+  ref(ref<U> const& other) { assign(other.get_handle()); }
+  ref(ref&& other) noexcept : hnd(std::exchange(other.hnd, nullptr)) {}
+  ~ref() { assign(nullptr); }
+
+  ref& operator=(ref const& other)
+  {
+    assign(other.hnd);
+    return *this;
+  }
+  template<class U>
+  ref& operator=(ref<U> const& other)
+  {
+    assign(other.get_handle());
+    return *this;
+  }
+  ref& operator=(ref&& other) noexcept
+  {
+    if (this != &other) {
+      assign(nullptr);
+      hnd = std::exchange(other.hnd, nullptr);
+    }
+    return *this;
+  }
+  ref& operator=(T* obj)
+  {
+    assign(obj ? obj->hnd : nullptr);
+    return *this;
+  }
+  ref& operator=(std::nullptr_t)
+  {
+    assign(nullptr);
+    return *this;
+  }
+
+  bool is_nil() const { return hnd == nullptr; }
+  explicit operator bool() const { return hnd != nullptr; }
+  object_handle* get_handle() const { return hnd; }
+
+  // Read access for one full expression; a nil reference throws odb_error.
+  read_guard<T> operator->() const { return read_guard<T>(checked("read")); }
+
+  template<class U>
+  bool operator==(ref<U> const& other) const { return hnd == other.get_handle(); }
+  bool operator==(std::nullptr_t) const { return hnd == nullptr; }
+
+private:
+  template<class U>
+  friend write_guard<U> modify(ref<U> const& r);
+
+  object_handle* checked(char const* what) const
+  {
+    if (!hnd)
+      throw odb_error(std::string("Null reference ") + what + " dereference");
+    return hnd;
+  }
+
+  void assign(object_handle* handle)
+  {
+    if (handle == hnd)
+      return;
+    monitor_section locked(object_monitor::global_cs);
+    object_handle* old = hnd;
+    if (handle)
+      object_handle::take(handle);
+    hnd = handle;
+    if (old)
+      object_handle::release(old);
+  }
+
+  object_handle* hnd = nullptr;
+};
+
+// Write access for one full expression; a nil reference throws odb_error.
+template<class T>
+write_guard<T> modify(ref<T> const& r)
+{
+  return write_guard<T>(r.checked("write"));
+}

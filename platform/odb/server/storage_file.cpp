@@ -1,0 +1,321 @@
+#include "platform/odb/server/storage_file.h"
+
+#include "platform/odb/object.h"
+#include "platform/odb/wire.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int64_t file_format = 1;
+constexpr uint64_t index_limit = 0x100000000ull;
+
+char const* const schema =
+  "CREATE TABLE IF NOT EXISTS storage_info(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+  "CREATE TABLE IF NOT EXISTS classes(id INTEGER PRIMARY KEY, name TEXT NOT NULL,"
+  "  signature BLOB NOT NULL);"
+  "CREATE UNIQUE INDEX IF NOT EXISTS classes_by_name ON classes(name, signature);"
+  "CREATE TABLE IF NOT EXISTS objects(id INTEGER PRIMARY KEY, class INTEGER NOT NULL,"
+  "  data BLOB NOT NULL);";
+
+// WAL lets readers run beside the writer; FULL syncs the log at every commit, so a commit that
+// was answered survives a crash of the process or the machine.
+bool configure(sqlite3* db, std::string& error)
+{
+  char* message = nullptr;
+  int const status = sqlite3_exec(db,
+                                  "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                                  "PRAGMA foreign_keys=OFF;",
+                                  nullptr, nullptr, &message);
+  if (status != SQLITE_OK) {
+    error = message ? message : sqlite3_errstr(status);
+    sqlite3_free(message);
+    return false;
+  }
+  sqlite3_busy_timeout(db, 10000);
+  return true;
+}
+
+sqlite3* open_connection(std::string const& path, std::string& error)
+{
+  sqlite3* db = nullptr;
+  int const status = sqlite3_open_v2(path.c_str(), &db,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                       SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+  if (status != SQLITE_OK) {
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(status);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  if (!configure(db, error)) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return db;
+}
+
+std::string_view column_bytes(sqlite3_stmt* statement, int column)
+{
+  void const* data = sqlite3_column_blob(statement, column);
+  int const length = sqlite3_column_bytes(statement, column);
+  return data ? std::string_view(static_cast<char const*>(data), static_cast<size_t>(length))
+              : std::string_view();
+}
+
+} // namespace
+
+sqlite_statement::sqlite_statement(sqlite3* db, char const* sql)
+{
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+    statement = nullptr;
+}
+
+sqlite_statement::~sqlite_statement()
+{
+  sqlite3_finalize(statement);
+}
+
+storage_file::storage_file(std::string path, uint32_t number)
+  : path(std::move(path)), number(number)
+{
+}
+
+storage_file::~storage_file()
+{
+  sqlite3_close(writer);
+}
+
+bool storage_file::execute(char const* sql, std::string& error)
+{
+  char* message = nullptr;
+  int const status = sqlite3_exec(writer, sql, nullptr, nullptr, &message);
+  if (status != SQLITE_OK) {
+    error = message ? message : sqlite3_errstr(status);
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+bool storage_file::open(std::string& error)
+{
+  std::lock_guard<std::mutex> guard_writer(writing);
+  std::lock_guard<std::mutex> guard(lock);
+  writer = open_connection(path, error);
+  if (!writer || !execute("BEGIN IMMEDIATE", error))
+    return false;
+  if (!execute(schema, error)) {
+    execute("ROLLBACK", error);
+    return false;
+  }
+  // A file made for another storage number must not serve this one.
+  sqlite_statement read_number(writer, "SELECT value FROM storage_info WHERE key = 'storage'");
+  int64_t stored_number = -1;
+  if (read_number.ok() && sqlite3_step(read_number.get()) == SQLITE_ROW)
+    stored_number = sqlite3_column_int64(read_number.get(), 0);
+  if (stored_number < 0) {
+    std::string const root_signature = record_layout::encode_signature({});
+    sqlite_statement info(writer, "INSERT INTO storage_info(key, value) VALUES ('format', ?1),"
+                                  " ('storage', ?2)");
+    sqlite_statement root_class(writer, "INSERT INTO classes(id, name, signature)"
+                                        " VALUES (1, 'object', ?1)");
+    sqlite_statement root(writer, "INSERT INTO objects(id, class, data) VALUES (?1, 1, x'')");
+    bool made = info.ok() && root_class.ok() && root.ok();
+    if (made) {
+      sqlite3_bind_int64(info.get(), 1, file_format);
+      sqlite3_bind_int64(info.get(), 2, number);
+      sqlite3_bind_blob(root_class.get(), 1, root_signature.data(),
+                        static_cast<int>(root_signature.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(root.get(), 1, first_object_index);
+      made = sqlite3_step(info.get()) == SQLITE_DONE &&
+             sqlite3_step(root_class.get()) == SQLITE_DONE &&
+             sqlite3_step(root.get()) == SQLITE_DONE;
+    }
+    if (!made) {
+      error = sqlite3_errmsg(writer);
+      execute("ROLLBACK", error);
+      return false;
+    }
+  } else if (stored_number != number) {
+    error = "the file holds storage " + std::to_string(stored_number) + ", not storage " +
+            std::to_string(number);
+    execute("ROLLBACK", error);
+    return false;
+  }
+  if (!execute("COMMIT", error) || !load_dictionary(error))
+    return false;
+
+  sqlite_statement highest(writer, "SELECT max(id) FROM objects");
+  uint64_t top = first_object_index;
+  if (highest.ok() && sqlite3_step(highest.get()) == SQLITE_ROW &&
+      sqlite3_column_type(highest.get(), 0) != SQLITE_NULL)
+    top = static_cast<uint64_t>(sqlite3_column_int64(highest.get(), 0));
+  next_index = std::max<uint64_t>(top, first_object_index) + 1;
+  return true;
+}
+
+bool storage_file::load_dictionary(std::string& error)
+{
+  sqlite_statement all(writer, "SELECT id, name, signature FROM classes");
+  if (!all.ok()) {
+    error = sqlite3_errmsg(writer);
+    return false;
+  }
+  while (sqlite3_step(all.get()) == SQLITE_ROW) {
+    dictionary_entry entry;
+    uint32_t const id = static_cast<uint32_t>(sqlite3_column_int64(all.get(), 0));
+    entry.name = std::string(column_bytes(all.get(), 1));
+    entry.signature = std::string(column_bytes(all.get(), 2));
+    entry.layout = std::make_unique<record_layout>();
+    std::string why;
+    if (!entry.layout->parse(entry.signature, why)) {
+      error = "the class " + entry.name + " in the file has a malformed signature: " + why;
+      return false;
+    }
+    dictionary[id] = std::move(entry);
+  }
+  return true;
+}
+
+sqlite3* storage_file::open_reader(std::string& error) const
+{
+  return open_connection(path, error);
+}
+
+bool storage_file::define_class(std::string_view name, std::string_view signature, uint32_t& id,
+                                std::string& error)
+{
+  auto layout = std::make_unique<record_layout>();
+  if (name.empty() || name.size() > 4096 || !layout->parse(signature, error)) {
+    if (error.empty())
+      error = "a class needs a name";
+    return false;
+  }
+  std::lock_guard<std::mutex> guard_writer(writing);
+  uint32_t fresh;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    for (auto const& [known, entry] : dictionary) {
+      if (entry.name == name && entry.signature == signature) {
+        id = known;
+        return true;
+      }
+    }
+    fresh = dictionary.empty() ? 1 : dictionary.rbegin()->first + 1;
+  }
+  sqlite_statement insert(writer, "INSERT INTO classes(id, name, signature) VALUES (?1, ?2, ?3)");
+  if (!insert.ok()) {
+    error = sqlite3_errmsg(writer);
+    return false;
+  }
+  sqlite3_bind_int64(insert.get(), 1, fresh);
+  sqlite3_bind_text(insert.get(), 2, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_blob(insert.get(), 3, signature.data(), static_cast<int>(signature.size()),
+                    SQLITE_TRANSIENT);
+  if (sqlite3_step(insert.get()) != SQLITE_DONE) {
+    error = sqlite3_errmsg(writer);
+    return false;
+  }
+  dictionary_entry entry{std::string(name), std::string(signature), std::move(layout)};
+  std::lock_guard<std::mutex> guard(lock);
+  dictionary[fresh] = std::move(entry);
+  id = fresh;
+  return true;
+}
+
+bool storage_file::describe_class(uint32_t id, std::string& name, std::string& signature) const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  auto found = dictionary.find(id);
+  if (found == dictionary.end())
+    return false;
+  name = found->second.name;
+  signature = found->second.signature;
+  return true;
+}
+
+// Entries are never removed, so a layout stays valid once found.
+record_layout const* storage_file::layout(uint32_t class_id) const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  auto found = dictionary.find(class_id);
+  return found == dictionary.end() ? nullptr : found->second.layout.get();
+}
+
+// Indexes are handed out from memory: an index reserved by a client that never commits stays
+// unused, and after a restart numbering goes on after the highest stored index.
+bool storage_file::allocate(uint32_t count, uint32_t& first, uint32_t& granted)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  if (count == 0 || next_index >= index_limit)
+    return false;
+  uint64_t const available = index_limit - next_index;
+  granted = static_cast<uint32_t>(count < available ? count : available);
+  first = static_cast<uint32_t>(next_index);
+  next_index += granted;
+  return true;
+}
+
+bool storage_file::check(std::vector<record> const& records, uint32_t& failure,
+                         std::string& error) const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  for (record const& r : records) {
+    auto found = dictionary.find(r.class_id);
+    if (found == dictionary.end()) {
+      failure = wire::fail_unknown_class;
+      error = "object " + std::to_string(r.index) + " has the unknown class id " +
+              std::to_string(r.class_id);
+      return false;
+    }
+    if (r.index < first_object_index || r.index >= next_index) {
+      failure = wire::fail_bad_index;
+      error = "object index " + std::to_string(r.index) + " was never allocated";
+      return false;
+    }
+    if (!found->second.layout->check(r.data, nullptr)) {
+      failure = wire::fail_bad_record;
+      error = "the record of object " + std::to_string(r.index) + " does not match the class " +
+              found->second.name;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool storage_file::apply(std::vector<record> const& records, uint32_t& failure,
+                         std::string& error)
+{
+  std::lock_guard<std::mutex> guard_writer(writing);
+  if (!check(records, failure, error))
+    return false;
+  failure = wire::fail_storage;
+  if (!execute("BEGIN IMMEDIATE", error))
+    return false;
+  sqlite_statement store(writer,
+                         "INSERT OR REPLACE INTO objects(id, class, data) VALUES (?1, ?2, ?3)");
+  bool stored = store.ok();
+  for (size_t i = 0; stored && i < records.size(); ++i) {
+    record const& r = records[i];
+    sqlite3_bind_int64(store.get(), 1, r.index);
+    sqlite3_bind_int64(store.get(), 2, r.class_id);
+    sqlite3_bind_blob(store.get(), 3, r.data.data(), static_cast<int>(r.data.size()),
+                      SQLITE_STATIC);
+    stored = sqlite3_step(store.get()) == SQLITE_DONE;
+    sqlite3_reset(store.get());
+  }
+  if (!stored) {
+    error = sqlite3_errmsg(writer);
+    std::string ignored;
+    execute("ROLLBACK", ignored);
+    return false;
+  }
+  if (!execute("COMMIT", error)) {
+    std::string ignored;
+    execute("ROLLBACK", ignored);
+    return false;
+  }
+  return true;
+}

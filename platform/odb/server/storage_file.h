@@ -1,0 +1,99 @@
+#pragma once
+// One storage kept in one SQLite file (WAL journal, full sync at every commit):
+//   storage_info(key, value)            "format" = 1, "storage" = the storage's number
+//   classes(id, name, signature)        the class dictionary; a class whose fields change gets
+//                                       a new id, records keep the id they were written with
+//   objects(id, class, data)            one record per object, id = the object's index
+// A new file starts with its root: index 65536, of the class "object" (no fields).
+//
+// Commits and class definitions go through the file's own writer connection, one at a time;
+// sessions read through connections of their own, which the WAL lets run beside the writer.
+#include "platform/odb/record.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+class storage_file
+{
+public:
+  struct record
+  {
+    uint32_t index;
+    uint32_t class_id;
+    std::string_view data; // into a buffer that the caller keeps
+  };
+
+  storage_file(std::string path, uint32_t number);
+  ~storage_file();
+  storage_file(storage_file const&) = delete;
+  storage_file& operator=(storage_file const&) = delete;
+
+  // Opens or creates the file; false with the reason.
+  bool open(std::string& error);
+
+  // A connection for a session's reads, configured like the writer's; null on failure.
+  sqlite3* open_reader(std::string& error) const;
+
+  // The id of a class, defined when the dictionary has no class of that name and signature.
+  // False (with the reason) for a malformed signature or a failing file.
+  bool define_class(std::string_view name, std::string_view signature, uint32_t& id,
+                    std::string& error);
+  // The name and signature of a class id; false when the dictionary has no such class.
+  bool describe_class(uint32_t id, std::string& name, std::string& signature) const;
+  // The layout of a class id, or null.
+  record_layout const* layout(uint32_t class_id) const;
+
+  // Reserves count object indexes; false when the index space is used up.
+  bool allocate(uint32_t count, uint32_t& first, uint32_t& granted);
+
+  // Checks every record (known class, matching fields, an index that was allocated), then
+  // writes them in one SQLite transaction. False, with the failure code of the protocol and the
+  // reason, when a record is refused or the file fails; nothing is written then.
+  bool apply(std::vector<record> const& records, uint32_t& failure, std::string& error);
+
+  uint32_t get_number() const { return number; }
+  std::string const& get_path() const { return path; }
+
+private:
+  struct dictionary_entry
+  {
+    std::string name;
+    std::string signature;
+    std::unique_ptr<record_layout> layout;
+  };
+
+  bool check(std::vector<record> const& records, uint32_t& failure, std::string& error) const;
+  bool execute(char const* sql, std::string& error);
+  bool load_dictionary(std::string& error);
+
+  std::string const path;
+  uint32_t const number;
+  sqlite3* writer = nullptr;
+  std::mutex writing;      // the writer connection: one commit or definition at a time
+  mutable std::mutex lock; // the dictionary and the next index, held briefly
+  std::map<uint32_t, dictionary_entry> dictionary;
+  uint64_t next_index = 0;
+};
+
+// A prepared statement that finalises itself.
+class sqlite_statement
+{
+public:
+  sqlite_statement(sqlite3* db, char const* sql);
+  ~sqlite_statement();
+  sqlite_statement(sqlite_statement const&) = delete;
+  sqlite_statement& operator=(sqlite_statement const&) = delete;
+
+  bool ok() const { return statement != nullptr; }
+  struct sqlite3_stmt* get() const { return statement; }
+
+private:
+  struct sqlite3_stmt* statement = nullptr;
+};

@@ -1,0 +1,312 @@
+#include "platform/odb/database.h"
+#include "platform/odb/storage.h"
+#include "platform/odb/tests/OdbServer.h"
+#include "platform/odb/tests/OdbTestClasses.h"
+
+#include "tests/support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void fillItem(ref<TestItem> const& item, int i)
+{
+  write_guard<TestItem> w = modify(item);
+  w->big = 0xFEDCBA9876543210ull + static_cast<uint64_t>(i);
+  w->ratio = i + 0.25;
+  w->small[0] = static_cast<int16_t>(-i);
+  w->small[2] = 7;
+  w->text = String::create(("text of " + std::to_string(i)).c_str());
+}
+
+void expectItem(ref<TestItem> const& item, char const* name, int i)
+{
+  ASSERT_TRUE(item) << name;
+  read_guard<TestItem> r(item.get_handle());
+  EXPECT_EQ(r->number, i);
+  EXPECT_STREQ(r->name, name);
+  EXPECT_EQ(r->big, 0xFEDCBA9876543210ull + static_cast<uint64_t>(i));
+  EXPECT_DOUBLE_EQ(r->ratio, i + 0.25);
+  EXPECT_EQ(r->small[0], -i);
+  EXPECT_EQ(r->small[1], 0);
+  EXPECT_EQ(r->small[2], 7);
+  ASSERT_TRUE(r->text);
+  EXPECT_STREQ(r->text->get_text(), ("text of " + std::to_string(i)).c_str());
+}
+
+// Three items: b links to a, c to itself.
+void storeTree(database& db)
+{
+  beginTransaction();
+  ref<TestItem> a = addItem(db, "a", 1);
+  ref<TestItem> b = addItem(db, "b", 2);
+  ref<TestItem> c = addItem(db, "c", 3);
+  fillItem(a, 1);
+  fillItem(b, 2);
+  fillItem(c, 3);
+  modify(b)->link = a;
+  modify(c)->link = c;
+  endTransaction();
+}
+
+void expectTree(database& db)
+{
+  ref<TestItem> a = findItem(db, "a");
+  ref<TestItem> b = findItem(db, "b");
+  ref<TestItem> c = findItem(db, "c");
+  expectItem(a, "a", 1);
+  expectItem(b, "b", 2);
+  expectItem(c, "c", 3);
+  EXPECT_TRUE(b->link == a);
+  EXPECT_TRUE(c->link == c);
+  EXPECT_EQ(testRoot(db)->children->get_number_of_members(), 3u);
+}
+
+} // namespace
+
+TEST(DatabaseTest, OpensOnlyWhenEveryStorageAnswers)
+{
+  OdbServer server(2);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  EXPECT_EQ(db.get_number_of_storages(), 2);
+  EXPECT_GT(db.get_storage(1)->get_used_size(), 0u);
+  EXPECT_EQ(db.get_storage(2), nullptr);
+  db.close();
+  EXPECT_FALSE(db.is_open());
+
+  // A configuration that names a port nobody serves.
+  std::string const other = TestFolder::make("lonely") + "/db.cfg";
+  TestFolder::writeFile(other, "1\n0:localhost:" + std::to_string(freeLoopbackPort()) + "\n");
+  EXPECT_EQ(db.open(other.c_str()), 0);
+  EXPECT_EQ(db.open((server.folder() + "/missing.cfg").c_str()), 0);
+  EXPECT_FALSE(db.is_open());
+}
+
+TEST(DatabaseTest, ObjectsCommittedUnderTheRootReadBackInANewSession)
+{
+  OdbServer server;
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    storeTree(db);
+    expectTree(db);
+  }
+  database again;
+  ASSERT_NE(again.open(server.configPath().c_str()), 0);
+  expectTree(again);
+  EXPECT_GT(again.get_num_bytes_from_db(), 0u);
+  EXPECT_GT(again.get_num_bytes_to_db(), 0u);
+  again.clear_num_bytes_in_out();
+  EXPECT_EQ(again.get_num_bytes_from_db(), 0u);
+}
+
+// Run only by ObjectsSurviveARestartAndReadBackInAnotherProcess, in a process of its own.
+TEST(DatabaseSecondProcess, DISABLED_ReadsTheStoredTree)
+{
+  char const* config = std::getenv("ODB_TEST_CONFIG");
+  ASSERT_NE(config, nullptr);
+  database db;
+  ASSERT_NE(db.open(config), 0);
+  expectTree(db);
+  // And this process writes too: the first one checks it.
+  addItem(db, "from the second process", 42);
+}
+
+TEST(DatabaseTest, ObjectsSurviveARestartAndReadBackInAnotherProcess)
+{
+  OdbServer server;
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    storeTree(db);
+  }
+  EXPECT_EQ(server.stop(), 0);
+  server.start();
+  EXPECT_EQ(server.runTestInOtherProcess("DatabaseSecondProcess.DISABLED_ReadsTheStoredTree"), 0);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> other = findItem(db, "from the second process");
+  ASSERT_TRUE(other);
+  EXPECT_EQ(other->number, 42);
+}
+
+TEST(DatabaseTest, NestedTransactionsCommitAtTheOutermostEnd)
+{
+  OdbServer server;
+  database writer;
+  database reader;
+  ASSERT_NE(writer.open(server.configPath().c_str()), 0);
+  ASSERT_NE(reader.open(server.configPath().c_str()), 0);
+  testRoot(writer);
+
+  beginTransaction();
+  beginTransaction();
+  addItem(writer, "inner", 5);
+  endTransaction();
+  {
+    database fresh;
+    ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+    EXPECT_FALSE(findItem(fresh, "inner"));
+  }
+  endTransaction();
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  ref<TestItem> inner = findItem(fresh, "inner");
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(inner->number, 5);
+}
+
+TEST(DatabaseTest, IdentityIsStorageTimesTwoToThe32PlusIndex)
+{
+  OdbServer server(2);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  testRoot(db);
+
+  beginTransaction();
+  ref<TestItem> near = addItem(db, "near", 1);
+  ref<TestItem> far(new TestItem());
+  modify(far)->attach_to_storage(&db, 1);
+  modify(near)->link = far;
+  EXPECT_EQ(far->get_database(), nullptr);
+  endTransaction();
+
+  EXPECT_EQ(near->get_database(), &db);
+  object_handle* h = far.get_handle();
+  ASSERT_TRUE(h->is_persistent());
+  EXPECT_EQ(h->storage->get_id(), 1);
+  EXPECT_GE(h->opid, first_object_index);
+  EXPECT_GE(near.get_handle()->opid, first_object_index);
+
+  database other;
+  ASSERT_NE(other.open(server.configPath().c_str()), 0);
+  ref<object> loaded;
+  other.get_object(loaded, h->opid, 1);
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(findItem(other, "near")->link == loaded);
+  other.get_object(loaded, h->opid + 100000, 1);
+  EXPECT_FALSE(loaded);
+  other.get_object(loaded, 5, 0);
+  EXPECT_FALSE(loaded);
+  EXPECT_THROW(other.get_object(loaded, h->opid, 2), odb_error);
+}
+
+TEST(DatabaseTest, BecomeKeepsTheIdentity)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> item = addItem(db, "grows", 1);
+  beginTransaction();
+  modify(item)->text = String::create("short");
+  endTransaction();
+  ref<String> text = item->text;
+  uint32_t const index = text.get_handle()->opid;
+  ASSERT_NE(index, 0u);
+
+  // Grow the string the way a text member does: a larger String takes over the identity.
+  char const* longer = "a text that no longer fits in the room of the first one";
+  beginTransaction();
+  {
+    write_guard<String> old = modify(text);
+    ref<String> larger = String::create(longer, 2 * old->capacity() + 64);
+    larger.get_handle()->obj->mop = old->mop;
+    old->become(larger.get_handle()->obj);
+  }
+  endTransaction();
+  EXPECT_STREQ(text->get_text(), longer);
+  EXPECT_STREQ(item->text->get_text(), longer);
+  EXPECT_EQ(text.get_handle()->opid, index);
+
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  ref<TestItem> loaded = findItem(fresh, "grows");
+  EXPECT_STREQ(loaded->text->get_text(), longer);
+  EXPECT_EQ(loaded->text.get_handle()->opid, index);
+}
+
+TEST(DatabaseTest, TransientObjectsGoWithTheirLastReference)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  int const before = TestItem::destroyed;
+  {
+    ref<TestItem> lonely(new TestItem());
+    ref<TestItem> second = lonely;
+    modify(lonely)->link = ref<TestItem>(new TestItem());
+  }
+  EXPECT_EQ(TestItem::destroyed - before, 2);
+}
+
+TEST(DatabaseTest, DroppedImagesLoadAgain)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  storeTree(db);
+  ref<TestItem> a = findItem(db, "a");
+  db.set_cache_limit(0);
+  EXPECT_FALSE(a.get_handle()->is_resident());
+  EXPECT_EQ(db.get_cache().resident_objects(), 0u);
+  db.clear_num_bytes_in_out();
+  expectTree(db);
+  EXPECT_GT(db.get_num_bytes_from_db(), 0u);
+}
+
+TEST(DatabaseTest, WritersOnSeveralThreadsAndSessionsKeepEveryCommit)
+{
+  OdbServer server;
+  int const threads = 4;
+  int const commits = 20;
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    for (int t = 0; t < threads; ++t)
+      addItem(setup, ("home" + std::to_string(t)).c_str(), t);
+  }
+
+  // Two sessions of this process, two threads each; each thread commits items into a set of
+  // its own, hung below its home item.
+  database first;
+  database second;
+  ASSERT_NE(first.open(server.configPath().c_str()), 0);
+  ASSERT_NE(second.open(server.configPath().c_str()), 0);
+  std::vector<std::thread> writers;
+  for (int t = 0; t < threads; ++t) {
+    writers.emplace_back([&, t] {
+      database& db = t % 2 ? second : first;
+      db.attach();
+      ref<TestItem> home = findItem(db, ("home" + std::to_string(t)).c_str());
+      for (int i = 0; i < commits; ++i) {
+        beginTransaction();
+        if (!home->link)
+          modify(home)->link = B_tree::create(nullptr, 4);
+        ref<TestItem> item(new TestItem());
+        modify(item)->number = t * 100 + i;
+        ref<B_tree> set(home->link);
+        modify(set)->insert(std::to_string(i).c_str(), item);
+        endTransaction();
+      }
+      db.detach();
+    });
+  }
+  for (std::thread& w : writers)
+    w.join();
+
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  for (int t = 0; t < threads; ++t) {
+    ref<TestItem> home = findItem(check, ("home" + std::to_string(t)).c_str());
+    ref<B_tree> set(home->link);
+    ASSERT_EQ(set->get_number_of_members(), static_cast<size_t>(commits));
+    for (int i = 0; i < commits; ++i) {
+      ref<TestItem> item(set->find(std::to_string(i).c_str())->obj);
+      EXPECT_EQ(item->number, t * 100 + i);
+    }
+  }
+}

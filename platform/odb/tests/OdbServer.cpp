@@ -1,0 +1,168 @@
+#include "platform/odb/tests/OdbServer.h"
+
+#include "tests/support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::vector<char*> argumentVector(std::vector<std::string>& arguments)
+{
+  std::vector<char*> result;
+  for (std::string& a : arguments)
+    result.push_back(a.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+int waitFor(pid_t child)
+{
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Reads from fd until a line equal to `wanted` arrives or the writer closes it (20 seconds
+// at most, so a server that hangs fails the test instead of stopping it).
+bool waitForLine(int fd, std::string const& wanted)
+{
+  std::string text;
+  for (int rounds = 0; rounds < 200; ++rounds) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0)
+      continue;
+    char chunk[256];
+    ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n <= 0)
+      return false;
+    text.append(chunk, static_cast<size_t>(n));
+    if (text.find(wanted + "\n") != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+int freeLoopbackPort()
+{
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+OdbServer::OdbServer(int storages)
+{
+  directory = TestFolder::make("odb");
+  config = directory + "/Marlobase2.cfg";
+  std::string text = std::to_string(storages) + "\n";
+  for (int i = 0; i < storages; ++i) {
+    ports.push_back(freeLoopbackPort());
+    text += std::to_string(i) + ":localhost:" + std::to_string(ports.back()) + "\n";
+  }
+  TestFolder::writeFile(config, text);
+  start();
+}
+
+OdbServer::~OdbServer()
+{
+  if (pid > 0)
+    stop();
+}
+
+void OdbServer::start()
+{
+  ASSERT_LT(pid, 0) << "the server runs already";
+  int output[2];
+  ASSERT_EQ(pipe(output), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  std::vector<std::string> arguments{MARLOBASE2_PATH, config};
+  std::vector<char*> argv = argumentVector(arguments);
+  int const spawned = posix_spawn(&pid, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  ASSERT_EQ(spawned, 0) << "cannot start " << MARLOBASE2_PATH;
+  bool const ready = waitForLine(output[0], "Marlobase2 ready");
+  close(output[0]);
+  if (!ready) {
+    kill(pid, SIGKILL);
+    waitFor(pid);
+    pid = -1;
+    FAIL() << "Marlobase2 did not get ready";
+  }
+}
+
+int OdbServer::stop()
+{
+  if (pid <= 0)
+    return -1;
+  kill(pid, SIGTERM);
+  int const status = waitFor(pid);
+  pid = -1;
+  return status;
+}
+
+int OdbServer::runServer(std::vector<std::string> const& arguments, std::string& errors)
+{
+  std::string const errorFile = TestFolder::make("server-errors") + "/stderr.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> all{MARLOBASE2_PATH};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = argumentVector(all);
+  pid_t child = -1;
+  int const spawned = posix_spawn(&child, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0)
+    return -1;
+  int const status = waitFor(child);
+  errors = TestFolder::readFile(errorFile);
+  return status;
+}
+
+int OdbServer::runTestInOtherProcess(std::string const& testName) const
+{
+  char self[PATH_MAX];
+  ssize_t const length = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (length <= 0)
+    return -1;
+  self[length] = 0;
+  std::vector<std::string> arguments{self, "--gtest_filter=" + testName,
+                                     "--gtest_also_run_disabled_tests"};
+  std::vector<char*> argv = argumentVector(arguments);
+  std::vector<std::string> environment{"ODB_TEST_CONFIG=" + config};
+  for (char** e = environ; *e; ++e)
+    environment.emplace_back(*e);
+  std::vector<char*> envp = argumentVector(environment);
+  pid_t child = -1;
+  if (posix_spawn(&child, self, nullptr, nullptr, argv.data(), envp.data()) != 0)
+    return -1;
+  return waitFor(child);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A real Marlobase2 process for a test: a configuration with free loopback ports in a new
+// folder of the test's own, started on construction and stopped on destruction. Its data stays
+// in the folder across stop() and start().
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class OdbServer
+{
+public:
+  explicit OdbServer(int storages = 1);
+  ~OdbServer();
+  OdbServer(OdbServer const&) = delete;
+  OdbServer& operator=(OdbServer const&) = delete;
+
+  // Starts the server and waits until it listens; a failed start fails the test.
+  void start();
+  // Stops it (SIGTERM) and waits for it; returns its exit status.
+  int stop();
+
+  std::string const& configPath() const { return config; }
+  std::string const& folder() const { return directory; }
+  int port(int storage) const { return ports.at(static_cast<size_t>(storage)); }
+
+  // Runs Marlobase2 with these arguments and returns its exit status and its standard error.
+  static int runServer(std::vector<std::string> const& arguments, std::string& errors);
+  // Runs this test program again with only the named test (disabled tests included) and the
+  // environment variable ODB_TEST_CONFIG set to the configuration; returns its exit status.
+  int runTestInOtherProcess(std::string const& testName) const;
+
+private:
+  std::string directory;
+  std::string config;
+  std::vector<int> ports;
+  pid_t pid = -1;
+};
+
+// A port of 127.0.0.1 that nothing listens on at the moment.
+int freeLoopbackPort();

@@ -1,0 +1,287 @@
+#include "platform/odb/transaction.h"
+
+#include "platform/odb/console.h"
+#include "platform/odb/database.h"
+#include "platform/odb/metaobject.h"
+#include "platform/odb/object.h"
+#include "platform/odb/object_monitor.h"
+#include "platform/odb/odb_error.h"
+#include "platform/odb/record.h"
+#include "platform/odb/storage.h"
+#include "platform/odb/wire.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+// A commit goes to the server in parts of about this size.
+constexpr size_t commit_part_size = size_t(8) << 20;
+
+// The records of one storage's part of a commit, each encoded in place: uint32 index, uint32
+// class id, uint32 length and the record.
+struct storage_batch
+{
+  std::vector<std::string> parts{std::string()};
+  std::vector<uint32_t> counts{0};
+  size_t record_start = 0;
+
+  std::string& begin_record(uint32_t index, uint32_t class_id)
+  {
+    if (parts.back().size() > commit_part_size && counts.back() > 0) {
+      parts.emplace_back();
+      counts.push_back(0);
+    }
+    std::string& part = parts.back();
+    char header[12];
+    wire::put_le(header, index, 4);
+    wire::put_le(header + 4, class_id, 4);
+    wire::put_le(header + 8, 0, 4);
+    part.append(header, sizeof header);
+    record_start = part.size();
+    return part;
+  }
+
+  // The size of the record just ended.
+  size_t end_record()
+  {
+    std::string& part = parts.back();
+    size_t const length = part.size() - record_start;
+    wire::put_le(part.data() + record_start - 4, length, 4);
+    ++counts.back();
+    return length;
+  }
+};
+
+object_cache* cache_of(object_handle* handle)
+{
+  return handle->is_persistent() ? &handle->storage->get_database()->get_cache() : nullptr;
+}
+
+} // namespace
+
+task_transaction& task_transaction::current()
+{
+  thread_local task_transaction transaction;
+  return transaction;
+}
+
+bool task_transaction::holds_read_lock(object_handle* handle) const
+{
+  if (handle->reader == this)
+    return true;
+  std::vector<void*> const* others = handle->more_readers;
+  return others && std::find(others->begin(), others->end(), this) != others->end();
+}
+
+void task_transaction::add_reader(object_handle* handle)
+{
+  ++handle->readers;
+  if (!handle->reader) {
+    handle->reader = this;
+    return;
+  }
+  if (!handle->more_readers)
+    handle->more_readers = new std::vector<void*>;
+  handle->more_readers->push_back(this);
+}
+
+void task_transaction::remove_reader(object_handle* handle)
+{
+  --handle->readers;
+  std::vector<void*>* others = handle->more_readers;
+  if (handle->reader == this) {
+    handle->reader = nullptr;
+    if (others) {
+      handle->reader = others->back();
+      others->pop_back();
+    }
+  } else if (others) {
+    others->erase(std::find(others->begin(), others->end(), this));
+  }
+  if (others && others->empty()) {
+    delete others;
+    handle->more_readers = nullptr;
+  }
+}
+
+void task_transaction::lock_for_read(object_handle* handle)
+{
+  if (handle->writer != this && !holds_read_lock(handle)) {
+    while (handle->writer != nullptr)
+      object_monitor::global_cs.wait();
+    add_reader(handle);
+    ++handle->count;
+    locks.push_back(held{handle, false, true});
+  }
+  ensure_resident(handle);
+}
+
+void task_transaction::lock_for_write(object_handle* handle)
+{
+  if (handle->writer == this) {
+    ensure_resident(handle);
+    return;
+  }
+  if (holds_read_lock(handle)) {
+    if (pessimistic_metaobject::abort_on_read_lock_promotion) {
+      console::to_log("Error: a transaction asked for the write lock of an object that it holds "
+                      "the read lock of (read lock promotion).\n");
+      std::abort();
+    }
+    while (handle->writer != nullptr || handle->readers > 1)
+      object_monitor::global_cs.wait();
+    remove_reader(handle);
+    locks.push_back(held{handle, true, false});
+  } else {
+    while (handle->writer != nullptr || handle->readers > 0)
+      object_monitor::global_cs.wait();
+    ++handle->count;
+    locks.push_back(held{handle, true, true});
+  }
+  handle->writer = this;
+  written.push_back(handle);
+  ensure_resident(handle);
+}
+
+bool task_transaction::holds_write_lock(object_handle* handle) const
+{
+  return handle->writer == this;
+}
+
+void task_transaction::retire(object* image)
+{
+  retired.push_back(image);
+}
+
+// A lock waiter may find the image dropped meanwhile; the lock now keeps it.
+void task_transaction::ensure_resident(object_handle* handle)
+{
+  if (!handle->is_resident()) {
+    if (!handle->is_persistent())
+      throw odb_error("The object is no longer available: its database was closed");
+    handle->storage->load(handle, obj_storage::lof_neighbours);
+  }
+  if (object_cache* cache = cache_of(handle))
+    cache->touch(handle);
+}
+
+void task_transaction::finish()
+{
+  try {
+    commit();
+  } catch (...) {
+    release_all();
+    throw;
+  }
+  release_all();
+}
+
+// Stores every stored object that the transaction wrote, with every new object they reach
+// (given an identity in the storage of the object that reaches it, unless it asked for another
+// one). On failure the new identities are taken back and the written images are dropped, since
+// they hold changes that the storage does not have.
+void task_transaction::commit()
+{
+  std::vector<object_handle*> queue;
+  std::unordered_set<object_handle*> queued;
+  for (object_handle* handle : written) {
+    if (handle->is_persistent() && handle->is_resident() && queued.insert(handle).second)
+      queue.push_back(handle);
+  }
+  if (queue.empty())
+    return;
+
+  std::vector<object_handle*> given_identity;
+  std::map<obj_storage*, storage_batch> batches;
+  obj_storage* home = nullptr;
+  // A new object goes to the storage that it asked for, or to that of the object that reaches it.
+  record_codec::identify_fn const identify = [&](object_handle* target) -> uint64_t {
+    if (!target)
+      return 0;
+    if (!target->is_persistent()) {
+      if (!target->is_resident())
+        return 0;
+      obj_storage* chosen = home;
+      if (target->preferred && target->preferred->get_database() == home->get_database())
+        chosen = target->preferred;
+      target->opid = chosen->allocate_index();
+      target->storage = chosen;
+      chosen->handles[target->opid] = target;
+      given_identity.push_back(target);
+      queued.insert(target);
+      queue.push_back(target);
+    }
+    return (static_cast<uint64_t>(target->storage->get_id()) << 32) | target->opid;
+  };
+  try {
+    storage_batch* batch = nullptr;
+    for (size_t i = 0; i < queue.size(); ++i) {
+      object_handle* handle = queue[i];
+      if (handle->storage != home) {
+        home = handle->storage;
+        batch = &batches[home];
+      }
+      uint32_t const class_id = home->class_id(handle->obj->cls);
+      record_codec::encode(handle->obj, batch->begin_record(handle->opid, class_id), identify);
+      if (batch->end_record() + 64 > wire::max_frame)
+        throw odb_error("An object of class " + handle->obj->cls->name +
+                        " is too large to be stored");
+    }
+    for (auto& [storage, part] : batches)
+      storage->commit(part.parts, part.counts);
+  } catch (...) {
+    for (object_handle* handle : given_identity) {
+      handle->storage->forget(handle);
+      handle->storage = nullptr;
+      handle->opid = 0;
+    }
+    for (object_handle* handle : written) {
+      if (handle->is_persistent())
+        handle->storage->get_database()->get_cache().discard_after_failure(handle);
+    }
+    throw;
+  }
+  for (object_handle* handle : given_identity) {
+    handle->preferred = nullptr;
+    handle->storage->get_database()->get_cache().insert(handle);
+  }
+}
+
+void task_transaction::release_all()
+{
+  std::set<object_cache*> caches;
+  object_cache* last_cache = nullptr;
+  for (held const& lock : locks) {
+    object_handle* handle = lock.handle;
+    if (lock.write)
+      handle->writer = nullptr;
+    else if (holds_read_lock(handle))
+      remove_reader(handle);
+    object_cache* cache = cache_of(handle);
+    if (cache && cache != last_cache) {
+      caches.insert(cache);
+      last_cache = cache;
+    }
+  }
+  std::vector<held> released;
+  released.swap(locks);
+  written.clear();
+  std::vector<object*> images;
+  images.swap(retired);
+  for (object_cache* cache : caches)
+    cache->release_discarded();
+  for (held const& lock : released) {
+    if (lock.counted)
+      object_handle::release(lock.handle);
+  }
+  for (object* image : images)
+    delete image;
+  object_monitor::global_cs.notify_waiters();
+  for (object_cache* cache : caches)
+    cache->trim();
+}

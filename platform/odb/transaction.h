@@ -1,0 +1,53 @@
+#pragma once
+// The transaction of one task: its nesting, the object locks it holds and the objects it
+// wrote. The metaobjects and the cache manager drive it; every operation runs with the object
+// monitor held.
+#include <cstdint>
+#include <vector>
+
+class object;
+class object_handle;
+
+class task_transaction
+{
+public:
+  // The calling task's transaction.
+  static task_transaction& current();
+
+  // Takes the object's read or write lock for this transaction unless it already holds it,
+  // waiting while another transaction holds a conflicting one; the object is resident on
+  // return. A transaction that holds the read lock of an object may take its write lock.
+  void lock_for_read(object_handle* handle);
+  void lock_for_write(object_handle* handle);
+  bool holds_write_lock(object_handle* handle) const;
+
+  // An image that `become` replaced: freed when the transaction ends.
+  void retire(object* image);
+
+  // Ends the outermost level: commits, then releases every lock. When the commit fails the
+  // locks are released all the same and the failure is thrown.
+  void finish();
+
+  unsigned nesting = 0;
+
+private:
+  // A lock taken by this transaction. The transaction holds one count on the handle per lock,
+  // except for the write lock that a promotion added to a read lock.
+  struct held
+  {
+    object_handle* handle;
+    bool write;
+    bool counted;
+  };
+
+  bool holds_read_lock(object_handle* handle) const;
+  void add_reader(object_handle* handle);
+  void remove_reader(object_handle* handle);
+  void ensure_resident(object_handle* handle);
+  void commit();
+  void release_all();
+
+  std::vector<held> locks;
+  std::vector<object_handle*> written; // in the order of their first write
+  std::vector<object*> retired;
+};

@@ -1,0 +1,165 @@
+#include "platform/odb/wire.h"
+
+#include <cerrno>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+// The header and the payload go out together, without copying them into one buffer.
+bool write_all(int fd, char const* header, size_t header_length, char const* payload,
+               size_t payload_length)
+{
+  iovec parts[2] = {{const_cast<char*>(header), header_length},
+                    {const_cast<char*>(payload), payload_length}};
+  msghdr message{};
+  message.msg_iov = parts;
+  message.msg_iovlen = 2;
+  while (parts[0].iov_len + parts[1].iov_len > 0) {
+    ssize_t written = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+    if (written < 0) {
+      if (errno == EINTR)
+        continue;
+      return false;
+    }
+    size_t done = static_cast<size_t>(written);
+    for (iovec& part : parts) {
+      size_t const taken = done < part.iov_len ? done : part.iov_len;
+      part.iov_base = static_cast<char*>(part.iov_base) + taken;
+      part.iov_len -= taken;
+      done -= taken;
+    }
+  }
+  return true;
+}
+
+constexpr size_t read_chunk = 65536;
+
+} // namespace
+
+void wire::put_le(char* to, uint64_t value, size_t width)
+{
+  for (size_t i = 0; i < width; ++i)
+    to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+uint64_t wire::get_le(char const* from, size_t width)
+{
+  uint64_t value = 0;
+  for (size_t i = 0; i < width; ++i)
+    value |= static_cast<uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
+  return value;
+}
+
+void wire::writer::put(uint64_t value, int width)
+{
+  size_t const at = bytes.size();
+  bytes.resize(at + static_cast<size_t>(width));
+  put_le(bytes.data() + at, value, static_cast<size_t>(width));
+}
+
+void wire::writer::text(std::string_view value)
+{
+  u32(static_cast<uint32_t>(value.size()));
+  bytes.append(value);
+}
+
+uint64_t wire::reader::get(int width)
+{
+  size_t const n = static_cast<size_t>(width);
+  if (broken || rest.size() < n) {
+    broken = true;
+    return 0;
+  }
+  uint64_t value = get_le(rest.data(), n);
+  rest.remove_prefix(n);
+  return value;
+}
+
+std::string_view wire::reader::text()
+{
+  uint32_t const length = u32();
+  if (broken || rest.size() < length) {
+    broken = true;
+    return {};
+  }
+  std::string_view value = rest.substr(0, length);
+  rest.remove_prefix(length);
+  return value;
+}
+
+char const* wire::describe(receive_result result)
+{
+  switch (result) {
+  case receive_result::ok:
+    return "frame received";
+  case receive_result::closed:
+    return "connection closed";
+  case receive_result::truncated:
+    return "truncated frame";
+  case receive_result::oversized:
+    return "frame length out of bounds";
+  case receive_result::bad_version:
+    return "unsupported protocol version";
+  case receive_result::failed:
+    return "read error";
+  }
+  return "unknown";
+}
+
+bool wire::send_frame(int fd, uint8_t kind, std::string_view payload)
+{
+  if (payload.size() > max_frame - 4)
+    return false;
+  char header[header_size];
+  put_le(header, payload.size() + 4, 4);
+  header[4] = static_cast<char>(protocol_version);
+  header[5] = static_cast<char>(kind);
+  header[6] = 0;
+  header[7] = 0;
+  return write_all(fd, header, header_size, payload.data(), payload.size());
+}
+
+wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::string& payload)
+{
+  for (;;) {
+    size_t const available = buffer.size() - start;
+    size_t needed = header_size - (available < header_size ? available : header_size);
+    if (available >= header_size) {
+      char const* header = buffer.data() + start;
+      uint64_t const length = get_le(header, 4);
+      if (length < 4 || length > max_frame)
+        return receive_result::oversized;
+      if (static_cast<uint8_t>(header[4]) != protocol_version)
+        return receive_result::bad_version;
+      if (available >= 4 + length) {
+        kind = static_cast<uint8_t>(header[5]);
+        payload.assign(header + header_size, static_cast<size_t>(length - 4));
+        start += static_cast<size_t>(4 + length);
+        if (start == buffer.size()) {
+          buffer.clear();
+          start = 0;
+        }
+        return receive_result::ok;
+      }
+      needed = static_cast<size_t>(4 + length) - available;
+    }
+    if (start > 0) {
+      buffer.erase(0, start);
+      start = 0;
+    }
+    size_t const had = buffer.size();
+    size_t const wanted = needed > read_chunk ? needed : read_chunk;
+    buffer.resize(had + wanted);
+    ssize_t n;
+    do {
+      n = ::recv(fd, buffer.data() + had, wanted, 0);
+    } while (n < 0 && errno == EINTR);
+    buffer.resize(had + (n > 0 ? static_cast<size_t>(n) : 0));
+    if (n < 0)
+      return receive_result::failed;
+    if (n == 0)
+      return had == 0 ? receive_result::closed : receive_result::truncated;
+  }
+}
