@@ -1,0 +1,305 @@
+#include "utility/XProcess.h"
+
+#include "utility/FileFP.h"
+#include "utility/XException.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+// posix_spawn's attributes and file actions for one start.
+class SpawnSetup
+{
+public:
+  explicit SpawnSetup(bool ownSession)
+  {
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_init(&actions);
+    // A thread's blocked signals and the ignored ones would otherwise pass to the program.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int signal : {SIGPIPE, SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+      sigaddset(&defaults, signal);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    // A program left running on its own does not end with the terminal that started us.
+    if (ownSession)
+      flags |= POSIX_SPAWN_SETSID;
+    posix_spawnattr_setflags(&attributes, flags);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
+  SpawnSetup(SpawnSetup const&) = delete;
+  SpawnSetup& operator=(SpawnSetup const&) = delete;
+  ~SpawnSetup()
+  {
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+  }
+
+  void redirectOutputTo(int descriptor, bool includeErrors)
+  {
+    posix_spawn_file_actions_adddup2(&actions, descriptor, STDOUT_FILENO);
+    if (includeErrors)
+      posix_spawn_file_actions_adddup2(&actions, descriptor, STDERR_FILENO);
+  }
+
+  // The new process's id, -1 when it could not be started.
+  pid_t spawn(XStringList const& arguments)
+  {
+    std::vector<std::string> texts;
+    for (MeatIter it = arguments.getFirstHook(); !it.isNull();)
+      texts.emplace_back(arguments.getNext(it));
+    if (texts.empty() || texts[0].empty())
+      return -1;
+    std::vector<char*> argv;
+    for (std::string& text : texts)
+      argv.push_back(text.data());
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    if (posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ) != 0)
+      return -1;
+    return child;
+  }
+
+private:
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_t actions;
+};
+
+// The exit status of the child, -1 when a signal ended it.
+int waitForExit(pid_t child)
+{
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR)
+      return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A path that no program can take for an option.
+XString asArgument(char const* path)
+{
+  XString argument;
+  if (path && path[0] == '-')
+    argument = "./";
+  argument << (path ? path : "");
+  return argument;
+}
+
+// What a program answered on its standard output, trimmed; empty when it failed.
+XString answerOf(XStringList const& arguments)
+{
+  Buffer output;
+  if (XProcess::Run(arguments, &output) != 0)
+    return XString();
+  unsigned char const terminator = 0;
+  output.append(&terminator, 1);
+  XString answer(output);
+  answer.trim();
+  return answer;
+}
+
+// The desktop's program for the file's type, empty when it knows none.
+XString programFor(char const* path)
+{
+  XString const type = answerOf(XStringList("xdg-mime", "query", "filetype", asArgument(path)));
+  if (type.isEmpty())
+    return XString();
+  return answerOf(XStringList("xdg-mime", "query", "default", type));
+}
+
+int32_t openWithDesktop(char const* path)
+{
+  return XProcess::Start(XStringList("xdg-open", asArgument(path)));
+}
+}
+
+XProcess::~XProcess() = default;
+
+void XProcess::ExecuteFile(char const* path)
+{
+  if (!programFor(path).isEmpty())
+  {
+    openWithDesktop(path);
+    return;
+  }
+  XString folder = FileFP::GetDirPath(XString(path));
+  if (folder.isEmpty())
+    folder = ".";
+  if (openWithDesktop(folder) < 0)
+    throw XException() << "ERROR OPENING FILE:\"" << (path ? path : "") << "\"";
+}
+
+XString XProcess::OpenDataContent(char const* content, char const* mimeType, char const* extension)
+{
+  if (!content || !*content || !mimeType || !*mimeType)
+    throw XException("File is missing contents or MIME type.");
+  Buffer data;
+  Buffer written;
+  if (FileFP::IsBinary(mimeType))
+  {
+    Buffer encoded;
+    encoded.copyString(content);
+    data.copyFromBase64(encoded);
+    written = FileFP::WriteToTempFile(data, true);
+  }
+  else
+  {
+    data.copyString(content);
+    written = FileFP::WriteToTempFile(data, false);
+  }
+  XString path(written);
+  if (!extension || !*extension)
+    return path;
+  // The extension comes with the data: it must not lead the file out of the temporary folder.
+  XString safeExtension(extension);
+  FileFP::ReplaceInvalidPathCharacters(safeExtension, "_");
+  XString target(path);
+  FileFP::SetExtension(target, safeExtension);
+  FileFP::DeleteDiskFile(target);
+  FileFP::RenameFile(path, target);
+  if (!FileFP::DoesFileExist(target))
+    throw XException() << target.getConst() << " does not exist and cannot be launched.";
+  if (openWithDesktop(target) < 0)
+    throw XException() << target.getConst() << " cannot be opened";
+  return target;
+}
+
+uint32_t XProcess::GetPID()
+{
+  return uint32_t(getpid());
+}
+
+void XProcess::MakePIDfile(char const* path)
+{
+  if (!path || !*path)
+    return;
+  XString file(path);
+  FileFP::SetExtension(file, "pid");
+  XString id;
+  id << GetPID();
+  FileFP::WriteToFile(file, id, false);
+}
+
+int32_t XProcess::Start(XStringList const& arguments)
+{
+  SpawnSetup setup(true);
+  pid_t const child = setup.spawn(arguments);
+  if (child < 0)
+    return -1;
+  try
+  {
+    std::thread([child] { waitForExit(child); }).detach();
+  }
+  catch (std::system_error const&)
+  {
+    // No thread to spare: the ended program stays a zombie until this process ends.
+  }
+  return int32_t(child);
+}
+
+int32_t XProcess::StartCommandLine(char const* commandLine)
+{
+  return Start(SplitCommandLine(commandLine));
+}
+
+int XProcess::Run(XStringList const& arguments, Buffer* output, bool includeErrors)
+{
+  SpawnSetup setup(false);
+  int pipeEnds[2] = {-1, -1};
+  if (output)
+  {
+    output->setCapacity(0);
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
+      return -1;
+    setup.redirectOutputTo(pipeEnds[1], includeErrors);
+  }
+  pid_t const child = setup.spawn(arguments);
+  if (output)
+  {
+    ::close(pipeEnds[1]);
+    unsigned char block[4096];
+    for (;;)
+    {
+      ssize_t const got = read(pipeEnds[0], block, sizeof block);
+      if (got > 0)
+        output->append(block, uint32_t(got));
+      else if (got == 0 || errno != EINTR)
+        break;
+    }
+    ::close(pipeEnds[0]);
+  }
+  return child < 0 ? -1 : waitForExit(child);
+}
+
+XStringList XProcess::SplitCommandLine(char const* commandLine)
+{
+  XStringList arguments;
+  std::string word;
+  bool inWord = false;
+  char const* text = commandLine ? commandLine : "";
+  for (char const* p = text; *p; ++p)
+  {
+    char const c = *p;
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+    {
+      if (inWord)
+        arguments.addLast(word.c_str());
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    inWord = true;
+    if (c == '\\')
+    {
+      if (p[1])
+        word += *++p;
+      continue;
+    }
+    if (c != '\'' && c != '"')
+    {
+      word += c;
+      continue;
+    }
+    char const* close = p + 1;
+    for (; *close && *close != c; ++close)
+    {
+      if (c == '"' && *close == '\\' && close[1] && std::strchr("\"\\$`", close[1]))
+        ++close;
+      word += *close;
+    }
+    if (!*close)
+      throw XException() << "The command line has a quote that is not closed: " << text;
+    p = close;
+  }
+  if (inWord)
+    arguments.addLast(word.c_str());
+  return arguments;
+}
+
+XString GetLoggedInUserName()
+{
+  std::vector<char> text(16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) != 0 || !found)
+    return XString();
+  return XString(found->pw_name);
+}

@@ -1,0 +1,361 @@
+#include "utility/FileFP.h"
+#include "utility/PTime.h"
+#include "utility/XException.h"
+#include "utility/XProcess.h"
+#include "utility/XProgress.h"
+#include "utility/XRandom.h"
+
+#include "tests/support/TestFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::vector<std::string> listOf(XStringList const& list)
+{
+  std::vector<std::string> items;
+  for (MeatIter it = list.getFirstHook(); !it.isNull();)
+    items.emplace_back(list.getNext(it));
+  return items;
+}
+
+std::string bytesOf(Buffer const& buffer)
+{
+  return std::string(buffer.getConst(), buffer.getCapacity());
+}
+
+// A named pipe that a started program writes to: reading it waits for the program itself, not
+// for a guessed time.
+class Pipe
+{
+public:
+  explicit Pipe(std::string const& path) : path(path)
+  {
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    reopen();
+  }
+  ~Pipe() { close(descriptor); }
+
+  // Everything the next writer writes until it closes its end.
+  std::string readAll()
+  {
+    std::string text;
+    for (;;)
+    {
+      struct pollfd wait = {descriptor, POLLIN, 0};
+      if (poll(&wait, 1, 60000) <= 0)
+        return text + "(no writer)";
+      char block[512];
+      ssize_t const got = read(descriptor, block, sizeof block);
+      if (got <= 0)
+        break;
+      text.append(block, size_t(got));
+    }
+    reopen();
+    return text;
+  }
+
+  std::string const path;
+
+private:
+  // A read end opened before the writer exists; poll reports its data or its end as they happen
+  // (and, on a fresh read end, nothing before a writer has come).
+  void reopen()
+  {
+    if (descriptor >= 0)
+      close(descriptor);
+    descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  }
+
+  int descriptor = -1;
+};
+
+// A folder of stand-in desktop programs that goes first in PATH for one test.
+class FakeDesktop
+{
+public:
+  FakeDesktop() : folder(TestFolder::make("desktop")), savedPath(std::getenv("PATH"))
+  {
+    setenv("PATH", (folder + ":" + savedPath).c_str(), 1);
+  }
+  ~FakeDesktop() { setenv("PATH", savedPath.c_str(), 1); }
+
+  void addProgram(std::string const& name, std::string const& script)
+  {
+    std::string const file = folder + "/" + name;
+    TestFolder::writeFile(file, "#!/bin/sh\n" + script);
+    chmod(file.c_str(), 0755);
+  }
+  void removeProgram(std::string const& name) { unlink((folder + "/" + name).c_str()); }
+  // Only the stand-ins are found, so a removed one is missing.
+  void hideTheSystemsPrograms() { setenv("PATH", folder.c_str(), 1); }
+
+  std::string const folder;
+
+private:
+  std::string const savedPath;
+};
+
+std::string messageOf(void (*action)(char const*), char const* argument)
+{
+  try
+  {
+    action(argument);
+  }
+  catch (XException const& e)
+  {
+    return e.what();
+  }
+  return "(nothing thrown)";
+}
+
+TEST(XProcessTest, SplitsCommandLinesByTheQuotingRules)
+{
+  struct Case
+  {
+    char const* line;
+    std::vector<std::string> arguments;
+  } const cases[] = {
+    {"a b  c", {"a", "b", "c"}},
+    {"\"/opt/my app/progress\" 1234 \"Progress ...\" 56", {"/opt/my app/progress", "1234", "Progress ...", "56"}},
+    {"one \"two \\\"quoted\\\" words\" 'single \"kept\" \\n' back\\ slash",
+     {"one", "two \"quoted\" words", "single \"kept\" \\n", "back slash"}},
+    {"say 'it''s' \"a\\b\"", {"say", "its", "a\\b"}},
+    {"empty \"\" ''", {"empty", "", ""}},
+    {"  \t ", {}},
+    {"/usr/bin/Marlobase2 --backup", {"/usr/bin/Marlobase2", "--backup"}},
+  };
+  for (Case const& c : cases)
+    EXPECT_EQ(listOf(XProcess::SplitCommandLine(c.line)), c.arguments) << c.line;
+  EXPECT_TRUE(XProcess::SplitCommandLine(nullptr).isEmpty());
+  EXPECT_THROW(XProcess::SplitCommandLine("prog \"unclosed"), XException);
+  EXPECT_THROW(XProcess::SplitCommandLine("prog 'unclosed"), XException);
+}
+
+TEST(XProcessTest, RunsProgramsWithArgumentsUntouchedByAnyShell)
+{
+  Buffer output;
+  XStringList arguments("/bin/sh", "-c", "printf '[%s]' \"$@\"", "sh", "two words", "it's \"quoted\"; $HOME `x`", "");
+  EXPECT_EQ(XProcess::Run(arguments, &output), 0);
+  EXPECT_EQ(bytesOf(output), "[two words][it's \"quoted\"; $HOME `x`][]");
+
+  EXPECT_EQ(XProcess::Run(XStringList("/bin/sh", "-c", "exit 3")), 3);
+  EXPECT_EQ(XProcess::Run(XStringList("sh", "-c", "kill -9 $$")), -1);
+  EXPECT_EQ(XProcess::Run(XStringList("no-such-program-anywhere")), -1);
+  EXPECT_EQ(XProcess::Run(XStringList()), -1);
+
+  EXPECT_EQ(XProcess::Run(XStringList("sh", "-c", "echo out; echo err >&2"), &output), 0);
+  EXPECT_EQ(bytesOf(output), "out\n");
+  EXPECT_EQ(XProcess::Run(XStringList("sh", "-c", "echo out; echo err >&2"), &output, true), 0);
+  EXPECT_EQ(bytesOf(output), "out\nerr\n");
+  // The program's input is empty, not the test's terminal.
+  EXPECT_EQ(XProcess::Run(XStringList("cat"), &output), 0);
+  EXPECT_EQ(output.getCapacity(), 0u);
+}
+
+TEST(XProcessTest, StartsProgramsFromCommandLinesWithoutWaiting)
+{
+  std::string const folder = TestFolder::make("start");
+  Pipe pipe(folder + "/pipe");
+  std::string const line =
+    "/bin/sh -c 'printf \"[%s]\" \"$@\" > \"$0\"' '" + pipe.path + "' \"two words\" 'it\"s' back\\ slash";
+  int32_t const child = XProcess::StartCommandLine(line.c_str());
+  ASSERT_GT(child, 0);
+  EXPECT_EQ(pipe.readAll(), "[two words][it\"s][back slash]");
+  EXPECT_EQ(XProcess::Start(XStringList("no-such-program-anywhere")), -1);
+  EXPECT_THROW(XProcess::StartCommandLine("sh -c 'unclosed"), XException);
+}
+
+TEST(XProcessTest, WritesTheProcessIdFile)
+{
+  std::string const folder = TestFolder::make("pid");
+  XProcess::MakePIDfile((folder + "/agent.exe").c_str());
+  EXPECT_EQ(TestFolder::readFile(folder + "/agent.pid"), std::to_string(getpid()));
+  XProcess::MakePIDfile((folder + "/Veskoffice").c_str());
+  EXPECT_EQ(TestFolder::readFile(folder + "/Veskoffice.pid"), std::to_string(getpid()));
+  XProcess::MakePIDfile("");
+  XProcess::MakePIDfile(nullptr);
+  EXPECT_EQ(XProcess::GetPID(), uint32_t(getpid()));
+  EXPECT_TRUE(XProcess::Initialize(nullptr));
+
+  struct passwd* user = getpwuid(geteuid());
+  ASSERT_NE(user, nullptr);
+  EXPECT_STREQ(GetLoggedInUserName(), user->pw_name);
+}
+
+TEST(XProcessTest, OpensDataContentWithTheDesktopsProgram)
+{
+  FakeDesktop desktop;
+  Pipe opened(desktop.folder + "/opened");
+  desktop.addProgram("xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
+
+  unsigned char const png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0xFF};
+  Buffer bytes;
+  bytes.append(png, sizeof png);
+  Buffer encoded;
+  bytes.copyToBase64(encoded, 76);
+  XString const path = XProcess::OpenDataContent(encoded.getConst(), "image/png", "png");
+  EXPECT_EQ(opened.readAll(), path.getConst());
+  EXPECT_THAT(std::string(path.getConst()), ::testing::EndsWith(".png"));
+  EXPECT_EQ(TestFolder::readFile(path.getConst()), std::string(reinterpret_cast<char const*>(png), sizeof png));
+
+  XString const text = XProcess::OpenDataContent("plain words", "text/plain", nullptr);
+  EXPECT_EQ(TestFolder::readFile(text.getConst()), "plain words");
+  EXPECT_STREQ(FileFP::FindExtension(text), "");
+
+  // An extension from outside cannot lead the file out of the temporary folder.
+  XString const odd = XProcess::OpenDataContent("x", "text/html", "/../../escaped");
+  EXPECT_STREQ(FileFP::GetDirPath(odd), FileFP::GetDirPath(text));
+  EXPECT_EQ(TestFolder::readFile(odd.getConst()), "x");
+  // The text without an extension was not opened: the next program to open is this one.
+  EXPECT_EQ(opened.readAll(), odd.getConst());
+
+  EXPECT_EQ(messageOf([](char const* type) { XProcess::OpenDataContent("", type, "txt"); }, "text/plain"),
+               "File is missing contents or MIME type.");
+  EXPECT_EQ(messageOf([](char const* type) { XProcess::OpenDataContent("x", type, "txt"); }, ""),
+               "File is missing contents or MIME type.");
+  desktop.hideTheSystemsPrograms();
+  desktop.removeProgram("xdg-open");
+  std::string const failure = messageOf([](char const*) { XProcess::OpenDataContent("x", "text/plain", "txt"); }, "");
+  EXPECT_THAT(failure, ::testing::MatchesRegex(".*/VSK_[A-Za-z0-9]{6}\\.txt cannot be opened"));
+}
+
+TEST(XProcessTest, OpensFilesWithTheirProgramOrLetsTheUserChoose)
+{
+  FakeDesktop desktop;
+  Pipe opened(desktop.folder + "/opened");
+  desktop.addProgram("xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
+  std::string const file = desktop.folder + "/notes.txt";
+  TestFolder::writeFile(file, "notes");
+
+  desktop.addProgram("xdg-mime", "case \"$2\" in filetype) echo text/plain;; default) echo editor.desktop;; esac\n");
+  XProcess::ExecuteFile(file.c_str());
+  EXPECT_EQ(opened.readAll(), file);
+  XProcess::ExecuteFile("-odd.txt");
+  EXPECT_EQ(opened.readAll(), "./-odd.txt");
+
+  // No program for the type: the folder opens, where the user picks one.
+  desktop.addProgram("xdg-mime", "case \"$2\" in filetype) echo application/x-unknown;; esac\n");
+  XProcess::ExecuteFile(file.c_str());
+  EXPECT_EQ(opened.readAll(), desktop.folder);
+  XProcess::ExecuteFile("bare.txt");
+  EXPECT_EQ(opened.readAll(), ".");
+
+  desktop.hideTheSystemsPrograms();
+  desktop.removeProgram("xdg-open");
+  EXPECT_EQ(messageOf(XProcess::ExecuteFile, file.c_str()), "ERROR OPENING FILE:\"" + file + "\"");
+}
+
+TEST(XProgressTest, ComputesThePercentageDone)
+{
+  XProgressInfo info;
+  EXPECT_EQ(info.getPercentDone(), 0);
+  EXPECT_EQ(info.getProcessIndex(), -1);
+  struct Case
+  {
+    uint32_t done;
+    uint32_t total;
+    uint8_t percent;
+  } const cases[] = {{5, 0, 100}, {1, 3, 33}, {2, 3, 66}, {3, 1, 100}, {0, 7, 0},
+                     {UINT32_MAX - 1, UINT32_MAX, 99}};
+  for (Case const& c : cases)
+  {
+    info.setRatio(c.done, c.total);
+    EXPECT_EQ(info.getPercentDone(), c.percent) << c.done << " of " << c.total;
+  }
+  info.setPercentDone(40);
+  uint32_t done = 0;
+  uint32_t total = 0;
+  info.getRatio(done, total);
+  EXPECT_EQ(done, 40u);
+  EXPECT_EQ(total, 100u);
+  XProgressInfo step(25, 2);
+  EXPECT_EQ(step.getPercentDone(), 25);
+  EXPECT_EQ(step.getProcessIndex(), 2);
+  step.setProcessIndex(3);
+  EXPECT_EQ(step.getProcessIndex(), 3);
+}
+
+class ProgressListener : public XObject
+{
+public:
+  void onProgress(void const* argument) { seen.push_back(static_cast<XProgressInfo const*>(argument)->getPercentDone()); }
+  std::vector<int> seen;
+};
+
+int functionCalls = 0;
+void countCall(void const* argument)
+{
+  functionCalls += *static_cast<int const*>(argument);
+}
+
+TEST(XProgressTest, ReportsThroughItsCallbackWithNamedTexts)
+{
+  XProgressReporter silent;
+  silent.updateProgress();
+  EXPECT_EQ(silent.getInterval(), 0u);
+  EXPECT_EQ(silent.getCallbackObject(), nullptr);
+
+  int const step = 2;
+  XProgressReporter counting(countCall, &step);
+  counting.updateProgress();
+  counting.updateProgress();
+  EXPECT_EQ(functionCalls, 4);
+
+  ProgressListener listener;
+  XProgressInfo info(10);
+  XProgressReporter reporter(&listener, static_cast<CallBack::Method>(&ProgressListener::onProgress), &info);
+  reporter.updateProgress();
+  XProgressInfo later(80);
+  reporter.setArgument(&later);
+  EXPECT_EQ(reporter.getArgument(), &later);
+  reporter.updateProgress();
+  EXPECT_EQ(listener.seen, (std::vector<int>{10, 80}));
+  EXPECT_EQ(reporter.getCallbackObject(), &listener);
+
+  reporter.setInterval(250);
+  EXPECT_EQ(reporter.getInterval(), 250u);
+  reporter.set("Caption", "Importing");
+  EXPECT_STREQ(reporter.getValueFor("Caption"), "Importing");
+  EXPECT_STREQ(reporter.getValueFor("Missing"), "");
+}
+
+TEST(XRandomTest, GivesNonNegativeValuesAndUnguessablePasswords)
+{
+  std::set<int32_t> values;
+  for (int i = 0; i < 200; ++i)
+  {
+    int16_t const small = randSint16();
+    EXPECT_GE(small, 0);
+    EXPECT_LE(randUint16(), 32767);
+    int32_t const large = randSint32();
+    EXPECT_GE(large, 0);
+    EXPECT_LE(randUint32(), uint32_t(INT32_MAX));
+    values.insert(large);
+  }
+  // 200 draws of 31 bits all but never repeat.
+  EXPECT_GT(values.size(), 190u);
+
+  std::set<std::string> passwords;
+  for (XString const& password :
+       {randPasswordFromTime(), randPasswordFromTime(20070307165700u), randPasswordFromTime(PTime())})
+  {
+    EXPECT_THAT(std::string(password.getConst()), ::testing::MatchesRegex("[0-9a-z]{9}"));
+    passwords.insert(password.getConst());
+  }
+  EXPECT_EQ(passwords.size(), 3u);
+  EXPECT_STRNE(randPasswordFromTime(20070307165700u), randPasswordFromTime(20070307165700u));
+}
+}
