@@ -32,6 +32,9 @@ function(vesk_tests)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${A_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a library whose tests are still to come
+  endif()
   add_executable(${A_NAME} ${sources})
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} VeskTestMain GTest::gmock)
   # A header set of its own: a shared one would be built for a library (-fPIC), not a program (-fPIE).
