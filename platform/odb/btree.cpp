@@ -103,10 +103,20 @@ private:
     object_access::end(handle, image->mop, for_write, std::uncaught_exceptions());
     return static_cast<T*>(handle->obj);
   }
-  static B_page* read_page(object_handle* h) { return lock<B_page>(h, false); }
-  static B_page* write_page(object_handle* h) { return lock<B_page>(h, true); }
+  static B_page* read_page(object_handle* h) { return checked(lock<B_page>(h, false)); }
+  static B_page* write_page(object_handle* h) { return checked(lock<B_page>(h, true)); }
+  // A stored page whose count does not fit its slots is refused rather than read past its end.
+  static B_page* checked(B_page* page)
+  {
+    if (page->n > page->room() / (page->is_leaf() ? 1 : 2) || page->level > 64)
+      throw odb_error("A page of a set is damaged");
+    return page;
+  }
   static set_member* read_member(object_handle* h) { return lock<set_member>(h, false); }
   static set_member* write_member(object_handle* h) { return lock<set_member>(h, true); }
+  // A member of this tree read without a lock of its own: its key never changes, and its links
+  // change only under the write lock of the tree, which an operation that reads them holds.
+  static set_member* tree_member(object_handle* h);
 
   static void preload(std::vector<object_handle*> const& handles);
   static void preload_members(B_page* page);
@@ -164,9 +174,19 @@ void B_tree_operation::put(object_handle*& slot, object_handle* handle)
     object_handle::release(previous);
 }
 
+set_member* B_tree_operation::tree_member(object_handle* h)
+{
+  if (!h->is_resident()) {
+    if (!h->is_persistent())
+      throw odb_error("A member of a set is no longer available");
+    h->storage->load(h, obj_storage::lof_none);
+  }
+  return static_cast<set_member*>(h->obj);
+}
+
 int B_tree_operation::compare(object_handle* member, std::string const& key)
 {
-  return read_member(member)->compare(key.data(), key.size());
+  return tree_member(member)->compare(key.data(), key.size());
 }
 
 object_handle* B_tree_operation::member_key_at(B_page* page, size_t i)
@@ -274,9 +294,9 @@ B_tree_operation::split B_tree_operation::insert_into(object_handle* page_handle
     object_handle* before = at > 0 ? page->slots()[at - 1] : nullptr;
     object_handle* after = at < page->n ? page->slots()[at] : nullptr;
     if (!before && after)
-      before = read_member(after)->prev.get_handle();
+      before = tree_member(after)->prev.get_handle();
     if (!after && before)
-      after = read_member(before)->next.get_handle();
+      after = tree_member(before)->next.get_handle();
     link(before, member, after);
     page = with_room(page_handle, page->n + 1u);
     object_handle** slot = page->slots();
@@ -310,7 +330,7 @@ B_tree_operation::split B_tree_operation::insert_into(object_handle* page_handle
 
 void B_tree_operation::insert(object_handle* member)
 {
-  set_member* m = read_member(member);
+  set_member* m = tree_member(member);
   if (m->owner.get_handle())
     throw odb_error("A member of a set cannot be inserted into another one");
   std::string const key(m->key_bytes(), m->key_length());
@@ -386,7 +406,7 @@ bool B_tree_operation::remove_from(object_handle* page_handle, object_handle* me
 
 void B_tree_operation::remove(object_handle* member)
 {
-  set_member* m = read_member(member);
+  set_member* m = tree_member(member);
   if (m->owner.get_handle() != self || !tree->root)
     return;
   std::string const key(m->key_bytes(), m->key_length());

@@ -144,11 +144,23 @@ std::string const& class_descriptor::signature() const
   return encoded;
 }
 
+size_t class_descriptor::fixed_record_size() const
+{
+  describe();
+  return fixed_bytes;
+}
+
 // Computed on first use, when every class of the chain has been constructed (descriptors are
 // static objects of several libraries, so not while they are being constructed).
 void class_descriptor::describe() const
 {
-  std::call_once(described, [this] { build_description(); });
+  if (described.load(std::memory_order_acquire))
+    return;
+  std::lock_guard<std::mutex> guard(describing);
+  if (!described.load(std::memory_order_relaxed)) {
+    build_description();
+    described.store(true, std::memory_order_release);
+  }
 }
 
 void class_descriptor::build_description() const
@@ -173,4 +185,9 @@ void class_descriptor::build_description() const
     } while (f != c->fields);
   }
   encoded = record_layout::encode_signature(chain);
+  fixed_bytes = 0;
+  for (stored_field const& s : chain) {
+    size_t const width = s.field->type == fld_reference ? record_layout::reference_size : s.field->size;
+    fixed_bytes += s.field->n_items * width;
+  }
 }

@@ -3,6 +3,7 @@
 // class chain. The storage format of an object is derived from them (see record.h).
 #include <cstddef>
 #include <cstdint>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,6 +90,8 @@ public:
   std::vector<stored_field> const& stored_fields() const;
   // The encoded description of the stored fields, as the storage dictionary keeps it.
   std::string const& signature() const;
+  // The bytes of a record of this class without its varying tail (see record.h).
+  size_t fixed_record_size() const;
 
   std::string name;
   size_t size; // instance size without varying elements (sizeof the class)
@@ -102,8 +105,10 @@ private:
   void describe() const;
   void build_description() const;
 
-  mutable std::once_flag described;
+  mutable std::atomic<bool> described{false};
+  mutable std::mutex describing;
   mutable std::vector<stored_field> chain;
   mutable field_descriptor const* varying = nullptr;
   mutable std::string encoded;
+  mutable size_t fixed_bytes = 0;
 };

@@ -181,7 +181,7 @@ void object::cluster_with(object const* neighbour)
 {
   monitor_section locked(object_monitor::global_cs);
   if (hnd && neighbour && neighbour->hnd && neighbour->hnd->is_persistent())
-    hnd->preferred = neighbour->hnd->storage;
+    hnd->preferred = neighbour->hnd->storage->get_serial();
 }
 
 void object::attach_to_storage(database* db, int storage)
@@ -189,7 +189,7 @@ void object::attach_to_storage(database* db, int storage)
   monitor_section locked(object_monitor::global_cs);
   obj_storage* target = db ? db->get_storage(storage) : nullptr;
   if (hnd && target)
-    hnd->preferred = target;
+    hnd->preferred = target->get_serial();
 }
 
 database* object::get_database() const

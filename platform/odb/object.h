@@ -67,8 +67,9 @@ private:
   void* reader = nullptr;
   std::vector<void*>* more_readers = nullptr;
   void* writer = nullptr;
-  // Where a new object goes when it is stored (attach_to_storage, cluster_with).
-  obj_storage* preferred = nullptr;
+  // Where a new object goes when it is stored (attach_to_storage, cluster_with): the serial
+  // number of that storage connection, which may be closed before the commit (0: none).
+  uint64_t preferred = 0;
   // The cache's recency list of resident stored objects.
   object_handle* newer = nullptr;
   object_handle* older = nullptr;

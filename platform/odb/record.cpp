@@ -82,6 +82,25 @@ void store_native(char* at, uint64_t value, size_t size)
   }
 }
 
+// A little-endian number of 1, 2, 4 or 8 bytes; each width a fixed-size copy.
+void put_number(char* to, uint64_t value, size_t width)
+{
+  switch (width) {
+  case 1:
+    wire::put_le(to, value, 1);
+    break;
+  case 2:
+    wire::put_le(to, value, 2);
+    break;
+  case 4:
+    wire::put_le(to, value, 4);
+    break;
+  default:
+    wire::put_le(to, value, 8);
+    break;
+  }
+}
+
 int64_t sign_extend(uint64_t value, size_t size)
 {
   if (size >= 8)
@@ -253,31 +272,32 @@ bool record_layout::check(std::string_view record, std::vector<uint64_t>* refere
 
 void record_codec::encode(object const* obj, std::string& out, identify_fn const& identify)
 {
+  class_descriptor const& cls = *obj->cls;
+  field_descriptor const* tail = cls.varying_field();
+  size_t const n_varying = tail ? cls.varying_count(obj->size) : 0;
+  size_t const total = cls.fixed_record_size() + (tail ? 4 + n_varying * record_size(*tail) : 0);
+  size_t const at = out.size();
+  out.resize(at + total);
+  char* to = out.data() + at;
   char const* const image = reinterpret_cast<char const*>(obj);
-  for (stored_field const& s : obj->cls->stored_fields()) {
+  for (stored_field const& s : cls.stored_fields()) {
     field_descriptor const& f = *s.field;
     size_t items = f.n_items;
     if (items == 0) {
-      items = obj->cls->varying_count(obj->size);
-      char count[4];
-      wire::put_le(count, items, 4);
-      out.append(count, 4);
+      items = n_varying;
+      put_number(to, items, 4);
+      to += 4;
     }
-    size_t const width = record_size(f);
-    size_t const at = out.size();
-    out.resize(at + items * width);
-    char* to = out.data() + at;
-    for (size_t i = 0; i < items; ++i) {
-      char const* from = image + f.offset + i * f.size;
-      uint64_t value;
-      if (f.type == fld_reference) {
+    char const* from = image + f.offset;
+    if (f.type == fld_reference) {
+      for (size_t i = 0; i < items; ++i, from += f.size, to += record_layout::reference_size) {
         object_handle* target;
         std::memcpy(&target, from, sizeof target);
-        value = identify(target);
-      } else {
-        value = load_native(from, f.size);
+        put_number(to, identify(target), record_layout::reference_size);
       }
-      wire::put_le(to + i * width, value, width);
+    } else {
+      for (size_t i = 0; i < items; ++i, from += f.size, to += f.size)
+        put_number(to, load_native(from, f.size), f.size);
     }
   }
 }

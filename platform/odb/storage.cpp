@@ -55,14 +55,31 @@ int connect_to(std::string const& host, std::string const& port, std::string& er
 
 } // namespace
 
+namespace {
+
+std::atomic<uint64_t> last_serial{0};
+std::unordered_map<uint64_t, obj_storage*> live_storages;
+
+} // namespace
+
 obj_storage::obj_storage(database* db, int id, std::string host, std::string port)
-  : db(db), id(id), host(std::move(host)), port(std::move(port))
+  : db(db), id(id), serial(++last_serial), host(std::move(host)), port(std::move(port))
 {
+  monitor_section locked(object_monitor::global_cs);
+  live_storages[serial] = this;
 }
 
 obj_storage::~obj_storage()
 {
   close();
+  monitor_section locked(object_monitor::global_cs);
+  live_storages.erase(serial);
+}
+
+obj_storage* obj_storage::find_serial(uint64_t wanted)
+{
+  auto found = live_storages.find(wanted);
+  return found == live_storages.end() ? nullptr : found->second;
 }
 
 bool obj_storage::open(std::string& error)
@@ -247,9 +264,9 @@ obj_storage::stored_class& obj_storage::class_for(uint32_t class_id)
 bool obj_storage::materialize(object_handle* handle, uint32_t class_id, std::string_view record)
 {
   stored_class& stored = class_for(class_id);
-  if (!stored.local)
+  if (!stored.local || !stored.local->loader)
     throw odb_error("Object " + std::to_string(id) + ":" + std::to_string(handle->opid) +
-                    " is of the class " + stored.name + ", which this process does not know");
+                    " is of the class " + stored.name + ", which this process cannot load");
   if (!stored.layout.check(record, nullptr))
     throw odb_error("Object " + std::to_string(id) + ":" + std::to_string(handle->opid) +
                     " does not match the fields of its class " + stored.name);
@@ -417,13 +434,24 @@ uint32_t obj_storage::class_id(class_descriptor const* cls)
   return defined;
 }
 
-void obj_storage::commit(std::vector<std::string> const& parts, std::vector<uint32_t> const& counts)
+void obj_storage::send_commit_part(std::string const& part, bool last)
 {
-  for (size_t i = 0; i < parts.size(); ++i) {
-    wire::writer part;
-    part.u32(counts[i]);
-    part.raw(parts[i]);
-    send_only(i + 1 < parts.size() ? wire::store : wire::commit, part.bytes);
+  send_only(last ? wire::commit : wire::store, part);
+  if (last)
+    receive_answer(wire::committed);
+}
+
+void obj_storage::abandon_commit(bool unfinished)
+{
+  known_classes.clear();
+  if (!unfinished || fd < 0)
+    return;
+  if (wire::send_frame(fd, wire::abandon, std::string_view())) {
+    bytes_to += wire::header_size;
+    return;
   }
-  receive_answer(wire::committed);
+  ::close(fd);
+  fd = -1;
+  incoming = wire::frame_reader();
+  broken = "the connection to the storage server was lost";
 }

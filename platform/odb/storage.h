@@ -49,6 +49,10 @@ public:
   // The bytes the storage occupies on the server.
   uint64_t get_used_size();
   int get_id() const { return id; }
+  // A number that no other storage connection of the process has had, and the open connection
+  // that has it (null once it is closed). Used under the object monitor.
+  uint64_t get_serial() const { return serial; }
+  static obj_storage* find_serial(uint64_t serial);
   database* get_database() const { return db; }
   uint64_t get_num_bytes_from() const { return bytes_from; }
   uint64_t get_num_bytes_to() const { return bytes_to; }
@@ -58,6 +62,7 @@ private:
   friend class database;
   friend class object_handle;
   friend class task_transaction;
+  friend struct commit_batch;
 
   // What the storage's dictionary says of a class id, and the local class that loads it (looked
   // up again when libraries come or go).
@@ -96,9 +101,13 @@ private:
   uint32_t allocate_index();
   // The storage's id of a class, defined in the storage's dictionary on first use.
   uint32_t class_id(class_descriptor const* cls);
-  // Sends the storage's part of a commit: store frames and a final commit; throws odb_error
-  // when the server refuses it or cannot be reached.
-  void commit(std::vector<std::string> const& parts, std::vector<uint32_t> const& counts);
+  // Sends one part of the storage's share of a commit (a count and records): a store frame, or
+  // the final commit frame, whose answer it waits for. Throws odb_error when the server refuses
+  // the commit or cannot be reached.
+  void send_commit_part(std::string const& part, bool last);
+  // After a failed commit: takes back on the server what was stored of it (when its commit
+  // frame was not sent) and forgets the class ids, which may have gone with it.
+  void abandon_commit(bool unfinished);
 
   // One request and its answer; throws odb_error on a failure answer or a lost connection.
   std::string exchange(uint8_t kind, std::string const& payload, uint8_t answer);
@@ -113,6 +122,7 @@ private:
 
   database* const db;
   int const id;
+  uint64_t const serial;
   std::string const host;
   std::string const port;
   int fd = -1;

@@ -15,28 +15,29 @@
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_set>
 
 namespace {
 
-// A commit goes to the server in parts of about this size.
-constexpr size_t commit_part_size = size_t(8) << 20;
+// A commit goes to the server in parts of about this size, each as soon as it is encoded, so
+// that the server writes one part while the next is being encoded.
+constexpr size_t commit_part_size = size_t(128) << 10;
 
-// The records of one storage's part of a commit, each encoded in place: uint32 index, uint32
-// class id, uint32 length and the record.
-struct storage_batch
+} // namespace
+
+// One storage's share of a commit, sent in parts. Each part is a uint32 count and records
+// encoded in place: uint32 index, uint32 class id, uint32 length and the record.
+struct commit_batch
 {
-  std::vector<std::string> parts{std::string()};
-  std::vector<uint32_t> counts{0};
+  obj_storage* storage = nullptr;
+  std::string part = std::string(4, '\0');
+  uint32_t count = 0;
+  bool finished = false;
   size_t record_start = 0;
 
   std::string& begin_record(uint32_t index, uint32_t class_id)
   {
-    if (parts.back().size() > commit_part_size && counts.back() > 0) {
-      parts.emplace_back();
-      counts.push_back(0);
-    }
-    std::string& part = parts.back();
+    if (part.size() > commit_part_size)
+      send(false);
     char header[12];
     wire::put_le(header, index, 4);
     wire::put_le(header + 4, class_id, 4);
@@ -49,13 +50,25 @@ struct storage_batch
   // The size of the record just ended.
   size_t end_record()
   {
-    std::string& part = parts.back();
     size_t const length = part.size() - record_start;
     wire::put_le(part.data() + record_start - 4, length, 4);
-    ++counts.back();
+    ++count;
     return length;
   }
+
+  // Sends the part: a store, or the final commit, whose answer it waits for.
+  void send(bool last)
+  {
+    wire::put_le(part.data(), count, 4);
+    if (last)
+      finished = true;
+    storage->send_commit_part(part, last);
+    part.assign(4, '\0');
+    count = 0;
+  }
 };
+
+namespace {
 
 object_cache* cache_of(object_handle* handle)
 {
@@ -187,17 +200,18 @@ void task_transaction::finish()
 // they hold changes that the storage does not have.
 void task_transaction::commit()
 {
+  // A handle is written once per transaction, and a new object is queued when it is given its
+  // identity, so no object comes twice.
   std::vector<object_handle*> queue;
-  std::unordered_set<object_handle*> queued;
   for (object_handle* handle : written) {
-    if (handle->is_persistent() && handle->is_resident() && queued.insert(handle).second)
+    if (handle->is_persistent() && handle->is_resident())
       queue.push_back(handle);
   }
   if (queue.empty())
     return;
 
   std::vector<object_handle*> given_identity;
-  std::map<obj_storage*, storage_batch> batches;
+  std::map<obj_storage*, commit_batch> batches;
   obj_storage* home = nullptr;
   // A new object goes to the storage that it asked for, or to that of the object that reaches it.
   record_codec::identify_fn const identify = [&](object_handle* target) -> uint64_t {
@@ -207,34 +221,37 @@ void task_transaction::commit()
       if (!target->is_resident())
         return 0;
       obj_storage* chosen = home;
-      if (target->preferred && target->preferred->get_database() == home->get_database())
-        chosen = target->preferred;
+      obj_storage* asked = obj_storage::find_serial(target->preferred);
+      if (asked && asked->get_database() == home->get_database())
+        chosen = asked;
       target->opid = chosen->allocate_index();
       target->storage = chosen;
       chosen->handles[target->opid] = target;
       given_identity.push_back(target);
-      queued.insert(target);
       queue.push_back(target);
     }
     return (static_cast<uint64_t>(target->storage->get_id()) << 32) | target->opid;
   };
   try {
-    storage_batch* batch = nullptr;
+    commit_batch* batch = nullptr;
     for (size_t i = 0; i < queue.size(); ++i) {
       object_handle* handle = queue[i];
       if (handle->storage != home) {
         home = handle->storage;
         batch = &batches[home];
+        batch->storage = home;
       }
       uint32_t const class_id = home->class_id(handle->obj->cls);
       record_codec::encode(handle->obj, batch->begin_record(handle->opid, class_id), identify);
-      if (batch->end_record() + 64 > wire::max_frame)
+      if (batch->end_record() + 128 > wire::max_frame)
         throw odb_error("An object of class " + handle->obj->cls->name +
                         " is too large to be stored");
     }
-    for (auto& [storage, part] : batches)
-      storage->commit(part.parts, part.counts);
+    for (auto& entry : batches)
+      entry.second.send(true);
   } catch (...) {
+    for (auto& [storage, batch] : batches)
+      storage->abandon_commit(!batch.finished);
     for (object_handle* handle : given_identity) {
       handle->storage->forget(handle);
       handle->storage = nullptr;
@@ -247,7 +264,7 @@ void task_transaction::commit()
     throw;
   }
   for (object_handle* handle : given_identity) {
-    handle->preferred = nullptr;
+    handle->preferred = 0;
     handle->storage->get_database()->get_cache().insert(handle);
   }
 }

@@ -38,20 +38,6 @@ constexpr size_t read_chunk = 65536;
 
 } // namespace
 
-void wire::put_le(char* to, uint64_t value, size_t width)
-{
-  for (size_t i = 0; i < width; ++i)
-    to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-uint64_t wire::get_le(char const* from, size_t width)
-{
-  uint64_t value = 0;
-  for (size_t i = 0; i < width; ++i)
-    value |= static_cast<uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
-  return value;
-}
-
 void wire::writer::put(uint64_t value, int width)
 {
   size_t const at = bytes.size();

@@ -12,7 +12,9 @@
 // is a uint32 length and its bytes. A server that reads a truncated or oversized frame, a frame
 // of another version or of an unknown kind, or a payload that does not parse, closes that
 // connection.
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,13 +53,17 @@ public:
     allocated = 17,
     // store (no answer) and commit: uint32 n, n x (uint32 index, uint32 class id, text
     // record). The records of every store since the last commit and those of the commit are
-    // applied together, or none of them -> committed (empty)
+    // applied together, or none of them -> committed (empty). The server writes each part as
+    // it comes and holds the storage's writer meanwhile; a client that is silent for a minute
+    // in the middle of a commit loses it with its connection.
     store = 18,
     commit = 19,
     committed = 20,
     // storage_info (empty) -> storage_usage: uint64 used bytes
     storage_info = 21,
     storage_usage = 22,
+    // abandon (empty, no answer): takes back the parts stored since the last commit
+    abandon = 23,
 
     // Kept for what comes next: object locks across clients (30-33), change notification on
     // a connection of its own (40-41), garbage collection (50-51), backup (52-53).
@@ -142,6 +148,24 @@ public:
   };
 
   // Little-endian numbers of 1 to 8 bytes in a byte array.
-  static void put_le(char* to, uint64_t value, size_t width);
-  static uint64_t get_le(char const* from, size_t width);
+  static void put_le(char* to, uint64_t value, size_t width)
+  {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(to, &value, width);
+    } else {
+      for (size_t i = 0; i < width; ++i)
+        to[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    }
+  }
+  static uint64_t get_le(char const* from, size_t width)
+  {
+    uint64_t value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, from, width);
+    } else {
+      for (size_t i = 0; i < width; ++i)
+        value |= static_cast<uint64_t>(static_cast<unsigned char>(from[i])) << (8 * i);
+    }
+    return value;
+  }
 };

@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <sys/time.h>
 
 namespace {
 
-// Neighbours sent with the objects of one load request.
+// Neighbours sent with the objects of one load request: the objects that they refer to, and
+// those that these refer to, breadth first.
 constexpr size_t neighbour_budget = 64;
 // Room kept in an answer for its own header and counts.
 constexpr size_t answer_margin = 64;
-// The records of one commit kept in memory while its store frames arrive.
-constexpr size_t max_pending_bytes = size_t(1) << 31;
+// A client that sends nothing for this long while its commit holds the writer loses the commit
+// and its connection, so that other clients can write again.
+constexpr time_t open_commit_timeout = 60;
 // Objects remembered as sent; past this the memory is cleared (neighbours may come again).
 constexpr size_t max_remembered = size_t(1) << 22;
 constexpr uint32_t max_indexes_per_load = 1u << 20;
@@ -28,6 +32,7 @@ storage_session::storage_session(storage_file& storage, int fd, std::string peer
 
 storage_session::~storage_session()
 {
+  end_commit();
   select_object.reset();
   sqlite3_close(reader);
 }
@@ -71,7 +76,7 @@ void storage_session::run()
   }
 }
 
-bool storage_session::handle(uint8_t kind, std::string& payload, std::string& reason)
+bool storage_session::handle(uint8_t kind, std::string const& payload, std::string& reason)
 {
   if (!greeted && kind != wire::hello) {
     reason = "a request came before the greeting";
@@ -92,6 +97,8 @@ bool storage_session::handle(uint8_t kind, std::string& payload, std::string& re
     return on_store(payload, false, reason);
   case wire::commit:
     return on_store(payload, true, reason);
+  case wire::abandon:
+    return on_abandon(payload, reason);
   case wire::storage_info:
     return on_storage_info(payload, reason);
   default:
@@ -199,8 +206,9 @@ bool storage_session::on_load(std::string const& payload, std::string& reason)
     if (!(room = add(index, want_neighbours)))
       break;
   }
+  // Breadth first: the neighbours of neighbours follow while the budget lasts.
   for (size_t i = 0; room && i < neighbours.size(); ++i)
-    room = add(neighbours[i], false);
+    room = add(neighbours[i], true);
   if (several)
     sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
 
@@ -221,7 +229,7 @@ bool storage_session::on_define_class(std::string const& payload, std::string& r
   }
   uint32_t id = 0;
   std::string error;
-  if (!storage.define_class(name, signature, id, error))
+  if (!storage.define_class(name, signature, commit_open, id, error))
     return refuse(wire::fail_bad_record, "the class " + std::string(name) +
                                            " cannot be defined: " + error);
   wire::writer out;
@@ -265,40 +273,81 @@ bool storage_session::on_allocate(std::string const& payload, std::string& reaso
   return answer(wire::allocated, out.bytes);
 }
 
-bool storage_session::on_store(std::string& payload, bool last, std::string& reason)
+// Each part is written as it arrives, inside the commit's one SQLite transaction.
+bool storage_session::on_store(std::string const& payload, bool last, std::string& reason)
 {
-  pending_bytes += payload.size();
-  pending_payloads.push_back(std::make_unique<std::string>(std::move(payload)));
-  wire::reader in(*pending_payloads.back());
+  wire::reader in(payload);
   uint32_t const n = in.u32();
+  std::vector<storage_file::record> records;
+  if (n <= in.remaining() / 12)
+    records.reserve(n);
   for (uint32_t i = 0; i < n && !in.failed(); ++i) {
     storage_file::record r;
     r.index = in.u32();
     r.class_id = in.u32();
     r.data = in.text();
-    pending.push_back(r);
+    records.push_back(r);
   }
-  if (!in.complete() || pending_bytes > max_pending_bytes) {
-    reason = in.complete() ? "a commit too large to hold" : "malformed store request";
+  if (!in.complete()) {
+    reason = "malformed store request";
     return false;
+  }
+  if (!commit_open && !commit_failed) {
+    std::string error;
+    if (!storage.open_commit(error)) {
+      commit_failed = true;
+      failure_code = wire::fail_storage;
+      failure_text = error;
+    } else {
+      commit_open = true;
+      timeval limit{open_commit_timeout, 0};
+      setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+  }
+  if (commit_open && !storage.add_records(records, failure_code, failure_text)) {
+    log("commit refused", failure_text);
+    end_commit();
+    commit_failed = true;
   }
   if (!last)
     return true;
 
-  std::vector<storage_file::record> records;
-  records.swap(pending);
-  std::vector<std::unique_ptr<std::string>> payloads;
-  payloads.swap(pending_payloads);
-  pending_bytes = 0;
-  uint32_t failure = 0;
-  std::string error;
-  if (!storage.apply(records, failure, error)) {
-    log("commit refused", error);
-    return refuse(failure, error);
+  if (commit_failed) {
+    commit_failed = false;
+    return refuse(failure_code, failure_text);
   }
-  for (storage_file::record const& r : records)
-    sent.insert(r.index);
+  std::string error;
+  commit_open = false;
+  bool const kept = storage.close_commit(true, error);
+  end_commit();
+  if (!kept) {
+    log("commit failed", error);
+    return refuse(wire::fail_storage, error);
+  }
   return answer(wire::committed, std::string());
+}
+
+bool storage_session::on_abandon(std::string const& payload, std::string& reason)
+{
+  if (!payload.empty()) {
+    reason = "malformed abandon request";
+    return false;
+  }
+  end_commit();
+  commit_failed = false;
+  return true;
+}
+
+// Takes back an open commit and lifts its receive time limit.
+void storage_session::end_commit()
+{
+  if (commit_open) {
+    std::string ignored;
+    storage.close_commit(false, ignored);
+    commit_open = false;
+  }
+  timeval none{0, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &none, sizeof none);
 }
 
 bool storage_session::on_storage_info(std::string const& payload, std::string& reason)

@@ -27,13 +27,14 @@ public:
 
 private:
   // Each handler answers and returns true, or returns false with the reason for closing.
-  bool handle(uint8_t kind, std::string& payload, std::string& reason);
+  bool handle(uint8_t kind, std::string const& payload, std::string& reason);
   bool on_hello(std::string const& payload, std::string& reason);
   bool on_load(std::string const& payload, std::string& reason);
   bool on_define_class(std::string const& payload, std::string& reason);
   bool on_describe_class(std::string const& payload, std::string& reason);
   bool on_allocate(std::string const& payload, std::string& reason);
-  bool on_store(std::string& payload, bool last, std::string& reason);
+  bool on_store(std::string const& payload, bool last, std::string& reason);
+  bool on_abandon(std::string const& payload, std::string& reason);
   bool on_storage_info(std::string const& payload, std::string& reason);
 
   bool answer(uint8_t kind, std::string const& payload);
@@ -47,10 +48,14 @@ private:
   sqlite3* reader = nullptr;
   std::unique_ptr<sqlite_statement> select_object;
   bool greeted = false;
-  // The records of the commit under way (sent by store frames), pointing into their payloads.
-  std::vector<storage_file::record> pending;
-  std::vector<std::unique_ptr<std::string>> pending_payloads;
-  size_t pending_bytes = 0;
+  void end_commit();
+
+  // The commit under way: open from its first part to its commit frame, or failed (its later
+  // parts are then only read, and the commit frame is answered with the failure).
+  bool commit_open = false;
+  bool commit_failed = false;
+  uint32_t failure_code = 0;
+  std::string failure_text;
   // The objects this client has received, so that neighbours are not sent twice.
   std::unordered_set<uint32_t> sent;
 };

@@ -184,8 +184,8 @@ sqlite3* storage_file::open_reader(std::string& error) const
   return open_connection(path, error);
 }
 
-bool storage_file::define_class(std::string_view name, std::string_view signature, uint32_t& id,
-                                std::string& error)
+bool storage_file::define_class(std::string_view name, std::string_view signature,
+                                bool within_commit, uint32_t& id, std::string& error)
 {
   auto layout = std::make_unique<record_layout>();
   if (name.empty() || name.size() > 4096 || !layout->parse(signature, error)) {
@@ -193,7 +193,9 @@ bool storage_file::define_class(std::string_view name, std::string_view signatur
       error = "a class needs a name";
     return false;
   }
-  std::lock_guard<std::mutex> guard_writer(writing);
+  std::unique_lock<std::mutex> guard_writer(writing, std::defer_lock);
+  if (!within_commit)
+    guard_writer.lock();
   uint32_t fresh;
   {
     std::lock_guard<std::mutex> guard(lock);
@@ -221,6 +223,8 @@ bool storage_file::define_class(std::string_view name, std::string_view signatur
   dictionary_entry entry{std::string(name), std::string(signature), std::move(layout)};
   std::lock_guard<std::mutex> guard(lock);
   dictionary[fresh] = std::move(entry);
+  if (within_commit)
+    defined_in_commit.push_back(fresh);
   id = fresh;
   return true;
 }
@@ -262,8 +266,10 @@ bool storage_file::check(std::vector<record> const& records, uint32_t& failure,
                          std::string& error) const
 {
   std::lock_guard<std::mutex> guard(lock);
+  auto found = dictionary.end();
   for (record const& r : records) {
-    auto found = dictionary.find(r.class_id);
+    if (found == dictionary.end() || found->first != r.class_id)
+      found = dictionary.find(r.class_id);
     if (found == dictionary.end()) {
       failure = wire::fail_unknown_class;
       error = "object " + std::to_string(r.index) + " has the unknown class id " +
@@ -285,17 +291,24 @@ bool storage_file::check(std::vector<record> const& records, uint32_t& failure,
   return true;
 }
 
-bool storage_file::apply(std::vector<record> const& records, uint32_t& failure,
-                         std::string& error)
+bool storage_file::open_commit(std::string& error)
 {
-  std::lock_guard<std::mutex> guard_writer(writing);
+  writing.lock();
+  if (execute("BEGIN IMMEDIATE", error))
+    return true;
+  writing.unlock();
+  return false;
+}
+
+bool storage_file::add_records(std::vector<record> const& records, uint32_t& failure,
+                               std::string& error)
+{
   if (!check(records, failure, error))
     return false;
   failure = wire::fail_storage;
-  if (!execute("BEGIN IMMEDIATE", error))
-    return false;
-  sqlite_statement store(writer,
-                         "INSERT OR REPLACE INTO objects(id, class, data) VALUES (?1, ?2, ?3)");
+  sqlite_statement store(writer, "INSERT INTO objects(id, class, data) VALUES (?1, ?2, ?3)"
+                                 " ON CONFLICT(id) DO UPDATE SET class = excluded.class,"
+                                 " data = excluded.data");
   bool stored = store.ok();
   for (size_t i = 0; stored && i < records.size(); ++i) {
     record const& r = records[i];
@@ -306,16 +319,22 @@ bool storage_file::apply(std::vector<record> const& records, uint32_t& failure,
     stored = sqlite3_step(store.get()) == SQLITE_DONE;
     sqlite3_reset(store.get());
   }
-  if (!stored) {
+  if (!stored)
     error = sqlite3_errmsg(writer);
+  return stored;
+}
+
+bool storage_file::close_commit(bool keep, std::string& error)
+{
+  bool done = keep && execute("COMMIT", error);
+  if (!done) {
     std::string ignored;
     execute("ROLLBACK", ignored);
-    return false;
+    std::lock_guard<std::mutex> guard(lock);
+    for (uint32_t id : defined_in_commit)
+      dictionary.erase(id);
   }
-  if (!execute("COMMIT", error)) {
-    std::string ignored;
-    execute("ROLLBACK", ignored);
-    return false;
-  }
-  return true;
+  defined_in_commit.clear();
+  writing.unlock();
+  return done;
 }

@@ -7,7 +7,9 @@
 // A new file starts with its root: index 65536, of the class "object" (no fields).
 //
 // Commits and class definitions go through the file's own writer connection, one at a time;
-// sessions read through connections of their own, which the WAL lets run beside the writer.
+// sessions read through connections of their own, which the WAL lets run beside the writer. A
+// commit holds the writer from its first part to its end, so that its parts are written while
+// the client still sends the later ones; it becomes durable all at once or not at all.
 #include "platform/odb/record.h"
 
 #include <cstdint>
@@ -42,9 +44,10 @@ public:
   sqlite3* open_reader(std::string& error) const;
 
   // The id of a class, defined when the dictionary has no class of that name and signature.
-  // False (with the reason) for a malformed signature or a failing file.
-  bool define_class(std::string_view name, std::string_view signature, uint32_t& id,
-                    std::string& error);
+  // False (with the reason) for a malformed signature or a failing file. A caller that has a
+  // commit open defines the class within it (and loses the definition with the commit).
+  bool define_class(std::string_view name, std::string_view signature, bool within_commit,
+                    uint32_t& id, std::string& error);
   // The name and signature of a class id; false when the dictionary has no such class.
   bool describe_class(uint32_t id, std::string& name, std::string& signature) const;
   // The layout of a class id, or null.
@@ -53,10 +56,14 @@ public:
   // Reserves count object indexes; false when the index space is used up.
   bool allocate(uint32_t count, uint32_t& first, uint32_t& granted);
 
-  // Checks every record (known class, matching fields, an index that was allocated), then
-  // writes them in one SQLite transaction. False, with the failure code of the protocol and the
-  // reason, when a record is refused or the file fails; nothing is written then.
-  bool apply(std::vector<record> const& records, uint32_t& failure, std::string& error);
+  // A commit: open_commit takes the writer and begins a SQLite transaction; add_records checks
+  // records (known class, matching fields, an index that was allocated) and writes them into it;
+  // close_commit makes everything durable (keep) or takes it back, and gives the writer up. A
+  // failing call leaves the commit open for close_commit(false). The failure code is that of the
+  // protocol.
+  bool open_commit(std::string& error);
+  bool add_records(std::vector<record> const& records, uint32_t& failure, std::string& error);
+  bool close_commit(bool keep, std::string& error);
 
   uint32_t get_number() const { return number; }
   std::string const& get_path() const { return path; }
@@ -79,6 +86,7 @@ private:
   std::mutex writing;      // the writer connection: one commit or definition at a time
   mutable std::mutex lock; // the dictionary and the next index, held briefly
   std::map<uint32_t, dictionary_entry> dictionary;
+  std::vector<uint32_t> defined_in_commit; // dropped again when the commit is taken back
   uint64_t next_index = 0;
 };
 

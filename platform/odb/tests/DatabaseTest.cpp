@@ -1,3 +1,4 @@
+#include "platform/odb/builtin_fields.h"
 #include "platform/odb/database.h"
 #include "platform/odb/storage.h"
 #include "platform/odb/tests/OdbServer.h"
@@ -309,4 +310,43 @@ TEST(DatabaseTest, WritersOnSeveralThreadsAndSessionsKeepEveryCommit)
       EXPECT_EQ(item->number, t * 100 + i);
     }
   }
+}
+
+TEST(DatabaseTest, ACommitThatFailsHalfwayLeavesNothingBehind)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = addItem(db, "holder", 1);
+
+  // A class that cannot be stored, met at the end of a commit whose first parts (thousands of
+  // items) have gone to the server already.
+  class_descriptor odd("Odd", sizeof(TestItem), &pessimistic_scheme, &TestItem::loader,
+                       add_field(nullptr, "wide", 3, 1, 8, fld_signed_integer),
+                       &object::self_class, 0);
+  beginTransaction();
+  modify(holder)->number = 2;
+  ref<TestItem> previous = holder;
+  for (int i = 0; i < 20000; ++i) {
+    ref<TestItem> next(new TestItem());
+    modify(next)->number = i;
+    modify(previous)->link = next;
+    previous = next;
+  }
+  object* unstorable = new object(odd);
+  modify(previous)->link = ref<object>(unstorable);
+  EXPECT_THROW(endTransaction(), odb_error);
+
+  // The failed transaction's changes are gone from this session too.
+  EXPECT_EQ(holder->number, 1);
+  EXPECT_FALSE(holder->link);
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  EXPECT_EQ(findItem(fresh, "holder")->number, 1);
+  EXPECT_FALSE(findItem(fresh, "holder")->link);
+  // The connection goes on serving.
+  addItem(db, "after", 3);
+  database third;
+  ASSERT_NE(third.open(server.configPath().c_str()), 0);
+  EXPECT_EQ(findItem(third, "after")->number, 3);
 }
