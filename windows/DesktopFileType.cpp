@@ -1,0 +1,155 @@
+#include "windows/DesktopFileType.h"
+
+#include "utility/XProcess.h"
+#include "utility/XStringList.h"
+#include "windows/DesktopFolders.h"
+
+#include <QSaveFile>
+
+#include <cctype>
+#include <cstring>
+
+namespace
+{
+
+std::string xmlEscaped(std::string const& text)
+{
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+    case '&': out += "&amp;"; break;
+    case '<': out += "&lt;"; break;
+    case '>': out += "&gt;"; break;
+    case '"': out += "&quot;"; break;
+    case '\'': out += "&apos;"; break;
+    default: out.push_back(c);
+    }
+  }
+  return out;
+}
+
+// A text value of a desktop entry: line ends and backslashes escaped.
+std::string entryValue(std::string const& text)
+{
+  std::string out;
+  for (char c : text) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+// One argument of an Exec line: quoted when it holds a reserved character, "%" doubled so that it is no
+// field code.
+std::string execArgument(std::string const& argument)
+{
+  bool quote = argument.empty() || argument.find_first_of(" \t\n\"'\\><~|&;$*?#()`") != std::string::npos;
+  std::string out;
+  for (char c : argument) {
+    if (c == '%')
+      out += "%%";
+    else if (quote && std::strchr("\"`$\\", c))
+      out += std::string("\\") + c;
+    else
+      out.push_back(c);
+  }
+  return quote ? "\"" + out + "\"" : out;
+}
+
+std::string fileStem(std::string const& typeName)
+{
+  std::string stem = "vesk-";
+  for (unsigned char c : typeName)
+    stem.push_back(std::isalnum(c) || c == '.' || c == '_' || c == '-' ? static_cast<char>(c) : '_');
+  return stem;
+}
+
+bool writeAtomically(std::string const& path, std::string const& content)
+{
+  size_t folderEnd = path.find_last_of('/');
+  if (folderEnd == std::string::npos || !DesktopFolders::makeFolder(path.substr(0, folderEnd), 0700))
+    return false;
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly))
+    return false;
+  file.write(content.data(), static_cast<qint64>(content.size()));
+  return file.commit();
+}
+
+// The desktop reads its caches, not the files themselves; a missing tool leaves them as they are.
+void refreshCache(char const* tool, std::string const& folder)
+{
+  XProcess::Run(XStringList(tool, folder.c_str()));
+}
+
+// type "/" subtype, each of the characters RFC 6838 allows in a name.
+bool isMimeType(std::string const& mime)
+{
+  size_t slash = mime.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == mime.size())
+    return false;
+  for (size_t i = 0; i < mime.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(mime[i]);
+    if (i != slash && !std::isalnum(c) && !std::strchr("!#$&^_.+-", c))
+      return false;
+  }
+  return mime.find('/', slash + 1) == std::string::npos;
+}
+
+} // namespace
+
+std::string DesktopFileType::mimePackagePath() const
+{
+  return DesktopFolders::dataHome() + "/mime/packages/" + fileStem(typeName) + ".xml";
+}
+
+std::string DesktopFileType::desktopEntryPath() const
+{
+  return DesktopFolders::dataHome() + "/applications/" + fileStem(typeName) + ".desktop";
+}
+
+std::string DesktopFileType::execLine() const
+{
+  std::string line;
+  for (std::string const& argument : openCommand)
+    line += execArgument(argument) + " ";
+  return entryValue(line + "%f");
+}
+
+bool DesktopFileType::write() const
+{
+  // The extension becomes a glob pattern: it must match itself alone.
+  if (openCommand.empty() || !isMimeType(mime) || extension.empty() ||
+      extension.find_first_of("*?[]/\\\n") != std::string::npos)
+    return false;
+  std::string glob;
+  for (unsigned char c : extension)
+    glob.push_back(static_cast<char>(std::tolower(c)));
+  std::string package = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                        "  <mime-type type=\"" + xmlEscaped(mime) + "\">\n"
+                        "    <comment>" + xmlEscaped(description) + "</comment>\n"
+                        "    <glob pattern=\"*." + xmlEscaped(glob) + "\"/>\n"
+                        "  </mime-type>\n"
+                        "</mime-info>\n";
+  std::string entry = "[Desktop Entry]\n"
+                      "Type=Application\n"
+                      "Name=" + entryValue(description.empty() ? typeName : description) + "\n"
+                      "Exec=" + execLine() + "\n"
+                      "MimeType=" + entryValue(mime) + ";\n"
+                      "NoDisplay=true\n"
+                      "Terminal=false\n";
+  if (!writeAtomically(mimePackagePath(), package) || !writeAtomically(desktopEntryPath(), entry))
+    return false;
+  refreshCache("update-mime-database", DesktopFolders::dataHome() + "/mime");
+  refreshCache("update-desktop-database", DesktopFolders::dataHome() + "/applications");
+  return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+class QProcess;
+
+// The one QApplication of the test process (offscreen unless the environment chooses a platform),
+// made on first use.
+void ensureApplication();
+
+// The test helper program, started with the given arguments and the test's environment.
+class HelperProcess
+{
+public:
+  explicit HelperProcess(std::vector<std::string> const& arguments);
+  ~HelperProcess();
+
+  // The next line the helper writes to its standard output, without the line end; empty when it
+  // ends first.
+  std::string readLine();
+  // Writes a line to the helper's standard input.
+  void writeLine(std::string const& line);
+  // Closes the helper's standard input, which tells a waiting helper to end.
+  void closeInput();
+  // Ends the helper at once (SIGKILL), as a crash would.
+  void kill();
+  // Waits for the helper to end and gives its exit code (-1 when it crashed or could not start).
+  // With serving, this process's event loop runs meanwhile, so the helper can talk to it.
+  int wait(bool serving = false);
+
+private:
+  std::unique_ptr<QProcess> m_process;
+};
