@@ -97,9 +97,11 @@ void* object::operator new(size_t size)
   return memory;
 }
 
+// Prototypes are made this way (with no varying elements) while libraries are being loaded, when
+// the descriptors of a chain may not all be constructed yet: only a varying tail needs them.
 void* object::operator new(size_t size, class_descriptor& descriptor, size_t n_varying)
 {
-  size_t const bytes = std::max(size, descriptor.instance_size(n_varying));
+  size_t const bytes = n_varying ? std::max(size, descriptor.instance_size(n_varying)) : size;
   void* memory = ::operator new(bytes);
   std::memset(memory, 0, bytes);
   return memory;
@@ -115,8 +117,8 @@ void object::operator delete(void* memory, class_descriptor&, size_t)
   ::operator delete(memory);
 }
 
-// The descriptor of a class may not be complete while libraries are being loaded, so the
-// varying size is worked out only for objects that have a varying tail.
+// Descriptors may be incomplete while libraries load: the varying size is worked out only for
+// objects that have a varying tail.
 object::object(class_descriptor& descriptor, size_t n_varying)
   : hnd(object_handle::allocate(this, nullptr)), cls(&descriptor),
     mop(default_mop ? default_mop : descriptor.mop),

@@ -157,7 +157,9 @@ void task_transaction::lock_for_write(object_handle* handle)
     locks.push_back(held{handle, true, true});
   }
   handle->writer = this;
-  written.push_back(handle);
+  // A new object is stored when a stored one reaches it, so only stored ones need the list.
+  if (handle->is_persistent())
+    written.push_back(handle);
   ensure_resident(handle);
 }
 

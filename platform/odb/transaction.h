@@ -48,6 +48,6 @@ private:
   void release_all();
 
   std::vector<held> locks;
-  std::vector<object_handle*> written; // in the order of their first write
+  std::vector<object_handle*> written; // the stored objects written, in order of first write
   std::vector<object*> retired;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Neighbours sent with the objects of one load request: the objects that they refer to, and
 // those that these refer to, breadth first.
-constexpr size_t neighbour_budget = 64;
+constexpr size_t neighbour_budget = 32;
 // Room kept in an answer for its own header and counts.
 constexpr size_t answer_margin = 64;
 // A client that sends nothing for this long while its commit holds the writer loses the commit
