@@ -12,9 +12,8 @@ namespace {
 
 // Closes one level of the calling task's transaction; the outermost level is closed through the
 // task's cache manager, so that a subclass sees every end of a transaction.
-void end_level()
+void end_level(task_transaction& transaction)
 {
-  task_transaction& transaction = task_transaction::current();
   if (transaction.nesting == 0)
     return;
   if (transaction.nesting == 1)
@@ -28,11 +27,12 @@ void end_level()
 template<class Lock>
 void begin_level(Lock lock)
 {
-  ++task_transaction::current().nesting;
+  task_transaction& transaction = task_transaction::current();
+  ++transaction.nesting;
   try {
-    lock(task_transaction::current());
+    lock(transaction);
   } catch (...) {
-    end_level();
+    end_level(transaction);
     throw;
   }
 }
@@ -60,7 +60,7 @@ void pessimistic_metaobject::begin_read(object_handle* handle)
 void pessimistic_metaobject::end_read(object_handle*)
 {
   monitor_section locked(object_monitor::global_cs);
-  end_level();
+  end_level(task_transaction::current());
 }
 
 void pessimistic_metaobject::begin_write(object_handle* handle)
@@ -72,7 +72,7 @@ void pessimistic_metaobject::begin_write(object_handle* handle)
 void pessimistic_metaobject::end_write(object_handle*)
 {
   monitor_section locked(object_monitor::global_cs);
-  end_level();
+  end_level(task_transaction::current());
 }
 
 cache_manager::cache_manager() = default;

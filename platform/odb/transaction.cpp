@@ -122,6 +122,21 @@ void task_transaction::remove_reader(object_handle* handle)
   }
 }
 
+task_transaction::~task_transaction()
+{
+  if (locks.empty() && retired.empty())
+    return;
+  monitor_section locked(object_monitor::global_cs);
+  if (!written.empty())
+    console::to_log("A task ended inside a transaction; the %zu objects it wrote are not stored\n",
+                    written.size());
+  for (object_handle* handle : written) {
+    if (handle->is_persistent())
+      handle->storage->get_database()->get_cache().discard_after_failure(handle);
+  }
+  release_all();
+}
+
 void task_transaction::lock_for_read(object_handle* handle)
 {
   if (handle->writer != this && !holds_read_lock(handle)) {

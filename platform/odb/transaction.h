@@ -14,6 +14,12 @@ public:
   // The calling task's transaction.
   static task_transaction& current();
 
+  task_transaction() = default;
+  // A task that ends inside a transaction gives up its locks; what it wrote is not stored.
+  ~task_transaction();
+  task_transaction(task_transaction const&) = delete;
+  task_transaction& operator=(task_transaction const&) = delete;
+
   // Takes the object's read or write lock for this transaction unless it already holds it,
   // waiting while another transaction holds a conflicting one; the object is resident on
   // return. A transaction that holds the read lock of an object may take its write lock.

@@ -100,3 +100,21 @@ TEST(ObjectLockTest, TheTasksCacheManagerSeesTheEndOfEveryTransaction)
   ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
   EXPECT_EQ(findItem(fresh, "counted")->number, 2);
 }
+
+TEST(ObjectLockTest, ATaskThatEndsInsideATransactionGivesUpItsLocks)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> item = addItem(db, "abandoned", 1);
+  std::thread careless([&] {
+    beginTransaction();
+    modify(item)->number = 99;
+  });
+  careless.join();
+  EXPECT_EQ(item->number, 1);
+  modify(item)->number = 2;
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  EXPECT_EQ(findItem(fresh, "abandoned")->number, 2);
+}
