@@ -195,19 +195,23 @@ void IniFile::replaceSection(std::string const& section, std::vector<Entry> cons
 {
   std::vector<Line> kept;
   size_t insertAt = std::string::npos;
+  // The section's first header stays as it was written (its letter case, its line end).
+  std::string header = "[" + section + "]";
   bool inside = sameSection(section, "");
   for (Line& line : m_lines) {
     if (line.kind == Kind::Section) {
       inside = sameSection(line.name, section);
-      if (inside && insertAt == std::string::npos)
+      if (inside && insertAt == std::string::npos) {
         insertAt = kept.size();
+        header = line.raw;
+      }
     }
     if (!inside)
       kept.push_back(std::move(line));
   }
   std::vector<Line> replacement;
   if (!section.empty() || insertAt != std::string::npos)
-    replacement.push_back(parseLine("[" + section + "]"));
+    replacement.push_back(parseLine(header));
   for (Entry const& entry : entries)
     replacement.push_back(parseLine(escape(entry.key, true) + "=" + escape(entry.value, false)));
   if (insertAt == std::string::npos)

@@ -13,7 +13,8 @@ void ensureApplication()
   static int argc = 1;
   static char name[] = "GorstanTests";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never destroyed: a QApplication torn down among the other static objects at exit can crash.
+  new QApplication(argc, argv);
 }
 
 HelperProcess::HelperProcess(std::vector<std::string> const& arguments)

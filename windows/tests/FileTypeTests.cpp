@@ -1,0 +1,166 @@
+#include "windows/FileIcon.h"
+#include "windows/FilePath.h"
+#include "windows/PReg.h"
+
+#include "platform/registry/RegistryStore.h"
+#include "tests/support/TestFolder.h"
+#include "utility/XString.h"
+#include "windows/DesktopFileType.h"
+#include "windows/tests/GorstanTestSupport.h"
+
+#include <QImage>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+
+std::string readText(std::string const& path)
+{
+  XString out;
+  return PReg::GetValue(path.c_str(), out, nullptr) ? std::string(out.getConst()) : std::string("<missing>");
+}
+
+std::string dataHome()
+{
+  return std::getenv("XDG_DATA_HOME");
+}
+
+bool registerImx(bool overwrite, char const* program = "/opt/vesk/Veskoffice")
+{
+  return PReg::RegisterFileType(".IMX", "IMX.Import", "Vesk message import", program, "application/x-vesk-imx",
+                                "--importMessages", nullptr, overwrite);
+}
+
+} // namespace
+
+TEST(FileTypeRegistration, RegistryLayout)
+{
+  ASSERT_TRUE(registerImx(true));
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), "IMX.Import");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\Content Type"), "application/x-vesk-imx");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\"), "Vesk message import");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Content Type"), "application/x-vesk-imx");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Shell\\Open\\command\\"),
+            "\"/opt/vesk/Veskoffice\" \"--importMessages\" \"%1\"");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Shell\\Print\\command\\"), "<missing>");
+  Buffer flags;
+  ASSERT_TRUE(PReg::GetValue("HKEY_CLASSES_ROOT\\IMX.Import\\EditFlags", flags, nullptr));
+  ASSERT_EQ(flags.getCapacity(), 4u);
+  EXPECT_EQ(std::string(flags.getConst(), 4), std::string("\0\0\1\0", 4));
+  // The MIME database key did not exist, so nothing was written below it.
+  EXPECT_FALSE(RegistryStore::instance().keyExists(RegistryRoot::ClassesRoot, "MIME\\Database\\Content Type").ok());
+
+  ASSERT_TRUE(RegistryStore::instance().createKey(RegistryRoot::ClassesRoot, "MIME\\Database\\Content Type"));
+  ASSERT_TRUE(FilePath::RegisterFileType("ici", "ICI.Import", "Vesk contacts", "\"/opt/vesk/Veskoffice\"",
+                                         "application/x-vesk-ici", "\"/usr/bin/lp\""));
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.ici\\"), "ICI.Import");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\ICI.Import\\Shell\\Print\\command\\"), "\"/usr/bin/lp\" \"%1\"");
+  EXPECT_EQ(readText(std::string(PReg::kMimeTypeRoot) + "\\application/x-vesk-ici\\Extension"), ".ici");
+  Buffer extension;
+  ASSERT_TRUE(PReg::GetExtensionForMimeType("application/x-vesk-ici", extension));
+  EXPECT_EQ(std::string(extension.getConst(), extension.getCapacity()), std::string(".ici", 5));
+}
+
+TEST(FileTypeRegistration, DesktopFiles)
+{
+  ASSERT_TRUE(registerImx(true));
+  std::string package = TestFolder::readFile(dataHome() + "/mime/packages/vesk-IMX.Import.xml");
+  EXPECT_NE(package.find("<mime-type type=\"application/x-vesk-imx\">"), std::string::npos) << package;
+  EXPECT_NE(package.find("<glob pattern=\"*.imx\"/>"), std::string::npos) << package;
+  std::string entry = TestFolder::readFile(dataHome() + "/applications/vesk-IMX.Import.desktop");
+  EXPECT_NE(entry.find("\nExec=/opt/vesk/Veskoffice --importMessages %f\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nMimeType=application/x-vesk-imx;\n"), std::string::npos) << entry;
+
+  // Where the desktop's tool is installed its cache now knows the extension.
+  if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
+    EXPECT_NE(TestFolder::readFile(dataHome() + "/mime/globs2").find("application/x-vesk-imx:*.imx"), std::string::npos);
+  }
+}
+
+TEST(FileTypeRegistration, CommandsAreQuotedForTheDesktop)
+{
+  DesktopFileType type;
+  type.openCommand = {"/opt/My Apps/Vesk $HOME", "50%", "back\\slash", "plain"};
+  EXPECT_EQ(type.execLine(), "\"/opt/My Apps/Vesk \\\\$HOME\" 50%% \"back\\\\\\\\slash\" plain %f");
+
+  // A quote inside the program cannot be told from the quotes around it.
+  EXPECT_FALSE(registerImx(true, "/opt/\"odd\"/Veskoffice"));
+  EXPECT_FALSE(FilePath::RegisterFileType("x", "X.Type", "d", "\"/bin/x", "application/x-x", nullptr));
+  EXPECT_FALSE(FilePath::RegisterFileType("y", "Y.Type", "d", "/bin/y", "not a mime type", nullptr));
+  EXPECT_FALSE(FilePath::RegisterFileType("z", "..\\Z", "d", "/bin/z", "application/x-z", nullptr));
+}
+
+TEST(FileTypeRegistration, KeepingAnExistingType)
+{
+  ASSERT_TRUE(PReg::SetValue("HKEY_CLASSES_ROOT\\.IMX\\", " Other.Type ", false));
+  EXPECT_TRUE(registerImx(false));
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), " Other.Type ");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\"), "<missing>");
+  EXPECT_TRUE(TestFolder::readFile(dataHome() + "/applications/vesk-IMX.Import.desktop").empty());
+  EXPECT_TRUE(registerImx(true));
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), "IMX.Import");
+}
+
+TEST(FileTypeLookup, TypesAndMimeTypes)
+{
+  XString type;
+  EXPECT_EQ(PReg::GetFileTypeForExt("zzqq", type), 0);
+  EXPECT_STREQ(type, "");
+  XString mime;
+  PReg::GetMimeTypeForExt(".zzqq", mime);
+  EXPECT_STREQ(mime, "application/unknown");
+
+  ASSERT_TRUE(registerImx(true));
+  EXPECT_EQ(PReg::GetFileTypeForExt("IMX", type), 1);
+  EXPECT_STREQ(type, "IMX.Import");
+  for (char const* extension : {"IMX", ".IMX", ".imx"}) {
+    PReg::GetMimeTypeForExt(extension, mime);
+    EXPECT_STREQ(mime, "application/x-vesk-imx") << extension;
+  }
+
+  char out[256] = "unchanged";
+  EXPECT_EQ(PReg::GetDefaultTypeForExt("zzqq", out), 0);
+  EXPECT_STREQ(out, "unchanged");
+  EXPECT_EQ(PReg::GetDefaultTypeForExt("IMX", out), 1);
+  EXPECT_STREQ(out, "IMX.Import");
+  ASSERT_TRUE(RegistryStore::instance().createKey(RegistryRoot::ClassesRoot, ".empty"));
+  EXPECT_EQ(PReg::GetDefaultTypeForExt("empty", out), 1);
+  EXPECT_STREQ(out, ".empty");
+  ASSERT_TRUE(PReg::SetValue("HKEY_CLASSES_ROOT\\.long\\", std::string(400, 'x').c_str(), false));
+  EXPECT_EQ(PReg::GetDefaultTypeForExt("long", out), 1);
+  EXPECT_EQ(std::string(out), std::string(255, 'x'));
+
+  Buffer extension;
+  EXPECT_FALSE(PReg::GetExtensionForMimeType("application/x-no-such-type", extension));
+}
+
+TEST(FileTypeRegistration, DdeCommandsBelowAnExistingVerb)
+{
+  EXPECT_FALSE(FilePath::RegisterDDE("IMX.Import", "Open", "[open(\"%1\")]", "Vesk", "System"));
+  ASSERT_TRUE(registerImx(true));
+  ASSERT_TRUE(FilePath::RegisterDDE("IMX.Import", "Open", "[open(\"%1\")]", "Vesk", "System"));
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Shell\\Open\\ddeexec\\"), "[open(\"%1\")]");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Shell\\Open\\ddeexec\\Application\\"), "Vesk");
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Shell\\Open\\ddeexec\\topic\\"), "System");
+}
+
+TEST(FileTypeIcons, DefaultIconOrNone)
+{
+  ensureApplication();
+  ASSERT_TRUE(registerImx(true));
+  EXPECT_TRUE(FileIcon::GetIcon("IMX").isNull());
+
+  std::string picture = TestFolder::make("icons") + "/imx.png";
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(QString::fromStdString(picture)));
+  ASSERT_TRUE(PReg::SetValue("HKEY_CLASSES_ROOT\\IMX.Import\\DefaultIcon\\", (picture + ",0").c_str(), false));
+  EXPECT_FALSE(FileIcon::GetIcon(".IMX").isNull());
+  EXPECT_FALSE(FileIcon::ParseAndGetIcon(picture.c_str()).isNull());
+  EXPECT_TRUE(FileIcon::ParseAndGetIcon((picture + ",3").c_str()).isNull()) << "the picture holds one image";
+  EXPECT_TRUE(FileIcon::ParseAndGetIcon("/no/such/picture.png").isNull());
+}
