@@ -1,0 +1,81 @@
+#include "utility/XString2FileHeaderPtrMap.h"
+
+#include "utility/FileHeader.h"
+
+namespace
+{
+void* keyOf(char const* key)
+{
+  return const_cast<char*>(key);
+}
+
+char const* textOf(void* key)
+{
+  return static_cast<char const*>(key);
+}
+
+FileHeader const* headerOf(void* value)
+{
+  return static_cast<FileHeader const*>(value);
+}
+}
+
+XString2FileHeaderPtrMapItem::XString2FileHeaderPtrMapItem(char const* key, FileHeader* header)
+  : XStringKeyedMapItem(key), header(header)
+{
+}
+
+XString2FileHeaderPtrMapItem::~XString2FileHeaderPtrMapItem()
+{
+  delete header;
+}
+
+XMapItem* XString2FileHeaderPtrMapItem::create(void* key, void* value)
+{
+  return new XString2FileHeaderPtrMapItem(textOf(key), static_cast<FileHeader*>(value));
+}
+
+void* XString2FileHeaderPtrMapItem::getValue()
+{
+  return header;
+}
+
+void XString2FileHeaderPtrMapItem::setValue(void* value)
+{
+  // The entry owns its header, so the one replaced would otherwise be lost.
+  if (value != header)
+    delete header;
+  header = static_cast<FileHeader*>(value);
+}
+
+XString2FileHeaderPtrMap::XString2FileHeaderPtrMap(uint32_t buckets)
+  : XMap(new XString2FileHeaderPtrMapItem("", nullptr), buckets)
+{
+}
+
+XString2FileHeaderPtrMap::~XString2FileHeaderPtrMap() = default;
+
+FileHeader const* XString2FileHeaderPtrMap::lookup(char const* key) const
+{
+  return headerOf(XMap::lookup(keyOf(key)));
+}
+
+void XString2FileHeaderPtrMap::setAt(char const* key, FileHeader const* value)
+{
+  XMap::setAt(keyOf(key), const_cast<FileHeader*>(value));
+}
+
+void XString2FileHeaderPtrMap::getAt(XMapIter& it, char const** key, FileHeader const** value) const
+{
+  typedStep(&XMap::getAt, it, key, value, textOf, headerOf);
+}
+
+void XString2FileHeaderPtrMap::getNextAssoc(XMapIter& it, char const** key, FileHeader const** value) const
+{
+  typedStep(&XMap::getNextAssoc, it, key, value, textOf, headerOf);
+}
+
+void XString2FileHeaderPtrMap::getPrevAssoc(XMapIter& it, char const** key, FileHeader const** value) const
+{
+  typedStep(&XMap::getPrevAssoc, it, key, value, textOf, headerOf);
+}
