@@ -5,7 +5,7 @@
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
-#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 namespace

@@ -8,7 +8,6 @@
 #include "utility/XStringList.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {

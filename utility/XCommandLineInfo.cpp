@@ -4,8 +4,6 @@
 #include "utility/FileFP.h"
 #include "utility/XException.h"
 
-#include <cstring>
-
 namespace
 {
 bool isOption(char const* arg)
