@@ -1,0 +1,250 @@
+#include "network/HTMLcontent.h"
+
+#include "platform/odb/osfile.h"
+#include "utility/FileFP.h"
+#include "utility/HitList.h"
+#include "utility/Stringer.h"
+#include "utility/XException.h"
+#include "utility/XString2XStringMap.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <strings.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// Results of opening a page, in the platform's sense: above 32 is success.
+constexpr intptr_t kOpened = 33;
+constexpr intptr_t kOpenerNotFound = 2;
+
+std::mutex entityLock;
+std::unique_ptr<XString2XStringMap> entities;
+
+// Whether the text begins with s, letters compared without case.
+bool startsWithNoCase(char const* text, char const* s)
+{
+  return strncasecmp(text, s, strlen(s)) == 0;
+}
+
+// Whether the first size bytes of data hold s, letters compared without case.
+bool holdsNoCase(char const* data, size_t size, char const* s)
+{
+  size_t const length = strlen(s);
+  for (size_t at = 0; at + length <= size; ++at)
+    if (strncasecmp(data + at, s, length) == 0)
+      return true;
+  return false;
+}
+
+// Renames without replacing an existing file; errno is EEXIST when the target exists.
+bool renameNoReplace(char const* from, char const* to)
+{
+  if (link(from, to) != 0)
+    return false;
+  unlink(from);
+  return true;
+}
+
+} // namespace
+
+char const* const HTMLcontent::kHTMLtag = "<HTML>";
+char const* const HTMLcontent::kTitleTag = "<TITLE>";
+char const* const HTMLcontent::kTextHTML = "text/html";
+char const* const HTMLcontent::kTextPlain = "text/plain";
+
+XString HTMLcontent::MbrowserOpener("xdg-open");
+
+HTMLcontent::HTMLcontent() = default;
+
+HTMLcontent::HTMLcontent(HTMLcontent const& other) = default;
+
+HTMLcontent& HTMLcontent::operator=(char const* text)
+{
+  XString::operator=(text);
+  return *this;
+}
+
+HTMLcontent& HTMLcontent::operator=(HTMLcontent const& other)
+{
+  XString::operator=(other);
+  return *this;
+}
+
+HTMLcontent::~HTMLcontent() = default;
+
+bool HTMLcontent::LooksLikeHTML(Buffer& data)
+{
+  uint32_t const size = data.getCapacity();
+  uint32_t const zeros = data.count(0);
+  if (zeros >= 2 || (zeros == 1 && data.getAt(size - 1) != 0))
+    return false;
+  for (char const* tag : {"<HTML>", "<HEAD>", "<BODY ", "<P>", "<BR>", "<HR>", "<IMG "})
+    if (holdsNoCase(data.getConst(), size, tag))
+      return true;
+  return false;
+}
+
+void HTMLcontent::ReplaceHTMLtokens(XString& text)
+{
+  std::lock_guard<std::mutex> guard(entityLock);
+  if (!entities) {
+    entities = std::make_unique<XString2XStringMap>(127);
+    entities->setAt("&copy;", "(c)");
+    entities->setAt("&lt;", "<");
+    entities->setAt("&gt;", ">");
+    entities->setAt("&nbsp;", " ");
+  }
+  Stringer::Replace(text, *entities);
+  // Last, so that an escaped entity stays an entity's text.
+  Stringer::Replace(text, "&amp;", "&");
+}
+
+void HTMLcontent::StripHTMLtags(XString& text)
+{
+  std::string plain;
+  char const* at = text.getConst();
+  while (char const* open = strchr(at, '<')) {
+    plain.append(at, static_cast<size_t>(open - at));
+    char const* close = strchr(open, '>');
+    at = close ? close + 1 : "";
+  }
+  plain += at;
+  text = plain.c_str();
+}
+
+void HTMLcontent::StripHTMLheader(XString& text)
+{
+  while (!text.isEmpty() && text.getAt(0) == '<' && !startsWithNoCase(text.getConst(), kHTMLtag)) {
+    int32_t const close = text.find('>');
+    if (close < 0)
+      text.empty();
+    else
+      text.trimLeft(static_cast<uint32_t>(close + 1));
+  }
+}
+
+void HTMLcontent::GetIndexWordsFrom(XString& text, XString2XStringMap& words)
+{
+  if (LooksLikeHTML(text)) {
+    ReplaceHTMLtokens(text);
+    StripHTMLtags(text);
+  }
+  words.getIndexWordsFrom(static_cast<Buffer const&>(text));
+}
+
+HTMLcontent HTMLcontent::getTagAt(unsigned long position) const
+{
+  HTMLcontent tag;
+  uint32_t const length = getLength();
+  if (position >= length)
+    return tag;
+  char const* text = getConst();
+  size_t open = position + 1;
+  while (open > 0 && text[open - 1] != '<' && text[open - 1] != '>')
+    --open;
+  if (open == 0 || text[open - 1] == '>')
+    return tag;
+  --open;
+  char const* close = strchr(text + position, '>');
+  if (!close)
+    return tag;
+  tag.copyString(text + open, static_cast<uint32_t>(close + 1 - (text + open)));
+  return tag;
+}
+
+bool HTMLcontent::refersToURL(char const* address) const
+{
+  if (!address || !*address)
+    return false;
+  char const* text = getConst();
+  for (char const* found = Stringer::FindNonCaseSubstring(text, address); found;
+       found = Stringer::FindNonCaseSubstring(found + 1, address)) {
+    HTMLcontent const tag = getTagAt(static_cast<unsigned long>(found - text));
+    for (char const* kind : {"<IMG", "<BODY", "<FRAME"})
+      if (startsWithNoCase(tag.getConst(), kind))
+        return true;
+  }
+  return false;
+}
+
+bool HTMLcontent::DoesFileExist(char const* path)
+{
+  os_file file(path);
+  return path && file.open(os_file::fa_read, os_file::fo_shared) == os_file::ok;
+}
+
+uint64_t HTMLcontent::GetFileSize(char const* path)
+{
+  os_file file(path);
+  os_file::fposi_t size = 0;
+  if (!path || file.open(os_file::fa_read, os_file::fo_shared) != os_file::ok ||
+      file.get_size(size) != os_file::ok)
+    throw XException("Error reading \"") << (path ? path : "") << "\".";
+  return static_cast<uint64_t>(size);
+}
+
+long HTMLcontent::GetNextFileIndex(XString& path)
+{
+  for (int32_t index = 1;; ++index) {
+    FileFP::SetFilenameIndex(path, index);
+    if (!DoesFileExist(path))
+      return index;
+  }
+}
+
+long HTMLcontent::RenameUniqueFile(char const* oldPath, XString& newPath)
+{
+  long const index = GetNextFileIndex(newPath);
+  return rename(oldPath ? oldPath : "", newPath.getConst()) == 0 ? index : -1;
+}
+
+void* HTMLcontent::OpenPageInBrowser(char const* address)
+{
+  char const* page = address ? address : "";
+  XString shortcutText("[InternetShortcut]\nURL=");
+  shortcutText << page << "\nModified=";
+  XString const temporary(FileFP::WriteToTempFile(shortcutText, false));
+  XString shortcut;
+  for (uint32_t number = 1;; ++number) {
+    shortcut = temporary;
+    if (number > 1)
+      shortcut << number;
+    shortcut << ".URL";
+    if (renameNoReplace(temporary, shortcut))
+      break;
+    if (errno != EEXIST) {
+      shortcut = temporary;
+      break;
+    }
+  }
+  HitList::AddTargetTo(shortcut);
+
+  // The address goes to the opener as one argument; one that looks like an option is refused.
+  if (*page == '-' || MbrowserOpener.isEmpty())
+    return reinterpret_cast<void*>(kOpenerNotFound);
+  char* arguments[] = {const_cast<char*>(MbrowserOpener.getConst()), const_cast<char*>(page), nullptr};
+  pid_t child;
+  if (posix_spawnp(&child, MbrowserOpener.getConst(), nullptr, nullptr, arguments, environ) != 0)
+    return reinterpret_cast<void*>(kOpenerNotFound);
+  // The opener hands the page to the browser and ends; reap it without waiting here.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return reinterpret_cast<void*>(kOpened);
+}
+
+void HTMLcontent::CleanupCache()
+{
+  std::lock_guard<std::mutex> guard(entityLock);
+  entities.reset();
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/odb/socket.h"
+
+#include <cstdint>
+#include <memory>
+
+// A socket that carries its bytes over another socket (the transport), which it owns. As it is,
+// it passes the bytes through unchanged; a subclass such as the TLS layer transforms them.
+// It keeps count of what left for the current request, so that a caller can tell a request that
+// never went out (which may be sent again) from one whose answer was lost (which must not be,
+// since the server may already have acted on it).
+class LayeredSocket : public socket_t
+{
+public:
+  explicit LayeredSocket(socket_t* transport);
+  ~LayeredSocket() override;
+
+  bool is_ok() override;
+  void abort_input() override;
+  bool shutdown() override;
+  bool close() override;
+  std::string get_peer_name() override;
+  unsigned short get_peer_port() override;
+
+  // Starts the count for one request.
+  void startRequest();
+  // True when the request since startRequest cannot have reached the peer whole: nothing of it
+  // was written, or a write failed before all of its bytes went out.
+  bool isRequestUnsent() const { return bytesWritten == 0 || writeFailed; }
+
+protected:
+  // The layer's own byte stream, with the contract of socket_t::stream_read and stream_write.
+  virtual long layerRead(void* buffer, size_t size, int timeoutMs);
+  virtual bool layerWrite(void const* data, size_t size);
+
+  // The transport's byte stream: the count, 0 at the time-out, -1 when the peer closed the
+  // connection, -2 on failure (this socket then fails too, with the transport's error text).
+  long transportRead(void* buffer, size_t size, int timeoutMs);
+  bool transportWrite(void const* data, size_t size);
+  socket_t& transport() { return *inner; }
+  // Fails this socket with the transport's error text.
+  void failFromTransport();
+
+private:
+  long stream_read(void* buffer, size_t size, int timeoutMs) final;
+  bool stream_write(void const* data, size_t size) final;
+
+  std::unique_ptr<socket_t> inner;
+  uint64_t bytesWritten = 0;
+  bool writeFailed = false;
+};

@@ -1,0 +1,528 @@
+#include "network/ServerComm.h"
+
+#include "network/HTMLcontent.h"
+#include "network/HTTPexception.h"
+#include "network/LayeredSocket.h"
+#include "network/PConnection.h"
+#include "network/PSocket.h"
+#include "network/SSLswitch.h"
+#include "network/ServerActivity.h"
+#include "network/WebHeader.h"
+#include "platform/odb/socket.h"
+#include "utility/Stringer.h"
+#include "utility/XCommandLineInfo.h"
+#include "utility/XException.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+char const kPurpose[] = "call a server function";
+char const kKeepAliveHeader[] = "Connection: keep-alive\r\n";
+char const kLostGet[] = "Failed to call a server function: lost the connection with ";
+char const kLostPut[] = "Failed to call a PUT server function: lost the connection with ";
+char const kUncompressError[] = "Internal error: unable to uncompress buffer.";
+char const kDiscoveryMarker[] = "URL='http://";
+
+// Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
+struct ExchangeResult
+{
+  char* content = nullptr;
+  char* header = nullptr;
+  size_t length = 0;
+
+  ~ExchangeResult()
+  {
+    free(content);
+    free(header);
+  }
+  bool complete() const { return content && header; }
+};
+
+// "host" or "host:port" with a numeric port: what an address taken from a page may be.
+bool isPlainServerAddress(XString const& address)
+{
+  char const* at = address.getConst();
+  size_t const hostLength = strspn(at, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-");
+  if (hostLength == 0)
+    return false;
+  if (at[hostLength] == '\0')
+    return true;
+  char const* port = at + hostLength + 1;
+  size_t const digits = strspn(port, "0123456789");
+  return at[hostLength] == ':' && digits > 0 && digits <= 5 && port[digits] == '\0';
+}
+
+// The service's address named in the page of its public web site (site: "host:port"), fetched
+// over verified TLS; empty when the page cannot be had or names no plain address.
+XString discoverServerPort(XString const& site)
+{
+  XString found;
+  try {
+    PSocket socket;
+    SSLswitch::ConnectSecurely(socket, site, "");
+    ExchangeResult page;
+    page.content = socket->getURL(site, "/index.html", page.length);
+    if (!page.content)
+      return found;
+    char const* marker = strstr(page.content, kDiscoveryMarker);
+    if (!marker)
+      return found;
+    marker += strlen(kDiscoveryMarker);
+    char const* slash = strchr(marker, '/');
+    if (!slash)
+      return found;
+    found.copyString(marker, static_cast<uint32_t>(slash - marker));
+    if (!isPlainServerAddress(found))
+      found.empty();
+  } catch (XException const&) {
+    found.empty();
+  }
+  return found;
+}
+
+// The password of a request address, as sent or decoded; empty when it carries none.
+XString passwordIn(char const* address, bool decoded)
+{
+  XString password(address);
+  if (!password.trimTo("&password=", true))
+    return XString();
+  password.trimPast("&", true);
+  if (decoded)
+    Stringer::UnmakeURLsafe(password);
+  return password;
+}
+
+// Why the exchange failed, as the socket tells it (fixed texts, never the request).
+XString failureDetail(PSocket& socket)
+{
+  XString detail;
+  if (!!socket) {
+    char text[256];
+    socket->get_error_text(text, sizeof text);
+    detail << "\n" << text;
+  }
+  return detail;
+}
+
+} // namespace
+
+char const* const ServerComm::kFlashSession = "flashSession";
+char const* const ServerComm::kBeginSession = "beginSession";
+char const* const ServerComm::kSessionAndIDToken = "session&sessionID=#SessionID#";
+char const* const ServerComm::kSessionIDToken = "#SessionID#";
+char const* const ServerComm::kSSLport = ":443";
+char const* const ServerComm::kHTTPport = ":80";
+
+XString ServerComm::MremoteServerPort;
+void (*ServerComm::MconnectOverride)(PSocket&, char const*) = nullptr;
+PSocket* ServerComm::MkeepAliveSocket = nullptr;
+mutex ServerComm::MkeepAliveSocketMutex;
+CallBacks ServerComm::MproxyChangedCBs;
+CallBacks ServerComm::MprotocolChangedCBs;
+XString ServerComm::MdefaultServerPort("server.veskagent.com:80");
+XString ServerComm::MpublicSitePort("www.veskagent.com:80");
+XString ServerComm::MtestDomain("veskagent-test.com");
+uint32_t ServerComm::MmaxUncompressedAnswer = 256u << 20;
+bool ServerComm::MserverPortOverridden = false;
+XString ServerComm::MproxyServerPort;
+XString ServerComm::MlocalServerPort;
+
+ServerComm::ServerComm(char const* member, char const* password)
+  : memberName(member), memberPassword(password), sessionType(kFlashSession)
+{
+}
+
+ServerComm::ServerComm(char const* member, char const* password, char const* expertName,
+                       char const* vendorCode)
+  : memberName(member), memberPassword(password), expert(expertName), sessionType(kFlashSession),
+    vendor(vendorCode)
+{
+}
+
+ServerComm::ServerComm(ServerComm const& other) = default;
+
+ServerComm& ServerComm::operator=(ServerComm const& other) = default;
+
+ServerComm::~ServerComm() = default;
+
+XString ServerComm::buildURL(char const* query)
+{
+  return BuildURL(query, expert, vendor, sessionType);
+}
+
+void ServerComm::appendIdentity(XString& address)
+{
+  AppendIdentity(address, memberName, memberPassword);
+}
+
+void ServerComm::callServerFunction(char const* query, XString& answer)
+{
+  XString address = buildURL(query);
+  appendIdentity(address);
+  RetrieveContent(address, answer, true);
+  parseParameters(answer);
+}
+
+void ServerComm::callServerPutFunction(char const* query, char const* body,
+                                       unsigned long bodyLength, XString& answer)
+{
+  XString address = buildURL(query);
+  appendIdentity(address);
+  PutContent(address, body, bodyLength, answer, true);
+  parseParameters(answer);
+}
+
+XString ServerComm::createFunctionURL(char const* expertName, char const* vendorCode,
+                                      char const* function, char const* arguments,
+                                      SessionType type, long sessionID)
+{
+  return CreateFunctionURL(memberName, memberPassword,
+                           expertName && *expertName ? expertName : expert.getConst(),
+                           vendorCode && *vendorCode ? vendorCode : vendor.getConst(), function,
+                           arguments, type, sessionID);
+}
+
+bool ServerComm::getParameter(unsigned long index, XString& value)
+{
+  if (index >= parameterCount)
+    return false;
+  value = parameters.getAtIndex(static_cast<uint32_t>(index));
+  return true;
+}
+
+void ServerComm::parseParameters(XString& answer)
+{
+  parameters.clear();
+  char const* at = strstr(answer.getConst(), "~~");
+  if (at) {
+    at += 2;
+    for (char const* end; (end = strstr(at, "~~")); at = end + 2)
+      parameters.addLast(at, static_cast<uint32_t>(end - at));
+  }
+  parameterCount = parameters.getLength();
+}
+
+XString ServerComm::BuildURL(char const* query, char const* expertName, char const* vendorCode,
+                             char const* type)
+{
+  XString address = GetRemoteURLprefix();
+  address << "/serverComm?page=" << (type ? type : "") << "&vendor=" << (vendorCode ? vendorCode : "")
+          << "&expert=" << (expertName ? expertName : "") << (query ? query : "");
+  return address;
+}
+
+void ServerComm::AppendIdentity(XString& address, char const* member, char const* password)
+{
+  XString name(member);
+  XString secret(password);
+  Stringer::MakeURLsafe(name);
+  Stringer::MakeURLsafe(secret);
+  address << "&login=" << name.getConst() << "&password=" << secret.getConst();
+}
+
+void ServerComm::AppendURLvalues(XString& address, char const* name, XStringList const& values)
+{
+  MeatIter it = values.getFirstHook();
+  while (!it.isNull()) {
+    XString value(values.getNext(it));
+    Stringer::MakeURLsafe(value);
+    address << "&" << (name ? name : "") << "=" << value.getConst();
+  }
+}
+
+XString ServerComm::CreateFunctionURL(char const* member, char const* password,
+                                      char const* expertName, char const* vendorCode,
+                                      char const* function, char const* arguments,
+                                      SessionType type, long sessionID)
+{
+  XString query;
+  query << "&function=" << (function ? function : "") << (arguments ? arguments : "");
+  ServerComm session(member, password, expertName, vendorCode);
+  XString address;
+  switch (type) {
+  case kBeginSessionType:
+  case kFlashSessionType:
+    session.setSessionType(type == kBeginSessionType ? kBeginSession : kFlashSession);
+    address = session.buildURL(query);
+    session.appendIdentity(address);
+    break;
+  case kSessionIDType: {
+    session.setSessionType(kSessionAndIDToken);
+    address = session.buildURL(query);
+    XString id;
+    id << static_cast<int64_t>(sessionID);
+    address.replace(kSessionIDToken, id);
+    break;
+  }
+  default:
+    throw XException("Unknown Session Type\n"
+                     "Unknown session type enumeration sent to ServerComm::CreateFunctionURL().");
+  }
+  return address;
+}
+
+void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
+{
+  Buffer body;
+  XString header;
+  RetrieveRawContent(address, body, retry, &header);
+  InterpretAnswerTo(address, header, body, answer);
+}
+
+void ServerComm::RetrieveRawContent(char const* address, Buffer& body, bool retry, XString* header)
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  ServerActivity activity(address);
+  PSocket fresh;
+  XString extraHeader;
+  PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+  RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
+}
+
+void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
+                                    Buffer& body, XString* header, bool retry)
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  auto* layered = dynamic_cast<LayeredSocket*>(socket.get());
+  if (layered)
+    layered->startRequest();
+  ExchangeResult result;
+  result.content = socket->getURL(GetServerPort(), address, result.length, 0, &result.header,
+                                  *extraHeader ? extraHeader : nullptr);
+  if (result.complete()) {
+    if (header)
+      *header = result.header;
+    body.copyFrom(result.content, static_cast<uint32_t>(result.length));
+    return;
+  }
+  // Sent again only when it certainly never reached the server: a request whose answer was
+  // lost may already have been carried out.
+  if (MkeepAliveSocket && retry && layered && layered->isRequestUnsent()) {
+    MkeepAliveSocket->close();
+    RetrieveRawContent(address, body, false, header);
+    return;
+  }
+  throw XException(kLostGet) << GetServerPort() << "." << failureDetail(socket).getConst();
+}
+
+void ServerComm::PutContent(char const* address, char const* body, unsigned long bodyLength,
+                            XString& answer, bool retry)
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  ServerActivity activity(address);
+  PSocket fresh;
+  XString extraHeader;
+  PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+  PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
+}
+
+void ServerComm::PutContent(PSocket& socket, char const* address, char const* body,
+                            unsigned long bodyLength, char const* extraHeader, XString& answer,
+                            bool retry)
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  auto* layered = dynamic_cast<LayeredSocket*>(socket.get());
+  if (layered)
+    layered->startRequest();
+  ExchangeResult result;
+  result.content = socket->putToURL(GetServerPort(), address, body, body ? bodyLength : 0,
+                                    result.length, 0, &result.header,
+                                    *extraHeader ? extraHeader : nullptr);
+  if (result.complete()) {
+    Buffer received;
+    received.copyFrom(result.content, static_cast<uint32_t>(result.length));
+    InterpretAnswerTo(address, result.header, received, answer);
+    return;
+  }
+  if (MkeepAliveSocket && retry && layered && layered->isRequestUnsent()) {
+    MkeepAliveSocket->close();
+    PutContent(address, body, bodyLength, answer, false);
+    return;
+  }
+  throw XException(kLostPut) << GetServerPort() << "." << failureDetail(socket).getConst();
+}
+
+PSocket* ServerComm::GetSocketToServer(PSocket* fresh, XString& extraHeader)
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  if (MkeepAliveSocket) {
+    if (!*MkeepAliveSocket || !(*MkeepAliveSocket)->is_ok()) {
+      MkeepAliveSocket->close();
+      ConnectToServerOrProxy(*MkeepAliveSocket, kPurpose);
+    }
+    extraHeader = kKeepAliveHeader;
+    return MkeepAliveSocket;
+  }
+  ConnectToServerOrProxy(*fresh, kPurpose);
+  extraHeader.empty();
+  return fresh;
+}
+
+void ServerComm::InterpretResponse(char const* header, Buffer& body, XString& answer)
+{
+  char const* text = header ? header : "";
+  if (strstr(text, WebHeader::kSetCookie) && strstr(text, WebHeader::kCompressedResponseCookie)) {
+    // The announced length comes first, big-endian; refuse what no answer of the service needs
+    // before asking for the memory.
+    uint32_t const announced = (uint32_t(body.getAt(0)) << 24) | (uint32_t(body.getAt(1)) << 16) |
+                               (uint32_t(body.getAt(2)) << 8) | body.getAt(3);
+    if (body.getCapacity() < 4 || announced > MmaxUncompressedAnswer)
+      throw XException(kUncompressError);
+    body.uncompress();
+  }
+  answer.copyString(body.getConst(), body.getCapacity());
+  size_t const lineLength = strcspn(text, "\r\n");
+  std::string const statusLine(text, lineLength);
+  char const* status = PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str());
+  if (status == PConnection::k200ok)
+    return;
+  // An error page without text still tells the user what the server said.
+  throw HTTPexception(status, answer.isEmpty() ? statusLine.c_str() : answer.getConst());
+}
+
+void ServerComm::InterpretAnswerTo(char const* address, char const* header, Buffer& body,
+                                   XString& answer)
+{
+  try {
+    InterpretResponse(header, body, answer);
+  } catch (HTTPexception const& error) {
+    // An error page may echo the request's address, and with it the member's password.
+    XString message(error.what());
+    for (XString password : {passwordIn(address, false), passwordIn(address, true)}) {
+      if (password.isEmpty())
+        continue;
+      XString shown("password=");
+      shown << password.getConst();
+      message.replace(shown, "password=********");
+    }
+    throw HTTPexception(error.getHTTPerrorCode(), message);
+  }
+  HTMLcontent::StripHTMLheader(answer);
+}
+
+void ServerComm::ConnectToServerOrProxy(PSocket& socket, char const* purpose)
+{
+  if (MconnectOverride) {
+    MconnectOverride(socket, purpose);
+    return;
+  }
+  socket.connect(IsUsingProxy() ? MproxyServerPort.getConst() : GetServerPort(), 0, 0);
+}
+
+void ServerComm::InitializeKeepAliveConnection()
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  if (!MkeepAliveSocket)
+    MkeepAliveSocket = new PSocket();
+}
+
+void ServerComm::ShutdownKeepAliveConnection()
+{
+  critical_section guard(MkeepAliveSocketMutex);
+  delete MkeepAliveSocket;
+  MkeepAliveSocket = nullptr;
+}
+
+XString ServerComm::GetHTTPrequestFor(char const* path)
+{
+  XString request("GET ");
+  bool const proxied = IsUsingProxy();
+  if (proxied)
+    request << "http://" << GetServerPort();
+  request << (path ? path : "") << " HTTP/1.1\r\n";
+  if (proxied)
+    request << "Proxy-Connection: Keep-Alive\r\n";
+  request << "Host: " << GetServerPort() << "\r\n"
+          << "Connection: keep-alive\r\n\r\n";
+  return request;
+}
+
+char const* ServerComm::GetServerPort()
+{
+  if (!MremoteServerPort.isEmpty())
+    return MremoteServerPort;
+  bool const secure = SSLswitch::IsOn();
+  XString const fallback = secure ? SecurePortOf(MdefaultServerPort) : MdefaultServerPort;
+  if (!PConnection::IsConnectedToInternet()) {
+    // Not stored, so that the address is still found once the connection is back; the caller
+    // reads the text before its thread asks again.
+    static thread_local XString unstored;
+    unstored = fallback;
+    return unstored;
+  }
+  // A page fetched in the clear could send the member's password anywhere: only a page from the
+  // verified site may name the address.
+  XString const discovered = secure ? discoverServerPort(SecurePortOf(MpublicSitePort)) : XString();
+  MremoteServerPort = discovered.isEmpty() ? fallback : discovered;
+  return MremoteServerPort;
+}
+
+XString ServerComm::GetRemoteURLprefix()
+{
+  GetServerPort();
+  XString address(MremoteServerPort);
+  if (HasPort(address, kSSLport)) {
+    address.replace(kSSLport, "");
+    XString prefix("https://");
+    prefix << address.getConst();
+    return prefix;
+  }
+  XString prefix("http://");
+  prefix << address.getConst();
+  return prefix;
+}
+
+void ServerComm::OverrideRemoteServerPort(char const* address)
+{
+  MremoteServerPort = address;
+  MserverPortOverridden = true;
+}
+
+bool ServerComm::HasPort(XString const& address, char const* port)
+{
+  size_t const length = address.getLength();
+  size_t const portLength = strlen(port);
+  return length >= portLength && strcmp(address.getConst() + length - portLength, port) == 0;
+}
+
+XString ServerComm::SecurePortOf(char const* address)
+{
+  XString secure(address);
+  if (HasPort(secure, kHTTPport)) {
+    secure.truncateAt(secure.getLength() - static_cast<uint32_t>(strlen(kHTTPport)));
+    secure << kSSLport;
+  }
+  return secure;
+}
+
+bool ServerComm::WasServerPortOverridden()
+{
+  return MserverPortOverridden;
+}
+
+void ServerComm::ProcessCommandLine(XStringList& arguments)
+{
+  XString const address = XCommandLineInfo::GetParamValue(arguments, "s");
+  if (!address.isEmpty())
+    OverrideRemoteServerPort(address);
+}
+
+void ServerComm::SetProxy(char const* address, bool notify)
+{
+  MproxyServerPort = address;
+  if (notify)
+    MproxyChangedCBs.execute();
+}
+
+XString ServerComm::GetProxy()
+{
+  return MproxyServerPort;
+}
+
+bool ServerComm::IsUsingProxy()
+{
+  return !MproxyServerPort.isEmpty();
+}

@@ -1,0 +1,211 @@
+#pragma once
+#include "network/CallBacks.h"
+#include "platform/odb/task.h"
+#include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <cstdint>
+
+class Buffer;
+class PSocket;
+
+// A member's session with the hosted service. Builds the address of every request to a server
+// expert (the member's name and password travel in the query), sends GET and PUT requests over
+// the one kept-alive connection of the process (or a fresh socket when there is none), through
+// the proxy when one is set, uncompresses compressed answers and turns every HTTP status but
+// "200 OK" into an HTTPexception. Also holds the service's status texts and the checks that
+// callers run on answers.
+class ServerComm
+{
+public:
+  enum SessionType
+  {
+    kBeginSessionType = 0,
+    kFlashSessionType = 1,
+    kSessionIDType = 2
+  };
+
+  // Request addresses.
+  static char const* const kFlashSession;
+  static char const* const kBeginSession;
+  static char const* const kSessionAndIDToken;
+  static char const* const kSessionIDToken;
+  static char const* const kSSLport;
+  static char const* const kHTTPport;
+
+  // The service's status texts, compared as text.
+  static char const* const kServerOK;
+  static char const* const kServerAlreadyConnected;
+  static char const* const kServerSessionTerminated;
+  static char const* const kServerSendNotComplete;
+  static char const* const kServerAuthFailed;
+  static char const* const kServerInvalidLogin;
+  static char const* const kServerLacksPermission;
+  static char const* const kServerRequestNeedsAuth;
+  static char const* const kServerRepeatRequestNeedsAuth;
+  static char const* const kServerRequestDenied;
+  static char const* const kServerUnidentifiedResponse;
+  static char const* const kSessionClosed;
+  static char const* const kSyncingWithServer;
+  static char const* const kNoSessionID;
+  static char const* const kSession;
+  static char const* const kSessionIDattr;
+  static char const* const kZipPort;
+  // Seconds between the serving side's pings of a long wait, and the grace after a missed one.
+  static constexpr unsigned long kPingInterval = 60;
+  static constexpr unsigned long kPingOverdue = 30;
+
+  // The hosted service's address ("host:port"): empty until discovered or overridden.
+  static XString MremoteServerPort;
+  // The hook that makes every connection to the service in place of a plain one (the TLS
+  // switch installs it): it must leave the socket connected, to the server or the proxy, or
+  // throw.
+  static void (*MconnectOverride)(PSocket& socket, char const* purpose);
+  // The kept-alive connection and the lock of every exchange with the service.
+  static PSocket* MkeepAliveSocket;
+  static mutex MkeepAliveSocketMutex;
+  // Run by SetProxy; the second for a layer that switches the connection's protocol.
+  static CallBacks MproxyChangedCBs;
+  static CallBacks MprotocolChangedCBs;
+
+  // Settings.
+  // The service's address when none is discovered or given ("-s"); with TLS switched on, its
+  // ":80" stands for ":443".
+  static XString MdefaultServerPort;
+  // The service's public web site, whose page names the service's address; only read over
+  // verified TLS (its ":80" then stands for ":443").
+  static XString MpublicSitePort;
+  // The domain of the maker's test servers.
+  static XString MtestDomain;
+  // The largest uncompressed size a compressed answer may announce.
+  static uint32_t MmaxUncompressedAnswer;
+
+  ServerComm(char const* member, char const* password);
+  ServerComm(char const* member, char const* password, char const* expert, char const* vendor);
+  ServerComm(ServerComm const& other);
+  ServerComm& operator=(ServerComm const& other);
+  virtual ~ServerComm();
+
+  void setMember(char const* member) { memberName = member; }
+  void setPassword(char const* password) { memberPassword = password; }
+  void setServerSystem(char const* expertName) { expert = expertName; }
+  void setVendor(char const* vendorCode) { vendor = vendorCode; }
+  void setSessionType(char const* type) { sessionType = type; }
+  char const* getMemberName() const { return memberName.getConst(); }
+  char const* getMemberPassword() const { return memberPassword.getConst(); }
+  char const* getServerPort() const { return GetServerPort(); }
+
+  // The request address without the identity.
+  XString buildURL(char const* query);
+  void appendIdentity(XString& address);
+  // GET of the expert's function; the answer's "~~" fields become the parameters.
+  virtual void callServerFunction(char const* query, XString& answer);
+  void callServerPutFunction(char const* query, char const* body, unsigned long bodyLength,
+                             XString& answer);
+  // An empty expert or vendor stands for the instance's own.
+  XString createFunctionURL(char const* expertName, char const* vendorCode, char const* function,
+                            char const* arguments, SessionType type, long sessionID);
+  // False when index is past the parameters of the last answer.
+  bool getParameter(unsigned long index, XString& value);
+  XString getHTTPrequestFor(char const* path) { return GetHTTPrequestFor(path); }
+  // Asks the service for an authenticated session identifier.
+  XString retrieveAuthenticatedSessionID();
+
+  static XString BuildURL(char const* query, char const* expert, char const* vendor,
+                          char const* sessionType);
+  // "&login=" and "&password=" with the name and password made URL-safe.
+  static void AppendIdentity(XString& address, char const* member, char const* password);
+  // "&name=value" for every value, the value made URL-safe.
+  static void AppendURLvalues(XString& address, char const* name, XStringList const& values);
+  static XString CreateFunctionURL(char const* member, char const* password, char const* expert,
+                                   char const* vendor, char const* function, char const* arguments,
+                                   SessionType type, long sessionID);
+
+  // GET of the address; answer is the body text with leading tags before "<HTML>" removed.
+  static void RetrieveContent(char const* address, XString& answer, bool retry);
+  // GET of the address; body gets the raw bytes, *header the answer's header when asked.
+  static void RetrieveRawContent(char const* address, Buffer& body, bool retry, XString* header);
+  static void PutContent(char const* address, char const* body, unsigned long bodyLength,
+                         XString& answer, bool retry);
+
+  // Connects socket to the proxy when one is set, else to the service (or lets the hook do it).
+  static void ConnectToServerOrProxy(PSocket& socket, char const* purpose);
+  static void InitializeKeepAliveConnection();
+  static void ShutdownKeepAliveConnection();
+  // The request text the session layer writes on its own sockets.
+  static XString GetHTTPrequestFor(char const* path);
+
+  // The service's address, discovered (over verified TLS only) or the default on first use.
+  static char const* GetServerPort();
+  // "https://host" for a ":443" address, "http://host:port" otherwise.
+  static XString GetRemoteURLprefix();
+  static void OverrideRemoteServerPort(char const* address);
+  static bool WasServerPortOverridden();
+  // Applies "-s address" of the command line.
+  static void ProcessCommandLine(XStringList& arguments);
+
+  static void SetProxy(char const* address, bool notify);
+  static XString GetProxy();
+  static bool IsUsingProxy();
+
+  // Answer checks.
+  // Returns when the answer holds "200 OK"; otherwise throws it (leading tags removed).
+  static void VerifyIsOK(XString& answer);
+  // The status constant the answer stands for, or the answer itself.
+  static XString ParseServerResponse(XString const& answer);
+  // The identifier after "SessionID="; throws kNoSessionID when there is none.
+  static XString GetSessionIDfrom(XString const& answer);
+  // Whether the service can be reached (through the proxy, when one is set).
+  static bool CanWeCommunicateWithServer();
+  // A page that sends a browser on to url.
+  static XString BuildRedirectHTML(char const* url);
+
+  // A server on the local network ("host:port").
+  static void SetLocalServerPort(char const* address);
+  static char const* GetLocalServerPort();
+  static XString GetLocalServerName();
+  static XString GetLocalURLprefix();
+  static XString GetSecureURLprefix();
+  static bool IsLocalServerInLAN();
+  static bool IsLocalServerSecure();
+  // The host's domain from the environment variable "HOSTNAME", read once.
+  static char const* GetLocalDomain();
+  static bool IsInTestArea();
+
+protected:
+  // Fills the parameters with the "~~" fields of the answer.
+  void parseParameters(XString& answer);
+
+  static void RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
+                                 Buffer& body, XString* header, bool retry);
+  static void PutContent(PSocket& socket, char const* address, char const* body,
+                         unsigned long bodyLength, char const* extraHeader, XString& answer,
+                         bool retry);
+  // The kept-alive socket (connected when needed), or fresh connected when there is none.
+  static PSocket* GetSocketToServer(PSocket* fresh, XString& extraHeader);
+  // Uncompresses a compressed body, takes it as the answer text and throws HTTPexception for
+  // any status but "200 OK", read from the status line.
+  static void InterpretResponse(char const* header, Buffer& body, XString& answer);
+  // InterpretResponse for the answer to address, with the password kept out of the error, and
+  // the leading tags of the answer stripped.
+  static void InterpretAnswerTo(char const* address, char const* header, Buffer& body,
+                                XString& answer);
+
+private:
+  // The address ends with that port (":443", ":80").
+  static bool HasPort(XString const& address, char const* port);
+  // The address with its ":80" read as ":443", for the TLS connections.
+  static XString SecurePortOf(char const* address);
+
+  XString memberName;
+  uint32_t parameterCount = 0;
+  XStringList parameters;
+  XString memberPassword;
+  XString expert;
+  XString sessionType;
+  XString vendor;
+
+  static bool MserverPortOverridden;
+  static XString MproxyServerPort;
+  static XString MlocalServerPort;
+};

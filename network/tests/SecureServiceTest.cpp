@@ -1,0 +1,173 @@
+#include "network/PSocket.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
+#include "network/tests/ServiceFixture.h"
+#include "utility/XException.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+namespace {
+
+ServiceStandIn::Options secure()
+{
+  ServiceStandIn::Options options;
+  options.tls = true;
+  return options;
+}
+
+class SecureServiceTest : public ServiceFixture
+{
+protected:
+  SecureServiceTest() : ServiceFixture(secure()) {}
+
+  void SetUp() override
+  {
+    ServiceFixture::SetUp();
+    SSLswitch::MtrustedCertificates = service.caFile();
+    SSLswitch::SwitchOn();
+    ServerComm::OverrideRemoteServerPort(service.hostAddress().c_str());
+    service.on("DadavediVurara", "", [](Request const& request) {
+      return Answer::text("200 OK~~" + request.param("function") + "~~");
+    });
+  }
+
+  // The text of the error the request ends with; empty when it succeeds.
+  std::string failureOf(char const* query)
+  {
+    try {
+      session.callServerFunction(query, answer);
+    } catch (XException const& error) {
+      return error.what();
+    }
+    return std::string();
+  }
+
+  ServerComm session{"jo", "secret pass", "DadavediVurara", "Tormix"};
+  XString answer;
+};
+
+TEST_F(SecureServiceTest, RequestsGoOverVerifiedTLSOnTheKeptAliveConnection)
+{
+  ServerComm::InitializeKeepAliveConnection();
+  session.callServerFunction("&function=getTasks", answer);
+  EXPECT_STREQ(answer, "200 OK~~getTasks~~");
+  session.callServerPutFunction("&function=addProject", "body", 4, answer);
+  EXPECT_STREQ(answer, "200 OK~~addProject~~");
+
+  auto const requests = service.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (Request const& each : requests) {
+    EXPECT_TRUE(each.secure);
+    EXPECT_EQ(each.connection, 1);
+    EXPECT_EQ(each.param("password"), "secret pass");
+  }
+  EXPECT_EQ(requests[1].body, "body");
+}
+
+TEST_F(SecureServiceTest, CertificateForAnotherNameIsRefused)
+{
+  ServerComm::OverrideRemoteServerPort(service.address().c_str());
+  std::string const failure = failureOf("&function=getTasks");
+  EXPECT_THAT(failure, StartsWith("Could not open a secure connection with \"127.0.0.1\": "
+                                  "the server's certificate was refused: "));
+  EXPECT_THAT(failure, HasSubstr("mismatch"));
+  EXPECT_EQ(service.requestCount(), 0u);
+}
+
+TEST_F(SecureServiceTest, CertificateOfAnUnknownAuthorityIsRefused)
+{
+  ServiceStandIn other(secure());
+  ServerComm::OverrideRemoteServerPort(other.hostAddress().c_str());
+  EXPECT_THAT(failureOf("&function=getTasks"), HasSubstr("the server's certificate was refused"));
+  EXPECT_EQ(other.requestCount(), 0u);
+
+  SSLswitch::MtrustedCertificates = "/nonexistent/authority.pem";
+  EXPECT_THAT(failureOf("&function=getTasks"), HasSubstr("Cannot load the trusted certificates"));
+}
+
+TEST_F(SecureServiceTest, PlainServerIsRefused)
+{
+  ServiceStandIn plain;
+  ServerComm::OverrideRemoteServerPort(("localhost:" + std::to_string(plain.port())).c_str());
+  EXPECT_THAT(failureOf("&function=getTasks"), StartsWith("Could not open a secure connection"));
+  EXPECT_EQ(plain.requestCount(), 0u);
+}
+
+TEST_F(SecureServiceTest, ProxyOpensATunnelForTheSecureConnection)
+{
+  ServerComm::SetProxy(service.address().c_str(), false);
+  ServerComm::InitializeKeepAliveConnection();
+  session.callServerFunction("&function=viaTunnel", answer);
+  session.callServerFunction("&function=again", answer);
+  auto const requests = service.requests();
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0].method, "CONNECT");
+  EXPECT_EQ(requests[0].target, service.hostAddress());
+  EXPECT_FALSE(requests[0].secure);
+  EXPECT_TRUE(requests[1].secure);
+  EXPECT_EQ(requests[1].param("function"), "viaTunnel");
+  EXPECT_EQ(requests[2].connection, 1);
+}
+
+TEST_F(SecureServiceTest, ProxyThatRefusesTheTunnelIsReported)
+{
+  ServiceStandIn proxy;
+  ServerComm::SetProxy(proxy.address().c_str(), false);
+  EXPECT_EQ(failureOf("&function=f"), "Could not connect to server \"" + service.hostAddress() +
+                                        "\" through the proxy \"" + proxy.address() +
+                                        "\": HTTP/1.1 405 Method Not Allowed.");
+}
+
+TEST_F(SecureServiceTest, ServerClosingTheIdleConnectionIsNoticedBeforeTheNextRequest)
+{
+  auto const requests = requestsAcrossAServerClose(session, "DadavediVurara");
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].connection, 2);
+}
+
+TEST_F(SecureServiceTest, ServiceAddressIsTakenFromTheVerifiedSite)
+{
+  service.onPath("/index.html", [](Request const&) {
+    return Answer::text("<HTML><HEAD><META HTTP-EQUIV=\"REFRESH\" CONTENT=\"0;URL='http://"
+                        "service.example.com:8080/start'\"></HEAD></HTML>");
+  });
+  XString const publicSite = ServerComm::MpublicSitePort;
+  ServerComm::MpublicSitePort = service.hostAddress().c_str();
+  ServerComm::MremoteServerPort = "";
+  EXPECT_STREQ(ServerComm::GetServerPort(), "service.example.com:8080");
+  ASSERT_EQ(service.requestCount(), 1u);
+  EXPECT_EQ(service.requests()[0].path, "/index.html");
+  EXPECT_TRUE(service.requests()[0].secure);
+
+  // A page naming something that is no server address leaves the default.
+  service.onPath("/index.html", [](Request const&) {
+    return Answer::text("URL='http://evil.example.com@other:80 x/'");
+  });
+  ServerComm::MremoteServerPort = "";
+  EXPECT_STREQ(ServerComm::GetServerPort(), "server.veskagent.com:443");
+  ServerComm::MpublicSitePort = publicSite;
+}
+
+TEST_F(SecureServiceTest, SwitchTellsTheProtocolChange)
+{
+  static int changes;
+  changes = 0;
+  CallBack* changed = ServerComm::MprotocolChangedCBs.add([](void const*) { ++changes; }, nullptr);
+  EXPECT_TRUE(SSLswitch::IsOn());
+  SSLswitch::SwitchOff();
+  EXPECT_FALSE(SSLswitch::IsOn());
+  SSLswitch::SwitchOn();
+  ServerComm::MprotocolChangedCBs.remove(changed);
+  EXPECT_EQ(changes, 2);
+}
+
+} // namespace

@@ -1,0 +1,569 @@
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
+#include "network/ServerActivity.h"
+#include "network/ServerComm.h"
+#include "network/tests/ServiceFixture.h"
+#include "utility/XException.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+using testing::HasSubstr;
+using testing::StartsWith;
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+namespace {
+
+char const kExpert[] = "DadavediVurara";
+char const kVendor[] = "Tormix";
+
+class ServiceRequestTest : public ServiceFixture
+{
+protected:
+  ServerComm session{"jo smith", "p&ss=1 %", kExpert, kVendor};
+  XString answer;
+};
+
+// Activity callbacks get the function name as their argument: they count into a global.
+std::atomic<int> activities{0};
+
+// Counts the activities started while it exists.
+struct CountedActivities
+{
+  CountedActivities()
+  {
+    activities = 0;
+    ServerActivity::MactivityStartedCBs.add(count, nullptr);
+  }
+  ~CountedActivities() { ServerActivity::MactivityStartedCBs.remove(count); }
+  static void count(void const*) { ++activities; }
+};
+
+std::string lostGet(ServiceStandIn const& service)
+{
+  return "Failed to call a server function: lost the connection with " + service.address() + ".";
+}
+
+std::string lostPut(ServiceStandIn const& service)
+{
+  return "Failed to call a PUT server function: lost the connection with " + service.address() + ".";
+}
+
+TEST_F(ServiceRequestTest, AddressCarriesTheQueryAndTheIdentityMadeURLsafe)
+{
+  service.on(kExpert, "getTasks", [](Request const&) { return Answer::text("200 OK~~12~~Smith~~"); });
+  session.callServerFunction("&function=getTasks&filter=open", answer);
+
+  auto const requests = service.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_EQ(requests[0].target, "http://" + service.address() +
+                                  "/serverComm?page=flashSession&vendor=Tormix&expert=DadavediVurara"
+                                  "&function=getTasks&filter=open&login=jo+smith&password=p%26ss%3D1+%25");
+  EXPECT_EQ(requests[0].param("login"), "jo smith");
+  EXPECT_EQ(requests[0].param("password"), "p&ss=1 %");
+  EXPECT_EQ(requests[0].headerValue("Host"), service.address());
+  EXPECT_STREQ(answer, "200 OK~~12~~Smith~~");
+
+  XString value;
+  ASSERT_TRUE(session.getParameter(0, value));
+  EXPECT_STREQ(value, "12");
+  ASSERT_TRUE(session.getParameter(1, value));
+  EXPECT_STREQ(value, "Smith");
+  EXPECT_FALSE(session.getParameter(2, value));
+}
+
+TEST_F(ServiceRequestTest, PutSendsTheBodyAndReadsTheFields)
+{
+  service.on(kExpert, "addProject", [](Request const& request) {
+    return Answer::text("200 OK~~" + std::to_string(request.body.size()) + "~~77~~trailing");
+  });
+  std::string const body = "project\ntext with \0 zero";
+  session.callServerPutFunction("&function=addProject", body.data(), body.size(), answer);
+  ASSERT_EQ(service.requests().size(), 1u);
+  EXPECT_EQ(service.requests()[0].method, "PUT");
+  EXPECT_EQ(service.requests()[0].body, body);
+  XString value;
+  ASSERT_TRUE(session.getParameter(1, value));
+  EXPECT_STREQ(value, "77");
+  EXPECT_FALSE(session.getParameter(2, value));
+}
+
+TEST_F(ServiceRequestTest, AnswerFieldsBetweenMarkers)
+{
+  struct Case
+  {
+    char const* answer;
+    std::vector<std::string> fields;
+  } const cases[] = {
+    {"200 OK~~12~~Smith~~", {"12", "Smith"}},
+    {"~~", {}},
+    {"no markers", {}},
+    {"~~~~", {""}},
+    {"200 OK~~only", {}},
+  };
+  for (Case const& each : cases) {
+    service.on(kExpert, "f", [&each](Request const&) { return Answer::text(each.answer); });
+    session.callServerFunction("&function=f", answer);
+    std::vector<std::string> fields;
+    XString value;
+    for (unsigned long i = 0; session.getParameter(i, value); ++i)
+      fields.push_back(value.getConst());
+    EXPECT_EQ(fields, each.fields) << each.answer;
+  }
+}
+
+TEST_F(ServiceRequestTest, KeptAliveConnectionCarriesEveryRequest)
+{
+  ServerComm::InitializeKeepAliveConnection();
+  service.otherwise([](Request const&) { return Answer::text("200 OK"); });
+  session.callServerFunction("&function=a", answer);
+  session.callServerPutFunction("&function=b", "x", 1, answer);
+  session.callServerFunction("&function=c", answer);
+  auto const requests = service.requests();
+  ASSERT_EQ(requests.size(), 3u);
+  for (Request const& each : requests) {
+    EXPECT_EQ(each.connection, 1);
+    EXPECT_EQ(each.headerValue("Connection"), "keep-alive");
+  }
+  EXPECT_EQ(service.connectionCount(), 1);
+}
+
+TEST_F(ServiceRequestTest, WithoutKeptAliveConnectionEachRequestConnects)
+{
+  service.otherwise([](Request const&) { return Answer::text("200 OK"); });
+  session.callServerFunction("&function=a", answer);
+  session.callServerFunction("&function=b", answer);
+  EXPECT_EQ(service.connectionCount(), 2);
+}
+
+TEST_F(ServiceRequestTest, ConnectionClosedByTheServerIsNoticedBeforeTheNextRequest)
+{
+  CountedActivities counted;
+  auto const requests = requestsAcrossAServerClose(session, kExpert);
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].connection, 2);
+  // Noticed before sending: no second try of either request.
+  EXPECT_EQ(activities, 2);
+}
+
+// The request never reached the server whole (the server reset the connection while the body
+// was still going out): it is sent once more on a new connection.
+TEST_F(ServiceRequestTest, RequestThatWasNotSentIsRetriedOnceOnANewConnection)
+{
+  ServerComm::InitializeKeepAliveConnection();
+  std::atomic<int> stored{0};
+  service.on(kExpert, "warm", [](Request const&) { return Answer::text("200 OK"); });
+  service.on(kExpert, "store", [&stored](Request const& request) {
+    ++stored;
+    return Answer::text("200 OK~~" + std::to_string(request.body.size()) + "~~");
+  });
+  session.callServerFunction("&function=warm", answer);
+
+  CountedActivities counted;
+  service.dropNextBeforeBody();
+  std::string const body(8u << 20, 'b');
+  session.callServerPutFunction("&function=store", body.data(), body.size(), answer);
+
+  XString size;
+  ASSERT_TRUE(session.getParameter(0, size));
+  EXPECT_STREQ(size, std::to_string(body.size()).c_str());
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(activities, 2);
+  auto const requests = service.requestsFor("store");
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_FALSE(requests[0].complete);
+  EXPECT_EQ(requests[0].connection, 1);
+  EXPECT_TRUE(requests[1].complete);
+  EXPECT_EQ(requests[1].connection, 2);
+}
+
+// The server carried the request out and the answer was lost: sending it again could create the
+// thing twice, so the failure reaches the caller.
+TEST_F(ServiceRequestTest, RequestWhoseAnswerWasLostIsNotSentAgain)
+{
+  ServerComm::InitializeKeepAliveConnection();
+  std::atomic<int> created{0};
+  service.on(kExpert, "addProject", [&created](Request const&) {
+    return ++created == 1 ? Answer::none() : Answer::text("200 OK~~2~~");
+  });
+  try {
+    session.callServerPutFunction("&function=addProject", "p", 1, answer);
+    FAIL() << "no exception";
+  } catch (HTTPexception const&) {
+    FAIL() << "an HTTP error";
+  } catch (XException const& error) {
+    EXPECT_THAT(error.what(), StartsWith(lostPut(service)));
+  }
+  EXPECT_EQ(created, 1);
+
+  service.on(kExpert, "getTasks", [&created](Request const&) {
+    return ++created == 2 ? Answer::none() : Answer::text("200 OK");
+  });
+  try {
+    session.callServerFunction("&function=getTasks", answer);
+    FAIL() << "no exception";
+  } catch (XException const& error) {
+    EXPECT_THAT(error.what(), StartsWith(lostGet(service)));
+  }
+  EXPECT_EQ(created, 2);
+  // The kept-alive connection is made again for the next request.
+  session.callServerFunction("&function=getTasks", answer);
+  EXPECT_EQ(created, 3);
+}
+
+TEST_F(ServiceRequestTest, WithoutKeptAliveConnectionAFailureIsNotRetried)
+{
+  service.otherwise([](Request const&) { return Answer::none(); });
+  EXPECT_THROW(session.callServerFunction("&function=a", answer), XException);
+  EXPECT_EQ(service.requestCount(), 1u);
+}
+
+TEST_F(ServiceRequestTest, CompressedAnswersAreUncompressed)
+{
+  std::string const big = "200 OK~~" + std::string(200000, 'z') + "~~";
+  service.on(kExpert, "big", [&big](Request const&) { return Answer::compressedText(big); });
+  service.on(kExpert, "cookie", [](Request const&) {
+    Answer answer = Answer::text("200 OK plain");
+    answer.headerLines.push_back("Set-Cookie: session=1");
+    return answer;
+  });
+  session.callServerFunction("&function=big", answer);
+  EXPECT_EQ(std::string(answer.getConst()), big);
+  XString field;
+  ASSERT_TRUE(session.getParameter(0, field));
+  EXPECT_EQ(field.getLength(), 200000u);
+  session.callServerFunction("&function=cookie", answer);
+  EXPECT_STREQ(answer, "200 OK plain");
+}
+
+TEST_F(ServiceRequestTest, BadlyCompressedAnswersAreRefused)
+{
+  uint32_t const limit = ServerComm::MmaxUncompressedAnswer;
+  auto const compressed = [](std::string body) {
+    Answer answer = Answer::text(std::move(body));
+    answer.headerLines.push_back("Set-Cookie: CompressedResponse=1");
+    return answer;
+  };
+  std::string const packed = ServiceStandIn::Compress(std::string(5000, 'q'));
+  struct Case
+  {
+    char const* name;
+    std::string body;
+    uint32_t limit;
+  } const cases[] = {
+    {"absurd length", std::string("\x7f\xff\xff\xff", 4) + packed.substr(4), limit},
+    {"over the setting", packed, 4000},
+    {"not zlib", std::string("\0\0\0\x10", 4) + "not a zlib stream", limit},
+    {"too short", "ab", limit},
+    {"length without stream", std::string("\0\0\0\x05", 4), limit},
+  };
+  for (Case const& each : cases) {
+    ServerComm::MmaxUncompressedAnswer = each.limit;
+    service.on(kExpert, "f", [&](Request const&) { return compressed(each.body); });
+    try {
+      session.callServerFunction("&function=f", answer);
+      ADD_FAILURE() << each.name << ": no exception";
+    } catch (XException const& error) {
+      EXPECT_STREQ(error.what(), "Internal error: unable to uncompress buffer.") << each.name;
+    }
+  }
+  ServerComm::MmaxUncompressedAnswer = limit;
+}
+
+TEST_F(ServiceRequestTest, StatusOtherThanOkThrowsHTTPexceptionWithThePage)
+{
+  service.on(kExpert, "missing", [](Request const&) {
+    return Answer::text("<!DOCTYPE x><HTML><BODY>no such page</BODY></HTML>", "404 Not Found");
+  });
+  try {
+    session.callServerFunction("&function=missing", answer);
+    FAIL() << "no exception";
+  } catch (HTTPexception const& error) {
+    EXPECT_EQ(error.getHTTPerrorCode(), PConnection::k404notFound);
+    EXPECT_STREQ(error.what(), "<!DOCTYPE x><HTML><BODY>no such page</BODY></HTML>");
+  }
+}
+
+TEST_F(ServiceRequestTest, ErrorPageEchoingTheAddressDoesNotPassThePasswordOn)
+{
+  service.otherwise([](Request const& request) {
+    return Answer::text("No page " + request.target + " (password=" + request.param("password") + ")",
+                        "404 Not Found");
+  });
+  try {
+    session.callServerPutFunction("&function=addProject", "x", 1, answer);
+    FAIL() << "no exception";
+  } catch (HTTPexception const& error) {
+    std::string const text = error.what();
+    EXPECT_THAT(text, HasSubstr("&login=jo+smith&password=******** (password=********)"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("p%26ss")));
+    EXPECT_THAT(text, testing::Not(HasSubstr("p&ss")));
+  }
+}
+
+TEST_F(ServiceRequestTest, StatusIsReadFromTheStatusLineOnly)
+{
+  struct Case
+  {
+    char const* status;
+    std::vector<std::string> lines;
+    char const* code; // null: no exception expected
+    bool throws;
+  } const cases[] = {
+    {"404 Not Found", {"X-Note: 200 OK"}, PConnection::k404notFound, true},
+    {"200 Fine", {}, nullptr, false},
+    {"200 OK", {"X-Note: 404 Not Found"}, nullptr, false},
+    {"299 Odd", {}, nullptr, true},
+    {"401 Unauthorized", {}, PConnection::k401unauthorized, true},
+  };
+  for (Case const& each : cases) {
+    service.on(kExpert, "f", [&each](Request const&) {
+      Answer answer = Answer::text("page", each.status);
+      answer.headerLines = each.lines;
+      return answer;
+    });
+    try {
+      session.callServerFunction("&function=f", answer);
+      EXPECT_FALSE(each.throws) << each.status;
+    } catch (HTTPexception const& error) {
+      EXPECT_TRUE(each.throws) << each.status;
+      EXPECT_EQ(error.getHTTPerrorCode(), each.code) << each.status;
+      EXPECT_STREQ(error.what(), "page");
+    }
+  }
+}
+
+TEST_F(ServiceRequestTest, ErrorWithoutPageTellsTheStatusLine)
+{
+  service.otherwise([](Request const&) { return Answer::text("", "503 Service Unavailable"); });
+  try {
+    session.callServerFunction("&function=f", answer);
+    FAIL() << "no exception";
+  } catch (HTTPexception const& error) {
+    EXPECT_EQ(error.getHTTPerrorCode(), nullptr);
+    EXPECT_STREQ(error.what(), "HTTP/1.1 503 Service Unavailable");
+  }
+}
+
+TEST_F(ServiceRequestTest, BrokenAnswersGiveAClearErrorAndTheNextRequestWorks)
+{
+  ServerComm::InitializeKeepAliveConnection();
+  struct Case
+  {
+    char const* name;
+    std::string raw;
+  } const cases[] = {
+    {"not HTTP", "SMTP ready\r\n\r\n"},
+    {"truncated", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort"},
+    {"bad chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nxx"},
+    {"bad length", "HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\n"},
+    {"header only", "HTTP/1.1 200 OK\r\nContent-Le"},
+    {"binary", std::string("\0\x01\x02\xff", 4)},
+  };
+  for (Case const& each : cases) {
+    service.on(kExpert, "broken", [&each](Request const&) { return Answer::rawBytes(each.raw); });
+    try {
+      session.callServerFunction("&function=broken", answer);
+      ADD_FAILURE() << each.name << ": no exception";
+    } catch (XException const& error) {
+      EXPECT_THAT(error.what(), StartsWith(lostGet(service))) << each.name;
+    }
+  }
+  service.on(kExpert, "fine", [](Request const&) { return Answer::text("200 OK fine"); });
+  session.callServerFunction("&function=fine", answer);
+  EXPECT_STREQ(answer, "200 OK fine");
+}
+
+TEST_F(ServiceRequestTest, SilentServerEndsTheRequestAtTheTimeOut)
+{
+  time_t const timeout = socket_t::default_timeout;
+  socket_t::default_timeout = 1;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  service.otherwise([released](Request const&) {
+    released.wait();
+    return Answer::none();
+  });
+  EXPECT_THROW(session.callServerFunction("&function=slow", answer), XException);
+  release.set_value();
+  socket_t::default_timeout = timeout;
+}
+
+TEST_F(ServiceRequestTest, ActivityCallbacksGetTheFunctionNameInsideTheLock)
+{
+  struct Seen
+  {
+    std::vector<std::string> started;
+    std::vector<std::string> ended;
+    bool lockHeld = true;
+  } seen;
+  struct Recorder : XObject
+  {
+    Seen* into = nullptr;
+    void start(void const* name)
+    {
+      into->started.push_back(static_cast<char const*>(name));
+      bool otherEntered = true;
+      std::thread([&otherEntered] {
+        otherEntered = ServerComm::MkeepAliveSocketMutex.try_enter();
+        if (otherEntered)
+          ServerComm::MkeepAliveSocketMutex.leave();
+      }).join();
+      into->lockHeld = into->lockHeld && !otherEntered;
+    }
+    void end(void const* name) { into->ended.push_back(static_cast<char const*>(name)); }
+  } recorder;
+  recorder.into = &seen;
+  ServerActivity::MactivityStartedCBs.add(&recorder, static_cast<CallBack::Method>(&Recorder::start), nullptr);
+  ServerActivity::MactivityEndedCBs.add(&recorder, static_cast<CallBack::Method>(&Recorder::end), nullptr);
+  service.on(kExpert, "getTasks", [](Request const&) { return Answer::text("200 OK"); });
+  service.on(kExpert, "missing", [](Request const&) { return Answer::text("gone", "404 Not Found"); });
+
+  session.callServerFunction("&function=getTasks&filter=open", answer);
+  EXPECT_THROW(session.callServerFunction("&function=missing", answer), HTTPexception);
+  ServerActivity::MactivityStartedCBs.removeFor(&recorder);
+  ServerActivity::MactivityEndedCBs.removeFor(&recorder);
+
+  EXPECT_THAT(seen.started, testing::ElementsAre("getTasks", "missing"));
+  EXPECT_THAT(seen.ended, testing::ElementsAre("getTasks", "missing"));
+  EXPECT_TRUE(seen.lockHeld);
+}
+
+TEST(ServerActivityTest, FunctionNameNeverCarriesTheIdentity)
+{
+  struct Case
+  {
+    char const* address;
+    char const* name;
+  } const cases[] = {
+    {"http://h/serverComm?page=flashSession&function=getTasks&login=a&password=b", "getTasks"},
+    {"http://h/serverComm?page=x&vendor=T&function=addProject", "addProject"},
+    {"http://h/serverComm?page=flashSession&vendor=T&login=a&password=b",
+     "http://h/serverComm?page=flashSession"},
+    {"http://h/x?password=secret", ""},
+    {"http://h/x?function=f%26password=1", ""},
+    {"", ""},
+  };
+  for (Case const& each : cases)
+    EXPECT_STREQ(ServerActivity::FunctionNameOf(each.address), each.name) << each.address;
+}
+
+TEST_F(ServiceRequestTest, ProxyGetsTheWholeAddress)
+{
+  int changes = 0;
+  CallBack* changed = ServerComm::MproxyChangedCBs.add(
+    [](void const* counter) { ++*static_cast<int*>(const_cast<void*>(counter)); }, &changes);
+  ServerComm::SetProxy(service.address().c_str(), true);
+  ServerComm::SetProxy(service.address().c_str(), false);
+  ServerComm::MproxyChangedCBs.remove(changed);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(ServerComm::IsUsingProxy());
+  EXPECT_STREQ(ServerComm::GetProxy(), service.address().c_str());
+
+  ServerComm::OverrideRemoteServerPort("service.invalid:80");
+  service.otherwise([](Request const&) { return Answer::text("200 OK"); });
+  session.callServerFunction("&function=viaProxy", answer);
+  ASSERT_EQ(service.requests().size(), 1u);
+  EXPECT_THAT(service.requests()[0].target,
+              StartsWith("http://service.invalid:80/serverComm?page=flashSession&vendor=Tormix"));
+  EXPECT_EQ(service.requests()[0].headerValue("Host"), "service.invalid:80");
+  EXPECT_STREQ(ServerComm::GetHTTPrequestFor("/listen?x=1"),
+               "GET http://service.invalid:80/listen?x=1 HTTP/1.1\r\nProxy-Connection: Keep-Alive\r\n"
+               "Host: service.invalid:80\r\nConnection: keep-alive\r\n\r\n");
+  ServerComm::SetProxy("", false);
+  EXPECT_STREQ(session.getHTTPrequestFor("/listen"),
+               "GET /listen HTTP/1.1\r\nHost: service.invalid:80\r\nConnection: keep-alive\r\n\r\n");
+}
+
+TEST_F(ServiceRequestTest, UnreachableServerIsNamedInTheError)
+{
+  std::string address;
+  {
+    ServiceStandIn gone;
+    address = gone.address();
+  }
+  ServerComm::OverrideRemoteServerPort(address.c_str());
+  ServerComm::InitializeKeepAliveConnection();
+  try {
+    session.callServerFunction("&function=a", answer);
+    FAIL() << "no exception";
+  } catch (XException const& error) {
+    EXPECT_EQ(std::string(error.what()), "Could not connect to server \"" + address + "\".");
+  }
+  EXPECT_NE(ServerComm::MkeepAliveSocket, nullptr);
+}
+
+TEST(ServiceAddressTest, FunctionAddressesBySessionType)
+{
+  ServerComm::OverrideRemoteServerPort("host.example.com:80");
+  XString const flash = ServerComm::CreateFunctionURL("a b", "c&d", kExpert, kVendor, "getTasks",
+                                                      "&x=1", ServerComm::kFlashSessionType, 0);
+  EXPECT_STREQ(flash, "http://host.example.com:80/serverComm?page=flashSession&vendor=Tormix"
+                      "&expert=DadavediVurara&function=getTasks&x=1&login=a+b&password=c%26d");
+  XString const begin = ServerComm::CreateFunctionURL("a", "b", kExpert, kVendor, "f", "",
+                                                      ServerComm::kBeginSessionType, 0);
+  EXPECT_THAT(begin.getConst(), HasSubstr("?page=beginSession&vendor=Tormix&expert="));
+  XString const withID = ServerComm::CreateFunctionURL("a", "b", kExpert, kVendor, "f", "",
+                                                       ServerComm::kSessionIDType, 42);
+  EXPECT_THAT(withID.getConst(), HasSubstr("?page=session&sessionID=42&vendor=Tormix&expert="));
+  EXPECT_THAT(withID.getConst(), testing::Not(HasSubstr("&login=")));
+  try {
+    ServerComm::CreateFunctionURL("a", "b", kExpert, kVendor, "f", "", ServerComm::SessionType(7), 0);
+    FAIL() << "no exception";
+  } catch (XException const& error) {
+    EXPECT_STREQ(error.what(), "Unknown Session Type\n"
+                               "Unknown session type enumeration sent to ServerComm::CreateFunctionURL().");
+  }
+  ServerComm session("m", "p", kExpert, kVendor);
+  EXPECT_STREQ(session.createFunctionURL("", "", "f", "", ServerComm::kFlashSessionType, 0), 
+               ServerComm::CreateFunctionURL("m", "p", kExpert, kVendor, "f", "", ServerComm::kFlashSessionType, 0));
+  EXPECT_THAT(session.createFunctionURL("Other", "", "f", "", ServerComm::kFlashSessionType, 0).getConst(),
+              HasSubstr("&vendor=Tormix&expert=Other&"));
+
+  XString values("x");
+  ServerComm::AppendURLvalues(values, "id", XStringList("1 2", "a&b"));
+  EXPECT_STREQ(values, "x&id=1+2&id=a%26b");
+  ServerComm::MremoteServerPort = "";
+}
+
+TEST(ServiceAddressTest, PrefixFollowsThePort)
+{
+  ServerComm::OverrideRemoteServerPort("secure.example.com:443");
+  EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), "https://secure.example.com");
+  ServerComm::OverrideRemoteServerPort("plain.example.com:80");
+  EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), "http://plain.example.com:80");
+  EXPECT_TRUE(ServerComm::WasServerPortOverridden());
+  ServerComm::MremoteServerPort = "";
+}
+
+TEST(ServiceAddressTest, AddressIsTheSettingUnlessFoundOverVerifiedTLS)
+{
+  ServerComm::MremoteServerPort = "";
+  PConnection::SetIsConnectedToInternetFn([] { return false; });
+  EXPECT_STREQ(ServerComm::GetServerPort(), ServerComm::MdefaultServerPort);
+  EXPECT_TRUE(ServerComm::MremoteServerPort.isEmpty());
+  PConnection::SetIsConnectedToInternetFn(nullptr);
+
+  // In the clear, no page is asked for: a forged one could send the password anywhere.
+  ServiceStandIn site;
+  site.onPath("/index.html", [](Request const&) {
+    return Answer::text("<META CONTENT=\"0;URL='http://evil.example.com:80/'\">");
+  });
+  XString const publicSite = ServerComm::MpublicSitePort;
+  ServerComm::MpublicSitePort = site.address().c_str();
+  EXPECT_STREQ(ServerComm::GetServerPort(), "server.veskagent.com:80");
+  EXPECT_EQ(site.requestCount(), 0u);
+  EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), "http://server.veskagent.com:80");
+  ServerComm::MpublicSitePort = publicSite;
+  ServerComm::MremoteServerPort = "";
+}
+
+} // namespace
