@@ -2,6 +2,7 @@
 
 #include "platform/odb/builtin_fields.h"
 #include "platform/odb/storage.h"
+#include "platform/odb/wire.h"
 
 #include <algorithm>
 #include <cstring>
@@ -176,6 +177,10 @@ void B_tree_operation::put(object_handle*& slot, object_handle* handle)
 
 set_member* B_tree_operation::tree_member(object_handle* h)
 {
+  // The session's server lock keeps the image current; another session that changed the member
+  // has taken it away, and asking again brings the new image.
+  if (h->is_persistent())
+    h->storage->lock(h, wire::lock_read, false);
   if (!h->is_resident()) {
     if (!h->is_persistent())
       throw odb_error("A member of a set is no longer available");

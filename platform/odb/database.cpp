@@ -1,5 +1,6 @@
 #include "platform/odb/database.h"
 
+#include "platform/odb/access_token.h"
 #include "platform/odb/console.h"
 #include "platform/odb/database_config.h"
 #include "platform/odb/object_monitor.h"
@@ -29,9 +30,15 @@ int database::open(char const* configuration_file)
     console::to_log("Cannot open the database %s: %s\n", configuration_file, error.c_str());
     return 0;
   }
+  std::string token;
+  if (!access_token::read(access_token::path_for(configuration_file), token, error)) {
+    console::to_log("Cannot open the database %s: %s\n", configuration_file, error.c_str());
+    return 0;
+  }
   std::vector<std::unique_ptr<obj_storage>> opened;
   for (database_config::storage const& s : config.storages) {
-    auto storage = std::make_unique<obj_storage>(this, static_cast<int>(s.number), s.host, s.port);
+    auto storage = std::make_unique<obj_storage>(this, static_cast<int>(s.number), s.host, s.port,
+                                                 token);
     if (!storage->open(error)) {
       console::to_log("Cannot open the database %s: %s\n", configuration_file, error.c_str());
       return 0;
@@ -44,23 +51,29 @@ int database::open(char const* configuration_file)
 }
 
 // Handles that references still hold outlive the storages: they lose their storage and load
-// nothing more; the others go now.
+// nothing more; the others go now. The sessions end after the monitor is given up, since their
+// listeners may be waiting for it.
 void database::close()
 {
-  monitor_section locked(object_monitor::global_cs);
-  if (storages.empty())
-    return;
-  cache.drop_all();
-  for (std::unique_ptr<obj_storage>& storage : storages) {
-    for (object_handle* handle : storage->all_handles()) {
-      storage->forget(handle);
-      cache.remove(handle);
-      handle->storage = nullptr;
-      if (handle->count == 0 && !handle->is_resident())
-        delete handle;
+  std::vector<std::unique_ptr<obj_storage>> closing;
+  {
+    monitor_section locked(object_monitor::global_cs);
+    if (storages.empty())
+      return;
+    cache.drop_all();
+    for (std::unique_ptr<obj_storage>& storage : storages) {
+      for (object_handle* handle : storage->all_handles()) {
+        storage->forget(handle);
+        cache.remove(handle);
+        handle->storage = nullptr;
+        handle->server_lock = 0;
+        if (handle->count == 0 && !handle->is_resident())
+          delete handle;
+      }
     }
+    closing.swap(storages);
   }
-  storages.clear();
+  closing.clear();
 }
 
 void database::attach()
@@ -162,7 +175,16 @@ void database::clear_num_bytes_in_out(int storage)
 
 int database::start_gc()
 {
-  return 0;
+  monitor_section locked(object_monitor::global_cs);
+  obj_storage* first = get_storage(0);
+  return first && first->start_gc() ? 1 : 0;
+}
+
+bool database::wait_for_gc(unsigned msec)
+{
+  obj_storage* first = get_storage(0);
+  return first && first->wait_for_gc(std::chrono::steady_clock::now() +
+                                     std::chrono::milliseconds(msec));
 }
 
 void database::set_cache_limit(size_t bytes)

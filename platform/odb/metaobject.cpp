@@ -6,6 +6,7 @@
 
 pessimistic_metaobject pessimistic_scheme;
 bool pessimistic_metaobject::abort_on_read_lock_promotion = false;
+std::atomic<uint32_t> pessimistic_metaobject::lock_timeout_ms{30000};
 int cache_manager::cooperative_mode = 0;
 
 namespace {

@@ -10,7 +10,9 @@
 //
 // The operations below are called with object_monitor::global_cs held (the reference layer
 // holds it around every begin and end of an access); they may give it up while they wait.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 
 class object_handle;
 
@@ -54,6 +56,13 @@ public:
 
   // A diagnostic: a promotion from a read lock to a write lock is logged and ends the process.
   static bool abort_on_read_lock_promotion;
+
+  // How long an access waits for a lock that another transaction holds, in this process or at
+  // the storage server, before it fails with odb_lock_error (milliseconds; 30 seconds unless
+  // changed). A wait that could never end (transactions of this process that wait for each
+  // other, or two sessions that both wait to promote their read locks of one object) fails at
+  // once.
+  static std::atomic<uint32_t> lock_timeout_ms;
 };
 
 extern pessimistic_metaobject pessimistic_scheme;

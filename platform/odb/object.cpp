@@ -199,3 +199,11 @@ database* object::get_database() const
   monitor_section locked(object_monitor::global_cs);
   return hnd && hnd->is_persistent() ? hnd->storage->get_database() : nullptr;
 }
+
+void object::signal_on_modification(event& e)
+{
+  monitor_section locked(object_monitor::global_cs);
+  if (!hnd || !hnd->is_persistent())
+    throw odb_error("Only a stored object can be watched");
+  hnd->storage->watch(hnd, e);
+}

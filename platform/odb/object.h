@@ -74,6 +74,17 @@ private:
   object_handle* newer = nullptr;
   object_handle* older = nullptr;
   bool cached = false;
+  // The session's lock of the object at its storage server (a wire::lock_mode), which this
+  // process keeps past its transactions until the server asks for it (revoke_asked); a lock
+  // request under way (its mode, and its outcome once the server settled it); and the version
+  // of the resident image (not_loaded: none).
+  static constexpr uint64_t not_loaded = ~uint64_t(0);
+  uint64_t version = not_loaded;
+  uint64_t granted_version = 0;
+  uint8_t server_lock = 0;
+  uint8_t server_pending = 0;
+  uint8_t pending_status = 0;
+  bool revoke_asked = false;
 };
 
 class object
@@ -121,6 +132,8 @@ public:
   void attach_to_storage(database* db, int storage);
   // The database that stores this object; null before its first store.
   database* get_database() const;
-  // Raises the event when another client changes this object.
+  // Raises the event once, on a task of this process, when another session (of this process or
+  // another) commits a change of this object; also at once when such a change came after this
+  // process loaded the image. Throws odb_error for an object that is not stored.
   void signal_on_modification(event& e);
 };

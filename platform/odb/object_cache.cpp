@@ -116,3 +116,21 @@ void object_cache::set_limit(size_t bytes_limit)
   limit = bytes_limit;
   trim();
 }
+
+void object_cache::drop_unreferenced(obj_storage const* storage)
+{
+  for (bool dropped = true; dropped;) {
+    dropped = false;
+    std::vector<object_handle*> unused;
+    for (object_handle* h = oldest; h; h = h->newer) {
+      if (h->storage == storage && h->count == 0)
+        unused.push_back(h);
+    }
+    // Dropping one image frees only its own handle (the others are resident), but it may
+    // have let go of another one's last reference.
+    for (object_handle* h : unused) {
+      if (h->count == 0 && drop(h))
+        dropped = true;
+    }
+  }
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <vector>
 
+class obj_storage;
 class object_handle;
 
 class object_cache
@@ -35,6 +36,9 @@ public:
   void trim();
   // Drops every image that no transaction holds.
   void drop_all();
+  // Drops the images of that storage's objects that nothing refers to (repeatedly, since
+  // dropping an image lets go of what it refers to).
+  void drop_unreferenced(obj_storage const* storage);
 
   void set_limit(size_t bytes);
   size_t get_limit() const { return limit; }

@@ -53,6 +53,19 @@ void monitor_mutex::wait()
   depth = savedDepth;
 }
 
+bool monitor_mutex::wait_until(std::chrono::steady_clock::time_point deadline)
+{
+  unsigned const savedDepth = depth;
+  depth = 0;
+  owner.store(std::thread::id(), std::memory_order_relaxed);
+  std::unique_lock<std::mutex> held(lock, std::adopt_lock);
+  bool const notified = changed.wait_until(held, deadline) == std::cv_status::no_timeout;
+  held.release();
+  owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  depth = savedDepth;
+  return notified;
+}
+
 void monitor_mutex::notify_waiters()
 {
   changed.notify_all();

@@ -2,6 +2,7 @@
 // The process-wide lock of the object layer: every change of a handle's count, every load and
 // every begin or end of an access happens while it is held.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -24,6 +25,8 @@ public:
   // Gives the lock up completely, waits for `notify_waiters` (or a spurious wake-up) and takes
   // it back at the depth it had. The caller re-tests its condition.
   void wait();
+  // The same with a time limit; false when it passed without a notification.
+  bool wait_until(std::chrono::steady_clock::time_point deadline);
   void notify_waiters();
 
 private:

@@ -1,22 +1,27 @@
 #pragma once
-// obj_storage: the client side of one storage of a database, reached over one connection to
-// the storage server. It knows the handles of the storage's objects that this process holds,
-// loads objects, keeps the class dictionary of the storage and sends the storage's part of a
-// commit. Everything it does runs under the object monitor, which also keeps the requests on
-// its connection in turn.
+// obj_storage: the client side of one storage of a database, a session with the storage server
+// over two connections (see wire.h): requests and their answers on the first, what the server
+// tells unasked on the second, which a thread of its own reads. It knows the handles of the
+// storage's objects that this process holds, loads objects, takes and gives back the session's
+// locks, keeps the class dictionary of the storage and sends the storage's part of a commit.
+// Everything it does runs under the object monitor, which also keeps the requests on the first
+// connection in turn (an exchange holds the monitor from its request to its answer).
 #include "platform/odb/record.h"
 #include "platform/odb/wire.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 class class_descriptor;
 class database;
+class event;
 class object_handle;
 
 class obj_storage
@@ -30,14 +35,34 @@ public:
     lof_neighbours = 4,
   };
 
-  obj_storage(database* db, int id, std::string host, std::string port);
+  // `token` is the server's access token (access_token.h).
+  obj_storage(database* db, int id, std::string host, std::string port, std::string token);
   ~obj_storage();
   obj_storage(obj_storage const&) = delete;
   obj_storage& operator=(obj_storage const&) = delete;
 
   // Connects and greets the server; false with the reason when it cannot.
   bool open(std::string& error);
+  // Ends the session (its locks go). Called without the object monitor held.
   void close();
+
+  // Makes sure that the session holds the object's lock at the server (a wire::lock_mode; with
+  // `promotion`, the calling transaction holds the read lock and wants to write), waiting while
+  // other sessions hold conflicting ones; a grant to an image of another version replaces it.
+  // Throws odb_lock_error when it cannot be had, odb_error for a lost connection or an object
+  // that no longer exists. The caller holds the object monitor, which a wait gives up.
+  void lock(object_handle* handle, uint8_t mode, bool promotion);
+  // Gives back the server lock of a handle that the server asked for (true when there was one to
+  // give); `flush_releases` sends what was given back. The caller holds the monitor.
+  bool give_back(object_handle* handle);
+  void flush_releases();
+  // Raises the event once when another session commits a change of the object (see object.h).
+  void watch(object_handle* handle, event& raised);
+
+  // Asks the server for a garbage collection; true when one was started. The caller holds the
+  // monitor. `wait_for_gc` waits, without the monitor, until the last one started has ended.
+  bool start_gc();
+  bool wait_for_gc(std::chrono::steady_clock::time_point deadline);
 
   // Makes the handle's object resident. Throws odb_error when the storage has no such object
   // or cannot be reached. The caller holds the object monitor.
@@ -87,6 +112,8 @@ private:
   struct prefetched
   {
     uint32_t class_id;
+    uint64_t version;
+    uint8_t lock;
     std::string record;
   };
 
@@ -102,9 +129,9 @@ private:
   // The storage's id of a class, defined in the storage's dictionary on first use.
   uint32_t class_id(class_descriptor const* cls);
   // Sends one part of the storage's share of a commit (a count and records): a store frame, or
-  // the final commit frame, whose answer it waits for. Throws odb_error when the server refuses
-  // the commit or cannot be reached.
-  void send_commit_part(std::string const& part, bool last);
+  // the final commit frame, whose answer it waits for and whose version it returns. Throws
+  // odb_error when the server refuses the commit or cannot be reached.
+  uint64_t send_commit_part(std::string const& part, bool last);
   // After a failed commit: takes back on the server what was stored of it (when its commit
   // frame was not sent) and forgets the class ids, which may have gone with it.
   void abandon_commit(bool unfinished);
@@ -117,17 +144,43 @@ private:
 
   stored_class& class_for(uint32_t class_id);
   void receive_objects(std::string_view answer, std::vector<uint32_t> const& asked);
-  bool materialize(object_handle* handle, uint32_t class_id, std::string_view record);
+  bool materialize(object_handle* handle, uint32_t class_id, std::string_view record,
+                   uint64_t version);
+  // Drops a resident image whatever locks it has (its handle stays); the caller makes sure no
+  // transaction of this process is inside it.
+  void discard_image(object_handle* handle);
+  // A server lock that came with a record for a handle that this process knows.
+  void take_lock(object_handle* handle, uint8_t mode, uint64_t version, uint32_t class_id,
+                 std::string_view record);
+  void forget_neighbours();
+  void use_neighbour(object_handle* handle,
+                     std::unordered_map<uint32_t, prefetched>::iterator early);
   object_handle* resolve(uint64_t id);
+  bool connect_second(std::string const& token, std::string& error);
+  void listen();
+  void on_revoke(uint32_t index);
+  void on_lock_result(uint32_t index, uint8_t status, uint64_t version);
+  void report_gc_roots(uint64_t collection);
+  void lose_connection(std::string const& reason);
+  std::string object_name(uint32_t index) const;
 
   database* const db;
   int const id;
   uint64_t const serial;
   std::string const host;
   std::string const port;
+  std::string const token;
   int fd = -1;
   wire::frame_reader incoming;
   std::string broken; // why the connection is gone, empty while it works
+  uint64_t session_id = 0;
+  int notify_fd = -1;
+  std::thread listener;
+  bool closing = false;
+  std::vector<uint32_t> pending_release; // server locks given back, not yet sent
+  std::unordered_map<uint32_t, std::vector<event*>> watches;
+  uint64_t gc_started = 0; // the number of the last collection this session started
+  uint64_t gc_finished = 0;
 
   std::unordered_map<uint32_t, object_handle*> handles;
   std::unordered_map<uint32_t, std::unique_ptr<stored_class>> stored_classes;

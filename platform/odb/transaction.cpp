@@ -11,6 +11,7 @@
 #include "platform/odb/wire.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -56,16 +57,21 @@ struct commit_batch
     return length;
   }
 
-  // Sends the part: a store, or the final commit, whose answer it waits for.
+  // Sends the part: a store, or the final commit, whose answer (the version of the stored
+  // objects) it waits for.
   void send(bool last)
   {
     wire::put_le(part.data(), count, 4);
     if (last)
       finished = true;
-    storage->send_commit_part(part, last);
+    uint64_t const stored = storage->send_commit_part(part, last);
+    if (last)
+      version = stored;
     part.assign(4, '\0');
     count = 0;
   }
+
+  uint64_t version = 0;
 };
 
 namespace {
@@ -137,14 +143,114 @@ task_transaction::~task_transaction()
   release_all();
 }
 
+namespace {
+
+std::string name_of(object_handle* handle)
+{
+  if (!handle->is_persistent())
+    return "(new)";
+  return std::to_string(handle->storage->get_id()) + ":" + std::to_string(handle->opid);
+}
+
+} // namespace
+
+bool task_transaction::blocked_by_others(object_handle* handle, bool write) const
+{
+  if (handle->writer != nullptr && handle->writer != this)
+    return true;
+  if (!write)
+    return false;
+  return handle->readers > (holds_read_lock(handle) ? 1u : 0u);
+}
+
+// Whether a transaction that holds the handle in the way waits, itself or through others, for
+// a lock that this one holds.
+bool task_transaction::waits_for_me(object_handle* handle, bool write,
+                                    std::vector<task_transaction const*>& seen) const
+{
+  auto check = [&](void* holder) {
+    auto const* other = static_cast<task_transaction const*>(holder);
+    if (other == this)
+      return false;
+    if (std::find(seen.begin(), seen.end(), other) != seen.end())
+      return false;
+    seen.push_back(other);
+    if (!other->waiting_for)
+      return false;
+    object_handle* wanted = other->waiting_for;
+    if (wanted->writer == this)
+      return true;
+    if (other->waiting_to_write && (wanted->reader == this ||
+                                    (wanted->more_readers &&
+                                     std::find(wanted->more_readers->begin(),
+                                               wanted->more_readers->end(),
+                                               this) != wanted->more_readers->end())))
+      return true;
+    return waits_for_me(wanted, other->waiting_to_write, seen);
+  };
+  if (handle->writer && check(handle->writer))
+    return true;
+  if (!write)
+    return false;
+  if (handle->reader && check(handle->reader))
+    return true;
+  if (handle->more_readers) {
+    for (void* reader : *handle->more_readers) {
+      if (check(reader))
+        return true;
+    }
+  }
+  return false;
+}
+
+void task_transaction::wait_in_process(object_handle* handle, bool write)
+{
+  if (!blocked_by_others(handle, write))
+    return;
+  auto const deadline =
+    std::chrono::steady_clock::now() +
+    std::chrono::milliseconds(pessimistic_metaobject::lock_timeout_ms.load());
+  waiting_for = handle;
+  waiting_to_write = write;
+  while (blocked_by_others(handle, write)) {
+    std::vector<task_transaction const*> seen;
+    if (waits_for_me(handle, write, seen)) {
+      waiting_for = nullptr;
+      throw odb_lock_error(odb_lock_error::deadlock, name_of(handle));
+    }
+    if (!object_monitor::global_cs.wait_until(deadline) && blocked_by_others(handle, write)) {
+      waiting_for = nullptr;
+      throw odb_lock_error(odb_lock_error::timed_out, name_of(handle));
+    }
+  }
+  waiting_for = nullptr;
+}
+
+void task_transaction::server_lock(object_handle* handle, bool write, bool promotion)
+{
+  uint8_t const mode = write ? wire::lock_write : wire::lock_read;
+  if (handle->is_persistent() && handle->server_lock < mode)
+    handle->storage->lock(handle, mode, promotion);
+}
+
 void task_transaction::lock_for_read(object_handle* handle)
 {
   if (handle->writer != this && !holds_read_lock(handle)) {
-    while (handle->writer != nullptr)
-      object_monitor::global_cs.wait();
+    wait_in_process(handle, false);
     add_reader(handle);
     ++handle->count;
     locks.push_back(held{handle, false, true});
+    try {
+      server_lock(handle, false, false);
+    } catch (...) {
+      locks.pop_back();
+      remove_reader(handle);
+      object_handle::release(handle);
+      object_monitor::global_cs.notify_waiters();
+      throw;
+    }
+  } else {
+    server_lock(handle, handle->writer == this, false);
   }
   ensure_resident(handle);
 }
@@ -152,26 +258,37 @@ void task_transaction::lock_for_read(object_handle* handle)
 void task_transaction::lock_for_write(object_handle* handle)
 {
   if (handle->writer == this) {
+    server_lock(handle, true, false);
     ensure_resident(handle);
     return;
   }
-  if (holds_read_lock(handle)) {
-    if (pessimistic_metaobject::abort_on_read_lock_promotion) {
-      console::to_log("Error: a transaction asked for the write lock of an object that it holds "
-                      "the read lock of (read lock promotion).\n");
-      std::abort();
-    }
-    while (handle->writer != nullptr || handle->readers > 1)
-      object_monitor::global_cs.wait();
+  bool const promoted = holds_read_lock(handle);
+  if (promoted && pessimistic_metaobject::abort_on_read_lock_promotion) {
+    console::to_log("Error: a transaction asked for the write lock of an object that it holds "
+                    "the read lock of (read lock promotion).\n");
+    std::abort();
+  }
+  wait_in_process(handle, true);
+  if (promoted) {
     remove_reader(handle);
     locks.push_back(held{handle, true, false});
   } else {
-    while (handle->writer != nullptr || handle->readers > 0)
-      object_monitor::global_cs.wait();
     ++handle->count;
     locks.push_back(held{handle, true, true});
   }
   handle->writer = this;
+  try {
+    server_lock(handle, true, promoted);
+  } catch (...) {
+    handle->writer = nullptr;
+    locks.pop_back();
+    if (promoted)
+      add_reader(handle);
+    else
+      object_handle::release(handle);
+    object_monitor::global_cs.notify_waiters();
+    throw;
+  }
   // A new object is stored when a stored one reaches it, so only stored ones need the list.
   if (handle->is_persistent())
     written.push_back(handle);
@@ -266,6 +383,9 @@ void task_transaction::commit()
     }
     for (auto& entry : batches)
       entry.second.send(true);
+    // The stored images are now those of the commit's version.
+    for (object_handle* handle : queue)
+      handle->version = batches[handle->storage].version;
   } catch (...) {
     for (auto& [storage, batch] : batches)
       storage->abandon_commit(!batch.finished);
@@ -289,6 +409,7 @@ void task_transaction::commit()
 void task_transaction::release_all()
 {
   std::set<object_cache*> caches;
+  std::set<obj_storage*> giving_back;
   object_cache* last_cache = nullptr;
   for (held const& lock : locks) {
     object_handle* handle = lock.handle;
@@ -296,6 +417,10 @@ void task_transaction::release_all()
       handle->writer = nullptr;
     else if (holds_read_lock(handle))
       remove_reader(handle);
+    // A server lock that others wait for goes back once no transaction here uses it.
+    if (handle->revoke_asked && handle->is_persistent() && handle->readers == 0 &&
+        !handle->writer && handle->storage->give_back(handle))
+      giving_back.insert(handle->storage);
     object_cache* cache = cache_of(handle);
     if (cache && cache != last_cache) {
       caches.insert(cache);
@@ -307,6 +432,8 @@ void task_transaction::release_all()
   written.clear();
   std::vector<object*> images;
   images.swap(retired);
+  for (obj_storage* storage : giving_back)
+    storage->flush_releases();
   for (object_cache* cache : caches)
     cache->release_discarded();
   for (held const& lock : released) {

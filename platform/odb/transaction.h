@@ -2,6 +2,11 @@
 // The transaction of one task: its nesting, the object locks it holds and the objects it
 // wrote. The metaobjects and the cache manager drive it; every operation runs with the object
 // monitor held.
+//
+// A lock of a stored object is taken in this process first, then from the storage server for
+// the session (unless the session holds it already from earlier work). Waits are limited by
+// pessimistic_metaobject::lock_timeout_ms; a wait for transactions of this process that wait,
+// directly or through others, for this one fails at once as a deadlock.
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +26,9 @@ public:
   task_transaction& operator=(task_transaction const&) = delete;
 
   // Takes the object's read or write lock for this transaction unless it already holds it,
-  // waiting while another transaction holds a conflicting one; the object is resident on
-  // return. A transaction that holds the read lock of an object may take its write lock.
+  // waiting while another transaction holds a conflicting one; the object is resident and its
+  // image current on return. A transaction that holds the read lock of an object may take its
+  // write lock. Throws odb_lock_error when the lock cannot be had (nothing is then taken).
   void lock_for_read(object_handle* handle);
   void lock_for_write(object_handle* handle);
   bool holds_write_lock(object_handle* handle) const;
@@ -47,6 +53,12 @@ private:
   };
 
   bool holds_read_lock(object_handle* handle) const;
+  // Waits until no other transaction of this process holds a lock that conflicts with a read
+  // (or, with `write`, any) lock of this one.
+  void wait_in_process(object_handle* handle, bool write);
+  bool blocked_by_others(object_handle* handle, bool write) const;
+  bool waits_for_me(object_handle* handle, bool write, std::vector<task_transaction const*>& seen) const;
+  void server_lock(object_handle* handle, bool write, bool promotion);
   void add_reader(object_handle* handle);
   void remove_reader(object_handle* handle);
   void ensure_resident(object_handle* handle);
@@ -54,6 +66,8 @@ private:
   void release_all();
 
   std::vector<held> locks;
+  object_handle* waiting_for = nullptr; // while it waits in this process
+  bool waiting_to_write = false;
   std::vector<object_handle*> written; // the stored objects written, in order of first write
   std::vector<object*> retired;
 };

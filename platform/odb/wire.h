@@ -3,12 +3,25 @@
 //
 // A connection carries frames, each a little-endian header and a payload:
 //   uint32 length of what follows the length field (4 + payload bytes, at most max_frame)
-//   uint8  protocol version (1)
+//   uint8  protocol version (2)
 //   uint8  kind
 //   uint16 reserved, 0
 //   payload
-// The client sends a request and reads its answer; `store` is the one request without an
-// answer (the leading parts of a large commit). Numbers in payloads are little-endian; a text
+// A client has two connections to a storage: its requests go on the first, each answered in
+// turn except the one-way `store`, `abandon`, `release` and `gc_roots`; the second, opened with
+// `attach`, carries what the server has to tell unasked (lock grants after a wait, requests to
+// give locks back, changes of watched objects, garbage collection). Both begin with the user's
+// access token (access_token.h); a connection whose token is wrong is refused and closed.
+//
+// Locks: a session (the first connection) holds read and write locks per object until it gives
+// them back. Its client keeps them past the end of its transactions, as a cache, and gives an
+// idle one back when the server asks (`revoke`) or when it drops the object; a lock in use goes
+// back at the end of the transaction that uses it. A loaded object comes with a read lock when
+// nobody writes or waits to write it. A commit may only store objects that the session holds
+// the write lock of, or new objects whose indexes were allocated to it. Every committed change
+// gives the object a new version; a lock granted to a client whose image has another version
+// comes with the current record (or its version, after a wait), so no client works on a stale
+// image. Numbers in payloads are little-endian; a text
 // is a uint32 length and its bytes. A server that reads a truncated or oversized frame, a frame
 // of another version or of an unknown kind, or a payload that does not parse, closes that
 // connection.
@@ -22,7 +35,7 @@
 class wire
 {
 public:
-  static constexpr uint8_t protocol_version = 1;
+  static constexpr uint8_t protocol_version = 2;
   static constexpr uint32_t header_size = 8;
   // The largest frame (payload and the 4 bytes after the length field); a commit larger than
   // this goes as several `store` frames and a final `commit`.
@@ -30,16 +43,17 @@ public:
 
   enum kind : uint8_t
   {
-    // hello: uint32 storage number, uint32 client process id
-    // welcome: uint32 storage number, uint32 root index
+    // hello: uint32 storage number, uint32 client process id, text access token
+    // welcome: uint32 storage number, uint32 root index, uint64 session id
     hello = 1,
     welcome = 2,
     // failed: uint32 code, text message (the answer to a request that could not be served)
     failed = 3,
 
     // load: uint8 flags, uint32 n, n x uint32 index
-    // objects: uint32 n, n x (uint32 index, uint32 class id, text record); class id 0: no such
-    // object. The named objects come first, in request order; neighbours may follow.
+    // objects: uint32 n, n x (uint32 index, uint32 class id, uint64 version, uint8 lock held,
+    // text record); class id 0: no such object. The named objects come first, in request
+    // order; neighbours may follow.
     load = 10,
     objects = 11,
     // define_class: text name, text signature -> class_defined: uint32 class id
@@ -53,9 +67,10 @@ public:
     allocated = 17,
     // store (no answer) and commit: uint32 n, n x (uint32 index, uint32 class id, text
     // record). The records of every store since the last commit and those of the commit are
-    // applied together, or none of them -> committed (empty). The server writes each part as
-    // it comes and holds the storage's writer meanwhile; a client that is silent for a minute
-    // in the middle of a commit loses it with its connection.
+    // applied together, or none of them -> committed: uint64 version of the stored objects.
+    // The server writes each part as it comes and holds the storage's writer meanwhile; a
+    // client that is silent for a minute in the middle of a commit loses it with its
+    // connection.
     store = 18,
     commit = 19,
     committed = 20,
@@ -65,8 +80,73 @@ public:
     // abandon (empty, no answer): takes back the parts stored since the last commit
     abandon = 23,
 
-    // Kept for what comes next: object locks across clients (30-33), change notification on
-    // a connection of its own (40-41), garbage collection (50-51), backup (52-53).
+    // lock: uint32 index, uint8 mode (lock_mode), uint8 flags (lock_promotion), uint32 time
+    // limit in milliseconds, uint64 version of the client's image (no_version: none)
+    // -> lock_answer: uint8 status (lock_status), uint64 current version, uint32 class id, text
+    // record (class 0: no record; a record comes with a grant when the versions differ).
+    // A queued request is settled later by a lock_result on the second connection.
+    lock = 30,
+    lock_answer = 31,
+    // release (no answer): uint32 n, n x uint32 index: gives those locks back
+    release = 32,
+    // revoke (second connection): uint32 n, n x uint32 index: others wait for these locks
+    revoke = 33,
+    // lock_result (second connection): uint32 index, uint8 status, uint64 current version
+    lock_result = 34,
+
+    // attach (first frame of the second connection): uint32 storage number, uint64 session id,
+    // text access token -> attached (empty)
+    attach = 40,
+    attached = 41,
+    // watch: uint32 index, uint64 version of the client's image -> watching (empty). The next
+    // commit of that object by another session sends `modified` once; so does a watch whose
+    // version is already out of date.
+    watch = 42,
+    watching = 43,
+    // modified (second connection): uint32 n, n x uint32 index
+    modified = 44,
+
+    // gc (empty) -> gc_answer: uint8 started (0: one runs already or cannot run), uint64
+    // number of the collection. The server asks every session for the objects its client
+    // holds (gc_roots_wanted on the second connection: uint64 collection), each client
+    // answers with gc_roots (no answer): uint64 collection, uint32 n, n x uint32 index; then
+    // it removes what neither a root nor those reach and tells every session gc_done: uint64
+    // collection, uint64 objects removed (0 and a failure when it gave up).
+    gc = 50,
+    gc_answer = 51,
+    // maintenance: uint8 action (maintenance_backup, maintenance_recover) -> maintenance_done:
+    // uint8 success, text message. A recovery closes every other connection of the server.
+    maintenance = 52,
+    maintenance_done = 53,
+    gc_roots_wanted = 54,
+    gc_roots = 55,
+    gc_done = 56,
+  };
+
+  enum lock_mode : uint8_t
+  {
+    lock_none = 0,
+    lock_read = 1,
+    lock_write = 2,
+  };
+  // The requester holds the read lock in a transaction that now wants to write.
+  static constexpr uint8_t lock_promotion = 1;
+  // The version of no image at all.
+  static constexpr uint64_t no_version = ~uint64_t(0);
+
+  enum lock_status : uint8_t
+  {
+    lock_granted = 0,
+    lock_queued = 1,
+    lock_deadlock = 2,  // another session waits to promote its read lock of the same object
+    lock_timed_out = 3, // the time limit passed
+    lock_gone = 4,      // no such object
+  };
+
+  enum maintenance_action : uint8_t
+  {
+    maintenance_backup = 1,
+    maintenance_recover = 2,
   };
 
   enum failure : uint32_t
@@ -78,6 +158,9 @@ public:
     fail_storage = 5,       // the storage file refused the operation
     fail_wrong_storage = 6, // the storage number of hello is not served on that port
     fail_exhausted = 7,     // no object indexes left
+    fail_access = 8,        // the access token is wrong
+    fail_not_locked = 9,    // a commit stores an object that the session has not write-locked
+    fail_maintenance = 10,  // a backup or recovery could not be made
   };
 
   // Builds a payload.

@@ -1,7 +1,10 @@
 #include "platform/odb/server/session.h"
 
+#include "platform/odb/access_token.h"
 #include "platform/odb/console.h"
 #include "platform/odb/object.h"
+#include "platform/odb/server/client_session.h"
+#include "platform/odb/server/storage_server.h"
 #include "platform/odb/wire.h"
 
 #include <algorithm>
@@ -25,14 +28,17 @@ constexpr uint32_t max_indexes_per_load = 1u << 20;
 
 } // namespace
 
-storage_session::storage_session(storage_file& storage, int fd, std::string peer)
-  : storage(storage), fd(fd), peer(std::move(peer))
+storage_session::storage_session(storage_server& server, storage_file& storage, int fd,
+                                 std::string peer)
+  : server(server), storage(storage), fd(fd), peer(std::move(peer))
 {
 }
 
 storage_session::~storage_session()
 {
   end_commit();
+  if (client)
+    server.close_session(storage, client);
   select_object.reset();
   sqlite3_close(reader);
 }
@@ -57,7 +63,7 @@ void storage_session::run()
     log("cannot open the storage file for reading, closing the connection", error);
     return;
   }
-  for (;;) {
+  while (!notifications) {
     uint8_t kind = 0;
     std::string payload;
     wire::receive_result const result = incoming.receive(fd, kind, payload);
@@ -74,17 +80,23 @@ void storage_session::run()
       return;
     }
   }
+  // A second connection serves what is told to its session until either ends.
+  std::shared_ptr<client_session> owner = server.find_session(storage, attached_to);
+  if (owner)
+    owner->serve_notifications();
 }
 
 bool storage_session::handle(uint8_t kind, std::string const& payload, std::string& reason)
 {
-  if (!greeted && kind != wire::hello) {
+  if (!client && kind != wire::hello && kind != wire::attach) {
     reason = "a request came before the greeting";
     return false;
   }
   switch (kind) {
   case wire::hello:
     return on_hello(payload, reason);
+  case wire::attach:
+    return on_attach(payload, reason);
   case wire::load:
     return on_load(payload, reason);
   case wire::define_class:
@@ -101,6 +113,18 @@ bool storage_session::handle(uint8_t kind, std::string const& payload, std::stri
     return on_abandon(payload, reason);
   case wire::storage_info:
     return on_storage_info(payload, reason);
+  case wire::lock:
+    return on_lock(payload, reason);
+  case wire::release:
+    return on_release(payload, reason);
+  case wire::watch:
+    return on_watch(payload, reason);
+  case wire::gc:
+    return on_gc(payload, reason);
+  case wire::gc_roots:
+    return on_gc_roots(payload, reason);
+  case wire::maintenance:
+    return on_maintenance(payload, reason);
   default:
     reason = "unknown frame kind " + std::to_string(kind);
     return false;
@@ -120,26 +144,62 @@ bool storage_session::refuse(uint32_t code, std::string const& message)
   return answer(wire::failed, out.bytes);
 }
 
+bool storage_session::check_token(std::string_view token, std::string& reason)
+{
+  if (access_token::equal(token, server.token()))
+    return true;
+  refuse(wire::fail_access, "access denied");
+  reason = "the client did not prove that it runs as this server's user";
+  return false;
+}
+
 bool storage_session::on_hello(std::string const& payload, std::string& reason)
 {
   wire::reader in(payload);
   uint32_t const number = in.u32();
-  in.u32(); // the client's process id, for what comes next (locks, notification)
-  if (!in.complete() || greeted) {
+  in.u32(); // the client's process id, for the log of a later version
+  std::string_view const token = in.text();
+  if (!in.complete() || client) {
     reason = "malformed greeting";
     return false;
   }
+  if (!check_token(token, reason))
+    return false;
   if (number != storage.get_number()) {
     refuse(wire::fail_wrong_storage, "this port serves storage " +
                                        std::to_string(storage.get_number()));
     reason = "the client asked for storage " + std::to_string(number);
     return false;
   }
-  greeted = true;
+  client = server.open_session(storage, fd);
   wire::writer out;
   out.u32(storage.get_number());
   out.u32(first_object_index);
+  out.u64(client->id);
   return answer(wire::welcome, out.bytes);
+}
+
+bool storage_session::on_attach(std::string const& payload, std::string& reason)
+{
+  wire::reader in(payload);
+  uint32_t const number = in.u32();
+  uint64_t const id = in.u64();
+  std::string_view const token = in.text();
+  if (!in.complete() || client) {
+    reason = "malformed attach request";
+    return false;
+  }
+  if (!check_token(token, reason))
+    return false;
+  std::shared_ptr<client_session> owner = server.find_session(storage, id);
+  if (number != storage.get_number() || !owner || !owner->attach(fd)) {
+    refuse(wire::fail_malformed, "no session to attach to");
+    reason = "attach to an unknown session";
+    return false;
+  }
+  attached_to = id;
+  notifications = true;
+  return answer(wire::attached, std::string());
 }
 
 bool storage_session::on_load(std::string const& payload, std::string& reason)
@@ -155,10 +215,9 @@ bool storage_session::on_load(std::string const& payload, std::string& reason)
   for (uint32_t& index : asked)
     index = in.u32();
 
-  // One snapshot for the whole answer; a single object needs no explicit transaction.
-  bool const several = n > 1 || (flags & 4) != 0;
-  if (several)
-    sqlite3_exec(reader, "BEGIN", nullptr, nullptr, nullptr);
+  // Each record is read after its version and lock were taken, in a read of its own, so that
+  // a record is never older than the version it is sent with.
+  bool const with_locks = client->is_attached();
 
   wire::writer records;
   uint32_t count = 0;
@@ -168,19 +227,23 @@ bool storage_session::on_load(std::string const& payload, std::string& reason)
   // Appends one object's record, or a record with class 0 when there is none; false when the
   // answer has no room left.
   auto add = [&](uint32_t index, bool look_for_neighbours) {
-    sqlite3_bind_int64(select_object->get(), 1, index);
     uint32_t class_id = 0;
     std::string_view data;
-    if (sqlite3_step(select_object->get()) == SQLITE_ROW) {
-      class_id = static_cast<uint32_t>(sqlite3_column_int64(select_object->get(), 0));
-      void const* bytes = sqlite3_column_blob(select_object->get(), 1);
-      data = std::string_view(static_cast<char const*>(bytes),
-                              static_cast<size_t>(sqlite3_column_bytes(select_object->get(), 1)));
+    uint8_t held = wire::lock_none;
+    uint64_t version = 0;
+    if (storage.locks().admit(*client, index, with_locks, held, version) &&
+        !read_record(index, class_id, data) && held != wire::lock_none) {
+      storage.locks().withdraw(*client, index);
+      held = wire::lock_none;
     }
-    bool const fits = records.bytes.size() + data.size() + 12 + answer_margin <= wire::max_frame;
+    bool const fits = records.bytes.size() + data.size() + 21 + answer_margin <= wire::max_frame;
+    if (!fits && held != wire::lock_none)
+      storage.locks().withdraw(*client, index);
     if (fits) {
       records.u32(index);
       records.u32(class_id);
+      records.u64(version);
+      records.u8(held);
       records.text(data);
       ++count;
       sent.insert(index);
@@ -209,8 +272,6 @@ bool storage_session::on_load(std::string const& payload, std::string& reason)
   // Breadth first: the neighbours of neighbours follow while the budget lasts.
   for (size_t i = 0; room && i < neighbours.size(); ++i)
     room = add(neighbours[i], true);
-  if (several)
-    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
 
   wire::writer out;
   out.u32(count);
@@ -267,13 +328,15 @@ bool storage_session::on_allocate(std::string const& payload, std::string& reaso
   uint32_t granted = 0;
   if (!storage.allocate(wanted, first, granted))
     return refuse(wire::fail_exhausted, "no object indexes are left");
+  client->allocated(first, granted);
   wire::writer out;
   out.u32(first);
   out.u32(granted);
   return answer(wire::allocated, out.bytes);
 }
 
-// Each part is written as it arrives, inside the commit's one SQLite transaction.
+// Each part is written as it arrives, inside the commit's one SQLite transaction. Every record
+// names an object that the session holds the write lock of, or a new object of its own.
 bool storage_session::on_store(std::string const& payload, bool last, std::string& reason)
 {
   wire::reader in(payload);
@@ -294,6 +357,8 @@ bool storage_session::on_store(std::string const& payload, bool last, std::strin
   }
   if (!commit_open && !commit_failed) {
     std::string error;
+    commit_indexes.clear();
+    commit_new.clear();
     if (!storage.open_commit(error)) {
       commit_failed = true;
       failure_code = wire::fail_storage;
@@ -302,6 +367,19 @@ bool storage_session::on_store(std::string const& payload, bool last, std::strin
       commit_open = true;
       timeval limit{open_commit_timeout, 0};
       setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    }
+  }
+  for (size_t i = 0; commit_open && i < records.size(); ++i) {
+    uint32_t const index = records[i].index;
+    commit_indexes.push_back(index);
+    if (client->is_new_object(index)) {
+      commit_new.push_back(index);
+    } else if (!storage.locks().holds_write(*client, index)) {
+      failure_code = wire::fail_not_locked;
+      failure_text = "object " + std::to_string(index) + " is not write-locked by this session";
+      log("commit refused", failure_text);
+      end_commit();
+      commit_failed = true;
     }
   }
   if (commit_open && !storage.add_records(records, failure_code, failure_text)) {
@@ -324,7 +402,11 @@ bool storage_session::on_store(std::string const& payload, bool last, std::strin
     log("commit failed", error);
     return refuse(wire::fail_storage, error);
   }
-  return answer(wire::committed, std::string());
+  for (uint32_t index : commit_new)
+    client->stored_new(index);
+  wire::writer out;
+  out.u64(storage.locks().committed(*client, commit_indexes));
+  return answer(wire::committed, out.bytes);
 }
 
 bool storage_session::on_abandon(std::string const& payload, std::string& reason)
@@ -373,4 +455,139 @@ bool storage_session::on_storage_info(std::string const& payload, std::string& r
   wire::writer out;
   out.u64((pages - std::min(free_pages, pages)) * page_size);
   return answer(wire::storage_usage, out.bytes);
+}
+
+bool storage_session::read_record(uint32_t index, uint32_t& class_id, std::string_view& data)
+{
+  sqlite3_stmt* select = select_object->get();
+  sqlite3_reset(select);
+  sqlite3_bind_int64(select, 1, index);
+  if (sqlite3_step(select) != SQLITE_ROW)
+    return false;
+  class_id = static_cast<uint32_t>(sqlite3_column_int64(select, 0));
+  void const* bytes = sqlite3_column_blob(select, 1);
+  data = std::string_view(static_cast<char const*>(bytes),
+                          static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+  return class_id != 0;
+}
+
+// A grant to a client whose image is missing or out of date brings the current record.
+bool storage_session::on_lock(std::string const& payload, std::string& reason)
+{
+  wire::reader in(payload);
+  uint32_t const index = in.u32();
+  uint8_t const mode = in.u8();
+  uint8_t const flags = in.u8();
+  uint32_t const limit = in.u32();
+  uint64_t const client_version = in.u64();
+  if (!in.complete() || (mode != wire::lock_read && mode != wire::lock_write)) {
+    reason = "malformed lock request";
+    return false;
+  }
+  if (!client->is_attached())
+    return refuse(wire::fail_malformed, "locks need the session's second connection");
+  uint64_t version = 0;
+  uint8_t status = storage.locks().request(*client, index, mode,
+                                           (flags & wire::lock_promotion) != 0, limit, version);
+  uint32_t class_id = 0;
+  std::string_view data;
+  if (status == wire::lock_granted && client_version != version) {
+    if (!read_record(index, class_id, data)) {
+      storage.locks().withdraw(*client, index);
+      status = wire::lock_gone;
+      class_id = 0;
+      data = {};
+    }
+  }
+  wire::writer out;
+  out.u8(status);
+  out.u64(version);
+  out.u32(class_id);
+  out.text(data);
+  sqlite3_reset(select_object->get());
+  return answer(wire::lock_answer, out.bytes);
+}
+
+namespace {
+
+bool read_indexes(wire::reader& in, std::vector<uint32_t>& indexes)
+{
+  uint32_t const n = in.u32();
+  if (in.failed() || n > in.remaining() / 4)
+    return false;
+  indexes.resize(n);
+  for (uint32_t& index : indexes)
+    index = in.u32();
+  return in.complete();
+}
+
+} // namespace
+
+bool storage_session::on_release(std::string const& payload, std::string& reason)
+{
+  wire::reader in(payload);
+  std::vector<uint32_t> indexes;
+  if (!read_indexes(in, indexes)) {
+    reason = "malformed release";
+    return false;
+  }
+  storage.locks().release(*client, indexes);
+  return true;
+}
+
+bool storage_session::on_watch(std::string const& payload, std::string& reason)
+{
+  wire::reader in(payload);
+  uint32_t const index = in.u32();
+  uint64_t const version = in.u64();
+  if (!in.complete()) {
+    reason = "malformed watch request";
+    return false;
+  }
+  storage.locks().watch(*client, index, version);
+  return answer(wire::watching, std::string());
+}
+
+bool storage_session::on_gc(std::string const& payload, std::string& reason)
+{
+  if (!payload.empty()) {
+    reason = "malformed garbage collection request";
+    return false;
+  }
+  uint64_t number = 0;
+  bool const started = server.start_gc(number);
+  wire::writer out;
+  out.u8(started ? 1 : 0);
+  out.u64(number);
+  return answer(wire::gc_answer, out.bytes);
+}
+
+bool storage_session::on_gc_roots(std::string const& payload, std::string& reason)
+{
+  wire::reader in(payload);
+  uint64_t const collection = in.u64();
+  std::vector<uint32_t> indexes;
+  if (!read_indexes(in, indexes)) {
+    reason = "malformed garbage collection roots";
+    return false;
+  }
+  server.gc_report(storage, *client, collection, std::move(indexes));
+  return true;
+}
+
+bool storage_session::on_maintenance(std::string const& payload, std::string& reason)
+{
+  wire::reader in(payload);
+  uint8_t const action = in.u8();
+  if (!in.complete() ||
+      (action != wire::maintenance_backup && action != wire::maintenance_recover)) {
+    reason = "malformed maintenance request";
+    return false;
+  }
+  std::string message;
+  bool const done = server.maintain(action, fd, message);
+  wire::writer out;
+  out.u8(done ? 1 : 0);
+  out.text(message);
+  return answer(wire::maintenance_done, out.bytes);
 }

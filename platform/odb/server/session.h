@@ -1,7 +1,8 @@
 #pragma once
-// One client connection of a storage: reads requests, answers them, and closes the connection
-// (with a log line) on a frame or payload that breaks the protocol. Other connections and the
-// stored data are not touched by such a failure.
+// One client connection of a storage: either a session's request connection, which reads
+// requests and answers them, or its second connection, which carries what the server tells the
+// client unasked (see wire.h). A frame or payload that breaks the protocol closes the
+// connection (with a log line); other connections and the stored data are not touched.
 #include "platform/odb/server/storage_file.h"
 #include "platform/odb/wire.h"
 
@@ -11,12 +12,14 @@
 #include <unordered_set>
 #include <vector>
 
+class client_session;
+class storage_server;
 struct sqlite3;
 
 class storage_session
 {
 public:
-  storage_session(storage_file& storage, int fd, std::string peer);
+  storage_session(storage_server& server, storage_file& storage, int fd, std::string peer);
   ~storage_session();
   storage_session(storage_session const&) = delete;
   storage_session& operator=(storage_session const&) = delete;
@@ -29,6 +32,7 @@ private:
   // Each handler answers and returns true, or returns false with the reason for closing.
   bool handle(uint8_t kind, std::string const& payload, std::string& reason);
   bool on_hello(std::string const& payload, std::string& reason);
+  bool on_attach(std::string const& payload, std::string& reason);
   bool on_load(std::string const& payload, std::string& reason);
   bool on_define_class(std::string const& payload, std::string& reason);
   bool on_describe_class(std::string const& payload, std::string& reason);
@@ -36,19 +40,32 @@ private:
   bool on_store(std::string const& payload, bool last, std::string& reason);
   bool on_abandon(std::string const& payload, std::string& reason);
   bool on_storage_info(std::string const& payload, std::string& reason);
+  bool on_lock(std::string const& payload, std::string& reason);
+  bool on_release(std::string const& payload, std::string& reason);
+  bool on_watch(std::string const& payload, std::string& reason);
+  bool on_gc(std::string const& payload, std::string& reason);
+  bool on_gc_roots(std::string const& payload, std::string& reason);
+  bool on_maintenance(std::string const& payload, std::string& reason);
 
+  bool check_token(std::string_view token, std::string& reason);
+  // The stored record of an object (false when there is none); the view lasts until the next
+  // read.
+  bool read_record(uint32_t index, uint32_t& class_id, std::string_view& data);
   bool answer(uint8_t kind, std::string const& payload);
   bool refuse(uint32_t code, std::string const& message);
   void log(char const* what, std::string const& detail) const;
+  void end_commit();
 
+  storage_server& server;
   storage_file& storage;
   int const fd;
   wire::frame_reader incoming;
   std::string const peer;
   sqlite3* reader = nullptr;
   std::unique_ptr<sqlite_statement> select_object;
-  bool greeted = false;
-  void end_commit();
+  std::shared_ptr<client_session> client; // set by the greeting of a request connection
+  bool notifications = false;             // this is a session's second connection
+  uint64_t attached_to = 0;               // its session
 
   // The commit under way: open from its first part to its commit frame, or failed (its later
   // parts are then only read, and the commit frame is answered with the failure).
@@ -56,6 +73,8 @@ private:
   bool commit_failed = false;
   uint32_t failure_code = 0;
   std::string failure_text;
+  std::vector<uint32_t> commit_indexes; // the objects of the commit under way
+  std::vector<uint32_t> commit_new;     // those of them that are new objects
   // The objects this client has received, so that neighbours are not sent twice.
   std::unordered_set<uint32_t> sent;
 };

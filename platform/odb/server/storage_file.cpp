@@ -4,7 +4,11 @@
 #include "platform/odb/wire.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -144,9 +148,16 @@ bool storage_file::open(std::string& error)
     execute("ROLLBACK", error);
     return false;
   }
-  if (!execute("COMMIT", error) || !load_dictionary(error))
-    return false;
+  return execute("COMMIT", error) && load_state(error);
+}
 
+// The dictionary and the next free index, read from the file (under both locks).
+bool storage_file::load_state(std::string& error)
+{
+  dictionary.clear();
+  defined_in_commit.clear();
+  if (!load_dictionary(error))
+    return false;
   sqlite_statement highest(writer, "SELECT max(id) FROM objects");
   uint64_t top = first_object_index;
   if (highest.ok() && sqlite3_step(highest.get()) == SQLITE_ROW &&
@@ -337,4 +348,179 @@ bool storage_file::close_commit(bool keep, std::string& error)
   defined_in_commit.clear();
   writing.unlock();
   return done;
+}
+
+namespace {
+
+bool sync_path(std::string const& path, int flags, std::string& error)
+{
+  int const fd = open(path.c_str(), flags | O_CLOEXEC);
+  bool const synced = fd >= 0 && fsync(fd) == 0;
+  if (!synced)
+    error = "cannot sync " + path + ": " + std::strerror(errno);
+  if (fd >= 0)
+    close(fd);
+  return synced;
+}
+
+std::string folder_of(std::string const& path)
+{
+  size_t const slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Copies one database into another with SQLite's online backup, in one step, so that the copy
+// is one consistent snapshot of the source.
+bool copy_database(sqlite3* from, sqlite3* to, std::string& error)
+{
+  sqlite3_backup* copy = sqlite3_backup_init(to, "main", from, "main");
+  if (!copy) {
+    error = sqlite3_errmsg(to);
+    return false;
+  }
+  int const stepped = sqlite3_backup_step(copy, -1);
+  int const finished = sqlite3_backup_finish(copy);
+  if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+    error = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+bool storage_file::backup(std::string& error)
+{
+  std::string const target = backup_path();
+  std::string const temporary = target + ".tmp";
+  unlink(temporary.c_str());
+  sqlite3* source = open_reader(error);
+  if (!source)
+    return false;
+  sqlite3* copy = nullptr;
+  bool made = sqlite3_open_v2(temporary.c_str(), &copy,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                              nullptr) == SQLITE_OK;
+  if (!made)
+    error = copy ? sqlite3_errmsg(copy) : "cannot create " + temporary;
+  // The copy is one file of its own, without a write-ahead log.
+  made = made && copy_database(source, copy, error) &&
+         sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(copy);
+  sqlite3_close(source);
+  made = made && sync_path(temporary, O_RDONLY, error);
+  if (made && rename(temporary.c_str(), target.c_str()) != 0) {
+    error = "cannot rename " + temporary + ": " + std::strerror(errno);
+    made = false;
+  }
+  if (!made) {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return sync_path(folder_of(target), O_RDONLY | O_DIRECTORY, error);
+}
+
+bool storage_file::restore(std::string& error)
+{
+  std::string const source_path = backup_path();
+  if (access(source_path.c_str(), R_OK) != 0) {
+    error = "there is no backup " + source_path;
+    return false;
+  }
+  sqlite3* source = nullptr;
+  if (sqlite3_open_v2(source_path.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
+    error = "cannot open the backup " + source_path;
+    sqlite3_close(source);
+    return false;
+  }
+  // A backup of another storage, or a file that is no storage at all, is refused.
+  int64_t stored_number = -1;
+  {
+    sqlite_statement read_number(source, "SELECT value FROM storage_info WHERE key = 'storage'");
+    if (read_number.ok() && sqlite3_step(read_number.get()) == SQLITE_ROW)
+      stored_number = sqlite3_column_int64(read_number.get(), 0);
+  }
+  if (stored_number != number) {
+    sqlite3_close(source);
+    error = "the backup " + source_path + " is not a copy of storage " + std::to_string(number);
+    return false;
+  }
+  std::lock_guard<std::mutex> guard_writer(writing);
+  std::lock_guard<std::mutex> guard(lock);
+  bool const restored = copy_database(source, writer, error);
+  sqlite3_close(source);
+  if (!restored) {
+    error = "cannot restore " + path + " from " + source_path + ": " + error;
+    return false;
+  }
+  table.reset();
+  return load_state(error);
+}
+
+uint64_t storage_file::next_free_index()
+{
+  std::lock_guard<std::mutex> guard(lock);
+  return next_index;
+}
+
+void storage_file::hold_commits()
+{
+  writing.lock();
+  std::string ignored;
+  execute("BEGIN IMMEDIATE", ignored);
+}
+
+void storage_file::release_commits(bool keep)
+{
+  std::string ignored;
+  if (!keep || !execute("COMMIT", ignored))
+    execute("ROLLBACK", ignored);
+  writing.unlock();
+}
+
+bool storage_file::read_current(uint32_t index, uint32_t& class_id, std::string& data)
+{
+  sqlite_statement select(writer, "SELECT class, data FROM objects WHERE id = ?1");
+  if (!select.ok())
+    return false;
+  sqlite3_bind_int64(select.get(), 1, index);
+  if (sqlite3_step(select.get()) != SQLITE_ROW)
+    return false;
+  class_id = static_cast<uint32_t>(sqlite3_column_int64(select.get(), 0));
+  data = std::string(column_bytes(select.get(), 1));
+  return true;
+}
+
+bool storage_file::remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,
+                                   std::string& error)
+{
+  std::vector<uint32_t> doomed;
+  {
+    sqlite_statement all(writer, "SELECT id FROM objects");
+    if (!all.ok()) {
+      error = sqlite3_errmsg(writer);
+      return false;
+    }
+    while (sqlite3_step(all.get()) == SQLITE_ROW) {
+      uint32_t const index = static_cast<uint32_t>(sqlite3_column_int64(all.get(), 0));
+      if (index > first_object_index && !keep(index))
+        doomed.push_back(index);
+    }
+  }
+  sqlite_statement remove(writer, "DELETE FROM objects WHERE id = ?1");
+  if (!remove.ok()) {
+    error = sqlite3_errmsg(writer);
+    return false;
+  }
+  for (uint32_t index : doomed) {
+    sqlite3_bind_int64(remove.get(), 1, index);
+    if (sqlite3_step(remove.get()) != SQLITE_DONE) {
+      error = sqlite3_errmsg(writer);
+      return false;
+    }
+    sqlite3_reset(remove.get());
+  }
+  removed = doomed.size();
+  return true;
 }

@@ -11,8 +11,10 @@
 // commit holds the writer from its first part to its end, so that its parts are written while
 // the client still sends the later ones; it becomes durable all at once or not at all.
 #include "platform/odb/record.h"
+#include "platform/odb/server/lock_table.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -67,6 +69,28 @@ public:
 
   uint32_t get_number() const { return number; }
   std::string const& get_path() const { return path; }
+  lock_table& locks() { return table; }
+
+  // The file of the storage's last backup: Marlobase2.0.odb gives Marlobase2.0.odb.bak.
+  std::string backup_path() const { return path + ".bak"; }
+  // Writes a consistent copy of the storage to its backup file while commits go on: first to a
+  // temporary file, which replaces the old backup only when it is complete and synced.
+  bool backup(std::string& error);
+  // Replaces the storage's contents by its backup. The caller has ended every session of the
+  // storage and keeps new ones out meanwhile. False with the reason; the storage is unchanged
+  // when the backup cannot be read.
+  bool restore(std::string& error);
+
+  // Garbage collection: the object indexes below which objects may exist, the records of a
+  // reading connection, and the removal of every object that `keep` does not want, in one
+  // transaction with the commits held back (`hold_commits` / `release_commits`).
+  uint64_t next_free_index();
+  void hold_commits();
+  void release_commits(bool keep);
+  // Within hold_commits: the record of an object through the writer (false when none).
+  bool read_current(uint32_t index, uint32_t& class_id, std::string& data);
+  bool remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,
+                       std::string& error);
 
 private:
   struct dictionary_entry
@@ -77,6 +101,7 @@ private:
   };
 
   bool check(std::vector<record> const& records, uint32_t& failure, std::string& error) const;
+  bool load_state(std::string& error);
   bool execute(char const* sql, std::string& error);
   bool load_dictionary(std::string& error);
 
@@ -88,6 +113,7 @@ private:
   std::map<uint32_t, dictionary_entry> dictionary;
   std::vector<uint32_t> defined_in_commit; // dropped again when the commit is taken back
   uint64_t next_index = 0;
+  lock_table table;
 };
 
 // A prepared statement that finalises itself.

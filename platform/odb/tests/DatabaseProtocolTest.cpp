@@ -1,3 +1,4 @@
+#include "platform/odb/access_token.h"
 #include "platform/odb/database.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
@@ -44,12 +45,24 @@ std::string frame(uint8_t kind, std::string const& payload)
   return header(static_cast<uint32_t>(payload.size() + 4), wire::protocol_version, kind) + payload;
 }
 
-std::string hello(uint32_t storage)
+std::string serverToken;
+
+std::string hello(uint32_t storage, std::string const& token = serverToken)
 {
   wire::writer w;
   w.u32(storage);
   w.u32(1);
+  w.text(token);
   return frame(wire::hello, w.bytes);
+}
+
+std::string readToken(OdbServer const& server)
+{
+  std::string token;
+  std::string error;
+  EXPECT_TRUE(access_token::read(access_token::path_for(server.configPath()), token, error))
+    << error;
+  return token;
 }
 
 // Reads until the server closes the connection; true when it did (and did not just stall). A
@@ -78,6 +91,7 @@ struct BadInput
 TEST(DatabaseProtocolTest, BadFramesCloseOnlyTheirOwnConnection)
 {
   OdbServer server;
+  serverToken = readToken(server);
   database db;
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   addItem(db, "before", 1);
@@ -91,6 +105,11 @@ TEST(DatabaseProtocolTest, BadFramesCloseOnlyTheirOwnConnection)
     {"unknown kind after the greeting", hello(0) + frame(99, ""), false},
     {"malformed greeting", frame(wire::hello, "abc"), false},
     {"greeting for another storage", hello(7), false},
+    {"greeting with a wrong token", hello(0, std::string(64, '0')), false},
+    {"greeting without a token", frame(wire::hello, std::string(8, '\0')), false},
+    {"attach to an unknown session", frame(wire::attach, std::string(12, '\0')), false},
+    {"lock without a second connection", hello(0) + frame(wire::lock, std::string(22, '\0')),
+     false},
     {"load whose count lies", hello(0) + frame(wire::load, std::string("\x04\xff\xff\x00\x00", 5)),
      false},
     {"store with a cut record", hello(0) + frame(wire::store, std::string("\x01\0\0\0\x01\0", 6)),
@@ -122,6 +141,7 @@ TEST(DatabaseProtocolTest, BadFramesCloseOnlyTheirOwnConnection)
 TEST(DatabaseProtocolTest, RefusedCommitChangesNothing)
 {
   OdbServer server;
+  serverToken = readToken(server);
   database db;
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   addItem(db, "kept", 1);

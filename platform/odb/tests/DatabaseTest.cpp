@@ -146,19 +146,18 @@ TEST(DatabaseTest, NestedTransactionsCommitAtTheOutermostEnd)
 
   beginTransaction();
   beginTransaction();
-  addItem(writer, "inner", 5);
+  ref<TestItem> inner = addItem(writer, "inner", 5);
   endTransaction();
-  {
-    database fresh;
-    ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
-    EXPECT_FALSE(findItem(fresh, "inner"));
-  }
+  // Nothing was stored yet: the new item has no identity in the storage. (Another session
+  // cannot look: the open transaction holds the root's write lock.)
+  EXPECT_FALSE(inner.get_handle()->is_persistent());
   endTransaction();
+  EXPECT_TRUE(inner.get_handle()->is_persistent());
   database fresh;
   ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
-  ref<TestItem> inner = findItem(fresh, "inner");
-  ASSERT_TRUE(inner);
-  EXPECT_EQ(inner->number, 5);
+  ref<TestItem> stored = findItem(fresh, "inner");
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->number, 5);
 }
 
 TEST(DatabaseTest, IdentityIsStorageTimesTwoToThe32PlusIndex)
