@@ -1,0 +1,647 @@
+#include "utility/PInOut.h"
+
+#include "utility/AsciiChar.h"
+#include "utility/PTime.h"
+#include "utility/Stringer.h"
+#include "utility/XException.h"
+#include "utility/XProgress.h"
+#include "utility/XStringList.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <string>
+#include <type_traits>
+
+namespace
+{
+constexpr char kLongValueMarker = '\x02';
+constexpr char kPlainLineFeed = '\x01';
+constexpr uint32_t kBase64LineLength = 72;
+// "NumLines" is rewritten in place at close(), so its nine digits bound the file.
+constexpr uint32_t kMaxLineCount = 999999999;
+
+// Numbers travel in the C locale's form whatever locale the process has set (Qt sets the user's).
+locale_t cLocale()
+{
+  static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  return locale;
+}
+
+bool isValidKey(char const* key)
+{
+  if (!key || !*key || *key == '#')
+    return false;
+  for (char const* p = key; *p; ++p)
+    if (AsciiChar::isSpace(*p))
+      return false;
+  return true;
+}
+
+void checkKey(char const* key)
+{
+  if (!isValidKey(key))
+    throw XException() << "Error: \"" << (key ? key : "") << "\" cannot be written as a key: a key is one "
+                       << "word that does not begin with \"#\".";
+}
+
+// A string in the plain form would come back changed: 0x01 reads back as LF, 0x02 as the mark
+// of a long value, and a final CR is stripped as part of the line end.
+bool survivesPlainForm(XString const& value)
+{
+  uint32_t const length = value.getLength();
+  char const* text = value.getConst();
+  if (length > 0 && text[length - 1] == '\r')
+    return false;
+  return std::memchr(text, kPlainLineFeed, length) == nullptr &&
+         std::memchr(text, kLongValueMarker, length) == nullptr;
+}
+
+// Strict base64: the alphabet, "=" only as the last one or two of the digits, a multiple of four
+// digits; line feeds between them are allowed.
+bool isBase64Text(char const* text)
+{
+  uint32_t digits = 0;
+  uint32_t padding = 0;
+  for (char const* p = text; *p; ++p)
+  {
+    char const c = *p;
+    if (c == '\n')
+      continue;
+    if (c == '=')
+    {
+      ++padding;
+      ++digits;
+      continue;
+    }
+    bool const inAlphabet = AsciiChar::isAlnum(c) || c == '+' || c == '/';
+    if (!inAlphabet || padding > 0)
+      return false;
+    ++digits;
+  }
+  return digits % 4 == 0 && padding <= 2;
+}
+
+// The text that base64 encodes, up to its first zero byte.
+void decodeBase64Text(char const* text, XString& out)
+{
+  Buffer encoded;
+  encoded.copyString(text);
+  Buffer decoded;
+  decoded.copyFromBase64(encoded);
+  XString result;
+  if (decoded.getCapacity() > 0)
+    result.copyString(decoded.getConst(), decoded.getCapacity());
+  out = result;
+}
+
+// The base64 text of a string's bytes and its terminator, as Buffer::copyToBase64 gives it for
+// the string; bytes left behind the terminator by earlier edits are not written.
+void encodeBase64Lines(XString const& value, XStringList& lines)
+{
+  Buffer bytes;
+  bytes.copyFrom(value.getConst(), value.getLength() + 1);
+  Buffer encoded;
+  bytes.copyToBase64(encoded, kBase64LineLength);
+  lines.split(encoded.getConst(), '\n');
+}
+} // namespace
+
+PInOut::PInOut() : lineBuffer(new char[uint64_t(kDefaultMaxLineLength) + 1])
+{
+  initialize();
+}
+
+PInOut::~PInOut() = default;
+
+char const* PInOut::getType() const
+{
+  return GetType();
+}
+
+bool PInOut::isDerivedFrom(char const* type) const
+{
+  return type && std::strcmp(type, getType()) == 0;
+}
+
+bool PInOut::isOfType(char const* type) const
+{
+  return type && std::strcmp(type, getType()) == 0;
+}
+
+void PInOut::initialize()
+{
+  lineBuffer[0] = 0;
+  key = lineBuffer.get();
+  value = lineBuffer.get();
+  nesting = 0;
+  reading = true;
+  version = 0;
+  checkingLineCount = false;
+}
+
+void PInOut::indentOut()
+{
+  if (nesting > 0)
+    --nesting;
+}
+
+void PInOut::setMaxLineLength(uint32_t n)
+{
+  maxLineLength = n < 2 ? 2 : n;
+  lineBuffer.reset(new char[uint64_t(maxLineLength) + 1]);
+  lineBuffer[0] = 0;
+  key = lineBuffer.get();
+  value = lineBuffer.get();
+}
+
+bool PInOut::isCmd(char const* text) const
+{
+  return text && std::strcmp(key, text) == 0;
+}
+
+// Opening and closing.
+
+bool PInOut::openForRead(char const* path)
+{
+  close();
+  if (!file.open(path, "rb", false))
+    return false;
+  FILE* const stream = file.get();
+  int const first = getc(stream);
+  if (first == EOF)
+  {
+    file.close();
+    return false;
+  }
+  scrambled = first != 'V';
+  rewind(stream);
+  lineNumber = 0;
+  lineCount = 0;
+  Status status = readLine();
+  if (status == kOK && isCmd("Version"))
+    status = read(version);
+  if (status == kOK && isCmd("NumLines"))
+  {
+    status = read(lineCount);
+    if (status != kError)
+    {
+      checkingLineCount = true;
+      checkLineCount(status);
+    }
+  }
+  return status != kError;
+}
+
+bool PInOut::openForWrite(char const* path, int32_t newVersion, bool discard)
+{
+  close();
+  if (!file.open(path, "wb", discard))
+    return false;
+  reading = false;
+  lineCount = 0;
+  version = newVersion;
+  writeHeader();
+  return true;
+}
+
+bool PInOut::openTempForWrite(int32_t newVersion, bool discard)
+{
+  close();
+  if (!file.openTemp(discard))
+    return false;
+  reading = false;
+  lineCount = 0;
+  version = newVersion;
+  writeHeader();
+  return true;
+}
+
+void PInOut::close()
+{
+  try
+  {
+    if (isWriting() && fseek(file.get(), 0, SEEK_SET) == 0)
+    {
+      --lineCount;
+      writeHeader();
+    }
+    file.close();
+  }
+  catch (XException const&)
+  {
+    initialize();
+    throw;
+  }
+  initialize();
+}
+
+void PInOut::writeHeader()
+{
+  uint32_t const savedNesting = nesting;
+  nesting = 0;
+  write("Version", version);
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%09u", lineCount);
+  putLine("NumLines", digits);
+  nesting = savedNesting;
+}
+
+// Reading.
+
+bool PInOut::readPhysicalLine()
+{
+  FILE* const stream = file.get();
+  if (!stream)
+    return false;
+  char* const line = lineBuffer.get();
+  uint32_t const limit = maxLineLength - 1;
+  uint32_t length = 0;
+  while (length < limit)
+  {
+    int const c = getc_unlocked(stream);
+    if (c == EOF)
+      break;
+    line[length++] = char(c);
+    if (c == '\n')
+      break;
+  }
+  line[length] = 0;
+  return length > 0;
+}
+
+bool PInOut::splitEntry()
+{
+  char* const line = lineBuffer.get();
+  size_t length = std::strlen(line);
+  while (length > 0 && line[length - 1] == '\n')
+    --length;
+  while (length > 0 && line[length - 1] == '\r')
+    --length;
+  while (length > 0 && line[length - 1] == '\n')
+    --length;
+  line[length] = 0;
+  if (length == 0)
+    return false;
+  char* p = line;
+  while (AsciiChar::isSpace(*p))
+    ++p;
+  if (*p == '#')
+    return false;
+  key = p;
+  while (*p && !AsciiChar::isSpace(*p))
+    ++p;
+  if (*p)
+    *p++ = 0;
+  value = p;
+  return true;
+}
+
+PInOut::Status PInOut::readLine()
+{
+  reportProgress();
+  for (;;)
+  {
+    if (!readPhysicalLine())
+    {
+      FILE* const stream = file.get();
+      lineBuffer[0] = 0;
+      key = value = lineBuffer.get();
+      if (!stream || ferror(stream))
+        return kError;
+      checkLineCount(kEndOfFile);
+      return kEndOfFile;
+    }
+    ++lineNumber;
+    checkLineCount(kOK);
+    if (scrambled)
+      Elucidate(lineBuffer.get(), lineNumber);
+    if (splitEntry())
+      return kOK;
+  }
+}
+
+void PInOut::checkLineCount(Status status) const
+{
+  if (!checkingLineCount)
+    return;
+  if (status == kOK && lineNumber > lineCount)
+    throw XException() << "Error: the file \"" << getFilename() << "\" is damaged: it goes on past the "
+                       << lineCount << " lines that its header gives.";
+  if (status == kEndOfFile && lineNumber != lineCount)
+    throw XException() << "Error: the file \"" << getFilename() << "\" is incomplete: it ends after line "
+                       << lineNumber << ", but its header gives " << lineCount << " lines.";
+}
+
+void PInOut::reportProgress()
+{
+  if (!progressReporter)
+    return;
+  PMicroTime const now;
+  if (lastReport.getMilliSecondsUntil(now) < int64_t(progressReporter->getInterval()))
+    return;
+  void const* const argument = progressReporter->getArgument();
+  if (argument)
+  {
+    static_cast<XProgressInfo*>(const_cast<void*>(argument))->setRatio(lineNumber, lineCount);
+    progressReporter->updateProgress();
+  }
+  else
+  {
+    XProgressInfo info(0, -1);
+    info.setRatio(lineNumber, lineCount);
+    progressReporter->setArgument(&info);
+    progressReporter->updateProgress();
+    progressReporter->setArgument(nullptr);
+  }
+  lastReport.setToNow();
+}
+
+void PInOut::throwBadBase64(char const* entryKey) const
+{
+  throw XException() << "Error: the value of \"" << entryKey << "\" before line " << lineNumber
+                     << " of the file \"" << getFilename() << "\" is not valid base64 text.";
+}
+
+PInOut::Status PInOut::read(XStringList& list)
+{
+  Status status = readLine();
+  while (status == kOK && Stringer::IsInteger(key, 1))
+  {
+    if (*value == kLongValueMarker)
+    {
+      if (!isBase64Text(value + 1))
+        throwBadBase64(key);
+      XString item;
+      decodeBase64Text(value + 1, item);
+      list.addLast(item);
+    }
+    else
+      list.addLast(value);
+    status = readLine();
+  }
+  return status;
+}
+
+PInOut::Status PInOut::read(XString& out)
+{
+  if (std::strchr(value, kLongValueMarker))
+  {
+    XString const entryKey(key);
+    XStringList lines;
+    Status const status = read(lines);
+    XString text;
+    lines.cat(text, '\n');
+    if (!isBase64Text(text))
+      throwBadBase64(entryKey);
+    decodeBase64Text(text, out);
+    return status;
+  }
+  out = value;
+  static_cast<Buffer&>(out).replace(kPlainLineFeed, '\n');
+  return readLine();
+}
+
+PInOut::Status PInOut::read(PTime& out)
+{
+  out.setDateTime(Stringer::ToUint64(value, 1));
+  return readLine();
+}
+
+PInOut::Status PInOut::read(uint64_t& out)
+{
+  out = Stringer::ToUint64(value, 1);
+  return readLine();
+}
+
+PInOut::Status PInOut::read(int64_t& out)
+{
+  out = Stringer::ToSint64(value, 1);
+  return readLine();
+}
+
+// The unsigned types keep the low bits of the decimal value; the signed ones are narrowed from
+// atol's value (saturated rather than undefined when it is out of range).
+template <typename Number>
+PInOut::Status PInOut::readDecimal(Number& out)
+{
+  if constexpr (std::is_signed_v<Number>)
+    out = Number(std::strtoll(value, nullptr, 10));
+  else
+    out = Number(std::strtoull(value, nullptr, 10));
+  return readLine();
+}
+
+PInOut::Status PInOut::read(uint32_t& out)
+{
+  return readDecimal(out);
+}
+
+PInOut::Status PInOut::read(int32_t& out)
+{
+  return readDecimal(out);
+}
+
+PInOut::Status PInOut::read(uint16_t& out)
+{
+  return readDecimal(out);
+}
+
+PInOut::Status PInOut::read(int16_t& out)
+{
+  return readDecimal(out);
+}
+
+PInOut::Status PInOut::read(uint8_t& out)
+{
+  return readDecimal(out);
+}
+
+PInOut::Status PInOut::read(int8_t& out)
+{
+  return readDecimal(out);
+}
+
+PInOut::Status PInOut::read(float& out)
+{
+  out = strtof_l(value, nullptr, cLocale());
+  return readLine();
+}
+
+PInOut::Status PInOut::read(double& out)
+{
+  out = strtod_l(value, nullptr, cLocale());
+  return readLine();
+}
+
+PInOut::Status PInOut::read(bool& out)
+{
+  out = std::strtoull(value, nullptr, 10) != 0;
+  return readLine();
+}
+
+// Writing.
+
+bool PInOut::putLine(char const* entryKey, char const* entryValue)
+{
+  checkKey(entryKey);
+  if (!isWriting())
+    return false;
+  std::string line(nesting, ' ');
+  line += entryKey;
+  if (entryValue)
+  {
+    line += ' ';
+    line += entryValue;
+  }
+  line += '\n';
+  // A longer line would be read back as several.
+  if (line.size() > maxLineLength - 1)
+    throw XException() << "Error: the line of \"" << entryKey << "\" is too long for the file \""
+                       << getFilename() << "\".";
+  if (lineCount >= kMaxLineCount)
+    throw XException() << "Error: the file \"" << getFilename() << "\" cannot hold more than "
+                       << kMaxLineCount << " lines.";
+  fwrite(line.data(), 1, line.size(), file.get());
+  ++lineCount;
+  return true;
+}
+
+bool PInOut::write(char const* entryKey)
+{
+  return putLine(entryKey, nullptr);
+}
+
+bool PInOut::write(char const* entryKey, XString const& text)
+{
+  checkKey(entryKey);
+  uint64_t const overhead = uint64_t(nesting) + std::strlen(entryKey) + 2;
+  bool const fits = overhead < maxLineLength && text.getLength() < maxLineLength - overhead;
+  if (fits && survivesPlainForm(text))
+    return writeNoEncoding(entryKey, text);
+  return write64encoded(entryKey, text);
+}
+
+bool PInOut::writeNoEncoding(char const* entryKey, XString const& text)
+{
+  XString plain(text);
+  static_cast<Buffer&>(plain).replace('\n', kPlainLineFeed);
+  return putLine(entryKey, plain);
+}
+
+bool PInOut::write64encoded(char const* entryKey, XString const& text)
+{
+  XStringList lines;
+  encodeBase64Lines(text, lines);
+  return write(entryKey, lines);
+}
+
+bool PInOut::isPlainItem(char const* item) const
+{
+  size_t const length = std::strlen(item);
+  return std::strchr(item, '\n') == nullptr && item[0] != kLongValueMarker &&
+         (length == 0 || item[length - 1] != '\r');
+}
+
+bool PInOut::write(char const* entryKey, XStringList const& list)
+{
+  char const marker[2] = {kLongValueMarker, 0};
+  if (!putLine(entryKey, marker))
+    return false;
+  indentIn();
+  int32_t index = 0;
+  MeatIter it = list.getFirstHook();
+  while (!it.isNull())
+  {
+    char const* item = list.getNext(it);
+    std::string const itemKey = std::to_string(index++);
+    if (isPlainItem(item))
+      putLine(itemKey.c_str(), item);
+    else
+    {
+      Buffer bytes;
+      bytes.copyFrom(item, uint32_t(std::strlen(item)) + 1);
+      Buffer encoded;
+      bytes.copyToBase64(encoded, 0);
+      XString escaped;
+      escaped << kLongValueMarker << encoded.getConst();
+      escaped.trimTrailing('\n');
+      putLine(itemKey.c_str(), escaped);
+    }
+  }
+  indentOut();
+  return true;
+}
+
+bool PInOut::write(char const* entryKey, PTime const& time)
+{
+  uint64_t const dateTime = time.getDateTime();
+  return write(entryKey, dateTime);
+}
+
+bool PInOut::write(char const* entryKey, uint64_t const& number)
+{
+  return putLine(entryKey, std::to_string(number).c_str());
+}
+
+bool PInOut::write(char const* entryKey, int64_t const& number)
+{
+  return putLine(entryKey, std::to_string(number).c_str());
+}
+
+bool PInOut::write(char const* entryKey, uint32_t const& number)
+{
+  return putLine(entryKey, std::to_string(number).c_str());
+}
+
+bool PInOut::write(char const* entryKey, int32_t const& number)
+{
+  return putLine(entryKey, std::to_string(number).c_str());
+}
+
+bool PInOut::write(char const* entryKey, uint16_t const& number)
+{
+  uint32_t const wide = number;
+  return write(entryKey, wide);
+}
+
+bool PInOut::write(char const* entryKey, int16_t const& number)
+{
+  int32_t const wide = number;
+  return write(entryKey, wide);
+}
+
+bool PInOut::write(char const* entryKey, uint8_t const& number)
+{
+  uint32_t const wide = number;
+  return write(entryKey, wide);
+}
+
+bool PInOut::write(char const* entryKey, int8_t const& number)
+{
+  int32_t const wide = number;
+  return write(entryKey, wide);
+}
+
+bool PInOut::write(char const* entryKey, bool const& flag)
+{
+  uint32_t const wide = flag ? 1 : 0;
+  return write(entryKey, wide);
+}
+
+bool PInOut::write(char const* entryKey, float const& number)
+{
+  double const wide = number;
+  return write(entryKey, wide);
+}
+
+// "%f" in the C locale: six digits after the point.
+bool PInOut::write(char const* entryKey, double const& number)
+{
+  char text[400];
+  std::to_chars_result const result =
+      std::to_chars(text, text + sizeof text - 1, number, std::chars_format::fixed, 6);
+  *result.ptr = 0;
+  return putLine(entryKey, text);
+}
