@@ -122,7 +122,8 @@ char const* PInOut::getType() const
 
 bool PInOut::isDerivedFrom(char const* type) const
 {
-  return type && std::strcmp(type, getType()) == 0;
+  // A subclass answers for its own name through getType() and is still a PInOut.
+  return type && (std::strcmp(type, GetType()) == 0 || std::strcmp(type, getType()) == 0);
 }
 
 bool PInOut::isOfType(char const* type) const

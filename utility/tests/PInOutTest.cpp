@@ -593,3 +593,21 @@ TEST_F(PInOutTest, LargeNumbersInBase94And95)
   EXPECT_EQ(thrownText([&] { PInOut::PrintInBase(big, out, 1); }), "Error: numbers cannot be printed in base 1.");
 }
 } // namespace
+
+namespace
+{
+class NamedStream : public PInOut
+{
+public:
+  char const* getType() const override { return "NamedStream"; }
+};
+} // namespace
+
+TEST(PInOutType, SubclassIsStillDerivedFromPInOut)
+{
+  NamedStream stream;
+  EXPECT_TRUE(stream.isDerivedFrom("PInOut"));
+  EXPECT_TRUE(stream.isDerivedFrom("NamedStream"));
+  EXPECT_FALSE(stream.isDerivedFrom("GOODSinOut"));
+  EXPECT_FALSE(stream.isOfType("PInOut"));
+}
