@@ -1,35 +1,22 @@
 #include "tests/support/ServiceStandIn.h"
 
 #include "platform/odb/httpreader.h"
-#include "tests/support/TestFolder.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestCertificates.h"
 #include "utility/Buffer.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
-#include <csignal>
-#include <pthread.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 #include <strings.h>
-#include <thread>
 
 namespace {
 
@@ -50,76 +37,6 @@ std::string decoded(std::string const& text)
   XString value(text.c_str());
   Stringer::UnmakeURLsafe(value);
   return value.getConst();
-}
-
-// The test authority and the server certificate it signs, made fresh for each stand-in.
-struct Certificates
-{
-  EVP_PKEY* authorityKey = nullptr;
-  X509* authority = nullptr;
-  EVP_PKEY* serverKey = nullptr;
-  X509* server = nullptr;
-
-  ~Certificates()
-  {
-    X509_free(server);
-    EVP_PKEY_free(serverKey);
-    X509_free(authority);
-    EVP_PKEY_free(authorityKey);
-  }
-};
-
-void addExtension(X509* certificate, X509* issuer, int nid, std::string const& value)
-{
-  X509V3_CTX context;
-  X509V3_set_ctx_nodb(&context);
-  X509V3_set_ctx(&context, issuer, certificate, nullptr, nullptr, 0);
-  X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value.c_str());
-  check(extension && X509_add_ext(certificate, extension, -1) == 1, "cannot add a certificate extension");
-  X509_EXTENSION_free(extension);
-}
-
-X509* makeCertificate(EVP_PKEY* key, std::string const& commonName, X509* issuer, EVP_PKEY* issuerKey)
-{
-  static std::atomic<long> serial{1};
-  X509* certificate = X509_new();
-  check(certificate != nullptr, "cannot make a certificate");
-  X509_set_version(certificate, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(certificate), serial++);
-  X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate), 86400);
-  X509_set_pubkey(certificate, key);
-  X509_NAME* name = X509_get_subject_name(certificate);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<unsigned char const*>(commonName.c_str()), -1, -1, 0);
-  X509_set_issuer_name(certificate, issuer ? X509_get_subject_name(issuer) : name);
-  return certificate;
-}
-
-void makeCertificates(Certificates& made, std::string const& host)
-{
-  static std::atomic<int> authorities{0};
-  made.authorityKey = EVP_EC_gen("P-256");
-  made.serverKey = EVP_EC_gen("P-256");
-  check(made.authorityKey && made.serverKey, "cannot make keys");
-
-  std::string const authorityName = "Vesk Test Authority " + std::to_string(++authorities) + "-" +
-                                    std::to_string(getpid());
-  made.authority = makeCertificate(made.authorityKey, authorityName, nullptr, nullptr);
-  addExtension(made.authority, made.authority, NID_basic_constraints, "critical,CA:TRUE");
-  addExtension(made.authority, made.authority, NID_key_usage, "critical,keyCertSign,cRLSign");
-  addExtension(made.authority, made.authority, NID_subject_key_identifier, "hash");
-  check(X509_sign(made.authority, made.authorityKey, EVP_sha256()) > 0, "cannot sign");
-
-  made.server = makeCertificate(made.serverKey, host, made.authority, made.authorityKey);
-  unsigned char address[16];
-  bool const literal = inet_pton(AF_INET, host.c_str(), address) == 1 ||
-                       inet_pton(AF_INET6, host.c_str(), address) == 1;
-  addExtension(made.server, made.authority, NID_basic_constraints, "CA:FALSE");
-  addExtension(made.server, made.authority, NID_subject_alt_name, (literal ? "IP:" : "DNS:") + host);
-  addExtension(made.server, made.authority, NID_ext_key_usage, "serverAuth");
-  addExtension(made.server, made.authority, NID_authority_key_identifier, "keyid");
-  check(X509_sign(made.server, made.authorityKey, EVP_sha256()) > 0, "cannot sign");
 }
 
 // One accepted connection: its descriptor and, once secured, its TLS state. Bytes a message
@@ -157,26 +74,7 @@ public:
   std::string failure_text() const override { return "connection failed"; }
   void give_back(char const* data, size_t size) override { pending.insert(0, data, size); }
 
-  bool send(std::string const& bytes)
-  {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      if (ssl) {
-        int const sent = SSL_write(ssl, bytes.data() + done, static_cast<int>(bytes.size() - done));
-        if (sent <= 0)
-          return false;
-        done += static_cast<size_t>(sent);
-        continue;
-      }
-      ssize_t const sent = ::send(descriptor, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-      if (sent < 0 && errno == EINTR)
-        continue;
-      if (sent <= 0)
-        return false;
-      done += static_cast<size_t>(sent);
-    }
-    return true;
-  }
+  bool send(std::string const& bytes) { return LoopbackServer::SendAll(descriptor, ssl, bytes); }
 
   bool secure(SSL_CTX* context)
   {
@@ -245,12 +143,9 @@ std::string rendered(ServiceStandIn::Answer const& answer, bool keepAlive)
 struct ServiceStandIn::State
 {
   Options options;
-  int listener = -1;
-  unsigned short port = 0;
-  Certificates certificates;
-  SSL_CTX* tls = nullptr;
+  std::unique_ptr<TestCertificates> certificates;
+  SSL_CTX* tls = nullptr; // owned by certificates
   std::string caPath;
-  std::thread acceptor;
 
   mutable std::mutex lock;
   std::vector<Request> requests;
@@ -258,20 +153,14 @@ struct ServiceStandIn::State
   std::map<std::string, Handler> paths;
   Handler fallback;
   bool dropBeforeBody = false;
-  int connections = 0;
-  int closed = 0;
-  std::condition_variable closedChanged;
-  std::set<int> open;
-  std::vector<std::thread> workers;
-  bool stopping = false;
+  std::unique_ptr<LoopbackServer> server;
 
-  void acceptConnections();
-  void serve(int descriptor, int number);
+  // Serves one connection; true when it must be reset.
+  bool serve(int descriptor, int number);
   // Serves requests on the channel until it closes; false when it must be reset.
   bool serveRequests(Channel& channel, int number);
   Handler handlerFor(Request const& request);
   void record(Request const& request);
-  void closeConnection(int descriptor, bool reset);
 };
 
 std::string ServiceStandIn::Request::param(std::string const& name) const
@@ -344,80 +233,24 @@ ServiceStandIn::ServiceStandIn(Options options) : state(std::make_unique<State>(
 {
   state->options = options;
   if (options.tls) {
-    makeCertificates(state->certificates, options.certificateHost);
-    state->tls = SSL_CTX_new(TLS_server_method());
-    check(state->tls && SSL_CTX_set_min_proto_version(state->tls, TLS1_2_VERSION) == 1 &&
-            SSL_CTX_use_certificate(state->tls, state->certificates.server) == 1 &&
-            SSL_CTX_use_PrivateKey(state->tls, state->certificates.serverKey) == 1,
-          "cannot set up TLS");
-    state->caPath = TestFolder::make("standin-authority") + "/authority.pem";
-    FILE* file = fopen(state->caPath.c_str(), "w");
-    check(file && PEM_write_X509(file, state->certificates.authority) == 1, "cannot write the authority");
-    fclose(file);
+    state->certificates = std::make_unique<TestCertificates>(options.certificateHost);
+    state->tls = state->certificates->serverContext();
+    state->caPath = state->certificates->authorityFile();
   }
 
-  state->listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  check(state->listener >= 0, "cannot make a socket");
-  int const on = 1;
-  setsockopt(state->listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  setsockopt(state->listener, SOL_SOCKET, SO_RCVBUF, &kReceiveBuffer, sizeof kReceiveBuffer);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  check(bind(state->listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-          listen(state->listener, 16) == 0 &&
-          getsockname(state->listener, reinterpret_cast<sockaddr*>(&address), &length) == 0,
-        "cannot listen on 127.0.0.1");
-  state->port = ntohs(address.sin_port);
-  state->acceptor = std::thread([this] { state->acceptConnections(); });
+  state->server = std::make_unique<LoopbackServer>(
+    [served = state.get()](int descriptor, int number) { return served->serve(descriptor, number); },
+    kReceiveBuffer);
 }
 
 ServiceStandIn::~ServiceStandIn()
 {
-  {
-    std::lock_guard<std::mutex> guard(state->lock);
-    state->stopping = true;
-    ::shutdown(state->listener, SHUT_RDWR);
-    for (int descriptor : state->open)
-      ::shutdown(descriptor, SHUT_RDWR);
-  }
-  state->acceptor.join();
-  ::close(state->listener);
-  // No worker is added once the acceptor has ended.
-  for (std::thread& worker : state->workers)
-    worker.join();
-  SSL_CTX_free(state->tls);
+  // The serving threads end before the state they use goes.
+  state->server.reset();
 }
 
-void ServiceStandIn::State::acceptConnections()
+bool ServiceStandIn::State::serve(int descriptor, int number)
 {
-  for (;;) {
-    int const accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    std::lock_guard<std::mutex> guard(lock);
-    if (stopping) {
-      if (accepted >= 0)
-        ::close(accepted);
-      return;
-    }
-    if (accepted < 0)
-      continue;
-    int const on = 1;
-    setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    open.insert(accepted);
-    int const number = ++connections;
-    workers.emplace_back([this, accepted, number] { serve(accepted, number); });
-  }
-}
-
-void ServiceStandIn::State::serve(int descriptor, int number)
-{
-  // OpenSSL writes to the socket itself; a client that has gone must give EPIPE on this thread
-  // rather than end the test process.
-  sigset_t pipe;
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   Channel channel(descriptor);
   bool reset = false;
   char first = 0;
@@ -430,7 +263,7 @@ void ServiceStandIn::State::serve(int descriptor, int number)
     reset = !serveRequests(channel, number);
   if (!reset)
     channel.closeGracefully();
-  closeConnection(descriptor, reset);
+  return reset;
 }
 
 bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
@@ -518,33 +351,19 @@ void ServiceStandIn::State::record(Request const& request)
   requests.push_back(request);
 }
 
-void ServiceStandIn::State::closeConnection(int descriptor, bool reset)
-{
-  std::lock_guard<std::mutex> guard(lock);
-  if (reset) {
-    // Unread data or this lingering rule make the close a reset.
-    linger const abrupt{1, 0};
-    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
-  }
-  open.erase(descriptor);
-  ::close(descriptor);
-  ++closed;
-  closedChanged.notify_all();
-}
-
 std::string ServiceStandIn::address() const
 {
-  return "127.0.0.1:" + std::to_string(state->port);
+  return "127.0.0.1:" + std::to_string(state->server->port());
 }
 
 std::string ServiceStandIn::hostAddress() const
 {
-  return state->options.certificateHost + ":" + std::to_string(state->port);
+  return state->options.certificateHost + ":" + std::to_string(state->server->port());
 }
 
 unsigned short ServiceStandIn::port() const
 {
-  return state->port;
+  return state->server->port();
 }
 
 std::string ServiceStandIn::caFile() const
@@ -599,15 +418,12 @@ size_t ServiceStandIn::requestCount() const
 
 int ServiceStandIn::connectionCount() const
 {
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->connections;
+  return state->server->connectionCount();
 }
 
 bool ServiceStandIn::waitForClosedConnections(int count) const
 {
-  std::unique_lock<std::mutex> guard(state->lock);
-  return state->closedChanged.wait_for(guard, std::chrono::seconds(10),
-                                       [this, count] { return state->closed >= count; });
+  return state->server->waitForClosed(count, std::chrono::seconds(10));
 }
 
 void ServiceStandIn::clearRequests()

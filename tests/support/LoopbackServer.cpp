@@ -1,0 +1,152 @@
+#include "tests/support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <openssl/ssl.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+struct LoopbackServer::State
+{
+  Serve serve;
+  int listener = -1;
+  unsigned short port = 0;
+  std::thread acceptor;
+
+  mutable std::mutex lock;
+  mutable std::condition_variable closedChanged;
+  int connections = 0;
+  int closed = 0;
+  std::set<int> open;
+  std::vector<std::thread> workers;
+  bool stopping = false;
+
+  void acceptConnections();
+  void run(int descriptor, int number);
+};
+
+LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer) : state(std::make_unique<State>())
+{
+  state->serve = std::move(serve);
+  state->listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (state->listener < 0)
+    throw std::runtime_error("LoopbackServer: cannot make a socket");
+  int const on = 1;
+  setsockopt(state->listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  if (receiveBuffer > 0)
+    setsockopt(state->listener, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(state->listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(state->listener, 16) != 0 ||
+      getsockname(state->listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    ::close(state->listener);
+    throw std::runtime_error("LoopbackServer: cannot listen on 127.0.0.1");
+  }
+  state->port = ntohs(address.sin_port);
+  state->acceptor = std::thread([this] { state->acceptConnections(); });
+}
+
+LoopbackServer::~LoopbackServer()
+{
+  {
+    std::lock_guard<std::mutex> guard(state->lock);
+    state->stopping = true;
+    ::shutdown(state->listener, SHUT_RDWR);
+    for (int descriptor : state->open)
+      ::shutdown(descriptor, SHUT_RDWR);
+  }
+  state->acceptor.join();
+  ::close(state->listener);
+  // No worker is added once the acceptor has ended.
+  for (std::thread& worker : state->workers)
+    worker.join();
+}
+
+bool LoopbackServer::SendAll(int descriptor, ssl_st* tls, std::string const& bytes)
+{
+  size_t done = 0;
+  while (done < bytes.size()) {
+    long sent;
+    if (tls) {
+      sent = SSL_write(tls, bytes.data() + done, static_cast<int>(bytes.size() - done));
+    } else {
+      sent = ::send(descriptor, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR)
+        continue;
+    }
+    if (sent <= 0)
+      return false;
+    done += static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+unsigned short LoopbackServer::port() const
+{
+  return state->port;
+}
+
+int LoopbackServer::connectionCount() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->connections;
+}
+
+bool LoopbackServer::waitForClosed(int count, std::chrono::seconds wait) const
+{
+  std::unique_lock<std::mutex> guard(state->lock);
+  return state->closedChanged.wait_for(guard, wait, [this, count] { return state->closed >= count; });
+}
+
+void LoopbackServer::State::acceptConnections()
+{
+  for (;;) {
+    int const accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    std::lock_guard<std::mutex> guard(lock);
+    if (stopping) {
+      if (accepted >= 0)
+        ::close(accepted);
+      return;
+    }
+    if (accepted < 0)
+      continue;
+    int const on = 1;
+    setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    open.insert(accepted);
+    int const number = ++connections;
+    workers.emplace_back([this, accepted, number] { run(accepted, number); });
+  }
+}
+
+void LoopbackServer::State::run(int descriptor, int number)
+{
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+  bool const reset = serve(descriptor, number);
+  std::lock_guard<std::mutex> guard(lock);
+  if (reset) {
+    // Unread data or this lingering rule make the close a reset.
+    linger const abrupt{1, 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+  }
+  open.erase(descriptor);
+  ::close(descriptor);
+  ++closed;
+  closedChanged.notify_all();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+struct ssl_st;
+
+// The listening side of the stand-in servers: a socket on 127.0.0.1 (a free port) whose accepted
+// connections are each served on a thread of their own. SIGPIPE is blocked on those threads, so a
+// client that has gone gives EPIPE instead of ending the test process. Destroying the server
+// stops accepting, shuts every open connection down and waits for the serving threads.
+class LoopbackServer
+{
+public:
+  // Serves one connection: its descriptor (TCP_NODELAY set) and its number, from 1 in the order
+  // of acceptance. Returns true when the connection must be reset rather than closed; the server
+  // closes it afterwards.
+  using Serve = std::function<bool(int descriptor, int number)>;
+
+  // receiveBuffer: the receive buffer of the accepted sockets in bytes (0: the system's).
+  explicit LoopbackServer(Serve serve, int receiveBuffer = 0);
+  ~LoopbackServer();
+  LoopbackServer(LoopbackServer const&) = delete;
+  LoopbackServer& operator=(LoopbackServer const&) = delete;
+
+  // Writes every byte to the connection, over TLS when tls is set; false when it failed.
+  static bool SendAll(int descriptor, ssl_st* tls, std::string const& bytes);
+
+  unsigned short port() const;
+  int connectionCount() const;
+  // Waits at most `wait` until count connections have been closed; false when they have not.
+  bool waitForClosed(int count, std::chrono::seconds wait) const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
