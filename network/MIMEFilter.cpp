@@ -1,0 +1,65 @@
+#include "network/MIMEFilter.h"
+
+#include "utility/AsciiChar.h"
+#include "utility/Buffer.h"
+
+#include <strings.h>
+
+namespace {
+
+// The value of a hexadecimal digit; -1 for any other byte.
+int hexValue(char c)
+{
+  if (!AsciiChar::isHexDigit(c))
+    return -1;
+  return AsciiChar::isDigit(c) ? c - '0' : AsciiChar::toLower(c) - 'a' + 10;
+}
+
+} // namespace
+
+XString const MIMEFilter::kBase64("base64");
+XString const MIMEFilter::kStr7bit("7bit");
+XString const MIMEFilter::kStr8bit("8bit");
+XString const MIMEFilter::kStrQuotedPrintable("quoted-printable");
+
+void MIMEFilter::ConvertToBinary(Buffer& data, char const* encoding)
+{
+  if (!encoding)
+    return;
+  if (strcasecmp(encoding, kBase64) == 0)
+    data.copyFromBase64(data);
+  else if (strcasecmp(encoding, kStrQuotedPrintable) == 0)
+    ConvertFromQuotedPrintable(data);
+}
+
+void MIMEFilter::ConvertFromQuotedPrintable(Buffer& data)
+{
+  char* const bytes = data.get();
+  uint32_t const size = data.getCapacity();
+  if (!bytes)
+    return;
+  // Reads past the size give 0, which is neither a line feed nor a hexadecimal digit.
+  auto const at = [&](uint32_t i) { return i < size ? bytes[i] : '\0'; };
+  uint32_t in = 0;
+  uint32_t out = 0;
+  while (in < size && bytes[in] != '\0') {
+    if (bytes[in] != '=') {
+      bytes[out++] = bytes[in++];
+      continue;
+    }
+    if (at(in + 1) == '\n') {
+      in += 2;
+      continue;
+    }
+    int const high = hexValue(at(in + 1));
+    int const low = high >= 0 ? hexValue(at(in + 2)) : -1;
+    if (low >= 0) {
+      bytes[out++] = static_cast<char>(high * 16 + low);
+      in += 3;
+    } else {
+      ++in;
+    }
+  }
+  // A buffer filled to its end has no room for the terminator: its text already ends there.
+  data.setAt(out, 0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include "utility/XString.h"
+
+#include <cstdint>
+
+class Buffer;
+
+// Decodes the content of received MIME parts into their bytes.
+class MIMEFilter
+{
+public:
+  static XString const kBase64;
+  static XString const kStr7bit;
+  static XString const kStr8bit;
+  static XString const kStrQuotedPrintable;
+  static constexpr uint32_t kQuotedPrintableLineLength = 72;
+
+  // By the encoding named (case ignored): "base64" and "quoted-printable" are decoded, any
+  // other encoding leaves the data as it is.
+  static void ConvertToBinary(Buffer& data, char const* encoding);
+  // In place, up to the first zero byte: soft line breaks ("=" and a line feed) vanish, "=" and
+  // two hexadecimal digits become that byte, any other "=" is dropped. The output is ended with
+  // a zero byte when there is room; the buffer keeps its size.
+  static void ConvertFromQuotedPrintable(Buffer& data);
+};
