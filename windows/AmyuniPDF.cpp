@@ -61,9 +61,9 @@ AmyuniPDF::~AmyuniPDF() = default;
 
 int AmyuniPDF::initAmyuni()
 {
-  if (!module)
-    module = loadLibrary(MinterfaceLibrary);
-  if (!module) {
+  if (!m_module)
+    m_module = loadLibrary(MinterfaceLibrary);
+  if (!m_module) {
     displayErrCode("PDF_EM_FAILED_CDINTF");
     return 0;
   }
@@ -71,9 +71,9 @@ int AmyuniPDF::initAmyuni()
     displayErrCode("PDF_EM_FAILED_INIT_PDFPROC");
     return 0;
   }
-  driverHandle = pdfDriverInitProc(driverName);
-  if (driverHandle != 0 && setFileNameOptionsProc(driverHandle, kFileNameOptions) != 0) {
-    active = 1;
+  m_driverHandle = m_pdfDriverInit(m_driverName);
+  if (m_driverHandle != 0 && m_setFileNameOptions(m_driverHandle, kFileNameOptions) != 0) {
+    m_active = 1;
     return 1;
   }
   displayErrCode("PDF_EM_FAILED_INIT_PRINTER");
@@ -82,68 +82,68 @@ int AmyuniPDF::initAmyuni()
 
 bool AmyuniPDF::bindEntries()
 {
-  bind(module, "ConcatenateFiles", concatenateFilesProc);
-  bind(module, "PDFDriverInit", pdfDriverInitProc);
-  bind(module, "DriverInit", driverInitProc);
-  bind(module, "GetJPEGCompression", getJPEGCompressionProc);
-  bind(module, "GetJPegLevel", getJPegLevelProc);
-  bind(module, "GetHorizontalMargin", getHorizontalMarginProc);
-  bind(module, "GetVerticalMargin", getVerticalMarginProc);
-  bind(module, "DriverEnd", driverEndProc);
-  bind(module, "SendMessagesTo", sendMessagesToProc);
-  bind(module, "SetDefaultConfig", setDefaultConfigProc);
-  bind(module, "SetDefaultDirectory", setDefaultDirectoryProc);
-  bind(module, "SetDefaultFileName", setDefaultFileNameProc);
-  bind(module, "SetFileNameOptions", setFileNameOptionsProc);
-  bind(module, "SetFontEmbedding", setFontEmbeddingProc);
-  bind(module, "SetJPEGCompression", setJPEGCompressionProc);
-  bind(module, "SetJPegLevel", setJPegLevelProc);
-  bind(module, "SetHorizontalMargin", setHorizontalMarginProc);
-  bind(module, "SetVerticalMargin", setVerticalMarginProc);
+  bind(m_module, "ConcatenateFiles", m_concatenateFiles);
+  bind(m_module, "PDFDriverInit", m_pdfDriverInit);
+  bind(m_module, "DriverInit", m_driverInit);
+  bind(m_module, "GetJPEGCompression", m_getJPEGCompression);
+  bind(m_module, "GetJPegLevel", m_getJPegLevel);
+  bind(m_module, "GetHorizontalMargin", m_getHorizontalMargin);
+  bind(m_module, "GetVerticalMargin", m_getVerticalMargin);
+  bind(m_module, "DriverEnd", m_driverEnd);
+  bind(m_module, "SendMessagesTo", m_sendMessagesTo);
+  bind(m_module, "SetDefaultConfig", m_setDefaultConfig);
+  bind(m_module, "SetDefaultDirectory", m_setDefaultDirectory);
+  bind(m_module, "SetDefaultFileName", m_setDefaultFileName);
+  bind(m_module, "SetFileNameOptions", m_setFileNameOptions);
+  bind(m_module, "SetFontEmbedding", m_setFontEmbedding);
+  bind(m_module, "SetJPEGCompression", m_setJPEGCompression);
+  bind(m_module, "SetJPegLevel", m_setJPegLevel);
+  bind(m_module, "SetHorizontalMargin", m_setHorizontalMargin);
+  bind(m_module, "SetVerticalMargin", m_setVerticalMargin);
   // Joining files, the message window and storing the settings are not needed to print.
-  return pdfDriverInitProc && driverInitProc && getJPEGCompressionProc && getJPegLevelProc && getHorizontalMarginProc &&
-         getVerticalMarginProc && driverEndProc && setDefaultDirectoryProc && setDefaultFileNameProc &&
-         setFileNameOptionsProc && setFontEmbeddingProc && setJPEGCompressionProc && setJPegLevelProc &&
-         setHorizontalMarginProc && setVerticalMarginProc;
+  return m_pdfDriverInit && m_driverInit && m_getJPEGCompression && m_getJPegLevel && m_getHorizontalMargin &&
+         m_getVerticalMargin && m_driverEnd && m_setDefaultDirectory && m_setDefaultFileName &&
+         m_setFileNameOptions && m_setFontEmbedding && m_setJPEGCompression && m_setJPegLevel &&
+         m_setHorizontalMargin && m_setVerticalMargin;
 }
 
 void AmyuniPDF::unbindEntries()
 {
-  concatenateFilesProc = nullptr;
-  driverInitProc = nullptr;
-  getJPEGCompressionProc = nullptr;
-  getJPegLevelProc = nullptr;
-  getHorizontalMarginProc = nullptr;
-  getVerticalMarginProc = nullptr;
-  driverEndProc = nullptr;
-  pdfDriverInitProc = nullptr;
-  sendMessagesToProc = nullptr;
-  setDefaultConfigProc = nullptr;
-  setDefaultDirectoryProc = nullptr;
-  setDefaultFileNameProc = nullptr;
-  setFileNameOptionsProc = nullptr;
-  setFontEmbeddingProc = nullptr;
-  setJPEGCompressionProc = nullptr;
-  setJPegLevelProc = nullptr;
-  setHorizontalMarginProc = nullptr;
-  setVerticalMarginProc = nullptr;
+  m_concatenateFiles = nullptr;
+  m_driverInit = nullptr;
+  m_getJPEGCompression = nullptr;
+  m_getJPegLevel = nullptr;
+  m_getHorizontalMargin = nullptr;
+  m_getVerticalMargin = nullptr;
+  m_driverEnd = nullptr;
+  m_pdfDriverInit = nullptr;
+  m_sendMessagesTo = nullptr;
+  m_setDefaultConfig = nullptr;
+  m_setDefaultDirectory = nullptr;
+  m_setDefaultFileName = nullptr;
+  m_setFileNameOptions = nullptr;
+  m_setFontEmbedding = nullptr;
+  m_setJPEGCompression = nullptr;
+  m_setJPegLevel = nullptr;
+  m_setHorizontalMargin = nullptr;
+  m_setVerticalMargin = nullptr;
 }
 
 void AmyuniPDF::releaseDriver()
 {
-  driverHandle = 0;
-  if (!module || dlclose(module) != 0)
+  m_driverHandle = 0;
+  if (!m_module || dlclose(m_module) != 0)
     displayErrCode("Failed to FreeLibrary for PDF printer driver");
   // Nothing of the library may be called once it is let go.
-  module = nullptr;
+  m_module = nullptr;
   unbindEntries();
-  active = 0;
+  m_active = 0;
 }
 
 QPagedPaintDevice* AmyuniPDF::getPrinter()
 {
-  auto const createDC = module ? reinterpret_cast<decltype(&::CreateDCA)>(dlsym(module, "CreateDCA")) : nullptr;
-  QPagedPaintDevice* printer = createDC ? createDC("WINSPOOL", driverName, nullptr, nullptr) : nullptr;
+  auto const createDC = m_module ? reinterpret_cast<decltype(&::CreateDCA)>(dlsym(m_module, "CreateDCA")) : nullptr;
+  QPagedPaintDevice* printer = createDC ? createDC("WINSPOOL", m_driverName, nullptr, nullptr) : nullptr;
   if (!printer)
     displayErrCode("PDF_EM_FAILED_DC");
   return printer;
@@ -151,55 +151,55 @@ QPagedPaintDevice* AmyuniPDF::getPrinter()
 
 bool AmyuniPDF::setDefaultFileName(char const* path)
 {
-  return setDefaultFileNameProc && setDefaultFileNameProc(driverHandle, path) != 0;
+  return m_setDefaultFileName && m_setDefaultFileName(m_driverHandle, path) != 0;
 }
 
 void AmyuniPDF::setFontEmbedding(bool on)
 {
-  if (setFontEmbeddingProc)
-    setFontEmbeddingProc(driverHandle, on ? 1 : 0);
-  if (setDefaultConfigProc)
-    setDefaultConfigProc(driverHandle);
+  if (m_setFontEmbedding)
+    m_setFontEmbedding(m_driverHandle, on ? 1 : 0);
+  if (m_setDefaultConfig)
+    m_setDefaultConfig(m_driverHandle);
 }
 
 void AmyuniPDF::setJPEGcompression(bool on, unsigned char level)
 {
-  if (setJPEGCompressionProc)
-    setJPEGCompressionProc(driverHandle, on ? 1 : 0);
-  if (setJPegLevelProc)
-    setJPegLevelProc(driverHandle, level);
-  if (setDefaultConfigProc)
-    setDefaultConfigProc(driverHandle);
+  if (m_setJPEGCompression)
+    m_setJPEGCompression(m_driverHandle, on ? 1 : 0);
+  if (m_setJPegLevel)
+    m_setJPegLevel(m_driverHandle, level);
+  if (m_setDefaultConfig)
+    m_setDefaultConfig(m_driverHandle);
 }
 
 void AmyuniPDF::setMargins(unsigned char margin)
 {
-  if (setHorizontalMarginProc)
-    setHorizontalMarginProc(driverHandle, margin);
-  if (setVerticalMarginProc)
-    setVerticalMarginProc(driverHandle, margin);
-  if (setDefaultConfigProc)
-    setDefaultConfigProc(driverHandle);
+  if (m_setHorizontalMargin)
+    m_setHorizontalMargin(m_driverHandle, margin);
+  if (m_setVerticalMargin)
+    m_setVerticalMargin(m_driverHandle, margin);
+  if (m_setDefaultConfig)
+    m_setDefaultConfig(m_driverHandle);
 }
 
 bool AmyuniPDF::getJPEGcompression()
 {
-  return getJPEGCompressionProc && static_cast<unsigned char>(getJPEGCompressionProc(driverHandle)) != 0;
+  return m_getJPEGCompression && static_cast<unsigned char>(m_getJPEGCompression(m_driverHandle)) != 0;
 }
 
 unsigned char AmyuniPDF::getJPEGlevel()
 {
-  return getJPegLevelProc ? static_cast<unsigned char>(getJPegLevelProc(driverHandle)) : 0;
+  return m_getJPegLevel ? static_cast<unsigned char>(m_getJPegLevel(m_driverHandle)) : 0;
 }
 
 unsigned char AmyuniPDF::getHorizontalMargin()
 {
-  return getHorizontalMarginProc ? static_cast<unsigned char>(getHorizontalMarginProc(driverHandle)) : 0;
+  return m_getHorizontalMargin ? static_cast<unsigned char>(m_getHorizontalMargin(m_driverHandle)) : 0;
 }
 
 unsigned char AmyuniPDF::getVerticalMargin()
 {
-  return getVerticalMarginProc ? static_cast<unsigned char>(getVerticalMarginProc(driverHandle)) : 0;
+  return m_getVerticalMargin ? static_cast<unsigned char>(m_getVerticalMargin(m_driverHandle)) : 0;
 }
 
 void AmyuniPDF::sendMessagesTo(WindowHandle const& window)
@@ -207,14 +207,14 @@ void AmyuniPDF::sendMessagesTo(WindowHandle const& window)
   std::string windowClass = classOf(window);
   if (windowClass.size() > kMaxWindowClassLength)
     windowClass.resize(kMaxWindowClassLength);
-  if (sendMessagesToProc)
-    sendMessagesToProc(driverHandle, windowClass.c_str());
+  if (m_sendMessagesTo)
+    m_sendMessagesTo(m_driverHandle, windowClass.c_str());
 }
 
 void AmyuniPDF::concatenateFiles(char const* first, char const* second, char const* output)
 {
-  if (concatenateFilesProc)
-    concatenateFilesProc(first, second, output);
+  if (m_concatenateFiles)
+    m_concatenateFiles(first, second, output);
 }
 
 XString AmyuniPDF::getPathName(char const*, bool)

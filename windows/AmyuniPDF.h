@@ -30,11 +30,11 @@ public:
   int initAmyuni();
   // Forgets the driver and lets the library go; a later call needs initAmyuni again.
   void releaseDriver();
-  int getPDFdrvActive() const { return active; }
+  int getPDFdrvActive() const { return m_active; }
 
   // The printer's name; set it before initAmyuni.
-  void setDriverName(char const* name) { driverName = name ? name : ""; }
-  XString getPrinterName() const { return driverName; }
+  void setDriverName(char const* name) { m_driverName = name ? name : ""; }
+  XString getPrinterName() const { return m_driverName; }
   // A new print job on the printer (the device a QPainter draws the pages on); the caller ends the
   // painter and deletes the device, which completes the PDF file. Null when none can be made.
   QPagedPaintDevice* getPrinter();
@@ -53,12 +53,12 @@ public:
   void concatenateFiles(char const* first, char const* second, char const* output);
 
   // Settings the object only keeps for its users.
-  int getPDFPrint() const { return pdfPrint; }
-  void setPDFPrint(int on) { pdfPrint = on; }
-  int getPrintToPDF() const { return printToPDF; }
-  void setPrintToPDF(int on) { printToPDF = on; }
-  int getPostPDFToSite() const { return postPDFToSite; }
-  void setPostPDFToSite(int on) { postPDFToSite = on; }
+  int getPDFPrint() const { return m_pdfPrint; }
+  void setPDFPrint(int on) { m_pdfPrint = on; }
+  int getPrintToPDF() const { return m_printToPDF; }
+  void setPrintToPDF(int on) { m_printToPDF = on; }
+  int getPostPDFToSite() const { return m_postPDFToSite; }
+  void setPostPDFToSite(int on) { m_postPDFToSite = on; }
 
   // Always "C:/TMP/SCANNED.PDF".
   XString getPathName(char const* name, bool unused);
@@ -70,29 +70,29 @@ private:
   // Forgets every entry.
   void unbindEntries();
 
-  decltype(&::ConcatenateFiles) concatenateFilesProc = nullptr;
-  decltype(&::DriverInit) driverInitProc = nullptr;
-  decltype(&::GetJPEGCompression) getJPEGCompressionProc = nullptr;
-  decltype(&::GetJPegLevel) getJPegLevelProc = nullptr;
-  decltype(&::GetHorizontalMargin) getHorizontalMarginProc = nullptr;
-  decltype(&::GetVerticalMargin) getVerticalMarginProc = nullptr;
-  void* module = nullptr;
-  int active = 0;
-  decltype(&::DriverEnd) driverEndProc = nullptr;
-  decltype(&::PDFDriverInit) pdfDriverInitProc = nullptr;
-  uint32_t driverHandle = 0;
-  XString driverName;
-  int printToPDF = 0;
-  int postPDFToSite = 0;
-  int pdfPrint = 1;
-  decltype(&::SendMessagesTo) sendMessagesToProc = nullptr;
-  decltype(&::SetDefaultConfig) setDefaultConfigProc = nullptr;
-  decltype(&::SetDefaultDirectory) setDefaultDirectoryProc = nullptr;
-  decltype(&::SetDefaultFileName) setDefaultFileNameProc = nullptr;
-  decltype(&::SetFileNameOptions) setFileNameOptionsProc = nullptr;
-  decltype(&::SetFontEmbedding) setFontEmbeddingProc = nullptr;
-  decltype(&::SetJPEGCompression) setJPEGCompressionProc = nullptr;
-  decltype(&::SetJPegLevel) setJPegLevelProc = nullptr;
-  decltype(&::SetHorizontalMargin) setHorizontalMarginProc = nullptr;
-  decltype(&::SetVerticalMargin) setVerticalMarginProc = nullptr;
+  decltype(&::ConcatenateFiles) m_concatenateFiles = nullptr;
+  decltype(&::DriverInit) m_driverInit = nullptr;
+  decltype(&::GetJPEGCompression) m_getJPEGCompression = nullptr;
+  decltype(&::GetJPegLevel) m_getJPegLevel = nullptr;
+  decltype(&::GetHorizontalMargin) m_getHorizontalMargin = nullptr;
+  decltype(&::GetVerticalMargin) m_getVerticalMargin = nullptr;
+  void* m_module = nullptr;
+  int m_active = 0;
+  decltype(&::DriverEnd) m_driverEnd = nullptr;
+  decltype(&::PDFDriverInit) m_pdfDriverInit = nullptr;
+  uint32_t m_driverHandle = 0;
+  XString m_driverName;
+  int m_printToPDF = 0;
+  int m_postPDFToSite = 0;
+  int m_pdfPrint = 1;
+  decltype(&::SendMessagesTo) m_sendMessagesTo = nullptr;
+  decltype(&::SetDefaultConfig) m_setDefaultConfig = nullptr;
+  decltype(&::SetDefaultDirectory) m_setDefaultDirectory = nullptr;
+  decltype(&::SetDefaultFileName) m_setDefaultFileName = nullptr;
+  decltype(&::SetFileNameOptions) m_setFileNameOptions = nullptr;
+  decltype(&::SetFontEmbedding) m_setFontEmbedding = nullptr;
+  decltype(&::SetJPEGCompression) m_setJPEGCompression = nullptr;
+  decltype(&::SetJPegLevel) m_setJPegLevel = nullptr;
+  decltype(&::SetHorizontalMargin) m_setHorizontalMargin = nullptr;
+  decltype(&::SetVerticalMargin) m_setVerticalMargin = nullptr;
 };

@@ -1,0 +1,9 @@
+#include "windows/BrowserConfigurator.h"
+
+BrowserConfigurator::BrowserConfigurator() = default;
+
+BrowserConfigurator::~BrowserConfigurator() = default;
+
+void BrowserConfigurator::getURLs(XString2XStringMap&)
+{
+}
