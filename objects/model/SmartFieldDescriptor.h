@@ -32,6 +32,11 @@ public:
   // The reference held by the field (or the item that name picks) into out, and back.
   void copyFrom(SmartObject const* object, xcptref<SmartObject>& out, char const* name) const;
   void copyTo(xcptref<SmartObject>& in, SmartObject* object, char const* name) const;
+  // The step of SmartObject::shatter over the fields of the object (a SmartObject, under write
+  // access): every item of a reference field is let go and set to null, and the SmartObjects
+  // among the referenced objects are shattered first (a persistent string is only let go).
+  // Other fields are left alone. True.
+  static bool ShatterMember(SmartFieldDescriptor const& field, void const* object);
 
   void getName(XString& out) const;
   bool hasName(char const* candidate) const;

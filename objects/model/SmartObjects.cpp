@@ -1,0 +1,176 @@
+#include "objects/model/SmartObjects.h"
+
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartIterator.h"
+#include "utility/XString.h"
+
+#include <cstdint>
+
+namespace {
+
+// Calls step(member) for each member of the set, in name order.
+template <typename Step>
+void forEachMember(SmartObjects const& set, Step const& step)
+{
+  set.iterate([](ref<set_member> const& member, void const* argument) {
+    (*static_cast<Step const*>(argument))(member);
+  }, &step);
+}
+
+xcptref<SmartObject> childOf(ref<set_member> const& member)
+{
+  return xcptref<SmartObject>(member->obj.get_handle());
+}
+
+} // namespace
+
+class_descriptor SmartObjects::self_class("SmartObjects", sizeof(SmartObjects), &pessimistic_scheme,
+                                          &SmartObjects::Loader, nullptr, &B_tree::self_class, 0);
+
+object* SmartObjects::Loader(object_handle* handle, class_descriptor& descriptor, size_t n)
+{
+  return new (descriptor, n) SmartObjects(handle, descriptor, n);
+}
+
+SmartObjects::SmartObjects(SmartObject* owner, uint8_t pageN) : B_tree(self_class, ref<object>(owner))
+{
+  set_page_parameter(pageN);
+}
+
+SmartObjects::SmartObjects(object_handle* handle, class_descriptor& descriptor, size_t n)
+  : B_tree(handle, descriptor, n)
+{
+}
+
+xcptref<SmartObject> SmartObjects::getParent() const
+{
+  return xcptref<SmartObject>(obj.get_handle());
+}
+
+void SmartObjects::setNewParent(xcptref<SmartObject> owner)
+{
+  obj = ref<object>(owner.getHandle());
+}
+
+void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
+{
+  ref<set_member> const member = set_member::create(ref<object>(child.getHandle()), name);
+  // A child made in memory is stored beside its parent.
+  if (!child->get_database() && obj) {
+    xcptref<SmartObject>::ReadAccess owner(getParent());
+    if (owner->get_database())
+      modify(child)->cluster_with(owner.get());
+  }
+  if (!child->hasParent())
+    modify(child)->adoptOrphan(member, false);
+  B_tree::insert(member);
+}
+
+// Only the members of that name are searched: a membership of the child under another name is
+// not the one asked for.
+void SmartObjects::deleteChild(char const* name, xcptref<SmartObject> child)
+{
+  for (ref<set_member> member = find(name); member && member->compare(name) == 0;
+       member = member->next) {
+    if (member->obj.get_handle() == child.getHandle()) {
+      remove(member);
+      return;
+    }
+  }
+}
+
+void SmartObjects::deleteChildren()
+{
+  while (first) {
+    ref<set_member> const member = first;
+    xcptref<SmartObject> const child = childOf(member);
+    if (child && child->mParentLink == member)
+      modify(child)->makeOrphan();
+    remove(member);
+    if (first == member)
+      throw SmartException("A child set is damaged: its first member does not belong to it.", 0);
+  }
+}
+
+xcptref<SmartObject> SmartObjects::getWithName(char const* name) const
+{
+  ref<set_member> const member = find(name);
+  return member ? childOf(member) : xcptref<SmartObject>();
+}
+
+uint32_t SmartObjects::getWithName(char const* name, xcptref<SmartObjects> out) const
+{
+  uint32_t found = 0;
+  for (ref<set_member> member = find(name); member && member->compare(name) == 0;
+       member = member->next) {
+    modify(out)->insert(name, childOf(member));
+    ++found;
+  }
+  return found;
+}
+
+xcptref<SmartObject> SmartObjects::getOfType(char const* type) const
+{
+  xcptref<SmartObject> found;
+  forEachMember(*this, [&](ref<set_member> const& member) {
+    if (!found) {
+      xcptref<SmartObject> child = childOf(member);
+      if (child->isOfType(type))
+        found = child;
+    }
+  });
+  return found;
+}
+
+uint32_t SmartObjects::getOfType(char const* type, xcptref<SmartObjects> out) const
+{
+  uint32_t found = 0;
+  forEachMember(*this, [&](ref<set_member> const& member) {
+    xcptref<SmartObject> const child = childOf(member);
+    if (child->isOfType(type)) {
+      XString name;
+      child->getName(name);
+      modify(out)->insert(name, child);
+      ++found;
+    }
+  });
+  return found;
+}
+
+uint32_t SmartObjects::getNumOfType(char const* type) const
+{
+  uint32_t found = 0;
+  forEachMember(*this, [&](ref<set_member> const& member) {
+    if (childOf(member)->isDerivedFrom(type))
+      ++found;
+  });
+  return found;
+}
+
+uint32_t SmartObjects::getNumWithName(char const* name) const
+{
+  uint32_t found = 0;
+  for (ref<set_member> member = find(name); member && member->compare(name) == 0;
+       member = member->next)
+    ++found;
+  return found;
+}
+
+void SmartObjects::iterateChildren(SmartObject::ChildFn fn, void const* data) const
+{
+  iterateChildren(SmartObject::ChildCallback{fn, nullptr, nullptr, data});
+}
+
+void SmartObjects::iterateChildren(void* object, SmartObject::ChildMethod fn, void const* data) const
+{
+  iterateChildren(SmartObject::ChildCallback{nullptr, object, fn, data});
+}
+
+void SmartObjects::iterateChildren(SmartObject::ChildCallback const& callback) const
+{
+  forEachMember(*this, [&](ref<set_member> const& member) {
+    XString name;
+    SmartIterator::CopyKey(member, name);
+    callback(name, childOf(member));
+  });
+}

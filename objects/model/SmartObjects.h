@@ -1,0 +1,58 @@
+#pragma once
+// SmartObjects: the persistent set of the named children of one object, a B-tree of set
+// members keyed by child name in which several members may share a name. Each member refers to
+// its child; one child may be a member of several sets. The set refers back to its owner
+// through the set's owner field (set_owner::obj), which is where a child finds its parent.
+//
+// Callers hold write access to the set for insert, deleteChild, deleteChildren and
+// setNewParent, and read access for the finders, counters and walks.
+#include "objects/model/SmartObject.h"
+#include "objects/model/xcptref.h"
+#include "platform/odb/btree.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class SmartObjects : public B_tree
+{
+public:
+  static class_descriptor self_class;
+  static object* Loader(object_handle* handle, class_descriptor& descriptor, size_t n);
+
+  // A new, empty set of owner (null allowed) whose first page is sized by pageN.
+  SmartObjects(SmartObject* owner, uint8_t pageN);
+  // The image of a stored set being loaded.
+  SmartObjects(object_handle* handle, class_descriptor& descriptor, size_t n);
+
+  // The object that owns the set; null for a set without owner.
+  xcptref<SmartObject> getParent() const;
+  void setNewParent(xcptref<SmartObject> owner);
+
+  // Adds a member for child under name, after the members of that name. A never-stored child
+  // is placed beside the owner; a child without a parent adopts the member.
+  void insert(char const* name, xcptref<SmartObject> child);
+  // Removes the member named name that refers to child; nothing when there is none. The child
+  // and its parent link are left as they are.
+  void deleteChild(char const* name, xcptref<SmartObject> child);
+  // Removes every member; a child whose parent link is one of them becomes an orphan.
+  void deleteChildren();
+
+  // The child of the first member named name, or null.
+  xcptref<SmartObject> getWithName(char const* name) const;
+  // Inserts the child of every member named name into out under name; returns their number.
+  uint32_t getWithName(char const* name, xcptref<SmartObjects> out) const;
+  // The first child, in name order, whose class is exactly type; null when none.
+  xcptref<SmartObject> getOfType(char const* type) const;
+  // Inserts every child whose class is exactly type into out under its own name; returns
+  // their number.
+  uint32_t getOfType(char const* type, xcptref<SmartObjects> out) const;
+  // The children whose class is type or derived from it.
+  uint32_t getNumOfType(char const* type) const;
+  // The members named name.
+  uint32_t getNumWithName(char const* name) const;
+
+  // One call per member, in name order, with the member's name and child.
+  void iterateChildren(SmartObject::ChildFn fn, void const* data) const;
+  void iterateChildren(void* object, SmartObject::ChildMethod fn, void const* data) const;
+  void iterateChildren(SmartObject::ChildCallback const& callback) const;
+};
