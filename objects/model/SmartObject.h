@@ -320,6 +320,8 @@ protected:
   bool getAbstractChildValue(char const* path, SmartData& value) const;
   // The object made for a missing branch: a plain SmartObject here.
   virtual SmartObject* createDefaultChild(char const* name);
+  // The child name, made with createDefaultChild and added when there is none.
+  xcptref<SmartObject> getOrCreateChild(char const* name);
   virtual void setChildNode(char const* name, xcptref<SmartObject>& node);
   // The member name when the class declares one, otherwise the value node name.
   virtual void setChildValue(char const* name, SmartData const& value);
