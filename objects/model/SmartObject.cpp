@@ -2,7 +2,6 @@
 
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartIterator.h"
-#include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
 #include "platform/odb/storage.h"
 #include "utility/XException.h"
