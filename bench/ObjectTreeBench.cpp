@@ -1,0 +1,408 @@
+// The object tree on a real Marlobase2 against raw SQLite doing the equivalent keyed work in the
+// same run: 100,000 children added under one parent (one transaction, committed), found by name,
+// and their values read by a path of two names (parent, child).
+#include "bench/SpeedRatio.h"
+#include "objects/model/SmartData.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartValue.h"
+#include "platform/odb/database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <random>
+#include <spawn.h>
+#include <stdexcept>
+#include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+constexpr int kChildren = 100000;
+constexpr int kRepetitions = 3;
+
+std::string childName(int i)
+{
+  char name[16];
+  std::snprintf(name, sizeof name, "child%06d", i);
+  return name;
+}
+
+// Every child name, in a shuffled order for the look-ups.
+struct Names
+{
+  std::vector<std::string> inOrder;
+  std::vector<std::string> shuffled;
+  std::vector<std::string> paths; // "Lookup~" and the shuffled name
+
+  Names()
+  {
+    for (int i = 0; i < kChildren; ++i)
+      inOrder.push_back(childName(i));
+    shuffled = inOrder;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
+    for (std::string const& name : shuffled)
+      paths.push_back("Lookup~" + name);
+  }
+};
+
+Names const& names()
+{
+  static Names const all;
+  return all;
+}
+
+std::string folderOfThisProgram()
+{
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+}
+
+int freeLoopbackPort()
+{
+  int const fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
+// A scratch folder with the Marlobase2 beside this program serving one storage in it, and the
+// SQLite file of the reference; all of it goes at the end of the run.
+class Scratch
+{
+public:
+  Scratch()
+  {
+    char const* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ObjectTreeBench-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot make a scratch folder");
+    folder = pattern;
+    config = folder + "/Marlobase2.cfg";
+    std::ofstream(config) << "1\n0:localhost:" << freeLoopbackPort() << "\n";
+    startServer();
+  }
+
+  ~Scratch()
+  {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      int status = 0;
+      waitpid(pid, &status, 0);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  std::string folder;
+  std::string config;
+
+private:
+  void startServer()
+  {
+    std::string const program = folderOfThisProgram() + "/Marlobase2";
+    int output[2];
+    if (pipe(output) != 0)
+      throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::vector<char*> argv{const_cast<char*>(program.c_str()), config.data(), nullptr};
+    int const spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    bool const ready = spawned == 0 && waitForReady(output[0]);
+    close(output[0]);
+    if (!ready)
+      throw std::runtime_error("Marlobase2 did not start: " + program);
+  }
+
+  // Twenty seconds at most.
+  static bool waitForReady(int fd)
+  {
+    std::string text;
+    for (int rounds = 0; rounds < 200 && text.find("Marlobase2 ready\n") == std::string::npos;
+         ++rounds) {
+      pollfd p{fd, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0)
+        continue;
+      char chunk[256];
+      ssize_t const n = read(fd, chunk, sizeof chunk);
+      if (n <= 0)
+        return false;
+      text.append(chunk, size_t(n));
+    }
+    return text.find("Marlobase2 ready\n") != std::string::npos;
+  }
+
+  pid_t pid = -1;
+};
+
+Scratch& scratch()
+{
+  static Scratch folder;
+  return folder;
+}
+
+// The object tree: the storage's root, and under it one parent per tree added.
+class Tree
+{
+public:
+  Tree()
+  {
+    if (!db.open(scratch().config.c_str()))
+      throw std::runtime_error("cannot open the database");
+    ref<object> root;
+    db.get_root(root);
+    if (root->is_abstract_root())
+      modify(root)->become(new SmartObject());
+    top = xcptref<SmartObject>(root.get_handle());
+    addTree("Lookup");
+  }
+
+  ~Tree()
+  {
+    top = nullptr;
+    db.close();
+  }
+
+  // A parent under the root with every child, each a value holding its number.
+  void addTree(char const* name)
+  {
+    xcptref<SmartObject> const parent(new SmartObject());
+    pessimistic_scheme.begin_transaction();
+    modify(top)->addChild(name, parent);
+    {
+      xcptref<SmartObject>::WriteAccess written(parent);
+      for (int i = 0; i < kChildren; ++i)
+        written->addChild(names().inOrder[size_t(i)].c_str(),
+                          SmartValue::CreateValue(SmartData(uint32_t(i))));
+    }
+    pessimistic_scheme.end_transaction();
+  }
+
+  database db;
+  xcptref<SmartObject> top;
+};
+
+Tree& tree()
+{
+  static Tree shared;
+  return shared;
+}
+
+// The same on SQLite, as the storage server keeps its file: WAL, full sync at commit. A child is
+// a row keyed by its parent's number and its name.
+class Table
+{
+public:
+  Table()
+  {
+    std::string const path = scratch().folder + "/reference.sqlite";
+    check(sqlite3_open(path.c_str(), &db));
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec("CREATE TABLE node(parent INTEGER, name TEXT, id INTEGER, value INTEGER, "
+         "PRIMARY KEY(parent, name)) WITHOUT ROWID");
+    check(sqlite3_prepare_v2(db, "INSERT INTO node VALUES(?, ?, ?, ?)", -1, &insert, nullptr));
+    check(sqlite3_prepare_v2(db, "SELECT id, value FROM node WHERE parent = ? AND name = ?", -1,
+                             &select, nullptr));
+    addTree("Lookup");
+  }
+
+  ~Table()
+  {
+    sqlite3_finalize(insert);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+  }
+
+  void addTree(char const* name)
+  {
+    int64_t const parent = ++lastId;
+    exec("BEGIN");
+    insertRow(0, name, parent, 0);
+    for (int i = 0; i < kChildren; ++i)
+      insertRow(parent, names().inOrder[size_t(i)].c_str(), ++lastId, i);
+    exec("COMMIT");
+  }
+
+  // The id (and value) of the child name of parent; false when there is none.
+  bool find(int64_t parent, char const* name, int64_t& id, int64_t& value)
+  {
+    sqlite3_bind_int64(select, 1, parent);
+    sqlite3_bind_text(select, 2, name, -1, SQLITE_STATIC);
+    bool const found = sqlite3_step(select) == SQLITE_ROW;
+    if (found) {
+      id = sqlite3_column_int64(select, 0);
+      value = sqlite3_column_int64(select, 1);
+    }
+    sqlite3_reset(select);
+    return found;
+  }
+
+  void exec(char const* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+
+private:
+  void insertRow(int64_t parent, char const* name, int64_t id, int64_t value)
+  {
+    sqlite3_bind_int64(insert, 1, parent);
+    sqlite3_bind_text(insert, 2, name, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(insert, 3, id);
+    sqlite3_bind_int64(insert, 4, value);
+    if (sqlite3_step(insert) != SQLITE_DONE)
+      throw std::runtime_error(sqlite3_errmsg(db));
+    sqlite3_reset(insert);
+  }
+
+  void check(int status)
+  {
+    if (status != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+  }
+
+  sqlite3* db = nullptr;
+  sqlite3_stmt* insert = nullptr;
+  sqlite3_stmt* select = nullptr;
+  int64_t lastId = 0;
+};
+
+Table& table()
+{
+  static Table shared;
+  return shared;
+}
+
+void countChildren(benchmark::State& state)
+{
+  state.SetItemsProcessed(int64_t(state.iterations()) * kChildren);
+}
+
+// A new parent name for every tree added in the run.
+std::string nextTreeName()
+{
+  static int added = 0;
+  return "Added" + std::to_string(++added);
+}
+
+void OrvickAddChildren(benchmark::State& state)
+{
+  Tree& shared = tree();
+  for (auto _ : state)
+    shared.addTree(nextTreeName().c_str());
+  countChildren(state);
+}
+
+void SQLiteAddChildren(benchmark::State& state)
+{
+  Table& shared = table();
+  for (auto _ : state)
+    shared.addTree(nextTreeName().c_str());
+  countChildren(state);
+}
+
+void OrvickFindByName(benchmark::State& state)
+{
+  Tree& shared = tree();
+  xcptref<SmartObject> const parent = shared.top->getChildWithName("Lookup");
+  for (auto _ : state) {
+    pessimistic_scheme.begin_transaction();
+    {
+      xcptref<SmartObject>::ReadAccess read(parent);
+      for (std::string const& name : names().shuffled)
+        if (read->getChildWithName(name.c_str()).isNull())
+          state.SkipWithError("a child is missing");
+    }
+    pessimistic_scheme.end_transaction();
+  }
+  countChildren(state);
+}
+
+void SQLiteFindByName(benchmark::State& state)
+{
+  Table& shared = table();
+  int64_t parent = 0;
+  int64_t value = 0;
+  shared.find(0, "Lookup", parent, value);
+  for (auto _ : state) {
+    shared.exec("BEGIN");
+    for (std::string const& name : names().shuffled) {
+      int64_t id = 0;
+      if (!shared.find(parent, name.c_str(), id, value))
+        state.SkipWithError("a child is missing");
+    }
+    shared.exec("COMMIT");
+  }
+  countChildren(state);
+}
+
+void OrvickReadByPath(benchmark::State& state)
+{
+  Tree& shared = tree();
+  uint64_t sum = 0;
+  for (auto _ : state) {
+    pessimistic_scheme.begin_transaction();
+    {
+      xcptref<SmartObject>::ReadAccess read(shared.top);
+      for (std::string const& path : names().paths)
+        sum += read->getUint32(path.c_str());
+    }
+    pessimistic_scheme.end_transaction();
+  }
+  benchmark::DoNotOptimize(sum);
+  countChildren(state);
+}
+
+void SQLiteReadByPath(benchmark::State& state)
+{
+  Table& shared = table();
+  uint64_t sum = 0;
+  for (auto _ : state) {
+    shared.exec("BEGIN");
+    for (std::string const& name : names().shuffled) {
+      int64_t parent = 0;
+      int64_t id = 0;
+      int64_t value = 0;
+      if (!shared.find(0, "Lookup", parent, value) || !shared.find(parent, name.c_str(), id, value))
+        state.SkipWithError("a child is missing");
+      sum += uint64_t(value);
+    }
+    shared.exec("COMMIT");
+  }
+  benchmark::DoNotOptimize(sum);
+  countChildren(state);
+}
+
+BENCHMARK(OrvickAddChildren)->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SQLiteAddChildren)->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrvickFindByName)->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SQLiteFindByName)->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(OrvickReadByPath)->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SQLiteReadByPath)->Iterations(1)->Repetitions(kRepetitions)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  return RunAndCompare(argc, argv,
+                       {{"adding 100,000 children", "OrvickAddChildren", "SQLiteAddChildren"},
+                        {"finding 100,000 by name", "OrvickFindByName", "SQLiteFindByName"},
+                        {"reading 100,000 values by path", "OrvickReadByPath", "SQLiteReadByPath"}});
+}
