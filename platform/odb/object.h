@@ -84,6 +84,7 @@ private:
   uint8_t server_lock = 0;
   uint8_t server_pending = 0;
   uint8_t pending_status = 0;
+  bool pending_promotion = false;
   bool revoke_asked = false;
 };
 

@@ -261,8 +261,8 @@ void obj_storage::forget(object_handle* handle)
   if (found != handles.end() && found->second == handle)
     handles.erase(found);
   if (handle->server_lock != wire::lock_none) {
+    give_up(handle->opid, handle->server_lock);
     handle->server_lock = wire::lock_none;
-    pending_release.push_back(handle->opid);
   }
 }
 
@@ -367,7 +367,7 @@ void obj_storage::take_lock(object_handle* handle, uint8_t mode, uint64_t versio
     return;
   if (handle->is_resident() && handle->version != version) {
     if (handle->readers != 0 || handle->writer != nullptr) {
-      pending_release.push_back(handle->opid);
+      give_up(handle->opid, mode);
       return;
     }
     ++handle->count;
@@ -376,7 +376,7 @@ void obj_storage::take_lock(object_handle* handle, uint8_t mode, uint64_t versio
       materialize(handle, class_id, record, version);
     } catch (...) {
       object_handle::release(handle);
-      pending_release.push_back(handle->opid);
+      give_up(handle->opid, mode);
       throw;
     }
     object_handle::release(handle);
@@ -388,7 +388,7 @@ void obj_storage::forget_neighbours()
 {
   for (auto const& [index, record] : neighbours) {
     if (record.lock != wire::lock_none && !find_handle(index))
-      pending_release.push_back(index);
+      give_up(index, record.lock);
   }
   neighbours.clear();
 }
@@ -409,7 +409,7 @@ void obj_storage::receive_objects(std::string_view answer, std::vector<uint32_t>
       break;
     if (class_id == 0) {
       if (lock != wire::lock_none)
-        pending_release.push_back(index);
+        give_up(index, lock);
       continue;
     }
     bool const requested = i < asked.size() && asked[i] == index;
@@ -428,7 +428,7 @@ void obj_storage::receive_objects(std::string_view answer, std::vector<uint32_t>
       } catch (...) {
         object_handle::release(handle);
         if (lock != wire::lock_none)
-          pending_release.push_back(index);
+          give_up(index, lock);
         if (requested)
           throw;
         continue;
@@ -459,7 +459,7 @@ void obj_storage::use_neighbour(object_handle* handle,
     materialize(handle, record.class_id, record.record, record.version);
   } catch (...) {
     if (record.lock != wire::lock_none)
-      pending_release.push_back(handle->opid);
+      give_up(handle->opid, record.lock);
     throw;
   }
   if (record.lock != wire::lock_none && handle->server_pending == wire::lock_none &&
@@ -645,6 +645,7 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
       fail_connection("the storage server sent a malformed answer");
     if (status == wire::lock_queued) {
       handle->server_pending = mode;
+      handle->pending_promotion = promotion;
       handle->pending_status = status_unsettled;
       ++handle->count; // the outcome finds the handle
       while (handle->pending_status == status_unsettled) {
@@ -675,6 +676,11 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
         materialize(handle, class_id, record, version);
       }
       handle->server_lock = std::max(handle->server_lock, mode);
+      // Taken without a transaction lock (to make an image current): nothing would give it
+      // back later, so a lock that others already wait for goes now.
+      if (handle->revoke_asked && handle->readers == 0 && handle->writer == nullptr &&
+          give_back(handle))
+        flush_releases();
       return;
     case wire::lock_deadlock:
       throw odb_lock_error(odb_lock_error::deadlock, object_name(handle->opid));
@@ -690,13 +696,16 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
   }
 }
 
+// The server may hold a lock for the session that this process did not take up (one that came
+// with a record while a request was under way), so a lock it asks for goes back whatever the
+// handle says.
 bool obj_storage::give_back(object_handle* handle)
 {
+  if (handle->server_pending != wire::lock_none)
+    return false; // the transaction that waits for it gives it back at its end
   handle->revoke_asked = false;
-  if (handle->server_lock == wire::lock_none || handle->server_pending != wire::lock_none)
-    return false;
+  give_up(handle->opid, handle->server_lock ? handle->server_lock : uint8_t(wire::lock_write));
   handle->server_lock = wire::lock_none;
-  pending_release.push_back(handle->opid);
   return true;
 }
 
@@ -706,8 +715,10 @@ void obj_storage::flush_releases()
     return;
   wire::writer out;
   out.u32(static_cast<uint32_t>(pending_release.size()));
-  for (uint32_t index : pending_release)
+  for (auto const& [index, mode] : pending_release) {
     out.u32(index);
+    out.u8(mode);
+  }
   pending_release.clear();
   send_only(wire::release, out.bytes);
 }
@@ -769,22 +780,36 @@ void obj_storage::report_gc_roots(uint64_t collection)
 
 // ---- what the server tells unasked
 
+// A lock that a transaction of this process works under goes back when that transaction ends.
+// A task that waits for the write lock does not work under the read lock yet (unless it holds
+// the read lock in its transaction), so that one goes back at once: two sessions that both
+// wait to write what both had read would otherwise wait for each other.
 void obj_storage::on_revoke(uint32_t index)
 {
+
   auto early = neighbours.find(index);
   if (early != neighbours.end() && early->second.lock != wire::lock_none) {
+    give_up(index, early->second.lock);
     neighbours.erase(early);
-    pending_release.push_back(index);
     return;
   }
   object_handle* handle = find_handle(index);
   if (!handle) {
-    pending_release.push_back(index); // given back already, or about to be
+    give_up(index, wire::lock_write); // given back already, or about to be
     return;
   }
-  bool const in_use = handle->readers != 0 || handle->writer != nullptr ||
-                      handle->server_pending != wire::lock_none;
-  if (in_use)
+  if (handle->server_pending != wire::lock_none) {
+    if (handle->pending_status == status_unsettled && !handle->pending_promotion) {
+      if (handle->server_lock != wire::lock_none) {
+        give_up(index, handle->server_lock);
+        handle->server_lock = wire::lock_none;
+      }
+    } else {
+      handle->revoke_asked = true; // granted, and about to be worked under
+    }
+    return;
+  }
+  if (handle->readers != 0 || handle->writer != nullptr)
     handle->revoke_asked = true;
   else
     give_back(handle);
@@ -802,7 +827,7 @@ void obj_storage::on_lock_result(uint32_t index, uint8_t status, uint64_t versio
   }
   // Nobody waits for it any more.
   if (status == wire::lock_granted)
-    pending_release.push_back(index);
+    give_up(index, wire::lock_write);
 }
 
 void obj_storage::lose_connection(std::string const& reason)

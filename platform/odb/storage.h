@@ -52,8 +52,8 @@ public:
   // Throws odb_lock_error when it cannot be had, odb_error for a lost connection or an object
   // that no longer exists. The caller holds the object monitor, which a wait gives up.
   void lock(object_handle* handle, uint8_t mode, bool promotion);
-  // Gives back the server lock of a handle that the server asked for (true when there was one to
-  // give); `flush_releases` sends what was given back. The caller holds the monitor.
+  // Gives back the server lock of a handle that the server asked for (false while a request for
+  // it is under way); `flush_releases` sends what was given back. The caller holds the monitor.
   bool give_back(object_handle* handle);
   void flush_releases();
   // Raises the event once when another session commits a change of the object (see object.h).
@@ -177,7 +177,9 @@ private:
   int notify_fd = -1;
   std::thread listener;
   bool closing = false;
-  std::vector<uint32_t> pending_release; // server locks given back, not yet sent
+  // Server locks given back and not yet sent: index and the mode this process held.
+  std::vector<std::pair<uint32_t, uint8_t>> pending_release;
+  void give_up(uint32_t index, uint8_t mode) { pending_release.emplace_back(index, mode); }
   std::unordered_map<uint32_t, std::vector<event*>> watches;
   uint64_t gc_started = 0; // the number of the last collection this session started
   uint64_t gc_finished = 0;

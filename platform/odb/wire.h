@@ -87,7 +87,8 @@ public:
     // A queued request is settled later by a lock_result on the second connection.
     lock = 30,
     lock_answer = 31,
-    // release (no answer): uint32 n, n x uint32 index: gives those locks back
+    // release (no answer): uint32 n, n x (uint32 index, uint8 mode): gives those locks back (a
+    // lock stronger than the mode, granted meanwhile, stays)
     release = 32,
     // revoke (second connection): uint32 n, n x uint32 index: others wait for these locks
     revoke = 33,

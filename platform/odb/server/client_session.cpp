@@ -119,10 +119,12 @@ void client_session::serve_notifications()
       }
     }
   }
+  // Once the session has ended, its request connection may be closed and its number reused.
   std::lock_guard<std::mutex> guard(lock);
+  if (!ended)
+    shutdown(request_fd, SHUT_RDWR);
   ended = true;
   outbox.clear();
-  shutdown(request_fd, SHUT_RDWR);
 }
 
 client_session::allocation const* client_session::find_allocation(uint32_t index) const

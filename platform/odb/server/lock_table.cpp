@@ -185,7 +185,7 @@ uint8_t lock_table::request(client_session& s, uint32_t index, uint8_t mode, boo
 
 void lock_table::withdraw(client_session& s, uint32_t index)
 {
-  release(s, {index});
+  release(s, {{index, wire::lock_write}});
 }
 
 bool lock_table::admit(client_session& s, uint32_t index, bool with_lock, uint8_t& held,
@@ -209,12 +209,13 @@ bool lock_table::admit(client_session& s, uint32_t index, bool with_lock, uint8_
   return true;
 }
 
-void lock_table::release(client_session& s, std::vector<uint32_t> const& indexes)
+void lock_table::release(client_session& s, std::vector<std::pair<uint32_t, uint8_t>> const& locks)
 {
   std::lock_guard<std::mutex> guard(lock);
-  for (uint32_t index : indexes) {
+  for (auto const& [index, mode] : locks) {
     auto mine = s.held.find(index);
-    if (mine == s.held.end())
+    // A read lock given back while a write lock was being granted stays a write lock.
+    if (mine == s.held.end() || (mine->second & 3) > mode)
       continue;
     s.held.erase(mine);
     auto found = entries.find(index);

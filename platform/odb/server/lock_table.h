@@ -45,7 +45,9 @@ public:
   // (`held` is the mode the session then holds). False when the object is being collected
   // and must be sent as missing.
   bool admit(client_session& s, uint32_t index, bool with_lock, uint8_t& held, uint64_t& version);
-  void release(client_session& s, std::vector<uint32_t> const& indexes);
+  // Gives locks back: each index with the mode the client gave back (a stronger lock, granted
+  // meanwhile, stays).
+  void release(client_session& s, std::vector<std::pair<uint32_t, uint8_t>> const& locks);
   // Everything of a session that ends: its locks, waiting requests and watches.
   void release_all(client_session& s);
 

@@ -526,12 +526,21 @@ bool read_indexes(wire::reader& in, std::vector<uint32_t>& indexes)
 bool storage_session::on_release(std::string const& payload, std::string& reason)
 {
   wire::reader in(payload);
-  std::vector<uint32_t> indexes;
-  if (!read_indexes(in, indexes)) {
+  uint32_t const n = in.u32();
+  if (in.failed() || n > in.remaining() / 5) {
     reason = "malformed release";
     return false;
   }
-  storage.locks().release(*client, indexes);
+  std::vector<std::pair<uint32_t, uint8_t>> locks(n);
+  for (auto& [index, mode] : locks) {
+    index = in.u32();
+    mode = in.u8();
+  }
+  if (!in.complete()) {
+    reason = "malformed release";
+    return false;
+  }
+  storage.locks().release(*client, locks);
   return true;
 }
 

@@ -92,7 +92,7 @@ OdbServer::~OdbServer()
     stop();
 }
 
-void OdbServer::start()
+void OdbServer::start(std::vector<std::string> const& options)
 {
   ASSERT_LT(pid, 0) << "the server runs already";
   int output[2];
@@ -101,7 +101,9 @@ void OdbServer::start()
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::vector<std::string> arguments{MARLOBASE2_PATH, config};
+  std::vector<std::string> arguments{MARLOBASE2_PATH};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  arguments.push_back(config);
   std::vector<char*> argv = argumentVector(arguments);
   int const spawned = posix_spawn(&pid, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -110,7 +112,7 @@ void OdbServer::start()
   bool const ready = waitForLine(output[0], "Marlobase2 ready");
   close(output[0]);
   if (!ready) {
-    kill(pid, SIGKILL);
+    ::kill(pid, SIGKILL);
     waitFor(pid);
     pid = -1;
     FAIL() << "Marlobase2 did not get ready";
@@ -121,10 +123,19 @@ int OdbServer::stop()
 {
   if (pid <= 0)
     return -1;
-  kill(pid, SIGTERM);
+  ::kill(pid, SIGTERM);
   int const status = waitFor(pid);
   pid = -1;
   return status;
+}
+
+void OdbServer::kill()
+{
+  if (pid <= 0)
+    return;
+  ::kill(pid, SIGKILL);
+  waitFor(pid);
+  pid = -1;
 }
 
 int OdbServer::runServer(std::vector<std::string> const& arguments, std::string& errors)

@@ -14,10 +14,13 @@ public:
   OdbServer(OdbServer const&) = delete;
   OdbServer& operator=(OdbServer const&) = delete;
 
-  // Starts the server and waits until it listens; a failed start fails the test.
-  void start();
+  // Starts the server (with these arguments before the configuration) and waits until it
+  // listens; a failed start fails the test.
+  void start(std::vector<std::string> const& options = {});
   // Stops it (SIGTERM) and waits for it; returns its exit status.
   int stop();
+  // Ends it at once (SIGKILL), as a crash would, and waits for it.
+  void kill();
 
   std::string const& configPath() const { return config; }
   std::string const& folder() const { return directory; }
