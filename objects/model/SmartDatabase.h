@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/odb/database.h"
+
+class SmartCacheManager;
+class SmartManager;
+
+// The GOODS database of one session: attaching a task gives it the session's one cache
+// manager, so that the task's writes reach the session's transaction checks.
+class SmartDatabase : public database
+{
+public:
+  explicit SmartDatabase(SmartManager& session) : session(&session) {}
+  ~SmartDatabase() override;
+
+  void attach() override;
+  // Null until the first attach.
+  SmartCacheManager* getCacheManager() const { return cacheManager; }
+
+private:
+  SmartManager* session;
+  // Made by the first attach; tasks may still hold it in their slots, so it lives as long as
+  // the database.
+  SmartCacheManager* cacheManager = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartFactory.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartRoot.h"
+#include "objects/model/SmartTransaction.h"
+#include "platform/odb/tests/OdbServer.h"
+#include "tests/support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The SmartException that call throws, as number and text; {0, ""} when it throws none.
+template <typename Call>
+std::pair<uint32_t, std::string> failure(Call call)
+{
+  try {
+    call();
+  } catch (SmartException const& e) {
+    return {e.getErrorID(), e.what()};
+  }
+  return {0, ""};
+}
+
+// Restores the process-wide connect settings that a test changes.
+class ConnectSettings
+{
+public:
+  ConnectSettings() = default;
+  ~ConnectSettings()
+  {
+    SmartManager::SetNumConnectAttempts(attempts);
+    SmartManager::MconnectRetrySeconds = retry;
+  }
+
+private:
+  uint32_t attempts = SmartManager::MnumConnectAttempts;
+  uint32_t retry = SmartManager::MconnectRetrySeconds;
+};
+
+} // namespace
+
+TEST(SmartManagerTest, ConnectsThroughTheConfigurationFileAndReachesTheRoot)
+{
+  SmartManager::Initialize();
+  SmartManager::Initialize();
+  EXPECT_TRUE(SmartManager::Minitialized);
+  OdbServer server;
+  SmartManager session;
+  EXPECT_STREQ(session.getDBconfigFilePath(), "");
+  session.connect(server.configPath().c_str(), false, nullptr);
+  EXPECT_EQ(session.getDBconfigFilePath(), server.configPath());
+  EXPECT_EQ(session.getNumStorages(), 1u);
+
+  xcptref<SmartRoot> const root = session.getRoot();
+  EXPECT_TRUE(root->isOfType("SmartRoot"));
+  EXPECT_TRUE(root->isDerivedFrom("SmartObject"));
+  EXPECT_EQ(session.getRoot(), root);
+  EXPECT_EQ(session.getObject(""), xcptref<SmartObject>(root));
+  EXPECT_EQ(session.getObject(static_cast<char const*>(nullptr)), xcptref<SmartObject>(root));
+  EXPECT_FALSE(session.getObject("nothing~here"));
+  EXPECT_EQ(session.getObjectID("nothing"), 0u);
+
+  // A second session on the same database finds the same stored root and children.
+  {
+    SmartTransaction adding(session);
+    modify(session.getRoot())->addChild("a", xcptref<SmartObject>(new SmartObject()));
+  }
+  uint64_t const id = session.getObjectID("a");
+  EXPECT_NE(id, 0u);
+  SmartManager other;
+  other.connect(server.configPath().c_str(), false, nullptr);
+  EXPECT_TRUE(other.getRoot()->isOfType("SmartRoot"));
+  xcptref<SmartObject> const found = other.getObject(id);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(other.getObject("a"), found);
+  EXPECT_EQ(SmartObject::GetObjectID(found), id);
+}
+
+TEST(SmartManagerTest, FindingByIdentifierRefusesOtherStoragesAndTheClassDefinitions)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  struct Case {
+    uint64_t id;
+    uint32_t error;
+    char const* text;
+  } const cases[] = {
+    {(uint64_t(1) << 32) + 70000, 7, "Object ID 1:70000 specifies a non-existent storage."},
+    {(uint64_t(65537) << 32) + 3, 7, "Object ID 1:3 specifies a non-existent storage."},
+    {65535, 14, "Object ID 0:65535 is trying to retrieve an object from the class definition domain [0 .. 65536)."},
+    {(uint64_t(65536) << 32) + 1, 14,
+     "Object ID 0:1 is trying to retrieve an object from the class definition domain [0 .. 65536)."},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(failure([&] { session.getObject(c.id); }), std::make_pair(c.error, std::string(c.text)));
+  }
+}
+
+TEST(SmartManagerTest, AnUnconnectedSessionRefusesEveryOperation)
+{
+  SmartManager session;
+  std::pair<uint32_t, std::string> const uninitialized = {
+    4, "The operation failed because the client is not connected to the database server."};
+  EXPECT_EQ(failure([&] { session.getRoot(); }), uninitialized);
+  EXPECT_EQ(failure([&] { session.getObject("a"); }), uninitialized);
+  EXPECT_EQ(failure([&] { session.getObject(uint64_t(70000)); }), uninitialized);
+  EXPECT_EQ(failure([&] { session.attach(); }), uninitialized);
+  EXPECT_EQ(failure([&] { session.getNumStorages(); }), uninitialized);
+}
+
+TEST(SmartManagerTest, ConnectFailsWithError5WhenNoServerAnswers)
+{
+  ConnectSettings restored;
+  SmartManager::MconnectRetrySeconds = 0;
+  std::string const folder = TestFolder::make("noserver");
+  std::string const config = folder + "/db.cfg";
+  TestFolder::writeFile(config, "1\n0:127.0.0.1:" + std::to_string(freeLoopbackPort()) + "\n");
+  // A valid token, so that the attempts really go to the silent port.
+  TestFolder::writeFile(folder + "/db.token", "0123456789abcdef0123456789abcdef\n");
+  ASSERT_EQ(chmod((folder + "/db.token").c_str(), 0600), 0);
+  std::pair<uint32_t, std::string> const refused = {5, "Unable to connect to database server."};
+  for (uint32_t attempts : {0u, 1u, 3u}) {
+    SCOPED_TRACE(attempts);
+    SmartManager::SetNumConnectAttempts(attempts);
+    SmartManager session;
+    EXPECT_EQ(failure([&] { session.connect(config.c_str(), false, nullptr); }), refused);
+    EXPECT_STREQ(session.getDBconfigFilePath(), "");
+  }
+
+  // A failed connect also ends the connection that the session had.
+  OdbServer server;
+  SmartManager::SetNumConnectAttempts(1);
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  EXPECT_EQ(failure([&] { session.connect(config.c_str(), false, nullptr); }), refused);
+  EXPECT_STREQ(session.getDBconfigFilePath(), "");
+}
+
+TEST(SmartManagerTest, DataLibrariesLoadOnceFromTheInstallationsSmartlibFolder)
+{
+  auto const made = [] { return std::unique_ptr<SmartObject>(SmartObject::Mfactory.createOfType("SmartLibTestRecord")); };
+  EXPECT_FALSE(made());
+  OdbServer server;
+  SmartManager first;
+  first.connect(server.configPath().c_str(), true, nullptr);
+  EXPECT_TRUE(SmartManager::MdataLibraries.isLoaded());
+  auto const record = made();
+  ASSERT_TRUE(record);
+  EXPECT_TRUE(record->isOfType("SmartLibTestRecord"));
+
+  SmartManager second;
+  second.connect(server.configPath().c_str(), true, "other");
+  EXPECT_EQ(SmartManager::MdataLibraries.getLength(), 1u);
+}
