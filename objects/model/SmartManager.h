@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+class SmartData;
 class SmartDatabase;
+class SmartPath;
 class SmartObject;
 class SmartRoot;
 class database;
@@ -48,6 +50,55 @@ public:
   // 0 when there is no object at path.
   uint64_t getObjectID(char const* path);
 
+  // Values by path, read from the root: with a default when nothing is stored there, and
+  // without one, throwing SmartException when nothing is stored there.
+  bool get(char const* path, SmartData& value, SmartData const& defaultValue) const;
+  void get(char const* path, SmartData& value) const;
+  bool getBoolean(char const* path, bool defaultValue) const;
+  double getDouble(char const* path, double defaultValue) const;
+  float getFloat(char const* path, float defaultValue) const;
+  int8_t getSint8(char const* path, int8_t defaultValue) const;
+  int16_t getSint16(char const* path, int16_t defaultValue) const;
+  int32_t getSint32(char const* path, int32_t defaultValue) const;
+  int64_t getSint64(char const* path, int64_t defaultValue) const;
+  uint8_t getUint8(char const* path, uint8_t defaultValue) const;
+  uint16_t getUint16(char const* path, uint16_t defaultValue) const;
+  uint32_t getUint32(char const* path, uint32_t defaultValue) const;
+  uint64_t getUint64(char const* path, uint64_t defaultValue) const;
+  XString getXString(char const* path, char const* defaultValue) const;
+  bool getBoolean(char const* path) const;
+  double getDouble(char const* path) const;
+  float getFloat(char const* path) const;
+  int8_t getSint8(char const* path) const;
+  int16_t getSint16(char const* path) const;
+  int32_t getSint32(char const* path) const;
+  int64_t getSint64(char const* path) const;
+  uint8_t getUint8(char const* path) const;
+  uint16_t getUint16(char const* path) const;
+  uint32_t getUint32(char const* path) const;
+  uint64_t getUint64(char const* path) const;
+  XString getXString(char const* path) const;
+
+  // Values by path, stored at the last branch; the missing nodes above it are made as plain
+  // SmartObjects. A SmartException on the way comes out with the path and value in its text.
+  void set(char const* path, bool value);
+  void set(char const* path, double value);
+  void set(char const* path, float value);
+  void set(char const* path, int8_t value);
+  void set(char const* path, int16_t value);
+  void set(char const* path, int32_t value);
+  void set(char const* path, int64_t value);
+  void set(char const* path, uint8_t value);
+  void set(char const* path, uint16_t value);
+  void set(char const* path, uint32_t value);
+  void set(char const* path, uint64_t value);
+  void set(char const* path, char const* value);
+  // A value of type None.
+  void set(char const* path);
+  void set(char const* path, SmartData const& value);
+  // Links node at path.
+  void set(char const* path, xcptref<SmartObject> node);
+
   static SmartLibraries MdataLibraries;
   static bool Minitialized;
   static uint32_t MnumConnectAttempts;
@@ -62,6 +113,8 @@ protected:
   // Throws SmartException 4 when the session has no database.
   virtual void verifyIsInitialized() const;
   void freeDB();
+  // The parent of path's last branch, made where missing; path keeps only its last branch.
+  xcptref<SmartObject> createParents(SmartPath& path);
 
 private:
   XString configPath;

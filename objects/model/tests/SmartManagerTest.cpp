@@ -1,3 +1,4 @@
+#include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartFactory.h"
 #include "objects/model/SmartManager.h"
@@ -160,4 +161,44 @@ TEST(SmartManagerTest, DataLibrariesLoadOnceFromTheInstallationsSmartlibFolder)
   SmartManager second;
   second.connect(server.configPath().c_str(), true, "other");
   EXPECT_EQ(SmartManager::MdataLibraries.getLength(), 1u);
+}
+
+TEST(SmartManagerTest, ValuesByPathAreSetBelowParentsMadeOnTheWayAndReadBack)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  {
+    SmartTransaction writing(session);
+    session.set("config~server~port", uint32_t(6100));
+    session.set("config~server~host", "localhost");
+    session.set("config~ratio", 0.25);
+    session.set("config~enabled", true);
+    session.set("config~offset", int64_t(-9000000000));
+    session.set("config~none");
+  }
+  SmartManager reader;
+  reader.connect(server.configPath().c_str(), false, nullptr);
+  EXPECT_EQ(reader.getUint32("config~server~port"), 6100u);
+  EXPECT_STREQ(reader.getXString("config~server~host"), "localhost");
+  EXPECT_DOUBLE_EQ(reader.getDouble("config~ratio", 0), 0.25);
+  EXPECT_TRUE(reader.getBoolean("config~enabled"));
+  EXPECT_EQ(reader.getSint64("config~offset"), -9000000000);
+  EXPECT_EQ(reader.getUint16("config~absent", 7), 7);
+  EXPECT_STREQ(reader.getXString("config~absent", "dflt"), "dflt");
+  EXPECT_TRUE(reader.getObject("config~server")->isOfType("SmartObject"));
+  SmartData value;
+  EXPECT_FALSE(reader.get("config~absent", value, SmartData(uint32_t(3))));
+  EXPECT_TRUE(reader.get("config~server~port", value, SmartData(uint32_t(3))));
+  EXPECT_STREQ(value.getString(), "6100");
+  EXPECT_NE(failure([&] { reader.getUint32("config~absent"); }).first, 0u);
+
+  // A refused store names the path and the value ahead of the cause, keeping its number.
+  auto const refused = failure([&] {
+    SmartTransaction writing(session);
+    session.set("", uint32_t(1));
+  });
+  EXPECT_NE(refused.first, 0u);
+  EXPECT_EQ(refused.second.rfind("Database error while attempting to set \"\" to the value \"1\":  ", 0), 0u)
+    << refused.second;
 }
