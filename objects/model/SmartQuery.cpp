@@ -1,0 +1,209 @@
+#include "objects/model/SmartQuery.h"
+
+#include "objects/model/SmartManager.h"
+#include "utility/XString.h"
+
+#include <cctype>
+#include <cstring>
+
+SMART_REGISTER_CLASS(SmartQueryElement)
+SMART_REGISTER_CLASS(SmartQuery)
+
+namespace
+{
+// The first position from which value matches candidate byte for byte, ignoring case; -1 when
+// there is none.
+long findIgnoringCase(char const* candidate, char const* value)
+{
+  size_t const length = std::strlen(candidate);
+  size_t const wanted = std::strlen(value);
+  for (size_t start = 0; start + wanted <= length; ++start) {
+    size_t i = 0;
+    while (i < wanted && std::toupper(static_cast<unsigned char>(candidate[start + i])) ==
+                           std::toupper(static_cast<unsigned char>(value[i])))
+      ++i;
+    if (i == wanted)
+      return long(start);
+  }
+  return -1;
+}
+
+XString elementName(uint32_t i)
+{
+  XString name(SmartQuery::kElement);
+  name << "_" << i;
+  return name;
+}
+
+// The element's path read through reader, upper-cased; empty path: no candidate.
+template <typename Read>
+bool evaluateAt(SmartQueryElement const& element, Read read)
+{
+  XString const path = element.getXString(SmartQueryElement::kElementName, "");
+  if (path.isEmpty())
+    return false;
+  XString candidate = read(path);
+  candidate.toUpper();
+  return element.evaluate(candidate);
+}
+}
+
+bool SmartQueryElement::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+void SmartQueryElement::setElementName(char const* path)
+{
+  setValue(kElementName, path);
+}
+
+XString SmartQueryElement::getElementName()
+{
+  return getXString(kElementName, "");
+}
+
+void SmartQueryElement::setLogic(LogicType logic)
+{
+  setValue(kLogic, uint32_t(logic));
+}
+
+SmartQueryElement::LogicType SmartQueryElement::getLogic()
+{
+  return LogicType(getUint32(kLogic, 0));
+}
+
+void SmartQueryElement::setOperator(OperatorType op)
+{
+  setValue(kOperator, uint32_t(op));
+}
+
+SmartQueryElement::OperatorType SmartQueryElement::getOperator()
+{
+  return OperatorType(getUint32(kOperator, 0));
+}
+
+void SmartQueryElement::setQueryValue(char const* value)
+{
+  setValue(kValue, value);
+}
+
+XString SmartQueryElement::getQueryValue()
+{
+  return getXString(kValue, "");
+}
+
+bool SmartQueryElement::hasExplicitValue() const
+{
+  return getChildWithName(kValue) && std::strcmp(getXString(kValue, ""), "value") != 0;
+}
+
+bool SmartQueryElement::evaluate(XString& candidate) const
+{
+  XString value = getXString(kValue, "");
+  if (std::strcmp(value, "*") == 0)
+    return true;
+  if (value.isEmpty() || candidate.isEmpty())
+    return false;
+  value.toUpper();
+  int const order = std::strcmp(candidate, value);
+  switch (getUint32(kOperator, 0)) {
+  case kLess:
+    return order < 0;
+  case kGreater:
+    return order > 0;
+  case kEqual:
+    return order == 0;
+  case kNotEqual:
+    return order != 0;
+  case kGreaterOrEqual:
+    return order >= 0;
+  case kLessOrEqual:
+    return order <= 0;
+  case kBeginsWith:
+    return findIgnoringCase(candidate, value) == 0;
+  case kContains:
+    return findIgnoringCase(candidate, value) >= 0;
+  default:
+    return false;
+  }
+}
+
+bool SmartQueryElement::evaluate(xcptref<SmartObject> object) const
+{
+  return evaluateAt(*this, [&](char const* path) { return object->getXString(path, ""); });
+}
+
+bool SmartQueryElement::evaluate(SmartManager& session) const
+{
+  return evaluateAt(*this, [&](char const* path) { return session.getXString(path, ""); });
+}
+
+bool SmartQuery::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+void SmartQuery::addElement(xcptref<SmartQueryElement> element)
+{
+  uint32_t const n = getUint32(kCount, 0);
+  addChild(elementName(n), element);
+  setValue(kCount, n + 1);
+}
+
+xcptref<SmartQueryElement> SmartQuery::getElement(uint32_t i)
+{
+  if (i >= getUint32(kCount, 0))
+    return nullptr;
+  return getChildWithName(elementName(i));
+}
+
+bool SmartQuery::evaluate(xcptref<SmartObject> object) const
+{
+  return evaluate(object, nullptr, nullptr);
+}
+
+bool SmartQuery::evaluate(SmartManager& session) const
+{
+  return evaluate(nullptr, &session, nullptr);
+}
+
+bool SmartQuery::evaluate(XString& candidate) const
+{
+  return evaluate(nullptr, nullptr, &candidate);
+}
+
+bool SmartQuery::evaluate(xcptref<SmartObject> object, SmartManager* session, XString* candidate) const
+{
+  bool result = false;
+  uint32_t logic = SmartQueryElement::kAnd;
+  for (uint32_t i = 0;; ++i) {
+    xcptref<SmartQueryElement> const element = getChildWithName(elementName(i));
+    if (!element)
+      break;
+    bool passed;
+    {
+      xcptref<SmartQueryElement>::WriteAccess testing(element);
+      passed = candidate ? testing->evaluate(*candidate) : session ? testing->evaluate(*session) : testing->evaluate(object);
+    }
+    if (i == 0)
+      result = passed;
+    else if (logic == SmartQueryElement::kAnd)
+      result = result && passed;
+    else if (logic == SmartQueryElement::kOr)
+      result = result || passed;
+    logic = element->getUint32(SmartQueryElement::kLogic, 0);
+  }
+  lastResult = result;
+  return result;
+}
+
+void SmartQuery::setAllQueryValues(char const* value)
+{
+  for (uint32_t i = 0;; ++i) {
+    xcptref<SmartQueryElement> const element = getElement(i);
+    if (!element || element->hasExplicitValue())
+      return;
+    modify(element)->setQueryValue(value);
+  }
+}
