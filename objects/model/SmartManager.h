@@ -10,6 +10,7 @@ class SmartDatabase;
 class SmartPath;
 class SmartObject;
 class SmartRoot;
+class XStringList;
 class database;
 
 // A session on one database: connects to the storage servers that a configuration file
@@ -39,6 +40,19 @@ public:
   virtual char const* getDBconfigFilePath() const;
 
   uint32_t getNumStorages() const;
+  uint32_t getLeastUsedStorage();
+  // The storage number is taken modulo 65536.
+  uint64_t getStorageUsage(uint32_t storage);
+  // obj will be stored in that storage.
+  void attachToStorage(xcptref<SmartObject> obj, uint32_t storage);
+  void attachToLeastUsedStorage(xcptref<SmartObject> obj);
+  uint64_t getNumBytesFromDatabase();
+  uint64_t getNumBytesToDatabase();
+  uint64_t getNumBytesFromStorage(uint32_t storage);
+  uint64_t getNumBytesToStorage(uint32_t storage);
+  void clearNumBytesFromDatabase();
+  void clearNumBytesFromStorage(uint32_t storage);
+  bool startGarbageCollection();
 
   // The root of storage 0, made a SmartRoot the first time the database is reached.
   xcptref<SmartRoot> getRoot() const;
@@ -49,6 +63,20 @@ public:
   xcptref<SmartObject> getObject(uint64_t id);
   // 0 when there is no object at path.
   uint64_t getObjectID(char const* path);
+  // The object at path, made of the class named type (missing parents as None values) when
+  // there is none.
+  xcptref<SmartObject> getNoFail(char const* path, char const* type);
+  // 0 when there is no object at path.
+  uint32_t getNumChildren(char const* path);
+  // Both throw SmartException for a missing path.
+  XString getChildName(char const* path, uint32_t i);
+  void getChildNames(char const* path, XStringList& names);
+  // Adds obj under path's parent (made when missing) with a unique name from the last branch.
+  void addUnique(char const* path, xcptref<SmartObject> obj);
+  // The text form of the value at path; throws when there is none.
+  void copyAsStringTo(char const* path, XString& out) const;
+  // A deep clone of the branch at from, set at to.
+  void copyBranch(char const* from, char const* to);
 
   // Values by path, read from the root: with a default when nothing is stored there, and
   // without one, throwing SmartException when nothing is stored there.
@@ -98,6 +126,9 @@ public:
   void set(char const* path, SmartData const& value);
   // Links node at path.
   void set(char const* path, xcptref<SmartObject> node);
+  // text read as a value of that SmartData::Type; numbers may carry "," as thousands
+  // separators where floating point, never in integers.
+  void set(char const* path, char const* text, int32_t type);
 
   static SmartLibraries MdataLibraries;
   static bool Minitialized;

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+#include "utility/XStringList.h"
+
 #include <memory>
 #include <string>
 
@@ -201,4 +203,59 @@ TEST(SmartManagerTest, ValuesByPathAreSetBelowParentsMadeOnTheWayAndReadBack)
   EXPECT_NE(refused.first, 0u);
   EXPECT_EQ(refused.second.rfind("Database error while attempting to set \"\" to the value \"1\":  ", 0), 0u)
     << refused.second;
+}
+
+TEST(SmartManagerTest, ValuesFromTextChildrenBranchCopiesAndCounters)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  SmartTransaction writing(session);
+  struct Case {
+    char const* text;
+    int32_t type;
+    char const* stored;
+  } const cases[] = {
+    {"True", SmartData::Boolean, "True"}, {"f", SmartData::Boolean, "False"}, {"2", SmartData::Boolean, "True"},
+    {"1,234.5", SmartData::Double, "1234.500000"}, {"-12", SmartData::Sint8, "-12"}, {"300", SmartData::Uint16, "300"},
+    {"-9000000000", SmartData::Sint64, "-9000000000"}, {"18446744073709551615", SmartData::Uint64, "18446744073709551615"},
+    {"a,b", SmartData::String, "a,b"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.text);
+    session.set("text~value", c.text, c.type);
+    EXPECT_STREQ(session.getXString("text~value", "?"), c.stored);
+  }
+  // Thousands separators pass in floating point only.
+  EXPECT_NE(failure([&] { session.set("text~value", "1,234", SmartData::Sint32); }).second, "");
+
+  xcptref<SmartObject> const made = session.getNoFail("made~here~leaf", "SmartRoot");
+  EXPECT_STREQ(made->getType(), "SmartRoot");
+  EXPECT_EQ(session.getNoFail("made~here~leaf", "SmartObject"), made);
+  session.addUnique("made~here~leaf", xcptref<SmartObject>(new SmartObject()));
+  session.addUnique("fresh~item", xcptref<SmartObject>(new SmartObject()));
+  EXPECT_EQ(session.getNumChildren("made~here"), 2u);
+  EXPECT_EQ(session.getNumChildren("fresh"), 1u);
+  EXPECT_EQ(session.getNumChildren("absent"), 0u);
+  XStringList names;
+  session.getChildNames("made~here", names);
+  EXPECT_EQ(names.getLength(), 2u);
+  EXPECT_STREQ(session.getChildName("made~here", 0), "leaf");
+  EXPECT_EQ(failure([&] { session.getChildName("absent", 0); }).first, failure([] {
+              SmartException::ThrowNonExistentPath("absent");
+            }).first);
+
+  session.set("text~value", uint32_t(5));
+  session.copyBranch("text", "copy");
+  EXPECT_EQ(session.getUint32("copy~value"), 5u);
+  EXPECT_NE(session.getObject("copy"), session.getObject("text"));
+  XString text;
+  session.copyAsStringTo("copy~value", text);
+  EXPECT_STREQ(text, "5");
+
+  EXPECT_EQ(session.getLeastUsedStorage(), 0u);
+  EXPECT_GT(session.getNumBytesFromDatabase() + session.getNumBytesToDatabase(), 0u);
+  session.clearNumBytesFromDatabase();
+  EXPECT_EQ(session.getNumBytesFromStorage(0), 0u);
+  EXPECT_EQ(session.getNumBytesToStorage(0), 0u);
 }
