@@ -15,22 +15,25 @@
 namespace {
 
 // Freeing an object releases its references, which may free further objects: a long chain of
-// transient objects is freed in a loop, not by recursion.
-thread_local std::vector<object*> doomed;
-thread_local bool freeing = false;
+// transient objects is freed in a loop, not by recursion. The list lives in the outermost call,
+// so that images freed while the thread ends (by its transaction's destructor) find it whatever
+// the order in which the thread's own variables go.
+thread_local std::vector<object*>* doomed = nullptr;
 
 void free_image(object* image)
 {
-  doomed.push_back(image);
-  if (freeing)
+  if (doomed) {
+    doomed->push_back(image);
     return;
-  freeing = true;
-  while (!doomed.empty()) {
-    object* next = doomed.back();
-    doomed.pop_back();
+  }
+  std::vector<object*> queue{image};
+  doomed = &queue;
+  while (!queue.empty()) {
+    object* next = queue.back();
+    queue.pop_back();
     delete next;
   }
-  freeing = false;
+  doomed = nullptr;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/odb/tests/OdbServer.h"
 
+#include "platform/odb/database.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,15 @@ int OdbServer::runTestInOtherProcess(std::string const& testName) const
   if (posix_spawn(&child, self, nullptr, nullptr, argv.data(), envp.data()) != 0)
     return -1;
   return waitFor(child);
+}
+
+bool openAll(OdbServer const& server, std::initializer_list<database*> sessions)
+{
+  bool all = true;
+  for (database* db : sessions) {
+    bool const opened = db->open(server.configPath().c_str()) != 0;
+    EXPECT_TRUE(opened) << server.configPath();
+    all = all && opened;
+  }
+  return all;
 }

@@ -2,6 +2,7 @@
 // A real Marlobase2 process for a test: a configuration with free loopback ports in a new
 // folder of the test's own, started on construction and stopped on destruction. Its data stays
 // in the folder across stop() and start().
+#include <initializer_list>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -41,3 +42,8 @@ private:
 
 // A port of 127.0.0.1 that nothing listens on at the moment.
 int freeLoopbackPort();
+
+class database;
+// Opens each database on the server's configuration; false (with a test failure) when one
+// does not open.
+bool openAll(OdbServer const& server, std::initializer_list<database*> sessions);

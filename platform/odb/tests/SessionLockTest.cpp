@@ -104,8 +104,7 @@ TEST(SessionLockTest, SessionsAndProcessesIncrementingOneCounterLoseNothing)
   }
   database first;
   database second;
-  ASSERT_NE(first.open(server.configPath().c_str()), 0);
-  ASSERT_NE(second.open(server.configPath().c_str()), 0);
+  ASSERT_TRUE(openAll(server, {&first, &second}));
   int otherProcess = -1;
   std::thread process(
     [&] { otherProcess = server.runTestInOtherProcess("SessionLockSecondProcess.DISABLED_Increments"); });
@@ -130,8 +129,7 @@ TEST(SessionLockTest, TwoSessionsThatPromoteReadLocksLoseNothing)
   }
   database first;
   database second;
-  ASSERT_NE(first.open(server.configPath().c_str()), 0);
-  ASSERT_NE(second.open(server.configPath().c_str()), 0);
+  ASSERT_TRUE(openAll(server, {&first, &second}));
   std::thread a([&] { incrementReadingFirst(first, "counter", increments); });
   std::thread b([&] { incrementReadingFirst(second, "counter", increments); });
   a.join();
@@ -144,8 +142,7 @@ TEST(SessionLockTest, TwoClientsMakingAFreshRootAgreeOnOne)
   OdbServer server;
   database first;
   database second;
-  ASSERT_NE(first.open(server.configPath().c_str()), 0);
-  ASSERT_NE(second.open(server.configPath().c_str()), 0);
+  ASSERT_TRUE(openAll(server, {&first, &second}));
   std::barrier bothRead(2);
   std::atomic<int> made{0};
   std::atomic<int> refused{0};
@@ -190,8 +187,7 @@ TEST(SessionLockTest, AWaitLongerThanTheLimitFailsAndTheLockComesLater)
   OdbServer server;
   database db;
   database other;
-  ASSERT_NE(db.open(server.configPath().c_str()), 0);
-  ASSERT_NE(other.open(server.configPath().c_str()), 0);
+  ASSERT_TRUE(openAll(server, {&db, &other}));
   ref<TestItem> item = addItem(db, "busy", 1);
   ref<TestItem> seenByOther = findItem(other, "busy");
   LockLimit shortWaits(200);
