@@ -180,3 +180,42 @@ TEST(SmartTransactionTest, TwoSessionsLockingOverlappingPathsTakeTurns)
   reader.connect(server.configPath().c_str(), false, nullptr);
   EXPECT_EQ(reader.getObject("a")->getUint32("count", 0), 2 * kRounds);
 }
+
+TEST(SmartTransactionTest, LockTakesTheLockersChildFirst)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  addChildren(session, {"a", "a~x", "a~x~y", "b"});
+  SmartCacheManager::MhierarchicalLockers.addLast("a");
+  XStringList paths("b", "a~x~y");
+  {
+    SmartTransaction locking(session, true, paths);
+    EXPECT_EQ(listed(paths), (std::vector<std::string>{"a~x", "a~x~y", "b"}));
+  }
+  SmartCacheManager::MhierarchicalLockers.clear();
+  session.detach();
+}
+
+TEST(SmartTransactionTest, EveryAttachedTaskSharesTheSessionsCacheManager)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  session.attach();
+  cache_manager* const mine = task_internals::tlsIndex;
+  ASSERT_NE(dynamic_cast<SmartCacheManager*>(mine), nullptr);
+  cache_manager* theirs = nullptr;
+  cache_manager* afterDetach = mine;
+  std::thread other([&] {
+    session.attach();
+    theirs = task_internals::tlsIndex;
+    session.detach();
+    afterDetach = task_internals::tlsIndex;
+  });
+  other.join();
+  EXPECT_EQ(theirs, mine);
+  EXPECT_EQ(afterDetach, nullptr);
+  EXPECT_EQ(task_internals::tlsIndex, mine);
+  session.detach();
+}
