@@ -90,7 +90,8 @@ database& SmartManager::db() const
 
 void SmartManager::verifyIsInitialized() const
 {
-  if (!session)
+  // A failed connect keeps its database object, which must not pass for a connection.
+  if (!session || !session->is_open())
     SmartException::ThrowDBuninitialized();
 }
 

@@ -146,6 +146,7 @@ TEST(SmartManagerTest, ConnectFailsWithError5WhenNoServerAnswers)
   session.connect(server.configPath().c_str(), false, nullptr);
   EXPECT_EQ(failure([&] { session.connect(config.c_str(), false, nullptr); }), refused);
   EXPECT_STREQ(session.getDBconfigFilePath(), "");
+  EXPECT_EQ(failure([&] { session.getRoot(); }).first, 4u);
 }
 
 TEST(SmartManagerTest, DataLibrariesLoadOnceFromTheInstallationsSmartlibFolder)
