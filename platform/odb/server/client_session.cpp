@@ -120,10 +120,12 @@ void client_session::serve_notifications()
     }
   }
   // Once the session has ended, its request connection may be closed and its number reused.
+  // Likewise the caller closes this connection next, so nobody may shut its number down after us.
   std::lock_guard<std::mutex> guard(lock);
   if (!ended)
     shutdown(request_fd, SHUT_RDWR);
   ended = true;
+  notify_fd = -1;
   outbox.clear();
 }
 
