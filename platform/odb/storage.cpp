@@ -24,6 +24,9 @@ constexpr size_t max_neighbours = 100000;
 // At most this many indexes go into one load request.
 constexpr size_t max_load_batch = 16384;
 constexpr uint32_t max_reservation = 16384;
+// Most answers come within this many microseconds; waiting for them awake saves a sleep and a
+// wake-up per request.
+constexpr unsigned answer_spin_us = 50;
 // A lock request waits at most this much longer than the server's time limit for its outcome.
 constexpr auto lock_answer_grace = std::chrono::seconds(10);
 // The outcome of a queued lock request that has not come yet, and of one whose session was lost.
@@ -204,7 +207,7 @@ std::string obj_storage::receive_answer(uint8_t answer)
 {
   uint8_t got = 0;
   std::string reply;
-  wire::receive_result const result = incoming.receive(fd, got, reply);
+  wire::receive_result const result = incoming.receive(fd, got, reply, answer_spin_us);
   if (result != wire::receive_result::ok)
     fail_connection(std::string("the storage server did not answer (") + wire::describe(result) +
                     ")");

@@ -1,6 +1,8 @@
 #include "platform/odb/wire.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -107,10 +109,12 @@ bool wire::send_frame(int fd, uint8_t kind, std::string_view payload)
   return write_all(fd, header, header_size, payload.data(), payload.size());
 }
 
-wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::string& payload)
+wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::string& payload,
+                                                 unsigned spin_us)
 {
+  auto const spin_until = std::chrono::steady_clock::now() + std::chrono::microseconds(spin_us);
   for (;;) {
-    size_t const available = buffer.size() - start;
+    size_t const available = end - start;
     size_t needed = header_size - (available < header_size ? available : header_size);
     if (available >= header_size) {
       char const* header = buffer.data() + start;
@@ -123,29 +127,35 @@ wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::str
         kind = static_cast<uint8_t>(header[5]);
         payload.assign(header + header_size, static_cast<size_t>(length - 4));
         start += static_cast<size_t>(4 + length);
-        if (start == buffer.size()) {
-          buffer.clear();
-          start = 0;
-        }
+        if (start == end)
+          start = end = 0;
         return receive_result::ok;
       }
       needed = static_cast<size_t>(4 + length) - available;
     }
+    // Unread bytes move to the front; the room grows only for a frame larger than it.
     if (start > 0) {
-      buffer.erase(0, start);
+      std::memmove(buffer.data(), buffer.data() + start, available);
       start = 0;
+      end = available;
     }
-    size_t const had = buffer.size();
     size_t const wanted = needed > read_chunk ? needed : read_chunk;
-    buffer.resize(had + wanted);
+    if (buffer.size() < end + wanted)
+      buffer.resize(end + wanted);
     ssize_t n;
-    do {
-      n = ::recv(fd, buffer.data() + had, wanted, 0);
-    } while (n < 0 && errno == EINTR);
-    buffer.resize(had + (n > 0 ? static_cast<size_t>(n) : 0));
+    for (;;) {
+      bool const spinning = spin_us != 0 && std::chrono::steady_clock::now() < spin_until;
+      n = ::recv(fd, buffer.data() + end, buffer.size() - end, spinning ? MSG_DONTWAIT : 0);
+      if (n >= 0)
+        break;
+      if (errno == EINTR || (spinning && (errno == EAGAIN || errno == EWOULDBLOCK)))
+        continue;
+      break;
+    }
     if (n < 0)
       return receive_result::failed;
     if (n == 0)
-      return had == 0 ? receive_result::closed : receive_result::truncated;
+      return end == 0 ? receive_result::closed : receive_result::truncated;
+    end += static_cast<size_t>(n);
   }
 }

@@ -224,11 +224,15 @@ public:
   class frame_reader
   {
   public:
-    receive_result receive(int fd, uint8_t& kind, std::string& payload);
+    // With a spin time, a frame that is not there yet is first waited for by polling the
+    // socket for that many microseconds: an answer that comes within it is taken without the
+    // cost of putting the thread to sleep and waking it again.
+    receive_result receive(int fd, uint8_t& kind, std::string& payload, unsigned spin_us = 0);
 
   private:
-    std::string buffer;
-    size_t start = 0; // where the unread bytes begin
+    std::string buffer; // its size is the room; the bytes from start to end are unread
+    size_t start = 0;
+    size_t end = 0;
   };
 
   // Little-endian numbers of 1 to 8 bytes in a byte array.

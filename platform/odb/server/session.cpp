@@ -25,6 +25,9 @@ constexpr time_t open_commit_timeout = 60;
 // Objects remembered as sent; past this the memory is cleared (neighbours may come again).
 constexpr size_t max_remembered = size_t(1) << 22;
 constexpr uint32_t max_indexes_per_load = 1u << 20;
+// A client that works sends its next request within this many microseconds of an answer;
+// waiting for it awake saves a sleep and a wake-up per request.
+constexpr unsigned request_spin_us = 50;
 
 } // namespace
 
@@ -66,7 +69,7 @@ void storage_session::run()
   while (!notifications) {
     uint8_t kind = 0;
     std::string payload;
-    wire::receive_result const result = incoming.receive(fd, kind, payload);
+    wire::receive_result const result = incoming.receive(fd, kind, payload, request_spin_us);
     if (result == wire::receive_result::closed)
       return;
     if (result != wire::receive_result::ok) {

@@ -108,7 +108,7 @@ TEST(DatabaseProtocolTest, BadFramesCloseOnlyTheirOwnConnection)
     {"greeting with a wrong token", hello(0, std::string(64, '0')), false},
     {"greeting without a token", frame(wire::hello, std::string(8, '\0')), false},
     {"attach to an unknown session", frame(wire::attach, std::string(12, '\0')), false},
-    {"lock without a second connection", hello(0) + frame(wire::lock, std::string(22, '\0')),
+    {"lock request of no mode", hello(0) + frame(wire::lock, std::string(22, '\0')),
      false},
     {"load whose count lies", hello(0) + frame(wire::load, std::string("\x04\xff\xff\x00\x00", 5)),
      false},
