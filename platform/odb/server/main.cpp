@@ -180,6 +180,12 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
     return 1;
   }
+  // The token goes out as soon as the ports are this server's: a client that connects while
+  // a backup or recovery is made waits for it instead of being refused.
+  if (!server.publish_token(configuration, error)) {
+    std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
+    return 1;
+  }
   if (action != 0) {
     std::string message;
     if (!server.maintain(action, -1, message)) {
@@ -187,10 +193,6 @@ int main(int argc, char** argv)
       return 1;
     }
     std::printf("Marlobase2: %s\n", message.c_str());
-  }
-  if (!server.publish_token(configuration, error)) {
-    std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
-    return 1;
   }
   running = &server;
   struct sigaction stopping{};
