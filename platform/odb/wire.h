@@ -21,10 +21,11 @@
 // the write lock of, or new objects whose indexes were allocated to it. Every committed change
 // gives the object a new version; a lock granted to a client whose image has another version
 // comes with the current record (or its version, after a wait), so no client works on a stale
-// image. Numbers in payloads are little-endian; a text
-// is a uint32 length and its bytes. A server that reads a truncated or oversized frame, a frame
-// of another version or of an unknown kind, or a payload that does not parse, closes that
-// connection.
+// image.
+//
+// Numbers in payloads are little-endian; a text is a uint32 length and its bytes. A server that
+// reads a truncated or oversized frame, a frame of another version or of an unknown kind, or a
+// payload that does not parse, closes that connection.
 #include <bit>
 #include <cstddef>
 #include <cstring>
