@@ -599,12 +599,12 @@ TEST_F(FileFPTest, ScopedTemporaryFilesFoldersAndWorkingDirectory)
   XString const base = FileFP::GetTempDirName();
   std::string tempPath;
   {
-    TempDir dir("/work/area", false);
+    TempDir dir("/jobs/area", false);
     tempPath = dir.getPath().getConst();
-    EXPECT_EQ(tempPath, std::string(base.getConst()) + "work/area");
+    EXPECT_EQ(tempPath, std::string(base.getConst()) + "jobs/area");
     EXPECT_TRUE(exists(tempPath));
     TestFolder::writeFile(tempPath + "/file", "x");
-    TempDir again("work/area", true);
+    TempDir again("jobs/area", true);
     EXPECT_FALSE(exists(tempPath + "/file"));
     TestFolder::writeFile(tempPath + "/file", "x");
   }
