@@ -27,6 +27,8 @@ char const* const schema =
 // was answered survives a crash of the process or the machine.
 bool configure(sqlite3* db, std::string& error)
 {
+  // Before the pragmas: a new connection may meet the writer mid-checkpoint and must wait, not fail.
+  sqlite3_busy_timeout(db, 10000);
   char* message = nullptr;
   int const status = sqlite3_exec(db,
                                   "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
@@ -37,7 +39,6 @@ bool configure(sqlite3* db, std::string& error)
     sqlite3_free(message);
     return false;
   }
-  sqlite3_busy_timeout(db, 10000);
   return true;
 }
 
