@@ -20,16 +20,6 @@ constexpr uint32_t kMinWordsForRotation = 10;
 constexpr uint32_t kWordBuckets = 127;
 constexpr short kAutomaticOrientation = -1;
 
-// A path that no program can take for an option.
-XString asArgument(char const* path)
-{
-  XString argument;
-  if (path && path[0] == '-')
-    argument = "./";
-  argument << (path ? path : "");
-  return argument;
-}
-
 // The bytes as text, up to the first zero byte.
 XString textOf(Buffer const& bytes)
 {
@@ -93,7 +83,7 @@ bool OCRengine::runEngine(char const* imagePath, XString& text, short angle, boo
   bool ran = true;
   if (!primaryEngine) {
     Buffer converted;
-    ran = XProcess::Run(XStringList(kConverter, asArgument(imagePath).getConst()), &converted) == 0;
+    ran = XProcess::Run(XStringList(kConverter, XProcess::AsPathArgument(imagePath).getConst()), &converted) == 0;
     if (ran)
       FileFP::WriteToFile(convertedImagePath(imagePath, work.getPath()), converted, true);
     else {
@@ -151,7 +141,7 @@ XStringList OCRengine::getCmdLine(char const* imagePath, short angle, bool xdoc,
   XString output("-out_text_name=");
   output << (outputPath ? outputPath : "");
   arguments.addLast(output);
-  arguments.addLast(asArgument(imagePath));
+  arguments.addLast(XProcess::AsPathArgument(imagePath));
   return arguments;
 }
 

@@ -93,16 +93,6 @@ int waitForExit(pid_t child)
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A path that no program can take for an option.
-XString asArgument(char const* path)
-{
-  XString argument;
-  if (path && path[0] == '-')
-    argument = "./";
-  argument << (path ? path : "");
-  return argument;
-}
-
 // What a program answered on its standard output, trimmed; empty when it failed.
 XString answerOf(XStringList const& arguments)
 {
@@ -119,7 +109,7 @@ XString answerOf(XStringList const& arguments)
 // The desktop's program for the file's type, empty when it knows none.
 XString programFor(char const* path)
 {
-  XString const type = answerOf(XStringList("xdg-mime", "query", "filetype", asArgument(path)));
+  XString const type = answerOf(XStringList("xdg-mime", "query", "filetype", XProcess::AsPathArgument(path)));
   if (type.isEmpty())
     return XString();
   return answerOf(XStringList("xdg-mime", "query", "default", type));
@@ -127,7 +117,7 @@ XString programFor(char const* path)
 
 int32_t openWithDesktop(char const* path)
 {
-  return XProcess::Start(XStringList("xdg-open", asArgument(path)));
+  return XProcess::Start(XStringList("xdg-open", XProcess::AsPathArgument(path)));
 }
 }
 
@@ -302,4 +292,13 @@ XString GetLoggedInUserName()
   if (getpwuid_r(geteuid(), &entry, text.data(), text.size(), &found) != 0 || !found)
     return XString();
   return XString(found->pw_name);
+}
+
+XString XProcess::AsPathArgument(char const* path)
+{
+  XString argument;
+  if (path && path[0] == '-')
+    argument = "./";
+  argument << (path ? path : "");
+  return argument;
 }

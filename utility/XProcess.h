@@ -20,6 +20,8 @@ public:
   // XException "ERROR OPENING FILE:" and the path in double quotes when that cannot be started
   // either.
   static void ExecuteFile(char const* path);
+  // The path as one program argument that no program can take for an option ("./" before a "-").
+  static XString AsPathArgument(char const* path);
   // Writes the content (text for text/plain and text/html, base64-decoded bytes otherwise) to a
   // new temporary file. With an extension, the file is renamed to carry it and opened; returns the
   // file's path.
