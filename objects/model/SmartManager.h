@@ -10,6 +10,7 @@ class SmartDatabase;
 class SmartPath;
 class SmartObject;
 class SmartRoot;
+class XProgressReporter;
 class XStringList;
 class database;
 
@@ -77,6 +78,23 @@ public:
   void copyAsStringTo(char const* path, XString& out) const;
   // A deep clone of the branch at from, set at to.
   void copyBranch(char const* from, char const* to);
+  // The branch at from moves to to (whose missing parents are made).
+  void moveBranch(char const* from, char const* to);
+  // Merges the branch into to's parent as to's last branch (SmartObject::mergeWith with
+  // flag as replace); by path, the branch at from is deleted afterwards.
+  void mergeBranch(char const* from, char const* to, bool flag);
+  void mergeBranch(xcptref<SmartObject> source, char const* to, bool flag);
+  // Whether something was deleted at path.
+  bool deleteBranch(char const* path);
+  // The branch at path in the export format; SmartException 7 for a missing path.
+  void exportTo(char const* path, XString& text);
+  XString exportToTempFile(char const* path);
+  // A new branch, linked nowhere, read from an export; name receives the name its header
+  // line gives. Null when the header names no known class.
+  xcptref<SmartObject> importFrom(XString const& text, XString* name,
+                                  XProgressReporter* progress);
+  xcptref<SmartObject> importFromFile(char const* file, XString* name,
+                                      XProgressReporter* progress);
 
   // Values by path, read from the root: with a default when nothing is stored there, and
   // without one, throwing SmartException when nothing is stored there.

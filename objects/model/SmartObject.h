@@ -195,16 +195,95 @@ public:
   // Adds a copy of every abstract child of source, as deepClone does.
   void copyChildrenOf(xcptref<SmartObject> source, bool deep);
 
+  // deleteChildren(), then deep copies of source's members and children.
+  void deepCopyFrom(xcptref<SmartObject> source);
+  // Replaces the child name by a deep clone of source's child name; without one in source,
+  // this object only loses its child name.
+  void cloneChildOf(char const* name, xcptref<SmartObject> source);
+  // Whether both objects export to the same text (type, name, members and children).
+  bool isDeepClone(xcptref<SmartObject> other) const;
+
+  // Folds other into this object as the child name: it becomes that child when there is none;
+  // otherwise replace false keeps the existing node and merges other's children into it, and
+  // replace true puts other in its place with the existing node's children merged into it.
+  // Below the top level the existing nodes are always kept.
+  void mergeWith(xcptref<SmartObject> other, char const* name, bool replace);
+  // mergeWith(child, its name, replace) for each abstract child of other, in name order.
+  void mergeChildren(xcptref<SmartObject> other, bool replace);
+
+  // Removes the child name (whether there was one is the result) and adds node under name.
+  bool replaceChild(char const* name, xcptref<SmartObject> node);
+  // deleteBranch(path), then setNode(path, node).
+  bool replaceBranch(char const* path, xcptref<SmartObject> node);
+  // Hands the child name to newParent as newName (null: name), replacing newParent's child of
+  // that name; false, and nothing changes, when there is no child name.
+  bool giveChild(char const* name, xcptref<SmartObject> newParent, char const* newName);
+  // source->giveChild(name, this object, newName).
+  bool takeChild(char const* name, xcptref<SmartObject> source, char const* newName);
+  // giveChild, throwing SmartException 7 when there is no child name.
+  void moveChild(char const* name, xcptref<SmartObject> newParent, char const* newName);
+
+  // Removes the first child named name (a single name; SmartException 6 for a path); false
+  // when there is none. A child whose parent link it was becomes an orphan.
+  virtual bool deleteChild(char const* name);
+  // Removes that very object from the abstract children; false when it is none of them.
+  bool deleteChild(xcptref<SmartObject> child);
+  bool findAndDeleteChild(xcptref<SmartObject> child);
+  // Removes the member under it and moves it to the next member; false when it is null.
+  bool deleteLinkToChild(SmartIterator& it);
+  // Removes the node at the end of path (two branches or more; SmartException 6 otherwise),
+  // writing only its parent; false when a branch on the way is missing.
+  bool deleteBranch(char const* path) const;
   // Removes every abstract child (children linked by one of the members become orphans); the
   // emptied set stays.
   void deleteChildren();
-  // Breaks the branch apart for the garbage collection: shatters every abstract child and
-  // every object of a reference member, and drops the child set. An object that keeps its
-  // parent stays a named, empty child there.
+  void deleteChildrenWithNames(XStringList& names);
+  // The abstract children of exactly class type (subclasses stay).
+  void deleteChildrenOfType(char const* type);
+  // Removes and shatters every child for which the predicate returns 0.
+  void deleteChildrenIf(int (*predicate)(xcptref<SmartObject> child, void const* data),
+                        void const* data);
+  void deleteChildrenIf(void* object,
+                        int (SmartObject::*predicate)(xcptref<SmartObject>, void const*),
+                        void const* data);
+  // Removes and shatters every child whose value at path compares equal to value.
+  void deleteChildrenWithValue(char const* path, SmartData* value);
+  void deleteChildrenWithValue(char const* path, char const* value);
+  // Breaks the branch apart for the garbage collection: shatters the children this object
+  // owns and the objects of its reference members, and drops the child set. An object that
+  // keeps its parent stays a named, empty child there.
   void shatter();
+  // Sorts paths, then makes the transaction write each object they name (missing ones are
+  // skipped; touchNoFail adds them as plain objects first).
+  void touch(XStringList& paths) const;
+  void touchNoFail(XStringList& paths);
+
+  // Fills the template: "#child#" with the child's value, "#SmartValue:path#" with the text of
+  // the value at path and "#SmartHTMLvalue:path#" with that text made safe for HTML.
+  virtual void replaceTokens(XString& text) const;
+
+  // Export and import of branches, in the PInOut line format: the block of an object is its
+  // class and name, its members and its child blocks.
+  void exportTo(XString& text) const;
+  // The path of a new temporary file holding the object's block; the caller owns the file.
+  // SmartException 15 when the file cannot be made, 16 when it cannot be written.
+  XString exportToTempFile() const;
+  // The same, holding read access to one object at a time (name null: obj's own name).
+  static XString ExportMinLockingToTempFile(xcptref<SmartObject> obj, char const* name);
+  // Writes obj's block under name into the PInOut that out points to.
+  static void Write(char const* name, xcptref<SmartObject> obj, void const* out);
+  // One line (or block) per declared member of the class and its bases.
+  virtual bool writeConcreteMembers(PInOut& out) const;
+  // Reads the lines of the object's block after its header line.
+  virtual bool read(PInOut& in);
 
 protected:
   PInOut::Status readName(PInOut& in);
+  static void ExportMinLockingTo(char const* name, xcptref<SmartObject> obj, PInOut& out);
+  // The members, then the children; name is not used.
+  bool writeMembers(char const* name, PInOut& out) const;
+  void mergeChild(char const* name, xcptref<SmartObject> child, void const* replace);
+  void replaceToken(char const* name, xcptref<SmartObject> child, void const* text) const;
   // Takes member as the parent link when force is set, when there is none, or when the
   // current one belongs to no set.
   void adoptOrphan(ref<set_member> const& member, bool force);

@@ -49,3 +49,14 @@ void SmartObject::shatter()
   if (descriptor && !descriptor->isOrvickBaseClass())
     descriptor->iterateFields(&SmartFieldDescriptor::ShatterMember, this, true);
 }
+
+bool SmartObject::deleteChild(char const* name)
+{
+  if (!mChildren)
+    return false;
+  ref<set_member> const member = mChildren->find(name);
+  if (!member)
+    return false;
+  modify(mChildren)->remove(member);
+  return true;
+}

@@ -1,0 +1,6 @@
+// Filling text templates from an object's children and values.
+#include "objects/model/SmartObject.h"
+
+void SmartObject::replaceTokens(XString&) const
+{
+}
