@@ -1,8 +1,13 @@
 #include "objects/model/GOODSinOut.h"
 
+#include "objects/model/SmartClassDescriptor.h"
+#include "objects/model/SmartData.h"
 #include "objects/model/SmartFieldDescriptor.h"
+#include "objects/model/SmartMember.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartOut.h"
 #include "objects/model/SmartString.h"
+#include "utility/Stringer.h"
 #include "platform/odb/persistent_string.h"
 #include "utility/XException.h"
 
@@ -28,6 +33,19 @@ constexpr field_type numberType()
     return fld_signed_integer;
   else
     return fld_unsigned_integer;
+}
+
+bool refersToSmartObject(xcptref<SmartObject> const& referenced)
+{
+  read_guard<object> image(referenced.getHandle());
+  return SmartObject::self_class.is_superclass_of(image->cls);
+}
+
+// An element name: a base, "_" and a decimal index after the last "_".
+bool hasNumberedItem(char const* name)
+{
+  char const* separator = std::strrchr(name, '_');
+  return separator && separator != name && Stringer::IsInteger(separator + 1, 2);
 }
 
 } // namespace
@@ -193,4 +211,93 @@ field_descriptor* GOODSinOut::takeFieldDescriptors()
   SmartFieldDescriptor* taken = first;
   first = nullptr;
   return taken;
+}
+
+// Export and import of members ------------------------------------------------------------------
+
+bool GOODSinOut::WriteMembers(SmartObject const& object, PInOut& out)
+{
+  SmartOut context(&out, &object);
+  auto const* descriptor = dynamic_cast<SmartClassDescriptor const*>(object.cls);
+  if (descriptor && !descriptor->isOrvickBaseClass())
+    descriptor->iterateFields(&GOODSinOut::WriteMember, &context, true);
+  return true;
+}
+
+bool GOODSinOut::WriteMember(SmartFieldDescriptor const& field, void const* context)
+{
+  auto* writer = static_cast<SmartOut*>(const_cast<void*>(context));
+  XString name;
+  field.getName(name);
+  if (field.isNullTerminated() || field.getNumItems() < 2) {
+    WriteMemberWithName(field, name, writer);
+    return true;
+  }
+  for (uint32_t i = 0; i < field.getNumItems(); ++i)
+    WriteMemberWithName(field, SmartMember::GetElementName(name, i), writer);
+  return true;
+}
+
+void GOODSinOut::WriteMemberWithName(SmartFieldDescriptor const& field, char const* name,
+                                     SmartOut* context)
+{
+  PInOut& out = *context->out;
+  if (field.getType() != fld_reference || field.isForClass(&String::self_class)) {
+    SmartData value;
+    context->object->get(name, value);
+    out.write(name, XString(value.getString()));
+    return;
+  }
+  xcptref<SmartObject> referenced;
+  field.copyFrom(context->object, referenced, name);
+  if (!referenced) {
+    out.write(name, XString("NULL"));
+    return;
+  }
+  // A member that refers to something other than a persistent object (a string list's tree)
+  // has no block of its own; it is left out rather than written as a class it is not.
+  if (!refersToSmartObject(referenced))
+    return;
+  out.write(name);
+  out.indentIn();
+  SmartObject::Write(name, referenced, &out);
+  out.indentOut();
+}
+
+PInOut::Status GOODSinOut::ReadMember(SmartObject& object, PInOut& in)
+{
+  XString const name(in.getKey());
+  auto const* descriptor = dynamic_cast<SmartClassDescriptor const*>(object.cls);
+  SmartFieldDescriptor const* field = descriptor ? descriptor->findField(name) : nullptr;
+  // An item past the end of an array is a member line all the same: it is read and dropped
+  // instead of ending the object's block (or of becoming a child of that name).
+  bool pastLastItem = false;
+  if (!field && descriptor && SmartMember::HasElementIndex(name) && hasNumberedItem(name)) {
+    XString base;
+    SmartMember::FromElementName(name, &base, nullptr);
+    field = descriptor->findField(base);
+    pastLastItem = field != nullptr;
+  }
+  if (!field)
+    return PInOut::kEndOfFile;
+
+  XString text;
+  PInOut::Status status = in.read(text);
+  if (pastLastItem)
+    return status;
+  if (field->getType() != fld_reference || field->isForClass(&String::self_class)) {
+    object.setValue(name, SmartData(static_cast<char const*>(text)));
+    return status;
+  }
+  xcptref<SmartObject> referenced;
+  if (text != "NULL") {
+    referenced = SmartObject::CreateOfType(in.getKey());
+    if (referenced) {
+      in.readLine();
+      if (!modify(referenced)->read(in))
+        status = PInOut::kError;
+    }
+  }
+  field->copyTo(referenced, &object, name);
+  return status;
 }

@@ -11,6 +11,7 @@ class set_member;
 class SmartFieldDescriptor;
 class SmartObject;
 class SmartObjects;
+class SmartOut;
 class SmartString;
 class SmartStringList;
 
@@ -96,6 +97,21 @@ public:
   field_descriptor* takeFieldDescriptors();
   // The name of the first declaration that was refused; empty when none was.
   char const* getRefusedField() const { return refused.getConst(); }
+
+  // The export of members: one line per field (Name_0, Name_1 ... for the items of an array
+  // that is not a text) of the object's class and its bases up to the first library base class;
+  // a referenced object as a key line with the object's whole block one level deeper, or
+  // "NULL". Always true: failures of the file show at its close.
+  static bool WriteMembers(SmartObject const& object, PInOut& out);
+  // Reads the member line (or member block) that is current into object. kEndOfFile, with the
+  // line still current, when it is no member of the object: that ends the object's block.
+  static PInOut::Status ReadMember(SmartObject& object, PInOut& in);
+
+protected:
+  // The field walk's step; context is a SmartOut. True.
+  static bool WriteMember(SmartFieldDescriptor const& field, void const* context);
+  static void WriteMemberWithName(SmartFieldDescriptor const& field, char const* name,
+                                  SmartOut* context);
 
 private:
   // Records a field of n items of `size` bytes at member; null when it is refused.

@@ -5,6 +5,7 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartMember.h"
 #include "objects/model/SmartObject.h"
+#include "platform/odb/persistent_string.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
@@ -181,6 +182,27 @@ void SmartFieldDescriptor::copyTo(xcptref<SmartObject>& in, SmartObject* object,
   store(at, taken);
   if (held)
     object_handle::release(held);
+}
+
+void SmartFieldDescriptor::writeBlobTo(SmartObject const* object, XStringList& lines) const
+{
+  XString fieldName;
+  getName(fieldName);
+  char const* at = type == fld_reference ? address(*object, fieldName) : nullptr;
+  if (!at)
+    throwUnsupportedType(fieldName);
+  auto const* field = reinterpret_cast<ref<::object> const*>(at);
+  if (field->is_nil())
+    return;
+  read_guard<::object> image(field->get_handle());
+  if (image->cls != &String::self_class)
+    throwUnsupportedType(fieldName);
+  auto const* blob = static_cast<String const*>(image.get());
+  Buffer bytes;
+  bytes.copyFrom(blob->body(), static_cast<uint32_t>(blob->length()));
+  Buffer encoded;
+  bytes.copyToBase64(encoded, 72);
+  lines.split(encoded.getConst(), '\n');
 }
 
 void SmartFieldDescriptor::getName(XString& out) const

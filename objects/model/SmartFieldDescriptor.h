@@ -9,6 +9,7 @@
 class SmartData;
 class SmartObject;
 class XString;
+class XStringList;
 template <class T>
 class xcptref;
 
@@ -32,6 +33,10 @@ public:
   // The reference held by the field (or the item that name picks) into out, and back.
   void copyFrom(SmartObject const* object, xcptref<SmartObject>& out, char const* name) const;
   void copyTo(xcptref<SmartObject>& in, SmartObject* object, char const* name) const;
+  // The bytes that the field's persistent string holds, as base64 text in lines of 72
+  // characters appended to lines; nothing when the reference is null. XException when the field
+  // refers to anything else.
+  void writeBlobTo(SmartObject const* object, XStringList& lines) const;
   // The step of SmartObject::shatter over the fields of the object (a SmartObject, under write
   // access): every item of a reference field is let go and set to null, and the SmartObjects
   // among the referenced objects are shattered first (a persistent string is only let go).

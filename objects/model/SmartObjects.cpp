@@ -1,5 +1,6 @@
 #include "objects/model/SmartObjects.h"
 
+#include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartIterator.h"
 #include "utility/XString.h"
@@ -173,4 +174,44 @@ void SmartObjects::iterateChildren(SmartObject::ChildCallback const& callback) c
     SmartIterator::CopyKey(member, name);
     callback(name, childOf(member));
   });
+}
+
+bool SmartObjects::Write(xcptref<SmartObjects> const& set, char const* name, PInOut& out)
+{
+  if (out.isDerivedFrom(GOODSinOut::GetType()))
+    return static_cast<GOODSinOut&>(out).write(name, set);
+  if (!set)
+    return true;
+  bool const opened = out.write(name, XString("{"));
+  out.indentIn();
+  set->iterateChildren(&SmartObject::Write, &out);
+  out.indentOut();
+  return out.write("}") && opened;
+}
+
+PInOut::Status SmartObjects::Read(SmartObject* owner, PInOut& in, uint8_t)
+{
+  PInOut::Status status = in.readLine();
+  if (status != PInOut::kOK)
+    return status;
+  for (;;) {
+    if (in.isCmd("}"))
+      return in.readLine();
+    xcptref<SmartObject> const child = SmartObject::CreateOfType(in.getKey());
+    if (!child)
+      return PInOut::kError;
+    XString name;
+    in.read(name);
+    if (!modify(child)->read(in))
+      return PInOut::kError;
+    XString ownName;
+    child->getName(ownName);
+    bool const named = !ownName.isEmpty();
+    if (named)
+      name = ownName;
+    xcptref<SmartObject>::WriteAccess adding(owner);
+    adding->addChild(name, child);
+    if (named)
+      adding->becomeParentOf(name);
+  }
 }

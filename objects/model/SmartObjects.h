@@ -55,4 +55,14 @@ public:
   void iterateChildren(SmartObject::ChildFn fn, void const* data) const;
   void iterateChildren(void* object, SmartObject::ChildMethod fn, void const* data) const;
   void iterateChildren(SmartObject::ChildCallback const& callback) const;
+
+  // The set as the member name of its owner: the line name "{", each child's block one level
+  // deeper in name order, and the line "}". A null set writes nothing and gives true; on a
+  // member-describing stream (GOODSinOut) the set is declared instead.
+  static bool Write(xcptref<SmartObjects> const& set, char const* name, PInOut& out);
+  // Reads the child blocks of such a block (its "{" line is current) up to its "}" and adds
+  // each child to owner. kError, with the line still current, for a child line whose class no
+  // factory knows and for a child block that broke off; children read before stay added.
+  // pageN is not used.
+  static PInOut::Status Read(SmartObject* owner, PInOut& in, uint8_t pageN);
 };

@@ -5,25 +5,32 @@
 #include "objects/model/SmartIterator.h"
 
 #include <exception>
+#include <type_traits>
 
 namespace {
 
-// The "Value" lines from the current line on, the last one read winning.
+// The lines of a value's block: those of any object, and "Value" lines wherever they stand, the
+// last one read winning. False as SmartObject::read is.
 template <typename Stored>
-void readValueLines(PInOut& in, Stored& value)
+bool readValueBlock(SmartObject& value, PInOut& in, Stored& stored)
 {
-  while (in.isCmd("Value") && in.read(value) == PInOut::kOK) {
-  }
-}
-
-void readValueLines(PInOut& in, SmartString& value)
-{
-  while (in.isCmd("Value")) {
-    XString text;
-    PInOut::Status const status = in.read(text);
-    value.set(text);
+  for (;;) {
+    if (!value.SmartObject::read(in))
+      return false;
+    if (!in.isCmd("Value"))
+      return true;
+    PInOut::Status status = PInOut::kOK;
+    if constexpr (std::is_same_v<Stored, SmartString>) {
+      XString text;
+      status = in.read(text);
+      stored.set(text);
+    } else {
+      status = in.read(stored);
+    }
+    if (status == PInOut::kError)
+      return false;
     if (status != PInOut::kOK)
-      return;
+      return true;
   }
 }
 
@@ -184,12 +191,11 @@ void SmartValue::ClearValuesIn(xcptref<SmartObject> root)
   }                                                                                                \
   bool Class::read(PInOut& in)                                                                     \
   {                                                                                                \
-    readValueLines(in, value);                                                                     \
-    return true;                                                                                   \
+    return readValueBlock(*this, in, value);                                                       \
   }                                                                                                \
   bool Class::writeConcreteMembers(PInOut& out) const                                              \
   {                                                                                                \
-    return out.write("Value", value);                                                              \
+    return out.write("Value", value) && SmartObject::writeConcreteMembers(out);                    \
   }
 
 SMART_TYPED_VALUE_DEFINITIONS(SmartBooleanValue, getBoolean)
@@ -227,15 +233,14 @@ bool SmartStringValue::setSmartValue(SmartData const& data)
 
 bool SmartStringValue::read(PInOut& in)
 {
-  readValueLines(in, value);
-  return true;
+  return readValueBlock(*this, in, value);
 }
 
 bool SmartStringValue::writeConcreteMembers(PInOut& out) const
 {
   XString text;
   value.copyTo(text);
-  return out.write("Value", text);
+  return out.write("Value", text) && SmartObject::writeConcreteMembers(out);
 }
 
 void SmartStringValue::shareString(SmartString& target) const

@@ -44,16 +44,16 @@ protected:
 };
 
 // The declaration of a typed value class holding a Stored, initially `initial`. Its block in an
-// export: `read` takes the "Value" lines from the current one on and stops at the first other
-// line; `writeConcreteMembers` writes the line "Value".
+// export: `writeConcreteMembers` writes the line "Value"; `read` takes the block's "Name",
+// "Value" and "Children" lines in any order and stops at the first other line.
 #define SMART_TYPED_VALUE_CLASS(Class, Stored, initial)                                            \
   class Class : public SmartValue                                                                  \
   {                                                                                                \
     SMART_CLASS(Class, SmartValue)                                                                 \
                                                                                                    \
   public:                                                                                          \
-    bool read(PInOut& in);                                                                         \
-    bool writeConcreteMembers(PInOut& out) const;                                                  \
+    bool read(PInOut& in) override;                                                                \
+    bool writeConcreteMembers(PInOut& out) const override;                                         \
                                                                                                    \
   protected:                                                                                       \
     bool getValue(SmartData& data) const override;                                                 \
@@ -84,8 +84,8 @@ class SmartStringValue : public SmartValue
   SMART_CLASS(SmartStringValue, SmartValue)
 
 public:
-  bool read(PInOut& in);
-  bool writeConcreteMembers(PInOut& out) const;
+  bool read(PInOut& in) override;
+  bool writeConcreteMembers(PInOut& out) const override;
   // target shares the value's persistent string (no copy).
   void shareString(SmartString& target) const;
 

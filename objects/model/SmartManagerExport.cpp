@@ -1,0 +1,100 @@
+// The session's export and import of branches (the format of GOODSinOut and SmartObject::Write).
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "utility/FileFP.h"
+#include "utility/PInOut.h"
+#include "utility/TempFile.h"
+#include "utility/XException.h"
+
+namespace {
+
+[[noreturn]] void throwBadExport(char const* cause)
+{
+  SmartException failure("Bad export file detected.  Aborting import.", 15);
+  if (cause && *cause)
+    failure << "  " << cause;
+  throw failure;
+}
+
+xcptref<SmartObject> existingObject(SmartManager& session, char const* path)
+{
+  xcptref<SmartObject> found = session.getObject(path);
+  if (!found)
+    SmartException::ThrowNonExistentPath(path);
+  return found;
+}
+
+// After the top object's block the file must be at its end: a line left over belongs to no
+// block, and a block that broke off lost what followed.
+void checkWholeBranchRead(PInOut& in, bool blockComplete)
+{
+  if (*in.getKey()) {
+    XString cause;
+    cause << "Line " << in.getLine() << " (\"" << in.getKey() << "\") belongs to no object of the branch.";
+    throwBadExport(cause);
+  }
+  if (!blockComplete) {
+    XString cause;
+    cause << "The branch breaks off at line " << in.getLine() << ".";
+    throwBadExport(cause);
+  }
+  if (in.readLine() != PInOut::kEndOfFile)
+    throwBadExport("The file cannot be read to its end.");
+}
+
+} // namespace
+
+void SmartManager::exportTo(char const* path, XString& text)
+{
+  existingObject(*this, path)->exportTo(text);
+}
+
+XString SmartManager::exportToTempFile(char const* path)
+{
+  return existingObject(*this, path)->exportToTempFile();
+}
+
+xcptref<SmartObject> SmartManager::importFrom(XString const& text, XString* name,
+                                              XProgressReporter* progress)
+{
+  Buffer const path = FileFP::WriteToTempFile(text, false);
+  TempFile const file(path.getConst());
+  return importFromFile(file.getPath(), name, progress);
+}
+
+// The branch is made of new objects that no database holds until the caller places them: a bad
+// file throws before any of them is handed out, and nothing of it reaches the database.
+xcptref<SmartObject> SmartManager::importFromFile(char const* file, XString* name,
+                                                  XProgressReporter* progress)
+{
+  if (!FileFP::DoesFileExist(file))
+    SmartException::ThrowFileNotFound(file);
+  PInOut in;
+  try {
+    if (!in.openForRead(file))
+      throwBadExport(nullptr);
+    if (progress)
+      in.reportProgressTo(progress);
+    xcptref<SmartObject> const top = SmartObject::CreateOfType(in.getKey());
+    if (!top)
+      return nullptr;
+    // The value is read even when nobody asks for it, so that a long name is passed whole.
+    XString topName;
+    in.read(topName);
+    bool complete = false;
+    {
+      xcptref<SmartObject>::WriteAccess reading(top);
+      complete = reading->read(in);
+    }
+    checkWholeBranchRead(in, complete);
+    in.close();
+    if (name)
+      *name = topName;
+    return top;
+  } catch (SmartException const&) {
+    throw;
+  } catch (XException const& failure) {
+    throwBadExport(failure.what());
+  }
+}

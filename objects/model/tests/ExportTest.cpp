@@ -1,0 +1,468 @@
+// Branch export and import: the exact text of an export, round trips through it, the
+// minimum-locking export, and the errors of files that cannot be written or read.
+#include "objects/model/BundleExportFilter.h"
+#include "objects/model/GOODSinOut.h"
+#include "objects/model/SmartData.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartClassDescriptor.h"
+#include "objects/model/SmartFieldDescriptor.h"
+#include "objects/model/SmartObjects.h"
+#include "objects/model/SmartValue.h"
+#include "objects/model/tests/OrvickTestClasses.h"
+#include "objects/model/tests/SmartObjectTestSupport.h"
+#include "tests/support/TestFolder.h"
+#include "utility/FileFP.h"
+#include "utility/PInOut.h"
+#include "utility/Stringer.h"
+#include "utility/TempFile.h"
+#include "utility/XException.h"
+#include "utility/XStringList.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+// A class with a member of each kind that an export writes differently.
+class ExportTicket : public SmartObject
+{
+  SMART_CLASS(ExportTicket, SmartObject)
+
+public:
+  int32_t scores[3] = {};
+  uint32_t count = 0;
+  double ratio = 0;
+  char code[8] = {};
+  SmartString note;
+  uint8_t stage = 0;
+  xcptref<SmartObject> owner;
+  xcptref<SmartObject> spare;
+};
+
+bool ExportTicket::write(char const*, GOODSinOut& out)
+{
+  bool const declared = out.write("Scores", scores) && out.write("Count", count) &&
+                        out.write("Ratio", ratio) && out.write("Code", code) &&
+                        out.write("Note", note) && out.writeEnum("Stage", stage) &&
+                        out.write("Owner", owner) && out.write("Spare", spare);
+  if (declared) {
+    out.addEnumValue("Stage", 0, "New");
+    out.addEnumValue("Stage", 1, "Draft");
+    out.addEnumValue("Stage", 2, "Sent");
+  }
+  return declared;
+}
+
+SMART_REGISTER_CLASS(ExportTicket)
+
+namespace {
+
+// The ticket of the golden texts: every kind of member, a referenced value, a null reference
+// and two children.
+xcptref<ExportTicket> goldenTicket()
+{
+  xcptref<ExportTicket> const ticket(new ExportTicket());
+  xcptref<ExportTicket>::WriteAccess filling(ticket);
+  filling->setName("ticket");
+  filling->scores[0] = 1;
+  filling->scores[1] = -2;
+  filling->scores[2] = 3;
+  filling->count = 70000;
+  filling->ratio = 2.5;
+  Stringer::Copy(filling->code, "AB7", sizeof filling->code);
+  filling->note.set("two\nlines");
+  filling->stage = 2;
+  filling->owner = SmartValue::CreateValue(SmartData("Ann"));
+  filling->addChild("b", made());
+  filling->addChild("a", SmartValue::CreateValue(SmartData(int32_t(5))));
+  return ticket;
+}
+
+std::string const kTicketMembers = " Scores_0 1\n"
+                                  " Scores_1 -2\n"
+                                  " Scores_2 3\n"
+                                  " Count 70000\n"
+                                  " Ratio 2.500000\n"
+                                  " Code AB7\n"
+                                  " Note two\x01lines\n"
+                                  " Stage 2 (Sent)\n"
+                                  " Owner\n"
+                                  "  SmartStringValue Owner\n"
+                                  "   Value Ann\n"
+                                  " Spare NULL\n";
+
+std::string const kGoldenBody = "ExportTicket ticket\n" + kTicketMembers +
+                                " Children {\n"
+                                "  SmartSint32Value a\n"
+                                "   Value 5\n"
+                                "  SmartObject b\n"
+                                " }\n";
+
+// An export file around body, its header counting the lines as the exporter does.
+std::string exportFile(std::string const& body)
+{
+  size_t lines = 2;
+  for (char c : body)
+    lines += c == '\n';
+  char count[16];
+  std::snprintf(count, sizeof count, "%09zu", lines);
+  return "Version 20060406\nNumLines " + std::string(count) + "\n" + body;
+}
+
+std::string exported(xcptref<SmartObject> const& obj)
+{
+  XString text;
+  obj->exportTo(text);
+  return text.getConst();
+}
+
+xcptref<SmartObject> imported(std::string const& text, XString* name = nullptr)
+{
+  SmartManager session;
+  return session.importFrom(XString(text.c_str()), name, nullptr);
+}
+
+// Reads body as the lines after an object's header line into obj.
+bool readInto(xcptref<SmartObject> const& obj, std::string const& body)
+{
+  std::string const path = TestFolder::make("block") + "/block.txt";
+  TestFolder::writeFile(path, exportFile(body));
+  PInOut in;
+  EXPECT_TRUE(in.openForRead(path.c_str()));
+  bool const read = modify(obj)->read(in);
+  EXPECT_FALSE(*in.getKey()) << "left on line " << in.getKey();
+  return read;
+}
+
+uint32_t tempFileCount()
+{
+  XStringList files;
+  FileFP::FindTempFiles(files);
+  return files.getLength();
+}
+
+} // namespace
+
+TEST(ExportTest, ABranchExportsAsItsClassNameMembersAndChildBlocks)
+{
+  EXPECT_EQ(exported(goldenTicket()), exportFile(kGoldenBody));
+}
+
+TEST(ExportTest, ObjectsWithoutMembersOrChildrenWriteTheirHeaderAlone)
+{
+  // Never had children: no child block; all children deleted: an empty one. No name: an empty
+  // value after the class.
+  EXPECT_EQ(exported(made()), exportFile("SmartObject \n"));
+  xcptref<SmartObject> const emptied = parentWith({"x"});
+  modify(emptied)->deleteChildren();
+  EXPECT_EQ(exported(emptied), exportFile("SmartObject top\n Children {\n }\n"));
+  TempFile const minLocking(SmartObject::ExportMinLockingToTempFile(emptied, "other"));
+  EXPECT_EQ(TestFolder::readFile(minLocking.getPath()), exportFile("SmartObject other\n Name other\n"));
+}
+
+TEST(ExportTest, TheMinimumLockingExportNamesEveryObject)
+{
+  XString const path = SmartObject::ExportMinLockingToTempFile(goldenTicket(), nullptr);
+  TempFile const removed(path);
+  // A referenced object is written as by Write, without its "Name" line.
+  std::string const expected = "ExportTicket ticket\n"
+                               " Name ticket\n" +
+                               kTicketMembers +
+                               " Children {\n"
+                               "  SmartSint32Value a\n"
+                               "   Name a\n"
+                               "   Value 5\n"
+                               "  SmartObject b\n"
+                               "   Name b\n"
+                               " }\n";
+  EXPECT_EQ(TestFolder::readFile(path.getConst()), exportFile(expected));
+
+  // Its "Name" lines are read back as the names of the objects.
+  XString topName;
+  xcptref<SmartObject> const back = imported(TestFolder::readFile(path.getConst()), &topName);
+  EXPECT_EQ(topName, "ticket");
+  EXPECT_EQ(nameOf(back), "ticket");
+  EXPECT_EQ(exported(back), exportFile(kGoldenBody));
+  EXPECT_EQ(nameOf(back->getChildWithName("a")), "a");
+  EXPECT_EQ(back->getChildWithName("a")->getParent(1), back);
+}
+
+TEST(ExportTest, AnImportedBranchExportsAsTheSameText)
+{
+  XString name;
+  xcptref<SmartObject> const back = imported(exportFile(kGoldenBody), &name);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(name, "ticket");
+  EXPECT_TRUE(back->isOfType("ExportTicket"));
+  // The importer leaves the top unnamed; its caller places it.
+  modify(back)->setName("ticket");
+  EXPECT_EQ(exported(back), exportFile(kGoldenBody));
+
+  xcptref<ExportTicket> const ticket(back);
+  EXPECT_EQ(ticket->scores[1], -2);
+  EXPECT_EQ(ticket->count, 70000u);
+  EXPECT_EQ(ticket->stage, 2);
+  EXPECT_STREQ(ticket->code, "AB7");
+  EXPECT_EQ(back->getXString("Note"), "two\nlines");
+  EXPECT_EQ(back->getChildWithName("Owner")->getXString(nullptr), "Ann");
+  EXPECT_EQ(back->getSint32("a"), 5);
+  EXPECT_EQ(back->getChildWithName("a")->getParent(1), back);
+}
+
+TEST(ExportTest, ValuesOfEveryTypeAndLongTextsComeBackWhole)
+{
+  std::string const longText(9000, 'x');
+  xcptref<SmartObject> const values = made();
+  {
+    xcptref<SmartObject>::WriteAccess filling(values);
+    filling->setValue("flag", false);
+    filling->setValue("double", 1.25);
+    filling->setValue("float", 0.5f);
+    filling->setValue("s8", int8_t(-8));
+    filling->setValue("s64", int64_t(-9000000000));
+    filling->setValue("u64", uint64_t(18000000000000000000u));
+    filling->setValue("long", longText.c_str());
+    filling->setValue("empty", "");
+  }
+  std::string const text = exported(values);
+  EXPECT_NE(text.find("  SmartBooleanValue flag\n   Value 0\n"), std::string::npos);
+  EXPECT_NE(text.find("  SmartFloatValue float\n   Value 0.500000\n"), std::string::npos);
+  EXPECT_NE(text.find("   Value 18000000000000000000\n"), std::string::npos);
+  // Too long for a line: the long form, numbered base64 lines of 72 characters.
+  std::string eighteen;
+  for (int i = 0; i < 18; ++i)
+    eighteen += "eHh4";
+  EXPECT_NE(text.find("  SmartStringValue long\n   Value \x02\n    0 " + eighteen + "\n"), std::string::npos);
+
+  xcptref<SmartObject> const back = imported(text);
+  EXPECT_EQ(exported(back), text);
+  EXPECT_FALSE(back->getBoolean("flag"));
+  EXPECT_EQ(back->getSint64("s64"), -9000000000);
+  EXPECT_EQ(back->getXString("long"), longText.c_str());
+  EXPECT_TRUE(back->getChildWithName("empty")->isOfType("SmartStringValue"));
+}
+
+TEST(ExportTest, ArraysTextsEnumerationsAndReferencesReadBackByName)
+{
+  xcptref<SmartObject> const owner = made();
+  xcptref<ExportTicket> const ticket(new ExportTicket());
+  {
+    xcptref<ExportTicket>::WriteAccess filling(ticket);
+    filling->spare = owner;
+    filling->scores[2] = 9;
+  }
+  // Items by element name, an enumeration by its number alone, NULL clears a set reference, and
+  // the line that is no member ends the block without being read.
+  EXPECT_TRUE(readInto(ticket, "Scores_0 4\nScores_1 5\nStage 1\nSpare NULL\nCode ABCDEFGHIJ\n"));
+  EXPECT_EQ(ticket->scores[0], 4);
+  EXPECT_EQ(ticket->scores[1], 5);
+  EXPECT_EQ(ticket->scores[2], 9);
+  EXPECT_EQ(ticket->stage, 1);
+  EXPECT_FALSE(ticket->spare);
+  // A fixed text keeps what fits.
+  EXPECT_STREQ(ticket->code, "ABCDEFG");
+
+  std::string const path = TestFolder::make("member") + "/member.txt";
+  TestFolder::writeFile(path, exportFile("Count 12\nBogus 7\nRatio 3\n"));
+  PInOut in;
+  ASSERT_TRUE(in.openForRead(path.c_str()));
+  EXPECT_TRUE(modify(ticket)->read(in));
+  EXPECT_TRUE(in.isCmd("Bogus"));
+  EXPECT_EQ(ticket->count, 12u);
+  EXPECT_EQ(ticket->ratio, 0.0);
+
+  // An item past the end of the array is read and dropped; it makes no child.
+  EXPECT_TRUE(readInto(ticket, "Scores_7 1\nCount 13\n"));
+  EXPECT_EQ(ticket->count, 13u);
+  EXPECT_FALSE(ticket->getChildWithName("Scores_7"));
+
+  // A referenced object is read from its nested block.
+  EXPECT_TRUE(readInto(ticket, "Owner\n SmartSint16Value Owner\n  Value 7\nCount 14\n"));
+  EXPECT_EQ(ticket->getChildWithName("Owner")->getSint16(nullptr), 7);
+  EXPECT_EQ(ticket->count, 14u);
+}
+
+TEST(ExportTest, AnEnumerationWithoutLabelStopsTheExport)
+{
+  xcptref<ExportTicket> const ticket(new ExportTicket());
+  modify(ticket)->stage = 9;
+  EXPECT_EQ(caught([&] { exported(ticket); }).getErrorID(), 0u);
+  EXPECT_EQ(tempFileCount(), 0u);
+}
+
+TEST(ExportTest, ChildSetsWriteAndReadTheirBlocks)
+{
+  std::string const path = TestFolder::make("sets") + "/set.txt";
+  {
+    PInOut out;
+    ASSERT_TRUE(out.openForWrite(path.c_str(), 1, true));
+    EXPECT_TRUE(SmartObjects::Write(nullptr, "Children", out));
+    out.close();
+  }
+  EXPECT_EQ(TestFolder::readFile(path), "Version 1\nNumLines 000000002\n");
+
+  // A child whose class no factory knows ends the block with an error and adds nothing.
+  TestFolder::writeFile(path, exportFile("Children {\n Nowhere x\n}\n"));
+  PInOut in;
+  ASSERT_TRUE(in.openForRead(path.c_str()));
+  xcptref<SmartObject> const owner = made();
+  EXPECT_EQ(SmartObjects::Read(const_cast<SmartObject*>(xcptref<SmartObject>::ReadAccess(owner).get()), in, 2),
+            PInOut::kError);
+  EXPECT_TRUE(in.isCmd("Nowhere"));
+  EXPECT_EQ(owner->getNumChildren(), 0u);
+
+  // A child set without an owner refuses to add.
+  TestFolder::writeFile(path, exportFile("Children {\n SmartObject x\n}\n"));
+  ASSERT_TRUE(in.openForRead(path.c_str()));
+  EXPECT_STREQ(caught([&] { SmartObjects::Read(nullptr, in, 2); }).what(),
+               "NULL SmartObject pointer write dereference");
+}
+
+TEST(ExportTest, ImportRefusesFilesThatAreMissingOrNoExport)
+{
+  SmartManager session;
+  std::string const missing = TestFolder::root() + "/missing.txt";
+  SmartException const notFound = caught([&] { session.importFromFile(missing.c_str(), nullptr, nullptr); });
+  EXPECT_EQ(notFound.getErrorID(), 17u);
+  EXPECT_EQ(std::string(notFound.what()), "The specified file \"" + missing + "\" cannot be found.");
+
+  std::string const empty = TestFolder::root() + "/empty.txt";
+  TestFolder::writeFile(empty, "");
+  SmartException const bad = caught([&] { session.importFromFile(empty.c_str(), nullptr, nullptr); });
+  EXPECT_EQ(bad.getErrorID(), 15u);
+  EXPECT_STREQ(bad.what(), "Bad export file detected.  Aborting import.");
+
+  // An unregistered class at the top: null, and the name is not read.
+  XString name("kept");
+  EXPECT_FALSE(imported(exportFile("TestHidden x\n Count 1\n"), &name));
+  EXPECT_EQ(name, "kept");
+}
+
+TEST(ExportTest, ACorruptOrTruncatedFileFailsTheWholeImport)
+{
+  std::string const whole = exportFile(kGoldenBody);
+  std::string deep;
+  for (int i = 0; i < 300; ++i)
+    deep += "Children {\nSmartObject x\n";
+  struct Case
+  {
+    char const* what;
+    std::string text;
+    char const* cause;
+  } const cases[] = {
+    {"cut short", whole.substr(0, whole.size() - 20), "is incomplete"},
+    {"a line more than the header counts", whole + "SmartObject more\n", "goes on past"},
+    {"a child block without its end", exportFile("SmartObject top\n Children {\n  SmartObject a\n"),
+     "breaks off"},
+    {"an unknown class in a child block", exportFile("SmartObject top\n Children {\n  Nowhere a\n }\n"),
+     "Line 5 (\"Nowhere\")"},
+    {"a line that belongs to no object", exportFile("SmartObject top\n}\n"), "Line 4 (\"}\")"},
+    {"a second top object", exportFile("SmartObject top\nSmartObject other\n"), "Line 4"},
+    {"an unknown class for a member", exportFile("ExportTicket t\n Owner\n  Nowhere Owner\n Count 1\n"),
+     "Line 5"},
+    {"a long value that is no base64", exportFile("SmartStringValue s\n Value \x02\n  0 ***\n"), "base64"},
+    {"a branch nested too deeply", exportFile("SmartObject top\n" + deep), "nested more than 200"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    SmartException const failure = caught([&] { imported(c.text); });
+    EXPECT_EQ(failure.getErrorID(), 15u);
+    EXPECT_NE(std::string(failure.what()).find(c.cause), std::string::npos) << failure.what();
+  }
+  EXPECT_EQ(tempFileCount(), 0u);
+}
+
+TEST(ExportTest, AChildNameThatCannotBeAChildFailsTheImport)
+{
+  EXPECT_EQ(caught([&] { imported(exportFile("SmartObject top\n Children {\n  SmartObject a~b\n }\n")); })
+                .getErrorID(),
+            0u);
+}
+
+TEST(ExportTest, ABranchThatReachesItselfCannotBeExported)
+{
+  xcptref<ExportTicket> const ticket(new ExportTicket());
+  modify(ticket)->setName("loop");
+  modify(ticket)->spare = ticket;
+  SmartException const failure = caught([&] { exported(ticket); });
+  EXPECT_STREQ(failure.what(), "The branch cannot be exported: the object \"loop\" of class ExportTicket is "
+                               "reached again from inside its own branch.");
+  modify(ticket)->spare = nullptr;
+
+  xcptref<SmartObject> const parent = parentWith({"child"});
+  modify(parent->getChildWithName("child"))->addChild("up", parent);
+  EXPECT_FALSE(caught([&] { SmartObject::ExportMinLockingToTempFile(parent, nullptr); }).getErrorID());
+  modify(parent->getChildWithName("child"))->deleteChildren();
+  EXPECT_EQ(tempFileCount(), 0u);
+}
+
+TEST(ExportTest, AnExportFileThatCannotBeMadeGivesError15)
+{
+  char const* const saved = std::getenv("TMPDIR");
+  std::string const restored = saved ? saved : "";
+  std::string const notAFolder = TestFolder::root() + "/plain-file";
+  TestFolder::writeFile(notAFolder, "x");
+  setenv("TMPDIR", notAFolder.c_str(), 1);
+  SmartException const failure = caught([] { made()->exportToTempFile(); });
+  SmartException const minLocking = caught([] { SmartObject::ExportMinLockingToTempFile(made(), nullptr); });
+  setenv("TMPDIR", restored.c_str(), 1);
+  EXPECT_EQ(failure.getErrorID(), 15u);
+  EXPECT_STREQ(failure.what(), "Cannot open temporary file; is the disk full?");
+  EXPECT_EQ(minLocking.getErrorID(), 15u);
+}
+
+TEST(ExportTest, AFullDiskGivesError16AndLeavesNoFile)
+{
+  xcptref<SmartObject> const big = made();
+  modify(big)->setValue("text", std::string(100000, 'y').c_str());
+  // The process may write no file beyond 8 KiB: the export's writes fail as on a full disk.
+  struct rlimit saved {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto const previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limited = saved;
+  limited.rlim_cur = 8192;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  SmartException const failure = caught([&] { exported(big); });
+  SmartException const minLocking = caught([&] { SmartObject::ExportMinLockingToTempFile(big, nullptr); });
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(failure.getErrorID(), 16u);
+  EXPECT_STREQ(failure.what(), "Error while writing to temporary file; is the disk full?");
+  EXPECT_EQ(minLocking.getErrorID(), 16u);
+  EXPECT_EQ(tempFileCount(), 0u);
+}
+
+TEST(ExportTest, TheBaseExportFilterChoosesEveryObject)
+{
+  BundleExportFilter filter;
+  EXPECT_TRUE(filter.shouldExport(made()));
+  EXPECT_TRUE(filter.shouldExport(nullptr));
+}
+
+TEST(ExportTest, ABlobFieldGivesItsBytesAsBase64Lines)
+{
+  SmartFieldDescriptor const* note = TestRecord::self_class.findField("Note");
+  ASSERT_TRUE(note);
+  xcptref<TestRecord> const record(new TestRecord());
+  XStringList lines;
+  note->writeBlobTo(xcptref<TestRecord>::ReadAccess(record).get(), lines);
+  EXPECT_EQ(lines.getLength(), 0u);
+
+  modify(record)->note.set("hello");
+  note->writeBlobTo(xcptref<TestRecord>::ReadAccess(record).get(), lines);
+  ASSERT_EQ(lines.getLength(), 1u);
+  EXPECT_STREQ(lines.getAtIndex(0), "aGVsbG8A");
+
+  lines.clear();
+  modify(record)->note.set(std::string(100, 'z').c_str());
+  note->writeBlobTo(xcptref<TestRecord>::ReadAccess(record).get(), lines);
+  ASSERT_EQ(lines.getLength(), 2u);
+  EXPECT_EQ(std::string(lines.getAtIndex(0)).size(), 72u);
+
+  modify(record)->link = made();
+  SmartFieldDescriptor const* link = TestRecord::self_class.findField("Link");
+  EXPECT_THROW(link->writeBlobTo(xcptref<TestRecord>::ReadAccess(record).get(), lines), XException);
+}
