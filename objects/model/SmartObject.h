@@ -301,6 +301,8 @@ protected:
 private:
   friend class SmartClassPrototype;
   friend class SmartObjects;
+  // Reads the shape of its child set's B-tree.
+  friend class SmartCollection;
 
   // The fields that the object's own class declares, measured on this object (a prototype).
   // Throws XException when a declaration was refused: the class is wrongly declared.
