@@ -1,0 +1,71 @@
+// The session's branch operations by path: moving, merging and deleting.
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartPath.h"
+#include "objects/model/SmartRoot.h"
+
+namespace
+{
+// A branch put inside itself would hang from nothing the root reaches, and be lost.
+void refuseInsideItself(char const* action, char const* from, char const* to, bool sameToo)
+{
+  SmartPath const source(from);
+  if (source.isAncestorOf(to) || (sameToo && source == to))
+    throw SmartException("Cannot ", 6) << action << " the branch \"" << from << "\" into \"" << to
+                                       << "\", which lies inside it.";
+}
+}
+
+void SmartManager::moveBranch(char const* from, char const* to)
+{
+  verifyIsInitialized();
+  refuseInsideItself("move", from, to, false);
+  SmartPath fromParentPath(from);
+  SmartPath fromLeaf;
+  fromParentPath.removeLastBranch(&fromLeaf);
+  SmartPath toParentPath(to);
+  SmartPath toLeaf;
+  toParentPath.removeLastBranch(&toLeaf);
+  xcptref<SmartObject> toParent = getObject(toParentPath);
+  xcptref<SmartObject> const fromParent = getObject(fromParentPath);
+  if (!fromParent)
+    SmartException::ThrowNonExistentPath(from);
+  if (!toParent) {
+    set(toParentPath);
+    toParent = getObject(toParentPath);
+  }
+  modify(fromParent)->moveChild(fromLeaf, toParent, toLeaf);
+}
+
+void SmartManager::mergeBranch(xcptref<SmartObject> source, char const* to, bool flag)
+{
+  verifyIsInitialized();
+  SmartPath parentPath(to);
+  SmartPath leaf;
+  parentPath.removeLastBranch(&leaf);
+  if (xcptref<SmartObject> const parent = getObject(parentPath))
+    modify(parent)->mergeWith(source, leaf, flag);
+  else
+    set(to, source);
+}
+
+void SmartManager::mergeBranch(char const* from, char const* to, bool flag)
+{
+  verifyIsInitialized();
+  xcptref<SmartObject> const source = getObject(from);
+  if (!source)
+    SmartException::ThrowNonExistentPath(from);
+  refuseInsideItself("merge", from, to, true);
+  mergeBranch(source, to, flag);
+  deleteBranch(from);
+}
+
+bool SmartManager::deleteBranch(char const* path)
+{
+  verifyIsInitialized();
+  xcptref<SmartRoot> const root = getRoot();
+  if (SmartPath(path).getDepth() > 1)
+    return root->deleteBranch(path);
+  return modify(root)->deleteChild(path);
+}

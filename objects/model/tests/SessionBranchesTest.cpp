@@ -1,0 +1,148 @@
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "objects/model/tests/SmartObjectTestSupport.h"
+#include "platform/odb/tests/OdbServer.h"
+#include "utility/XStringList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> namesAt(SmartManager& session, char const* path)
+{
+  XStringList list;
+  session.getChildNames(path, list);
+  std::vector<std::string> names;
+  for (MeatIter it = list.getFirstHook(); !it.isNull();)
+    names.emplace_back(list.getNext(it));
+  return names;
+}
+
+// A session on a fresh server holding plain objects at each path (parents made on the way).
+class SessionBranchesTest : public ::testing::Test
+{
+protected:
+  void SetUp() override { session.connect(server.configPath().c_str(), false, nullptr); }
+
+  void makeNodes(std::vector<char const*> const& paths)
+  {
+    SmartTransaction adding(session);
+    for (char const* path : paths)
+      session.set(path, made());
+  }
+
+  // What another session reads after the commits.
+  std::vector<std::string> storedNamesAt(char const* path)
+  {
+    SmartManager reader;
+    reader.connect(server.configPath().c_str(), false, nullptr);
+    return namesAt(reader, path);
+  }
+
+  OdbServer server;
+  SmartManager session;
+};
+
+} // namespace
+
+TEST_F(SessionBranchesTest, MovingABranchMakesTheMissingParentsAndStoresTheMove)
+{
+  makeNodes({"a~x", "a~x~inner", "b~y"});
+  xcptref<SmartObject> const x = session.getObject("a~x");
+  {
+    SmartTransaction moving(session);
+    session.moveBranch("a~x", "new~place~x2");
+    session.moveBranch("b", "a~y");
+  }
+  EXPECT_EQ(session.getObject("new~place~x2"), x);
+  EXPECT_EQ(x->getParent(1), session.getObject("new~place"));
+  EXPECT_EQ(storedNamesAt("a"), (std::vector<std::string>{"y"}));
+  EXPECT_EQ(storedNamesAt("new~place~x2"), (std::vector<std::string>{"inner"}));
+  EXPECT_EQ(storedNamesAt("a~y"), (std::vector<std::string>{"y"}));
+  EXPECT_TRUE(session.getObject("b").isNull());
+
+  // Within one parent a move renames.
+  {
+    SmartTransaction renaming(session);
+    session.moveBranch("a~y", "a~w");
+  }
+  EXPECT_EQ(storedNamesAt("a"), (std::vector<std::string>{"w"}));
+}
+
+TEST_F(SessionBranchesTest, MovingRefusesMissingSourcesAndAPlaceInsideTheBranch)
+{
+  makeNodes({"a~x"});
+  SmartTransaction moving(session);
+  SmartException const noParent = caught([&] { session.moveBranch("none~x", "a~z"); });
+  EXPECT_EQ(noParent.getErrorID(), 7u);
+  EXPECT_STREQ(noParent.what(), "The specified path \"none~x\" does not exist.");
+  SmartException const noChild = caught([&] { session.moveBranch("a~none", "a~z"); });
+  EXPECT_EQ(noChild.getErrorID(), 7u);
+  EXPECT_STREQ(noChild.what(), "The specified path \"none\" does not exist.");
+
+  SmartException const inside = caught([&] { session.moveBranch("a", "a~x~a"); });
+  EXPECT_EQ(inside.getErrorID(), 6u);
+  EXPECT_EQ(namesAt(session, "a"), (std::vector<std::string>{"x"}));
+  EXPECT_FALSE(session.getObject("a").isNull());
+}
+
+TEST_F(SessionBranchesTest, MergingByPathFoldsTheBranchInAndDeletesItsSource)
+{
+  makeNodes({"src~c", "src~d~e", "dst~x~d~kept", "only~z"});
+  {
+    SmartTransaction merging(session);
+    session.mergeBranch("src", "dst~x", false);
+    // A destination whose parent is missing gets the source itself.
+    session.mergeBranch("only", "fresh~parent~only", false);
+  }
+  EXPECT_EQ(storedNamesAt("dst~x"), (std::vector<std::string>{"c", "d"}));
+  EXPECT_EQ(storedNamesAt("dst~x~d"), (std::vector<std::string>{"e", "kept"}));
+  EXPECT_EQ(storedNamesAt("fresh~parent~only"), (std::vector<std::string>{"z"}));
+  EXPECT_TRUE(session.getObject("src").isNull());
+  EXPECT_TRUE(session.getObject("only").isNull());
+
+  SmartTransaction merging(session);
+  EXPECT_EQ(caught([&] { session.mergeBranch("none", "dst", false); }).getErrorID(), 7u);
+  EXPECT_EQ(caught([&] { session.mergeBranch("dst", "dst", false); }).getErrorID(), 6u);
+  EXPECT_FALSE(session.getObject("dst~x").isNull());
+}
+
+TEST_F(SessionBranchesTest, MergingAnObjectWithReplaceTakesTheFormerChildren)
+{
+  makeNodes({"dst~x~old"});
+  xcptref<SmartObject> const incoming = made();
+  modify(incoming)->addChild("new", made());
+  {
+    SmartTransaction merging(session);
+    session.mergeBranch(incoming, "dst~x", true);
+  }
+  EXPECT_EQ(session.getObject("dst~x"), incoming);
+  EXPECT_EQ(storedNamesAt("dst~x"), (std::vector<std::string>{"new", "old"}));
+}
+
+TEST_F(SessionBranchesTest, DeletingByPathRemovesTheLastBranchAndTellsWhetherItWasThere)
+{
+  makeNodes({"a~b~c", "top"});
+  SmartTransaction deleting(session);
+  EXPECT_TRUE(session.deleteBranch("a~b~c"));
+  EXPECT_FALSE(session.deleteBranch("a~b~c"));
+  EXPECT_FALSE(session.deleteBranch("none~b"));
+  EXPECT_TRUE(session.deleteBranch("top"));
+  EXPECT_FALSE(session.deleteBranch("top"));
+  EXPECT_EQ(namesAt(session, "a~b"), std::vector<std::string>{});
+  EXPECT_TRUE(session.getObject("top").isNull());
+}
+
+TEST(SessionBranchesUnconnectedTest, EveryBranchOperationNeedsAConnection)
+{
+  SmartManager session;
+  EXPECT_EQ(caught([&] { session.moveBranch("a", "b"); }).getErrorID(), 4u);
+  EXPECT_EQ(caught([&] { session.mergeBranch("a", "b", false); }).getErrorID(), 4u);
+  EXPECT_EQ(caught([&] { session.mergeBranch(made(), "b", false); }).getErrorID(), 4u);
+  EXPECT_EQ(caught([&] { session.deleteBranch("a"); }).getErrorID(), 4u);
+}
