@@ -44,10 +44,14 @@ void SmartManager::mergeBranch(xcptref<SmartObject> source, char const* to, bool
   SmartPath parentPath(to);
   SmartPath leaf;
   parentPath.removeLastBranch(&leaf);
-  if (xcptref<SmartObject> const parent = getObject(parentPath))
+  if (xcptref<SmartObject> const parent = getObject(parentPath)) {
     modify(parent)->mergeWith(source, leaf, flag);
-  else
-    set(to, source);
+    return;
+  }
+  set(to, source);
+  // As a merge into an existing parent does, the new parent becomes the source's, so that the
+  // source stays owned when its former place is deleted.
+  getObject(parentPath)->becomeParentOf(leaf);
 }
 
 void SmartManager::mergeBranch(char const* from, char const* to, bool flag)

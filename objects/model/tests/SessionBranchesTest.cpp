@@ -103,6 +103,7 @@ TEST_F(SessionBranchesTest, MergingByPathFoldsTheBranchInAndDeletesItsSource)
   EXPECT_EQ(storedNamesAt("dst~x"), (std::vector<std::string>{"c", "d"}));
   EXPECT_EQ(storedNamesAt("dst~x~d"), (std::vector<std::string>{"e", "kept"}));
   EXPECT_EQ(storedNamesAt("fresh~parent~only"), (std::vector<std::string>{"z"}));
+  EXPECT_EQ(session.getObject("fresh~parent~only")->getParent(1), session.getObject("fresh~parent"));
   EXPECT_TRUE(session.getObject("src").isNull());
   EXPECT_TRUE(session.getObject("only").isNull());
 
