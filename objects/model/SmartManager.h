@@ -155,6 +155,9 @@ public:
   static uint32_t MconnectRetrySeconds;
 
 protected:
+  // A pooled session works on the database of the session that it borrows.
+  friend class SmartMeister;
+
   SmartManager(SmartManager const&);
   SmartManager& operator=(SmartManager const&);
 
