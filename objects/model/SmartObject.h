@@ -240,13 +240,14 @@ public:
   void deleteChildrenWithNames(XStringList& names);
   // The abstract children of exactly class type (subclasses stay).
   void deleteChildrenOfType(char const* type);
-  // Removes and shatters every child for which the predicate returns 0.
+  // Removes every abstract child for which the predicate returns 0 and shatters the removed
+  // ones that no other parent holds (members are compared too, but stay as they are).
   void deleteChildrenIf(int (*predicate)(xcptref<SmartObject> child, void const* data),
                         void const* data);
   void deleteChildrenIf(void* object,
                         int (SmartObject::*predicate)(xcptref<SmartObject>, void const*),
                         void const* data);
-  // Removes and shatters every child whose value at path compares equal to value.
+  // The same for every child whose value at path compares equal to value.
   void deleteChildrenWithValue(char const* path, SmartData* value);
   void deleteChildrenWithValue(char const* path, char const* value);
   // Breaks the branch apart for the garbage collection: shatters the children this object

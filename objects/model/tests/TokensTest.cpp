@@ -25,14 +25,15 @@ SMART_REGISTER_CLASS(TokensTestCard)
 
 namespace {
 
-// A card with Count 3, the value node Colour "blue", the plain child Plain and the value
-// "inner" at a~b.
+// A card with Count 3, the value nodes Colour "blue" and x#y "hash", the plain child Plain and
+// the value "inner" at a~b.
 xcptref<SmartObject> card()
 {
   xcptref<TokensTestCard> const made(new TokensTestCard());
   xcptref<TokensTestCard>::WriteAccess writing(made);
   writing->count = 3;
   writing->setValue("Colour", "blue");
+  writing->setValue("x#y", "hash");
   writing->addChild("Plain", xcptref<SmartObject>(new SmartObject()));
   writing->setValue("a~b", "inner");
   return made;
@@ -61,6 +62,7 @@ TEST(TokensTest, TokensAreReplacedByTheValuesOfChildrenMembersAndPaths)
       {"#Count# of #Colour#, #Colour#", "3 of blue, blue"},
       {"#SmartValue:a~b#/#SmartValue:a~missing#/", "inner//"},
       {"#x#Colour#", "#xblue"},
+      {"[#x#y#]", "[hash]"},
       {"#smartvalue:a~b# ##", "#smartvalue:a~b# ##"},
       {"no tokens", "no tokens"},
   };
