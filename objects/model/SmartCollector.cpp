@@ -210,8 +210,15 @@ ref<SmartCollector> SmartCollector::CollectChildrenWithValue(xcptref<SmartObject
 // of them need not be the one collected.
 void SmartCollector::RemoveFrom(SmartObject& target, char const* name, xcptref<SmartObject> const& child)
 {
-  if (!target.deleteChild(child))
-    target.deleteChild(name);
+  for (SmartIterator it = target.getIterTo(name); !it.isNull(); it.next(nullptr)) {
+    if (it.getMember()->compare(name) != 0)
+      break;
+    if (it.getMember()->obj.get_handle() == child.getHandle()) {
+      target.deleteLinkToChild(it);
+      return;
+    }
+  }
+  target.deleteChild(name);
 }
 
 void SmartCollector::deleteFrom(SmartObject& target) const

@@ -51,6 +51,16 @@ bool isNamed(SmartIterator const& it, char const* name)
   return it.getMember()->compare(name) == 0;
 }
 
+// Removes the member of self that holds child under name; false when there is none.
+bool removeMember(SmartObject& self, char const* name, xcptref<SmartObject> const& child)
+{
+  for (SmartIterator it = self.getIterTo(name); !it.isNull() && isNamed(it, name); it.next(nullptr)) {
+    if (holds(it, child))
+      return self.deleteLinkToChild(it);
+  }
+  return false;
+}
+
 bool isSmartObject(object_handle* handle)
 {
   read_guard<object> image(handle);
@@ -88,8 +98,9 @@ void removeCollected(SmartObject& self, ref<SmartCollector> const& collector)
 {
   xcptref<SmartObject> const collected(collector.get_handle());
   for (SmartIterator it = collected->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartObject> const child = it.next(nullptr);
-    if (!self.deleteChild(child))
+    XString name;
+    xcptref<SmartObject> const child = it.next(&name);
+    if (!removeMember(self, name, child))
       continue;
     xcptref<SmartObject> const parent = child->getParent(1);
     if (!parent || parent == collected)
@@ -126,11 +137,7 @@ bool SmartObject::deleteChild(xcptref<SmartObject> child)
 {
   XString name;
   child->getName(name);
-  for (SmartIterator it = getIterTo(name); !it.isNull() && isNamed(it, name); it.next(nullptr)) {
-    if (holds(it, child))
-      return deleteLinkToChild(it);
-  }
-  return findAndDeleteChild(child);
+  return removeMember(*this, name, child) || findAndDeleteChild(child);
 }
 
 bool SmartObject::findAndDeleteChild(xcptref<SmartObject> child)

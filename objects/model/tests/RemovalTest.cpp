@@ -618,7 +618,8 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
   XStringList deep("a", "x~y");
   {
     SmartTransaction touching(session);
-    EXPECT_EQ(caught([&] { modify(xcptref<SmartObject>(session.getRoot()))->touchNoFail(deep); }).getErrorID(), 0u);
+    xcptref<SmartObject> const root = session.getRoot();
+    EXPECT_EQ(caught([&] { modify(root)->touchNoFail(deep); }).getErrorID(), 0u);
   }
   session.detach();
 
