@@ -11,10 +11,15 @@ SmartDatabase::~SmartDatabase()
   delete cacheManager;
 }
 
+// Made here rather than by the first attach: several tasks may attach at the same moment, and
+// each must get the one manager.
+SmartDatabase::SmartDatabase(SmartManager& session)
+  : session(&session), cacheManager(new SmartCacheManager(session))
+{
+  cache_manager::cooperative_mode = 0;
+}
+
 void SmartDatabase::attach()
 {
-  if (!cacheManager)
-    cacheManager = new SmartCacheManager(*session);
-  cache_manager::cooperative_mode = 0;
   task_internals::tlsIndex = cacheManager;
 }

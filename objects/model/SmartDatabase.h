@@ -9,16 +9,14 @@ class SmartManager;
 class SmartDatabase : public database
 {
 public:
-  explicit SmartDatabase(SmartManager& session) : session(&session) {}
+  explicit SmartDatabase(SmartManager& session);
   ~SmartDatabase() override;
 
   void attach() override;
-  // Null until the first attach.
   SmartCacheManager* getCacheManager() const { return cacheManager; }
 
 private:
   SmartManager* session;
-  // Made by the first attach; tasks may still hold it in their slots, so it lives as long as
-  // the database.
-  SmartCacheManager* cacheManager = nullptr;
+  // Tasks may still hold it in their slots, so it lives as long as the database.
+  SmartCacheManager* cacheManager;
 };

@@ -1,7 +1,9 @@
 #include "objects/model/SmartManager.h"
 
+#include "network/Log.h"
 #include "objects/model/SmartDatabase.h"
 #include "objects/model/SmartException.h"
+#include "objects/model/SmartHammer.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartRoot.h"
 #include "platform/odb/ref.h"
@@ -16,6 +18,8 @@ namespace
 {
 // Indexes below this belong to the class definitions of a storage, never to an object.
 constexpr uint32_t kFirstObjectIndex = 65536;
+// How long a closing session waits for the removals still running in the background.
+constexpr uint32_t kBackgroundRemovalWaitMsec = 60000;
 }
 
 SmartManager::SmartManager() = default;
@@ -61,6 +65,9 @@ void SmartManager::freeDB()
 {
   if (!session)
     return;
+  // A background removal still writing when its database closes would stop half done.
+  if (!SmartHammer::WaitForBackgroundRemovals(kBackgroundRemovalWaitMsec))
+    Log() << "WARNING: the database closes while background removals are still running.";
   session->close();
   delete session;
   session = nullptr;
