@@ -2,6 +2,7 @@
 
 #include "objects/model/SmartClassDescriptor.h"
 #include "objects/model/SmartData.h"
+#include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartFieldDescriptor.h"
 #include "objects/model/SmartMember.h"
 #include "objects/model/SmartObject.h"
@@ -281,23 +282,34 @@ PInOut::Status GOODSinOut::ReadMember(SmartObject& object, PInOut& in)
   if (!field)
     return PInOut::kEndOfFile;
 
+  // A referenced object's line stands deeper than the member's own line.
+  SmartExportReader::Block const memberLine(in);
   XString text;
   PInOut::Status status = in.read(text);
-  if (pastLastItem)
-    return status;
-  if (field->getType() != fld_reference || field->isForClass(&String::self_class)) {
-    object.setValue(name, SmartData(static_cast<char const*>(text)));
+  bool const isValue = field->getType() != fld_reference || field->isForClass(&String::self_class);
+  if (isValue && !pastLastItem) {
+    SmartData value(static_cast<char const*>(text));
+    // A bool member is exported as 0 or 1, and any text that is not empty would read as true.
+    if (field->boolean)
+      value.convertFromStringToBooleanValue(text);
+    object.setValue(name, value);
     return status;
   }
   xcptref<SmartObject> referenced;
-  if (text != "NULL") {
-    referenced = SmartObject::CreateOfType(in.getKey());
+  if (!isValue && text != "NULL" && status == PInOut::kOK && SmartExportReader::IsInsideBlock(in)) {
+    referenced = pastLastItem ? nullptr : SmartObject::CreateOfType(in.getKey());
     if (referenced) {
+      SmartExportReader::Block const block(in);
       in.readLine();
-      if (!modify(referenced)->read(in))
+      if (!SmartExportReader::ReadNewObject(referenced, in)) {
+        referenced = nullptr;
         status = PInOut::kError;
+      }
+    } else {
+      status = SmartExportReader::SkipBlock(in);
     }
   }
-  field->copyTo(referenced, &object, name);
+  if (!pastLastItem)
+    field->copyTo(referenced, &object, name);
   return status;
 }

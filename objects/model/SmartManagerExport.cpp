@@ -1,5 +1,6 @@
 // The session's export and import of branches (the format of GOODSinOut and SmartObject::Write).
 #include "objects/model/SmartException.h"
+#include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "utility/FileFP.h"
@@ -70,25 +71,27 @@ xcptref<SmartObject> SmartManager::importFromFile(char const* file, XString* nam
 {
   if (!FileFP::DoesFileExist(file))
     SmartException::ThrowFileNotFound(file);
-  PInOut in;
+  SmartExportReader in;
   try {
-    if (!in.openForRead(file))
+    if (!in.open(file))
       throwBadExport(nullptr);
     if (progress)
       in.reportProgressTo(progress);
     xcptref<SmartObject> const top = SmartObject::CreateOfType(in.getKey());
     if (!top)
       return nullptr;
+    SmartExportReader::Block const block(in);
     // The value is read even when nobody asks for it, so that a long name is passed whole.
     XString topName;
     in.read(topName);
-    bool complete = false;
-    {
-      xcptref<SmartObject>::WriteAccess reading(top);
-      complete = reading->read(in);
+    bool const complete = SmartExportReader::ReadNewObject(top, in);
+    try {
+      checkWholeBranchRead(in, complete);
+      in.close();
+    } catch (...) {
+      modify(top)->shatter();
+      throw;
     }
-    checkWholeBranchRead(in, complete);
-    in.close();
     if (name)
       *name = topName;
     return top;

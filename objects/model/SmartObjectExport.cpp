@@ -4,6 +4,7 @@
 
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartException.h"
+#include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObjects.h"
 #include "utility/FileFP.h"
@@ -202,7 +203,9 @@ bool SmartObject::read(PInOut& in)
   BlockBeingRead const depth;
   PInOut::Status status = PInOut::kOK;
   do {
-    if (in.isCmd("Children"))
+    if (!SmartExportReader::IsInsideBlock(in))
+      status = PInOut::kEndOfFile;
+    else if (in.isCmd("Children"))
       status = SmartObjects::Read(this, in, getPageN());
     else if (in.isCmd("Name"))
       status = readName(in);

@@ -2,6 +2,7 @@
 
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartException.h"
+#include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartIterator.h"
 #include "utility/XString.h"
 
@@ -200,18 +201,27 @@ PInOut::Status SmartObjects::Read(SmartObject* owner, PInOut& in, uint8_t)
     xcptref<SmartObject> const child = SmartObject::CreateOfType(in.getKey());
     if (!child)
       return PInOut::kError;
-    XString name;
-    in.read(name);
-    if (!modify(child)->read(in))
-      return PInOut::kError;
-    XString ownName;
-    child->getName(ownName);
-    bool const named = !ownName.isEmpty();
-    if (named)
-      name = ownName;
-    xcptref<SmartObject>::WriteAccess adding(owner);
-    adding->addChild(name, child);
-    if (named)
-      adding->becomeParentOf(name);
+    try {
+      XString name;
+      {
+        SmartExportReader::Block const block(in);
+        in.read(name);
+        if (!SmartExportReader::ReadNewObject(child, in))
+          return PInOut::kError;
+      }
+      XString ownName;
+      child->getName(ownName);
+      bool const named = !ownName.isEmpty();
+      if (named)
+        name = ownName;
+      xcptref<SmartObject>::WriteAccess adding(owner);
+      adding->addChild(name, child);
+      if (named)
+        adding->becomeParentOf(name);
+    } catch (...) {
+      // Not added: nothing else would break the child's links apart.
+      modify(child)->shatter();
+      throw;
+    }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartException.h"
+#include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartIterator.h"
 
 #include <exception>
@@ -17,7 +18,7 @@ bool readValueBlock(SmartObject& value, PInOut& in, Stored& stored)
   for (;;) {
     if (!value.SmartObject::read(in))
       return false;
-    if (!in.isCmd("Value"))
+    if (!in.isCmd("Value") || !SmartExportReader::IsInsideBlock(in))
       return true;
     PInOut::Status status = PInOut::kOK;
     if constexpr (std::is_same_v<Stored, SmartString>) {

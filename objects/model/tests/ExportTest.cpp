@@ -285,6 +285,52 @@ TEST(ExportTest, ArraysTextsEnumerationsAndReferencesReadBackByName)
   EXPECT_EQ(ticket->count, 14u);
 }
 
+namespace {
+
+// A record whose enumerations hold numbers with labels, so that it can be exported.
+xcptref<TestRecord> labelledRecord()
+{
+  xcptref<TestRecord> const record(new TestRecord());
+  xcptref<TestRecord>::WriteAccess filling(record);
+  filling->state = 70000;
+  filling->phase = 2;
+  filling->status = 3;
+  return record;
+}
+
+} // namespace
+
+TEST(ExportTest, EveryKindOfFieldComesBackFromItsExport)
+{
+  xcptref<TestRecord> const record = labelledRecord();
+  {
+    xcptref<TestRecord>::WriteAccess filling(record);
+    filling->setName("record");
+    filling->u64 = 18000000000000000000u;
+    filling->s64 = -9000000000;
+    filling->s16 = -300;
+    filling->f = 0.25f;
+    filling->flag = true;
+    filling->u8s[1] = 200;
+    filling->s8s[0] = -5;
+    filling->ds[1] = -1.5;
+    Stringer::Copy(filling->title, "Head", sizeof filling->title);
+    filling->lines[1].set("second");
+    filling->pair[0] = labelledRecord();
+  }
+  std::string const text = exported(record);
+  for (char const* line : {"\n U64 18000000000000000000\n", "\n S64 -9000000000\n", "\n F 0.250000\n",
+                           "\n Flag 1\n", "\n U8s_1 200\n", "\n Ds_1 -1.500000\n", "\n Title Head\n",
+                           "\n Lines_0 \n Lines_1 second\n", "\n Pair_0\n  TestRecord Pair_0\n",
+                           "\n   Flag 0\n", "\n Pair_1 NULL\n", "\n List NULL\n", "\n State 70000 (Far)\n",
+                           "\n Phase 2 (Second)\n", "\n Status 3 (Closed)\n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  xcptref<SmartObject> const back = imported(text);
+  modify(back)->setName("record");
+  EXPECT_EQ(exported(back), text);
+  EXPECT_FALSE(xcptref<TestRecord>(xcptref<TestRecord>(back)->pair[0])->flag);
+}
+
 TEST(ExportTest, AnEnumerationWithoutLabelStopsTheExport)
 {
   xcptref<ExportTicket> const ticket(new ExportTicket());
@@ -361,8 +407,6 @@ TEST(ExportTest, ACorruptOrTruncatedFileFailsTheWholeImport)
      "Line 5 (\"Nowhere\")"},
     {"a line that belongs to no object", exportFile("SmartObject top\n}\n"), "Line 4 (\"}\")"},
     {"a second top object", exportFile("SmartObject top\nSmartObject other\n"), "Line 4"},
-    {"an unknown class for a member", exportFile("ExportTicket t\n Owner\n  Nowhere Owner\n Count 1\n"),
-     "Line 5"},
     {"a long value that is no base64", exportFile("SmartStringValue s\n Value \x02\n  0 ***\n"), "base64"},
     {"a branch nested too deeply", exportFile("SmartObject top\n" + deep), "nested more than 200"},
   };
@@ -375,11 +419,88 @@ TEST(ExportTest, ACorruptOrTruncatedFileFailsTheWholeImport)
   EXPECT_EQ(tempFileCount(), 0u);
 }
 
+// The block of a referenced object ends where the indentation returns to its holder's level,
+// even when the lines after it would fit the referenced object: members of the same class, or a
+// "Children" block where the referenced object has none.
+TEST(ExportTest, AReferencedObjectTakesNoLinesOfTheObjectHoldingIt)
+{
+  xcptref<ExportTicket> const inner(new ExportTicket());
+  modify(inner)->count = 5;
+  xcptref<ExportTicket> const outer(new ExportTicket());
+  {
+    xcptref<ExportTicket>::WriteAccess filling(outer);
+    filling->setName("outer");
+    filling->owner = inner;
+    filling->spare = SmartValue::CreateValue(SmartData(int32_t(1)));
+    filling->count = 9;
+    filling->addChild("kid", made());
+  }
+  std::string const text = exported(outer);
+  xcptref<ExportTicket> const back(imported(text));
+  ASSERT_TRUE(back);
+  modify(back)->setName("outer");
+  EXPECT_EQ(exported(back), text);
+  EXPECT_EQ(back->count, 9u);
+  EXPECT_TRUE(back->getChildWithName("kid"));
+  xcptref<SmartObject> const backInner = back->getChildWithName("Owner");
+  EXPECT_FALSE(backInner->getChildWithName("kid"));
+  EXPECT_EQ(xcptref<ExportTicket>(backInner)->count, 5u);
+  EXPECT_EQ(backInner->getChildWithName("Spare"), nullptr);
+
+  // A referenced object of a class that no factory knows is skipped with its block; the member
+  // stays null and the holder reads on.
+  xcptref<SmartObject> const skipped = imported(exportFile(
+      "ExportTicket t\n Owner\n  Nowhere Owner\n   Count 3\n   Children {\n   }\n Count 1\n"));
+  ASSERT_TRUE(skipped);
+  EXPECT_EQ(xcptref<ExportTicket>(skipped)->count, 1u);
+  EXPECT_FALSE(skipped->getChildWithName("Owner"));
+}
+
+// A file without any indentation is read by the order of its lines alone.
+TEST(ExportTest, AFileWithoutIndentationIsReadByOrder)
+{
+  xcptref<SmartObject> const back =
+      imported(exportFile("SmartObject top\nChildren {\nSmartSint8Value a\nValue 3\nSmartObject b\n}\n"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->getSint8("a"), 3);
+  EXPECT_TRUE(back->getChildWithName("b"));
+}
+
 TEST(ExportTest, AChildNameThatCannotBeAChildFailsTheImport)
 {
   EXPECT_EQ(caught([&] { imported(exportFile("SmartObject top\n Children {\n  SmartObject a~b\n }\n")); })
                 .getErrorID(),
             0u);
+}
+
+// Children and their parent links refer to each other: what a failed import made must still be
+// freed, wherever the import failed.
+TEST(ExportTest, AFailedImportLeavesNoObjectBehind)
+{
+  struct Case
+  {
+    char const* what;
+    std::string text;
+    int records;
+  } const cases[] = {
+    {"a name refused after the child's block",
+     exportFile("SmartObject top\n Children {\n  TestRecord a\n   Children {\n    TestRecord b\n   }\n"
+                "  TestRecord c~d\n   Children {\n    TestRecord e\n   }\n }\n"),
+     4},
+    {"a file cut inside a grandchild's block",
+     exportFile("SmartObject top\n Children {\n  TestRecord a\n   Children {\n    TestRecord b\n"
+                "     Children {\n      TestRecord c\n"),
+     3},
+    {"a line too many at the end", exportFile("TestRecord top\n Children {\n  TestRecord a\n }\n") + "x\n", 2},
+    {"a referenced object whose block breaks off",
+     exportFile("TestRecord top\n Link\n  TestRecord Link\n   Children {\n    TestRecord a\n    Nowhere b\n"), 3},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    int const before = TestRecord::destroyed;
+    caught([&] { imported(c.text); });
+    EXPECT_EQ(TestRecord::destroyed - before, c.records);
+  }
 }
 
 TEST(ExportTest, ABranchThatReachesItselfCannotBeExported)

@@ -1,0 +1,101 @@
+#include "objects/model/SmartExportReader.h"
+
+#include "objects/model/SmartObject.h"
+#include "utility/AsciiChar.h"
+
+#include <cstdio>
+#include <string>
+
+SmartExportReader::SmartExportReader() = default;
+
+SmartExportReader::~SmartExportReader() = default;
+
+// The lines are cut as PInOut cuts them (at most the line length less one byte, or through a
+// line feed) and unscrambled as it unscrambles them, so that the numbers match its count.
+bool SmartExportReader::open(char const* path)
+{
+  indents.clear();
+  indented = false;
+  floor = 0;
+  FILE* file = std::fopen(path, "rb");
+  if (!file)
+    return false;
+  int c = std::getc(file);
+  bool const scrambled = c != 'V';
+  std::string line;
+  auto const addLine = [&] {
+    if (scrambled)
+      Elucidate(line.data(), static_cast<uint32_t>(indents.size() + 1));
+    uint32_t indent = 0;
+    while (indent < line.size() && AsciiChar::isSpace(line[indent]))
+      ++indent;
+    indents.push_back(indent);
+    indented = indented || indent > 0;
+    line.clear();
+  };
+  for (; c != EOF; c = std::getc(file)) {
+    line.push_back(static_cast<char>(c));
+    if (c == '\n' || line.size() >= kDefaultMaxLineLength - 1)
+      addLine();
+  }
+  if (!line.empty())
+    addLine();
+  std::fclose(file);
+  return openForRead(path);
+}
+
+SmartExportReader* SmartExportReader::byIndentation(PInOut const& in)
+{
+  auto* reader = dynamic_cast<SmartExportReader*>(const_cast<PInOut*>(&in));
+  return reader && reader->indented ? reader : nullptr;
+}
+
+uint32_t SmartExportReader::currentIndent() const
+{
+  uint32_t const line = getLine();
+  return line >= 1 && line <= indents.size() ? indents[line - 1] : 0;
+}
+
+SmartExportReader::Block::Block(PInOut& in)
+  : reader(byIndentation(in)), enclosing(reader ? reader->floor : 0)
+{
+  if (reader)
+    reader->floor = reader->currentIndent();
+}
+
+SmartExportReader::Block::~Block()
+{
+  if (reader)
+    reader->floor = enclosing;
+}
+
+bool SmartExportReader::IsInsideBlock(PInOut const& in)
+{
+  SmartExportReader const* reader = byIndentation(in);
+  return !reader || !*in.getKey() || reader->currentIndent() > reader->floor;
+}
+
+PInOut::Status SmartExportReader::SkipBlock(PInOut& in)
+{
+  if (!byIndentation(in))
+    return kOK;
+  Block const skipped(in);
+  Status status = in.readLine();
+  while (status == kOK && IsInsideBlock(in))
+    status = in.readLine();
+  return status;
+}
+
+bool SmartExportReader::ReadNewObject(xcptref<SmartObject> const& obj, PInOut& in)
+{
+  bool read = false;
+  try {
+    read = modify(obj)->read(in);
+  } catch (...) {
+    modify(obj)->shatter();
+    throw;
+  }
+  if (!read)
+    modify(obj)->shatter();
+  return read;
+}
