@@ -20,7 +20,7 @@ bool SmartExportReader::open(char const* path)
   FILE* file = std::fopen(path, "rb");
   if (!file)
     return false;
-  int c = std::getc(file);
+  int c = getc_unlocked(file);
   bool const scrambled = c != 'V';
   std::string line;
   auto const addLine = [&] {
@@ -33,7 +33,7 @@ bool SmartExportReader::open(char const* path)
     indented = indented || indent > 0;
     line.clear();
   };
-  for (; c != EOF; c = std::getc(file)) {
+  for (; c != EOF; c = getc_unlocked(file)) {
     line.push_back(static_cast<char>(c));
     if (c == '\n' || line.size() >= kDefaultMaxLineLength - 1)
       addLine();
