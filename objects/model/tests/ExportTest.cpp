@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -464,6 +465,42 @@ TEST(ExportTest, AFileWithoutIndentationIsReadByOrder)
   ASSERT_TRUE(back);
   EXPECT_EQ(back->getSint8("a"), 3);
   EXPECT_TRUE(back->getChildWithName("b"));
+}
+
+// The deepest branch that the reader accepts fits the 256 KiB stack of a session's worker task.
+TEST(ExportTest, TheDeepestBranchImportsOnAWorkerStack)
+{
+  std::string opened = "SmartObject top\n";
+  std::string closed;
+  for (int level = 1; level < 200; ++level) {
+    std::string const indent(size_t(2 * level - 1), ' ');
+    opened += indent + "Children {\n" + indent + " SmartObject x\n";
+    closed = indent + "}\n" + closed;
+  }
+  std::string const text = exportFile(opened + closed);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 262144);
+  struct Run
+  {
+    std::string const* text;
+    bool imported = false;
+  } run{&text};
+  pthread_t worker;
+  ASSERT_EQ(pthread_create(&worker, &attributes,
+                           [](void* argument) -> void* {
+                             auto* r = static_cast<Run*>(argument);
+                             try {
+                               r->imported = !imported(*r->text).isNull();
+                             } catch (SmartException const&) {
+                             }
+                             return nullptr;
+                           },
+                           &run),
+            0);
+  pthread_join(worker, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_TRUE(run.imported);
 }
 
 TEST(ExportTest, AChildNameThatCannotBeAChildFailsTheImport)
