@@ -8,8 +8,8 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartOut.h"
 #include "objects/model/SmartString.h"
-#include "utility/Stringer.h"
 #include "platform/odb/persistent_string.h"
+#include "utility/Stringer.h"
 #include "utility/XException.h"
 
 #include <cstring>
