@@ -382,6 +382,10 @@ TEST(ExportTest, ImportRefusesFilesThatAreMissingOrNoExport)
   EXPECT_EQ(bad.getErrorID(), 15u);
   EXPECT_STREQ(bad.what(), "Bad export file detected.  Aborting import.");
 
+  // A folder is no file to import.
+  std::string const folder = TestFolder::make("not-a-file");
+  EXPECT_EQ(caught([&] { session.importFromFile(folder.c_str(), nullptr, nullptr); }).getErrorID(), 17u);
+
   // An unregistered class at the top: null, and the name is not read.
   XString name("kept");
   EXPECT_FALSE(imported(exportFile("TestHidden x\n Count 1\n"), &name));
