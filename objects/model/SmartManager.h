@@ -90,7 +90,8 @@ public:
   void exportTo(char const* path, XString& text);
   XString exportToTempFile(char const* path);
   // A new branch, linked nowhere, read from an export; name receives the name its header
-  // line gives. Null when the header names no known class.
+  // line gives. Null when the header names no known class; SmartException 17 for a missing
+  // file and 15 for a damaged one, of which nothing is handed out.
   xcptref<SmartObject> importFrom(XString const& text, XString* name,
                                   XProgressReporter* progress);
   xcptref<SmartObject> importFromFile(char const* file, XString* name,

@@ -275,7 +275,8 @@ public:
   static void Write(char const* name, xcptref<SmartObject> obj, void const* out);
   // One line (or block) per declared member of the class and its bases.
   virtual bool writeConcreteMembers(PInOut& out) const;
-  // Reads the lines of the object's block after its header line.
+  // Reads the lines of the object's block after its header line; false when the block broke
+  // off (a read error, or a child block with an unknown class or without its end).
   virtual bool read(PInOut& in);
 
 protected:
