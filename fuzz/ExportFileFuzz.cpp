@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the branch import as an export file: every import must end in a
 // branch or a SmartException (never a crash, a stall or a leak), and a branch that was read
-// must export to a text that imports to the same text again.
+// must export, in both forms, to a text that imports to the same branch again.
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
@@ -106,9 +106,16 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     xcptref<SmartObject> const again = session.importFrom(XString(first.c_str()), nullptr, nullptr);
     if (!again || exportOf(again) != first)
       std::abort();
+    // The export that names every object reads back to the same branch.
+    XString const named = SmartObject::ExportMinLockingToTempFile(branch, nullptr);
+    xcptref<SmartObject> const fromNamed = session.importFromFile(named, nullptr, nullptr);
+    unlink(named);
+    if (!fromNamed || exportOf(fromNamed) != first)
+      std::abort();
     // Children and their parent links refer to each other: a branch that no database holds is
     // let go by breaking it apart.
     modify(again)->shatter();
+    modify(fromNamed)->shatter();
   }
   modify(branch)->shatter();
   return 0;
