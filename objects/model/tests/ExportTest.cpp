@@ -191,6 +191,14 @@ TEST(ExportTest, TheMinimumLockingExportNamesEveryObject)
   EXPECT_EQ(back->getChildWithName("a")->getParent(1), back);
 }
 
+TEST(ExportTest, ANameLineNamesTheObjectBeforeItHasAParent)
+{
+  xcptref<SmartObject> const object = made();
+  EXPECT_TRUE(readInto(object, "Name N\n"));
+  EXPECT_EQ(nameOf(object), "N");
+  EXPECT_FALSE(object->hasParent());
+}
+
 TEST(ExportTest, AnImportedBranchExportsAsTheSameText)
 {
   XString name;
