@@ -1,6 +1,7 @@
 // The object tree on a real Marlobase2 against raw SQLite doing the equivalent keyed work in the
 // same run: 100,000 children added under one parent (one transaction, committed), found by name,
 // and their values read by a path of two names (parent, child).
+#include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartObject.h"
@@ -10,24 +11,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <arpa/inet.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <netinet/in.h>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -65,100 +54,11 @@ Names const& names()
   return all;
 }
 
-std::string folderOfThisProgram()
+// A scratch folder with the Marlobase2 beside this program serving one storage in it; the SQLite
+// file of the reference goes there too. All of it goes at the end of the run.
+Marlobase2Scratch& scratch()
 {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-}
-
-int freeLoopbackPort()
-{
-  int const fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
-// A scratch folder with the Marlobase2 beside this program serving one storage in it, and the
-// SQLite file of the reference; all of it goes at the end of the run.
-class Scratch
-{
-public:
-  Scratch()
-  {
-    char const* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ObjectTreeBench-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a scratch folder");
-    folder = pattern;
-    config = folder + "/Marlobase2.cfg";
-    std::ofstream(config) << "1\n0:localhost:" << freeLoopbackPort() << "\n";
-    startServer();
-  }
-
-  ~Scratch()
-  {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      int status = 0;
-      waitpid(pid, &status, 0);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  std::string folder;
-  std::string config;
-
-private:
-  void startServer()
-  {
-    std::string const program = folderOfThisProgram() + "/Marlobase2";
-    int output[2];
-    if (pipe(output) != 0)
-      throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::vector<char*> argv{const_cast<char*>(program.c_str()), config.data(), nullptr};
-    int const spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    bool const ready = spawned == 0 && waitForReady(output[0]);
-    close(output[0]);
-    if (!ready)
-      throw std::runtime_error("Marlobase2 did not start: " + program);
-  }
-
-  // Twenty seconds at most.
-  static bool waitForReady(int fd)
-  {
-    std::string text;
-    for (int rounds = 0; rounds < 200 && text.find("Marlobase2 ready\n") == std::string::npos;
-         ++rounds) {
-      pollfd p{fd, POLLIN, 0};
-      if (poll(&p, 1, 100) <= 0)
-        continue;
-      char chunk[256];
-      ssize_t const n = read(fd, chunk, sizeof chunk);
-      if (n <= 0)
-        return false;
-      text.append(chunk, size_t(n));
-    }
-    return text.find("Marlobase2 ready\n") != std::string::npos;
-  }
-
-  pid_t pid = -1;
-};
-
-Scratch& scratch()
-{
-  static Scratch folder;
+  static Marlobase2Scratch folder("ObjectTreeBench");
   return folder;
 }
 

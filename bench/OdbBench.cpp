@@ -3,6 +3,7 @@
 // same durability (write-ahead log, full sync at every commit):
 //   1,000 transactions of 10 small objects each, one transaction of 10,000 small objects,
 //   100,000 loads by random id with a cold client cache, and 100,000 of cached objects.
+#include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "platform/odb/access_token.h"
 #include "platform/odb/btree.h"
@@ -11,23 +12,13 @@
 
 #include <sqlite3.h>
 
-#include <arpa/inet.h>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <netinet/in.h>
-#include <poll.h>
 #include <random>
-#include <spawn.h>
 #include <string>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -70,67 +61,12 @@ class_descriptor BenchItem::self_class("BenchItem", sizeof(BenchItem), &pessimis
 
 constexpr size_t kRecordSize = 20;
 
-std::string makeFolder()
-{
-  char const* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/odb-bench-XXXXXX";
-  if (!mkdtemp(pattern.data()))
-  {
-    std::perror("mkdtemp");
-    std::exit(1);
-  }
-  return pattern;
-}
-
-int freePort()
-{
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
-  return ntohs(address.sin_port);
-}
-
 // The server with one storage in a folder of its own, and the data the load benchmarks read.
 class Setup
 {
 public:
-  Setup() : folder(makeFolder()), config(folder + "/Marlobase2.cfg")
+  Setup()
   {
-    FILE* file = std::fopen(config.c_str(), "w");
-    std::fprintf(file, "1\n0:localhost:%d\n", freePort());
-    std::fclose(file);
-    int output[2];
-    if (pipe(output) != 0)
-      std::exit(1);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::string program = MARLOBASE2_PATH;
-    char* argv[] = {program.data(), config.data(), nullptr};
-    if (posix_spawn(&server, program.c_str(), &actions, nullptr, argv, environ) != 0)
-      std::exit(1);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    std::string said;
-    char chunk[256];
-    while (said.find("Marlobase2 ready\n") == std::string::npos)
-    {
-      ssize_t n = read(output[0], chunk, sizeof chunk);
-      if (n <= 0)
-      {
-        std::fprintf(stderr, "Marlobase2 did not start\n");
-        std::exit(1);
-      }
-      said.append(chunk, size_t(n));
-    }
-    close(output[0]);
-
     database db;
     open(db);
     ref<object> root;
@@ -160,13 +96,6 @@ public:
       order.push_back(stored[random() % stored.size()]);
   }
 
-  ~Setup()
-  {
-    kill(server, SIGTERM);
-    int status;
-    waitpid(server, &status, 0);
-  }
-
   void open(database& db) const
   {
     if (!db.open(config.c_str()))
@@ -176,9 +105,9 @@ public:
     }
   }
 
-  std::string const folder;
-  std::string config;
-  pid_t server = -1;
+  Marlobase2Scratch server{"odb-bench"};
+  std::string const& folder = server.folder;
+  std::string const& config = server.config;
   std::vector<uint32_t> stored;
   std::vector<uint32_t> order;
 };
