@@ -1,5 +1,5 @@
 #pragma once
-// The shape of a branch as the tests of copying, merging and rebuilding compare it.
+// The shape of a branch as the tests of removing, copying, merging and rebuilding compare it.
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
 

@@ -7,6 +7,7 @@
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/model/SmartString.h"
+#include "objects/model/tests/BranchTestSupport.h"
 #include "objects/model/tests/OrvickTestClasses.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
 #include "platform/odb/console.h"
@@ -310,17 +311,6 @@ TEST(RemovalTest, FailedRemovalsAreLoggedAndNeverEscape)
 namespace {
 
 // The children of parent in name order, each as its name.
-std::vector<std::string> namesOf(xcptref<SmartObject> const& parent)
-{
-  std::vector<std::string> names;
-  for (SmartIterator it = parent->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    it.next(&name);
-    names.emplace_back(name.getConst());
-  }
-  return names;
-}
-
 std::vector<std::string> listed(XStringList const& list)
 {
   std::vector<std::string> texts;
@@ -438,10 +428,10 @@ TEST(RemovalTest, DeletingAnObjectRemovesThatVeryObject)
     adding->addChild("x", target);
   }
   EXPECT_TRUE(modify(parent)->deleteChild(target));
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"x", "y"}));
   EXPECT_TRUE(parent->getChildWithName("x") == namesake);
   EXPECT_TRUE(modify(parent)->deleteChild(target));
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"x"}));
   EXPECT_FALSE(modify(parent)->deleteChild(target)) << "no longer a child";
   EXPECT_TRUE(target->getParent(1) == elsewhere);
 
@@ -468,14 +458,14 @@ TEST(RemovalTest, DeleteLinkToChildMovesOnAndLeavesOtherSetsAlone)
   EXPECT_STREQ(name, "c");
   EXPECT_TRUE(modify(parent)->deleteLinkToChild(it));
   EXPECT_TRUE(it.isNull());
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"a"}));
 
   // A member of another object's set is not this object's to remove.
   xcptref<SmartObject> const other = parentWith({"a"});
   SmartIterator foreign = other->getIterTo("a");
   EXPECT_FALSE(modify(parent)->deleteLinkToChild(foreign));
-  EXPECT_EQ(namesOf(other), (std::vector<std::string>{"a"}));
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(abstractNames(other), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"a"}));
 }
 
 TEST(RemovalTest, DeleteChildrenWithNamesRemovesOnePerName)
@@ -483,7 +473,7 @@ TEST(RemovalTest, DeleteChildrenWithNamesRemovesOnePerName)
   xcptref<SmartObject> const parent = parentWith({"a", "b", "b", "c"});
   XStringList names("b", "c", "missing");
   modify(parent)->deleteChildrenWithNames(names);
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"a", "b"}));
   XStringList whole("a~b");
   EXPECT_EQ(caught([&] { modify(parent)->deleteChildrenWithNames(whole); }).getErrorID(), 6u);
 }
@@ -501,7 +491,7 @@ TEST(RemovalTest, DeleteChildrenOfTypeTakesTheExactClassOnly)
     adding->addChild("t", xcptref<SmartObject>(new TestRecord()));
   }
   modify(parent)->deleteChildrenOfType("TestRecord");
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"s", "t"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"s", "t"}));
   EXPECT_TRUE(parent->getChildWithName("t") == plain);
   EXPECT_TRUE(parent->getChildWithName("s")->isOfType("TestSubRecord"));
 }
@@ -538,10 +528,10 @@ TEST(RemovalTest, DeleteChildrenIfKeepsMembersAndCallsAMethod)
   auto const hasStatus = static_cast<int (SmartObject::*)(xcptref<SmartObject>, void const*)>(
       &StatusJudge::hasStatus);
   modify(holder)->deleteChildrenIf(judge, hasStatus, "done");
-  EXPECT_EQ(namesOf(holder), (std::vector<std::string>{"open"}));
+  EXPECT_EQ(abstractNames(holder), (std::vector<std::string>{"open"}));
 
   modify(holder)->deleteChildrenIf(&selectAll, nullptr);
-  EXPECT_EQ(namesOf(holder), (std::vector<std::string>{}));
+  EXPECT_EQ(abstractNames(holder), (std::vector<std::string>{}));
   EXPECT_STREQ(holder->getXString("Note", ""), "kept");
   EXPECT_TRUE(holder->part == part);
   EXPECT_TRUE(part->hasChild("x"));
@@ -561,14 +551,14 @@ TEST(RemovalTest, DeleteChildrenWithValueRemovesExactlyTheMatchingChildren)
     adding->addChild("later", withStatus("DONE"));
   }
   modify(parent)->deleteChildrenWithValue("Status", "done");
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"job", "later"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"job", "later"}));
   EXPECT_TRUE(parent->getChildWithName("job") == keep);
   EXPECT_STREQ(keep->getXString("Status", ""), "open");
   EXPECT_FALSE(drop->hasChild("Status")) << "the removed child is broken up";
 
   SmartData upper("DONE");
   modify(parent)->deleteChildrenWithValue("Status", &upper);
-  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"job"}));
+  EXPECT_EQ(abstractNames(parent), (std::vector<std::string>{"job"}));
 }
 
 TEST(RemovalTest, ShatterLeavesObjectsThatAnotherParentHolds)
