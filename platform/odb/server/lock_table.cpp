@@ -365,7 +365,9 @@ void lock_table::expire_loop()
       timers_changed.wait_until(guard, next);
       continue;
     }
-    auto const [index, session] = timers.begin()->second;
+    // Plain names, not a structured binding: the lambda below captures them.
+    auto const index = timers.begin()->second.first;
+    auto const session = timers.begin()->second.second;
     timers.erase(timers.begin());
     auto found = entries.find(index);
     if (found == entries.end())
