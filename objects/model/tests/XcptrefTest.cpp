@@ -1,5 +1,6 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/tests/OrvickTestClasses.h"
+#include "objects/model/tests/SmartObjectTestSupport.h"
 #include "objects/model/xcptref.h"
 #include "platform/odb/persistent_string.h"
 
@@ -36,18 +37,6 @@ public:
 private:
   cache_manager* previous;
 };
-
-template <typename Call>
-SmartException caught(Call call)
-{
-  try {
-    call();
-  } catch (SmartException const& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no SmartException";
-  return SmartException();
-}
 
 } // namespace
 
