@@ -244,8 +244,10 @@ void GOODSinOut::WriteMemberWithName(SmartFieldDescriptor const& field, char con
 {
   PInOut& out = *context->out;
   if (field.getType() != fld_reference || field.isForClass(&String::self_class)) {
+    // The field itself gives the item: a lookup by name would cut an item name at its first "_"
+    // and miss the items of a field whose own name holds one, then take a child of that name.
     SmartData value;
-    context->object->get(name, value);
+    field.getValue(*context->object, name, value);
     out.write(name, XString(value.getString()));
     return;
   }
@@ -275,9 +277,11 @@ PInOut::Status GOODSinOut::ReadMember(SmartObject& object, PInOut& in)
   bool pastLastItem = false;
   if (!field && descriptor && SmartMember::HasElementIndex(name) && hasNumberedItem(name)) {
     XString base;
-    SmartMember::FromElementName(name, &base, nullptr);
+    uint32_t index = 0;
+    SmartMember::FromElementName(name, &base, &index);
     field = descriptor->findField(base);
-    pastLastItem = field != nullptr;
+    // The field's own name may hold "_", which the lookup of the whole item name cannot tell.
+    pastLastItem = field && index >= field->getNumItems();
   }
   if (!field)
     return PInOut::kEndOfFile;

@@ -636,3 +636,47 @@ TEST(ExportTest, ABlobFieldGivesItsBytesAsBase64Lines)
   SmartFieldDescriptor const* link = TestRecord::self_class.findField("Link");
   EXPECT_THROW(link->writeBlobTo(xcptref<TestRecord>::ReadAccess(record).get(), lines), XException);
 }
+
+// A class whose array and plain member names hold "_" themselves.
+class ExportSchedule : public SmartObject
+{
+  SMART_CLASS(ExportSchedule, SmartObject)
+
+public:
+  int32_t dueDays[2] = {};
+  int32_t lastSeen = 0;
+};
+
+bool ExportSchedule::write(char const*, GOODSinOut& out)
+{
+  return out.write("Due_days", dueDays) && out.write("Last_seen", lastSeen);
+}
+
+SMART_REGISTER_CLASS(ExportSchedule)
+
+// The items are found by the index after the last "_"; a child that bears an item's name is
+// not taken for the item.
+TEST(ExportTest, AnArrayWhoseNameHoldsAnUnderscoreComesBackWhole)
+{
+  xcptref<ExportSchedule> const schedule(new ExportSchedule());
+  {
+    xcptref<ExportSchedule>::WriteAccess filling(schedule);
+    filling->dueDays[0] = 4;
+    filling->dueDays[1] = 6;
+    filling->lastSeen = 9;
+    filling->addChild("Due_days_0", SmartValue::CreateValue(SmartData(int32_t(77))));
+  }
+  std::string const text = exported(schedule);
+  EXPECT_EQ(text, exportFile("ExportSchedule \n Due_days_0 4\n Due_days_1 6\n Last_seen 9\n Children {\n"
+                             "  SmartSint32Value Due_days_0\n   Value 77\n }\n"));
+  xcptref<ExportSchedule> const back(imported(text));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->dueDays[0], 4);
+  EXPECT_EQ(back->dueDays[1], 6);
+  EXPECT_EQ(back->lastSeen, 9);
+  EXPECT_EQ(exported(back), text);
+
+  // An item past the end is still read and dropped.
+  EXPECT_TRUE(readInto(back, "Due_days_2 5\nLast_seen 3\n"));
+  EXPECT_EQ(back->lastSeen, 3);
+}
