@@ -49,6 +49,19 @@ void requireNode(xcptref<SmartObject> const& node)
     ThrowBadRef("NULL SmartRef read dereference");
 }
 
+// An owned child is adopted by its new parent, so handing it to itself or to an object below it
+// would make it its own ancestor: the branch would hang from nothing above it.
+void refuseBelowItself(char const* name, xcptref<SmartObject> const& child, bool owned,
+                       xcptref<SmartObject> const& newParent)
+{
+  if (!owned)
+    return;
+  for (xcptref<SmartObject> above = newParent; above; above = above->getParent(1)) {
+    if (above == child)
+      throw SmartException("Cannot move the child \"", 6) << name << "\" into itself or below it.";
+  }
+}
+
 } // namespace
 
 xcptref<SmartObject> SmartObject::clone() const
@@ -188,6 +201,7 @@ bool SmartObject::giveChild(char const* name, xcptref<SmartObject> newParent, ch
   if (child.isNull())
     return false;
   char const* const targetName = newName ? newName : name;
+  refuseBelowItself(name, child, child->getParent(1) == xcptref<SmartObject>(this), newParent);
   deleteChild(name);
   try {
     xcptref<SmartObject>::WriteAccess receiving(newParent);

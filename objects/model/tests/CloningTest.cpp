@@ -272,6 +272,31 @@ TEST(CloningTest, AHandOverThatTheNewParentRefusesLeavesTheChildWhereItWas)
   EXPECT_TRUE(abstractNames(to).empty());
 }
 
+// An owned child handed to itself or to an object below it would become its own ancestor: the
+// branch would hang from nothing above it, and a walk up its parents would never end.
+TEST(CloningTest, AChildIsNotHandedToItselfOrBelowItself)
+{
+  xcptref<SmartObject> const from = parentWith({"x"});
+  xcptref<SmartObject> const x = childOf(from, "x");
+  add(x, "sub", made());
+  xcptref<SmartObject> const sub = childOf(x, "sub");
+
+  EXPECT_EQ(caught([&] { modify(from)->moveChild("x", sub, nullptr); }).getErrorID(), 6u);
+  EXPECT_EQ(caught([&] { modify(from)->giveChild("x", x, "again"); }).getErrorID(), 6u);
+  EXPECT_EQ(caught([&] { modify(sub)->takeChild("x", from, nullptr); }).getErrorID(), 6u);
+  EXPECT_EQ(childOf(from, "x"), x);
+  EXPECT_EQ(x->getParent(1), from);
+  EXPECT_EQ(abstractNames(x), (std::vector<std::string>{"sub"}));
+  EXPECT_TRUE(abstractNames(sub).empty());
+
+  // A child only linked here keeps its parent elsewhere, so it may be linked below itself.
+  xcptref<SmartObject> const linker = parentWith({});
+  add(linker, "link", x);
+  EXPECT_TRUE(modify(linker)->giveChild("link", sub, nullptr));
+  EXPECT_EQ(childOf(sub, "link"), x);
+  EXPECT_EQ(x->getParent(1), from);
+}
+
 TEST(CloningTest, ADeepCloneExportsAsTheOriginalDoesOnceItBearsTheSameName)
 {
   xcptref<SmartObject> const original(new SmartUint32Value());
