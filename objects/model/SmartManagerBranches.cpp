@@ -15,6 +15,17 @@ void refuseInsideItself(char const* action, char const* from, char const* to, bo
     throw SmartException("Cannot ", 6) << action << " the branch \"" << from << "\" into \"" << to
                                        << "\", which lies inside it.";
 }
+
+// A branch merged into one that holds it (the root holds every branch) is folded into itself,
+// and the deletion of its former place then takes what was folded there.
+void refuseIntoItsHolder(char const* from, char const* to)
+{
+  SmartPath const source(from);
+  SmartPath const destination(to);
+  if (source.getDepth() == 0 || destination.getDepth() == 0 || destination.isAncestorOf(from))
+    throw SmartException("Cannot merge the branch \"", 6) << from << "\" into \"" << to
+                                                         << "\", which holds it.";
+}
 }
 
 void SmartManager::moveBranch(char const* from, char const* to)
@@ -61,6 +72,7 @@ void SmartManager::mergeBranch(char const* from, char const* to, bool flag)
   if (!source)
     SmartException::ThrowNonExistentPath(from);
   refuseInsideItself("merge", from, to, true);
+  refuseIntoItsHolder(from, to);
   mergeBranch(source, to, flag);
   deleteBranch(from);
 }

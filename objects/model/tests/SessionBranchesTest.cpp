@@ -113,6 +113,26 @@ TEST_F(SessionBranchesTest, MergingByPathFoldsTheBranchInAndDeletesItsSource)
   EXPECT_FALSE(session.getObject("dst~x").isNull());
 }
 
+// The destination holds the source: the merge would fold the branch into itself and then delete
+// its former place with what had been folded there.
+TEST_F(SessionBranchesTest, MergingABranchIntoOneThatHoldsItIsRefused)
+{
+  makeNodes({"a~x~k", "a~x~x~deep", "a~y"});
+  SmartTransaction merging(session);
+  for (bool const replace : {false, true}) {
+    SmartException const holder = caught([&] { session.mergeBranch("a~x", "a", replace); });
+    EXPECT_EQ(holder.getErrorID(), 6u);
+    EXPECT_STREQ(holder.what(), "Cannot merge the branch \"a~x\" into \"a\", which holds it.");
+    EXPECT_EQ(caught([&] { session.mergeBranch("a~x~x", "a", replace); }).getErrorID(), 6u);
+    // The root holds every branch.
+    EXPECT_EQ(caught([&] { session.mergeBranch("", "z", replace); }).getErrorID(), 6u);
+  }
+  EXPECT_EQ(namesAt(session, "a"), (std::vector<std::string>{"x", "y"}));
+  EXPECT_EQ(namesAt(session, "a~x"), (std::vector<std::string>{"k", "x"}));
+  EXPECT_EQ(namesAt(session, "a~x~x"), (std::vector<std::string>{"deep"}));
+  EXPECT_TRUE(session.getObject("z").isNull());
+}
+
 TEST_F(SessionBranchesTest, MergingAnObjectWithReplaceTakesTheFormerChildren)
 {
   makeNodes({"dst~x~old"});
