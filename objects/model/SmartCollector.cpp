@@ -4,6 +4,7 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartMember.h"
+#include "objects/model/SmartObjects.h"
 #include "objects/model/SmartValue.h"
 
 #include <cstdint>
@@ -47,9 +48,18 @@ int SmartCollector::compare(xcptref<SmartObject> child, void const*)
   throw SmartException("The collector has no comparison to select children with.", 0);
 }
 
+// A stored child without a parent would take the collector's member as its parent link: the
+// child would be written, and the database would store the collector with it. Such a child is
+// only linked.
 void SmartCollector::add(char const* name, xcptref<SmartObject> child)
 {
-  addChild(name, child);
+  if (child.isNull() || !child->get_database() || child->hasParent()) {
+    addChild(name, child);
+    return;
+  }
+  if (!mChildren)
+    mChildren = new SmartObjects(this, getPageN());
+  modify(mChildren)->B_tree::insert(name, ref<object>(child.getHandle()));
 }
 
 void SmartCollector::addIfEqual(char const* name, xcptref<SmartObject> child, void const*)

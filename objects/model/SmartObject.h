@@ -305,6 +305,8 @@ private:
   friend class SmartObjects;
   // Reads the shape of its child set's B-tree.
   friend class SmartCollection;
+  // Links stored children into its own set without making itself their parent.
+  friend class SmartCollector;
 
   // The fields that the object's own class declares, measured on this object (a prototype).
   // Throws XException when a declaration was refused: the class is wrongly declared.

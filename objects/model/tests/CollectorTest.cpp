@@ -1,6 +1,9 @@
 #include "objects/model/SmartCollector.h"
 #include "objects/model/SmartData.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
+#include "platform/odb/tests/OdbServer.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
@@ -148,4 +151,42 @@ TEST(CollectorTest, IsAPersistentClassOfItsOwn)
   xcptref<SmartCollector> const collector(byName);
   EXPECT_EQ(caught([&] { modify(collector)->collectChildrenIfEqual(parentWith({"a"})); }).getErrorID(),
             0u);
+}
+// A stored child that has no parent (its owner deleted it, another object still links it) is
+// only linked by the collector: it must not take the collector's member as its parent link,
+// or the database would store the collector with it.
+TEST(CollectorTest, AStoredChildWithoutParentIsNotAdoptedByTheCollector)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  {
+    SmartTransaction adding(session);
+    xcptref<SmartObject> const root = session.getRoot();
+    xcptref<SmartObject> const x = made();
+    modify(root)->addChild("owner", made());
+    modify(root)->addChild("index", made());
+    modify(root->getChildWithName("owner"))->addChild("x", x);
+    modify(root->getChildWithName("index"))->addChild("x", x);
+  }
+  {
+    SmartTransaction removing(session);
+    modify(session.getObject("owner"))->deleteChild("x");
+  }
+  {
+    SmartTransaction collecting(session);
+    ref<SmartCollector> const all(new SmartCollector(matchAll, nullptr));
+    modify(all)->collectChildrenIfEqual(session.getObject("index"));
+    EXPECT_EQ(namesIn(all), (Names{"x"}));
+    EXPECT_FALSE(session.getObject("index~x")->hasParent());
+  }
+  session.detach();
+
+  SmartManager reader;
+  reader.connect(server.configPath().c_str(), false, nullptr);
+  xcptref<SmartObject> const x = reader.getObject("index~x");
+  ASSERT_FALSE(x.isNull());
+  EXPECT_FALSE(x->hasParent());
+  EXPECT_TRUE(x->getParent(1).isNull());
+  EXPECT_EQ(nameOf(x), "");
 }
