@@ -22,14 +22,17 @@ void touchLock(xcptref<SmartObject> const& lockObject)
 }
 
 // Moves every child named name from source to target (names may be shared by several children).
+// The target is locked first, in the order in which lookups reach the two: a move that cannot
+// lock it fails before a child is out of the source, as what a failed transaction did is stored.
 void moveChildrenNamed(char const* name, xcptref<SmartObject> const& source,
                        xcptref<SmartObject> const& target)
 {
+  xcptref<SmartObject>::WriteAccess adding(target);
   for (;;) {
     xcptref<SmartObject> const child = source->getChildWithName(name);
     if (child.isNull() || !modify(source)->deleteChild(name))
       return;
-    modify(target)->addChild(name, child);
+    adding->addChild(name, child);
   }
 }
 

@@ -3,12 +3,15 @@
 #include "objects/model/SmartTransaction.h"
 #include "objects/model/tests/BranchTestSupport.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
+#include "platform/odb/metaobject.h"
+#include "platform/odb/task.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XString.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -191,4 +194,37 @@ TEST_F(CollectionBalanceTest, AStoppedRebuildIsFinishedByTheNextBalance)
   EXPECT_EQ(abstractNames(finished), (std::vector<std::string>{"x", "y", "z"}));
   EXPECT_FALSE(finished->hasChild("Old"));
   EXPECT_TRUE(abstractNames(old).empty());
+}
+
+// A reader that holds the collection's read lock makes a move wait until the lock wait gives
+// up. The move must fail before it takes the child out of the object being emptied: a failed
+// transaction still stores what it did, and the child would then be in neither object.
+TEST_F(CollectionBalanceTest, AMoveThatCannotLockTheCollectionLosesNoChild)
+{
+  xcptref<SmartObject> const old = makeNode("source", {"x"});
+  xcptref<SmartObject> const target = collectionOf(old);
+  {
+    SmartTransaction placing(session);
+    session.set("q", target);
+    session.deleteBranch("source");
+  }
+
+  uint32_t const savedWait = pessimistic_metaobject::lock_timeout_ms.exchange(100);
+  event held;
+  event released;
+  std::thread reader([&] {
+    SmartTransaction reading(session);
+    EXPECT_STREQ(session.getObject("q")->getType(), "SmartCollection");
+    held.signal();
+    released.wait();
+  });
+  held.wait();
+  EXPECT_ANY_THROW(balance("", "q"));
+  released.signal();
+  reader.join();
+  pessimistic_metaobject::lock_timeout_ms = savedWait;
+
+  EXPECT_FALSE(session.getObject("q~x").isNull());
+  balance("", "q");
+  EXPECT_EQ(abstractNames(session.getObject("q")), (std::vector<std::string>{"x"}));
 }
