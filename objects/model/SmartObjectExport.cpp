@@ -3,6 +3,7 @@
 #include "objects/model/SmartObject.h"
 
 #include "objects/model/GOODSinOut.h"
+#include "objects/model/SmartClassDescriptor.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartIterator.h"
@@ -107,6 +108,14 @@ bool writeObjectLine(PInOut& out, xcptref<SmartObject> const& obj, XString const
   return written;
 }
 
+// A class's own member "Name" is written as a line "Name" like any member, so for such a class
+// the line is that member and not the object's name (which its object line gives).
+bool declaresName(SmartObject const& object)
+{
+  auto const* descriptor = dynamic_cast<SmartClassDescriptor const*>(object.cls);
+  return descriptor && descriptor->findField("Name");
+}
+
 } // namespace
 
 void SmartObject::exportTo(XString& text) const
@@ -207,7 +216,7 @@ bool SmartObject::read(PInOut& in)
       status = PInOut::kEndOfFile;
     else if (in.isCmd("Children"))
       status = SmartObjects::Read(this, in, getPageN());
-    else if (in.isCmd("Name"))
+    else if (in.isCmd("Name") && !declaresName(*this))
       status = readName(in);
     else
       status = GOODSinOut::ReadMember(*this, in);

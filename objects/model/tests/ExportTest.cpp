@@ -680,3 +680,40 @@ TEST(ExportTest, AnArrayWhoseNameHoldsAnUnderscoreComesBackWhole)
   EXPECT_TRUE(readInto(back, "Due_days_2 5\nLast_seen 3\n"));
   EXPECT_EQ(back->lastSeen, 3);
 }
+
+// A class with a member named as the line that names an object.
+class ExportContact : public SmartObject
+{
+  SMART_CLASS(ExportContact, SmartObject)
+
+public:
+  SmartString name;
+  int32_t age = 0;
+};
+
+bool ExportContact::write(char const*, GOODSinOut& out)
+{
+  return out.write("Name", name) && out.write("Age", age);
+}
+
+SMART_REGISTER_CLASS(ExportContact)
+
+// Where the class has a member "Name", a "Name" line is that member: the object keeps the name
+// of its block's object line, in both exports.
+TEST(ExportTest, AMemberNamedNameIsReadAsTheMember)
+{
+  xcptref<SmartObject> const top = made();
+  xcptref<ExportContact> const contact(new ExportContact());
+  modify(contact)->name.set("John Smith");
+  modify(contact)->age = 40;
+  modify(top)->addChild("c1", contact);
+  std::string const text = exported(top);
+  EXPECT_EQ(text, exportFile("SmartObject \n Children {\n  ExportContact c1\n   Name John Smith\n   Age 40\n }\n"));
+  EXPECT_EQ(exported(imported(text)), text);
+
+  TempFile const minLocking(SmartObject::ExportMinLockingToTempFile(top, nullptr));
+  xcptref<SmartObject> const back = imported(TestFolder::readFile(minLocking.getPath()));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(exported(back), text);
+  EXPECT_EQ(back->getChildWithName("c1")->getParent(1), back);
+}
