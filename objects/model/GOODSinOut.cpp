@@ -162,6 +162,15 @@ bool GOODSinOut::write(char const* name, xcptref<SmartObject> const& member)
   return declare(name, &member, kReferenceSize, 1, fld_reference, nullptr, false, false);
 }
 
+bool GOODSinOut::declareObjects(char const* name, void const* member, uint32_t n, char const* type)
+{
+  SmartFieldDescriptor* const field =
+      declare(name, member, kReferenceSize, n, fld_reference, nullptr, false, false);
+  if (field)
+    field->objectType = type;
+  return field != nullptr;
+}
+
 bool GOODSinOut::write(char const* name, xcptref<SmartObjects> const& member)
 {
   return declare(name, &member, kReferenceSize, 1, fld_reference, nullptr, false, false);
@@ -302,6 +311,9 @@ PInOut::Status GOODSinOut::ReadMember(SmartObject& object, PInOut& in)
   xcptref<SmartObject> referenced;
   if (!isValue && text != "NULL" && status == PInOut::kOK && SmartExportReader::IsInsideBlock(in)) {
     referenced = pastLastItem ? nullptr : SmartObject::CreateOfType(in.getKey());
+    // An object of a class the member does not hold is passed over like one of no known class.
+    if (referenced && !field->accepts(referenced))
+      referenced = nullptr;
     if (referenced) {
       SmartExportReader::Block const block(in);
       in.readLine();

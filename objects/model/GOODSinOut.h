@@ -79,15 +79,16 @@ public:
     return write(name, &member[0], static_cast<uint32_t>(N));
   }
   // References to objects of any persistent class (all have one representation).
+  // Such a field takes only objects of T or of a class derived from it.
   template <class T>
   bool write(char const* name, xcptref<T> const& member)
   {
-    return write(name, reinterpret_cast<xcptref<SmartObject> const&>(member));
+    return declareObjects(name, &member, 1, T::GetType());
   }
   template <class T>
   bool write(char const* name, xcptref<T> const* member, uint32_t n)
   {
-    return write(name, reinterpret_cast<xcptref<SmartObject> const*>(member), n);
+    return declareObjects(name, member, n, T::GetType());
   }
 
   // Adds a label to the enumeration of that name declared earlier in this collector. Throws
@@ -120,6 +121,8 @@ private:
                                 bool enumeration);
   template <typename Number>
   bool declareNumbers(char const* name, Number const* member, size_t n);
+  // n references to objects of class type (a name with static storage) or derived from it.
+  bool declareObjects(char const* name, void const* member, uint32_t n, char const* type);
 
   SmartObject* object;
   SmartFieldDescriptor* first = nullptr;

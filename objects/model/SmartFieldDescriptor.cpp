@@ -110,6 +110,11 @@ char* SmartFieldDescriptor::address(SmartObject const& object, char const* name)
   return at < 0 ? nullptr : const_cast<char*>(imageOf(object)) + at;
 }
 
+bool SmartFieldDescriptor::accepts(xcptref<SmartObject> const& object) const
+{
+  return !objectType || object->isDerivedFrom(objectType);
+}
+
 bool SmartFieldDescriptor::getValue(SmartObject const& object, char const* name, SmartData& data) const
 {
   char const* at = address(object, name);

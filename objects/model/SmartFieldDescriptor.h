@@ -33,6 +33,10 @@ public:
   // The reference held by the field (or the item that name picks) into out, and back.
   void copyFrom(SmartObject const* object, xcptref<SmartObject>& out, char const* name) const;
   void copyTo(xcptref<SmartObject>& in, SmartObject* object, char const* name) const;
+  // Whether the field may refer to object: a typed reference holds only objects of its class
+  // or of classes derived from it. Readers of outside data check it before copyTo, since typed
+  // access through the member would read an object of another class past its end.
+  bool accepts(xcptref<SmartObject> const& object) const;
   // The bytes that the field's persistent string holds, as base64 text in lines of 72
   // characters appended to lines; nothing when the reference is null. XException when the field
   // refers to anything else.
@@ -70,6 +74,8 @@ private:
   bool nullTerminated;
   // A bool member, declared as one unsigned byte: it is only ever set to 0 or 1.
   bool boolean = false;
+  // The class that a typed reference holds; null for any object.
+  char const* objectType = nullptr;
 };
 
 // An unsigned field whose numbers have labels: read into an empty or text datum it gives

@@ -340,6 +340,21 @@ TEST(ExportTest, EveryKindOfFieldComesBackFromItsExport)
   EXPECT_FALSE(xcptref<TestRecord>(xcptref<TestRecord>(back)->pair[0])->flag);
 }
 
+// Typed access through the member would read the other object past its end.
+TEST(ExportTest, ATypedReferenceTakesNoObjectOfAnotherClass)
+{
+  std::string text = exported(labelledRecord());
+  std::string const member = "\n Pair_0 NULL\n";
+  size_t const at = text.find(member);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, member.size(), "\n Pair_0\n  SmartObject Pair_0\n   Children {\n   }\n");
+  std::string const body = text.substr(text.find('\n', text.find("NumLines")) + 1);
+  xcptref<SmartObject> const back = imported(exportFile(body));
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(xcptref<TestRecord>(back)->pair[0].isNull());
+  EXPECT_EQ(back->getNumChildren(), labelledRecord()->getNumChildren()) << "the block was passed over";
+}
+
 TEST(ExportTest, AnEnumerationWithoutLabelStopsTheExport)
 {
   xcptref<ExportTicket> const ticket(new ExportTicket());
