@@ -52,11 +52,15 @@ bool SmartClassDescriptor::getChildValue(SmartObject const& object, char const* 
   if (!name || std::strchr(name, '~'))
     return false;
   SmartFieldDescriptor const* field = findField(name);
-  if (!field && std::strchr(name, '_')) {
-    XString base(name);
-    base.trimPast("_", true);
-    field = findField(base);
-  }
+  if (field)
+    return field->getValue(object, name, data);
+  // An item's index follows the name's last "_", as the setter reads it: the field's own
+  // name may hold "_" too.
+  if (!SmartMember::HasElementIndex(name))
+    return false;
+  XString base;
+  SmartMember::FromElementName(name, &base, nullptr);
+  field = findField(base);
   return field && field->getValue(object, name, data);
 }
 

@@ -690,6 +690,9 @@ TEST(ExportTest, AnArrayWhoseNameHoldsAnUnderscoreComesBackWhole)
   EXPECT_EQ(back->dueDays[1], 6);
   EXPECT_EQ(back->lastSeen, 9);
   EXPECT_EQ(exported(back), text);
+  // By name, the item is the member's, not the child's of the same name.
+  EXPECT_EQ(back->getSint32("Due_days_1"), 6);
+  EXPECT_EQ(back->getSint32("Due_days_0"), 4);
 
   // An item past the end is still read and dropped.
   EXPECT_TRUE(readInto(back, "Due_days_2 5\nLast_seen 3\n"));
