@@ -38,9 +38,11 @@ int waitFor(pid_t child)
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// Reads from fd until a line equal to `wanted` arrives or the writer closes it (20 seconds
-// at most, so a server that hangs fails the test instead of stopping it).
-bool waitForLine(int fd, std::string const& wanted)
+enum class Readiness { ready, exited, hanging };
+
+// Reads from fd until a line equal to `wanted` arrives (ready) or the writer closes it (exited);
+// 20 seconds at most, so a server that hangs fails the test instead of stopping it.
+Readiness waitForLine(int fd, std::string const& wanted)
 {
   std::string text;
   for (int rounds = 0; rounds < 200; ++rounds) {
@@ -50,12 +52,12 @@ bool waitForLine(int fd, std::string const& wanted)
     char chunk[256];
     ssize_t n = read(fd, chunk, sizeof chunk);
     if (n <= 0)
-      return false;
+      return Readiness::exited;
     text.append(chunk, static_cast<size_t>(n));
     if (text.find(wanted + "\n") != std::string::npos)
-      return true;
+      return Readiness::ready;
   }
-  return false;
+  return Readiness::hanging;
 }
 
 } // namespace
@@ -78,13 +80,19 @@ OdbServer::OdbServer(int storages)
 {
   directory = TestFolder::make("odb");
   config = directory + "/Marlobase2.cfg";
-  std::string text = std::to_string(storages) + "\n";
-  for (int i = 0; i < storages; ++i) {
-    ports.push_back(freeLoopbackPort());
-    text += std::to_string(i) + ":localhost:" + std::to_string(ports.back()) + "\n";
+  ports.resize(static_cast<size_t>(storages));
+  choosePorts();
+  start();
+}
+
+void OdbServer::choosePorts()
+{
+  std::string text = std::to_string(ports.size()) + "\n";
+  for (size_t i = 0; i < ports.size(); ++i) {
+    ports[i] = freeLoopbackPort();
+    text += std::to_string(i) + ":localhost:" + std::to_string(ports[i]) + "\n";
   }
   TestFolder::writeFile(config, text);
-  start();
 }
 
 OdbServer::~OdbServer()
@@ -96,27 +104,33 @@ OdbServer::~OdbServer()
 void OdbServer::start(std::vector<std::string> const& options)
 {
   ASSERT_LT(pid, 0) << "the server runs already";
-  int output[2];
-  ASSERT_EQ(pipe(output), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::vector<std::string> arguments{MARLOBASE2_PATH};
-  arguments.insert(arguments.end(), options.begin(), options.end());
-  arguments.push_back(config);
-  std::vector<char*> argv = argumentVector(arguments);
-  int const spawned = posix_spawn(&pid, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-  ASSERT_EQ(spawned, 0) << "cannot start " << MARLOBASE2_PATH;
-  bool const ready = waitForLine(output[0], "Marlobase2 ready");
-  close(output[0]);
-  if (!ready) {
+  // A port found free can be taken by another program before the server binds it: a server
+  // that gives up at once gets fresh ports.
+  for (int attempt = 1;; ++attempt) {
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::vector<std::string> arguments{MARLOBASE2_PATH};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(config);
+    std::vector<char*> argv = argumentVector(arguments);
+    int const spawned = posix_spawn(&pid, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    ASSERT_EQ(spawned, 0) << "cannot start " << MARLOBASE2_PATH;
+    Readiness const readiness = waitForLine(output[0], "Marlobase2 ready");
+    close(output[0]);
+    if (readiness == Readiness::ready)
+      return;
     ::kill(pid, SIGKILL);
     waitFor(pid);
     pid = -1;
-    FAIL() << "Marlobase2 did not get ready";
+    if (readiness == Readiness::hanging || attempt == kStartAttempts)
+      FAIL() << "Marlobase2 did not get ready";
+    choosePorts();
   }
 }
 

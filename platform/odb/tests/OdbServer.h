@@ -34,6 +34,10 @@ public:
   int runTestInOtherProcess(std::string const& testName) const;
 
 private:
+  static constexpr int kStartAttempts = 3;
+  // Free ports for every storage, written into the configuration.
+  void choosePorts();
+
   std::string directory;
   std::string config;
   std::vector<int> ports;
