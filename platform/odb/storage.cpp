@@ -586,7 +586,8 @@ uint64_t obj_storage::send_commit_part(std::string const& part, bool last)
   send_only(last ? wire::commit : wire::store, part);
   if (!last)
     return 0;
-  wire::reader in(receive_answer(wire::committed));
+  std::string const answer = receive_answer(wire::committed);
+  wire::reader in(answer);
   uint64_t const version = in.u64();
   if (!in.complete())
     fail_connection("the storage server sent a malformed answer");
@@ -746,7 +747,8 @@ void obj_storage::watch(object_handle* handle, event& raised)
 
 bool obj_storage::start_gc()
 {
-  wire::reader in(exchange(wire::gc, std::string(), wire::gc_answer));
+  std::string const answer = exchange(wire::gc, std::string(), wire::gc_answer);
+  wire::reader in(answer);
   bool const started = in.u8() != 0;
   uint64_t const number = in.u64();
   if (!in.complete())

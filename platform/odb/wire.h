@@ -187,6 +187,8 @@ public:
   {
   public:
     explicit reader(std::string_view bytes) : rest(bytes) {}
+    // A reader only views its bytes: reading a temporary string would read freed memory.
+    explicit reader(std::string&&) = delete;
 
     uint8_t u8() { return static_cast<uint8_t>(get(1)); }
     uint16_t u16() { return static_cast<uint16_t>(get(2)); }
