@@ -86,6 +86,9 @@ TEST(CloningTest, ADeepCloneOfABranchLinkedBelowItselfEndsAndLinksTheCloneAgain)
   EXPECT_TRUE(copy->getParent(1).isNull());
   EXPECT_EQ(childOf(copy, "a")->getParent(1), copy);
   EXPECT_EQ(copy->getRootParent(), copy);
+  // The links close cycles of objects in memory, which only their removal frees.
+  EXPECT_TRUE(modify(a)->deleteChild(top));
+  EXPECT_TRUE(modify(childOf(copy, "a"))->deleteChild(copy));
 }
 
 TEST(CloningTest, CopyingChildrenTwiceAddsEachTwiceAndDeepCopyReplacesThem)
@@ -295,6 +298,7 @@ TEST(CloningTest, AChildIsNotHandedToItselfOrBelowItself)
   EXPECT_TRUE(modify(linker)->giveChild("link", sub, nullptr));
   EXPECT_EQ(childOf(sub, "link"), x);
   EXPECT_EQ(x->getParent(1), from);
+  EXPECT_TRUE(modify(sub)->deleteChild(x));
 }
 
 TEST(CloningTest, ADeepCloneExportsAsTheOriginalDoesOnceItBearsTheSameName)

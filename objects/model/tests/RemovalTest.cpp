@@ -585,7 +585,7 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
     modify(root)->addChild("a", made());
     modify(root)->addChild("b", made());
   }
-  SmartCacheManager::McheckTransactions = true;
+  SmartCacheManager::EnableTransactionChecking(true);
   XStringList paths("b", "missing", "a");
   {
     SmartTransaction touching(session);
@@ -604,7 +604,7 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
     // The new object has no path in the database until the transaction stores it.
     EXPECT_EQ(listed(cache->getLockedPaths()), (std::vector<std::string>{"a"}));
   }
-  SmartCacheManager::McheckTransactions = false;
+  SmartCacheManager::EnableTransactionChecking(false);
   XStringList deep("a", "x~y");
   {
     SmartTransaction touching(session);

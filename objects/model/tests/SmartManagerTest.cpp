@@ -151,8 +151,8 @@ TEST(SmartManagerTest, ConnectFailsWithError5WhenNoServerAnswers)
 
 TEST(SmartManagerTest, DataLibrariesLoadOnceFromTheInstallationsSmartlibFolder)
 {
-  auto const made = [] { return std::unique_ptr<SmartObject>(SmartObject::Mfactory.createOfType("SmartLibTestRecord")); };
-  EXPECT_FALSE(made());
+  auto const made = [] { return xcptref<SmartObject>(SmartObject::Mfactory.createOfType("SmartLibTestRecord")); };
+  EXPECT_TRUE(made().isNull());
   OdbServer server;
   SmartManager first;
   first.connect(server.configPath().c_str(), true, nullptr);

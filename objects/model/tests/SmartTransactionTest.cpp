@@ -76,14 +76,13 @@ TEST(SmartTransactionTest, HierarchicalLockersNameTheChildOnTheWay)
 
 TEST(SmartTransactionTest, TheOrderCheckAcceptsAscendingPathsAndRecordsNothingWhenOff)
 {
-  SmartManager session;
   {
-    SmartCacheManager cache(session);
+    SmartCacheManager cache;
     record(cache, {"b", "a"});
     EXPECT_TRUE(cache.getLockedPaths().isEmpty());
   }
   Checking on({"a"});
-  SmartCacheManager cache(session);
+  SmartCacheManager cache;
   SmartPath moved("a~b");
   cache.addObjectToTransaction(moved);
   EXPECT_STREQ(static_cast<char const*>(moved), "") << "the recorded text moves into the list";
@@ -91,28 +90,27 @@ TEST(SmartTransactionTest, TheOrderCheckAcceptsAscendingPathsAndRecordsNothingWh
   EXPECT_EQ(listed(cache.getLockedPaths()), (std::vector<std::string>{"a~b", "a~c"}));
 
   // Below a locker, the first object of a transaction needs nothing locked before it.
-  SmartCacheManager first(session);
+  SmartCacheManager first;
   record(first, {"a~x~y", "b"});
   EXPECT_EQ(listed(first.getLockedPaths()), (std::vector<std::string>{"a~x~y", "b"}));
-  SmartCacheManager through(session);
+  SmartCacheManager through;
   record(through, {"a~x", "a~x~y", "a~x~b"});
   EXPECT_EQ(listed(through.getLockedPaths()), (std::vector<std::string>{"a~x", "a~x~y", "a~x~b"}));
 }
 
 TEST(SmartTransactionDeathTest, LockingOutOfOrderEndsTheProcess)
 {
-  SmartManager session;
   EXPECT_DEATH(
     {
       Checking on({});
-      SmartCacheManager cache(session);
+      SmartCacheManager cache;
       record(cache, {"a~c", "a~b"});
     },
     "Trying to lock:\n  a~b\n  but it must be locked before object:\n  a~c");
   EXPECT_DEATH(
     {
       Checking on({"a"});
-      SmartCacheManager cache(session);
+      SmartCacheManager cache;
       record(cache, {"b", "a~x~y"});
     },
     "Trying to lock:\n  a~x~y\n  but you must first lock its hierarchical parent:\n  a~x\n  \\(hierarchical lock must "
@@ -135,9 +133,7 @@ TEST(SmartTransactionTest, LockTakesThePathsInOrderAndTheTransactionEndEmptiesTh
   EXPECT_EQ(SmartTransaction::ToPhysical(session, missing), 1u);
   EXPECT_EQ(listed(missing), (std::vector<std::string>{"l", "a"}));
 
-  // Only the order record: this object layer reads a child while finding it, so refusing read
-  // lock promotion as well would stop the touch of every child found.
-  SmartCacheManager::McheckTransactions = true;
+  SmartCacheManager::EnableTransactionChecking(true);
   XStringList paths("b", "a~c", "a", "gone");
   {
     SmartTransaction locking(session, false, paths);
@@ -146,7 +142,7 @@ TEST(SmartTransactionTest, LockTakesThePathsInOrderAndTheTransactionEndEmptiesTh
     ASSERT_NE(cache, nullptr);
     EXPECT_EQ(listed(cache->getLockedPaths()), (std::vector<std::string>{"a", "a~c", "b"}));
   }
-  SmartCacheManager::McheckTransactions = false;
+  SmartCacheManager::EnableTransactionChecking(false);
   auto* cache = static_cast<SmartCacheManager*>(task_internals::tlsIndex);
   EXPECT_TRUE(cache->getLockedPaths().isEmpty());
   session.detach();

@@ -169,7 +169,7 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
   ref<set_member> left = reloaded->find("k00500");
   ASSERT_TRUE(left);
   EXPECT_EQ(keyAt(left->next), "k00501");
-  EXPECT_EQ(keyAt(left->prev), "k00499");
+  EXPECT_EQ(keyAt(left->prev.lock()), "k00499");
   std::vector<Visit> visits;
   reloaded->iterate(&collect, &visits);
   EXPECT_EQ(visits.size(), static_cast<size_t>(total - 1000));
