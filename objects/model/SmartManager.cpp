@@ -66,7 +66,7 @@ void SmartManager::freeDB()
   if (!session)
     return;
   // A background removal still writing when its database closes would stop half done.
-  if (!SmartHammer::WaitForBackgroundRemovals(kBackgroundRemovalWaitMsec))
+  if (!SmartHammer::WaitForBackgroundRemovals(session, kBackgroundRemovalWaitMsec))
     Log() << "WARNING: the database closes while background removals are still running.";
   session->close();
   delete session;

@@ -74,7 +74,7 @@ void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
 void SmartObjects::deleteChild(char const* name, xcptref<SmartObject> child)
 {
   for (ref<set_member> member = find(name); member && member->compare(name) == 0;
-       member = member->next) {
+       member = member->next.lock()) {
     if (member->obj.get_handle() == child.getHandle()) {
       remove(member);
       return;
@@ -105,7 +105,7 @@ uint32_t SmartObjects::getWithName(char const* name, xcptref<SmartObjects> out) 
 {
   uint32_t found = 0;
   for (ref<set_member> member = find(name); member && member->compare(name) == 0;
-       member = member->next) {
+       member = member->next.lock()) {
     modify(out)->insert(name, childOf(member));
     ++found;
   }
@@ -154,7 +154,7 @@ uint32_t SmartObjects::getNumWithName(char const* name) const
 {
   uint32_t found = 0;
   for (ref<set_member> member = find(name); member && member->compare(name) == 0;
-       member = member->next)
+       member = member->next.lock())
     ++found;
   return found;
 }

@@ -271,10 +271,15 @@ void object::attach_to_storage(database* db, int storage)
     hnd->preferred = target->get_serial();
 }
 
+database* object_handle::get_database() const
+{
+  return is_persistent() ? storage->get_database() : nullptr;
+}
+
 database* object::get_database() const
 {
   monitor_section locked(object_monitor::global_cs);
-  return hnd && hnd->is_persistent() ? hnd->storage->get_database() : nullptr;
+  return hnd ? hnd->get_database() : nullptr;
 }
 
 void object::signal_on_modification(event& e)

@@ -48,6 +48,9 @@ public:
   bool is_persistent() const { return storage != nullptr && opid != 0; }
   // A transient object that was freed while weak references still hold its handle.
   bool is_gone() const { return !is_resident() && !is_persistent(); }
+  // The database that stores the object, null before its first store; no access to the object
+  // is needed. The caller holds the object monitor.
+  database* get_database() const;
 
   // A handle for an object that no storage holds yet (storage null) or for a stored one.
   static object_handle* allocate(object* obj, obj_storage* storage);

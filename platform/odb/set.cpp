@@ -11,7 +11,7 @@ field_descriptor* member_fields()
 {
   size_t const reference = sizeof(object_handle*);
   field_descriptor* list = nullptr;
-  list = add_field(list, "next", reference, 1, ODB_OFFSET_OF(set_member, next), fld_reference);
+  list = add_weak_reference(list, "next", ODB_OFFSET_OF(set_member, next));
   list = add_weak_reference(list, "prev", ODB_OFFSET_OF(set_member, prev));
   list = add_field(list, "obj", reference, 1, ODB_OFFSET_OF(set_member, obj), fld_reference);
   list = add_weak_reference(list, "owner", ODB_OFFSET_OF(set_member, owner));
@@ -132,7 +132,7 @@ set_owner::set_owner(object_handle* handle, class_descriptor& descriptor, size_t
 
 void set_owner::iterate(member_fn fn, void const* argument) const
 {
-  for (ref<set_member> member = first; member; member = member->next)
+  for (ref<set_member> member = first; member; member = member->next.lock())
     fn(member, argument);
 }
 

@@ -15,7 +15,7 @@ class set_member final : public object
 public:
   static class_descriptor self_class;
 
-  ref<set_member> next;       // the next member in key order, null for the last
+  weak_ref<set_member> next;  // the next member in key order, null for the last
   weak_ref<set_member> prev;  // the previous member, null for the first
   ref<object> obj;            // the member's object
   weak_ref<set_owner> owner;  // the set that holds the member; null when it belongs to none

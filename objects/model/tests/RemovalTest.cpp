@@ -618,3 +618,31 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
   EXPECT_FALSE(reader.getObject("c").isNull()) << "the missing object was added and stored";
   EXPECT_TRUE(reader.getObject("x").isNull());
 }
+
+// A session that closes waits for the removals of its own database only.
+TEST(RemovalTest, BackgroundRemovalsCountForTheDatabaseOfTheirBranch)
+{
+  OdbServer server;
+  SmartManager busy;
+  busy.connect(server.configPath().c_str(), false, nullptr);
+  SmartManager idle;
+  idle.connect(server.configPath().c_str(), false, nullptr);
+  {
+    SmartTransaction adding(busy);
+    busy.set("branch~a", made());
+  }
+  xcptref<SmartObject> const branch = busy.getObject("branch");
+  database const* const busyDatabase = branch->get_database();
+  database const* const idleDatabase = idle.getRoot()->get_database();
+  ASSERT_NE(busyDatabase, idleDatabase);
+  {
+    // The removal waits for the branch's lock on its own task meanwhile.
+    LockHolder const locked(branch);
+    SmartHammer::ShatterInstantly(branch);
+    EXPECT_FALSE(SmartHammer::WaitForBackgroundRemovals(busyDatabase, 0));
+    EXPECT_TRUE(SmartHammer::WaitForBackgroundRemovals(idleDatabase, 0));
+    EXPECT_FALSE(SmartHammer::WaitForBackgroundRemovals(0));
+  }
+  EXPECT_TRUE(SmartHammer::WaitForBackgroundRemovals(busyDatabase, 30000));
+  EXPECT_EQ(childrenOf(branch), 0u);
+}

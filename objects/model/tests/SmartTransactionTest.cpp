@@ -5,13 +5,17 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/model/tests/SmartObjectTestSupport.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XStringList.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -214,4 +218,60 @@ TEST(SmartTransactionTest, EveryAttachedTaskSharesTheSessionsCacheManager)
   EXPECT_EQ(afterDetach, nullptr);
   EXPECT_EQ(task_internals::tlsIndex, mine);
   session.detach();
+}
+
+// A copy would end the transaction of the original a second time.
+static_assert(!std::is_copy_constructible_v<SmartTransaction> && !std::is_copy_assignable_v<SmartTransaction>);
+
+TEST(SmartTransactionTest, CheckingAcceptsOrdinaryWritesAndRecordsTheirPaths)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  addChildren(session, {"a", "b"});
+  Checking on({});
+  {
+    SmartTransaction writing(session);
+    // Read first, then written: the read lock is promoted, as in every ordinary update.
+    xcptref<SmartObject> const a = session.getObject("a");
+    uint32_t const count = a->getUint32("count", 0);
+    modify(a)->setValue("count", SmartData(count + 1));
+    modify(session.getObject("b"))->setValue("count", SmartData(uint32_t(1)));
+    auto* cache = static_cast<SmartCacheManager*>(task_internals::tlsIndex);
+    EXPECT_EQ(listed(cache->getLockedPaths()), (std::vector<std::string>{"a", "b"}));
+  }
+  EXPECT_EQ(session.getObject("a")->getUint32("count", 0), 1u);
+  session.detach();
+}
+
+// A task keeps the session's manager in its slot after its transaction: when the session then
+// connects again or goes, the task's next write and transaction end must not reach a freed
+// manager.
+TEST(SmartTransactionTest, ATaskOutlivingItsSessionWritesAndEndsTransactionsSafely)
+{
+  OdbServer server;
+  auto session = std::make_unique<SmartManager>();
+  session->connect(server.configPath().c_str(), false, nullptr);
+  std::promise<void> attached;
+  std::promise<void> closed;
+  std::thread task([&] {
+    {
+      SmartTransaction adding(*session);
+      modify(session->getRoot())->setValue("mark", SmartData(uint32_t(1)));
+    }
+    attached.set_value();
+    closed.get_future().wait();
+    xcptref<SmartObject> const local = made();
+    modify(local)->setValue("a", SmartData(uint32_t(2)));
+    {
+      SmartTransaction alone;
+      modify(local)->setValue("b", SmartData(uint32_t(3)));
+    }
+    EXPECT_EQ(local->getUint32("b", 0), 3u);
+  });
+  attached.get_future().wait();
+  session->connect(server.configPath().c_str(), false, nullptr);
+  session.reset();
+  closed.set_value();
+  task.join();
 }

@@ -111,8 +111,8 @@ TEST_F(BTreeTest, IteratesInKeyOrderWithEqualKeysInInsertionOrder)
   // The member chain holds the same order.
   ref<set_member> first = tree->first;
   EXPECT_EQ(keyAt(first), "k00000");
-  EXPECT_EQ(keyAt(first->next), "k00000");
-  EXPECT_EQ(keyAt(first->next->next), "k00001");
+  EXPECT_EQ(keyAt(first->next.lock()), "k00000");
+  EXPECT_EQ(keyAt(first->next.lock()->next.lock()), "k00001");
   EXPECT_EQ(keyAt(tree->last), "k49999");
 }
 
@@ -129,7 +129,7 @@ TEST_F(BTreeTest, FindsWithoutLoadingTheWholeSet)
   EXPECT_EQ(keyAt(found), "k00010");
   int32_t const firstNumber = numberAt(found);
   EXPECT_EQ(keyOf(firstNumber), "k00010");
-  ref<set_member> twin = found->next;
+  ref<set_member> twin = found->next.lock();
   EXPECT_EQ(keyAt(twin), "k00010");
   EXPECT_LT(firstNumber, numberAt(twin));
 
@@ -168,7 +168,7 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
   EXPECT_EQ(reloaded->get_number_of_members(), static_cast<size_t>(total - 1000));
   ref<set_member> left = reloaded->find("k00500");
   ASSERT_TRUE(left);
-  EXPECT_EQ(keyAt(left->next), "k00501");
+  EXPECT_EQ(keyAt(left->next.lock()), "k00501");
   EXPECT_EQ(keyAt(left->prev.lock()), "k00499");
   std::vector<Visit> visits;
   reloaded->iterate(&collect, &visits);
