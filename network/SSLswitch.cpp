@@ -5,6 +5,7 @@
 #include "network/SSLsocket.h"
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 
 #include <cstring>
@@ -47,6 +48,12 @@ void openTunnel(socket_t& transport, char const* address, char const* proxy)
 } // namespace
 
 std::string SSLswitch::MtrustedCertificates;
+
+void SSLswitch::ProcessCommandLine(XStringList const& arguments)
+{
+  if (XCommandLineInfo::IsParameterExist(arguments, "--nossl"))
+    SwitchOff();
+}
 
 void SSLswitch::SwitchOn()
 {

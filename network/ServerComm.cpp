@@ -117,7 +117,8 @@ char const* const ServerComm::kSSLport = ":443";
 char const* const ServerComm::kHTTPport = ":80";
 
 XString ServerComm::MremoteServerPort;
-void (*ServerComm::MconnectOverride)(PSocket&, char const*) = nullptr;
+// TLS from the start: the member's password travels in the query of every request.
+void (*ServerComm::MconnectOverride)(PSocket&, char const*) = &SSLswitch::Connect;
 PSocket* ServerComm::MkeepAliveSocket = nullptr;
 mutex ServerComm::MkeepAliveSocketMutex;
 CallBacks ServerComm::MproxyChangedCBs;
@@ -464,13 +465,11 @@ XString ServerComm::GetRemoteURLprefix()
 {
   GetServerPort();
   XString address(MremoteServerPort);
-  if (HasPort(address, kSSLport)) {
+  bool const secure = SSLswitch::IsOn() || HasPort(address, kSSLport);
+  // ":443" is the port that "https" stands for.
+  if (HasPort(address, kSSLport))
     address.replace(kSSLport, "");
-    XString prefix("https://");
-    prefix << address.getConst();
-    return prefix;
-  }
-  XString prefix("http://");
+  XString prefix(secure ? "https://" : "http://");
   prefix << address.getConst();
   return prefix;
 }

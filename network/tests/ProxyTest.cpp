@@ -227,6 +227,8 @@ protected:
   void SetUp() override
   {
     socket_t::connect_delay_unit_ms = 0;
+    // The stand-ins speak plain HTTP, as with "--nossl".
+    SSLswitch::SwitchOff();
     ServerComm::SetProxy("earlier.example:3128", false);
     ServerComm::OverrideRemoteServerPort(service.address().c_str());
     service.onPath("/cgistub", [](Request const& request) {
@@ -241,7 +243,7 @@ protected:
 
   void TearDown() override
   {
-    SSLswitch::SwitchOff();
+    SSLswitch::SwitchOn();
     SSLswitch::MtrustedCertificates.clear();
     ServerComm::SetProxy("", false);
     ServerComm::MremoteServerPort = "";
@@ -345,7 +347,6 @@ TEST(ProxyScriptSecure, ChecksCandidatesThroughATunnelWhenTheServiceUsesTLS)
   XString host;
   unsigned short port = 0;
   bool const found = ProxyScript::GetProxyFromScriptURL(host, port, ("http://" + scripts.address() + "/proxy.pac").c_str());
-  SSLswitch::SwitchOff();
   SSLswitch::MtrustedCertificates.clear();
   ServerComm::MremoteServerPort = "";
 

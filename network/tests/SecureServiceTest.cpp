@@ -3,6 +3,7 @@
 #include "network/ServerComm.h"
 #include "network/tests/ServiceFixture.h"
 #include "utility/XException.h"
+#include "utility/XStringList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,37 @@ ServiceStandIn::Options secure()
   ServiceStandIn::Options options;
   options.tls = true;
   return options;
+}
+
+// What the library starts with, read before any test has switched anything.
+bool const tlsAtStart = SSLswitch::IsOn();
+
+TEST(ServiceTlsDefault, RequestsNeverGoInTheClearUnlessNosslWasGiven)
+{
+  socket_t::connect_delay_unit_ms = 0;
+  EXPECT_TRUE(tlsAtStart);
+  ServiceStandIn plain;
+  plain.on("DadavediVurara", "", [](Request const&) { return Answer::text("200 OK~~done~~"); });
+  ServerComm::OverrideRemoteServerPort(plain.address().c_str());
+  ServerComm session("jo", "s3cret", "DadavediVurara", "Tormix");
+  XString answer;
+
+  SSLswitch::SwitchOn();  // as the library starts (another test of this process may have switched it)
+  SSLswitch::ProcessCommandLine(XStringList("Veskoffice", "-s", plain.address().c_str()));
+  EXPECT_TRUE(SSLswitch::IsOn());
+  EXPECT_THAT(ServerComm::GetRemoteURLprefix().getConst(), StartsWith("https://"));
+  EXPECT_THROW(session.callServerFunction("&function=getTasks", answer), XException);
+  EXPECT_EQ(plain.requestCount(), 0u);
+
+  SSLswitch::ProcessCommandLine(XStringList("Veskoffice", "--nossl"));
+  EXPECT_FALSE(SSLswitch::IsOn());
+  session.callServerFunction("&function=getTasks", answer);
+  ASSERT_EQ(plain.requestCount(), 1u);
+  EXPECT_FALSE(plain.requests()[0].secure);
+  EXPECT_EQ(plain.requests()[0].param("password"), "s3cret");
+
+  SSLswitch::SwitchOn();
+  ServerComm::MremoteServerPort = "";
 }
 
 class SecureServiceTest : public ServiceFixture
