@@ -439,6 +439,7 @@ void PMail::sendSmtp(char const* recipientText)
   mailRequest(socket, "DATA\r\n", "354 ");
 
   dataAtLineStart = true;
+  dataAfterCR = false;
   XString header("Date: ");
   header << mailDate() << "\r\nFrom: " << (virtualSender.isEmpty() ? sender : virtualSender) << "\r\nTo: " << to
          << "\r\nSubject: " << headerText(subject, "", "\r\n ") << "\r\n";
@@ -569,12 +570,23 @@ XString PMail::greetServer(PSocket& socket)
 
 void PMail::writeData(PSocket& socket, char const* text)
 {
+  // Every line end of the message becomes CRLF, the only one SMTP knows: a lone CR or LF left in the
+  // data could let a line that the server reads as the end of the data go unstuffed.
   std::string stuffed;
   for (char const* c = text; *c; ++c) {
+    bool const afterCR = dataAfterCR;
+    dataAfterCR = *c == '\r';
+    if (*c == '\r' || *c == '\n') {
+      // The LF of a CRLF split between two pieces of data was sent with its CR.
+      if (!(*c == '\n' && afterCR))
+        stuffed += "\r\n";
+      dataAtLineStart = true;
+      continue;
+    }
     if (dataAtLineStart && *c == '.')
       stuffed += '.';
     stuffed += *c;
-    dataAtLineStart = *c == '\n';
+    dataAtLineStart = false;
   }
   if (stuffed.empty())
     return;
@@ -679,7 +691,7 @@ void PMail::appendAttachments(PSocket& socket)
     XString content(attachment->getContent());
     if (content.isEmpty())
       content = getContentFromFile(attachment, attachment->hasType("text/plain") || attachment->hasType("text/html"));
-    content.replace("\r\n", "\n").replace("\n", "\r\n");
+    content.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
     // The stored form of an attachment does not keep its encoding; every kind made here is base64.
     char const* const encoding = *attachment->getEncoding() ? attachment->getEncoding() : kBase64encodingType;
     XString const quotedName = headerText(attachment->getFileName(), "\"\\", " ");
