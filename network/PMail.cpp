@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kConnectAttempts = 3;
-constexpr int kTriesPerAttempt = 100;
 constexpr uint32_t kBase64LineLength = 72;
 // Our texts are UTF-8 bytes.
 constexpr char const* kCharset = "UTF-8";
@@ -477,17 +476,16 @@ socket_t* PMail::connectToMailServer()
                                                    : XString(kDefaultSMTPport, false);
   XString address(smtpServer);
   address << ":" << portText;
-  for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
-    socket_t* const connected = socket_t::connect(address, socket_t::sock_any_domain, kTriesPerAttempt, 1, 0);
-    if (connected && connected->is_ok()) {
-      auto link = std::make_unique<MailSocket>(connected);
-      if (portText == XString(MimplicitTLSport, false).getConst())
-        link->startTLS(smtpServer);
-      return link.release();
-    }
-    delete connected;
+  socket_t* connected = nullptr;
+  try {
+    connected = PSocket::Connect(address, kConnectAttempts - 1, 0);
+  } catch (XException const&) {
+    throw XException("Could not connect to server \"") << address << "\" to complete send function.";
   }
-  throw XException("Could not connect to server \"") << address << "\" to complete send function.";
+  auto link = std::make_unique<MailSocket>(connected);
+  if (portText == XString(MimplicitTLSport, false).getConst())
+    link->startTLS(smtpServer);
+  return link.release();
 }
 
 XString PMail::mailRequest(PSocket& socket, char const* command, char const* expectedReply)
