@@ -55,7 +55,8 @@ public:
   static constexpr unsigned long kPingInterval = 60;
   static constexpr unsigned long kPingOverdue = 30;
 
-  // The hosted service's address ("host:port"): empty until discovered or overridden.
+  // The hosted service's address ("host:port"): empty until discovered or overridden. Found once,
+  // under a lock, by the first GetServerPort of the process; set through OverrideRemoteServerPort.
   static XString MremoteServerPort;
   // The hook that makes every connection to the service in place of a plain one (the TLS
   // switch's, from the start; null after SSLswitch::SwitchOff): it must leave the socket

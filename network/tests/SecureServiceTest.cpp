@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -187,6 +189,33 @@ TEST_F(SecureServiceTest, ServiceAddressIsTakenFromTheVerifiedSite)
   ServerComm::MremoteServerPort = "";
   EXPECT_STREQ(ServerComm::GetServerPort(), "server.veskagent.com:443");
   ServerComm::MpublicSitePort = publicSite;
+}
+
+TEST_F(SecureServiceTest, ThreadsAskingTogetherFindTheServiceAddressOnce)
+{
+  std::atomic<int> asked{0};
+  service.onPath("/index.html", [&asked](Request const&) {
+    // A second search, were there one, would come while the first waits here.
+    if (++asked == 1)
+      for (int i = 0; i < 200 && asked < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Answer::text("<META CONTENT=\"0;URL='http://service.example.com:8080/start'\">");
+  });
+  XString const publicSite = ServerComm::MpublicSitePort;
+  ServerComm::MpublicSitePort = service.hostAddress().c_str();
+  ServerComm::MremoteServerPort = "";
+  std::string prefix;
+  std::string address;
+  std::thread first([&prefix] { prefix = ServerComm::GetRemoteURLprefix().getConst(); });
+  std::thread second([&address] { address = ServerComm::GetServerPort(); });
+  first.join();
+  second.join();
+  ServerComm::MpublicSitePort = publicSite;
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(service.requestCount(), 1u);
+  EXPECT_EQ(prefix, "https://service.example.com:8080");
+  EXPECT_EQ(address, "service.example.com:8080");
 }
 
 TEST_F(SecureServiceTest, SwitchTellsTheProtocolChange)
