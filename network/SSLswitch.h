@@ -27,9 +27,9 @@ public:
   static bool IsOn();
 
   // Connects socket to "host:port" over verified TLS, through the CONNECT tunnel of the proxy
-  // ("host:port") when proxy is not empty. Throws XException when the server cannot be reached
-  // or its identity cannot be verified.
-  static void ConnectSecurely(PSocket& socket, char const* address, char const* proxy);
+  // ("host:port") when proxy is not empty, within the connection time-out in seconds (0: PSocket's
+  // bound). Throws XException when the server cannot be reached or its identity cannot be verified.
+  static void ConnectSecurely(PSocket& socket, char const* address, char const* proxy, unsigned long timeout = 0);
 
   // The connection hook, ServerComm's from the start: connects to the service's address over TLS,
   // through the proxy when one is set.
