@@ -1,5 +1,7 @@
 #include "workflowdata/model/AnyContactAssignee.h"
 
+#include "objects/model/SmartConstructionHold.h"
+
 SMART_REGISTER_CLASS(AnyContactAssignee)
 
 char const* const AnyContactAssignee::kContactID = "ContactID";
@@ -9,7 +11,7 @@ char const* const AnyContactAssignee::kIndividual = "Individual";
 AnyContactAssignee::AnyContactAssignee(char const* contactID, char const* contactName)
   : AnyContactAssignee()
 {
-  // A new object: nobody else can reach it yet, but its values are written under its own access.
+  SmartConstructionHold const hold(this);
   xcptref<AnyContactAssignee>::WriteAccess const self(this);
   setValue(kContactID, contactID ? contactID : "");
   if (contactName)

@@ -1,6 +1,7 @@
 #include "workflowdata/model/ProgressNote.h"
 
 #include "objects/model/GOODSinOut.h"
+#include "objects/model/SmartConstructionHold.h"
 #include "objects/model/SmartIterator.h"
 #include "utility/PTime.h"
 #include "utility/Stringer.h"
@@ -54,6 +55,7 @@ ProgressNote::ProgressNote(xcptref<SmartObject> owner, Action noteAction, PTime 
   : ProgressNote()
 {
   bool const ofTask = owner && owner->isOfType(WorkflowTask::GetType());
+  SmartConstructionHold const hold(this);
   xcptref<ProgressNote>::WriteAccess const self(this);
   type = ofTask ? kTaskType : kProjectType;
   action = noteAction;

@@ -75,3 +75,14 @@ inline xcptref<SmartObject> imported(std::string const& text, XString* name = nu
   SmartManager session;
   return session.importFrom(XString(text.c_str()), name, nullptr);
 }
+
+// What obj's export text imports to, named as the text names it (as its caller names it when it
+// links it in place).
+inline xcptref<SmartObject> reimported(xcptref<SmartObject> const& obj)
+{
+  XString name;
+  xcptref<SmartObject> const back = imported(exported(obj), &name);
+  if (back && !name.isEmpty())
+    modify(back)->setName(name);
+  return back;
+}
