@@ -199,9 +199,15 @@ void Action::setTransferNote(xcptref<ProgressNote> note)
     deleteChild(kTransferNote);
 }
 
+xcptref<SmartObject> Action::getOwner() const
+{
+  xcptref<SmartObject> const collection = getParent(1);
+  return collection ? collection->getParent(1) : nullptr;
+}
+
 xcptref<WorkflowTask> Action::getTask() const
 {
-  xcptref<SmartObject> const owner = getParent(2);
+  xcptref<SmartObject> const owner = getOwner();
   if (owner && owner->isOfType(WorkflowTask::GetType()))
     return xcptref<WorkflowTask>(owner);
   return nullptr;
@@ -209,7 +215,7 @@ xcptref<WorkflowTask> Action::getTask() const
 
 xcptref<WorkflowProject> Action::getProject() const
 {
-  xcptref<SmartObject> owner = getParent(2);
+  xcptref<SmartObject> owner = getOwner();
   if (owner && owner->isOfType(WorkflowTask::GetType()))
     owner = xcptref<WorkflowTask>(owner)->getProject();
   if (owner && owner->isOfType(WorkflowProject::GetType()))

@@ -216,6 +216,8 @@ public:
   static void GetEveryDisplay(XStringList& list);
 
 private:
+  // The holder of the collection that holds the action; null when there is none.
+  xcptref<SmartObject> getOwner() const;
   void setText(char const* name, XString const& text) { setValue(name, text.getConst()); }
   XString getText(char const* name) const { return getXString(name, ""); }
   // Stores a time of day, or deletes it for a null or empty time.

@@ -46,6 +46,14 @@ protected:
     return time;
   }
 
+  // The zero time: no time set.
+  static PTime zeroTime()
+  {
+    PTime time;
+    time.setToTime0();
+    return time;
+  }
+
 private:
   std::string savedZone;
   bool hadZone = false;
