@@ -158,8 +158,12 @@ TEST_F(ProgressNoteTest, ResolvingErrorsRecordsTheFailedActionsAndClearsTheTaskF
   modify(notes->getChildWithName("20070307165700_1"))->setValue(ProgressNote::kFullName, "Bob Jones");
   EXPECT_TRUE(ProgressNote::HasCriticalError(notes));
 
+  // The task's own operations resolve its errors while they hold it.
   XStringList names;
-  ProgressNote::ResolveErrors(notes, &names);
+  {
+    xcptref<WorkflowTask>::WriteAccess const holding(failed);
+    ProgressNote::ResolveErrors(holding->getNotes(), &names);
+  }
   ASSERT_EQ(names.getLength(), 1u);
   EXPECT_STREQ(names.getFirst(), "Send mail");
   for (char const* name : {"20070307165700", "20070307165700_0"})

@@ -5,6 +5,7 @@
 #include "objects/model/SmartString.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/Action.h"
+#include "workflowdata/model/BudgetInfo.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 #include "workflowdata/model/tests/WorkflowTestSupport.h"
@@ -357,4 +358,31 @@ TEST_F(WorkflowProjectTest, BadExportTextIsRefusedWholeAndMissingFieldsTakeTheir
   std::string const text(100000, 'w');
   modify(wordy)->setDescription(text.c_str());
   EXPECT_EQ(std::string(xcptref<WorkflowTask>(reimported(wordy))->getDescription().getConst()), text);
+}
+
+TEST_F(WorkflowProjectTest, ABudgetLineComputesItsVarianceAndExportsItsFields)
+{
+  xcptref<BudgetInfo> const line(new BudgetInfo());
+  EXPECT_DOUBLE_EQ(line->getEstimatedCost(), 0.0);
+  EXPECT_DOUBLE_EQ(line->getActualCost(), 0.0);
+  EXPECT_DOUBLE_EQ(line->getVariance(), 0.0);
+  EXPECT_EQ(line->getExpense(), "");
+  {
+    xcptref<BudgetInfo>::WriteAccess l(line);
+    l->setName("20070301");
+    l->setExpense("Filing fee");
+    l->setEstimatedCost(100.0);
+    l->setActualCost(30.0);
+  }
+  EXPECT_DOUBLE_EQ(line->getVariance(), 70.0);
+  EXPECT_EQ(line->getXString(BudgetInfo::kExpense, ""), "Filing fee");
+  EXPECT_EQ(exported(line), exportFile("BudgetInfo 20070301\n"
+                                       " ActualCost 30.000000\n"
+                                       " Expense Filing fee\n"
+                                       " EstimatedCost 100.000000\n"));
+  EXPECT_TRUE(reimported(line)->isDeepClone(line));
+
+  xcptref<WorkflowProject> const project = newProject();
+  modify(modify(project)->getBudgetNoFail())->addChild("20070301", line);
+  EXPECT_EQ(project->getNumBudgetItems(), 1u);
 }
