@@ -172,8 +172,8 @@ TEST_F(TaskActionsTest, TheFormTokenNamesAssigneeTaskAndProjectScrambledOnOneLin
   EXPECT_EQ(token.getLength(), 4 * ((plain.size() + 2) / 3));
   EXPECT_EQ(token.find("/"), -1);
   EXPECT_EQ(token.find("\n"), -1);
-  EXPECT_EQ(std::string(token.getConst()).find_first_not_of("-+=ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
-            std::string::npos);
+  char const* const alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-=";
+  EXPECT_EQ(std::string(token.getConst()).find_first_not_of(alphabet), std::string::npos);
 
   modify(task)->assignToNone();
   EXPECT_EQ(readToken(task->getGunk(project), WorkflowTask::kGunkIndex), "~000000042~000000017");
