@@ -2,27 +2,13 @@
 
 namespace {
 
-// A file system holding each folder and each item named, made in one committed transaction.
 class SmartVFSMovingTest : public SmartVFSTest
 {
 protected:
-  void make(std::vector<char const*> const& folders, std::vector<char const*> const& items)
-  {
-    vfs = open();
-    SmartTransaction t(session);
-    for (char const* folder : folders)
-      ASSERT_TRUE(vfs->createFolder(folder, nullptr, 0)) << folder;
-    for (char const* item : items)
-      ASSERT_TRUE(vfs->addItem(item, newItem(), false, true)) << item;
-  }
-
-  uint32_t countOf(char const* item) { return vfs->getItem(item)->getRefcount(); }
   xcptref<SmartObject> itemsOf(char const* folder)
   {
     return vfs->getFolder(folder)->getItemsReadOnly();
   }
-
-  std::unique_ptr<OpenVFS> vfs;
 };
 
 } // namespace

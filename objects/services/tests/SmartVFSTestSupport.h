@@ -93,6 +93,18 @@ protected:
     return std::make_unique<OpenVFS>(session, base, name);
   }
 
+  // vfs: a file system holding each folder and each item named, made in one committed
+  // transaction.
+  void make(std::vector<char const*> const& folders, std::vector<char const*> const& items)
+  {
+    vfs = open();
+    SmartTransaction t(session);
+    for (char const* folder : folders)
+      ASSERT_TRUE(vfs->createFolder(folder, nullptr, 0)) << folder;
+    for (char const* item : items)
+      ASSERT_TRUE(vfs->addItem(item, newItem(), false, true)) << item;
+  }
+
   // A second session on the same database, for what was committed.
   SmartManager& reader()
   {
@@ -107,4 +119,5 @@ protected:
   SmartManager session;
   xcptref<SmartObject> base;
   std::unique_ptr<SmartManager> other;
+  std::unique_ptr<OpenVFS> vfs;
 };
