@@ -127,7 +127,21 @@ xcptref<SmartObject> SmartVFS::objectAt(SmartPath const& dbPath)
 {
   if (dbPath.isEmpty())
     return nullptr;
-  return getVFSRootNode()->getChildWithName(dbPath);
+  if (mVFSRootNode.isNull())
+    getVFSRootNode();
+  // One branch at a time: the object model's own walk copies the rest of the path at each level.
+  xcptref<SmartObject> object = mVFSRootNode;
+  std::string branch;
+  char const* text = dbPath.getConst();
+  while (!object.isNull()) {
+    char const* separator = std::strchr(text, SmartPath::GetSeparator());
+    branch.assign(text, separator ? size_t(separator - text) : std::strlen(text));
+    object = object->getChildWithName(branch.c_str());
+    if (!separator)
+      break;
+    text = separator + 1;
+  }
+  return object;
 }
 
 xcptref<SmartObject> SmartVFS::parentFolderAt(SmartPath const& dbPath)

@@ -74,6 +74,19 @@ xcptref<SmartObject> SmartVFSFolder::getItemsReadOnly() const
 
 namespace {
 
+// Whether the object's parent link is its link under name in container, as addChild makes it for
+// an object without a parent; a look at the object costs less than a search of the container.
+bool isParentLink(xcptref<SmartObject> const& object, xcptref<SmartObject> const& container,
+                  char const* name)
+{
+  xcptref<SmartObject>::ReadAccess read(object);
+  if (!(read->getParent(1) == container))
+    return false;
+  XString own;
+  read->getName(own);
+  return own == name;
+}
+
 void replaceContainer(SmartObject& folder, char const* key, xcptref<SmartObject> const& container)
 {
   if (container.isNull())
@@ -175,7 +188,7 @@ bool SmartVFSFolder::AddTo(xcptref<SmartObject> const& container, char const* na
   if (container->hasChild(name))
     return false;
   modify(container)->addChild(name, object);
-  if (becomeParent)
+  if (becomeParent && !isParentLink(object, container, name))
     container->becomeParentOf(name);
   return true;
 }

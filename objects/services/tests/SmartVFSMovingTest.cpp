@@ -21,6 +21,7 @@ TEST_F(SmartVFSMovingTest, AMovedItemLeavesItsFolderForTheNewOneWhichBecomesItsP
     SmartTransaction t(session);
     EXPECT_TRUE(vfs->moveItem("Inbox~7", "Saved Messages~7"));
     EXPECT_TRUE(vfs->moveItem("Inbox~8", "Inbox~9")); // within one folder: a new name
+    EXPECT_EQ(pathOf(*vfs, vfs->getItem("Inbox~9")), "vfsSystem~Inbox~9"); // its own place
     EXPECT_FALSE(vfs->moveItem("Saved Messages~7", "Saved Messages~7"));
     EXPECT_FALSE(vfs->shareItem("Saved Messages~7", "Saved Messages~7"));
     EXPECT_FALSE(vfs->moveItem("Inbox~missing", "Saved Messages~missing"));
