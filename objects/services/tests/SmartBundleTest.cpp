@@ -5,7 +5,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SmartBundle.h"
 #include "objects/services/SmartBundleBlock.h"
-#include "objects/services/tests/ServicesTestClasses.h"
+#include "objects/services/tests/SmartBundleTestSupport.h"
 #include "utility/TempFile.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
@@ -162,7 +162,7 @@ TEST(SmartBundleBlockTest, InitializeFillsEverySlotWithANewObject)
   EXPECT_FALSE(block->isFree(0));
 }
 
-class SmartBundleTest : public ServicesTest
+class SmartBundleTest : public BundleSessionTest
 {
 protected:
   xcptref<SmartObject> stored(char const* path, SmartObject* bundle)

@@ -7,7 +7,7 @@
 #include "objects/services/SmartBundleBlock.h"
 #include "objects/services/SyncedBundle.h"
 #include "objects/services/SyncedBundleDeletion.h"
-#include "objects/services/tests/ServicesTestClasses.h"
+#include "objects/services/tests/SmartBundleTestSupport.h"
 #include "utility/TempFile.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
@@ -74,7 +74,7 @@ TEST(SyncedBundleRevisionTest, RevisionsAreEightBase94Digits)
   EXPECT_EQ(bundle->getNumRevisionsSince("}}}}}}}}"), 0u);
 }
 
-class SyncedBundleTest : public ServicesTest
+class SyncedBundleTest : public BundleSessionTest
 {
 protected:
   Synced stored(char const* path)

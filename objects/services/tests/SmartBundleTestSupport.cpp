@@ -1,4 +1,4 @@
-#include "objects/services/tests/ServicesTestClasses.h"
+#include "objects/services/tests/SmartBundleTestSupport.h"
 
 #include "objects/model/GOODSinOut.h"
 

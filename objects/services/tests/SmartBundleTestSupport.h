@@ -1,5 +1,5 @@
 #pragma once
-// Persistent classes and helpers of the object services' tests.
+// Persistent classes and a session fixture of the bundles' tests.
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/services/SmartBundle.h"
@@ -69,7 +69,7 @@ public:
 };
 
 // A session on a real storage server.
-class ServicesTest : public ::testing::Test
+class BundleSessionTest : public ::testing::Test
 {
 protected:
   void SetUp() override { session.connect(server.configPath().c_str(), false, nullptr); }
