@@ -3,6 +3,7 @@
 #include "objects/model/SmartRoot.h"
 #include "objects/services/SmartWatcher.h"
 #include "objects/services/SmartWatcherTarget.h"
+#include "objects/services/tests/SmartWatcherTestSupport.h"
 #include "platform/odb/task.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XException.h"
@@ -19,53 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr time_t kLimit = 20000; // a failure, never a margin
-
-// What the callbacks saw, in the order they ran: who was called with which argument, on which
-// task.
-struct Journal
-{
-  struct Entry
-  {
-    std::string who;
-    void const* argument;
-    std::thread::id task;
-  };
-
-  void note(std::string const& who, void const* argument)
-  {
-    {
-      std::lock_guard<std::mutex> locked(lock);
-      entries.push_back({who, argument, std::this_thread::get_id()});
-    }
-    written.signal();
-  }
-  // Waits for n more entries.
-  bool waitFor(int n)
-  {
-    for (int i = 0; i < n; ++i)
-      if (!written.wait_with_timeout(kLimit))
-        return false;
-    return true;
-  }
-  std::vector<Entry> all()
-  {
-    std::lock_guard<std::mutex> locked(lock);
-    return entries;
-  }
-  std::vector<std::string> names()
-  {
-    std::vector<std::string> who;
-    for (Entry const& entry : all())
-      who.push_back(entry.who);
-    return who;
-  }
-
-  std::mutex lock;
-  std::vector<Entry> entries;
-  semaphore written;
-};
 
 class Client : public XObject
 {
@@ -277,7 +231,7 @@ TEST_F(SmartWatcherTest, LeavingWaitsForARunningCallbackWhichMayWatchMeanwhile)
   HeldClient held(watcher, y);
   watcher->watch(x, &held, static_cast<CallBack::Method>(&HeldClient::changed), nullptr);
   change("x");
-  ASSERT_TRUE(held.reached.wait_with_timeout(kLimit));
+  ASSERT_TRUE(held.reached.wait_with_timeout(kWaitLimit));
 
   std::atomic<bool> finishedWhenLeft{false};
   std::thread leaving([&] {

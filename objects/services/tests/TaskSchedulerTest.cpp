@@ -6,6 +6,7 @@
 #include "objects/services/SmartTask.h"
 #include "objects/services/SmartWatcher.h"
 #include "objects/services/TaskScheduler.h"
+#include "objects/services/tests/SmartWatcherTestSupport.h"
 #include "platform/odb/console.h"
 #include "platform/odb/task.h"
 #include "platform/odb/tests/OdbServer.h"
@@ -25,48 +26,9 @@
 
 namespace {
 
-constexpr time_t kLimit = 20000; // a failure, never a margin
 constexpr int64_t kNow = 1700000000;
 
-// The labels of the tasks in the order they ran.
-class RunJournal
-{
-public:
-  void note(std::string const& text)
-  {
-    {
-      std::lock_guard<std::mutex> locked(lock);
-      entries.push_back(text);
-    }
-    written.signal();
-  }
-  bool waitFor(int n)
-  {
-    for (int i = 0; i < n; ++i)
-      if (!written.wait_with_timeout(kLimit))
-        return false;
-    return true;
-  }
-  std::vector<std::string> all()
-  {
-    std::lock_guard<std::mutex> locked(lock);
-    return entries;
-  }
-  void clear()
-  {
-    std::lock_guard<std::mutex> locked(lock);
-    entries.clear();
-    while (written.wait_with_timeout(0)) {
-    }
-  }
-
-private:
-  std::mutex lock;
-  std::vector<std::string> entries;
-  semaphore written;
-};
-
-RunJournal journal;
+Journal journal;
 
 std::string labelOf(SmartString const& label)
 {
@@ -152,7 +114,7 @@ public:
   }
   void suspend() override
   {
-    ranBeforeSuspension = journal.all().size();
+    ranBeforeSuspension = journal.names().size();
     ++suspensions;
     suspending.signal();
     TaskScheduler::suspend();
@@ -255,7 +217,7 @@ TEST_F(TaskSchedulerTest, TasksRunBySlotThenOnePerEntryPerPassInNameOrder)
   queue("z", "z", kNow - 10);
   TestScheduler& running = start();
   ASSERT_TRUE(journal.waitFor(4));
-  EXPECT_EQ(journal.all(), (std::vector<std::string>{"z", "a0", "b", "a1"}));
+  EXPECT_EQ(journal.names(), (std::vector<std::string>{"z", "a0", "b", "a1"}));
 
   // A slot due later is not claimed; the scheduler sleeps until then, unless a queue changes.
   queue("later", "later", kNow + 100);
@@ -272,7 +234,7 @@ TEST_F(TaskSchedulerTest, TasksRunBySlotThenOnePerEntryPerPassInNameOrder)
   EXPECT_FALSE(running.resume()) << "not suspended";
   // Ended after its pass: what ran is unlinked.
   running.terminate(true);
-  EXPECT_EQ(journal.all(), (std::vector<std::string>{"z", "a0", "b", "a1", "sentinel", "later", "direct"}));
+  EXPECT_EQ(journal.names(), (std::vector<std::string>{"z", "a0", "b", "a1", "sentinel", "later", "direct"}));
   EXPECT_EQ(running.getAssignedQueuePath(), "Scheduler~One");
   EXPECT_TRUE(abstractNames(session.getObject("Scheduler~One")).empty());
   EXPECT_TRUE(abstractNames(session.getObject("Scheduler~Unassigned")).empty());
@@ -289,7 +251,7 @@ TEST_F(TaskSchedulerTest, ADelegateRunsItsTaskAndEveryRunIsLogged)
   ASSERT_TRUE(journal.waitFor(2));
   running.terminate(true);
   console::use_log_file(nullptr, false);
-  EXPECT_EQ(journal.all(), (std::vector<std::string>{"delegate:d", "f"}));
+  EXPECT_EQ(journal.names(), (std::vector<std::string>{"delegate:d", "f"}));
   EXPECT_EQ(running.errors, std::vector<std::string>{"The task failed."});
   std::string const log = TestFolder::readFile(logPath);
   EXPECT_NE(log.find("TaskScheduler(DelegatedTask): 0 / "), std::string::npos) << log;
@@ -310,8 +272,8 @@ TEST_F(TaskSchedulerTest, ThreeFailingPassesInARowSuspendTheScheduler)
   scheduler = std::make_unique<TestScheduler>(server.configPath().c_str(), "One");
   scheduler->escalate = true;
   scheduler->initiate();
-  ASSERT_TRUE(scheduler->suspending.wait_with_timeout(kLimit));
-  EXPECT_EQ(journal.all(), (std::vector<std::string>{"f1", "f2", "good", "f3", "f4", "f5"}));
+  ASSERT_TRUE(scheduler->suspending.wait_with_timeout(kWaitLimit));
+  EXPECT_EQ(journal.names(), (std::vector<std::string>{"f1", "f2", "good", "f3", "f4", "f5"}));
   EXPECT_EQ(scheduler->ranBeforeSuspension, 6u);
   EXPECT_EQ(scheduler->suspensions, 1);
 
@@ -319,12 +281,12 @@ TEST_F(TaskSchedulerTest, ThreeFailingPassesInARowSuspendTheScheduler)
   for (char const* label : {"f6", "f7", "f8"})
     queue("e", label, kNow, assigned, true);
   EXPECT_TRUE(scheduler->resume());
-  ASSERT_TRUE(scheduler->suspending.wait_with_timeout(kLimit));
+  ASSERT_TRUE(scheduler->suspending.wait_with_timeout(kWaitLimit));
   EXPECT_EQ(scheduler->ranBeforeSuspension, 9u);
 
   // terminate ends a suspended scheduler.
   auto ended = std::async(std::launch::async, [&] { scheduler->terminate(true); });
-  ASSERT_EQ(ended.wait_for(std::chrono::milliseconds(kLimit)), std::future_status::ready);
+  ASSERT_EQ(ended.wait_for(std::chrono::milliseconds(kWaitLimit)), std::future_status::ready);
   EXPECT_EQ(scheduler->suspensions, 2);
 }
 
@@ -335,12 +297,12 @@ TEST_F(TaskSchedulerTest, TerminateEndsASchedulerThatSleepsWithoutTimeOut)
   ASSERT_TRUE(journal.waitFor(1));
   // Both queues are empty: it sleeps until a change or the end.
   auto ended = std::async(std::launch::async, [&] { running.terminate(true); });
-  ASSERT_EQ(ended.wait_for(std::chrono::milliseconds(kLimit)), std::future_status::ready);
+  ASSERT_EQ(ended.wait_for(std::chrono::milliseconds(kWaitLimit)), std::future_status::ready);
   // A change after the end wakes nothing.
   queue("t", "late", kNow);
   scheduler.reset();
   SmartWatcher::Destroy();
-  EXPECT_EQ(journal.all(), std::vector<std::string>{"sentinel"});
+  EXPECT_EQ(journal.names(), std::vector<std::string>{"sentinel"});
 }
 
 TEST(TaskSchedulerPrimaryTest, ThePrimarySchedulerIsReplacedAndDestroyed)
