@@ -8,6 +8,7 @@
 #include "objects/services/SmartWatcherEvent.h"
 #include "objects/services/SmartWatcherTarget.h"
 #include "platform/odb/object_monitor.h"
+#include "platform/odb/storage.h"
 #include "platform/odb/task.h"
 #include "utility/XException.h"
 
@@ -148,10 +149,17 @@ void SmartWatcher::SignalEvent(SmartManager& session, void const* event)
     throw XException("Cannot watch the object with ID ")
         << uint32_t(record->getObjectID() >> 32) << ":" << uint32_t(record->getObjectID())
         << ": there is no such object.";
-  // Under a read access the image is the object's present version: only a later change is
-  // reported, and a copy left over from an earlier watch does not report one at once.
-  xcptref<SmartObject>::ReadAccess reading(watched);
-  const_cast<SmartObject*>(reading.get())->signal_on_modification(*record);
+  // Read once, the image is the object's present version: only a later change is reported,
+  // and an image left over from an earlier watch does not report one at once.
+  {
+    xcptref<SmartObject>::ReadAccess reading(watched);
+  }
+  // Last, so that a watch that the database client took is never given up here.
+  monitor_section locked(object_monitor::global_cs);
+  object_handle* const handle = watched.getHandle();
+  if (!handle->is_resident())
+    handle->storage->load(handle, obj_storage::lof_none);
+  handle->obj->signal_on_modification(*record);
 }
 
 void SmartWatcher::dispatch(SmartWatcherEvent* record)
