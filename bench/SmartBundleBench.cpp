@@ -2,7 +2,8 @@
 // walked with first()/next() from a session whose cache holds none of them, and one block
 // exported. Beside them, in the same run: as many new plain objects added with addChild (what
 // the pre-made objects must beat), and raw SQLite inserting 100,000 small rows (1,000 per
-// transaction) and reading them by key in random order.
+// transaction) and reading them by key in random order, each read a statement of its own as the
+// storage server reads its records (and as OdbBench's reference reads).
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "objects/model/GOODSinOut.h"
@@ -166,7 +167,6 @@ public:
   int64_t readAll()
   {
     int64_t sum = 0;
-    exec("BEGIN");
     for (int64_t id : order) {
       sqlite3_bind_int64(select, 1, id);
       if (sqlite3_step(select) != SQLITE_ROW)
@@ -174,7 +174,6 @@ public:
       sum += sqlite3_column_int64(select, 0);
       sqlite3_reset(select);
     }
-    exec("COMMIT");
     return sum;
   }
 

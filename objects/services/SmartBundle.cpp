@@ -75,9 +75,15 @@ xcptref<SmartObject> SmartBundle::makeObject() const
   return made;
 }
 
+xcptref<SmartObject> SmartBundle::ownChildNoFail(char const* name)
+{
+  xcptref<SmartObject> found = ownChild(name);
+  return found ? found : getChildWithNameNoFail(name, nullptr);
+}
+
 xcptref<SmartObject> SmartBundle::getFullestBlockWithSpace(XString* name)
 {
-  xcptref<SmartObject> const blocks = getChildWithNameNoFail(kBlocks, nullptr);
+  xcptref<SmartObject> const blocks = ownChildNoFail(kBlocks);
   SmartIterator found = blocks->getIterToOrAfter(SmartBundleBlock::GetBaseNameFor(1));
   if (found.isNull()) {
     Buffer type;
@@ -93,16 +99,20 @@ xcptref<SmartObject> SmartBundle::getFullestBlockWithSpace(XString* name)
 
 void SmartBundle::updateBlockName(xcptref<SmartObject> block, char const* currentName)
 {
-  xcptref<SmartObject> const blocks = getChildWithNameNoFail(kBlocks, nullptr);
+  xcptref<SmartObject> const blocks = ownChildNoFail(kBlocks);
   XString const base = SmartBundleBlock::From(block)->getBaseName();
   xcptref<SmartObject>::WriteAccess renaming(blocks);
   renaming->deleteChild(currentName);
-  renaming->addUniqueChild(base, block);
+  // Once per child: a free name is taken without the search for a unique one.
+  if (renaming->getIterTo(base).isNull())
+    renaming->addChild(base, block);
+  else
+    renaming->addUniqueChild(base, block);
 }
 
 xcptref<SmartObject> SmartBundle::newChild(char const* name)
 {
-  xcptref<SmartObject> const index = getChildWithNameNoFail(kBundledChildren, nullptr);
+  xcptref<SmartObject> const index = ownChildNoFail(kBundledChildren);
   XString blockName;
   xcptref<SmartBundleBlock> const block = SmartBundleBlock::From(getFullestBlockWithSpace(&blockName));
   xcptref<SmartObject> child;

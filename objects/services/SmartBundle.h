@@ -77,8 +77,9 @@ protected:
 
   // The abstract child name of parent, without the path and member rules of getChildWithName.
   static xcptref<SmartObject> ChildNamed(xcptref<SmartObject> const& parent, char const* name);
-  // The abstract child name of this object.
+  // The abstract child name of this object; ownChildNoFail makes a plain one when there is none.
   xcptref<SmartObject> ownChild(char const* name) const;
+  xcptref<SmartObject> ownChildNoFail(char const* name);
 
 private:
   // A new object of the bundle's class for a slot that holds none (a block received from an

@@ -141,7 +141,7 @@ bool SyncedBundle::needsFullUpdate(char const* revision) const
 
 xcptref<SmartObject> SyncedBundle::getRevisionsNoFail()
 {
-  return getChildWithNameNoFail(kRevisions, nullptr);
+  return ownChildNoFail(kRevisions);
 }
 
 void SyncedBundle::recordRevision(xcptref<SmartObject> child)
@@ -288,7 +288,7 @@ void SyncedBundle::clearForFullTransfer()
 
 uint32_t SyncedBundle::importNextStep(SmartManager&, xcptref<SmartObject> received, char const* receivedName)
 {
-  xcptref<SmartObject> const blocks = getChildWithNameNoFail(kBlocks, nullptr);
+  xcptref<SmartObject> const blocks = ownChildNoFail(kBlocks);
   if (received->isOfType(SmartBundleBlock::GetType())) {
     xcptref<SmartObject>::WriteAccess adding(blocks);
     adding->addChild(receivedName, received);
@@ -296,7 +296,7 @@ uint32_t SyncedBundle::importNextStep(SmartManager&, xcptref<SmartObject> receiv
     return adding->getNumChildren();
   }
   importLastRevision(received);
-  xcptref<SmartObject> const index = getChildWithNameNoFail(kBundledChildren, nullptr);
+  xcptref<SmartObject> const index = ownChildNoFail(kBundledChildren);
   xcptref<SmartObject>::WriteAccess indexing(index);
   for (SmartBundleIter it = first(); !it.isNull();) {
     xcptref<SmartObject> const child = it.next();
@@ -310,7 +310,7 @@ uint32_t SyncedBundle::importNextStep(SmartManager&, xcptref<SmartObject> receiv
 void SyncedBundle::importRevisions(SmartManager&, xcptref<SmartObject> received, XStringList* changedNames)
 {
   ReceivedRevision(received);
-  xcptref<SmartObject> const index = getChildWithNameNoFail(kBundledChildren, nullptr);
+  xcptref<SmartObject> const index = ownChildNoFail(kBundledChildren);
   XStringList adopted;
   for (SmartIterator it = received->getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
