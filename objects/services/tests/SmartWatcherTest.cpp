@@ -24,7 +24,7 @@ namespace {
 class Client : public XObject
 {
 public:
-  Client(Journal& journal, char const* name) : journal(journal), name(name) {}
+  Client(WatcherJournal& journal, char const* name) : journal(journal), name(name) {}
 
   void changed(void const* argument) { journal.note(name, argument); }
   void fails(void const* argument)
@@ -33,14 +33,14 @@ public:
     throw XException("The callback broke.");
   }
 
-  Journal& journal;
+  WatcherJournal& journal;
   std::string name;
 };
 
 CallBack::Method const kChanged = static_cast<CallBack::Method>(&Client::changed);
 CallBack::Method const kFails = static_cast<CallBack::Method>(&Client::fails);
 
-Journal* functionJournal = nullptr;
+WatcherJournal* functionJournal = nullptr;
 
 void changedFunction(void const* argument)
 {
@@ -87,7 +87,7 @@ protected:
   OdbServer server;
   SmartManager session;
   SmartWatcher* watcher = nullptr;
-  Journal journal;
+  WatcherJournal journal;
 };
 
 TEST_F(SmartWatcherTest, AWatchFiresOnceForACommitOfAnotherSessionOrProcess)
@@ -113,7 +113,7 @@ TEST_F(SmartWatcherTest, AWatchFiresOnceForACommitOfAnotherSessionOrProcess)
   change("y");
   ASSERT_TRUE(journal.waitFor(1));
   finish();
-  std::vector<Journal::Entry> const seen = journal.all();
+  std::vector<WatcherJournal::Entry> const seen = journal.all();
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[0].argument, nullptr);
   EXPECT_EQ(seen[1].argument, &journal);
@@ -137,10 +137,10 @@ TEST_F(SmartWatcherTest, TheCallbacksOfOneObjectRunInOrderOnOneTask)
   change("x");
   ASSERT_TRUE(journal.waitFor(4));
   finish();
-  std::vector<Journal::Entry> const seen = journal.all();
+  std::vector<WatcherJournal::Entry> const seen = journal.all();
   EXPECT_EQ(journal.names(), (std::vector<std::string>{"first", "function", "second", "function"}));
   ASSERT_EQ(seen.size(), 4u);
-  for (Journal::Entry const& entry : seen)
+  for (WatcherJournal::Entry const& entry : seen)
     EXPECT_EQ(entry.task, seen[0].task);
   EXPECT_EQ(seen[3].argument, &first);
 }
@@ -154,7 +154,7 @@ TEST_F(SmartWatcherTest, TheSameMethodWithArgumentsIsCalledForEach)
   change("x");
   ASSERT_TRUE(journal.waitFor(2));
   finish();
-  std::vector<Journal::Entry> const seen = journal.all();
+  std::vector<WatcherJournal::Entry> const seen = journal.all();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].argument, &journal);
   EXPECT_EQ(seen[1].argument, &client);

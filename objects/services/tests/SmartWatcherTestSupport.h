@@ -11,7 +11,7 @@
 
 constexpr time_t kWaitLimit = 20000; // a failure, never a margin
 
-class Journal
+class WatcherJournal
 {
 public:
   struct Entry

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int64_t kNow = 1700000000;
 
-Journal journal;
+WatcherJournal journal;
 
 std::string labelOf(SmartString const& label)
 {
