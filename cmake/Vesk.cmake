@@ -8,6 +8,16 @@ function(vesk_warnings target)
   endif()
 endfunction()
 
+# Sources compiled in batches: most of a file's compile time goes into the headers it shares with
+# its neighbours. Helpers of a file's own (anonymous namespace, static) must therefore have names
+# that no other file of the target uses.
+function(vesk_unity target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # A file's own classes in an anonymous namespace (test fixtures among them) would otherwise be
+  # reported as if they came from a header.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+endfunction()
+
 # vesk_library(NAME <target> TYPE SHARED|MODULE|STATIC [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # Without SOURCES, every .cpp file of the calling folder (not its subfolders) is taken.
 function(vesk_library)
@@ -19,6 +29,7 @@ function(vesk_library)
   target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
   vesk_warnings(${A_NAME})
+  vesk_unity(${A_NAME})
 endfunction()
 
 # vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] LIBS ...)
@@ -40,6 +51,7 @@ function(vesk_tests)
   # A header set of its own: a shared one would be built for a library (-fPIC), not a program (-fPIE).
   target_precompile_headers(${A_NAME} PRIVATE ${VESK_TEST_PCH})
   vesk_warnings(${A_NAME})
+  vesk_unity(${A_NAME})
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)

@@ -4,15 +4,6 @@
 
 namespace
 {
-void* keyOf(char const* key)
-{
-  return const_cast<char*>(key);
-}
-
-char const* textOf(void* key)
-{
-  return static_cast<char const*>(key);
-}
 
 FileHeader const* headerOf(void* value)
 {
@@ -32,7 +23,7 @@ XString2FileHeaderPtrMapItem::~XString2FileHeaderPtrMapItem()
 
 XMapItem* XString2FileHeaderPtrMapItem::create(void* key, void* value)
 {
-  return new XString2FileHeaderPtrMapItem(textOf(key), static_cast<FileHeader*>(value));
+  return new XString2FileHeaderPtrMapItem(XStringKeyedMapItem::KeyText(key), static_cast<FileHeader*>(value));
 }
 
 void* XString2FileHeaderPtrMapItem::getValue()
@@ -57,25 +48,25 @@ XString2FileHeaderPtrMap::~XString2FileHeaderPtrMap() = default;
 
 FileHeader const* XString2FileHeaderPtrMap::lookup(char const* key) const
 {
-  return headerOf(XMap::lookup(keyOf(key)));
+  return headerOf(XMap::lookup(XStringKeyedMapItem::AsKey(key)));
 }
 
 void XString2FileHeaderPtrMap::setAt(char const* key, FileHeader const* value)
 {
-  XMap::setAt(keyOf(key), const_cast<FileHeader*>(value));
+  XMap::setAt(XStringKeyedMapItem::AsKey(key), const_cast<FileHeader*>(value));
 }
 
 void XString2FileHeaderPtrMap::getAt(XMapIter& it, char const** key, FileHeader const** value) const
 {
-  typedStep(&XMap::getAt, it, key, value, textOf, headerOf);
+  typedStep(&XMap::getAt, it, key, value, XStringKeyedMapItem::KeyText, headerOf);
 }
 
 void XString2FileHeaderPtrMap::getNextAssoc(XMapIter& it, char const** key, FileHeader const** value) const
 {
-  typedStep(&XMap::getNextAssoc, it, key, value, textOf, headerOf);
+  typedStep(&XMap::getNextAssoc, it, key, value, XStringKeyedMapItem::KeyText, headerOf);
 }
 
 void XString2FileHeaderPtrMap::getPrevAssoc(XMapIter& it, char const** key, FileHeader const** value) const
 {
-  typedStep(&XMap::getPrevAssoc, it, key, value, textOf, headerOf);
+  typedStep(&XMap::getPrevAssoc, it, key, value, XStringKeyedMapItem::KeyText, headerOf);
 }

@@ -2,15 +2,6 @@
 
 namespace
 {
-void* keyOf(char const* key)
-{
-  return const_cast<char*>(key);
-}
-
-char const* textOf(void* key)
-{
-  return static_cast<char const*>(key);
-}
 
 SpeedProfile profileOf(void* value)
 {
@@ -25,7 +16,7 @@ XString2SpeedProfileMapItem::XString2SpeedProfileMapItem(char const* key, SpeedP
 
 XMapItem* XString2SpeedProfileMapItem::create(void* key, void* value)
 {
-  return new XString2SpeedProfileMapItem(textOf(key), static_cast<SpeedProfile const*>(value));
+  return new XString2SpeedProfileMapItem(XStringKeyedMapItem::KeyText(key), static_cast<SpeedProfile const*>(value));
 }
 
 void* XString2SpeedProfileMapItem::getValue()
@@ -48,27 +39,27 @@ XString2SpeedProfileMap::~XString2SpeedProfileMap() = default;
 SpeedProfile XString2SpeedProfileMap::lookup(char const* key) const
 {
   // Looking a name up enters it, as a profile that is asked for is about to be updated.
-  if (!XMap::hasKey(keyOf(key)))
+  if (!XMap::hasKey(XStringKeyedMapItem::AsKey(key)))
     const_cast<XString2SpeedProfileMap*>(this)->setAt(key, nullptr);
-  return profileOf(XMap::lookup(keyOf(key)));
+  return profileOf(XMap::lookup(XStringKeyedMapItem::AsKey(key)));
 }
 
 void XString2SpeedProfileMap::setAt(char const* key, SpeedProfile const* value)
 {
-  XMap::setAt(keyOf(key), const_cast<SpeedProfile*>(value));
+  XMap::setAt(XStringKeyedMapItem::AsKey(key), const_cast<SpeedProfile*>(value));
 }
 
 void XString2SpeedProfileMap::getAt(XMapIter& it, char const** key, SpeedProfile* value) const
 {
-  typedStep(&XMap::getAt, it, key, value, textOf, profileOf);
+  typedStep(&XMap::getAt, it, key, value, XStringKeyedMapItem::KeyText, profileOf);
 }
 
 void XString2SpeedProfileMap::getNextAssoc(XMapIter& it, char const** key, SpeedProfile* value) const
 {
-  typedStep(&XMap::getNextAssoc, it, key, value, textOf, profileOf);
+  typedStep(&XMap::getNextAssoc, it, key, value, XStringKeyedMapItem::KeyText, profileOf);
 }
 
 void XString2SpeedProfileMap::getPrevAssoc(XMapIter& it, char const** key, SpeedProfile* value) const
 {
-  typedStep(&XMap::getPrevAssoc, it, key, value, textOf, profileOf);
+  typedStep(&XMap::getPrevAssoc, it, key, value, XStringKeyedMapItem::KeyText, profileOf);
 }

@@ -21,7 +21,7 @@ private:
   uint64_t factor;
 };
 
-char const* textOf(void* key)
+char const* textOrEmpty(void* key)
 {
   return key ? static_cast<char const*>(key) : "";
 }
@@ -36,12 +36,12 @@ XStringKeyedMapItem::XStringKeyedMapItem(char const* text)
 
 int XStringKeyedMapItem::compare(XMapItem& other)
 {
-  return std::strcmp(key.getConst(), textOf(other.getKey()));
+  return std::strcmp(key.getConst(), textOrEmpty(other.getKey()));
 }
 
 int XStringKeyedMapItem::compareKey(void* other)
 {
-  return std::strcmp(key.getConst(), textOf(other));
+  return std::strcmp(key.getConst(), textOrEmpty(other));
 }
 
 uint32_t XStringKeyedMapItem::getHashIndex(void* text, uint32_t buckets)

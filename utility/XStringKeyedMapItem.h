@@ -17,6 +17,9 @@ public:
   // h = (h * 64 + byte) mod buckets over the key's bytes read as signed 8-bit values, in
   // unsigned 32-bit arithmetic; the empty key is in bucket 0.
   static uint32_t GetHashIndex(void* key, uint32_t buckets);
+  // A text as the untyped key of the map's calls, and back.
+  static void* AsKey(char const* text) { return const_cast<char*>(text); }
+  static char const* KeyText(void* key) { return static_cast<char const*>(key); }
 
 protected:
   XString key;

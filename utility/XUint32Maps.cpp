@@ -7,7 +7,7 @@ int orderOf(uint32_t a, uint32_t b)
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
-char const* textOf(void* p)
+char const* valueText(void* p)
 {
   return static_cast<char const*>(p);
 }
@@ -46,7 +46,7 @@ XUint32ToXStringMapItem::XUint32ToXStringMapItem(uint32_t key, char const* text)
 
 XMapItem* XUint32ToXStringMapItem::create(void* key, void* text)
 {
-  return new XUint32ToXStringMapItem(KeyOf(key), textOf(text));
+  return new XUint32ToXStringMapItem(KeyOf(key), valueText(text));
 }
 
 void* XUint32ToXStringMapItem::getValue()
@@ -56,7 +56,7 @@ void* XUint32ToXStringMapItem::getValue()
 
 void XUint32ToXStringMapItem::setValue(void* text)
 {
-  value = textOf(text);
+  value = valueText(text);
 }
 
 XMapItem* XUint32ToXUint32MapItem::create(void* key, void* number)
@@ -85,7 +85,7 @@ XUint32ToXStringMap::~XUint32ToXStringMap() = default;
 
 char const* XUint32ToXStringMap::lookup(uint32_t key) const
 {
-  return textOf(XMap::lookup(XUint32KeyedMapItem::AsKey(key)));
+  return valueText(XMap::lookup(XUint32KeyedMapItem::AsKey(key)));
 }
 
 void XUint32ToXStringMap::setAt(uint32_t key, char const* value)
@@ -95,17 +95,17 @@ void XUint32ToXStringMap::setAt(uint32_t key, char const* value)
 
 void XUint32ToXStringMap::getAt(XMapIter& it, uint32_t* key, char const** value) const
 {
-  typedStep(&XMap::getAt, it, key, value, XUint32KeyedMapItem::KeyOf, textOf);
+  typedStep(&XMap::getAt, it, key, value, XUint32KeyedMapItem::KeyOf, valueText);
 }
 
 void XUint32ToXStringMap::getNextAssoc(XMapIter& it, uint32_t* key, char const** value) const
 {
-  typedStep(&XMap::getNextAssoc, it, key, value, XUint32KeyedMapItem::KeyOf, textOf);
+  typedStep(&XMap::getNextAssoc, it, key, value, XUint32KeyedMapItem::KeyOf, valueText);
 }
 
 void XUint32ToXStringMap::getPrevAssoc(XMapIter& it, uint32_t* key, char const** value) const
 {
-  typedStep(&XMap::getPrevAssoc, it, key, value, XUint32KeyedMapItem::KeyOf, textOf);
+  typedStep(&XMap::getPrevAssoc, it, key, value, XUint32KeyedMapItem::KeyOf, valueText);
 }
 
 XUint32ToXUint32Map::XUint32ToXUint32Map(uint32_t buckets) : XMap(new XUint32ToXUint32MapItem(0, 0), buckets) {}

@@ -20,8 +20,8 @@ using testing::StartsWith;
 
 namespace {
 
-constexpr char const* kUser = "jo@example.com";
-constexpr char const* kPassword = "open sesame";
+constexpr char const* kMailboxUser = "jo@example.com";
+constexpr char const* kMailboxPassword = "open sesame";
 
 MailStandIn::Options pop3(std::function<void(MailStandIn::Options&)> const& change = nullptr)
 {
@@ -53,8 +53,8 @@ protected:
     SSLswitch::MtrustedCertificates = server.caFile();
     client.setServerName("localhost");
     client.setServerPort(server.port());
-    client.setUserName(kUser);
-    client.setUserPassword(kPassword);
+    client.setUserName(kMailboxUser);
+    client.setUserPassword(kMailboxPassword);
   }
 
   void TearDown() override
@@ -83,14 +83,14 @@ TEST_F(Pop3Test, LoginOverStls)
 
   MailStandIn::Session const session = endedSession(1);
   EXPECT_THAT(session.commands, ElementsAre("STLS", "USER jo@example.com", "PASS open sesame", "QUIT"));
-  EXPECT_EQ(session.loggedInUser, kUser);
+  EXPECT_EQ(session.loggedInUser, kMailboxUser);
   EXPECT_TRUE(session.loginWasSecure);
 }
 
 TEST_F(Pop3Test, WrongPasswordFailsAfterTheUserWasAccepted)
 {
   EXPECT_TRUE(client.connect("localhost", server.port(), 5));
-  EXPECT_EQ(failureOf([&] { client.authenticate(kUser, "guess"); }),
+  EXPECT_EQ(failureOf([&] { client.authenticate(kMailboxUser, "guess"); }),
             "ERROR: Failed to authenticate user 'jo@example.com' or password.");
   // The session stays open for QUIT.
   EXPECT_TRUE(client.quit());
@@ -102,13 +102,13 @@ TEST_F(Pop3Test, WrongPasswordFailsAfterTheUserWasAccepted)
 TEST_F(Pop3Test, MissingArgumentsAreNamedButNoPasswordIsShown)
 {
   EXPECT_TRUE(client.connect());
-  EXPECT_EQ(failureOf([&] { client.authenticate(kUser, nullptr); }),
+  EXPECT_EQ(failureOf([&] { client.authenticate(kMailboxUser, nullptr); }),
             "ERROR: Invalid arguments to POP3Client::authenticate. UserName: jo@example.com , UserPassword: NULL");
-  std::string const noUser = failureOf([&] { client.authenticate(nullptr, kPassword); });
+  std::string const noUser = failureOf([&] { client.authenticate(nullptr, kMailboxPassword); });
   EXPECT_THAT(noUser, HasSubstr("UserName: NULL"));
-  EXPECT_THAT(noUser, testing::Not(HasSubstr(kPassword)));
+  EXPECT_THAT(noUser, testing::Not(HasSubstr(kMailboxPassword)));
   // A line break would smuggle in a command of its own.
-  EXPECT_THAT(failureOf([&] { client.authenticate(kUser, "x\r\nDELE 1"); }),
+  EXPECT_THAT(failureOf([&] { client.authenticate(kMailboxUser, "x\r\nDELE 1"); }),
               StartsWith("ERROR: Invalid arguments to POP3Client::authenticate."));
   EXPECT_THAT(endedSession(1).commands, ElementsAre("STLS"));
 }
@@ -139,7 +139,7 @@ TEST_F(PlainPop3Test, PasswordInTheClearOnlyWhenTheSettingAllowsIt)
   EXPECT_TRUE(client.connect());
   EXPECT_TRUE(client.authenticate());
   MailStandIn::Session const session = endedSession(2);
-  EXPECT_EQ(session.loggedInUser, kUser);
+  EXPECT_EQ(session.loggedInUser, kMailboxUser);
   EXPECT_FALSE(session.loginWasSecure);
 }
 
@@ -150,7 +150,7 @@ TEST(Pop3ImplicitTlsTest, SecuredFromTheFirstByte)
   POP3Client::MimplicitTLSport = server.port();
   POP3Client client;
   EXPECT_TRUE(client.connect("localhost", server.port(), 0));
-  EXPECT_TRUE(client.authenticate(kUser, kPassword));
+  EXPECT_TRUE(client.authenticate(kMailboxUser, kMailboxPassword));
   client.close();
   ASSERT_TRUE(server.waitForEndedSessions(1));
   MailStandIn::Session const session = server.sessions().at(0);

@@ -70,3 +70,9 @@ void TestFolder::tearDown()
   std::error_code ignored;
   std::filesystem::remove_all(gRoot, ignored);
 }
+
+bool TestFolder::exists(std::string const& path)
+{
+  struct stat status;
+  return lstat(path.c_str(), &status) == 0;
+}

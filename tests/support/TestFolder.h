@@ -16,6 +16,8 @@ public:
   static void writeFile(std::string const& path, std::string const& content);
   // The whole content of `path`, or an empty string when it cannot be read.
   static std::string readFile(std::string const& path);
+  // Whether anything (a file, a folder, a link) is at `path`.
+  static bool exists(std::string const& path);
 
   // Called once by the test main before any test runs.
   static void setUp();

@@ -23,11 +23,6 @@
 
 namespace
 {
-bool exists(std::string const& path)
-{
-  struct stat status;
-  return lstat(path.c_str(), &status) == 0;
-}
 
 uint32_t crcOf(std::string const& bytes)
 {
@@ -341,7 +336,7 @@ TEST(Packer, NamesThatLeadOutsideTheFolderAreRefused)
   headPacker.openArchive(badHead.c_str(), false);
   XString headName;
   EXPECT_FALSE(headPacker.extractHeadFile(target.c_str(), headName));
-  EXPECT_FALSE(exists(folder + "/head.exe"));
+  EXPECT_FALSE(TestFolder::exists(folder + "/head.exe"));
 }
 
 TEST(Sizor, CompressedCompanionRestoresFileAndTimes)
@@ -353,15 +348,15 @@ TEST(Sizor, CompressedCompanionRestoresFileAndTimes)
   FileFP::SetAccessAndModTime(path.c_str(), 1500000000, 1600000000);
 
   Sizor::SizFile(path.c_str(), true);
-  EXPECT_FALSE(exists(path));
-  ASSERT_TRUE(exists(path + ".siz"));
+  EXPECT_FALSE(TestFolder::exists(path));
+  ASSERT_TRUE(TestFolder::exists(path + ".siz"));
   EXPECT_EQ(FileFP::GetModTime((path + ".siz").c_str()), 1600000000);
 
   Sizor::UnsizFile((path + ".siz").c_str(), false);
   EXPECT_EQ(FileFP::GetAccessTime(path.c_str()), 1500000000);
   EXPECT_EQ(FileFP::GetModTime(path.c_str()), 1600000000);
   EXPECT_EQ(crcOf(TestFolder::readFile(path)), crcOf(content));
-  EXPECT_TRUE(exists(path + ".siz"));
+  EXPECT_TRUE(TestFolder::exists(path + ".siz"));
 
   Buffer data;
   FileFP::ReadFromFile((path + ".siz").c_str(), data, false);
@@ -369,7 +364,7 @@ TEST(Sizor, CompressedCompanionRestoresFileAndTimes)
   EXPECT_EQ(TestFolder::readFile(folder + "/new/folder/copy"), content);
 
   Sizor::UnsizFile((path + ".siz").c_str(), true);
-  EXPECT_FALSE(exists(path + ".siz"));
+  EXPECT_FALSE(TestFolder::exists(path + ".siz"));
 }
 
 TEST(Sizor, RefusesOtherNamesAndDamagedFiles)

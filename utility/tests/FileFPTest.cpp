@@ -55,11 +55,6 @@ std::vector<std::string> foldersIn(std::string const& folder)
   return collected;
 }
 
-bool exists(std::string const& path)
-{
-  struct stat status;
-  return lstat(path.c_str(), &status) == 0;
-}
 
 mode_t modeOf(std::string const& path)
 {
@@ -340,7 +335,7 @@ TEST_F(FileFPTest, DiscardsAnUnclosedFileMarkedWithTheTerminator)
     fputs("data", out.get());
     EXPECT_STREQ(out.getFileName(), path("discarded").c_str());
   }
-  EXPECT_FALSE(exists(path("discarded")));
+  EXPECT_FALSE(TestFolder::exists(path("discarded")));
   {
     FileFP out;
     out.open(path("kept").c_str(), "wb", true);
@@ -361,7 +356,7 @@ TEST_F(FileFPTest, DiscardsAnUnclosedFileMarkedWithTheTerminator)
     ASSERT_NE(temp.openTemp(true), nullptr);
     TestFolder::writeFile(path("name"), temp.getFileName());
   }
-  EXPECT_FALSE(exists(TestFolder::readFile(path("name"))));
+  EXPECT_FALSE(TestFolder::exists(TestFolder::readFile(path("name"))));
 }
 
 TEST_F(FileFPTest, ReportsFilesThatCannotBeReadOrWritten)
@@ -540,7 +535,7 @@ TEST_F(FileFPTest, RefusesATemporaryFolderThatIsNotTheUsersOwn)
 TEST_F(FileFPTest, CreatesListsAndDeletesFolders)
 {
   FileFP::CreateDiskDirectory(path("a\\b/c/").c_str(), true);
-  EXPECT_TRUE(exists(path("a/b/c")));
+  EXPECT_TRUE(TestFolder::exists(path("a/b/c")));
   FileFP::CreateDiskDirectory(path("a/b/c").c_str(), false);
   std::string const orphan = path("x/y");
   EXPECT_EQ(messageOf([&] { FileFP::CreateDiskDirectory(orphan.c_str(), false); }),
@@ -567,11 +562,11 @@ TEST_F(FileFPTest, CreatesListsAndDeletesFolders)
   FileFP::IterateOverFilesIn(parent.c_str(), FileFP::DeleteDirectoryFile, parent.c_str());
   EXPECT_THAT(filesIn(path("a")), ::testing::IsEmpty());
   FileFP::DeleteDirectory("a", folder.c_str());
-  EXPECT_FALSE(exists(path("a")));
+  EXPECT_FALSE(TestFolder::exists(path("a")));
 
   TestFolder::writeFile(path("single"), "x");
   FileFP::DeleteDiskDirectory(path("single").c_str());
-  EXPECT_FALSE(exists(path("single")));
+  EXPECT_FALSE(TestFolder::exists(path("single")));
   TestFolder::writeFile(path("one"), "x");
   EXPECT_EQ(FileFP::RenameFile(path("one").c_str(), path("two").c_str()), 0);
   EXPECT_EQ(FileFP::DeleteDiskFile(path("two").c_str()), 0);
@@ -586,7 +581,7 @@ TEST_F(FileFPTest, ScopedTemporaryFilesFoldersAndWorkingDirectory)
     EXPECT_TRUE(temp.hasPath());
     EXPECT_STREQ(temp.getPath(), path("temp").c_str());
   }
-  EXPECT_FALSE(exists(path("temp")));
+  EXPECT_FALSE(TestFolder::exists(path("temp")));
   TestFolder::writeFile(path("kept"), "x");
   {
     TempFile temp;
@@ -594,7 +589,7 @@ TEST_F(FileFPTest, ScopedTemporaryFilesFoldersAndWorkingDirectory)
     temp = path("kept").c_str();
     temp.setPath("");
   }
-  EXPECT_TRUE(exists(path("kept")));
+  EXPECT_TRUE(TestFolder::exists(path("kept")));
 
   XString const base = FileFP::GetTempDirName();
   std::string tempPath;
@@ -602,20 +597,20 @@ TEST_F(FileFPTest, ScopedTemporaryFilesFoldersAndWorkingDirectory)
     TempDir dir("/jobs/area", false);
     tempPath = dir.getPath().getConst();
     EXPECT_EQ(tempPath, std::string(base.getConst()) + "jobs/area");
-    EXPECT_TRUE(exists(tempPath));
+    EXPECT_TRUE(TestFolder::exists(tempPath));
     TestFolder::writeFile(tempPath + "/file", "x");
     TempDir again("jobs/area", true);
-    EXPECT_FALSE(exists(tempPath + "/file"));
+    EXPECT_FALSE(TestFolder::exists(tempPath + "/file"));
     TestFolder::writeFile(tempPath + "/file", "x");
   }
   // The kept one was destroyed first and left its folder empty; then the other removed it.
-  EXPECT_FALSE(exists(tempPath));
+  EXPECT_FALSE(TestFolder::exists(tempPath));
   {
     TempDir kept("kept", true);
     TestFolder::writeFile(std::string(kept.getPath().getConst()) + "/file", "x");
   }
-  EXPECT_TRUE(exists(std::string(base.getConst()) + "kept"));
-  EXPECT_FALSE(exists(std::string(base.getConst()) + "kept/file"));
+  EXPECT_TRUE(TestFolder::exists(std::string(base.getConst()) + "kept"));
+  EXPECT_FALSE(TestFolder::exists(std::string(base.getConst()) + "kept/file"));
 
   char* before = getcwd(nullptr, 0);
   {

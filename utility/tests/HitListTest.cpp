@@ -26,11 +26,6 @@ std::vector<std::string> listed()
   return texts;
 }
 
-bool exists(std::string const& path)
-{
-  struct stat status;
-  return lstat(path.c_str(), &status) == 0;
-}
 }
 
 TEST(HitList, FilesListedNowAreDeletedAtALaterStart)
@@ -50,9 +45,9 @@ TEST(HitList, FilesListedNowAreDeletedAtALaterStart)
   EXPECT_EQ(listed(), (std::vector<std::string>{first, second}));
 
   HitList::CarryOutHit();
-  EXPECT_FALSE(exists(first));
-  EXPECT_FALSE(exists(second));
-  EXPECT_FALSE(exists(HitList::GetHitListPath().getConst()));
+  EXPECT_FALSE(TestFolder::exists(first));
+  EXPECT_FALSE(TestFolder::exists(second));
+  EXPECT_FALSE(TestFolder::exists(HitList::GetHitListPath().getConst()));
   // Nothing is left for the start after that.
   HitList::CarryOutHit();
   EXPECT_TRUE(listed().empty());
@@ -71,8 +66,8 @@ TEST(HitList, AFileThatCannotBeDeletedStaysBehindAndTheRestGoes)
   HitList::AddTargetTo((folder + "/never existed").c_str());
   HitList::AddTargetTo(gone.c_str());
   HitList::CarryOutHit();
-  EXPECT_TRUE(exists(busy));
-  EXPECT_FALSE(exists(gone));
+  EXPECT_TRUE(TestFolder::exists(busy));
+  EXPECT_FALSE(TestFolder::exists(gone));
   EXPECT_TRUE(listed().empty());
 }
 
@@ -93,5 +88,5 @@ TEST(HitList, RelativePathsAreListedInFullAndLineBreaksRefused)
   EXPECT_EQ(listed(), std::vector<std::string>{folder + "/rel.tmp"});
 
   HitList::CarryOutHit();
-  EXPECT_FALSE(exists(folder + "/rel.tmp"));
+  EXPECT_FALSE(TestFolder::exists(folder + "/rel.tmp"));
 }

@@ -81,7 +81,7 @@ void storeRecord(char const* name, std::string const& bytes)
   ASSERT_TRUE(connections.setValue(name, value));
 }
 
-std::string readText(char const* path)
+std::string registryText(char const* path)
 {
   XString out;
   return PReg::GetValue(path, out, nullptr) ? std::string(out.getConst()) : std::string("<absent>");
@@ -282,19 +282,19 @@ TEST_F(DesktopTest, WritingNeedsTheBrowserInstalled)
   char const* const notInstalled = "Cannot update the HTTP proxy because Internet Explorer does not seem to be installed.";
   EXPECT_EQ(messageOf([&] { browser.setHTTPproxy("h.example", 8080, true, false, true); }), notInstalled);
   EXPECT_EQ(messageOf([&] { browser.setHTTPproxy("h.example", 8080, true, true, false); }), notInstalled);
-  EXPECT_EQ(readText(browser.getProxyServerPath(false)), "<absent>");
+  EXPECT_EQ(registryText(browser.getProxyServerPath(false)), "<absent>");
   EXPECT_FALSE(IEConfigurator::AreBrowsersOpen());
 
   ASSERT_TRUE(PReg::SetValue(IEConfigurator::kInstallationPath, "/opt/browser/iexplore", false));
   browser.setHTTPproxy("h.example", 8080, true, false, true);
-  EXPECT_EQ(readText(browser.getProxyServerPath(false)), "h.example:8080");
-  EXPECT_EQ(readText(browser.getProxyEnablePath(false)), "1");
+  EXPECT_EQ(registryText(browser.getProxyServerPath(false)), "h.example:8080");
+  EXPECT_EQ(registryText(browser.getProxyEnablePath(false)), "1");
   // The default user has no proxy values, so none are written for it.
-  EXPECT_EQ(readText(browser.getProxyServerPath(true)), "<absent>");
+  EXPECT_EQ(registryText(browser.getProxyServerPath(true)), "<absent>");
   // Switching off leaves the server text.
   browser.setLANProxy(false, "other.example", 1);
-  EXPECT_EQ(readText(browser.getProxyServerPath(false)), "h.example:8080");
-  EXPECT_EQ(readText(browser.getProxyEnablePath(false)), "0");
+  EXPECT_EQ(registryText(browser.getProxyServerPath(false)), "h.example:8080");
+  EXPECT_EQ(registryText(browser.getProxyEnablePath(false)), "0");
   uint32_t type = 0;
   XString value;
   ASSERT_TRUE(PReg::GetValue(browser.getProxyEnablePath(false), value, &type));

@@ -42,7 +42,7 @@ void expectValues(xcptref<TestRecord> const& record)
 }
 
 // The root of a storage as a TestRecord (a new storage's root becomes one).
-xcptref<TestRecord> rootOf(database& db)
+xcptref<TestRecord> recordRootOf(database& db)
 {
   ref<object> root;
   db.get_root(root);
@@ -68,7 +68,7 @@ TEST(SmartStorageTest, RecordsStoreThroughTheServerAndReadBackByName)
   {
     database db;
     ASSERT_NE(db.open(server.configPath().c_str()), 0);
-    xcptref<TestRecord> top = rootOf(db);
+    xcptref<TestRecord> top = recordRootOf(db);
     xcptref<TestRecord> record(new TestRecord());
     xcptref<TestRecord> other(new TestRecord());
 
@@ -97,7 +97,7 @@ TEST(SmartStorageTest, RecordsStoreThroughTheServerAndReadBackByName)
 
   database again;
   ASSERT_NE(again.open(server.configPath().c_str()), 0);
-  xcptref<TestRecord> top = rootOf(again);
+  xcptref<TestRecord> top = recordRootOf(again);
   EXPECT_EQ(top->cls, &TestRecord::self_class);
   xcptref<TestRecord> record = top->link;
   ASSERT_FALSE(record.isNull());

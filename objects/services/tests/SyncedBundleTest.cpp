@@ -45,7 +45,7 @@ std::map<std::string, std::pair<uint32_t, uint32_t>> contents(Synced const& bund
 }
 
 // Exports only the children with an even number (deletions always).
-class EvenNumbers : public BundleExportFilter
+class EvenNumbersAndDeletions : public BundleExportFilter
 {
 public:
   bool shouldExport(xcptref<SmartObject> object) override
@@ -225,7 +225,7 @@ TEST_F(SyncedBundleTest, TheAnswersOfTheMaster)
               (std::vector<std::string>{master->getLastRevision().getConst(), "5", "6", "7"}));
     EXPECT_EQ(answer->getChildWithName("7")->getUint32("Extra"), 71u);
   }
-  EvenNumbers even;
+  EvenNumbersAndDeletions even;
   answer = received(master->exportRevisions(since, nullptr, &even), name);
   EXPECT_EQ(abstractNames(answer), (std::vector<std::string>{master->getLastRevision().getConst(), "6"}));
   // The master's objects are linked, not moved.
@@ -304,7 +304,7 @@ TEST_F(SyncedBundleTest, AFilteredTransferAndABadAnswer)
   Synced const copy = stored("copy");
   addItems(master, 0, 10);
   // A filtered transfer, full (asked as from far behind) and by changes.
-  EvenNumbers even;
+  EvenNumbersAndDeletions even;
   EXPECT_EQ(synchronize(copy, master, nullptr, &even, "#"), 2u);
   std::map<std::string, std::pair<uint32_t, uint32_t>> expected;
   for (uint32_t i = 0; i < 10; i += 2)

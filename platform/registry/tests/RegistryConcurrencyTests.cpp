@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr RegistryRoot kCU = RegistryRoot::CurrentUser;
-constexpr RegistryRoot kLM = RegistryRoot::LocalMachine;
 
 std::string valueName(int writer, int index)
 {
@@ -18,7 +16,7 @@ std::string valueName(int writer, int index)
 bool writeValues(RegistryStore& store, int writer, int count)
 {
   for (int index = 0; index < count; ++index) {
-    RegistryRoot root = index % 2 ? kLM : kCU;
+    RegistryRoot root = index % 2 ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
     std::string key = "Shared\\Writer" + std::to_string(writer % 2);
     if (!store.createKey(root, key) || !store.setValue(root, key, valueName(writer, index), RegistryValue::number(index)))
       return false;
@@ -31,7 +29,7 @@ void expectAllValues(RegistryStore const& store, int writers, int count)
   for (int writer = 0; writer < writers; ++writer) {
     for (int index = 0; index < count; ++index) {
       RegistryValue value;
-      RegistryRoot root = index % 2 ? kLM : kCU;
+      RegistryRoot root = index % 2 ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
       ASSERT_TRUE(store.getValue(root, "Shared\\Writer" + std::to_string(writer % 2), valueName(writer, index), value))
           << valueName(writer, index);
       uint32_t number = 0;
@@ -48,7 +46,7 @@ TEST_F(RegistryStoreFixture, ProcessesWritingAtOnceLoseNothing)
   constexpr int kWriters = 4;
   constexpr int kValues = 100;
   // The store of this process has read the files already, as a running program's would have.
-  ASSERT_TRUE(store.createKey(kCU, "Shared"));
+  ASSERT_TRUE(store.createKey(RegistryRoot::CurrentUser, "Shared"));
   int gate[2];
   ASSERT_EQ(::pipe(gate), 0);
   std::vector<pid_t> children;
