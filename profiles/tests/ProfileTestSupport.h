@@ -31,12 +31,17 @@ std::pair<uint32_t, std::string> smartFailure(Call call)
   return {~0u, ""};
 }
 
-inline std::vector<std::string> childNamesAt(SmartManager& session, char const* path)
+inline std::vector<std::string> namesOf(XStringList const& list)
 {
-  XStringList list;
-  session.getChildNames(path, list);
   std::vector<std::string> names;
   for (MeatIter it = list.getFirstHook(); !it.isNull();)
     names.emplace_back(list.getNext(it));
   return names;
+}
+
+inline std::vector<std::string> childNamesAt(SmartManager& session, char const* path)
+{
+  XStringList list;
+  session.getChildNames(path, list);
+  return namesOf(list);
 }
