@@ -1,0 +1,23 @@
+#pragma once
+// A queued unit of work that carries out its own call to the hosted service: the outbox worker
+// calls performRequest() on it instead of sending it to the post office, and deletes it
+// afterwards. Subclasses that report to a requester (a window) forget it when told through
+// cancelRequestsFor that it is going away, and clear "NotifyTarget".
+#include "session/Message.h"
+
+class RequestMessage : public Message
+{
+  SMART_CLASS(RequestMessage, Message)
+
+public:
+  static char const* const kNotifyTarget;
+
+  // target is going away; the base does nothing.
+  virtual void cancelRequestsFor(void const* target);
+  // Carries out the request on the outbox worker; the base does nothing.
+  virtual void performRequest();
+
+protected:
+  // Whether the requester is still to be told of the result (read by subclasses).
+  bool notifyTarget = true;
+};
