@@ -25,28 +25,28 @@ bool Address::write(char const*, GOODSinOut& out)
 
 XString Address::getAddress1() const
 {
-  return TextOf(address1);
+  return ContactText::Of(address1);
 }
 
 XString Address::getAddress2() const
 {
-  return TextOf(address2);
+  return ContactText::Of(address2);
 }
 
 XString Address::getCity() const
 {
-  return TextOf(city);
+  return ContactText::Of(city);
 }
 
 XString Address::getZip() const
 {
-  return TextOf(zip);
+  return ContactText::Of(zip);
 }
 
 void Address::setAddress(char const* line1, char const* line2)
 {
-  StoreText(address1, CutToCharacters(line1, kMaxAddressLine));
-  StoreText(address2, CutToCharacters(line2, kMaxAddressLine));
+  ContactText::Store(address1, ContactText::Cut(line1, kMaxAddressLine));
+  ContactText::Store(address2, ContactText::Cut(line2, kMaxAddressLine));
 }
 
 void Address::setTimeZone(PTime::TimeZone zone)

@@ -160,37 +160,37 @@ bool Contact::write(char const*, GOODSinOut& out)
 
 XString Contact::getFirstName() const
 {
-  return TextOf(firstName);
+  return ContactText::Of(firstName);
 }
 
 XString Contact::getLastName() const
 {
-  return TextOf(lastName);
+  return ContactText::Of(lastName);
 }
 
 XString Contact::getClientID() const
 {
-  return TextOf(clientID);
+  return ContactText::Of(clientID);
 }
 
 XString Contact::getContactType() const
 {
-  return TextOf(contactType);
+  return ContactText::Of(contactType);
 }
 
 XString Contact::getHomeEmail() const
 {
-  return TextOf(homeEmail);
+  return ContactText::Of(homeEmail);
 }
 
 XString Contact::getHomeMobilePhone() const
 {
-  return TextOf(homeMobilePhone);
+  return ContactText::Of(homeMobilePhone);
 }
 
 XString Contact::getWorkEmail() const
 {
-  return TextOf(workEmail);
+  return ContactText::Of(workEmail);
 }
 
 XString Contact::getMember() const
@@ -205,17 +205,17 @@ XString Contact::getOldEmail() const
 
 void Contact::setFirstName(char const* name)
 {
-  StoreText(firstName, name);
+  ContactText::Store(firstName, name);
 }
 
 void Contact::setLastName(char const* name)
 {
-  StoreText(lastName, name);
+  ContactText::Store(lastName, name);
 }
 
 void Contact::setContactType(char const* type)
 {
-  StoreText(contactType, type);
+  ContactText::Store(contactType, type);
 }
 
 void Contact::setMember(char const* member)
@@ -279,7 +279,7 @@ bool Contact::isSignatureOverridden() const
 
 void Contact::overrideSignature(bool overridden, char const* text)
 {
-  StoreText(signature, overridden ? CutToCharacters(text, kMaxSignature).getConst() : nullptr);
+  ContactText::Store(signature, overridden ? ContactText::Cut(text, kMaxSignature).getConst() : nullptr);
   setFlag(*this, kSignatureOverridden, overridden);
 }
 
@@ -290,16 +290,16 @@ bool Contact::isMobilePhoneShared() const
 
 void Contact::shareMobilePhone(char const* number)
 {
-  XString const shared = CutToCharacters(number, kMaxMobilePhone);
-  StoreText(workMobilePhone, shared);
-  StoreText(homeMobilePhone, shared);
+  XString const shared = ContactText::Cut(number, kMaxMobilePhone);
+  ContactText::Store(workMobilePhone, shared);
+  ContactText::Store(homeMobilePhone, shared);
   setFlag(*this, kMobilePhoneShared, true);
 }
 
 void Contact::setMobilePhones(char const* homeNumber, char const* workNumber)
 {
-  StoreText(homeMobilePhone, CutToCharacters(homeNumber, kMaxMobilePhone));
-  StoreText(workMobilePhone, CutToCharacters(workNumber, kMaxMobilePhone));
+  ContactText::Store(homeMobilePhone, ContactText::Cut(homeNumber, kMaxMobilePhone));
+  ContactText::Store(workMobilePhone, ContactText::Cut(workNumber, kMaxMobilePhone));
   setFlag(*this, kMobilePhoneShared, false);
 }
 
@@ -334,9 +334,9 @@ bool Contact::hasEmailAddress() const
 
 XString Contact::getWorkOrHomeEmail() const
 {
-  XString email = TextOf(workEmail);
+  XString email = ContactText::Of(workEmail);
   if (email.isEmpty())
-    email = TextOf(homeEmail);
+    email = ContactText::Of(homeEmail);
   return email;
 }
 
@@ -357,8 +357,8 @@ XString Contact::getCompanyWebSite() const
 
 XString Contact::getCompanyPhoneWithExt() const
 {
-  XString phone = TextOf(workPhoneNumber);
-  XString const extension = TextOf(workPhoneExt);
+  XString phone = ContactText::Of(workPhoneNumber);
+  XString const extension = ContactText::Of(workPhoneExt);
   if (!extension.isEmpty())
     phone << " ext " << extension.getConst();
   return phone;
@@ -392,9 +392,9 @@ bool Contact::get(char const* path, SmartData& value) const
 void Contact::replaceTokens(XString& text) const
 {
   XString const email = getEmail();
-  Stringer::Replace(text, "#LastInitial#", CutToCharacters(getLastName(), 1));
+  Stringer::Replace(text, "#LastInitial#", ContactText::Cut(getLastName(), 1));
   Stringer::Replace(text, "#VeskmemberName#", getMember());
-  Stringer::Replace(text, "#NickName#", TextOf(nickname));
+  Stringer::Replace(text, "#NickName#", ContactText::Of(nickname));
   Stringer::Replace(text, "#PrimaryEmail#", email);
   Stringer::Replace(text, "#SmartValue:PrimaryEmail#", email);
   SmartObject::replaceTokens(text);

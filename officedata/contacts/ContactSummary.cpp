@@ -104,7 +104,7 @@ XString ContactSummary::getFormattedName() const
 
 void ContactSummary::replaceTokens(XString& text) const
 {
-  Stringer::Replace(text, "#LastInitial#", CutToCharacters(getLastName(), 1));
+  Stringer::Replace(text, "#LastInitial#", ContactText::Cut(getLastName(), 1));
   SmartObject::replaceTokens(text);
   for (char const* token : kNameTokens)
     Stringer::Replace(text, token, "");

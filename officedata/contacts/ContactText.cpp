@@ -11,14 +11,14 @@ bool isContinuationByte(char c)
 
 } // namespace
 
-XString TextOf(SmartString const& string)
+XString ContactText::Of(SmartString const& string)
 {
   XString text;
   string.copyTo(text);
   return text;
 }
 
-XString CutToCharacters(char const* text, uint32_t count)
+XString ContactText::Cut(char const* text, uint32_t count)
 {
   if (!text)
     return XString();
@@ -31,7 +31,7 @@ XString CutToCharacters(char const* text, uint32_t count)
   return XString(text).left(end);
 }
 
-void StoreText(SmartString& string, char const* text)
+void ContactText::Store(SmartString& string, char const* text)
 {
   if (text && *text)
     string.set(text);

@@ -65,7 +65,8 @@ TEST(ContactTest, TheEmailFollowsThePreferenceThenFallsBackToWorkThenHome)
       w->setValue(Contact::kWorkEmail, c.work);
       w->setMember(c.member);
     }
-    SCOPED_TRACE(testing::Message() << int(c.preference) << " " << c.home << " " << c.work << " " << c.member);
+    SCOPED_TRACE(testing::Message() << int(c.preference) << " " << c.home << " " << c.work << " "
+                                    << c.member);
     EXPECT_EQ(contact->getEmail(), c.email);
     std::string const workOrHome = *c.work ? c.work : c.home;
     EXPECT_EQ(contact->getWorkOrHomeEmail(), workOrHome.c_str());
@@ -127,7 +128,8 @@ TEST(ContactTest, SettersCutToTheirLimitsInWholeCharacters)
   };
   xcptref<Address> const address(new Home());
   xcptref<Contact> const contact(new Contact());
-  for (Case const& c : {cut("a", 70, 60), cut("\xC3\xA9", 70, 60), cut("\xE2\x82\xAC", 60, 60), cut("b", 5, 5)}) {
+  for (Case const& c :
+       {cut("a", 70, 60), cut("\xC3\xA9", 70, 60), cut("\xE2\x82\xAC", 60, 60), cut("b", 5, 5)}) {
     modify(address)->setAddress(c.given.c_str(), c.given.c_str());
     EXPECT_EQ(address->getAddress1(), c.kept.c_str());
     EXPECT_EQ(address->getAddress2(), c.kept.c_str());
@@ -145,9 +147,9 @@ TEST(ContactTest, SettersCutToTheirLimitsInWholeCharacters)
     EXPECT_EQ(contact->getXString(Contact::kWorkMobilePhone, ""), c.kept.c_str());
   }
   // A stray continuation byte counts as a character of its own once three follow a character.
-  EXPECT_EQ(CutToCharacters("x\x80\x80\x80\x80\x80", 1), "x\x80\x80\x80");
-  EXPECT_EQ(CutToCharacters("x\x80\x80\x80\x80\x80", 2), "x\x80\x80\x80\x80\x80");
-  EXPECT_EQ(CutToCharacters(nullptr, 5), "");
+  EXPECT_EQ(ContactText::Cut("x\x80\x80\x80\x80\x80", 1), "x\x80\x80\x80");
+  EXPECT_EQ(ContactText::Cut("x\x80\x80\x80\x80\x80", 2), "x\x80\x80\x80\x80\x80");
+  EXPECT_EQ(ContactText::Cut(nullptr, 5), "");
   modify(address)->setAddress(nullptr, nullptr);
   EXPECT_EQ(address->getAddress1(), "");
   EXPECT_EQ(address->getAddress2(), "");
