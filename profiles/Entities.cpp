@@ -41,8 +41,10 @@ bool Entities::write(char const*, GOODSinOut&)
 
 void Entities::addChild(char const* name, xcptref<SmartObject> child)
 {
-  critical_section locked(directoryLock);
-  SmartObject::addChild(lowered(name), child);
+  {
+    critical_section locked(directoryLock);
+    SmartObject::addChild(lowered(name), child);
+  }
   SmartData existing;
   if (!child->get(kCreationDate, existing))
     modify(child)->setValue(kCreationDate, PTime().getDateTime());
@@ -52,21 +54,32 @@ void Entities::addChild(char const* name, xcptref<SmartObject> child)
 
 xcptref<SmartObject> Entities::getChildWithName(char const* path) const
 {
-  critical_section locked(directoryLock);
-  SmartPath lookup(path ? path : "");
-  if (lookup.getDepth() == 0)
+  SmartPath rest(path ? path : "");
+  if (rest.getDepth() == 0)
     return nullptr;
   SmartPath member;
-  lookup.getFirstBranch(member);
+  rest.removeFirstBranch(&member);
   member.toLower();
-  lookup.replaceFirstBranch(member);
-  if (xcptref<SmartObject> found = SmartObject::getChildWithName(lookup))
+  if (xcptref<SmartObject> found = lookUp(member, rest))
     return found;
   if (member.find(' ') < 0)
     return nullptr;
   member.replace(" ", "_");
-  lookup.replaceFirstBranch(member);
-  return SmartObject::getChildWithName(lookup);
+  return lookUp(member, rest);
+}
+
+// Only the look-up in the directory's own children holds the lock: the objects below a member
+// may be locked by a task that waits for the directory, and that task must not wait for us.
+xcptref<SmartObject> Entities::lookUp(char const* member, SmartPath const& rest) const
+{
+  xcptref<SmartObject> found;
+  {
+    critical_section locked(directoryLock);
+    found = SmartObject::getChildWithName(member);
+  }
+  if (!found || rest.getDepth() == 0)
+    return found;
+  return found->getChildWithName(rest);
 }
 
 XString Entities::keyOf(char const* name) const

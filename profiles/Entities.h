@@ -5,6 +5,7 @@
 // caller gave). Lookups lower the member name and, failing that, try it with "_" in place of
 // each blank.
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartPath.h"
 #include "platform/odb/task.h"
 #include "utility/XString.h"
 
@@ -43,11 +44,13 @@ protected:
   void setChildValue(char const* name, SmartData const& value) override;
 
 private:
+  // The member's child at rest (the member itself for an empty rest), or null.
+  xcptref<SmartObject> lookUp(char const* member, SmartPath const& rest) const;
   // The key under which the member of that name is linked here; the name itself for a new
   // member, which addChild lowers.
   XString keyOf(char const* name) const;
 
-  // Guards the directory's adds and lookups among the tasks that share this loaded object;
-  // never stored.
+  // Guards the directory's own child set (adds and look-ups of members) among the tasks that
+  // share this loaded object; never stored.
   mutable mutex directoryLock;
 };
