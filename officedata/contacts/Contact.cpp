@@ -6,6 +6,7 @@
 #include "utility/Stringer.h"
 
 #include <cstring>
+#include <iterator>
 
 SMART_REGISTER_CLASS(Contact)
 
@@ -55,9 +56,8 @@ char const* const Contact::kCompanyWebSite = "CompanyWebSite";
 char const* const Contact::kOfficeAddress = "OfficeAddress";
 char const* const Contact::kDefaultContact = "DefaultContact";
 char const* const Contact::kDefaultContactType[kNumDefaultContactTypes] = {
-    "",         "Client",   "Commercial",         "Customer",
-    "Personal", "Resource: Internal", "Resource: External", "Vendor",
-};
+    "", "Client", "Commercial", "Customer", "Personal", "Resource: Internal", "Resource: External",
+    "Vendor"};
 
 namespace {
 
@@ -101,7 +101,7 @@ XString recordValue(xcptref<SmartObject> const& record, char const* name)
   return record ? record->getXString(name, "") : XString();
 }
 
-// Deletes the value name, so that a flag exists only while it is true.
+// Stores the flag as a boolean value while it is true and deletes it otherwise.
 void setFlag(SmartObject& object, char const* name, bool on)
 {
   if (on)
