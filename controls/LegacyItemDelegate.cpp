@@ -53,5 +53,8 @@ QSize LegacyItemDelegate::sizeHint(QStyleOptionViewItem const& option, QModelInd
   m_view->m_measuring = true;
   int const height = item->height();
   m_view->m_measuring = wasMeasuring;
-  return QSize(item->width(QFontMetrics(m_view->font()), m_view, index.column()), height);
+  // The tree view lays rows out by their heights alone; measuring every text of a long list for a width
+  // that it does not read would cost more than the filling. A column's width comes from the items'
+  // width() where the view needs it (columns that grow to fit, adjustColumn).
+  return QSize(0, height);
 }

@@ -275,3 +275,63 @@ TEST_F(LegacyLayer, OpeningSignalsAndADisabledItemStaysClosed)
 }
 
 } // namespace
+
+namespace
+{
+
+// Items that sort by number, as windows do for sizes and dates.
+class NumberItem : public LegacyListViewItem
+{
+public:
+  NumberItem(LegacyListView* view, int number)
+    : LegacyListViewItem(view)
+  {
+    setText(0, QString::number(number));
+  }
+  int compare(LegacyListViewItem* other, int column, bool ascending) const override
+  {
+    return text(column).toInt() - other->text(column).toInt();
+  }
+};
+
+TEST_F(LegacyLayer, ItemsSortByTheirOwnComparison)
+{
+  for (int number : {10, 9, 100, 1})
+    new NumberItem(&view, number);
+  EXPECT_EQ(topTexts(view), (QStringList{"1", "9", "10", "100"}));
+  view.setSorting(0, false);
+  EXPECT_EQ(topTexts(view), (QStringList{"100", "10", "9", "1"}));
+
+  // A branch sorted once, on another column, while the view does not sort.
+  view.setSorting(-1);
+  LegacyListViewItem* parent = add("parent");
+  for (char const* name : {"b", "c", "a"})
+    add(name, parent)->setText(1, QString::number(3 - int(name[0] - 'a')));
+  parent->sortChildItems(1, true);
+  EXPECT_EQ(childTexts(parent), (QStringList{"c", "b", "a"}));
+  EXPECT_EQ(view.sortColumn(), -1);
+}
+
+TEST_F(LegacyLayer, TheHeaderUnderQtThreesNames)
+{
+  view.addColumn("Date", 90);
+  showView(view);
+  LegacyHeader* header = view.header();
+  EXPECT_EQ(header->count(), 3);
+  EXPECT_EQ(header->label(2), "Date");
+  header->moveSection(2, 0);
+  EXPECT_EQ(header->mapToActual(2), 0);
+  EXPECT_EQ(header->mapToSection(0), 2);
+  EXPECT_EQ(header->cellPos(0), 0);
+  EXPECT_EQ(header->sectionPos(2), 0);
+  EXPECT_EQ(header->sectionPos(0), 90);
+  QSignalSpy sizes(header, &LegacyHeader::sizeChange);
+  view.setColumnWidth(2, 120);
+  ASSERT_EQ(sizes.count(), 1);
+  EXPECT_EQ(sizes.at(0).at(0).toInt(), 2);
+  EXPECT_EQ(sizes.at(0).at(1).toInt(), 90);
+  EXPECT_EQ(sizes.at(0).at(2).toInt(), 120);
+  saveScreenshot(view, "moved-column");
+}
+
+} // namespace
