@@ -4,6 +4,7 @@
 #include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
+#include "windows/ModuleVersionFile.h"
 #include "windows/VeskModuleVersion.h"
 
 #include <algorithm>
@@ -19,45 +20,10 @@
 namespace
 {
 
-char const kRecordSymbol[] = "VeskModuleVersion";
-
-std::string canonical(char const* path)
-{
-  char resolved[PATH_MAX];
-  return ::realpath(path, resolved) ? std::string(resolved) : std::string();
-}
-
 link_map* linkMapOf(void* handle)
 {
   link_map* map = nullptr;
   return ::dlinfo(handle, RTLD_DI_LINKMAP, &map) == 0 ? map : nullptr;
-}
-
-// Copies the module's own record: a module without one must not answer with the record of a library it
-// depends on, which the symbol lookup would find next.
-bool readRecord(char const* path, VeskModuleVersionRecord& out)
-{
-  std::string file = canonical(path);
-  if (file.empty())
-    return false;
-  // The running program cannot be loaded a second time, but it can be looked into.
-  bool running = file == canonical("/proc/self/exe");
-  void* handle = running ? ::dlopen(nullptr, RTLD_LAZY) : ::dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  if (!handle)
-    return false;
-  bool found = false;
-  void* symbol = ::dlsym(handle, kRecordSymbol);
-  Dl_info info{};
-  link_map* owner = nullptr;
-  if (symbol && ::dladdr1(symbol, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) && owner == linkMapOf(handle)) {
-    std::memcpy(&out, symbol, sizeof out);
-    // Texts that lack their end are cut, so no reader runs past them.
-    out.fileVersionText[sizeof out.fileVersionText - 1] = '\0';
-    out.productVersionText[sizeof out.productVersionText - 1] = '\0';
-    found = true;
-  }
-  ::dlclose(handle);
-  return found;
 }
 
 std::string stringKey(uint16_t language, uint16_t codePage, char const* name)
@@ -85,7 +51,7 @@ int FileVersion::getFileVersionInformation(char const* path, XString& out, unsig
   m_codePage = 1252;
   m_fixedInfo = FixedInfo();
   VeskModuleVersionRecord record;
-  if (!path || ::access(path, F_OK) != 0 || !readRecord(path, record))
+  if (!path || ::access(path, F_OK) != 0 || !ModuleVersionFile::Read(path, record))
     return 0;
 
   auto block = std::make_shared<std::map<std::string, std::string>>();

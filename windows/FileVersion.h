@@ -36,7 +36,7 @@ public:
   virtual ~FileVersion();
 
   // out receives the four numbers joined by separator; 1 when the record was read and is valid, else 0
-  // (out unchanged). A module that is not loaded yet is loaded to be read, and unloaded again.
+  // (out unchanged). The record is read from the file; the module is not loaded, so none of its code runs.
   int getFileVersionInformation(char const* path, XString& out, unsigned int level, char const* separator);
   // A text of the last record read, in the current translation; empty when there is none.
   XString getValue(char const* name);

@@ -2,17 +2,20 @@
 #include <cstdint>
 
 // The version record of a module of ours, in place of a Windows version resource. Every library, plug-in
-// and program of the system exports one under the C name "VeskModuleVersion" by writing, in one of its
-// source files,
+// and program of the system carries one in the ELF section ".vesk_version" of its file by writing, in
+// exactly one of its source files,
 //
 //   #include "windows/VeskModuleVersion.h"
 //   VESK_MODULE_VERSION(1, 0, 0, 0);
 //
-// A program must also export its symbols to be read while it runs (CMake: ENABLE_EXPORTS ON). FileVersion
-// reads the record: the four numbers are the file and product version, the text "FileVersion" is those
-// numbers joined by ".", and the text "ProductVersion" is the build date as "YYYY,MM,DD,HH" (the date and
-// hour the defining file was compiled), which FileVersion::getBuildDate reads. The record holds no
-// pointers, so it can be copied out of a module that is unloaded afterwards.
+// The record has no symbol name that another module could share or override. FileVersion reads it from
+// the file's section headers without loading the module (ModuleVersionFile): the four numbers are the
+// file and product version, the text "FileVersion" is those numbers joined by ".", and the text
+// "ProductVersion" is the build date as "YYYY,MM,DD,HH" (the date and hour the defining file was
+// compiled), which FileVersion::getBuildDate reads. The record holds no pointers, so its bytes in the file
+// are the bytes it has in memory.
+#define VESK_MODULE_VERSION_SECTION ".vesk_version"
+
 struct VeskModuleVersionRecord
 {
   static constexpr uint32_t kSignature = 0xFEEF04BD;
@@ -76,10 +79,11 @@ private:
   }
 };
 
+static_assert(sizeof(VeskModuleVersionRecord) == 76, "the record's bytes are read from module files");
+
 #define VESK_MODULE_VERSION(a, b, c, d)                                                                        \
-  extern "C" {                                                                                                 \
-  extern __attribute__((visibility("default"))) VeskModuleVersionRecord const VeskModuleVersion;               \
-  __attribute__((used)) VeskModuleVersionRecord const VeskModuleVersion =                                      \
-    VeskModuleVersionRecord::make(a, b, c, d, __DATE__, __TIME__);                                             \
+  namespace {                                                                                                  \
+  __attribute__((section(VESK_MODULE_VERSION_SECTION), used)) constexpr VeskModuleVersionRecord                \
+    veskModuleVersion = VeskModuleVersionRecord::make(a, b, c, d, __DATE__, __TIME__);                         \
   }                                                                                                            \
   static_assert(true)

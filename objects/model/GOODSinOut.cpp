@@ -146,10 +146,10 @@ bool GOODSinOut::write(char const* name, xcptref<SmartObject> const* member, uin
   return declare(name, member, kReferenceSize, n, fld_reference, nullptr, false, false);
 }
 
-// The list's one stored part is the reference to its tree.
+// The list's one stored part is the reference to its tree, which marks the field as a list's.
 bool GOODSinOut::write(char const* name, SmartStringList const& member)
 {
-  return declare(name, &member.tree, kReferenceSize, 1, fld_reference, nullptr, false, false);
+  return declare(name, &member.tree, kReferenceSize, 1, fld_reference, &B_tree::self_class, false, false);
 }
 
 bool GOODSinOut::write(char const* name, SmartString const& member)

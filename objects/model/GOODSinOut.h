@@ -102,7 +102,9 @@ public:
   // The export of members: one line per field (Name_0, Name_1 ... for the items of an array
   // that is not a text) of the object's class and its bases up to the first library base class;
   // a referenced object as a key line with the object's whole block one level deeper, or
-  // "NULL". Always true: failures of the file show at its close.
+  // "NULL". A string list (SmartStringList) has no form of its own in the format: an empty one
+  // exports as "NULL", one with entries is left out and reads back empty; copies and clones of
+  // an object do copy its lists. Always true: failures of the file show at its close.
   static bool WriteMembers(SmartObject const& object, PInOut& out);
   // Reads the member line (or member block) that is current into object. kEndOfFile, with the
   // line still current, when it is no member of the object: that ends the object's block.

@@ -1,9 +1,7 @@
 #include "objects/model/SmartCacheManager.h"
 
 #include "network/Log.h"
-#include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
-#include "platform/odb/storage.h"
 
 #include <cstdlib>
 
@@ -35,9 +33,20 @@ SmartPath childOfLockerToward(SmartPath const& path, char const* locker)
 }
 }
 
-SmartCacheManager::SmartCacheManager(SmartManager& session) : session(&session) {}
+SmartCacheManager::SmartCacheManager() = default;
 
 SmartCacheManager::~SmartCacheManager() = default;
+
+XStringList& SmartCacheManager::pathsOfThisTask()
+{
+  std::lock_guard<std::mutex> locked(lockedPathsLock);
+  return lockedPaths[std::this_thread::get_id()];
+}
+
+XStringList const& SmartCacheManager::getLockedPaths()
+{
+  return pathsOfThisTask();
+}
 
 void SmartCacheManager::add(object_handle* handle)
 {
@@ -45,10 +54,14 @@ void SmartCacheManager::add(object_handle* handle)
     return;
   SmartPath path;
   try {
-    uint64_t const id = (uint64_t(uint32_t(handle->storage->get_id())) << 32) + handle->opid;
-    xcptref<SmartObject> const written = session->getObject(id);
-    if (!written->isSmartObject())
-      return;
+    xcptref<SmartObject> written;
+    {
+      monitor_section locked(object_monitor::global_cs);
+      // Child sets and persistent strings are written too; only objects have paths.
+      if (!handle->is_resident() || !SmartObject::self_class.is_superclass_of(handle->obj->cls))
+        return;
+      written = xcptref<SmartObject>(handle);
+    }
     SmartObject::GetPath(written, path);
   } catch (...) {
     // The write goes on whether or not the diagnostic can place the object.
@@ -60,43 +73,62 @@ void SmartCacheManager::add(object_handle* handle)
 
 void SmartCacheManager::addObjectToTransaction(SmartPath& path)
 {
-  if (!McheckTransactions || lockedPaths.contains(path))
+  if (!McheckTransactions)
     return;
-  SmartPath const locked(path);
+  XStringList& locked = pathsOfThisTask();
+  if (locked.contains(path))
+    return;
+  SmartPath const newPath(path);
   path = "";
-  if (!enforceHierarchicalLocking(locked) && !lockedPaths.isEmpty() && locked < lockedPaths.getLast()) {
-    Log() << kBadTransaction << static_cast<char const*>(locked) << "\n  but it must be locked before object:\n  "
-          << lockedPaths.getLast();
+  if (!enforceHierarchicalLocking(locked, newPath) && !locked.isEmpty() && newPath < locked.getLast()) {
+    Log() << kBadTransaction << static_cast<char const*>(newPath) << "\n  but it must be locked before object:\n  "
+          << locked.getLast();
     std::abort();
   }
-  lockedPaths.addLast(locked);
+  locked.addLast(newPath);
 }
 
-bool SmartCacheManager::enforceHierarchicalLocking(SmartPath const& path)
+bool SmartCacheManager::enforceHierarchicalLocking(XStringList const& locked, SmartPath const& path)
 {
   char const* const locker = lockerAbove(path, 2);
   if (!locker)
     return false;
   SmartPath const ancestor = childOfLockerToward(path, locker);
-  if (lockedPaths.isEmpty() || lockedPaths.contains(ancestor))
+  if (locked.isEmpty() || locked.contains(ancestor))
     return true;
   Log() << kBadTransaction << static_cast<char const*>(path) << "\n  but you must first lock its hierarchical parent:\n  "
         << static_cast<char const*>(ancestor)
         << "\n  (hierarchical lock must be obtained because the transaction \n  involves more than one object\n  "
-        << lockedPaths.getFirst();
+        << locked.getFirst();
   std::abort();
 }
 
+// The record goes with the outermost end of the task's transaction, committed or not.
 transaction_isolation_level SmartCacheManager::end_transaction()
 {
-  lockedPaths.clear();
-  return cache_manager::end_transaction();
+  auto const forgetEnded = [this] {
+    if (cache_manager::in_transaction())
+      return;
+    std::lock_guard<std::mutex> locked(lockedPathsLock);
+    lockedPaths.erase(std::this_thread::get_id());
+  };
+  transaction_isolation_level level;
+  try {
+    level = cache_manager::end_transaction();
+  } catch (...) {
+    forgetEnded();
+    throw;
+  }
+  forgetEnded();
+  return level;
 }
 
+// Only the order check: refusing the promotion of read locks as well would stop every ordinary
+// write, since the object layer reads an object (finding it by path, reading its values) before
+// it writes it in the same transaction.
 void SmartCacheManager::EnableTransactionChecking(bool on)
 {
   McheckTransactions = on;
-  pessimistic_metaobject::abort_on_read_lock_promotion = on;
 }
 
 SmartPath SmartCacheManager::GetHierarchicalLocker(char const* path)

@@ -117,7 +117,8 @@ uint32_t SmartClassDescriptor::getNumDataMembers() const
     uint32_t items = 0;
     iterateFields(
         [](SmartFieldDescriptor const& field, void const* total) {
-          *static_cast<uint32_t*>(const_cast<void*>(total)) += field.getNumItems();
+          // A text is one child, as the walk of members as children presents it.
+          *static_cast<uint32_t*>(const_cast<void*>(total)) += field.isNullTerminated() ? 1 : field.getNumItems();
           return true;
         },
         &items, true);

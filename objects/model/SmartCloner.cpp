@@ -33,6 +33,11 @@ bool SmartCloner::cloneMember(SmartFieldDescriptor const& field, void const*)
   // text form ("3 (Closed)") exists only for numbers that have a label.
   bool const number = field.getType() != fld_reference && !field.isNullTerminated();
   SmartData const kind = number ? SmartData(SmartData::Uint64) : SmartData();
+  if (field.isStringList()) {
+    xcptref<SmartObject>::ReadAccess const reading(source);
+    field.copyStringList(*reading, target);
+    return true;
+  }
   for (uint32_t i = 0; i < items; ++i) {
     XString const name = items > 1 ? SmartMember::GetElementName(fieldName, i) : fieldName;
     if (field.getType() == fld_reference && !field.isForClass(&String::self_class)) {

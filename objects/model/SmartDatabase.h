@@ -1,22 +1,24 @@
 #pragma once
 #include "platform/odb/database.h"
 
+#include <memory>
+
 class SmartCacheManager;
-class SmartManager;
 
 // The GOODS database of one session: attaching a task gives it the session's one cache
-// manager, so that the task's writes reach the session's transaction checks.
+// manager, so that the task's writes reach the session's transaction checks. A task keeps the
+// manager in its slot after it detaches or the session closes, so each attached task shares
+// its ownership until it attaches elsewhere or ends: its next write or transaction end never
+// reaches a freed manager.
 class SmartDatabase : public database
 {
 public:
-  explicit SmartDatabase(SmartManager& session);
+  SmartDatabase();
   ~SmartDatabase() override;
 
   void attach() override;
-  SmartCacheManager* getCacheManager() const { return cacheManager; }
+  SmartCacheManager* getCacheManager() const { return cacheManager.get(); }
 
 private:
-  SmartManager* session;
-  // Tasks may still hold it in their slots, so it lives as long as the database.
-  SmartCacheManager* cacheManager;
+  std::shared_ptr<SmartCacheManager> cacheManager;
 };

@@ -5,6 +5,7 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartMember.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartString.h"
 #include "platform/odb/persistent_string.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -108,6 +109,18 @@ char* SmartFieldDescriptor::address(SmartObject const& object, char const* name)
 {
   int32_t const at = getValueOffset(name);
   return at < 0 ? nullptr : const_cast<char*>(imageOf(object)) + at;
+}
+
+bool SmartFieldDescriptor::isStringList() const
+{
+  return type == fld_reference && referencedClass == &B_tree::self_class;
+}
+
+void SmartFieldDescriptor::copyStringList(SmartObject const& source, SmartObject* target) const
+{
+  auto const* from = reinterpret_cast<ref<B_tree> const*>(address(source, nullptr));
+  auto* to = reinterpret_cast<ref<B_tree>*>(address(*target, nullptr));
+  *to = SmartStringList::CopyOf(*from);
 }
 
 bool SmartFieldDescriptor::accepts(xcptref<SmartObject> const& object) const

@@ -33,6 +33,9 @@ public:
   // The reference held by the field (or the item that name picks) into out, and back.
   void copyFrom(SmartObject const* object, xcptref<SmartObject>& out, char const* name) const;
   void copyTo(xcptref<SmartObject>& in, SmartObject* object, char const* name) const;
+  // A string list field (SmartStringList): target's list becomes a copy of source's.
+  bool isStringList() const;
+  void copyStringList(SmartObject const& source, SmartObject* target) const;
   // Whether the field may refer to object: a typed reference holds only objects of its class
   // or of classes derived from it. Readers of outside data check it before copyTo, since typed
   // access through the member would read an object of another class past its end.

@@ -9,6 +9,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <functional>
+#include <map>
+#include <optional>
 #include <mutex>
 #include <utility>
 
@@ -16,31 +19,36 @@ namespace {
 
 std::atomic<SmartHammer::Shatterer> instantShatterer{nullptr};
 
-// The background removals started and not finished yet.
+// The background removals started and not finished yet, by the database of their branch (null
+// for a branch in memory).
 std::mutex runningLock;
 std::condition_variable runningChanged;
-uint32_t running = 0;
-
-void removalStarted()
-{
-  std::lock_guard<std::mutex> locked(runningLock);
-  ++running;
-}
+std::map<database const*, uint32_t> running;
 
 // Counts a removal as finished however its task ends, so that nobody waits for it in vain.
 class RemovalFinished
 {
 public:
-  RemovalFinished() = default;
+  explicit RemovalFinished(database const* db) : db(db) {}
   ~RemovalFinished()
   {
     std::lock_guard<std::mutex> locked(runningLock);
-    --running;
+    if (--running[db] == 0)
+      running.erase(db);
     runningChanged.notify_all();
   }
   RemovalFinished(RemovalFinished const&) = delete;
   RemovalFinished& operator=(RemovalFinished const&) = delete;
+
+private:
+  database const* db;
 };
+
+bool waitUntil(uint32_t msec, std::function<bool()> const& done)
+{
+  std::unique_lock<std::mutex> locked(runningLock);
+  return runningChanged.wait_for(locked, std::chrono::milliseconds(msec), done);
+}
 
 } // namespace
 
@@ -70,12 +78,23 @@ void SmartHammer::setTarget(xcptref<SmartObject> newTarget)
 
 void SmartHammer::ShatterInstantly(xcptref<SmartObject> target)
 {
+  // Taken from the handle: the target may be locked by a transaction that the removal waits for.
+  database const* db = nullptr;
+  if (object_handle* handle = target.getHandle()) {
+    monitor_section locked(object_monitor::global_cs);
+    db = handle->get_database();
+  }
   auto* hammer = new SmartHammer(std::move(target));
   if (Shatterer runner = instantShatterer.load()) {
     runner(hammer);
     return;
   }
-  removalStarted();
+  {
+    std::lock_guard<std::mutex> locked(runningLock);
+    ++running[db];
+  }
+  hammer->counted = true;
+  hammer->countedFor = db;
   if (!task::create(&SmartHammer::ShatterInBackground, hammer, kTaskPriority, kTaskStackSize)) {
     console::to_log("No task could be started for the removal of a branch; it is removed at once\n");
     ShatterInBackground(hammer);
@@ -89,15 +108,24 @@ void SmartHammer::OverrideInstantShatterer(Shatterer fn)
 
 bool SmartHammer::WaitForBackgroundRemovals(uint32_t msec)
 {
-  std::unique_lock<std::mutex> locked(runningLock);
-  return runningChanged.wait_for(locked, std::chrono::milliseconds(msec), [] { return running == 0; });
+  return waitUntil(msec, [] { return running.empty(); });
+}
+
+bool SmartHammer::WaitForBackgroundRemovals(database const* db, uint32_t msec)
+{
+  return waitUntil(msec, [db] { return running.find(db) == running.end(); });
 }
 
 // The hammer's destructor never throws: its failures are logged there.
-void SmartHammer::ShatterInBackground(void* hammer)
+void SmartHammer::ShatterInBackground(void* started)
 {
-  RemovalFinished const finished;
-  delete static_cast<SmartHammer*>(hammer);
+  auto* const hammer = static_cast<SmartHammer*>(started);
+  if (!hammer)
+    return;
+  std::optional<RemovalFinished> finished;
+  if (hammer->counted)
+    finished.emplace(hammer->countedFor);
+  delete hammer;
 }
 
 bool SmartFieldDescriptor::ShatterMember(SmartFieldDescriptor const& field, void const* object)

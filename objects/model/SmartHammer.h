@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class SmartObject;
+class database;
 
 class SmartHammer
 {
@@ -40,9 +41,11 @@ public:
   // start-up.
   static void OverrideInstantShatterer(Shatterer fn);
   // Waits at most msec milliseconds until every background removal started so far has
-  // finished (successful or not); true when none is running any longer. The process waits
-  // for them before it lets its database go.
+  // finished (successful or not); true when none is running any longer.
   static bool WaitForBackgroundRemovals(uint32_t msec);
+  // The same for the removals of branches stored in db: a session waits for them before it
+  // lets its database go.
+  static bool WaitForBackgroundRemovals(database const* db, uint32_t msec);
 
 protected:
   // The body of a background removal task: deletes the hammer (null: nothing), which shatters
@@ -51,4 +54,7 @@ protected:
 
 private:
   xcptref<SmartObject> target;
+  // A background removal counts for the database of its branch until it has finished.
+  bool counted = false;
+  database const* countedFor = nullptr;
 };

@@ -45,7 +45,7 @@ xcptref<SmartObject> SmartIterator::step(XString* name, bool forwards)
     child = xcptref<SmartObject>(current->obj.get_handle());
     if (name)
       CopyKey(member, *name);
-    following = forwards ? current->next : current->prev;
+    following = (forwards ? current->next : current->prev).lock();
   }
   member = following;
   return child;

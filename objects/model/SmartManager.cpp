@@ -45,7 +45,7 @@ void SmartManager::SetNumConnectAttempts(uint32_t n)
 void SmartManager::connect(char const* configFile, bool loadDataLibraries, char const* libraryArgument)
 {
   freeDB();
-  session = new SmartDatabase(*this);
+  session = new SmartDatabase();
   for (uint32_t attempt = 0; attempt < MnumConnectAttempts; ++attempt) {
     if (attempt > 0)
       task::sleep(MconnectRetrySeconds);
@@ -66,7 +66,7 @@ void SmartManager::freeDB()
   if (!session)
     return;
   // A background removal still writing when its database closes would stop half done.
-  if (!SmartHammer::WaitForBackgroundRemovals(kBackgroundRemovalWaitMsec))
+  if (!SmartHammer::WaitForBackgroundRemovals(session, kBackgroundRemovalWaitMsec))
     Log() << "WARNING: the database closes while background removals are still running.";
   session->close();
   delete session;

@@ -17,6 +17,11 @@ class database;
 // A session on one database: connects to the storage servers that a configuration file
 // names, gives the database root and finds objects by path or by 64-bit identifier
 // (storage number times 2^32 plus the object's index in its storage).
+//
+// Each call that writes, made outside a SmartTransaction, is a transaction of its own, which
+// the storage server commits and syncs to disk before the call returns. Many writes belong in
+// one SmartTransaction: 10,000 `set` calls take some seconds one by one and a fraction of a
+// second in one transaction.
 class SmartManager
 {
 public:
@@ -42,7 +47,8 @@ public:
 
   uint32_t getNumStorages() const;
   uint32_t getLeastUsedStorage();
-  // The storage number is taken modulo 65536.
+  // The storage number is taken modulo 65536; SmartException 7 for a storage that the database
+  // does not have.
   uint64_t getStorageUsage(uint32_t storage);
   // obj will be stored in that storage.
   void attachToStorage(xcptref<SmartObject> obj, uint32_t storage);

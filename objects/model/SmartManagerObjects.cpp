@@ -52,7 +52,10 @@ uint32_t SmartManager::getLeastUsedStorage()
 uint64_t SmartManager::getStorageUsage(uint32_t storage)
 {
   verifyIsInitialized();
-  return db().get_storage(storageIndex(storage))->get_used_size();
+  obj_storage* const used = db().get_storage(storageIndex(storage));
+  if (!used)
+    throw SmartException("Storage ", 7) << storage << " does not exist.";
+  return used->get_used_size();
 }
 
 void SmartManager::attachToStorage(xcptref<SmartObject> obj, uint32_t storage)

@@ -8,12 +8,14 @@ SmartManagerPool::SmartManagerPool() = default;
 
 SmartManagerPool::~SmartManagerPool()
 {
-  critical_section guard(lock);
-  if (uint32_t const lent = inUse.getLength()) {
-    console::to_log("Session pool destroyed while %u of its sessions are lent; they stay with their "
-                    "borrowers\n",
-                    lent);
-    inUse.clear();
+  {
+    critical_section guard(lock);
+    if (uint32_t const lent = inUse.getLength()) {
+      console::to_log("Session pool destroyed while %u of its sessions are lent; they stay with their "
+                      "borrowers\n",
+                      lent);
+      inUse.clear();
+    }
   }
   shutdown(available);
 }
@@ -68,17 +70,39 @@ uint32_t SmartManagerPool::getNumAvailable()
 
 void SmartManagerPool::shutdown()
 {
-  critical_section guard(lock);
-  if (inUse.getLength() > 0)
-    throw XException("Cannot shut down pool while a SmartManager instance is in use.");
-  shutdown(available);
-  shutdown(inUse);
+  std::vector<SmartManager*> closing;
+  {
+    critical_section guard(lock);
+    if (inUse.getLength() > 0)
+      throw XException("Cannot shut down pool while a SmartManager instance is in use.");
+    closing = takeAll(available);
+  }
+  deleteAll(closing);
 }
 
 void SmartManagerPool::shutdown(MeatRack& list)
 {
-  critical_section guard(lock);
+  std::vector<SmartManager*> closing;
+  {
+    critical_section guard(lock);
+    closing = takeAll(list);
+  }
+  deleteAll(closing);
+}
+
+std::vector<SmartManager*> SmartManagerPool::takeAll(MeatRack& list)
+{
+  std::vector<SmartManager*> taken;
   for (MeatIter it = list.getFirstHook(); !it.isNull();)
-    delete static_cast<SmartManager*>(list.getNext(it));
+    taken.push_back(static_cast<SmartManager*>(list.getNext(it)));
   list.clear();
+  return taken;
+}
+
+// Outside the pool's lock: closing a session waits for its database's background removals,
+// and the pool's other users need not wait with it.
+void SmartManagerPool::deleteAll(std::vector<SmartManager*> const& sessions)
+{
+  for (SmartManager* session : sessions)
+    delete session;
 }

@@ -3,6 +3,7 @@
 #include "utility/MeatRack.h"
 
 #include <cstdint>
+#include <vector>
 
 class SmartManager;
 
@@ -31,9 +32,14 @@ public:
   void shutdown();
 
 protected:
+  // Deletes the sessions of list.
   void shutdown(MeatRack& list);
 
 private:
+  // With the lock held: the sessions of list, which is left empty.
+  static std::vector<SmartManager*> takeAll(MeatRack& list);
+  static void deleteAll(std::vector<SmartManager*> const& sessions);
+
   // In the order in which they became available.
   MeatRack available;
   MeatRack inUse;

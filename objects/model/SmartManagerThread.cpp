@@ -32,6 +32,9 @@ SmartManagerThread::~SmartManagerThread()
 
 void SmartManagerThread::start(char const* configFile, bool loadDataLibraries, char const* libraryArgument)
 {
+  // A second start would connect the session again under the running worker's feet.
+  if (started)
+    throw XException("The session worker has already been started.");
   connect(configFile, loadDataLibraries, libraryArgument);
   started = true;
   if (!task::create(&SmartManagerThread::taskEntry, this, task::pri_normal, kWorkerStackSize)) {

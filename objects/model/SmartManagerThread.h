@@ -22,7 +22,7 @@ public:
   ~SmartManagerThread() override;
 
   // Connects on the calling thread, then starts the worker task; a failing connect starts none.
-  // A worker is started once.
+  // A worker is started once: a further start throws XException and changes nothing.
   void start(char const* configFile, bool loadDataLibraries, char const* libraryArgument);
   // Runs fn(*this, arg) on the worker and waits for it. What the call throws is thrown here;
   // the worker goes on serving. Throws XException when the worker is not serving.

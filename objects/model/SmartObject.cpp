@@ -154,9 +154,9 @@ xcptref<SmartObject> SmartObject::getParent(uint32_t n) const
 {
   xcptref<SmartObject> parent;
   if (mParentLink) {
-    ref<set_owner> const owner = mParentLink->owner;
+    ref<set_owner> const owner = mParentLink->owner.lock();
     if (owner)
-      parent = xcptref<SmartObject>(owner->obj.get_handle());
+      parent = xcptref<SmartObject>(owner->obj.lock().get_handle());
   }
   if (n <= 1)
     return parent;

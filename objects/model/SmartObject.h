@@ -265,6 +265,12 @@ public:
 
   // Export and import of branches, in the PInOut line format: the block of an object is its
   // class and name, its members and its child blocks.
+  //
+  // The deepest nesting of blocks that an export writes and an import reads: each level is a
+  // level of recursion, and the deepest branch must still be read on the stack of a session's
+  // worker task. An export that would nest deeper fails before it writes the block, naming its
+  // path, and leaves no file; an import fails with SmartException 15.
+  static uint32_t MmaxBranchDepth;
   void exportTo(XString& text) const;
   // The path of a new temporary file holding the object's block; the caller owns the file.
   // SmartException 15 when the file cannot be made, 16 when it cannot be written.

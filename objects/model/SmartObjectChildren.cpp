@@ -116,7 +116,7 @@ XString SmartObject::getUniqueChildName(char const* name) const
   prefix << '_';
   int64_t largest = -1;
   if (mChildren) {
-    for (ref<set_member> member = mChildren->findGE(prefix); member; member = member->next) {
+    for (ref<set_member> member = mChildren->findGE(prefix); member; member = member->next.lock()) {
       XString key;
       SmartIterator::CopyKey(member, key);
       if (!key.startsWith(prefix))

@@ -19,34 +19,45 @@
 namespace {
 
 constexpr int32_t kExportVersion = 20060406;
-// Each level of a block being read is a level of recursion: a file may not nest deeper than
-// the stack of a session's worker task holds.
-constexpr uint32_t kMaxReadDepth = 200;
 
 [[noreturn]] void throwWriteFailed()
 {
   throw SmartException("Error while writing to temporary file; is the disk full?", 16);
 }
 
-// The objects whose blocks this task is writing, outermost first. A reference or a link back to
-// one of them would make the export endless.
-thread_local std::vector<object_handle const*> blocksBeingWritten;
+// The objects whose blocks this task is writing, outermost first, with the names of their
+// blocks. A reference or a link back to one of them would make the export endless.
+struct BlockWritten
+{
+  object_handle const* handle;
+  XString name;
+};
+thread_local std::vector<BlockWritten> blocksBeingWritten;
 
 class BlockBeingWritten
 {
 public:
-  explicit BlockBeingWritten(xcptref<SmartObject> const& obj)
+  BlockBeingWritten(xcptref<SmartObject> const& obj, char const* name)
   {
     object_handle const* handle = obj.getHandle();
-    if (std::find(blocksBeingWritten.begin(), blocksBeingWritten.end(), handle) !=
-        blocksBeingWritten.end()) {
-      XString name;
-      obj->getName(name);
+    if (std::any_of(blocksBeingWritten.begin(), blocksBeingWritten.end(),
+                    [handle](BlockWritten const& block) { return block.handle == handle; })) {
+      XString ownName;
+      obj->getName(ownName);
       throw SmartException("The branch cannot be exported: the object \"", 0)
-          << name << "\" of class " << obj->getType()
+          << ownName << "\" of class " << obj->getType()
           << " is reached again from inside its own branch.";
     }
-    blocksBeingWritten.push_back(handle);
+    // What is written must read back: the reader takes no deeper branch.
+    if (blocksBeingWritten.size() >= SmartObject::MmaxBranchDepth) {
+      XString path;
+      for (BlockWritten const& block : blocksBeingWritten)
+        path << block.name << "~";
+      path << name;
+      throw SmartException("The branch cannot be exported: it is nested more than ", 0)
+          << SmartObject::MmaxBranchDepth << " levels deep at \"" << path << "\".";
+    }
+    blocksBeingWritten.push_back({handle, XString(name)});
   }
   ~BlockBeingWritten() { blocksBeingWritten.pop_back(); }
   BlockBeingWritten(BlockBeingWritten const&) = delete;
@@ -60,9 +71,9 @@ class BlockBeingRead
 public:
   BlockBeingRead()
   {
-    if (readDepth >= kMaxReadDepth)
+    if (readDepth >= SmartObject::MmaxBranchDepth)
       throw SmartException("The branch being read is nested more than ", 15)
-          << kMaxReadDepth << " levels deep.";
+          << SmartObject::MmaxBranchDepth << " levels deep.";
     ++readDepth;
   }
   ~BlockBeingRead() { --readDepth; }
@@ -118,6 +129,8 @@ bool declaresName(SmartObject const& object)
 
 } // namespace
 
+uint32_t SmartObject::MmaxBranchDepth = 200;
+
 void SmartObject::exportTo(XString& text) const
 {
   TempFile const file(exportToTempFile());
@@ -151,7 +164,7 @@ void SmartObject::Write(char const* name, xcptref<SmartObject> obj, void const* 
 {
   PInOut& stream = *static_cast<PInOut*>(const_cast<void*>(out));
   XString const copied(name ? name : "");
-  BlockBeingWritten const writing(obj);
+  BlockBeingWritten const writing(obj, copied);
   bool ok = writeObjectLine(stream, obj, copied);
   {
     // Held while the members and every block below are written.
@@ -166,7 +179,7 @@ void SmartObject::Write(char const* name, xcptref<SmartObject> obj, void const* 
 void SmartObject::ExportMinLockingTo(char const* name, xcptref<SmartObject> obj, PInOut& out)
 {
   XString const copied(name ? name : "");
-  BlockBeingWritten const writing(obj);
+  BlockBeingWritten const writing(obj, copied);
   bool ok = writeObjectLine(out, obj, copied);
   ok = out.write("Name", copied) && ok;
   {

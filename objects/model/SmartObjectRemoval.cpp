@@ -160,7 +160,7 @@ bool SmartObject::deleteLinkToChild(SmartIterator& it)
   xcptref<SmartObject> const child = it.get(nullptr);
   if (child && child->mParentLink == member)
     modify(child)->makeOrphan();
-  it = SmartIterator(member->next);
+  it = SmartIterator(member->next.lock());
   modify(mChildren)->remove(member);
   return true;
 }

@@ -46,7 +46,7 @@ SmartObjects::SmartObjects(object_handle* handle, class_descriptor& descriptor, 
 
 xcptref<SmartObject> SmartObjects::getParent() const
 {
-  return xcptref<SmartObject>(obj.get_handle());
+  return xcptref<SmartObject>(obj.lock().get_handle());
 }
 
 void SmartObjects::setNewParent(xcptref<SmartObject> owner)
@@ -58,8 +58,9 @@ void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
 {
   ref<set_member> const member = set_member::create(ref<object>(child.getHandle()), name);
   // A child made in memory is stored beside its parent.
-  if (!child->get_database() && obj) {
-    xcptref<SmartObject>::ReadAccess owner(getParent());
+  xcptref<SmartObject> const parent = getParent();
+  if (!child->get_database() && parent) {
+    xcptref<SmartObject>::ReadAccess owner(parent);
     if (owner->get_database())
       modify(child)->cluster_with(owner.get());
   }
@@ -73,7 +74,7 @@ void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
 void SmartObjects::deleteChild(char const* name, xcptref<SmartObject> child)
 {
   for (ref<set_member> member = find(name); member && member->compare(name) == 0;
-       member = member->next) {
+       member = member->next.lock()) {
     if (member->obj.get_handle() == child.getHandle()) {
       remove(member);
       return;
@@ -104,7 +105,7 @@ uint32_t SmartObjects::getWithName(char const* name, xcptref<SmartObjects> out) 
 {
   uint32_t found = 0;
   for (ref<set_member> member = find(name); member && member->compare(name) == 0;
-       member = member->next) {
+       member = member->next.lock()) {
     modify(out)->insert(name, childOf(member));
     ++found;
   }
@@ -153,7 +154,7 @@ uint32_t SmartObjects::getNumWithName(char const* name) const
 {
   uint32_t found = 0;
   for (ref<set_member> member = find(name); member && member->compare(name) == 0;
-       member = member->next)
+       member = member->next.lock())
     ++found;
   return found;
 }

@@ -183,7 +183,7 @@ bool SmartQuery::evaluate(xcptref<SmartObject> object, SmartManager* session, XS
       break;
     bool passed;
     {
-      xcptref<SmartQueryElement>::WriteAccess testing(element);
+      xcptref<SmartQueryElement>::ReadAccess const testing(element);
       passed = candidate ? testing->evaluate(*candidate) : session ? testing->evaluate(*session) : testing->evaluate(object);
     }
     if (i == 0)

@@ -175,6 +175,24 @@ void SmartStringList::insert(char const* key, SmartString value)
   modify(tree)->insert(key, value.string);
 }
 
+ref<B_tree> SmartStringList::CopyOf(ref<B_tree> const& tree)
+{
+  if (!tree || tree->get_number_of_members() == 0)
+    return nullptr;
+  SmartStringList copy;
+  tree->iterate(
+      [](ref<set_member> const& member, void const* argument) {
+        auto* into = static_cast<SmartStringList*>(const_cast<void*>(argument));
+        std::string key(member->key_length(), '\0');
+        member->copyKeyTo(key.data(), key.size());
+        SmartString text;
+        text.copyFrom(SmartString(ref<String>(member->obj)));
+        into->insert(key.c_str(), text);
+      },
+      &copy);
+  return copy.tree;
+}
+
 void SmartStringList::iterateChildren(void (*fn)(SmartString, void const*), void const* data) const
 {
   if (!tree)

@@ -68,6 +68,10 @@ public:
   // Calls fn once per member, in key order, with a string that shares the member's String.
   void iterateChildren(void (*fn)(SmartString, void const*), void const* data) const;
 
+  // A new tree of a list with tree's keys in their order, each with a copy of its text (null for
+  // a list that has none). Copies of a list share nothing with it.
+  static ref<B_tree> CopyOf(ref<B_tree> const& tree);
+
 private:
   friend class GOODSinOut;
   ref<B_tree> tree;

@@ -21,8 +21,9 @@ public:
                    char const* p9 = nullptr, char const* p10 = nullptr);
   // paths is translated, completed with hierarchical lockers and sorted.
   SmartTransaction(SmartManager& session, bool physical, XStringList& paths);
-  SmartTransaction(SmartTransaction const&) {}
-  SmartTransaction& operator=(SmartTransaction const&) { return *this; }
+  // A copy would end the transaction a second time when it goes.
+  SmartTransaction(SmartTransaction const&) = delete;
+  SmartTransaction& operator=(SmartTransaction const&) = delete;
   // Ends the transaction; the task stays attached.
   virtual ~SmartTransaction() noexcept(false);
 

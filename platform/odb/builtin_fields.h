@@ -19,3 +19,11 @@ inline field_descriptor* add_field(field_descriptor* head, char const* name, siz
 {
   return (new field_descriptor(name, size, n_items, offset, type))->append_to(head);
 }
+
+// A reference field that holds a weak_ref.
+inline field_descriptor* add_weak_reference(field_descriptor* head, char const* name, size_t offset)
+{
+  auto* field = new field_descriptor(name, sizeof(object_handle*), 1, offset, fld_reference);
+  field->weak = true;
+  return field->append_to(head);
+}

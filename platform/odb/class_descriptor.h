@@ -26,7 +26,9 @@ enum field_type : uint8_t
 // One persistent field of a class. A field of 0 items is the varying-size tail of its class:
 // it starts at `offset` and has as many elements as the object's allocated size leaves room for
 // (strings, set-member keys, B-tree pages). A reference field holds `object_handle*` values
-// (the representation of `ref<T>` and of the system's counted references).
+// (the representation of `ref<T>` and of the system's counted references); a weak one holds
+// `weak_ref<T>` values, which do not keep their object (the back links of sets). Weakness is a
+// matter of this process only: the stored record is the same.
 // The fields of a class form a circular list through `next` and `prev`.
 class field_descriptor
 {
@@ -45,6 +47,7 @@ public:
   size_t n_items; // 0: the varying tail
   size_t offset;  // from the start of the object
   field_type type;
+  bool weak = false;
   field_descriptor* next;
   field_descriptor* prev;
 };

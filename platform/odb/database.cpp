@@ -67,7 +67,8 @@ void database::close()
         cache.remove(handle);
         handle->storage = nullptr;
         handle->server_lock = 0;
-        if (handle->count == 0 && !handle->is_resident())
+        // A handle that weak references still hold goes with the last of them.
+        if (handle->count == 0 && handle->weak == 0 && !handle->is_resident())
           delete handle;
       }
     }

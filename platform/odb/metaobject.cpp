@@ -95,6 +95,12 @@ transaction_isolation_level cache_manager::end_transaction()
   return serializable;
 }
 
+bool cache_manager::in_transaction()
+{
+  monitor_section locked(object_monitor::global_cs);
+  return task_transaction::current().nesting > 0;
+}
+
 cache_manager& cache_manager::current()
 {
   static cache_manager fallback;

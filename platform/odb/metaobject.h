@@ -86,6 +86,8 @@ public:
 
   // The manager of the calling task: its slot, or the process's default manager.
   static cache_manager& current();
+  // Whether the calling task has a transaction open.
+  static bool in_transaction();
 
   // Accepted for the callers' sake: tasks are threads that run at once, so every task always
   // has a transaction of its own whatever the value.

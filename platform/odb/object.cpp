@@ -43,7 +43,7 @@ class_descriptor object::self_class("object", sizeof(object), &pessimistic_schem
 metaobject* object::default_mop = nullptr;
 
 object_handle::object_handle(object* obj, obj_storage* storage)
-  : count(0), obj(obj), storage(storage), opid(0)
+  : count(0), weak(0), obj(obj), storage(storage), opid(0)
 {
 }
 
@@ -58,14 +58,17 @@ void object_handle::deallocate(object_handle* handle)
     return;
   if (handle->is_persistent()) {
     // A cached image stays for later use; the cache frees the handle when it drops the image.
-    if (handle->is_resident())
+    if (handle->is_resident() || handle->weak != 0)
       return;
     handle->storage->forget(handle);
     delete handle;
     return;
   }
   object* image = handle->is_resident() ? handle->obj : nullptr;
-  delete handle;
+  if (handle->weak != 0)
+    handle->obj = nullptr;
+  else
+    delete handle;
   if (image) {
     image->hnd = nullptr;
     free_image(image);
@@ -91,6 +94,73 @@ void object_handle::release(object_handle* handle)
 {
   if (--handle->count == 0)
     deallocate(handle);
+  else if (handle->count == 1 && !handle->is_persistent() && handle->is_resident())
+    free_mutual_pair(handle);
+}
+
+void object_handle::take_weak(object_handle* handle)
+{
+  ++handle->weak;
+}
+
+void object_handle::release_weak(object_handle* handle)
+{
+  if (--handle->weak == 0 && handle->count == 0 && !handle->is_resident())
+    deallocate(handle);
+}
+
+namespace {
+
+// Calls fn(slot) for every counted reference field of image until fn returns true; returns
+// whether it did.
+template <class Fn>
+bool any_counted_reference(object* image, Fn fn)
+{
+  char* const bytes = reinterpret_cast<char*>(image);
+  for (stored_field const& s : image->cls->stored_fields()) {
+    field_descriptor const& f = *s.field;
+    if (f.type != fld_reference || f.weak)
+      continue;
+    size_t const items = f.n_items ? f.n_items : image->cls->varying_count(image->size);
+    for (size_t i = 0; i < items; ++i) {
+      auto* slot = reinterpret_cast<object_handle**>(bytes + f.offset + i * f.size);
+      if (fn(slot))
+        return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+// handle is transient and held once. When that one reference is a field of an object that
+// handle's own object alone holds, neither can be reached any more: both go.
+void object_handle::free_mutual_pair(object_handle* handle)
+{
+  auto unlocked_transient = [](object_handle const* h) {
+    return h && h->is_resident() && !h->is_persistent() && h->readers == 0 && h->writer == nullptr;
+  };
+  if (!unlocked_transient(handle))
+    return;
+  object_handle** back = nullptr;
+  any_counted_reference(handle->obj, [&](object_handle** slot) {
+    object_handle* partner = *slot;
+    if (!partner || partner == handle || partner->count != 1 || !unlocked_transient(partner))
+      return false;
+    return any_counted_reference(partner->obj, [&](object_handle** theirs) {
+      if (*theirs != handle)
+        return false;
+      back = theirs;
+      return true;
+    });
+  });
+  if (!back)
+    return;
+  // The partner's reference goes without a release: freeing handle's object releases the
+  // partner in turn.
+  *back = nullptr;
+  handle->count = 0;
+  deallocate(handle);
 }
 
 void* object::operator new(size_t size)
@@ -176,7 +246,11 @@ void object::become(object* replacement)
   if (!theirs || theirs->count == 0) {
     if (theirs) {
       hnd = nullptr;
-      delete theirs;
+      // Weak references keep the former handle, empty, until they go.
+      if (theirs->weak != 0)
+        theirs->obj = nullptr;
+      else
+        delete theirs;
     }
     transaction.retire(this);
   }
@@ -197,10 +271,15 @@ void object::attach_to_storage(database* db, int storage)
     hnd->preferred = target->get_serial();
 }
 
+database* object_handle::get_database() const
+{
+  return is_persistent() ? storage->get_database() : nullptr;
+}
+
 database* object::get_database() const
 {
   monitor_section locked(object_monitor::global_cs);
-  return hnd && hnd->is_persistent() ? hnd->storage->get_database() : nullptr;
+  return hnd ? hnd->get_database() : nullptr;
 }
 
 void object::signal_on_modification(event& e)

@@ -12,6 +12,13 @@
 // when the last reference to its handle goes. A stored object's image stays in the cache after
 // its last reference goes, until the cache needs the room.
 //
+// Weak references (`weak_ref<T>`, the back links of sets) keep a handle, not its object: a
+// transient object that only weak references reach is freed, and its handle lives on, empty,
+// until the last weak reference goes. Counting the back links would make every transient tree a
+// cycle that is never freed. A set member and the object it names refer to each other (the
+// object's name is its member); two transient objects that only each other hold are freed
+// together.
+//
 // Counts, loads and the begin or end of accesses happen under object_monitor::global_cs.
 #include "platform/odb/class_descriptor.h"
 
@@ -32,12 +39,18 @@ class object_handle
 {
 public:
   uint32_t count;       // references held to this handle
+  uint32_t weak;        // weak references held to this handle
   object* obj;          // the resident image; a value of 3 or less: not resident
   obj_storage* storage; // the storage that holds the object; null until it is stored
   uint32_t opid;        // the object's index within its storage; 0 until it is stored
 
   bool is_resident() const { return reinterpret_cast<uintptr_t>(obj) > 3; }
   bool is_persistent() const { return storage != nullptr && opid != 0; }
+  // A transient object that was freed while weak references still hold its handle.
+  bool is_gone() const { return !is_resident() && !is_persistent(); }
+  // The database that stores the object, null before its first store; no access to the object
+  // is needed. The caller holds the object monitor.
+  database* get_database() const;
 
   // A handle for an object that no storage holds yet (storage null) or for a stored one.
   static object_handle* allocate(object* obj, obj_storage* storage);
@@ -49,6 +62,9 @@ public:
   // and load the object when it is not resident / subtract one and deallocate at 0.
   static void take(object_handle* handle);
   static void release(object_handle* handle);
+  // The same for weak references: they keep the handle, never load or keep its object.
+  static void take_weak(object_handle* handle);
+  static void release_weak(object_handle* handle);
 
 private:
   friend class database;
@@ -59,6 +75,9 @@ private:
   friend class task_transaction;
 
   object_handle(object* obj, obj_storage* storage);
+  // Frees handle's object together with the one object that holds it, when each holds only the
+  // other (a named object and its member).
+  static void free_mutual_pair(object_handle* handle);
 
   // Locks of the pessimistic scheme within this process: the transactions that hold the read
   // lock (usually one, further ones in a list of their own) and the one that holds the write

@@ -342,9 +342,17 @@ void record_codec::decode(object* obj, record_layout const& stored, field_map co
         object_handle* previous;
         std::memcpy(&previous, to, sizeof previous);
         object_handle* target = resolve(value);
+        if (f->weak && target) {
+          object_handle::take_weak(target);
+          object_handle::release(target);
+        }
         std::memcpy(to, &target, sizeof target);
-        if (previous)
-          object_handle::release(previous);
+        if (previous) {
+          if (f->weak)
+            object_handle::release_weak(previous);
+          else
+            object_handle::release(previous);
+        }
       } else if (f->type == fld_real) {
         store_native(to, real_bits(real_value(value, s.size), f->size), f->size);
       } else if (s.type == fld_signed_integer) {

@@ -159,6 +159,67 @@ private:
   object_handle* hnd = nullptr;
 };
 
+// A reference that keeps the handle but not the object (see object.h): the back links of sets.
+// It is read through `lock`, which gives a counted reference, or null once a transient object is
+// gone.
+template<class T>
+class weak_ref
+{
+public:
+  weak_ref() = default;
+  weak_ref(std::nullptr_t) {}
+  explicit weak_ref(object_handle* handle) { assign(handle); }
+  template<class U>
+  weak_ref(ref<U> const& other) { assign(other.get_handle()); }
+  weak_ref(weak_ref const& other) { assign(other.hnd); }
+  ~weak_ref() { assign(nullptr); }
+
+  weak_ref& operator=(weak_ref const& other)
+  {
+    assign(other.hnd);
+    return *this;
+  }
+  template<class U>
+  weak_ref& operator=(ref<U> const& other)
+  {
+    assign(other.get_handle());
+    return *this;
+  }
+  weak_ref& operator=(std::nullptr_t)
+  {
+    assign(nullptr);
+    return *this;
+  }
+
+  bool is_nil() const { return hnd == nullptr; }
+  explicit operator bool() const { return hnd != nullptr; }
+  object_handle* get_handle() const { return hnd; }
+  template<class U>
+  bool operator==(ref<U> const& other) const { return hnd == other.get_handle(); }
+
+  ref<T> lock() const
+  {
+    monitor_section locked(object_monitor::global_cs);
+    return hnd && !hnd->is_gone() ? ref<T>(hnd) : ref<T>();
+  }
+
+private:
+  void assign(object_handle* handle)
+  {
+    if (handle == hnd)
+      return;
+    monitor_section locked(object_monitor::global_cs);
+    object_handle* old = hnd;
+    if (handle)
+      object_handle::take_weak(handle);
+    hnd = handle;
+    if (old)
+      object_handle::release_weak(old);
+  }
+
+  object_handle* hnd = nullptr;
+};
+
 // Write access for one full expression; a nil reference throws odb_error.
 template<class T>
 write_guard<T> modify(ref<T> const& r)

@@ -11,10 +11,10 @@ field_descriptor* member_fields()
 {
   size_t const reference = sizeof(object_handle*);
   field_descriptor* list = nullptr;
-  list = add_field(list, "next", reference, 1, ODB_OFFSET_OF(set_member, next), fld_reference);
-  list = add_field(list, "prev", reference, 1, ODB_OFFSET_OF(set_member, prev), fld_reference);
+  list = add_weak_reference(list, "next", ODB_OFFSET_OF(set_member, next));
+  list = add_weak_reference(list, "prev", ODB_OFFSET_OF(set_member, prev));
   list = add_field(list, "obj", reference, 1, ODB_OFFSET_OF(set_member, obj), fld_reference);
-  list = add_field(list, "owner", reference, 1, ODB_OFFSET_OF(set_member, owner), fld_reference);
+  list = add_weak_reference(list, "owner", ODB_OFFSET_OF(set_member, owner));
   list = add_field(list, "key", 1, 0, sizeof(set_member), fld_signed_integer);
   return list;
 }
@@ -25,7 +25,7 @@ field_descriptor* owner_fields()
   field_descriptor* list = nullptr;
   list = add_field(list, "first", reference, 1, ODB_OFFSET_OF(set_owner, first), fld_reference);
   list = add_field(list, "last", reference, 1, ODB_OFFSET_OF(set_owner, last), fld_reference);
-  list = add_field(list, "obj", reference, 1, ODB_OFFSET_OF(set_owner, obj), fld_reference);
+  list = add_weak_reference(list, "obj", ODB_OFFSET_OF(set_owner, obj));
   list = add_field(list, "n_members", sizeof(uint32_t), 1, ODB_OFFSET_OF(set_owner, n_members),
                    fld_unsigned_integer);
   return list;
@@ -132,7 +132,7 @@ set_owner::set_owner(object_handle* handle, class_descriptor& descriptor, size_t
 
 void set_owner::iterate(member_fn fn, void const* argument) const
 {
-  for (ref<set_member> member = first; member; member = member->next)
+  for (ref<set_member> member = first; member; member = member->next.lock())
     fn(member, argument);
 }
 

@@ -15,10 +15,10 @@ class set_member final : public object
 public:
   static class_descriptor self_class;
 
-  ref<set_member> next;  // the next member in key order, null for the last
-  ref<set_member> prev;  // the previous member, null for the first
-  ref<object> obj;       // the member's object
-  ref<set_owner> owner;  // the set that holds the member; null when it belongs to none
+  weak_ref<set_member> next;  // the next member in key order, null for the last
+  weak_ref<set_member> prev;  // the previous member, null for the first
+  ref<object> obj;            // the member's object
+  weak_ref<set_owner> owner;  // the set that holds the member; null when it belongs to none
 
   // A new member, in no set yet, for obj under key (null: the empty key).
   static ref<set_member> create(ref<object> const& obj, char const* key);
@@ -54,7 +54,7 @@ public:
 
   ref<set_member> first;
   ref<set_member> last;
-  ref<object> obj;    // the object that the set belongs to, when it was given one
+  weak_ref<object> obj; // the object that the set belongs to, when it was given one
   uint32_t n_members; // the number of members
 
   size_t get_number_of_members() const { return n_members; }

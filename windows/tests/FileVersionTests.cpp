@@ -3,11 +3,17 @@
 #include "tests/support/TestFolder.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
+#include "windows/ModuleVersionFile.h"
 
 #include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace
@@ -84,6 +90,151 @@ TEST(FileVersionRecords, TheRunningProgramAndLoadedModules)
   EXPECT_EQ(version.compareFileVersion(module, "2007.3.7.10", 0), -1);
   EXPECT_EQ(version.compareFileVersion(module, "2007.3", 2), 0);
   ::dlclose(module);
+}
+
+TEST(FileVersionRecords, ReadingAVersionRunsNoCodeOfTheModule)
+{
+  std::string mark = TestFolder::make("constructor") + "/loaded";
+  ::setenv("GORSTAN_MODULE_LOADED_MARK", mark.c_str(), 1);
+  FileVersion version;
+  XString out;
+  EXPECT_EQ(version.getFileVersionInformation(GORSTAN_CONSTRUCTOR_MODULE, out, 0, "."), 1);
+  EXPECT_STREQ(out, "4.3.2.1");
+  EXPECT_EQ(version.compareFileVersion(GORSTAN_CONSTRUCTOR_MODULE, "4.3.2.1", 0), 0);
+  PTime built;
+  EXPECT_EQ(version.getBuildDate(GORSTAN_CONSTRUCTOR_MODULE, built, FileVersion::FromProductVersion), 1);
+  struct stat status;
+  EXPECT_NE(::stat(mark.c_str(), &status), 0) << "reading the version ran the module's constructor";
+
+  // Loading the module does run it: the mark above shows what it would have done.
+  void* module = ::dlopen(GORSTAN_CONSTRUCTOR_MODULE, RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(module, nullptr);
+  EXPECT_EQ(TestFolder::readFile(mark), "loaded");
+  ::dlclose(module);
+  ::unsetenv("GORSTAN_MODULE_LOADED_MARK");
+}
+
+namespace
+{
+
+std::string const& versionedModuleBytes()
+{
+  static std::string const bytes = TestFolder::readFile(GORSTAN_VERSIONED_MODULE);
+  return bytes;
+}
+
+// Reads the version record from bytes held in memory, as from a file of that size.
+int findIn(std::string const& bytes, VeskModuleVersionRecord& record)
+{
+  ModuleVersionFile::ReadAt readAt = [&bytes](uint64_t offset, void* out, size_t size) {
+    if (offset > bytes.size() || size > bytes.size() - offset)
+      return false;
+    std::memcpy(out, bytes.data() + offset, size);
+    return true;
+  };
+  return ModuleVersionFile::Find(bytes.size(), readAt, record) ? 1 : 0;
+}
+
+template <typename Field>
+void put(std::string& bytes, uint64_t offset, Field value)
+{
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+} // namespace
+
+TEST(FileVersionRecords, DamagedModuleFilesGiveNoVersion)
+{
+  std::string const& good = versionedModuleBytes();
+  ASSERT_GT(good.size(), sizeof(ElfW(Ehdr)));
+  VeskModuleVersionRecord record;
+  ASSERT_EQ(findIn(good, record), 1);
+  EXPECT_STREQ(record.fileVersionText, "2007.3.7.9");
+
+  ElfW(Ehdr) header;
+  std::memcpy(&header, good.data(), sizeof header);
+  uint64_t const sections = header.e_shoff;
+  auto sectionField = [&](uint64_t index, size_t field) { return sections + index * sizeof(ElfW(Shdr)) + field; };
+  // The version section, found by its record's bytes.
+  uint64_t versionSection = header.e_shnum;
+  for (uint64_t i = 0; i < header.e_shnum; ++i) {
+    ElfW(Shdr) section;
+    std::memcpy(&section, good.data() + sectionField(i, 0), sizeof section);
+    if (section.sh_size == sizeof(VeskModuleVersionRecord) &&
+        std::memcmp(good.data() + section.sh_offset, "\xBD\x04\xEF\xFE", 4) == 0)
+      versionSection = i;
+  }
+  ASSERT_LT(versionSection, header.e_shnum);
+
+  struct Damage
+  {
+    char const* what;
+    std::function<void(std::string&)> apply;
+  } const damages[] = {
+    {"empty", [](std::string& b) { b.clear(); }},
+    {"cut in the header", [](std::string& b) { b.resize(20); }},
+    {"cut before the section headers", [&](std::string& b) { b.resize(sections + 10); }},
+    {"cut in the last section header", [](std::string& b) { b.resize(b.size() - 1); }},
+    {"not ELF", [](std::string& b) { b[1] = 'X'; }},
+    {"other class", [](std::string& b) { b[EI_CLASS] = ELFCLASS32; }},
+    {"section headers past the end", [](std::string& b) { put<ElfW(Off)>(b, offsetof(ElfW(Ehdr), e_shoff), ~ElfW(Off)(0) - 8); }},
+    {"too many sections", [](std::string& b) { put<ElfW(Half)>(b, offsetof(ElfW(Ehdr), e_shnum), 0xFFFE); }},
+    {"section count in the first header, huge",
+     [&](std::string& b) {
+       put<ElfW(Half)>(b, offsetof(ElfW(Ehdr), e_shnum), 0);
+       put<ElfW(Xword)>(b, sectionField(0, offsetof(ElfW(Shdr), sh_size)), ~ElfW(Xword)(0) / 2);
+     }},
+    {"odd section header size", [](std::string& b) { put<ElfW(Half)>(b, offsetof(ElfW(Ehdr), e_shentsize), 1); }},
+    {"names section out of range", [](std::string& b) { put<ElfW(Half)>(b, offsetof(ElfW(Ehdr), e_shstrndx), 0xFFF0); }},
+    {"names past the end",
+     [&](std::string& b) { put<ElfW(Off)>(b, sectionField(header.e_shstrndx, offsetof(ElfW(Shdr), sh_offset)), b.size() - 2); }},
+    {"name offset past the names",
+     [&](std::string& b) { put<ElfW(Word)>(b, sectionField(versionSection, offsetof(ElfW(Shdr), sh_name)), 0xFFFFFFF0u); }},
+    {"record past the end",
+     [&](std::string& b) { put<ElfW(Off)>(b, sectionField(versionSection, offsetof(ElfW(Shdr), sh_offset)), ~ElfW(Off)(0) - 20); }},
+    {"record section too small",
+     [&](std::string& b) { put<ElfW(Xword)>(b, sectionField(versionSection, offsetof(ElfW(Shdr), sh_size)), 8); }},
+    {"record without its signature",
+     [&](std::string& b) {
+       ElfW(Shdr) section;
+       std::memcpy(&section, b.data() + sectionField(versionSection, 0), sizeof section);
+       b[section.sh_offset] = 0;
+     }},
+  };
+  std::string folder = TestFolder::make("damaged");
+  for (Damage const& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    std::string bytes = good;
+    damage.apply(bytes);
+    EXPECT_EQ(findIn(bytes, record), 0);
+    std::string path = folder + "/module.so";
+    TestFolder::writeFile(path, bytes);
+    FileVersion version;
+    XString out("unchanged");
+    EXPECT_EQ(version.getFileVersionInformation(path.c_str(), out, 0, "."), 0);
+    EXPECT_STREQ(out, "unchanged");
+  }
+
+  // Every byte of the file's header and section headers changed in turn: never a read outside the file.
+  std::string bytes = good;
+  for (uint64_t at = 0; at < good.size(); ++at) {
+    if (at == sizeof header)
+      at = sections;
+    for (unsigned char value : {0x00, 0x7F, 0xFF}) {
+      bytes[at] = char(value);
+      findIn(bytes, record);
+    }
+    bytes[at] = good[at];
+  }
+
+  // Things that are no regular files.
+  std::string pipe = folder + "/pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (std::string const& path : {folder, pipe}) {
+    FileVersion version;
+    XString out;
+    EXPECT_EQ(version.getFileVersionInformation(path.c_str(), out, 0, "."), 0) << path;
+  }
 }
 
 TEST(FileVersionCompare, Table)

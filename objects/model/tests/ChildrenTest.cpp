@@ -159,6 +159,20 @@ TEST(ChildrenTest, MembersComeFirstAsChildrenThenTheChildrenByName)
   EXPECT_STREQ(past.what(), "The specified path \"5\" does not exist.");
   EXPECT_EQ(past.getErrorID(), 7u);
 
+  // A text member of any length is one child, counted and named once.
+  xcptref<TestRecord> const record(new TestRecord());
+  {
+    xcptref<TestRecord>::WriteAccess labelled(record);
+    labelled->state = 70000;
+    labelled->phase = 2;
+    labelled->status = 1;
+  }
+  XStringList walked;
+  record->getChildNames(walked);
+  EXPECT_EQ(record->getNumChildren(), walked.getLength());
+  for (uint32_t i = 0; i < record->getNumChildren(); ++i)
+    EXPECT_STREQ(record->getChildName(i), walked.getAtIndex(i)) << i;
+
   // The plain members are value nodes that live for the call; the reference is the object.
   struct Seen
   {

@@ -1,5 +1,6 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartString.h"
 #include "objects/model/SmartValue.h"
 #include "objects/model/tests/BranchTestSupport.h"
 #include "objects/model/tests/OrvickTestClasses.h"
@@ -86,6 +87,9 @@ TEST(CloningTest, ADeepCloneOfABranchLinkedBelowItselfEndsAndLinksTheCloneAgain)
   EXPECT_TRUE(copy->getParent(1).isNull());
   EXPECT_EQ(childOf(copy, "a")->getParent(1), copy);
   EXPECT_EQ(copy->getRootParent(), copy);
+  // The links close cycles of objects in memory, which only their removal frees.
+  EXPECT_TRUE(modify(a)->deleteChild(top));
+  EXPECT_TRUE(modify(childOf(copy, "a"))->deleteChild(copy));
 }
 
 TEST(CloningTest, CopyingChildrenTwiceAddsEachTwiceAndDeepCopyReplacesThem)
@@ -295,6 +299,7 @@ TEST(CloningTest, AChildIsNotHandedToItselfOrBelowItself)
   EXPECT_TRUE(modify(linker)->giveChild("link", sub, nullptr));
   EXPECT_EQ(childOf(sub, "link"), x);
   EXPECT_EQ(x->getParent(1), from);
+  EXPECT_TRUE(modify(sub)->deleteChild(x));
 }
 
 TEST(CloningTest, ADeepCloneExportsAsTheOriginalDoesOnceItBearsTheSameName)
@@ -322,4 +327,44 @@ TEST(CloningTest, ADeepCloneExportsAsTheOriginalDoesOnceItBearsTheSameName)
   modify(copy)->setValue("count", uint32_t(2));
   modify(childOf(copy, "child"))->addChild("extra", made());
   EXPECT_FALSE(original->isDeepClone(copy));
+}
+
+namespace {
+
+std::vector<std::string> entriesOf(SmartStringList const& list)
+{
+  std::vector<std::string> entries;
+  list.iterateChildren(
+      [](SmartString text, void const* out) {
+        Buffer bytes;
+        text.copyTo(bytes);
+        static_cast<std::vector<std::string>*>(const_cast<void*>(out))->emplace_back(bytes.getConst());
+      },
+      &entries);
+  return entries;
+}
+
+} // namespace
+
+// A string list is copied with its object: the same entries, in texts of the copy's own.
+TEST(CloningTest, ClonesAndCopiesTakeStringListsAlong)
+{
+  xcptref<TestRecord> const record(new TestRecord());
+  {
+    xcptref<TestRecord>::WriteAccess writing(record);
+    writing->list.insert("b", SmartString("second"));
+    writing->list.insert("a", SmartString("first"));
+  }
+  xcptref<TestRecord> const copy(record->clone());
+  EXPECT_EQ(entriesOf(copy->list), (std::vector<std::string>{"first", "second"}));
+  xcptref<TestRecord> const copied(new TestRecord());
+  modify(copied)->copyFrom(record);
+  EXPECT_EQ(entriesOf(copied->list), (std::vector<std::string>{"first", "second"}));
+
+  // Changing the original's texts leaves the copies alone.
+  record->list.iterateChildren([](SmartString text, void const*) { text.set("changed"); }, nullptr);
+  EXPECT_EQ(entriesOf(copy->list), (std::vector<std::string>{"first", "second"}));
+  // An empty list copies as an empty list over one that had entries.
+  modify(copy)->copyFrom(xcptref<SmartObject>(new TestRecord()));
+  EXPECT_EQ(copy->list.getCount(), 0u);
 }

@@ -735,3 +735,41 @@ TEST(ExportTest, AMemberNamedNameIsReadAsTheMember)
   EXPECT_EQ(exported(back), text);
   EXPECT_EQ(back->getChildWithName("c1")->getParent(1), back);
 }
+
+// What an export writes, the import must read: one limit of nesting serves both, and an export
+// that would pass it fails before the file is handed out, naming where.
+TEST(ExportTest, TheNestingLimitHoldsForExportAndImportAlike)
+{
+  auto const chain = [](uint32_t levels) {
+    xcptref<SmartObject> const top = made();
+    modify(top)->setName("top");
+    xcptref<SmartObject> below = top;
+    for (uint32_t level = 1; level < levels; ++level) {
+      xcptref<SmartObject> const next = made();
+      modify(below)->addChild("x", next);
+      below = next;
+    }
+    return top;
+  };
+  xcptref<SmartObject> const deep = chain(250);
+  SmartException const refused = caught([&] { deep->exportToTempFile(); });
+  std::string path = "top";
+  for (int level = 0; level < 200; ++level)
+    path += "~x";
+  EXPECT_EQ(std::string(refused.what()),
+            "The branch cannot be exported: it is nested more than 200 levels deep at \"" + path + "\".");
+  EXPECT_EQ(caught([&] { SmartObject::ExportMinLockingToTempFile(deep, nullptr); }).getErrorID(), 0u);
+  EXPECT_EQ(tempFileCount(), 0u);
+
+  XString text;
+  chain(200)->exportTo(text);
+  EXPECT_FALSE(imported(text.getConst()).isNull());
+
+  uint32_t const saved = SmartObject::MmaxBranchDepth;
+  SmartObject::MmaxBranchDepth = 250;
+  deep->exportTo(text);
+  EXPECT_FALSE(imported(text.getConst()).isNull());
+  SmartObject::MmaxBranchDepth = 249;
+  EXPECT_EQ(caught([&] { imported(text.getConst()); }).getErrorID(), 15u);
+  SmartObject::MmaxBranchDepth = saved;
+}

@@ -585,7 +585,7 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
     modify(root)->addChild("a", made());
     modify(root)->addChild("b", made());
   }
-  SmartCacheManager::McheckTransactions = true;
+  SmartCacheManager::EnableTransactionChecking(true);
   XStringList paths("b", "missing", "a");
   {
     SmartTransaction touching(session);
@@ -604,7 +604,7 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
     // The new object has no path in the database until the transaction stores it.
     EXPECT_EQ(listed(cache->getLockedPaths()), (std::vector<std::string>{"a"}));
   }
-  SmartCacheManager::McheckTransactions = false;
+  SmartCacheManager::EnableTransactionChecking(false);
   XStringList deep("a", "x~y");
   {
     SmartTransaction touching(session);
@@ -617,4 +617,32 @@ TEST(RemovalTest, TouchSortsThePathsAndWritesEachObjectInThatOrder)
   reader.connect(server.configPath().c_str(), false, nullptr);
   EXPECT_FALSE(reader.getObject("c").isNull()) << "the missing object was added and stored";
   EXPECT_TRUE(reader.getObject("x").isNull());
+}
+
+// A session that closes waits for the removals of its own database only.
+TEST(RemovalTest, BackgroundRemovalsCountForTheDatabaseOfTheirBranch)
+{
+  OdbServer server;
+  SmartManager busy;
+  busy.connect(server.configPath().c_str(), false, nullptr);
+  SmartManager idle;
+  idle.connect(server.configPath().c_str(), false, nullptr);
+  {
+    SmartTransaction adding(busy);
+    busy.set("branch~a", made());
+  }
+  xcptref<SmartObject> const branch = busy.getObject("branch");
+  database const* const busyDatabase = branch->get_database();
+  database const* const idleDatabase = idle.getRoot()->get_database();
+  ASSERT_NE(busyDatabase, idleDatabase);
+  {
+    // The removal waits for the branch's lock on its own task meanwhile.
+    LockHolder const locked(branch);
+    SmartHammer::ShatterInstantly(branch);
+    EXPECT_FALSE(SmartHammer::WaitForBackgroundRemovals(busyDatabase, 0));
+    EXPECT_TRUE(SmartHammer::WaitForBackgroundRemovals(idleDatabase, 0));
+    EXPECT_FALSE(SmartHammer::WaitForBackgroundRemovals(0));
+  }
+  EXPECT_TRUE(SmartHammer::WaitForBackgroundRemovals(busyDatabase, 30000));
+  EXPECT_EQ(childrenOf(branch), 0u);
 }

@@ -1,7 +1,9 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartString.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/model/tests/OrvickTestClasses.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XStringList.h"
@@ -157,6 +159,27 @@ TEST_F(SessionBranchesTest, DeletingByPathRemovesTheLastBranchAndTellsWhetherItW
   EXPECT_FALSE(session.deleteBranch("top"));
   EXPECT_EQ(namesAt(session, "a~b"), std::vector<std::string>{});
   EXPECT_TRUE(session.getObject("top").isNull());
+}
+
+TEST_F(SessionBranchesTest, ACopiedBranchKeepsItsStringLists)
+{
+  {
+    SmartTransaction adding(session);
+    xcptref<TestRecord> const record(new TestRecord());
+    modify(record)->list.insert("k", SmartString("listed"));
+    session.set("from", xcptref<SmartObject>(record));
+  }
+  {
+    SmartTransaction copying(session);
+    session.copyBranch("from", "to");
+  }
+  SmartManager reader;
+  reader.connect(server.configPath().c_str(), false, nullptr);
+  xcptref<TestRecord> const copy(reader.getObject("to"));
+  ASSERT_FALSE(copy.isNull());
+  ASSERT_EQ(copy->list.getCount(), 1u);
+  copy->list.iterateChildren(
+      [](SmartString text, void const*) { EXPECT_EQ(text.compare("listed", true), 0); }, nullptr);
 }
 
 TEST(SessionBranchesUnconnectedTest, EveryBranchOperationNeedsAConnection)

@@ -184,6 +184,14 @@ TEST_F(SessionWorkerTest, TerminateAsksOrWaitsAndAStoppedWorkerRefusesCalls)
   }
 }
 
+TEST_F(SessionWorkerTest, ASecondStartIsRefusedAndTheWorkerServesOn)
+{
+  EXPECT_THROW(worker.start(server.configPath().c_str(), false, nullptr), XException);
+  Seen seen;
+  worker.call(noteTask, &seen);
+  EXPECT_NE(seen.slot, nullptr);
+}
+
 TEST_F(SessionWorkerTest, AWorkerWhoseConnectFailsStartsNoTask)
 {
   SmartManagerThread unstarted;

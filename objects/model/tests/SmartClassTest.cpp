@@ -220,9 +220,10 @@ TEST(SmartClassTest, FieldWalksStopAtLibraryBaseClasses)
   EXPECT_EQ(TestSubRecord::self_class.iterateFields(all, nullptr, false), 1u);
   EXPECT_EQ(SmartObject::self_class.iterateFields(all, nullptr, true), 0u);
 
-  // Items: 11 singles, 2+2+2+3+2+2+2+2+16+2+2 array items, 1+3+1+2+1 references, 3 enums.
-  EXPECT_EQ(TestRecord::self_class.getNumDataMembers(), 11u + 37u + 8u + 3u);
-  EXPECT_EQ(TestSubRecord::self_class.getNumDataMembers(), 60u);
+  // Items: 11 singles, 2+2+2+3+2+2+2+2+2+2 array items and one text, 1+3+1+2+1 references,
+  // 3 enums.
+  EXPECT_EQ(TestRecord::self_class.getNumDataMembers(), 11u + 22u + 8u + 3u);
+  EXPECT_EQ(TestSubRecord::self_class.getNumDataMembers(), 45u);
   EXPECT_EQ(SmartObject::self_class.getNumDataMembers(), 0u);
 
   EXPECT_NE(TestSubRecord::self_class.findField("Extra"), nullptr);

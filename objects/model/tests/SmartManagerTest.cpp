@@ -106,6 +106,9 @@ TEST(SmartManagerTest, FindingByIdentifierRefusesOtherStoragesAndTheClassDefinit
     SCOPED_TRACE(c.text);
     EXPECT_EQ(failure([&] { session.getObject(c.id); }), std::make_pair(c.error, std::string(c.text)));
   }
+  EXPECT_EQ(failure([&] { session.getStorageUsage(1); }), std::make_pair(7u, std::string("Storage 1 does not exist.")));
+  EXPECT_EQ(failure([&] { session.getStorageUsage(65537); }).first, 7u);
+  EXPECT_NO_THROW(session.getStorageUsage(65536));
 }
 
 TEST(SmartManagerTest, AnUnconnectedSessionRefusesEveryOperation)
@@ -151,8 +154,8 @@ TEST(SmartManagerTest, ConnectFailsWithError5WhenNoServerAnswers)
 
 TEST(SmartManagerTest, DataLibrariesLoadOnceFromTheInstallationsSmartlibFolder)
 {
-  auto const made = [] { return std::unique_ptr<SmartObject>(SmartObject::Mfactory.createOfType("SmartLibTestRecord")); };
-  EXPECT_FALSE(made());
+  auto const made = [] { return xcptref<SmartObject>(SmartObject::Mfactory.createOfType("SmartLibTestRecord")); };
+  EXPECT_TRUE(made().isNull());
   OdbServer server;
   SmartManager first;
   first.connect(server.configPath().c_str(), true, nullptr);

@@ -82,7 +82,8 @@ TEST(SmartObjectsTest, AChildThatHasAParentIsOnlyLinked)
   xcptref<SmartObject> const owner = made();
   xcptref<SmartObject> const elsewhere = made();
   xcptref<SmartObject> const child = made();
-  modify(setOf(owner))->insert("mine", child);
+  xcptref<SmartObjects> const mine = setOf(owner);
+  modify(mine)->insert("mine", child);
   xcptref<SmartObjects> const second = setOf(elsewhere);
   modify(second)->insert("linked", child);
 
@@ -132,7 +133,8 @@ TEST(SmartObjectsTest, DeleteChildrenOrphansOnlyTheChildrenItLinked)
   xcptref<SmartObject> const own = made();
   xcptref<SmartObject> const foreign = made();
   xcptref<SmartObject> const home = made();
-  modify(setOf(home))->insert("home", foreign);
+  xcptref<SmartObjects> const homeSet = setOf(home);
+  modify(homeSet)->insert("home", foreign);
   modify(set)->insert("own", own);
   modify(set)->insert("foreign", foreign);
   modify(set)->deleteChildren();
@@ -147,7 +149,8 @@ TEST(SmartObjectsTest, DeleteChildrenOrphansOnlyTheChildrenItLinked)
 
 TEST(SmartObjectsTest, TypesAreExactForFindingAndInheritedForCounting)
 {
-  xcptref<SmartObjects> const set = setOf(made());
+  xcptref<SmartObject> const owner = made();
+  xcptref<SmartObjects> const set = setOf(owner);
   xcptref<SmartObject> const sub(new TestSubRecord());
   modify(set)->insert("b", sub);
   modify(set)->insert("a", made());
@@ -192,7 +195,7 @@ TEST(SmartObjectsTest, StoredChildrenAreFoundThroughTheTree)
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   xcptref<SmartObject> const root = rootOf(db);
   SmartIterator const first = root->getIterToFirstAbstractChild();
-  ref<set_owner> const set = first.getMember()->owner;
+  ref<set_owner> const set = first.getMember()->owner.lock();
   EXPECT_GT(ref<B_tree>(set)->get_height(), 1u);
 
   db.clear_num_bytes_in_out();

@@ -1,10 +1,13 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartQuery.h"
 #include "objects/model/SmartTransaction.h"
+#include "platform/odb/metaobject.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XString.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -105,4 +108,41 @@ TEST(SmartQueryTest, QueriesJoinTheirElementsLeftToRightOnObjectsAndSessions)
   modify(placeholders)->setAllQueryValues("num");
   EXPECT_STREQ(modify(modify(placeholders)->getElement(0))->getQueryValue(), "num");
   EXPECT_STREQ(modify(modify(placeholders)->getElement(2))->getQueryValue(), "value");
+}
+
+// Evaluating reads the elements: two sessions evaluate one stored query at the same time, each in
+// a transaction that keeps its locks, and neither waits for the other.
+TEST(SmartQueryTest, EvaluatingOnlyReadsTheElements)
+{
+  OdbServer server;
+  {
+    SmartManager writer;
+    writer.connect(server.configPath().c_str(), false, nullptr);
+    SmartTransaction storing(writer);
+    xcptref<SmartQuery> const made(new SmartQuery());
+    modify(made)->addElement(element("", SmartQueryElement::kContains, "port"));
+    writer.set("queries~q", xcptref<SmartObject>(made));
+  }
+  SmartManager first;
+  first.connect(server.configPath().c_str(), false, nullptr);
+  uint32_t const savedWait = pessimistic_metaobject::lock_timeout_ms.exchange(200);
+  XString candidate("REPORT");
+  {
+    SmartTransaction holding(first);
+    EXPECT_TRUE(xcptref<SmartQuery>(first.getObject("queries~q"))->evaluate(candidate));
+    std::thread other([&] {
+      SmartManager second;
+      second.connect(server.configPath().c_str(), false, nullptr);
+      SmartTransaction evaluating(second);
+      XString mine("PORTS");
+      try {
+        EXPECT_TRUE(xcptref<SmartQuery>(second.getObject("queries~q"))->evaluate(mine));
+      } catch (std::exception const& e) {
+        ADD_FAILURE() << e.what();
+      }
+    });
+    other.join();
+  }
+  pessimistic_metaobject::lock_timeout_ms = savedWait;
+  first.detach();
 }

@@ -5,13 +5,17 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/model/tests/SmartObjectTestSupport.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XStringList.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -76,14 +80,13 @@ TEST(SmartTransactionTest, HierarchicalLockersNameTheChildOnTheWay)
 
 TEST(SmartTransactionTest, TheOrderCheckAcceptsAscendingPathsAndRecordsNothingWhenOff)
 {
-  SmartManager session;
   {
-    SmartCacheManager cache(session);
+    SmartCacheManager cache;
     record(cache, {"b", "a"});
     EXPECT_TRUE(cache.getLockedPaths().isEmpty());
   }
   Checking on({"a"});
-  SmartCacheManager cache(session);
+  SmartCacheManager cache;
   SmartPath moved("a~b");
   cache.addObjectToTransaction(moved);
   EXPECT_STREQ(static_cast<char const*>(moved), "") << "the recorded text moves into the list";
@@ -91,28 +94,27 @@ TEST(SmartTransactionTest, TheOrderCheckAcceptsAscendingPathsAndRecordsNothingWh
   EXPECT_EQ(listed(cache.getLockedPaths()), (std::vector<std::string>{"a~b", "a~c"}));
 
   // Below a locker, the first object of a transaction needs nothing locked before it.
-  SmartCacheManager first(session);
+  SmartCacheManager first;
   record(first, {"a~x~y", "b"});
   EXPECT_EQ(listed(first.getLockedPaths()), (std::vector<std::string>{"a~x~y", "b"}));
-  SmartCacheManager through(session);
+  SmartCacheManager through;
   record(through, {"a~x", "a~x~y", "a~x~b"});
   EXPECT_EQ(listed(through.getLockedPaths()), (std::vector<std::string>{"a~x", "a~x~y", "a~x~b"}));
 }
 
 TEST(SmartTransactionDeathTest, LockingOutOfOrderEndsTheProcess)
 {
-  SmartManager session;
   EXPECT_DEATH(
     {
       Checking on({});
-      SmartCacheManager cache(session);
+      SmartCacheManager cache;
       record(cache, {"a~c", "a~b"});
     },
     "Trying to lock:\n  a~b\n  but it must be locked before object:\n  a~c");
   EXPECT_DEATH(
     {
       Checking on({"a"});
-      SmartCacheManager cache(session);
+      SmartCacheManager cache;
       record(cache, {"b", "a~x~y"});
     },
     "Trying to lock:\n  a~x~y\n  but you must first lock its hierarchical parent:\n  a~x\n  \\(hierarchical lock must "
@@ -135,9 +137,7 @@ TEST(SmartTransactionTest, LockTakesThePathsInOrderAndTheTransactionEndEmptiesTh
   EXPECT_EQ(SmartTransaction::ToPhysical(session, missing), 1u);
   EXPECT_EQ(listed(missing), (std::vector<std::string>{"l", "a"}));
 
-  // Only the order record: this object layer reads a child while finding it, so refusing read
-  // lock promotion as well would stop the touch of every child found.
-  SmartCacheManager::McheckTransactions = true;
+  SmartCacheManager::EnableTransactionChecking(true);
   XStringList paths("b", "a~c", "a", "gone");
   {
     SmartTransaction locking(session, false, paths);
@@ -146,7 +146,7 @@ TEST(SmartTransactionTest, LockTakesThePathsInOrderAndTheTransactionEndEmptiesTh
     ASSERT_NE(cache, nullptr);
     EXPECT_EQ(listed(cache->getLockedPaths()), (std::vector<std::string>{"a", "a~c", "b"}));
   }
-  SmartCacheManager::McheckTransactions = false;
+  SmartCacheManager::EnableTransactionChecking(false);
   auto* cache = static_cast<SmartCacheManager*>(task_internals::tlsIndex);
   EXPECT_TRUE(cache->getLockedPaths().isEmpty());
   session.detach();
@@ -218,4 +218,60 @@ TEST(SmartTransactionTest, EveryAttachedTaskSharesTheSessionsCacheManager)
   EXPECT_EQ(afterDetach, nullptr);
   EXPECT_EQ(task_internals::tlsIndex, mine);
   session.detach();
+}
+
+// A copy would end the transaction of the original a second time.
+static_assert(!std::is_copy_constructible_v<SmartTransaction> && !std::is_copy_assignable_v<SmartTransaction>);
+
+TEST(SmartTransactionTest, CheckingAcceptsOrdinaryWritesAndRecordsTheirPaths)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  addChildren(session, {"a", "b"});
+  Checking on({});
+  {
+    SmartTransaction writing(session);
+    // Read first, then written: the read lock is promoted, as in every ordinary update.
+    xcptref<SmartObject> const a = session.getObject("a");
+    uint32_t const count = a->getUint32("count", 0);
+    modify(a)->setValue("count", SmartData(count + 1));
+    modify(session.getObject("b"))->setValue("count", SmartData(uint32_t(1)));
+    auto* cache = static_cast<SmartCacheManager*>(task_internals::tlsIndex);
+    EXPECT_EQ(listed(cache->getLockedPaths()), (std::vector<std::string>{"a", "b"}));
+  }
+  EXPECT_EQ(session.getObject("a")->getUint32("count", 0), 1u);
+  session.detach();
+}
+
+// A task keeps the session's manager in its slot after its transaction: when the session then
+// connects again or goes, the task's next write and transaction end must not reach a freed
+// manager.
+TEST(SmartTransactionTest, ATaskOutlivingItsSessionWritesAndEndsTransactionsSafely)
+{
+  OdbServer server;
+  auto session = std::make_unique<SmartManager>();
+  session->connect(server.configPath().c_str(), false, nullptr);
+  std::promise<void> attached;
+  std::promise<void> closed;
+  std::thread task([&] {
+    {
+      SmartTransaction adding(*session);
+      modify(session->getRoot())->setValue("mark", SmartData(uint32_t(1)));
+    }
+    attached.set_value();
+    closed.get_future().wait();
+    xcptref<SmartObject> const local = made();
+    modify(local)->setValue("a", SmartData(uint32_t(2)));
+    {
+      SmartTransaction alone;
+      modify(local)->setValue("b", SmartData(uint32_t(3)));
+    }
+    EXPECT_EQ(local->getUint32("b", 0), 3u);
+  });
+  attached.get_future().wait();
+  session->connect(server.configPath().c_str(), false, nullptr);
+  session.reset();
+  closed.set_value();
+  task.join();
 }

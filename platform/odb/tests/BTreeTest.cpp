@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr int total = 100000;
-constexpr int distinct = 50000; // every key is inserted twice
+// Enough for three page levels (64 members a leaf, 64 children an inner page).
+constexpr int total = 16000;
+constexpr int distinct = 8000; // every key is inserted twice
 
 std::string keyOf(int i)
 {
@@ -106,14 +107,14 @@ TEST_F(BTreeTest, IteratesInKeyOrderWithEqualKeysInInsertionOrder)
     }
   }
   EXPECT_EQ(visits.front().key, "k00000");
-  EXPECT_EQ(visits.back().key, "k49999");
+  EXPECT_EQ(visits.back().key, "k07999");
 
   // The member chain holds the same order.
   ref<set_member> first = tree->first;
   EXPECT_EQ(keyAt(first), "k00000");
-  EXPECT_EQ(keyAt(first->next), "k00000");
-  EXPECT_EQ(keyAt(first->next->next), "k00001");
-  EXPECT_EQ(keyAt(tree->last), "k49999");
+  EXPECT_EQ(keyAt(first->next.lock()), "k00000");
+  EXPECT_EQ(keyAt(first->next.lock()->next.lock()), "k00001");
+  EXPECT_EQ(keyAt(tree->last), "k07999");
 }
 
 TEST_F(BTreeTest, FindsWithoutLoadingTheWholeSet)
@@ -123,13 +124,13 @@ TEST_F(BTreeTest, FindsWithoutLoadingTheWholeSet)
   ref<B_tree> tree = bigTree(db);
   db.clear_num_bytes_in_out();
 
-  // Key k00010 is that of i = 30010 and of i = 80010 (7919 x i mod 50000 = 10).
+  // Key k00010 is that of two items (7919 x i mod 8000 = 10 twice below 16000).
   ref<set_member> found = tree->find("k00010");
   ASSERT_TRUE(found);
   EXPECT_EQ(keyAt(found), "k00010");
   int32_t const firstNumber = numberAt(found);
   EXPECT_EQ(keyOf(firstNumber), "k00010");
-  ref<set_member> twin = found->next;
+  ref<set_member> twin = found->next.lock();
   EXPECT_EQ(keyAt(twin), "k00010");
   EXPECT_LT(firstNumber, numberAt(twin));
 
@@ -139,7 +140,7 @@ TEST_F(BTreeTest, FindsWithoutLoadingTheWholeSet)
 
   EXPECT_EQ(keyAt(tree->findGE("k000105")), "k00011");
   EXPECT_EQ(keyAt(tree->findGE("")), "k00000");
-  EXPECT_EQ(keyAt(tree->findGE("k49999")), "k49999");
+  EXPECT_EQ(keyAt(tree->findGE("k07999")), "k07999");
   EXPECT_FALSE(tree->findGE("k5"));
   EXPECT_FALSE(tree->find("k000105"));
   EXPECT_FALSE(tree->find("zzz"));
@@ -168,8 +169,8 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
   EXPECT_EQ(reloaded->get_number_of_members(), static_cast<size_t>(total - 1000));
   ref<set_member> left = reloaded->find("k00500");
   ASSERT_TRUE(left);
-  EXPECT_EQ(keyAt(left->next), "k00501");
-  EXPECT_EQ(keyAt(left->prev), "k00499");
+  EXPECT_EQ(keyAt(left->next.lock()), "k00501");
+  EXPECT_EQ(keyAt(left->prev.lock()), "k00499");
   std::vector<Visit> visits;
   reloaded->iterate(&collect, &visits);
   EXPECT_EQ(visits.size(), static_cast<size_t>(total - 1000));

@@ -155,9 +155,10 @@ TEST(SessionLockTest, TwoClientsMakingAFreshRootAgreeOnOne)
     bothRead.arrive_and_wait();
     try {
       if (fresh) {
-        TestRoot* mine = new TestRoot();
-        mine->children = B_tree::create(nullptr, 2);
-        modify(root)->become(mine);
+        // Held, so that a refused lock does not leave it unreachable.
+        ref<TestRoot> const mine(new TestRoot());
+        modify(mine)->children = B_tree::create(nullptr, 2);
+        modify(root)->become(mine.get_handle()->obj);
         ++made;
       }
     } catch (odb_lock_error const& e) {
