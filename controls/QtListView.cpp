@@ -1,12 +1,10 @@
 #include "controls/QtListView.h"
 
 #include "controls/LegacyHeader.h"
-#include "controls/QtMIMEfactory.h"
+#include "controls/MenuAction.h"
 #include "controls/QtMetalStyle.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -310,25 +308,9 @@ void QtListView::removeColumnsAfter(char const* text)
 QAction* QtListView::SetMenuItem(QMenu* menu, char const* text, char const* menuText, QKeySequence accel,
                                  QObject* parent, char const* image, char const* overlay)
 {
-  QPixmap picture = image ? QtMIMEfactory::GetPixmap(QString::fromUtf8(image)) : QPixmap();
-  if (overlay && !picture.isNull()) {
-    // The overlay's top-left 16 by 16 pixels over the picture's top-left corner; where the overlay is
-    // transparent the picture shows through.
-    QPixmap const top = QtMIMEfactory::GetPixmap(QString::fromUtf8(overlay));
-    QPainter painter(&picture);
-    painter.drawPixmap(QPoint(0, 0), top, QRect(0, 0, 16, 16));
-  }
-  auto* action = new QAction(parent ? parent : static_cast<QObject*>(menu));
   QString const name = QString::fromUtf8(text);
-  action->setObjectName(name);
-  action->setIconText(name);
-  action->setText(menuText ? QString::fromUtf8(menuText) : name);
-  action->setShortcut(accel);
-  if (!picture.isNull())
-    action->setIcon(QIcon(picture));
-  if (menu)
-    menu->addAction(action);
-  return action;
+  return MakeMenuAction(menu, name, menuText ? QString::fromUtf8(menuText) : name, accel, parent, image, overlay,
+                        QSize(16, 16));
 }
 
 void QtListView::columnResized(int, int, int)

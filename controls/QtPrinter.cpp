@@ -1,0 +1,34 @@
+#include "controls/QtPrinter.h"
+
+#include <QSizeF>
+
+QPageSize::PageSizeId QtPrinter::GetBestPageSize(unsigned long width, unsigned long height, unsigned long horizontalDpi,
+                                                 unsigned long verticalDpi)
+{
+  if (horizontalDpi == 0 || verticalDpi == 0)
+    return QPageSize::Custom;
+  double const w = double(width) / double(horizontalDpi) * 25.4;
+  double const h = double(height) / double(verticalDpi) * 25.4;
+  double const area = w * h;
+  static QPageSize::PageSizeId const table[] = {
+    QPageSize::A0,     QPageSize::A1,      QPageSize::A2,     QPageSize::A3,     QPageSize::A4,    QPageSize::A5,
+    QPageSize::A6,     QPageSize::A7,      QPageSize::A8,     QPageSize::A9,     QPageSize::B0,    QPageSize::B1,
+    QPageSize::B10,    QPageSize::B2,      QPageSize::B3,     QPageSize::B4,     QPageSize::B5,    QPageSize::B6,
+    QPageSize::B7,     QPageSize::B8,      QPageSize::B9,     QPageSize::C5E,    QPageSize::Comm10E, QPageSize::DLE,
+    QPageSize::Executive, QPageSize::Folio, QPageSize::Ledger, QPageSize::Legal, QPageSize::Letter, QPageSize::Tabloid};
+  // Rounding of the millimetre conversion only: a US Letter scan is exactly Letter.
+  constexpr double kSlack = 0.005;
+  QPageSize::PageSizeId best = QPageSize::Custom;
+  double bestSurplus = 0;
+  for (QPageSize::PageSizeId id : table) {
+    QSizeF const paper = QPageSize::size(id, QPageSize::Millimeter);
+    if (paper.width() + kSlack < w || paper.height() + kSlack < h)
+      continue;
+    double const surplus = paper.width() * paper.height() - area;
+    if (best == QPageSize::Custom || surplus < bestSurplus) {
+      best = id;
+      bestSurplus = surplus;
+    }
+  }
+  return best;
+}
