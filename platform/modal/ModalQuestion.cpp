@@ -165,7 +165,9 @@ int ModalQuestion::Run(QDialog* dialog)
   } else if (userCanBeAsked()) {
     result = dialog->exec();
   } else {
+    // Rejected as Escape would, so that a dialog with its own answer to that gives it.
     dialog->reject();
+    result = dialog->result();
   }
   if (deleteOnClose && guard)
     delete dialog;
