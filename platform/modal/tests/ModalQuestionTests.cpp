@@ -200,6 +200,13 @@ TEST_F(ModalQuestions, WithNoOneToAskADialogIsRejectedAtOnce)
   EXPECT_EQ(ModalQuestion::Run(selfDeleting), QDialog::Rejected);
   EXPECT_TRUE(selfDeleting.isNull());
 
+  // A dialog with its own answer to Escape gives that one.
+  struct CancellingDialog : SmallDialog
+  {
+    void reject() override { done(4); }
+  } cancelling;
+  EXPECT_EQ(ModalQuestion::Run(&cancelling), 4);
+
   answerDialogs("self-deleting", [](QDialog& live) { live.accept(); });
   selfDeleting = new SmallDialog;
   selfDeleting->setAttribute(Qt::WA_DeleteOnClose);
