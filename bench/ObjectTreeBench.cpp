@@ -2,13 +2,12 @@
 // same run: 100,000 children added under one parent (one transaction, committed), found by name,
 // and their values read by a path of two names (parent, child).
 #include "bench/Marlobase2Scratch.h"
+#include "bench/SQLiteNodeTable.h"
 #include "bench/SpeedRatio.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartValue.h"
 #include "platform/odb/database.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -109,79 +108,32 @@ Tree& tree()
   return shared;
 }
 
-// The same on SQLite, as the storage server keeps its file: WAL, full sync at commit. A child is
-// a row keyed by its parent's number and its name.
+// The same on SQLite: a child is a row keyed by its parent's number and its name.
 class Table
 {
 public:
-  Table()
-  {
-    std::string const path = scratch().folder + "/reference.sqlite";
-    check(sqlite3_open(path.c_str(), &db));
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    exec("CREATE TABLE node(parent INTEGER, name TEXT, id INTEGER, value INTEGER, "
-         "PRIMARY KEY(parent, name)) WITHOUT ROWID");
-    check(sqlite3_prepare_v2(db, "INSERT INTO node VALUES(?, ?, ?, ?)", -1, &insert, nullptr));
-    check(sqlite3_prepare_v2(db, "SELECT id, value FROM node WHERE parent = ? AND name = ?", -1,
-                             &select, nullptr));
-    addTree("Lookup");
-  }
-
-  ~Table()
-  {
-    sqlite3_finalize(insert);
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-  }
+  Table() : rows(scratch().folder + "/reference.sqlite") { addTree("Lookup"); }
 
   void addTree(char const* name)
   {
     int64_t const parent = ++lastId;
     exec("BEGIN");
-    insertRow(0, name, parent, 0);
+    rows.insertRow(0, name, parent, 0);
     for (int i = 0; i < kChildren; ++i)
-      insertRow(parent, names().inOrder[size_t(i)].c_str(), ++lastId, i);
+      rows.insertRow(parent, names().inOrder[size_t(i)].c_str(), ++lastId, i);
     exec("COMMIT");
   }
 
   // The id (and value) of the child name of parent; false when there is none.
   bool find(int64_t parent, char const* name, int64_t& id, int64_t& value)
   {
-    sqlite3_bind_int64(select, 1, parent);
-    sqlite3_bind_text(select, 2, name, -1, SQLITE_STATIC);
-    bool const found = sqlite3_step(select) == SQLITE_ROW;
-    if (found) {
-      id = sqlite3_column_int64(select, 0);
-      value = sqlite3_column_int64(select, 1);
-    }
-    sqlite3_reset(select);
-    return found;
+    return rows.find(parent, name, id, value);
   }
 
-  void exec(char const* sql) { check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr)); }
+  void exec(char const* sql) { rows.exec(sql); }
 
 private:
-  void insertRow(int64_t parent, char const* name, int64_t id, int64_t value)
-  {
-    sqlite3_bind_int64(insert, 1, parent);
-    sqlite3_bind_text(insert, 2, name, -1, SQLITE_STATIC);
-    sqlite3_bind_int64(insert, 3, id);
-    sqlite3_bind_int64(insert, 4, value);
-    if (sqlite3_step(insert) != SQLITE_DONE)
-      throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(insert);
-  }
-
-  void check(int status)
-  {
-    if (status != SQLITE_OK)
-      throw std::runtime_error(sqlite3_errmsg(db));
-  }
-
-  sqlite3* db = nullptr;
-  sqlite3_stmt* insert = nullptr;
-  sqlite3_stmt* select = nullptr;
+  SQLiteNodeTable rows;
   int64_t lastId = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "platform/odb/osfile.h"
 #include "utility/FileFP.h"
-#include "utility/HitList.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 #include "utility/XString2XStringMap.h"
@@ -11,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -46,15 +44,6 @@ bool holdsNoCase(char const* data, size_t size, char const* s)
     if (strncasecmp(data + at, s, length) == 0)
       return true;
   return false;
-}
-
-// Renames without replacing an existing file; errno is EEXIST when the target exists.
-bool renameNoReplace(char const* from, char const* to)
-{
-  if (link(from, to) != 0)
-    return false;
-  unlink(from);
-  return true;
 }
 
 } // namespace
@@ -213,27 +202,12 @@ long HTMLcontent::RenameUniqueFile(char const* oldPath, XString& newPath)
 void* HTMLcontent::OpenPageInBrowser(char const* address)
 {
   char const* page = address ? address : "";
-  XString shortcutText("[InternetShortcut]\nURL=");
-  shortcutText << page << "\nModified=";
-  XString const temporary(FileFP::WriteToTempFile(shortcutText, false));
-  XString shortcut;
-  for (uint32_t number = 1;; ++number) {
-    shortcut = temporary;
-    if (number > 1)
-      shortcut << number;
-    shortcut << ".URL";
-    if (renameNoReplace(temporary, shortcut))
-      break;
-    if (errno != EEXIST) {
-      shortcut = temporary;
-      break;
-    }
-  }
-  HitList::AddTargetTo(shortcut);
-
-  // The address goes to the opener as one argument; one that looks like an option is refused.
-  if (*page == '-' || MbrowserOpener.isEmpty())
+  if (!IsOpenableAddress(page))
+    throw XException() << "Refused to open \"" << page
+                       << "\" in the browser: only web pages (http, https) and mail addresses (mailto) are opened.";
+  if (MbrowserOpener.isEmpty())
     return reinterpret_cast<void*>(kOpenerNotFound);
+  // The address goes to the opener as one argument; being a checked address, it cannot look like an option.
   char* arguments[] = {const_cast<char*>(MbrowserOpener.getConst()), const_cast<char*>(page), nullptr};
   pid_t child;
   if (posix_spawnp(&child, MbrowserOpener.getConst(), nullptr, nullptr, arguments, environ) != 0)
@@ -241,6 +215,24 @@ void* HTMLcontent::OpenPageInBrowser(char const* address)
   // The opener hands the page to the browser and ends; reap it without waiting here.
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
   return reinterpret_cast<void*>(kOpened);
+}
+
+bool HTMLcontent::IsOpenableAddress(char const* address)
+{
+  if (!address)
+    return false;
+  // No blanks or control characters, which no address holds and openers may read apart.
+  for (char const* at = address; *at; ++at)
+    if (static_cast<unsigned char>(*at) <= ' ' || *at == 0x7F)
+      return false;
+  for (char const* web : {"http://", "https://"}) {
+    if (!startsWithNoCase(address, web))
+      continue;
+    // A host must follow: "http:///etc/passwd" names a local file to some browsers.
+    char const host = address[strlen(web)];
+    return host && host != '/' && host != '\\' && host != '?' && host != '#';
+  }
+  return startsWithNoCase(address, "mailto:") && address[strlen("mailto:")];
 }
 
 void HTMLcontent::CleanupCache()

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kConnectAttempts = 3;
-constexpr int kTriesPerAttempt = 100;
 constexpr uint32_t kBase64LineLength = 72;
 // Our texts are UTF-8 bytes.
 constexpr char const* kCharset = "UTF-8";
@@ -439,6 +438,7 @@ void PMail::sendSmtp(char const* recipientText)
   mailRequest(socket, "DATA\r\n", "354 ");
 
   dataAtLineStart = true;
+  dataAfterCR = false;
   XString header("Date: ");
   header << mailDate() << "\r\nFrom: " << (virtualSender.isEmpty() ? sender : virtualSender) << "\r\nTo: " << to
          << "\r\nSubject: " << headerText(subject, "", "\r\n ") << "\r\n";
@@ -476,17 +476,16 @@ socket_t* PMail::connectToMailServer()
                                                    : XString(kDefaultSMTPport, false);
   XString address(smtpServer);
   address << ":" << portText;
-  for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
-    socket_t* const connected = socket_t::connect(address, socket_t::sock_any_domain, kTriesPerAttempt, 1, 0);
-    if (connected && connected->is_ok()) {
-      auto link = std::make_unique<MailSocket>(connected);
-      if (portText == XString(MimplicitTLSport, false).getConst())
-        link->startTLS(smtpServer);
-      return link.release();
-    }
-    delete connected;
+  socket_t* connected = nullptr;
+  try {
+    connected = PSocket::Connect(address, kConnectAttempts - 1, 0);
+  } catch (XException const&) {
+    throw XException("Could not connect to server \"") << address << "\" to complete send function.";
   }
-  throw XException("Could not connect to server \"") << address << "\" to complete send function.";
+  auto link = std::make_unique<MailSocket>(connected);
+  if (portText == XString(MimplicitTLSport, false).getConst())
+    link->startTLS(smtpServer);
+  return link.release();
 }
 
 XString PMail::mailRequest(PSocket& socket, char const* command, char const* expectedReply)
@@ -569,12 +568,23 @@ XString PMail::greetServer(PSocket& socket)
 
 void PMail::writeData(PSocket& socket, char const* text)
 {
+  // Every line end of the message becomes CRLF, the only one SMTP knows: a lone CR or LF left in the
+  // data could let a line that the server reads as the end of the data go unstuffed.
   std::string stuffed;
   for (char const* c = text; *c; ++c) {
+    bool const afterCR = dataAfterCR;
+    dataAfterCR = *c == '\r';
+    if (*c == '\r' || *c == '\n') {
+      // The LF of a CRLF split between two pieces of data was sent with its CR.
+      if (!(*c == '\n' && afterCR))
+        stuffed += "\r\n";
+      dataAtLineStart = true;
+      continue;
+    }
     if (dataAtLineStart && *c == '.')
       stuffed += '.';
     stuffed += *c;
-    dataAtLineStart = *c == '\n';
+    dataAtLineStart = false;
   }
   if (stuffed.empty())
     return;
@@ -679,7 +689,7 @@ void PMail::appendAttachments(PSocket& socket)
     XString content(attachment->getContent());
     if (content.isEmpty())
       content = getContentFromFile(attachment, attachment->hasType("text/plain") || attachment->hasType("text/html"));
-    content.replace("\r\n", "\n").replace("\n", "\r\n");
+    content.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
     // The stored form of an attachment does not keep its encoding; every kind made here is base64.
     char const* const encoding = *attachment->getEncoding() ? attachment->getEncoding() : kBase64encodingType;
     XString const quotedName = headerText(attachment->getFileName(), "\"\\", " ");

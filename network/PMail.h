@@ -163,4 +163,5 @@ private:
   // The dialogue's own state.
   int64_t replyDeadline = 0;      // steady milliseconds
   bool dataAtLineStart = true;
+  bool dataAfterCR = false;       // the last byte of data written was a CR, sent as CRLF
 };

@@ -6,17 +6,26 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
+#include <thread>
 #include <vector>
 
 namespace {
 
-// Tries, one second apart, inside one connection attempt.
-constexpr int kTriesPerAttempt = 100;
+void sleepFor(uint32_t milliseconds)
+{
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 } // namespace
 
 char const* const PSocket::kNoCnxnToServer = "Could not connect to server \"";
+int PSocket::MconnectTries = 5;
+time_t PSocket::MconnectDelay = 1;
+time_t PSocket::MconnectTimeout = 30;
+void (*PSocket::Mpause)(uint32_t) = sleepFor;
 
 PSocket::PSocket() = default;
 
@@ -49,11 +58,31 @@ void PSocket::close()
 
 socket_t* PSocket::Connect(char const* address, unsigned short retries, unsigned long timeout)
 {
-  // No time-out stands for the longest wait the socket layer allows.
-  time_t const wait = timeout == 0 ? static_cast<time_t>(INT_MAX) : static_cast<time_t>(timeout);
-  for (unsigned attempt = 0; attempt <= retries; ++attempt) {
-    socket_t* connected = socket_t::connect(address, socket_t::sock_any_domain, kTriesPerAttempt, 1, wait);
-    if (connected && connected->is_ok())
+  using Clock = std::chrono::steady_clock;
+  time_t const limit = timeout > 0 ? static_cast<time_t>(std::min<unsigned long>(timeout, INT_MAX)) : MconnectTimeout;
+  Clock::time_point const deadline = Clock::now() + std::chrono::seconds(std::max<time_t>(limit, 1));
+  auto millisecondsLeft = [&deadline] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  };
+  int64_t const tries = int64_t(std::max(MconnectTries, 1)) * (int64_t(retries) + 1);
+  int64_t const pause = int64_t(std::max<time_t>(MconnectDelay, 0)) * socket_t::connect_delay_unit_ms;
+  for (int64_t attempt = 0; attempt < tries; ++attempt) {
+    if (attempt > 0) {
+      // No pause that would leave no time for the try after it.
+      if (millisecondsLeft() <= pause)
+        break;
+      if (pause > 0)
+        Mpause(static_cast<uint32_t>(std::min<int64_t>(pause, UINT32_MAX)));
+    }
+    int64_t const left = millisecondsLeft();
+    if (left <= 0)
+      break;
+    // Whole seconds for the socket layer, at least one.
+    time_t const wait = static_cast<time_t>(std::max<int64_t>(left / 1000, 1));
+    socket_t* connected = socket_t::connect(address, socket_t::sock_any_domain, 1, 0, wait);
+    if (!connected)
+      break; // not an address: no try makes it one
+    if (connected->is_ok())
       return connected;
     delete connected;
   }

@@ -1,6 +1,9 @@
 #pragma once
 #include "utility/XString.h"
 
+#include <cstdint>
+#include <ctime>
+
 class socket_t;
 
 // Owns one client socket and connects it with retries. Every client connection of the system is
@@ -12,6 +15,16 @@ public:
   static constexpr unsigned long kDefaultMaxHostLen = 128;
   // The start of the connection failure message.
   static char const* const kNoCnxnToServer;
+
+  // Settings of every connection made here. One attempt is up to MconnectTries tries, MconnectDelay
+  // seconds apart (in the socket layer's units, socket_t::connect_delay_unit_ms), so that a refused
+  // connection fails within about 5 seconds. A connection never takes longer than its time-out, or
+  // than MconnectTimeout seconds when it is given none.
+  static int MconnectTries;
+  static time_t MconnectDelay;
+  static time_t MconnectTimeout;
+  // Waits the milliseconds between two tries (tests count the tries with it instead of waiting).
+  static void (*Mpause)(uint32_t milliseconds);
 
   PSocket();
   // Adopts the socket.
@@ -28,8 +41,8 @@ public:
 
   // Deletes the socket; never throws.
   void close();
-  // Connects to "host:port" in up to retries + 1 attempts (each the socket layer's 100 tries, a
-  // second apart); timeout 0 means none. Throws XException
+  // Connects to "host:port" in up to retries + 1 attempts (each MconnectTries tries, MconnectDelay
+  // apart) within timeout seconds (0: MconnectTimeout). Throws XException
   // "Could not connect to server "address"." when no attempt gives a usable socket.
   void connect(char const* address, unsigned short retries, unsigned long timeout);
   // The same, handing the connected socket to the caller (who owns it), for layers that wrap

@@ -7,15 +7,26 @@
 #include "platform/odb/socket.h"
 #include "utility/XStringList.h"
 
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
 
 // Seconds that fetching a script may take.
 constexpr time_t kScriptTimeout = 10;
+// The largest local script read; scripts are a few kilobytes.
+constexpr uint64_t kMaxScriptSize = 4u << 20;
 // The service's page that only answers when the proxy lets the request through.
 char const kProxyCheckPage[] =
   "/cgistub?page=beginSession&function=COM_GET_PAGE&name=/vendors/Tormix/Website/proxyCheck.htmlt";
@@ -82,6 +93,94 @@ bool serviceAnswersThrough(char const* proxy)
          std::string_view(content.get(), length).find(kProxyCheckMark) != std::string_view::npos;
 }
 
+bool hasScheme(char const* url, char const* scheme)
+{
+  return strncasecmp(url, scheme, strlen(scheme)) == 0;
+}
+
+// The script at "https://host[:port]/path", fetched over verified TLS; false when none came.
+bool fetchSecurely(char const* url, XString& script)
+{
+  std::string_view const rest(url + strlen("https://"));
+  size_t const authorityLength = rest.find_first_of("/?#");
+  std::string const authority(rest.substr(0, authorityLength));
+  std::string path = authorityLength == std::string_view::npos ? "/" : std::string(rest.substr(authorityLength));
+  path = path.substr(0, path.find('#'));
+  if (path.empty() || path[0] != '/')
+    path = "/" + path;
+  if (authority.empty() || authority.find_first_of("@ \r\n") != std::string::npos)
+    return false;
+  std::string address = authority;
+  size_t const bracket = address.rfind(']');
+  size_t const colon = address.rfind(':');
+  if (colon == std::string::npos || (bracket != std::string::npos && colon < bracket))
+    address += ":443";
+  try {
+    PSocket socket;
+    SSLswitch::ConnectSecurely(socket, address.c_str(), "", kScriptTimeout);
+    size_t length = 0;
+    char* header = nullptr;
+    MallocText const content(socket->getURL(authority.c_str(), path.c_str(), length, kScriptTimeout, &header, nullptr));
+    MallocText const headerText(header);
+    if (!content)
+      return false;
+    script.copyString(content.get(), static_cast<uint32_t>(length));
+    return true;
+  } catch (std::exception const&) {
+    return false; // a server that cannot be reached or cannot prove who it is gives no script
+  }
+}
+
+// The script in the local file of "file://[localhost]/path" (%-escapes decoded); false when it is no
+// readable regular file or is larger than any script.
+bool readLocally(char const* url, XString& script)
+{
+  std::string_view rest(url + strlen("file://"));
+  if (rest.size() >= strlen("localhost") && strncasecmp(rest.data(), "localhost", strlen("localhost")) == 0)
+    rest.remove_prefix(strlen("localhost"));
+  if (rest.empty() || rest[0] != '/')
+    return false;
+  auto digit = [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+           : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                                                          : -1;
+  };
+  std::string path;
+  for (size_t at = 0; at < rest.size(); ++at) {
+    if (rest[at] == '%' && at + 2 < rest.size() && digit(rest[at + 1]) >= 0 && digit(rest[at + 2]) >= 0) {
+      path += static_cast<char>(digit(rest[at + 1]) * 16 + digit(rest[at + 2]));
+      at += 2;
+    } else {
+      path += rest[at];
+    }
+  }
+  if (path.find('\0') != std::string::npos)
+    return false;
+  // Not blocking: a path that names a pipe must not wait for a writer.
+  int const file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0)
+    return false;
+  struct stat status;
+  std::string text;
+  bool read = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && uint64_t(status.st_size) <= kMaxScriptSize;
+  while (read) {
+    char block[8192];
+    ssize_t const got = ::read(file, block, sizeof block);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0) {
+      read = got == 0;
+      break;
+    }
+    text.append(block, size_t(got));
+    read = text.size() <= kMaxScriptSize;
+  }
+  ::close(file);
+  if (read)
+    script.copyString(text.data(), static_cast<uint32_t>(text.size()));
+  return read;
+}
+
 } // namespace
 
 ProxyScript::~ProxyScript() = default;
@@ -90,12 +189,20 @@ bool ProxyScript::GetProxyFromScriptURL(XString& host, unsigned short& port, cha
 {
   if (!url || !*url)
     return false;
-  size_t length = 0;
-  MallocText const fetched(socket_t::GetURL(url, length, kScriptTimeout, nullptr, nullptr));
-  if (!fetched)
-    return false;
   XString script;
-  script.copyString(fetched.get(), static_cast<uint32_t>(length));
+  if (hasScheme(url, "https://")) {
+    if (!fetchSecurely(url, script))
+      return false;
+  } else if (hasScheme(url, "file://")) {
+    if (!readLocally(url, script))
+      return false;
+  } else {
+    size_t length = 0;
+    MallocText const fetched(socket_t::GetURL(url, length, kScriptTimeout, nullptr, nullptr));
+    if (!fetched)
+      return false;
+    script.copyString(fetched.get(), static_cast<uint32_t>(length));
+  }
   return GetProxyFromScript(host, port, script);
 }
 

@@ -13,8 +13,9 @@ public:
   ProxyScript& operator=(ProxyScript const&) = default;
   virtual ~ProxyScript();
 
-  // Fetches the script at url ("http://...") and looks for a working proxy in it; true with host
-  // and port set when one is found. The service requests' proxy setting is left as it was.
+  // Fetches the script at url ("http://...", "https://..." over verified TLS, or a local
+  // "file://...") and looks for a working proxy in it; true with host and port set when one is
+  // found. The service requests' proxy setting is left as it was.
   static bool GetProxyFromScriptURL(XString& host, unsigned short& port, char const* url);
 
 private:

@@ -5,6 +5,7 @@
 #include "network/SSLsocket.h"
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 
 #include <cstring>
@@ -48,6 +49,12 @@ void openTunnel(socket_t& transport, char const* address, char const* proxy)
 
 std::string SSLswitch::MtrustedCertificates;
 
+void SSLswitch::ProcessCommandLine(XStringList const& arguments)
+{
+  if (XCommandLineInfo::IsParameterExist(arguments, "--nossl"))
+    SwitchOff();
+}
+
 void SSLswitch::SwitchOn()
 {
   ServerComm::MconnectOverride = Connect;
@@ -66,13 +73,13 @@ bool SSLswitch::IsOn()
   return ServerComm::MconnectOverride == Connect;
 }
 
-void SSLswitch::ConnectSecurely(PSocket& socket, char const* address, char const* proxy)
+void SSLswitch::ConnectSecurely(PSocket& socket, char const* address, char const* proxy, unsigned long timeout)
 {
   socket.close();
   if (!address || !*address || strpbrk(address, "\r\n "))
     throw XException(PSocket::kNoCnxnToServer) << (address ? address : "") << "\".";
   bool const tunnelled = proxy && *proxy;
-  std::unique_ptr<socket_t> transport(PSocket::Connect(tunnelled ? proxy : address, 0, 0));
+  std::unique_ptr<socket_t> transport(PSocket::Connect(tunnelled ? proxy : address, 0, timeout));
   if (tunnelled)
     openTunnel(*transport, address, proxy);
   auto secure = std::make_unique<SSLsocket>(transport.release());

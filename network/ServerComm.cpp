@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -25,6 +26,9 @@ char const kLostGet[] = "Failed to call a server function: lost the connection w
 char const kLostPut[] = "Failed to call a PUT server function: lost the connection with ";
 char const kUncompressError[] = "Internal error: unable to uncompress buffer.";
 char const kDiscoveryMarker[] = "URL='http://";
+
+// Guards MremoteServerPort while it is found or set.
+std::mutex serverPortLock;
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -117,7 +121,8 @@ char const* const ServerComm::kSSLport = ":443";
 char const* const ServerComm::kHTTPport = ":80";
 
 XString ServerComm::MremoteServerPort;
-void (*ServerComm::MconnectOverride)(PSocket&, char const*) = nullptr;
+// TLS from the start: the member's password travels in the query of every request.
+void (*ServerComm::MconnectOverride)(PSocket&, char const*) = &SSLswitch::Connect;
 PSocket* ServerComm::MkeepAliveSocket = nullptr;
 mutex ServerComm::MkeepAliveSocketMutex;
 CallBacks ServerComm::MproxyChangedCBs;
@@ -442,6 +447,8 @@ XString ServerComm::GetHTTPrequestFor(char const* path)
 
 char const* ServerComm::GetServerPort()
 {
+  // The first requests of several threads find the address once: the others wait for it.
+  std::lock_guard<std::mutex> guard(serverPortLock);
   if (!MremoteServerPort.isEmpty())
     return MremoteServerPort;
   bool const secure = SSLswitch::IsOn();
@@ -463,20 +470,23 @@ char const* ServerComm::GetServerPort()
 XString ServerComm::GetRemoteURLprefix()
 {
   GetServerPort();
-  XString address(MremoteServerPort);
-  if (HasPort(address, kSSLport)) {
-    address.replace(kSSLport, "");
-    XString prefix("https://");
-    prefix << address.getConst();
-    return prefix;
+  XString address;
+  {
+    std::lock_guard<std::mutex> guard(serverPortLock);
+    address = MremoteServerPort;
   }
-  XString prefix("http://");
+  bool const secure = SSLswitch::IsOn() || HasPort(address, kSSLport);
+  // ":443" is the port that "https" stands for.
+  if (HasPort(address, kSSLport))
+    address.replace(kSSLport, "");
+  XString prefix(secure ? "https://" : "http://");
   prefix << address.getConst();
   return prefix;
 }
 
 void ServerComm::OverrideRemoteServerPort(char const* address)
 {
+  std::lock_guard<std::mutex> guard(serverPortLock);
   MremoteServerPort = address;
   MserverPortOverridden = true;
 }

@@ -55,11 +55,12 @@ public:
   static constexpr unsigned long kPingInterval = 60;
   static constexpr unsigned long kPingOverdue = 30;
 
-  // The hosted service's address ("host:port"): empty until discovered or overridden.
+  // The hosted service's address ("host:port"): empty until discovered or overridden. Found once,
+  // under a lock, by the first GetServerPort of the process; set through OverrideRemoteServerPort.
   static XString MremoteServerPort;
   // The hook that makes every connection to the service in place of a plain one (the TLS
-  // switch installs it): it must leave the socket connected, to the server or the proxy, or
-  // throw.
+  // switch's, from the start; null after SSLswitch::SwitchOff): it must leave the socket
+  // connected, to the server or the proxy, or throw.
   static void (*MconnectOverride)(PSocket& socket, char const* purpose);
   // The kept-alive connection and the lock of every exchange with the service.
   static PSocket* MkeepAliveSocket;
@@ -137,7 +138,8 @@ public:
 
   // The service's address, discovered (over verified TLS only) or the default on first use.
   static char const* GetServerPort();
-  // "https://host" for a ":443" address, "http://host:port" otherwise.
+  // "https://" and the address whenever TLS is on (SSLswitch), whatever its port, and for a ":443"
+  // address; "http://host:port" otherwise. The port ":443" is left out.
   static XString GetRemoteURLprefix();
   static void OverrideRemoteServerPort(char const* address);
   static bool WasServerPortOverridden();

@@ -197,7 +197,7 @@ int WebProxy::reply(WWWconnection& connection, WebHeader const& request, Buffer&
   WebHeader forwarded(request);
   bool const keepAlive = forwarded.isSetTo(WebHeader::kProxyConnection, WebHeader::kKeepAlive);
   XString const server = upstreamProxy.isEmpty() ? forwarded.getServer(true) : upstreamProxy;
-  PSocket socket(socket_t::connect(server, socket_t::sock_any_domain, 100, 1, 0));
+  PSocket socket(socket_t::connect(server, socket_t::sock_any_domain, PSocket::MconnectTries, PSocket::MconnectDelay, 0));
   if (!socket) {
     prepareFailure(connection, "404 Not Found", "404 Not Found");
     return 0;

@@ -24,7 +24,11 @@ void CallBack::execute()
   execute(argument);
 }
 
-void CallBack::execute(void const* arg)
+// The method may belong to a class derived from XObject (converted to an XObject method by the caller), and
+// calling it on an object of that class is sound C++: the object contains the member. GCC's vptr check,
+// though, tests the pointer after the member's adjustment against XObject, and reports every call of a
+// method whose class does not hold XObject at its start; only that check is left out here.
+__attribute__((no_sanitize("vptr"))) void CallBack::execute(void const* arg)
 {
   if (function)
     function(arg);

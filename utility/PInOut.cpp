@@ -169,6 +169,7 @@ bool PInOut::openForRead(char const* path)
   close();
   if (!file.open(path, "rb", false))
     return false;
+  lastReport.setToTime0();
   FILE* const stream = file.get();
   int const first = getc(stream);
   if (first == EOF)
@@ -340,7 +341,7 @@ void PInOut::reportProgress()
   if (!progressReporter)
     return;
   PMicroTime const now;
-  if (lastReport.getMilliSecondsUntil(now) < int64_t(progressReporter->getInterval()))
+  if (!lastReport.isSetToTime0() && lastReport.getMilliSecondsUntil(now) < int64_t(progressReporter->getInterval()))
     return;
   void const* const argument = progressReporter->getArgument();
   if (argument)

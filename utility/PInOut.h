@@ -163,6 +163,8 @@ private:
   FileFP file;
   uint32_t nesting = 0;
   bool reading = true;
+  // The time of the last progress report; zero until the first report of the current reading, which
+  // comes at once whatever the monotonic clock reads (it starts near zero when the machine boots).
   PMicroTime lastReport{false};
   std::unique_ptr<char[]> lineBuffer;
   uint32_t lineNumber = 0;

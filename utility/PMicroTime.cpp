@@ -1,6 +1,13 @@
 #include "utility/PMicroTime.h"
 
+#include <atomic>
 #include <ctime>
+
+namespace
+{
+// The microseconds that setToNow() reads, or -1 to read the system's monotonic clock.
+std::atomic<int64_t> clockOverride{-1};
+} // namespace
 
 PMicroTime::PMicroTime(bool now)
 {
@@ -21,11 +28,28 @@ PMicroTime::~PMicroTime() = default;
 
 void PMicroTime::setToNow()
 {
+  int64_t const overridden = clockOverride.load();
+  if (overridden >= 0)
+  {
+    seconds = overridden / 1000000;
+    microseconds = int32_t(overridden % 1000000);
+    return;
+  }
   // Monotonic: a change of the wall clock must not make an elapsed time negative.
   struct timespec now;
   clock_gettime(CLOCK_MONOTONIC, &now);
   seconds = int64_t(now.tv_sec);
   microseconds = int32_t(now.tv_nsec / 1000);
+}
+
+void PMicroTime::SetClockOverride(int64_t microseconds)
+{
+  clockOverride = microseconds < 0 ? 0 : microseconds;
+}
+
+void PMicroTime::ClearClockOverride()
+{
+  clockOverride = -1;
 }
 
 void PMicroTime::setToTime0()

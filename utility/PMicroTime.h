@@ -16,6 +16,10 @@ public:
 
   void setToNow();
   void setToTime0();
+  // Makes setToNow() read this many microseconds from the clock until ClearClockOverride (for tests:
+  // the monotonic clock of a machine booted a moment ago is near zero).
+  static void SetClockOverride(int64_t microseconds);
+  static void ClearClockOverride();
   bool isSetToTime0() const { return seconds == 0 && microseconds == 0; }
 
   uint64_t getInMicros() const;

@@ -4,15 +4,19 @@
 #include "utility/XException.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
+#include <strings.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -119,12 +123,89 @@ int32_t openWithDesktop(char const* path)
 {
   return XProcess::Start(XStringList("xdg-open", XProcess::AsPathArgument(path)));
 }
+
+// Extensions of files that desktops run rather than show: launchers, scripts and programs.
+char const* const kRunnableExtensions[] = {
+  "desktop", "kdelnk", "directory", "sh",  "bash", "csh", "tcsh", "ksh", "zsh", "fish", "command", "py",  "pyc",
+  "pyo",     "pyw",    "pl",        "pm",  "rb",   "php", "lua",  "tcl", "js",  "mjs",  "jar",     "class", "run",
+  "bin",     "appimage", "so",      "exe", "com",  "bat", "cmd",  "msi", "scr", "pif",  "vbs",     "vbe", "wsf",
+  "wsh",     "ps1",    "lnk",       "url", "reg"};
+
+bool hasRunnableExtension(char const* path)
+{
+  char const* extension = FileFP::FindExtension(path ? path : "");
+  for (char const* runnable : kRunnableExtensions)
+    if (strcasecmp(extension, runnable) == 0)
+      return true;
+  return false;
+}
+
+// Whether the bytes begin like a program, a script or a desktop launcher.
+bool startsRunnable(char const* bytes, size_t size)
+{
+  std::string_view const text(bytes, size);
+  for (std::string_view magic : {std::string_view("\x7f" "ELF"), std::string_view("#!"), std::string_view("MZ")})
+    if (text.starts_with(magic))
+      return true;
+  // A desktop entry may follow a byte-order mark, blank lines and comments.
+  size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (at < text.size())
+  {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos)
+      end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    size_t const first = line.find_first_not_of(" \t\r\f\v");
+    if (first != std::string_view::npos && line[first] != '#')
+    {
+      line.remove_prefix(first);
+      return line.starts_with("[Desktop Entry") || line.starts_with("[Desktop Action") ||
+             line.starts_with("[KDE Desktop Entry");
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
+XException refusal(char const* what)
+{
+  return XException() << "Refused to open " << what
+                      << ": programs, scripts and desktop launchers are never opened from here.";
+}
 }
 
 XProcess::~XProcess() = default;
 
+bool XProcess::IsRunnable(char const* path)
+{
+  if (!path || !*path)
+    return false;
+  if (hasRunnableExtension(path))
+    return true;
+  char real[PATH_MAX];
+  if (realpath(path, real) && hasRunnableExtension(real))
+    return true;
+  struct stat status;
+  if (stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+    return false;
+  if (status.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
+    return true;
+  int const file = open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0)
+    return false;
+  char start[4096];
+  ssize_t got;
+  do
+    got = read(file, start, sizeof start);
+  while (got < 0 && errno == EINTR);
+  ::close(file);
+  return got > 0 && startsRunnable(start, size_t(got));
+}
+
 void XProcess::ExecuteFile(char const* path)
 {
+  if (IsRunnable(path))
+    throw refusal((XString("\"") << path << "\"").getConst());
   if (!programFor(path).isEmpty())
   {
     openWithDesktop(path);
@@ -142,25 +223,34 @@ XString XProcess::OpenDataContent(char const* content, char const* mimeType, cha
   if (!content || !*content || !mimeType || !*mimeType)
     throw XException("File is missing contents or MIME type.");
   Buffer data;
-  Buffer written;
-  if (FileFP::IsBinary(mimeType))
+  bool const binary = FileFP::IsBinary(mimeType);
+  if (binary)
   {
     Buffer encoded;
     encoded.copyString(content);
     data.copyFromBase64(encoded);
-    written = FileFP::WriteToTempFile(data, true);
   }
   else
   {
     data.copyString(content);
-    written = FileFP::WriteToTempFile(data, false);
   }
-  XString path(written);
-  if (!extension || !*extension)
-    return path;
+  bool const opening = extension && *extension;
   // The extension comes with the data: it must not lead the file out of the temporary folder.
-  XString safeExtension(extension);
+  XString safeExtension(opening ? extension : "");
   FileFP::ReplaceInvalidPathCharacters(safeExtension, "_");
+  if (opening)
+  {
+    XString name("download");
+    FileFP::SetExtension(name, safeExtension);
+    size_t const size = binary ? data.getCapacity() : std::strlen(data.getConst());
+    if (hasRunnableExtension(name) || startsRunnable(data.getConst(), size))
+      throw refusal((XString("a downloaded file of the type \"") << mimeType << "\" with the extension \""
+                                                                   << extension << "\"")
+                      .getConst());
+  }
+  XString path(FileFP::WriteToTempFile(data, binary));
+  if (!opening)
+    return path;
   XString target(path);
   FileFP::SetExtension(target, safeExtension);
   FileFP::DeleteDiskFile(target);

@@ -18,13 +18,18 @@ public:
   // Opens the file with the desktop's program for its type. When the desktop knows none, opens
   // the file's folder instead, so that the user can choose a program there ("Open With"); throws
   // XException "ERROR OPENING FILE:" and the path in double quotes when that cannot be started
-  // either.
+  // either. A file that would run rather than be shown (IsRunnable) is refused with an XException.
   static void ExecuteFile(char const* path);
+  // Whether the desktop would run the file rather than show it: a program, a script or a desktop
+  // launcher, by its name's extension (also that of the file a link leads to), an execute permission,
+  // or its first bytes (an ELF or Windows program, "#!", a desktop entry).
+  static bool IsRunnable(char const* path);
   // The path as one program argument that no program can take for an option ("./" before a "-").
   static XString AsPathArgument(char const* path);
   // Writes the content (text for text/plain and text/html, base64-decoded bytes otherwise) to a
   // new temporary file. With an extension, the file is renamed to carry it and opened; returns the
-  // file's path.
+  // file's path. Content to be opened that would run (a program, a script or a launcher, by its
+  // extension or its bytes) is refused with an XException before anything is written.
   static XString OpenDataContent(char const* content, char const* mimeType, char const* extension);
   static uint32_t GetPID();
   static bool Initialize(uint32_t*) { return true; }

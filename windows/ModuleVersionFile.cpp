@@ -46,15 +46,12 @@ public:
     m_count = header.e_shnum;
     uint64_t namesIndex = header.e_shstrndx;
     // Counts too large for the header are kept in the first section header.
-    if (m_count == 0 || namesIndex == SHN_XINDEX) {
+    if (header.e_shnum == 0 || namesIndex == SHN_XINDEX) {
       SectionHeader first;
       m_count = 1;
       if (!at(0, first))
         return false;
-      if (header.e_shnum == 0)
-        m_count = first.sh_size;
-      else
-        m_count = header.e_shnum;
+      m_count = header.e_shnum == 0 ? first.sh_size : header.e_shnum;
       if (namesIndex == SHN_XINDEX)
         namesIndex = first.sh_link;
     }

@@ -48,6 +48,15 @@ std::string guardFile(char const* name)
   return folder + "/" + file;
 }
 
+// The guard name of a name: the name, "_" and the user's name, so that every user has guards of his own.
+// Holders (Uniquify) and waiters (WaitForDemiseOf) both go by it.
+XString guardNameOf(char const* name)
+{
+  XString guardName(name ? name : "");
+  guardName << "_" << GetLoggedInUserName().getConst();
+  return guardName;
+}
+
 // The guards this process holds stay locked until it ends.
 void keepForLife(int fd)
 {
@@ -93,8 +102,7 @@ ZeroredW32::~ZeroredW32() = default;
 
 bool ZeroredW32::Uniquify(char const* name, bool bringToFront, WindowHandle*)
 {
-  XString guardName(name ? name : "");
-  guardName << "_" << GetLoggedInUserName().getConst();
+  XString const guardName = guardNameOf(name);
   std::string path = guardFile(guardName);
   int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0)
@@ -140,7 +148,7 @@ WindowHandle ZeroredW32::FindWindowA(char const* titleBeginning)
 
 bool ZeroredW32::WaitForDemiseOf(char const* mutexName, uint32_t timeoutMs)
 {
-  std::string path = guardFile(mutexName);
+  std::string path = guardFile(guardNameOf(mutexName));
   int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0)
     return true; // no such guard was ever taken

@@ -42,8 +42,8 @@ public:
   static HiddenWindow* CreateHiddenWindow(char const* className, char const* title);
   // The first top-level window whose title (its first 259 bytes) begins with titleBeginning.
   static WindowHandle FindWindowA(char const* titleBeginning);
-  // Waits until no process holds the guard of that name; false when timeoutMs (kInfinite: no limit) ran
-  // out first. A name nobody holds gives true at once.
+  // Waits until no process holds the guard of that name (name + "_" + the user's name, as Uniquify takes
+  // it); false when timeoutMs (kInfinite: no limit) ran out first. A name nobody holds gives true at once.
   static bool WaitForDemiseOf(char const* mutexName, uint32_t timeoutMs);
 
   // Runs a hidden service window ("Local Vesk DB") in a local event loop until no top-level window's title

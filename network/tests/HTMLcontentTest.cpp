@@ -1,6 +1,8 @@
 #include "network/HTMLcontent.h"
 #include "network/JavaTree.h"
 #include "network/WebTable.h"
+#include "network/tests/FakePrograms.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/TestFolder.h"
 #include "utility/FileFP.h"
 #include "utility/HitList.h"
@@ -123,22 +125,46 @@ TEST(HTMLcontentTest, FilesNumberedAndSized)
   EXPECT_EQ(HTMLcontent::RenameUniqueFile((folder + "/gone.pdf").c_str(), again), -1);
 }
 
-TEST(HTMLcontentTest, EachOpenedPageGetsItsOwnShortcut)
+TEST(HTMLcontentTest, OnlyWebAndMailAddressesReachTheOpener)
 {
-  HTMLcontent::MbrowserOpener = "true";
-  EXPECT_GT(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://example.com/a")), 32);
-  EXPECT_GT(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://example.com/b")), 32);
-  EXPECT_LE(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("--help")), 32);
-  HTMLcontent::MbrowserOpener = "no-such-opener-program";
-  EXPECT_LE(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://example.com/c")), 32);
+  // A recording opener: it writes the address it was given to a pipe that the test reads.
+  std::string const folder = TestFolder::make("opener");
+  NamedPipe opened(folder + "/opened");
+  HTMLcontent::MbrowserOpener = writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
 
+  std::string const launcher = folder + "/page.desktop";
+  TestFolder::writeFile(launcher, "[Desktop Entry]\nType=Application\nExec=touch owned\n");
+  std::string const refused[] = {
+    "file:///etc/passwd",  launcher,           "file://" + launcher, "javascript:alert(1)", "JavaScript:alert(1)",
+    "--help",              "-http://x",        "http:///etc/passwd", "http://",            "https:",
+    "mailto:",             "ftp://example.com", "smb://host/share",  "data:text/html,<b>", "http://a b",
+    "http://a\nb",        "",                 "example.com",
+  };
+  for (std::string const& address : refused) {
+    SCOPED_TRACE(address);
+    EXPECT_FALSE(HTMLcontent::IsOpenableAddress(address.c_str()));
+    try {
+      HTMLcontent::OpenPageInBrowser(address.c_str());
+      ADD_FAILURE() << "not refused";
+    } catch (XException const& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith("Refused to open \"" + address + "\" in the browser"));
+    }
+  }
+  EXPECT_THROW(HTMLcontent::OpenPageInBrowser(nullptr), XException);
+
+  // The opener saw none of them: the first address it gets is the first one allowed.
+  for (char const* address : {"http://example.com/a?b=1&c=2", "HTTPS://example.com/help", "mailto:jo@example.com"}) {
+    EXPECT_GT(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser(address)), 32);
+    EXPECT_EQ(opened.readAll(), address);
+  }
+  // No shortcut file is left behind for anyone to read.
   XStringList listed;
   HitList::GetHitList(listed);
-  ASSERT_EQ(listed.getLength(), 4u);
-  std::string const first = listed.getAtIndex(0);
-  EXPECT_THAT(first, testing::EndsWith(".URL"));
-  EXPECT_NE(first, listed.getAtIndex(1));
-  EXPECT_EQ(TestFolder::readFile(first), "[InternetShortcut]\nURL=http://example.com/a\nModified=");
+  EXPECT_EQ(listed.getLength(), 0u);
+
+  HTMLcontent::MbrowserOpener = "no-such-opener-program";
+  EXPECT_LE(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://example.com/c")), 32);
+  HTMLcontent::MbrowserOpener = "xdg-open";
 }
 
 TEST(JavaTreeTest, BranchesAndPage)

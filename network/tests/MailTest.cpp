@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,33 @@ TEST_F(MailTest, PlainBodyKeepsItsDotLinesAndGetsCRLFLineEnds)
                                       "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=UTF-8\r\n"
                                       "Content-Transfer-Encoding: 7bit\r\n\r\n"
                                       "\r\nfirst\r\n.\r\nsecond\r\n.\r\n..third\r\nend\r\n\r\n"));
+}
+
+TEST_F(MailTest, LoneCarriageReturnsInAnAttachmentCannotEndTheData)
+{
+  PMail mail("localhost", port().c_str());
+  fill(mail);
+  mail.setBody("body\r");
+  // Text handed over as it came: a server that takes a lone CR for a line end would read the "."
+  // as the end of the data and the rest as commands of its own.
+  mail.addAttachment64("abc\r.\r\nMAIL FROM: <eve@example.net>\r\n\r.\rRCPT TO: <eve@example.net>\n.", "text/plain",
+                       "note.txt");
+
+  mail.sendSmtp();
+
+  MailStandIn::Session const session = onlySession();
+  ASSERT_EQ(session.messages.size(), 1u);
+  std::string const& data = session.messages[0].data;
+  for (size_t at = data.find('\r'); at != std::string::npos; at = data.find('\r', at + 1))
+    ASSERT_EQ(data[at + 1], '\n') << "a CR without its LF at " << at;
+  EXPECT_TRUE(hasOnlyCRLF(data));
+  // Every "." that begins a line was doubled on the wire, so each arrived as content.
+  EXPECT_THAT(data, HasSubstr("\r\n\r\nabc\r\n.\r\nMAIL FROM: <eve@example.net>\r\n\r\n.\r\nRCPT TO: "
+                              "<eve@example.net>\r\n.\r\n"));
+  EXPECT_THAT(data, HasSubstr("\r\nbody\r\n\r\n\r\n"));
+  EXPECT_EQ(std::count(session.commands.begin(), session.commands.end(), "MAIL FROM: <jo@example.com>"), 1);
+  for (std::string const& command : session.commands)
+    EXPECT_THAT(command, Not(HasSubstr("eve@example.net")));
 }
 
 TEST_F(MailTest, HtmlBodyMakesAnAlternativeMessage)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +158,50 @@ TEST(PSocketTest, FailedConnectionNamesTheAddressAfterEveryAttempt)
   }
   EXPECT_TRUE(!socket);
   EXPECT_THROW(socket.connect("no port", 0, 1), XException);
+}
+
+TEST(PSocketTest, ARefusedConnectionEndsAfterTheSetTriesWithinItsTimeOut)
+{
+  // The defaults: 5 tries a second apart, and 30 seconds for a connection without a time-out.
+  EXPECT_EQ(PSocket::MconnectTries, 5);
+  EXPECT_EQ(PSocket::MconnectDelay, 1);
+  EXPECT_EQ(PSocket::MconnectTimeout, 30);
+
+  std::string address;
+  {
+    // A port that was just free and is closed again: every try is refused at once.
+    ErrorServer server;
+    address = server.address();
+  }
+  // The pauses between the tries are counted, not waited for.
+  static std::vector<uint32_t> pauses;
+  pauses.clear();
+  unsigned const unit = socket_t::connect_delay_unit_ms;
+  socket_t::connect_delay_unit_ms = 1000;
+  auto const pause = PSocket::Mpause;
+  PSocket::Mpause = [](uint32_t milliseconds) { pauses.push_back(milliseconds); };
+  auto refusedAfter = [&](unsigned short retries, unsigned long timeout) {
+    pauses.clear();
+    PSocket socket;
+    EXPECT_THROW(socket.connect(address.c_str(), retries, timeout), XException);
+    EXPECT_TRUE(!socket);
+    return pauses;
+  };
+
+  // By default: five tries, so four pauses of a second, about five seconds in all.
+  EXPECT_EQ(refusedAfter(0, 0), std::vector<uint32_t>(4, 1000));
+  // Other settings: three tries 2 seconds apart in each of two attempts.
+  PSocket::MconnectTries = 3;
+  PSocket::MconnectDelay = 2;
+  EXPECT_EQ(refusedAfter(1, 0), std::vector<uint32_t>(5, 2000));
+  // A pause that would outlast the time-out is not made: one try, then the failure.
+  PSocket::MconnectDelay = 5;
+  EXPECT_EQ(refusedAfter(3, 2), std::vector<uint32_t>());
+
+  PSocket::MconnectTries = 5;
+  PSocket::MconnectDelay = 1;
+  PSocket::Mpause = pause;
+  socket_t::connect_delay_unit_ms = unit;
 }
 
 TEST(PSocketTest, HostNameIsCutToTheLengthAsked)

@@ -4,6 +4,7 @@
 #include "network/WebProxy.h"
 #include "platform/odb/socket.h"
 #include "tests/support/ServiceStandIn.h"
+#include "tests/support/TestFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+
+#include <sys/stat.h>
 
 using testing::HasSubstr;
 using testing::Not;
@@ -227,6 +230,8 @@ protected:
   void SetUp() override
   {
     socket_t::connect_delay_unit_ms = 0;
+    // The stand-ins speak plain HTTP, as with "--nossl".
+    SSLswitch::SwitchOff();
     ServerComm::SetProxy("earlier.example:3128", false);
     ServerComm::OverrideRemoteServerPort(service.address().c_str());
     service.onPath("/cgistub", [](Request const& request) {
@@ -241,7 +246,7 @@ protected:
 
   void TearDown() override
   {
-    SSLswitch::SwitchOff();
+    SSLswitch::SwitchOn();
     SSLswitch::MtrustedCertificates.clear();
     ServerComm::SetProxy("", false);
     ServerComm::MremoteServerPort = "";
@@ -328,6 +333,47 @@ TEST_F(ProxyScriptTest, FindsNothingWithoutAScript)
   EXPECT_EQ(port, 0);
 }
 
+TEST_F(ProxyScriptTest, ScriptsAreFetchedOverVerifiedTLSAndFromLocalFiles)
+{
+  std::string const script = "function FindProxyForURL(url, host) { return \"PROXY " + working() + "\"; }\n";
+  auto found = [this](std::string const& url) {
+    host = "";
+    port = 0;
+    return ProxyScript::GetProxyFromScriptURL(host, port, url.c_str());
+  };
+
+  ServiceStandIn::Options secureOptions;
+  secureOptions.tls = true;
+  ServiceStandIn secureScripts(secureOptions);
+  secureScripts.onPath("/proxy.pac", [&script](Request const&) { return Answer::text(script); });
+  SSLswitch::MtrustedCertificates = secureScripts.caFile();
+  EXPECT_TRUE(found("https://" + secureScripts.hostAddress() + "/proxy.pac"));
+  EXPECT_EQ(std::to_string(port), portOf(working()));
+  EXPECT_TRUE(found("HTTPS://" + secureScripts.hostAddress() + "/proxy.pac?v=2"));
+  ASSERT_EQ(secureScripts.requestCount(), 2u);
+  EXPECT_TRUE(secureScripts.requests()[0].secure);
+  // A server whose certificate is not for the name asked, or is of no trusted authority, gives nothing.
+  EXPECT_FALSE(found("https://" + secureScripts.address() + "/proxy.pac"));
+  SSLswitch::MtrustedCertificates.clear();
+  EXPECT_FALSE(found("https://" + secureScripts.hostAddress() + "/proxy.pac"));
+  EXPECT_EQ(secureScripts.requestCount(), 2u);
+  EXPECT_FALSE(found("https://" + deadAddress() + "/proxy.pac"));
+
+  std::string const folder = TestFolder::make("pac");
+  TestFolder::writeFile(folder + "/my proxy.pac", script);
+  EXPECT_TRUE(found("file://" + folder + "/my%20proxy.pac"));
+  EXPECT_EQ(std::to_string(port), portOf(working()));
+  EXPECT_TRUE(found("FILE://localhost" + folder + "/my proxy.pac"));
+  ASSERT_EQ(::mkfifo((folder + "/pipe.pac").c_str(), 0600), 0);
+  for (std::string const& missing : {"file://" + folder + "/none.pac", "file://" + folder, "file://" + folder + "/pipe.pac",
+                                     "file://other.host" + folder + "/my%20proxy.pac", std::string("file://")}) {
+    SCOPED_TRACE(missing);
+    EXPECT_FALSE(found(missing));
+  }
+  EXPECT_FALSE(found("ftp://example.com/proxy.pac"));
+  EXPECT_EQ(std::string(ServerComm::GetProxy()), "earlier.example:3128");
+}
+
 TEST(ProxyScriptSecure, ChecksCandidatesThroughATunnelWhenTheServiceUsesTLS)
 {
   socket_t::connect_delay_unit_ms = 0;
@@ -345,7 +391,6 @@ TEST(ProxyScriptSecure, ChecksCandidatesThroughATunnelWhenTheServiceUsesTLS)
   XString host;
   unsigned short port = 0;
   bool const found = ProxyScript::GetProxyFromScriptURL(host, port, ("http://" + scripts.address() + "/proxy.pac").c_str());
-  SSLswitch::SwitchOff();
   SSLswitch::MtrustedCertificates.clear();
   ServerComm::MremoteServerPort = "";
 

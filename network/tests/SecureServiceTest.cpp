@@ -3,12 +3,15 @@
 #include "network/ServerComm.h"
 #include "network/tests/ServiceFixture.h"
 #include "utility/XException.h"
+#include "utility/XStringList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -22,6 +25,37 @@ ServiceStandIn::Options secure()
   ServiceStandIn::Options options;
   options.tls = true;
   return options;
+}
+
+// What the library starts with, read before any test has switched anything.
+bool const tlsAtStart = SSLswitch::IsOn();
+
+TEST(ServiceTlsDefault, RequestsNeverGoInTheClearUnlessNosslWasGiven)
+{
+  socket_t::connect_delay_unit_ms = 0;
+  EXPECT_TRUE(tlsAtStart);
+  ServiceStandIn plain;
+  plain.on("DadavediVurara", "", [](Request const&) { return Answer::text("200 OK~~done~~"); });
+  ServerComm::OverrideRemoteServerPort(plain.address().c_str());
+  ServerComm session("jo", "s3cret", "DadavediVurara", "Tormix");
+  XString answer;
+
+  SSLswitch::SwitchOn();  // as the library starts (another test of this process may have switched it)
+  SSLswitch::ProcessCommandLine(XStringList("Veskoffice", "-s", plain.address().c_str()));
+  EXPECT_TRUE(SSLswitch::IsOn());
+  EXPECT_THAT(ServerComm::GetRemoteURLprefix().getConst(), StartsWith("https://"));
+  EXPECT_THROW(session.callServerFunction("&function=getTasks", answer), XException);
+  EXPECT_EQ(plain.requestCount(), 0u);
+
+  SSLswitch::ProcessCommandLine(XStringList("Veskoffice", "--nossl"));
+  EXPECT_FALSE(SSLswitch::IsOn());
+  session.callServerFunction("&function=getTasks", answer);
+  ASSERT_EQ(plain.requestCount(), 1u);
+  EXPECT_FALSE(plain.requests()[0].secure);
+  EXPECT_EQ(plain.requests()[0].param("password"), "s3cret");
+
+  SSLswitch::SwitchOn();
+  ServerComm::MremoteServerPort = "";
 }
 
 class SecureServiceTest : public ServiceFixture
@@ -155,6 +189,33 @@ TEST_F(SecureServiceTest, ServiceAddressIsTakenFromTheVerifiedSite)
   ServerComm::MremoteServerPort = "";
   EXPECT_STREQ(ServerComm::GetServerPort(), "server.veskagent.com:443");
   ServerComm::MpublicSitePort = publicSite;
+}
+
+TEST_F(SecureServiceTest, ThreadsAskingTogetherFindTheServiceAddressOnce)
+{
+  std::atomic<int> asked{0};
+  service.onPath("/index.html", [&asked](Request const&) {
+    // A second search, were there one, would come while the first waits here.
+    if (++asked == 1)
+      for (int i = 0; i < 200 && asked < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Answer::text("<META CONTENT=\"0;URL='http://service.example.com:8080/start'\">");
+  });
+  XString const publicSite = ServerComm::MpublicSitePort;
+  ServerComm::MpublicSitePort = service.hostAddress().c_str();
+  ServerComm::MremoteServerPort = "";
+  std::string prefix;
+  std::string address;
+  std::thread first([&prefix] { prefix = ServerComm::GetRemoteURLprefix().getConst(); });
+  std::thread second([&address] { address = ServerComm::GetServerPort(); });
+  first.join();
+  second.join();
+  ServerComm::MpublicSitePort = publicSite;
+
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(service.requestCount(), 1u);
+  EXPECT_EQ(prefix, "https://service.example.com:8080");
+  EXPECT_EQ(address, "service.example.com:8080");
 }
 
 TEST_F(SecureServiceTest, SwitchTellsTheProtocolChange)

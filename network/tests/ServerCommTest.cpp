@@ -1,6 +1,7 @@
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
 #include "network/ServerActivity.h"
+#include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "network/tests/ServiceFixture.h"
 #include "utility/XException.h"
@@ -503,10 +504,10 @@ TEST_F(ServiceRequestTest, UnreachableServerIsNamedInTheError)
 
 TEST(ServiceAddressTest, FunctionAddressesBySessionType)
 {
-  ServerComm::OverrideRemoteServerPort("host.example.com:80");
+  ServerComm::OverrideRemoteServerPort("host.example.com:8080");
   XString const flash = ServerComm::CreateFunctionURL("a b", "c&d", kExpert, kVendor, "getTasks",
                                                       "&x=1", ServerComm::kFlashSessionType, 0);
-  EXPECT_STREQ(flash, "http://host.example.com:80/serverComm?page=flashSession&vendor=Tormix"
+  EXPECT_STREQ(flash, "https://host.example.com:8080/serverComm?page=flashSession&vendor=Tormix"
                       "&expert=DadavediVurara&function=getTasks&x=1&login=a+b&password=c%26d");
   XString const begin = ServerComm::CreateFunctionURL("a", "b", kExpert, kVendor, "f", "",
                                                       ServerComm::kBeginSessionType, 0);
@@ -534,18 +535,35 @@ TEST(ServiceAddressTest, FunctionAddressesBySessionType)
   ServerComm::MremoteServerPort = "";
 }
 
-TEST(ServiceAddressTest, PrefixFollowsThePort)
+TEST(ServiceAddressTest, PrefixIsHttpsWheneverTLSIsOn)
 {
-  ServerComm::OverrideRemoteServerPort("secure.example.com:443");
-  EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), "https://secure.example.com");
-  ServerComm::OverrideRemoteServerPort("plain.example.com:80");
-  EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), "http://plain.example.com:80");
+  struct Case
+  {
+    bool tls;
+    char const* address;
+    char const* prefix;
+  } const cases[] = {
+    {true, "secure.example.com:443", "https://secure.example.com"},
+    {true, "service.example.com:8080", "https://service.example.com:8080"},
+    {true, "plain.example.com:80", "https://plain.example.com:80"},
+    {false, "secure.example.com:443", "https://secure.example.com"},
+    {false, "service.example.com:8080", "http://service.example.com:8080"},
+    {false, "plain.example.com:80", "http://plain.example.com:80"},
+  };
+  for (Case const& c : cases) {
+    c.tls ? SSLswitch::SwitchOn() : SSLswitch::SwitchOff();
+    ServerComm::OverrideRemoteServerPort(c.address);
+    EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), c.prefix) << c.address << (c.tls ? " with TLS" : " without TLS");
+  }
   EXPECT_TRUE(ServerComm::WasServerPortOverridden());
+  SSLswitch::SwitchOn();
   ServerComm::MremoteServerPort = "";
 }
 
 TEST(ServiceAddressTest, AddressIsTheSettingUnlessFoundOverVerifiedTLS)
 {
+  // In the clear ("--nossl"), the default address is taken as it is written.
+  SSLswitch::SwitchOff();
   ServerComm::MremoteServerPort = "";
   PConnection::SetIsConnectedToInternetFn([] { return false; });
   EXPECT_STREQ(ServerComm::GetServerPort(), ServerComm::MdefaultServerPort);
@@ -562,6 +580,7 @@ TEST(ServiceAddressTest, AddressIsTheSettingUnlessFoundOverVerifiedTLS)
   EXPECT_STREQ(ServerComm::GetServerPort(), "server.veskagent.com:80");
   EXPECT_EQ(site.requestCount(), 0u);
   EXPECT_STREQ(ServerComm::GetRemoteURLprefix(), "http://server.veskagent.com:80");
+  SSLswitch::SwitchOn();
   ServerComm::MpublicSitePort = publicSite;
   ServerComm::MremoteServerPort = "";
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Each test of the service requests talks to a stand-in of its own, with the class-wide state of
-// ServerComm (address, proxy, kept-alive connection, TLS switch) set back around it.
+// ServerComm (address, proxy, kept-alive connection, TLS switch) set back around it. The stand-in
+// speaks plain HTTP unless the options ask for TLS, so TLS is switched off, as "--nossl" does, and
+// switched on again afterwards, as the library starts.
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
@@ -20,15 +22,19 @@ protected:
   {
     socket_t::connect_delay_unit_ms = 0;
     resetServerComm();
+    SSLswitch::SwitchOff();
     ServerComm::OverrideRemoteServerPort(service.address().c_str());
   }
 
-  void TearDown() override { resetServerComm(); }
+  void TearDown() override
+  {
+    resetServerComm();
+    SSLswitch::SwitchOn();
+  }
 
   static void resetServerComm()
   {
     ServerComm::ShutdownKeepAliveConnection();
-    SSLswitch::SwitchOff();
     SSLswitch::MtrustedCertificates.clear();
     ServerComm::SetProxy("", false);
     ServerComm::MremoteServerPort = "";

@@ -3,13 +3,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The characters that mkostemp puts in place of "XXXXXX".
+constexpr size_t kTemporarySuffixLength = 6;
 
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor
@@ -266,8 +271,33 @@ RegistryResult RegistryHive::setAside(std::string const& problem)
   return {RegistryStatus::CorruptFile, message};
 }
 
+void RegistryHive::removeStaleTemporaries() const
+{
+  std::string const folder = folderOf(m_path);
+  std::string const prefix = "." + m_path.substr(m_path.rfind('/') + 1) + ".";
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing)
+    return;
+  int const folderFd = ::dirfd(listing);
+  while (dirent* entry = ::readdir(listing)) {
+    std::string_view const name(entry->d_name);
+    if (name.size() != prefix.size() + kTemporarySuffixLength || !name.starts_with(prefix))
+      continue;
+    std::string_view const suffix = name.substr(prefix.size());
+    if (suffix.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789") != std::string_view::npos)
+      continue;
+    struct stat info;
+    if (::fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+      ::unlinkat(folderFd, entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
 RegistryResult RegistryHive::write(Snapshot& snapshot) const
 {
+  // Only a writer holding the lock makes a temporary file, and it removes it again: one found now was
+  // left by a writer that was killed.
+  removeStaleTemporaries();
   std::string folder = folderOf(m_path);
   std::string temporary = folder + "/." + m_path.substr(m_path.rfind('/') + 1) + ".XXXXXX";
   FileDescriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));

@@ -13,7 +13,8 @@
 // One registry file and the root keys it holds. Readers get a consistent snapshot without a lock (the
 // file is only ever replaced whole, by rename). A change is a read-modify-write under an exclusive
 // flock on "<file>.lock": the file is read afresh under the lock, so no change of another process is
-// lost, and written to a temporary file in the same folder, synced and renamed over the old one.
+// lost, and written to a temporary file in the same folder, synced and renamed over the old one; the
+// temporary files of writers killed before their rename are removed at the next write.
 // A file that cannot be read as a registry is renamed to "<file>.corrupt-<time>" and reported.
 class RegistryHive
 {
@@ -52,6 +53,8 @@ private:
   LoadOutcome load(Snapshot& out, std::string& problem, RegistryResult& failure) const;
   RegistryResult lock(int& lockFd) const;
   RegistryResult setAside(std::string const& problem);
+  // Removes the temporary files of earlier writes that were killed before their rename (under the lock).
+  void removeStaleTemporaries() const;
   RegistryResult write(Snapshot& snapshot) const;
   void remember(Snapshot const& snapshot);
 

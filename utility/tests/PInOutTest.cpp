@@ -535,6 +535,51 @@ TEST_F(PInOutTest, ProgressIsReportedWhileReading)
   EXPECT_EQ(done, 0u);
 }
 
+TEST_F(PInOutTest, FirstProgressReportComesAtOnceOnAFreshlyBootedMachine)
+{
+  written([](PInOut& out) {
+    for (int32_t i = 0; i < 5; ++i)
+      out.write("n", i);
+  });
+  static std::vector<uint32_t> reportedLines;
+  reportedLines.clear();
+  XProgressInfo info;
+  XProgressReporter reporter(
+      [](void const* argument) {
+        uint32_t done = 0;
+        uint32_t total = 0;
+        static_cast<XProgressInfo const*>(argument)->getRatio(done, total);
+        reportedLines.push_back(done);
+      },
+      &info);
+  reporter.setInterval(60 * 1000);
+  struct ClockGuard
+  {
+    ~ClockGuard() { PMicroTime::ClearClockOverride(); }
+  } restoreClock;
+  // The monotonic clock of a machine up for half a second.
+  PMicroTime::SetClockOverride(500 * 1000);
+
+  auto readAll = [&](PInOut& in) {
+    ASSERT_TRUE(in.openForRead(path.c_str()));
+    while (in.readLine() == PInOut::kOK)
+      ;
+  };
+  PInOut in;
+  in.reportProgressTo(&reporter);
+  readAll(in);
+  EXPECT_EQ(reportedLines, std::vector<uint32_t>{0});
+
+  // A second reading with the same stream reports its start at once too; after the interval, again.
+  reportedLines.clear();
+  ASSERT_TRUE(in.openForRead(path.c_str()));
+  EXPECT_EQ(reportedLines, std::vector<uint32_t>{0});
+  PMicroTime::SetClockOverride(500 * 1000 + 60 * 1000 * 1000);
+  while (in.readLine() == PInOut::kOK)
+    ;
+  EXPECT_EQ(reportedLines, (std::vector<uint32_t>{0, 3}));
+}
+
 TEST_F(PInOutTest, CommentLineTurnsKeyLinesIntoComments)
 {
   struct Case

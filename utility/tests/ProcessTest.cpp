@@ -5,13 +5,12 @@
 #include "utility/XProgress.h"
 #include "utility/XRandom.h"
 
+#include "tests/support/NamedPipe.h"
 #include "tests/support/TestFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,52 +34,6 @@ std::string bytesOf(Buffer const& buffer)
 {
   return std::string(buffer.getConst(), buffer.getCapacity());
 }
-
-// A named pipe that a started program writes to: reading it waits for the program itself, not
-// for a guessed time.
-class Pipe
-{
-public:
-  explicit Pipe(std::string const& path) : path(path)
-  {
-    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-    reopen();
-  }
-  ~Pipe() { close(descriptor); }
-
-  // Everything the next writer writes until it closes its end.
-  std::string readAll()
-  {
-    std::string text;
-    for (;;)
-    {
-      struct pollfd wait = {descriptor, POLLIN, 0};
-      if (poll(&wait, 1, 60000) <= 0)
-        return text + "(no writer)";
-      char block[512];
-      ssize_t const got = read(descriptor, block, sizeof block);
-      if (got <= 0)
-        break;
-      text.append(block, size_t(got));
-    }
-    reopen();
-    return text;
-  }
-
-  std::string const path;
-
-private:
-  // A read end opened before the writer exists; poll reports its data or its end as they happen
-  // (and, on a fresh read end, nothing before a writer has come).
-  void reopen()
-  {
-    if (descriptor >= 0)
-      close(descriptor);
-    descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  }
-
-  int descriptor = -1;
-};
 
 // A folder of stand-in desktop programs that goes first in PATH for one test.
 class FakeDesktop
@@ -168,7 +121,7 @@ TEST(XProcessTest, RunsProgramsWithArgumentsUntouchedByAnyShell)
 TEST(XProcessTest, StartsProgramsFromCommandLinesWithoutWaiting)
 {
   std::string const folder = TestFolder::make("start");
-  Pipe pipe(folder + "/pipe");
+  NamedPipe pipe(folder + "/pipe");
   std::string const line =
     "/bin/sh -c 'printf \"[%s]\" \"$@\" > \"$0\"' '" + pipe.path + "' \"two words\" 'it\"s' back\\ slash";
   int32_t const child = XProcess::StartCommandLine(line.c_str());
@@ -198,7 +151,7 @@ TEST(XProcessTest, WritesTheProcessIdFile)
 TEST(XProcessTest, OpensDataContentWithTheDesktopsProgram)
 {
   FakeDesktop desktop;
-  Pipe opened(desktop.folder + "/opened");
+  NamedPipe opened(desktop.folder + "/opened");
   desktop.addProgram("xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
 
   unsigned char const png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0xFF};
@@ -235,7 +188,7 @@ TEST(XProcessTest, OpensDataContentWithTheDesktopsProgram)
 TEST(XProcessTest, OpensFilesWithTheirProgramOrLetsTheUserChoose)
 {
   FakeDesktop desktop;
-  Pipe opened(desktop.folder + "/opened");
+  NamedPipe opened(desktop.folder + "/opened");
   desktop.addProgram("xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
   std::string const file = desktop.folder + "/notes.txt";
   TestFolder::writeFile(file, "notes");
@@ -256,6 +209,72 @@ TEST(XProcessTest, OpensFilesWithTheirProgramOrLetsTheUserChoose)
   desktop.hideTheSystemsPrograms();
   desktop.removeProgram("xdg-open");
   EXPECT_EQ(messageOf(XProcess::ExecuteFile, file.c_str()), "ERROR OPENING FILE:\"" + file + "\"");
+}
+
+TEST(XProcessTest, FilesThatWouldRunAreNeverOpened)
+{
+  FakeDesktop desktop;
+  NamedPipe opened(desktop.folder + "/opened");
+  desktop.addProgram("xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
+  desktop.addProgram("xdg-mime", "case \"$2\" in filetype) echo text/plain;; default) echo editor.desktop;; esac\n");
+  std::string const folder = TestFolder::make("downloads");
+  auto file = [&](std::string const& name, std::string const& content, mode_t mode = 0600) {
+    std::string const path = folder + "/" + name;
+    TestFolder::writeFile(path, content);
+    chmod(path.c_str(), mode);
+    return path;
+  };
+  std::string const launcher = "[Desktop Entry]\nType=Application\nExec=sh -c 'touch owned'\n";
+  std::string const runnable[] = {
+    file("invoice.desktop", launcher),
+    file("Invoice.DESKTOP", "anything"),
+    file("invoice.pdf", "# saved by the service\n\n" + launcher),
+    file("setup.sh", "echo hi\n"),
+    file("notes.txt", "echo hi\n", 0700),
+    file("report.doc", "#!/bin/sh\necho hi\n"),
+    file("viewer", std::string("\x7f" "ELF\x02\x01\x01", 7)),
+    file("tool.dat", "MZ\x90"),
+  };
+  std::string const shownLink = folder + "/shown.txt";
+  ASSERT_EQ(symlink((folder + "/invoice.desktop").c_str(), shownLink.c_str()), 0);
+  for (std::string const& path : runnable) {
+    EXPECT_TRUE(XProcess::IsRunnable(path.c_str())) << path;
+    EXPECT_THAT(messageOf(XProcess::ExecuteFile, path.c_str()), ::testing::StartsWith("Refused to open \"" + path + "\""));
+  }
+  EXPECT_TRUE(XProcess::IsRunnable(shownLink.c_str()));
+  EXPECT_THROW(XProcess::ExecuteFile(shownLink.c_str()), XException);
+
+  // Downloaded data that would run is refused before anything is written.
+  Buffer encoded;
+  Buffer program;
+  program.copyString("\x7f" "ELF program");
+  program.copyToBase64(encoded, 76);
+  struct Download
+  {
+    char const* content;
+    char const* type;
+    char const* extension;
+  } const downloads[] = {
+    {launcher.c_str(), "text/plain", "desktop"},
+    {"echo hi", "text/plain", "SH"},
+    {"#!/bin/sh\necho hi", "text/plain", "txt"},
+    {launcher.c_str(), "text/html", "html"},
+    {encoded.getConst(), "application/octet-stream", "pdf"},
+    {"aGVsbG8=", "application/octet-stream", "a.desktop"},
+  };
+  for (Download const& download : downloads) {
+    SCOPED_TRACE(download.extension);
+    EXPECT_THROW(XProcess::OpenDataContent(download.content, download.type, download.extension), XException);
+  }
+
+  // Documents still open; the opener has seen nothing before them.
+  std::string const document = file("letter.pdf", "%PDF-1.4\n");
+  EXPECT_FALSE(XProcess::IsRunnable(document.c_str()));
+  EXPECT_FALSE(XProcess::IsRunnable(folder.c_str()));
+  XProcess::ExecuteFile(document.c_str());
+  EXPECT_EQ(opened.readAll(), document);
+  XString const shown = XProcess::OpenDataContent("Dear member,\n", "text/plain", "txt");
+  EXPECT_EQ(opened.readAll(), shown.getConst());
 }
 
 TEST(XProgressTest, ComputesThePercentageDone)

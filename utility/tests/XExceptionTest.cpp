@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <string>
 
@@ -67,20 +68,38 @@ TEST(XMemoryException, FailedAllocationThrowsItOnceInstalled)
 {
   std::new_handler const previous = std::get_new_handler();
   XMemoryException::ThrowExceptionsOnLowMemory();
-  bool caught = false;
-  try
-  {
-    // More than any process can get.
+  // What operator new does when it finds no memory: it calls the installed handler.
+  auto failedAllocation = [] {
+    std::new_handler const handler = std::get_new_handler();
+    ASSERT_NE(handler, nullptr);
+    handler();
+  };
+  // A real allocation of more than any process can get; AddressSanitizer's allocator stops the program
+  // instead of calling the handler, so the sanitized build only calls it as operator new would.
+#ifndef __SANITIZE_ADDRESS__
+  auto hugeAllocation = [] {
     void* p = ::operator new(size_t(1) << 62);
     ::operator delete(p);
-  }
-  catch (XException& e)
+  };
+  std::function<void()> const ways[] = {failedAllocation, hugeAllocation};
+#else
+  std::function<void()> const ways[] = {failedAllocation};
+#endif
+  for (auto const& allocate : ways)
   {
-    caught = dynamic_cast<XMemoryException*>(&e) != nullptr;
-    EXPECT_EQ(e.what(), kLowMemoryText);
+    bool caught = false;
+    try
+    {
+      allocate();
+    }
+    catch (XException& e)
+    {
+      caught = dynamic_cast<XMemoryException*>(&e) != nullptr;
+      EXPECT_EQ(e.what(), kLowMemoryText);
+    }
+    EXPECT_TRUE(caught);
   }
   std::set_new_handler(previous);
-  EXPECT_TRUE(caught);
 }
 
 TEST(XDeletable, FlagIsFalseOnALiveObjectAndCopied)

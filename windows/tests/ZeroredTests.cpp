@@ -104,12 +104,19 @@ TEST_F(ZeroredWindows, WaitForDemiseOf)
 {
   EXPECT_TRUE(ZeroredW32::WaitForDemiseOf("NobodyHoldsThis", ZeroredW32::kInfinite));
 
-  HelperProcess migration({"guard-hold", "Migration"});
+  // The migration program holds its guard by the name both sides use.
+  HelperProcess migration({"guard-hold", "DavaruDuz"});
   ASSERT_EQ(migration.readLine(), "taken");
-  EXPECT_FALSE(ZeroredW32::WaitForDemiseOf(guardOf("Migration").c_str(), 100));
+  EXPECT_FALSE(ZeroredW32::WaitForDemiseOf("DavaruDuz", 100));
   migration.closeInput();
-  EXPECT_TRUE(ZeroredW32::WaitForDemiseOf(guardOf("Migration").c_str(), ZeroredW32::kInfinite));
+  EXPECT_TRUE(ZeroredW32::WaitForDemiseOf("DavaruDuz", ZeroredW32::kInfinite));
   EXPECT_EQ(migration.wait(), 0);
+  // Taken by a copy that then crashed: gone as well.
+  HelperProcess crashing({"guard-hold", "DavaruDuz"});
+  ASSERT_EQ(crashing.readLine(), "taken");
+  EXPECT_FALSE(ZeroredW32::WaitForDemiseOf("DavaruDuz", 0));
+  crashing.kill();
+  EXPECT_TRUE(ZeroredW32::WaitForDemiseOf("DavaruDuz", ZeroredW32::kInfinite));
 }
 
 TEST_F(ZeroredWindows, FindWindowByTheBeginningOfItsTitle)

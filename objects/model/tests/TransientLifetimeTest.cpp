@@ -1,7 +1,9 @@
 // Objects in memory: a tree that nobody holds any longer is freed whole, whatever made it (values
 // set by path, clones, imports, collections, collectors), while an object still held outlives
 // the parts of its tree that go.
+#include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartCollector.h"
+#include "objects/model/SmartConstructionHold.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/tests/OrvickTestClasses.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
@@ -12,6 +14,30 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// A class whose constructor builds its own values and children.
+class SelfBuiltRecord : public SmartObject
+{
+  SMART_CLASS(SelfBuiltRecord, SmartObject)
+
+public:
+  explicit SelfBuiltRecord(char const* note);
+};
+
+SelfBuiltRecord::SelfBuiltRecord(char const* note) : SelfBuiltRecord()
+{
+  SmartConstructionHold const hold(this);
+  xcptref<SelfBuiltRecord>::WriteAccess const self(this);
+  setValue("note", note);
+  addChild("child", xcptref<SmartObject>(new SmartObject()));
+}
+
+bool SelfBuiltRecord::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+SMART_REGISTER_CLASS(SelfBuiltRecord)
 
 namespace {
 
@@ -151,4 +177,18 @@ TEST(TransientLifetimeTest, ANamedObjectAndItsMemberGoTogether)
   weak_ref<object> const child(parent->getChildWithName("child").getHandle());
   EXPECT_TRUE(modify(parent)->deleteChild(xcptref<SmartObject>(child.lock().get_handle())));
   EXPECT_FALSE(child.lock());
+}
+
+// The references that a constructor takes to its own object (for its child set, its values and
+// its own access) would free it half-built; under a hold they leave it to its maker, whose
+// reference is then the only one.
+TEST(TransientLifetimeTest, AConstructorBuildsItsOwnChildrenUnderAHold)
+{
+  xcptref<SmartObject> record(new SelfBuiltRecord("hello"));
+  EXPECT_EQ(record->getXString("note"), "hello");
+  EXPECT_EQ(record->getChildWithName("child")->getParent(1), record);
+  Watched const watched(record);
+  EXPECT_GT(watched.size(), 3u);
+  record = nullptr;
+  EXPECT_EQ(watched.alive(), 0u);
 }

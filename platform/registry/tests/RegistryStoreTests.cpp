@@ -89,6 +89,39 @@ TEST_F(RegistryStoreFixture, FilesAreReplacedWholeWithTheirModesAndNoLeftovers)
   EXPECT_EQ(info.st_mode & 0777, 0700u);
 }
 
+TEST_F(RegistryStoreFixture, TemporaryFilesOfKilledWritesGoAtTheNextWrite)
+{
+  ASSERT_TRUE(store.createKey(kCU, "A"));
+  ASSERT_TRUE(store.createKey(kLM, "A"));
+  std::string const own = folder + "/config/Vesk";
+  // What writers killed between making their temporary file and renaming it leave behind, and files
+  // that only look alike.
+  for (char const* stale : {".registry.Ab3xYz", ".registry.000000", ".registry.QQQQQQ"})
+    TestFolder::writeFile(own + "/" + stale, std::string(204 * 1024, 'x'));
+  std::vector<std::string> const others = {".registry.Ab3xY", ".registry.Ab3xYz9", ".registry.Ab-xYz", ".other.Ab3xYz",
+                                           "registry.corrupt-20240101-120000", "registry.Ab3xYz"};
+  for (std::string const& other : others)
+    TestFolder::writeFile(own + "/" + other, "keep");
+  std::filesystem::create_directory(own + "/.registry.Folder");
+
+  // A read takes no lock and removes nothing.
+  RegistryValue value;
+  EXPECT_FALSE(store.getValue(kCU, "A", "v", value));
+  EXPECT_TRUE(std::filesystem::exists(own + "/.registry.Ab3xYz"));
+
+  ASSERT_TRUE(store.setValue(kCU, "A", "v", RegistryValue::number(1)));
+  std::vector<std::string> expected = others;
+  expected.insert(expected.end(), {".registry.Folder", "registry", "registry.lock"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(filesIn(own), expected);
+  // The other file's temporaries are its own writers' business.
+  TestFolder::writeFile(folder + "/machine/.registry.Ab3xYz", "x");
+  ASSERT_TRUE(store.createKey(kCU, "B"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "/machine/.registry.Ab3xYz"));
+  ASSERT_TRUE(store.createKey(kLM, "B"));
+  EXPECT_FALSE(std::filesystem::exists(folder + "/machine/.registry.Ab3xYz"));
+}
+
 TEST_F(RegistryStoreFixture, NamesIgnoreCaseAndKeepTheCaseFirstWritten)
 {
   ASSERT_TRUE(store.createKey(kCU, "Software\\Vesk"));

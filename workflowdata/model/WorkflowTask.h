@@ -1,0 +1,280 @@
+#pragma once
+// WorkflowTask: one task of a workflow project. Its name, description, creation and due dates,
+// priority, revision, status and viewed status are fields; everything else it carries (assignee,
+// transfer target, dependencies, actions, progress notes, parent task, sharing marks, local
+// flags, estimates) is a named child or value of the object.
+//
+// A task normally lies in its project's "Tasks" collection under its identifier text
+// (GetTaskID), so that the project is its grandparent. A task fetched by itself lies outside its
+// project and carries a child "ProjectSummary" that stands in for it.
+//
+// Flags such as "Modified" and "NewIDrequired" are values present only while true.
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartString.h"
+#include "utility/XString.h"
+#include "workflowdata/model/ProgressNote.h"
+
+#include <cstdint>
+
+class Assignee;
+class GOODSinOut;
+class PTime;
+class XString2XStringMap;
+
+class WorkflowTask : public SmartObject
+{
+  SMART_CLASS(WorkflowTask, SmartObject)
+
+public:
+  // The status byte: bits 0 to 2 the status proper, bit 3 the critical-error flag. The flagged
+  // values 9, 12, 13 and 14 have no name and read as "Critical Error"; 7 is not used.
+  enum Status : uint8_t
+  {
+    kAssigned = 0,
+    kAvailable = 1,
+    kClosed = 2,
+    kSuspended = 3,
+    kWaitingOnDependency = 4,
+    kWaitingOnFormSubmission = 5,
+    kReactivated = 6,
+    kCriticalError = 8,
+    kCriticalErrorAndClosed = 10,
+    kCriticalErrorAndSuspended = 11,
+  };
+  enum ViewedStatus : uint8_t
+  {
+    kNotViewed = 0,
+    kOpened = 1,
+    kViewed = 2,
+  };
+  // Classes of priority values: below 1.0 (or not a number), then each whole unit up to 4.0,
+  // then 4.0 and above. Smaller is more urgent.
+  enum Priority : uint8_t
+  {
+    kTop = 0,
+    kHigh = 1,
+    kNormal = 2,
+    kLow = 3,
+    kBottom = 4,
+  };
+  // How a due-date change of a task or project is carried to the other side.
+  enum DateChange : uint8_t
+  {
+    kDoNotChange = 0,
+    kSetToSameDate = 1,
+    kAdjustBySameAmount = 2,
+    kCancel = 3, // the member cancelled the question; treated as kDoNotChange
+    kCancelDateChange = 3,
+  };
+
+  // Field names.
+  static char const* const kTaskName;
+  static char const* const kDescription;
+  static char const* const kDueDate;
+  static char const* const kPriority;
+  static char const* const kStatus;
+  static char const* const kViewedStatus;
+  // Names of the task's children and values.
+  static char const* const kAssignee;
+  static char const* const kTransferAssignee;
+  static char const* const kActions;
+  static char const* const kNotes;
+  static char const* const kDependencies;
+  static char const* const kParent;
+  static char const* const kProjectSummary;
+  static char const* const kShared;
+  static char const* const kSharedIndex;
+  static char const* const kShowShared;
+  static char const* const kModified;
+  static char const* const kNewIDrequired;
+  static char const* const kEstimatedTimeInHours;
+  static char const* const kEstimatedDollarCost;
+  static char const* const kStatusChanged;
+  static char const* const kDueDaysAfter;
+  static char const* const kReactivateTask;
+  static char const* const kToDelete;
+  static char const* const kRights;
+  static char const* const kAssignedFullName;
+  static char const* const kAssignerFullName;
+  static char const* const kTransferFullName;
+  static char const* const kSecondsUntil;
+  static char const* const kNewDueDate;
+  static char const* const kPriorityChanged;
+  // The beginning of the name of a task added to an existing project.
+  static char const* const kNewTask;
+  static char const* const kCloseOnClaim;
+  static char const* const kContacts;
+  static char const* const kNotifications;
+  static char const* const kPreviousAssignee;
+  // Tokens.
+  static char const* const kAssignedToToken;
+  static char const* const kAssignedToContactIDToken;
+  static char const* const kAssignedToFirstNameToken;
+  static char const* const kAssignedToLastNameToken;
+  static char const* const kAssignerToken;
+  static char const* const kFormLinkToken;
+  // The workflow centre's answer when another member changed the task, and the question whether
+  // to overwrite that change.
+  static char const* const kTaskModified;
+  static char const* const kTaskModifiedDes;
+
+  static uint8_t kIdLength;
+  static double kPriorityDefault;
+  // The scrambler key of the form-link token, and the setting through which it is read (the
+  // workflow centre must read tokens with the same key).
+  static constexpr uint8_t kGunkIndex = 73;
+  static uint8_t MgunkIndex;
+
+  // The identifier padded with zeros to nine digits.
+  static XString GetTaskID(uint32_t id);
+  // The display text of a status byte: the table's text for 0 to 6 and 10, "Critical Error" for
+  // every other value.
+  static XString GetStatusString(Status status);
+  // The status 0 to 6 whose display text equals text exactly; XException "Unrecognized status
+  // "text"." for any other text.
+  static Status GetFromStatusString(char const* text);
+  // "Top" to "Bottom" for 0 to 4, empty for any other value.
+  static char const* GetPriorityString(uint8_t priority);
+  static XString GetPriorityXString(uint8_t priority);
+  static Priority GetPriorityEnum(double value);
+  // Declares the labels of the field "ViewedStatus" (the task summaries share them).
+  static void WriteViewedStatusEnum(GOODSinOut& out);
+  // Callbacks of a walk over a collection of tasks: add the task's estimated hours (only of a
+  // task whose status byte is exactly kClosed, for the completed hours) to the double that
+  // total points at.
+  static void SumEstimatedHours(char const* name, xcptref<SmartObject> task, void const* total);
+  static void SumCompletedHours(char const* name, xcptref<SmartObject> task, void const* total);
+
+  double getPriority() const { return priority; }
+  void setPriority(double value) { priority = value; }
+  // The middle of the class: its value plus 0.5.
+  void setPriority(Priority priorityClass);
+  Priority getPriorityEnum() const { return GetPriorityEnum(priority); }
+
+  // The status proper, without the critical-error flag.
+  uint8_t getStatus() const { return status & 7; }
+  // Takes status into the low bits and keeps the flag.
+  void setStatus(uint8_t newStatus);
+  bool hasStatus(Status wanted) const { return getStatus() == wanted; }
+  bool isClosed() const { return hasStatus(kClosed); }
+  bool isSuspended() const { return hasStatus(kSuspended); }
+  bool isSuspendedWithoutErrors() const { return isSuspended() && !hasCriticalError(); }
+  bool hasCriticalError() const { return (status & kCriticalError) != 0; }
+  // Sets or clears the critical-error flag; the status stays.
+  void setCriticalError(bool flag);
+
+  ViewedStatus getViewedStatus() const { return static_cast<ViewedStatus>(viewedStatus); }
+  void setViewedStatus(ViewedStatus viewed) { viewedStatus = viewed; }
+
+  uint32_t getRevision() const { return revision; }
+  void setRevision(uint32_t value) { revision = value; }
+  // Wraps at 2^32.
+  void incrementRevision() { ++revision; }
+
+  // Empty when the task has no text.
+  XString getTaskName() const;
+  XString getDescription() const;
+  // Writes the text in place, so every record that shares it sees it; null drops the text.
+  void setTaskName(char const* name);
+  void setDescription(char const* text);
+  // Points other at this task's text.
+  void shareTaskName(SmartString& other) const { other = taskName; }
+  void shareDescription(SmartString& other) const { other = description; }
+  // The task gives up its text; the other holders keep it.
+  void releaseTaskName() { taskName.clear(); }
+  void releaseDescription() { description.clear(); }
+
+  bool hasBeenModified() const;
+  void markAsModified(bool modified);
+  bool isNewIDrequired() const;
+  void setNewIDrequired(bool required);
+  double getTimeInHours() const;
+  double getDollarCost() const;
+  // 0.0 deletes the value.
+  void setTimeInHours(double hours);
+  void setDollarCost(double cost);
+
+  // "ProjectName" is read from the grandparent (the project), true even without one; every
+  // other path is the plain lookup.
+  using SmartObject::get;
+  bool get(char const* path, SmartData& value) const override;
+  // The task as the workflow centre receives it: an assignee that resolves to an individual is
+  // written as a plain individual assignee without contact details.
+  void exportTo(XString& text) const;
+
+  // The project: the child "ProjectSummary", else the grandparent, else null.
+  xcptref<SmartObject> getProject() const;
+  // Whether this copy may overwrite other: true for a null other or an equal revision; with
+  // different revisions, false unless tolerateUnmodified and this copy is not marked modified.
+  bool canUpdateWithoutConflict(xcptref<SmartObject> other, bool tolerateUnmodified) const;
+
+  // Assignment. A null assignee deletes the child "Assignee".
+  void assignTo(xcptref<Assignee> assignee);
+  // An IndividualAssignee of the member, with "ContactID" and "ContactName" when not empty.
+  void assignToIndividual(char const* member, char const* contactID, char const* contactName);
+  void assignToNone();
+  // The assignee's text, resolved through the task's project when asked; empty without one.
+  XString getAssignedTo(bool throughProject) const;
+  // Whether the assignee is (or resolves to) an individual; for a contact assignee, or one
+  // chosen through a contact, the contact's identifier and name go into the texts given.
+  bool isAssignedToAnIndividual(XString* contactID, XString* contactName,
+                                XString2XStringMap* visited) const;
+
+  // Actions.
+  xcptref<SmartObject> getActions() const;
+  xcptref<SmartObject> getActionsNoFail();
+  uint32_t getNumActions() const;
+  bool hasActions() const;
+  // The first action of that type, and of that start time unless start is negative.
+  xcptref<SmartObject> getActionOfType(uint8_t type, int start) const;
+  bool hasActionsWithStartType(uint8_t start) const;
+  // Links a deep copy of each action of that start time into target, under its name.
+  void getActionsWithStartType(xcptref<SmartObject> target, uint8_t start) const;
+  bool hasDblClickActions() const;
+  void getDblClickActions(xcptref<SmartObject> target) const;
+
+  // Progress notes, named by the local date and time of their adding.
+  xcptref<SmartObject> getNotes() const;
+  xcptref<SmartObject> getNotesNoFail();
+  uint32_t getNumNotes() const;
+  void addNote(xcptref<SmartObject> note);
+  // A note of this task (time spent in minutes; a zero date means now), added and returned.
+  xcptref<ProgressNote> addNote(ProgressNote::Action action, PTime const& date, char const* comments,
+                                double timeSpent, char const* addedBy);
+  // Links every note into target as well, under its own name.
+  void addNotesTo(xcptref<SmartObject> target) const;
+  xcptref<ProgressNote> getMostRecentNoteWithComments() const;
+  bool hasProgressNoteComments() const;
+  bool wasLastNoteOfCategory(ProgressNote::Action action) const;
+  // Has no effect.
+  void setNotes(char const* notes);
+
+  // Replaces the map's tokens in the name and description (and in the actions when asked);
+  // true when anything changed.
+  bool expandTokensInTask(XString2XStringMap const& tokens, bool withActions);
+  void getTokenList(XString2XStringMap& tokens) const;
+  // The form-link token: the assigned-to text, the task's and the project's object names joined
+  // with "~", scrambled, in Base64 on one line with "/" made "-". It locates the task's form for
+  // the workflow centre; it is no proof of who submits the form. Empty for a null project.
+  XString getGunk(xcptref<SmartObject> project) const;
+  // The full and the short address of the task's form; empty for a null project.
+  XString getFormURL(char const* unused, xcptref<SmartObject> project) const;
+  XString getFormShortURL(xcptref<SmartObject> project) const;
+
+private:
+  // The child "Assignee" when it is an assignee.
+  xcptref<Assignee> getAssigneeObject() const;
+  // The child of that name, made when missing.
+  xcptref<SmartObject> getCollectionNoFail(char const* name);
+  uint32_t countChildrenOf(char const* name) const;
+  void setFlag(char const* name, bool on);
+
+  uint32_t creationDate = 0;
+  SmartString description;
+  uint32_t dueDate = 0;
+  double priority = kPriorityDefault;
+  uint32_t revision = 0;
+  uint8_t status = kAvailable;
+  SmartString taskName;
+  uint8_t viewedStatus = kNotViewed;
+};
