@@ -10,12 +10,14 @@ QPageSize::PageSizeId QtPrinter::GetBestPageSize(unsigned long width, unsigned l
   double const w = double(width) / double(horizontalDpi) * 25.4;
   double const h = double(height) / double(verticalDpi) * 25.4;
   double const area = w * h;
+  // The B series of this table is Japan's (B0 is 1030 by 1456 mm), which Qt names JIS.
   static QPageSize::PageSizeId const table[] = {
-    QPageSize::A0,     QPageSize::A1,      QPageSize::A2,     QPageSize::A3,     QPageSize::A4,    QPageSize::A5,
-    QPageSize::A6,     QPageSize::A7,      QPageSize::A8,     QPageSize::A9,     QPageSize::B0,    QPageSize::B1,
-    QPageSize::B10,    QPageSize::B2,      QPageSize::B3,     QPageSize::B4,     QPageSize::B5,    QPageSize::B6,
-    QPageSize::B7,     QPageSize::B8,      QPageSize::B9,     QPageSize::C5E,    QPageSize::Comm10E, QPageSize::DLE,
-    QPageSize::Executive, QPageSize::Folio, QPageSize::Ledger, QPageSize::Legal, QPageSize::Letter, QPageSize::Tabloid};
+    QPageSize::A0,        QPageSize::A1,     QPageSize::A2,      QPageSize::A3,     QPageSize::A4,
+    QPageSize::A5,        QPageSize::A6,     QPageSize::A7,      QPageSize::A8,     QPageSize::A9,
+    QPageSize::JisB0,     QPageSize::JisB1,  QPageSize::JisB10,  QPageSize::JisB2,  QPageSize::JisB3,
+    QPageSize::JisB4,     QPageSize::JisB5,  QPageSize::JisB6,   QPageSize::JisB7,  QPageSize::JisB8,
+    QPageSize::JisB9,     QPageSize::C5E,    QPageSize::Comm10E, QPageSize::DLE,    QPageSize::Executive,
+    QPageSize::Folio,     QPageSize::Ledger, QPageSize::Legal,   QPageSize::Letter, QPageSize::Tabloid};
   // Rounding of the millimetre conversion only: a US Letter scan is exactly Letter.
   constexpr double kSlack = 0.005;
   QPageSize::PageSizeId best = QPageSize::Custom;

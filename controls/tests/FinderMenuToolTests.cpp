@@ -256,9 +256,11 @@ TEST(QtPrinter, ThePaperTable)
     {2550, 4200, 300, 300, QPageSize::Legal, "8.5 by 14 inches"},
     {2790, 2160, 254, 254, QPageSize::Ledger, "landscape: Tabloid has the same area and comes later"},
     {1240, 1748, 300, 300, QPageSize::A6, "105 by 148 mm"},
-    {100, 100, 300, 300, QPageSize::B10, "small: the smallest that holds it"},
-    {11820, 100, 300, 300, QPageSize::Custom, "wider than B0"},
-    {100, 16800, 300, 300, QPageSize::Custom, "taller than B0"},
+    {100, 100, 300, 300, QPageSize::JisB10, "small: the smallest that holds it (B10, 32 by 45 mm)"},
+    {2149, 3035, 300, 300, QPageSize::JisB5, "181.95 by 256.96 mm: B5, 182 by 257 mm"},
+    {12150, 100, 300, 300, QPageSize::JisB0, "1028.7 mm wide: B0, 1030 by 1456 mm"},
+    {12200, 100, 300, 300, QPageSize::Custom, "wider than B0"},
+    {100, 17250, 300, 300, QPageSize::Custom, "taller than B0"},
     {100, 100, 0, 300, QPageSize::Custom, "no resolution"},
   };
   for (Case const& c : cases)
