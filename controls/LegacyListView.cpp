@@ -31,7 +31,7 @@ LegacyListView::LegacyListView(QWidget* parent, char const* name)
   setItemDelegate(new LegacyItemDelegate(this));
   setRootIsDecorated(false);
   setIndentation(20);
-  setUniformRowHeights(false);
+  setUniformRowHeights(true);
   setVerticalScrollMode(ScrollPerPixel);
   setHorizontalScrollMode(ScrollPerPixel);
   setEditTriggers(NoEditTriggers);
@@ -196,6 +196,38 @@ void LegacyListView::geometryChanged()
     return;
   m_geometryDirty = true;
   triggerUpdate();
+}
+
+int LegacyListView::standardHeight() const
+{
+  if (m_standardHeight == 0) {
+    int const height = QFontMetrics(font()).height() + 2 * m_itemMargin;
+    m_standardHeight = height + height % 2;
+  }
+  return m_standardHeight;
+}
+
+void LegacyListView::heightsVary()
+{
+  if (!m_uniformHeights)
+    return;
+  m_uniformHeights = false;
+  setUniformRowHeights(false);
+  // Laid out again later: this may run while the view lays out or paints its rows.
+  m_geometryDirty = true;
+  triggerUpdate();
+}
+
+void LegacyListView::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::FontChange) {
+    m_standardHeight = 0;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+      if (LegacyListViewItem* item = legacy(*it))
+        item->m_configured = false;
+    geometryChanged();
+  }
+  QTreeWidget::changeEvent(event);
 }
 
 void LegacyListView::flushPending()
@@ -386,6 +418,25 @@ LegacyListViewItem* LegacyListView::firstChild() const
 {
   enforceSortOrder(invisibleRootItem());
   return LegacyListViewItem::childAt(invisibleRootItem(), 0);
+}
+
+LegacyListViewItem* LegacyListView::lastRow() const
+{
+  // The last shown item of the last shown branch, open branches only.
+  QTreeWidgetItem* node = invisibleRootItem();
+  LegacyListViewItem* last = nullptr;
+  for (;;) {
+    LegacyListViewItem* found = nullptr;
+    for (int i = node->childCount() - 1; i >= 0 && !found; --i)
+      if (LegacyListViewItem* child = LegacyListViewItem::childAt(node, i); child && child->isVisible())
+        found = child;
+    if (!found)
+      return last;
+    last = found;
+    if (!found->isOpen())
+      return last;
+    node = found;
+  }
 }
 
 LegacyListViewItem* LegacyListView::lastItem() const
@@ -660,6 +711,7 @@ int LegacyListView::treeStepSize() const
 void LegacyListView::setItemMargin(int margin)
 {
   m_itemMargin = margin;
+  m_standardHeight = 0;
   for (QTreeWidgetItemIterator it(this); *it; ++it)
     if (LegacyListViewItem* item = legacy(*it))
       item->m_configured = false;
@@ -799,8 +851,7 @@ int LegacyListView::contentsWidth() const
 int LegacyListView::contentsHeight() const
 {
   const_cast<LegacyListView*>(this)->executeDelayedItemsLayout();
-  QModelIndex const last = const_cast<LegacyListView*>(this)->moveCursor(MoveEnd, Qt::NoModifier);
-  QRect const rect = visualRect(last);
+  QRect const rect = visualRect(indexOf(lastRow()));
   return rect.isValid() ? rect.bottom() + 1 + contentsY() : 0;
 }
 
@@ -887,8 +938,8 @@ void LegacyListView::paintEvent(QPaintEvent* event)
   QPainter painter(viewport());
   setGradientOrigin(&painter);
   QRect const all = viewport()->rect();
-  QModelIndex const last = moveCursor(MoveEnd, Qt::NoModifier);
-  int const rowsBottom = last.isValid() ? visualRect(last).bottom() + 1 : 0;
+  QRect const last = visualRect(indexOf(lastRow()));
+  int const rowsBottom = last.isValid() ? last.bottom() + 1 : 0;
   int const columnsRight = m_header->length() - m_header->offset();
   QRegion empty(all);
   empty -= QRect(0, 0, qMax(0, columnsRight), qMax(0, rowsBottom));

@@ -213,6 +213,7 @@ protected:
   bool eventFilter(QObject* object, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
   // The Qt event handlers of the viewport, which hand over to the contents handlers.
   void mousePressEvent(QMouseEvent* event) override;
@@ -252,6 +253,8 @@ private:
   };
 
   static LegacyListViewItem* legacy(QTreeWidgetItem* node);
+  // The last item shown in the view (the bottom row), or null.
+  LegacyListViewItem* lastRow() const;
   void markUnsorted(QTreeWidgetItem* node);
   void enforceSortOrder(QTreeWidgetItem* node) const;
   QModelIndex indexOf(LegacyListViewItem const* item) const;
@@ -259,6 +262,10 @@ private:
   void flushPending();
   void sortPending();
   void geometryChanged();
+  // The height of a row of one line of text without pictures, for the view's font and margin.
+  int standardHeight() const;
+  // An item's height differs from the standard one: rows are laid out one by one from now on.
+  void heightsVary();
   void itemDying(LegacyListViewItem* item);
   void itemAttached(LegacyListViewItem* item);
   void onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected);
@@ -310,5 +317,8 @@ private:
   bool m_pendingCurrent = false;
   bool m_destroying = false;
   mutable bool m_measuring = false;
+  // While every row has the standard height the tree view lays them out without asking each one.
+  bool m_uniformHeights = true;
+  mutable int m_standardHeight = 0;
   LegacyItemRef m_pendingSelectedItem;
 };

@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+
 namespace
 {
 constexpr Qt::ItemFlags kDefaultFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -402,8 +404,11 @@ void LegacyListViewItem::setText(int column, QString const& text)
     return;
   if (column < m_texts.size() && m_texts.at(column) == text && !text.isNull())
     return;
-  while (m_texts.size() <= column)
-    m_texts.append(QString());
+  if (m_texts.size() <= column) {
+    LegacyListView* const view = listView();
+    m_texts.reserve(qMax(column + 1, view ? view->columns() : 0));
+    m_texts.resize(column + 1);
+  }
   m_texts[column] = text;
   if (LegacyListView* view = listView()) {
     if (column == view->m_sortColumn)
@@ -431,6 +436,10 @@ void LegacyListViewItem::setPixmap(int column, QPixmap const& pixmap)
   m_pixmaps[column] = pixmap;
   if (resized)
     invalidateHeight();
+  // A picture taller than a line: rows are laid out one by one, before this one is shown.
+  LegacyListView* const view = listView();
+  if (view && pixmap.height() + 2 * view->itemMargin() > view->standardHeight())
+    view->heightsVary();
   changed(false);
 }
 
@@ -458,24 +467,32 @@ void LegacyListViewItem::setHeight(int height)
   if (height == m_height)
     return;
   m_height = height;
+  LegacyListView* const view = listView();
+  if (view && height != view->standardHeight())
+    view->heightsVary();
   changed(true);
 }
 
 void LegacyListViewItem::setup()
 {
   LegacyListView* const view = listView();
+  bool const pictures = std::any_of(m_pixmaps.begin(), m_pixmaps.end(), [](QPixmap const& p) { return !p.isNull(); });
+  if (view && !m_multiLines && !pictures) {
+    setHeight(view->standardHeight());
+    return;
+  }
   QFontMetrics const metrics(view ? view->font() : QApplication::font());
   int const margin = view ? view->itemMargin() : 1;
-  int pictures = 0;
+  int tallest = 0;
   for (QPixmap const& picture : m_pixmaps)
-    pictures = qMax(pictures, picture.height());
+    tallest = qMax(tallest, picture.height());
   int lines = 1;
   if (m_multiLines) {
     int const columns = view ? view->columns() : int(m_texts.size());
     for (int column = 0; column < columns; ++column)
       lines = qMax(lines, int(text(column).count(QLatin1Char('\n'))) + 1);
   }
-  int height = qMax(metrics.height() + metrics.lineSpacing() * (lines - 1), pictures) + 2 * margin;
+  int height = qMax(metrics.height() + metrics.lineSpacing() * (lines - 1), tallest) + 2 * margin;
   setHeight(height + (height % 2));
 }
 
@@ -586,6 +603,8 @@ void LegacyListViewItem::setMultiLinesEnabled(bool enabled)
     return;
   m_multiLines = enabled;
   invalidateHeight();
+  if (LegacyListView* view = listView(); view && enabled)
+    view->heightsVary();
 }
 
 bool LegacyListViewItem::multiLinesEnabled() const

@@ -2,6 +2,7 @@
 
 #include "controls/LegacyCheckListItem.h"
 #include "controls/LegacyHeader.h"
+#include "controls/QtMIMEfactory.h"
 #include "controls/tests/ListViewTestSupport.h"
 
 #include <QScrollBar>
@@ -332,6 +333,52 @@ TEST_F(LegacyLayer, TheHeaderUnderQtThreesNames)
   EXPECT_EQ(sizes.at(0).at(1).toInt(), 90);
   EXPECT_EQ(sizes.at(0).at(2).toInt(), 120);
   saveScreenshot(view, "moved-column");
+}
+
+} // namespace
+
+namespace
+{
+
+// An item of its own height, as a subclass's setup gives it.
+class TallItem : public LegacyListViewItem
+{
+public:
+  using LegacyListViewItem::LegacyListViewItem;
+  void setup() override { setHeight(40); }
+};
+
+TEST_F(LegacyLayer, RowsTakeTheirItemsHeights)
+{
+  view.setSorting(-1);
+  for (int i = 0; i < 50; ++i)
+    add(QString("Row %1").arg(i));
+  LegacyListViewItem* pictured = add("With a picture");
+  pictured->setPixmap(0, QtMIMEfactory::GetPixmap("contact48.png"));
+  showView(view, QSize(300, 400));
+  EXPECT_EQ(view.itemRect(pictured).height(), 48 + 2 * view.itemMargin());
+  LegacyListViewItem* plain = view.firstChild()->nextSibling();
+  EXPECT_EQ(view.itemRect(plain).height(), QFontMetrics(view.font()).height() + 2 + (QFontMetrics(view.font()).height() % 2));
+
+  // A height that only the item's own setup knows: found as the row is shown, and laid out.
+  LegacyListView other;
+  other.addColumn("Name");
+  for (int i = 0; i < 20; ++i)
+    (new LegacyListViewItem(&other))->setText(0, QString("Row %1").arg(i));
+  auto* tall = new TallItem(&other);
+  tall->setText(0, "Tall");
+  showView(other);
+  other.ensureItemVisible(tall);
+  for (int i = 0; i < 3; ++i) {
+    other.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(other.itemRect(tall).height(), 40);
+  EXPECT_EQ(other.contentsHeight(), 20 * other.firstChild()->height() + 40);
+  QImage const shot = other.viewport()->grab().toImage();
+  EXPECT_NE(shot.pixelColor(10, other.itemRect(tall).center().y()), shot.pixelColor(10, 0)) << "rows painted, not empty area";
+  saveScreenshot(other, "own-height");
+  saveScreenshot(view, "heights");
 }
 
 } // namespace
