@@ -827,7 +827,7 @@ void LegacyListView::itemDying(LegacyListViewItem* item)
 {
   if (m_renameItem == item)
     finishRename(false, false);
-  if (m_activation.item == item)
+  if (m_activation.item.get() == item)
     m_activation = Activation();
 }
 

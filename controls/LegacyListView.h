@@ -241,7 +241,7 @@ private:
   class ChangeScope;
   struct Activation
   {
-    LegacyListViewItem* item = nullptr;
+    LegacyItemRef item;
     bool byClick = false;
     QPoint position;
   };

@@ -176,7 +176,7 @@ void LegacyListView::contentsMousePressEvent(QMouseEvent* event)
     int const cellLeft = visualRect(indexOf(item)).left();
     bool const onBranch = point.x() < cellLeft && point.x() >= cellLeft - indentation();
     if (!onBranch || item->childCount() == 0) {
-      m_activation = Activation{item, true, QPoint(point.x() + contentsX(), point.y() - row.top())};
+      m_activation = Activation{LegacyItemRef(item), true, QPoint(point.x() + contentsX(), point.y() - row.top())};
       item->activate();
       if (guard)
         m_activation = Activation();
@@ -285,7 +285,7 @@ void LegacyListView::keyPressEvent(QKeyEvent* event)
   }
   if (item && event->key() == Qt::Key_Space) {
     if (item->isEnabled()) {
-      m_activation = Activation{item.get(), false, QPoint()};
+      m_activation = Activation{item, false, QPoint()};
       item->activate();
       if (guard)
         m_activation = Activation();

@@ -649,7 +649,7 @@ void LegacyListViewItem::activate()
 bool LegacyListViewItem::activatedPos(QPoint& position)
 {
   LegacyListView* const view = listView();
-  if (!view || view->m_activation.item != this || !view->m_activation.byClick)
+  if (!view || view->m_activation.item.get() != this || !view->m_activation.byClick)
     return false;
   position = view->m_activation.position;
   return true;

@@ -400,6 +400,14 @@ TEST_F(Interaction, ContentsCoordinatesFollowTheScrolling)
   EXPECT_GT(clicked->itemPos() + clicked->height(), 212);
   EXPECT_EQ(view.itemAt(view.contentsToViewport(QPoint(5, 212))), clicked);
   EXPECT_EQ(view.viewportToContents(QPoint(1, 2)), QPoint(1, 202));
+  // Scrolled into the rows: the rows are painted, not covered by the empty area.
+  QImage const shot = view.viewport()->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x)
+      ink += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+  EXPECT_GT(ink, 20);
+  saveScreenshot(view, "scrolled");
 }
 
 TEST_F(Interaction, WhatNoItemCoversIsPaintedAsEmptyArea)
