@@ -51,7 +51,8 @@ void SmartManagerThread::call(Call fn, void const* arg)
   post();
 }
 
-void SmartManagerThread::callScheduler(TaskScheduler* posted, SchedulerOperation op, void const* arg)
+void SmartManagerThread::callScheduler(TaskScheduler* posted, TaskScheduler::SchedulerOperation op,
+                                       void const* arg)
 {
   verifyServing();
   argument = arg;

@@ -1,12 +1,11 @@
 #pragma once
 #include "objects/model/SmartManager.h"
+#include "objects/services/TaskScheduler.h"
 #include "platform/odb/task.h"
 
 #include <atomic>
 #include <exception>
 #include <mutex>
-
-class TaskScheduler;
 
 // A session whose database work runs on a task of its own: other threads post a call and sleep
 // until the task has carried it out, so every call runs under the worker's attachment. One
@@ -15,7 +14,6 @@ class SmartManagerThread : public SmartManager
 {
 public:
   using Call = void (*)(SmartManager& session, void const* argument);
-  using SchedulerOperation = void (TaskScheduler::*)(SmartManager& session, void const* argument);
 
   SmartManagerThread();
   // Stops the task and waits for it first: it uses the semaphores and the database to its end.
@@ -28,7 +26,7 @@ public:
   // the worker goes on serving. Throws XException when the worker is not serving.
   void call(Call fn, void const* arg);
   // The same with scheduler's operation.
-  void callScheduler(TaskScheduler* scheduler, SchedulerOperation op, void const* arg);
+  void callScheduler(TaskScheduler* scheduler, TaskScheduler::SchedulerOperation op, void const* arg);
   // With skip false, lets the next post return at once, before its call has run.
   void signalDone(bool skip);
   // Asks the task to stop after the call it runs; with wait, returns when it has finished.
@@ -47,7 +45,7 @@ private:
 
   void const* argument = nullptr;
   Call function = nullptr;
-  SchedulerOperation schedulerOperation = nullptr;
+  TaskScheduler::SchedulerOperation schedulerOperation = nullptr;
   TaskScheduler* scheduler = nullptr;
   std::atomic<bool> stop{false};
   std::atomic<bool> finished{false};
