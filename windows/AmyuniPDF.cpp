@@ -1,9 +1,9 @@
 #include "windows/AmyuniPDF.h"
 
+#include "platform/modal/ModalQuestion.h"
 #include "utility/FileFP.h"
 #include "utility/PLibrary.h"
 #include "windows/HiddenWindow.h"
-#include "windows/ModalQuestion.h"
 #include "windows/WindowHandle.h"
 #include "windows/WindowMarker.h"
 

@@ -1,9 +1,9 @@
 #include "windows/FilePath.h"
 
+#include "platform/modal/ModalQuestion.h"
 #include "utility/FileFP.h"
 #include "utility/XStringList.h"
 #include "windows/DesktopFolders.h"
-#include "windows/ModalQuestion.h"
 #include "windows/ProgressReporter.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "windows/FilePath.h"
 
+#include "platform/modal/ModalQuestion.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XStringList.h"
-#include "windows/ModalQuestion.h"
 #include "windows/ProgressReporter.h"
 #include "windows/tests/GorstanTestSupport.h"
 

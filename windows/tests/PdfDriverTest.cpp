@@ -1,7 +1,7 @@
 #include "windows/AmyuniPDF.h"
 
+#include "platform/modal/ModalQuestion.h"
 #include "tests/support/TestFolder.h"
-#include "windows/ModalQuestion.h"
 #include "windows/tests/GorstanTestSupport.h"
 
 #include <QFile>

@@ -1,7 +1,6 @@
 #include "windows/ProgressReporter.h"
 
 #include "utility/XException.h"
-#include "windows/ModalQuestion.h"
 #include "windows/tests/GorstanTestSupport.h"
 
 #include <QApplication>
@@ -87,24 +86,4 @@ TEST(ProgressReporterWindow, TheUserClosingTheWindowCancels)
     EXPECT_NE(progressWindow(), nullptr);
   }
   EXPECT_EQ(progressWindow(), nullptr);
-}
-
-TEST(ModalQuestions, AnsweredByTheTestOrByTheDefault)
-{
-  ensureApplication();
-  ModalQuestion question;
-  question.icon = QMessageBox::Warning;
-  question.caption = "Exit";
-  question.text = "Quit the agent?";
-  question.buttons = QMessageBox::Yes | QMessageBox::No;
-  question.defaultButton = QMessageBox::No;
-  EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No) << "headless: the default";
-
-  ModalQuestion::SetAnswerer([](ModalQuestion const& asked) {
-    ModalQuestion::Answer answer;
-    answer.button = asked.text.contains("Quit") ? QMessageBox::Yes : QMessageBox::Cancel;
-    return answer;
-  });
-  EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::Yes);
-  ModalQuestion::SetAnswerer(nullptr);
 }

@@ -1,0 +1,964 @@
+#include "controls/LegacyListView.h"
+
+#include "controls/LegacyHeader.h"
+#include "controls/LegacyItemDelegate.h"
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidgetItemIterator>
+
+#include <vector>
+
+// ---- Construction ----
+
+LegacyListView::LegacyListView(QWidget* parent, char const* name)
+  : QTreeWidget(parent)
+  , m_header(new LegacyHeader(this))
+  , m_updateTimer(new QTimer(this))
+{
+  if (name)
+    setObjectName(QString::fromUtf8(name));
+  setHeader(m_header);
+  m_header->setStretchLastSection(false);
+  m_header->setSectionsClickable(true);
+  m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setColumnCount(0);
+  setItemDelegate(new LegacyItemDelegate(this));
+  setRootIsDecorated(false);
+  setIndentation(20);
+  setUniformRowHeights(true);
+  setVerticalScrollMode(ScrollPerPixel);
+  setHorizontalScrollMode(ScrollPerPixel);
+  setEditTriggers(NoEditTriggers);
+  // A double click opens and closes items as Qt 3 did (expandable items without children too).
+  setExpandsOnDoubleClick(false);
+  setSelectionBehavior(SelectRows);
+  QTreeWidget::setSelectionMode(SingleSelection);
+  setDragEnabled(true);
+  m_updateTimer->setSingleShot(true);
+  m_updateTimer->setInterval(0);
+  connect(m_updateTimer, &QTimer::timeout, this, &LegacyListView::flushPending);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &LegacyListView::onSelectionChanged);
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](QModelIndex const& current) { onCurrentChanged(current); });
+  connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* node) { onExpansion(node, true); });
+  connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) { onExpansion(node, false); });
+  connect(m_header, &QHeaderView::sectionClicked, this, &LegacyListView::onHeaderClicked);
+}
+
+LegacyListView::~LegacyListView()
+{
+  m_destroying = true;
+  if (m_renameEditor)
+    m_renameEditor->removeEventFilter(this);
+  // The items go while the view is whole, so that what they do as they go finds it so.
+  QTreeWidget::clear();
+}
+
+LegacyListViewItem* LegacyListView::legacy(QTreeWidgetItem* node)
+{
+  return node && node->type() == LegacyListViewItem::kItemType ? static_cast<LegacyListViewItem*>(node) : nullptr;
+}
+
+// ---- Rows, indexes and sorting ----
+
+QModelIndex LegacyListView::indexOf(LegacyListViewItem const* item) const
+{
+  if (!item || item->treeWidget() != this)
+    return QModelIndex();
+  // Made from the top down by the items' own row hints: the model's own look-up of an item's row
+  // searches its siblings.
+  LegacyListViewItem const* const up = item->parent();
+  return model()->index(item->row(), 0, up ? indexOf(up) : QModelIndex());
+}
+
+LegacyListViewItem* LegacyListView::itemOf(QModelIndex const& index) const
+{
+  return index.isValid() ? legacy(itemFromIndex(index)) : nullptr;
+}
+
+void LegacyListView::markUnsorted(QTreeWidgetItem* node)
+{
+  if (m_sortColumn < 0 || !node)
+    return;
+  if (LegacyListViewItem* item = legacy(node)) {
+    if (item->m_sortDirty)
+      return;
+    item->m_sortDirty = true;
+    m_unsorted.append(LegacyItemRef(item));
+  } else {
+    if (m_rootUnsorted)
+      return;
+    m_rootUnsorted = true;
+  }
+  triggerUpdate();
+}
+
+void LegacyListView::enforceSortOrder(QTreeWidgetItem* node) const
+{
+  if (m_sortColumn < 0)
+    return;
+  LegacyListViewItem* const item = legacy(node);
+  bool& dirty = item ? item->m_sortDirty : const_cast<LegacyListView*>(this)->m_rootUnsorted;
+  if (!dirty)
+    return;
+  dirty = false;
+  if (node->childCount() > 1)
+    node->sortChildren(m_sortColumn, m_ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void LegacyListView::sortPending()
+{
+  enforceSortOrder(invisibleRootItem());
+  QList<LegacyItemRef> const unsorted = std::exchange(m_unsorted, {});
+  for (LegacyItemRef const& item : unsorted)
+    if (item && item->treeWidget() == this)
+      enforceSortOrder(item.get());
+}
+
+void LegacyListView::setSorting(int column, bool ascending)
+{
+  m_sortColumn = column < 0 ? -1 : column;
+  m_ascending = ascending;
+  if (m_showSortIndicator && m_sortColumn >= 0)
+    m_header->setSortIndicator(m_sortColumn, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  m_header->setSortIndicatorShown(m_showSortIndicator && m_sortColumn >= 0);
+  if (m_sortColumn < 0)
+    return;
+  // Every branch sorts again before it is next walked or shown.
+  markUnsorted(invisibleRootItem());
+  std::vector<QTreeWidgetItem*> pending{invisibleRootItem()};
+  while (!pending.empty()) {
+    QTreeWidgetItem* node = pending.back();
+    pending.pop_back();
+    for (int i = 0, count = node->childCount(); i < count; ++i) {
+      QTreeWidgetItem* child = node->child(i);
+      if (child->childCount() > 0) {
+        markUnsorted(child);
+        pending.push_back(child);
+      }
+    }
+  }
+}
+
+int LegacyListView::sortColumn() const
+{
+  return m_sortColumn;
+}
+
+bool LegacyListView::sortAscending() const
+{
+  return m_ascending;
+}
+
+void LegacyListView::setShowSortIndicator(bool show)
+{
+  m_showSortIndicator = show;
+  setSorting(m_sortColumn, m_ascending);
+}
+
+bool LegacyListView::showSortIndicator() const
+{
+  return m_showSortIndicator;
+}
+
+void LegacyListView::sort()
+{
+  if (m_sortColumn >= 0)
+    setSorting(m_sortColumn, m_ascending);
+}
+
+void LegacyListView::onHeaderClicked(int section)
+{
+  // As in Qt 3: a click sorts on that column, or turns the order round when it is the sort column
+  // already; nothing while sorting is off.
+  if (m_sortColumn < 0)
+    return;
+  setSorting(section, section == m_sortColumn ? !m_ascending : true);
+}
+
+// ---- Pending work ----
+
+void LegacyListView::triggerUpdate()
+{
+  if (!m_destroying && !m_updateTimer->isActive())
+    m_updateTimer->start();
+}
+
+void LegacyListView::geometryChanged()
+{
+  if (m_measuring)
+    return;
+  m_geometryDirty = true;
+  triggerUpdate();
+}
+
+int LegacyListView::standardHeight() const
+{
+  if (m_standardHeight == 0) {
+    int const height = QFontMetrics(font()).height() + 2 * m_itemMargin;
+    m_standardHeight = height + height % 2;
+  }
+  return m_standardHeight;
+}
+
+void LegacyListView::heightsVary()
+{
+  if (!m_uniformHeights)
+    return;
+  m_uniformHeights = false;
+  setUniformRowHeights(false);
+  // Laid out again later: this may run while the view lays out or paints its rows.
+  m_geometryDirty = true;
+  triggerUpdate();
+}
+
+void LegacyListView::changeEvent(QEvent* event)
+{
+  if (event->type() == QEvent::FontChange) {
+    m_standardHeight = 0;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+      if (LegacyListViewItem* item = legacy(*it))
+        item->m_configured = false;
+    geometryChanged();
+  }
+  QTreeWidget::changeEvent(event);
+}
+
+void LegacyListView::flushPending()
+{
+  m_updateTimer->stop();
+  sortPending();
+  if (m_geometryDirty) {
+    m_geometryDirty = false;
+    scheduleDelayedItemsLayout();
+  }
+  viewport()->update();
+}
+
+// ---- Columns ----
+
+int LegacyListView::addColumn(QString const& label, int width)
+{
+  Column column;
+  column.label = label;
+  column.mode = width < 0 ? Maximum : Manual;
+  m_columns.append(column);
+  int const index = int(m_columns.size()) - 1;
+  applyColumns();
+  m_header->resizeSection(index, width >= 0 ? width : m_header->sectionSizeHint(index));
+  return index;
+}
+
+void LegacyListView::removeColumn(int column)
+{
+  if (column < 0 || column >= m_columns.size())
+    return;
+  if (isRenaming() && m_renameColumn == column)
+    finishRename(false, false);
+  QList<int> sizes;
+  for (int i = 0; i < m_columns.size(); ++i)
+    if (i != column)
+      sizes.append(m_header->sectionSize(i));
+  m_columns.removeAt(column);
+  // The column's texts and pictures leave every item; the columns to its right move left.
+  std::vector<QTreeWidgetItem*> pending{invisibleRootItem()};
+  while (!pending.empty()) {
+    QTreeWidgetItem* node = pending.back();
+    pending.pop_back();
+    for (int i = 0, count = node->childCount(); i < count; ++i) {
+      QTreeWidgetItem* child = node->child(i);
+      if (LegacyListViewItem* item = legacy(child)) {
+        if (column < item->m_texts.size())
+          item->m_texts.removeAt(column);
+        if (column < item->m_pixmaps.size())
+          item->m_pixmaps.removeAt(column);
+        quint64 const low = item->m_renameColumns & ((quint64(1) << column) - 1);
+        item->m_renameColumns = low | ((item->m_renameColumns >> (column + 1)) << column);
+      }
+      pending.push_back(child);
+    }
+  }
+  if (m_sortColumn == column)
+    m_sortColumn = m_columns.isEmpty() ? -1 : 0;
+  else if (m_sortColumn > column)
+    --m_sortColumn;
+  if (m_neededWidth.size() > column)
+    m_neededWidth.removeAt(column);
+  applyColumns();
+  for (int i = 0; i < sizes.size(); ++i)
+    m_header->resizeSection(i, sizes.at(i));
+  triggerUpdate();
+}
+
+void LegacyListView::applyColumns()
+{
+  QStringList labels;
+  for (Column const& column : m_columns)
+    labels.append(column.label);
+  setColumnCount(int(m_columns.size()));
+  if (!labels.isEmpty())
+    setHeaderLabels(labels);
+}
+
+int LegacyListView::columns() const
+{
+  return int(m_columns.size());
+}
+
+QString LegacyListView::columnText(int column) const
+{
+  return column >= 0 && column < m_columns.size() ? m_columns.at(column).label : QString();
+}
+
+void LegacyListView::setColumnText(int column, QString const& label)
+{
+  if (column < 0 || column >= m_columns.size())
+    return;
+  m_columns[column].label = label;
+  headerItem()->setText(column, label);
+}
+
+void LegacyListView::setColumnWidth(int column, int width)
+{
+  if (column < 0 || column >= m_columns.size())
+    return;
+  m_header->resizeSection(column, qMax(0, width));
+}
+
+void LegacyListView::setColumnWidthMode(int column, WidthMode mode)
+{
+  if (column >= 0 && column < m_columns.size())
+    m_columns[column].mode = mode;
+}
+
+LegacyListView::WidthMode LegacyListView::columnWidthMode(int column) const
+{
+  return column >= 0 && column < m_columns.size() ? m_columns.at(column).mode : Manual;
+}
+
+void LegacyListView::setColumnAlignment(int column, int alignment)
+{
+  if (column < 0 || column >= m_columns.size())
+    return;
+  m_columns[column].alignment = alignment;
+  headerItem()->setTextAlignment(column, Qt::Alignment(alignment) | Qt::AlignVCenter);
+  viewport()->update();
+}
+
+int LegacyListView::columnAlignment(int column) const
+{
+  return column >= 0 && column < m_columns.size() ? m_columns.at(column).alignment : int(Qt::AlignLeft);
+}
+
+void LegacyListView::noteNeededWidth(int column, int width) const
+{
+  while (m_neededWidth.size() <= column)
+    m_neededWidth.append(0);
+  m_neededWidth[column] = qMax(m_neededWidth.at(column), width);
+}
+
+void LegacyListView::growColumns()
+{
+  // A column that fits its texts grows to the widest text painted so far; measuring every text of a
+  // long list at each change would cost more than filling it.
+  for (int column = 0; column < m_neededWidth.size() && column < m_columns.size(); ++column)
+    if (m_columns.at(column).mode == Maximum && m_neededWidth.at(column) > m_header->sectionSize(column))
+      m_header->resizeSection(column, m_neededWidth.at(column));
+}
+
+void LegacyListView::adjustColumn(int column)
+{
+  if (column < 0 || column >= m_columns.size())
+    return;
+  QFontMetrics const metrics(font());
+  int width = m_header->sectionSizeHint(column);
+  std::vector<std::pair<QTreeWidgetItem*, int>> pending{{invisibleRootItem(), 0}};
+  int const step = indentation();
+  int const rootDepth = rootIsDecorated() ? 1 : 0;
+  while (!pending.empty()) {
+    auto [node, depth] = pending.back();
+    pending.pop_back();
+    for (int i = 0, count = node->childCount(); i < count; ++i) {
+      LegacyListViewItem* item = legacy(node->child(i));
+      if (!item)
+        continue;
+      int const indent = column == 0 ? (depth + rootDepth) * step : 0;
+      width = qMax(width, indent + item->width(metrics, this, column));
+      pending.push_back({item, depth + 1});
+    }
+  }
+  m_header->resizeSection(column, width);
+}
+
+void LegacyListView::setResizeMode(ResizeMode mode)
+{
+  m_header->setStretchLastSection(mode == LastColumn);
+  m_header->setSectionResizeMode(mode == AllColumns ? QHeaderView::Stretch : QHeaderView::Interactive);
+}
+
+LegacyHeader* LegacyListView::header() const
+{
+  return m_header;
+}
+
+int LegacyListView::columnAt(int viewportX) const
+{
+  return m_header->logicalIndexAt(viewportX);
+}
+
+// ---- Items ----
+
+LegacyListViewItem* LegacyListView::firstChild() const
+{
+  enforceSortOrder(invisibleRootItem());
+  return LegacyListViewItem::childAt(invisibleRootItem(), 0);
+}
+
+LegacyListViewItem* LegacyListView::lastRow() const
+{
+  // The last shown item of the last shown branch, open branches only.
+  QTreeWidgetItem* node = invisibleRootItem();
+  LegacyListViewItem* last = nullptr;
+  for (;;) {
+    LegacyListViewItem* found = nullptr;
+    for (int i = node->childCount() - 1; i >= 0 && !found; --i)
+      if (LegacyListViewItem* child = LegacyListViewItem::childAt(node, i); child && child->isVisible())
+        found = child;
+    if (!found)
+      return last;
+    last = found;
+    if (!found->isOpen())
+      return last;
+    node = found;
+  }
+}
+
+LegacyListViewItem* LegacyListView::lastItem() const
+{
+  enforceSortOrder(invisibleRootItem());
+  LegacyListViewItem* last = LegacyListViewItem::childAt(invisibleRootItem(), topLevelItemCount() - 1);
+  while (last && last->childCount() > 0) {
+    enforceSortOrder(last);
+    last = LegacyListViewItem::childAt(last, last->childCount() - 1);
+  }
+  return last;
+}
+
+int LegacyListView::childCount() const
+{
+  return topLevelItemCount();
+}
+
+void LegacyListView::insertItem(LegacyListViewItem* item)
+{
+  if (!item || item->node())
+    return;
+  LegacyListViewItem::place(invisibleRootItem(), 0, item);
+}
+
+void LegacyListView::takeItem(LegacyListViewItem* item)
+{
+  if (!item || item->treeWidget() != this || item->QTreeWidgetItem::parent())
+    return;
+  LegacyListViewItem::unplace(item);
+}
+
+void LegacyListView::clear()
+{
+  if (isRenaming())
+    finishRename(false, false);
+  ++m_changing;
+  QTreeWidget::clear();
+  m_rootShift = 0;
+  m_rootUnsorted = false;
+  m_unsorted.clear();
+  if (--m_changing == 0)
+    emitPendingSignals();
+}
+
+namespace
+{
+// Items whose deletion waits for the event loop. Those still waiting when the process ends (no event
+// loop ran again) are deleted then, unless they are in a view, which deletes them itself.
+class DeferredItems
+{
+public:
+  ~DeferredItems() { deleteAll(); }
+
+  void add(LegacyListViewItem* item)
+  {
+    m_items.push_back(LegacyItemRef(item));
+    if (!m_scheduled && QCoreApplication::instance()) {
+      m_scheduled = true;
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [this] { deleteAll(); }, Qt::QueuedConnection);
+    }
+  }
+
+  void deleteAll()
+  {
+    m_scheduled = false;
+    std::vector<LegacyItemRef> items = std::exchange(m_items, {});
+    for (LegacyItemRef const& item : items)
+      if (item && !item->treeWidget() && !item->QTreeWidgetItem::parent())
+        delete item.get();
+  }
+
+private:
+  std::vector<LegacyItemRef> m_items;
+  bool m_scheduled = false;
+};
+} // namespace
+
+void LegacyListView::deleteItemLater(LegacyListViewItem* item)
+{
+  static DeferredItems deferred;
+  if (item)
+    deferred.add(item);
+}
+
+LegacyListViewItem* LegacyListView::findItem(QString const& text, int column, int flags) const
+{
+  if (text.isEmpty() && !(flags & ExactMatch))
+    return nullptr;
+  if (flags == CaseSensitive || flags == 0)
+    flags |= ExactMatch;
+  Qt::CaseSensitivity const sensitivity = (flags & CaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  // Every item, depth first, closed branches included.
+  auto next = [](LegacyListViewItem* item) -> LegacyListViewItem* {
+    if (LegacyListViewItem* child = item->firstChild())
+      return child;
+    for (; item; item = item->parent())
+      if (LegacyListViewItem* sibling = item->nextSibling())
+        return sibling;
+    return nullptr;
+  };
+  LegacyListViewItem* const start = currentItem() ? currentItem() : firstChild();
+  LegacyListViewItem* beginsWith = nullptr;
+  LegacyListViewItem* endsWith = nullptr;
+  LegacyListViewItem* contains = nullptr;
+  LegacyListViewItem* item = start;
+  LegacyListViewItem* stop = nullptr;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (; item && item != stop; item = next(item)) {
+      QString const itemText = item->text(column);
+      if ((flags & ExactMatch) && itemText.compare(text, sensitivity) == 0)
+        return item;
+      if ((flags & BeginsWith) && !beginsWith && itemText.startsWith(text, sensitivity))
+        beginsWith = item;
+      if ((flags & EndsWith) && !endsWith && itemText.endsWith(text, sensitivity))
+        endsWith = item;
+      if ((flags & Contains) && !contains && itemText.contains(text, sensitivity))
+        contains = item;
+    }
+    // Wrap once: from the first item up to where the search started.
+    item = firstChild();
+    stop = start;
+    if (item == start)
+      break;
+  }
+  if (beginsWith)
+    return beginsWith;
+  if (endsWith)
+    return endsWith;
+  return contains;
+}
+
+LegacyListViewItem* LegacyListView::itemAt(QPoint const& viewportPoint) const
+{
+  if (m_columns.isEmpty())
+    return nullptr;
+  // Any x: the row is what counts.
+  int const x = m_header->sectionViewportPosition(m_header->logicalIndex(0));
+  return itemOf(indexAt(QPoint(qMax(x, 0), viewportPoint.y())));
+}
+
+QRect LegacyListView::itemRect(LegacyListViewItem const* item) const
+{
+  QRect const cell = visualRect(indexOf(item));
+  if (!cell.isValid() || !cell.intersects(viewport()->rect()))
+    return QRect();
+  return QRect(0, cell.top(), viewport()->width(), cell.height());
+}
+
+void LegacyListView::ensureItemVisible(LegacyListViewItem const* item)
+{
+  if (!item || item->treeWidget() != this)
+    return;
+  for (LegacyListViewItem* up = item->parent(); up; up = up->parent())
+    if (!up->isOpen())
+      up->setOpen(true);
+  flushPending();
+  scrollTo(indexOf(item));
+}
+
+void LegacyListView::repaintItem(LegacyListViewItem const* item) const
+{
+  QRect const rect = itemRect(item);
+  if (rect.isValid())
+    viewport()->update(rect);
+}
+
+// ---- Selection, current item, open items ----
+
+void LegacyListView::setSelectionMode(SelectionMode mode)
+{
+  m_selectionMode = mode;
+  QAbstractItemView::SelectionMode const modes[] = {SingleSelection, MultiSelection, ExtendedSelection,
+                                                    QAbstractItemView::NoSelection};
+  QTreeWidget::setSelectionMode(modes[mode]);
+}
+
+LegacyListView::SelectionMode LegacyListView::selectionMode() const
+{
+  return m_selectionMode;
+}
+
+void LegacyListView::setSelected(LegacyListViewItem* item, bool selected)
+{
+  if (!item || item->treeWidget() != this || item->isSelected() == selected || !item->isSelectable() ||
+      m_selectionMode == NoSelection)
+    return;
+  QModelIndex const index = indexOf(item);
+  if (!index.isValid())
+    return;
+  if (m_selectionMode == Single && currentItem() != item) {
+    // The item becomes current, and the only one selected.
+    selectionModel()->setCurrentIndex(index, selected ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                      : QItemSelectionModel::NoUpdate);
+    if (!selected && item->isSelected())
+      selectionModel()->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    return;
+  }
+  selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                    QItemSelectionModel::Rows);
+}
+
+bool LegacyListView::isSelected(LegacyListViewItem const* item) const
+{
+  return item && item->isSelected();
+}
+
+LegacyListViewItem* LegacyListView::selectedItem() const
+{
+  if (m_selectionMode != Single)
+    return nullptr;
+  LegacyListViewItem* const current = currentItem();
+  if (current && current->isSelected())
+    return current;
+  QModelIndexList const selected = selectionModel()->selectedRows();
+  return selected.isEmpty() ? nullptr : itemOf(selected.first());
+}
+
+void LegacyListView::clearSelection()
+{
+  selectionModel()->clearSelection();
+}
+
+void LegacyListView::selectAll(bool select)
+{
+  if (m_selectionMode == Multi || m_selectionMode == Extended) {
+    if (select)
+      QTreeWidget::selectAll();
+    else
+      selectionModel()->clearSelection();
+  }
+}
+
+LegacyListViewItem* LegacyListView::currentItem() const
+{
+  return itemOf(currentIndex());
+}
+
+void LegacyListView::setCurrentItem(LegacyListViewItem* item)
+{
+  if (!item || item->treeWidget() != this || item == currentItem() || !item->isEnabled())
+    return;
+  if (isRenaming())
+    finishRename(m_renameAction == Accept, true);
+  QModelIndex const index = indexOf(item);
+  bool const select = m_selectionMode == Single && item->isSelectable();
+  selectionModel()->setCurrentIndex(index, select ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                  : QItemSelectionModel::NoUpdate);
+}
+
+void LegacyListView::setOpen(LegacyListViewItem* item, bool open)
+{
+  if (item)
+    item->setOpen(open);
+}
+
+bool LegacyListView::isOpen(LegacyListViewItem const* item) const
+{
+  return item && item->isOpen();
+}
+
+void LegacyListView::setTreeStepSize(int size)
+{
+  setIndentation(size);
+}
+
+int LegacyListView::treeStepSize() const
+{
+  return indentation();
+}
+
+void LegacyListView::setItemMargin(int margin)
+{
+  m_itemMargin = margin;
+  m_standardHeight = 0;
+  for (QTreeWidgetItemIterator it(this); *it; ++it)
+    if (LegacyListViewItem* item = legacy(*it))
+      item->m_configured = false;
+  geometryChanged();
+}
+
+int LegacyListView::itemMargin() const
+{
+  return m_itemMargin;
+}
+
+void LegacyListView::onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected)
+{
+  LegacyListViewItem* newlySelected = nullptr;
+  auto mark = [&](QItemSelection const& ranges, bool on) {
+    for (QItemSelectionRange const& range : ranges) {
+      if (range.left() > 0)
+        continue; // only the rows' first cells stand for their items
+      QTreeWidgetItem* node = range.parent().isValid() ? itemFromIndex(range.parent()) : invisibleRootItem();
+      for (int row = range.top(); row <= range.bottom(); ++row)
+        if (LegacyListViewItem* item = LegacyListViewItem::childAt(node, row)) {
+          item->m_selected = on;
+          if (on && !newlySelected)
+            newlySelected = item;
+        }
+    }
+  };
+  mark(deselected, false);
+  mark(selected, true);
+  if (m_silent > 0 || m_destroying)
+    return;
+  if (m_changing > 0) {
+    m_pendingSelection = true;
+    if (newlySelected)
+      m_pendingSelectedItem = LegacyItemRef(newlySelected);
+    return;
+  }
+  QPointer<LegacyListView> const guard(this);
+  if (m_selectionMode == Single && newlySelected)
+    emit selectionChanged(newlySelected);
+  if (guard)
+    emit selectionChanged();
+}
+
+void LegacyListView::onCurrentChanged(QModelIndex const& current)
+{
+  if (m_destroying)
+    return;
+  if (m_changing > 0) {
+    m_pendingCurrent = true;
+    return;
+  }
+  emit currentChanged(itemOf(current));
+}
+
+void LegacyListView::emitPendingSignals()
+{
+  if (m_destroying)
+    return;
+  QPointer<LegacyListView> const guard(this);
+  if (std::exchange(m_pendingSelection, false)) {
+    LegacyItemRef const item = std::exchange(m_pendingSelectedItem, {});
+    if (m_selectionMode == Single && item && item->isSelected())
+      emit selectionChanged(item.get());
+    if (guard)
+      emit selectionChanged();
+  }
+  if (guard && std::exchange(m_pendingCurrent, false))
+    emit currentChanged(currentItem());
+}
+
+void LegacyListView::onExpansion(QTreeWidgetItem* node, bool open)
+{
+  LegacyListViewItem* const item = legacy(node);
+  if (!item)
+    return;
+  if (item->m_open != open)
+    item->setOpen(open);
+  // An item that refused (a disabled one) shows as it is.
+  if (item->m_open != open && item->treeWidget() == this)
+    setExpanded(indexOf(item), item->m_open);
+}
+
+void LegacyListView::itemAttached(LegacyListViewItem* item)
+{
+  markUnsorted(item->node());
+  // What the view keeps per row (open, hidden) was lost when the item left a view; its own flags hold.
+  std::vector<LegacyListViewItem*> pending{item};
+  while (!pending.empty()) {
+    LegacyListViewItem* at = pending.back();
+    pending.pop_back();
+    if (at->m_open || !at->m_visible) {
+      QModelIndex const index = indexOf(at);
+      if (index.isValid()) {
+        if (at->m_open)
+          setExpanded(index, true);
+        if (!at->m_visible)
+          setRowHidden(index.row(), index.parent(), true);
+      }
+    }
+    if (at->m_selected) {
+      at->m_selected = false;
+      at->setSelected(true);
+    }
+    for (int i = 0, count = at->childCount(); i < count; ++i)
+      if (LegacyListViewItem* child = LegacyListViewItem::childAt(at, i))
+        pending.push_back(child);
+  }
+  geometryChanged();
+}
+
+void LegacyListView::itemDying(LegacyListViewItem* item)
+{
+  if (m_renameItem == item)
+    finishRename(false, false);
+  if (m_activation.item.get() == item)
+    m_activation = Activation();
+}
+
+// ---- Contents coordinates ----
+
+int LegacyListView::contentsX() const
+{
+  return horizontalOffset();
+}
+
+int LegacyListView::contentsY() const
+{
+  return verticalOffset();
+}
+
+int LegacyListView::contentsWidth() const
+{
+  return m_header->length();
+}
+
+int LegacyListView::contentsHeight() const
+{
+  const_cast<LegacyListView*>(this)->executeDelayedItemsLayout();
+  QRect const rect = visualRect(indexOf(lastRow()));
+  return rect.isValid() ? rect.bottom() + 1 + contentsY() : 0;
+}
+
+int LegacyListView::visibleWidth() const
+{
+  return viewport()->width();
+}
+
+int LegacyListView::visibleHeight() const
+{
+  return viewport()->height();
+}
+
+void LegacyListView::setContentsPos(int x, int y)
+{
+  executeDelayedItemsLayout();
+  updateGeometries();
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
+}
+
+void LegacyListView::scrollBy(int dx, int dy)
+{
+  setContentsPos(contentsX() + dx, contentsY() + dy);
+}
+
+QPoint LegacyListView::contentsToViewport(QPoint const& point) const
+{
+  return point - QPoint(contentsX(), contentsY());
+}
+
+QPoint LegacyListView::viewportToContents(QPoint const& point) const
+{
+  return point + QPoint(contentsX(), contentsY());
+}
+
+void LegacyListView::scrollContentsBy(int dx, int dy)
+{
+  emit contentsMoving(contentsX(), contentsY());
+  QTreeWidget::scrollContentsBy(dx, dy);
+}
+
+int LegacyListView::dropAction(QDropEvent const* event)
+{
+  switch (event->dropAction()) {
+  case Qt::CopyAction:
+    return DropCopy;
+  case Qt::LinkAction:
+    return DropLink;
+  case Qt::MoveAction:
+    return DropMove;
+  case Qt::TargetMoveAction:
+    return DropPrivate;
+  default:
+    return DropUserAction;
+  }
+}
+
+// ---- Painting ----
+
+QBrush const& LegacyListView::baseBrush() const
+{
+  return palette().brush(QPalette::Base);
+}
+
+void LegacyListView::setGradientOrigin(QPainter* painter) const
+{
+  // Painted backgrounds line up with the view widget, whose viewport lies below the header.
+  painter->setBrushOrigin(-viewport()->pos());
+}
+
+void LegacyListView::paintEmptyArea(QPainter* painter, QRect const& rect)
+{
+  painter->fillRect(rect, palette().brush(QPalette::Base));
+}
+
+void LegacyListView::paintEvent(QPaintEvent* event)
+{
+  if (m_updateTimer->isActive())
+    flushPending();
+  QTreeWidget::paintEvent(event);
+
+  // What lies below the last row and right of the last column.
+  QPainter painter(viewport());
+  setGradientOrigin(&painter);
+  QRect const all = viewport()->rect();
+  QRect const last = visualRect(indexOf(lastRow()));
+  int const rowsBottom = last.isValid() ? last.bottom() + 1 : 0;
+  int const columnsRight = m_header->length() - m_header->offset();
+  QRegion empty(all);
+  empty -= QRect(0, 0, qMax(0, columnsRight), qMax(0, rowsBottom));
+  for (QRect const& rect : empty.intersected(event->region()))
+    paintEmptyArea(&painter, rect);
+  painter.end();
+  growColumns();
+}
+
+void LegacyListView::drawBranches(QPainter* painter, QRect const& rect, QModelIndex const& index) const
+{
+  painter->save();
+  setGradientOrigin(painter);
+  const_cast<LegacyListView*>(this)->paintEmptyArea(painter, rect);
+  painter->restore();
+  QTreeWidget::drawBranches(painter, rect, index);
+}
+
+void LegacyListView::resizeEvent(QResizeEvent* event)
+{
+  QTreeWidget::resizeEvent(event);
+}

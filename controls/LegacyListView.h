@@ -1,0 +1,324 @@
+#pragma once
+#include "controls/LegacyItemRef.h"
+#include "controls/LegacyListViewItem.h"
+
+#include <QPointer>
+#include <QTreeWidget>
+
+class LegacyHeader;
+class QLineEdit;
+class QMimeData;
+class QTimer;
+
+// Qt 3's list view on a QTreeWidget with one delegate, which draws every cell through the items' own
+// paintCell. It keeps the behaviour that the system's windows rely on:
+// - a new item goes first unless an item to follow is given; items are sorted on column 0 ascending
+//   (lazily, before they are walked or shown) until setSorting(-1);
+// - selecting through an item is silent, through the view it signals; Qt 3's signals carry items;
+// - positions in contents coordinates (pixels from the top-left of the first item), and the contents
+//   event handlers that subclasses override, calling these to keep the default behaviour;
+// - renames end by Return, Escape or loss of focus (as the default rename action says), and the items'
+//   okRename / cancelRename run afterwards from the event loop.
+// Every item of the view is a LegacyListViewItem.
+class LegacyListView : public QTreeWidget
+{
+  Q_OBJECT
+  friend class LegacyListViewItem;
+  friend class LegacyItemDelegate;
+
+public:
+  enum SelectionMode
+  {
+    Single,
+    Multi,
+    Extended,
+    NoSelection
+  };
+  enum WidthMode
+  {
+    Manual,
+    Maximum
+  };
+  enum RenameAction
+  {
+    Accept,
+    Reject
+  };
+  enum ResizeMode
+  {
+    NoColumn,
+    AllColumns,
+    LastColumn
+  };
+  // Qt 3's flags of findItem.
+  enum ComparisonFlag
+  {
+    CaseSensitive = 0x00001,
+    BeginsWith = 0x00002,
+    EndsWith = 0x00004,
+    Contains = 0x00008,
+    ExactMatch = 0x00010
+  };
+  // Qt 3's numbers of drop actions.
+  enum DropAction
+  {
+    DropCopy = 0,
+    DropLink = 1,
+    DropMove = 2,
+    DropPrivate = 3,
+    DropUserAction = 100
+  };
+
+  explicit LegacyListView(QWidget* parent = nullptr, char const* name = nullptr);
+  ~LegacyListView() override;
+
+  // ---- Columns ----
+  // Adds a column; a width below 0 makes it grow to fit its texts (Maximum). Returns its index.
+  virtual int addColumn(QString const& label, int width = -1);
+  // Removes any column, with its texts in every item.
+  virtual void removeColumn(int column);
+  int columns() const;
+  QString columnText(int column) const;
+  virtual void setColumnText(int column, QString const& label);
+  virtual void setColumnWidth(int column, int width);
+  void setColumnWidthMode(int column, WidthMode mode);
+  WidthMode columnWidthMode(int column) const;
+  void setColumnAlignment(int column, int alignment);
+  int columnAlignment(int column) const;
+  // Makes a column as wide as its widest text over every item.
+  void adjustColumn(int column);
+  void setResizeMode(ResizeMode mode);
+  LegacyHeader* header() const;
+
+  // ---- Items ----
+  LegacyListViewItem* firstChild() const;
+  // The last item of the tree, closed branches included.
+  LegacyListViewItem* lastItem() const;
+  int childCount() const;
+  // Makes the item (taken out of wherever it was) the first top-level item.
+  virtual void insertItem(LegacyListViewItem* item);
+  // Takes a top-level item out without deleting it.
+  virtual void takeItem(LegacyListViewItem* item);
+  // Deletes every item.
+  virtual void clear();
+  // Deletes an item that was taken out of its view once control is back in the event loop, unless it
+  // was put into a view again or deleted meanwhile. For items that a caller's own handler takes out.
+  static void deleteItemLater(LegacyListViewItem* item);
+  // From the current item downwards over every item (closed branches included), wrapping once to the
+  // first. Exact and case-sensitive matches by default; BeginsWith, EndsWith and Contains give the
+  // first such item when no item matches exactly.
+  LegacyListViewItem* findItem(QString const& text, int column, int flags = ExactMatch | CaseSensitive) const;
+  // The item at a point of the viewport, at any x; null over empty space.
+  LegacyListViewItem* itemAt(QPoint const& viewportPoint) const;
+  // The item's row in viewport coordinates, or an invalid rectangle when it is not on screen.
+  QRect itemRect(LegacyListViewItem const* item) const;
+  void ensureItemVisible(LegacyListViewItem const* item);
+  void repaintItem(LegacyListViewItem const* item) const;
+  // Brings the painting and the layout up to date at the next return to the event loop.
+  void triggerUpdate();
+
+  // ---- Selection, current item, open items ----
+  virtual void setSelectionMode(SelectionMode mode);
+  SelectionMode selectionMode() const;
+  // Selects or deselects and signals (in Single mode, also makes the item current).
+  virtual void setSelected(LegacyListViewItem* item, bool selected);
+  bool isSelected(LegacyListViewItem const* item) const;
+  // The selected item in Single mode, else null.
+  LegacyListViewItem* selectedItem() const;
+  virtual void clearSelection();
+  virtual void selectAll(bool select);
+  LegacyListViewItem* currentItem() const;
+  virtual void setCurrentItem(LegacyListViewItem* item);
+  virtual void setOpen(LegacyListViewItem* item, bool open);
+  bool isOpen(LegacyListViewItem const* item) const;
+  void setTreeStepSize(int size);
+  int treeStepSize() const;
+  void setItemMargin(int margin);
+  int itemMargin() const;
+
+  // ---- Sorting ----
+  // Sorts on the column (ascending or not) from now on; -1 switches sorting off.
+  virtual void setSorting(int column, bool ascending = true);
+  int sortColumn() const;
+  bool sortAscending() const;
+  void setShowSortIndicator(bool show);
+  bool showSortIndicator() const;
+  virtual void sort();
+
+  // ---- Renaming ----
+  void setDefaultRenameAction(RenameAction action);
+  RenameAction defaultRenameAction() const;
+  bool isRenaming() const;
+
+  // ---- Contents coordinates ----
+  int contentsX() const;
+  int contentsY() const;
+  int contentsWidth() const;
+  int contentsHeight() const;
+  int visibleWidth() const;
+  int visibleHeight() const;
+  void setContentsPos(int x, int y);
+  void scrollBy(int dx, int dy);
+  QPoint contentsToViewport(QPoint const& point) const;
+  QPoint viewportToContents(QPoint const& point) const;
+
+  // Qt 3's number of a drop event's action.
+  static int dropAction(QDropEvent const* event);
+
+signals:
+  void selectionChanged();
+  // In Single mode: the item that became selected.
+  void selectionChanged(LegacyListViewItem* item);
+  void currentChanged(LegacyListViewItem* item);
+  // Mouse signals carry the item (null over empty space), the global position and the column.
+  void clicked(LegacyListViewItem* item);
+  void clicked(LegacyListViewItem* item, QPoint const& position, int column);
+  void pressed(LegacyListViewItem* item);
+  void pressed(LegacyListViewItem* item, QPoint const& position, int column);
+  void doubleClicked(LegacyListViewItem* item);
+  void doubleClicked(LegacyListViewItem* item, QPoint const& position, int column);
+  void mouseButtonPressed(int button, LegacyListViewItem* item, QPoint const& position, int column);
+  void mouseButtonClicked(int button, LegacyListViewItem* item, QPoint const& position, int column);
+  void rightButtonPressed(LegacyListViewItem* item, QPoint const& position, int column);
+  void rightButtonClicked(LegacyListViewItem* item, QPoint const& position, int column);
+  void contextMenuRequested(LegacyListViewItem* item, QPoint const& position, int column);
+  void returnPressed(LegacyListViewItem* item);
+  void spacePressed(LegacyListViewItem* item);
+  void expanded(LegacyListViewItem* item);
+  void collapsed(LegacyListViewItem* item);
+  void itemRenamed(LegacyListViewItem* item, int column, QString const& text);
+  void itemRenamed(LegacyListViewItem* item, int column);
+  void dropped(QDropEvent* event);
+  // The contents are about to move to (x, y).
+  void contentsMoving(int x, int y);
+
+protected:
+  // ---- Qt 3's event handlers, in contents coordinates; overrides call them for the default ----
+  virtual void contentsMousePressEvent(QMouseEvent* event);
+  virtual void contentsMouseReleaseEvent(QMouseEvent* event);
+  virtual void contentsMouseMoveEvent(QMouseEvent* event);
+  virtual void contentsMouseDoubleClickEvent(QMouseEvent* event);
+  virtual void contentsContextMenuEvent(QContextMenuEvent* event);
+  virtual void contentsDragEnterEvent(QDragEnterEvent* event);
+  virtual void contentsDragMoveEvent(QDragMoveEvent* event);
+  virtual void contentsDragLeaveEvent(QDragLeaveEvent* event);
+  virtual void contentsDropEvent(QDropEvent* event);
+  // Paints what no item covers (and, behind each cell, what the cell does not fill); the base colour by
+  // default.
+  virtual void paintEmptyArea(QPainter* painter, QRect const& rect);
+  // The data a drag of the selected items carries; null (no drag) by default.
+  virtual QMimeData* dragObject();
+  virtual void startDrag();
+
+  bool eventFilter(QObject* object, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+  // The Qt event handlers of the viewport, which hand over to the contents handlers.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void drawBranches(QPainter* painter, QRect const& rect, QModelIndex const& index) const override;
+  void scrollContentsBy(int dx, int dy) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+  struct Column
+  {
+    QString label;
+    WidthMode mode = Maximum;
+    int alignment = Qt::AlignLeft;
+  };
+  // Signals of the selection model are held back while the view changes its tree, and sent after.
+  class ChangeScope;
+  struct Activation
+  {
+    LegacyItemRef item;
+    bool byClick = false;
+    QPoint position;
+  };
+  struct FinishedRename
+  {
+    LegacyItemRef item;
+    int column = -1;
+    QString text;
+  };
+
+  static LegacyListViewItem* legacy(QTreeWidgetItem* node);
+  // The last item shown in the view (the bottom row), or null.
+  LegacyListViewItem* lastRow() const;
+  void markUnsorted(QTreeWidgetItem* node);
+  void enforceSortOrder(QTreeWidgetItem* node) const;
+  QModelIndex indexOf(LegacyListViewItem const* item) const;
+  LegacyListViewItem* itemOf(QModelIndex const& index) const;
+  void flushPending();
+  void sortPending();
+  void geometryChanged();
+  // The height of a row of one line of text without pictures, for the view's font and margin.
+  int standardHeight() const;
+  // An item's height differs from the standard one: rows are laid out one by one from now on.
+  void heightsVary();
+  void itemDying(LegacyListViewItem* item);
+  void itemAttached(LegacyListViewItem* item);
+  void onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected);
+  void onCurrentChanged(QModelIndex const& current);
+  void onExpansion(QTreeWidgetItem* node, bool open);
+  void onHeaderClicked(int section);
+  void emitPendingSignals();
+  void applyColumns();
+  int columnAt(int viewportX) const;
+  QPoint globalPos(QPoint const& contentsPoint) const;
+  // Hands a viewport mouse event to a contents handler, in contents coordinates.
+  void toContents(QMouseEvent* event, void (LegacyListView::*handler)(QMouseEvent*));
+  void noteNeededWidth(int column, int width) const;
+  void growColumns();
+  QBrush const& baseBrush() const;
+  // Renaming
+  void startRename(LegacyListViewItem* item, int column);
+  void finishRename(bool accept, bool queued);
+  bool takeRenameResult(LegacyListViewItem* item, int column, QString* text);
+  // The items' painting helpers
+  void setGradientOrigin(QPainter* painter) const;
+
+  LegacyHeader* m_header;
+  QTimer* m_updateTimer;
+  QList<Column> m_columns;
+  QPointer<QLineEdit> m_renameEditor;
+  LegacyItemRef m_renameItem;
+  int m_renameColumn = -1;
+  FinishedRename m_finished;
+  Activation m_activation;
+  LegacyItemRef m_pressedItem;
+  LegacyItemRef m_dropItem;
+  LegacyItemRef m_currentBeforeDrag;
+  QList<LegacyItemRef> m_unsorted;
+  mutable QList<int> m_neededWidth;
+  mutable int m_rootShift = 0;
+  int m_sortColumn = 0;
+  int m_itemMargin = 1;
+  int m_silent = 0;
+  int m_changing = 0;
+  SelectionMode m_selectionMode = Single;
+  RenameAction m_renameAction = Reject;
+  bool m_ascending = true;
+  bool m_rootUnsorted = false;
+  bool m_sortEverything = false;
+  bool m_showSortIndicator = false;
+  bool m_geometryDirty = false;
+  bool m_pendingSelection = false;
+  bool m_pendingCurrent = false;
+  bool m_destroying = false;
+  mutable bool m_measuring = false;
+  // While every row has the standard height the tree view lays them out without asking each one.
+  bool m_uniformHeights = true;
+  mutable int m_standardHeight = 0;
+  LegacyItemRef m_pendingSelectedItem;
+};

@@ -1,0 +1,58 @@
+#include "controls/QtLineEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+QtLineEdit::QtLineEdit(QWidget* parent, char const* name)
+  : QtLineEdit(QString(), parent, name)
+{
+}
+
+QtLineEdit::QtLineEdit(QString const& contents, QWidget* parent, char const* name)
+  : QLineEdit(contents, parent)
+{
+  if (name)
+    setObjectName(QString::fromUtf8(name));
+  connect(this, &QLineEdit::textChanged, this, &QtLineEdit::slotTextChanged);
+}
+
+QtLineEdit::~QtLineEdit() = default;
+
+void QtLineEdit::setTextChanged(bool changed)
+{
+  m_changed = changed;
+}
+
+bool QtLineEdit::textChangedSinceFocus() const
+{
+  return m_changed;
+}
+
+void QtLineEdit::slotTextChanged()
+{
+  m_changed = true;
+}
+
+void QtLineEdit::focusOutEvent(QFocusEvent* event)
+{
+  if (!QApplication::activePopupWidget()) {
+    bool const changed = m_changed;
+    m_changed = false;
+    emit lostFocus(changed);
+  }
+  QLineEdit::focusOutEvent(event);
+}
+
+void QtLineEdit::SetEnabled(QLineEdit* edit, bool enabled)
+{
+  if (!edit)
+    return;
+  edit->setReadOnly(!enabled);
+  QPalette palette = edit->palette();
+  QColor const background = enabled || !edit->parentWidget()
+                              ? QColor(Qt::white)
+                              : edit->parentWidget()->palette().color(edit->parentWidget()->backgroundRole());
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Window, background);
+  edit->setPalette(palette);
+}

@@ -1,0 +1,221 @@
+#include "controls/QtMetalStyle.h"
+
+#include "tests/support/WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QColor hsvBlend(QColor const& from, QColor const& to)
+{
+  int h1, s1, v1, h2, s2, v2;
+  from.getHsv(&h1, &s1, &v1);
+  to.getHsv(&h2, &s2, &v2);
+  return QColor::fromHsv((h1 + h2) / 2, (s1 + s2) / 2, (v1 + v2) / 2);
+}
+
+// The colours down the middle column of a button drawn by the style, 40 pixels wide.
+std::vector<QColor> buttonRows(QtMetalStyle& style, int height, QStyle::State state, bool isDefault = false)
+{
+  QImage image(40, height, QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  QStyleOptionButton option;
+  option.rect = image.rect();
+  option.state = state;
+  if (isDefault)
+    option.features |= QStyleOptionButton::DefaultButton;
+  {
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, nullptr);
+  }
+  std::vector<QColor> rows;
+  for (int y = 0; y < height; ++y)
+    rows.push_back(image.pixelColor(20, y));
+  return rows;
+}
+
+// Colours as 8-bit RGB, as they land in an image.
+std::vector<QRgb> rgb(std::vector<QColor> const& colours)
+{
+  std::vector<QRgb> values;
+  for (QColor const& colour : colours)
+    values.push_back(colour.rgb());
+  return values;
+}
+
+class MetalStyle : public testing::Test
+{
+protected:
+  void SetUp() override { ensureWidgetApplication(); }
+  void TearDown() override { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+
+  QtMetalStyle style;
+  QColor const c1{"#6597E9"}, c2{"#5186CF"}, c3{"#457CBF"}, c4{"#3B74B3"}, c5{"#1B5989"};
+};
+
+TEST_F(MetalStyle, ButtonRowsOfNineAndEightPixels)
+{
+  std::vector<QColor> const nine = buttonRows(style, 9, QStyle::State_Raised | QStyle::State_Enabled);
+  std::vector<QColor> const expectedNine = {QColor("#165586"), c1, c1, c1, c2, c3, hsvBlend(c4, c5),
+                                            QColor("#144470"), QColor("#0E3056")};
+  EXPECT_EQ(rgb(nine), rgb(expectedNine)) << "frame, two light lines, two shades, one blended line, frame";
+
+  std::vector<QColor> const eight = buttonRows(style, 8, QStyle::State_Raised | QStyle::State_Enabled);
+  std::vector<QColor> const expectedEight = {QColor("#165586"), c1, c1, c1, c2, c3, QColor("#144470"),
+                                             QColor("#0E3056")};
+  EXPECT_EQ(rgb(eight), rgb(expectedEight)) << "no blended line";
+
+  // Longer: the run goes from c4 to c5, each of hue, saturation and value in equal steps.
+  std::vector<QColor> const tall = buttonRows(style, 20, QStyle::State_Raised | QStyle::State_Enabled);
+  EXPECT_EQ(tall[6].rgb(), hsvBlend(c4, c4).rgb()) << "(the ends as hue, saturation and value make them)";
+  EXPECT_EQ(tall[6 + 11].rgb(), hsvBlend(c5, c5).rgb());
+
+  // Toggled on (and not held down): the reversed gradient, light lines last.
+  std::vector<QColor> const on = buttonRows(style, 9, QStyle::State_Raised | QStyle::State_On | QStyle::State_Enabled);
+  EXPECT_EQ(on[2].rgb(), hsvBlend(c5, c4).rgb());
+  EXPECT_EQ(on[3].rgb(), c3.rgb());
+  EXPECT_EQ(on[4].rgb(), c2.rgb());
+  EXPECT_EQ(on[5].rgb(), c1.rgb());
+
+  // The default button: every colour lighter by 125.
+  std::vector<QColor> const lit = buttonRows(style, 9, QStyle::State_Raised | QStyle::State_Enabled, true);
+  EXPECT_EQ(lit[0].rgb(), QColor("#165586").lighter(125).rgb());
+  EXPECT_EQ(lit[2].rgb(), c1.lighter(125).rgb());
+  EXPECT_EQ(lit[5].rgb(), c3.lighter(125).rgb());
+
+  // Neither raised nor pressed (a flat button): nothing drawn.
+  std::vector<QColor> const flat = buttonRows(style, 9, QStyle::State_Enabled);
+  EXPECT_EQ(flat[4].rgb(), QColor(Qt::magenta).rgb());
+}
+
+TEST_F(MetalStyle, TheApplicationAndButtonPalettes)
+{
+  QPalette const before = QApplication::palette();
+  auto* metal = new QtMetalStyle;
+  QApplication::setStyle(metal);
+  QPalette const palette = QApplication::palette();
+  EXPECT_EQ(palette.color(QPalette::Active, QPalette::Window), QColor(227, 227, 227)) << "reports the grey";
+  QImage painted(4, 4, QImage::Format_RGB32);
+  QPainter(&painted).fillRect(painted.rect(), palette.brush(QPalette::Active, QPalette::Window));
+  EXPECT_EQ(painted.pixelColor(1, 1), QColor(QtMetalStyle::kMetalStyleBackground)) << "paints #DADAE6";
+  EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::white));
+  EXPECT_EQ(palette.color(QPalette::Active, QPalette::Shadow), QColor(Qt::black));
+  EXPECT_EQ(palette.color(QPalette::Active, QPalette::BrightText), QColor(Qt::white));
+  EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::WindowText).rgb(), QColor(0, 0, 127).rgb());
+  EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::white)) << "inactive as active";
+  QPalette const buttons = metal->buttonPalette();
+  EXPECT_EQ(buttons.color(QPalette::Disabled, QPalette::Button).rgb(), QColor("#3B74B3").darker(200).rgb());
+  EXPECT_EQ(buttons.color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+  EXPECT_EQ(buttons.color(QPalette::Disabled, QPalette::BrightText), QColor(Qt::lightGray));
+
+  // Push buttons, tool buttons, headers and tab bars take the button palette.
+  QPushButton button("OK");
+  QToolButton tool;
+  QTabBar tabs;
+  button.ensurePolished();
+  tool.ensurePolished();
+  tabs.ensurePolished();
+  EXPECT_EQ(button.palette().color(QPalette::Disabled, QPalette::Button).rgb(), QColor("#3B74B3").darker(200).rgb());
+  EXPECT_EQ(tool.palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::white));
+  EXPECT_EQ(tabs.palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::white));
+
+  // Back to another style: the palette the application had before.
+  QApplication::setStyle(QStyleFactory::create("Windows"));
+  EXPECT_EQ(QApplication::palette().color(QPalette::Active, QPalette::Window), before.color(QPalette::Active, QPalette::Window));
+}
+
+TEST_F(MetalStyle, FixButtonTextOnlyUnderTheMetalStyle)
+{
+  QApplication::setStyle(QStyleFactory::create("Windows"));
+  QPushButton button("Apply");
+  QColor const before = button.palette().color(QPalette::Active, QPalette::ButtonText);
+  QtMetalStyle::FixButtonText(&button);
+  EXPECT_EQ(button.palette().color(QPalette::Active, QPalette::ButtonText), before);
+  QApplication::setStyle(new QtMetalStyle);
+  QtMetalStyle::FixButtonText(&button);
+  EXPECT_EQ(button.palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::white));
+  EXPECT_EQ(style.pixelMetric(QStyle::PM_MenuBarPanelWidth), 2);
+}
+
+TEST_F(MetalStyle, TheHandleAndAComboBoxsList)
+{
+  QImage image(10, 8, QImage::Format_RGB32);
+  QStyleOption option;
+  option.rect = image.rect();
+  {
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_Splitter, &option, &painter, nullptr);
+  }
+  EXPECT_EQ(image.pixelColor(5, 4), QColor(191, 220, 239));
+  EXPECT_EQ(image.pixelColor(2, 4), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(0, 4), QColor(45, 114, 170));
+  EXPECT_EQ(image.pixelColor(9, 4), QColor(85, 85, 82)) << "visible on the right";
+  EXPECT_EQ(image.pixelColor(5, 7), QColor(85, 85, 82)) << "and at the bottom";
+
+  QComboBox combo;
+  combo.addItems({"Daily", "Weekly"});
+  combo.setStyle(&style);
+  combo.resize(120, 24);
+  QImage painted = combo.grab().toImage();
+  EXPECT_EQ(combo.view()->palette().color(QPalette::Base), QColor(QtMetalStyle::kListBoxBackground));
+}
+
+TEST_F(MetalStyle, AWindowUnderTheStyle)
+{
+  QApplication::setStyle(new QtMetalStyle);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton("OK");
+  ok->setDefault(true);
+  auto* toggle = new QPushButton("Toggle");
+  toggle->setCheckable(true);
+  toggle->setChecked(true);
+  auto* flat = new QPushButton("Flat");
+  flat->setFlat(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(toggle);
+  buttons->addWidget(flat);
+  buttons->addWidget(new QToolButton);
+  layout->addLayout(buttons);
+  auto* tabs = new QTabBar;
+  tabs->addTab("Contacts");
+  tabs->addTab("Documents");
+  layout->addWidget(tabs);
+  auto* tree = new QTreeWidget;
+  tree->setHeaderLabels({"Name", "Owner"});
+  for (int i = 0; i < 30; ++i)
+    new QTreeWidgetItem(tree, {QString("Row %1").arg(i), "member"});
+  layout->addWidget(tree);
+  auto* combo = new QComboBox;
+  combo->addItems({"Daily", "Weekly"});
+  layout->addWidget(combo);
+  auto* slider = new QSlider(Qt::Horizontal);
+  layout->addWidget(slider);
+  window.resize(360, 320);
+  window.show();
+  QApplication::processEvents();
+  saveScreenshot(window, "metal-window");
+  QImage const shot = window.grab().toImage();
+  // The default button's bevel is drawn lighter than the toggle's.
+  QPoint const okTop = ok->mapTo(&window, QPoint(ok->width() / 2, 2));
+  EXPECT_EQ(shot.pixelColor(okTop).rgb(), QColor("#6597E9").lighter(125).rgb());
+}
+
+} // namespace

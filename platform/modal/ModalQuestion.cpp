@@ -1,0 +1,180 @@
+#include "platform/modal/ModalQuestion.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+ModalQuestion::Answerer& answerer()
+{
+  static ModalQuestion::Answerer current;
+  return current;
+}
+
+ModalQuestion::DialogAnswerer& dialogAnswerer()
+{
+  static ModalQuestion::DialogAnswerer current;
+  return current;
+}
+
+bool userCanBeAsked()
+{
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    return false;
+  QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+// A box whose buttons are numbered, with Qt 3's escape rule: Escape and the title bar's close give the
+// escape button's number, or -1 when there is none (Qt 6 would make a single button the escape button,
+// and would refuse to close a box of several buttons without one).
+class NumberedBox : public QMessageBox
+{
+public:
+  NumberedBox(ModalQuestion const& question)
+    : QMessageBox(question.icon, question.caption, question.text, QMessageBox::NoButton, question.parent)
+    , m_escape(question.escapeIndex)
+  {
+    for (QString const& text : question.buttonTexts.mid(0, 3))
+      m_buttons.append(addButton(text, QMessageBox::AcceptRole));
+    if (QPushButton* button = m_buttons.value(question.defaultIndex))
+      setDefaultButton(button);
+  }
+
+  int answer() const
+  {
+    if (m_closedWithoutButton)
+      return m_buttons.value(m_escape) ? m_escape : -1;
+    return int(m_buttons.indexOf(static_cast<QPushButton*>(clickedButton())));
+  }
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override
+  {
+    if (event->matches(QKeySequence::Cancel)) {
+      if (QPushButton* button = m_buttons.value(m_escape))
+        button->click();
+      else
+        close();
+      return;
+    }
+    QMessageBox::keyPressEvent(event);
+  }
+
+  void closeEvent(QCloseEvent* event) override
+  {
+    QDialog::closeEvent(event);
+    if (event->isAccepted() && !clickedButton())
+      m_closedWithoutButton = true;
+  }
+
+private:
+  QList<QPushButton*> m_buttons;
+  int m_escape;
+  bool m_closedWithoutButton = false;
+};
+
+ModalQuestion::Answer defaultAnswer(ModalQuestion const& question)
+{
+  ModalQuestion::Answer answer;
+  answer.button = question.defaultButton;
+  int const count = int(qMin<qsizetype>(question.buttonTexts.size(), 3));
+  if (question.defaultIndex >= 0 && question.defaultIndex < count)
+    answer.index = question.defaultIndex;
+  else if (question.escapeIndex >= 0 && question.escapeIndex < count)
+    answer.index = question.escapeIndex;
+  return answer;
+}
+
+} // namespace
+
+ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
+{
+  if (answerer())
+    return answerer()(question);
+  if (!dialogAnswerer() && !userCanBeAsked())
+    return defaultAnswer(question);
+
+  Answer answer;
+  if (question.kind == Folder) {
+    QFileDialog dialog(question.parent, question.caption);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (Run(&dialog) == QDialog::Accepted)
+      answer.folder = dialog.selectedFiles().value(0);
+    answer.button = answer.folder.isEmpty() ? QMessageBox::Cancel : QMessageBox::Ok;
+    return answer;
+  }
+  if (!question.buttonTexts.isEmpty()) {
+    NumberedBox box(question);
+    Run(&box);
+    answer.index = box.answer();
+    return answer;
+  }
+  QMessageBox box(question.icon, question.caption, question.text, question.buttons, question.parent);
+  box.setDefaultButton(question.defaultButton);
+  int const result = Run(&box);
+  answer.button = box.clickedButton() ? box.standardButton(box.clickedButton()) : static_cast<QMessageBox::StandardButton>(result);
+  return answer;
+}
+
+void ModalQuestion::SetAnswerer(Answerer answerer)
+{
+  ::answerer() = std::move(answerer);
+}
+
+int ModalQuestion::Box(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& text,
+                       QString const& button0, QString const& button1, QString const& button2, int defaultIndex,
+                       int escapeIndex)
+{
+  ModalQuestion question;
+  question.icon = icon;
+  question.parent = parent;
+  question.caption = caption;
+  question.text = text;
+  question.buttonTexts << (button0.isEmpty() ? QStringLiteral("OK") : button0);
+  for (QString const& further : {button1, button2}) {
+    if (further.isEmpty())
+      break;
+    question.buttonTexts << further;
+  }
+  question.defaultIndex = defaultIndex;
+  question.escapeIndex = escapeIndex;
+  return Ask(question).index;
+}
+
+int ModalQuestion::Run(QDialog* dialog)
+{
+  QPointer<QDialog> guard(dialog);
+  bool const deleteOnClose = dialog->testAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+  int result = QDialog::Rejected;
+  if (DialogAnswerer answer = dialogAnswerer()) {
+    QTimer::singleShot(0, dialog, [guard, answer] {
+      answer(*guard);
+      if (guard && guard->isVisible())
+        guard->reject();
+    });
+    result = dialog->exec();
+  } else if (userCanBeAsked()) {
+    result = dialog->exec();
+  } else {
+    // Rejected as Escape would, so that a dialog with its own answer to that gives it.
+    dialog->reject();
+    result = dialog->result();
+  }
+  if (deleteOnClose && guard)
+    delete dialog;
+  return result;
+}
+
+void ModalQuestion::SetDialogAnswerer(DialogAnswerer answerer)
+{
+  ::dialogAnswerer() = std::move(answerer);
+}

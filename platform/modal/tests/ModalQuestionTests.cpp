@@ -1,0 +1,237 @@
+#include "platform/modal/ModalQuestion.h"
+
+#include "tests/support/WidgetTestSupport.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ModalQuestions : public testing::Test
+{
+protected:
+  void SetUp() override { ensureWidgetApplication(); }
+
+  void TearDown() override
+  {
+    ModalQuestion::SetAnswerer(nullptr);
+    ModalQuestion::SetDialogAnswerer(nullptr);
+  }
+
+  // Answers every dialog with `act` on the live dialog, after saving its screenshot.
+  void answerDialogs(std::string const& name, std::function<void(QDialog&)> act)
+  {
+    ModalQuestion::SetDialogAnswerer([this, name, act](QDialog& dialog) {
+      ++shown;
+      saveScreenshot(dialog, name);
+      act(dialog);
+    });
+  }
+
+  static QPushButton* buttonWithText(QDialog& dialog, QString const& text)
+  {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->text() == text)
+        return button;
+    return nullptr;
+  }
+
+  int shown = 0;
+};
+
+// A dialog of the caller's: a label and OK / Cancel.
+class SmallDialog : public QDialog
+{
+public:
+  SmallDialog()
+  {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Send the file?"), this));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+  }
+};
+
+ModalQuestion exitQuestion()
+{
+  ModalQuestion question;
+  question.icon = QMessageBox::Question;
+  question.caption = "Exit";
+  question.text = "Quit the agent?";
+  question.buttons = QMessageBox::Yes | QMessageBox::No;
+  question.defaultButton = QMessageBox::No;
+  return question;
+}
+
+TEST_F(ModalQuestions, AnsweredByTheTestOrByTheDefault)
+{
+  ModalQuestion const question = exitQuestion();
+  EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No) << "headless: the default";
+
+  ModalQuestion::SetAnswerer([](ModalQuestion const& asked) {
+    ModalQuestion::Answer answer;
+    answer.button = asked.text.contains("Quit") ? QMessageBox::Yes : QMessageBox::Cancel;
+    return answer;
+  });
+  EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::Yes);
+}
+
+TEST_F(ModalQuestions, AStandardBoxAnsweredOnTheLiveBox)
+{
+  answerDialogs("exit", [](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    EXPECT_EQ(box.windowTitle(), "Exit");
+    EXPECT_EQ(box.text(), "Quit the agent?");
+    EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+    QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+  });
+  EXPECT_EQ(ModalQuestion::Ask(exitQuestion()).button, QMessageBox::Yes);
+  EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ModalQuestions, BoxesWithTheCallersTextsAnswerTheButtonsNumber)
+{
+  struct Case
+  {
+    char const* name;
+    QStringList texts;
+    int defaultIndex;
+    int escapeIndex;
+    std::function<void(QDialog&)> act;
+    int expected;
+  };
+  auto press = [](char const* text) {
+    return [text](QDialog& dialog) { QTest::mouseClick(buttonWithText(dialog, text), Qt::LeftButton); };
+  };
+  auto key = [](Qt::Key key) { return [key](QDialog& dialog) { QTest::keyClick(&dialog, key); }; };
+  auto closeBox = [](QDialog& dialog) { dialog.close(); };
+  Case const cases[] = {
+    {"second button", {"Save", "Discard", "Cancel"}, 0, 2, press("Discard"), 1},
+    {"third button", {"Save", "Discard", "Cancel"}, 0, 2, press("Cancel"), 2},
+    {"Return gives the default", {"Save", "Discard", "Cancel"}, 1, 2, key(Qt::Key_Return), 1},
+    {"Escape gives the escape button", {"Save", "Discard", "Cancel"}, 0, 2, key(Qt::Key_Escape), 2},
+    {"the title bar gives the escape button", {"Save", "Discard", "Cancel"}, 0, 2, closeBox, 2},
+    {"Escape without escape button", {"Yes", "No"}, 0, -1, key(Qt::Key_Escape), -1},
+    {"the title bar without escape button", {"Yes", "No"}, 0, -1, closeBox, -1},
+    {"one button: Escape is not the button", {"OK"}, 0, -1, key(Qt::Key_Escape), -1},
+    {"one button pressed", {"OK"}, 0, -1, press("OK"), 0},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    answerDialogs(c.name, [&](QDialog& dialog) {
+      EXPECT_EQ(dialog.findChildren<QPushButton*>().size(), c.texts.size());
+      c.act(dialog);
+    });
+    ModalQuestion question;
+    question.icon = QMessageBox::Warning;
+    question.caption = "Unsaved changes";
+    question.text = "The letter has changed.";
+    question.buttonTexts = c.texts;
+    question.defaultIndex = c.defaultIndex;
+    question.escapeIndex = c.escapeIndex;
+    EXPECT_EQ(ModalQuestion::Ask(question).index, c.expected);
+  }
+}
+
+TEST_F(ModalQuestions, QtThreeBoxForms)
+{
+  // Headless, without answerers: the default button's number, or the escape answer when the default
+  // names no button.
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Critical, nullptr, "Error", "Disk full"), 0);
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Question, nullptr, "Q", "Go on?", "Yes", "No", QString(), 1, 0), 1);
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Question, nullptr, "Q", "Go on?", "Yes", "No", QString(), -1, 1), 1);
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Question, nullptr, "Q", "Go on?", "Yes", "No", QString(), 5, -1), -1);
+
+  // An empty first text gives one OK button; an empty second text ends the buttons.
+  QStringList seen;
+  answerDialogs("error", [&](QDialog& dialog) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      seen << button->text();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Critical, nullptr, "Error", "Disk full"), 0);
+  EXPECT_EQ(seen, QStringList{"OK"});
+  seen.clear();
+  EXPECT_EQ(ModalQuestion::Box(QMessageBox::Information, nullptr, "Info", "Done", "Fine", QString(), "Never"), 0);
+  EXPECT_EQ(seen, QStringList{"Fine"});
+}
+
+TEST_F(ModalQuestions, ADialogRunsAndIsAnsweredOnTheLiveDialog)
+{
+  SmallDialog dialog;
+  answerDialogs("send", [](QDialog& live) {
+    EXPECT_TRUE(live.isVisible());
+    EXPECT_TRUE(live.isModal());
+    QTest::mouseClick(live.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  EXPECT_EQ(ModalQuestion::Run(&dialog), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+
+  // An answerer that leaves the dialog open: the dialog is rejected, nothing waits.
+  answerDialogs("send-left-open", [](QDialog&) {});
+  EXPECT_EQ(ModalQuestion::Run(&dialog), QDialog::Rejected);
+  EXPECT_EQ(shown, 2);
+}
+
+TEST_F(ModalQuestions, WithNoOneToAskADialogIsRejectedAtOnce)
+{
+  SmallDialog dialog;
+  int finished = -2;
+  QObject::connect(&dialog, &QDialog::finished, [&](int result) { finished = result; });
+  EXPECT_EQ(ModalQuestion::Run(&dialog), QDialog::Rejected);
+  EXPECT_EQ(finished, QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+
+  // A dialog that deletes itself on close is gone when the run returns, as after exec.
+  QPointer<QDialog> selfDeleting = new SmallDialog;
+  selfDeleting->setAttribute(Qt::WA_DeleteOnClose);
+  EXPECT_EQ(ModalQuestion::Run(selfDeleting), QDialog::Rejected);
+  EXPECT_TRUE(selfDeleting.isNull());
+
+  // A dialog with its own answer to Escape gives that one.
+  struct CancellingDialog : SmallDialog
+  {
+    void reject() override { done(4); }
+  } cancelling;
+  EXPECT_EQ(ModalQuestion::Run(&cancelling), 4);
+
+  answerDialogs("self-deleting", [](QDialog& live) { live.accept(); });
+  selfDeleting = new SmallDialog;
+  selfDeleting->setAttribute(Qt::WA_DeleteOnClose);
+  EXPECT_EQ(ModalQuestion::Run(selfDeleting), QDialog::Accepted);
+  EXPECT_TRUE(selfDeleting.isNull());
+}
+
+TEST_F(ModalQuestions, AFolderIsChosenOnTheLiveFileDialog)
+{
+  QString const folder = QDir::tempPath();
+  answerDialogs("folder", [&](QDialog& dialog) {
+    auto& files = static_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(files.windowTitle(), "Choose a folder");
+    files.selectFile(folder);
+    static_cast<QDialog&>(files).accept();
+  });
+  ModalQuestion question;
+  question.kind = ModalQuestion::Folder;
+  question.caption = "Choose a folder";
+  ModalQuestion::Answer const answer = ModalQuestion::Ask(question);
+  EXPECT_EQ(QDir(answer.folder), QDir(folder));
+  EXPECT_EQ(answer.button, QMessageBox::Ok);
+
+  answerDialogs("folder-cancelled", [](QDialog& dialog) { dialog.reject(); });
+  EXPECT_TRUE(ModalQuestion::Ask(question).folder.isEmpty());
+}
+
+} // namespace
