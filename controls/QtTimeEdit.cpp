@@ -145,8 +145,9 @@ void QtTimeEdit::timerEvent(QTimerEvent* event)
 
 void QtTimeEdit::keyPressEvent(QKeyEvent* event)
 {
-  bool const morningKey = event->key() == Qt::Key_A;
-  bool const afternoonKey = event->key() == Qt::Key_P;
+  bool const plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  bool const morningKey = plain && event->key() == Qt::Key_A;
+  bool const afternoonKey = plain && event->key() == Qt::Key_P;
   if ((morningKey || afternoonKey) && (displayedSections() & AmPmSection)) {
     QTime const shown = time();
     if (morningKey && shown.hour() >= 12)

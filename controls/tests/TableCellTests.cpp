@@ -152,6 +152,17 @@ TEST_F(TableCells, ADateCellFollowsItsOpenEditor)
   EXPECT_EQ(changed.at(0), (QList<QVariant>{1, 1}));
   saveScreenshot(*table, "date-editor");
 
+  // The month sheet of the editor's button picks a date without ending the edit.
+  ModalQuestion::SetDialogAnswerer([](QDialog& sheet) {
+    saveScreenshot(sheet, "picking");
+    QTest::mouseClick(&sheet, Qt::LeftButton, Qt::NoModifier, QPoint(sheet.width() / 2, sheet.height() - 10));
+  });
+  QTest::mouseClick(editor, Qt::LeftButton, Qt::NoModifier, QPoint(editor->width() - 10, editor->height() / 2));
+  QApplication::processEvents();
+  ASSERT_EQ(table->cellWidget(1, 1), editor);
+  EXPECT_TRUE(date->date().isNull()) << "cleared in the sheet";
+  EXPECT_EQ(changed.count(), 2);
+
   // The cell's own date given while the editor is open goes into the editor.
   date->setDate(QDate(2008, 12, 24));
   EXPECT_EQ(editor->getDate(), QByteArray("12/24/2008"));

@@ -126,6 +126,8 @@ TEST_F(TimeEntry, MorningAndAfternoonKeys)
     QTest::keyClick(&edit, step.key);
     EXPECT_EQ(edit.time(), step.after) << char(step.key);
   }
+  QTest::keyClick(&edit, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(edit.time(), QTime(9, 0)) << "a shortcut is no switch";
   edit.setTime(QTime(0, 30));
   QTest::keyClick(&edit, Qt::Key_P);
   EXPECT_EQ(edit.time(), QTime(12, 30)) << "midnight's half hour becomes noon's";
