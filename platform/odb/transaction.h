@@ -37,10 +37,15 @@ public:
   void retire(object* image);
 
   // Ends the outermost level: commits, then releases every lock. When the commit fails the
-  // locks are released all the same and the failure is thrown.
+  // locks are released all the same and the failure is thrown. A transaction that was
+  // abandoned stores nothing: its written images are dropped and its locks released, and,
+  // unless this end is itself an abort (`aborting`), odb_error tells the caller.
   void finish();
+  // Marks the transaction abandoned: its outermost end stores nothing.
+  void abandon();
 
   unsigned nesting = 0;
+  bool aborting = false; // the end under way is an abort
 
 private:
   // A lock taken by this transaction. The transaction holds one count on the handle per lock,
@@ -63,6 +68,7 @@ private:
   void remove_reader(object_handle* handle);
   void ensure_resident(object_handle* handle);
   void commit();
+  void drop_written();
   void release_all();
 
   std::vector<held> locks;
@@ -70,4 +76,5 @@ private:
   bool waiting_to_write = false;
   std::vector<object_handle*> written; // the stored objects written, in order of first write
   std::vector<object*> retired;
+  bool abandoned = false;
 };
