@@ -2,8 +2,14 @@
 #include "platform/odb/database.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
+#include "platform/odb/tests/RawClient.h"
+#include "platform/odb/wire.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -79,4 +85,75 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   ASSERT_NE(keeper.start_gc(), 0);
   ASSERT_TRUE(keeper.wait_for_gc(waitLimit));
   EXPECT_TRUE(findItem(check, "after"));
+}
+
+// A collection that runs while a B-tree grows: the root page splits and a new page takes over
+// references to pages that nobody loaded, which only that new page reaches when the collection
+// ends. Every page the tree reaches then is kept.
+TEST(GarbageCollectionTest, PagesThatATreeSplitsOffWhileACollectionRunsAreKept)
+{
+  OdbServer server;
+  auto key = [](char prefix, int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%05d", prefix, i);
+    return std::string(text);
+  };
+  auto insert = [&](database& db, char prefix, int from, int to) {
+    beginTransaction();
+    ref<B_tree> tree(findItem(db, "tree")->link);
+    for (int i = from; i < to; ++i) {
+      ref<TestItem> item(new TestItem());
+      modify(item)->number = i;
+      modify(tree)->insert(key(prefix, i).c_str(), item);
+    }
+    endTransaction();
+  };
+  constexpr int before = 1800; // a root page with a little room left for children
+  constexpr int during = 600;  // enough new pages at the left end to split the root
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    ref<TestItem> holder = addItem(setup, "tree", 0);
+    beginTransaction();
+    modify(holder)->link = B_tree::create(nullptr, 146);
+    endTransaction();
+    insert(setup, 'k', 0, before);
+    ASSERT_EQ(ref<B_tree>(holder->link)->get_height(), 2u);
+  }
+  database grower;
+  ASSERT_NE(grower.open(server.configPath().c_str()), 0);
+  // A client that has not told which objects it holds keeps the collection at its start.
+  RawClient late(server, 0);
+  ASSERT_NE(grower.start_gc(), 0);
+  std::string notice;
+  ASSERT_EQ(late.notice(notice), wire::gc_roots_wanted);
+  wire::reader in(notice);
+  uint64_t const collection = in.u64();
+  for (int from = 0; from < during; from += 100)
+    insert(grower, 'a', from, from + 100);
+  EXPECT_EQ(ref<B_tree>(findItem(grower, "tree")->link)->get_height(), 3u);
+  wire::writer report;
+  report.u64(collection);
+  report.u32(0);
+  late.send(wire::gc_roots, report.bytes);
+  ASSERT_TRUE(grower.wait_for_gc(waitLimit));
+
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  ref<B_tree> tree(findItem(check, "tree")->link);
+  int missing = 0;
+  for (auto const& [prefix, count] : {std::pair{'k', before}, std::pair{'a', during}}) {
+    for (int i = 0; i < count; ++i) {
+      try {
+        ref<set_member> member = tree->find(key(prefix, i).c_str());
+        if (!member || ref<TestItem>(member->obj)->number != i)
+          ++missing;
+      } catch (odb_error const& e) {
+        ADD_FAILURE() << key(prefix, i) << ": " << e.what();
+        ++missing;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(missing, 0);
 }

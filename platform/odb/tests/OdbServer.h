@@ -10,18 +10,26 @@
 class OdbServer
 {
 public:
-  explicit OdbServer(int storages = 1);
+  // Started with these options before the configuration; in `folder` when one is given (it
+  // must exist), else in a new one.
+  explicit OdbServer(int storages = 1, std::vector<std::string> const& options = {},
+                     std::string const& folder = std::string());
   ~OdbServer();
   OdbServer(OdbServer const&) = delete;
   OdbServer& operator=(OdbServer const&) = delete;
 
   // Starts the server (with these arguments before the configuration) and waits until it
-  // listens; a failed start fails the test.
-  void start(std::vector<std::string> const& options = {});
+  // listens; a failed start fails the test. With a file size limit (bytes), the server runs
+  // under that RLIMIT_FSIZE.
+  void start(std::vector<std::string> const& options = {}, long fileSizeLimit = -1);
   // Stops it (SIGTERM) and waits for it; returns its exit status.
   int stop();
   // Ends it at once (SIGKILL), as a crash would, and waits for it.
   void kill();
+  // Stops it where it is (SIGSTOP), as a hung server would be, and lets it go on (SIGCONT).
+  void pause();
+  void resume();
+  bool isRunning() const { return pid > 0; }
 
   std::string const& configPath() const { return config; }
   std::string const& folder() const { return directory; }
