@@ -10,24 +10,6 @@
 #include <future>
 #include <thread>
 
-namespace {
-
-// Sets the lock time limit for one test.
-class LockLimit
-{
-public:
-  explicit LockLimit(uint32_t ms) : saved(pessimistic_metaobject::lock_timeout_ms.load())
-  {
-    pessimistic_metaobject::lock_timeout_ms = ms;
-  }
-  ~LockLimit() { pessimistic_metaobject::lock_timeout_ms = saved; }
-
-private:
-  uint32_t saved;
-};
-
-} // namespace
-
 // A transfer whose second half times out waiting for a lock: the first half is not stored.
 TEST(SmartTransactionFailureTest, ATransferThatTimesOutHalfWayStoresNeitherHalf)
 {
@@ -49,7 +31,7 @@ TEST(SmartTransactionFailureTest, ATransferThatTimesOutHalfWayStoresNeitherHalf)
   });
   holding.get_future().wait();
   {
-    LockLimit limit(200);
+    ScopedSetting<uint32_t> limit(pessimistic_metaobject::lock_timeout_ms, 200);
     try {
       SmartTransaction transfer(bank);
       bank.set("accounts~a~balance", bank.getSint32("accounts~a~balance") - 10);

@@ -2,6 +2,7 @@
 // A real Marlobase2 process for a test: a configuration with free loopback ports in a new
 // folder of the test's own, started on construction and stopped on destruction. Its data stays
 // in the folder across stop() and start().
+#include <atomic>
 #include <initializer_list>
 #include <string>
 #include <sys/types.h>
@@ -59,3 +60,21 @@ class database;
 // Opens each database on the server's configuration; false (with a test failure) when one
 // does not open.
 bool openAll(OdbServer const& server, std::initializer_list<database*> sessions);
+
+// Sets a process-wide setting (a lock or answer time-out) for the length of a scope.
+template<class T>
+class ScopedSetting
+{
+public:
+  ScopedSetting(std::atomic<T>& setting, T value) : setting(setting), saved(setting.load())
+  {
+    setting = value;
+  }
+  ~ScopedSetting() { setting = saved; }
+  ScopedSetting(ScopedSetting const&) = delete;
+  ScopedSetting& operator=(ScopedSetting const&) = delete;
+
+private:
+  std::atomic<T>& setting;
+  T const saved;
+};

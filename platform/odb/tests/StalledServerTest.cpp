@@ -17,20 +17,6 @@
 
 namespace {
 
-// Sets the answer time-out for one test.
-class AnswerLimit
-{
-public:
-  explicit AnswerLimit(uint32_t ms) : saved(obj_storage::answer_timeout_ms.load())
-  {
-    obj_storage::answer_timeout_ms = ms;
-  }
-  ~AnswerLimit() { obj_storage::answer_timeout_ms = saved; }
-
-private:
-  uint32_t saved;
-};
-
 // Whether a connection to the port holds bytes that the server has not read: the request of a
 // client that waits for its answer. Read from the kernel's table of TCP connections.
 bool serverHasUnreadRequest(int port)
@@ -106,7 +92,7 @@ TEST(StalledServerTest, OtherTasksGoOnWhileOneWaitsAndTheWaitEndsInAClearError)
   EXPECT_EQ(found.get_future().get(), 7);
 
   // With a short time-out, a request to a stopped server fails and ends its session.
-  AnswerLimit limit(300);
+  ScopedSetting<uint32_t> limit(obj_storage::answer_timeout_ms, 300);
   database impatient;
   ASSERT_NE(impatient.open(server.configPath().c_str()), 0);
   server.pause();
