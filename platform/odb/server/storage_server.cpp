@@ -482,6 +482,8 @@ bool storage_server::commit_all(storage_file& coordinator, client_session& sessi
         return entry.second.storage->get_number() == number && !entry.second.claimed;
       });
       if (found == last || number == coordinator.get_number()) {
+        for (share* s : claimed)
+          s->claimed = false;
         failure = wire::fail_malformed;
         error = "storage " + std::to_string(number) + " has no prepared share of the transaction";
         return false;

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -156,4 +160,113 @@ TEST(GarbageCollectionTest, PagesThatATreeSplitsOffWhileACollectionRunsAreKept)
     }
   }
   EXPECT_EQ(missing, 0);
+}
+
+// A longer, randomized run (not part of the usual tests; see the README): clients grow a B-tree
+// and move chains of objects between holders, without loading the chains, while collections
+// run one after the other. Everything that the tree and the holders reach at the end is there.
+TEST(GarbageCollectionTest, DISABLED_StressCollectionsWhileClientsGrowAndRelink)
+{
+  constexpr int clients = 3;
+  constexpr int holders = 8;
+  constexpr int operations = 400;
+  OdbServer server;
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    ref<TestItem> tree = addItem(setup, "tree", 0);
+    beginTransaction();
+    modify(tree)->link = B_tree::create(nullptr, 146);
+    endTransaction();
+    for (int h = 0; h < holders; ++h)
+      addItem(setup, ("holder " + std::to_string(h)).c_str(), h);
+  }
+  std::atomic<bool> working{true};
+  std::atomic<int> collections{0};
+  std::thread collector([&] {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    while (working) {
+      if (db.start_gc() != 0) {
+        EXPECT_TRUE(db.wait_for_gc(waitLimit));
+        ++collections;
+      }
+    }
+  });
+  std::vector<std::vector<int>> inserted(clients);
+  std::vector<std::thread> threads;
+  for (int c = 0; c < clients; ++c) {
+    threads.emplace_back([&, c] {
+      database db;
+      ASSERT_NE(db.open(server.configPath().c_str()), 0);
+      db.attach();
+      unsigned seed = 12345u + static_cast<unsigned>(c);
+      for (int i = 0; i < operations; ++i) {
+        int const what = rand_r(&seed) % 3;
+        beginTransaction();
+        try {
+          if (what == 0) {
+            int const key = c * 1000000 + i;
+            ref<TestItem> item(new TestItem());
+            modify(item)->number = key;
+            modify(ref<B_tree>(findItem(db, "tree")->link))
+              ->insert(("k" + std::to_string(key)).c_str(), item);
+            endTransaction();
+            inserted[static_cast<size_t>(c)].push_back(key);
+            continue;
+          }
+          ref<TestItem> from = findItem(db, ("holder " + std::to_string(rand_r(&seed) % holders)).c_str());
+          ref<TestItem> to = findItem(db, ("holder " + std::to_string(rand_r(&seed) % holders)).c_str());
+          if (what == 1 || !from->link) {
+            // A new chain of three in front of what the holder had.
+            ref<object> next = to->link;
+            for (int n = 0; n < 3; ++n) {
+              ref<TestItem> link(new TestItem());
+              modify(link)->link = next;
+              next = link;
+            }
+            modify(to)->link = next;
+          } else if (from.get_handle() != to.get_handle()) {
+            // The chain moves, unloaded, from one holder to the other (whose chain goes).
+            ref<object> const chain = from->link;
+            modify(from)->link = nullptr;
+            modify(to)->link = chain;
+          }
+          endTransaction();
+        } catch (odb_lock_error const&) {
+          pessimistic_scheme.abort_transaction();
+        } catch (odb_error const& e) {
+          pessimistic_scheme.abort_transaction();
+          ADD_FAILURE() << "client " << c << ": " << e.what();
+          break;
+        }
+      }
+      db.detach();
+    });
+  }
+  for (std::thread& t : threads)
+    t.join();
+  working = false;
+  collector.join();
+  EXPECT_GT(collections.load(), 0);
+  ASSERT_NE(server.stop(), -1);
+  server.start();
+
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  ref<B_tree> tree(findItem(check, "tree")->link);
+  for (std::vector<int> const& keys : inserted) {
+    for (int key : keys) {
+      ref<set_member> member = tree->find(("k" + std::to_string(key)).c_str());
+      ASSERT_TRUE(member) << key;
+      EXPECT_EQ(ref<TestItem>(member->obj)->number, key);
+    }
+  }
+  for (int h = 0; h < holders; ++h) {
+    int length = 0;
+    for (ref<object> at = findItem(check, ("holder " + std::to_string(h)).c_str())->link; at;
+         at = ref<TestItem>(at)->link)
+      ++length;
+    EXPECT_EQ(length % 3, 0) << h;
+  }
 }
