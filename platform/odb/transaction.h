@@ -7,6 +7,13 @@
 // the session (unless the session holds it already from earlier work). Waits are limited by
 // pessimistic_metaobject::lock_timeout_ms; a wait for transactions of this process that wait,
 // directly or through others, for this one fails at once as a deadlock.
+//
+// A commit stores all that the transaction wrote or nothing, also when it writes several
+// storages: those of one server commit together in two steps (wire::prepare), and a server
+// that stops in between settles them when it starts again. Storages served by different
+// servers cannot share a transaction: such a commit is refused, and nothing of it is stored.
+// The commits of the process go one at a time; the object monitor is given up while they wait
+// for the server.
 #include <cstdint>
 #include <vector>
 

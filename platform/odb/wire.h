@@ -11,7 +11,8 @@
 // turn except the one-way `store`, `abandon`, `release` and `gc_roots`; the second, opened with
 // `attach`, carries what the server has to tell unasked (lock grants after a wait, requests to
 // give locks back, changes of watched objects, garbage collection). Both begin with the user's
-// access token (access_token.h); a connection whose token is wrong is refused and closed.
+// access token (access_token.h); a connection whose token is wrong is refused and closed. Until
+// then a connection may send one frame of at most 4 KiB, within the server's greeting time-out.
 //
 // Locks: a session (the first connection) holds read and write locks per object until it gives
 // them back. Its client keeps them past the end of its transactions, as a cache, and gives an

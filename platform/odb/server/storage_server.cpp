@@ -473,33 +473,42 @@ bool storage_server::commit_all(storage_file& coordinator, client_session& sessi
                                 std::string& error,
                                 std::vector<std::pair<uint32_t, uint64_t>>& versions)
 {
+  // The shares are claimed for this commit: a session that ends waits for them, an abandon
+  // leaves them. A refusal before the decision gives them back.
   std::vector<share*> claimed;
+  auto give_back = [&](uint32_t code, std::string const& why) {
+    for (share* s : claimed)
+      s->claimed = false;
+    shares_changed.notify_all();
+    failure = code;
+    error = why;
+    return false;
+  };
   {
     std::lock_guard<std::mutex> guard(shares_lock);
     auto [first, last] = shares.equal_range(transaction);
     for (uint32_t number : others) {
+      if (!storage_numbered(number))
+        return give_back(wire::fail_wrong_storage,
+                         "storage " + std::to_string(number) +
+                           " is not served by this server: a transaction cannot span servers");
       auto found = std::find_if(first, last, [&](auto const& entry) {
         return entry.second.storage->get_number() == number && !entry.second.claimed;
       });
-      if (found == last || number == coordinator.get_number()) {
-        for (share* s : claimed)
-          s->claimed = false;
-        failure = wire::fail_malformed;
-        error = "storage " + std::to_string(number) + " has no prepared share of the transaction";
-        return false;
-      }
+      if (found == last || number == coordinator.get_number())
+        return give_back(wire::fail_malformed, "storage " + std::to_string(number) +
+                                                 " has no prepared share of the transaction");
       claimed.push_back(&found->second);
       found->second.claimed = true;
     }
   }
   storage_file::commit_options options;
   options.decide = transaction;
-  if (!coordinator.write_commit(records, options, failure, error)) {
+  uint32_t code = 0;
+  std::string why;
+  if (!coordinator.write_commit(records, options, code, why)) {
     std::lock_guard<std::mutex> guard(shares_lock);
-    for (share* s : claimed)
-      s->claimed = false;
-    shares_changed.notify_all();
-    return false;
+    return give_back(code, why);
   }
   // Decided: the shares take effect. One that cannot be written now takes effect when the
   // server starts again; its storage takes no more writes until then.
