@@ -96,7 +96,7 @@ char const* wire::describe(receive_result result)
   case receive_result::failed:
     return "read error";
   case receive_result::timed_out:
-    return "no answer in time";
+    return "nothing came in time";
   }
   return "unknown";
 }
