@@ -1,10 +1,12 @@
 #include "controls/DatePicker.h"
 
-#include "controls/QtClock.h"
 #include "controls/QtDateEdit.h"
+
+#include "utility/PTime.h"
 
 #include "platform/modal/ModalQuestion.h"
 
+#include <QDateTime>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +39,7 @@ DatePicker::DatePicker(QWidget* parent, QtDateEdit* dateEdit, QDate const& start
   if (name)
     setObjectName(QString::fromUtf8(name));
   setModal(true);
-  setFrom(start.isValid() ? start : QtClock::Today());
+  setFrom(start.isValid() ? start : QDateTime::fromSecsSinceEpoch(PTime::Now()).date());
   setFixedWidth(kFixedWidth);
   setMouseTracking(true);
   connect(m_timer, &QTimer::timeout, this, qOverload<>(&DatePicker::timerEvent));
@@ -48,7 +50,7 @@ DatePicker::~DatePicker() = default;
 void DatePicker::run()
 {
   QDate shown = m_dateEdit->date();
-  setFrom(shown.isValid() ? shown : QtClock::Today());
+  setFrom(shown.isValid() ? shown : QDateTime::fromSecsSinceEpoch(PTime::Now()).date());
   layOutMonth();
   ModalQuestion::Run(this);
 }

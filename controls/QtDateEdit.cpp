@@ -2,10 +2,12 @@
 
 #include "controls/DatePicker.h"
 #include "controls/DateValidator.h"
-#include "controls/QtClock.h"
 #include "controls/QtDateLineEdit.h"
 
+#include "utility/PTime.h"
+
 #include <qdrawutil.h>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -258,7 +260,7 @@ void QtDateEdit::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
     return;
   }
-  auto* picker = new DatePicker(this, this, QtClock::Today(), nullptr,
+  auto* picker = new DatePicker(this, this, QDateTime::fromSecsSinceEpoch(PTime::Now()).date(), nullptr,
                                 Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
   picker->setAttribute(Qt::WA_DeleteOnClose);
   connect(picker, &DatePicker::classifyRequest, this, &QtDateEdit::slotClassifyRequest);

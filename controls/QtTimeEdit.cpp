@@ -1,7 +1,8 @@
 #include "controls/QtTimeEdit.h"
 
-#include "controls/QtClock.h"
+#include "utility/PTime.h"
 
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
@@ -110,7 +111,7 @@ uint32_t QtTimeEdit::totalSeconds() const
 void QtTimeEdit::keepSetToNow(bool on)
 {
   if (on && m_timer == -1) {
-    setTime(wholeSeconds(QtClock::Now().time()));
+    setTime(QDateTime::fromSecsSinceEpoch(PTime::Now()).time());
     m_timer = startTimer(200);
   } else if (!on && m_timer != -1) {
     killTimer(m_timer);
@@ -130,7 +131,7 @@ void QtTimeEdit::hideScroll()
 void QtTimeEdit::timerEvent(QTimerEvent* event)
 {
   if (m_timer != -1 && event->timerId() == m_timer) {
-    QTime const now = wholeSeconds(QtClock::Now().time());
+    QTime const now = QDateTime::fromSecsSinceEpoch(PTime::Now()).time();
     int const difference = wholeSeconds(time()).secsTo(now);
     if (difference == 1) {
       setTime(now);

@@ -20,7 +20,7 @@ public:
   // Hour, minute and second out of their ranges are brought into them (25 is 23, 61 is 59).
   void setHHMMSS(uint32_t hhmmss);
   uint32_t totalSeconds() const;
-  // On: shows the current time (QtClock) and follows the clock second by second, until the user
+  // On: shows the current time (the clock of PTime) and follows the clock second by second, until the user
   // changes the time or the clock jumps. Off: stops following.
   void keepSetToNow(bool on);
   bool followsClock() const;

@@ -1,10 +1,10 @@
 // The month sheet that drops down from a date entry.
 #include "controls/DatePicker.h"
-#include "controls/QtClock.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtDateLineEdit.h"
 
 #include "platform/modal/ModalQuestion.h"
+#include "utility/PTime.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -30,7 +32,9 @@ protected:
   void SetUp() override
   {
     ensureWidgetApplication();
-    QtClock::SetOverride(QDateTime(QDate(2009, 2, 10), QTime(9, 30)));
+    ::setenv("TZ", "America/New_York", 1);
+    ::tzset();
+    PTime::SetClockOverride(QDateTime(QDate(2009, 2, 10), QTime(9, 30)).toSecsSinceEpoch());
     edit = std::make_unique<QtDateEdit>(nullptr, "mDate", QDate(2007, 11, 15));
     edit->resize(120, 22);
     edit->show();
@@ -42,7 +46,9 @@ protected:
   void TearDown() override
   {
     ModalQuestion::SetDialogAnswerer(nullptr);
-    QtClock::ClearOverride();
+    PTime::ClearClockOverride();
+    ::unsetenv("TZ");
+    ::tzset();
   }
 
   // Clicks the drop-down button and hands the sheet that opens to `act`; false when none opened.

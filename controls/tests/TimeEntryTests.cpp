@@ -1,13 +1,16 @@
 // The time entry: packed times, the clock, the morning and afternoon keys, and reading typed times.
-#include "controls/QtClock.h"
 #include "controls/QtTimeEdit.h"
 
 #include "tests/support/WidgetTestSupport.h"
+#include "utility/PTime.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+
+#include <cstdlib>
+#include <ctime>
 
 #include <gtest/gtest.h>
 
@@ -20,11 +23,15 @@ protected:
   void SetUp() override
   {
     ensureWidgetApplication();
+    ::setenv("TZ", "America/New_York", 1);
+    ::tzset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   }
   void TearDown() override
   {
-    QtClock::ClearOverride();
+    PTime::ClearClockOverride();
+    ::unsetenv("TZ");
+    ::tzset();
     QLocale::setDefault(QLocale::c());
   }
 
@@ -40,7 +47,7 @@ protected:
 
   static void setClock(QTime time, QDate date = QDate(2008, 6, 7))
   {
-    QtClock::SetOverride(QDateTime(date, time));
+    PTime::SetClockOverride(QDateTime(date, time).toSecsSinceEpoch());
   }
 };
 
@@ -170,10 +177,10 @@ TEST_F(TimeEntry, FollowsTheClockUntilSomethingElseHappens)
 
   QtTimeEdit edit(nullptr, "mTime");
   showTimeEdit(edit);
-  setClock(QTime(10, 0, 0, 600));
+  setClock(QTime(10, 0, 0));
   edit.keepSetToNow(true);
   EXPECT_TRUE(edit.followsClock());
-  EXPECT_EQ(edit.time(), QTime(10, 0, 0)) << "whole seconds";
+  EXPECT_EQ(edit.time(), QTime(10, 0, 0));
   setClock(QTime(10, 0, 1));
   EXPECT_TRUE(waitForTime(edit, QTime(10, 0, 1)));
   setClock(QTime(10, 0, 2));
