@@ -27,6 +27,18 @@ void forEachChild(xcptref<SmartObject> const& tasks, Step step)
   }
 }
 
+// The child at the position, or null past the last one.
+inline xcptref<SmartObject> childAt(xcptref<SmartObject> const& tasks, uint32_t position)
+{
+  xcptref<SmartObject> found;
+  forEachChild(tasks, [&](XString const&, xcptref<SmartObject> const& child, uint32_t at) {
+    if (at == position)
+      found = child;
+    return at < position;
+  });
+  return found;
+}
+
 inline bool isTask(xcptref<SmartObject> const& child)
 {
   return child && child->isDerivedFrom(WorkflowTask::GetType());

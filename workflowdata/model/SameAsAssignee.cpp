@@ -3,6 +3,7 @@
 #include "objects/model/GOODSinOut.h"
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
+#include "workflowdata/model/ProjectTaskWalk.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
@@ -52,10 +53,8 @@ xcptref<WorkflowTask> SameAsAssignee::getLeaderTask(xcptref<SmartObject> project
     if (ineligible.contains(XString(taskIndex, false)))
       return nullptr;
   }
-  xcptref<SmartObject> const leader = tasks->getChildWithName(tasks->getChildName(taskIndex));
-  if (!leader || !leader->isDerivedFrom(WorkflowTask::GetType()))
-    return nullptr;
-  return xcptref<WorkflowTask>(leader);
+  xcptref<SmartObject> const leader = projecttaskwalk::childAt(tasks, taskIndex);
+  return projecttaskwalk::isTask(leader) ? xcptref<WorkflowTask>(leader) : nullptr;
 }
 
 xcptref<Assignee> SameAsAssignee::getLeaderAssignee(xcptref<SmartObject> const& project) const

@@ -87,14 +87,16 @@ xcptref<WorkflowTask> WorkflowProject::getTaskAtPosition(uint32_t position, bool
   if (!tasks || position >= tasks->getNumChildren())
     return nullptr;
   xcptref<SmartObject> found;
-  uint32_t count = 0;
-  forEachChild(tasks, [&](XString const&, xcptref<SmartObject> const& child, uint32_t) {
-    if (!includeMarked && isMarked(child))
-      return true;
-    if (count++ == position)
-      found = child;
-    return !found;
-  });
+  if (includeMarked) {
+    found = projecttaskwalk::childAt(tasks, position);
+  } else {
+    uint32_t count = 0;
+    forEachChild(tasks, [&](XString const&, xcptref<SmartObject> const& child, uint32_t) {
+      if (!isMarked(child) && count++ == position)
+        found = child;
+      return !found;
+    });
+  }
   return projecttaskwalk::isTask(found) ? xcptref<WorkflowTask>(found) : nullptr;
 }
 

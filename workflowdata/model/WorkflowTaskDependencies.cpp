@@ -186,7 +186,7 @@ bool WorkflowTask::areAllDependenciesClosed(bool reactivating) const
     // A position past the last task is satisfied.
     if (position >= count)
       continue;
-    xcptref<SmartObject> const other = tasks->getChildWithName(tasks->getChildName(position));
+    xcptref<SmartObject> const other = projecttaskwalk::childAt(tasks, position);
     if (!projecttaskwalk::isTask(other))
       return false;
     xcptref<WorkflowTask> const task(other);
