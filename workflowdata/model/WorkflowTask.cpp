@@ -102,13 +102,6 @@ bool WorkflowTask::write(char const*, GOODSinOut& out)
   out.addEnumValue(kStatus, kCriticalError, "kCriticalError");
   out.addEnumValue(kStatus, kCriticalErrorAndClosed, "kCriticalErrorAndClosed");
   out.addEnumValue(kStatus, kCriticalErrorAndSuspended, "kCriticalErrorAndSuspended");
-  // The other statuses with the critical-error flag have no name of their own, but a task in
-  // one of them must still export: the service reads the number before the label.
-  out.addEnumValue(kStatus, kCriticalError | kAvailable, "kCriticalErrorAndAvailable");
-  out.addEnumValue(kStatus, kCriticalError | kWaitingOnDependency, "kCriticalErrorAndWaitingOnDependency");
-  out.addEnumValue(kStatus, kCriticalError | kWaitingOnFormSubmission,
-                   "kCriticalErrorAndWaitingOnFormSubmission");
-  out.addEnumValue(kStatus, kCriticalError | kReactivated, "kCriticalErrorAndReactivated");
   WriteViewedStatusEnum(out);
   return true;
 }

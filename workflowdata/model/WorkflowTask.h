@@ -29,8 +29,9 @@ class WorkflowTask : public SmartObject
 
 public:
   // The status byte: bits 0 to 2 the status proper, bit 3 the critical-error flag. The flagged
-  // values 9, 12, 13 and 14 have no name and read as "Critical Error" (the export gives them
-  // labels of their own, so that such a task can be sent); 7 is not used.
+  // values 9, 12, 13 and 14 have no name and read as "Critical Error"; a task in one of them
+  // imports, but its export stops with the object model's error for a value without a label.
+  // 7 is not used.
   enum Status : uint8_t
   {
     kAssigned = 0,

@@ -1,6 +1,7 @@
 // Assigning a task to a group, a contact or the same assignee as another task; the tests of the
 // assignment; who counts among a task's assignees and who assigned it; pending transfers; and
-// the export of a task whose status carries the critical-error flag.
+// a task from the service whose status byte has no label.
+#include "objects/model/SmartException.h"
 #include "utility/XString2XStringMap.h"
 #include "workflowdata/model/AnyContactAssignee.h"
 #include "workflowdata/model/GroupAssignee.h"
@@ -203,31 +204,40 @@ TEST_F(TaskAssignmentTest, ATransferHandsOutCopiesOfItsAssignee)
   EXPECT_FALSE(task->getTransferAssignee());
 }
 
-TEST_F(TaskAssignmentTest, EveryStatusWithTheCriticalErrorFlagExports)
+TEST_F(TaskAssignmentTest, AStatusWithoutALabelImportsAndReadsAsACriticalError)
 {
+  // The flagged statuses 9, 12, 13 and 14 have no label: the service may send them, with or
+  // without a label of its own, and the task still imports.
   struct
   {
-    WorkflowTask::Status status;
     char const* line;
+    WorkflowTask::Status status;
   } const rows[] = {
-      {WorkflowTask::kAssigned, " Status 8 (kCriticalError)\n"},
-      {WorkflowTask::kAvailable, " Status 9 (kCriticalErrorAndAvailable)\n"},
-      {WorkflowTask::kWaitingOnDependency, " Status 12 (kCriticalErrorAndWaitingOnDependency)\n"},
-      {WorkflowTask::kWaitingOnFormSubmission, " Status 13 (kCriticalErrorAndWaitingOnFormSubmission)\n"},
-      {WorkflowTask::kReactivated, " Status 14 (kCriticalErrorAndReactivated)\n"},
+      {" Status 9\n", WorkflowTask::kAvailable},
+      {" Status 12 (kSomething)\n", WorkflowTask::kWaitingOnDependency},
+      {" Status 13\n", WorkflowTask::kWaitingOnFormSubmission},
+      {" Status 14\n", WorkflowTask::kReactivated},
   };
   for (auto const& row : rows) {
     SCOPED_TRACE(row.line);
-    xcptref<WorkflowTask> const task(new WorkflowTask());
-    modify(task)->setName("000000001");
-    modify(task)->setStatus(row.status);
-    modify(task)->setCriticalError(true);
-    std::string const text = exported(task);
-    EXPECT_NE(text.find(row.line), std::string::npos);
-    xcptref<WorkflowTask> const back(reimported(task));
-    EXPECT_EQ(back->getStatus(), row.status);
-    EXPECT_TRUE(back->hasCriticalError());
-    EXPECT_EQ(WorkflowTask::GetStatusString(static_cast<WorkflowTask::Status>(back->getUint8(WorkflowTask::kStatus))),
+    xcptref<SmartObject> const back =
+        imported(exportFile(std::string("WorkflowTask 000000001\n TaskName Review\n") + row.line));
+    ASSERT_TRUE(back && back->isOfType(WorkflowTask::GetType()));
+    xcptref<WorkflowTask> const task(back);
+    EXPECT_EQ(task->getTaskName(), "Review");
+    EXPECT_EQ(task->getStatus(), row.status);
+    EXPECT_TRUE(task->hasCriticalError());
+    EXPECT_EQ(WorkflowTask::GetStatusString(static_cast<WorkflowTask::Status>(task->getUint8(WorkflowTask::kStatus))),
               "Critical Error");
+
+    // Writing it back out stops with the error of a value without a label, and writes nothing.
+    XString text;
+    try {
+      task->exportTo(text);
+      ADD_FAILURE() << "exported";
+    } catch (SmartException const& failure) {
+      EXPECT_NE(std::string(failure.what()).find("Invalid SmartEnumeration value"), std::string::npos);
+    }
+    EXPECT_EQ(text, "");
   }
 }
