@@ -185,8 +185,14 @@ void OdbServer::kill()
 
 void OdbServer::pause()
 {
-  if (pid > 0)
-    ::kill(pid, SIGSTOP);
+  if (pid <= 0)
+    return;
+  ::kill(pid, SIGSTOP);
+  // kill() returns before every thread has stopped; a thread still running could read what a
+  // test sends next. The stop is reported once the whole process stands still.
+  int status = 0;
+  while (waitpid(pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+  }
 }
 
 void OdbServer::resume()
