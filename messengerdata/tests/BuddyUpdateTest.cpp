@@ -2,6 +2,8 @@
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyUpdate.h"
 #include "messengerdata/tests/MessengerTestSupport.h"
+#include "network/ServerComm.h"
+#include "network/tests/ServiceFixture.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartValue.h"
 #include "utility/XException.h"
@@ -234,4 +236,78 @@ TEST_F(BuddyUpdateTest, AnUpdateWithOtherObjectsIsRefusedBeforeAnythingChanges)
   answer.replace(record, 11, "SmartObject");
   BuddyUpdate(member).update("ann", received(answer));
   EXPECT_FALSE(xcptref<Buddy>(Buddy::GetBuddy(member, "ann", "bob"))->getStatusRecord());
+}
+
+namespace {
+
+// The post office's answer served by the stand-in of the hosted service, and the member's side
+// asking it over HTTP.
+class BuddyUpdateRequestTest : public ServiceFixture
+{
+protected:
+  void SetUp() override
+  {
+    ServiceFixture::SetUp();
+    postOffice.connect(postOfficeServer.configPath().c_str(), false, nullptr);
+    member.connect(memberServer.configPath().c_str(), false, nullptr);
+    MakeMember(postOffice, "ann");
+    MakeMember(member, "ann");
+    service.on("PostOffice", "retrieveBuddyUpdate", [this](ServiceStandIn::Request const& request) {
+      BuddyUpdate answer(postOffice);
+      answer.build(request.param("login").c_str(), request.param("asOfDate").c_str());
+      return ServiceStandIn::Answer::text(answer.getConst());
+    });
+  }
+
+  // What the member's list holds after asking for the changes since its own time.
+  void askForUpdate()
+  {
+    XString query("&function=retrieveBuddyUpdate&asOfDate=");
+    query << Buddy::GetBuddyListModifiedDate(member, "ann");
+    ServerComm session("ann", "pw", "PostOffice", "Tormix");
+    XString answer;
+    session.callServerFunction(query, answer);
+    XString name;
+    BuddyUpdate(member).update("ann", member.importFrom(answer, &name, nullptr));
+  }
+
+  FixedClock clock;
+  OdbServer postOfficeServer;
+  OdbServer memberServer;
+  SmartManager postOffice;
+  SmartManager member;
+};
+
+} // namespace
+
+TEST_F(BuddyUpdateRequestTest, TheStandInPostOfficeAnswersWithTheChangesSinceTheListsTime)
+{
+  clock.setNow(20070119100000);
+  xcptref<BuddyStatus> const bobs(new BuddyStatus());
+  modify(bobs)->setStatus(BuddyStatus::kOnline);
+  modify(Buddy::GetBuddyList(postOffice, "ann"))->addChild("bob", xcptref<SmartObject>(new Buddy(bobs)));
+
+  clock.setNow(20070119120000);
+  askForUpdate();
+  EXPECT_EQ(Buddy::GetBuddyListModifiedDate(member, "ann"), 20070119120000u);
+  EXPECT_TRUE(Buddy::CanChatWith(member, "ann", "bob"));
+
+  // Bob goes to lunch and is removed later; each request asks only since the last answer.
+  clock.setNow(20070119123000);
+  modify(bobs)->setStatus(BuddyStatus::kAtLunch);
+  clock.setNow(20070119130000);
+  askForUpdate();
+  EXPECT_FALSE(Buddy::CanChatWith(member, "ann", "bob"));
+  EXPECT_EQ(xcptref<Buddy>(Buddy::GetBuddy(member, "ann", "bob"))->getStatusString(), "At Lunch");
+
+  clock.setNow(20070119140000);
+  modify(xcptref<Buddy>(Buddy::GetBuddy(postOffice, "ann", "bob")))->markForRemoval(true);
+  clock.setNow(20070119150000);
+  askForUpdate();
+  EXPECT_FALSE(Buddy::GetBuddy(member, "ann", "bob"));
+
+  std::vector<std::string> asked;
+  for (ServiceStandIn::Request const& request : service.requestsFor("retrieveBuddyUpdate"))
+    asked.push_back(request.param("asOfDate"));
+  EXPECT_EQ(asked, (std::vector<std::string>{"0", "20070119120000", "20070119130000"}));
 }
