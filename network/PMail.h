@@ -67,9 +67,11 @@ public:
   XString getSender() const { return sender; }
   XString getVirtualSender() const { return virtualSender; }
   XString getRecipient() const { return recipient; }
+  XString getSubject() const { return subject; }
   XString getHtmlBody() const { return htmlBody; }
   bool hasHtmlBody() const { return !htmlBody.isEmpty(); }
   PMailAttachments& getAttachments() { return attachments; }
+  PMailAttachments const& getAttachments() const { return attachments; }
 
   // Content already in base64.
   void addAttachment64(char const* base64Content, char const* type, char const* fileName);
