@@ -1,5 +1,13 @@
 #include "controls/ListViewRows.h"
 
+QString ListViewRows::PathOf(LegacyListViewItem const* item)
+{
+  QString path;
+  for (LegacyListViewItem const* up = item; up; up = up->parent())
+    path = up == item ? up->text(0) : up->text(0) + QLatin1Char('~') + path;
+  return path;
+}
+
 LegacyListViewItem* ListViewRows::LastTopLevel(LegacyListView const& view)
 {
   LegacyListViewItem* last = view.lastItem();

@@ -20,6 +20,9 @@ public:
         return;
   }
 
+  // A folder's path: the column-0 texts of the item and its ancestors from the top level down, joined
+  // with "~".
+  static QString PathOf(LegacyListViewItem const* item);
   // The last top-level item (the one after which a new last item goes), or null.
   static LegacyListViewItem* LastTopLevel(LegacyListView const& view);
   static unsigned long Count(LegacyListView const& view);

@@ -167,10 +167,7 @@ QString QtListViewSig::getPath() const
 
 QString QtListViewSig::fullPath(LegacyListViewItem const* item) const
 {
-  QString path;
-  for (LegacyListViewItem const* up = item; up; up = up->parent())
-    path = up == item ? up->text(0) : up->text(0) + QLatin1Char('~') + path;
-  return path;
+  return ListViewRows::PathOf(item);
 }
 
 LegacyListViewItem* QtListViewSig::findItemByPath(char const* path) const
