@@ -1,6 +1,7 @@
 #include "controls/QtListView.h"
 
 #include "controls/LegacyHeader.h"
+#include "controls/ListViewRows.h"
 #include "controls/MenuAction.h"
 #include "controls/QtMetalStyle.h"
 
@@ -23,17 +24,6 @@ void QtListView::listenForEvents()
   connect(this, &LegacyListView::contentsMoving, this, &QtListView::prepareForContentsMove);
 }
 
-template <typename Visit>
-void QtListView::forEachRow(Visit visit) const
-{
-  LegacyListViewItem* row = firstChild();
-  while (row && !row->isVisible())
-    row = row->nextSibling();
-  for (int position = 0; row; row = row->itemBelow(), ++position)
-    if (!visit(row, position))
-      return;
-}
-
 LegacyListViewItem* QtListView::addFirst(char const*)
 {
   return new LegacyListViewItem(this);
@@ -41,49 +31,27 @@ LegacyListViewItem* QtListView::addFirst(char const*)
 
 LegacyListViewItem* QtListView::addLast(char const*)
 {
-  LegacyListViewItem* const last = lastItem();
-  // After the last item: at the top level when it is one, else after its top-level ancestor.
-  LegacyListViewItem* after = last;
-  while (after && after->parent())
-    after = after->parent();
-  return new LegacyListViewItem(this, after);
+  return new LegacyListViewItem(this, ListViewRows::LastTopLevel(*this));
 }
 
 unsigned long QtListView::getCount() const
 {
-  unsigned long count = 0;
-  forEachRow([&](LegacyListViewItem*, int) { return ++count, true; });
-  return count;
+  return ListViewRows::Count(*this);
 }
 
 unsigned long QtListView::getSelectedCount() const
 {
-  unsigned long count = 0;
-  forEachRow([&](LegacyListViewItem* row, int) {
-    count += row->isSelected() ? 1 : 0;
-    return true;
-  });
-  return count;
+  return ListViewRows::SelectedCount(*this);
 }
 
 LegacyListViewItem* QtListView::getFirstSelectedItem() const
 {
-  LegacyListViewItem* found = nullptr;
-  forEachRow([&](LegacyListViewItem* row, int) {
-    found = row->isSelected() ? row : nullptr;
-    return !found;
-  });
-  return found;
+  return ListViewRows::FirstSelected(*this);
 }
 
 int QtListView::getItemIndex() const
 {
-  int found = -1;
-  forEachRow([&](LegacyListViewItem* row, int position) {
-    found = row->isSelected() ? position : -1;
-    return found < 0;
-  });
-  return found;
+  return ListViewRows::FirstSelectedPosition(*this);
 }
 
 QString QtListView::getFirstSelectedText(unsigned long column) const
@@ -97,7 +65,7 @@ int QtListView::getCurrentItemIndex() const
   LegacyListViewItem* const current = currentItem();
   int found = -1;
   int count = 0;
-  forEachRow([&](LegacyListViewItem* row, int position) {
+  ListViewRows::ForEach(*this, [&](LegacyListViewItem* row, int position) {
     ++count;
     if (row == current)
       found = position;
@@ -111,7 +79,7 @@ int QtListView::getCurrentItemIndex() const
 void QtListView::setItemAsCurrent(int index)
 {
   LegacyListViewItem* chosen = nullptr;
-  forEachRow([&](LegacyListViewItem* row, int position) {
+  ListViewRows::ForEach(*this, [&](LegacyListViewItem* row, int position) {
     chosen = row;
     return position < index;
   });
@@ -121,52 +89,29 @@ void QtListView::setItemAsCurrent(int index)
 
 LegacyListViewItem* QtListView::getItemAtIndex(int index) const
 {
-  LegacyListViewItem* found = nullptr;
-  forEachRow([&](LegacyListViewItem* row, int position) {
-    if (position >= index)
-      found = row;
-    return !found;
-  });
-  return found;
+  return ListViewRows::At(*this, index);
 }
 
 int QtListView::getFirstItem(QString text, int column) const
 {
-  int found = -1;
-  forEachRow([&](LegacyListViewItem* row, int position) {
-    if (row->text(column) == text)
-      found = position;
-    return found < 0;
-  });
-  return found;
+  return ListViewRows::FirstWithText(*this, text, column);
 }
 
 unsigned long QtListView::getNumItemsWithText(QString const& text, int column) const
 {
   unsigned long count = 0;
-  forEachRow([&](LegacyListViewItem* row, int) {
+  ListViewRows::ForEach(*this, [&](LegacyListViewItem* row, int) {
     count += row->text(column) == text ? 1 : 0;
     return true;
   });
   return count;
 }
 
-namespace
-{
-LegacyListViewItem* childWithText(LegacyListViewItem* parent, QString const& text, int column)
-{
-  for (LegacyListViewItem* child = parent ? parent->firstChild() : nullptr; child; child = child->nextSibling())
-    if (child->text(column) == text)
-      return child;
-  return nullptr;
-}
-} // namespace
-
 LegacyListViewItem* QtListView::getItemWithText(char const* text, unsigned long column, LegacyListViewItem* parent) const
 {
   QString const wanted = QString::fromUtf8(text);
   if (parent)
-    return childWithText(parent, wanted, int(column));
+    return ListViewRows::ChildWithText(parent, wanted, int(column));
   return findItem(wanted, int(column), ExactMatch | CaseSensitive);
 }
 
@@ -190,7 +135,7 @@ LegacyListViewItem* QtListView::getRootItemWithName(char const* name, unsigned c
 
 LegacyListViewItem* QtListView::getChildItemWithName(LegacyListViewItem* parent, char const* name) const
 {
-  return childWithText(parent, QString::fromUtf8(name), 0);
+  return ListViewRows::ChildWithText(parent, QString::fromUtf8(name), 0);
 }
 
 bool QtListView::deleteChildItemWithName(LegacyListViewItem* parent, char const* name)
@@ -213,7 +158,7 @@ void QtListView::setItemText(LegacyListViewItem* item, unsigned long column, cha
 void QtListView::getSelectedItemIndices(QList<int>& out) const
 {
   out.clear();
-  forEachRow([&](LegacyListViewItem* row, int position) {
+  ListViewRows::ForEach(*this, [&](LegacyListViewItem* row, int position) {
     if (row->isSelected())
       out.append(position);
     return true;
@@ -223,7 +168,7 @@ void QtListView::getSelectedItemIndices(QList<int>& out) const
 void QtListView::selectItemsAtIndices(QList<int> const& positions)
 {
   qsizetype next = 0;
-  forEachRow([&](LegacyListViewItem* row, int position) {
+  ListViewRows::ForEach(*this, [&](LegacyListViewItem* row, int position) {
     if (next >= positions.size())
       return false;
     if (positions.at(next) == position) {
@@ -236,73 +181,27 @@ void QtListView::selectItemsAtIndices(QList<int> const& positions)
 
 void QtListView::unselectAllBut(LegacyListViewItem* keep)
 {
-  forEachRow([&](LegacyListViewItem* row, int) {
-    if (row != keep)
-      row->setSelected(false);
-    return true;
-  });
+  ListViewRows::UnselectAllBut(*this, keep);
 }
 
 void QtListView::removeSelectedItems()
 {
-  // The next row is found before a row goes; a row's own branch goes with it, so the walk goes on below
-  // that branch, not into it.
-  auto nextOutside = [](LegacyListViewItem* row) -> LegacyListViewItem* {
-    for (LegacyListViewItem* up = row; up; up = up->parent())
-      for (LegacyListViewItem* next = up->nextSibling(); next; next = next->nextSibling())
-        if (next->isVisible())
-          return next;
-    return nullptr;
-  };
-  LegacyListViewItem* row = getItemAtIndex(0);
-  while (row) {
-    if (!row->isSelected()) {
-      row = row->itemBelow();
-      continue;
-    }
-    LegacyListViewItem* const next = nextOutside(row);
-    row->setSelected(false);
-    if (LegacyListViewItem* parent = row->parent())
-      parent->takeItem(row);
-    else
-      takeItem(row);
-    // Not at once: the caller may be one of the row's own handlers.
-    deleteItemLater(row);
-    row = next;
-  }
+  ListViewRows::RemoveSelected(*this);
 }
 
 signed char QtListView::getColumnWithText(char const* text, bool exact) const
 {
-  QString const wanted = QString::fromUtf8(text);
-  // The answer is a signed byte: columns past 127 cannot be named by it.
-  int const count = qMin(columns(), 128);
-  for (int column = 0; column < count; ++column) {
-    QString const title = columnText(column);
-    if ((exact && title == wanted) || title.contains(wanted))
-      return static_cast<signed char>(column);
-  }
-  return -1;
+  return ListViewRows::ColumnWithText(*this, QString::fromUtf8(text), exact);
 }
 
 void QtListView::removeLastColumn()
 {
-  if (columns() > 0)
-    removeColumn(columns() - 1);
+  ListViewRows::RemoveLastColumn(*this);
 }
 
 void QtListView::removeColumnsAfter(char const* text)
 {
-  if (columns() == 0)
-    return;
-  QString const wanted = QString::fromUtf8(text);
-  QString title = columnText(columns() - 1);
-  while (!title.isEmpty() && title != wanted) {
-    removeLastColumn();
-    if (columns() == 0)
-      return;
-    title = columnText(columns() - 1);
-  }
+  ListViewRows::RemoveColumnsAfter(*this, QString::fromUtf8(text));
 }
 
 QAction* QtListView::SetMenuItem(QMenu* menu, char const* text, char const* menuText, QKeySequence accel,

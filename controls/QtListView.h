@@ -80,9 +80,4 @@ protected:
   bool eventFilter(QObject* object, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEmptyArea(QPainter* painter, QRect const& rect) override;
-
-private:
-  // The rows in display order, for as long as `visit` answers true.
-  template <typename Visit>
-  void forEachRow(Visit visit) const;
 };
