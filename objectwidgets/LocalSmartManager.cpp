@@ -68,7 +68,7 @@ XString maintenanceFailure(XString const& args)
   if (args == "--recover")
     return "The local Vesk database server could not restore the database from its backup.";
   XString text("The local Vesk database server refused ");
-  text << args.inQuotes().getConst() << ".";
+  text << "\"" << args.getConst() << "\".";
   return text;
 }
 
