@@ -150,6 +150,8 @@ protected:
   static XString NameOf(xcptref<SmartObject> const& object);
   // The row as the finders give it: a SmartListViewItem, else null.
   static SmartListViewItem* AsSmartRow(LegacyListViewItem* row);
+  // Empties ids and appends the non-empty identifiers of the rows that pass the test.
+  void getItemIDsWhere(XStringList& ids, ItemID kind, bool (LegacyListViewItem::*test)() const) const;
   // The first row; the next ones are reached with itemBelow.
   LegacyListViewItem* firstRow() const;
 

@@ -28,16 +28,21 @@ std::unordered_set<std::string> identifierSet(XStringList const& ids)
 
 } // namespace
 
-void SmartListView::getSelectedItems(XStringList& ids, ItemID kind) const
+void SmartListView::getItemIDsWhere(XStringList& ids, ItemID kind, bool (LegacyListViewItem::*test)() const) const
 {
   ids.clear();
   for (LegacyListViewItem* row = firstRow(); row; row = row->itemBelow()) {
-    if (!row->isSelected())
+    if (!(row->*test)())
       continue;
     XString const id = getItemsID(row, kind);
     if (!id.isEmpty())
       ids.addLast(id);
   }
+}
+
+void SmartListView::getSelectedItems(XStringList& ids, ItemID kind) const
+{
+  getItemIDsWhere(ids, kind, &LegacyListViewItem::isSelected);
 }
 
 void SmartListView::getSelectedItemIDs(XStringList& ids) const
@@ -62,14 +67,7 @@ void SmartListView::getSelectedSmartPaths(XStringList& ids) const
 
 void SmartListView::getOpenItems(XStringList& ids, ItemID kind) const
 {
-  ids.clear();
-  for (LegacyListViewItem* row = firstRow(); row; row = row->itemBelow()) {
-    if (!row->isOpen())
-      continue;
-    XString const id = getItemsID(row, kind);
-    if (!id.isEmpty())
-      ids.addLast(id);
-  }
+  getItemIDsWhere(ids, kind, &LegacyListViewItem::isOpen);
 }
 
 void SmartListView::getOpenItemIDs(XStringList& ids) const

@@ -2,7 +2,7 @@
 // What the tests of the object-bound widgets share: a real database with a folder of the test's own,
 // stored objects with values, and a shown view.
 #include "controls/LegacyListView.h"
-#include "objects/model/SmartIterator.h"
+#include "objects/model/tests/BranchTestSupport.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartRoot.h"
@@ -48,18 +48,6 @@ protected:
     XString name;
     object->getName(name);
     return name.getConst();
-  }
-
-  // The names of the parent's children, in their order.
-  static std::vector<std::string> childNames(xcptref<SmartObject> const& parent)
-  {
-    std::vector<std::string> names;
-    for (SmartIterator it = parent->getIterToFirstAbstractChild(); !it.isNull();) {
-      XString name;
-      it.next(&name);
-      names.emplace_back(name.getConst());
-    }
-    return names;
   }
 
   // Lets queued calls (the ends of renames, rows deleted later) run.

@@ -78,7 +78,7 @@ TEST_F(SmartListViewItemTest, CancelledNewRowRemovesItselfAndItsObject)
   QTest::keyClick(editor(), Qt::Key_Escape);
   settle();
   EXPECT_EQ(rowTexts(view), QStringList{"Kept"});
-  EXPECT_EQ(childNames(base), std::vector<std::string>{"Kept"}) << "the object went with the row";
+  EXPECT_EQ(abstractNames(base), std::vector<std::string>{"Kept"}) << "the object went with the row";
   EXPECT_EQ(flag, 0);
   saveScreenshot(view, "cancelled");
 }
@@ -104,7 +104,7 @@ TEST_F(SmartListViewItemTest, CancelWhileAcceptingSparesTheRowButNotATemporaryOn
     settle();
   }
   EXPECT_EQ(rowTexts(view), QStringList{"Row renamed"});
-  EXPECT_EQ(childNames(base), std::vector<std::string>{"Row"}) << "renames write nothing; the cancel removed one";
+  EXPECT_EQ(abstractNames(base), std::vector<std::string>{"Row"}) << "renames write nothing; the cancel removed one";
 }
 
 TEST_F(SmartListViewItemTest, RemoveItemTakesTheObjectFromItsParentWhenThereIsOne)
@@ -129,7 +129,7 @@ TEST_F(SmartListViewItemTest, RemoveItemTakesTheObjectFromItsParentWhenThereIsOn
   SmartListViewItem::RemoveItem(nullptr);
   EXPECT_EQ(rowTexts(view), QStringList{"stored"});
   EXPECT_EQ(stored->firstChild(), nullptr);
-  EXPECT_EQ(childNames(base), std::vector<std::string>{"stored"});
+  EXPECT_EQ(abstractNames(base), std::vector<std::string>{"stored"});
   EXPECT_STREQ(orphan->getXString("Kind", ""), "orphan") << "an object without parent is left alone";
   settle();
 }
@@ -145,13 +145,13 @@ TEST_F(SmartListViewItemTest, UpdateItemPutsTheNewObjectInTheOldOnesPlace)
   modify(unnamed)->setValue("Version", "2");
   SmartListViewItem::UpdateItem(row, unnamed);
   EXPECT_EQ(row->getObjectRef(), unnamed);
-  EXPECT_EQ(childNames(list), std::vector<std::string>{"old"});
+  EXPECT_EQ(abstractNames(list), std::vector<std::string>{"old"});
   EXPECT_STREQ(list->getChildWithName("old")->getXString("Version", ""), "2");
 
   xcptref<SmartObject> const named(new SmartObject());
   modify(named)->setName("new");
   SmartListViewItem::UpdateItem(row, named);
-  EXPECT_EQ(childNames(list), std::vector<std::string>{"new"});
+  EXPECT_EQ(abstractNames(list), std::vector<std::string>{"new"});
   EXPECT_EQ(row->text(0), "shown") << "the caller refreshes the texts";
 
   // A row without object, or an object without parent, only rebinds.
