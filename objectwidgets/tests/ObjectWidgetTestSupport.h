@@ -8,6 +8,7 @@
 #include "objects/model/SmartRoot.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "tests/support/WidgetTestSupport.h"
+#include "utility/XStringList.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -79,5 +80,14 @@ inline QStringList rowTexts(LegacyListView const& view)
   QStringList texts;
   for (LegacyListViewItem* row = view.firstChild(); row; row = row->itemBelow())
     texts << row->text(0);
+  return texts;
+}
+
+// The entries of a list, in order.
+inline std::vector<std::string> listed(XStringList const& list)
+{
+  std::vector<std::string> texts;
+  for (MeatIter it = list.getFirstHook(); !it.isNull();)
+    texts.emplace_back(list.getNext(it));
   return texts;
 }

@@ -22,14 +22,6 @@
 namespace
 {
 
-std::vector<std::string> listed(XStringList const& list)
-{
-  std::vector<std::string> texts;
-  for (MeatIter it = list.getFirstHook(); !it.isNull();)
-    texts.emplace_back(list.getNext(it));
-  return texts;
-}
-
 class SmartListViewTest : public WithDatabase
 {
 protected:
