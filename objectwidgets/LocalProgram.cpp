@@ -1,6 +1,7 @@
 #include "objectwidgets/LocalProgram.h"
 
 #include "objectwidgets/LocalDatabaseConfig.h"
+#include "utility/SpawnSetup.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -15,13 +16,10 @@
 #include <iterator>
 #include <mutex>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -151,42 +149,19 @@ void LocalProgram::closeOutput()
 
 bool LocalProgram::spawn(std::vector<std::string> const& arguments)
 {
-  if (arguments.empty() || arguments[0].empty())
+  // Only the program named, never one that a search of PATH finds.
+  if (arguments.empty() || arguments[0].empty() || arguments[0][0] != '/')
     return false;
   int output[2];
   if (::pipe2(output, O_CLOEXEC) != 0)
     return false;
-  posix_spawnattr_t attributes;
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_init(&attributes);
-  posix_spawn_file_actions_init(&actions);
-  // The caller's blocked and ignored signals would otherwise pass to the server.
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (int signal : {SIGPIPE, SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGTERM})
-    sigaddset(&defaults, signal);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  // Nothing else of ours (sockets, lock files) lives on in the server.
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-
-  std::vector<std::string> texts(arguments);
-  std::vector<char*> argv;
-  for (std::string& text : texts)
-    argv.push_back(text.data());
-  argv.push_back(nullptr);
-  pid_t child = -1;
-  int const failed = ::posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
+  SpawnSetup setup(SpawnSetup::Detach::group);
+  setup.redirectOutputTo(output[1], false);
+  // Nothing else of ours (sockets, lock files) lives on in the program.
+  setup.closeOtherDescriptors();
+  pid_t const child = setup.spawn(arguments);
   ::close(output[1]);
-  if (failed != 0) {
+  if (child < 0) {
     ::close(output[0]);
     return false;
   }

@@ -22,8 +22,9 @@ public:
     waiting
   };
 
-  // Starts arguments[0] with the arguments; false when it cannot be started. Its standard input is
-  // /dev/null, its standard error the caller's; its standard output comes to this object.
+  // Starts the program at the absolute path arguments[0] with the arguments; false when it cannot
+  // be started. Its standard input is /dev/null, its standard error the caller's; its standard
+  // output comes to this object.
   bool spawn(std::vector<std::string> const& arguments);
   // Waits at most msec milliseconds for the program to write that line, or to end.
   Start waitForLine(char const* line, uint32_t msec);
