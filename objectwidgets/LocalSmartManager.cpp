@@ -48,10 +48,11 @@ char const* const kInstancePrefix = "Vesk2 - ";
 // A server whose port another program has taken gets a new port this often before the start fails.
 int const kStartAttempts = 3;
 
+// A program file at an absolute path that this user may run.
 bool isProgram(char const* path)
 {
   struct stat status{};
-  return path && *path && ::stat(path, &status) == 0 && S_ISREG(status.st_mode) && ::access(path, X_OK) == 0;
+  return path && *path == '/' && ::stat(path, &status) == 0 && S_ISREG(status.st_mode) && ::access(path, X_OK) == 0;
 }
 
 bool existsAt(char const* path)
@@ -222,37 +223,49 @@ void LocalSmartManager::startLocalServer()
     if (!LocalDatabaseConfig::MakeWhenMissing(config, error))
       throw XException() << "The configuration of the local Vesk database could not be made: " << error.c_str();
   }
+  // A second client connects to the server that runs; a backup or recovery is handed to it by a
+  // server program started for the purpose.
+  bool const serving = args.isEmpty() && !LocalProgram::ServersOf(serverProgram.getConst(), config).empty();
+  if (!serving)
+    launchServer(config, ownConfig);
+  try {
+    connect(config.c_str(), false, nullptr);
+  } catch (SmartException const& failure) {
+    // The server that ran may have ended with its last client in the meantime: one is started.
+    if (!serving || failure.getErrorID() != 5)
+      throw;
+    launchServer(config, ownConfig);
+    connect(config.c_str(), false, nullptr);
+  }
+  connectedConfig = config.c_str();
+}
+
+void LocalSmartManager::launchServer(std::string const& config, bool ownConfig)
+{
   std::vector<std::string> arguments{serverProgram.getConst()};
   if (!args.isEmpty())
     arguments.emplace_back(args.getConst());
   arguments.push_back(config);
-
-  // A second client connects to the server that runs; a backup or recovery is handed to it by a
-  // server program started for the purpose.
-  bool const serving = args.isEmpty() && !LocalProgram::ServersOf(serverProgram.getConst(), config).empty();
-  for (int attempt = 1; !serving; ++attempt) {
+  for (int attempt = 1;; ++attempt) {
     LocalProgram server;
     if (!server.spawn(arguments))
       throw XException(kCannotLaunch);
-    LocalProgram::Start const start = server.waitForLine(kServerReadyLine, MstartWaitMs);
-    if (start != LocalProgram::Start::ended)
-      break;
+    if (server.waitForLine(kServerReadyLine, MstartWaitMs) != LocalProgram::Start::ended)
+      return;
     // The program gave up: a server of the database may run already (a second client, or a backup
     // or recovery handed over to it), or another program may hold the database's port.
     if (!LocalProgram::ServersOf(serverProgram.getConst(), config).empty()) {
       if (!args.isEmpty() && server.status() != 0)
         throw XException(maintenanceFailure(args));
-      break;
+      return;
     }
     std::string error;
     if (!ownConfig || attempt == kStartAttempts || !LocalDatabaseConfig::MoveTakenPorts(config, error)) {
       if (!error.empty())
         Log() << "WARNING: the local database could not move to a free port: " << error.c_str();
-      break;
+      return;
     }
   }
-  connect(config.c_str(), false, nullptr);
-  connectedConfig = config.c_str();
 }
 
 void LocalSmartManager::endServerWhenLastClient()

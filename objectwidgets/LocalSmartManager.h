@@ -3,6 +3,7 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <string>
 
 class HiddenWindow;
 class QWidget;
@@ -73,6 +74,10 @@ protected:
   LocalSmartManager(char const* name, char const* args);
 
 private:
+  // Starts the server program with the instance's switch on the configuration and waits for it to
+  // serve, or to hand the switch to the server that runs; a taken port of the user's own
+  // configuration moves to a free one.
+  void launchServer(std::string const& config, bool ownConfig);
   // Ends the servers of the database when no other client's window is left.
   void endServerWhenLastClient();
 

@@ -290,6 +290,13 @@ TEST_F(LocalSmartManagerTest, ServerStaysWhileAnotherProcessIsAClientAndBackupsG
   ASSERT_EQ(other.nextLine(), "ready") << "the second client connects to the running server";
   EXPECT_EQ(servers(ownConfig()), started);
 
+  // A recovery that the running server refuses (there is no backup yet) is no success.
+  EXPECT_EQ(xexceptionText([&] { LocalSmartManager::RecoverFromBackup(name); }),
+            "The local Vesk database server could not restore the database from its backup.");
+  EXPECT_FALSE(LocalSmartManager::IsInstantiated());
+  EXPECT_EQ(servers(ownConfig()), started);
+  LocalSmartManager::Instantiate(name, nullptr);
+
   // A backup and a recovery are handed to the server that runs for the other client.
   LocalSmartManager::GetDB().set("Note", "saved");
   LocalSmartManager::Backup(name, nullptr);
@@ -305,6 +312,30 @@ TEST_F(LocalSmartManagerTest, ServerStaysWhileAnotherProcessIsAClientAndBackupsG
 
   EXPECT_EQ(other.finish(), 0);
   EXPECT_TRUE(servers(ownConfig()).empty()) << "the last client ended the server";
+}
+
+TEST_F(LocalSmartManagerTest, ServerFoundRunningButGoneWhenConnectingIsStartedAgain)
+{
+  XString const name = LocalSmartManager::GetInstanceName(ownConfig().c_str());
+  LocalSmartManager::Instantiate(name, nullptr);
+  LocalSmartManager::GetDB().set("Kept", "yes");
+  LocalSmartManager::Destroy();
+  ASSERT_TRUE(servers(ownConfig()).empty());
+
+  // A process that passes for the database's server and serves nothing, as one that is ending with
+  // its last client does.
+  std::string const ending = TestFolder::make("ending") + "/Marlobase2";
+  std::filesystem::copy_file("/usr/bin/tail", ending);
+  ::chmod(ending.c_str(), 0700);
+  LocalProgram impostor;
+  ASSERT_TRUE(impostor.spawn({ending, "-f", LocalDatabaseConfig::Canonical(ownConfig())}));
+  ASSERT_EQ(servers(ownConfig()).size(), 1u);
+
+  LocalSmartManager::Instantiate(name, nullptr);
+  EXPECT_STREQ(LocalSmartManager::GetDB().getXString("Kept", ""), "yes");
+  EXPECT_EQ(servers(ownConfig()).size(), 2u) << "a server was started";
+  LocalSmartManager::Destroy();
+  EXPECT_TRUE(servers(ownConfig()).empty());
 }
 
 TEST_F(LocalSmartManagerTest, ServerThatCannotBeReachedGivesError5AndNoInstance)
@@ -354,6 +385,12 @@ TEST_F(LocalSmartManagerTest, ServerProgramComesFromTheRegistryElseBesideTheProg
   EXPECT_EQ(std::string(LocalSmartManager::GetMarlobasePath().getConst()), beside);
   ASSERT_TRUE(PReg::SetValue(kAppPathsValue, (folder + "/gone/Marlobase2").c_str(), false));
   EXPECT_EQ(std::string(LocalSmartManager::GetMarlobasePath().getConst()), beside);
+  // A registered name without its folder is no program's path, even where one of that name lies.
+  std::filesystem::path const previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(registered).parent_path());
+  ASSERT_TRUE(PReg::SetValue(kAppPathsValue, "Marlobase2", false));
+  EXPECT_EQ(std::string(LocalSmartManager::GetMarlobasePath().getConst()), beside);
+  std::filesystem::current_path(previous);
 
   // Neither: not installed, before any window is made or program started.
   LocalSmartManager::MserverFolder = TestFolder::make("empty").c_str();
