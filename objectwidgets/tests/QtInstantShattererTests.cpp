@@ -65,14 +65,15 @@ protected:
     SmartHammer::OverrideInstantShatterer(nullptr);
   }
 
-  // Deletes the finished threads until none is left; false when that takes more than 20 seconds.
-  static bool deleteDoneUntilEmpty()
+  // Deletes the finished threads until no more than `left` are kept; false when that takes more
+  // than 20 seconds.
+  static bool deleteDoneUntil(uint32_t left = 0)
   {
-    for (int i = 0; i < 2000 && QtInstantShatterer::GetNumShatterers() != 0; ++i) {
+    for (int i = 0; i < 2000 && QtInstantShatterer::GetNumShatterers() > left; ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       QtInstantShatterer::DeleteDoneShatterers();
     }
-    return QtInstantShatterer::GetNumShatterers() == 0;
+    return QtInstantShatterer::GetNumShatterers() <= left;
   }
 };
 
@@ -96,7 +97,7 @@ TEST_F(QtInstantShattererTest, RemovalsRunOnThreadsOfTheirOwnAndAreStored)
 
   // A hammer without target only goes.
   QtInstantShatterer::ShatterInstantly(new SmartHammer());
-  EXPECT_TRUE(deleteDoneUntilEmpty());
+  EXPECT_TRUE(deleteDoneUntil());
 }
 
 TEST_F(QtInstantShattererTest, FinishedThreadsGoAtTheNextRemovalAndRunningOnesStay)
@@ -111,6 +112,8 @@ TEST_F(QtInstantShattererTest, FinishedThreadsGoAtTheNextRemovalAndRunningOnesSt
   QtInstantShatterer::DeleteDoneShatterers();
   EXPECT_GE(QtInstantShatterer::GetNumShatterers(), 1u) << "the running removal stays";
   EXPECT_FALSE(removed);
+  EXPECT_TRUE(deleteDoneUntil(1)) << "the removal without target ends by itself, the held one cannot";
+  EXPECT_EQ(QtInstantShatterer::GetNumShatterers(), 1u);
 
   // A wait that runs out leaves the removal running, never cut off.
   QtInstantShatterer::MwaitMs = 50;
@@ -129,5 +132,5 @@ TEST_F(QtInstantShattererTest, FinishedThreadsGoAtTheNextRemovalAndRunningOnesSt
   EXPECT_EQ(abstractNames(branch), std::vector<std::string>{});
 
   QtInstantShatterer::ShatterInstantly(new SmartHammer());
-  EXPECT_TRUE(deleteDoneUntilEmpty()) << "a later call deletes the finished thread";
+  EXPECT_TRUE(deleteDoneUntil()) << "a later call deletes the finished thread";
 }
