@@ -1,13 +1,12 @@
 #include "utility/XProcess.h"
 
 #include "utility/FileFP.h"
+#include "utility/SpawnSetup.h"
 #include "utility/XException.h"
 
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
-#include <signal.h>
-#include <spawn.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,72 +20,8 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
-
 namespace
 {
-// posix_spawn's attributes and file actions for one start.
-class SpawnSetup
-{
-public:
-  explicit SpawnSetup(bool ownSession)
-  {
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_init(&actions);
-    // A thread's blocked signals and the ignored ones would otherwise pass to the program.
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int signal : {SIGPIPE, SIGCHLD, SIGHUP, SIGINT, SIGQUIT, SIGTERM})
-      sigaddset(&defaults, signal);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    // A program left running on its own does not end with the terminal that started us.
-    if (ownSession)
-      flags |= POSIX_SPAWN_SETSID;
-    posix_spawnattr_setflags(&attributes, flags);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  }
-  SpawnSetup(SpawnSetup const&) = delete;
-  SpawnSetup& operator=(SpawnSetup const&) = delete;
-  ~SpawnSetup()
-  {
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-  }
-
-  void redirectOutputTo(int descriptor, bool includeErrors)
-  {
-    posix_spawn_file_actions_adddup2(&actions, descriptor, STDOUT_FILENO);
-    if (includeErrors)
-      posix_spawn_file_actions_adddup2(&actions, descriptor, STDERR_FILENO);
-  }
-
-  // The new process's id, -1 when it could not be started.
-  pid_t spawn(XStringList const& arguments)
-  {
-    std::vector<std::string> texts;
-    for (MeatIter it = arguments.getFirstHook(); !it.isNull();)
-      texts.emplace_back(arguments.getNext(it));
-    if (texts.empty() || texts[0].empty())
-      return -1;
-    std::vector<char*> argv;
-    for (std::string& text : texts)
-      argv.push_back(text.data());
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    if (posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ) != 0)
-      return -1;
-    return child;
-  }
-
-private:
-  posix_spawnattr_t attributes;
-  posix_spawn_file_actions_t actions;
-};
-
 // The exit status of the child, -1 when a signal ended it.
 int waitForExit(pid_t child)
 {
@@ -280,7 +215,7 @@ void XProcess::MakePIDfile(char const* path)
 
 int32_t XProcess::Start(XStringList const& arguments)
 {
-  SpawnSetup setup(true);
+  SpawnSetup setup(SpawnSetup::Detach::session);
   pid_t const child = setup.spawn(arguments);
   if (child < 0)
     return -1;
@@ -302,7 +237,7 @@ int32_t XProcess::StartCommandLine(char const* commandLine)
 
 int XProcess::Run(XStringList const& arguments, Buffer* output, bool includeErrors)
 {
-  SpawnSetup setup(false);
+  SpawnSetup setup(SpawnSetup::Detach::none);
   int pipeEnds[2] = {-1, -1};
   if (output)
   {

@@ -1,0 +1,44 @@
+#pragma once
+#include <spawn.h>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class XStringList;
+
+// posix_spawn's attributes and file actions for one start of a program: no signal blocked and
+// the usual ones at their defaults (a caller's blocked and ignored signals would otherwise pass to
+// the program), its input from /dev/null, and optionally a session or a process group of its own.
+class SpawnSetup
+{
+public:
+  enum class Detach
+  {
+    // The program stays in the caller's session and process group.
+    none,
+    // A session of its own: it does not end with the terminal that started the caller.
+    session,
+    // A process group of its own: Ctrl+C in the terminal reaches only the caller, which decides.
+    group
+  };
+
+  explicit SpawnSetup(Detach detach);
+  SpawnSetup(SpawnSetup const&) = delete;
+  SpawnSetup& operator=(SpawnSetup const&) = delete;
+  ~SpawnSetup();
+
+  // The program's standard output (and standard error with includeErrors) goes to the descriptor.
+  void redirectOutputTo(int descriptor, bool includeErrors);
+  // No descriptor above standard error lives on in the program.
+  void closeOtherDescriptors();
+
+  // Starts the program that the first argument names (looked up in PATH when it holds no "/"),
+  // each argument reaching it exactly as given; the new process's id, -1 when it could not be
+  // started.
+  pid_t spawn(std::vector<std::string> arguments);
+  pid_t spawn(XStringList const& arguments);
+
+private:
+  posix_spawnattr_t attributes;
+  posix_spawn_file_actions_t actions;
+};
