@@ -19,9 +19,10 @@
 //     plain item      the chunk's bytes; for chunk 0 with "Compressed" 1 the Buffer::compress
 //                     layout of them (their length as 4 bytes big-endian, then a zlib stream).
 //     encrypted item  Enigma::EncryptUsingRC5 (platform/orlast/Enigma.h: 8-byte IV, RC5-32/12
-//                     in CBC mode, PKCS#7 padding) under the 16-byte key of the 32 hexadecimal
-//                     digits of the member's key (digits 2i and 2i+1 give byte i), of the check
-//                     block kCheckBlock (8 bytes) followed by the bytes a plain item would store.
+//                     in CBC mode, PKCS#7 padding) of the check block kCheckBlock ("VeskItem")
+//                     followed by the bytes a plain item would store, under the 16 bytes that
+//                     the member's 32 hexadecimal digits name (digit 2i is the high half of byte
+//                     i).
 //                     A chunk whose check block does not come back decrypted is refused, so a
 //                     wrong key is always told, never handed out as the document.
 //

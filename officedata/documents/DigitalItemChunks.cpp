@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kCheckLength = sizeof DigitalItem::kCheckBlock - 1;
 static_assert(kCheckLength == 8);
 
-char const kChunkBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kChunkBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 // The 6-bit value of each character of the alphabet; -1 for every other byte.
 struct ChunkBase64Values
