@@ -1,0 +1,204 @@
+#pragma once
+// DigitalItem: a document of a contact's digital file, as the digital-file store answers it and
+// as the member files it. It declares no fields: everything it holds is a named value or child,
+// so that what the store sends imports and exports unchanged.
+//
+// Content layout (fixed for good: every member's client of the firm reads what another wrote):
+//
+//   The document is a sequence of chunks of at most kChunkSize bytes, in order.
+//   "Data"          one chunk: a SmartStringValue holding the chunk's text;
+//                   more: a plain SmartObject whose children are those values, named
+//                   GetChunkName(i) ("Chunk00000000", "Chunk00000001", ...).
+//   "Encrypted"     unsigned 8-bit, 1 when every chunk is encrypted with the member's key.
+//   "Compressed"    unsigned 8-bit, 1 when chunk 0 is compressed (other chunks never are).
+//   "DataFile"      instead of "Data": the path of a local temporary file with the whole
+//                   document (large files read from disk, uploaded chunk by chunk later).
+//
+//   The text of a chunk is base64 (RFC 4648 alphabet with "+" and "/", "=" padding, no line
+//   breaks) of its stored bytes:
+//     plain item      the chunk's bytes; for chunk 0 with "Compressed" 1 the Buffer::compress
+//                     layout of them (their length as 4 bytes big-endian, then a zlib stream).
+//     encrypted item  Enigma::EncryptUsingRC5 (platform/orlast/Enigma.h: 8-byte IV, RC5-32/12
+//                     in CBC mode, PKCS#7 padding) of the check block kCheckBlock ("VeskItem")
+//                     followed by the bytes a plain item would store, under the 16 bytes that
+//                     the member's 32 hexadecimal digits name (digit 2i is the high half of byte
+//                     i).
+//                     A chunk whose check block does not come back decrypted is refused, so a
+//                     wrong key is always told, never handed out as the document.
+//
+// The member's key is held by the process (SetEncryptionKey), in memory only.
+//
+// The caller holds read access for the const operations and write access for the others.
+#include "objects/model/SmartObject.h"
+#include "utility/Buffer.h"
+#include "utility/XString.h"
+
+#include <cstdint>
+
+class XString2XStringMap;
+
+class DigitalItem : public SmartObject
+{
+  SMART_CLASS(DigitalItem, SmartObject)
+
+public:
+  // Values and children of an item (and of the store's answers about items).
+  static constexpr char const* kItemName = "Name";
+  static constexpr char const* kMIMEtype = "MIMEtype";
+  static constexpr char const* kSize = "Size";                   // unsigned 64-bit, bytes
+  static constexpr char const* kCreated = "Created";             // unsigned 32-bit, UTC seconds
+  static constexpr char const* kModified = "Modified";           // unsigned 32-bit, UTC seconds
+  static constexpr char const* kFiler = "Filer";
+  static constexpr char const* kModifier = "Modifier";
+  static constexpr char const* kEditor = "Editor";
+  static constexpr char const* kReadLock = "ReadLock";
+  static constexpr char const* kUndoData = "UndoData";
+  static constexpr char const* kCustomData = "CustomData";
+  static constexpr char const* kCustomDataRevision = "CustomDataRevision";
+  static constexpr char const* kAuthor = "Author";
+  static constexpr char const* kKeywords = "Keywords";
+  static constexpr char const* kNotes = "Notes";
+  static constexpr char const* kSubject = "Subject";
+  static constexpr char const* kSummary = "Summary";
+  static constexpr char const* kIsMaster = "IsMaster";
+  static constexpr char const* kContainsScript = "ContainsScript";
+  static constexpr char const* kReadOnly = "ReadOnly";
+  static constexpr char const* kLinkPath = "lPath";
+  static constexpr char const* kSharedLinkPaths = "SharedLinkPaths";
+  static constexpr char const* kOriginalLocation = "OriginalLocation";
+  static constexpr char const* kBinItemPath = "OriginalLocation";
+  static constexpr char const* kBinItemID = "mID";
+  static constexpr char const* kBinItemType = "mType";
+  // "mType" of a recycle-bin entry that stands for an item.
+  static constexpr uint32_t kBinTypeItem = 101;
+  static constexpr char const* kProjectID = "ProjectID";
+  static constexpr char const* kContactSummary = "ContactSummary";
+  static constexpr char const* kNumChunks = "NumChunks";
+  static constexpr char const* kData = "Data";
+  static constexpr char const* kDataFile = "DataFile";
+  static constexpr char const* kEncrypted = "Encrypted";
+  static constexpr char const* kCompressed = "Compressed";
+  // Bytes per chunk.
+  static constexpr uint64_t kChunkSize = 250000;
+  static constexpr char const* kFormExt = "htmlf";
+  static constexpr char const* kEstateTaxReturnExt = "etr";
+
+  // Folder names of a digital file.
+  static constexpr char const* kDigitalFileRoot = "Digital Files";
+  static constexpr char const* kFolders = "Folders";
+  static constexpr char const* kItems = "Items";
+  static constexpr char const* kPadlocks = "Padlocks";
+  static constexpr char const* kTrash = "Trash";
+  static constexpr char const* kProjects = "Projects";
+  static constexpr char const* kContacts = "Contacts";
+  static constexpr char const* kForms = "Forms";
+  static constexpr char const* kContactNotes = "Contact Notes";
+  static constexpr char const* kEmail = "E-mail Messages";
+  static constexpr char const* kPrivateClientSite = "Private Client Site";
+
+  // The 8 bytes in front of every chunk before it is encrypted.
+  static constexpr char kCheckBlock[9] = "VeskItem";
+
+  // The texts of the failures of the content operations.
+  static constexpr char const* kNoKeyToViewError =
+      "This digital item is encrypted and cannot be viewed without the appropriate key.";
+  static constexpr char const* kNoKeyToChangeError =
+      "This digital item is encrypted and cannot be changed without the appropriate key.";
+  static constexpr char const* kWrongKeyError =
+      "This digital item cannot be decrypted with the current key.";
+  static constexpr char const* kDamagedError = "The content of this digital item is damaged.";
+
+  // "MIMEtype", empty when absent.
+  XString getMIMEtype() const;
+  // "Name"; the object's own name when that is absent or empty.
+  XString getItemName() const;
+  // "Size", 0 when absent.
+  uint64_t getItemSize() const;
+  void setItemSize(uint64_t size);
+  // "IsMaster" is not 0.
+  bool isMaster() const;
+  // The item has the child "SharedLinkPaths".
+  bool isShared() const;
+  // "Editor" as a string value; empty when absent or when "Editor" is no value (a properties
+  // answer holds the editor's contact summary there).
+  XString getEditor() const;
+  void setEditor(char const* member);
+  void setFiler(char const* member);
+  void setCreatedDate(uint32_t utc);
+  void setModifiedDate(uint32_t utc);
+  // "Encrypted" is not 0.
+  bool isEncrypted() const;
+  // "Compressed" is not 0.
+  bool isCompressed() const;
+
+  // 0 without "Data"; 1 when "Data" is a value; otherwise the number of children of "Data".
+  uint32_t getNumChunks() const;
+  // "Chunk" and the index in eight decimal digits, so that name order is chunk order.
+  static XString GetChunkName(uint32_t index);
+
+  // Stores chunk `chunk` of the content. Chunk 0 marks the item "Encrypted" exactly when encrypt
+  // is true and a key is set, and is compressed when that makes it smaller ("Compressed");
+  // a later chunk is encrypted as the item is marked, and never compressed. Throws
+  // kNoKeyToChangeError for a later chunk of an encrypted item while no key is set. "Size" is
+  // not touched. A value "Data" becomes a container when a chunk other than 0 is stored.
+  void setItem(Buffer const& content, bool encrypt, uint32_t chunk);
+  // content becomes the decoded chunk (empty when that chunk is not stored). Throws
+  // kNoKeyToViewError for an encrypted item while no key is set, kDamagedError for a chunk that
+  // is no text of this layout, and Buffer's uncompress error for a plain chunk 0 that does not
+  // uncompress. False, with content empty, when the chunk does not decrypt with the current key
+  // (or chunk 0 then does not uncompress).
+  bool getItem(Buffer& content, uint32_t chunk) const;
+
+  // Replaces the item's data with the file's: a file of at most kChunkSize bytes is stored with
+  // setItem(content, encrypt, 0); a longer one is copied into a new temporary file named by
+  // "DataFile", marked "Encrypted" when encrypt and a key is set, not compressed. "Size" becomes
+  // the file's length. The old data and their temporary file are released only once the file
+  // has been read; a file that cannot be read throws XException "Error reading \"<file>\"." and
+  // leaves the item as it was.
+  void readDataFromFile(char const* file, bool encrypt);
+  // The item has the child "DataFile".
+  bool isDataInTempFile() const;
+  // Deletes the temporary file named by "DataFile" (errors ignored) and the children "Data" and
+  // "DataFile". Only a file of the user's temporary folder is deleted: "DataFile" may come
+  // from outside.
+  void releaseItemData();
+  // Writes the document to file: the temporary data file's bytes, or the decoded chunks in
+  // order, with every key of tokens (when given) replaced by its value in the whole content. The
+  // bytes go to a new file beside `file` that replaces it only when complete: on every failure
+  // `file` is as it was. Throws kNoKeyToViewError, kWrongKeyError, kDamagedError (a chunk
+  // missing or not of this layout, a temporary data file that cannot be read or lies outside the
+  // user's temporary folder), "Error opening \"<file>\" for writing." or "Error while writing
+  // \"<file>\".".
+  void writeDataToFile(char const* file, XString2XStringMap* tokens) const;
+
+  // False for null; true for an object derived from DigitalItem, and for a plain SmartObject (a
+  // recycle-bin entry) whose "mType" is kBinTypeItem.
+  static bool IsDigitalItem(xcptref<SmartObject> object);
+
+  // The text of one stored chunk: bytes compressed when compress is true and that makes them
+  // smaller (compressed tells whether they were), then encrypted with the current key when
+  // encrypt is true (kNoKeyToChangeError while no key is set), in base64.
+  static XString EncodeChunk(Buffer const& bytes, bool encrypt, bool compress, bool& compressed);
+  // The bytes of a stored chunk text, as getItem decodes them (the same failures).
+  static bool DecodeChunk(char const* text, bool encrypted, bool compressed, Buffer& bytes);
+
+  // The member's key: a text of hexadecimal digits, padded on the right with "0" or cut to 32
+  // digits; null or empty clears it (the old key is overwritten). A character that is no
+  // hexadecimal digit counts as 0 in the key's bytes. Held for the process, in memory only.
+  static void SetEncryptionKey(char const* key);
+  // The current key text; empty when none is set.
+  static XString GetEncryptionKey();
+  static bool HasEncryptionKey();
+
+private:
+  // The stored value of chunk `chunk`; null when it is not stored.
+  xcptref<SmartObject> getChunkNode(uint32_t chunk) const;
+  // Stores the text of chunk `chunk` as the layout says.
+  void storeChunk(uint32_t chunk, XString const& text);
+  void setMarks(bool encrypted, bool compressed);
+  // Decodes chunk `chunk` for writing: kDamagedError when it is missing, kWrongKeyError when it
+  // does not decrypt.
+  void decodeChunkForWriting(uint32_t chunk, Buffer& bytes) const;
+  // The "DataFile" path when it names a file in the user's temporary folder; empty otherwise.
+  XString getOwnDataFile() const;
+};
