@@ -63,6 +63,10 @@ public:
   static std::chrono::milliseconds MkeepAliveRead;
   // The failed attempts after which a message is moved aside.
   static uint32_t MmaxDispatchAttempts;
+  // Component name -> version, both URL-safe, sent at each session start (SetVersion), and the
+  // lock of every use.
+  static XString2XStringMap Mversions;
+  static std::mutex MversionsLock;
 
   Dispatcher(SmartManager& db, char const* member, char const* password);
   ~Dispatcher() override;
@@ -119,6 +123,8 @@ protected:
   void removeFromServer();
   void dispatchMessages();
   void freeSocket();
+  // Connects the session's socket to the service or the proxy afresh; whether it is usable.
+  bool openSocket();
   void appendVersion(XString& url) const;
 
 private:
@@ -141,6 +147,4 @@ private:
 
   static Dispatcher* Mprimary;
   static std::mutex MprimaryLock;
-  static XString2XStringMap Mversions;
-  static std::mutex MversionsLock;
 };

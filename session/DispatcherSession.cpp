@@ -68,12 +68,7 @@ void Dispatcher::listen()
       while (!isTerminating() && dispatcherWaitsIn(getConnectedStatus()))
         wakeSemaphore.wait();
       while (!isTerminating() && getConnectedStatus() == kReconnect) {
-        freeSocket();
-        {
-          std::lock_guard<std::recursive_mutex> guard(socketLock);
-          ConnectToServerOrProxy(socket, "opening Dispatcher");
-        }
-        if (isSocketOpen())
+        if (openSocket())
           changeConnectedStatus(kReconnect, kSocketOpen);
         else
           sleep(kRetryInterval);
@@ -122,6 +117,14 @@ void Dispatcher::recover(XException const& error)
   Log() << "Dispatcher: " << error.what();
   if (getConnectedStatus() != kOffline)
     sleep(kRetryInterval);
+}
+
+bool Dispatcher::openSocket()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  freeSocket();
+  ConnectToServerOrProxy(socket, "opening Dispatcher");
+  return isSocketOpen();
 }
 
 bool Dispatcher::isSocketOpen()

@@ -2,6 +2,7 @@
 
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
@@ -16,6 +17,14 @@
 
 char const* const VeskserverComm::kHandleOperation = "handleOperation";
 char const* const VeskserverComm::kServerVersion = "ServerVersion";
+
+namespace {
+
+// The first line of every export text, and the error of a text that is no export.
+char const kExportHeader[] = "Version ";
+constexpr uint32_t kBadExport = 15;
+
+} // namespace
 
 VeskserverComm::VeskserverComm(SmartManager& session, char const* member, char const* password)
   : ServerComm(member, password), db(session)
@@ -75,10 +84,22 @@ xcptref<SmartObject> VeskserverComm::importAnswer(XString const& answer, XString
 {
   if (answer.isEmpty())
     throw HTTPexception(PConnection::k204noContent, "Received no content from the server.");
-  xcptref<SmartObject> const imported = db.importFrom(answer, name, nullptr);
+  xcptref<SmartObject> imported;
+  try {
+    imported = db.importFrom(answer, name, nullptr);
+  } catch (SmartException const& error) {
+    // A text that is no export at all is the service's own message; a damaged export is not.
+    if (error.getErrorID() != kBadExport || IsExport(answer))
+      throw;
+  }
   if (!imported)
     throw XException(answer);
   return imported;
+}
+
+bool VeskserverComm::IsExport(XString const& answer)
+{
+  return answer.startsWith(kExportHeader);
 }
 
 xcptref<SmartObject> VeskserverComm::retrieveSmartObjects(char const* query, XString* name)
@@ -108,6 +129,8 @@ xcptref<SmartObject> VeskserverComm::sendOperationRequest(xcptref<SmartObject> o
   callServerPutFunction(query, text, text.getLength(), answer);
   VerifyIsOK(answer);
 
+  if (!IsExport(answer))
+    return nullptr;
   XString name;
   xcptref<SmartObject> const imported = db.importFrom(answer, &name, nullptr);
   if (imported && !name.isEmpty())

@@ -52,14 +52,14 @@ public:
   // The answer to the query (callServerFunction, so that a subclass's session carries it)
   // imported as a new branch linked nowhere; name (may be null) receives the name under which
   // its root was exported. An empty answer throws HTTPexception "204 No Content", an answer
-  // that imports to nothing an XException whose text is the answer; a damaged export throws
-  // the import's SmartException.
+  // that imports to nothing (a text of the service's, an unknown class) an XException whose
+  // text is the answer; a damaged export throws the import's SmartException.
   xcptref<SmartObject> retrieveSmartObjects(char const* query, XString* name);
   // The same, with content sent by PUT.
   xcptref<SmartObject> retrieveSmartObjects(char const* query, char const* content, unsigned long length);
   // Sends the operation object to the service's "handleOperation" and returns the object the
-  // service answers with (null when it sent none). The operation object is deleted first, so
-  // also when the request fails. An answer without "200 OK" throws it.
+  // service answers with (null when the answer is no export). The operation object is deleted
+  // first, so also when the request fails. An answer without "200 OK" throws it.
   xcptref<SmartObject> sendOperationRequest(xcptref<SmartObject> operation);
   // Brings the local copy of bundle up to date through the server function: true when it
   // applied revisions (their names appended to changed, when given), false when the service
@@ -87,6 +87,8 @@ private:
   // Imports an answer: an empty one or one that imports to nothing throws as retrieveSmartObjects
   // says.
   xcptref<SmartObject> importAnswer(XString const& answer, XString* name);
+  // Whether the answer is an export text (an operation's answer may hold none).
+  static bool IsExport(XString const& answer);
 
   SmartManager& db;
   mutable std::mutex identityLock;
