@@ -96,6 +96,7 @@ struct PostOfficeStandIn::State
   int nextSequence = 1;
   std::string lastArrival;
   int held = 0;
+  int pings = 0;
   bool pinging = true;
   bool stopping = false;
 
@@ -233,6 +234,12 @@ void PostOfficeStandIn::setPinging(bool on)
   state->pinging = on;
 }
 
+int PostOfficeStandIn::pingsSent() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->pings;
+}
+
 void PostOfficeStandIn::on(std::string const& function, ServiceStandIn::Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
@@ -342,6 +349,8 @@ void PostOfficeStandIn::State::holdWait(std::string const& session, ServiceStand
       nextPing = std::chrono::steady_clock::now() + options.pingInterval;
     }
     guard.lock();
+    if (there && ping)
+      ++pings;
     if (!there) {
       answer = Answer::none();
       break;

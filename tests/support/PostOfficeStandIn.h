@@ -70,8 +70,9 @@ public:
   int heldWaits() const;
   // Waits (a few seconds at most) until that many waits are held; false when they are not.
   bool waitForHeldWaits(int count) const;
-  // Whether held waits get their blanks.
+  // Whether held waits get their blanks, and how many they got so far.
   void setPinging(bool on);
+  int pingsSent() const;
   // Answers the post-office function (of any page) in place of the built-in answer.
   void on(std::string const& function, ServiceStandIn::Handler handler);
 
