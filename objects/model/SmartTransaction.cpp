@@ -44,8 +44,8 @@ SmartTransaction::SmartTransaction(SmartManager& session, bool physical, char co
   try {
     Lock(session, paths);
   } catch (...) {
-    // The destructor of a half-made object never runs: end what was begun.
-    pessimistic_scheme.end_transaction();
+    // The destructor of a half-made object never runs: abandon what was begun.
+    pessimistic_scheme.abort_transaction();
     throw;
   }
 }
@@ -59,17 +59,18 @@ SmartTransaction::SmartTransaction(SmartManager& session, bool physical, XString
       ToPhysical(session, paths);
     Lock(session, paths);
   } catch (...) {
-    pessimistic_scheme.end_transaction();
+    pessimistic_scheme.abort_transaction();
     throw;
   }
 }
 
 SmartTransaction::~SmartTransaction() noexcept(false)
 {
-  // A refused commit is the caller's to hear of, unless an exception is already on its way.
+  // A transaction that an exception leaves failed part of the way: nothing of it is stored.
+  // A refused commit is the caller's to hear of.
   if (std::uncaught_exceptions() > 0) {
     try {
-      pessimistic_scheme.end_transaction();
+      pessimistic_scheme.abort_transaction();
     } catch (...) {
     }
     return;

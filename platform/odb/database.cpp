@@ -60,6 +60,12 @@ void database::close()
     monitor_section locked(object_monitor::global_cs);
     if (storages.empty())
       return;
+    // Tasks that wait for a server are let go, and every task is out of the storages before
+    // their handles are forgotten.
+    for (std::unique_ptr<obj_storage>& storage : storages)
+      storage->break_off();
+    for (std::unique_ptr<obj_storage>& storage : storages)
+      storage->wait_until_unused();
     cache.drop_all();
     for (std::unique_ptr<obj_storage>& storage : storages) {
       for (object_handle* handle : storage->all_handles()) {

@@ -22,8 +22,8 @@ public:
   // when every storage answered; otherwise 0, with the reason in the log, and nothing stays
   // open. An open database is closed first.
   int open(char const* configuration_file);
-  // Disconnects. Cached images are dropped; references that outlive the database no longer
-  // load anything.
+  // Disconnects. Tasks that wait for a server are let go first (their requests fail). Cached
+  // images are dropped; references that outlive the database no longer load anything.
   void close();
   bool is_open() const { return !storages.empty(); }
 

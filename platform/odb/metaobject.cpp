@@ -52,6 +52,11 @@ void optimistic_metaobject::end_transaction()
   cache_manager::current().end_transaction();
 }
 
+void optimistic_metaobject::abort_transaction()
+{
+  cache_manager::current().abort_transaction();
+}
+
 void pessimistic_metaobject::begin_read(object_handle* handle)
 {
   monitor_section locked(object_monitor::global_cs);
@@ -93,6 +98,23 @@ transaction_isolation_level cache_manager::end_transaction()
   if (transaction.nesting > 0 && --transaction.nesting == 0)
     transaction.finish();
   return serializable;
+}
+
+void cache_manager::abort_transaction()
+{
+  monitor_section locked(object_monitor::global_cs);
+  task_transaction& transaction = task_transaction::current();
+  if (transaction.nesting == 0)
+    return;
+  transaction.abandon();
+  transaction.aborting = true;
+  try {
+    end_transaction();
+  } catch (...) {
+    transaction.aborting = false;
+    throw;
+  }
+  transaction.aborting = false;
 }
 
 bool cache_manager::in_transaction()

@@ -40,8 +40,14 @@ class optimistic_metaobject : public metaobject
 public:
   // Opens a (nested) transaction of the calling task.
   void begin_transaction();
-  // Closes it; the outermost end commits. Throws odb_error when the commit is refused.
+  // Closes it; the outermost end commits. Throws odb_error when the commit is refused, or when
+  // the transaction was abandoned at an inner level (then nothing is stored).
   void end_transaction();
+  // Closes it without committing: nothing that the transaction wrote is stored (the written
+  // images are dropped, to load again as stored) and its locks are released at its outermost
+  // end, which an abort at an inner level makes an abort too. For a transaction that failed
+  // part of the way, such as one that an exception leaves.
+  void abort_transaction();
 };
 
 // Shared read and exclusive write locks per object, held by the task's transaction until it
@@ -83,6 +89,9 @@ public:
   // Closes the calling task's innermost transaction; the outermost end commits. Throws
   // odb_error when the commit is refused (the task's locks are released all the same).
   virtual transaction_isolation_level end_transaction();
+  // Closes it without committing (see optimistic_metaobject::abort_transaction); the end goes
+  // through end_transaction, so that a subclass sees it.
+  void abort_transaction();
 
   // The manager of the calling task: its slot, or the process's default manager.
   static cache_manager& current();

@@ -66,6 +66,26 @@ bool monitor_mutex::wait_until(std::chrono::steady_clock::time_point deadline)
   return notified;
 }
 
+unsigned monitor_mutex::suspend()
+{
+  if (!is_held_by_caller())
+    return 0;
+  unsigned const savedDepth = depth;
+  depth = 0;
+  owner.store(std::thread::id(), std::memory_order_relaxed);
+  lock.unlock();
+  return savedDepth;
+}
+
+void monitor_mutex::resume(unsigned savedDepth)
+{
+  if (savedDepth == 0)
+    return;
+  lock.lock();
+  owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+  depth = savedDepth;
+}
+
 void monitor_mutex::notify_waiters()
 {
   changed.notify_all();

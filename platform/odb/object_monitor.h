@@ -29,6 +29,11 @@ public:
   bool wait_until(std::chrono::steady_clock::time_point deadline);
   void notify_waiters();
 
+  // Gives the lock up completely (0 when the caller does not hold it) and takes it back at
+  // that depth: for a wait on something else than the monitor (see monitor_released).
+  unsigned suspend();
+  void resume(unsigned depth);
+
 private:
   std::mutex lock;
   std::condition_variable changed;
@@ -48,6 +53,21 @@ public:
 
 private:
   monitor_mutex& held;
+};
+
+// Gives the monitor up for the length of a scope, whatever the depth at which the task holds it,
+// and takes it back at that depth: no task holds the monitor while it waits for the network.
+class monitor_released
+{
+public:
+  explicit monitor_released(monitor_mutex& held) : held(held), depth(held.suspend()) {}
+  ~monitor_released() { held.resume(depth); }
+  monitor_released(monitor_released const&) = delete;
+  monitor_released& operator=(monitor_released const&) = delete;
+
+private:
+  monitor_mutex& held;
+  unsigned const depth;
 };
 
 class object_monitor

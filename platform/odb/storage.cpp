@@ -10,11 +10,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +38,38 @@ constexpr auto lock_answer_grace = std::chrono::seconds(10);
 constexpr uint8_t status_unsettled = 0xFF;
 constexpr uint8_t status_lost = 0xFE;
 
+std::chrono::milliseconds answer_limit()
+{
+  return std::chrono::milliseconds(obj_storage::answer_timeout_ms.load());
+}
+
+// Waits for a connection in progress until the deadline; true when it was made.
+bool finish_connect(int fd, std::chrono::steady_clock::time_point deadline)
+{
+  for (;;) {
+    auto const left = std::chrono::ceil<std::chrono::milliseconds>(
+      deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      errno = ETIMEDOUT;
+      return false;
+    }
+    pollfd watched{fd, POLLOUT, 0};
+    int const ready = ::poll(&watched, 1, left.count() > INT_MAX ? INT_MAX : int(left.count()));
+    if (ready < 0 && errno == EINTR)
+      continue;
+    if (ready <= 0) {
+      errno = ready == 0 ? ETIMEDOUT : errno;
+      return false;
+    }
+    int failure = 0;
+    socklen_t length = sizeof failure;
+    getsockopt(fd, SOL_SOCKET, SO_ERROR, &failure, &length);
+    errno = failure;
+    return failure == 0;
+  }
+}
+
+// A connection to the server, within the answer time-out; its sends fail after that time too.
 int connect_to(std::string const& host, std::string const& port, std::string& error)
 {
   addrinfo hints{};
@@ -44,12 +81,14 @@ int connect_to(std::string const& host, std::string const& port, std::string& er
     error = "cannot resolve " + host + ": " + gai_strerror(status);
     return -1;
   }
+  auto const deadline = std::chrono::steady_clock::now() + answer_limit();
   int fd = -1;
   for (addrinfo* a = found; a && fd < 0; a = a->ai_next) {
-    fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC, a->ai_protocol);
+    fd = socket(a->ai_family, a->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, a->ai_protocol);
     if (fd < 0)
       continue;
-    if (connect(fd, a->ai_addr, a->ai_addrlen) != 0) {
+    if (connect(fd, a->ai_addr, a->ai_addrlen) != 0 &&
+        (errno != EINPROGRESS || !finish_connect(fd, deadline))) {
       error = std::string("cannot connect to ") + host + ":" + port + ": " + std::strerror(errno);
       close(fd);
       fd = -1;
@@ -57,20 +96,22 @@ int connect_to(std::string const& host, std::string const& port, std::string& er
   }
   freeaddrinfo(found);
   if (fd >= 0) {
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     int one = 1;
     setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    auto const ms = answer_limit().count();
+    timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>((ms % 1000) * 1000)};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
   }
   return fd;
 }
-
-} // namespace
-
-namespace {
 
 std::atomic<uint64_t> last_serial{0};
 std::unordered_map<uint64_t, obj_storage*> live_storages;
 
 } // namespace
+
+std::atomic<uint32_t> obj_storage::answer_timeout_ms{60000};
 
 obj_storage::obj_storage(database* db, int id, std::string host, std::string port,
                          std::string token)
@@ -96,9 +137,14 @@ obj_storage* obj_storage::find_serial(uint64_t wanted)
 
 bool obj_storage::open(std::string& error)
 {
+  wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
   fd = connect_to(host, port, error);
-  if (fd < 0)
+  if (fd < 0 || wake_fd < 0) {
+    if (wake_fd < 0)
+      error = std::string("cannot make an event: ") + std::strerror(errno);
+    close();
     return false;
+  }
   broken.clear();
   try {
     monitor_section locked(object_monitor::global_cs);
@@ -142,7 +188,9 @@ bool obj_storage::connect_second(std::string const& access, std::string& error)
   uint8_t kind = 0;
   std::string answer;
   if (!wire::send_frame(notify_fd, wire::attach, attach.bytes) ||
-      answers.receive(notify_fd, kind, answer) != wire::receive_result::ok ||
+      answers.receive(notify_fd, kind, answer, 0,
+                      std::chrono::steady_clock::now() + answer_limit()) !=
+        wire::receive_result::ok ||
       kind != wire::attached) {
     error = "the server refused the session's second connection";
     ::close(notify_fd);
@@ -152,62 +200,156 @@ bool obj_storage::connect_second(std::string const& access, std::string& error)
   return true;
 }
 
+obj_storage::use::~use()
+{
+  if (--storage.users == 0)
+    object_monitor::global_cs.notify_waiters();
+}
+
+// The connections are shut down at once, which ends every wait on them; they are closed once
+// no task uses them any more.
+void obj_storage::break_off()
+{
+  if (closing)
+    return;
+  closing = true;
+  lose_connection("the database was closed");
+  if (notify_fd >= 0)
+    shutdown(notify_fd, SHUT_RDWR);
+  if (wake_fd >= 0) {
+    uint64_t const one = 1;
+    if (write(wake_fd, &one, sizeof one) < 0) {
+      // A wake-up is pending already.
+    }
+  }
+}
+
+void obj_storage::wait_until_unused()
+{
+  while (users > 0 || in_network > 0)
+    object_monitor::global_cs.wait();
+}
+
 void obj_storage::close()
 {
   {
     monitor_section locked(object_monitor::global_cs);
-    closing = true;
-    if (fd >= 0) {
-      ::close(fd);
-      fd = -1;
-    }
-    incoming = wire::frame_reader();
-    if (broken.empty())
-      broken = "the database was closed";
-    if (notify_fd >= 0)
-      shutdown(notify_fd, SHUT_RDWR);
+    break_off();
+    wait_until_unused();
   }
   if (listener.joinable())
     listener.join();
-  if (notify_fd >= 0) {
-    ::close(notify_fd);
-    notify_fd = -1;
+  for (int* open_fd : {&fd, &notify_fd, &wake_fd}) {
+    if (*open_fd >= 0)
+      ::close(*open_fd);
+    *open_fd = -1;
   }
 }
 
+void obj_storage::throw_broken() const
+{
+  throw odb_error("Storage " + std::to_string(id) + ": " + broken);
+}
+
+// The session is over: the server ends it when its request connection goes.
 void obj_storage::fail_connection(std::string const& reason)
 {
-  if (fd >= 0) {
-    ::close(fd);
-    fd = -1;
-  }
-  incoming = wire::frame_reader();
-  broken = reason;
-  throw odb_error("Storage " + std::to_string(id) + ": " + reason);
+  if (broken.empty())
+    broken = reason;
+  if (fd >= 0)
+    shutdown(fd, SHUT_RDWR);
+  throw_broken();
 }
 
-void obj_storage::send_only(uint8_t kind, std::string const& payload)
+void obj_storage::send_later(uint8_t kind, std::string const& payload)
 {
-  if (fd < 0)
-    throw odb_error("Storage " + std::to_string(id) + ": " + broken);
-  if (!pending_release.empty() && kind != wire::release)
+  std::string const frame = wire::make_frame(kind, payload);
+  {
+    std::lock_guard<std::mutex> guard(queue_lock);
+    queued += frame;
+  }
+  bytes_to += frame.size();
+  uint64_t const one = 1;
+  if (wake_fd >= 0 && write(wake_fd, &one, sizeof one) < 0) {
+    // A wake-up is pending already.
+  }
+}
+
+bool obj_storage::send_queued()
+{
+  std::string frames;
+  {
+    std::lock_guard<std::mutex> guard(queue_lock);
+    frames.swap(queued);
+  }
+  size_t done = 0;
+  while (done < frames.size()) {
+    ssize_t const n = ::send(fd, frames.data() + done, frames.size() - done, MSG_NOSIGNAL);
+    if (n > 0)
+      done += static_cast<size_t>(n);
+    else if (n < 0 && errno != EINTR)
+      return false;
+  }
+  return true;
+}
+
+void obj_storage::send_now(uint8_t kind, std::string_view payload)
+{
+  if (!broken.empty())
+    throw_broken();
+  if (!pending_release.empty())
     flush_releases();
-  if (!wire::send_frame(fd, kind, payload))
+  bool sent;
+  ++in_network;
+  {
+    monitor_released waiting(object_monitor::global_cs);
+    std::lock_guard<std::mutex> guard(sending);
+    sent = send_queued() && wire::send_frame(fd, kind, payload);
+  }
+  --in_network;
+  object_monitor::global_cs.notify_waiters();
+  if (!sent)
     fail_connection("the connection to the storage server was lost");
   bytes_to += wire::header_size + payload.size();
 }
 
-std::string obj_storage::exchange(uint8_t kind, std::string const& payload, uint8_t answer)
+std::string obj_storage::exchange(uint8_t kind, std::string_view payload, uint8_t answer)
 {
-  send_only(kind, payload);
-  return receive_answer(answer);
-}
-
-std::string obj_storage::receive_answer(uint8_t answer)
-{
+  // One request at a time waits for its answer on the connection.
+  while (requesting && broken.empty())
+    object_monitor::global_cs.wait();
+  if (!broken.empty())
+    throw_broken();
+  if (!pending_release.empty())
+    flush_releases();
+  requesting = true;
+  ++in_network;
+  bool sent;
   uint8_t got = 0;
   std::string reply;
-  wire::receive_result const result = incoming.receive(fd, got, reply, answer_spin_us);
+  wire::receive_result result = wire::receive_result::failed;
+  {
+    monitor_released waiting(object_monitor::global_cs);
+    {
+      std::lock_guard<std::mutex> guard(sending);
+      sent = send_queued() && wire::send_frame(fd, kind, payload);
+    }
+    if (sent)
+      result = incoming.receive(fd, got, reply, answer_spin_us,
+                                std::chrono::steady_clock::now() + answer_limit());
+  }
+  requesting = false;
+  --in_network;
+  object_monitor::global_cs.notify_waiters();
+  // Revokes that came meanwhile are settled once no answer could still bring their locks.
+  if (kind != wire::load && processing_objects == 0)
+    settle_late_revokes();
+  if (!sent)
+    fail_connection("the connection to the storage server was lost");
+  bytes_to += wire::header_size + payload.size();
+  if (result == wire::receive_result::timed_out)
+    fail_connection("the storage server did not answer within " +
+                    std::to_string(answer_timeout_ms.load()) + " ms; the session was ended");
   if (result != wire::receive_result::ok)
     fail_connection(std::string("the storage server did not answer (") + wire::describe(result) +
                     ")");
@@ -233,6 +375,7 @@ void obj_storage::clear_num_bytes_in_out()
 uint64_t obj_storage::get_used_size()
 {
   monitor_section locked(object_monitor::global_cs);
+  use working(*this);
   std::string const answer = exchange(wire::storage_info, std::string(), wire::storage_usage);
   wire::reader in(answer);
   uint64_t const used = in.u64();
@@ -326,9 +469,17 @@ obj_storage::stored_class& obj_storage::class_for(uint32_t class_id)
 }
 
 bool obj_storage::materialize(object_handle* handle, uint32_t class_id, std::string_view record,
-                              uint64_t version)
+                              uint64_t version, bool replace)
 {
   stored_class& stored = class_for(class_id);
+  if (handle->is_resident()) {
+    // Another task brought an image while the class was asked for.
+    if (handle->version == version)
+      return true;
+    if (!replace)
+      return false;
+    discard_image(handle);
+  }
   if (!stored.local || !stored.local->loader)
     throw odb_error("Object " + std::to_string(id) + ":" + std::to_string(handle->opid) +
                     " is of the class " + stored.name + ", which this process cannot load");
@@ -376,7 +527,7 @@ void obj_storage::take_lock(object_handle* handle, uint8_t mode, uint64_t versio
     ++handle->count;
     discard_image(handle);
     try {
-      materialize(handle, class_id, record, version);
+      materialize(handle, class_id, record, version, true);
     } catch (...) {
       object_handle::release(handle);
       give_up(handle->opid, mode);
@@ -400,16 +551,22 @@ void obj_storage::forget_neighbours()
 // neighbours, or straight into a handle that waits for them.
 void obj_storage::receive_objects(std::string_view answer, std::vector<uint32_t> const& asked)
 {
+  intake taking_up(*this);
   wire::reader in(answer);
   uint32_t const n = in.u32();
   for (uint32_t i = 0; i < n && !in.failed(); ++i) {
     uint32_t const index = in.u32();
     uint32_t const class_id = in.u32();
     uint64_t const version = in.u64();
-    uint8_t const lock = in.u8();
+    uint8_t lock = in.u8();
     std::string_view const record = in.text();
     if (in.failed())
       break;
+    // Others asked for this lock before this answer was read: it goes back at once.
+    if (lock != wire::lock_none && late_revokes.erase(index) != 0) {
+      give_up(index, lock);
+      lock = wire::lock_none;
+    }
     if (class_id == 0) {
       if (lock != wire::lock_none)
         give_up(index, lock);
@@ -426,8 +583,11 @@ void obj_storage::receive_objects(std::string_view answer, std::vector<uint32_t>
       if (!handle)
         handle = handle_for(index);
       ++handle->count; // keeps it while the loader runs
+      bool installed = false;
       try {
-        materialize(handle, class_id, record, version);
+        installed = materialize(handle, class_id, record, version, false);
+        if (!installed && lock != wire::lock_none)
+          take_lock(handle, lock, version, class_id, record);
       } catch (...) {
         object_handle::release(handle);
         if (lock != wire::lock_none)
@@ -436,7 +596,7 @@ void obj_storage::receive_objects(std::string_view answer, std::vector<uint32_t>
           throw;
         continue;
       }
-      if (lock != wire::lock_none && handle->server_pending == wire::lock_none &&
+      if (installed && lock != wire::lock_none && handle->server_pending == wire::lock_none &&
           handle->server_lock < lock)
         handle->server_lock = lock;
       object_handle::release(handle);
@@ -458,9 +618,18 @@ void obj_storage::use_neighbour(object_handle* handle,
 {
   prefetched record = std::move(early->second);
   neighbours.erase(early);
+  // A revoke that comes while the class is asked for waits until the lock is taken up.
+  intake taking_up(*this);
+  ++handle->count; // kept while the class may be asked for
   try {
-    materialize(handle, record.class_id, record.record, record.version);
+    if (!materialize(handle, record.class_id, record.record, record.version, false)) {
+      if (record.lock != wire::lock_none)
+        take_lock(handle, record.lock, record.version, record.class_id, record.record);
+      object_handle::release(handle);
+      return;
+    }
   } catch (...) {
+    object_handle::release(handle);
     if (record.lock != wire::lock_none)
       give_up(handle->opid, record.lock);
     throw;
@@ -468,6 +637,7 @@ void obj_storage::use_neighbour(object_handle* handle,
   if (record.lock != wire::lock_none && handle->server_pending == wire::lock_none &&
       handle->server_lock < record.lock)
     handle->server_lock = record.lock;
+  object_handle::release(handle);
 }
 
 void obj_storage::load(object_handle* handle, int flags)
@@ -475,6 +645,7 @@ void obj_storage::load(object_handle* handle, int flags)
   if (handle->is_resident())
     return;
   monitor_section locked(object_monitor::global_cs);
+  use working(*this);
   auto early = neighbours.find(handle->opid);
   if (early != neighbours.end()) {
     use_neighbour(handle, early);
@@ -484,20 +655,41 @@ void obj_storage::load(object_handle* handle, int flags)
   ask.u8(static_cast<uint8_t>(flags));
   ask.u32(1);
   ask.u32(handle->opid);
-  std::string const answer = exchange(wire::load, ask.bytes, wire::objects);
-  receive_objects(answer, {handle->opid});
-  if (!handle->is_resident())
-    throw odb_error("Object " + std::to_string(id) + ":" + std::to_string(handle->opid) +
+  // The handle lives while the monitor is given up for the answer.
+  ++handle->count;
+  try {
+    std::string const answer = exchange(wire::load, ask.bytes, wire::objects);
+    receive_objects(answer, {handle->opid});
+  } catch (...) {
+    object_handle::release(handle);
+    throw;
+  }
+  bool const resident = handle->is_resident();
+  uint32_t const index = handle->opid;
+  object_handle::release(handle);
+  if (!resident)
+    throw odb_error("Object " + std::to_string(id) + ":" + std::to_string(index) +
                     " does not exist");
 }
 
 void obj_storage::load(object_handle** list, size_t n, int flags)
 {
   monitor_section locked(object_monitor::global_cs);
+  use working(*this);
   // Each storage loads its own; handles of this storage that a neighbour record serves need
-  // no request.
+  // no request. The handles live while the monitor is given up for answers.
   std::vector<object_handle*> elsewhere;
   std::vector<uint32_t> wanted;
+  std::vector<object_handle*> kept;
+  struct releaser
+  {
+    std::vector<object_handle*>& handles;
+    ~releaser()
+    {
+      for (object_handle* handle : handles)
+        object_handle::release(handle);
+    }
+  } release_kept{kept};
   for (size_t i = 0; i < n; ++i) {
     object_handle* handle = list[i];
     if (!handle || handle->is_resident() || !handle->is_persistent())
@@ -506,6 +698,8 @@ void obj_storage::load(object_handle** list, size_t n, int flags)
       elsewhere.push_back(handle);
       continue;
     }
+    ++handle->count;
+    kept.push_back(handle);
     auto early = neighbours.find(handle->opid);
     if (early != neighbours.end()) {
       use_neighbour(handle, early);
@@ -526,6 +720,10 @@ void obj_storage::load(object_handle** list, size_t n, int flags)
   }
   while (!elsewhere.empty()) {
     obj_storage* other = elsewhere.front()->storage;
+    if (!other) {
+      elsewhere.erase(elsewhere.begin());
+      continue;
+    }
     std::vector<object_handle*> theirs;
     std::vector<object_handle*> rest;
     for (object_handle* handle : elsewhere)
@@ -581,32 +779,28 @@ uint32_t obj_storage::class_id(class_descriptor const* cls)
   return defined;
 }
 
-uint64_t obj_storage::send_commit_part(std::string const& part, bool last)
+void obj_storage::send_commit_part(std::string const& part)
 {
-  send_only(last ? wire::commit : wire::store, part);
-  if (!last)
-    return 0;
-  std::string const answer = receive_answer(wire::committed);
-  wire::reader in(answer);
-  uint64_t const version = in.u64();
-  if (!in.complete())
-    fail_connection("the storage server sent a malformed answer");
-  return version;
+  send_now(wire::store, part);
 }
 
-void obj_storage::abandon_commit(bool unfinished)
+std::string obj_storage::finish_commit(uint8_t kind, std::string const& header,
+                                       std::string const& part, uint8_t answer)
+{
+  if (header.empty())
+    return exchange(kind, part, answer);
+  return exchange(kind, header + part, answer);
+}
+
+void obj_storage::abandon_commit(bool unfinished, uint64_t transaction)
 {
   known_classes.clear();
-  if (!unfinished || fd < 0)
+  if ((!unfinished && transaction == 0) || !broken.empty())
     return;
-  if (wire::send_frame(fd, wire::abandon, std::string_view())) {
-    bytes_to += wire::header_size;
-    return;
-  }
-  ::close(fd);
-  fd = -1;
-  incoming = wire::frame_reader();
-  broken = "the connection to the storage server was lost";
+  wire::writer out;
+  if (transaction != 0)
+    out.u64(transaction);
+  send_later(wire::abandon, out.bytes);
 }
 
 std::string obj_storage::object_name(uint32_t index) const
@@ -618,14 +812,15 @@ std::string obj_storage::object_name(uint32_t index) const
 
 void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
 {
+  use working(*this);
   uint32_t const limit = pessimistic_metaobject::lock_timeout_ms.load();
   auto const deadline =
     std::chrono::steady_clock::now() + std::chrono::milliseconds(limit) + lock_answer_grace;
   for (;;) {
     if (handle->server_lock >= mode)
       return;
-    if (fd < 0)
-      throw odb_error("Storage " + std::to_string(id) + ": " + broken);
+    if (!broken.empty())
+      throw_broken();
     // Another task of this process asked already: its outcome serves this one too.
     if (handle->server_pending != wire::lock_none) {
       if (!object_monitor::global_cs.wait_until(deadline) &&
@@ -639,6 +834,22 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
     ask.u8(promotion ? wire::lock_promotion : 0);
     ask.u32(limit);
     ask.u64(handle->is_resident() ? handle->version : wire::no_version);
+    // The request is under way from now on: an outcome that the second connection brings before
+    // the answer is kept for it, and the handle lives until it is settled.
+    handle->server_pending = mode;
+    handle->pending_promotion = promotion;
+    handle->pending_status = status_unsettled;
+    ++handle->count;
+    struct settled
+    {
+      object_handle* handle;
+      ~settled()
+      {
+        handle->server_pending = wire::lock_none;
+        object_monitor::global_cs.notify_waiters();
+        object_handle::release(handle);
+      }
+    } settle{handle};
     std::string const answer = exchange(wire::lock, ask.bytes, wire::lock_answer);
     wire::reader in(answer);
     uint8_t status = in.u8();
@@ -648,10 +859,6 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
     if (!in.complete())
       fail_connection("the storage server sent a malformed answer");
     if (status == wire::lock_queued) {
-      handle->server_pending = mode;
-      handle->pending_promotion = promotion;
-      handle->pending_status = status_unsettled;
-      ++handle->count; // the outcome finds the handle
       while (handle->pending_status == status_unsettled) {
         if (!object_monitor::global_cs.wait_until(deadline) &&
             handle->pending_status == status_unsettled) {
@@ -660,28 +867,21 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
           break;
         }
       }
-      status = handle->pending_status == status_lost && fd >= 0 ? uint8_t(wire::lock_timed_out)
-                                                                : handle->pending_status;
+      status = handle->pending_status == status_lost && broken.empty()
+                 ? uint8_t(wire::lock_timed_out)
+                 : handle->pending_status;
       version = handle->granted_version;
-      handle->server_pending = wire::lock_none;
-      object_monitor::global_cs.notify_waiters();
-      object_handle::release(handle);
     }
     switch (status) {
     case wire::lock_granted:
-      if (handle->is_resident() && handle->version != version) {
-        if (class_id != 0) {
-          discard_image(handle);
-          materialize(handle, class_id, record, version);
-        } else {
-          discard_image(handle); // the access loads the current record
-        }
-      } else if (!handle->is_resident() && class_id != 0) {
-        materialize(handle, class_id, record, version);
-      }
+      if (class_id != 0)
+        materialize(handle, class_id, record, version, true);
+      else if (handle->is_resident() && handle->version != version)
+        discard_image(handle); // the access loads the current record
       handle->server_lock = std::max(handle->server_lock, mode);
       // Taken without a transaction lock (to make an image current): nothing would give it
       // back later, so a lock that others already wait for goes now.
+      handle->server_pending = wire::lock_none;
       if (handle->revoke_asked && handle->readers == 0 && handle->writer == nullptr &&
           give_back(handle))
         flush_releases();
@@ -693,7 +893,7 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
     case wire::lock_gone:
       throw odb_error("Object " + object_name(handle->opid) + " does not exist");
     case status_lost:
-      throw odb_error("Storage " + std::to_string(id) + ": " + broken);
+      throw_broken();
     default:
       fail_connection("the storage server answered a lock request wrongly");
     }
@@ -715,7 +915,7 @@ bool obj_storage::give_back(object_handle* handle)
 
 void obj_storage::flush_releases()
 {
-  if (pending_release.empty() || fd < 0)
+  if (pending_release.empty() || !broken.empty())
     return;
   wire::writer out;
   out.u32(static_cast<uint32_t>(pending_release.size()));
@@ -724,11 +924,12 @@ void obj_storage::flush_releases()
     out.u8(mode);
   }
   pending_release.clear();
-  send_only(wire::release, out.bytes);
+  send_later(wire::release, out.bytes);
 }
 
 void obj_storage::watch(object_handle* handle, event& raised)
 {
+  use working(*this);
   std::vector<event*>& list = watches[handle->opid];
   list.push_back(&raised);
   wire::writer ask;
@@ -747,6 +948,7 @@ void obj_storage::watch(object_handle* handle, event& raised)
 
 bool obj_storage::start_gc()
 {
+  use working(*this);
   std::string const answer = exchange(wire::gc, std::string(), wire::gc_answer);
   wire::reader in(answer);
   bool const started = in.u8() != 0;
@@ -761,7 +963,7 @@ bool obj_storage::start_gc()
 bool obj_storage::wait_for_gc(std::chrono::steady_clock::time_point deadline)
 {
   monitor_section locked(object_monitor::global_cs);
-  while (gc_finished < gc_started && fd >= 0) {
+  while (gc_finished < gc_started && broken.empty()) {
     if (!object_monitor::global_cs.wait_until(deadline) && gc_finished < gc_started)
       return false;
   }
@@ -780,7 +982,7 @@ void obj_storage::report_gc_roots(uint64_t collection)
   for (auto const& entry : handles)
     out.u32(entry.first);
   flush_releases();
-  send_only(wire::gc_roots, out.bytes);
+  send_later(wire::gc_roots, out.bytes);
 }
 
 // ---- what the server tells unasked
@@ -799,18 +1001,26 @@ void obj_storage::on_revoke(uint32_t index)
     return;
   }
   object_handle* handle = find_handle(index);
-  if (!handle) {
-    give_up(index, wire::lock_write); // given back already, or about to be
+  if (!handle || (handle->server_lock == wire::lock_none &&
+                  handle->server_pending == wire::lock_none)) {
+    // Given back already, or about to be; or the lock comes with an answer not yet read, and
+    // the revoke is settled once it has been read.
+    if (!settling && (requesting || processing_objects > 0))
+      late_revokes.insert(index);
+    else
+      give_up(index, wire::lock_write);
     return;
   }
   if (handle->server_pending != wire::lock_none) {
-    if (handle->pending_status == status_unsettled && !handle->pending_promotion) {
-      if (handle->server_lock != wire::lock_none) {
-        give_up(index, handle->server_lock);
-        handle->server_lock = wire::lock_none;
-      }
+    // A request for the lock is under way. A task that waits for the write lock does not work
+    // under its read lock yet: that one goes back. Otherwise the lock goes back when the
+    // transactions that the request serves are done with it.
+    if (handle->pending_status == status_unsettled && !handle->pending_promotion &&
+        handle->server_lock != wire::lock_none) {
+      give_up(index, handle->server_lock);
+      handle->server_lock = wire::lock_none;
     } else {
-      handle->revoke_asked = true; // granted, and about to be worked under
+      handle->revoke_asked = true;
     }
     return;
   }
@@ -818,6 +1028,27 @@ void obj_storage::on_revoke(uint32_t index)
     handle->revoke_asked = true;
   else
     give_back(handle);
+}
+
+obj_storage::intake::~intake()
+{
+  if (--storage.processing_objects == 0)
+    storage.settle_late_revokes();
+}
+
+// The answers that could have brought the locks are read: each revoke is settled as if it came
+// now.
+void obj_storage::settle_late_revokes()
+{
+  if (late_revokes.empty())
+    return;
+  std::unordered_set<uint32_t> revoked;
+  revoked.swap(late_revokes);
+  settling = true;
+  for (uint32_t index : revoked)
+    on_revoke(index);
+  settling = false;
+  flush_releases();
 }
 
 void obj_storage::on_lock_result(uint32_t index, uint8_t status, uint64_t version)
@@ -837,14 +1068,12 @@ void obj_storage::on_lock_result(uint32_t index, uint8_t status, uint64_t versio
 
 void obj_storage::lose_connection(std::string const& reason)
 {
-  if (fd >= 0) {
-    ::close(fd);
-    fd = -1;
-    incoming = wire::frame_reader();
-  }
   if (broken.empty())
     broken = reason;
+  if (fd >= 0)
+    shutdown(fd, SHUT_RDWR);
   pending_release.clear();
+  late_revokes.clear();
   for (auto const& entry : handles) {
     object_handle* handle = entry.second;
     handle->server_lock = wire::lock_none;
@@ -854,10 +1083,41 @@ void obj_storage::lose_connection(std::string const& reason)
   object_monitor::global_cs.notify_waiters();
 }
 
+// Reads what the server tells on the second connection, and sends the frames that were queued
+// for the first one; it never holds the monitor while it waits or sends.
 void obj_storage::listen()
 {
   wire::frame_reader told;
   for (;;) {
+    // Frames already read wait no longer than queued ones.
+    pollfd watched[2] = {{notify_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+    if (::poll(watched, 2, told.has_buffered() ? 0 : -1) < 0 && errno != EINTR)
+      return;
+    if (told.has_buffered())
+      watched[0].revents = POLLIN;
+    if (watched[1].revents != 0) {
+      uint64_t count;
+      if (read(wake_fd, &count, sizeof count) < 0) {
+        // Another wake-up took it.
+      }
+      bool sent;
+      {
+        std::lock_guard<std::mutex> guard(sending);
+        sent = send_queued();
+      }
+      if (!sent) {
+        monitor_section locked(object_monitor::global_cs);
+        if (!closing)
+          lose_connection("the connection to the storage server was lost");
+      }
+    }
+    {
+      monitor_section locked(object_monitor::global_cs);
+      if (closing)
+        return;
+    }
+    if (watched[0].revents == 0)
+      continue;
     uint8_t kind = 0;
     std::string payload;
     wire::receive_result const result = told.receive(notify_fd, kind, payload);

@@ -4,8 +4,14 @@
 // tells unasked on the second, which a thread of its own reads. It knows the handles of the
 // storage's objects that this process holds, loads objects, takes and gives back the session's
 // locks, keeps the class dictionary of the storage and sends the storage's part of a commit.
-// Everything it does runs under the object monitor, which also keeps the requests on the first
-// connection in turn (an exchange holds the monitor from its request to its answer).
+//
+// Its state is kept under the object monitor, but no task holds the monitor while it waits for
+// the server: a request gives the monitor up from the moment it is sent until its answer has
+// come (the requests of one connection go one at a time), and frames that need no answer
+// (lock releases, the objects held for a collection) are queued and sent by the listener
+// thread. Every answer is waited for at most answer_timeout_ms; a server that does not answer in
+// time, or a connection that breaks, ends the session with a clear error (odb_error), and so do
+// the requests of every other task on it.
 #include "platform/odb/record.h"
 #include "platform/odb/wire.h"
 
@@ -13,10 +19,12 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class class_descriptor;
@@ -41,10 +49,33 @@ public:
   obj_storage(obj_storage const&) = delete;
   obj_storage& operator=(obj_storage const&) = delete;
 
+  // How long a request waits for the server's answer (and a connection or a send for the
+  // server), in milliseconds; 60 seconds unless changed. Read when a connection opens.
+  static std::atomic<uint32_t> answer_timeout_ms;
+
   // Connects and greets the server; false with the reason when it cannot.
   bool open(std::string& error);
-  // Ends the session (its locks go). Called without the object monitor held.
+  // Ends the session (its locks go): `break_off` ends every wait on it and every later
+  // request fails, `wait_until_unused` waits until no task works with the storage any more
+  // (both with the monitor held); `close` does both, ends the listener and closes the
+  // connections (called without the monitor).
+  void break_off();
+  void wait_until_unused();
   void close();
+
+  // Keeps the storage open while a task works with it (wait_until_unused waits for it). Taken
+  // under the monitor; every operation that may wait for the server holds one.
+  class use
+  {
+  public:
+    explicit use(obj_storage& storage) : storage(storage) { ++storage.users; }
+    ~use();
+    use(use const&) = delete;
+    use& operator=(use const&) = delete;
+
+  private:
+    obj_storage& storage;
+  };
 
   // Makes sure that the session holds the object's lock at the server (a wire::lock_mode; with
   // `promotion`, the calling transaction holds the read lock and wants to write), waiting while
@@ -128,24 +159,50 @@ private:
   uint32_t allocate_index();
   // The storage's id of a class, defined in the storage's dictionary on first use.
   uint32_t class_id(class_descriptor const* cls);
-  // Sends one part of the storage's share of a commit (a count and records): a store frame, or
-  // the final commit frame, whose answer it waits for and whose version it returns. Throws
-  // odb_error when the server refuses the commit or cannot be reached.
-  uint64_t send_commit_part(std::string const& part, bool last);
-  // After a failed commit: takes back on the server what was stored of it (when its commit
-  // frame was not sent) and forgets the class ids, which may have gone with it.
-  void abandon_commit(bool unfinished);
+  // Sends one part of the storage's share of a commit (a count and records) as a store frame.
+  void send_commit_part(std::string const& part);
+  // The last part: a commit frame (`header` empty), a prepare or a commit_all frame (their
+  // fields in `header`), whose answer it waits for and returns. Throws odb_error when the
+  // server refuses the commit or cannot be reached.
+  std::string finish_commit(uint8_t kind, std::string const& header, std::string const& part,
+                            uint8_t answer);
+  // After a failed commit: takes back on the server what was stored of it (when its last frame
+  // was not sent), and with a transaction id the share that it prepared.
+  void abandon_commit(bool unfinished, uint64_t transaction);
 
-  // One request and its answer; throws odb_error on a failure answer or a lost connection.
-  std::string exchange(uint8_t kind, std::string const& payload, uint8_t answer);
-  void send_only(uint8_t kind, std::string const& payload);
-  std::string receive_answer(uint8_t answer);
+  // One request and its answer; throws odb_error on a failure answer or a lost connection. The
+  // caller holds the monitor, which is given up while the request waits.
+  std::string exchange(uint8_t kind, std::string_view payload, uint8_t answer);
+  // Sends a frame that has no answer now (a commit's parts keep their order with its requests).
+  void send_now(uint8_t kind, std::string_view payload);
+  // Queues a frame that has no answer, for the listener to send.
+  void send_later(uint8_t kind, std::string const& payload);
+  // Sends what is queued; called with `sending` held and without the monitor.
+  bool send_queued();
   void fail_connection(std::string const& reason);
+  [[noreturn]] void throw_broken() const;
+
+  // Records that may bring locks are being taken up: a revoke of a lock this process does not
+  // know it holds waits until they are (see late_revokes).
+  class intake
+  {
+  public:
+    explicit intake(obj_storage& storage) : storage(storage) { ++storage.processing_objects; }
+    ~intake();
+    intake(intake const&) = delete;
+    intake& operator=(intake const&) = delete;
+
+  private:
+    obj_storage& storage;
+  };
 
   stored_class& class_for(uint32_t class_id);
   void receive_objects(std::string_view answer, std::vector<uint32_t> const& asked);
+  // Makes the image of the record resident, unless the handle has an image of that version
+  // already. An image of another version is replaced with `replace`; otherwise it stays and
+  // the result is false. The monitor may be given up meanwhile (to learn of a class).
   bool materialize(object_handle* handle, uint32_t class_id, std::string_view record,
-                   uint64_t version);
+                   uint64_t version, bool replace);
   // Drops a resident image whatever locks it has (its handle stays); the caller makes sure no
   // transaction of this process is inside it.
   void discard_image(object_handle* handle);
@@ -159,6 +216,7 @@ private:
   bool connect_second(std::string const& token, std::string& error);
   void listen();
   void on_revoke(uint32_t index);
+  void settle_late_revokes();
   void on_lock_result(uint32_t index, uint8_t status, uint64_t version);
   void report_gc_roots(uint64_t collection);
   void lose_connection(std::string const& reason);
@@ -170,17 +228,31 @@ private:
   std::string const host;
   std::string const port;
   std::string const token;
+  // The connections stay open (and their numbers this storage's) until close(); a session that
+  // fails only shuts them down.
   int fd = -1;
-  wire::frame_reader incoming;
-  std::string broken; // why the connection is gone, empty while it works
+  wire::frame_reader incoming; // read by the task whose request is under way
+  std::string broken;          // why the connection is gone, empty while it works
   uint64_t session_id = 0;
   int notify_fd = -1;
+  int wake_fd = -1; // tells the listener that frames are queued, or that the storage closes
   std::thread listener;
   bool closing = false;
+  bool requesting = false; // a request waits for its answer
+  unsigned in_network = 0; // tasks that use the connection without the monitor
+  unsigned users = 0;      // tasks inside an operation (see `use`)
+  std::mutex sending;      // whole frames go out one at a time; never taken under the monitor
+  std::mutex queue_lock;   // the queued frames (taken briefly, with or without the monitor)
+  std::string queued;
   // Server locks given back and not yet sent: index and the mode this process held.
   std::vector<std::pair<uint32_t, uint8_t>> pending_release;
   void give_up(uint32_t index, uint8_t mode) { pending_release.emplace_back(index, mode); }
   std::unordered_map<uint32_t, std::vector<event*>> watches;
+  // Revokes of locks this process does not know it holds, which came while an answer that may
+  // bring them was awaited or read; settled when it has been read.
+  std::unordered_set<uint32_t> late_revokes;
+  unsigned processing_objects = 0;
+  bool settling = false;
   uint64_t gc_started = 0; // the number of the last collection this session started
   uint64_t gc_finished = 0;
 

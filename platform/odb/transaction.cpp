@@ -14,14 +14,30 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <sys/random.h>
 
 namespace {
 
 // A commit goes to the server in parts of about this size, each as soon as it is encoded, so
 // that the server writes one part while the next is being encoded.
 constexpr size_t commit_part_size = size_t(128) << 10;
+
+// The commits of the process go one at a time: their parts must not mix on a connection, and
+// each gives identities to the new objects it stores. Guarded by the object monitor.
+bool commit_under_way = false;
+
+uint64_t new_transaction_id()
+{
+  uint64_t id = 0;
+  while (id == 0) {
+    if (getrandom(&id, sizeof id, 0) != sizeof id)
+      id = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  return id;
+}
 
 } // namespace
 
@@ -32,13 +48,15 @@ struct commit_batch
   obj_storage* storage = nullptr;
   std::string part = std::string(4, '\0');
   uint32_t count = 0;
-  bool finished = false;
+  bool finished = false; // its last frame went out
+  bool prepared = false; // its share of a transaction over several storages is prepared
   size_t record_start = 0;
+  uint64_t version = 0;
 
   std::string& begin_record(uint32_t index, uint32_t class_id)
   {
     if (part.size() > commit_part_size)
-      send(false);
+      send_part();
     char header[12];
     wire::put_le(header, index, 4);
     wire::put_le(header + 4, class_id, 4);
@@ -57,21 +75,22 @@ struct commit_batch
     return length;
   }
 
-  // Sends the part: a store, or the final commit, whose answer (the version of the stored
-  // objects) it waits for.
-  void send(bool last)
+  void send_part()
   {
     wire::put_le(part.data(), count, 4);
-    if (last)
-      finished = true;
-    uint64_t const stored = storage->send_commit_part(part, last);
-    if (last)
-      version = stored;
+    storage->send_commit_part(part);
     part.assign(4, '\0');
     count = 0;
   }
 
-  uint64_t version = 0;
+  // Sends the last part in a frame of that kind (with its own fields before the records) and
+  // returns the answer.
+  std::string finish(uint8_t kind, std::string const& header, uint8_t answer)
+  {
+    wire::put_le(part.data(), count, 4);
+    finished = true;
+    return storage->finish_commit(kind, header, part, answer);
+  }
 };
 
 namespace {
@@ -136,10 +155,7 @@ task_transaction::~task_transaction()
   if (!written.empty())
     console::to_log("A task ended inside a transaction; the %zu objects it wrote are not stored\n",
                     written.size());
-  for (object_handle* handle : written) {
-    if (handle->is_persistent())
-      handle->storage->get_database()->get_cache().discard_after_failure(handle);
-  }
+  drop_written();
   release_all();
 }
 
@@ -319,6 +335,18 @@ void task_transaction::ensure_resident(object_handle* handle)
 
 void task_transaction::finish()
 {
+  if (abandoned) {
+    // Abandoned at some level: nothing of it is stored. An end that is not itself an abort
+    // learns of it.
+    bool const told = aborting;
+    abandoned = false;
+    drop_written();
+    release_all();
+    if (!told)
+      throw odb_error("The transaction was abandoned after a failure inside it; nothing of it "
+                      "was stored");
+    return;
+  }
   try {
     commit();
   } catch (...) {
@@ -328,10 +356,28 @@ void task_transaction::finish()
   release_all();
 }
 
+void task_transaction::abandon()
+{
+  abandoned = true;
+}
+
+// The images of stored objects that the transaction wrote hold changes the storage does not
+// have: they go once its locks are released, and load again as stored.
+void task_transaction::drop_written()
+{
+  for (object_handle* handle : written) {
+    if (handle->is_persistent())
+      handle->storage->get_database()->get_cache().discard_after_failure(handle);
+  }
+}
+
 // Stores every stored object that the transaction wrote, with every new object they reach
 // (given an identity in the storage of the object that reaches it, unless it asked for another
-// one). On failure the new identities are taken back and the written images are dropped, since
-// they hold changes that the storage does not have.
+// one). The share of each storage goes as store parts and a last frame; a commit over several
+// storages prepares the shares of all but the coordinator (the storage of the lowest number),
+// whose commit then decides for all (see wire::prepare). On failure nothing is stored: the new
+// identities are taken back and the written images are dropped, since they hold changes that
+// the storage does not have.
 void task_transaction::commit()
 {
   // A handle is written once per transaction, and a new object is queued when it is given its
@@ -343,10 +389,33 @@ void task_transaction::commit()
   }
   if (queue.empty())
     return;
+  while (commit_under_way)
+    object_monitor::global_cs.wait();
+  commit_under_way = true;
+  struct one_at_a_time
+  {
+    ~one_at_a_time()
+    {
+      commit_under_way = false;
+      object_monitor::global_cs.notify_waiters();
+    }
+  } done;
 
   std::vector<object_handle*> given_identity;
   std::map<obj_storage*, commit_batch> batches;
+  std::vector<std::unique_ptr<obj_storage::use>> uses;
   obj_storage* home = nullptr;
+  uint64_t transaction = 0;
+  auto batch_of = [&](obj_storage* storage) -> commit_batch& {
+    auto [found, made] = batches.try_emplace(storage);
+    if (made) {
+      found->second.storage = storage;
+      uses.push_back(std::make_unique<obj_storage::use>(*storage));
+    }
+    return found->second;
+  };
+  for (object_handle* handle : queue)
+    batch_of(handle->storage);
   // A new object goes to the storage that it asked for, or to that of the object that reaches it.
   record_codec::identify_fn const identify = [&](object_handle* target) -> uint64_t {
     if (!target)
@@ -358,6 +427,7 @@ void task_transaction::commit()
       obj_storage* asked = obj_storage::find_serial(target->preferred);
       if (asked && asked->get_database() == home->get_database())
         chosen = asked;
+      batch_of(chosen);
       target->opid = chosen->allocate_index();
       target->storage = chosen;
       chosen->handles[target->opid] = target;
@@ -372,8 +442,7 @@ void task_transaction::commit()
       object_handle* handle = queue[i];
       if (handle->storage != home) {
         home = handle->storage;
-        batch = &batches[home];
-        batch->storage = home;
+        batch = &batch_of(home);
       }
       uint32_t const class_id = home->class_id(handle->obj->cls);
       record_codec::encode(handle->obj, batch->begin_record(handle->opid, class_id), identify);
@@ -381,23 +450,62 @@ void task_transaction::commit()
         throw odb_error("An object of class " + handle->obj->cls->name +
                         " is too large to be stored");
     }
-    for (auto& entry : batches)
-      entry.second.send(true);
+    if (batches.size() == 1) {
+      commit_batch& only = batches.begin()->second;
+      std::string const answer = only.finish(wire::commit, std::string(), wire::committed);
+      wire::reader in(answer);
+      only.version = in.u64();
+      if (!in.complete())
+        throw odb_error("The storage server answered a commit wrongly");
+    } else {
+      obj_storage* coordinator = batches.begin()->first;
+      for (auto const& entry : batches) {
+        if (entry.first->get_id() < coordinator->get_id())
+          coordinator = entry.first;
+      }
+      transaction = new_transaction_id();
+      wire::writer others;
+      others.u64(transaction);
+      others.u32(static_cast<uint32_t>(batches.size() - 1));
+      for (auto& [storage, share] : batches) {
+        if (storage == coordinator)
+          continue;
+        others.u32(static_cast<uint32_t>(storage->get_id()));
+        wire::writer header;
+        header.u64(transaction);
+        header.u32(static_cast<uint32_t>(coordinator->get_id()));
+        share.finish(wire::prepare, header.bytes, wire::prepared);
+        share.prepared = true;
+      }
+      commit_batch& deciding = batches[coordinator];
+      std::string const answer = deciding.finish(wire::commit_all, others.bytes, wire::committed_all);
+      wire::reader in(answer);
+      deciding.version = in.u64();
+      uint32_t const n = in.u32();
+      for (uint32_t i = 0; i < n && !in.failed(); ++i) {
+        uint32_t const number = in.u32();
+        uint64_t const version = in.u64();
+        for (auto& [storage, share] : batches) {
+          if (static_cast<uint32_t>(storage->get_id()) == number)
+            share.version = version;
+        }
+      }
+      if (!in.complete())
+        throw odb_error("The storage server answered a commit wrongly");
+    }
     // The stored images are now those of the commit's version.
     for (object_handle* handle : queue)
       handle->version = batches[handle->storage].version;
   } catch (...) {
-    for (auto& [storage, batch] : batches)
-      storage->abandon_commit(!batch.finished);
+    for (auto& [storage, share] : batches)
+      storage->abandon_commit(!share.finished, share.prepared ? transaction : 0);
     for (object_handle* handle : given_identity) {
-      handle->storage->forget(handle);
+      if (handle->storage)
+        handle->storage->forget(handle);
       handle->storage = nullptr;
       handle->opid = 0;
     }
-    for (object_handle* handle : written) {
-      if (handle->is_persistent())
-        handle->storage->get_database()->get_cache().discard_after_failure(handle);
-    }
+    drop_written();
     throw;
   }
   for (object_handle* handle : given_identity) {

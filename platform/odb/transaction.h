@@ -7,6 +7,13 @@
 // the session (unless the session holds it already from earlier work). Waits are limited by
 // pessimistic_metaobject::lock_timeout_ms; a wait for transactions of this process that wait,
 // directly or through others, for this one fails at once as a deadlock.
+//
+// A commit stores all that the transaction wrote or nothing, also when it writes several
+// storages: those of one server commit together in two steps (wire::prepare), and a server
+// that stops in between settles them when it starts again. Storages served by different
+// servers cannot share a transaction: such a commit is refused, and nothing of it is stored.
+// The commits of the process go one at a time; the object monitor is given up while they wait
+// for the server.
 #include <cstdint>
 #include <vector>
 
@@ -37,10 +44,15 @@ public:
   void retire(object* image);
 
   // Ends the outermost level: commits, then releases every lock. When the commit fails the
-  // locks are released all the same and the failure is thrown.
+  // locks are released all the same and the failure is thrown. A transaction that was
+  // abandoned stores nothing: its written images are dropped and its locks released, and,
+  // unless this end is itself an abort (`aborting`), odb_error tells the caller.
   void finish();
+  // Marks the transaction abandoned: its outermost end stores nothing.
+  void abandon();
 
   unsigned nesting = 0;
+  bool aborting = false; // the end under way is an abort
 
 private:
   // A lock taken by this transaction. The transaction holds one count on the handle per lock,
@@ -63,6 +75,7 @@ private:
   void remove_reader(object_handle* handle);
   void ensure_resident(object_handle* handle);
   void commit();
+  void drop_written();
   void release_all();
 
   std::vector<held> locks;
@@ -70,4 +83,5 @@ private:
   bool waiting_to_write = false;
   std::vector<object_handle*> written; // the stored objects written, in order of first write
   std::vector<object*> retired;
+  bool abandoned = false;
 };

@@ -1,8 +1,11 @@
 #include "platform/odb/wire.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -92,6 +95,8 @@ char const* wire::describe(receive_result result)
     return "unsupported protocol version";
   case receive_result::failed:
     return "read error";
+  case receive_result::timed_out:
+    return "nothing came in time";
   }
   return "unknown";
 }
@@ -109,8 +114,41 @@ bool wire::send_frame(int fd, uint8_t kind, std::string_view payload)
   return write_all(fd, header, header_size, payload.data(), payload.size());
 }
 
+namespace {
+
+// Waits until fd has bytes to read or the deadline passes; false when it passed.
+bool wait_readable(int fd, wire::deadline until)
+{
+  if (until == wire::no_deadline)
+    return true;
+  for (;;) {
+    auto const left = until - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero())
+      return false;
+    auto const ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    pollfd watched{fd, POLLIN, 0};
+    int const ready = ::poll(&watched, 1, ms > INT_MAX ? INT_MAX : static_cast<int>(ms));
+    if (ready > 0)
+      return true;
+    if (ready < 0 && errno != EINTR)
+      return true; // the read that follows reports the failure
+  }
+}
+
+} // namespace
+
+std::string wire::make_frame(uint8_t kind, std::string_view payload)
+{
+  std::string frame(header_size, '\0');
+  put_le(frame.data(), payload.size() + 4, 4);
+  frame[4] = static_cast<char>(protocol_version);
+  frame[5] = static_cast<char>(kind);
+  frame.append(payload);
+  return frame;
+}
+
 wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::string& payload,
-                                                 unsigned spin_us)
+                                                 unsigned spin_us, deadline until)
 {
   auto const spin_until = std::chrono::steady_clock::now() + std::chrono::microseconds(spin_us);
   for (;;) {
@@ -119,7 +157,7 @@ wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::str
     if (available >= header_size) {
       char const* header = buffer.data() + start;
       uint64_t const length = get_le(header, 4);
-      if (length < 4 || length > max_frame)
+      if (length < 4 || length > largest_frame)
         return receive_result::oversized;
       if (static_cast<uint8_t>(header[4]) != protocol_version)
         return receive_result::bad_version;
@@ -133,18 +171,21 @@ wire::receive_result wire::frame_reader::receive(int fd, uint8_t& kind, std::str
       }
       needed = static_cast<size_t>(4 + length) - available;
     }
-    // Unread bytes move to the front; the room grows only for a frame larger than it.
+    // Unread bytes move to the front. The room grows for a frame larger than it, by at most
+    // what has come so far at a time: a length field alone never makes it large.
     if (start > 0) {
       std::memmove(buffer.data(), buffer.data() + start, available);
       start = 0;
       end = available;
     }
-    size_t const wanted = needed > read_chunk ? needed : read_chunk;
+    size_t const wanted = needed <= read_chunk ? read_chunk : std::min(needed, std::max(read_chunk, end));
     if (buffer.size() < end + wanted)
       buffer.resize(end + wanted);
     ssize_t n;
     for (;;) {
       bool const spinning = spin_us != 0 && std::chrono::steady_clock::now() < spin_until;
+      if (!spinning && !wait_readable(fd, until))
+        return receive_result::timed_out;
       n = ::recv(fd, buffer.data() + end, buffer.size() - end, spinning ? MSG_DONTWAIT : 0);
       if (n >= 0)
         break;

@@ -11,7 +11,8 @@
 // turn except the one-way `store`, `abandon`, `release` and `gc_roots`; the second, opened with
 // `attach`, carries what the server has to tell unasked (lock grants after a wait, requests to
 // give locks back, changes of watched objects, garbage collection). Both begin with the user's
-// access token (access_token.h); a connection whose token is wrong is refused and closed.
+// access token (access_token.h); a connection whose token is wrong is refused and closed. Until
+// then a connection may send one frame of at most 4 KiB, within the server's greeting time-out.
 //
 // Locks: a session (the first connection) holds read and write locks per object until it gives
 // them back. Its client keeps them past the end of its transactions, as a cache, and gives an
@@ -27,6 +28,7 @@
 // reads a truncated or oversized frame, a frame of another version or of an unknown kind, or a
 // payload that does not parse, closes that connection.
 #include <bit>
+#include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
@@ -78,8 +80,23 @@ public:
     // storage_info (empty) -> storage_usage: uint64 used bytes
     storage_info = 21,
     storage_usage = 22,
-    // abandon (empty, no answer): takes back the parts stored since the last commit
+    // abandon (no answer): empty, it takes back the parts stored since the last commit; with a
+    // uint64 transaction id, also the share of that transaction that this session prepared
     abandon = 23,
+    // A transaction that writes several storages of one server commits in two steps. Each
+    // storage but one (the coordinator, the one of the lowest number) gets its share as store
+    // parts and a final prepare: uint64 transaction id (not 0), uint32 coordinator's number,
+    // then like commit -> prepared (empty): the share is durable but not yet in effect. Then
+    // the coordinator gets its own share with commit_all: uint64 transaction id, uint32 m,
+    // m x uint32 the other storages' numbers, then like commit -> committed_all: uint64 version
+    // here, uint32 m, m x (uint32 storage number, uint64 version). The coordinator's commit
+    // decides: the prepared shares take effect with it, or are dropped when it fails, when
+    // the client abandons them or when its session ends first; a server that stopped in
+    // between settles them when it starts again.
+    prepare = 24,
+    prepared = 25,
+    commit_all = 26,
+    committed_all = 27,
 
     // lock: uint32 index, uint8 mode (lock_mode), uint8 flags (lock_promotion), uint32 time
     // limit in milliseconds, uint64 version of the client's image (no_version: none)
@@ -163,6 +180,8 @@ public:
     fail_access = 8,        // the access token is wrong
     fail_not_locked = 9,    // a commit stores an object that the session has not write-locked
     fail_maintenance = 10,  // a backup or recovery could not be made
+    fail_read_only = 11,    // the server cannot write its files and serves them read-only
+    fail_too_large = 12,    // an allocation or commit asks for more than the server allows
   };
 
   // Builds a payload.
@@ -216,26 +235,42 @@ public:
     oversized,   // the length field is out of bounds
     bad_version, // another protocol version
     failed,      // a read error
+    timed_out,   // the deadline passed before the frame was complete
   };
 
   static char const* describe(receive_result result);
 
   // Sends one frame; false when the connection failed.
   static bool send_frame(int fd, uint8_t kind, std::string_view payload);
+  // One whole frame, header and payload, for sending later.
+  static std::string make_frame(uint8_t kind, std::string_view payload);
+
+  using deadline = std::chrono::steady_clock::time_point;
+  static constexpr deadline no_deadline = deadline::max();
 
   // Reads the frames of one connection, taking from the socket as much as it holds at a time.
+  // Its buffer grows with the bytes that have come, never with what a length field announces.
   class frame_reader
   {
   public:
     // With a spin time, a frame that is not there yet is first waited for by polling the
     // socket for that many microseconds: an answer that comes within it is taken without the
-    // cost of putting the thread to sleep and waking it again.
-    receive_result receive(int fd, uint8_t& kind, std::string& payload, unsigned spin_us = 0);
+    // cost of putting the thread to sleep and waking it again. A frame that is not complete by
+    // the deadline gives timed_out.
+    receive_result receive(int fd, uint8_t& kind, std::string& payload, unsigned spin_us = 0,
+                           deadline until = no_deadline);
+    // Frames longer than this (payload and the 4 bytes after the length field) are refused as
+    // oversized; max_frame unless changed.
+    void limit_frames(uint32_t largest) { largest_frame = largest; }
+    // Bytes already read from the socket and not yet handed out: a wait on the socket alone
+    // would miss the frames among them.
+    bool has_buffered() const { return end > start; }
 
   private:
     std::string buffer; // its size is the room; the bytes from start to end are unread
     size_t start = 0;
     size_t end = 0;
+    uint32_t largest_frame = max_frame;
   };
 
   // Little-endian numbers of 1 to 8 bytes in a byte array.

@@ -47,11 +47,7 @@ bool client_session::is_attached()
 
 void client_session::post(uint8_t kind, std::string_view payload)
 {
-  std::string frame(wire::header_size, '\0');
-  wire::put_le(frame.data(), payload.size() + 4, 4);
-  frame[4] = static_cast<char>(wire::protocol_version);
-  frame[5] = static_cast<char>(kind);
-  frame.append(payload);
+  std::string frame = wire::make_frame(kind, payload);
   std::lock_guard<std::mutex> guard(lock);
   if (notify_fd < 0 || ended)
     return;
@@ -139,8 +135,9 @@ client_session::allocation const* client_session::find_allocation(uint32_t index
   return index - range.first < range.count ? &range : nullptr;
 }
 
-bool client_session::is_new_object(uint32_t index) const
+bool client_session::is_new_object(uint32_t index)
 {
+  std::lock_guard<std::mutex> guard(allocations_lock);
   allocation const* range = find_allocation(index);
   return range && !range->stored[index - range->first];
 }
@@ -148,11 +145,13 @@ bool client_session::is_new_object(uint32_t index) const
 // Allocations of one storage only grow, so the list stays sorted.
 void client_session::allocated(uint32_t first, uint32_t count)
 {
+  std::lock_guard<std::mutex> guard(allocations_lock);
   allocations.push_back(allocation{first, count, std::vector<bool>(count, false)});
 }
 
 void client_session::stored_new(uint32_t index)
 {
+  std::lock_guard<std::mutex> guard(allocations_lock);
   if (allocation const* range = find_allocation(index))
     const_cast<allocation*>(range)->stored[index - range->first] = true;
 }

@@ -41,9 +41,9 @@ public:
   // The objects reported by the client for the running garbage collection (its number).
   uint64_t gc_reported = 0;
 
-  // Object indexes allocated to this session and not yet stored; used by its request thread
-  // only. A new object may be committed once without a lock.
-  bool is_new_object(uint32_t index) const;
+  // Object indexes allocated to this session and not yet stored. A new object may be committed
+  // once without a lock.
+  bool is_new_object(uint32_t index);
   void allocated(uint32_t first, uint32_t count);
   void stored_new(uint32_t index);
 
@@ -62,5 +62,6 @@ private:
   int wake_fd = -1;
   bool ended = false;
   std::vector<std::string> outbox;
+  std::mutex allocations_lock; // a commit over several storages stores others' new objects
   std::vector<allocation> allocations;
 };

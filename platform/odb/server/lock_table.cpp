@@ -326,6 +326,22 @@ void lock_table::track(bool on)
   std::lock_guard<std::mutex> guard(lock);
   tracking = on;
   touched.clear();
+  rewritten.clear();
+}
+
+void lock_table::written(std::vector<uint32_t> const& indexes)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  if (tracking)
+    rewritten.insert(rewritten.end(), indexes.begin(), indexes.end());
+}
+
+std::vector<uint32_t> lock_table::take_written()
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<uint32_t> result;
+  result.swap(rewritten);
+  return result;
 }
 
 std::vector<uint32_t> lock_table::take_touched()

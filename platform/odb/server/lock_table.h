@@ -60,10 +60,13 @@ public:
   void watch(client_session& s, uint32_t index, uint64_t client_version);
 
   // Garbage collection: while tracking, every object admitted, locked, committed or watched
-  // is noted; `take_touched` hands the notes over. While `condemned` is set, objects for which
-  // it answers true count as missing.
+  // is noted, and so is every object that a commit writes (`written`, called while the commit
+  // holds the storage's writer); `take_touched` and `take_written` hand the notes over. While
+  // `condemned` is set, objects for which it answers true count as missing.
   void track(bool on);
+  void written(std::vector<uint32_t> const& indexes);
   std::vector<uint32_t> take_touched();
+  std::vector<uint32_t> take_written();
   void set_condemned(std::function<bool(uint32_t)> test);
 
   // Drops every lock, watch and version (after a recovery, when no session is left).
@@ -108,6 +111,7 @@ private:
   std::unordered_map<uint32_t, std::vector<client_session*>> watchers;
   bool tracking = false;
   std::vector<uint32_t> touched;
+  std::vector<uint32_t> rewritten;
   std::function<bool(uint32_t)> condemned;
 
   timer_map timers;

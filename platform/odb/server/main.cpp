@@ -1,8 +1,12 @@
 // Marlobase2: the storage server of the object database.
 //
-//   Marlobase2 [configuration file]
+//   Marlobase2 [settings] [configuration file]
 //   Marlobase2 --backup [configuration file]
 //   Marlobase2 --recover [configuration file]
+//
+// Settings (--name=value, see server_settings.h) set the server's limits: connections served
+// at once, the time for a greeting, the largest allocation request, the wait of a garbage
+// collection for its clients.
 //
 // Without a configuration it serves the file beside the program, with the program's name and
 // the extension "cfg". Each storage of the file whose host is this machine is kept in a file
@@ -29,7 +33,9 @@
 #include <cstring>
 #include <netinet/in.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -59,7 +65,20 @@ std::string default_configuration()
 
 void usage(FILE* to)
 {
-  std::fprintf(to, "Usage: Marlobase2 [--backup | --recover] [configuration file]\n");
+  std::fprintf(to, "Usage: Marlobase2 [--backup | --recover] [settings] [configuration file]\n"
+                   "Settings:\n%s",
+               server_settings::describe().c_str());
+}
+
+// Each connection takes a descriptor, and a session's reads a few more: the server may use all
+// that the system lets it.
+void raise_descriptor_limit()
+{
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+    return;
+  limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? 65536 : limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 bool is_loopback_name(std::string const& host)
@@ -135,8 +154,11 @@ delegation delegate(database_config const& config, std::string const& config_pat
 
 int main(int argc, char** argv)
 {
+  // Storages, their journals, backups and the token: this user's alone.
+  umask(077);
   std::string configuration;
   uint8_t action = 0;
+  server_settings settings;
   for (int i = 1; i < argc; ++i) {
     std::string const argument = argv[i];
     if (argument == "--help" || argument == "-h") {
@@ -145,6 +167,16 @@ int main(int argc, char** argv)
     }
     if ((argument == "--backup" || argument == "--recover") && action == 0) {
       action = argument == "--backup" ? wire::maintenance_backup : wire::maintenance_recover;
+      continue;
+    }
+    if (argument.size() > 2 && argument.compare(0, 2, "--") == 0 &&
+        argument.find('=') != std::string::npos) {
+      std::string error;
+      if (!settings.parse(argument, error)) {
+        std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
+        usage(stderr);
+        return 2;
+      }
       continue;
     }
     if (argument.empty() || argument[0] == '-' || !configuration.empty()) {
@@ -165,6 +197,9 @@ int main(int argc, char** argv)
   }
 
   std::signal(SIGPIPE, SIG_IGN);
+  // A write beyond the file size limit fails like one on a full disk, instead of ending the server.
+  std::signal(SIGXFSZ, SIG_IGN);
+  raise_descriptor_limit();
   if (action != 0) {
     std::string message;
     delegation const outcome = delegate(config, configuration, action, message);
@@ -175,7 +210,7 @@ int main(int argc, char** argv)
     }
   }
 
-  storage_server server;
+  storage_server server(settings);
   if (!server.start(config, configuration, error)) {
     std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
     return 1;

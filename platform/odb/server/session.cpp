@@ -8,9 +8,8 @@
 #include "platform/odb/wire.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sqlite3.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
 namespace {
 
@@ -19,31 +18,36 @@ namespace {
 constexpr size_t neighbour_budget = 32;
 // Room kept in an answer for its own header and counts.
 constexpr size_t answer_margin = 64;
-// A client that sends nothing for this long while its commit holds the writer loses the commit
-// and its connection, so that other clients can write again.
-constexpr time_t open_commit_timeout = 60;
 // Objects remembered as sent; past this the memory is cleared (neighbours may come again).
 constexpr size_t max_remembered = size_t(1) << 22;
 constexpr uint32_t max_indexes_per_load = 1u << 20;
 // A client that works sends its next request within this many microseconds of an answer;
 // waiting for it awake saves a sleep and a wake-up per request.
 constexpr unsigned request_spin_us = 50;
+// The largest greeting: its numbers and a token, with room to spare.
+constexpr uint32_t greeting_limit = 4096;
+// The most bytes that the parts of one commit may take while they wait for its last frame.
+constexpr size_t max_commit_bytes = size_t(1) << 30;
 
 } // namespace
 
 storage_session::storage_session(storage_server& server, storage_file& storage, int fd,
-                                 std::string peer)
-  : server(server), storage(storage), fd(fd), peer(std::move(peer))
+                                 std::string peer, std::atomic<bool>& greeted)
+  : server(server), storage(storage), fd(fd), greeted(greeted), peer(std::move(peer))
 {
 }
 
 storage_session::~storage_session()
 {
-  end_commit();
+  drop_commit();
   if (client)
     server.close_session(storage, client);
-  select_object.reset();
-  sqlite3_close(reader);
+  {
+    std::unique_lock<std::mutex> const reading = storage.reading();
+    select_object.reset();
+  }
+  if (reader)
+    storage.close_reader(reader);
 }
 
 void storage_session::log(char const* what, std::string const& detail) const
@@ -54,21 +58,27 @@ void storage_session::log(char const* what, std::string const& detail) const
 
 void storage_session::run()
 {
-  std::string error;
-  reader = storage.open_reader(error);
-  if (reader) {
-    select_object = std::make_unique<sqlite_statement>(reader, "SELECT class, data FROM objects"
-                                                               " WHERE id = ?1");
-    if (!select_object->ok())
-      error = sqlite3_errmsg(reader);
-  }
-  if (!reader || !select_object->ok()) {
-    log("cannot open the storage file for reading, closing the connection", error);
+  // The greeting: one small frame, in time.
+  incoming.limit_frames(greeting_limit);
+  auto const until = std::chrono::steady_clock::now() +
+                     std::chrono::milliseconds(server.get_settings().greeting_timeout_ms);
+  uint8_t kind = 0;
+  std::string payload;
+  wire::receive_result const greeting = incoming.receive(fd, kind, payload, 0, until);
+  if (greeting != wire::receive_result::ok) {
+    if (greeting != wire::receive_result::closed)
+      log("closing the connection before its greeting", wire::describe(greeting));
     return;
   }
+  std::string reason;
+  if (!handle(kind, std::move(payload), reason)) {
+    if (!reason.empty())
+      log("closing the connection", reason);
+    return;
+  }
+  greeted = true;
+  incoming.limit_frames(wire::max_frame);
   while (!notifications) {
-    uint8_t kind = 0;
-    std::string payload;
     wire::receive_result const result = incoming.receive(fd, kind, payload, request_spin_us);
     if (result == wire::receive_result::closed)
       return;
@@ -76,8 +86,7 @@ void storage_session::run()
       log("closing the connection", wire::describe(result));
       return;
     }
-    std::string reason;
-    if (!handle(kind, payload, reason)) {
+    if (!handle(kind, std::move(payload), reason)) {
       if (!reason.empty())
         log("closing the connection", reason);
       return;
@@ -89,7 +98,7 @@ void storage_session::run()
     owner->serve_notifications();
 }
 
-bool storage_session::handle(uint8_t kind, std::string const& payload, std::string& reason)
+bool storage_session::handle(uint8_t kind, std::string&& payload, std::string& reason)
 {
   if (!client && kind != wire::hello && kind != wire::attach) {
     reason = "a request came before the greeting";
@@ -109,9 +118,10 @@ bool storage_session::handle(uint8_t kind, std::string const& payload, std::stri
   case wire::allocate:
     return on_allocate(payload, reason);
   case wire::store:
-    return on_store(payload, false, reason);
   case wire::commit:
-    return on_store(payload, true, reason);
+  case wire::prepare:
+  case wire::commit_all:
+    return on_commit_part(kind, std::move(payload), reason);
   case wire::abandon:
     return on_abandon(payload, reason);
   case wire::storage_info:
@@ -174,6 +184,20 @@ bool storage_session::on_hello(std::string const& payload, std::string& reason)
     reason = "the client asked for storage " + std::to_string(number);
     return false;
   }
+  std::string error;
+  reader = storage.open_reader(error);
+  if (reader) {
+    std::unique_lock<std::mutex> const reading = storage.reading();
+    select_object = std::make_unique<sqlite_statement>(reader, "SELECT class, data FROM objects"
+                                                               " WHERE id = ?1");
+    if (!select_object->ok())
+      error = sqlite3_errmsg(reader);
+  }
+  if (!reader || !select_object->ok()) {
+    refuse(wire::fail_storage, "the storage cannot be read");
+    reason = "cannot open the storage file for reading: " + error;
+    return false;
+  }
   client = server.open_session(storage, fd);
   wire::writer out;
   out.u32(storage.get_number());
@@ -221,6 +245,7 @@ bool storage_session::on_load(std::string const& payload, std::string& reason)
   // Each record is read after its version and lock were taken, in a read of its own, so that
   // a record is never older than the version it is sent with.
   bool const with_locks = client->is_attached();
+  std::unique_lock<std::mutex> const reading = storage.reading();
 
   wire::writer records;
   uint32_t count = 0;
@@ -293,9 +318,9 @@ bool storage_session::on_define_class(std::string const& payload, std::string& r
   }
   uint32_t id = 0;
   std::string error;
-  if (!storage.define_class(name, signature, commit_open, id, error))
-    return refuse(wire::fail_bad_record, "the class " + std::string(name) +
-                                           " cannot be defined: " + error);
+  if (!storage.define_class(name, signature, id, error))
+    return refuse(storage.is_writable() ? wire::fail_bad_record : wire::fail_read_only,
+                  "the class " + std::string(name) + " cannot be defined: " + error);
   wire::writer out;
   out.u32(id);
   return answer(wire::class_defined, out.bytes);
@@ -327,6 +352,15 @@ bool storage_session::on_allocate(std::string const& payload, std::string& reaso
     reason = "malformed allocation request";
     return false;
   }
+  uint32_t const most = server.get_settings().max_allocation;
+  if (wanted > most)
+    return refuse(wire::fail_too_large, "one request may allocate at most " +
+                                          std::to_string(most) + " object indexes, not " +
+                                          std::to_string(wanted));
+  if (!storage.is_writable())
+    return refuse(wire::fail_read_only, "the server serves storage " +
+                                          std::to_string(storage.get_number()) +
+                                          " read-only: " + storage.read_only_reason());
   uint32_t first = 0;
   uint32_t granted = 0;
   if (!storage.allocate(wanted, first, granted))
@@ -338,101 +372,153 @@ bool storage_session::on_allocate(std::string const& payload, std::string& reaso
   return answer(wire::allocated, out.bytes);
 }
 
-// Each part is written as it arrives, inside the commit's one SQLite transaction. Every record
-// names an object that the session holds the write lock of, or a new object of its own.
-bool storage_session::on_store(std::string const& payload, bool last, std::string& reason)
+// The parts of a commit are kept as they come; its last frame (commit, prepare or commit_all)
+// writes them all at once. Every record names an object that the session holds the write lock
+// of, or a new object of its own.
+bool storage_session::on_commit_part(uint8_t kind, std::string&& payload, std::string& reason)
 {
-  wire::reader in(payload);
+  commit_bytes += payload.size();
+  if (commit_bytes > max_commit_bytes) {
+    // The parts are read on and dropped; the last frame is refused.
+    commit_parts.clear();
+    commit_records.clear();
+    commit_records.shrink_to_fit();
+    if (kind == wire::store)
+      return true;
+    drop_commit();
+    return refuse(wire::fail_too_large, "a commit may take at most " +
+                                          std::to_string(max_commit_bytes >> 20) + " MiB");
+  }
+  commit_parts.push_back(std::move(payload));
+  wire::reader in(commit_parts.back());
+  // The last frame's own fields come before its records.
+  size_t const header_start = commit_parts.back().size() - in.remaining();
+  if (kind == wire::prepare) {
+    in.u64();
+    in.u32();
+  } else if (kind == wire::commit_all) {
+    in.u64();
+    uint32_t const others = in.u32();
+    if (in.failed() || others > in.remaining() / 4) {
+      reason = "malformed commit";
+      return false;
+    }
+    for (uint32_t i = 0; i < others; ++i)
+      in.u32();
+  }
+  std::string_view const header = std::string_view(commit_parts.back())
+                                    .substr(header_start, commit_parts.back().size() -
+                                                            in.remaining() - header_start);
   uint32_t const n = in.u32();
-  std::vector<storage_file::record> records;
   if (n <= in.remaining() / 12)
-    records.reserve(n);
+    commit_records.reserve(commit_records.size() + n);
   for (uint32_t i = 0; i < n && !in.failed(); ++i) {
     storage_file::record r;
     r.index = in.u32();
     r.class_id = in.u32();
     r.data = in.text();
-    records.push_back(r);
+    commit_records.push_back(r);
   }
   if (!in.complete()) {
     reason = "malformed store request";
     return false;
   }
-  if (!commit_open && !commit_failed) {
-    std::string error;
-    commit_indexes.clear();
-    commit_new.clear();
-    if (!storage.open_commit(error)) {
-      commit_failed = true;
-      failure_code = wire::fail_storage;
-      failure_text = error;
-    } else {
-      commit_open = true;
-      timeval limit{open_commit_timeout, 0};
-      setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    }
-  }
-  for (size_t i = 0; commit_open && i < records.size(); ++i) {
-    uint32_t const index = records[i].index;
-    commit_indexes.push_back(index);
-    if (client->is_new_object(index)) {
-      commit_new.push_back(index);
-    } else if (!storage.locks().holds_write(*client, index)) {
-      failure_code = wire::fail_not_locked;
-      failure_text = "object " + std::to_string(index) + " is not write-locked by this session";
-      log("commit refused", failure_text);
-      end_commit();
-      commit_failed = true;
-    }
-  }
-  if (commit_open && !storage.add_records(records, failure_code, failure_text)) {
-    log("commit refused", failure_text);
-    end_commit();
-    commit_failed = true;
-  }
-  if (!last)
+  if (kind == wire::store)
     return true;
+  bool const answered = finish_commit(kind, header, reason);
+  drop_commit();
+  return answered;
+}
 
-  if (commit_failed) {
-    commit_failed = false;
-    return refuse(failure_code, failure_text);
+bool storage_session::finish_commit(uint8_t kind, std::string_view header, std::string& reason)
+{
+  wire::reader in(header);
+  uint64_t transaction = 0;
+  uint32_t coordinator = 0;
+  std::vector<uint32_t> others;
+  if (kind != wire::commit) {
+    transaction = in.u64();
+    if (kind == wire::prepare) {
+      coordinator = in.u32();
+    } else {
+      others.resize(in.u32());
+      for (uint32_t& number : others)
+        number = in.u32();
+    }
+    if (transaction == 0 || !in.complete()) {
+      reason = "malformed commit";
+      return false;
+    }
   }
+  std::vector<uint32_t> indexes;
+  std::vector<uint32_t> fresh;
+  indexes.reserve(commit_records.size());
+  for (storage_file::record const& r : commit_records) {
+    indexes.push_back(r.index);
+    if (client->is_new_object(r.index)) {
+      fresh.push_back(r.index);
+    } else if (!storage.locks().holds_write(*client, r.index)) {
+      std::string const why =
+        "object " + std::to_string(r.index) + " is not write-locked by this session";
+      log("commit refused", why);
+      return refuse(wire::fail_not_locked, why);
+    }
+  }
+  uint32_t failure = 0;
   std::string error;
-  commit_open = false;
-  bool const kept = storage.close_commit(true, error);
-  end_commit();
-  if (!kept) {
-    log("commit failed", error);
-    return refuse(wire::fail_storage, error);
+  if (kind == wire::commit_all) {
+    std::vector<std::pair<uint32_t, uint64_t>> versions;
+    if (!server.commit_all(storage, *client, transaction, others, commit_records, fresh, failure,
+                           error, versions)) {
+      log("commit refused", error);
+      return refuse(failure, error);
+    }
+    wire::writer out;
+    out.u64(versions.front().second);
+    out.u32(static_cast<uint32_t>(versions.size() - 1));
+    for (size_t i = 1; i < versions.size(); ++i) {
+      out.u32(versions[i].first);
+      out.u64(versions[i].second);
+    }
+    return answer(wire::committed_all, out.bytes);
   }
-  for (uint32_t index : commit_new)
+  storage_file::commit_options options;
+  options.prepare = transaction;
+  options.coordinator = coordinator;
+  if (!storage.write_commit(commit_records, options, failure, error)) {
+    log("commit refused", error);
+    return refuse(failure, error);
+  }
+  if (kind == wire::prepare) {
+    server.add_share(storage, *client, transaction, std::move(indexes), std::move(fresh));
+    return answer(wire::prepared, std::string());
+  }
+  for (uint32_t index : fresh)
     client->stored_new(index);
   wire::writer out;
-  out.u64(storage.locks().committed(*client, commit_indexes));
+  out.u64(storage.locks().committed(*client, indexes));
   return answer(wire::committed, out.bytes);
 }
 
 bool storage_session::on_abandon(std::string const& payload, std::string& reason)
 {
-  if (!payload.empty()) {
+  wire::reader in(payload);
+  uint64_t const transaction = payload.empty() ? 0 : in.u64();
+  if (!in.complete()) {
     reason = "malformed abandon request";
     return false;
   }
-  end_commit();
-  commit_failed = false;
+  drop_commit();
+  if (transaction != 0)
+    server.abandon_share(storage, *client, transaction);
   return true;
 }
 
-// Takes back an open commit and lifts its receive time limit.
-void storage_session::end_commit()
+void storage_session::drop_commit()
 {
-  if (commit_open) {
-    std::string ignored;
-    storage.close_commit(false, ignored);
-    commit_open = false;
-  }
-  timeval none{0, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &none, sizeof none);
+  commit_parts.clear();
+  commit_records.clear();
+  commit_bytes = 0;
 }
 
 bool storage_session::on_storage_info(std::string const& payload, std::string& reason)
@@ -445,6 +531,7 @@ bool storage_session::on_storage_info(std::string const& payload, std::string& r
   uint64_t free_pages = 0;
   uint64_t page_size = 0;
   {
+    std::unique_lock<std::mutex> const reading = storage.reading();
     sqlite_statement count(reader, "PRAGMA page_count");
     sqlite_statement unused(reader, "PRAGMA freelist_count");
     sqlite_statement size(reader, "PRAGMA page_size");
@@ -489,6 +576,7 @@ bool storage_session::on_lock(std::string const& payload, std::string& reason)
   }
   if (!client->is_attached())
     return refuse(wire::fail_malformed, "locks need the session's second connection");
+  std::unique_lock<std::mutex> const reading = storage.reading();
   uint64_t version = 0;
   uint8_t status = storage.locks().request(*client, index, mode,
                                            (flags & wire::lock_promotion) != 0, limit, version);

@@ -3,10 +3,16 @@
 // requests and answers them, or its second connection, which carries what the server tells the
 // client unasked (see wire.h). A frame or payload that breaks the protocol closes the
 // connection (with a log line); other connections and the stored data are not touched.
+//
+// Until the client has proved its token, the connection costs little: only a small greeting
+// frame is accepted, within the server's greeting time-out, and the storage file is opened for
+// the session's reads only after it.
 #include "platform/odb/server/storage_file.h"
 #include "platform/odb/wire.h"
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -19,7 +25,9 @@ struct sqlite3;
 class storage_session
 {
 public:
-  storage_session(storage_server& server, storage_file& storage, int fd, std::string peer);
+  // `greeted` is set once the client has proved its token.
+  storage_session(storage_server& server, storage_file& storage, int fd, std::string peer,
+                  std::atomic<bool>& greeted);
   ~storage_session();
   storage_session(storage_session const&) = delete;
   storage_session& operator=(storage_session const&) = delete;
@@ -30,14 +38,16 @@ public:
 
 private:
   // Each handler answers and returns true, or returns false with the reason for closing.
-  bool handle(uint8_t kind, std::string const& payload, std::string& reason);
+  bool handle(uint8_t kind, std::string&& payload, std::string& reason);
   bool on_hello(std::string const& payload, std::string& reason);
   bool on_attach(std::string const& payload, std::string& reason);
   bool on_load(std::string const& payload, std::string& reason);
   bool on_define_class(std::string const& payload, std::string& reason);
   bool on_describe_class(std::string const& payload, std::string& reason);
   bool on_allocate(std::string const& payload, std::string& reason);
-  bool on_store(std::string const& payload, bool last, std::string& reason);
+  // store, commit, prepare and commit_all.
+  bool on_commit_part(uint8_t kind, std::string&& payload, std::string& reason);
+  bool finish_commit(uint8_t kind, std::string_view header, std::string& reason);
   bool on_abandon(std::string const& payload, std::string& reason);
   bool on_storage_info(std::string const& payload, std::string& reason);
   bool on_lock(std::string const& payload, std::string& reason);
@@ -54,11 +64,12 @@ private:
   bool answer(uint8_t kind, std::string const& payload);
   bool refuse(uint32_t code, std::string const& message);
   void log(char const* what, std::string const& detail) const;
-  void end_commit();
+  void drop_commit();
 
   storage_server& server;
   storage_file& storage;
   int const fd;
+  std::atomic<bool>& greeted;
   wire::frame_reader incoming;
   std::string const peer;
   sqlite3* reader = nullptr;
@@ -67,14 +78,11 @@ private:
   bool notifications = false;             // this is a session's second connection
   uint64_t attached_to = 0;               // its session
 
-  // The commit under way: open from its first part to its commit frame, or failed (its later
-  // parts are then only read, and the commit frame is answered with the failure).
-  bool commit_open = false;
-  bool commit_failed = false;
-  uint32_t failure_code = 0;
-  std::string failure_text;
-  std::vector<uint32_t> commit_indexes; // the objects of the commit under way
-  std::vector<uint32_t> commit_new;     // those of them that are new objects
+  // The commit under way: its parts as they came (a deque, so that the records' views stay
+  // valid), until its last frame, which writes them all at once.
+  std::deque<std::string> commit_parts;
+  std::vector<storage_file::record> commit_records;
+  size_t commit_bytes = 0;
   // The objects this client has received, so that neighbours are not sent twice.
   std::unordered_set<uint32_t> sent;
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,7 +22,29 @@ char const* const schema =
   "  signature BLOB NOT NULL);"
   "CREATE UNIQUE INDEX IF NOT EXISTS classes_by_name ON classes(name, signature);"
   "CREATE TABLE IF NOT EXISTS objects(id INTEGER PRIMARY KEY, class INTEGER NOT NULL,"
-  "  data BLOB NOT NULL);";
+  "  data BLOB NOT NULL);"
+  "CREATE TABLE IF NOT EXISTS prepared(txid INTEGER PRIMARY KEY, coordinator INTEGER NOT NULL);"
+  "CREATE TABLE IF NOT EXISTS pending(txid INTEGER NOT NULL, id INTEGER NOT NULL,"
+  "  class INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY(txid, id));"
+  "CREATE TABLE IF NOT EXISTS decided(txid INTEGER PRIMARY KEY);";
+
+char const* const upsert_object = "INSERT INTO objects(id, class, data) VALUES (?1, ?2, ?3)"
+                                  " ON CONFLICT(id) DO UPDATE SET class = excluded.class,"
+                                  " data = excluded.data";
+
+// Transaction ids are 64-bit patterns; SQLite keeps them as signed integers.
+int64_t as_key(uint64_t transaction)
+{
+  return static_cast<int64_t>(transaction);
+}
+
+// Files of the storage that were made with wider modes (by an older version) become private.
+void make_private(std::string const& file)
+{
+  struct stat status{};
+  if (stat(file.c_str(), &status) == 0 && status.st_uid == geteuid() && (status.st_mode & 077))
+    chmod(file.c_str(), status.st_mode & 0700);
+}
 
 // WAL lets readers run beside the writer; FULL syncs the log at every commit, so a commit that
 // was answered survives a crash of the process or the machine.
@@ -61,12 +84,44 @@ sqlite3* open_connection(std::string const& path, std::string& error)
   return db;
 }
 
+bool run(sqlite3* db, char const* sql, std::string& error)
+{
+  char* message = nullptr;
+  int const status = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+  if (status != SQLITE_OK) {
+    error = message ? message : sqlite3_errstr(status);
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
 std::string_view column_bytes(sqlite3_stmt* statement, int column)
 {
   void const* data = sqlite3_column_blob(statement, column);
   int const length = sqlite3_column_bytes(statement, column);
   return data ? std::string_view(static_cast<char const*>(data), static_cast<size_t>(length))
               : std::string_view();
+}
+
+// Runs a statement with one bound transaction id to its end; false on failure.
+bool run_for(sqlite3* db, char const* sql, uint64_t transaction, std::string& error)
+{
+  sqlite_statement statement(db, sql);
+  bool const done = statement.ok() &&
+                    sqlite3_bind_int64(statement.get(), 1, as_key(transaction)) == SQLITE_OK &&
+                    sqlite3_step(statement.get()) == SQLITE_DONE;
+  if (!done)
+    error = sqlite3_errmsg(db);
+  return done;
+}
+
+// Makes an empty file of mode 0600 where none is, so that SQLite and its journals inherit it.
+void create_private(std::string const& file)
+{
+  int const fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0)
+    close(fd);
 }
 
 } // namespace
@@ -94,85 +149,167 @@ storage_file::~storage_file()
 
 bool storage_file::execute(char const* sql, std::string& error)
 {
-  char* message = nullptr;
-  int const status = sqlite3_exec(writer, sql, nullptr, nullptr, &message);
-  if (status != SQLITE_OK) {
-    error = message ? message : sqlite3_errstr(status);
-    sqlite3_free(message);
-    return false;
-  }
-  return true;
+  return run(writer, sql, error);
 }
 
 bool storage_file::open(std::string& error)
 {
   std::lock_guard<std::mutex> guard_writer(writing);
   std::lock_guard<std::mutex> guard(lock);
+  create_private(path);
+  for (char const* suffix : {"", "-wal", "-shm", ".bak"})
+    make_private(path + suffix);
   writer = open_connection(path, error);
-  if (!writer || !execute("BEGIN IMMEDIATE", error))
-    return false;
-  if (!execute(schema, error)) {
+  bool opened = writer && execute("BEGIN IMMEDIATE", error);
+  if (opened && !execute(schema, error)) {
     execute("ROLLBACK", error);
+    opened = false;
+  }
+  if (opened) {
+    // A file made for another storage number must not serve this one.
+    sqlite_statement read_number(writer, "SELECT value FROM storage_info WHERE key = 'storage'");
+    int64_t stored_number = -1;
+    if (read_number.ok() && sqlite3_step(read_number.get()) == SQLITE_ROW)
+      stored_number = sqlite3_column_int64(read_number.get(), 0);
+    if (stored_number < 0) {
+      std::string const root_signature = record_layout::encode_signature({});
+      sqlite_statement info(writer, "INSERT INTO storage_info(key, value) VALUES ('format', ?1),"
+                                    " ('storage', ?2)");
+      sqlite_statement root_class(writer, "INSERT INTO classes(id, name, signature)"
+                                          " VALUES (1, 'object', ?1)");
+      sqlite_statement root(writer, "INSERT INTO objects(id, class, data) VALUES (?1, 1, x'')");
+      bool made = info.ok() && root_class.ok() && root.ok();
+      if (made) {
+        sqlite3_bind_int64(info.get(), 1, file_format);
+        sqlite3_bind_int64(info.get(), 2, number);
+        sqlite3_bind_blob(root_class.get(), 1, root_signature.data(),
+                          static_cast<int>(root_signature.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(root.get(), 1, first_object_index);
+        made = sqlite3_step(info.get()) == SQLITE_DONE &&
+               sqlite3_step(root_class.get()) == SQLITE_DONE &&
+               sqlite3_step(root.get()) == SQLITE_DONE;
+      }
+      if (!made)
+        error = sqlite3_errmsg(writer);
+      opened = made;
+    } else if (stored_number != number) {
+      error = "the file holds storage " + std::to_string(stored_number) + ", not storage " +
+              std::to_string(number);
+      opened = false;
+    }
+    if (!opened) {
+      std::string ignored;
+      execute("ROLLBACK", ignored);
+    }
+  }
+  opened = opened && execute("COMMIT", error) && load_state(writer, error);
+  if (!opened) {
+    sqlite3_close(writer);
+    writer = nullptr;
     return false;
   }
-  // A file made for another storage number must not serve this one.
-  sqlite_statement read_number(writer, "SELECT value FROM storage_info WHERE key = 'storage'");
-  int64_t stored_number = -1;
-  if (read_number.ok() && sqlite3_step(read_number.get()) == SQLITE_ROW)
-    stored_number = sqlite3_column_int64(read_number.get(), 0);
-  if (stored_number < 0) {
-    std::string const root_signature = record_layout::encode_signature({});
-    sqlite_statement info(writer, "INSERT INTO storage_info(key, value) VALUES ('format', ?1),"
-                                  " ('storage', ?2)");
-    sqlite_statement root_class(writer, "INSERT INTO classes(id, name, signature)"
-                                        " VALUES (1, 'object', ?1)");
-    sqlite_statement root(writer, "INSERT INTO objects(id, class, data) VALUES (?1, 1, x'')");
-    bool made = info.ok() && root_class.ok() && root.ok();
-    if (made) {
-      sqlite3_bind_int64(info.get(), 1, file_format);
-      sqlite3_bind_int64(info.get(), 2, number);
-      sqlite3_bind_blob(root_class.get(), 1, root_signature.data(),
-                        static_cast<int>(root_signature.size()), SQLITE_TRANSIENT);
-      sqlite3_bind_int64(root.get(), 1, first_object_index);
-      made = sqlite3_step(info.get()) == SQLITE_DONE &&
-             sqlite3_step(root_class.get()) == SQLITE_DONE &&
-             sqlite3_step(root.get()) == SQLITE_DONE;
-    }
-    if (!made) {
-      error = sqlite3_errmsg(writer);
-      execute("ROLLBACK", error);
-      return false;
-    }
-  } else if (stored_number != number) {
-    error = "the file holds storage " + std::to_string(stored_number) + ", not storage " +
-            std::to_string(number);
-    execute("ROLLBACK", error);
-    return false;
-  }
-  return execute("COMMIT", error) && load_state(error);
-}
-
-// The dictionary and the next free index, read from the file (under both locks).
-bool storage_file::load_state(std::string& error)
-{
-  dictionary.clear();
-  defined_in_commit.clear();
-  if (!load_dictionary(error))
-    return false;
-  sqlite_statement highest(writer, "SELECT max(id) FROM objects");
-  uint64_t top = first_object_index;
-  if (highest.ok() && sqlite3_step(highest.get()) == SQLITE_ROW &&
-      sqlite3_column_type(highest.get(), 0) != SQLITE_NULL)
-    top = static_cast<uint64_t>(sqlite3_column_int64(highest.get(), 0));
-  next_index = std::max<uint64_t>(top, first_object_index) + 1;
+  writable = true;
   return true;
 }
 
-bool storage_file::load_dictionary(std::string& error)
+// One connection that reads the file and its log without the log's shared memory (exclusive
+// locking keeps the log's index in the connection's memory), and that never writes: not even
+// the checkpoint that the last connection of a file makes when it closes.
+bool storage_file::open_read_only(std::string const& why, std::string& error)
 {
-  sqlite_statement all(writer, "SELECT id, name, signature FROM classes");
+  std::lock_guard<std::mutex> guard_writer(writing);
+  std::lock_guard<std::mutex> guard(lock);
+  if (access(path.c_str(), F_OK) != 0) {
+    error = "there is no file " + path;
+    return false;
+  }
+  sqlite3* db = nullptr;
+  int const status = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+  bool opened = status == SQLITE_OK;
+  if (!opened)
+    error = db ? sqlite3_errmsg(db) : sqlite3_errstr(status);
+  if (opened) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db, 10000);
+    opened = run(db, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA query_only=1;", error) &&
+             check_identity(db, error) && load_state(db, error);
+  }
+  if (!opened) {
+    sqlite3_close(db);
+    return false;
+  }
+  writer = db;
+  shared_only = true;
+  why_read_only = why;
+  writable = false;
+  return true;
+}
+
+bool storage_file::check_identity(sqlite3* db, std::string& error)
+{
+  sqlite_statement read_number(db, "SELECT value FROM storage_info WHERE key = 'storage'");
+  if (!read_number.ok() || sqlite3_step(read_number.get()) != SQLITE_ROW) {
+    error = read_number.ok() ? "the file is no storage" : sqlite3_errmsg(db);
+    return false;
+  }
+  int64_t const stored_number = sqlite3_column_int64(read_number.get(), 0);
+  if (stored_number != number) {
+    error = "the file holds storage " + std::to_string(stored_number) + ", not storage " +
+            std::to_string(number);
+    return false;
+  }
+  return true;
+}
+
+void storage_file::stop_writing(std::string const& why)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  if (!writable)
+    return;
+  why_read_only = why;
+  writable = false;
+}
+
+std::string storage_file::read_only_reason() const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  return why_read_only;
+}
+
+bool storage_file::refuse_write(std::string& error) const
+{
+  if (writable)
+    return false;
+  error = "the server serves storage " + std::to_string(number) + " read-only: " +
+          read_only_reason();
+  return true;
+}
+
+// The dictionary and the next free index, read from the file (under both locks). Prepared
+// shares count: their new objects have indexes of their own.
+bool storage_file::load_state(sqlite3* db, std::string& error)
+{
+  dictionary.clear();
+  forgotten.clear();
+  if (!load_dictionary(db, error))
+    return false;
+  uint64_t top = first_object_index;
+  for (char const* sql : {"SELECT max(id) FROM objects", "SELECT max(id) FROM pending"}) {
+    sqlite_statement highest(db, sql);
+    if (highest.ok() && sqlite3_step(highest.get()) == SQLITE_ROW &&
+        sqlite3_column_type(highest.get(), 0) != SQLITE_NULL)
+      top = std::max(top, static_cast<uint64_t>(sqlite3_column_int64(highest.get(), 0)));
+  }
+  next_index = top + 1;
+  return true;
+}
+
+bool storage_file::load_dictionary(sqlite3* db, std::string& error)
+{
+  sqlite_statement all(db, "SELECT id, name, signature FROM classes");
   if (!all.ok()) {
-    error = sqlite3_errmsg(writer);
+    error = sqlite3_errmsg(db);
     return false;
   }
   while (sqlite3_step(all.get()) == SQLITE_ROW) {
@@ -191,13 +328,26 @@ bool storage_file::load_dictionary(std::string& error)
   return true;
 }
 
-sqlite3* storage_file::open_reader(std::string& error) const
+sqlite3* storage_file::open_reader(std::string& error)
 {
+  if (shared_only)
+    return writer;
   return open_connection(path, error);
 }
 
-bool storage_file::define_class(std::string_view name, std::string_view signature,
-                                bool within_commit, uint32_t& id, std::string& error)
+void storage_file::close_reader(sqlite3* reader)
+{
+  if (reader != writer || !shared_only)
+    sqlite3_close(reader);
+}
+
+std::unique_lock<std::mutex> storage_file::reading()
+{
+  return shared_only ? std::unique_lock<std::mutex>(shared_reads) : std::unique_lock<std::mutex>();
+}
+
+bool storage_file::define_class(std::string_view name, std::string_view signature, uint32_t& id,
+                                std::string& error)
 {
   auto layout = std::make_unique<record_layout>();
   if (name.empty() || name.size() > 4096 || !layout->parse(signature, error)) {
@@ -205,9 +355,7 @@ bool storage_file::define_class(std::string_view name, std::string_view signatur
       error = "a class needs a name";
     return false;
   }
-  std::unique_lock<std::mutex> guard_writer(writing, std::defer_lock);
-  if (!within_commit)
-    guard_writer.lock();
+  std::lock_guard<std::mutex> guard_writer(writing);
   uint32_t fresh;
   {
     std::lock_guard<std::mutex> guard(lock);
@@ -219,6 +367,8 @@ bool storage_file::define_class(std::string_view name, std::string_view signatur
     }
     fresh = dictionary.empty() ? 1 : dictionary.rbegin()->first + 1;
   }
+  if (refuse_write(error))
+    return false;
   sqlite_statement insert(writer, "INSERT INTO classes(id, name, signature) VALUES (?1, ?2, ?3)");
   if (!insert.ok()) {
     error = sqlite3_errmsg(writer);
@@ -235,8 +385,6 @@ bool storage_file::define_class(std::string_view name, std::string_view signatur
   dictionary_entry entry{std::string(name), std::string(signature), std::move(layout)};
   std::lock_guard<std::mutex> guard(lock);
   dictionary[fresh] = std::move(entry);
-  if (within_commit)
-    defined_in_commit.push_back(fresh);
   id = fresh;
   return true;
 }
@@ -303,51 +451,171 @@ bool storage_file::check(std::vector<record> const& records, uint32_t& failure,
   return true;
 }
 
-bool storage_file::open_commit(std::string& error)
+bool storage_file::write_commit(std::vector<record> const& records, commit_options const& options,
+                                uint32_t& failure, std::string& error)
 {
-  writing.lock();
-  if (execute("BEGIN IMMEDIATE", error))
-    return true;
-  writing.unlock();
-  return false;
-}
-
-bool storage_file::add_records(std::vector<record> const& records, uint32_t& failure,
-                               std::string& error)
-{
+  failure = wire::fail_read_only;
+  if (refuse_write(error))
+    return false;
   if (!check(records, failure, error))
     return false;
   failure = wire::fail_storage;
-  sqlite_statement store(writer, "INSERT INTO objects(id, class, data) VALUES (?1, ?2, ?3)"
-                                 " ON CONFLICT(id) DO UPDATE SET class = excluded.class,"
-                                 " data = excluded.data");
-  bool stored = store.ok();
-  for (size_t i = 0; stored && i < records.size(); ++i) {
-    record const& r = records[i];
-    sqlite3_bind_int64(store.get(), 1, r.index);
-    sqlite3_bind_int64(store.get(), 2, r.class_id);
-    sqlite3_bind_blob(store.get(), 3, r.data.data(), static_cast<int>(r.data.size()),
-                      SQLITE_STATIC);
-    stored = sqlite3_step(store.get()) == SQLITE_DONE;
-    sqlite3_reset(store.get());
+  std::lock_guard<std::mutex> guard_writer(writing);
+  if (refuse_write(error)) {
+    failure = wire::fail_read_only;
+    return false;
   }
-  if (!stored)
-    error = sqlite3_errmsg(writer);
-  return stored;
+  std::vector<uint64_t> forgetting;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    forgetting = forgotten;
+  }
+  if (!execute("BEGIN IMMEDIATE", error))
+    return false;
+  bool stored = true;
+  for (size_t i = 0; stored && i < forgetting.size(); ++i)
+    stored = run_for(writer, "DELETE FROM decided WHERE txid = ?1", forgetting[i], error);
+  if (stored && options.prepare != 0) {
+    sqlite_statement share(writer, "INSERT INTO prepared(txid, coordinator) VALUES (?1, ?2)");
+    stored = share.ok() && sqlite3_bind_int64(share.get(), 1, as_key(options.prepare)) == SQLITE_OK &&
+             sqlite3_bind_int64(share.get(), 2, options.coordinator) == SQLITE_OK &&
+             sqlite3_step(share.get()) == SQLITE_DONE;
+    if (!stored)
+      error = sqlite3_errmsg(writer);
+  }
+  if (stored && options.decide != 0)
+    stored = run_for(writer, "INSERT INTO decided(txid) VALUES (?1)", options.decide, error);
+  if (stored) {
+    sqlite_statement store(writer, options.prepare != 0
+                                     ? "INSERT INTO pending(txid, id, class, data)"
+                                       " VALUES (?4, ?1, ?2, ?3)"
+                                     : upsert_object);
+    stored = store.ok();
+    if (stored && options.prepare != 0)
+      sqlite3_bind_int64(store.get(), 4, as_key(options.prepare));
+    for (size_t i = 0; stored && i < records.size(); ++i) {
+      record const& r = records[i];
+      sqlite3_bind_int64(store.get(), 1, r.index);
+      sqlite3_bind_int64(store.get(), 2, r.class_id);
+      sqlite3_bind_blob(store.get(), 3, r.data.data(), static_cast<int>(r.data.size()),
+                        SQLITE_STATIC);
+      stored = sqlite3_step(store.get()) == SQLITE_DONE;
+      sqlite3_reset(store.get());
+    }
+    if (!stored)
+      error = sqlite3_errmsg(writer);
+  }
+  if (stored) {
+    // Noted for a collection that runs while the writer is held, before others may write.
+    std::vector<uint32_t> indexes;
+    indexes.reserve(records.size());
+    for (record const& r : records)
+      indexes.push_back(r.index);
+    table.written(indexes);
+    stored = execute("COMMIT", error);
+  }
+  if (!stored) {
+    std::string ignored;
+    execute("ROLLBACK", ignored);
+    return false;
+  }
+  std::lock_guard<std::mutex> guard(lock);
+  forgotten.erase(forgotten.begin(),
+                  forgotten.begin() + static_cast<std::ptrdiff_t>(forgetting.size()));
+  return true;
 }
 
-bool storage_file::close_commit(bool keep, std::string& error)
+bool storage_file::settle_prepared(uint64_t transaction, bool keep, std::vector<uint32_t>& indexes,
+                                   std::string& error)
 {
-  bool done = keep && execute("COMMIT", error);
+  indexes.clear();
+  std::lock_guard<std::mutex> guard_writer(writing);
+  if (refuse_write(error))
+    return false;
+  if (!execute("BEGIN IMMEDIATE", error))
+    return false;
+  bool settled = true;
+  {
+    sqlite_statement members(writer, "SELECT id FROM pending WHERE txid = ?1");
+    settled = members.ok() && sqlite3_bind_int64(members.get(), 1, as_key(transaction)) == SQLITE_OK;
+    int step = SQLITE_ROW;
+    while (settled && (step = sqlite3_step(members.get())) == SQLITE_ROW)
+      indexes.push_back(static_cast<uint32_t>(sqlite3_column_int64(members.get(), 0)));
+    settled = settled && step == SQLITE_DONE;
+    if (!settled)
+      error = sqlite3_errmsg(writer);
+  }
+  if (settled && keep)
+    settled = run_for(writer,
+                      "INSERT INTO objects(id, class, data) SELECT id, class, data FROM pending"
+                      " WHERE txid = ?1 ON CONFLICT(id) DO UPDATE SET class = excluded.class,"
+                      " data = excluded.data",
+                      transaction, error);
+  settled = settled && run_for(writer, "DELETE FROM pending WHERE txid = ?1", transaction, error) &&
+            run_for(writer, "DELETE FROM prepared WHERE txid = ?1", transaction, error);
+  if (settled) {
+    if (keep)
+      table.written(indexes);
+    settled = execute("COMMIT", error);
+  }
+  if (!settled) {
+    std::string ignored;
+    execute("ROLLBACK", ignored);
+  }
+  return settled;
+}
+
+std::vector<std::pair<uint64_t, uint32_t>> storage_file::prepared_transactions()
+{
+  std::lock_guard<std::mutex> guard_writer(writing);
+  std::vector<std::pair<uint64_t, uint32_t>> result;
+  sqlite_statement all(writer, "SELECT txid, coordinator FROM prepared");
+  while (all.ok() && sqlite3_step(all.get()) == SQLITE_ROW)
+    result.emplace_back(static_cast<uint64_t>(sqlite3_column_int64(all.get(), 0)),
+                        static_cast<uint32_t>(sqlite3_column_int64(all.get(), 1)));
+  return result;
+}
+
+std::vector<uint64_t> storage_file::decisions()
+{
+  std::lock_guard<std::mutex> guard_writer(writing);
+  std::vector<uint64_t> result;
+  sqlite_statement all(writer, "SELECT txid FROM decided");
+  while (all.ok() && sqlite3_step(all.get()) == SQLITE_ROW)
+    result.push_back(static_cast<uint64_t>(sqlite3_column_int64(all.get(), 0)));
+  return result;
+}
+
+bool storage_file::is_decided(uint64_t transaction)
+{
+  std::lock_guard<std::mutex> guard_writer(writing);
+  sqlite_statement one(writer, "SELECT 1 FROM decided WHERE txid = ?1");
+  return one.ok() && sqlite3_bind_int64(one.get(), 1, as_key(transaction)) == SQLITE_OK &&
+         sqlite3_step(one.get()) == SQLITE_ROW;
+}
+
+void storage_file::forget_decision(uint64_t transaction)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  forgotten.push_back(transaction);
+}
+
+bool storage_file::forget_decisions_now(std::vector<uint64_t> const& transactions,
+                                        std::string& error)
+{
+  if (transactions.empty())
+    return true;
+  std::lock_guard<std::mutex> guard_writer(writing);
+  if (refuse_write(error) || !execute("BEGIN IMMEDIATE", error))
+    return false;
+  bool done = true;
+  for (size_t i = 0; done && i < transactions.size(); ++i)
+    done = run_for(writer, "DELETE FROM decided WHERE txid = ?1", transactions[i], error);
+  done = done && execute("COMMIT", error);
   if (!done) {
     std::string ignored;
     execute("ROLLBACK", ignored);
-    std::lock_guard<std::mutex> guard(lock);
-    for (uint32_t id : defined_in_commit)
-      dictionary.erase(id);
   }
-  defined_in_commit.clear();
-  writing.unlock();
   return done;
 }
 
@@ -390,14 +658,34 @@ bool copy_database(sqlite3* from, sqlite3* to, std::string& error)
 
 } // namespace
 
-bool storage_file::backup(std::string& error)
+// A read transaction, begun and kept open, holds the storage as it is now.
+sqlite3* storage_file::begin_snapshot(std::string& error)
+{
+  if (refuse_write(error))
+    return nullptr;
+  sqlite3* snapshot = open_reader(error);
+  if (!snapshot)
+    return nullptr;
+  bool held = run(snapshot, "BEGIN", error);
+  if (held) {
+    sqlite_statement read(snapshot, "SELECT count(*) FROM storage_info");
+    held = read.ok() && sqlite3_step(read.get()) == SQLITE_ROW;
+    if (!held)
+      error = sqlite3_errmsg(snapshot);
+  }
+  if (!held) {
+    close_reader(snapshot);
+    return nullptr;
+  }
+  return snapshot;
+}
+
+bool storage_file::backup_from(sqlite3* snapshot, std::string& error)
 {
   std::string const target = backup_path();
   std::string const temporary = target + ".tmp";
   unlink(temporary.c_str());
-  sqlite3* source = open_reader(error);
-  if (!source)
-    return false;
+  create_private(temporary);
   sqlite3* copy = nullptr;
   bool made = sqlite3_open_v2(temporary.c_str(), &copy,
                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -405,10 +693,9 @@ bool storage_file::backup(std::string& error)
   if (!made)
     error = copy ? sqlite3_errmsg(copy) : "cannot create " + temporary;
   // The copy is one file of its own, without a write-ahead log.
-  made = made && copy_database(source, copy, error) &&
+  made = made && copy_database(snapshot, copy, error) &&
          sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(copy);
-  sqlite3_close(source);
   made = made && sync_path(temporary, O_RDONLY, error);
   if (made && rename(temporary.c_str(), target.c_str()) != 0) {
     error = "cannot rename " + temporary + ": " + std::strerror(errno);
@@ -423,6 +710,8 @@ bool storage_file::backup(std::string& error)
 
 bool storage_file::restore(std::string& error)
 {
+  if (refuse_write(error))
+    return false;
   std::string const source_path = backup_path();
   if (access(source_path.c_str(), R_OK) != 0) {
     error = "there is no backup " + source_path;
@@ -436,13 +725,8 @@ bool storage_file::restore(std::string& error)
     return false;
   }
   // A backup of another storage, or a file that is no storage at all, is refused.
-  int64_t stored_number = -1;
-  {
-    sqlite_statement read_number(source, "SELECT value FROM storage_info WHERE key = 'storage'");
-    if (read_number.ok() && sqlite3_step(read_number.get()) == SQLITE_ROW)
-      stored_number = sqlite3_column_int64(read_number.get(), 0);
-  }
-  if (stored_number != number) {
+  std::string identity_error;
+  if (!check_identity(source, identity_error)) {
     sqlite3_close(source);
     error = "the backup " + source_path + " is not a copy of storage " + std::to_string(number);
     return false;
@@ -456,13 +740,24 @@ bool storage_file::restore(std::string& error)
     return false;
   }
   table.reset();
-  return load_state(error);
+  // A backup of an older version may lack the tables of later ones.
+  return execute(schema, error) && load_state(writer, error);
 }
 
 uint64_t storage_file::next_free_index()
 {
   std::lock_guard<std::mutex> guard(lock);
   return next_index;
+}
+
+void storage_file::hold_writer()
+{
+  writing.lock();
+}
+
+void storage_file::release_writer()
+{
+  writing.unlock();
 }
 
 void storage_file::hold_commits()
@@ -491,6 +786,16 @@ bool storage_file::read_current(uint32_t index, uint32_t& class_id, std::string&
   class_id = static_cast<uint32_t>(sqlite3_column_int64(select.get(), 0));
   data = std::string(column_bytes(select.get(), 1));
   return true;
+}
+
+std::vector<std::pair<uint32_t, std::string>> storage_file::pending_records()
+{
+  std::vector<std::pair<uint32_t, std::string>> result;
+  sqlite_statement all(writer, "SELECT class, data FROM pending");
+  while (all.ok() && sqlite3_step(all.get()) == SQLITE_ROW)
+    result.emplace_back(static_cast<uint32_t>(sqlite3_column_int64(all.get(), 0)),
+                        std::string(column_bytes(all.get(), 1)));
+  return result;
 }
 
 bool storage_file::remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,

@@ -4,15 +4,25 @@
 //   classes(id, name, signature)        the class dictionary; a class whose fields change gets
 //                                       a new id, records keep the id they were written with
 //   objects(id, class, data)            one record per object, id = the object's index
-// A new file starts with its root: index 65536, of the class "object" (no fields).
+//   prepared(txid, coordinator)         this storage's shares of transactions over several
+//   pending(txid, id, class, data)      storages that are durable but not yet in effect
+//   decided(txid)                       transactions that this storage, as their coordinator,
+//                                       has committed; kept until no share waits for them
+// A new file starts with its root: index 65536, of the class "object" (no fields). The file and
+// its journal files are private to the server's user (mode 0600).
 //
-// Commits and class definitions go through the file's own writer connection, one at a time;
-// sessions read through connections of their own, which the WAL lets run beside the writer. A
-// commit holds the writer from its first part to its end, so that its parts are written while
-// the client still sends the later ones; it becomes durable all at once or not at all.
+// Commits and class definitions go through the file's own writer connection, one at a time; a
+// commit takes the writer only once all its records are there and writes them in one durable
+// transaction. Sessions read through connections of their own, which the WAL lets run beside
+// the writer.
+//
+// A file that cannot be written (a full disk, a file size limit) can still be served read-only:
+// through one connection, shared by the sessions under a mutex, that keeps the log's index in
+// its own memory and writes nothing.
 #include "platform/odb/record.h"
 #include "platform/odb/server/lock_table.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +30,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -39,17 +50,27 @@ public:
   storage_file(storage_file const&) = delete;
   storage_file& operator=(storage_file const&) = delete;
 
-  // Opens or creates the file; false with the reason.
+  // Opens or creates the file for reading and writing; false with the reason.
   bool open(std::string& error);
+  // Opens the existing file for reading only; `why` tells why it cannot be written. False with
+  // the reason (no such file, not a storage, another storage's file).
+  bool open_read_only(std::string const& why, std::string& error);
+  // From now on every write is refused, with `why` as the reason.
+  void stop_writing(std::string const& why);
+  bool is_writable() const { return writable; }
+  std::string read_only_reason() const;
 
-  // A connection for a session's reads, configured like the writer's; null on failure.
-  sqlite3* open_reader(std::string& error) const;
+  // A connection for a session's reads, and its end. Reads through it are made while holding
+  // `reading()`, which is a real lock only while the file is served read-only (its one
+  // connection is then everybody's).
+  sqlite3* open_reader(std::string& error);
+  void close_reader(sqlite3* reader);
+  std::unique_lock<std::mutex> reading();
 
   // The id of a class, defined when the dictionary has no class of that name and signature.
-  // False (with the reason) for a malformed signature or a failing file. A caller that has a
-  // commit open defines the class within it (and loses the definition with the commit).
-  bool define_class(std::string_view name, std::string_view signature, bool within_commit,
-                    uint32_t& id, std::string& error);
+  // False (with the reason) for a malformed signature or a failing file.
+  bool define_class(std::string_view name, std::string_view signature, uint32_t& id,
+                    std::string& error);
   // The name and signature of a class id; false when the dictionary has no such class.
   bool describe_class(uint32_t id, std::string& name, std::string& signature) const;
   // The layout of a class id, or null.
@@ -58,14 +79,30 @@ public:
   // Reserves count object indexes; false when the index space is used up.
   bool allocate(uint32_t count, uint32_t& first, uint32_t& granted);
 
-  // A commit: open_commit takes the writer and begins a SQLite transaction; add_records checks
-  // records (known class, matching fields, an index that was allocated) and writes them into it;
-  // close_commit makes everything durable (keep) or takes it back, and gives the writer up. A
-  // failing call leaves the commit open for close_commit(false). The failure code is that of the
-  // protocol.
-  bool open_commit(std::string& error);
-  bool add_records(std::vector<record> const& records, uint32_t& failure, std::string& error);
-  bool close_commit(bool keep, std::string& error);
+  // A commit: its records are checked (known class, matching fields, an index that was
+  // allocated) and written in one durable transaction, or nothing is. With `prepare` (a
+  // transaction id) they are kept aside as this storage's share of that transaction until
+  // `settle_prepared`; with `decide`, the commit also records that transaction as decided here.
+  // The failure code is that of the protocol.
+  struct commit_options
+  {
+    uint64_t prepare = 0;
+    uint32_t coordinator = 0;
+    uint64_t decide = 0;
+  };
+  bool write_commit(std::vector<record> const& records, commit_options const& options,
+                    uint32_t& failure, std::string& error);
+  // Puts a prepared share into effect (keep) or drops it; `indexes` receives its objects.
+  bool settle_prepared(uint64_t transaction, bool keep, std::vector<uint32_t>& indexes,
+                       std::string& error);
+  // The shares of this file that wait for a decision, with their coordinators.
+  std::vector<std::pair<uint64_t, uint32_t>> prepared_transactions();
+  // The decisions this file holds, and whether it holds that one.
+  std::vector<uint64_t> decisions();
+  bool is_decided(uint64_t transaction);
+  // A decision that no share waits for any more goes with the next commit (or at once).
+  void forget_decision(uint64_t transaction);
+  bool forget_decisions_now(std::vector<uint64_t> const& transactions, std::string& error);
 
   uint32_t get_number() const { return number; }
   std::string const& get_path() const { return path; }
@@ -73,22 +110,29 @@ public:
 
   // The file of the storage's last backup: Marlobase2.0.odb gives Marlobase2.0.odb.bak.
   std::string backup_path() const { return path + ".bak"; }
-  // Writes a consistent copy of the storage to its backup file while commits go on: first to a
-  // temporary file, which replaces the old backup only when it is complete and synced.
-  bool backup(std::string& error);
+  // A backup in two steps, so that the backups of several storages show one moment: a reading
+  // connection that holds the storage as it is (taken while commits are held back), then the
+  // copy of what it holds, written to a temporary file that replaces the old backup only when
+  // it is complete and synced. End the snapshot with close_reader.
+  sqlite3* begin_snapshot(std::string& error);
+  bool backup_from(sqlite3* snapshot, std::string& error);
   // Replaces the storage's contents by its backup. The caller has ended every session of the
   // storage and keeps new ones out meanwhile. False with the reason; the storage is unchanged
   // when the backup cannot be read.
   bool restore(std::string& error);
 
-  // Garbage collection: the object indexes below which objects may exist, the records of a
-  // reading connection, and the removal of every object that `keep` does not want, in one
-  // transaction with the commits held back (`hold_commits` / `release_commits`).
+  // Garbage collection: the object indexes below which objects may exist, and the removal of
+  // every object that `keep` does not want, in one transaction with the commits held back
+  // (`hold_commits` / `release_commits`; `hold_writer` alone only keeps commits out).
   uint64_t next_free_index();
+  void hold_writer();
+  void release_writer();
   void hold_commits();
   void release_commits(bool keep);
-  // Within hold_commits: the record of an object through the writer (false when none).
+  // Within hold_commits: the record of an object through the writer (false when none), and the
+  // records of the prepared shares, which may take effect later.
   bool read_current(uint32_t index, uint32_t& class_id, std::string& data);
+  std::vector<std::pair<uint32_t, std::string>> pending_records();
   bool remove_unwanted(std::function<bool(uint32_t)> const& keep, uint64_t& removed,
                        std::string& error);
 
@@ -101,17 +145,23 @@ private:
   };
 
   bool check(std::vector<record> const& records, uint32_t& failure, std::string& error) const;
-  bool load_state(std::string& error);
+  bool refuse_write(std::string& error) const;
+  bool check_identity(sqlite3* db, std::string& error);
+  bool load_state(sqlite3* db, std::string& error);
   bool execute(char const* sql, std::string& error);
-  bool load_dictionary(std::string& error);
+  bool load_dictionary(sqlite3* db, std::string& error);
 
   std::string const path;
   uint32_t const number;
-  sqlite3* writer = nullptr;
+  sqlite3* writer = nullptr; // in read-only mode: the one connection, for reading
+  std::atomic<bool> writable{false};
+  bool shared_only = false; // opened read-only: `writer` is everybody's reading connection
   std::mutex writing;      // the writer connection: one commit or definition at a time
-  mutable std::mutex lock; // the dictionary and the next index, held briefly
+  std::mutex shared_reads; // the one connection of a read-only file
+  mutable std::mutex lock; // the dictionary, the next index and the reason, held briefly
+  std::string why_read_only;
   std::map<uint32_t, dictionary_entry> dictionary;
-  std::vector<uint32_t> defined_in_commit; // dropped again when the commit is taken back
+  std::vector<uint64_t> forgotten; // decisions to delete with the next commit
   uint64_t next_index = 0;
   lock_table table;
 };

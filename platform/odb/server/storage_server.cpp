@@ -18,7 +18,9 @@
 #include <sqlite3.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -82,7 +84,9 @@ std::string peer_name(sockaddr_storage const& address)
 
 } // namespace
 
-std::atomic<unsigned> storage_server::gc_report_limit_ms{30000};
+storage_server::storage_server(server_settings settings) : settings(settings)
+{
+}
 
 storage_server::~storage_server()
 {
@@ -107,6 +111,27 @@ std::string storage_server::storage_path(std::string const& config_path, long nu
   return stem + "." + std::to_string(number) + ".odb";
 }
 
+namespace {
+
+std::string folder_of(std::string const& path)
+{
+  size_t const slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The folder of the storages is this user's alone when it belongs to the user.
+void make_folder_private(std::string const& folder)
+{
+  struct stat status{};
+  if (stat(folder.c_str(), &status) != 0 || status.st_uid != geteuid() || !(status.st_mode & 077))
+    return;
+  if (chmod(folder.c_str(), status.st_mode & 0700) == 0)
+    console::to_log("Marlobase2: the folder %s was open to other users; it is now this user's "
+                    "alone\n", folder.c_str());
+}
+
+} // namespace
+
 bool storage_server::start(database_config const& config, std::string const& config_path,
                            std::string& error)
 {
@@ -114,6 +139,7 @@ bool storage_server::start(database_config const& config, std::string const& con
     error = std::string("cannot make a pipe: ") + std::strerror(errno);
     return false;
   }
+  make_folder_private(folder_of(config_path));
   for (database_config::storage const& s : config.storages) {
     if (!is_loopback_name(s.host)) {
       console::to_log("Marlobase2: storage %ld at %s is not served here\n", s.number,
@@ -122,9 +148,16 @@ bool storage_server::start(database_config const& config, std::string const& con
     }
     auto file = std::make_unique<storage_file>(storage_path(config_path, s.number),
                                                static_cast<uint32_t>(s.number));
-    if (!file->open(error)) {
-      error = "cannot open " + file->get_path() + ": " + error;
-      return false;
+    std::string write_error;
+    if (!file->open(write_error)) {
+      std::string read_error;
+      if (!file->open_read_only(write_error, read_error)) {
+        error = "cannot open " + file->get_path() + ": " + write_error;
+        return false;
+      }
+      console::to_log("Marlobase2: storage %ld cannot be written (%s): it is served read-only "
+                      "until the server starts again\n",
+                      s.number, write_error.c_str());
     }
     std::vector<int> sockets;
     if (!listen_on(static_cast<uint16_t>(std::stoi(s.port)), sockets, error))
@@ -138,13 +171,89 @@ bool storage_server::start(database_config const& config, std::string const& con
     return false;
   }
   serves_all = storages.size() == config.storages.size();
+  settle_shares();
   return true;
 }
 
 bool storage_server::publish_token(std::string const& config_path, std::string& error)
 {
-  token_text = access_token::make();
-  return access_token::write(access_token::path_for(config_path), token_text, error);
+  std::string const path = access_token::path_for(config_path);
+  std::string const fresh = access_token::make();
+  std::string write_error;
+  if (access_token::write(path, fresh, write_error)) {
+    token_text = fresh;
+    return true;
+  }
+  // Without a new token the files cannot be trusted to take writes either; the data stays
+  // readable with the token of the last run.
+  std::string earlier;
+  std::string read_error;
+  if (!access_token::read(path, earlier, read_error)) {
+    error = write_error + ", and there is no token of an earlier run (" + read_error + ")";
+    return false;
+  }
+  token_text = earlier;
+  std::string const why = "the access token cannot be written: " + write_error;
+  for (auto& storage : storages)
+    storage->stop_writing(why);
+  console::to_log("Marlobase2: %s; every storage is served read-only, with the token of the "
+                  "last run, until the server starts again\n",
+                  why.c_str());
+  return true;
+}
+
+storage_file* storage_server::storage_numbered(uint32_t number) const
+{
+  size_t const position = position_of(number);
+  return position < storages.size() ? storages[position].get() : nullptr;
+}
+
+// Shares of transactions over several storages that an earlier run left prepared take effect
+// when their coordinator holds the decision, and are dropped otherwise; decisions that no share
+// waits for any more go.
+void storage_server::settle_shares()
+{
+  std::unordered_set<uint64_t> waiting;
+  for (auto& storage : storages) {
+    for (auto const& [transaction, coordinator_number] : storage->prepared_transactions()) {
+      storage_file* coordinator = storage_numbered(coordinator_number);
+      if (!coordinator || !storage->is_writable()) {
+        console::to_log("Marlobase2: storage %u holds a prepared share of a transaction that "
+                        "cannot be settled now (%s); it waits\n",
+                        storage->get_number(),
+                        coordinator ? "the storage is read-only" : "its coordinator is not served here");
+        waiting.insert(transaction);
+        continue;
+      }
+      bool const keep = coordinator->is_decided(transaction);
+      std::vector<uint32_t> indexes;
+      std::string failure;
+      if (!storage->settle_prepared(transaction, keep, indexes, failure)) {
+        console::to_log("Marlobase2: storage %u: a prepared share of a transaction cannot be "
+                        "settled: %s\n",
+                        storage->get_number(), failure.c_str());
+        waiting.insert(transaction);
+        continue;
+      }
+      console::to_log("Marlobase2: storage %u: a transaction left unfinished by the last run was "
+                      "%s (%zu objects)\n",
+                      storage->get_number(), keep ? "completed" : "taken back", indexes.size());
+    }
+  }
+  if (!serves_all)
+    return;
+  for (auto& storage : storages) {
+    if (!storage->is_writable())
+      continue;
+    std::vector<uint64_t> done;
+    for (uint64_t transaction : storage->decisions()) {
+      if (waiting.count(transaction) == 0)
+        done.push_back(transaction);
+    }
+    std::string failure;
+    if (!storage->forget_decisions_now(done, failure))
+      console::to_log("Marlobase2: storage %u: %s\n", storage->get_number(), failure.c_str());
+  }
 }
 
 void storage_server::stop()
@@ -155,40 +264,82 @@ void storage_server::stop()
   }
 }
 
-void storage_server::accept_from(listener const& l)
+// Within the limit of connections, a new one takes the place of the oldest one that has not
+// greeted yet, so that connections that never greet cannot keep clients out for long.
+bool storage_server::make_room()
+{
+  size_t live = 0;
+  connection* oldest = nullptr;
+  for (auto const& c : connections) {
+    if (c->finished || c->fd < 0)
+      continue;
+    ++live;
+    if (!oldest && !c->greeted)
+      oldest = c.get();
+  }
+  if (live < settings.max_connections)
+    return true;
+  if (!oldest)
+    return false;
+  shutdown(oldest->fd, SHUT_RDWR);
+  oldest->greeted = true; // not chosen again while it ends
+  return true;
+}
+
+bool storage_server::accept_from(listener const& l)
 {
   sockaddr_storage address{};
   socklen_t length = sizeof address;
   int fd = accept4(l.fd, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
   if (fd < 0)
-    return;
+    return errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM;
   int one = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  std::string const peer = peer_name(address);
+  std::lock_guard<std::mutex> guard(lock);
+  if (!make_room()) {
+    ::close(fd);
+    if (refused_connections++ % 100 == 0)
+      console::to_log("Marlobase2: %u connections are served, as many as allowed; a new one "
+                      "from %s was refused\n",
+                      settings.max_connections, peer.c_str());
+    return true;
+  }
   auto served = std::make_unique<connection>();
   connection* c = served.get();
   c->fd = fd;
   c->serial = ++last_connection;
   storage_file* storage = l.storage;
-  std::string const peer = peer_name(address);
-  std::lock_guard<std::mutex> guard(lock);
-  c->thread = std::thread([this, c, storage, peer] {
-    {
-      // A recovery keeps new clients waiting until the storages hold the backup.
-      std::unique_lock<std::mutex> waiting(lock);
-      connections_changed.wait(waiting, [this] { return !recovering; });
-    }
-    {
-      storage_session session(*this, *storage, c->fd, peer);
-      session.run();
-    }
-    // Closed at once, so that the client sees the end without waiting for the next reaping.
-    std::lock_guard<std::mutex> closing(lock);
-    ::close(c->fd);
-    c->fd = -1;
-    c->finished = true;
-    connections_changed.notify_all();
-  });
+  try {
+    c->thread = std::thread([this, c, storage, peer] {
+      {
+        // A recovery keeps new clients waiting until the storages hold the backup.
+        std::unique_lock<std::mutex> waiting(lock);
+        connections_changed.wait(waiting, [this] { return !recovering; });
+      }
+      try {
+        storage_session session(*this, *storage, c->fd, peer, c->greeted);
+        session.run();
+      } catch (std::exception const& failure) {
+        // Memory ran out for what this connection asked: it alone ends.
+        console::to_log("Marlobase2: storage %u, client %s: closing the connection: %s\n",
+                        storage->get_number(), peer.c_str(), failure.what());
+      }
+      // Closed at once, so that the client sees the end without waiting for the next reaping.
+      std::lock_guard<std::mutex> closing(lock);
+      ::close(c->fd);
+      c->fd = -1;
+      c->finished = true;
+      connections_changed.notify_all();
+    });
+  } catch (std::exception const& failure) {
+    console::to_log("Marlobase2: cannot serve a connection from %s: %s\n", peer.c_str(),
+                    failure.what());
+    ::close(fd);
+    return true;
+  }
   connections.push_back(std::move(served));
+  return true;
 }
 
 // Joins the threads of closed connections; with `all`, shuts every connection down first.
@@ -218,16 +369,29 @@ void storage_server::run()
   for (listener const& l : listeners)
     watched.push_back(pollfd{l.fd, POLLIN, 0});
   watched.push_back(pollfd{wake[0], POLLIN, 0});
+  // Without descriptors left, accepting pauses for a moment instead of spinning.
+  auto paused_until = std::chrono::steady_clock::time_point();
+  bool told = false;
   for (;;) {
-    int const ready = poll(watched.data(), watched.size(), 1000);
+    bool const paused = std::chrono::steady_clock::now() < paused_until;
+    pollfd* first = paused ? &watched.back() : watched.data();
+    nfds_t const count = paused ? 1 : watched.size();
+    int const ready = poll(first, count, paused ? 100 : 1000);
     if (ready < 0 && errno != EINTR)
       break;
     if (watched.back().revents != 0)
       break;
-    for (size_t i = 0; ready > 0 && i < listeners.size(); ++i) {
-      if (watched[i].revents & POLLIN)
-        accept_from(listeners[i]);
+    for (size_t i = 0; !paused && ready > 0 && i < listeners.size(); ++i) {
+      if (!(watched[i].revents & POLLIN) || accept_from(listeners[i]))
+        continue;
+      if (!told)
+        console::to_log("Marlobase2: no file descriptors are left for new connections\n");
+      told = true;
+      paused_until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+      break;
     }
+    for (pollfd& p : watched)
+      p.revents = 0;
     reap(false);
   }
   reap(true);
@@ -264,10 +428,160 @@ void storage_server::close_session(storage_file& storage,
     std::lock_guard<std::mutex> guard(sessions_lock);
     sessions.erase(session->id);
   }
+  end_shares(*session);
   storage.locks().release_all(*session);
   session->end();
   std::lock_guard<std::mutex> guard(gc_lock);
   gc_changed.notify_all();
+}
+
+// ---- transactions over several storages
+
+void storage_server::add_share(storage_file& storage, client_session& session,
+                               uint64_t transaction, std::vector<uint32_t> indexes,
+                               std::vector<uint32_t> fresh)
+{
+  std::lock_guard<std::mutex> guard(shares_lock);
+  shares.emplace(transaction, share{&storage, &session, std::move(indexes), std::move(fresh)});
+}
+
+void storage_server::abandon_share(storage_file& storage, client_session& session,
+                                   uint64_t transaction)
+{
+  {
+    std::lock_guard<std::mutex> guard(shares_lock);
+    auto [first, last] = shares.equal_range(transaction);
+    auto found = std::find_if(first, last, [&](auto const& entry) {
+      return entry.second.storage == &storage && entry.second.session == &session;
+    });
+    if (found == last || found->second.claimed)
+      return;
+    shares.erase(found);
+  }
+  std::vector<uint32_t> indexes;
+  std::string error;
+  if (!storage.settle_prepared(transaction, false, indexes, error))
+    console::to_log("Marlobase2: storage %u: an abandoned share stays until the server starts "
+                    "again: %s\n",
+                    storage.get_number(), error.c_str());
+}
+
+bool storage_server::commit_all(storage_file& coordinator, client_session& session,
+                                uint64_t transaction, std::vector<uint32_t> const& others,
+                                std::vector<storage_file::record> const& records,
+                                std::vector<uint32_t> const& fresh, uint32_t& failure,
+                                std::string& error,
+                                std::vector<std::pair<uint32_t, uint64_t>>& versions)
+{
+  // The shares are claimed for this commit: a session that ends waits for them, an abandon
+  // leaves them. A refusal before the decision gives them back.
+  std::vector<share*> claimed;
+  auto give_back = [&](uint32_t code, std::string const& why) {
+    for (share* s : claimed)
+      s->claimed = false;
+    shares_changed.notify_all();
+    failure = code;
+    error = why;
+    return false;
+  };
+  {
+    std::lock_guard<std::mutex> guard(shares_lock);
+    auto [first, last] = shares.equal_range(transaction);
+    for (uint32_t number : others) {
+      if (!storage_numbered(number))
+        return give_back(wire::fail_wrong_storage,
+                         "storage " + std::to_string(number) +
+                           " is not served by this server: a transaction cannot span servers");
+      auto found = std::find_if(first, last, [&](auto const& entry) {
+        return entry.second.storage->get_number() == number && !entry.second.claimed;
+      });
+      if (found == last || number == coordinator.get_number())
+        return give_back(wire::fail_malformed, "storage " + std::to_string(number) +
+                                                 " has no prepared share of the transaction");
+      claimed.push_back(&found->second);
+      found->second.claimed = true;
+    }
+  }
+  storage_file::commit_options options;
+  options.decide = transaction;
+  uint32_t code = 0;
+  std::string why;
+  if (!coordinator.write_commit(records, options, code, why)) {
+    std::lock_guard<std::mutex> guard(shares_lock);
+    return give_back(code, why);
+  }
+  // Decided: the shares take effect. One that cannot be written now takes effect when the
+  // server starts again; its storage takes no more writes until then.
+  std::vector<uint32_t> indexes;
+  for (storage_file::record const& r : records)
+    indexes.push_back(r.index);
+  for (uint32_t index : fresh)
+    session.stored_new(index);
+  versions.emplace_back(coordinator.get_number(), coordinator.locks().committed(session, indexes));
+  bool all_settled = true;
+  for (share* s : claimed) {
+    std::vector<uint32_t> settled;
+    std::string settle_error;
+    if (!s->storage->settle_prepared(transaction, true, settled, settle_error)) {
+      console::to_log("Marlobase2: storage %u: a committed transaction cannot be completed here "
+                      "(%s); the storage is read-only until the server starts again, which "
+                      "completes it\n",
+                      s->storage->get_number(), settle_error.c_str());
+      s->storage->stop_writing("a committed transaction waits to be completed: " + settle_error);
+      all_settled = false;
+      versions.emplace_back(s->storage->get_number(), 0);
+      continue;
+    }
+    for (uint32_t index : s->fresh)
+      s->session->stored_new(index);
+    versions.emplace_back(s->storage->get_number(),
+                          s->storage->locks().committed(*s->session, s->indexes));
+  }
+  {
+    std::lock_guard<std::mutex> guard(shares_lock);
+    for (auto it = shares.lower_bound(transaction);
+         it != shares.end() && it->first == transaction;) {
+      if (std::find(claimed.begin(), claimed.end(), &it->second) != claimed.end())
+        it = shares.erase(it);
+      else
+        ++it;
+    }
+    shares_changed.notify_all();
+  }
+  if (all_settled)
+    coordinator.forget_decision(transaction);
+  return true;
+}
+
+void storage_server::end_shares(client_session& session)
+{
+  std::vector<std::pair<uint64_t, storage_file*>> dropped;
+  {
+    std::unique_lock<std::mutex> guard(shares_lock);
+    shares_changed.wait(guard, [&] {
+      for (auto const& entry : shares) {
+        if (entry.second.session == &session && entry.second.claimed)
+          return false;
+      }
+      return true;
+    });
+    for (auto it = shares.begin(); it != shares.end();) {
+      if (it->second.session == &session) {
+        dropped.emplace_back(it->first, it->second.storage);
+        it = shares.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (auto const& [transaction, storage] : dropped) {
+    std::vector<uint32_t> indexes;
+    std::string error;
+    if (!storage->settle_prepared(transaction, false, indexes, error))
+      console::to_log("Marlobase2: storage %u: the share of a client that left stays until the "
+                      "server starts again: %s\n",
+                      storage->get_number(), error.c_str());
+  }
 }
 
 void storage_server::tell_all(uint8_t kind, std::string const& payload)
@@ -287,14 +601,16 @@ void storage_server::tell_all(uint8_t kind, std::string const& payload)
 // ---- garbage collection
 
 // What a collection has found reachable, per storage (by position). Objects at or above a
-// storage's limit were made after the collection began and are kept. Once sealed, the lock
-// tables treat unmarked objects as gone, so that no client receives one that is being removed.
+// storage's limit were made after the collection began: they are kept, and traced like the
+// others when they are reached. Once sealed, the lock tables treat unmarked objects as gone, so
+// that no client receives one that is being removed.
 struct gc_marks
 {
   struct storage_marks
   {
     uint32_t limit;
     std::vector<uint64_t> bits;
+    std::unordered_set<uint32_t> fresh;
   };
 
   std::mutex lock;
@@ -306,8 +622,10 @@ struct gc_marks
   {
     std::lock_guard<std::mutex> guard(lock);
     storage_marks& s = storages[storage];
-    if (index < first_object_index || index >= s.limit)
+    if (index < first_object_index)
       return false;
+    if (index >= s.limit)
+      return s.fresh.insert(index).second;
     uint64_t& word = s.bits[(index - first_object_index) / 64];
     uint64_t const bit = uint64_t(1) << ((index - first_object_index) % 64);
     if (word & bit)
@@ -345,6 +663,10 @@ bool storage_server::start_gc(uint64_t& number)
   std::lock_guard<std::mutex> guard(gc_lock);
   if (gc_running || !serves_all)
     return false;
+  for (auto const& storage : storages) {
+    if (!storage->is_writable())
+      return false;
+  }
   gc_running = true;
   number = ++gc_number;
   gc_roots.clear();
@@ -371,7 +693,7 @@ bool storage_server::wait_for_reports(uint64_t number,
 {
   std::unique_lock<std::mutex> guard(gc_lock);
   auto const deadline =
-    std::chrono::steady_clock::now() + std::chrono::milliseconds(gc_report_limit_ms.load());
+    std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.gc_report_limit_ms);
   return gc_changed.wait_until(guard, deadline, [&] {
     for (auto const& session : asked) {
       if (session->gc_reported != number && session->is_attached())
@@ -381,12 +703,28 @@ bool storage_server::wait_for_reports(uint64_t number,
   });
 }
 
-// Marks what the work list reaches. `current` reads through the writers (commits held back);
+// Marks what one record refers to; what was not marked before goes on the work list.
+void storage_server::trace_record(gc_marks& marks, std::vector<std::pair<size_t, uint32_t>>& work,
+                                  storage_file& storage, uint32_t class_id,
+                                  std::string const& data)
+{
+  record_layout const* layout = storage.layout(class_id);
+  std::vector<uint64_t> references;
+  if (!layout || !layout->check(data, &references))
+    return;
+  for (uint64_t id : references) {
+    size_t const target = position_of(static_cast<uint32_t>(id >> 32));
+    uint32_t const target_index = static_cast<uint32_t>(id);
+    if (target < storages.size() && marks.mark(target, target_index))
+      work.emplace_back(target, target_index);
+  }
+}
+
+// Traces what the work list reaches. `current` reads through the writers (commits held back);
 // otherwise through the collection's own readers.
 bool storage_server::trace(gc_marks& marks, std::vector<std::pair<size_t, uint32_t>>& work,
                            bool current, std::vector<sqlite3*> const& readers)
 {
-  std::vector<uint64_t> references;
   std::string data;
   while (!work.empty()) {
     auto const [position, index] = work.back();
@@ -408,23 +746,17 @@ bool storage_server::trace(gc_marks& marks, std::vector<std::pair<size_t, uint32
       data.assign(static_cast<char const*>(bytes),
                   static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)));
     }
-    record_layout const* layout = storage.layout(class_id);
-    references.clear();
-    if (!layout || !layout->check(data, &references))
-      continue;
-    for (uint64_t id : references) {
-      size_t const target = position_of(static_cast<uint32_t>(id >> 32));
-      uint32_t const target_index = static_cast<uint32_t>(id);
-      if (target < storages.size() && marks.mark(target, target_index))
-        work.emplace_back(target, target_index);
-    }
+    trace_record(marks, work, storage, class_id, data);
   }
   return true;
 }
 
-// Asks every client for the objects it holds, marks what the roots of the storages, those
-// objects and everything touched meanwhile reach, then removes the rest with the commits held
-// back for a moment.
+// Asks every client for the objects it holds and marks what the roots of the storages and
+// those objects reach while commits go on. Then, with the commits held back, everything that a
+// commit wrote meanwhile is traced again as it is now (what it refers to may have been moved
+// there from an object traced before), with the prepared shares of transactions over several
+// storages, which may take effect later, and with what clients received meanwhile; the rest is
+// removed.
 void storage_server::collect(uint64_t number)
 {
   auto marks = std::make_shared<gc_marks>();
@@ -432,8 +764,8 @@ void storage_server::collect(uint64_t number)
     storage->locks().track(true);
     uint64_t const limit = storage->next_free_index();
     uint32_t const bounded = static_cast<uint32_t>(std::min<uint64_t>(limit, 0xFFFFFFFFull));
-    marks->storages.push_back(
-      gc_marks::storage_marks{bounded, std::vector<uint64_t>((bounded - first_object_index) / 64 + 1)});
+    marks->storages.push_back(gc_marks::storage_marks{
+      bounded, std::vector<uint64_t>((bounded - first_object_index) / 64 + 1), {}});
   }
   std::vector<std::shared_ptr<client_session>> asked;
   {
@@ -456,10 +788,14 @@ void storage_server::collect(uint64_t number)
                     "objects it holds\n", static_cast<unsigned long long>(number));
   std::vector<std::pair<size_t, uint32_t>> work;
   auto add_roots = [&](size_t position, std::vector<uint32_t> const& indexes) {
+    bool grown = false;
     for (uint32_t index : indexes) {
-      if (marks->mark(position, index))
+      if (marks->mark(position, index)) {
         work.emplace_back(position, index);
+        grown = true;
+      }
     }
+    return grown;
   };
   for (size_t i = 0; ok && i < storages.size(); ++i) {
     std::string error;
@@ -474,7 +810,7 @@ void storage_server::collect(uint64_t number)
     std::lock_guard<std::mutex> guard(gc_lock);
     add_roots(i, gc_roots[storages[i].get()]);
   }
-  // Concurrent marking; commits go on and are marked again below.
+  // Concurrent marking; commits go on and are traced again below.
   ok = ok && trace(*marks, work, false, readers);
 
   uint64_t removed = 0;
@@ -486,16 +822,26 @@ void storage_server::collect(uint64_t number)
       storages[i]->locks().set_condemned(
         [marks, position](uint32_t index) { return marks->condemned(position, index); });
     }
-    // Everything touched before the seal is marked with what it reaches; after it, objects
-    // not marked are gone for the clients.
-    auto retrace = [&] {
-      bool any = false;
-      for (size_t i = 0; i < storages.size(); ++i) {
-        std::vector<uint32_t> const touched = storages[i]->locks().take_touched();
-        any = any || !touched.empty();
-        add_roots(i, touched);
+    for (size_t i = 0; i < storages.size(); ++i) {
+      std::vector<uint32_t> rewritten = storages[i]->locks().take_written();
+      std::sort(rewritten.begin(), rewritten.end());
+      rewritten.erase(std::unique(rewritten.begin(), rewritten.end()), rewritten.end());
+      for (uint32_t index : rewritten) {
+        marks->mark(i, index);
+        work.emplace_back(i, index);
       }
-      return trace(*marks, work, true, readers) && any;
+      for (auto const& [class_id, data] : storages[i]->pending_records())
+        trace_record(*marks, work, *storages[i], class_id, data);
+    }
+    ok = trace(*marks, work, true, readers);
+    // Objects that clients received meanwhile, until none is new; then the seal, after which
+    // clients receive no unmarked object, and what came just before it.
+    auto retrace = [&] {
+      bool grown = false;
+      for (size_t i = 0; i < storages.size(); ++i)
+        grown = add_roots(i, storages[i]->locks().take_touched()) || grown;
+      ok = ok && trace(*marks, work, true, readers);
+      return ok && grown;
     };
     while (retrace()) {
     }
@@ -518,8 +864,8 @@ void storage_server::collect(uint64_t number)
       storage->locks().set_condemned(nullptr);
     }
   }
-  for (sqlite3* reader : readers)
-    sqlite3_close(reader);
+  for (size_t i = 0; i < readers.size(); ++i)
+    storages[i]->close_reader(readers[i]);
   for (auto& storage : storages)
     storage->locks().track(false);
 
@@ -533,19 +879,54 @@ void storage_server::collect(uint64_t number)
 
 // ---- backup and recovery
 
+namespace {
+
+std::string read_only_storages(std::vector<std::unique_ptr<storage_file>> const& storages)
+{
+  for (auto const& storage : storages) {
+    if (!storage->is_writable())
+      return "storage " + std::to_string(storage->get_number()) + " is read-only: " +
+             storage->read_only_reason();
+  }
+  return std::string();
+}
+
+} // namespace
+
 bool storage_server::maintain(uint8_t action, int requester_fd, std::string& message)
 {
   std::lock_guard<std::mutex> serial(maintenance_lock);
+  message = read_only_storages(storages);
+  if (!message.empty())
+    return false;
   if (action == wire::maintenance_backup) {
+    // The backups show one moment of every storage: snapshots taken with the commits held.
+    std::vector<sqlite3*> snapshots;
+    std::string error;
+    for (auto& storage : storages)
+      storage->hold_writer();
     for (auto& storage : storages) {
-      std::string error;
-      if (!storage->backup(error)) {
+      sqlite3* snapshot = storage->begin_snapshot(error);
+      if (!snapshot) {
         message = "the backup of " + storage->get_path() + " failed: " + error;
-        return false;
+        break;
+      }
+      snapshots.push_back(snapshot);
+    }
+    for (auto& storage : storages)
+      storage->release_writer();
+    bool made = snapshots.size() == storages.size();
+    for (size_t i = 0; made && i < storages.size(); ++i) {
+      if (!storages[i]->backup_from(snapshots[i], error)) {
+        message = "the backup of " + storages[i]->get_path() + " failed: " + error;
+        made = false;
       }
     }
-    message = "backed up";
-    return true;
+    for (size_t i = 0; i < snapshots.size(); ++i)
+      storages[i]->close_reader(snapshots[i]);
+    if (made)
+      message = "backed up";
+    return made;
   }
   {
     std::lock_guard<std::mutex> guard(gc_lock);
@@ -588,6 +969,8 @@ bool storage_server::maintain(uint8_t action, int requester_fd, std::string& mes
         break;
       }
     }
+    if (restored)
+      settle_shares();
     guard.lock();
     recovering = false;
     connections_changed.notify_all();

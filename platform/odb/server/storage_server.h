@@ -1,18 +1,27 @@
 #pragma once
 // The storage server: serves each storage of a database configuration on its port of the
 // loopback interface, one thread per connection, until it is told to stop. It keeps the
-// clients' sessions, collects garbage across all its storages, and makes and restores backups.
+// clients' sessions, commits transactions that span several of its storages, collects garbage
+// across all its storages, and makes and restores backups.
+//
+// A storage whose file cannot be written when the server starts (a full disk, a file size
+// limit), or all of them when the access token cannot be written, are served read-only: clients
+// read and lock, and every write is refused with the reason.
 #include "platform/odb/database_config.h"
+#include "platform/odb/server/server_settings.h"
 #include "platform/odb/server/storage_file.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class client_session;
@@ -21,20 +30,25 @@ struct gc_marks;
 class storage_server
 {
 public:
-  storage_server() = default;
+  explicit storage_server(server_settings settings = {});
   ~storage_server();
   storage_server(storage_server const&) = delete;
   storage_server& operator=(storage_server const&) = delete;
 
-  // Opens the storage files (beside the configuration file, named after it) and listens on the
-  // storages' ports. False with the reason when a file or a port cannot be used.
+  // Opens the storage files (beside the configuration file, named after it; the files and their
+  // folder private to this user), settles the transactions that an earlier run left half done,
+  // and listens on the storages' ports. A file that exists but cannot be written is served
+  // read-only. False with the reason when a file or a port cannot be used.
   bool start(database_config const& config, std::string const& config_path, std::string& error);
   // Writes a new access token beside the configuration (after `start`, once the ports are
-  // this server's).
+  // this server's). When it cannot be written, the token of the last run is used again and
+  // every storage is served read-only; false when there is none either.
   bool publish_token(std::string const& config_path, std::string& error);
   // Accepts and serves connections until `stop` is called (from a signal handler too).
   void run();
   void stop();
+
+  server_settings const& get_settings() const { return settings; }
 
   // The file of one storage: Marlobase2.cfg gives Marlobase2.0.odb, Marlobase2.1.odb, ...
   static std::string storage_path(std::string const& config_path, long number);
@@ -46,14 +60,30 @@ public:
   std::shared_ptr<client_session> find_session(storage_file& storage, uint64_t id);
   void close_session(storage_file& storage, std::shared_ptr<client_session> const& session);
 
-  // Starts a garbage collection unless one runs or a storage of the configuration is served
-  // elsewhere (its references could not be followed); its number goes to `number`.
+  // Transactions over several storages (see wire::prepare). A share that a session has
+  // prepared (written as pending) waits for its coordinator's commit; `abandon_share` drops it.
+  void add_share(storage_file& storage, client_session& session, uint64_t transaction,
+                 std::vector<uint32_t> indexes, std::vector<uint32_t> fresh);
+  void abandon_share(storage_file& storage, client_session& session, uint64_t transaction);
+  // The coordinator's commit: its own records and the decision in one durable commit, after
+  // which the prepared shares of the other storages take effect. False (with the protocol's
+  // failure code and the reason) when a share is missing or the commit fails: then nothing has
+  // taken effect. `versions` gets the new version of each storage, the coordinator's first.
+  bool commit_all(storage_file& coordinator, client_session& session, uint64_t transaction,
+                  std::vector<uint32_t> const& others,
+                  std::vector<storage_file::record> const& records,
+                  std::vector<uint32_t> const& fresh, uint32_t& failure, std::string& error,
+                  std::vector<std::pair<uint32_t, uint64_t>>& versions);
+  // A session that ends: its shares that wait are dropped; those being committed are waited for.
+  void end_shares(client_session& session);
+
+  // Starts a garbage collection unless one runs, a storage of the configuration is served
+  // elsewhere (its references could not be followed) or a storage is read-only; its number goes
+  // to `number`.
   bool start_gc(uint64_t& number);
   // A client's objects for a collection.
   void gc_report(storage_file& storage, client_session& session, uint64_t collection,
                  std::vector<uint32_t> indexes);
-  // How long a collection waits for the clients' objects before it gives up (milliseconds).
-  static std::atomic<unsigned> gc_report_limit_ms;
 
   // A backup or a recovery of every storage (wire::maintenance_action). A recovery first ends
   // every connection but the requester's and keeps new ones waiting until it is done.
@@ -71,6 +101,7 @@ private:
     int fd; // -1 once the session has closed it; guarded by `lock`
     uint64_t serial;
     std::thread thread;
+    std::atomic<bool> greeted{false};
     std::atomic<bool> finished{false};
   };
 
@@ -80,15 +111,32 @@ private:
     std::weak_ptr<client_session> session;
   };
 
-  void accept_from(listener const& l);
+  // A prepared share of a transaction over several storages.
+  struct share
+  {
+    storage_file* storage;
+    client_session* session;
+    std::vector<uint32_t> indexes;
+    std::vector<uint32_t> fresh;
+    bool claimed = false; // its coordinator is committing it
+  };
+
+  // False when no descriptor was left to accept with.
+  bool accept_from(listener const& l);
+  bool make_room();
   void reap(bool all);
+  void settle_shares();
+  storage_file* storage_numbered(uint32_t number) const;
   void collect(uint64_t number);
   bool wait_for_reports(uint64_t number, std::vector<std::shared_ptr<client_session>> const& asked);
   void tell_all(uint8_t kind, std::string const& payload);
   size_t position_of(uint32_t storage_number) const;
   bool trace(gc_marks& marks, std::vector<std::pair<size_t, uint32_t>>& work, bool current,
              std::vector<sqlite3*> const& readers);
+  void trace_record(gc_marks& marks, std::vector<std::pair<size_t, uint32_t>>& work,
+                    storage_file& storage, uint32_t class_id, std::string const& data);
 
+  server_settings const settings;
   std::vector<std::unique_ptr<storage_file>> storages;
   std::vector<listener> listeners;
   bool serves_all = false;
@@ -99,9 +147,14 @@ private:
   bool recovering = false;
   std::list<std::unique_ptr<connection>> connections;
   uint64_t last_connection = 0;
+  uint64_t refused_connections = 0;
 
   std::mutex sessions_lock;
   std::unordered_map<uint64_t, registered> sessions;
+
+  std::mutex shares_lock;
+  std::condition_variable shares_changed;
+  std::multimap<uint64_t, share> shares; // by transaction
 
   std::mutex gc_lock;
   std::condition_variable gc_changed;

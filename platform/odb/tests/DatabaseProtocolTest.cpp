@@ -2,81 +2,43 @@
 #include "platform/odb/database.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
+#include "platform/odb/tests/RawClient.h"
 #include "platform/odb/wire.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <netinet/in.h>
+#include <chrono>
+#include <future>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
 
 int connectTo(int port)
 {
-  int fd = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-    close(fd);
-    return -1;
-  }
-  timeval limit{10, 0};
-  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-  return fd;
+  return RawClient::connectTo(port);
 }
 
 std::string header(uint32_t length, uint8_t version, uint8_t kind)
 {
-  std::string bytes(wire::header_size, '\0');
-  wire::put_le(bytes.data(), length, 4);
-  bytes[4] = static_cast<char>(version);
-  bytes[5] = static_cast<char>(kind);
-  return bytes;
+  return RawClient::header(length, version, kind);
 }
 
 std::string frame(uint8_t kind, std::string const& payload)
 {
-  return header(static_cast<uint32_t>(payload.size() + 4), wire::protocol_version, kind) + payload;
+  return RawClient::frame(kind, payload);
 }
 
 std::string serverToken;
 
 std::string hello(uint32_t storage, std::string const& token = serverToken)
 {
-  wire::writer w;
-  w.u32(storage);
-  w.u32(1);
-  w.text(token);
-  return frame(wire::hello, w.bytes);
+  return RawClient::hello(storage, token);
 }
 
-std::string readToken(OdbServer const& server)
-{
-  std::string token;
-  std::string error;
-  EXPECT_TRUE(access_token::read(access_token::path_for(server.configPath()), token, error))
-    << error;
-  return token;
-}
-
-// Reads until the server closes the connection; true when it did (and did not just stall). A
-// server that closes with unread bytes resets the connection.
 bool closedByServer(int fd)
 {
-  char buffer[4096];
-  for (;;) {
-    ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-    if (n == 0 || (n < 0 && errno == ECONNRESET))
-      return true;
-    if (n < 0)
-      return false;
-  }
+  return RawClient::closedByServer(fd);
 }
 
 struct BadInput
@@ -91,7 +53,7 @@ struct BadInput
 TEST(DatabaseProtocolTest, BadFramesCloseOnlyTheirOwnConnection)
 {
   OdbServer server;
-  serverToken = readToken(server);
+  serverToken = RawClient::token(server);
   database db;
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   addItem(db, "before", 1);
@@ -141,7 +103,7 @@ TEST(DatabaseProtocolTest, BadFramesCloseOnlyTheirOwnConnection)
 TEST(DatabaseProtocolTest, RefusedCommitChangesNothing)
 {
   OdbServer server;
-  serverToken = readToken(server);
+  serverToken = RawClient::token(server);
   database db;
   ASSERT_NE(db.open(server.configPath().c_str()), 0);
   addItem(db, "kept", 1);
@@ -177,4 +139,111 @@ TEST(DatabaseProtocolTest, RefusedCommitChangesNothing)
   database fresh;
   ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
   EXPECT_EQ(findItem(fresh, "kept")->number, 1);
+}
+
+// Before it has proved its token, a connection may send one small frame, in time; it is closed
+// otherwise, without waiting for what a length field announces.
+TEST(DatabaseProtocolTest, AConnectionGreetsInTimeWithASmallFrameOrIsClosed)
+{
+  OdbServer server(1, {"--greeting-timeout=200"});
+  serverToken = RawClient::token(server);
+  struct Case
+  {
+    char const* what;
+    std::string bytes;
+  };
+  std::vector<Case> const cases = {
+    {"silence", ""},
+    {"a length of 1 MiB and 8 bytes", header(1u << 20, wire::protocol_version, wire::hello) +
+                                          std::string(8, 'x')},
+    {"a header and nothing more", header(40, wire::protocol_version, wire::hello)},
+    {"a greeting cut short", hello(0).substr(0, 20)},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    int const fd = connectTo(server.port(0));
+    ASSERT_GE(fd, 0);
+    if (!c.bytes.empty()) {
+      ASSERT_EQ(send(fd, c.bytes.data(), c.bytes.size(), MSG_NOSIGNAL),
+                static_cast<ssize_t>(c.bytes.size()));
+    }
+    EXPECT_TRUE(closedByServer(fd));
+    close(fd);
+  }
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  EXPECT_TRUE(addItem(db, "after", 1));
+}
+
+// Connections that never greet cannot keep clients out: past the limit, a new connection takes
+// the place of the oldest of them; when every connection has greeted, it is refused.
+TEST(DatabaseProtocolTest, ConnectionsPastTheLimitPushOutThoseThatNeverGreeted)
+{
+  OdbServer server(1, {"--max-connections=4"});
+  std::vector<int> silent;
+  for (int i = 0; i < 4; ++i) {
+    silent.push_back(connectTo(server.port(0)));
+    ASSERT_GE(silent.back(), 0);
+  }
+  // Both connections of a session take the places of the two oldest silent ones.
+  database first;
+  ASSERT_NE(first.open(server.configPath().c_str()), 0);
+  EXPECT_TRUE(closedByServer(silent[0]));
+  EXPECT_TRUE(closedByServer(silent[1]));
+  database second;
+  ASSERT_NE(second.open(server.configPath().c_str()), 0);
+  for (int fd : silent)
+    close(fd);
+  database third;
+  EXPECT_EQ(third.open(server.configPath().c_str()), 0);
+  addItem(first, "first", 1);
+  EXPECT_EQ(findItem(second, "first")->number, 1);
+}
+
+// An allocation request for more indexes than a request may have is refused to that client; the
+// index space is untouched.
+TEST(DatabaseProtocolTest, AnAllocationPastTheLimitIsRefusedToThatClientAlone)
+{
+  OdbServer server(1, {"--max-allocation=1000"});
+  RawClient greedy(server, 0, false);
+  uint32_t const first = greedy.allocate(10);
+  std::string answer;
+  for (uint32_t wanted : {1001u, 0xFFFFFFFFu}) {
+    wire::writer ask;
+    ask.u32(wanted);
+    ASSERT_EQ(greedy.request(wire::allocate, ask.bytes, answer), wire::failed);
+    wire::reader in(answer);
+    EXPECT_EQ(in.u32(), uint32_t(wire::fail_too_large));
+    EXPECT_NE(std::string(in.text()).find("1000"), std::string::npos);
+  }
+  EXPECT_EQ(greedy.allocate(1000), first + 10);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  EXPECT_TRUE(addItem(db, "stored", 1));
+}
+
+// The parts of a commit wait until its last frame: a client that stops in the middle of one
+// holds no other client up.
+TEST(DatabaseProtocolTest, AClientStoppedInItsCommitHoldsUpNoOtherCommit)
+{
+  OdbServer server;
+  RawClient stopped(server, 0, false);
+  uint32_t const index = stopped.allocate(1);
+  wire::writer part;
+  part.u32(1);
+  part.u32(index);
+  part.u32(1); // the class of the root, "object": no fields
+  part.text("");
+  stopped.send(wire::store, part.bytes);
+
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  auto committed = std::async(std::launch::async, [&] { return bool(addItem(db, "other", 1)); });
+  ASSERT_EQ(committed.wait_for(std::chrono::seconds(20)), std::future_status::ready)
+    << "the commit waited for the stopped client";
+  EXPECT_TRUE(committed.get());
+  // The stopped client's part was never committed: the index holds nothing.
+  ref<object> found;
+  db.get_object(found, index, 0);
+  EXPECT_FALSE(found);
 }

@@ -2,8 +2,18 @@
 #include "platform/odb/database.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
+#include "platform/odb/tests/RawClient.h"
+#include "platform/odb/wire.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -79,4 +89,184 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   ASSERT_NE(keeper.start_gc(), 0);
   ASSERT_TRUE(keeper.wait_for_gc(waitLimit));
   EXPECT_TRUE(findItem(check, "after"));
+}
+
+// A collection that runs while a B-tree grows: the root page splits and a new page takes over
+// references to pages that nobody loaded, which only that new page reaches when the collection
+// ends. Every page the tree reaches then is kept.
+TEST(GarbageCollectionTest, PagesThatATreeSplitsOffWhileACollectionRunsAreKept)
+{
+  OdbServer server;
+  auto key = [](char prefix, int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%05d", prefix, i);
+    return std::string(text);
+  };
+  auto insert = [&](database& db, char prefix, int from, int to) {
+    beginTransaction();
+    ref<B_tree> tree(findItem(db, "tree")->link);
+    for (int i = from; i < to; ++i) {
+      ref<TestItem> item(new TestItem());
+      modify(item)->number = i;
+      modify(tree)->insert(key(prefix, i).c_str(), item);
+    }
+    endTransaction();
+  };
+  constexpr int before = 1800; // a root page with a little room left for children
+  constexpr int during = 600;  // enough new pages at the left end to split the root
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    ref<TestItem> holder = addItem(setup, "tree", 0);
+    beginTransaction();
+    modify(holder)->link = B_tree::create(nullptr, 146);
+    endTransaction();
+    insert(setup, 'k', 0, before);
+    ASSERT_EQ(ref<B_tree>(holder->link)->get_height(), 2u);
+  }
+  database grower;
+  ASSERT_NE(grower.open(server.configPath().c_str()), 0);
+  // A client that has not told which objects it holds keeps the collection at its start.
+  RawClient late(server, 0);
+  ASSERT_NE(grower.start_gc(), 0);
+  std::string notice;
+  ASSERT_EQ(late.notice(notice), wire::gc_roots_wanted);
+  wire::reader in(notice);
+  uint64_t const collection = in.u64();
+  for (int from = 0; from < during; from += 100)
+    insert(grower, 'a', from, from + 100);
+  EXPECT_EQ(ref<B_tree>(findItem(grower, "tree")->link)->get_height(), 3u);
+  wire::writer report;
+  report.u64(collection);
+  report.u32(0);
+  late.send(wire::gc_roots, report.bytes);
+  ASSERT_TRUE(grower.wait_for_gc(waitLimit));
+
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  ref<B_tree> tree(findItem(check, "tree")->link);
+  int missing = 0;
+  for (auto const& [prefix, count] : {std::pair{'k', before}, std::pair{'a', during}}) {
+    for (int i = 0; i < count; ++i) {
+      try {
+        ref<set_member> member = tree->find(key(prefix, i).c_str());
+        if (!member || ref<TestItem>(member->obj)->number != i)
+          ++missing;
+      } catch (odb_error const& e) {
+        ADD_FAILURE() << key(prefix, i) << ": " << e.what();
+        ++missing;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(missing, 0);
+}
+
+// A longer, randomized run (not part of the usual tests; see the README): clients grow a B-tree
+// and move chains of objects between holders, without loading the chains, while collections
+// run one after the other. Everything that the tree and the holders reach at the end is there.
+TEST(GarbageCollectionTest, DISABLED_StressCollectionsWhileClientsGrowAndRelink)
+{
+  constexpr int clients = 3;
+  constexpr int holders = 8;
+  constexpr int operations = 400;
+  OdbServer server;
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    ref<TestItem> tree = addItem(setup, "tree", 0);
+    beginTransaction();
+    modify(tree)->link = B_tree::create(nullptr, 146);
+    endTransaction();
+    for (int h = 0; h < holders; ++h)
+      addItem(setup, ("holder " + std::to_string(h)).c_str(), h);
+  }
+  std::atomic<bool> working{true};
+  std::atomic<int> collections{0};
+  std::thread collector([&] {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    while (working) {
+      if (db.start_gc() != 0) {
+        EXPECT_TRUE(db.wait_for_gc(waitLimit));
+        ++collections;
+      }
+    }
+  });
+  std::vector<std::vector<int>> inserted(clients);
+  std::vector<std::thread> threads;
+  for (int c = 0; c < clients; ++c) {
+    threads.emplace_back([&, c] {
+      database db;
+      ASSERT_NE(db.open(server.configPath().c_str()), 0);
+      db.attach();
+      unsigned seed = 12345u + static_cast<unsigned>(c);
+      for (int i = 0; i < operations; ++i) {
+        int const what = rand_r(&seed) % 3;
+        beginTransaction();
+        try {
+          if (what == 0) {
+            int const key = c * 1000000 + i;
+            ref<TestItem> item(new TestItem());
+            modify(item)->number = key;
+            modify(ref<B_tree>(findItem(db, "tree")->link))
+              ->insert(("k" + std::to_string(key)).c_str(), item);
+            endTransaction();
+            inserted[static_cast<size_t>(c)].push_back(key);
+            continue;
+          }
+          ref<TestItem> from = findItem(db, ("holder " + std::to_string(rand_r(&seed) % holders)).c_str());
+          ref<TestItem> to = findItem(db, ("holder " + std::to_string(rand_r(&seed) % holders)).c_str());
+          if (what == 1 || !from->link) {
+            // A new chain of three in front of what the holder had.
+            ref<object> next = to->link;
+            for (int n = 0; n < 3; ++n) {
+              ref<TestItem> link(new TestItem());
+              modify(link)->link = next;
+              next = link;
+            }
+            modify(to)->link = next;
+          } else if (from.get_handle() != to.get_handle()) {
+            // The chain moves, unloaded, from one holder to the other (whose chain goes).
+            ref<object> const chain = from->link;
+            modify(from)->link = nullptr;
+            modify(to)->link = chain;
+          }
+          endTransaction();
+        } catch (odb_lock_error const&) {
+          pessimistic_scheme.abort_transaction();
+        } catch (odb_error const& e) {
+          pessimistic_scheme.abort_transaction();
+          ADD_FAILURE() << "client " << c << ": " << e.what();
+          break;
+        }
+      }
+      db.detach();
+    });
+  }
+  for (std::thread& t : threads)
+    t.join();
+  working = false;
+  collector.join();
+  EXPECT_GT(collections.load(), 0);
+  ASSERT_NE(server.stop(), -1);
+  server.start();
+
+  database check;
+  ASSERT_NE(check.open(server.configPath().c_str()), 0);
+  ref<B_tree> tree(findItem(check, "tree")->link);
+  for (std::vector<int> const& keys : inserted) {
+    for (int key : keys) {
+      ref<set_member> member = tree->find(("k" + std::to_string(key)).c_str());
+      ASSERT_TRUE(member) << key;
+      EXPECT_EQ(ref<TestItem>(member->obj)->number, key);
+    }
+  }
+  for (int h = 0; h < holders; ++h) {
+    int length = 0;
+    for (ref<object> at = findItem(check, ("holder " + std::to_string(h)).c_str())->link; at;
+         at = ref<TestItem>(at)->link)
+      ++length;
+    EXPECT_EQ(length % 3, 0) << h;
+  }
 }

@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,13 +77,14 @@ int freeLoopbackPort()
   return ntohs(address.sin_port);
 }
 
-OdbServer::OdbServer(int storages)
+OdbServer::OdbServer(int storages, std::vector<std::string> const& options,
+                     std::string const& folder)
 {
-  directory = TestFolder::make("odb");
+  directory = folder.empty() ? TestFolder::make("odb") : folder;
   config = directory + "/Marlobase2.cfg";
   ports.resize(static_cast<size_t>(storages));
   choosePorts();
-  start();
+  start(options);
 }
 
 void OdbServer::choosePorts()
@@ -101,7 +103,7 @@ OdbServer::~OdbServer()
     stop();
 }
 
-void OdbServer::start(std::vector<std::string> const& options)
+void OdbServer::start(std::vector<std::string> const& options, long fileSizeLimit)
 {
   ASSERT_LT(pid, 0) << "the server runs already";
   // A port found free can be taken by another program before the server binds it: a server
@@ -117,7 +119,17 @@ void OdbServer::start(std::vector<std::string> const& options)
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.push_back(config);
     std::vector<char*> argv = argumentVector(arguments);
+    // The child inherits the limit, which this process holds only while it spawns.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    if (fileSizeLimit >= 0) {
+      rlimit limited = saved;
+      limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+      setrlimit(RLIMIT_FSIZE, &limited);
+    }
     int const spawned = posix_spawn(&pid, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
+    if (fileSizeLimit >= 0)
+      setrlimit(RLIMIT_FSIZE, &saved);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     ASSERT_EQ(spawned, 0) << "cannot start " << MARLOBASE2_PATH;
@@ -139,6 +151,7 @@ int OdbServer::stop()
   if (pid <= 0)
     return -1;
   ::kill(pid, SIGTERM);
+  ::kill(pid, SIGCONT); // a paused server ends too
   int const status = waitFor(pid);
   pid = -1;
   return status;
@@ -151,6 +164,18 @@ void OdbServer::kill()
   ::kill(pid, SIGKILL);
   waitFor(pid);
   pid = -1;
+}
+
+void OdbServer::pause()
+{
+  if (pid > 0)
+    ::kill(pid, SIGSTOP);
+}
+
+void OdbServer::resume()
+{
+  if (pid > 0)
+    ::kill(pid, SIGCONT);
 }
 
 int OdbServer::runServer(std::vector<std::string> const& arguments, std::string& errors)

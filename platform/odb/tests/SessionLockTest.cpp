@@ -19,20 +19,6 @@ namespace {
 
 constexpr int increments = 60;
 
-// Sets the lock time limit for one test.
-class LockLimit
-{
-public:
-  explicit LockLimit(uint32_t ms) : saved(pessimistic_metaobject::lock_timeout_ms.load())
-  {
-    pessimistic_metaobject::lock_timeout_ms = ms;
-  }
-  ~LockLimit() { pessimistic_metaobject::lock_timeout_ms = saved; }
-
-private:
-  uint32_t saved;
-};
-
 void incrementUnderWriteLock(database& db, char const* name, int times)
 {
   db.attach();
@@ -191,7 +177,7 @@ TEST(SessionLockTest, AWaitLongerThanTheLimitFailsAndTheLockComesLater)
   ASSERT_TRUE(openAll(server, {&db, &other}));
   ref<TestItem> item = addItem(db, "busy", 1);
   ref<TestItem> seenByOther = findItem(other, "busy");
-  LockLimit shortWaits(200);
+  ScopedSetting<uint32_t> shortWaits(pessimistic_metaobject::lock_timeout_ms, 200);
 
   beginTransaction();
   modify(item)->number = 2;

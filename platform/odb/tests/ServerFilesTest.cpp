@@ -1,0 +1,119 @@
+// The storage server's files: private to its user, and readable when they cannot be written.
+#include "platform/odb/database.h"
+#include "platform/odb/odb_error.h"
+#include "platform/odb/tests/OdbServer.h"
+#include "platform/odb/tests/OdbTestClasses.h"
+#include "tests/support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t modeOf(std::string const& path)
+{
+  struct stat status{};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path << ": " << std::strerror(errno);
+  return status.st_mode & 07777;
+}
+
+// A commit refused because the server cannot write, with the reason in its message.
+void expectReadOnly(database& db)
+{
+  try {
+    addItem(db, "refused", 1);
+    ADD_FAILURE() << "a read-only server stored a commit";
+  } catch (odb_error const& e) {
+    EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+  }
+}
+
+} // namespace
+
+TEST(ServerFilesTest, TheStoragesJournalsBackupsAndTokenAreTheUsersAlone)
+{
+  std::string const folder = TestFolder::make("shared");
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  OdbServer server(1, {}, folder);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addItem(db, "item", 1);
+  std::string errors;
+  ASSERT_EQ(OdbServer::runServer({"--backup", server.configPath()}, errors), 0) << errors;
+  for (char const* name : {"Marlobase2.0.odb", "Marlobase2.0.odb-wal", "Marlobase2.0.odb-shm",
+                           "Marlobase2.0.odb.bak", "Marlobase2.token"})
+    EXPECT_EQ(modeOf(folder + "/" + name) & 077, 0u) << name;
+  EXPECT_EQ(modeOf(folder) & 077, 0u);
+}
+
+// Under a file size limit of 0 nothing can be written, not even the token: the server starts all
+// the same, with the token of its last run, serves what is stored and refuses writes.
+TEST(ServerFilesTest, AServerThatCannotWriteServesItsDataReadOnly)
+{
+  OdbServer server;
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    addItem(setup, "kept", 5);
+  }
+  server.stop();
+  server.start({}, 0);
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  EXPECT_EQ(findItem(db, "kept")->number, 5);
+  expectReadOnly(db);
+  database other;
+  ASSERT_NE(other.open(server.configPath().c_str()), 0);
+  EXPECT_EQ(findItem(other, "kept")->number, 5);
+  EXPECT_EQ(db.start_gc(), 0);
+
+  server.stop();
+  server.start();
+  database after;
+  ASSERT_NE(after.open(server.configPath().c_str()), 0);
+  addItem(after, "stored", 6);
+  EXPECT_EQ(findItem(after, "kept")->number, 5);
+}
+
+// The same on a full disk: a small file system of its own, when this machine lets the test
+// mount one.
+TEST(ServerFilesTest, AServerOnAFullDiskServesItsDataReadOnly)
+{
+  std::string const folder = TestFolder::make("full-disk");
+  if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m,mode=0700") != 0)
+    GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+  struct Unmount
+  {
+    std::string folder;
+    ~Unmount() { umount2(folder.c_str(), MNT_DETACH); }
+  } unmount{folder};
+  std::string const filler = folder + "/filler";
+  {
+    OdbServer server(1, {}, folder);
+    {
+      database setup;
+      ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+      addItem(setup, "kept", 5);
+    }
+    server.stop();
+    int const fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    std::string const block(4096, 'f');
+    while (write(fd, block.data(), block.size()) > 0) {
+    }
+    close(fd);
+    server.start();
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    EXPECT_EQ(findItem(db, "kept")->number, 5);
+    expectReadOnly(db);
+  }
+  unlink(filler.c_str());
+}
