@@ -141,8 +141,10 @@ private:
   bool moveAside(xcptref<SmartObject> const& folder, char const* name, char const* error);
 
   XString sessionID;
+  // Guards sessionID alone, so that it can be read while the long poll holds the socket.
+  mutable std::mutex sessionLock;
   PSocket socket;
-  // Held for each exchange on the socket, and for the session identifier.
+  // Held for each exchange on the socket.
   mutable std::recursive_mutex socketLock;
 
   static Dispatcher* Mprimary;

@@ -141,7 +141,7 @@ void Dispatcher::freeSocket()
 
 XString Dispatcher::getSessionID() const
 {
-  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  std::lock_guard<std::mutex> guard(sessionLock);
   return sessionID;
 }
 
@@ -182,7 +182,7 @@ void Dispatcher::sendListenRequest()
     sendRequest(kBeginSession, "forceMessagesHere", answer);
   }
   XString const identifier = getSessionIDfrom(answer);
-  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  std::lock_guard<std::mutex> guard(sessionLock);
   sessionID = identifier;
 }
 
