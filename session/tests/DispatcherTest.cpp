@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -136,7 +137,7 @@ TEST_F(DispatcherTest, BlanksKeepTheWaitOpenAndSilenceEndsItWithAReconnect)
 
 TEST_F(DispatcherTest, ABadLoginWaitsForANewPasswordWithoutAnotherRequest)
 {
-  static int invalidLogins;
+  static std::atomic<int> invalidLogins;
   invalidLogins = 0;
   Dispatcher::InitializePrimary(session, "jo", "wrong");
   Dispatcher& dispatcher = Dispatcher::Get();
@@ -185,7 +186,7 @@ TEST_F(DispatcherTest, ACallbackThatKeepsFailingIsMovedAsideAndTheNextIsDelivere
 
 TEST_F(DispatcherTest, WithoutAServerTheDispatcherWaitsForTheInternetConnection)
 {
-  static int changes;
+  static std::atomic<int> changes;
   changes = 0;
   auto const counting = [](void const*) { ++changes; };
   VeskserverCommThread::MconnectStatusChangedCBs.add(counting, nullptr);
