@@ -46,7 +46,7 @@ bool isDigit(char c)
   return c >= '0' && c <= '9';
 }
 
-std::string trimmed(std::string const& text)
+std::string trimmedOfBlanks(std::string const& text)
 {
   size_t begin = 0;
   size_t end = text.size();
@@ -66,7 +66,7 @@ std::vector<std::string> listItems(std::string const& value)
     size_t comma = value.find(',', start);
     if (comma == std::string::npos)
       comma = value.size();
-    std::string item = trimmed(value.substr(start, comma - start));
+    std::string item = trimmedOfBlanks(value.substr(start, comma - start));
     if (!item.empty())
       items.push_back(item);
     start = comma + 1;
@@ -294,7 +294,7 @@ bool http_message_reader::parse_header()
     if (colon == std::string::npos || colon == 0 ||
         !std::all_of(line.begin(), line.begin() + static_cast<ptrdiff_t>(colon), isTokenChar))
       continue;
-    fields.emplace_back(line.substr(0, colon), trimmed(line.substr(colon + 1)));
+    fields.emplace_back(line.substr(0, colon), trimmedOfBlanks(line.substr(colon + 1)));
   }
   return choose_framing();
 }

@@ -76,7 +76,6 @@ void storage_session::run()
       log("closing the connection", reason);
     return;
   }
-  greeted = true;
   incoming.limit_frames(wire::max_frame);
   while (!notifications) {
     wire::receive_result const result = incoming.receive(fd, kind, payload, request_spin_us);
@@ -203,6 +202,9 @@ bool storage_session::on_hello(std::string const& payload, std::string& reason)
   out.u32(storage.get_number());
   out.u32(first_object_index);
   out.u64(client->id);
+  // Greeted before the answer goes out: the client may open its next connection at once, and
+  // this one must not be pushed out for it.
+  greeted = true;
   return answer(wire::welcome, out.bytes);
 }
 
@@ -226,6 +228,7 @@ bool storage_session::on_attach(std::string const& payload, std::string& reason)
   }
   attached_to = id;
   notifications = true;
+  greeted = true;
   return answer(wire::attached, std::string());
 }
 

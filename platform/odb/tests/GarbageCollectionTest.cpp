@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr unsigned waitLimit = 20000; // a failure, never a margin
+constexpr unsigned collectionWaitLimit = 20000; // a failure, never a margin
 
 // A chain of n new items, first to last, the last one linking to `tail`.
 ref<TestItem> chain(int n, ref<object> const& tail = nullptr)
@@ -74,7 +74,7 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   endTransaction();
 
   ASSERT_NE(db.start_gc(), 0);
-  ASSERT_TRUE(db.wait_for_gc(waitLimit));
+  ASSERT_TRUE(db.wait_for_gc(collectionWaitLimit));
 
   database check;
   ASSERT_NE(check.open(server.configPath().c_str()), 0);
@@ -87,7 +87,7 @@ TEST(GarbageCollectionTest, RemovesWhatNothingReachesAndKeepsWhatASessionHolds)
   // The sessions go on working, and a collection may run again.
   addItem(db, "after", 1);
   ASSERT_NE(keeper.start_gc(), 0);
-  ASSERT_TRUE(keeper.wait_for_gc(waitLimit));
+  ASSERT_TRUE(keeper.wait_for_gc(collectionWaitLimit));
   EXPECT_TRUE(findItem(check, "after"));
 }
 
@@ -140,7 +140,7 @@ TEST(GarbageCollectionTest, PagesThatATreeSplitsOffWhileACollectionRunsAreKept)
   report.u64(collection);
   report.u32(0);
   late.send(wire::gc_roots, report.bytes);
-  ASSERT_TRUE(grower.wait_for_gc(waitLimit));
+  ASSERT_TRUE(grower.wait_for_gc(collectionWaitLimit));
 
   database check;
   ASSERT_NE(check.open(server.configPath().c_str()), 0);
@@ -188,7 +188,7 @@ TEST(GarbageCollectionTest, DISABLED_StressCollectionsWhileClientsGrowAndRelink)
     ASSERT_NE(db.open(server.configPath().c_str()), 0);
     while (working) {
       if (db.start_gc() != 0) {
-        EXPECT_TRUE(db.wait_for_gc(waitLimit));
+        EXPECT_TRUE(db.wait_for_gc(collectionWaitLimit));
         ++collections;
       }
     }

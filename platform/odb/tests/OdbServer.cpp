@@ -13,6 +13,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -97,6 +98,37 @@ void OdbServer::choosePorts()
   TestFolder::writeFile(config, text);
 }
 
+namespace {
+
+// Starts the server with its standard output on the pipe. It is killed when the thread that
+// started it ends, so that a test process that crashes leaves no server behind, holding the
+// output that the test runner waits on. The file size limit (bytes; negative: none) is the
+// server's alone.
+pid_t spawnTiedToThisProcess(std::vector<char*> const& argv, int const output[2], long fileSizeLimit)
+{
+  pid_t const parent = getpid();
+  pid_t const child = fork();
+  if (child != 0)
+    return child;
+  // Only calls that are safe after a fork in a process with threads.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent)
+    _exit(127);
+  if (fileSizeLimit >= 0) {
+    rlimit limited{};
+    getrlimit(RLIMIT_FSIZE, &limited);
+    limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  dup2(output[1], STDOUT_FILENO);
+  close(output[0]);
+  close(output[1]);
+  execve(MARLOBASE2_PATH, argv.data(), environ);
+  _exit(127);
+}
+
+} // namespace
+
 OdbServer::~OdbServer()
 {
   if (pid > 0)
@@ -111,28 +143,13 @@ void OdbServer::start(std::vector<std::string> const& options, long fileSizeLimi
   for (int attempt = 1;; ++attempt) {
     int output[2];
     ASSERT_EQ(pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
     std::vector<std::string> arguments{MARLOBASE2_PATH};
     arguments.insert(arguments.end(), options.begin(), options.end());
     arguments.push_back(config);
     std::vector<char*> argv = argumentVector(arguments);
-    // The child inherits the limit, which this process holds only while it spawns.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    if (fileSizeLimit >= 0) {
-      rlimit limited = saved;
-      limited.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
-      setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    int const spawned = posix_spawn(&pid, MARLOBASE2_PATH, &actions, nullptr, argv.data(), environ);
-    if (fileSizeLimit >= 0)
-      setrlimit(RLIMIT_FSIZE, &saved);
-    posix_spawn_file_actions_destroy(&actions);
+    pid = spawnTiedToThisProcess(argv, output, fileSizeLimit);
     close(output[1]);
-    ASSERT_EQ(spawned, 0) << "cannot start " << MARLOBASE2_PATH;
+    ASSERT_GT(pid, 0) << "cannot start " << MARLOBASE2_PATH;
     Readiness const readiness = waitForLine(output[0], "Marlobase2 ready");
     close(output[0]);
     if (readiness == Readiness::ready)

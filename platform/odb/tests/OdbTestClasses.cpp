@@ -1,6 +1,9 @@
 #include "platform/odb/tests/OdbTestClasses.h"
 
 #include "platform/odb/builtin_fields.h"
+#include "platform/odb/tests/OdbServer.h"
+
+#include <gtest/gtest.h>
 
 std::atomic<int> TestItem::destroyed{0};
 
@@ -76,6 +79,13 @@ ref<TestItem> findItem(database& db, char const* name)
   ref<TestRoot> root = testRoot(db);
   ref<set_member> member = root->children->find(name);
   return member ? ref<TestItem>(member->obj) : ref<TestItem>();
+}
+
+int storedNumber(OdbServer const& server, char const* name)
+{
+  database check;
+  EXPECT_NE(check.open(server.configPath().c_str()), 0);
+  return findItem(check, name)->number;
 }
 
 void beginTransaction()

@@ -9,6 +9,8 @@
 
 // An object with a field of every kind: integers of several widths, a real, a text array, a
 // small integer array and references.
+class OdbServer;
+
 class TestItem : public object
 {
 public:
@@ -62,6 +64,8 @@ ref<TestItem> addItem(database& db, char const* name, int32_t number);
 
 // The first child of the root with that name, or null.
 ref<TestItem> findItem(database& db, char const* name);
+// The number of that item as a new session of the server reads it.
+int storedNumber(OdbServer const& server, char const* name);
 
 // Brackets a transaction of the calling task.
 void beginTransaction();

@@ -53,12 +53,6 @@ int incrementReadingFirst(database& db, char const* name, int times)
   return refused;
 }
 
-int storedNumber(OdbServer const& server, char const* name)
-{
-  database check;
-  EXPECT_NE(check.open(server.configPath().c_str()), 0);
-  return findItem(check, name)->number;
-}
 
 } // namespace
 

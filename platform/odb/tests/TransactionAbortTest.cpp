@@ -6,17 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-int storedNumber(OdbServer const& server, char const* name)
-{
-  database check;
-  EXPECT_NE(check.open(server.configPath().c_str()), 0);
-  return findItem(check, name)->number;
-}
-
-} // namespace
-
 TEST(TransactionAbortTest, AnAbandonedTransactionStoresNothingAndGivesUpItsLocks)
 {
   OdbServer server;

@@ -126,7 +126,9 @@ TEST(DataProtectionTest, ValueThatDoesNotOpenReadsAsNoSecretWithAReasonWithoutIt
     std::string stored;
   };
   std::vector<Case> const cases = {
-      {"a changed tag", tampered(good, 3)},
+      // The first character of the last group: all six of its bits belong to the tag, unlike
+      // the bits a padded group leaves unused.
+      {"a changed tag", tampered(good, 4)},
       {"a changed nonce", [&] {
          std::string v = good;
          v[sizeof DataProtection::kPrefix] = v[sizeof DataProtection::kPrefix] == 'A' ? 'B' : 'A';
