@@ -8,6 +8,7 @@
 #include "utility/XString.h"
 
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <cerrno>
@@ -92,6 +93,27 @@ public:
   int const descriptor;
   SSL* ssl = nullptr;
   std::string pending;
+};
+
+// A held request on its channel.
+class HeldRequest : public ServiceStandIn::Hold
+{
+public:
+  explicit HeldRequest(Channel& held) : channel(held) {}
+
+  bool send(std::string const& bytes) override { return channel.send(bytes); }
+
+  bool stillThere(std::chrono::milliseconds wait) override
+  {
+    pollfd watched{channel.descriptor, POLLRDHUP, 0};
+    int const ready = poll(&watched, 1, static_cast<int>(wait.count()));
+    if (ready < 0)
+      return errno == EINTR;
+    return ready == 0 || (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
+  }
+
+private:
+  Channel& channel;
 };
 
 std::string pathOf(std::string const& target)
@@ -227,6 +249,13 @@ ServiceStandIn::Answer ServiceStandIn::Answer::none()
   return answer;
 }
 
+ServiceStandIn::Answer ServiceStandIn::Answer::held(std::function<void(Hold& hold, Answer& answer)> wait)
+{
+  Answer answer;
+  answer.hold = std::move(wait);
+  return answer;
+}
+
 ServiceStandIn::ServiceStandIn() : ServiceStandIn(Options()) {}
 
 ServiceStandIn::ServiceStandIn(Options options) : state(std::make_unique<State>())
@@ -314,15 +343,21 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
     reader.finish();
     record(request);
 
-    Answer const answer = handlerFor(request)(request);
+    Answer answer = handlerFor(request)(request);
+    if (answer.hold) {
+      HeldRequest held(channel);
+      auto const wait = std::move(answer.hold);
+      answer = Answer();
+      wait(held, answer);
+    }
     if (answer.noAnswer)
       return true;
     if (!answer.raw.empty()) {
-      channel.send(answer.raw);
+      channel.send(answer.before + answer.raw);
       return true;
     }
     bool const keep = reader.keep_alive() && !answer.closeAfter;
-    if (!channel.send(rendered(answer, reader.keep_alive())) || !keep)
+    if (!channel.send(answer.before + rendered(answer, reader.keep_alive())) || !keep)
       return true;
   }
 }

@@ -13,6 +13,12 @@
 //   ServerComm::OverrideRemoteServerPort(service.address().c_str());
 //   ... the client's request ...
 //   EXPECT_EQ(service.requests().at(0).param("login"), "jo smith");
+//
+// A handler may also hold a request open, as the service's long polls do: Answer::held gives a
+// function that runs on the connection's thread, sends bytes to the waiting client now and then
+// and decides the answer, which may be led by bytes of its own (the line feed that ends the
+// service's keep-alive blanks). The connection stays open for the next request afterwards.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,6 +49,20 @@ public:
     std::string headerValue(std::string const& name) const;
   };
 
+  // A request held open by its handler: what the handler may do meanwhile.
+  class Hold
+  {
+  public:
+    // Sends bytes to the waiting client; false when it has gone.
+    virtual bool send(std::string const& bytes) = 0;
+    // Waits at most that long while the client stays; false as soon as it has gone (it closed
+    // the connection or the stand-in is stopping).
+    virtual bool stillThere(std::chrono::milliseconds wait) = 0;
+
+  protected:
+    ~Hold() = default;
+  };
+
   struct Answer
   {
     std::string status = "200 OK";
@@ -57,12 +77,17 @@ public:
     // closed. With noAnswer, nothing is sent at all.
     std::string raw;
     bool noAnswer = false;
+    // Sent before the status line.
+    std::string before;
+    // Holds the request: runs before anything is sent and fills in the answer to send.
+    std::function<void(Hold& hold, Answer& answer)> hold;
 
     static Answer text(std::string body, std::string status = "200 OK");
     static Answer compressedText(std::string body);
     static Answer rawBytes(std::string bytes);
     // The request is carried out, but the connection closes before any answer.
     static Answer none();
+    static Answer held(std::function<void(Hold& hold, Answer& answer)> wait);
   };
 
   using Handler = std::function<Answer(Request const&)>;

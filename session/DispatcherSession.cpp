@@ -1,0 +1,410 @@
+// The dispatcher's loop and its exchanges with the post office: the session start, the long
+// poll, the fetch, the acknowledgement and the dispatch of the fetched messages.
+#include "session/Dispatcher.h"
+
+#include "network/HTMLcontent.h"
+#include "network/HTTPexception.h"
+#include "network/Log.h"
+#include "network/PConnection.h"
+#include "network/ServerActivity.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "platform/odb/socket.h"
+#include "session/Dispatch.h"
+#include "session/Message.h"
+#include "utility/Buffer.h"
+#include "utility/Stringer.h"
+#include "utility/XException.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr size_t kResponseBufferSize = 0x10000;
+char const kNoResponse[] = "Broken pipe prevented server response retrieval.";
+char const kNoContent[] = "Broken pipe prevented server content retrieval.";
+char const kNoRemoval[] = "Broken pipe prevented message removal from server.";
+char const kWriteFailed[] = "Failed to write across the server connection while retrieving content.";
+char const kListeningDied[] = "410 Gone: Inbox listening connection to server died.";
+char const kUnrecognized[] = "Received an unrecognized response from the server: ";
+char const kRemovalFailed[] = "Failed to remove messages from server.  Server responded with \"";
+char const kNotAMessage[] = "The object received is not a message.";
+
+// The states in which the loop waits for a notification.
+bool dispatcherWaitsIn(VeskserverCommThread::ConnectStatus status)
+{
+  return status == VeskserverCommThread::kInvalidLogin || status == VeskserverCommThread::kNoInternet ||
+         status == VeskserverCommThread::kOffline;
+}
+
+// text with "password=" and the password (as sent and as typed) masked, for an error that
+// echoes a request.
+XString withPasswordMasked(char const* text, XString const& password)
+{
+  XString masked(text);
+  if (password.isEmpty())
+    return masked;
+  XString sent(password);
+  Stringer::MakeURLsafe(sent);
+  for (XString const& form : {sent, password}) {
+    XString shown("password=");
+    shown << form.getConst();
+    masked.replace(shown, "password=********");
+  }
+  return masked;
+}
+
+} // namespace
+
+void Dispatcher::listen()
+{
+  RunningLoop running(*this);
+  while (!isTerminating()) {
+    try {
+      getDB().attach();
+      while (!isTerminating() && dispatcherWaitsIn(getConnectedStatus()))
+        wakeSemaphore.wait();
+      while (!isTerminating() && getConnectedStatus() == kReconnect) {
+        if (openSocket())
+          changeConnectedStatus(kReconnect, kSocketOpen);
+        else
+          sleep(kRetryInterval);
+      }
+      if (isTerminating())
+        break;
+      if (getConnectedStatus() == kSocketOpen) {
+        sendListenRequest();
+        XString const established = getSessionID();
+        MconnectionEstablishedCB.execute(&established);
+        changeConnectedStatus(kSocketOpen, kConnected);
+        if (isTerminating())
+          break;
+      }
+      if (getConnectedStatus() == kConnected) {
+        handleIncomingDispatches();
+        waitForEvent();
+      }
+    } catch (XException const& error) {
+      recover(error);
+    } catch (std::exception const& error) {
+      recover(XException(error.what()));
+    } catch (...) {
+      recover(XException("Unknown error in the dispatcher's loop."));
+    }
+  }
+}
+
+void Dispatcher::recover(XException const& error)
+{
+  ConnectStatus const status = getConnectedStatus();
+  if (status != kNoInternet && status != kOffline)
+    setConnectedStatus(kReconnect);
+  if (strstr(error.what(), PConnection::k303seeOther))
+    freeSocket();
+  if (!isSocketOpen() && !WasServerPortOverridden()) {
+    // The next attempt looks the service's address up again.
+    try {
+      OverrideRemoteServerPort(nullptr);
+    } catch (...) {
+    }
+  }
+  handleError(error);
+  if (isTerminating())
+    return;
+  Log() << "Dispatcher: " << error.what();
+  if (getConnectedStatus() != kOffline)
+    sleep(kRetryInterval);
+}
+
+bool Dispatcher::openSocket()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  freeSocket();
+  ConnectToServerOrProxy(socket, "opening Dispatcher");
+  return isSocketOpen();
+}
+
+bool Dispatcher::isSocketOpen()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  return !!socket && socket->is_ok();
+}
+
+void Dispatcher::freeSocket()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  socket.close();
+}
+
+XString Dispatcher::getSessionID() const
+{
+  std::lock_guard<std::mutex> guard(sessionLock);
+  return sessionID;
+}
+
+XString Dispatcher::sessionParameter() const
+{
+  XString parameter = getSessionID();
+  Stringer::MakeURLsafe(parameter);
+  return parameter;
+}
+
+bool Dispatcher::writeRequest(char const* path)
+{
+  XString const request = GetHTTPrequestFor(path);
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  return !!socket && request.getLength() > 0 && socket->write(request.getConst(), request.getLength());
+}
+
+void Dispatcher::sendRequest(char const* page, char const* function, XString& answer)
+{
+  XString path("/cgistub?page=");
+  path << page << "&vendor=" << kVendor << "&expert=" << kExpert << "&function=" << function;
+  appendIdentity(path);
+  appendVersion(path);
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  writeRequest(path);
+  getResponse(answer);
+}
+
+void Dispatcher::sendListenRequest()
+{
+  XString answer;
+  sendRequest(kBeginSession, "listenForMessages", answer);
+  if (answer.find(kServerInvalidLogin) >= 0)
+    throw XException(PConnection::k401unauthorized);
+  if (answer.find(kServerOK) < 0 && answer.find(kServerAlreadyConnected) >= 0) {
+    // The member has a session elsewhere: it moves here.
+    answer.empty();
+    sendRequest(kBeginSession, "forceMessagesHere", answer);
+  }
+  XString const identifier = getSessionIDfrom(answer);
+  std::lock_guard<std::mutex> guard(sessionLock);
+  sessionID = identifier;
+}
+
+XString Dispatcher::getSessionIDfrom(XString const& answer)
+{
+  XString const identifier = GetSessionIDfrom(answer);
+  if (identifier.isEmpty())
+    throw XException(kNoSessionID);
+  return identifier;
+}
+
+void Dispatcher::getResponse(XString& answer)
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!isSocketOpen())
+    throw XException(kNoResponse);
+  socket->setProgressFn(&VeskserverCommThread::ConnectionProgress);
+  socket->setProgressInterval(1);
+  std::unique_ptr<char[]> const working(new char[kResponseBufferSize]);
+  size_t length = 0;
+  char* header = nullptr;
+  char* const content = socket->readHTTPcontent(working.get(), kResponseBufferSize, length, 0, &header, 1);
+  std::unique_ptr<char, decltype(&free)> const ownedContent(content, &free);
+  std::unique_ptr<char, decltype(&free)> const ownedHeader(header, &free);
+  if (!content || !header) {
+    answer.empty();
+    return;
+  }
+  Buffer body;
+  body.copyFrom(content, static_cast<uint32_t>(length));
+  XString text;
+  try {
+    InterpretResponse(header, body, text);
+  } catch (HTTPexception const& error) {
+    XString password;
+    copyIdentity(nullptr, &password);
+    throw HTTPexception(error.getHTTPerrorCode(), withPasswordMasked(error.what(), password));
+  }
+  answer = text;
+}
+
+void Dispatcher::waitForEvent()
+{
+  XString path("/cgistub?page=session&function=waitForMessages&expert=");
+  path << kExpert << "&vendor=" << kVendor << "&sessionID=" << sessionParameter().getConst();
+  XString answer;
+  {
+    std::lock_guard<std::recursive_mutex> guard(socketLock);
+    writeRequest(path);
+    if (!keepConnectionAlive()) {
+      freeSocket();
+      throw XException(kListeningDied);
+    }
+    if (isTerminating())
+      return;
+    getResponse(answer);
+  }
+  if (answer.find(PConnection::k301movedPermanently) >= 0) {
+    setManualOffline(true);
+    MconnectionRedirectedCB.execute();
+    return;
+  }
+  if (answer.find(kServerOK) < 0)
+    throw XException(kUnrecognized) << answer.getConst();
+}
+
+bool Dispatcher::keepConnectionAlive()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!socket)
+    return false;
+  unsigned long budget = MkeepAliveBudget;
+  int const readMs = static_cast<int>(MkeepAliveRead.count());
+  for (;;) {
+    char byte = 0;
+    long got;
+    try {
+      got = socket->read_some(&byte, 1, readMs);
+    } catch (...) {
+      return false;
+    }
+    if (got < 0)
+      return false;
+    if (got > 0) {
+      if (byte == ' ')
+        budget = MkeepAliveBudget;
+      else if (byte == '\n')
+        return true;
+    } else if (budget == 0) {
+      return false;
+    } else {
+      --budget;
+    }
+    if (isTerminating())
+      return true;
+    // A notification (offline, the proxy, the member's login, the connection) ends the wait.
+    if (getConnectedStatus() != kConnected)
+      return false;
+  }
+}
+
+void Dispatcher::callServerFunction(char const* function, XString& answer)
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!isSocketOpen())
+    throw XException(kNoContent);
+  XString path("/dispatcher?page=session&sessionID=");
+  path << sessionParameter().getConst() << (function ? function : "");
+  ServerActivity const activity(function ? function : "");
+  if (!writeRequest(path))
+    throw XException(kWriteFailed);
+  getResponse(answer);
+  HTMLcontent::StripHTMLheader(answer);
+  if (answer.startsWith(kSessionClosed))
+    throw XException(kSessionClosed);
+}
+
+void Dispatcher::handleIncomingDispatches()
+{
+  XString answer;
+  getContentFromServer(kVendor, kExpert, "&function=retrieveMessages", answer);
+  xcptref<SmartObject> const fetched = getDB().importFrom(answer, nullptr, nullptr);
+  // Asking again would bring the same answer at once.
+  if (!fetched)
+    throw XException(kUnrecognized) << answer.getConst();
+  SmartPath folder;
+  getMessagesToDispatchPath(folder);
+  {
+    SmartTransaction merging(getDB());
+    getDB().mergeBranch(fetched, folder, false);
+  }
+  removeFromServer();
+  dispatchMessages();
+}
+
+void Dispatcher::removeFromServer()
+{
+  XString last = Message::GetLastMessage(getMessagesToDispatch());
+  if (last.isEmpty())
+    return;
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!isSocketOpen())
+    throw XException(kNoRemoval);
+  Stringer::MakeURLsafe(last);
+  XString path("/cgistub?page=session&function=deleteMessages&sessionID=");
+  path << sessionParameter().getConst() << "&lastRetrieved=" << last.getConst();
+  writeRequest(path);
+  XString answer;
+  getResponse(answer);
+  if (answer.find(kServerOK) < 0)
+    throw XException(kRemovalFailed) << answer.getConst() << "\".";
+}
+
+void Dispatcher::dispatchMessages()
+{
+  xcptref<SmartObject> const folder = getMessagesToDispatch();
+  if (!folder)
+    return;
+  while (folder->getNumChildren() > 0 && !isTerminating()) {
+    XString const name = folder->getChildName(0);
+    xcptref<SmartObject> const child = folder->getChildWithName(name);
+    if (!child || !child->isDerivedFrom(Message::GetType())) {
+      // Nothing can dispatch it; it is kept aside for whoever looks into it.
+      if (!child || !moveAside(folder, name, kNotAMessage))
+        modify(folder)->deleteChild(name);
+      continue;
+    }
+    xcptref<Message> const message(child);
+    Dispatch dispatch(name, message, *this, getDB());
+    CallBack callBack;
+    message->getDispatcher(callBack, &dispatch);
+    try {
+      callBack.execute();
+    } catch (HTTPexception const& error) {
+      char const* const code = error.getHTTPerrorCode();
+      bool const paymentRequired = code && strcmp(code, PConnection::k402paymentRequired) == 0;
+      if (!paymentRequired) {
+        if (!countFailure(folder, name, error.what()))
+          throw;
+        continue;
+      }
+    } catch (std::exception const& error) {
+      if (!countFailure(folder, name, error.what()))
+        throw;
+      continue;
+    } catch (...) {
+      if (!countFailure(folder, name, "Unknown error while dispatching the message."))
+        throw;
+      continue;
+    }
+    modify(folder)->deleteChild(name);
+  }
+}
+
+bool Dispatcher::countFailure(xcptref<SmartObject> const& folder, char const* name, char const* error)
+{
+  uint32_t attempts;
+  {
+    SmartTransaction counting(getDB());
+    xcptref<SmartObject> const child = folder->getChildWithName(name);
+    if (!child)
+      return true;
+    attempts = child->getUint32(kDispatchAttempts, 0) + 1;
+    modify(child)->setValue(kDispatchAttempts, attempts);
+  }
+  if (attempts < MmaxDispatchAttempts)
+    return false;
+  Log() << "Dispatcher: the message " << name << " is moved aside after " << static_cast<uint64_t>(attempts)
+        << " failed attempts: " << error;
+  return moveAside(folder, name, error);
+}
+
+bool Dispatcher::moveAside(xcptref<SmartObject> const& folder, char const* name, char const* error)
+{
+  SmartTransaction moving(getDB());
+  xcptref<SmartObject> const child = folder->getChildWithName(name);
+  if (!child)
+    return false;
+  modify(child)->setValue(kDispatchError, error);
+  SmartPath failedPath;
+  getFailedToDispatchPath(failedPath);
+  xcptref<SmartObject> const failed = getDB().getNoFail(failedPath, SmartObject::GetType());
+  XString const unique = failed->getUniqueChildName(name);
+  return modify(folder)->giveChild(name, failed, unique);
+}

@@ -1,0 +1,207 @@
+#include "session/VeskserverComm.h"
+
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "objects/services/SmartBundleBlock.h"
+#include "objects/services/SyncedBundle.h"
+#include "session/MemberProfile.h"
+#include "utility/Stringer.h"
+#include "utility/XException.h"
+#include "utility/XStringList.h"
+
+#include <vector>
+
+char const* const VeskserverComm::kHandleOperation = "handleOperation";
+char const* const VeskserverComm::kServerVersion = "ServerVersion";
+
+namespace {
+
+// The first line of every export text, and the error of a text that is no export.
+char const kExportHeader[] = "Version ";
+constexpr uint32_t kBadExport = 15;
+
+} // namespace
+
+VeskserverComm::VeskserverComm(SmartManager& session, char const* member, char const* password)
+  : ServerComm(member, password), db(session)
+{
+}
+
+VeskserverComm::VeskserverComm(SmartManager& session, char const* member, char const* password,
+                               char const* serverSystem, char const* vendor)
+  : ServerComm(member, password, serverSystem, vendor), db(session)
+{
+}
+
+VeskserverComm::~VeskserverComm() = default;
+
+void VeskserverComm::setIdentity(char const* member, char const* password)
+{
+  std::lock_guard<std::mutex> guard(identityLock);
+  setMember(member);
+  setPassword(password);
+}
+
+void VeskserverComm::copyIdentity(XString* member, XString* password) const
+{
+  std::lock_guard<std::mutex> guard(identityLock);
+  if (member)
+    *member = getMemberName();
+  if (password)
+    *password = getMemberPassword();
+}
+
+void VeskserverComm::appendIdentity(XString& address)
+{
+  XString member;
+  XString password;
+  copyIdentity(&member, &password);
+  AppendIdentity(address, member, password);
+}
+
+void VeskserverComm::callServerFunction(char const* query, XString& answer)
+{
+  XString address = buildURL(query);
+  appendIdentity(address);
+  RetrieveContent(address, answer, true);
+  parseParameters(answer);
+}
+
+void VeskserverComm::callServerPutFunction(char const* query, char const* content, unsigned long length,
+                                           XString& answer)
+{
+  XString address = buildURL(query);
+  appendIdentity(address);
+  PutContent(address, content, length, answer, true);
+  parseParameters(answer);
+}
+
+xcptref<SmartObject> VeskserverComm::importAnswer(XString const& answer, XString* name)
+{
+  if (answer.isEmpty())
+    throw HTTPexception(PConnection::k204noContent, "Received no content from the server.");
+  xcptref<SmartObject> imported;
+  try {
+    imported = db.importFrom(answer, name, nullptr);
+  } catch (SmartException const& error) {
+    // A text that is no export at all is the service's own message; a damaged export is not.
+    if (error.getErrorID() != kBadExport || IsExport(answer))
+      throw;
+  }
+  if (!imported)
+    throw XException(answer);
+  return imported;
+}
+
+bool VeskserverComm::IsExport(XString const& answer)
+{
+  return answer.startsWith(kExportHeader);
+}
+
+xcptref<SmartObject> VeskserverComm::retrieveSmartObjects(char const* query, XString* name)
+{
+  XString answer;
+  callServerFunction(query, answer);
+  return importAnswer(answer, name);
+}
+
+xcptref<SmartObject> VeskserverComm::retrieveSmartObjects(char const* query, char const* content,
+                                                          unsigned long length)
+{
+  XString answer;
+  callServerPutFunction(query, content, length, answer);
+  return importAnswer(answer, nullptr);
+}
+
+xcptref<SmartObject> VeskserverComm::sendOperationRequest(xcptref<SmartObject> operation)
+{
+  XString text;
+  operation->exportTo(text);
+  modify(operation)->shatter();
+
+  XString query("&function=");
+  query << kHandleOperation;
+  XString answer;
+  callServerPutFunction(query, text, text.getLength(), answer);
+  VerifyIsOK(answer);
+
+  if (!IsExport(answer))
+    return nullptr;
+  XString name;
+  xcptref<SmartObject> const imported = db.importFrom(answer, &name, nullptr);
+  if (imported && !name.isEmpty())
+    modify(imported)->setName(name);
+  return imported;
+}
+
+xcptref<SmartObject> VeskserverComm::retrieveSyncBlock(xcptref<SyncedBundle> bundle, char const* function,
+                                                       char const* extra, XString& name, unsigned long step)
+{
+  XString revision = bundle->getLastRevision();
+  Stringer::MakeURLsafe(revision);
+  XString query("&function=");
+  query << (function ? function : "") << "&lastRevision=" << revision.getConst() << "&step="
+        << static_cast<uint64_t>(step) << (extra ? extra : "");
+  return retrieveSmartObjects(query, &name);
+}
+
+bool VeskserverComm::synchronizeBundle(xcptref<SyncedBundle> bundle, char const* function, char const* extra,
+                                       XStringList* changed)
+{
+  return synchronize(bundle, function, extra, changed, false);
+}
+
+bool VeskserverComm::synchronize(xcptref<SyncedBundle> const& bundle, char const* function, char const* extra,
+                                 XStringList* changed, bool followUp)
+{
+  XString name;
+  xcptref<SmartObject> received = retrieveSyncBlock(bundle, function, extra, name, 0);
+  if (!received->isOfType(SmartBundleBlock::GetType())) {
+    SmartTransaction importing(db);
+    modify(bundle)->importRevisions(db, received, changed);
+    return true;
+  }
+
+  // The whole bundle, block by block until the service sends its last revision. The steps are
+  // counted here: the number of blocks the copy holds says nothing about the service's steps.
+  std::vector<std::pair<XString, xcptref<SmartObject>>> steps;
+  steps.emplace_back(name, received);
+  for (unsigned long step = 1; received->isOfType(SmartBundleBlock::GetType()); ++step) {
+    received = retrieveSyncBlock(bundle, function, extra, name, step);
+    steps.emplace_back(name, received);
+  }
+  {
+    SmartTransaction importing(db);
+    modify(bundle)->clearForFullTransfer();
+    for (auto const& [stepName, stepObject] : steps)
+      modify(bundle)->importNextStep(db, stepObject, stepName);
+  }
+  // What changed while the transfer ran.
+  if (!followUp)
+    synchronize(bundle, function, extra, nullptr, true);
+  return false;
+}
+
+XString VeskserverComm::getPreferredNameFormat()
+{
+  XString member;
+  copyIdentity(&member, nullptr);
+  if (member.isEmpty())
+    return XString(MemberProfile::kNameFormats[0]);
+  return MemberProfile::GetNameFormat(db, member);
+}
+
+XString VeskserverComm::getPreferredNameFormatURL()
+{
+  XString format = getPreferredNameFormat();
+  if (format.isEmpty())
+    return format;
+  Stringer::MakeURLsafe(format);
+  XString parameter("&nameFormat=");
+  parameter << format.getConst();
+  return parameter;
+}

@@ -1,0 +1,278 @@
+// The dispatcher's loop against the stand-in post office: sessions begun and taken over, the long
+// poll, messages fetched, acknowledged and dispatched, the states a bad login, a redirect and a
+// missing server lead to, quick messages, TLS, and dispatchers that stop alone or come again.
+#include "network/Log.h"
+#include "network/SSLswitch.h"
+#include "objects/model/SmartObject.h"
+#include "platform/odb/tests/OdbServer.h"
+#include "session/MemberProfile.h"
+#include "session/tests/PostOfficeTestSupport.h"
+#include "tests/support/TestFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Request = ServiceStandIn::Request;
+
+namespace {
+
+using DispatcherTest = PostOfficeTest;
+
+TEST_F(DispatcherTest, MessagesAreFetchedAcknowledgedAndDispatchedOnceInNameOrder)
+{
+  std::vector<std::string> const names = {postOffice.queue("jo", messageExport("one")),
+                                          postOffice.queue("jo", messageExport("two")),
+                                          postOffice.queue("jo", messageExport("three"))};
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 3; }));
+  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  EXPECT_THAT(Deliveries::subjects(), ElementsAre("one", "two", "three"));
+  std::vector<Deliveries::Delivery> const delivered = Deliveries::all();
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(delivered[i].name, names[i]);
+  EXPECT_TRUE(postOffice.queued("jo").empty());
+  std::vector<Request> const acknowledged = postOffice.service().requestsFor("deleteMessages");
+  ASSERT_EQ(acknowledged.size(), 1u);
+  EXPECT_EQ(acknowledged[0].param("lastRetrieved"), names.back());
+  EXPECT_EQ(dispatcher.getMessagesToDispatch()->getNumChildren(), 0u);
+
+  // The session: begun with the member's identity and the versions, announced once connected.
+  EXPECT_TRUE(dispatcher.isConnected());
+  std::vector<Request> const begun = postOffice.service().requestsFor("listenForMessages");
+  ASSERT_EQ(begun.size(), 1u);
+  EXPECT_EQ(begun[0].param("login"), "jo");
+  EXPECT_EQ(begun[0].param("password"), "s3cret");
+  EXPECT_THAT(begun[0].query, HasSubstr("&version=Dispatcher:2007.01.19"));
+  EXPECT_EQ(dispatcher.getSessionID().getConst(), postOffice.sessionOf("jo"));
+  EXPECT_THAT(sessionsEstablished(), ElementsAre(postOffice.sessionOf("jo")));
+  EXPECT_EQ(requestCount("forceMessagesHere"), 0u);
+  // Every exchange went over the dispatcher's one connection.
+  for (Request const& each : postOffice.service().requests())
+    EXPECT_EQ(each.connection, 1) << each.target;
+
+  // A quick message to oneself wakes one's own wait; a refresh is dispatched without a word.
+  dispatcher.sendQuickMessage(nullptr, "Note to self", nullptr, true);
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 4; }));
+  EXPECT_EQ(Deliveries::all().back().subject, "Note to self");
+  EXPECT_EQ(Deliveries::all().back().sender, "jo");
+  std::vector<Request> const put = postOffice.service().requestsFor("putMessage");
+  ASSERT_EQ(put.size(), 1u);
+  EXPECT_EQ(put[0].method, "PUT");
+  EXPECT_EQ(put[0].target.find("/postOffice?page=flashSession&function=putMessage&fromClient=1&to=jo&entity=jo"
+                               "&vendor=Tormix&expert=PostOffice&password=s3cret"),
+            0u);
+  EXPECT_THAT(put[0].body, StartsWith("Version "));
+
+  dispatcher.sendQuickMessage(nullptr, "Refresh", nullptr, false);
+  ASSERT_TRUE(eventually([&] { return requestCount("deleteMessages") == 3; }));
+  ASSERT_TRUE(eventually([&] { return dispatcher.getMessagesToDispatch()->getNumChildren() == 0; }));
+  EXPECT_EQ(Deliveries::all().size(), 4u);
+}
+
+TEST_F(DispatcherTest, ASessionTakenOverElsewhereIsRedirectedUntilTheMemberResumes)
+{
+  // Another installation of the member's, listening first.
+  Dispatcher elsewhere(session, "jo", "s3cret");
+  elsewhere.startListeningThread();
+  elsewhere.setInternetConnection(true);
+  ASSERT_TRUE(eventually([&] { return elsewhere.isConnected() && postOffice.heldWaits() == 1; }));
+  std::string const first = postOffice.sessionOf("jo");
+
+  // This one finds the member connected and takes the session over with one request; the other
+  // is redirected and stays offline.
+  Dispatcher& here = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return here.isConnected(); }));
+  ASSERT_TRUE(eventually([&] { return elsewhere.getConnectedStatus() == VeskserverCommThread::kOffline; }));
+  EXPECT_EQ(redirects, 1);
+  EXPECT_EQ(requestCount("listenForMessages"), 2u);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 1u);
+  EXPECT_NE(postOffice.sessionOf("jo"), first);
+  EXPECT_EQ(here.getSessionID().getConst(), postOffice.sessionOf("jo"));
+
+  // A message reaches the session that holds it.
+  postOffice.queue("jo", messageExport("hello"));
+  ASSERT_TRUE(eventually([] { return Deliveries::subjects() == std::vector<std::string>{"hello"}; }));
+  EXPECT_EQ(elsewhere.getConnectedStatus(), VeskserverCommThread::kOffline);
+  EXPECT_EQ(requestCount("listenForMessages"), 2u) << "the redirected session did not come back by itself";
+
+  // Resumed, the other installation takes the session back.
+  elsewhere.setManualOffline(false);
+  ASSERT_TRUE(eventually([&] { return here.getConnectedStatus() == VeskserverCommThread::kOffline; }));
+  ASSERT_TRUE(eventually([&] { return elsewhere.isConnected(); }));
+  EXPECT_EQ(redirects, 2);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 2u);
+}
+
+TEST_F(DispatcherTest, BlanksKeepTheWaitOpenAndSilenceEndsItWithAReconnect)
+{
+  std::string const log = TestFolder::root() + "/dispatcher.log";
+  Log::SetLogFile(log.c_str());
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  // Three times the reads that end a silent wait, each brought a blank.
+  int const pings = postOffice.pingsSent();
+  ASSERT_TRUE(eventually([&] { return postOffice.pingsSent() > pings + 3 * static_cast<int>(Dispatcher::MkeepAliveBudget); }));
+  EXPECT_EQ(requestCount("listenForMessages"), 1u);
+  EXPECT_EQ(requestCount("waitForMessages"), 1u);
+  EXPECT_TRUE(dispatcher.isConnected());
+
+  // Silence: the wait ends, and the dispatcher begins its session again.
+  postOffice.setPinging(false);
+  ASSERT_TRUE(eventually([&] { return requestCount("waitForMessages") == 2 && postOffice.heldWaits() == 1; }));
+  EXPECT_EQ(requestCount("listenForMessages"), 2u);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 1u) << "the post office still held the first session";
+  EXPECT_THAT(TestFolder::readFile(log), HasSubstr("Dispatcher: 410 Gone: Inbox listening connection to server died."));
+  ASSERT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+
+  postOffice.queue("jo", messageExport("after the silence"));
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 1; }));
+}
+
+TEST_F(DispatcherTest, ABadLoginWaitsForANewPasswordWithoutAnotherRequest)
+{
+  static std::atomic<int> invalidLogins;
+  invalidLogins = 0;
+  Dispatcher::InitializePrimary(session, "jo", "wrong");
+  Dispatcher& dispatcher = Dispatcher::Get();
+  CallBack counting([](void const*) { ++invalidLogins; }, nullptr);
+  dispatcher.setInvalidLoginCallBack(counting);
+  dispatcher.setInternetConnection(true);
+  ASSERT_TRUE(eventually([&] { return dispatcher.getConnectedStatus() == VeskserverCommThread::kInvalidLogin; }));
+  EXPECT_EQ(invalidLogins, 1);
+  // The internet connection is no notification that helps.
+  dispatcher.setInternetConnection(true);
+  EXPECT_EQ(dispatcher.getConnectedStatus(), VeskserverCommThread::kInvalidLogin);
+
+  // The member gives the right password: the profile tells the dispatcher.
+  MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
+  ASSERT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+  std::vector<Request> const begun = postOffice.service().requestsFor("listenForMessages");
+  ASSERT_EQ(begun.size(), 2u) << "no request between the refusal and the new password";
+  EXPECT_EQ(begun[0].param("password"), "wrong");
+  EXPECT_EQ(begun[1].param("password"), "s3cret");
+  EXPECT_EQ(invalidLogins, 1);
+}
+
+TEST_F(DispatcherTest, ACallbackThatKeepsFailingIsMovedAsideAndTheNextIsDelivered)
+{
+  std::string const failing = postOffice.queue("jo", messageExport("fail"));
+  postOffice.queue("jo", messageExport("pay"));
+  postOffice.queue("jo", messageExport("next"));
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([] { return Deliveries::subjects() == std::vector<std::string>{"next"}; }));
+  EXPECT_EQ(Deliveries::attempts("fail"), 3u);
+  EXPECT_EQ(Deliveries::attempts("pay"), 1u) << "402 counts as handled";
+  EXPECT_EQ(Deliveries::attempts("next"), 1u);
+
+  SmartPath failedPath;
+  dispatcher.getFailedToDispatchPath(failedPath);
+  xcptref<SmartObject> const failed = session.getObject(failedPath);
+  ASSERT_FALSE(failed.isNull());
+  ASSERT_EQ(failed->getNumChildren(), 1u);
+  xcptref<SmartObject> const aside = failed->getChildWithName(failing.c_str());
+  ASSERT_FALSE(aside.isNull());
+  EXPECT_EQ(aside->getXString(Dispatcher::kDispatchError), "The chat window is gone.");
+  EXPECT_EQ(aside->getUint32(Dispatcher::kDispatchAttempts), 3u);
+  EXPECT_EQ(aside->getXString(Message::kSubject), "fail");
+  ASSERT_TRUE(eventually([&] { return dispatcher.getMessagesToDispatch()->getNumChildren() == 0; }));
+}
+
+TEST_F(DispatcherTest, WithoutAServerTheDispatcherWaitsForTheInternetConnection)
+{
+  static std::atomic<int> changes;
+  changes = 0;
+  auto const counting = [](void const*) { ++changes; };
+  VeskserverCommThread::MconnectStatusChangedCBs.add(counting, nullptr);
+  ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(freeLoopbackPort())).c_str());
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return dispatcher.getConnectedStatus() == VeskserverCommThread::kNoInternet; }));
+  EXPECT_EQ(postOffice.service().requestCount(), 0u);
+
+  ServerComm::OverrideRemoteServerPort(postOffice.address().c_str());
+  dispatcher.setInternetConnection(true);
+  ASSERT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+  EXPECT_EQ(changes, 1);
+  Dispatcher::Destroy();
+  EXPECT_EQ(changes, 2) << "leaving the connected state on the way out";
+  VeskserverCommThread::MconnectStatusChangedCBs.remove(counting);
+}
+
+TEST_F(DispatcherTest, EachDispatcherStopsAloneAndOneMadeAgainRuns)
+{
+  postOffice.addMember("kim", "pw");
+  Dispatcher& jo = startDispatcher();
+  {
+    Dispatcher kim(session, "kim", "pw");
+    kim.startListeningThread();
+    kim.setInternetConnection(true);
+    ASSERT_TRUE(eventually([&] { return kim.isConnected() && jo.isConnected(); }));
+  }
+  postOffice.queue("jo", messageExport("still here"));
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 1; }));
+
+  // Gone, the dispatcher hears of no change any more.
+  Dispatcher::Destroy();
+  EXPECT_FALSE(Dispatcher::IsInitialized());
+  MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
+  ServerComm::SetProxy("", true);
+  SSLswitch::SwitchOff();
+
+  // Made again in the same process, it works as the first did.
+  Dispatcher& again = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return again.isConnected(); }));
+  postOffice.queue("jo", messageExport("again"));
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 2; }));
+  EXPECT_EQ(Deliveries::all().back().subject, "again");
+}
+
+class SecureDispatcherTest : public PostOfficeTest
+{
+protected:
+  static PostOfficeStandIn::Options secure()
+  {
+    PostOfficeStandIn::Options options;
+    options.tls = true;
+    return options;
+  }
+  SecureDispatcherTest() : PostOfficeTest(secure()) {}
+
+  void SetUp() override
+  {
+    PostOfficeTest::SetUp();
+    SSLswitch::MtrustedCertificates = postOffice.service().caFile();
+    SSLswitch::SwitchOn();
+    ServerComm::OverrideRemoteServerPort(postOffice.hostAddress().c_str());
+  }
+};
+
+TEST_F(SecureDispatcherTest, TheSessionAndTheQuickMessageGoOverVerifiedTls)
+{
+  postOffice.queue("jo", messageExport("secret"));
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 1; }));
+  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  dispatcher.sendQuickMessage(nullptr, "Note to self", nullptr, true);
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 2; }));
+  std::vector<Request> const requests = postOffice.service().requests();
+  EXPECT_GE(requests.size(), 6u);
+  for (Request const& each : requests)
+    EXPECT_TRUE(each.secure) << each.target;
+}
+
+TEST_F(SecureDispatcherTest, AServerThatCannotBeVerifiedHearsNoRequest)
+{
+  SSLswitch::MtrustedCertificates.clear();
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return postOffice.service().connectionCount() >= 2; })) << "tried again";
+  EXPECT_EQ(postOffice.service().requestCount(), 0u);
+  EXPECT_FALSE(dispatcher.isConnected());
+}
+
+} // namespace

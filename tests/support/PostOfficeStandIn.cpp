@@ -1,0 +1,442 @@
+#include "tests/support/PostOfficeStandIn.h"
+
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartPath.h"
+#include "objects/model/SmartTransaction.h"
+#include "session/Message.h"
+#include "utility/XException.h"
+#include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+char const kInvalidLogin[] = "Invalid Login Information";
+char const kSessionClosed[] = "Session has already been closed";
+// How often a held wait looks at its session and its client.
+constexpr std::chrono::milliseconds kHeldWaitSlice{5};
+
+std::string localArrivalTime()
+{
+  time_t const now = time(nullptr);
+  tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
+  return text;
+}
+
+SmartPath queuePath(std::string const& member)
+{
+  SmartPath path("PostOffice");
+  path.addBranch("Queues");
+  path.addBranch(member.c_str());
+  return path;
+}
+
+// An answer to a held wait: after the line feed that ends the blanks.
+Answer afterLineFeed(Answer answer)
+{
+  answer.before = "\n";
+  return answer;
+}
+
+std::vector<std::string> splitRecipients(std::string const& text)
+{
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos)
+      end = text.size();
+    std::string name = text.substr(start, end - start);
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    if (!name.empty())
+      names.push_back(name);
+    start = end + 1;
+  }
+  return names;
+}
+
+} // namespace
+
+struct PostOfficeStandIn::State
+{
+  struct Member
+  {
+    std::string password;
+    std::string session;
+    size_t queued = 0;
+  };
+
+  Options options;
+  SmartManager db;
+
+  mutable std::mutex lock;
+  mutable std::condition_variable changed;
+  std::map<std::string, Member> members;
+  // Sessions that were taken over, with their member.
+  std::map<std::string, std::string> movedSessions;
+  std::map<std::string, ServiceStandIn::Handler> handlers;
+  int nextSession = 1001;
+  int nextSequence = 1;
+  std::string lastArrival;
+  int held = 0;
+  int pings = 0;
+  bool pinging = true;
+  bool stopping = false;
+
+  std::unique_ptr<ServiceStandIn> service;
+
+  // The member whose current session that is; empty when none.
+  std::string memberOfSession(std::string const& session) const;
+  // True when the request names a member with the right password ("login" or "entity");
+  // requirePassword false accepts a request without one.
+  bool identified(Request const& request, bool requirePassword, std::string& member) const;
+
+  Answer handle(Request const& request);
+  Answer begin(Request const& request, bool force);
+  Answer wait(Request const& request);
+  void holdWait(std::string const& session, ServiceStandIn::Hold& hold, Answer& answer);
+  Answer retrieve(Request const& request);
+  Answer deleteUpTo(Request const& request);
+  Answer put(Request const& request);
+  // Queues the export for the member (lock held); throws XException for a text that is no
+  // message's export.
+  std::string enqueue(std::string const& member, std::string const& exportText);
+  std::string exportQueueLocked(std::string const& member);
+};
+
+PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig)
+  : PostOfficeStandIn(databaseConfig, Options())
+{
+}
+
+PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, Options options)
+  : state(std::make_unique<State>())
+{
+  state->options = std::move(options);
+  if (!state->options.clock)
+    state->options.clock = localArrivalTime;
+  state->db.connect(databaseConfig.c_str(), false, nullptr);
+
+  ServiceStandIn::Options serviceOptions;
+  serviceOptions.tls = state->options.tls;
+  state->service = std::make_unique<ServiceStandIn>(serviceOptions);
+  for (char const* path : {"/cgistub", "/dispatcher", "/postOffice"})
+    state->service->onPath(path, [served = state.get()](Request const& request) { return served->handle(request); });
+}
+
+PostOfficeStandIn::~PostOfficeStandIn()
+{
+  {
+    std::lock_guard<std::mutex> guard(state->lock);
+    state->stopping = true;
+  }
+  state->service.reset();
+}
+
+ServiceStandIn& PostOfficeStandIn::service()
+{
+  return *state->service;
+}
+
+std::string PostOfficeStandIn::address() const
+{
+  return state->service->address();
+}
+
+std::string PostOfficeStandIn::hostAddress() const
+{
+  return state->service->hostAddress();
+}
+
+void PostOfficeStandIn::addMember(std::string const& name, std::string const& password)
+{
+  if (name.empty() || name.find('~') != std::string::npos)
+    throw std::invalid_argument("PostOfficeStandIn: a member name must not be empty nor hold \"~\"");
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->members[name].password = password;
+  state->db.attach();
+  state->db.getNoFail(queuePath(name), SmartObject::GetType());
+}
+
+std::string PostOfficeStandIn::queue(std::string const& member, std::string const& exportText)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->enqueue(member, exportText);
+}
+
+std::vector<std::string> PostOfficeStandIn::queued(std::string const& member) const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->db.attach();
+  XStringList names;
+  if (state->db.getObject(queuePath(member)))
+    state->db.getChildNames(queuePath(member), names);
+  std::vector<std::string> found;
+  for (uint32_t i = 0; i < names.getLength(); ++i)
+    found.emplace_back(names.getAtIndex(i));
+  return found;
+}
+
+std::string PostOfficeStandIn::exportQueue(std::string const& member)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->exportQueueLocked(member);
+}
+
+std::string PostOfficeStandIn::sessionOf(std::string const& member) const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->members.find(member);
+  return found == state->members.end() ? std::string() : found->second.session;
+}
+
+void PostOfficeStandIn::closeSession(std::string const& member)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->members.find(member);
+  if (found != state->members.end())
+    found->second.session.clear();
+  state->changed.notify_all();
+}
+
+int PostOfficeStandIn::heldWaits() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->held;
+}
+
+bool PostOfficeStandIn::waitForHeldWaits(int count) const
+{
+  std::unique_lock<std::mutex> guard(state->lock);
+  return state->changed.wait_for(guard, std::chrono::seconds(10), [this, count] { return state->held == count; });
+}
+
+void PostOfficeStandIn::setPinging(bool on)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->pinging = on;
+}
+
+int PostOfficeStandIn::pingsSent() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->pings;
+}
+
+void PostOfficeStandIn::on(std::string const& function, ServiceStandIn::Handler handler)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->handlers[function] = std::move(handler);
+}
+
+std::string PostOfficeStandIn::State::memberOfSession(std::string const& session) const
+{
+  if (session.empty())
+    return std::string();
+  for (auto const& [name, member] : members)
+    if (member.session == session)
+      return name;
+  return std::string();
+}
+
+bool PostOfficeStandIn::State::identified(Request const& request, bool requirePassword, std::string& member) const
+{
+  member = request.hasParam("login") ? request.param("login") : request.param("entity");
+  auto const found = members.find(member);
+  if (found == members.end())
+    return false;
+  if (!request.hasParam("password"))
+    return !requirePassword;
+  return request.param("password") == found->second.password;
+}
+
+Answer PostOfficeStandIn::State::handle(Request const& request)
+{
+  std::string const function = request.param("function");
+  std::string const page = request.param("page");
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    auto const found = handlers.find(function);
+    if (found != handlers.end()) {
+      ServiceStandIn::Handler const handler = found->second;
+      guard.unlock();
+      return handler(request);
+    }
+  }
+  if (request.path == "/cgistub" && page == "beginSession" &&
+      (function == "listenForMessages" || function == "forceMessagesHere"))
+    return begin(request, function == "forceMessagesHere");
+  if (request.path == "/cgistub" && page == "session" && function == "waitForMessages")
+    return wait(request);
+  if (request.path == "/cgistub" && page == "session" && function == "deleteMessages")
+    return deleteUpTo(request);
+  if (request.path == "/dispatcher" && page == "session" && function == "retrieveMessages")
+    return retrieve(request);
+  if (request.path == "/postOffice" && function == "putMessage")
+    return put(request);
+  return Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found");
+}
+
+Answer PostOfficeStandIn::State::begin(Request const& request, bool force)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::string member;
+  if (!identified(request, true, member))
+    return Answer::text(kInvalidLogin);
+  Member& entry = members[member];
+  if (!entry.session.empty()) {
+    if (!force)
+      return Answer::text("203 Already connected");
+    movedSessions[entry.session] = member;
+  }
+  entry.session = std::to_string(nextSession++);
+  changed.notify_all();
+  return Answer::text("200 OK SessionID=" + entry.session);
+}
+
+Answer PostOfficeStandIn::State::wait(Request const& request)
+{
+  std::string const session = request.param("sessionID");
+  return Answer::held([this, session](ServiceStandIn::Hold& hold, Answer& answer) { holdWait(session, hold, answer); });
+}
+
+void PostOfficeStandIn::State::holdWait(std::string const& session, ServiceStandIn::Hold& hold, Answer& answer)
+{
+  std::unique_lock<std::mutex> guard(lock);
+  ++held;
+  changed.notify_all();
+  auto nextPing = std::chrono::steady_clock::now() + options.pingInterval;
+  for (;;) {
+    if (stopping) {
+      answer = Answer::none();
+      break;
+    }
+    if (movedSessions.count(session)) {
+      answer = afterLineFeed(Answer::text("301 Moved Permanently"));
+      break;
+    }
+    std::string const member = memberOfSession(session);
+    if (member.empty()) {
+      answer = afterLineFeed(Answer::text(kSessionClosed));
+      break;
+    }
+    if (members[member].queued > 0) {
+      answer = afterLineFeed(Answer::text("200 OK"));
+      break;
+    }
+    bool const ping = pinging && options.pingInterval.count() > 0 && std::chrono::steady_clock::now() >= nextPing;
+    guard.unlock();
+    bool there = hold.stillThere(kHeldWaitSlice);
+    if (there && ping) {
+      there = hold.send(" ");
+      nextPing = std::chrono::steady_clock::now() + options.pingInterval;
+    }
+    guard.lock();
+    if (there && ping)
+      ++pings;
+    if (!there) {
+      answer = Answer::none();
+      break;
+    }
+  }
+  --held;
+  changed.notify_all();
+}
+
+Answer PostOfficeStandIn::State::retrieve(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::string const member = memberOfSession(request.param("sessionID"));
+  if (member.empty())
+    return Answer::text(kSessionClosed);
+  return Answer::text(exportQueueLocked(member));
+}
+
+Answer PostOfficeStandIn::State::deleteUpTo(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::string const member = memberOfSession(request.param("sessionID"));
+  if (member.empty())
+    return Answer::text(kSessionClosed);
+  std::string const last = request.param("lastRetrieved");
+  SmartTransaction deleting(db);
+  xcptref<SmartObject> const queue = db.getObject(queuePath(member));
+  XStringList names;
+  queue->getChildNames(names);
+  for (uint32_t i = 0; i < names.getLength(); ++i) {
+    char const* const name = names.getAtIndex(i);
+    if (strcmp(name, last.c_str()) > 0)
+      break;
+    modify(queue)->deleteChild(name);
+    --members[member].queued;
+  }
+  return Answer::text("200 OK");
+}
+
+Answer PostOfficeStandIn::State::put(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::string sender;
+  if (!identified(request, false, sender))
+    return Answer::text(kInvalidLogin);
+  std::vector<std::string> const recipients = splitRecipients(request.param("to"));
+  if (recipients.empty())
+    return Answer::text("400 Bad Request: no recipient");
+  for (std::string const& recipient : recipients)
+    if (!members.count(recipient))
+      return Answer::text("404 Unknown recipient: " + recipient);
+  try {
+    for (std::string const& recipient : recipients)
+      enqueue(recipient, request.body);
+  } catch (XException const& error) {
+    return Answer::text(std::string("400 Bad Request: ") + error.what());
+  }
+  return Answer::text("200 OK");
+}
+
+std::string PostOfficeStandIn::State::enqueue(std::string const& member, std::string const& exportText)
+{
+  auto const found = members.find(member);
+  if (found == members.end())
+    throw std::invalid_argument("PostOfficeStandIn: no member " + member);
+  SmartTransaction queueing(db);
+  xcptref<SmartObject> const message = db.importFrom(XString(exportText.c_str()), nullptr, nullptr);
+  if (!message || !message->isDerivedFrom(Message::GetType())) {
+    if (message)
+      modify(message)->shatter();
+    throw XException("the content is no message's export");
+  }
+  lastArrival = std::max(lastArrival, options.clock());
+  char sequence[16];
+  snprintf(sequence, sizeof sequence, "_%06d", nextSequence++);
+  std::string const name = lastArrival + sequence;
+  modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
+  ++found->second.queued;
+  changed.notify_all();
+  return name;
+}
+
+std::string PostOfficeStandIn::State::exportQueueLocked(std::string const& member)
+{
+  db.attach();
+  XString text;
+  db.exportTo(queuePath(member), text);
+  return text.getConst();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// A stand-in of the hosted service's post office, for tests: a ServiceStandIn of its own (plain
+// or TLS) that answers the post-office functions the way the service does, over a database of
+// its own (a Marlobase2 the test starts) that holds the queued messages.
+//
+//   members      addMember(name, password); a wrong name or password at a session start or a
+//                "putMessage" is answered "Invalid Login Information".
+//   sessions     one per member. "listenForMessages" answers "200 OK SessionID=n", or "203
+//                Already connected" while the member has one; "forceMessagesHere" takes the
+//                session over: the old session's held wait is answered "301 Moved Permanently".
+//                Session functions with an identifier that is not the member's current one are
+//                answered "Session has already been closed".
+//   the wait     "waitForMessages" is answered at once when messages are queued, else held open
+//                with a blank every ping interval until a message arrives or the session moves;
+//                every answer comes after a line feed.
+//   queues       "putMessage" (a PUT of a message's export, from the member "login" or "entity"
+//                with its "password", to the members of "to", separated by commas) queues the
+//                message for each recipient under a name that sorts in arrival order,
+//                YYYYMMDDhhmmss_nnnnnn, and wakes their waits; a message to oneself wakes one's
+//                own wait. "retrieveMessages" answers the export of a branch whose children are
+//                the queued messages; "deleteMessages" drops those named up to "lastRetrieved".
+//
+// Tests add handlers for other functions, or in place of these, with on(function, handler); every
+// request is recorded by the service stand-in.
+#include "tests/support/ServiceStandIn.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PostOfficeStandIn
+{
+public:
+  struct Options
+  {
+    bool tls = false;
+    // Blanks go to a held wait this often; zero sends none.
+    std::chrono::milliseconds pingInterval{20};
+    // The arrival time of a message as YYYYMMDDhhmmss; by default the local time.
+    std::function<std::string()> clock;
+  };
+
+  // Connects to the database of that configuration file.
+  explicit PostOfficeStandIn(std::string const& databaseConfig);
+  PostOfficeStandIn(std::string const& databaseConfig, Options options);
+  // Answers the held waits and stops serving.
+  ~PostOfficeStandIn();
+  PostOfficeStandIn(PostOfficeStandIn const&) = delete;
+  PostOfficeStandIn& operator=(PostOfficeStandIn const&) = delete;
+
+  ServiceStandIn& service();
+  // "127.0.0.1:port", and "<certificate host>:port" for TLS clients.
+  std::string address() const;
+  std::string hostAddress() const;
+
+  void addMember(std::string const& name, std::string const& password);
+  // Queues a message's export for the member as "putMessage" does; the name it is queued under.
+  std::string queue(std::string const& member, std::string const& exportText);
+  // The names queued for the member, in order.
+  std::vector<std::string> queued(std::string const& member) const;
+  // What "retrieveMessages" answers for the member.
+  std::string exportQueue(std::string const& member);
+  // The member's session identifier; empty when there is none.
+  std::string sessionOf(std::string const& member) const;
+  // Ends the member's session as the service does when it drops one.
+  void closeSession(std::string const& member);
+  // The waits held open at this moment.
+  int heldWaits() const;
+  // Waits (a few seconds at most) until that many waits are held; false when they are not.
+  bool waitForHeldWaits(int count) const;
+  // Whether held waits get their blanks, and how many they got so far.
+  void setPinging(bool on);
+  int pingsSent() const;
+  // Answers the post-office function (of any page) in place of the built-in answer.
+  void on(std::string const& function, ServiceStandIn::Handler handler);
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
