@@ -1,0 +1,33 @@
+#pragma once
+#include <QFrame>
+
+class QLabel;
+
+// The small framed label that stands for one event in the month, week and day views of the event
+// calendar. It keeps the owner's event identifier and swallows mouse presses.
+class QtCalendarEvent : public QFrame
+{
+  Q_OBJECT
+
+public:
+  QtCalendarEvent(QWidget* parent, long id, bool folder);
+  ~QtCalendarEvent() override;
+
+  void setText(char const* text);
+  QString text() const;
+  long id() const { return m_id; }
+  bool hasFolder() const { return m_folder; }
+  QLabel* label() const { return m_label; }
+
+  // The colour goes to the frame and to the text label alike.
+  virtual void setPaletteBackgroundColor(QColor const& colour);
+  void setPaletteForegroundColor(QColor const& colour);
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  long m_id;
+  QLabel* m_label;
+  bool m_folder;
+};
