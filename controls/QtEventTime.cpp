@@ -1,0 +1,211 @@
+#include "controls/QtEventTime.h"
+#include "controls/QtCalendarEvent.h"
+#include "controls/QtEventCalendarNavPanel.h"
+#include "controls/QtEventDateEntry.h"
+#include "controls/QtEventTimeLabel.h"
+#include "controls/QtEventWeek.h"
+#include "controls/QtMIMEfactory.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+
+QColor const kTimeColumnColour(QStringLiteral("#7F9EBD"));
+
+void setWindowColour(QWidget* widget, QPalette::ColorRole role, QColor const& colour)
+{
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+} // namespace
+
+QtEventTime::QtEventTime(QtEventWeek* week, int row, int column)
+  : QFrame(week)
+  , mWeek(week)
+  , mIsEventCell(column != 0)
+{
+  setObjectName(GetName(row, column));
+  setAutoFillBackground(true);
+  setWindowColour(this, QPalette::Window, Qt::white);
+  if (mIsEventCell)
+  {
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLineWidth(1);
+    setBackgroundImage("dayBackground.png");
+    setMouseTracking(true);
+  }
+  else
+  {
+    setFrameStyle(QFrame::Box);
+    setLineWidth(1);
+    setWindowColour(this, QPalette::Window, kTimeColumnColour);
+  }
+  mLayout = new QVBoxLayout(this);
+  mLayout->setContentsMargins(0, 0, 0, 0);
+  mRow = new QHBoxLayout;
+  mLayout->addLayout(mRow);
+  mRow->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
+  if (!mIsEventCell)
+  {
+    QPixmap const band = QtMIMEfactory::GetPixmap(QStringLiteral("dayBackground.png"));
+    addRowTitle(band.isNull() ? kPixelsPerHour : band.height());
+  }
+  mLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
+}
+
+QtEventTime::~QtEventTime()
+{
+  closeNewEventEntry();
+}
+
+QString QtEventTime::GetName(int row, int column)
+{
+  return QStringLiteral("r%1,c%2").arg(row).arg(column);
+}
+
+void QtEventTime::setBackgroundImage(char const* image)
+{
+  mBackgroundImage = QString::fromLatin1(image);
+  QPalette palette = this->palette();
+  palette.setBrush(QPalette::Window, QBrush(QtMIMEfactory::GetPixmap(mBackgroundImage)));
+  setPalette(palette);
+  update();
+}
+
+void QtEventTime::addRowTitle(int height)
+{
+  mLayout->setContentsMargins(0, 0, 0, 0);
+  mLayout->setSpacing(0);
+  for (int hour = 0; hour < 24; ++hour)
+  {
+    QTime time(hour, 0);
+    auto* label = new QtEventTimeLabel(time, this);
+    mLayout->addWidget(label);
+    connect(label, &QtEventTimeLabel::newTimeEvent, mWeek, &QtEventWeek::enterEventForTime);
+    label->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    label->setFixedHeight(height);
+    label->setMaximumWidth(kMaxTitleRowWidth);
+    label->setAutoFillBackground(true);
+    for (QWidget* part : {static_cast<QWidget*>(label), static_cast<QWidget*>(label->hourLabel()),
+                          static_cast<QWidget*>(label->suffixLabel())})
+    {
+      setWindowColour(part, QPalette::WindowText, Qt::white);
+      setWindowColour(part, QPalette::Window, kTimeColumnColour);
+    }
+  }
+  setMaximumWidth(kMaxTitleRowWidth);
+}
+
+void QtEventTime::setDate(QDate& date)
+{
+  mDate = date;
+}
+
+QtCalendarEvent* QtEventTime::addEvent(long id, int hour, int minute, char const* text, int duration, bool folder)
+{
+  QtCalendarEvent* event = mWeek->createNewEvent(this, id, folder);
+  event->setText(text);
+  int const top = int(hour * kPixelsPerHour + minute * (kPixelsPerHour / 60.0));
+  int const height = std::max(12, int(duration * (kPixelsPerHour / 60.0)));
+  event->setGeometry(0, top, event->width(), height);
+  adjustSize();
+  event->show();
+  return event;
+}
+
+int QtEventTime::eventCount() const
+{
+  return int(findChildren<QtCalendarEvent*>().size());
+}
+
+int QtEventTime::removeAllEvents()
+{
+  QList<QtCalendarEvent*> const events = findChildren<QtCalendarEvent*>();
+  for (QtCalendarEvent* event : events)
+  {
+    mLayout->removeWidget(event);
+    mRow->removeWidget(event);
+    delete event;
+  }
+  return int(events.size());
+}
+
+void QtEventTime::adjustSize()
+{
+  QString const name = objectName();
+  int const column = name.right(1).toInt();
+  if (QtEventCalendarNavPanel* controller = mWeek->getController())
+    controller->adjustTimeSizeTo(mWeek->getDisplayType(), column, width(), x());
+}
+
+QTime QtEventTime::TimeAt(int y)
+{
+  double const hours = double(std::max(0, y)) / kPixelsPerHour;
+  int hour = int(hours);
+  int minute = (hours - hour) < 0.5 ? 0 : 30;
+  // Below the last hour row: the last half hour of the day.
+  if (hour > 23)
+  {
+    hour = 23;
+    minute = 30;
+  }
+  return QTime(hour, minute);
+}
+
+bool QtEventTime::event(QEvent* event)
+{
+  return QFrame::event(event);
+}
+
+void QtEventTime::mousePressEvent(QMouseEvent* event)
+{
+  if (!mIsEventCell)
+    return;
+  if (!mInlineEntry)
+  {
+    if (event->button() == Qt::LeftButton)
+      mWeek->enterEventForTime(TimeAt(int(event->position().y())), &mDate);
+    return;
+  }
+  if (mNewEntry)
+    return;
+  mNewEntry = new QtEventDateEntry(this);
+  if (eventCount() == 0)
+    mRow->insertWidget(0, mNewEntry);
+  else
+    mLayout->insertWidget(int(mLayout->children().size()), mNewEntry);
+  mNewEntry->show();
+  mNewEntry->setFocus();
+  connect(mNewEntry, &QLineEdit::returnPressed, this, &QtEventTime::newEventReturnPressed);
+  connect(mNewEntry, &QtEventDateEntry::cancelEvent, this, &QtEventTime::closeNewEventEntry);
+}
+
+void QtEventTime::closeNewEventEntry()
+{
+  delete mNewEntry;
+  mNewEntry = nullptr;
+}
+
+void QtEventTime::newEventReturnPressed()
+{
+  if (!mNewEntry)
+    return;
+  QString const text = mNewEntry->text();
+  QTime const time = mNewEntry->time();
+  closeNewEventEntry();
+  emit eventAdded(0, time, text);
+}
+
+void QtEventTime::resizeEvent(QResizeEvent* iEvent)
+{
+  QFrame::resizeEvent(iEvent);
+  adjustSize();
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include <QDate>
+#include <QObject>
+#include <QTime>
+#include <QWidget>
+
+class QGridLayout;
+class QtCalendarEvent;
+class QtEventCalendarNavPanel;
+class QtEventTime;
+
+// The week and day views of the event calendars: a time column of 24 hour rows (30 pixels an hour)
+// and one column per day (QtEventTime) in which each event is a label placed at its start time and as
+// tall as its duration. A press on a free half hour, or on an hour of the time column, asks the owner
+// for a new event at that time (newTimeEvent). The week view shows Monday to Friday; its Sunday and
+// Saturday cells exist, dated and hidden.
+class QtEventWeek : public QWidget
+{
+  Q_OBJECT
+
+public:
+  enum DisplayType
+  {
+    Weekly = 0,
+    Daily = 2
+  };
+
+  QtEventWeek(QtEventCalendarNavPanel* controller, DisplayType type, QWidget* parent, char const* name);
+  QtEventWeek(QWidget* parent = nullptr, char const* name = nullptr);
+  ~QtEventWeek() override;
+
+  QtEventCalendarNavPanel* getController() const { return mController; }
+  DisplayType getDisplayType() const { return mDisplayType; }
+  // The first day cell whose date has that day of the month; null when none.
+  QtEventTime* getDate(int day) const;
+  int removeAllEventsOn(int day);
+  int removeAllEvents();
+  QObjectList const& days() const { return mDays; }
+
+  virtual QtCalendarEvent* createNewEvent(QtEventTime* parent, long id, bool folder);
+
+  // Shows the week row first to last of the month of `date`; `lastWeek` when it is the month's last.
+  void updateCurrentWeek(QDate const& date, int first, int last, QObjectList& headers, bool lastWeek);
+  void updateDayLabels(QDate const& date, QObjectList& headers);
+  // The day view shows `date`; other types ignore it.
+  void updateCurrentDate(QDate& date, QObjectList& headers);
+
+  // The header row of a view of that type; the day headers are appended to `headers`.
+  static QGridLayout* CreateColumns(QWidget* parent, DisplayType type, QObjectList* headers);
+  static void AddColumn(QWidget* parent, DisplayType type, QGridLayout* grid, int column, char const* label,
+                        QObjectList* headers);
+
+signals:
+  void eventAdded(int iDayOfMonth, QTime const& time, QString const& text);
+  void newTimeEvent(QTime iTime, QDate* date);
+
+public slots:
+  void enterEventForTime(QTime iTime, QDate* date = nullptr);
+
+protected:
+  void initialize();
+  void addTimeFrame(int row, int column);
+
+private:
+  QtEventCalendarNavPanel* mController;
+  QObjectList mDays;
+  DisplayType mDisplayType;
+  int mLastDay = 0;
+  QGridLayout* mGridLayout = nullptr;
+  int mFirstDay = 0;
+};
