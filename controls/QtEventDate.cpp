@@ -53,6 +53,8 @@ QtEventDate::QtEventDate(QtEventCalendar* calendar, int row, int column, bool iS
     boxLayout->setSpacing(1);
     boxLayout->addStretch(1);
     mEventView->setWidget(mEventBox);
+    // The list's background is painted on the viewport; the column of labels lets it show.
+    mEventBox->setAutoFillBackground(false);
     mEventView->setGeometry(0, 0, width(), height());
     mEventView->show();
     connect(mEventView->verticalScrollBar(), &QScrollBar::sliderReleased, this, &QtEventDate::doneScrolling);

@@ -8,7 +8,10 @@
 #include "utility/PTime.h"
 #include "tests/support/WidgetTestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDateTime>
 #include <QMenu>
 #include <QPushButton>
@@ -192,6 +195,68 @@ TEST_F(MonthEventCalendar, CompactCalendarHasLetterHeadingsAndNoLists)
   calendar.resize(200, 150);
   calendar.show();
   saveScreenshot(calendar, "compact");
+}
+
+// A month view that takes drops on days of the month, as the calendar windows do.
+class DropTakingCalendar : public QtEventCalendar
+{
+public:
+  using QtEventCalendar::QtEventCalendar;
+  bool draggin(QtEventDate* date, QDragEnterEvent* event) override
+  {
+    if (!date->inMonth())
+      return false;
+    event->acceptProposedAction();
+    return true;
+  }
+  bool dropped(QtEventDate* date, QDropEvent* event) override
+  {
+    droppedOn = date->dayOfMonth();
+    droppedText = event->mimeData()->text();
+    return true;
+  }
+  int droppedOn = 0;
+  QString droppedText;
+};
+
+TEST_F(MonthEventCalendar, DragsAndDropsGoToTheOwnersHooksAndHoverLightsTheList)
+{
+  DropTakingCalendar calendar(nullptr, "mCalendar", false);
+  calendar.updateDatesForMonth(2007, 11, nullptr);
+  calendar.resize(700, 520);
+  calendar.show();
+  QMimeData data;
+  data.setText(QStringLiteral("event 42"));
+  QWidget* viewport = calendar.getDate(20)->eventView()->viewport();
+  QDragEnterEvent enter(QPoint(5, 20), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 20), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &drop);
+  EXPECT_EQ(calendar.droppedOn, 20);
+  EXPECT_EQ(calendar.droppedText, QStringLiteral("event 42"));
+  QDragEnterEvent outside(QPoint(5, 20), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(cell(calendar, 2, 0)->eventView()->viewport(), &outside);
+  EXPECT_FALSE(outside.isAccepted());
+
+  // The base grid takes no drops.
+  QtEventCalendar plain(nullptr, "mPlain", false);
+  plain.updateDatesForMonth(2007, 11, nullptr);
+  QDragEnterEvent refused(QPoint(5, 20), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(plain.getDate(20)->eventView()->viewport(), &refused);
+  EXPECT_FALSE(refused.isAccepted());
+
+  // The pointer over a day of the month lights its list and lets its scroll bar show when needed.
+  QtEventDate* day = calendar.getDate(20);
+  QEnterEvent in(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  QApplication::sendEvent(day, &in);
+  EXPECT_TRUE(day->hovered());
+  EXPECT_EQ(day->eventView()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+  saveScreenshot(calendar, "hovered");
+  QEvent out(QEvent::Leave);
+  QApplication::sendEvent(day, &out);
+  EXPECT_FALSE(day->hovered());
+  EXPECT_EQ(day->eventView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(MonthEventCalendar, NewEventEntrySplitsTimeAndText)
