@@ -6,6 +6,7 @@
 #include "utility/PTime.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/Action.h"
+#include "workflowdata/model/ProjectTaskWalk.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <cstring>
@@ -67,21 +68,9 @@ namespace {
 
 char const* const kDocumentationSize = "DocumentationSize";
 
-// The project's tasks, walked in identifier order; children that are no tasks are passed over.
-template <typename Step>
-void forEachTask(xcptref<SmartObject> const& tasks, Step step)
-{
-  if (!tasks)
-    return;
-  for (SmartIterator it = tasks->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    xcptref<SmartObject> const child = it.next(&name);
-    if (child && child->isDerivedFrom(WorkflowTask::GetType()))
-      step(name, xcptref<WorkflowTask>(child));
-  }
-}
-
 } // namespace
+
+using projecttaskwalk::forEachTask;
 
 WorkflowProject::WorkflowProject() : SmartObject(self_class)
 {

@@ -11,13 +11,14 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartString.h"
 #include "utility/XString.h"
+#include "workflowdata/model/Action.h"
 #include "workflowdata/model/ProgressNote.h"
 
 #include <cstdint>
 
-class Action;
 class PTime;
 class WorkflowTask;
+class XString2XStringMap;
 class XStringList;
 
 class WorkflowProject : public SmartObject
@@ -155,11 +156,108 @@ public:
   // task of the same identifier.
   bool canUpdateWithoutConflict(xcptref<SmartObject> serverCopy) const;
 
+  // Task numbering and lookup. A position is the index of a task in identifier order, counted
+  // over all tasks (includeMarked) or over the tasks not marked "ToDelete". Lookups that find
+  // nothing give null, -1 or no entry.
+  //
+  // Gives the tasks the identifiers from first on, in their order, clearing their new-identifier
+  // flags; returns the number after the last one given.
+  uint32_t setTaskIDs(uint32_t first);
+  void getTaskIDs(XStringList& ids) const;
+  xcptref<WorkflowTask> getTaskAtPosition(uint32_t position, bool includeMarked) const;
+  // -1 for an empty identifier or one that no (counted) task has.
+  int32_t getTaskPosition(char const* id, bool includeMarked) const;
+  xcptref<SmartObject> getTaskWithName(char const* id) const;
+  // The first task whose display name is name exactly.
+  xcptref<SmartObject> getWithTaskName(char const* name) const;
+  // The first task in the status kAssigned assigned to an individual, and to that member when
+  // one is given.
+  xcptref<SmartObject> getFirstAssignedTask(char const* member) const;
+  // The first task that has such an action (start < 0: of any start time).
+  xcptref<SmartObject> getTaskWithActionOfType(Action::ActionType type, int start) const;
+  // Identifiers to display names, and positions (counting all tasks) to identifiers; entries
+  // that name no task are dropped.
+  void replaceObjectNamesWithTaskNames(XStringList& list) const;
+  void replaceTaskPositionsWithObjectNames(XStringList& list) const;
+  bool hasMarkedTasks() const;
+  // Marks the tasks named as the objects of the selection are.
+  void markTasksForDelete(xcptref<SmartObject> selection);
+  // Unlinks every marked task.
+  void deleteMarkedTasks() const;
+  // The same; with onlyNew, only the marked tasks that still need an identifier.
+  void removeMarkedTasks(bool onlyNew);
+  // Unlink the tasks or actions named as the objects of the selection are.
+  void deleteTasks(xcptref<SmartObject> selection);
+  void deleteActions(xcptref<SmartObject> selection);
+  void deleteFromCollection(char const* name, xcptref<SmartObject> selection);
+  // Removes the values that only a template carries from the project and its tasks.
+  void removeTemplateChildren();
+
+  // Task dependencies and eligibility. Lists of positions are decimal texts; the out lists are
+  // appended to, never cleared.
+  //
+  // Whether a task not marked for deletion depends on the position; names, when given, receives
+  // the object names of all of them.
+  bool anyTasksDependentOn(uint32_t position, XStringList* names) const;
+  // Makes task depend on prerequisite when both are tasks of this project.
+  void makeTaskDependentOnTask(xcptref<WorkflowTask> task, xcptref<WorkflowTask> prerequisite) const;
+  // Replaces the dependencies of the task named taskName by the positions (not counting marked
+  // tasks) of the tasks named in names. XException "No Task Name specified" for a null name,
+  // "Cannot set dependencies to " and the name when no task has it.
+  void setTaskDependenciesTo(char const* taskName, XStringList& names);
+  // Renumbers every task's dependencies after the tasks at the positions (ascending) went.
+  void removeIndexesFromTaskDependencies(XStringList& positions);
+  // The task itself and every task that depends on it, directly or through others.
+  void getIneligibleDependents(char const* taskName, XStringList& out) const;
+  void getEligibleDependents(char const* taskName, XStringList& out) const;
+  bool hasEligibleDependents(char const* taskName) const;
+  // The task itself and every task assigned the same as it, directly or through others; visited
+  // (the task names passed) may be null.
+  void getIneligibleTargetTasks(char const* taskName, XStringList& out, XStringList* visited,
+                                bool includeMarked) const;
+  void getEligibleTargetTasks(char const* taskName, XStringList& out) const;
+  // Every position (all tasks counted) not in ineligible.
+  void getEligibleTasks(XStringList& out, XStringList& ineligible) const;
+
+  // Status of the tasks: "Suspended" is present while a task is suspended without a critical
+  // error.
+  void setSuspended(bool suspended);
+  void updateSuspendStatus();
+  // Sets the task's status (its flag stays), then recomputes "Suspended"; null does nothing.
+  void setTaskStatus(xcptref<SmartObject> task, uint8_t status);
+
+  // The department: the object three levels above the project (the parent of the parent of its
+  // parent), or null; its name, or empty; and whether it lies directly under an object of that
+  // name.
+  xcptref<SmartObject> getDepartment() const;
+  XString getDepartmentName() const;
+  bool isWithin(char const* name) const;
+
+  // The names of the primary contact: the values of the contact whose digital file holds the
+  // project's related files; empty without one.
+  XString getPrimaryFirstName() const;
+  XString getPrimaryLastName() const;
+  XString getPrimaryMemberName() const;
+  XString getPrimaryNickName() const;
+
+protected:
+  // Assigns the task to the group of a mapping text "department~group" ("All Office-Wide
+  // Groups" for an office-wide group).
+  void changeTaskMapping(xcptref<WorkflowTask> task, char const* mapping) const;
+  // Rewrites the template and the primary contact's group of a start-project action through the
+  // maps (template name to department, "department~group" to its new text).
+  void changeActionMapping(xcptref<Action> action, XString2XStringMap& templates,
+                           XString2XStringMap& groups) const;
+
 private:
   xcptref<SmartObject> getCollectionNoFail(char const* name);
   uint32_t countChildrenOf(char const* name) const;
   // The sum over the tasks of the count that count gives for each.
   uint32_t sumOverTasks(uint32_t (WorkflowTask::*count)() const) const;
+  // The names of the marked tasks (only those that need an identifier, with onlyNew), unlinked.
+  void unlinkMarkedTasks(bool onlyNew) const;
+  // The value of the primary contact's record; empty without one.
+  XString getPrimaryValue(char const* name) const;
 
   xcptref<SmartObject> contacts;
   SmartString description;

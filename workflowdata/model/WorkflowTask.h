@@ -19,7 +19,9 @@
 class Assignee;
 class GOODSinOut;
 class PTime;
+class TaskSummary;
 class XString2XStringMap;
+class XStringList;
 
 class WorkflowTask : public SmartObject
 {
@@ -27,7 +29,9 @@ class WorkflowTask : public SmartObject
 
 public:
   // The status byte: bits 0 to 2 the status proper, bit 3 the critical-error flag. The flagged
-  // values 9, 12, 13 and 14 have no name and read as "Critical Error"; 7 is not used.
+  // values 9, 12, 13 and 14 have no name and read as "Critical Error"; a task in one of them
+  // imports, but its export stops with the object model's error for a value without a label.
+  // 7 is not used.
   enum Status : uint8_t
   {
     kAssigned = 0,
@@ -202,23 +206,112 @@ public:
   // written as a plain individual assignee without contact details.
   void exportTo(XString& text) const;
 
-  // The project: the child "ProjectSummary", else the grandparent, else null.
-  xcptref<SmartObject> getProject() const;
   // Whether this copy may overwrite other: true for a null other or an equal revision; with
   // different revisions, false unless tolerateUnmodified and this copy is not marked modified.
   bool canUpdateWithoutConflict(xcptref<SmartObject> other, bool tolerateUnmodified) const;
+
+  // Dependencies: the positions of the tasks of the project that this task waits for, kept as
+  // the text "Dependencies" in ascending order without repeats ("0,2,5"), absent when none. (A
+  // caller may put a whole object there instead; only getNumDependencies counts its children.)
+  // An entry that is no number reads as 0.
+  XString getDependencyList() const;
+  void getDependencyList(XStringList& positions) const;
+  // Whether there is a child "Dependencies" of either form.
+  bool hasDependencies() const;
+  bool hasDependencyOn(uint32_t position) const;
+  xcptref<SmartObject> getDependencies() const;
+  uint32_t getNumDependencies() const;
+  // Inserts the position in its place; one already there changes nothing.
+  void addDependency(uint32_t position);
+  void addDependencies(XStringList& positions);
+  void setDependencies(XStringList& positions);
+  // Puts the object in the place of the dependencies; false (nothing changes) for null.
+  bool setDependencies(xcptref<SmartObject> dependencies);
+  // Removes the position and marks the task modified. When the last one goes, a task waiting on
+  // its dependencies is released: assigned when it is assigned to an individual, available
+  // otherwise, through its project when it lies in one. An absent position changes nothing.
+  void removeDependency(uint32_t position);
+  // Deletes "Dependencies"; the status stays.
+  void removeDependencies();
+  void removeDependencies(XStringList& positions);
+  // Lowers every position above the given one by one, marking the task modified when any moves.
+  void decrementDependenciesOver(uint32_t position);
+  // Whether every task this task depends on is closed (a position past the last task counts as
+  // closed); while reactivating, a closed task that is itself to be reactivated does not count.
+  // XException "Cannot locate project for this task." without a project, even without
+  // dependencies; "Cannot locate tasks for project" with dependencies and no collection.
+  bool areAllDependenciesClosed(bool reactivating) const;
+
+  // The parent task's summary, the child "Parent". Null leaves the task as it is (false).
+  bool setParent(xcptref<TaskSummary> parent);
+  xcptref<TaskSummary> getParentTask() const;
+  void removeParent();
+
+  // The project: the child "ProjectSummary", else the grandparent, else null.
+  xcptref<SmartObject> getProject() const;
+  // A project's object name read as a number, a stand-in's "ProjectID"; 0 without a project.
+  uint32_t getProjectID() const;
+  // Empty without a project.
+  XString getProjectName() const;
+  // Appends the name of the project's department and tells whether the project lies in the
+  // departments' branch; false (department unchanged) without a project, and nothing appended
+  // for a stand-in, which lies in no department.
+  bool getProjectDepartment(XString& department) const;
+  // Whether the project's parent is the branch of active projects.
+  bool isUnderActiveBranch() const;
+  // Assigned to an individual, or to a group of a department.
+  bool isWithinDept() const;
+
+  // Sharing: "Shared" names the source of a shared copy (empty or null deletes it); the counter
+  // "SharedIndex" counts up and down, and at its end takes "ShowShared" with it.
+  void setAsShared(char const* source);
+  XString getShared() const;
+  bool isShared() const;
+  void incrementSharedIndex();
+  void unlinkIfShared();
 
   // Assignment. A null assignee deletes the child "Assignee".
   void assignTo(xcptref<Assignee> assignee);
   // An IndividualAssignee of the member, with "ContactID" and "ContactName" when not empty.
   void assignToIndividual(char const* member, char const* contactID, char const* contactName);
+  // A group of the department, or an office-wide group for a null or empty department.
+  void assignToGroup(char const* group, char const* department);
+  void assignToContact(char const* contactID, char const* contactName);
   void assignToNone();
+  // Deletes the assignee when its text without the project holds "#SameAs:".
+  void removeSameAsAssignment();
+  // Deletes a same-as assignee of that position and marks the task modified.
+  void removeSameAsAssignment(uint32_t position);
   // The assignee's text, resolved through the task's project when asked; empty without one.
   XString getAssignedTo(bool throughProject) const;
+  // Empties both texts; then the group of a group assignee (or of the one a same-as assignee
+  // leads to) and true; false for any other or none.
+  bool getAssignedGroup(XString& group, XString& department) const;
+  // Whether the assignee is (or resolves to) a group; visited holds the positions passed along a
+  // same-as chain and may be null.
+  bool isAssignedToAgroup(XString2XStringMap* visited) const;
   // Whether the assignee is (or resolves to) an individual; for a contact assignee, or one
   // chosen through a contact, the contact's identifier and name go into the texts given.
   bool isAssignedToAnIndividual(XString* contactID, XString* contactName,
                                 XString2XStringMap* visited) const;
+  // Assigned to an individual whose text through the project is member exactly (null: empty).
+  bool isAssignedToIndividual(char const* member) const;
+  // The text without the project holds "#SameAs:" and the number after the first ":" is the
+  // position.
+  bool isSetToSameAs(uint32_t position) const;
+  // Adds to the map (as keys with empty values) the authors of the task's notes, critical-error
+  // notes left out, and the assignee's text through the project unless it is a token. A task
+  // without notes adds nothing. Keys already there stay.
+  void getAssignees(XString2XStringMap& members) const;
+  // The author of the newest note of an assignment or a transfer; empty without one.
+  XString getAssigner() const;
+  // The assignee of a pending transfer; null deletes it.
+  void setTransfer(xcptref<Assignee> assignee);
+  // A new copy, linked nowhere, of the transfer's assignee; null when there is none.
+  xcptref<Assignee> getTransferAssignee() const;
+  // The project's primary contact's names (a stand-in's own values); empty without a project.
+  XString getPrimaryFirstName() const;
+  XString getPrimaryLastName() const;
 
   // Actions.
   xcptref<SmartObject> getActions() const;
@@ -262,8 +355,10 @@ public:
   XString getFormShortURL(xcptref<SmartObject> project) const;
 
 private:
-  // The child "Assignee" when it is an assignee.
-  xcptref<Assignee> getAssigneeObject() const;
+  // The child of that name when it is an assignee.
+  xcptref<Assignee> getAssigneeObject(char const* name) const;
+  // Stores the positions, or deletes "Dependencies" when there are none.
+  void storeDependencies(XStringList const& positions);
   // The child of that name, made when missing.
   xcptref<SmartObject> getCollectionNoFail(char const* name);
   uint32_t countChildrenOf(char const* name) const;

@@ -19,14 +19,6 @@ using ActionTest = WorkflowTest;
 
 namespace {
 
-std::vector<std::string> listed(XStringList const& list)
-{
-  std::vector<std::string> texts;
-  for (uint32_t i = 0; i < list.getLength(); ++i)
-    texts.emplace_back(list.getAtIndex(i));
-  return texts;
-}
-
 xcptref<Action> made(uint8_t type, uint8_t start)
 {
   xcptref<Action> const action(new Action());
@@ -174,7 +166,7 @@ TEST_F(ActionTest, TheTimingListsHoldTheirUnitsInOrder)
 {
   XStringList list("left over");
   Action::GetEveryDisplay(list);
-  EXPECT_EQ(listed(list),
+  EXPECT_EQ(entriesOf(list),
             (std::vector<std::string>{"Seconds", "Minutes", "Hours", "Days", "Weeks", "Months", "Day of Month",
                                       "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
                                       "Day of January", "Day of February", "Day of March", "Day of April",
@@ -182,7 +174,7 @@ TEST_F(ActionTest, TheTimingListsHoldTheirUnitsInOrder)
                                       "Day of September", "Day of October", "Day of November", "Day of December",
                                       "Days Before End of Month", "Business Days"}));
   Action::GetAfterDisplay(list);
-  EXPECT_EQ(listed(list), (std::vector<std::string>{"Seconds", "Minutes", "Hours", "Days", "Weeks", "Months"}));
+  EXPECT_EQ(entriesOf(list), (std::vector<std::string>{"Seconds", "Minutes", "Hours", "Days", "Weeks", "Months"}));
   EXPECT_EQ(Action::GetDayOfText(0), "");
   EXPECT_EQ(Action::GetDayOfText(13), "");
 }

@@ -1,5 +1,6 @@
 // Projects in a real database: a project with tasks, actions, notes and budget lines is stored
-// by one session and read back whole by another.
+// by one session and read back whole by another; a stored project's tasks are removed, released
+// from their dependencies and renumbered in one commit.
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/odb/tests/OdbServer.h"
@@ -130,4 +131,80 @@ TEST_F(WorkflowStorageTest, AStoredProjectReadsBackWholeInAnotherSession)
   xcptref<BudgetInfo> const fee(loaded->getBudget()->getChildWithName("20070301"));
   EXPECT_EQ(fee->getExpense(), "Filing fee");
   EXPECT_DOUBLE_EQ(fee->getVariance(), 70.0);
+}
+
+TEST_F(WorkflowStorageTest, RemovingAndRenumberingTasksOfAStoredProjectSurviveTheCommit)
+{
+  // Four tasks: 0 depends on 3, 1 is to go, 2 depends on 0, 3 waits on 1 alone (a group's).
+  {
+    xcptref<WorkflowProject> const project(new WorkflowProject());
+    xcptref<WorkflowProject>::WriteAccess p(project);
+    struct
+    {
+      char const* name;
+      char const* dependencies;
+    } const tasks[] = {{"First", "3"}, {"Gone", nullptr}, {"Third", "0"}, {"Waiting", "1"}};
+    for (uint32_t position = 0; position < 4; ++position) {
+      xcptref<WorkflowTask> const task(new WorkflowTask());
+      xcptref<WorkflowTask>::WriteAccess t(task);
+      t->setTaskName(tasks[position].name);
+      t->assignToGroup("Lawyers", "Legal");
+      if (tasks[position].dependencies)
+        t->setValue(WorkflowTask::kDependencies, tasks[position].dependencies);
+      if (position == 3)
+        t->setStatus(WorkflowTask::kWaitingOnDependency);
+      // Identifiers 000000000, 000000005, 000000010, 000000015.
+      p->addTask(position * 5, task);
+    }
+    // Left over from earlier: the release recomputes it from the tasks.
+    p->setSuspended(true);
+    SmartTransaction writing(session);
+    session.set(kProjectPath, xcptref<SmartObject>(project));
+  }
+
+  {
+    SmartTransaction changing(session);
+    xcptref<WorkflowProject> const project(session.getObject(kProjectPath));
+    xcptref<WorkflowProject>::WriteAccess p(project);
+    XStringList gone;
+    gone.addLast("000000005");
+    p->markTasksForDelete(SmartObject::CreateCollectionFrom(gone));
+    p->deleteMarkedTasks();
+    XStringList removed;
+    removed.addLast("1");
+    p->removeIndexesFromTaskDependencies(removed);
+    EXPECT_EQ(p->setTaskIDs(100), 103u);
+  }
+
+  SmartManager other;
+  other.connect(server.configPath().c_str(), false, nullptr);
+  xcptref<SmartObject> const stored = other.getObject(kProjectPath);
+  ASSERT_TRUE(stored && stored->isOfType(WorkflowProject::GetType()));
+  xcptref<WorkflowProject> const loaded(stored);
+  XStringList ids;
+  loaded->getTaskIDs(ids);
+  EXPECT_EQ(entriesOf(ids), (std::vector<std::string>{"000000100", "000000101", "000000102"}));
+  struct
+  {
+    char const* name;
+    char const* dependencies;
+    WorkflowTask::Status status;
+    bool modified;
+  } const expected[] = {
+      {"First", "2", WorkflowTask::kAvailable, true},
+      {"Third", "0", WorkflowTask::kAvailable, false},
+      {"Waiting", "", WorkflowTask::kAvailable, true},
+  };
+  for (uint32_t position = 0; position < 3; ++position) {
+    SCOPED_TRACE(position);
+    xcptref<WorkflowTask> const task = loaded->getTaskAtPosition(position, true);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->getTaskName(), expected[position].name);
+    EXPECT_EQ(task->getDependencyList(), expected[position].dependencies);
+    EXPECT_EQ(task->getStatus(), expected[position].status);
+    EXPECT_EQ(task->hasBeenModified(), expected[position].modified);
+    EXPECT_EQ(task->getAssignedTo(true), "Lawyers");
+    EXPECT_EQ(task->getProject(), stored);
+  }
+  EXPECT_FALSE(loaded->getBoolean(WorkflowProject::kSuspended, false));
 }

@@ -4,13 +4,16 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "utility/PTime.h"
+#include "utility/XStringList.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // Every test runs in New York time (a rule that needs no time-zone files) with the clock at
 // kNow, 2007-03-07 16:57:00 local.
@@ -93,4 +96,21 @@ inline xcptref<SmartObject> reimported(xcptref<SmartObject> const& obj)
   if (back && !name.isEmpty())
     modify(back)->setName(name);
   return back;
+}
+
+// The entries of a list, in order.
+inline std::vector<std::string> entriesOf(XStringList const& list)
+{
+  std::vector<std::string> texts;
+  for (uint32_t i = 0; i < list.getLength(); ++i)
+    texts.emplace_back(list.getAtIndex(i));
+  return texts;
+}
+
+inline XStringList listOf(std::initializer_list<char const*> texts)
+{
+  XStringList list;
+  for (char const* text : texts)
+    list.addLast(text);
+  return list;
 }
