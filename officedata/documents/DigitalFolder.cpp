@@ -56,7 +56,7 @@ xcptref<SmartObject> DigitalFolder::getSubFolder(DigitalFilePath const& relative
   while (reached && rest.getDepth() > 0) {
     SmartPath name;
     rest.removeFirstBranch(&name);
-    reached = folderChildNamed(reached->getChildWithName(kFolders), name.getConst());
+    reached = folderChildNamed(reached->getChildWithName(DigitalItem::kFolders), name.getConst());
   }
   if (reached && relative.hasItemName()) {
     reached = folderChildNamed(reached->getChildWithName(kItems), relative.getItemName());
@@ -71,6 +71,6 @@ xcptref<SmartObject> DigitalFolder::getItems() const
 
 SmartIterator DigitalFolder::getIterToFirstFolder() const
 {
-  xcptref<SmartObject> const folders = getChildWithName(kFolders);
+  xcptref<SmartObject> const folders = getChildWithName(DigitalItem::kFolders);
   return folders ? folders->getIterToFirstAbstractChild() : SmartIterator();
 }

@@ -14,7 +14,6 @@ class DigitalFolder : public SmartObject
   SMART_CLASS(DigitalFolder, SmartObject)
 
 public:
-  static constexpr char const* kFolders = "Folders";
   static constexpr char const* kItems = "Items";
   static constexpr char const* kSize = "Size";                 // unsigned 64-bit, bytes
   static constexpr char const* kPadlocks = "Padlocks";

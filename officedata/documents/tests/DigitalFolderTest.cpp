@@ -28,8 +28,8 @@ xcptref<DigitalFolder> newFolder(uint32_t type)
 
 void addSubFolder(xcptref<SmartObject> const& parent, char const* name, xcptref<SmartObject> const& child)
 {
-  modify(parent)->getChildWithNameNoFail(DigitalFolder::kFolders, nullptr);
-  modify(parent->getChildWithName(DigitalFolder::kFolders))->addChild(name, child);
+  modify(parent)->getChildWithNameNoFail(DigitalItem::kFolders, nullptr);
+  modify(parent->getChildWithName(DigitalItem::kFolders))->addChild(name, child);
 }
 
 void addItem(xcptref<SmartObject> const& folder, char const* name)
