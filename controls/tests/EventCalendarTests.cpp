@@ -4,6 +4,7 @@
 #include "controls/QtEventDate.h"
 #include "controls/QtEventDateEntry.h"
 #include "controls/QtEventDateLabel.h"
+#include "controls/QtTimeEdit.h"
 
 #include "utility/PTime.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -270,6 +271,8 @@ TEST_F(MonthEventCalendar, NewEventEntrySplitsTimeAndText)
   } const cases[] = {{"10:30 Meeting", QTime(10, 30), "Meeting"},
                      {"10:30pm Lunch with clients", QTime(22, 30), "Lunch with clients"},
                      {"09:15", QTime(9, 15), ""},
+                     // As in Qt 3's text form, unreadable digits count as 0: a first word passes as a time.
+                     {"lunch with clients", QtTimeEdit::FromString(QStringLiteral("lunch")), "with clients"},
                      {"", QTime(), ""}};
   for (auto const& c : cases)
   {
