@@ -358,3 +358,52 @@ TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
   EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
   EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 1);
 }
+
+TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactlyOnce)
+{
+  constexpr int kCount = 1000;
+  postOffice.on("doWork", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  setSaveSent(session, 0);
+  Outbox* outbox = &start(false);
+  int mails = 0;
+  for (int i = 0; i < kCount; ++i) {
+    std::string const ref = std::to_string(i);
+    if (i % 3 == 0) {
+      outbox->saveMessageToOutbox(request(("call " + ref).c_str()));
+    } else {
+      outbox->saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ("&ref=" + ref).c_str()));
+      ++mails;
+    }
+  }
+  postOffice.refuseEvery(3);
+  postOffice.dropBeforeBodyAfter(50);
+  postOffice.dropBeforeBodyAfter(200);
+
+  // Each piece of work the post office acted on, by its reference.
+  auto const arrivals = [this] {
+    std::map<std::string, int> seen;
+    for (ServiceStandIn::Request const& each : postOffice.actedOn())
+      if (each.param("function") == "doWork" || each.param("function") == "putMessage")
+        ++seen[each.param("ref")];
+    return seen;
+  };
+  outbox->setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return arrivals().size() >= kCount / 2; }));
+  // An orderly restart on the same database.
+  Outbox::Destroy();
+  outbox = &start(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+
+  std::map<std::string, int> const seen = arrivals();
+  EXPECT_EQ(seen.size(), size_t(kCount));
+  for (auto const& [ref, times] : seen)
+    EXPECT_EQ(times, 1) << ref;
+  EXPECT_EQ(postOffice.queued("bob").size(), size_t(mails));
+  XStringList filed;
+  outbox->getVFS().getItemNames(filed, "Sent Messages");
+  EXPECT_EQ(filed.getLength(), uint32_t(mails));
+  size_t dropped = 0;
+  for (ServiceStandIn::Request const& each : postOffice.service().requests())
+    dropped += !each.complete;
+  EXPECT_EQ(dropped, 2u);
+}
