@@ -346,6 +346,10 @@ TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
   outbox.saveMessageToOutbox(refresh);
   Outbox::Destroy();
   EXPECT_FALSE(Outbox::IsInstantiated());
+  // No list reaches the destroyed outbox.
+  XString const established("1001");
+  Dispatcher::MconnectionEstablishedCB.execute(&established);
+  ServerComm::MproxyChangedCBs.execute();
 
   Outbox& again = start(false);
   std::vector<std::string> const names = outboxNames();
@@ -406,4 +410,52 @@ TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactly
   for (ServiceStandIn::Request const& each : postOffice.service().requests())
     dropped += !each.complete;
   EXPECT_EQ(dropped, 2u);
+}
+
+TEST_F(OutboxTest, AMailThatCannotBeFiledKeepsTheErrorAndHoldsUpNothing)
+{
+  postOffice.on("putMessage", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  setSaveSent(session, 1);
+  Outbox& outbox = start(false);
+  XString const unfiled = outbox.saveMessageToOutbox(mail("odd", "~x", Message::kStandardMessage, "&ref=odd"));
+  XString const filed = outbox.saveMessageToOutbox(mail("fine", "bob", Message::kStandardMessage, "&ref=fine"));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return outboxNames().size() == 1; }));
+  EXPECT_EQ(folderNames(outbox, "Saved Messages~bob"), filed.getConst());
+  xcptref<Message> const kept = queued(unfiled.getConst());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->getSendStatus(), "200 OK");
+  EXPECT_FALSE(kept->getXString("FilingError", "").isEmpty());
+  // Delivered once: a later pass files it again but never sends it again.
+  outbox.saveMessageToOutbox(mail("more", "bob", Message::kStandardMessage, "&ref=more"));
+  ASSERT_TRUE(waitFor([&] { return putsTo("bob").size() == 2; }));
+  EXPECT_EQ(putsTo("~x").size(), 1u);
+}
+
+TEST_F(OutboxTest, AStatusChangedWhileItIsSentIsSentAgainAndBuddyNamesAreMadeSafe)
+{
+  {
+    SmartTransaction making(session);
+    modify(Buddy::GetBuddyList(session, "jo"))
+        ->addChild("a&b", xcptref<SmartObject>(new Buddy(xcptref<SmartObject>(new BuddyStatus()))));
+  }
+  std::atomic<bool> entered{false};
+  std::atomic<bool> release{false};
+  postOffice.on("updateBuddyStatus", [&](ServiceStandIn::Request const& request) {
+    if (request.param("Description") == "First") {
+      entered = true;
+      waitFor([&] { return release.load(); });
+    }
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  Outbox& outbox = start();
+  outbox.setBuddyStatus(" a&b ", BuddyStatus::kOnline, "First", nullptr);
+  ASSERT_TRUE(waitFor([&] { return entered.load(); }));
+  outbox.setBuddyStatus("a&b", BuddyStatus::kOnline, "Later", nullptr);
+  release = true;
+  ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("updateBuddyStatus").size() == 2; }));
+  std::vector<ServiceStandIn::Request> const sent = postOffice.service().requestsFor("updateBuddyStatus");
+  EXPECT_EQ(sent[0].param("buddy"), "a&b");
+  EXPECT_THAT(sent[0].target, HasSubstr("&buddy=a%26b"));
+  EXPECT_EQ(sent[1].param("Description"), "Later");
 }
