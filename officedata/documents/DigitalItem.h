@@ -175,6 +175,18 @@ public:
   // recycle-bin entry) whose "mType" is kBinTypeItem.
   static bool IsDigitalItem(xcptref<SmartObject> object);
 
+  // The tax-return files, told by the extension (the text after the last "." of the file's name,
+  // folders ignored): an estate-tax return's is kEstateTaxReturnExt, in any case; a fiduciary
+  // return's has three characters, two digits naming a year from 92 to 99 or 00 to 20 and then
+  // "P" or "p".
+  static bool IsEstateTaxReturnFile(char const* path);
+  static bool IsFiduciaryReturnFile(char const* path);
+  // Whether name is a state file that goes with the tax-return file mainFile (names of equal
+  // length): beside an estate-tax return, the same base name, ignoring case, with one of the
+  // extensions "et1 flo ill mic nys txi"; beside a fiduciary return, the same name but for the
+  // last character (ignoring case), which is not "P" or "p". False when either is null.
+  static bool IsAssociatedStateFile(char const* name, char const* mainFile);
+
   // The text of one stored chunk: bytes compressed when compress is true and that makes them
   // smaller (compressed tells whether they were), then encrypted with the current key when
   // encrypt is true (kNoKeyToChangeError while no key is set), in base64.

@@ -1013,8 +1013,9 @@ void obj_storage::on_revoke(uint32_t index)
   }
   if (handle->server_pending != wire::lock_none) {
     // A request for the lock is under way. A task that waits for the write lock does not work
-    // under its read lock yet: that one goes back. Otherwise the lock goes back when the
-    // transactions that the request serves are done with it.
+    // under its read lock yet: that one goes back (when the server granted the write lock
+    // already and asked for that one, it asks again once the read lock comes back). Otherwise
+    // the lock goes back when the transactions that the request serves are done with it.
     if (handle->pending_status == status_unsettled && !handle->pending_promotion &&
         handle->server_lock != wire::lock_none) {
       give_up(index, handle->server_lock);

@@ -214,9 +214,19 @@ void lock_table::release(client_session& s, std::vector<std::pair<uint32_t, uint
   std::lock_guard<std::mutex> guard(lock);
   for (auto const& [index, mode] : locks) {
     auto mine = s.held.find(index);
-    // A read lock given back while a write lock was being granted stays a write lock.
-    if (mine == s.held.end() || (mine->second & 3) > mode)
+    if (mine == s.held.end())
       continue;
+    // A read lock given back while a write lock was being granted stays a write lock. When the
+    // client was asked for the lock meanwhile, it may have taken the request for the read lock
+    // it knew of, before it read the grant: it is asked again, or the requests that wait for
+    // the lock would wait for one that nobody gives back.
+    if ((mine->second & 3) > mode) {
+      if (mine->second & client_session::revoke_sent) {
+        mine->second &= static_cast<uint8_t>(~client_session::revoke_sent);
+        pump(index);
+      }
+      continue;
+    }
     s.held.erase(mine);
     auto found = entries.find(index);
     if (found == entries.end())

@@ -4,10 +4,12 @@
 //
 // Locks: per object a writer or any number of readers, and a queue of waiting requests, each
 // with its time limit. A request that must wait asks the holders that stand in its way to give
-// their locks back (revoke). Waiting requests are granted in order, except that a session that
-// holds the read lock and asks to write (a promotion) goes before others; two sessions that
-// both wait to promote their read locks of one object would wait for each other for ever, so
-// the second is refused at once (deadlock).
+// their locks back (revoke), once per lock granted; a holder that answers with a weaker lock
+// than it holds (it had not yet read the grant of the stronger one) is asked again. Waiting
+// requests are granted in order, except that a session that holds the read lock and asks to
+// write (a promotion) goes before others; two sessions that both wait to promote their read
+// locks of one object would wait for each other for ever, so the second is refused at once
+// (deadlock).
 //
 // Versions: every commit has a number, and each object it stores takes that number as its
 // version. Versions are kept in memory for the objects changed since the start; any other

@@ -86,7 +86,7 @@ RawClient::RawClient(OdbServer const& server, int storage, bool attach)
   EXPECT_EQ(request(wire::hello, greeting.bytes, answer), wire::welcome);
   wire::reader in(answer);
   in.u32();
-  in.u32();
+  root = in.u32();
   session = in.u64();
   if (!attach)
     return;

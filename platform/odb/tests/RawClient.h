@@ -38,6 +38,7 @@ public:
 
   int requestFd = -1;
   int noticeFd = -1;
+  uint32_t root = 0; // the storage's root index, as the greeting told it
   uint64_t session = 0;
 
 private:

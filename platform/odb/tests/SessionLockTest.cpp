@@ -4,6 +4,8 @@
 #include "platform/odb/odb_error.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "platform/odb/tests/OdbTestClasses.h"
+#include "platform/odb/tests/RawClient.h"
+#include "platform/odb/wire.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,39 @@ int incrementReadingFirst(database& db, char const* name, int times)
   return refused;
 }
 
+// A lock request of a raw session; returns the status of its answer.
+uint8_t askLock(RawClient& session, uint32_t index, uint8_t mode, uint64_t version)
+{
+  wire::writer ask;
+  ask.u32(index);
+  ask.u8(mode);
+  ask.u8(0);
+  ask.u32(60000);
+  ask.u64(version);
+  std::string answer;
+  EXPECT_EQ(session.request(wire::lock, ask.bytes, answer), wire::lock_answer);
+  wire::reader in(answer);
+  return in.u8();
+}
+
+void giveBack(RawClient& session, uint32_t index, uint8_t mode)
+{
+  wire::writer out;
+  out.u32(1);
+  out.u32(index);
+  out.u8(mode);
+  session.send(wire::release, out.bytes);
+}
+
+// Whether the next notice of the session asks for that object's lock back.
+bool askedBack(RawClient& session, uint32_t index)
+{
+  std::string payload;
+  if (session.notice(payload) != wire::revoke)
+    return false;
+  wire::reader in(payload);
+  return in.u32() == 1 && in.u32() == index && in.complete();
+}
 
 } // namespace
 
@@ -276,4 +311,45 @@ TEST(SessionLockTest, SessionsThatLockInSortedOrderNeverDeadlock)
     w.join();
   for (char const* name : names)
     EXPECT_EQ(storedNumber(server, name), 4 * rounds) << name;
+}
+
+// A client that holds an object's read lock asks for its write lock, which the server grants at
+// once; another session's request makes the server ask for the lock back before the client has
+// read the grant, so it gives back the read lock it knows of. The server, which kept the write
+// lock, asks again instead of leaving the other session to wait out its limit.
+TEST(SessionLockTest, ALockAskedBackBeforeItsGrantWasReadIsAskedForAgain)
+{
+  OdbServer server;
+  {
+    database setup;
+    ASSERT_NE(setup.open(server.configPath().c_str()), 0);
+    testRoot(setup);
+  }
+  RawClient holder(server, 0);
+  RawClient waiter(server, 0);
+  uint32_t const root = holder.root;
+  wire::writer load;
+  load.u8(0);
+  load.u32(1);
+  load.u32(root);
+  std::string objects;
+  ASSERT_EQ(holder.request(wire::load, load.bytes, objects), wire::objects);
+  wire::reader in(objects);
+  ASSERT_EQ(in.u32(), 1u);
+  ASSERT_EQ(in.u32(), root);
+  ASSERT_NE(in.u32(), 0u);
+  uint64_t const version = in.u64();
+  ASSERT_EQ(in.u8(), wire::lock_read);
+
+  ASSERT_EQ(askLock(holder, root, wire::lock_write, version), wire::lock_granted);
+  ASSERT_EQ(askLock(waiter, root, wire::lock_write, wire::no_version), wire::lock_queued);
+  ASSERT_TRUE(askedBack(holder, root));
+  giveBack(holder, root, wire::lock_read);
+  EXPECT_TRUE(askedBack(holder, root)) << "the write lock was never asked for again";
+  giveBack(holder, root, wire::lock_write);
+  std::string result;
+  ASSERT_EQ(waiter.notice(result), wire::lock_result);
+  wire::reader settled(result);
+  EXPECT_EQ(settled.u32(), root);
+  EXPECT_EQ(settled.u8(), wire::lock_granted);
 }
