@@ -459,3 +459,19 @@ TEST_F(OutboxTest, AStatusChangedWhileItIsSentIsSentAgainAndBuddyNamesAreMadeSaf
   EXPECT_THAT(sent[0].target, HasSubstr("&buddy=a%26b"));
   EXPECT_EQ(sent[1].param("Description"), "Later");
 }
+
+TEST_F(OutboxTest, MailQueuedWhileTheWorkerSendsIsEachSentOnce)
+{
+  setSaveSent(session, 0);
+  Outbox& outbox = start();
+  constexpr int kMails = 150;
+  for (int i = 0; i < kMails; ++i)
+    outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ("&ref=" + std::to_string(i)).c_str()));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  std::vector<std::string> const refs = putsTo("bob");
+  EXPECT_EQ(refs.size(), size_t(kMails));
+  EXPECT_EQ(std::set<std::string>(refs.begin(), refs.end()).size(), size_t(kMails));
+  XStringList filed;
+  outbox.getVFS().getItemNames(filed, "Sent Messages");
+  EXPECT_EQ(filed.getLength(), uint32_t(kMails));
+}
