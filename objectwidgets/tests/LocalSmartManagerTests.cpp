@@ -15,6 +15,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -27,6 +28,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -329,6 +331,9 @@ TEST_F(LocalSmartManagerTest, ServerFoundRunningButGoneWhenConnectingIsStartedAg
   ::chmod(ending.c_str(), 0700);
   LocalProgram impostor;
   ASSERT_TRUE(impostor.spawn({ending, "-f", LocalDatabaseConfig::Canonical(ownConfig())}));
+  // The new process shows its program and arguments in /proc only once it has taken them up.
+  for (int tries = 0; tries < 1000 && servers(ownConfig()).empty(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(servers(ownConfig()).size(), 1u);
 
   LocalSmartManager::Instantiate(name, nullptr);
