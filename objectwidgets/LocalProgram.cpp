@@ -12,8 +12,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <poll.h>
 #include <sys/stat.h>
@@ -65,10 +63,25 @@ int remainingMs(ServerClock::time_point deadline)
   return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
 }
 
+// What the file holds, or as much as could be read: a process may end while its /proc files are
+// read, and that ends the text instead of failing the search.
 std::string readWhole(std::string const& path)
 {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string text;
+  int const fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return text;
+  char buffer[4096];
+  for (;;) {
+    ssize_t const got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got <= 0)
+      break;
+    text.append(buffer, size_t(got));
+  }
+  ::close(fd);
+  return text;
 }
 
 std::string linkTarget(std::string const& path)
