@@ -17,11 +17,10 @@ QPushButton* makeViewButton(QWidget* parent, char const* name, char const* image
 {
   auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
+  // At least 70 wide, wider where the caption and its icon need it; the style's own text colour,
+  // since white captions vanish on light buttons.
   button->setMinimumSize(70, 0);
-  button->setMaximumSize(70, 20);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-  button->setPalette(palette);
+  button->setMaximumHeight(20);
   QFont font = button->font();
   font.setFamily(QStringLiteral("Marlett"));
   font.setWeight(QFont::Bold);
@@ -138,7 +137,7 @@ void QtEventCalendarNavPanelBase::languageChange()
   for (char const* month : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
                             "October", "November", "December"})
     mMonth->addItem(tr(month));
-  mViewPanel->setTitle(tr("mViewPanel"));
+  mViewPanel->setTitle(QString()); // a frame for the views, with no caption of its own
 }
 
 void QtEventCalendarNavPanelBase::previousClicked() {}
