@@ -78,6 +78,7 @@ QtEventDate::QtEventDate(QtEventCalendar* calendar, int row, int column, bool iS
   QSize const size = mDayLabel->fontMetrics().size(Qt::TextSingleLine,
                                                    QString::fromLatin1(QtEventDateLabel::kDateLabelSizeFormatter));
   mDayLabel->setFixedSize(size.width() + 4, size.height() + 2);
+  mDayLabel->setText(QString()); // sized for two figures; the owner's month gives the day
   connect(mDayLabel, &QtEventDateLabel::gotoDay, calendar, &QtEventCalendar::displayDay);
   mTopLayout->addWidget(mDayLabel);
   mLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
