@@ -16,6 +16,10 @@ public:
   virtual void cancelRequestsFor(void const* target);
   // Carries out the request on the outbox worker; the base does nothing.
   virtual void performRequest();
+  // Nobody is to be told of the result any more (the requester went away with an earlier run of
+  // the program).
+  void clearNotifyTarget() { notifyTarget = false; }
+  bool isNotifyingTarget() const { return notifyTarget; }
 
 protected:
   // Whether the requester is still to be told of the result (read by subclasses).

@@ -99,6 +99,12 @@ struct PostOfficeStandIn::State
   int pings = 0;
   bool pinging = true;
   bool stopping = false;
+  std::vector<StatusUpdate> statusUpdates;
+  // The fault rule: every refuseEvery-th request refused; drops armed after these counts.
+  int refuseEvery = 0;
+  int sinceRule = 0;
+  std::vector<int> dropsAfter;
+  std::vector<Request> actedOn;
 
   std::unique_ptr<ServiceStandIn> service;
 
@@ -115,6 +121,9 @@ struct PostOfficeStandIn::State
   Answer retrieve(Request const& request);
   Answer deleteUpTo(Request const& request);
   Answer put(Request const& request);
+  Answer updateStatus(Request const& request);
+  // Whether the fault rule refuses this request; arms a drop when one is due.
+  bool refused();
   // Queues the export for the member (lock held); throws XException for a text that is no
   // message's export.
   std::string enqueue(std::string const& member, std::string const& exportText);
@@ -139,6 +148,7 @@ PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, Options 
   state->service = std::make_unique<ServiceStandIn>(serviceOptions);
   for (char const* path : {"/cgistub", "/dispatcher", "/postOffice"})
     state->service->onPath(path, [served = state.get()](Request const& request) { return served->handle(request); });
+  state->service->on("PostOffice", "", [served = state.get()](Request const& request) { return served->handle(request); });
 }
 
 PostOfficeStandIn::~PostOfficeStandIn()
@@ -267,12 +277,25 @@ bool PostOfficeStandIn::State::identified(Request const& request, bool requirePa
   return request.param("password") == found->second.password;
 }
 
+bool PostOfficeStandIn::State::refused()
+{
+  ++sinceRule;
+  for (int& after : dropsAfter)
+    if (--after == 0)
+      service->dropNextBeforeBody();
+  dropsAfter.erase(std::remove(dropsAfter.begin(), dropsAfter.end(), 0), dropsAfter.end());
+  return refuseEvery > 0 && sinceRule % refuseEvery == 0;
+}
+
 Answer PostOfficeStandIn::State::handle(Request const& request)
 {
   std::string const function = request.param("function");
   std::string const page = request.param("page");
   {
     std::unique_lock<std::mutex> guard(lock);
+    if (refused())
+      return Answer::text("503 Service Unavailable", "503 Service Unavailable");
+    actedOn.push_back(request);
     auto const found = handlers.find(function);
     if (found != handlers.end()) {
       ServiceStandIn::Handler const handler = found->second;
@@ -291,6 +314,8 @@ Answer PostOfficeStandIn::State::handle(Request const& request)
     return retrieve(request);
   if (request.path == "/postOffice" && function == "putMessage")
     return put(request);
+  if (request.path == "/serverComm" && function == "updateBuddyStatus")
+    return updateStatus(request);
   return Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found");
 }
 
@@ -409,6 +434,44 @@ Answer PostOfficeStandIn::State::put(Request const& request)
     return Answer::text(std::string("400 Bad Request: ") + error.what());
   }
   return Answer::text("200 OK");
+}
+
+Answer PostOfficeStandIn::State::updateStatus(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::string member;
+  if (!identified(request, true, member))
+    return Answer::text(kInvalidLogin);
+  statusUpdates.push_back({member, request.param("buddy"), request.param("Status"), request.param("Description")});
+  return Answer::text("200 OK");
+}
+
+std::vector<PostOfficeStandIn::StatusUpdate> PostOfficeStandIn::statusUpdates() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->statusUpdates;
+}
+
+void PostOfficeStandIn::refuseEvery(int n)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->refuseEvery = n;
+  state->sinceRule = 0;
+}
+
+void PostOfficeStandIn::dropBeforeBodyAfter(int requests)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  if (requests <= 0)
+    state->service->dropNextBeforeBody();
+  else
+    state->dropsAfter.push_back(requests);
+}
+
+std::vector<ServiceStandIn::Request> PostOfficeStandIn::actedOn() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->actedOn;
 }
 
 std::string PostOfficeStandIn::State::enqueue(std::string const& member, std::string const& exportText)

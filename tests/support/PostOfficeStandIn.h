@@ -19,6 +19,12 @@
 //                YYYYMMDDhhmmss_nnnnnn, and wakes their waits; a message to oneself wakes one's
 //                own wait. "retrieveMessages" answers the export of a branch whose children are
 //                the queued messages; "deleteMessages" drops those named up to "lastRetrieved".
+//   statuses     "updateBuddyStatus" (on "/serverComm", expert "PostOffice", from the member "login"
+//                with its "password") records the "Status" and "Description" of "buddy", or of the
+//                member himself without one, and answers "200 OK".
+//   faults       refuseEvery(n): from then on every n-th request of the post office is answered
+//                "503 Service Unavailable" before it is acted on; dropBeforeBodyAfter(k): the
+//                request after the next k of the post office is dropped before its body.
 //
 // Tests add handlers for other functions, or in place of these, with on(function, handler); every
 // request is recorded by the service stand-in.
@@ -73,6 +79,20 @@ public:
   // Whether held waits get their blanks, and how many they got so far.
   void setPinging(bool on);
   int pingsSent() const;
+  struct StatusUpdate
+  {
+    std::string member;
+    std::string buddy;  // empty for the member's own status
+    std::string status;
+    std::string description;
+  };
+  std::vector<StatusUpdate> statusUpdates() const;
+
+  void refuseEvery(int n);
+  void dropBeforeBodyAfter(int requests);
+  // Every request that the post office acted on (not refused or dropped by a fault), in order.
+  std::vector<ServiceStandIn::Request> actedOn() const;
+
   // Answers the post-office function (of any page) in place of the built-in answer.
   void on(std::string const& function, ServiceStandIn::Handler handler);
 

@@ -1,0 +1,218 @@
+#include "messengerdata/Outbox.h"
+
+#include "messengerdata/Messages.h"
+#include "messengerdata/Messenger.h"
+#include "objects/model/SmartIterator.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "objects/services/SmartVFS.h"
+#include "objects/services/SmartVFSFolder.h"
+#include "session/Dispatcher.h"
+#include "session/MemberProfile.h"
+#include "session/Message.h"
+#include "utility/PTime.h"
+#include "utility/XException.h"
+
+char const* const Outbox::kOutbox = "Outbox";
+char const* const Outbox::kSaveSent = "SaveSent";
+char const* const Outbox::kSaveAutomaticaly = "SaveAuto";
+char const* const Outbox::kAfterReply = "AfterReply";
+
+Outbox* Outbox::Mprimary = nullptr;
+std::mutex Outbox::MprimaryLock;
+
+namespace {
+
+// Deletes an outbox that still exists when the library is unloaded; made after the statics
+// above, so that it goes before them.
+struct OutboxHolder
+{
+  ~OutboxHolder() { Outbox::Destroy(); }
+} const outboxHolder;
+
+struct StandardFolder
+{
+  char const* const* name;
+  char const* icon;
+  uint32_t type;
+};
+
+StandardFolder const kStandardFolders[] = {
+  {&Messenger::kInbox, "inbox.png", 11},          {&Messenger::kOutbox, "outbox.png", 11},
+  {&Messenger::kSavedMessages, "folder.png", 1},  {&Messenger::kSentMessages, "folder.png", 1},
+  {&Messenger::kSearchResults, "search.png", 15}, {&Messenger::kTrashCan, "trashcan.png", 31},
+};
+
+} // namespace
+
+Outbox::Outbox(SmartManager& db, char const* member, char const* password)
+  : VeskserverCommThread(db, member, password, Messages::kSystem, Messenger::kVendor)
+{
+  SmartTransaction making(db);
+  vfs = new SmartVFS(db, Messenger::GetVFSystem(db, member), "");
+  try {
+    validateVFS();
+  } catch (...) {
+    delete vfs;
+    throw;
+  }
+  watcherMessages = xcptref<SmartObject>(new SmartObject());
+}
+
+Outbox::~Outbox()
+{
+  // The worker uses this object's members: it ends before they go.
+  terminate(true);
+  {
+    std::lock_guard<std::mutex> guard(pendingStatusLock);
+    pendingStatuses.clear();
+  }
+  delete vfs;
+  vfs = nullptr;
+  std::lock_guard<std::recursive_mutex> guard(watcherLock);
+  if (watcherMessages)
+    modify(watcherMessages)->shatter();
+  watcherMessages = xcptref<SmartObject>();
+}
+
+Outbox& Outbox::Get()
+{
+  std::lock_guard<std::mutex> guard(MprimaryLock);
+  return *Mprimary;
+}
+
+bool Outbox::IsInstantiated()
+{
+  std::lock_guard<std::mutex> guard(MprimaryLock);
+  return Mprimary != nullptr;
+}
+
+void Outbox::Destroy()
+{
+  Outbox* destroyed;
+  {
+    std::lock_guard<std::mutex> guard(MprimaryLock);
+    destroyed = Mprimary;
+    Mprimary = nullptr;
+  }
+  if (!destroyed)
+    return;
+  // Each removal waits for a run of its list in progress, so no notification reaches the
+  // outbox afterwards.
+  MemberProfile::MmemberNameOrPasswordChangedCB.removeFor(destroyed);
+  ServerComm::MproxyChangedCBs.removeFor(destroyed);
+  Dispatcher::MconnectionEstablishedCB.removeFor(destroyed);
+  delete destroyed;
+}
+
+XString Outbox::memberName() const
+{
+  XString member;
+  copyIdentity(&member, nullptr);
+  return member;
+}
+
+xcptref<SmartObject> Outbox::getOutboxRef()
+{
+  std::lock_guard<std::recursive_mutex> guard(vfsLock);
+  xcptref<SmartVFSFolder> const folder = vfs->getFolder(kOutbox);
+  if (!folder)
+    return xcptref<SmartObject>();
+  return modify(folder)->getItems();
+}
+
+void Outbox::validateVFS()
+{
+  std::lock_guard<std::recursive_mutex> guard(vfsLock);
+  for (StandardFolder const& folder : kStandardFolders)
+    vfs->createFolder(*folder.name, folder.icon, folder.type);
+}
+
+XString Outbox::saveMessageToOutbox(xcptref<Message> message)
+{
+  PTime now;
+  now.setToNow();
+  char proposed[24];
+  snprintf(proposed, sizeof proposed, "%014llu", static_cast<unsigned long long>(now.getDateTime()));
+  XString name;
+  {
+    // The stamp and the link are one commit: the message is queued whole or not at all.
+    SmartTransaction queueing(getDB());
+    modify(message)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
+    xcptref<SmartObject> const outbox = getOutboxRef();
+    if (!outbox)
+      throw XException("The outbox folder is missing.");
+    {
+      SmartIterator it = outbox->getIterToFirstAbstractChild();
+      if (Messages::HasDuplicateOf(it, message))
+        return XString();
+    }
+    name = modify(outbox)->addUniqueChild(proposed, message);
+  }
+  queueMessages();
+  return name;
+}
+
+void Outbox::queueMessages()
+{
+  mailQueued = true;
+  wakeSemaphore.signal();
+}
+
+void Outbox::cancelMessage(char const* name)
+{
+  std::lock_guard<std::recursive_mutex> guard(cancelLock);
+  cancelledNames.insert(name ? name : "");
+}
+
+void Outbox::cancelMessages(XStringList const& names)
+{
+  for (MeatIter it = names.getFirstHook(); !it.isNull();)
+    cancelMessage(names.getNext(it));
+}
+
+bool Outbox::isCancelled(char const* name)
+{
+  std::lock_guard<std::recursive_mutex> guard(cancelLock);
+  return cancelledNames.count(name ? name : "") != 0;
+}
+
+bool Outbox::executeCallbackIfNotCanceled(xcptref<SmartObject> message, CallBack& callback)
+{
+  XString name;
+  message->getName(name);
+  std::lock_guard<std::recursive_mutex> guard(cancelLock);
+  if (cancelledNames.count(name.getConst()))
+    return false;
+  callback.execute();
+  return true;
+}
+
+void Outbox::addFolderAddedCB(void* object, CallBack::Method fn)
+{
+  folderAddedCBs.add(object, fn, nullptr);
+}
+
+void Outbox::addMessageAddedCB(void* object, CallBack::Method fn)
+{
+  messageAddedCBs.add(object, fn, nullptr);
+}
+
+void Outbox::addMessageRemovedCB(void* object, CallBack::Method fn)
+{
+  messageRemovedCBs.add(object, fn, nullptr);
+}
+
+void Outbox::addMessageSentCB(void* object, CallBack::Method fn, void const* argument)
+{
+  messageSentCBs.add(object, fn, argument);
+}
+
+void Outbox::removeCallbacksFor(void* object)
+{
+  folderAddedCBs.removeFor(object);
+  messageAddedCBs.removeFor(object);
+  messageRemovedCBs.removeFor(object);
+  messageSentCBs.removeFor(object);
+}

@@ -1,0 +1,175 @@
+#pragma once
+// The member's queue of outgoing work: every request and mail for the hosted service waits in
+// the "Outbox" folder of the member's message file system as a persistent message until the
+// outbox's worker task has carried it out. Requests (RequestMessage) are performed on the
+// worker; every other message is mailed to the post office (Veskmail). Handled messages are
+// deleted, or filed as the member's "SaveSent" option says. The outbox also sends the member's
+// and buddies' status changes, and queues its watcher messages again at each session start of
+// the dispatcher.
+//
+// Nothing is lost and nothing is sent twice:
+// - a message is stamped and linked into the outbox in one commit before the worker is woken;
+// - the answer to a message is recorded on it (and committed) before the next message is taken,
+//   and a handled message leaves the outbox only after that;
+// - a failure that says nothing about the message (no or a dropped connection, a time-out,
+//   "503 Service Unavailable") leaves it waiting, unmarked, and the pass is made again after the
+//   retry wait; only an answer about the message ends it;
+// - at start-up the waiting work of an earlier run is sent (a request's "NotifyTarget" cleared:
+//   its windows are gone); only refresh messages are dropped;
+// - destroying the outbox stops the worker between two messages.
+#include "messengerdata/BuddyStatus.h"
+#include "network/CallBacks.h"
+#include "objects/model/xcptref.h"
+#include "session/VeskserverCommThread.h"
+#include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+class Message;
+class PTime;
+class SmartManager;
+class SmartObject;
+class SmartVFS;
+
+class Outbox : public VeskserverCommThread
+{
+public:
+  enum SaveSent : uint8_t
+  {
+    kSaveInSentMessages = 0,
+    kSaveInRecipientsFolder = 1,
+    kDontSave = 2
+  };
+
+  static char const* const kOutbox;
+  static char const* const kSaveSent;
+  static char const* const kSaveAutomaticaly;
+  static char const* const kAfterReply;
+  static char const kSeparator = ',';
+
+  // The singleton. InitializePrimary makes it and starts its worker when there is none (a second
+  // call does nothing); Destroy stops the worker and deletes it.
+  static void InitializePrimary(SmartManager& db, char const* member, char const* password);
+  static Outbox& Get();
+  static bool IsInstantiated();
+  static void Destroy();
+
+  ~Outbox() override;
+
+  SmartVFS& getVFS() { return *vfs; }
+  // The items object of the outbox folder.
+  xcptref<SmartObject> getOutboxRef();
+  // Makes the six standard folders; existing ones stay as they are.
+  void validateVFS();
+
+  // Stamps "DateTimeSent", links the message into the outbox under its unique fourteen-digit
+  // local time name and wakes the worker; the name, or empty when a refresh message was dropped
+  // as the duplicate of one waiting.
+  XString saveMessageToOutbox(xcptref<Message> message);
+  // Asks the worker for a send pass.
+  void queueMessages();
+
+  // A cancelled message is never performed or sent, and once cancelMessage has returned no
+  // result callback for it runs.
+  void cancelMessage(char const* name);
+  void cancelMessages(XStringList const& names);
+  bool executeCallbackIfNotCanceled(xcptref<SmartObject> message, CallBack& callback);
+
+  void addFolderAddedCB(void* object, CallBack::Method fn);
+  void addMessageAddedCB(void* object, CallBack::Method fn);
+  void addMessageRemovedCB(void* object, CallBack::Method fn);
+  // The handler's argument is 1 when every visible message of the pass was delivered, else 0.
+  void addMessageSentCB(void* object, CallBack::Method fn, void const* argument);
+  void removeCallbacksFor(void* object);
+
+  // Delivery folders and options.
+  SaveSent getSaveSentMsgOption();
+  bool getSaveAutoOption();
+  XString getRecipientFrom(xcptref<Message> message, bool replaceAliases);
+  static bool IsVisibleOutboxMessage(xcptref<Message> message);
+  void moveToSentFolder(xcptref<Message> message, xcptref<SmartObject> outbox);
+  void moveToRecipientsFolder(xcptref<Message> message);
+  void moveToRecipientsFolder(xcptref<Message> message, char const* folder);
+  bool moveToSendersFolder(xcptref<Message> message, char const* folder);
+
+  // Status changes: written now, sent by the worker (one request per name, the latest values).
+  void setBuddyStatus(BuddyStatus::Status status, char const* description, PTime* eta);
+  void setBuddyStatus(char const* names, BuddyStatus::Status status, char const* description,
+                      PTime* eta);
+  void sendBuddyStatus(char const* name, xcptref<SmartObject> status, void const*);
+  // Watcher messages: queued now and again at every session start of the dispatcher.
+  bool saveWatcherMessageToOutbox(xcptref<Message> message);
+  void sendWatcherMessages(void const*);
+  unsigned long removeWatcherMessagesOfType(char const* type);
+
+  // The worker.
+  void listen();
+  void sendQueuedMail();
+  bool responseFromServer(XString& answer, xcptref<Message> message);
+  void handleSentMessages(XStringList& names);
+
+protected:
+  Outbox(SmartManager& db, char const* member, char const* password);
+
+  static void Initiate(void* outbox);
+  bool isThereSomethingToDo();
+  // Drops the refresh messages of an earlier run; waiting requests stay, their "NotifyTarget"
+  // cleared. The number dropped.
+  unsigned long removeStaleRefreshMessages();
+
+private:
+  // Sends the pending statuses one by one.
+  void sendPendingStatuses();
+  // Whether the name was cancelled.
+  bool isCancelled(char const* name);
+  XString memberName() const;
+  // Files one handled message; an error is recorded on it and it leaves the outbox all the same.
+  void fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name, SaveSent option);
+  // Links message under folder/name, or under a free name when that is taken; whether it took.
+  bool fileInto(char const* folder, char const* name, xcptref<Message> const& message);
+  // folder~name, or folder~name_n with the first free n (vfsLock held).
+  XString freeItemPath(char const* folder, char const* name);
+  // Copies the item at source into folder under a free name; throws when it does not take it.
+  void copyInto(char const* source, char const* folder, char const* name);
+  // The loop's reaction to an error that escaped a pass.
+  void recover(XException const& error);
+  // A changed name or password: a reconnect, and mail refused for the old login is sent again.
+  void identityChanged(void const* memberName);
+  // Forgets the cancelled names of messages that are no longer in the outbox.
+  void forgetHandledCancellations();
+  XString identity() const;
+
+  CallBacks folderAddedCBs;
+  std::atomic<bool> mailQueued{false};
+  CallBacks messageAddedCBs;
+  CallBacks messageRemovedCBs;
+  CallBacks messageSentCBs;
+  std::set<std::string> cancelledNames;
+  std::recursive_mutex cancelLock;
+  // Status objects waiting to be sent, by name, each with the count of its changes so far: an
+  // entry changed while it is being sent stays for the next turn.
+  struct PendingStatus
+  {
+    xcptref<SmartObject> status;
+    uint64_t change = 0;
+  };
+  std::map<std::string, PendingStatus> pendingStatuses;
+  uint64_t statusChanges = 0;
+  std::mutex pendingStatusLock;
+  SmartVFS* vfs = nullptr;
+  // The file system serves one task at a time.
+  std::recursive_mutex vfsLock;
+  xcptref<SmartObject> watcherMessages;
+  std::recursive_mutex watcherLock;
+  // The member's name and password with which a mail was last refused as invalid login.
+  XString refusedIdentity;
+
+  static Outbox* Mprimary;
+  static std::mutex MprimaryLock;
+};

@@ -1,0 +1,381 @@
+// The outbox's worker: its start-up, its loop, the send pass over the outbox folder, the reading
+// of the post office's answers and the removal of handled messages.
+#include "messengerdata/Outbox.h"
+#include "messengerdata/Veskmail.h"
+#include "network/HTTPexception.h"
+#include "network/Log.h"
+#include "network/PConnection.h"
+#include "network/PSocket.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartIterator.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "session/Dispatcher.h"
+#include "session/MemberProfile.h"
+#include "session/RefreshMessage.h"
+#include "session/RequestMessage.h"
+#include "utility/XException.h"
+
+#include <cstring>
+#include <optional>
+
+namespace {
+
+char const kServiceUnavailable[] = "503 Service Unavailable";
+char const kNoAnswerToMail[] = "Failed to send message while talking to server.";
+char const kLostConnection[] = "lost the connection with ";
+// Recorded on a handled message that could not be filed; it is tried again at the next pass.
+char const kFilingError[] = "FilingError";
+
+// Whether a failure says nothing about the message itself: the service was not reached, the
+// connection dropped or timed out, or the service was too busy to look at it.
+bool SaysNothingAboutTheMessage(char const* text)
+{
+  return strstr(text, kServiceUnavailable) || strstr(text, kNoAnswerToMail) ||
+         strstr(text, kLostConnection) || strstr(text, PSocket::kNoCnxnToServer) ||
+         strstr(text, PConnection::k408requestTimeout);
+}
+
+} // namespace
+
+void Outbox::InitializePrimary(SmartManager& db, char const* member, char const* password)
+{
+  std::lock_guard<std::mutex> guard(MprimaryLock);
+  if (Mprimary)
+    return;
+  Outbox* const made = new Outbox(db, member, password);
+  try {
+    made->removeStaleRefreshMessages();
+    if (!made->startTask(&Outbox::Initiate))
+      throw XException("Could not start the outbox's task.");
+  } catch (...) {
+    delete made;
+    throw;
+  }
+  Mprimary = made;
+  MemberProfile::MmemberNameOrPasswordChangedCB.add(
+    made, static_cast<CallBack::Method>(&Outbox::identityChanged), nullptr);
+  ServerComm::MproxyChangedCBs.add(made, static_cast<CallBack::Method>(&Outbox::httpProxyChanged),
+                                   nullptr);
+  Dispatcher::MconnectionEstablishedCB.add(
+    made, static_cast<CallBack::Method>(&Outbox::sendWatcherMessages), nullptr);
+}
+
+void Outbox::Initiate(void* outbox)
+{
+  try {
+    static_cast<Outbox*>(outbox)->listen();
+  } catch (...) {
+  }
+}
+
+XString Outbox::identity() const
+{
+  XString member;
+  XString password;
+  copyIdentity(&member, &password);
+  return member << "\n" << password.getConst();
+}
+
+void Outbox::identityChanged(void const* member)
+{
+  memberNameOrPasswordUpdated(member);
+  queueMessages();
+}
+
+bool Outbox::isThereSomethingToDo()
+{
+  if (isTerminating())
+    return true;
+  ConnectStatus const status = getConnectedStatus();
+  if (status == kInvalidLogin || status == kNoInternet)
+    return false;
+  if (mailQueued)
+    return true;
+  std::lock_guard<std::mutex> guard(pendingStatusLock);
+  return !pendingStatuses.empty();
+}
+
+void Outbox::forgetHandledCancellations()
+{
+  std::set<std::string> names;
+  {
+    std::lock_guard<std::recursive_mutex> guard(cancelLock);
+    if (cancelledNames.empty())
+      return;
+    names = cancelledNames;
+  }
+  xcptref<SmartObject> const outbox = getOutboxRef();
+  std::lock_guard<std::recursive_mutex> guard(cancelLock);
+  for (std::string const& name : names)
+    if (!outbox || !outbox->getChildWithName(name.c_str()))
+      cancelledNames.erase(name);
+}
+
+void Outbox::listen()
+{
+  RunningLoop running(*this);
+  while (!isTerminating()) {
+    try {
+      getDB().attach();
+      while (!isThereSomethingToDo()) {
+        // A cancelled message still waiting (the connection is down) stays cancelled.
+        forgetHandledCancellations();
+        wakeSemaphore.wait();
+      }
+      if (isTerminating())
+        break;
+      if (mailQueued.exchange(false))
+        sendQueuedMail();
+      if (!isTerminating())
+        sendPendingStatuses();
+    } catch (XException const& error) {
+      recover(error);
+    } catch (std::exception const& error) {
+      recover(XException(error.what()));
+    }
+  }
+}
+
+void Outbox::recover(XException const& error)
+{
+  if (getConnectedStatus() != kNoInternet)
+    setConnectedStatus(kReconnect);
+  handleError(error);
+  if (isTerminating())
+    return;
+  Log() << "Outbox: " << error.what();
+  sleep(kRetryInterval);
+}
+
+void Outbox::sendQueuedMail()
+{
+  xcptref<SmartObject> const outbox = getOutboxRef();
+  if (!outbox)
+    return;
+  XStringList names;
+  outbox->getChildNames(names);
+  XStringList handled;
+  bool changed = false;
+  bool allDelivered = true;
+  // The first failure that said nothing about its message: the pass is made again after the
+  // retry wait.
+  std::optional<XException> retry;
+  // Notes a failure that says nothing about its message; whether it was one.
+  auto const noteRetry = [&retry](XException const& error) {
+    if (!SaysNothingAboutTheMessage(error.what()))
+      return false;
+    if (!retry)
+      retry = error;
+    return true;
+  };
+  XString const member = memberName();
+
+  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating();) {
+    char const* name = names.getNext(it);
+    xcptref<SmartObject> const child = outbox->getChildWithName(name);
+    if (!child)
+      continue;
+    if (!child->isDerivedFrom(Message::GetType())) {
+      handled.addLast(name);
+      continue;
+    }
+    xcptref<Message> const message(child);
+    bool const plain = message->isOfType(Message::GetType());
+    // Each message's turn is one commit: its answer is stored before the next is taken.
+    SmartTransaction turn(getDB());
+    try {
+      XString status = message->getSendStatus();
+      if (plain && status == ServerComm::kServerInvalidLogin && !(refusedIdentity == identity().getConst())) {
+        // Refused for a login that has changed since: it is sent again.
+        modify(message)->setSendStatus(Message::kWaitingToBeSent);
+        status = Message::kWaitingToBeSent;
+      }
+      if (!(status == Message::kWaitingToBeSent)) {
+        if (status == ServerComm::kServerOK || !plain) {
+          handled.addLast(name);
+          changed = true;
+        }
+        continue;
+      }
+      if (isCancelled(name)) {
+        handled.addLast(name);
+        continue;
+      }
+      if (message->isDerivedFrom(RequestMessage::GetType())) {
+        try {
+          modify(xcptref<RequestMessage>(message))->performRequest();
+        } catch (HTTPexception const& error) {
+          char const* code = error.getHTTPerrorCode();
+          if (!code || strcmp(code, PConnection::k402paymentRequired) != 0) {
+            if (noteRetry(error) || (code && noteRetry(XException(code))))
+              continue;
+            throw;
+          }
+        } catch (XException const& error) {
+          if (noteRetry(error))
+            continue;
+          throw;
+        }
+        handled.addLast(name);
+        continue;
+      }
+
+      XString answer;
+      try {
+        Veskmail mail(message->getXString(Message::kAppendToURL, ""));
+        mail.setRecipient(getRecipientFrom(message, true));
+        XString password;
+        copyIdentity(nullptr, &password);
+        mail.setSender(member, password);
+        answer = mail.send(message);
+      } catch (XException const& error) {
+        if (noteRetry(error))
+          continue;
+        throw;
+      }
+      if (noteRetry(XException(ServerComm::ParseServerResponse(answer).getConst())))
+        continue;
+      bool failed = false;
+      if (strstr(answer, ServerComm::kServerInvalidLogin)) {
+        modify(message)->setSendStatus(ServerComm::kServerInvalidLogin);
+        refusedIdentity = identity();
+        handleError(XException(PConnection::k401unauthorized));
+        failed = true;
+      } else if (responseFromServer(answer, message)) {
+        handled.addLast(name);
+      } else {
+        failed = true;
+      }
+      if (failed) {
+        if (!message->isOld() && IsVisibleOutboxMessage(message))
+          allDelivered = false;
+        modify(message)->markAsOld();
+      }
+      changed = true;
+    } catch (XException const& error) {
+      modify(message)->setSendStatus(error.what());
+      if (!plain)
+        handled.addLast(name);
+      changed = true;
+    } catch (std::exception const&) {
+      handled.addLast(name);
+      changed = true;
+    }
+  }
+
+  handleSentMessages(handled);
+  if (changed) {
+    messageSentCBs.setAllArguments(reinterpret_cast<void const*>(uintptr_t(allDelivered ? 1 : 0)));
+    messageSentCBs.execute();
+  }
+  if (retry) {
+    // Nothing was marked: the waiting messages are taken up again after the retry wait.
+    mailQueued = true;
+    throw *retry;
+  }
+}
+
+bool Outbox::responseFromServer(XString& answer, xcptref<Message> message)
+{
+  XString const status = answer == Message::kWaitingToBeSent ? XString(answer)
+                                                             : ServerComm::ParseServerResponse(answer);
+  bool const delivered = status == ServerComm::kServerOK;
+  xcptref<Message>::WriteAccess const write(message);
+  write->setSendStatus(status);
+  Message::MessageType const type = write->getMessageType();
+  if (type == Message::kStandardMessage || type == Message::kQuickSendMessage) {
+    if (status == Message::kWaitingToBeSent)
+      write->setMessageType(Message::kWaitingAfterAnswer);
+    else if (!delivered)
+      write->setMessageType(type == Message::kQuickSendMessage ? Message::kQuickSendNotAccepted
+                                                                : Message::kStandardNotAccepted);
+  }
+  return delivered;
+}
+
+void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name, SaveSent option)
+{
+  xcptref<SmartObject> const child = outbox->getChildWithName(name);
+  if (!child)
+    return;
+  bool file = false;
+  if (child->isOfType(Message::GetType())) {
+    xcptref<Message> const message(child);
+    Message::MessageType const type = message->getMessageType();
+    // Only mail that was delivered is filed; a mail first deferred by the post office (type 8)
+    // too.
+    file = (type == Message::kStandardMessage || type == Message::kQuickSendMessage ||
+            type == Message::kWaitingAfterAnswer) &&
+           message->getSendStatus() == ServerComm::kServerOK;
+  }
+  SmartTransaction filing(getDB());
+  if (!file || (option != kSaveInSentMessages && option != kSaveInRecipientsFolder)) {
+    modify(outbox)->deleteChild(name);
+    return;
+  }
+  xcptref<Message> const message(child);
+  if (option == kSaveInSentMessages)
+    moveToSentFolder(message, outbox);
+  else
+    moveToRecipientsFolder(message);
+}
+
+void Outbox::handleSentMessages(XStringList& names)
+{
+  xcptref<SmartObject> const outbox = getOutboxRef();
+  if (!outbox)
+    return;
+  SaveSent const option = getSaveSentMsgOption();
+  for (MeatIter it = names.getFirstHook(); !it.isNull();) {
+    char const* name = names.getNext(it);
+    try {
+      fileHandledMessage(outbox, name, option);
+    } catch (XException const& error) {
+      // Recorded on the message, which stays to be filed again by the next pass; the others go
+      // on.
+      try {
+        xcptref<SmartObject> const child = outbox->getChildWithName(name);
+        if (child)
+          modify(child)->setValue(kFilingError, error.what());
+      } catch (XException const&) {
+      }
+      Log() << "Outbox: could not file " << name << ": " << error.what();
+      continue;
+    }
+    std::lock_guard<std::recursive_mutex> guard(cancelLock);
+    cancelledNames.erase(name);
+  }
+}
+
+unsigned long Outbox::removeStaleRefreshMessages()
+{
+  xcptref<SmartObject> const outbox = getOutboxRef();
+  if (!outbox)
+    return 0;
+  XStringList names;
+  outbox->getChildNames(names);
+  XStringList stale;
+  bool waiting = false;
+  SmartTransaction cleaning(getDB());
+  for (MeatIter it = names.getFirstHook(); !it.isNull();) {
+    char const* name = names.getNext(it);
+    xcptref<SmartObject> const child = outbox->getChildWithName(name);
+    if (!child)
+      continue;
+    if (child->isDerivedFrom(RefreshMessage::GetType())) {
+      stale.addLast(name);
+      continue;
+    }
+    // A request of an earlier run is still carried out, but its windows are gone.
+    if (child->isDerivedFrom(RequestMessage::GetType()))
+      modify(xcptref<RequestMessage>(child))->clearNotifyTarget();
+    waiting = true;
+  }
+  handleSentMessages(stale);
+  // What waits is sent as soon as the connection allows, without a new message.
+  if (waiting)
+    mailQueued = true;
+  return stale.getLength();
+}

@@ -1,0 +1,477 @@
+#include "messengerdata/Aliases.h"
+#include "messengerdata/Buddy.h"
+#include "messengerdata/BuddyStatus.h"
+#include "messengerdata/Messenger.h"
+#include "messengerdata/tests/OutboxTestSupport.h"
+#include "objects/services/SmartVFS.h"
+#include "objects/services/SmartVFSFolder.h"
+#include "session/Dispatcher.h"
+#include "session/MemberProfile.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+SMART_REGISTER_CLASS(OutboxTestRequest)
+
+bool OutboxTestRequest::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+void OutboxTestRequest::performRequest()
+{
+  ++Mperformed;
+  std::string const subject = getSubject().getConst();
+  if (subject == "pay")
+    throw HTTPexception(PConnection::k402paymentRequired, "Payment Required");
+  if (subject == "missing")
+    throw HTTPexception(PConnection::k404notFound, "404 Not Found: no such task");
+  if (subject.rfind("call ", 0) == 0) {
+    VeskserverComm comm(*Mdb, "jo", "s3cret", "PostOffice", "Tormix");
+    XString answer;
+    comm.callServerFunction(("&function=doWork&ref=" + subject.substr(5)).c_str(), answer);
+  }
+}
+
+namespace {
+
+std::string folderNames(Outbox& outbox, char const* folder)
+{
+  XStringList names;
+  outbox.getVFS().getItemNames(names, folder);
+  std::string joined;
+  for (std::string const& name : namesOf(names))
+    joined += (joined.empty() ? "" : ",") + name;
+  return joined;
+}
+
+void setSaveSent(SmartManager& db, uint8_t value)
+{
+  SmartPath path;
+  Messenger::GetOptionsPath("jo", path);
+  path.addBranch(Outbox::kSaveSent);
+  db.set(path, value);
+}
+
+} // namespace
+
+TEST_F(OutboxTest, TheStandardFoldersAreMadeOnceWithTheirIconsAndTypes)
+{
+  Outbox& outbox = start(false);
+  struct Case
+  {
+    char const* name;
+    char const* icon;
+    uint32_t type;
+  };
+  for (Case const& c : {Case{"Inbox", "inbox.png", 11}, Case{"Outbox", "outbox.png", 11},
+                        Case{"Saved Messages", "folder.png", 1}, Case{"Sent Messages", "folder.png", 1},
+                        Case{"Search Results", "search.png", 15}, Case{"Trash Can", "trashcan.png", 31}}) {
+    xcptref<SmartVFSFolder> const folder = outbox.getVFS().getFolder(c.name);
+    ASSERT_TRUE(folder) << c.name;
+    EXPECT_EQ(folder->getFolderType(), c.type) << c.name;
+    EXPECT_EQ(folder->getFolderIcon(), c.icon) << c.name;
+  }
+  EXPECT_EQ(Outbox::kSaveSent, std::string("SaveSent"));
+  EXPECT_EQ(outbox.getSaveSentMsgOption(), Outbox::kDontSave);
+  EXPECT_FALSE(outbox.getSaveAutoOption());
+}
+
+TEST_F(OutboxTest, MessagesAreStampedAndNamedApartAndARefreshDuplicateIsDroppedButStamped)
+{
+  FixedClock clock("UTC");
+  clock.setNow(20261217093015);
+  Outbox& outbox = start(false);
+  XString const first = outbox.saveMessageToOutbox(mail("one"));
+  XString const second = outbox.saveMessageToOutbox(mail("two"));
+  EXPECT_EQ(first, "20261217093015");
+  EXPECT_NE(second, first);
+  EXPECT_THAT(second.getConst(), HasSubstr("20261217093015"));
+  PTime stamp;
+  stamp.setDateTime(20261217093015);
+  EXPECT_EQ(queued(first.getConst())->getUint32(Message::kDateTimeSent), uint32_t(stamp.getUTC()));
+
+  xcptref<Message> refresh;
+  {
+    SmartTransaction making(session);
+    refresh = xcptref<Message>(new RefreshMessage());
+  }
+  EXPECT_FALSE(outbox.saveMessageToOutbox(refresh).isEmpty());
+  xcptref<Message> again;
+  {
+    SmartTransaction making(session);
+    again = xcptref<Message>(new RefreshMessage());
+  }
+  clock.setNow(20261217093020);
+  EXPECT_TRUE(outbox.saveMessageToOutbox(again).isEmpty());
+  stamp.setDateTime(20261217093020);
+  EXPECT_EQ(again->getUint32(Message::kDateTimeSent), uint32_t(stamp.getUTC()));
+  EXPECT_EQ(outboxNames().size(), 3u);
+  // Offline: nothing was sent.
+  EXPECT_EQ(postOffice.actedOn().size(), 0u);
+}
+
+TEST_F(OutboxTest, ACancelledMessageIsNeverSentAndItsCallbackNeverRuns)
+{
+  Outbox& outbox = start(false);
+  XString const cancelled = outbox.saveMessageToOutbox(mail("cancelled", "bob", Message::kStandardMessage, "&ref=c"));
+  XString const kept = outbox.saveMessageToOutbox(mail("kept", "bob", Message::kStandardMessage, "&ref=k"));
+  outbox.cancelMessage(cancelled);
+
+  int runs = 0;
+  CallBack counting([](void const* count) { ++*static_cast<int*>(const_cast<void*>(count)); }, &runs);
+  EXPECT_FALSE(outbox.executeCallbackIfNotCanceled(queued(cancelled.getConst()), counting));
+  EXPECT_TRUE(outbox.executeCallbackIfNotCanceled(queued(kept.getConst()), counting));
+  EXPECT_EQ(runs, 1);
+
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_THAT(putsTo("bob"), ElementsAre("k"));
+}
+
+TEST_F(OutboxTest, TheAnswersOfThePostOfficeMarkTheMessagesAndReachTheCallbacks)
+{
+  std::atomic<int> deferred{0};
+  postOffice.on("putMessage", [&deferred](ServiceStandIn::Request const& request) {
+    if (request.param("ref") == "later" && deferred++ == 0)
+      return ServiceStandIn::Answer::text("Waiting To Be Sent");
+    if (request.param("to") == "zed")
+      return ServiceStandIn::Answer::text("404 Unknown recipient: zed");
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  setSaveSent(session, 0);
+  Outbox& outbox = start(false);
+  XString const refused = outbox.saveMessageToOutbox(mail("refused", "zed", Message::kStandardMessage, "&ref=r"));
+  XString const later = outbox.saveMessageToOutbox(mail("later", "bob", Message::kQuickSendMessage, "&ref=later"));
+  outbox.saveMessageToOutbox(mail("fine", "bob", Message::kStandardMessage, "&ref=f"));
+  outbox.setInternetConnection(true);
+
+  // The refused mail stays, marked; the deferred one is sent again by the next pass.
+  ASSERT_TRUE(waitFor([&] { return reports.all().size() >= 1; }));
+  xcptref<Message> const stays = queued(refused.getConst());
+  ASSERT_TRUE(stays);
+  EXPECT_EQ(stays->getSendStatus(), "404 Unknown recipient: zed");
+  EXPECT_EQ(stays->getMessageType(), Message::kStandardNotAccepted);
+  EXPECT_TRUE(stays->isOld());
+  EXPECT_EQ(reports.all()[0], 0u);
+
+  outbox.queueMessages();
+  ASSERT_TRUE(waitFor([&] { return outboxNames().size() == 1; }));
+  EXPECT_EQ(deferred.load(), 2);
+  EXPECT_THAT(reports.all().back(), 1u);
+  // Delivered, the deferred mail is filed as "SaveSent" says.
+  EXPECT_EQ(folderNames(outbox, "Sent Messages").find(later.getConst()) != std::string::npos, true);
+  // A refused mail is not sent again.
+  outbox.saveMessageToOutbox(mail("next", "bob", Message::kStandardMessage, "&ref=n"));
+  ASSERT_TRUE(waitFor([&] { return putsTo("bob").size() == 3; }));
+  EXPECT_EQ(putsTo("zed").size(), 1u);
+}
+
+TEST_F(OutboxTest, AnInvalidLoginHoldsTheWorkerAndTheMailIsSentAgainWithTheNewPassword)
+{
+  Outbox& outbox = start(false, "wrong");
+  outbox.saveMessageToOutbox(mail("first", "bob", Message::kStandardMessage, "&ref=1"));
+  outbox.saveMessageToOutbox(mail("second", "cal", Message::kStandardMessage, "&ref=2"));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return outbox.getConnectedStatus() == VeskserverCommThread::kInvalidLogin; }));
+  ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("putMessage").size() == 2; }))
+      << postOffice.service().requestsFor("putMessage").size();
+  // The rest of the pass was tried; both stay, marked.
+  ASSERT_TRUE(waitFor([&] { return reports.all().size() == 1; }));
+  for (std::string const& name : outboxNames())
+    EXPECT_EQ(queued(name)->getSendStatus(), "Invalid Login Information");
+
+  // Held: a new message is not sent.
+  outbox.saveMessageToOutbox(mail("third", "bob", Message::kStandardMessage, "&ref=3"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(postOffice.service().requestsFor("putMessage").size(), 2u);
+
+  MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  // Each delivered once.
+  EXPECT_EQ(postOffice.queued("bob").size(), 2u);
+  EXPECT_EQ(postOffice.queued("cal").size(), 1u);
+}
+
+TEST_F(OutboxTest, RequestsArePerformedOnTheWorkerAndDeletedAsTheirOutcomeSays)
+{
+  Outbox& outbox = start(false);
+  outbox.saveMessageToOutbox(request("ok"));
+  outbox.saveMessageToOutbox(request("pay"));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 2);
+  // Only requests, and none failed: no report.
+  EXPECT_TRUE(reports.all().empty());
+
+  outbox.saveMessageToOutbox(request("missing"));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  ASSERT_TRUE(waitFor([&] { return reports.all().size() == 1; }));
+  EXPECT_EQ(reports.all()[0], 1u);
+}
+
+TEST_F(OutboxTest, DeliveredMailIsFiledAsSaveSentSays)
+{
+  {
+    SmartTransaction making(session);
+    modify(xcptref<Aliases>(Aliases::GetAliasesFor("jo", session)))->updateAlias("team", "bob, cal");
+  }
+  Outbox& outbox = start();
+  std::vector<std::string> folderAdds;
+  struct Adds : XObject
+  {
+    void added(void const*) { ++count; }
+    std::atomic<int> count{0};
+  } adds;
+  outbox.addFolderAddedCB(&adds, static_cast<CallBack::Method>(&Adds::added));
+
+  // 2, the default: deleted.
+  outbox.saveMessageToOutbox(mail("dropped"));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(folderNames(outbox, "Sent Messages"), "");
+
+  setSaveSent(session, 0);
+  XString const sent = outbox.saveMessageToOutbox(mail("sent"));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(folderNames(outbox, "Sent Messages"), sent.getConst());
+
+  setSaveSent(session, 1);
+  XString const two = outbox.saveMessageToOutbox(mail("two", "bob, cal,"));
+  XString const aliased = outbox.saveMessageToOutbox(mail("aliased", "team"));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(folderNames(outbox, "Saved Messages~bob"), std::string(two.getConst()) + "," + aliased.getConst());
+  EXPECT_EQ(folderNames(outbox, "Saved Messages~cal"), std::string(two.getConst()) + "," + aliased.getConst());
+  EXPECT_EQ(folderNames(outbox, "Saved Messages~team"), aliased.getConst());
+  EXPECT_GE(adds.count.load(), 1);
+  outbox.removeCallbacksFor(&adds);
+
+  // A chat line is never filed.
+  std::string const filed = folderNames(outbox, "Saved Messages~bob");
+  outbox.saveMessageToOutbox(mail("chat", "bob", Message::kChatLine));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(folderNames(outbox, "Saved Messages~bob"), filed);
+}
+
+TEST_F(OutboxTest, StatusChangesAreSentOnceWithTheLaterValues)
+{
+  xcptref<SmartObject> record;
+  {
+    SmartTransaction making(session);
+    record = xcptref<SmartObject>(new BuddyStatus());
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("bob", xcptref<SmartObject>(new Buddy(record)));
+    BuddyStatus::GetFor(session, "jo");
+  }
+  Outbox& outbox = start(false);
+  outbox.setBuddyStatus(BuddyStatus::kOnline, "In", nullptr);
+  outbox.setBuddyStatus(BuddyStatus::kOnline, "Back at ten", nullptr);
+  outbox.setBuddyStatus("bob,nobody", BuddyStatus::kOnline, nullptr, nullptr);
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return postOffice.statusUpdates().size() == 2; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<PostOfficeStandIn::StatusUpdate> const updates = postOffice.statusUpdates();
+  ASSERT_EQ(updates.size(), 2u);
+  EXPECT_EQ(updates[0].buddy, "bob");
+  EXPECT_EQ(updates[1].buddy, "");
+  EXPECT_EQ(updates[1].description, "Back at ten");
+  EXPECT_EQ(updates[1].status, "0");
+
+  // A refused update is kept and tried again.
+  std::atomic<int> calls{0};
+  postOffice.on("updateBuddyStatus", [&calls](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text(calls++ == 0 ? "500 Database down" : "200 OK");
+  });
+  outbox.setBuddyStatus(BuddyStatus::kOnline, "Again", nullptr);
+  ASSERT_TRUE(waitFor([&] { return calls.load() == 2; }));
+}
+
+TEST_F(OutboxTest, WatcherMessagesAreQueuedAgainAtEachSessionStart)
+{
+  Outbox& outbox = start(false);
+  EXPECT_TRUE(outbox.saveWatcherMessageToOutbox(mail("watch", "bob", Message::kStandardMessage, "&ref=w")));
+  xcptref<Message> refresh;
+  {
+    SmartTransaction making(session);
+    refresh = xcptref<Message>(new RefreshMessage());
+    modify(refresh)->setRecipient("jo");
+  }
+  EXPECT_TRUE(outbox.saveWatcherMessageToOutbox(refresh));
+  EXPECT_EQ(outboxNames().size(), 2u);
+  XString const established("1001");
+  Dispatcher::MconnectionEstablishedCB.execute(&established);
+  // The refresh message still waits: its copy is dropped.
+  EXPECT_EQ(outboxNames().size(), 3u);
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  Dispatcher::MconnectionEstablishedCB.execute(&established);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_THAT(putsTo("bob"), ElementsAre("w", "w", "w"));
+  EXPECT_EQ(outbox.removeWatcherMessagesOfType("Message"), 1u);
+  EXPECT_EQ(outbox.removeWatcherMessagesOfType("Message"), 0u);
+}
+
+TEST_F(OutboxTest, AFailureThatSaysNothingAboutTheMessageLeavesItWaitingUntilItIsSent)
+{
+  postOffice.refuseEvery(2);
+  Outbox& outbox = start(false);
+  for (char const* ref : {"&ref=1", "&ref=2", "&ref=3"})
+    outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ref));
+  outbox.saveMessageToOutbox(request("call r1"));
+  postOffice.dropBeforeBodyAfter(0);
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_THAT(putsTo("bob"), UnorderedElementsAre("1", "2", "3"));
+  EXPECT_EQ(postOffice.service().requestsFor("doWork").size() >= 1, true);
+  size_t done = 0;
+  for (ServiceStandIn::Request const& each : postOffice.actedOn())
+    done += each.param("function") == "doWork";
+  EXPECT_EQ(done, 1u);
+  // Each delivered: nothing was reported as failed.
+  for (uintptr_t argument : reports.all())
+    EXPECT_EQ(argument, 1u);
+}
+
+TEST_F(OutboxTest, WorkQueuedBeforeARestartIsSentAndRefreshMessagesAreDropped)
+{
+  Outbox& outbox = start(false);
+  outbox.saveMessageToOutbox(mail("kept", "bob", Message::kStandardMessage, "&ref=kept"));
+  XString const pending = outbox.saveMessageToOutbox(request("ok"));
+  xcptref<Message> refresh;
+  {
+    SmartTransaction making(session);
+    refresh = xcptref<Message>(new RefreshMessage());
+  }
+  outbox.saveMessageToOutbox(refresh);
+  Outbox::Destroy();
+  EXPECT_FALSE(Outbox::IsInstantiated());
+  // No list reaches the destroyed outbox.
+  XString const established("1001");
+  Dispatcher::MconnectionEstablishedCB.execute(&established);
+  ServerComm::MproxyChangedCBs.execute();
+
+  Outbox& again = start(false);
+  std::vector<std::string> const names = outboxNames();
+  ASSERT_EQ(names.size(), 2u);
+  xcptref<SmartObject> const kept = again.getOutboxRef()->getChildWithName(pending);
+  ASSERT_TRUE(kept);
+  EXPECT_FALSE(xcptref<RequestMessage>(kept)->isNotifyingTarget());
+  again.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_THAT(putsTo("bob"), ElementsAre("kept"));
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 1);
+}
+
+TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactlyOnce)
+{
+  constexpr int kCount = 1000;
+  postOffice.on("doWork", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  setSaveSent(session, 0);
+  Outbox* outbox = &start(false);
+  int mails = 0;
+  for (int i = 0; i < kCount; ++i) {
+    std::string const ref = std::to_string(i);
+    if (i % 3 == 0) {
+      outbox->saveMessageToOutbox(request(("call " + ref).c_str()));
+    } else {
+      outbox->saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ("&ref=" + ref).c_str()));
+      ++mails;
+    }
+  }
+  postOffice.refuseEvery(3);
+  postOffice.dropBeforeBodyAfter(50);
+  postOffice.dropBeforeBodyAfter(200);
+
+  // Each piece of work the post office acted on, by its reference.
+  auto const arrivals = [this] {
+    std::map<std::string, int> seen;
+    for (ServiceStandIn::Request const& each : postOffice.actedOn())
+      if (each.param("function") == "doWork" || each.param("function") == "putMessage")
+        ++seen[each.param("ref")];
+    return seen;
+  };
+  outbox->setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return arrivals().size() >= kCount / 2; }));
+  // An orderly restart on the same database.
+  Outbox::Destroy();
+  outbox = &start(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+
+  std::map<std::string, int> const seen = arrivals();
+  EXPECT_EQ(seen.size(), size_t(kCount));
+  for (auto const& [ref, times] : seen)
+    EXPECT_EQ(times, 1) << ref;
+  EXPECT_EQ(postOffice.queued("bob").size(), size_t(mails));
+  XStringList filed;
+  outbox->getVFS().getItemNames(filed, "Sent Messages");
+  EXPECT_EQ(filed.getLength(), uint32_t(mails));
+  size_t dropped = 0;
+  for (ServiceStandIn::Request const& each : postOffice.service().requests())
+    dropped += !each.complete;
+  EXPECT_EQ(dropped, 2u);
+}
+
+TEST_F(OutboxTest, AMailThatCannotBeFiledKeepsTheErrorAndHoldsUpNothing)
+{
+  postOffice.on("putMessage", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  setSaveSent(session, 1);
+  Outbox& outbox = start(false);
+  XString const unfiled = outbox.saveMessageToOutbox(mail("odd", "~x", Message::kStandardMessage, "&ref=odd"));
+  XString const filed = outbox.saveMessageToOutbox(mail("fine", "bob", Message::kStandardMessage, "&ref=fine"));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitFor([&] { return outboxNames().size() == 1; }));
+  EXPECT_EQ(folderNames(outbox, "Saved Messages~bob"), filed.getConst());
+  xcptref<Message> const kept = queued(unfiled.getConst());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->getSendStatus(), "200 OK");
+  EXPECT_FALSE(kept->getXString("FilingError", "").isEmpty());
+  // Delivered once: a later pass files it again but never sends it again.
+  outbox.saveMessageToOutbox(mail("more", "bob", Message::kStandardMessage, "&ref=more"));
+  ASSERT_TRUE(waitFor([&] { return putsTo("bob").size() == 2; }));
+  EXPECT_EQ(putsTo("~x").size(), 1u);
+}
+
+TEST_F(OutboxTest, AStatusChangedWhileItIsSentIsSentAgainAndBuddyNamesAreMadeSafe)
+{
+  {
+    SmartTransaction making(session);
+    modify(Buddy::GetBuddyList(session, "jo"))
+        ->addChild("a&b", xcptref<SmartObject>(new Buddy(xcptref<SmartObject>(new BuddyStatus()))));
+  }
+  std::atomic<bool> entered{false};
+  std::atomic<bool> release{false};
+  postOffice.on("updateBuddyStatus", [&](ServiceStandIn::Request const& request) {
+    if (request.param("Description") == "First") {
+      entered = true;
+      waitFor([&] { return release.load(); });
+    }
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  Outbox& outbox = start();
+  outbox.setBuddyStatus(" a&b ", BuddyStatus::kOnline, "First", nullptr);
+  ASSERT_TRUE(waitFor([&] { return entered.load(); }));
+  outbox.setBuddyStatus("a&b", BuddyStatus::kOnline, "Later", nullptr);
+  release = true;
+  ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("updateBuddyStatus").size() == 2; }));
+  std::vector<ServiceStandIn::Request> const sent = postOffice.service().requestsFor("updateBuddyStatus");
+  EXPECT_EQ(sent[0].param("buddy"), "a&b");
+  EXPECT_THAT(sent[0].target, HasSubstr("&buddy=a%26b"));
+  EXPECT_EQ(sent[1].param("Description"), "Later");
+}
+
+TEST_F(OutboxTest, MailQueuedWhileTheWorkerSendsIsEachSentOnce)
+{
+  setSaveSent(session, 0);
+  Outbox& outbox = start();
+  constexpr int kMails = 150;
+  for (int i = 0; i < kMails; ++i)
+    outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ("&ref=" + std::to_string(i)).c_str()));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  std::vector<std::string> const refs = putsTo("bob");
+  EXPECT_EQ(refs.size(), size_t(kMails));
+  EXPECT_EQ(std::set<std::string>(refs.begin(), refs.end()).size(), size_t(kMails));
+  XStringList filed;
+  outbox.getVFS().getItemNames(filed, "Sent Messages");
+  EXPECT_EQ(filed.getLength(), uint32_t(kMails));
+}
