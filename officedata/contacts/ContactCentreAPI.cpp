@@ -42,7 +42,11 @@ xcptref<SmartObject> ContactCentreAPI::objectsFor(char const* function, XString 
 {
   XString query("&function=");
   query << function << arguments.getConst();
-  return retrieveSmartObjects(query, nullptr);
+  XString name;
+  xcptref<SmartObject> const root = retrieveSmartObjects(query, &name);
+  if (!name.isEmpty())
+    modify(root)->setName(name);
+  return root;
 }
 
 xcptref<Contact> ContactCentreAPI::getContact(char const* id)

@@ -76,6 +76,6 @@ public:
   static XString URLsafe(char const* text);
 
 private:
-  // The imported answer to the query.
+  // The imported answer to the query, named as the service exported it.
   xcptref<SmartObject> objectsFor(char const* function, XString const& arguments);
 };
