@@ -1,5 +1,7 @@
 #include "officedata/contacts/ContactCentreAPI.h"
 
+#include "messengerdata/Outbox.h"
+#include "messengerdata/SendObjectsMessage.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
@@ -10,6 +12,7 @@
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
+#include "utility/XStringList.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ bool contactCentreParameter(ServerComm& comm, unsigned long index, XString& valu
 }
 
 } // namespace
+
+char const* const ContactCentreAPI::kOutboxNotRunning = "The outbox is not running.";
 
 ContactCentreAPI::ContactCentreAPI(SmartManager& db, char const* member, char const* password)
   : VeskserverComm(db, member, password, RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor)
@@ -203,6 +208,33 @@ xcptref<SmartObject> ContactCentreAPI::getContactSummariesFor(xcptref<SmartObjec
   if (summaries.isNull())
     summaries = xcptref<SmartObject>(new SmartObject());
   return summaries;
+}
+
+void ContactCentreAPI::setAccountExecutive(XStringList const& ids, char const* executiveID, bool post, bool view)
+{
+  if (!Outbox::IsInstantiated())
+    throw XException(kOutboxNotRunning);
+  XString attributes("&accountExecutiveID=");
+  attributes << URLsafe(executiveID).getConst();
+  if (post)
+    attributes << "&post=1";
+  if (view)
+    attributes << "&view=1";
+  XString member;
+  copyIdentity(&member, nullptr);
+
+  xcptref<SendObjectsMessage> const message(new SendObjectsMessage());
+  {
+    xcptref<SendObjectsMessage>::WriteAccess const write(message);
+    write->setServerSystem(RuzizorEdezivu::kServerSystem);
+    write->setVendor(RuzizorEdezivu::kVendor);
+    write->setFunctionName("setAccountExecutive");
+    write->setFunctionAttributes(attributes);
+    write->setCollection(SmartObject::CreateCollectionFrom(ids));
+    write->setSender(member);
+    write->setRecipient(member);
+  }
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
 }
 
 xcptref<SmartObject> ContactCentreAPI::getContactQueries()

@@ -63,6 +63,12 @@ public:
   // answer; a new empty object when the answer holds none. The collection stays as it was.
   xcptref<SmartObject> getContactSummariesFor(xcptref<SmartObject>& contactIDs);
 
+  // Queues one request to give the contacts of ids the account executive (none for an empty
+  // identifier), with the notices of posts and views asked for; the outbox worker sends it later
+  // as one PUT of the collection, the session's member its sender and recipient. Without a
+  // running outbox it throws XException "The outbox is not running.".
+  void setAccountExecutive(XStringList const& ids, char const* executiveID, bool post, bool view);
+
   // The member's contact queries, children named by query name.
   xcptref<SmartObject> getContactQueries();
   // The firm's contact options.
@@ -71,6 +77,8 @@ public:
   // export its root (ContactSummary children named by contact identifier), any other answer a
   // text result (a SmartStringValue holding it).
   xcptref<SmartObject> searchContacts(char const* query, char const* text);
+
+  static char const* const kOutboxNotRunning;
 
   // The text made URL-safe; the empty text for null.
   static XString URLsafe(char const* text);

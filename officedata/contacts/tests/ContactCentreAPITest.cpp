@@ -1,5 +1,8 @@
 // The contact centre's requests as the service receives them (query, method, body) and what the
 // client makes of the answers, against the stand-in contact centre; then its answers gone wrong.
+#include "messengerdata/Outbox.h"
+#include "messengerdata/SendObjectsMessage.h"
+#include "messengerdata/tests/MessengerTestSupport.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
 #include "objects/model/SmartValue.h"
@@ -12,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -58,6 +63,18 @@ std::string failure(std::function<void()> const& call, std::string* code = nullp
     return e.what();
   }
   return "no exception";
+}
+
+// Waits at most that long until done holds; whether it did.
+bool eventuallyWithin(std::chrono::milliseconds limit, std::function<bool()> const& done)
+{
+  auto const deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
 }
 
 } // namespace
@@ -263,4 +280,69 @@ TEST_F(ContactCentreRequestTest, AnswersGoneWrongAreClearErrorsAndChangeNothing)
   xcptref<SmartObject> const text = api.searchContacts("Last Name", "");
   EXPECT_TRUE(text->isOfType(SmartStringValue::GetType()));
   EXPECT_EQ(text->getXString(nullptr, ""), "More than 500 contacts match; please narrow the search.");
+}
+
+class AccountExecutiveAssignmentTest : public ContactCentreRequestTest
+{
+protected:
+  void SetUp() override
+  {
+    ContactCentreRequestTest::SetUp();
+    MakeMember(session, "jo smith");
+  }
+  void TearDown() override
+  {
+    Outbox::Destroy();
+    ContactCentreRequestTest::TearDown();
+  }
+
+  static std::vector<std::string> outboxNames()
+  {
+    XStringList names;
+    Outbox::Get().getOutboxRef()->getChildNames(names);
+    return namesOf(names);
+  }
+};
+
+TEST_F(AccountExecutiveAssignmentTest, OneQueuedRequestCarriesEveryContactToTheCentre)
+{
+  XStringList ids;
+  ids.addLast("c42");
+  ids.addLast("c43");
+  EXPECT_EQ(failure([&] { api.setAccountExecutive(ids, "c7", true, false); }), "The outbox is not running.");
+
+  // Offline, the request waits in the outbox as one message.
+  Outbox::InitializePrimary(session, "jo smith", "s3cret");
+  api.setAccountExecutive(ids, "c7", true, false);
+  std::vector<std::string> const names = outboxNames();
+  ASSERT_EQ(names.size(), 1u);
+  xcptref<SmartObject> const queued = Outbox::Get().getOutboxRef()->getChildWithName(names.front().c_str());
+  ASSERT_TRUE(queued->isOfType(SendObjectsMessage::GetType()));
+  xcptref<SendObjectsMessage> const message(queued);
+  EXPECT_EQ(message->getServerSystem(), "ContactCentre");
+  EXPECT_EQ(message->getVendor(), "Tormix");
+  EXPECT_EQ(message->getFunctionName(), "setAccountExecutive");
+  EXPECT_EQ(message->getFunctionAttributes(), "&accountExecutiveID=c7&post=1");
+  EXPECT_EQ(childNamesOf(message->getCollection()), (std::vector<std::string>{"c42", "c43"}));
+  EXPECT_EQ(message->getSender(), "jo smith");
+  EXPECT_EQ(message->getRecipient(), "jo smith");
+  EXPECT_TRUE(centre.requestsFor("setAccountExecutive").empty());
+
+  // The worker sends it as one PUT with both contacts.
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(eventuallyWithin(std::chrono::minutes(1), [] { return outboxNames().empty(); }));
+  ServiceStandIn::Request const sent = only("setAccountExecutive");
+  EXPECT_EQ(sent.method, "PUT");
+  EXPECT_EQ(functionQuery(sent), "&function=setAccountExecutive&accountExecutiveID=c7&post=1");
+  EXPECT_EQ(childNamesOf(imported(sent.body)), (std::vector<std::string>{"c42", "c43"}));
+  EXPECT_EQ(centre.accountExecutiveOf("c43"), "c7");
+  xcptref<ContactSummary> const executive = api.getAccountExecutive("c42");
+  EXPECT_TRUE(executive->getBoolean(Contact::kAccountExecutiveNotifyOfPost, false));
+  EXPECT_FALSE(executive->getBoolean(Contact::kAccountExecutiveNotifyOfView, false));
+
+  // An outside identifier for the executive adds no parameter of its own.
+  api.setAccountExecutive(ids, "eve@firm.example&post=1", false, true);
+  ASSERT_TRUE(eventuallyWithin(std::chrono::minutes(1), [] { return outboxNames().empty(); }));
+  EXPECT_EQ(functionQuery(centre.requestsFor("setAccountExecutive").back()),
+            "&function=setAccountExecutive&accountExecutiveID=eve%40firm.example%26post%3D1&view=1");
 }
