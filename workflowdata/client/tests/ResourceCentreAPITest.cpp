@@ -9,6 +9,9 @@
 #include "utility/XException.h"
 #include "workflowdata/client/ResourceCentreAPI.h"
 #include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/tests/ResourceCacheTestSupport.h"
+#include "workflowdata/model/IndividualAssignee.h"
+#include "messengerdata/SendObjectsMessage.h"
 #include "workflowdata/model/TaskSummary.h"
 
 #include <gmock/gmock.h>
@@ -213,6 +216,55 @@ TEST_F(ResourceCentreAPITest, ObjectRequestsReadTheAnswerIntoTheDatabase)
   }
   answerWith("Resource centre unavailable");
   EXPECT_THROW(api.getAvailableResources(), XException);
+}
+
+// The transfer of all a member's tasks waits in the outbox as a bulk message and reaches the
+// resource centre when the worker sends it.
+using ResourceTransferTest = ResourceCacheTest;
+
+TEST_F(ResourceTransferTest, TheTransferOfAllTasksIsQueuedAndSentByTheOutbox)
+{
+  std::vector<std::string> bodies;
+  std::mutex bodiesLock;
+  postOffice.service().on(ResourceCentreAPI::kServerSystem, "transferAllMemberTasksTo",
+                          [&](ServiceStandIn::Request const& request) {
+                            std::lock_guard<std::mutex> guard(bodiesLock);
+                            bodies.push_back(request.body);
+                            return ServiceStandIn::Answer::text("200 OK");
+                          });
+  xcptref<Assignee> to;
+  {
+    SmartTransaction making(session);
+    to = new IndividualAssignee("cal");
+  }
+  ResourceCentreAPI(session, "jo", "s3cret").transferAllMemberTasksTo("bob & co", to);
+
+  // Queued, not sent: the outbox is offline.
+  xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
+  ASSERT_EQ(outbox->getNumChildren(), 1u);
+  xcptref<SendObjectsMessage> const queued(outbox->getFirstAbstractChild(nullptr));
+  EXPECT_EQ(queued->getFunctionName(), "transferAllMemberTasksTo");
+  EXPECT_EQ(queued->getFunctionAttributes(), "&member=bob+%26+co");
+  EXPECT_EQ(queued->getServerSystem(), "ResourceCentre");
+  EXPECT_EQ(queued->getVendor(), "Tormix");
+  EXPECT_EQ(queued->getSender(), "jo");
+  EXPECT_EQ(queued->getRecipient(), "jo");
+  xcptref<SmartObject> const collection = queued->getCollection();
+  ASSERT_TRUE(collection->isOfType(IndividualAssignee::GetType()));
+  EXPECT_NE(collection, xcptref<SmartObject>(to));
+  EXPECT_EQ(xcptref<Assignee>(collection)->getAssignee(), "cal");
+
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(eventually([&] { return Outbox::Get().getOutboxRef()->getNumChildren() == 0; }));
+  std::vector<ServiceStandIn::Request> const sent = postOffice.service().requestsFor("transferAllMemberTasksTo");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].method, "PUT");
+  EXPECT_EQ(sent[0].param("expert"), "ResourceCentre");
+  EXPECT_EQ(sent[0].param("member"), "bob & co");
+  EXPECT_THAT(sent[0].body, HasSubstr("IndividualAssignee"));
+  EXPECT_THAT(sent[0].body, HasSubstr("cal"));
+  // The caller's assignee is untouched.
+  EXPECT_EQ(to->getAssignee(), "cal");
 }
 
 } // namespace
