@@ -65,6 +65,10 @@ public:
   XString createProject(xcptref<WorkflowProject> project, char const* department,
                         XStringList* primaryContacts, char const* contactParameterType,
                         bool startInUsersDept, XString* projectID);
+  // The answer to createProject: XException with the answer (leading tags removed) when it lacks
+  // "200 OK"; the first task's identifier, empty when the answer names none; projectID, when
+  // given and the answer names a first task, receives the project's identifier.
+  static XString ReadCreatedProjectAnswer(XString answer, XString* projectID);
   // False when another member changed the project since it was fetched. The project itself is
   // not touched: the progress notes' full names are left out of a copy that is sent.
   bool updateProjectDetails(xcptref<WorkflowProject> project, char const* projectID, bool overwrite);

@@ -70,7 +70,11 @@ XString DadavediVuraraAPI::createProject(xcptref<WorkflowProject> project, char 
   PInOut::CommentLine(body, WorkflowTask::kViewedStatus, '#');
   AppendDepartment(query, department);
 
-  XString answer = put(query, body);
+  return ReadCreatedProjectAnswer(put(query, body), projectID);
+}
+
+XString DadavediVuraraAPI::ReadCreatedProjectAnswer(XString answer, XString* projectID)
+{
   HTMLcontent::StripHTMLheader(answer);
   if (answer.find(PConnection::k200ok) < 0)
     throw XException(answer.getConst());
