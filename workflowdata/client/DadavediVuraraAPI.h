@@ -208,6 +208,8 @@ private:
 
   // A queued operation's message: the collection goes to the outbox for the function.
   void queueOperation(char const* function, char const* attributes, xcptref<SmartObject> collection);
+  // An operation without attributes whose collection is a child entry per identifier.
+  void queueEntriesOnly(char const* function, XStringList const& identifiers);
   // A new collection made for one operation.
   static xcptref<SmartObject> NewCollection();
   // One empty child per identifier, in list order.
