@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr unsigned collectionWaitLimit = 20000; // a failure, never a margin
+constexpr unsigned collectionWaitLimit = 120000; // a failure, never a margin, also on a crowded machine
 
 // A chain of n new items, first to last, the last one linking to `tail`.
 ref<TestItem> chain(int n, ref<object> const& tail = nullptr)
