@@ -370,13 +370,17 @@ TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactly
   setSaveSent(session, 0);
   Outbox* outbox = &start(false);
   int mails = 0;
-  for (int i = 0; i < kCount; ++i) {
-    std::string const ref = std::to_string(i);
-    if (i % 3 == 0) {
-      outbox->saveMessageToOutbox(request(("call " + ref).c_str()));
-    } else {
-      outbox->saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ("&ref=" + ref).c_str()));
-      ++mails;
+  {
+    // Queued in one commit: what is tested is the delivery.
+    SmartTransaction queueing(session);
+    for (int i = 0; i < kCount; ++i) {
+      std::string const ref = std::to_string(i);
+      if (i % 3 == 0) {
+        outbox->saveMessageToOutbox(request(("call " + ref).c_str()));
+      } else {
+        outbox->saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ("&ref=" + ref).c_str()));
+        ++mails;
+      }
     }
   }
   postOffice.refuseEvery(3);
