@@ -21,7 +21,9 @@ char const* const Overseer::kSystem = "Vevoruv";
 char const* const Overseer::kVendor = "Tormix";
 
 Overseer* Overseer::Mprimary = nullptr;
-std::recursive_mutex Overseer::MprimaryLock;
+std::mutex Overseer::MprimaryLock;
+int Overseer::MhandOvers = 0;
+std::condition_variable Overseer::MhandOversEnded;
 std::mutex Overseer::MinitializeLock;
 
 namespace {
@@ -42,13 +44,13 @@ void Overseer::InitializePrimary(SmartManager& db, char const* member, char cons
     return;
   // Made first and recorded afterwards: IsInitialized stays false while the request is queued.
   Overseer* const made = new Overseer(db, member, password);
-  std::lock_guard<std::recursive_mutex> guard(MprimaryLock);
+  std::lock_guard<std::mutex> guard(MprimaryLock);
   Mprimary = made;
 }
 
 Overseer& Overseer::Get()
 {
-  std::lock_guard<std::recursive_mutex> guard(MprimaryLock);
+  std::lock_guard<std::mutex> guard(MprimaryLock);
   if (!Mprimary)
     throw XException("The report overseer has not been started.");
   return *Mprimary;
@@ -56,7 +58,7 @@ Overseer& Overseer::Get()
 
 bool Overseer::IsInitialized()
 {
-  std::lock_guard<std::recursive_mutex> guard(MprimaryLock);
+  std::lock_guard<std::mutex> guard(MprimaryLock);
   return Mprimary != nullptr;
 }
 
@@ -64,19 +66,36 @@ void Overseer::Destroy()
 {
   Overseer* destroyed;
   {
-    std::lock_guard<std::recursive_mutex> guard(MprimaryLock);
+    std::unique_lock<std::mutex> guard(MprimaryLock);
     destroyed = Mprimary;
     Mprimary = nullptr;
+    MhandOversEnded.wait(guard, [] { return MhandOvers == 0; });
   }
   delete destroyed;
 }
 
 bool Overseer::HandOver(void (Overseer::*operation)(xcptref<SmartObject>), xcptref<SmartObject> tree)
 {
-  std::lock_guard<std::recursive_mutex> guard(MprimaryLock);
-  if (!Mprimary)
-    return false;
-  (Mprimary->*operation)(tree);
+  Overseer* target;
+  {
+    std::lock_guard<std::mutex> guard(MprimaryLock);
+    if (!Mprimary)
+      return false;
+    target = Mprimary;
+    ++MhandOvers;
+  }
+  // Counted down also when the operation throws; the lock is free meanwhile, so that callbacks
+  // and other threads may reach the overseer.
+  struct HandOverEnd
+  {
+    ~HandOverEnd()
+    {
+      std::lock_guard<std::mutex> guard(MprimaryLock);
+      if (--MhandOvers == 0)
+        MhandOversEnded.notify_all();
+    }
+  } const ended;
+  (target->*operation)(tree);
   return true;
 }
 

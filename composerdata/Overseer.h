@@ -21,6 +21,7 @@
 #include "utility/CallBack.h"
 #include "utility/XString.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -47,12 +48,13 @@ public:
 
   // The singleton. The first InitializePrimary makes it, which queues the request for the meta
   // tree (the outbox must exist); later calls change nothing. Get throws XException when there
-  // is none. Destroy deletes it; without one it does nothing.
+  // is none. Destroy deletes it, once every hand-over in progress has ended (so a callback run
+  // by a hand-over must not destroy it); without one it does nothing.
   static void InitializePrimary(SmartManager& db, char const* member, char const* password);
   static Overseer& Get();
   static bool IsInitialized();
   static void Destroy();
-  // For the handlers: calls the instance's operation with tree while no Destroy can run, and
+  // For the handlers: calls the instance's operation with tree, which Destroy waits for, and
   // returns true; false, and nothing called, when there is no instance.
   static bool HandOver(void (Overseer::*operation)(xcptref<SmartObject>), xcptref<SmartObject> tree);
 
@@ -146,8 +148,10 @@ private:
   std::unique_ptr<CallBack> updateMetaTreeCB;
 
   static Overseer* Mprimary;
-  // Guards Mprimary; held while an instance's operation runs for a handler.
-  static std::recursive_mutex MprimaryLock;
+  // Guards Mprimary and the count of hand-overs in progress, whose end Destroy waits for.
+  static std::mutex MprimaryLock;
+  static int MhandOvers;
+  static std::condition_variable MhandOversEnded;
   // Held for a whole InitializePrimary, so that two callers make one instance.
   static std::mutex MinitializeLock;
 };

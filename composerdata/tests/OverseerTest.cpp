@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <future>
+#include <thread>
 
 class OverseerTest : public OverseerTestBase
 {
@@ -112,19 +113,32 @@ TEST_F(OverseerTest, EachReportTypeKeepsOneGenerationBackUntilItsNextGetOrSet)
   EXPECT_EQ(types[3].listener.count, 5);
 }
 
-TEST_F(OverseerTest, ReportCallbacksRunOutsideTheLockSoAnotherThreadMayUseTheOverseer)
+TEST_F(OverseerTest, HandedOverReportsAreAnnouncedOutsideTheLocksAndADestroyWaitsForTheHandOver)
 {
   Overseer& overseer = start();
   OverseerListener listener;
   bool otherThreadGotIn = false;
+  std::future<void> destroying;
   listener.probe = [&] {
     auto other = std::async(std::launch::async, [] { return Overseer::Get().getCurrentGraph(); });
     otherThreadGotIn = other.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+    // A Destroy meanwhile takes the overseer away from everybody else at once, but deletes it
+    // only after the hand-over.
+    destroying = std::async(std::launch::async, [] { Overseer::Destroy(); });
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Overseer::IsInitialized() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::yield();
+    EXPECT_FALSE(Overseer::IsInitialized());
+    EXPECT_TRUE(overseer.getPerformanceReports());
   };
   overseer.addPerformanceReportsUpdatedCB(&listener, listener.method(), nullptr);
-  overseer.setPerformanceReports(reportTree(session));
+  xcptref<SmartObject> const reports = reportTree(session);
+  EXPECT_TRUE(Overseer::HandOver(&Overseer::setPerformanceReports, reports));
+  destroying.get();
   EXPECT_EQ(listener.count, 1);
   EXPECT_TRUE(otherThreadGotIn);
+  EXPECT_TRUE(removedTree(reports));
+  EXPECT_FALSE(Overseer::HandOver(&Overseer::setPerformanceReports, reportTree(session)));
 }
 
 TEST_F(OverseerTest, TheMetaTreeIsHandedOutAsClonesAndItsReplacementKeepsTheGraphShown)
