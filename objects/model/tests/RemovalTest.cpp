@@ -14,6 +14,7 @@
 #include "platform/odb/database.h"
 #include "platform/odb/metaobject.h"
 #include "platform/odb/tests/OdbServer.h"
+#include "tests/support/CapturedLog.h"
 #include "utility/Buffer.h"
 #include "utility/XStringList.h"
 
@@ -94,31 +95,6 @@ struct Holding
     writing->part = part;
     writing->note.set(note);
   }
-};
-
-// The process log, written to a file of the test while it lives.
-class CapturedLog
-{
-public:
-  CapturedLog() : file(std::tmpfile()) { console::use_log_file(file, false); }
-  ~CapturedLog()
-  {
-    console::use_log_file(nullptr, false);
-    std::fclose(file);
-  }
-  std::string text() const
-  {
-    std::fflush(file);
-    std::rewind(file);
-    std::string all;
-    char chunk[512];
-    while (size_t n = std::fread(chunk, 1, sizeof chunk, file))
-      all.append(chunk, n);
-    return all;
-  }
-
-private:
-  FILE* file;
 };
 
 // Holds the write lock of an object in a transaction of another thread while it lives.
