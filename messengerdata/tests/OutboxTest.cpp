@@ -159,7 +159,8 @@ TEST_F(OutboxTest, TheAnswersOfThePostOfficeMarkTheMessagesAndReachTheCallbacks)
   EXPECT_EQ(reports.all()[0], 0u);
 
   outbox.queueMessages();
-  ASSERT_TRUE(waitFor([&] { return outboxNames().size() == 1; }));
+  // The callbacks run once the pass has filed what it handled.
+  ASSERT_TRUE(waitFor([&] { return outboxNames().size() == 1 && reports.all().size() >= 2; }));
   EXPECT_EQ(deferred.load(), 2);
   EXPECT_THAT(reports.all().back(), 1u);
   // Delivered, the deferred mail is filed as "SaveSent" says.

@@ -1,0 +1,342 @@
+// The outbox on a real Marlobase2, sending to the stand-in post office (on a Marlobase2 of its
+// own), against the raw work of the same kind in the same run:
+//   a burst of mails queued, each in a commit of its own, beside raw SQLite doing as many synced
+//   transactions of ten small rows;
+//   the same mails drained by the outbox's worker to the post office and filed in the sent folder
+//   ("SaveSent" 0), beside a plain loop of Veskmail::send of the same mails.
+// Every mail costs several synced commits: a burst of 10,000 ("--mails=10000") takes about eight
+// minutes where a sync takes a few milliseconds, so a run sends 2,000 unless told otherwise.
+#include "bench/Marlobase2Scratch.h"
+#include "bench/SQLiteNodeTable.h"
+#include "bench/SpeedRatio.h"
+#include "messengerdata/Messenger.h"
+#include "messengerdata/Outbox.h"
+#include "messengerdata/Veskmail.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartPath.h"
+#include "objects/model/SmartTransaction.h"
+#include "platform/odb/socket.h"
+#include "profiles/Entities.h"
+#include "profiles/ProfilerRoot.h"
+#include "session/Message.h"
+#include "tests/support/PostOfficeStandIn.h"
+#include "utility/XObject.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The mails of a burst.
+int mailCount = 2000;
+constexpr int kRowsPerTransaction = 10;
+constexpr int kRepetitions = 1;
+// The longest wait for a drain before the run is given up.
+constexpr auto kDrainLimit = std::chrono::minutes(10);
+
+char const kMember[] = "jo";
+char const kPassword[] = "s3cret";
+char const kRecipient[] = "bob";
+
+// The text of mail number i: a line of subject and a few lines of body, as a short note is.
+std::string subjectOf(int i)
+{
+  return "Weekly report " + std::to_string(i);
+}
+
+std::string bodyOf(int i)
+{
+  return "Hello Bob,\n\nthe figures of week " + std::to_string(i % 52 + 1) +
+         " are in the shared folder; the totals match last month's.\n\nRegards,\nJo\n";
+}
+
+// Fills a new message as the mail window does.
+void compose(xcptref<Message> const& message, int i)
+{
+  xcptref<Message>::WriteAccess const write(message);
+  write->setSender(kMember);
+  write->setRecipient(kRecipient);
+  write->setSubject(subjectOf(i).c_str());
+  write->setMessageType(Message::kStandardMessage);
+  write->setBody(0, bodyOf(i).c_str(), "text/plain", nullptr, "7bit");
+}
+
+// Counts the worker's send passes, as a window learns of them.
+class PassCounter : public XObject
+{
+public:
+  void passEnded(void const*)
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    ++passes;
+    ended.notify_all();
+  }
+
+  int count()
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    return passes;
+  }
+
+  // Waits until more than seen passes have ended; false when none ends before the deadline.
+  bool waitBeyond(int seen, std::chrono::steady_clock::time_point deadline)
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    return ended.wait_until(guard, deadline, [&] { return passes > seen; });
+  }
+
+private:
+  std::mutex lock;
+  std::condition_variable ended;
+  int passes = 0;
+};
+
+// Points the home and runtime folders of this process into the scratch folder, so that nothing
+// of the run reaches the real ones.
+void keepToScratch(std::string const& folder)
+{
+  for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+    setenv(variable, folder.c_str(), 1);
+}
+
+// The member jo with the outbox started (offline), bob at the post office, and the reference
+// table of raw SQLite beside them.
+class Setup
+{
+public:
+  Setup()
+  {
+    keepToScratch(memberStore.folder);
+    SmartManager::Initialize();
+    socket_t::connect_delay_unit_ms = 0;
+    // The stand-in speaks plain HTTP, as the service does for "--nossl".
+    SSLswitch::SwitchOff();
+    ServerComm::OverrideRemoteServerPort(postOffice.address().c_str());
+    postOffice.addMember(kMember, kPassword);
+    postOffice.addMember(kRecipient, "b");
+
+    session.connect(memberStore.config.c_str(), false, nullptr);
+    {
+      SmartTransaction making(session);
+      xcptref<SmartObject> const root = ProfilerRoot::Get(session);
+      xcptref<SmartObject> const entities = modify(xcptref<ProfilerRoot>(root))->getEntitiesNoFail();
+      modify(xcptref<Entities>(entities))->createMember(kMember);
+    }
+    SmartPath option;
+    Messenger::GetOptionsPath(kMember, option);
+    option.addBranch(Outbox::kSaveSent);
+    session.set(option, uint8_t(Outbox::kSaveInSentMessages));
+
+    Outbox::InitializePrimary(session, kMember, kPassword);
+    outbox().addMessageSentCB(&passes, static_cast<CallBack::Method>(&PassCounter::passEnded), nullptr);
+  }
+
+  ~Setup()
+  {
+    Outbox::Destroy();
+    ServerComm::ShutdownKeepAliveConnection();
+  }
+
+  Setup(Setup const&) = delete;
+  Setup& operator=(Setup const&) = delete;
+
+  static Outbox& outbox() { return Outbox::Get(); }
+
+  uint32_t itemsIn(char const* folder)
+  {
+    SmartTransaction reading(session);
+    xcptref<SmartObject> const items = outbox().getItemsOf(folder);
+    return items ? items->getNumChildren() : 0;
+  }
+
+  size_t putsActedOn() const
+  {
+    size_t puts = 0;
+    for (ServiceStandIn::Request const& request : postOffice.actedOn())
+      if (request.param("function") == "putMessage")
+        ++puts;
+    return puts;
+  }
+
+  // Queues the mails, each composed and then queued in a commit of its own, as the mail window
+  // does; the worker is offline meanwhile, so they all wait.
+  void queue()
+  {
+    for (int i = 0; i < mailCount; ++i) {
+      xcptref<Message> message;
+      {
+        SmartTransaction making(session);
+        message = xcptref<Message>(new Message());
+        compose(message, i);
+      }
+      if (outbox().saveMessageToOutbox(message).isEmpty())
+        throw std::runtime_error("a mail was not queued");
+    }
+    queued = true;
+  }
+
+  // Lets the worker go online and waits until its passes have emptied the outbox; offline again
+  // afterwards. False when the outbox is not empty within the limit.
+  bool drain()
+  {
+    auto const deadline = std::chrono::steady_clock::now() + kDrainLimit;
+    int seen = passes.count();
+    outbox().setInternetConnection(true);
+    bool empty = false;
+    while (!empty && passes.waitBeyond(seen, deadline)) {
+      seen = passes.count();
+      empty = itemsIn(Messenger::kOutbox) == 0;
+    }
+    outbox().setInternetConnection(false);
+    queued = false;
+    return empty;
+  }
+
+  Marlobase2Scratch memberStore{"OutboxBench"};
+  Marlobase2Scratch postOfficeStore{"OutboxBenchPostOffice"};
+  PostOfficeStandIn postOffice{postOfficeStore.config};
+  SmartManager session;
+  PassCounter passes;
+  SQLiteNodeTable rows{memberStore.folder + "/reference.sqlite"};
+  int64_t transactions = 0;
+  // Whether the outbox holds a burst of mails that has not been drained.
+  bool queued = false;
+};
+
+std::unique_ptr<Setup> shared;
+
+void countMails(benchmark::State& state)
+{
+  state.SetItemsProcessed(int64_t(state.iterations()) * mailCount);
+}
+
+void OutboxQueue(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  for (auto _ : state) {
+    if (setup.queued) {
+      state.PauseTiming();
+      if (!setup.drain())
+        state.SkipWithError("the outbox was not drained");
+      state.ResumeTiming();
+    }
+    setup.queue();
+  }
+  if (setup.itemsIn(Messenger::kOutbox) != uint32_t(mailCount))
+    state.SkipWithError("the outbox does not hold the mails");
+  countMails(state);
+}
+
+void SQLiteSyncedTransactions(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  for (auto _ : state) {
+    for (int t = 0; t < mailCount; ++t) {
+      int64_t const parent = ++setup.transactions;
+      setup.rows.exec("BEGIN");
+      for (int row = 0; row < kRowsPerTransaction; ++row) {
+        char name[16];
+        std::snprintf(name, sizeof name, "row%02d", row);
+        setup.rows.insertRow(parent, name, parent * kRowsPerTransaction + row, row);
+      }
+      setup.rows.exec("COMMIT");
+    }
+  }
+  countMails(state);
+}
+
+void OutboxDrain(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!setup.queued)
+      setup.queue();
+    uint32_t const sentBefore = setup.itemsIn(Messenger::kSentMessages);
+    size_t const putsBefore = setup.putsActedOn();
+    state.ResumeTiming();
+    if (!setup.drain()) {
+      state.SkipWithError("the outbox was not drained");
+      break;
+    }
+    state.PauseTiming();
+    if (setup.itemsIn(Messenger::kSentMessages) != sentBefore + mailCount ||
+        setup.putsActedOn() != putsBefore + mailCount)
+      state.SkipWithError("not every mail was sent once and filed");
+    state.ResumeTiming();
+  }
+  countMails(state);
+}
+
+void VeskmailSendLoop(benchmark::State& state)
+{
+  Setup& setup = *shared;
+  std::vector<xcptref<Message>> mails;
+  {
+    SmartTransaction making(setup.session);
+    for (int i = 0; i < mailCount; ++i) {
+      mails.emplace_back(new Message());
+      compose(mails.back(), i);
+    }
+  }
+  for (auto _ : state) {
+    for (xcptref<Message> const& message : mails) {
+      Veskmail mail("");
+      mail.setRecipient(kRecipient);
+      mail.setSender(kMember, kPassword);
+      if (!(mail.send(message) == "200 OK")) {
+        state.SkipWithError("the post office refused a mail");
+        break;
+      }
+    }
+  }
+  countMails(state);
+}
+
+#define OUTBOX_BENCHMARK(name)                                                                   \
+  BENCHMARK(name)->Iterations(1)->Repetitions(kRepetitions)->UseRealTime()->Unit(                \
+      benchmark::kMillisecond)
+OUTBOX_BENCHMARK(OutboxQueue);
+OUTBOX_BENCHMARK(SQLiteSyncedTransactions);
+OUTBOX_BENCHMARK(OutboxDrain);
+OUTBOX_BENCHMARK(VeskmailSendLoop);
+
+// Takes "--mails=N" out of the command line.
+void takeMailCount(int& argc, char** argv)
+{
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    std::string const argument = argv[i];
+    if (argument.rfind("--mails=", 0) == 0 && std::atoi(argument.c_str() + 8) > 0)
+      mailCount = std::atoi(argument.c_str() + 8);
+    else
+      argv[kept++] = argv[i];
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  takeMailCount(argc, argv);
+  std::string const queueing = "queue " + std::to_string(mailCount) + " mails (aim 0.4)";
+  std::string const draining = "drain " + std::to_string(mailCount) + " mails (aim 0.5)";
+  shared = std::make_unique<Setup>();
+  int const result = RunAndCompare(
+      argc, argv,
+      {{queueing.c_str(), "OutboxQueue", "SQLiteSyncedTransactions"},
+       {draining.c_str(), "OutboxDrain", "VeskmailSendLoop"}});
+  shared.reset();
+  return result;
+}
