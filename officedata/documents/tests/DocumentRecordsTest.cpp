@@ -253,6 +253,19 @@ TEST(DocumentRecordsTest, RecordsFromOutsideWithValuesMissingOrOfAnotherKindRead
   EXPECT_FALSE(key->getDepartments(departments));
   EXPECT_TRUE(key->getDepartmentGroups(departments));
 
+  // Fields of another kind: a text where the identifier and the active mark belong.
+  std::string fields = exported(xcptref<SmartObject>(samplePadlock()));
+  for (auto const& [from, to] : {std::pair<std::string, std::string>{" mID 65537\n", " mID sixty\n"},
+                                 {" mActive 1\n", " mActive yes\n"}}) {
+    ASSERT_NE(fields.find(from), std::string::npos) << from;
+    fields.replace(fields.find(from), from.size(), to);
+  }
+  xcptref<SmartObject> const damaged = imported(fields);
+  ASSERT_TRUE(damaged && damaged->isOfType(Padlock::GetType()));
+  EXPECT_EQ(xcptref<Padlock>(damaged)->getPadlockID(), 0u);
+  EXPECT_EQ(damaged->getUint8(Padlock::kActive, 9), 0);
+  EXPECT_EQ(xcptref<Padlock>(damaged)->getLabel(), "Audit");
+
   xcptref<EncryptionKey> const recordMade = keyRecord(kAccount, kAnswers);
   retyped(recordMade, EncryptionKey::kCRC, "none");
   xcptref<EncryptionKey> const record(imported(exported(xcptref<SmartObject>(recordMade))));
