@@ -196,6 +196,17 @@ void ContactCentreAPI::updateContactsColor(char const* contactID, uint32_t colou
   VerifyIsOK(answer);
 }
 
+void ContactCentreAPI::addAccessEntry(char const* contactID, AccessLogEntry::AccessType type,
+                                      char const* tabName)
+{
+  XString query("&function=addAccessEntry&contactID=");
+  query << URLsafe(contactID).getConst() << "&tabName=" << URLsafe(tabName).getConst()
+        << "&accessType=" << uint32_t(type);
+  XString answer;
+  callServerFunction(query, answer);
+  VerifyIsOK(answer);
+}
+
 xcptref<SmartObject> ContactCentreAPI::getContactSummariesFor(xcptref<SmartObject>& contactIDs)
 {
   XString body;

@@ -9,6 +9,7 @@
 // HTTPexception; an answer without "200 OK" where one is due throws an XException with the
 // answer. Fetched objects are linked nowhere; the caller removes them.
 #include "objects/model/xcptref.h"
+#include "officedata/documents/AccessLogEntry.h"
 #include "session/VeskserverComm.h"
 #include "utility/XString.h"
 
@@ -59,6 +60,9 @@ public:
   xcptref<SmartObject> searchOffice(char const* query, char const* text);
   xcptref<SmartObject> searchHome(char const* query, char const* text);
   void updateContactsColor(char const* contactID, uint32_t colour);
+  // Writes an entry of the contact's access log: the tab of the contact window that the member
+  // opened and how (the type's number).
+  void addAccessEntry(char const* contactID, AccessLogEntry::AccessType type, char const* tabName);
   // The summaries of the collection's children (named by contact identifier), as children of the
   // answer; a new empty object when the answer holds none. The collection stays as it was.
   xcptref<SmartObject> getContactSummariesFor(xcptref<SmartObject>& contactIDs);

@@ -172,6 +172,13 @@ TEST_F(ContactCentreRequestTest, EveryRequestIsSentAsTheCentreExpectsAndItsAnswe
          return std::string("done");
        },
        "&function=updateContactsColor&contactID=c+42&color=33521664", "GET", "", "done"},
+      // The contact identifier made safe as well as the tab's name.
+      {"addAccessEntry", [&] {
+         api.addAccessEntry("c42&accessType=0", AccessLogEntry::kAccessUpdateAborted, "Credit Repair: Disputes");
+         return std::string("done");
+       },
+       "&function=addAccessEntry&contactID=c42%26accessType%3D0&tabName=Credit+Repair%3A+Disputes&accessType=9",
+       "GET", "", "done"},
       // The collection is sent as it is and stays; only known contacts come back.
       {"getContactSummariesFor", [&] {
          xcptref<SmartObject> const found = api.getContactSummariesFor(collection);
@@ -248,7 +255,7 @@ TEST_F(ContactCentreRequestTest, AnswersGoneWrongAreClearErrorsAndChangeNothing)
   EXPECT_EQ(contact->getXString(Contact::kVersion, ""), "5");
 
   // A refusal without "200 OK" is thrown with the answer's text.
-  for (char const* function : {"addContact", "changeContact", "deleteContact", "updateContactsColor"})
+  for (char const* function : {"addContact", "changeContact", "deleteContact", "updateContactsColor", "addAccessEntry"})
     centre.answer(function, [](ServiceStandIn::Request const&) {
       return ServiceStandIn::Answer::text("Not allowed for this member.");
     });
@@ -256,6 +263,8 @@ TEST_F(ContactCentreRequestTest, AnswersGoneWrongAreClearErrorsAndChangeNothing)
   EXPECT_EQ(failure([&] { api.changeContact(contact, false, false, false); }), "Not allowed for this member.");
   EXPECT_EQ(failure([&] { api.deleteContact("c42", "ID"); }), "Not allowed for this member.");
   EXPECT_EQ(failure([&] { api.updateContactsColor("c42", 1); }), "Not allowed for this member.");
+  EXPECT_EQ(failure([&] { api.addAccessEntry("c42", AccessLogEntry::kAccessViewed, "Notes"); }),
+            "Not allowed for this member.");
   EXPECT_EQ(nameOfObject(xcptref<SmartObject>(contact)), "");
 
   // An HTTP status other than "200 OK" is thrown whatever the function.
