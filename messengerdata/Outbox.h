@@ -99,6 +99,10 @@ public:
   bool getSaveAutoOption();
   XString getRecipientFrom(xcptref<Message> message, bool replaceAliases);
   static bool IsVisibleOutboxMessage(xcptref<Message> message);
+  // Whether a failure says nothing about the message that met it (the service was not reached,
+  // the connection dropped or timed out, the service was too busy): the worker keeps such a
+  // message waiting for the next pass.
+  static bool IsTransientFailure(XException const& error);
   void moveToSentFolder(xcptref<Message> message, xcptref<SmartObject> outbox);
   void moveToRecipientsFolder(xcptref<Message> message);
   void moveToRecipientsFolder(xcptref<Message> message, char const* folder);

@@ -39,6 +39,14 @@ bool SaysNothingAboutTheMessage(char const* text)
 
 } // namespace
 
+bool Outbox::IsTransientFailure(XException const& error)
+{
+  if (SaysNothingAboutTheMessage(error.what()))
+    return true;
+  auto const* http = dynamic_cast<HTTPexception const*>(&error);
+  return http && http->getHTTPerrorCode() && SaysNothingAboutTheMessage(http->getHTTPerrorCode());
+}
+
 void Outbox::InitializePrimary(SmartManager& db, char const* member, char const* password)
 {
   std::lock_guard<std::mutex> guard(MprimaryLock);

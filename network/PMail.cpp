@@ -419,8 +419,11 @@ void PMail::sendSmtp(char const* recipientText)
     link.startTLS(smtpServer);
     mailRequest(socket, commandLine("EHLO", smtpServer), "250 ");
   }
+  if (!link.isSecure() && security == Security::kTLSrequired)
+    throw XException("Pmail refused: the server \"")
+      << smtpServer << "\" offers no encrypted connection, and this mail is only sent over one.";
   if (isLoginMode()) {
-    if (!link.isSecure() && !MallowPlainLogin)
+    if (!link.isSecure() && !MallowPlainLogin && security != Security::kPlainLoginAllowed)
       throw XException("Pmail AUTH refused: the server \"")
         << smtpServer << "\" offers no encrypted connection, and logging in over an unencrypted "
         << "connection is not allowed.";

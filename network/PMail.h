@@ -48,6 +48,16 @@ public:
   static char const* const kMixedBoundary;
   static char const* const kAlternativeBoundary;
 
+  // How one mail's sessions are secured. kUsual: TLS whenever the server offers it, a login only
+  // over TLS unless MallowPlainLogin. kPlainLoginAllowed: the same, but a login may also go over
+  // an unencrypted connection. kTLSrequired: nothing is sent over an unencrypted connection.
+  enum class Security
+  {
+    kUsual,
+    kPlainLoginAllowed,
+    kTLSrequired
+  };
+
   // The server in use is server, else MsmtpServer, else "smtp1." and the local domain; the
   // login comes from MsmtpLogin and MsmtpPassword when they are set.
   explicit PMail(char const* server = nullptr, char const* port = nullptr);
@@ -63,6 +73,7 @@ public:
   void setSubject(char const* text);
   // Login mode is on when both are non-empty.
   void setSMTPlogin(char const* login, char const* password);
+  void setSecurity(Security level) { security = level; }
 
   XString getSender() const { return sender; }
   XString getVirtualSender() const { return virtualSender; }
@@ -161,6 +172,8 @@ private:
   XString subject;
   XString recipient;
   XString virtualSender;
+
+  Security security = Security::kUsual;
 
   // The dialogue's own state.
   int64_t replyDeadline = 0;      // steady milliseconds

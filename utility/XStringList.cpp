@@ -418,8 +418,10 @@ void XStringList::parseArguments(char const* text, char sep, bool doubledQuotes)
       ++position;
     }
     std::string item(text + start, position - start);
+    // A quoted item loses its quotes; a quote never closed has no closing quote to lose, so the
+    // last character of the text stays.
     if (!item.empty() && item.front() == '"')
-      item = item.size() > 1 ? item.substr(1, item.size() - 2) : std::string();
+      item = quoted ? item.substr(1) : item.size() > 1 ? item.substr(1, item.size() - 2) : std::string();
     XString* added = new XString(item.c_str());
     takeAndAddLast(added);
     if (doubledQuotes)

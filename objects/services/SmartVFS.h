@@ -58,6 +58,8 @@ public:
   SmartVFS(SmartManager& session, xcptref<SmartObject> base, char const* name);
   // Drops the references; nothing in the database changes.
   virtual ~SmartVFS();
+  // The database session the file system works in.
+  SmartManager& getSession() const { return mSession; }
   SmartVFS(SmartVFS const&) = delete;
   SmartVFS& operator=(SmartVFS const&) = delete;
 

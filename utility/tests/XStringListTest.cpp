@@ -137,7 +137,8 @@ TEST(XStringList, ParsingArguments)
          Case{"one,\"two, three\",four", ',', false, {"one", "two, three", "four"}},
          Case{"a,  b ,c,", ',', false, {"a", "b ", "c"}},
          Case{"\"say \"\"hi\"\"\",x", ',', true, {"say \"hi\"", "x"}},
-         Case{"\"open, never closed", ',', false, {"open, never close"}},
+         Case{"\"open, never closed", ',', false, {"open, never closed"}},
+         Case{"a,\"", ',', false, {"a", ""}},
          Case{"\"\"", ',', false, {""}},
          Case{"a b  c", ' ', false, {"a", "b", "c"}},
        })

@@ -67,7 +67,8 @@ TEST(ContactSchemaTest, FreshRecordsReportTheirFieldsInDeclarationOrderOwnFields
 
 TEST(ContactSchemaTest, EveryClassIsMadeByItsNameAndKnowsItsBases)
 {
-  for (char const* type : {"Address", "Home", "Office", "Contact", "ContactSummary", "ContactOptions"}) {
+  for (char const* type : {"Address", "Home", "Office", "Contact", "ContactSummary", "ContactOptions", "Operation",
+                            "ContactOperation", "ContactSpecification", "GetAcctExecsMessage"}) {
     xcptref<SmartObject> const made = SmartObject::CreateOfType(type);
     ASSERT_TRUE(made) << type;
     EXPECT_STREQ(made->getType(), type);
@@ -77,6 +78,8 @@ TEST(ContactSchemaTest, EveryClassIsMadeByItsNameAndKnowsItsBases)
   EXPECT_FALSE(home->isOfType("Address"));
   EXPECT_TRUE(home->isOfType("Home"));
   EXPECT_FALSE(home->isDerivedFrom("Office"));
+  EXPECT_TRUE(SmartObject::CreateOfType("ContactOperation")->isDerivedFrom("Operation"));
+  EXPECT_TRUE(SmartObject::CreateOfType("GetAcctExecsMessage")->isDerivedFrom("RefreshMessage"));
 
   // A contact made by name, or as a clone, starts with records of its own, as a new one does.
   xcptref<Contact> const byName(SmartObject::CreateOfType("Contact"));

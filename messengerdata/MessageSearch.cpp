@@ -1,0 +1,128 @@
+// The message search of the messenger front: the walk, the synchronous search and the search
+// task.
+#include "messengerdata/Messenger.h"
+#include "messengerdata/MessengerSearchData.h"
+#include "network/Log.h"
+#include "objects/model/SmartIterator.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartQuery.h"
+#include "objects/model/SmartTransaction.h"
+#include "objects/services/SmartVFS.h"
+#include "objects/services/SmartVFSFolder.h"
+#include "session/VeskserverCommThread.h"
+#include "utility/XException.h"
+
+#include <exception>
+
+MessengerSearchData::MessengerSearchData() = default;
+
+MessengerSearchData::~MessengerSearchData() = default;
+
+namespace {
+
+// The "Search Results" folder's items emptied, when asked.
+void emptySearchResults(xcptref<SmartVFSFolder> const& resultsFolder)
+{
+  xcptref<SmartObject> const items = modify(resultsFolder)->getItems();
+  modify(items)->deleteChildren();
+}
+
+// The folder the search starts from: the folder at path, or the root node.
+xcptref<SmartVFSFolder> searchStart(SmartVFS& vfs, char const* folderPath)
+{
+  return folderPath ? vfs.getFolder(folderPath) : vfs.getRootNode();
+}
+
+} // namespace
+
+uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<SmartVFSFolder> folder,
+                              xcptref<SmartObject> results, xcptref<SmartVFSFolder> resultsFolder)
+{
+  if (!resultsFolder.isNull() && folder == resultsFolder)
+    return 0;
+  uint32_t found = 0;
+  if (xcptref<SmartObject> const items = folder->getItemsReadOnly()) {
+    for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString name;
+      xcptref<SmartObject> const item = it.next(&name);
+      if (query->evaluate(item)) {
+        modify(results)->addChild(name, item);
+        ++found;
+      }
+    }
+  }
+  if (xcptref<SmartObject> const folders = folder->getFoldersReadOnly()) {
+    for (SmartIterator it = folders->getIterToFirstAbstractChild(); !it.isNull();) {
+      xcptref<SmartObject> const subfolder = it.next(nullptr);
+      if (subfolder->isDerivedFrom(SmartVFSFolder::GetType()))
+        found += SearchMsg(vfs, query, xcptref<SmartVFSFolder>(subfolder), results, resultsFolder);
+    }
+  }
+  return found;
+}
+
+uint32_t Messenger::SearchMessages(SmartVFS& vfs, xcptref<SmartQuery> query, char const* folderPath,
+                                   bool replaceResults)
+{
+  xcptref<SmartVFSFolder> const resultsFolder = vfs.getFolder(kSearchResults);
+  xcptref<SmartObject> const results = modify(resultsFolder)->getItems();
+  if (replaceResults)
+    modify(results)->deleteChildren();
+  return SearchMsg(vfs, query, searchStart(vfs, folderPath), results, resultsFolder);
+}
+
+void Messenger::SearchMessagesThread(MessengerSearchData** data, bool replaceResults)
+{
+  if (!data || !*data)
+    return;
+  MessengerSearchData& search = **data;
+  xcptref<SmartVFSFolder> const resultsFolder = search.vfs->getFolder(kSearchResults);
+  if (replaceResults)
+    emptySearchResults(resultsFolder);
+  search.startFolder = searchStart(*search.vfs, search.folderPath);
+  search.numFound = 0;
+  search.results = new SmartObject();
+  search.resultsFolder = resultsFolder;
+  if (!task::create(&Messenger::SearchThread, data, VeskserverCommThread::kTaskPriority,
+                    VeskserverCommThread::kTaskStackSize))
+    throw XException("Could not start the message search.");
+}
+
+void Messenger::SearchThread(void* argument)
+{
+  auto** data = static_cast<MessengerSearchData**>(argument);
+  MessengerSearchData* search = *data;
+  SmartManager& db = search->vfs->getSession();
+  db.attach();
+  try {
+    search->numFound = SearchMsg(*search->vfs, search->query, search->startFolder, search->results,
+                                 search->resultsFolder);
+  } catch (std::exception const& error) {
+    // What was found until the failure is the result.
+    Log() << "Message search: " << error.what();
+    try {
+      search->numFound = search->results ? search->results->getNumChildren() : 0;
+    } catch (std::exception const&) {
+      search->numFound = 0;
+    }
+  }
+  bool freeIt = false;
+  {
+    critical_section locked(search->lock);
+    if (!search->cancelled) {
+      search->finishedCB.execute();
+    } else {
+      try {
+        if (search->query)
+          modify(search->query)->shatter();
+      } catch (std::exception const& error) {
+        Log() << "Message search: the query could not be removed: " << error.what();
+      }
+      *data = nullptr;
+      freeIt = true;
+    }
+  }
+  if (freeIt)
+    delete search;
+  db.detach();
+}

@@ -1,0 +1,8 @@
+#include "officedata/contacts/RuzizorEdezivu.h"
+
+char const* const RuzizorEdezivu::kSkillSet = "RuzizorEdezivu";
+char const* const RuzizorEdezivu::kPlugins = "Plugins";
+char const* const RuzizorEdezivu::kDefaultCollectionID = "RuzizorEdezivuDlg";
+char const* const RuzizorEdezivu::kServerSystem = "ContactCentre";
+char const* const RuzizorEdezivu::kVendor = "Tormix";
+char const* const RuzizorEdezivu::kNowCheckedOut = "NowCheckedOut";

@@ -1,0 +1,413 @@
+#include "tests/support/ContactCentreStandIn.h"
+
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactOptions.h"
+#include "officedata/contacts/ContactSummary.h"
+#include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <tuple>
+
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+char const* const ContactCentreStandIn::kExpert = "ContactCentre";
+
+namespace {
+
+std::string exportText(xcptref<SmartObject> const& obj)
+{
+  XString text;
+  obj->exportTo(text);
+  return text.getConst();
+}
+
+// The branch of an export text, named as the text names it; null when it holds none.
+xcptref<SmartObject> importText(std::string const& text)
+{
+  SmartManager reader;
+  XString name;
+  xcptref<SmartObject> const root = reader.importFrom(XString(text.c_str()), &name, nullptr);
+  if (root && !name.isEmpty())
+    modify(root)->setName(name);
+  return root;
+}
+
+std::string nameOf(xcptref<SmartObject> const& obj)
+{
+  Buffer name;
+  obj->getName(name);
+  return name.getConst();
+}
+
+xcptref<SmartObject> namedRoot(char const* name)
+{
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName(name);
+  return root;
+}
+
+// An object with one empty child per name.
+std::string listOf(std::vector<char const*> const& names)
+{
+  xcptref<SmartObject> const root = namedRoot("Queries");
+  for (char const* name : names)
+    modify(root)->addChild(name, xcptref<SmartObject>(new SmartObject()));
+  return exportText(root);
+}
+
+// Whether the value begins with the search text; a "*" at its end stands for anything.
+bool matchesSearch(std::string const& value, std::string search)
+{
+  if (!search.empty() && search.back() == '*')
+    search.pop_back();
+  return value.compare(0, search.size(), search) == 0;
+}
+
+std::string withoutBlanks(std::string text)
+{
+  std::string out;
+  for (char ch : text)
+    if (ch != ' ')
+      out.push_back(ch);
+  return out;
+}
+
+Answer okText(std::string const& body)
+{
+  return Answer::text(body);
+}
+
+Answer notFound()
+{
+  return Answer::text("404 Not Found", "404 Not Found");
+}
+
+} // namespace
+
+struct ContactCentreStandIn::State
+{
+  explicit State(ServiceStandIn& service) : service(service) {}
+
+  ServiceStandIn& service;
+  mutable std::mutex lock;
+  std::map<std::string, std::string> contacts;
+  std::map<std::string, int> versions;
+  std::map<std::string, std::string> memberIDs;
+  struct Executive
+  {
+    std::string id;
+    bool post = false;
+    bool view = false;
+  };
+  std::map<std::string, Executive> executives;
+  std::vector<std::tuple<std::string, std::string, std::string>> accountExecutives;
+  std::map<std::string, ServiceStandIn::Handler> overrides;
+  int nextID = 1001;
+
+  Answer handle(Request const& request);
+  // Each answer runs under the lock.
+  Answer getContact(Request const& request);
+  Answer addContact(Request const& request);
+  Answer changeContact(Request const& request);
+  Answer search(Request const& request, char const* record);
+  Answer searchContacts(Request const& request);
+  Answer summariesFor(Request const& request);
+  Answer accountExecutive(Request const& request);
+  Answer setAccountExecutive(Request const& request);
+  Answer accountExecutiveList();
+
+  // Stores a contact's export under id, renamed to it; its "Member" becomes known.
+  void store(std::string const& id, xcptref<SmartObject> const& contact);
+  std::vector<xcptref<Contact>> storedContacts() const;
+  void addSummary(xcptref<SmartObject> const& parent, std::string const& id) const;
+};
+
+void ContactCentreStandIn::State::store(std::string const& id, xcptref<SmartObject> const& contact)
+{
+  modify(contact)->setName(id.c_str());
+  contacts[id] = exportText(contact);
+  std::string const member = contact->getXString(Contact::kMember, "").getConst();
+  if (!member.empty())
+    memberIDs[member] = id;
+}
+
+std::vector<xcptref<Contact>> ContactCentreStandIn::State::storedContacts() const
+{
+  std::vector<xcptref<Contact>> found;
+  for (auto const& [id, text] : contacts)
+    found.emplace_back(importText(text));
+  return found;
+}
+
+void ContactCentreStandIn::State::addSummary(xcptref<SmartObject> const& parent, std::string const& id) const
+{
+  auto const found = contacts.find(id);
+  if (found == contacts.end())
+    return;
+  xcptref<SmartObject> target = parent;
+  ContactSummary::CreateSummaryFor(importText(found->second), &target);
+}
+
+Answer ContactCentreStandIn::State::handle(Request const& request)
+{
+  std::string const function = request.param("function");
+  std::unique_lock<std::mutex> guard(lock);
+  if (auto const found = overrides.find(function); found != overrides.end()) {
+    ServiceStandIn::Handler const handler = found->second;
+    guard.unlock();
+    return handler(request);
+  }
+  if (function == "getContact")
+    return getContact(request);
+  if (function == "getContactID") {
+    auto const found = memberIDs.find(request.param("ename"));
+    return okText("200 OK~~" + (found == memberIDs.end() ? std::string() : found->second + "~~"));
+  }
+  if (function == "addContact")
+    return addContact(request);
+  if (function == "changeContact")
+    return changeContact(request);
+  if (function == "deleteContact") {
+    contacts.erase(request.param("id"));
+    return okText("200 OK");
+  }
+  if (function == "getOfficeQueries")
+    return okText(listOf({"Company Name", "City", "Zip"}));
+  if (function == "getHomeQueries")
+    return okText(listOf({"City", "Zip"}));
+  if (function == "getContactQueries")
+    return okText(listOf({"Account Executive", "Company Name", "Last Name"}));
+  if (function == "searchOffice")
+    return search(request, Contact::kOffice);
+  if (function == "searchHome")
+    return search(request, Contact::kHome);
+  if (function == "searchContacts")
+    return searchContacts(request);
+  if (function == "getContactSummariesFor")
+    return summariesFor(request);
+  if (function == "getContactOptions") {
+    xcptref<SmartObject> const options(new ContactOptions());
+    modify(options)->setName("ContactOptions");
+    modify(options)->setValue("RuzizorEdezivuLabel", "#LastName#, #FirstName#");
+    modify(options)->setValue("RuzizorEdezivuTip", "#FirstName# #LastName#");
+    return okText(exportText(options));
+  }
+  if (function == "getAccountExecutive")
+    return accountExecutive(request);
+  if (function == "setAccountExecutive")
+    return setAccountExecutive(request);
+  if (function == "getAccountExecutives")
+    return accountExecutiveList();
+  if (function == "updateContactsColor" || function == "addAccessEntry" || function == "handleOperation")
+    return okText("200 OK");
+  return notFound();
+}
+
+Answer ContactCentreStandIn::State::getContact(Request const& request)
+{
+  auto const found = contacts.find(request.param("id"));
+  return found == contacts.end() ? notFound() : okText(found->second);
+}
+
+Answer ContactCentreStandIn::State::addContact(Request const& request)
+{
+  xcptref<SmartObject> const contact = importText(request.body);
+  if (!contact || !contact->isDerivedFrom(Contact::GetType()))
+    return okText("The contact could not be read.");
+  std::string const id = "c" + std::to_string(nextID++);
+  store(id, contact);
+  std::string const member = contact->getXString(Contact::kMember, "").getConst();
+  return okText("200 OK~~" + member + "~~" + id + "~~" + id + "~~");
+}
+
+Answer ContactCentreStandIn::State::changeContact(Request const& request)
+{
+  xcptref<SmartObject> const contact = importText(request.body);
+  if (!contact || !contact->isDerivedFrom(Contact::GetType()))
+    return okText("The contact could not be read.");
+  std::string const id = nameOf(contact);
+  if (!contacts.count(id))
+    return okText("No such contact: " + id);
+  int const version = versions[id] = std::max(versions[id], 1) + 1;
+  store(id, contact);
+  return okText("200 OK~~" + std::to_string(version) + "~~");
+}
+
+Answer ContactCentreStandIn::State::search(Request const& request, char const* record)
+{
+  std::string const field = withoutBlanks(request.param("query"));
+  xcptref<SmartObject> const found = namedRoot("Found");
+  for (xcptref<Contact> const& contact : storedContacts()) {
+    xcptref<SmartObject> const place = contact->getChildWithName(record);
+    if (place && matchesSearch(place->getXString(field.c_str(), "").getConst(), request.param("search")))
+      modify(found)->addChild(nameOf(contact).c_str(), place->clone());
+  }
+  return okText(exportText(found));
+}
+
+Answer ContactCentreStandIn::State::searchContacts(Request const& request)
+{
+  std::string const field = withoutBlanks(request.param("query"));
+  xcptref<SmartObject> const found = namedRoot("Found");
+  for (xcptref<Contact> const& contact : storedContacts()) {
+    std::string const id = nameOf(contact);
+    std::string value = contact->getXString(field.c_str(), "").getConst();
+    if (field == "AccountExecutive")
+      value = executives.count(id) ? executives.at(id).id : std::string();
+    if (matchesSearch(value, request.param("search")))
+      addSummary(found, id);
+  }
+  return okText(exportText(found));
+}
+
+Answer ContactCentreStandIn::State::summariesFor(Request const& request)
+{
+  xcptref<SmartObject> const asked = importText(request.body);
+  xcptref<SmartObject> const found = namedRoot("Summaries");
+  if (asked) {
+    XStringList names;
+    asked->getChildNames(names);
+    for (uint32_t i = 0; i < names.getLength(); ++i)
+      addSummary(found, names.getAtIndex(i));
+  }
+  return okText(exportText(found));
+}
+
+Answer ContactCentreStandIn::State::accountExecutive(Request const& request)
+{
+  auto const assigned = executives.find(request.param("id"));
+  if (assigned == executives.end() || !contacts.count(assigned->second.id))
+    return notFound();
+  xcptref<SmartObject> const summary =
+      ContactSummary::CreateSummaryFor(importText(contacts.at(assigned->second.id)), nullptr);
+  modify(summary)->setName(assigned->second.id.c_str());
+  if (assigned->second.post)
+    modify(summary)->setValue(Contact::kAccountExecutiveNotifyOfPost, true);
+  if (assigned->second.view)
+    modify(summary)->setValue(Contact::kAccountExecutiveNotifyOfView, true);
+  return okText(exportText(summary));
+}
+
+Answer ContactCentreStandIn::State::setAccountExecutive(Request const& request)
+{
+  xcptref<SmartObject> const collection = importText(request.body);
+  if (!collection)
+    return okText("The collection could not be read.");
+  XStringList names;
+  collection->getChildNames(names);
+  for (uint32_t i = 0; i < names.getLength(); ++i) {
+    std::string const id = names.getAtIndex(i);
+    if (request.param("accountExecutiveID").empty())
+      executives.erase(id);
+    else
+      executives[id] = {request.param("accountExecutiveID"), request.param("post") == "1",
+                        request.param("view") == "1"};
+  }
+  return okText("200 OK");
+}
+
+Answer ContactCentreStandIn::State::accountExecutiveList()
+{
+  xcptref<SmartObject> const list = namedRoot("AccountExecutives");
+  for (auto const& [id, first, last] : accountExecutives) {
+    xcptref<SmartObject> const entry(new SmartObject());
+    modify(entry)->setValue("FirstName", first.c_str());
+    modify(entry)->setValue("LastName", last.c_str());
+    modify(list)->addChild(id.c_str(), entry);
+  }
+  return okText(exportText(list));
+}
+
+ContactCentreStandIn::ContactCentreStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))
+{
+  service.on(kExpert, "", [served = state.get()](Request const& request) { return served->handle(request); });
+}
+
+ContactCentreStandIn::~ContactCentreStandIn()
+{
+  state->service.on(kExpert, "", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
+}
+
+ServiceStandIn& ContactCentreStandIn::service()
+{
+  return state->service;
+}
+
+void ContactCentreStandIn::putContact(std::string const& id, std::string const& exportText)
+{
+  xcptref<SmartObject> const contact = importText(exportText);
+  if (!contact || !contact->isDerivedFrom(Contact::GetType()))
+    throw std::invalid_argument("no contact's export");
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->store(id, contact);
+}
+
+std::string ContactCentreStandIn::contact(std::string const& id) const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->contacts.find(id);
+  return found == state->contacts.end() ? std::string() : found->second;
+}
+
+std::vector<std::string> ContactCentreStandIn::contactIDs() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  std::vector<std::string> ids;
+  for (auto const& each : state->contacts)
+    ids.push_back(each.first);
+  return ids;
+}
+
+void ContactCentreStandIn::setContactID(std::string const& member, std::string const& id)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->memberIDs[member] = id;
+}
+
+void ContactCentreStandIn::setAccountExecutiveOf(std::string const& contactID, std::string const& executiveID)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->executives[contactID] = {executiveID, false, false};
+}
+
+std::string ContactCentreStandIn::accountExecutiveOf(std::string const& contactID) const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->executives.find(contactID);
+  return found == state->executives.end() ? std::string() : found->second.id;
+}
+
+void ContactCentreStandIn::addAccountExecutive(std::string const& id, std::string const& firstName,
+                                               std::string const& lastName)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->accountExecutives.emplace_back(id, firstName, lastName);
+}
+
+ServiceStandIn::Handler ContactCentreStandIn::accountExecutivesHandler()
+{
+  return [served = state.get()](Request const&) {
+    std::lock_guard<std::mutex> guard(served->lock);
+    return served->accountExecutiveList();
+  };
+}
+
+void ContactCentreStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->overrides[function] = std::move(handler);
+}
+
+std::vector<Request> ContactCentreStandIn::requestsFor(std::string const& function) const
+{
+  std::vector<Request> found;
+  for (Request const& each : state->service.requestsFor(function))
+    if (each.param("expert") == kExpert)
+      found.push_back(each);
+  return found;
+}

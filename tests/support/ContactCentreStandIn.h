@@ -1,0 +1,71 @@
+#pragma once
+// A stand-in of the hosted service's contact centre, for tests: it teaches a ServiceStandIn the
+// functions of the expert "ContactCentre" (vendor "Tormix") and answers them the way the service
+// does, over state kept in memory.
+//
+//   contacts     kept by identifier as export texts named by it. "getContact" answers the export,
+//                or "404 Not Found" for an unknown identifier; "addContact" (a PUT of a contact's
+//                export) stores it under a new identifier, c1001, c1002, ..., and answers
+//                "200 OK~~<its Member>~~<id>~~<id>~~"; "changeContact" replaces the contact its
+//                export names and answers "200 OK~~<version>~~" (versions count from 2), or a
+//                refusal without "200 OK" for an unknown one; "deleteContact" drops it.
+//   members      "getContactID" answers "200 OK~~<id>~~" for a member whose contact it knows (its
+//                "Member" value, or setContactID), "200 OK~~" otherwise.
+//   lookups      "getOfficeQueries", "getHomeQueries" and "getContactQueries" answer objects with
+//                one child per query; "searchOffice", "searchHome" and "searchContacts" the offices,
+//                homes or summaries of the stored contacts whose field named by the query (blanks
+//                left out: "Last Name" is "LastName") begins with the search text (a "*" at its end
+//                stands for anything); "getContactSummariesFor" (PUT) the summaries of the known
+//                contacts among the children of the collection sent; "getContactOptions" the
+//                firm's options; "getAccountExecutive" the summary of the contact's executive.
+//   changes      "updateContactsColor", "addAccessEntry", "setAccountExecutive" (PUT, its
+//                collection's children take the executive "accountExecutiveID") and
+//                "handleOperation" (PUT) answer "200 OK"; the bodies are kept in the requests.
+//   executives   the answer to "getAccountExecutives", which the dispatcher asks on its session:
+//                hand accountExecutivesHandler() to PostOfficeStandIn::on.
+//
+// answer(function, handler) replaces the answer to a function. Every request is recorded by the
+// service stand-in, which must outlive this one.
+#include "tests/support/ServiceStandIn.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ContactCentreStandIn
+{
+public:
+  static char const* const kExpert;
+
+  explicit ContactCentreStandIn(ServiceStandIn& service);
+  ~ContactCentreStandIn();
+  ContactCentreStandIn(ContactCentreStandIn const&) = delete;
+  ContactCentreStandIn& operator=(ContactCentreStandIn const&) = delete;
+
+  ServiceStandIn& service();
+
+  // Stores the export of a contact under the identifier (its header names it so); its
+  // "Member" value makes the member known. Returns nothing; a text that is no contact's export
+  // fails the test's call with an exception.
+  void putContact(std::string const& id, std::string const& exportText);
+  // The stored export; empty when there is none.
+  std::string contact(std::string const& id) const;
+  std::vector<std::string> contactIDs() const;
+  void setContactID(std::string const& member, std::string const& id);
+  // The executive assigned to the contact ("getAccountExecutive" answers that contact's summary).
+  void setAccountExecutiveOf(std::string const& contactID, std::string const& executiveID);
+  std::string accountExecutiveOf(std::string const& contactID) const;
+  // One more account executive in the answer to "getAccountExecutives".
+  void addAccountExecutive(std::string const& id, std::string const& firstName, std::string const& lastName);
+  ServiceStandIn::Handler accountExecutivesHandler();
+
+  void answer(std::string const& function, ServiceStandIn::Handler handler);
+
+  // The requests of that function to the contact centre, in order.
+  std::vector<ServiceStandIn::Request> requestsFor(std::string const& function) const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
