@@ -1,7 +1,9 @@
 #include "skillsdk/DownloadFileFromServerMessage.h"
+#include "skillsdk/OperationRequestMessage.h"
 #include "skillsdk/QtRequestMessage.h"
 #include "skillsdk/tests/RequestMessageTestSupport.h"
 
+#include "officedata/contacts/Operation.h"
 #include "utility/FileFP.h"
 
 #include <QObject>
@@ -199,4 +201,77 @@ TEST_F(QtRequestMessageTest, ADownloadedFileReachesTheWindowAsATemporaryFileOfIt
 
   xcptref<DownloadFileFromServerMessage> const unset(new DownloadFileFromServerMessage(nullptr, 1200));
   EXPECT_EQ(unset->getFilePath(), "/");
+}
+
+TEST_F(QtRequestMessageTest, AnOperationGoesToItsExpertAndTheObjectItBringsBackToTheWindow)
+{
+  std::vector<std::string> bodies;
+  service.on("ContactCentre", "handleOperation", [&](Request const& request) {
+    bodies.push_back(request.body);
+    if (request.body.find("deleteEverything") != std::string::npos)
+      return Answer::text("<p>Not allowed");
+    xcptref<SmartObject> const answer(new SmartObject());
+    modify(answer)->setName("answer");
+    modify(answer)->setValue("Status", "200 OK");
+    XString text;
+    answer->exportTo(text);
+    return Answer::text(text.getConst());
+  });
+  RecordingWindow window;
+  start(false);
+  std::vector<std::string> sent;
+  std::vector<xcptref<SmartObject>> operations;
+  auto send = [&](char const* name, std::vector<char const*> const& arguments, int number, int errorNumber) {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const operation(new Operation());
+    modify(operation)->setName(name);
+    for (uint32_t i = 0; i < arguments.size(); ++i)
+      modify(xcptref<Operation>(operation))->setArgument(i, arguments[i]);
+    XString text;
+    operation->exportTo(text);
+    sent.push_back(text.getConst());
+    operations.push_back(operation);
+    xcptref<Message> const request(new OperationRequestMessage(&window, number, operation, "ContactCentre", "VSK"));
+    modify(xcptref<OperationRequestMessage>(request))->setErrorEvent(errorNumber);
+    queue(request);
+  };
+  send("openDigitalFile", {"42", "Smith"}, 1300, -1);
+  send("openGeneralTab", {}, 1301, -1);
+  send("startProject", {"All Vendors"}, 0, -1);
+  send("deleteEverything", {"now"}, 1302, -1);
+  send("deleteEverything", {"later"}, 1302, 1005);
+  goOnline();
+  ASSERT_TRUE(runEventsUntil([&] { return window.received.size() == 4; }));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  QApplication::processEvents();
+
+  EXPECT_EQ(bodies, sent);
+  for (Request const& request : service.requestsFor("handleOperation")) {
+    EXPECT_EQ(request.method, "PUT");
+    EXPECT_EQ(request.param("expert"), "ContactCentre");
+    EXPECT_EQ(request.param("login"), "jo");
+    EXPECT_EQ(request.param("password"), "s3cret");
+  }
+  ASSERT_EQ(window.received.size(), 4u);
+  EXPECT_EQ(window.received[0].type, 1300);
+  EXPECT_EQ(window.received[0].objectName, "answer");
+  EXPECT_EQ(window.received[0].values, (Values{{OperationRequestMessage::kArgument1, "42"}}));
+  EXPECT_EQ(window.received[1].type, 1301);
+  EXPECT_TRUE(window.received[1].hasObject);
+  EXPECT_TRUE(window.received[1].values.empty());
+  // No event for number 0; refusals titled with the operation's name, of the window's number.
+  EXPECT_EQ(window.received[2].type, 1000);
+  EXPECT_EQ(window.received[2].title, "deleteEverything");
+  EXPECT_EQ(window.received[2].error, "Not allowed");
+  EXPECT_EQ(window.received[3].type, 1005);
+
+  // A refused operation is still whole in the local database; a taken one is gone.
+  EXPECT_EQ(xcptref<Operation>(operations[3])->getArgument(0, ""), "now");
+  EXPECT_EQ(xcptref<Operation>(operations[0])->getArgument(0, ""), "");
+
+  xcptref<OperationRequestMessage> const numbers(new OperationRequestMessage());
+  EXPECT_EQ(numbers->getErrorEvent(), -1);
+  modify(numbers)->setErrorEvent(1005);
+  modify(numbers)->setErrorEvent(-1);
+  EXPECT_EQ(numbers->getErrorEvent(), -1);
 }
