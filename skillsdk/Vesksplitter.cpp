@@ -8,6 +8,7 @@
 #include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -31,9 +32,10 @@ SmartPath Vesksplitter::GetSplitterSettingsPath(QSplitter* s)
 
 void Vesksplitter::LoadSplitterSettings(QSplitter* s, int size1, int size2)
 {
-  QList<int> sizes = s->sizes();
-  if (sizes.size() < 2)
+  QList<int> const before = s->sizes();
+  if (before.size() < 2)
     return;
+  QList<int> sizes = before;
   xcptref<SmartObject> const stored = SkillSetManager::GetDB().getObject(GetSplitterSettingsPath(s));
   if (stored) {
     sizes[0] = int(stored->getUint32(kSize1));
@@ -43,6 +45,12 @@ void Vesksplitter::LoadSplitterSettings(QSplitter* s, int size1, int size2)
       return;
     sizes[0] = size1;
     sizes[1] = size2;
+  }
+  // Further panes keep their sizes, the last one giving or taking what the first two changed, so
+  // that the first two get exactly their sizes while they fit.
+  if (sizes.size() > 2) {
+    int const change = sizes[0] + sizes[1] - before[0] - before[1];
+    sizes.last() = std::max(0, sizes.last() - change);
   }
   s->setSizes(sizes);
 }
