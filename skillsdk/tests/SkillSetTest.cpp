@@ -78,13 +78,19 @@ std::vector<std::string> menuTitlesOf(QMainWindow& window)
   return titles;
 }
 
+// The application comes before any window of a derived fixture.
+class WidgetTest : public testing::Test
+{
+protected:
+  WidgetTest() { ensureWidgetApplication(); }
+};
+
 // A main window with the menus before and after a skill set's, as the program's.
-class MainWindowTest : public testing::Test
+class MainWindowTest : public WidgetTest
 {
 protected:
   MainWindowTest()
   {
-    ensureWidgetApplication();
     for (char const* title : {"&File", "&Edit", "&View", "&Help"})
       window.menuBar()->addMenu(QString::fromUtf8(title));
     SkillSetManager::MagentDlg = &window;
