@@ -121,13 +121,14 @@ xcptref<SmartObject> VeskserverComm::sendOperationRequest(xcptref<SmartObject> o
 {
   XString text;
   operation->exportTo(text);
-  modify(operation)->shatter();
 
   XString query("&function=");
   query << kHandleOperation;
   XString answer;
   callServerPutFunction(query, text, text.getLength(), answer);
   VerifyIsOK(answer);
+  // Only an operation the service has taken leaves the local database.
+  modify(operation)->shatter();
 
   if (!IsExport(answer))
     return nullptr;

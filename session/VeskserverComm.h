@@ -59,7 +59,8 @@ public:
   xcptref<SmartObject> retrieveSmartObjects(char const* query, char const* content, unsigned long length);
   // Sends the operation object to the service's "handleOperation" and returns the object the
   // service answers with (null when the answer is no export). The operation object is deleted
-  // first, so also when the request fails. An answer without "200 OK" throws it.
+  // once the service has taken it ("200 OK"); a failed request or an answer without "200 OK"
+  // (which is thrown) leaves it as it was.
   xcptref<SmartObject> sendOperationRequest(xcptref<SmartObject> operation);
   // Brings the local copy of bundle up to date through the server function: true when it
   // applied revisions (their names appended to changed, when given), false when the service

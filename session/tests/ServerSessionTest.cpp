@@ -147,7 +147,7 @@ TEST_F(VeskserverCommTest, AnOperationIsSentAsItsExportAndDeletedWhateverTheAnsw
   answer = "200 OK";
   EXPECT_TRUE(comm.sendOperationRequest(operation("blue")).isNull());
 
-  // A refusal is thrown; the operation is gone all the same.
+  // A refusal is thrown; the operation stays as it was.
   answer = "<p>Not allowed";
   xcptref<SmartObject> const refused = operation("green");
   try {
@@ -156,7 +156,7 @@ TEST_F(VeskserverCommTest, AnOperationIsSentAsItsExportAndDeletedWhateverTheAnsw
   } catch (XException const& error) {
     EXPECT_STREQ(error.what(), "Not allowed");
   }
-  EXPECT_EQ(refused->getNumChildren(), 0u);
+  EXPECT_EQ(refused->getXString("Colour"), "green");
   EXPECT_EQ(bodies.size(), 3u);
 }
 

@@ -1,0 +1,103 @@
+#include "skillsdk/Positioner.h"
+
+#include "skillsdk/SkillSetManager.h"
+
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
+#include "profiles/ProfilerRoot.h"
+#include "session/MemberProfile.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+char const* const Positioner::kPositions = "positions";
+char const* const Positioner::kX = "x";
+char const* const Positioner::kY = "y";
+char const* const Positioner::kWidth = "width";
+char const* const Positioner::kHeight = "height";
+
+namespace
+{
+// Whether some screen present shows part of the rectangle.
+bool isOnAScreen(QRect const& place)
+{
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry().intersects(place))
+      return true;
+  return false;
+}
+} // namespace
+
+Positioner::Positioner() = default;
+
+Positioner::~Positioner() = default;
+
+SmartPath Positioner::GetOptionPath(char const* member, char const* name, char const* window)
+{
+  SmartPath path = ProfilerRoot::GetProfileEntityPath(member);
+  path << kPositions;
+  if (window)
+    path << window;
+  if (name)
+    path << name;
+  return path;
+}
+
+int32_t Positioner::GetSint32Option(SmartManager& db, char const* member, char const* name, int32_t defaultValue,
+                                    char const* window)
+{
+  return db.getSint32(GetOptionPath(member, name, window), defaultValue);
+}
+
+void Positioner::SetOption(SmartManager& db, char const* member, char const* name, int32_t value, char const* window)
+{
+  db.set(GetOptionPath(member, name, window), value);
+}
+
+void Positioner::Restore(QWidget* w)
+{
+  // A window without a name has no place of its own to keep.
+  if (w->objectName().isEmpty())
+    return;
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, false);
+  if (member.isEmpty())
+    return;
+  QByteArray const window = w->objectName().toUtf8();
+  int32_t const x = GetSint32Option(db, member, kX, 0, window.constData());
+  int32_t const y = GetSint32Option(db, member, kY, 0, window.constData());
+  int32_t const width = GetSint32Option(db, member, kWidth, 0, window.constData());
+  int32_t const height = GetSint32Option(db, member, kHeight, 0, window.constData());
+  if (width == 0 || height == 0)
+    return;
+  w->resize(width, height);
+  QRect place(x, y, w->width(), w->height());
+  if (w->isWindow() && !isOnAScreen(place)) {
+    if (QScreen* const primary = QGuiApplication::primaryScreen()) {
+      QRect const area = primary->availableGeometry();
+      place.moveCenter(area.center());
+      place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
+    }
+  }
+  w->move(place.topLeft());
+}
+
+void Positioner::Save(QWidget* w)
+{
+  if (w->objectName().isEmpty())
+    return;
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, true);
+  if (member.isEmpty())
+    return;
+  QByteArray const window = w->objectName().toUtf8();
+  SmartTransaction saving(db);
+  SetOption(db, member, kX, w->x(), window.constData());
+  SetOption(db, member, kY, w->y(), window.constData());
+  SetOption(db, member, kWidth, w->width(), window.constData());
+  SetOption(db, member, kHeight, w->height(), window.constData());
+}

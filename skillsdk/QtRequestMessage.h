@@ -1,0 +1,83 @@
+#pragma once
+// The base of the requests through which a window asks the hosted service without waiting: the
+// window builds a subclass with itself as target and an event number of its choice (1000 and
+// above; 1000 itself always means an error) and queues it with Outbox::saveMessageToOutbox. The
+// outbox worker calls performRequest(), which answers the window through sendObjectToTarget,
+// notifyTarget or reportError: a SmartEvent, a QtAVevent or a QtErrorEvent posted to the window,
+// through Outbox::executeCallbackIfNotCanceled, so that a message cancelled in the outbox posts
+// nothing.
+//
+// The target lives in this process only, never in the database (the stored "Target" stays 0):
+// a request loaded from an earlier run, or whose "NotifyTarget" the outbox cleared at its start,
+// has nobody to tell. It is read under the message's lock when an event is posted, and cleared
+// under that lock when the window is destroyed or cancels (cancelRequestsFor), so a window that
+// is gone receives nothing.
+#include "session/RequestMessage.h"
+
+#include "objects/model/xcptref.h"
+
+#include <cstdint>
+#include <memory>
+
+class HTTPexception;
+class QEvent;
+class QObject;
+class XString2XStringMap;
+
+class QtRequestMessage : public RequestMessage
+{
+  SMART_CLASS_MEMBERS(QtRequestMessage, RequestMessage)
+
+public:
+  static char const* const kNotifyEventID;
+  static char const* const kTarget;
+  // The event number of errors unless the window chose its own.
+  static constexpr int32_t kErrorEvent = 1000;
+
+  QtRequestMessage();
+  explicit QtRequestMessage(class_descriptor& descriptor);
+  QtRequestMessage(class_descriptor& descriptor, QObject* target, int eventNumber);
+  QtRequestMessage(object_handle* handle, class_descriptor& descriptor, size_t n);
+  ~QtRequestMessage() override;
+
+  // Sender and recipient become the member's own name.
+  void addressToSelf();
+  // When object is the target: it is forgotten and "NotifyTarget" cleared.
+  void cancelRequestsFor(void const* object) override;
+
+  int32_t getNotifyEventID() const { return eventNumber; }
+  // Whether a target is still to be told.
+  bool hasTarget() const;
+
+protected:
+  // Posts a SmartEvent with the object (a QtAVevent without one) of the event number, carrying
+  // the values; true when it was posted.
+  bool sendObjectToTarget(xcptref<SmartObject> object, XString2XStringMap const& values);
+  bool sendObjectToTarget(xcptref<SmartObject> object);
+  // Up to three values; a pair whose key or value is null is left out.
+  bool sendObjectToTarget(xcptref<SmartObject> object, char const* key1, char const* value1,
+                          char const* key2 = nullptr, char const* value2 = nullptr,
+                          char const* key3 = nullptr, char const* value3 = nullptr);
+  bool notifyTarget();
+  bool notifyTarget(char const* key1, char const* value1, char const* key2 = nullptr,
+                    char const* value2 = nullptr, char const* key3 = nullptr, char const* value3 = nullptr);
+  bool notifyTarget(XString2XStringMap const& values);
+  // Posts a QtErrorEvent with the message and title, of the type eventNumber (kErrorEvent for -1).
+  void reportError(char const* message, char const* title, int32_t eventNumber);
+  void reportError(HTTPexception const& error, char const* title, int32_t eventNumber);
+  // Posts the event to the target when there still is one; the event is given up otherwise.
+  // Whether it was posted.
+  bool postEvent(QEvent* event);
+
+private:
+  friend class QtRequestMessagePoster;
+  struct Target;
+
+  // Hands the event to the outbox, which posts it unless the message was cancelled there.
+  bool post(QEvent* event);
+  void watch(QObject* target);
+
+  int32_t eventNumber = 0;
+  uint32_t storedTarget = 0;
+  std::shared_ptr<Target> targetSlot;
+};

@@ -1,0 +1,77 @@
+#pragma once
+// What the skill-set SDK's tests share: the session tests' database made the program's database
+// (SkillSetManager::GetDB), the member "jo" remembered in it when asked, the modal questions
+// answered and recorded in the user's place, and a wait that lets the GUI thread's events run.
+#include "skillsdk/SkillSetManager.h"
+
+#include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
+#include "session/tests/SessionTestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Gives the tests the manager's database slot.
+class ProgramDatabase : public SkillSetManager
+{
+public:
+  static void use(SmartManager* db) { Mdb = db; }
+  static SmartManager* current() { return Mdb; }
+};
+
+// A question the program asked: its caption and text.
+struct AskedQuestion
+{
+  std::string caption;
+  std::string text;
+};
+
+class SkillSetDatabaseTest : public SessionDatabaseTest
+{
+protected:
+  // The application comes before any window of a derived fixture.
+  SkillSetDatabaseTest() { ensureWidgetApplication(); }
+
+  void SetUp() override
+  {
+    SessionDatabaseTest::SetUp();
+    ProgramDatabase::use(&session);
+    ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+      asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+      return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+    });
+  }
+
+  void TearDown() override
+  {
+    ModalQuestion::SetAnswerer(nullptr);
+    ModalQuestion::SetDialogAnswerer(nullptr);
+    ProgramDatabase::use(nullptr);
+    SessionDatabaseTest::TearDown();
+  }
+
+  void rememberMember(char const* member = "jo") { MemberProfile::SetMemberName(session, member, true); }
+
+  // Lets posted events run until done holds (a minute at most, whatever the machine).
+  static bool runEventsUntil(std::function<bool()> const& done)
+  {
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
+  std::vector<AskedQuestion> asked;
+};
