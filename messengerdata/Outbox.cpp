@@ -115,11 +115,28 @@ XString Outbox::memberName() const
 
 xcptref<SmartObject> Outbox::getOutboxRef()
 {
+  return getItemsOf(kOutbox);
+}
+
+xcptref<SmartObject> Outbox::getItemsOf(char const* folder)
+{
   std::lock_guard<std::recursive_mutex> guard(vfsLock);
-  xcptref<SmartVFSFolder> const folder = vfs->getFolder(kOutbox);
-  if (!folder)
+  xcptref<SmartVFSFolder> const found = vfs->getFolder(folder);
+  if (!found)
     return xcptref<SmartObject>();
-  return modify(folder)->getItems();
+  // Looked up without writing the folder: every task reads it, and two that wrote it would wait
+  // for each other.
+  xcptref<SmartObject> const items = found->getItemsReadOnly();
+  return items ? items : modify(found)->getItems();
+}
+
+xcptref<SmartObject> Outbox::lockItemsOf(char const* folder)
+{
+  xcptref<SmartObject> const items = getItemsOf(folder);
+  if (!items)
+    throw XException("The folder ") << folder << " is missing.";
+  modify(items)->touch();
+  return items;
 }
 
 void Outbox::validateVFS()
@@ -139,10 +156,8 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
   {
     // The stamp and the link are one commit: the message is queued whole or not at all.
     SmartTransaction queueing(getDB());
+    xcptref<SmartObject> const outbox = lockItemsOf(kOutbox);
     modify(message)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
-    xcptref<SmartObject> const outbox = getOutboxRef();
-    if (!outbox)
-      throw XException("The outbox folder is missing.");
     {
       SmartIterator it = outbox->getIterToFirstAbstractChild();
       if (Messages::HasDuplicateOf(it, message))

@@ -65,6 +65,12 @@ public:
   SmartVFS& getVFS() { return *vfs; }
   // The items object of the outbox folder.
   xcptref<SmartObject> getOutboxRef();
+  // The items object of a folder, or null when there is no such folder.
+  xcptref<SmartObject> getItemsOf(char const* folder);
+  // The same, write-locked for the calling transaction before anything in it is read: every
+  // transaction that changes a folder takes it first, so a task queueing and the worker filing
+  // never wait for each other. Throws when the folder is missing.
+  xcptref<SmartObject> lockItemsOf(char const* folder);
   // Makes the six standard folders; existing ones stay as they are.
   void validateVFS();
 

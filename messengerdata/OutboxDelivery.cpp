@@ -119,6 +119,7 @@ void Outbox::moveToRecipientsFolder(xcptref<Message> message, char const* folder
   {
     std::lock_guard<std::recursive_mutex> guard(vfsLock);
     SmartTransaction moving(getDB());
+    lockItemsOf(folder);
     XStringList targets;
     if (!(raw == resolved.getConst()))
       targets.addLast(raw);
@@ -154,6 +155,7 @@ bool Outbox::moveToSendersFolder(xcptref<Message> message, char const* folder)
   XString const target = VfsPath(Messenger::kSavedMessages, sender);
   std::lock_guard<std::recursive_mutex> guard(vfsLock);
   SmartTransaction moving(getDB());
+  lockItemsOf(folder);
   bool const made = vfs->createFolder(target, nullptr, 0);
   copyInto(source, target, name);
   vfs->deleteItem(source);

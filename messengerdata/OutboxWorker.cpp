@@ -305,6 +305,8 @@ bool Outbox::responseFromServer(XString& answer, xcptref<Message> message)
 
 void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name, SaveSent option)
 {
+  SmartTransaction filing(getDB());
+  lockItemsOf(kOutbox);
   xcptref<SmartObject> const child = outbox->getChildWithName(name);
   if (!child)
     return;
@@ -318,7 +320,6 @@ void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* 
             type == Message::kWaitingAfterAnswer) &&
            message->getSendStatus() == ServerComm::kServerOK;
   }
-  SmartTransaction filing(getDB());
   if (!file || (option != kSaveInSentMessages && option != kSaveInRecipientsFolder)) {
     modify(outbox)->deleteChild(name);
     return;
@@ -359,14 +360,14 @@ void Outbox::handleSentMessages(XStringList& names)
 
 unsigned long Outbox::removeStaleRefreshMessages()
 {
-  xcptref<SmartObject> const outbox = getOutboxRef();
-  if (!outbox)
+  if (!getOutboxRef())
     return 0;
+  SmartTransaction cleaning(getDB());
+  xcptref<SmartObject> const outbox = lockItemsOf(kOutbox);
   XStringList names;
   outbox->getChildNames(names);
   XStringList stale;
   bool waiting = false;
-  SmartTransaction cleaning(getDB());
   for (MeatIter it = names.getFirstHook(); !it.isNull();) {
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
