@@ -139,7 +139,7 @@ TEST_F(MessengerInboxTest, TheInboxListensWithTheMembersStatusRetrievesMergesAnd
   ASSERT_TRUE(waitFor([&] { return requestsFor("deleteMessages").size() == 1; }));
   EXPECT_EQ(merged("jo"), first);
   EXPECT_EQ(requestsFor("deleteMessages")[0].param("lastRetrieved"), first.back());
-  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  ASSERT_TRUE(waitFor([&] { return postOffice.heldWaits() == 1; }));
   EXPECT_TRUE(inbox.isConnected());
   EXPECT_EQ(inbox.getNumRequests(), 0u);
 
@@ -183,26 +183,39 @@ TEST_F(MessengerInboxTest, BadAnswersMergeNothingAndTheSessionBeginsAgain)
   EXPECT_TRUE(inbox.isConnected());
 }
 
-TEST_F(MessengerInboxTest, ASessionHeldElsewhereIsTakenOverAndSilenceEndsAWait)
+TEST_F(MessengerInboxTest, ASessionHeldElsewhereIsTakenOver)
 {
   // An earlier client holds jo's session.
   open("jo", "s3cret");
-  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  ASSERT_TRUE(waitFor([&] { return postOffice.heldWaits() == 1; }));
   inboxes.clear();
-  postOffice.setPinging(false);
   MessengerInbox& inbox = open("jo", "s3cret");
-  ASSERT_TRUE(waitFor([&] { return requestsFor("forceMessagesHere").size() == 1; }));
   ASSERT_TRUE(waitFor([&] { return inbox.isConnected() && postOffice.heldWaits() == 1; }));
-  EXPECT_EQ(requestsFor("forceMessagesHere")[0].param("status"),
-            std::to_string(int(BuddyStatus::GetStatus(session, "jo"))));
-  // Ninety of the inbox's seconds without a blank: the connection is given up and the member
-  // announced again.
-  ASSERT_TRUE(waitFor([&] { return requestsFor("listenForMessages").size() >= 3; }));
-  // With blanks the wait lasts.
-  postOffice.setPinging(true);
-  size_t const sessions = requestsFor("listenForMessages").size() + requestsFor("forceMessagesHere").size();
-  ASSERT_TRUE(waitFor([&] { return postOffice.pingsSent() > 100; }));
-  EXPECT_EQ(requestsFor("listenForMessages").size() + requestsFor("forceMessagesHere").size(), sessions);
+  std::vector<Request> const forced = requestsFor("forceMessagesHere");
+  ASSERT_EQ(forced.size(), 1u);
+  EXPECT_EQ(requestsFor("listenForMessages").size(), 2u);
+  // Taken over with the same identity, version and status.
+  EXPECT_EQ(forced[0].param("login"), "jo");
+  EXPECT_EQ(forced[0].param("version"), "Messenger 1.0/beta");
+  EXPECT_EQ(forced[0].param("status"), std::to_string(int(BuddyStatus::GetStatus(session, "jo"))));
+  EXPECT_EQ(requestsFor("waitForMessages").back().param("sessionID"), postOffice.sessionOf("jo"));
+}
+
+TEST_F(MessengerInboxTest, BlanksKeepAWaitOpenAndSilenceEndsIt)
+{
+  // Ninety of these seconds of silence end a wait.
+  Inbox::Msecond = std::chrono::milliseconds(50);
+  open("jo", "s3cret");
+  ASSERT_TRUE(waitFor([&] { return postOffice.heldWaits() == 1; }));
+  // Blanks every 20 ms for longer than the silence allowed: one wait all along.
+  ASSERT_TRUE(waitFor([&] { return postOffice.pingsSent() >= 250; }));
+  EXPECT_EQ(requestsFor("listenForMessages").size(), 1u);
+  EXPECT_EQ(requestsFor("waitForMessages").size(), 1u);
+
+  // Silence: the connection is given up and the member announced again.
+  postOffice.setPinging(false);
+  ASSERT_TRUE(waitFor([&] { return requestsFor("forceMessagesHere").size() + requestsFor("listenForMessages").size() >= 2; }));
+  ASSERT_TRUE(waitFor([&] { return requestsFor("waitForMessages").size() >= 2; }));
 }
 
 TEST_F(MessengerInboxTest, ABadLoginSuspendsTheInboxUntilItIsResumed)
@@ -222,7 +235,7 @@ TEST_F(MessengerInboxTest, EachInboxStopsAloneAndAnOfflineOneIdles)
   postOffice.addMember("bob", "b");
   MessengerInbox& offline = open("jo", "s3cret", false);
   open("bob", "b");
-  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  ASSERT_TRUE(waitFor([&] { return postOffice.heldWaits() == 1; }));
   EXPECT_FALSE(offline.isConnected());
   inboxes.erase(inboxes.begin());
   // Bob's inbox goes on: a message for him is still taken.

@@ -118,7 +118,7 @@ TEST_F(MessengerSMTPTest, AHandedBackMailLeavesOverStartTlsWithTheMembersLoginAn
   ProfilerRoot::SetSenderEmailAddress(session, "jo", "jo@example.com");
   handOver({handBack("Mallory <mallory@example.net>", "ann@example.com", "Forged"),
             handBack("Jo <JO@example.com>", "ann@example.com, bob@example.com", "Papers")});
-  ASSERT_TRUE(smtp.waitForEndedSessions(2));
+  ASSERT_TRUE(waitFor([&] { return smtp.waitForEndedSessions(2); }));
 
   std::vector<MailStandIn::Session> const sessions = smtp.sessions();
   ASSERT_EQ(sessions.size(), 2u);
@@ -154,7 +154,7 @@ TEST_F(MessengerSMTPTest, ByDefaultTheServicesServerSendsItWithoutALogin)
   setOutgoing(Messenger::kSMTPlogin, "jo@example.com");
   setOutgoing(Messenger::kSMTPpassword, "open sesame");
   handOver({handBack("jo", "ann@example.com", "Through the service")});
-  ASSERT_TRUE(smtp.waitForEndedSessions(1));
+  ASSERT_TRUE(waitFor([&] { return smtp.waitForEndedSessions(1); }));
   std::vector<MailStandIn::Session> const sessions = smtp.sessions();
   ASSERT_EQ(sessions.size(), 1u);
   EXPECT_TRUE(sessions[0].loggedInUser.empty());
