@@ -40,8 +40,10 @@ uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<
 {
   if (!resultsFolder.isNull() && folder == resultsFolder)
     return 0;
+  // A folder that createFolder made on the way is a plain object: both are walked alike.
+  xcptref<SmartObject> const node(folder);
   uint32_t found = 0;
-  if (xcptref<SmartObject> const items = folder->getItemsReadOnly()) {
+  if (xcptref<SmartObject> const items = node->getChildWithName(SmartVFSFolder::kItems)) {
     for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
       XString name;
       xcptref<SmartObject> const item = it.next(&name);
@@ -51,12 +53,9 @@ uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<
       }
     }
   }
-  if (xcptref<SmartObject> const folders = folder->getFoldersReadOnly()) {
-    for (SmartIterator it = folders->getIterToFirstAbstractChild(); !it.isNull();) {
-      xcptref<SmartObject> const subfolder = it.next(nullptr);
-      if (subfolder->isDerivedFrom(SmartVFSFolder::GetType()))
-        found += SearchMsg(vfs, query, xcptref<SmartVFSFolder>(subfolder), results, resultsFolder);
-    }
+  if (xcptref<SmartObject> const folders = node->getChildWithName(SmartVFSFolder::kFolders)) {
+    for (SmartIterator it = folders->getIterToFirstAbstractChild(); !it.isNull();)
+      found += SearchMsg(vfs, query, xcptref<SmartVFSFolder>(it.next(nullptr)), results, resultsFolder);
   }
   return found;
 }

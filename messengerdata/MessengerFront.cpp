@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <mutex>
+#include <strings.h>
 
 CallBack Messenger::MmessageReceivedCB;
 CallBack Messenger::MnewMessageInInboxFn;
@@ -162,14 +163,15 @@ void Messenger::DeliverMessage(void const* argument)
     xcptref<SmartVFSFolder> const inbox = vfs->getFolder(kInbox);
     if (!inbox)
       throw XException("The Inbox folder is missing.");
-    xcptref<SmartObject> const held = inbox->getItemsReadOnly();
-    xcptref<SmartObject> const existing = held ? held->getChildWithName(name) : xcptref<SmartObject>();
-    // The same message delivered again (its announcement failed before) is not filed twice;
-    // another one of that name is filed beside it.
-    if (existing.isNull())
-      modify(inbox)->addItem(name, message, true);
-    else if (!(existing == message))
-      modify(inbox)->addUniqueItem(name, message, true);
+    xcptref<SmartObject> const items = modify(inbox)->getItems();
+    // The same message handed over again (its announcement failed before) is filed already;
+    // another one of a name that is taken is filed beside it.
+    if (!(message->getParent(1) == items)) {
+      if (items->hasChild(name))
+        modify(inbox)->addUniqueItem(name, message, true);
+      else
+        modify(inbox)->addItem(name, message, true);
+    }
   }
   MnewMessageInInboxFn.execute();
 }
@@ -240,13 +242,17 @@ xcptref<SmartObject> Messenger::getAnnouncementScript(char const* name) const
   ref<SmartCollector> const types = SmartCollector::CollectChildrenWithBaseName(message, Message::kBodyType);
   if (types.is_nil() || types->getNumChildren() == 0)
     return xcptref<SmartObject>();
-  ref<SmartCollector> const scripts =
-    SmartCollector::CollectChildrenWithValue(xcptref<SmartObject>(types.get_handle()), nullptr, kVeskScriptMIMEtype);
-  if (scripts.is_nil() || scripts->getNumChildren() == 0)
-    return xcptref<SmartObject>();
-  uint32_t index = 0;
-  SmartMember::FromElementName(scripts->getChildName(0), nullptr, &index);
-  return message->getChildWithName(SmartMember::GetElementName(Message::kBody, index));
+  // The first body type that names a script; content types are compared without case.
+  for (SmartIterator it = types->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString typeName;
+    xcptref<SmartObject> const type = it.next(&typeName);
+    if (strcasecmp(type->getXString(nullptr, "").getConst(), kVeskScriptMIMEtype) != 0)
+      continue;
+    uint32_t index = 0;
+    SmartMember::FromElementName(typeName, nullptr, &index);
+    return message->getChildWithName(SmartMember::GetElementName(Message::kBody, index));
+  }
+  return xcptref<SmartObject>();
 }
 
 uint32_t Messenger::getNumBodies(char const* name) const

@@ -85,7 +85,8 @@ void Messenger::sendMessageThruAltSMTP(void const* argument)
       port = db.getXString(optionPath(kOutgoingEmail, kPort), "");
     }
     PMail out(server, port);
-    out.setSender(sender);
+    // The envelope takes the address alone; the "From: " header shows the sender as written.
+    out.setSender(senderAddressOf(sender));
     out.setVirtualSender(sender);
     out.setRecipient(mail->getRecipient());
     if (!throughVesk) {

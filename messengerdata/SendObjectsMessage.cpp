@@ -128,6 +128,8 @@ void SendObjectsMessage::performRequest()
 
 void SendObjectsMessage::getDispatcher(CallBack& out, Dispatch* dispatch) const
 {
-  out = MretrieveObjectsFailedCB;
+  // A copy that arrives through the dispatcher is nobody's failure: the failed-objects handlers
+  // take the failure's text, never a Dispatch.
+  out.nullify();
   out.setArgument(dispatch);
 }

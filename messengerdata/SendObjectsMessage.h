@@ -37,8 +37,8 @@ public:
   static char const* const kCollection;
   static char const* const kNeedsCollectionAndFunction;
 
-  // Run when the service refused the objects (also what a dispatched copy of the message runs);
-  // empty unless a module sets it.
+  // Run when the service refused the objects; empty unless a module sets it. A copy of the
+  // message that arrives through the dispatcher runs nothing.
   static CallBack MretrieveObjectsFailedCB;
 
   void setServerSystem(char const* system);

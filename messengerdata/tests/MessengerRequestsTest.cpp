@@ -159,7 +159,8 @@ TEST_F(MessengerRequestsTest, TheMessagesKeepTheirStoredFormAndNameTheirCallback
   Dispatch* const noDispatch = nullptr;
   CallBack callback;
   read->getDispatcher(callback, noDispatch);
-  EXPECT_TRUE(callback.isCallBack(SendObjectsMessage::MretrieveObjectsFailedCB, false));
+  // A bulk operation handed back by the post office is nobody's failure.
+  EXPECT_TRUE(callback.isNull());
   xcptref<SendThruAltSMTPmessage> const handBack(new SendThruAltSMTPmessage());
   EXPECT_TRUE(handBack->getMessage().isNull());
   SendThruAltSMTPmessage::MsendMessageCB.setCallBack(&noteRefusal, nullptr);

@@ -162,6 +162,8 @@ TEST_F(OutboxTest, TheAnswersOfThePostOfficeMarkTheMessagesAndReachTheCallbacks)
   // The callbacks run once the pass has filed what it handled.
   ASSERT_TRUE(waitFor([&] { return outboxNames().size() == 1 && reports.all().size() >= 2; }));
   EXPECT_EQ(deferred.load(), 2);
+  // The pass reports after it has filed what it handled.
+  ASSERT_TRUE(waitFor([&] { return reports.all().size() >= 2; }));
   EXPECT_THAT(reports.all().back(), 1u);
   // Delivered, the deferred mail is filed as "SaveSent" says.
   EXPECT_EQ(folderNames(outbox, "Sent Messages").find(later.getConst()) != std::string::npos, true);

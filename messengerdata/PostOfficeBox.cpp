@@ -1,0 +1,88 @@
+#include "messengerdata/PostOfficeBox.h"
+
+#include "messengerdata/Messages.h"
+#include "network/PSocket.h"
+#include "network/ServerComm.h"
+#include "platform/odb/socket.h"
+#include "utility/Buffer.h"
+#include "utility/XException.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+char const* const PostOfficeBox::kSessionIDplaceholder = "#SessionID#";
+
+PostOfficeBox::PostOfficeBox(SmartManager& db, char const* member, char const* password)
+  : VeskserverComm(db, member, password)
+{
+}
+
+PostOfficeBox::PostOfficeBox(SmartManager& db, char const* member, char const* password,
+                             void (*fn)(void const*), void const* data)
+  : VeskserverComm(db, member, password)
+{
+  if (fn)
+    updateCallbacks.add(fn, data);
+}
+
+PostOfficeBox::PostOfficeBox(SmartManager& db, char const* member, char const* password, void* object,
+                             CallBack::Method fn, void const* data, CallBack::Method fn2, void const* data2)
+  : VeskserverComm(db, member, password)
+{
+  if (fn)
+    updateCallbacks.add(object, fn, data);
+  if (fn2)
+    secondCallbacks.add(object, fn2, data2);
+}
+
+PostOfficeBox::~PostOfficeBox() = default;
+
+void PostOfficeBox::addCallbackFn(void* object, CallBack::Method fn, void const* data)
+{
+  updateCallbacks.add(object, fn, data);
+}
+
+void PostOfficeBox::removeCallbackFn(void* object, CallBack::Method fn)
+{
+  updateCallbacks.remove(object, fn);
+}
+
+XString PostOfficeBox::GetPostOfficeFunctionURL(char const* function, char const*, char const* attributes,
+                                                bool beginSession, bool flashSession, long sessionID)
+{
+  XString address = ServerComm::GetRemoteURLprefix();
+  address << "/postOffice?";
+  if (beginSession) {
+    address << "page=beginSession&function=";
+  } else if (flashSession) {
+    address << "page=flashSession&function=";
+  } else {
+    address << "page=session&sessionID=";
+    if (sessionID == -1)
+      address << kSessionIDplaceholder;
+    else
+      address << static_cast<int64_t>(sessionID);
+    address << "&function=";
+  }
+  address << (function ? function : "") << "&expert=" << Messages::kSystem;
+  if (attributes)
+    address << attributes;
+  return address;
+}
+
+void PostOfficeBox::CallPostOfficeFunction(char const* function, Buffer& result, bool terminate, char const* server,
+                                           char const* attributes, bool beginSession, bool flashSession)
+{
+  XString const address = GetPostOfficeFunctionURL(function, server, attributes, beginSession, flashSession, -1);
+  PSocket socket;
+  socket.connect(server, 0, 0);
+  size_t length = 0;
+  std::unique_ptr<char, decltype(&free)> const content(socket->getURL(server, address, length), &free);
+  if (!content)
+    throw XException("Received no answer from the post office to \"") << (function ? function : "") << "\".";
+  if (terminate)
+    result.copyString(content.get(), static_cast<uint32_t>(length));
+  else
+    result.copyFrom(content.get(), static_cast<uint32_t>(length));
+}
