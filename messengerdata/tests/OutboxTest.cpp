@@ -399,11 +399,12 @@ TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactly
     return seen;
   };
   outbox->setInternetConnection(true);
-  ASSERT_TRUE(waitFor([&] { return arrivals().size() >= kCount / 2; }));
+  auto const seldom = std::chrono::milliseconds(250);
+  ASSERT_TRUE(waitFor([&] { return arrivals().size() >= kCount / 2; }, seldom));
   // An orderly restart on the same database.
   Outbox::Destroy();
   outbox = &start(true);
-  ASSERT_TRUE(waitForEmptyOutbox());
+  ASSERT_TRUE(waitForEmptyOutbox(seldom));
 
   std::map<std::string, int> const seen = arrivals();
   EXPECT_EQ(seen.size(), size_t(kCount));

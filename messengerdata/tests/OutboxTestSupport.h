@@ -132,20 +132,22 @@ protected:
     return xcptref<Message>(Outbox::Get().getOutboxRef()->getChildWithName(name.c_str()));
   }
 
-  // Waits (at most a minute, whatever the machine) until done holds.
-  static bool waitFor(std::function<bool()> const& done)
+  // Waits (at most a minute, whatever the machine) until done holds, looking every `every`: a
+  // long wait looks seldom, so that its looks take no time from the work it waits for.
+  static bool waitFor(std::function<bool()> const& done,
+                      std::chrono::milliseconds every = std::chrono::milliseconds(10))
   {
-    for (int i = 0; i < 6000; ++i) {
+    for (auto waited = std::chrono::milliseconds(0); waited < std::chrono::minutes(1); waited += every) {
       if (done())
         return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      std::this_thread::sleep_for(every);
     }
     return done();
   }
 
-  bool waitForEmptyOutbox()
+  bool waitForEmptyOutbox(std::chrono::milliseconds every = std::chrono::milliseconds(10))
   {
-    return waitFor([this] { return outboxNames().empty(); });
+    return waitFor([this] { return outboxNames().empty(); }, every);
   }
 
   // The subjects of the mails the post office took for the member, in order.
