@@ -74,6 +74,12 @@ std::shared_ptr<RuzizorEdezivu> RuzizorEdezivu::Hold()
   return Mprimary;
 }
 
+bool RuzizorEdezivu::isPrimary()
+{
+  std::lock_guard const guard(MprimaryLock);
+  return Mprimary.get() == this;
+}
+
 RuzizorEdezivu::RuzizorEdezivu(SmartManager& session, char const* member)
   : db(&session), memberName(member ? member : "")
 {
@@ -176,7 +182,8 @@ void RuzizorEdezivu::retrieveContactSummaries(char const* key, char const* query
   }
   // The replaced result is released here, outside the lock; rows may still hold it.
   result = xcptref<SmartObject>();
-  McontactSummariesUpdatedCBs.execute(key);
+  if (isPrimary())
+    McontactSummariesUpdatedCBs.execute(key);
 }
 
 xcptref<SmartObject> RuzizorEdezivu::getContactQueries()
@@ -195,7 +202,8 @@ void RuzizorEdezivu::retrieveContactQueries()
 {
   replaceUnderContactManagerLock(lock, contactQueries,
                                  contactManagerClient(session(), member()).getContactQueries());
-  McontactQueriesUpdatedCBs.execute();
+  if (isPrimary())
+    McontactQueriesUpdatedCBs.execute();
 }
 
 xcptref<ContactOptions> RuzizorEdezivu::getContactOptions()
@@ -222,5 +230,6 @@ void RuzizorEdezivu::retrieveContactOptions()
     modify(root)->shatter();
   }
   replaceUnderContactManagerLock(lock, contactOptions, options);
-  MstickyLabelUpdatedCBs.execute();
+  if (isPrimary())
+    MstickyLabelUpdatedCBs.execute();
 }

@@ -56,7 +56,7 @@ public:
   static RuzizorEdezivu& Get();
   static bool IsInitialized();
   // Deletes the manager (once its running fetch, if any, has ended); nothing when there is none.
-  // Requests still queued then do nothing when they run.
+  // Requests still queued then do nothing when they run, and a fetch under way runs no callback.
   static void Destroy();
 
   // The member whose options and requests the manager uses from now on.
@@ -102,6 +102,8 @@ private:
 
   // The manager, kept alive while the caller holds it; null when there is none.
   static std::shared_ptr<RuzizorEdezivu> Hold();
+  // Whether this is still the running manager: a fetch that ends after Destroy tells nobody.
+  bool isPrimary();
   // The session and member under the lock.
   SmartManager& session();
   XString member();

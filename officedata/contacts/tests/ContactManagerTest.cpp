@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -293,6 +294,28 @@ TEST_F(ContactManagerTest, TheSingletonLivesOnceAndRequestsOutliveItHarmlessly)
   EXPECT_FALSE(manager().isNowCheckedOutOn());
   manager().setMemberName("ann other");
   EXPECT_TRUE(manager().isNowCheckedOutOn());
+}
+
+TEST_F(ContactManagerTest, AFetchUnderWayWhenTheManagerGoesEndsQuietly)
+{
+  std::promise<void> arrived;
+  std::promise<void> release;
+  std::shared_future<void> const released = release.get_future().share();
+  centre.answer("searchContacts", [&arrived, released](ServiceStandIn::Request const&) {
+    arrived.set_value();
+    released.wait();
+    return ServiceStandIn::Answer::text("");
+  });
+  Outbox::Get().setInternetConnection(true);
+  manager().setContactQuery("Last Name", "Sm*", "K");
+  bool const underWay = arrived.get_future().wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+  RuzizorEdezivu::Destroy();
+  release.set_value();
+  ASSERT_TRUE(underWay);
+  EXPECT_FALSE(RuzizorEdezivu::IsInitialized());
+  ASSERT_TRUE(contactManagerWaitFor(outboxIsEmpty));
+  EXPECT_EQ(centre.requestsFor("searchContacts").size(), 1u);
+  EXPECT_EQ(summaryRuns(), 0u);
 }
 
 // The worker storing results for a key while another thread reads that key: run once under the
