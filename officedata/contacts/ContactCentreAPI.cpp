@@ -268,9 +268,9 @@ xcptref<SmartObject> ContactCentreAPI::searchContacts(char const* query, char co
     return xcptref<SmartObject>(new SmartObject());
   if (answer.startsWith(kContactCentreExportHeader)) {
     xcptref<SmartObject> const found = getDB().importFrom(answer, nullptr, nullptr);
-    if (!found.isNull())
-      return found;
-    return xcptref<SmartObject>(new SmartObject());
+    if (found.isNull())
+      throw XException(answer.getConst());
+    return found;
   }
   return SmartValue::CreateValue(SmartData(answer.getConst()));
 }

@@ -79,7 +79,8 @@ public:
   xcptref<SmartObject> getContactOptions();
   // The contacts the query finds for the text: an empty answer gives a new empty object, an
   // export its root (ContactSummary children named by contact identifier), any other answer a
-  // text result (a SmartStringValue holding it).
+  // text result (a SmartStringValue holding it). An export that imports nothing throws an
+  // XException with the answer.
   xcptref<SmartObject> searchContacts(char const* query, char const* text);
 
   static char const* const kOutboxNotRunning;

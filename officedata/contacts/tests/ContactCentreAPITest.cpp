@@ -65,18 +65,6 @@ std::string failure(std::function<void()> const& call, std::string* code = nullp
   return "no exception";
 }
 
-// Waits at most that long until done holds; whether it did.
-bool eventuallyWithin(std::chrono::milliseconds limit, std::function<bool()> const& done)
-{
-  auto const deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
 } // namespace
 
 class ContactCentreRequestTest : public ContactCentreTest

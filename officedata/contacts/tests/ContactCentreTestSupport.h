@@ -10,7 +10,22 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+
+// Waits at most that long until done holds; whether it did.
+inline bool eventuallyWithin(std::chrono::milliseconds limit, std::function<bool()> const& done)
+{
+  auto const deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
 
 class ContactCentreTest : public ServerSessionTest
 {
