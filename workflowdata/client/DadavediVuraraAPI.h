@@ -175,6 +175,9 @@ public:
   // Calls the workflow centre's "detachFromParentProject".
   void detatchFromParentProject(XStringList& projectIDs);
 
+  // The value made URL-safe (null: empty).
+  static XString URLsafe(char const* value);
+
 protected:
   xcptref<SmartObject> retrieveSmartObjectsForDepartment(char const* department, char const* query);
   // Queues a task operation that carries a note: no attributes, "Notes", "NameFormat" when
@@ -183,8 +186,6 @@ protected:
                           xcptref<ProgressNote> note, char const* nameFormat);
 
 private:
-  // The value made URL-safe.
-  static XString URLsafe(char const* value);
   // "&key=" and the value made URL-safe.
   static void AppendPair(XString& query, char const* key, char const* value);
   // The current time, seconds since 1970 UTC.

@@ -1,0 +1,186 @@
+#include "workflowdata/client/ProjectList.h"
+
+#include "objects/model/GOODSinOut.h"
+#include "objects/model/SmartHammer.h"
+#include "objects/model/SmartIterator.h"
+#include "objects/model/SmartPath.h"
+#include "objects/services/SmartBundle.h"
+#include "objects/services/SyncedBundle.h"
+#include "session/VeskserverComm.h"
+#include "utility/XStringList.h"
+#include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/ProjectBundle.h"
+#include "workflowdata/model/ProjectSummary.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+SMART_REGISTER_CLASS(ProjectList)
+
+namespace {
+
+// The parent project of a summary in decimal; empty when it has none.
+XString parentProjectOf(xcptref<SmartObject> const& summary)
+{
+  if (summary.isNull() || !summary->isDerivedFrom(ProjectSummary::GetType()))
+    return XString();
+  xcptref<ProjectSummary> const project(summary);
+  if (!project->hasParentProject())
+    return XString();
+  return XString(project->getParentProjectID(), false);
+}
+
+// Whether following the parents from name through parents comes back to name.
+bool parentChainLoops(std::string const& name, std::unordered_map<std::string, std::string> const& parents)
+{
+  std::string at = name;
+  for (size_t steps = 0; steps <= parents.size(); ++steps) {
+    auto const found = parents.find(at);
+    if (found == parents.end() || found->second.empty())
+      return false;
+    at = found->second;
+    if (at == name)
+      return true;
+  }
+  // A loop further up that does not pass through name.
+  return false;
+}
+
+} // namespace
+
+bool ProjectList::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+bool ProjectList::updateProjectBundle(VeskserverComm& comm, char const* department, char const* status,
+                                      XStringList* changed)
+{
+  xcptref<SmartObject> const departments = getChildWithNameNoFail(kDepartmentBundles, nullptr);
+  xcptref<SmartObject> const node = modify(departments)->getChildWithNameNoFail(department ? department : "", nullptr);
+  xcptref<SmartObject> const bundle =
+    modify(node)->getChildWithNameNoFail(status ? status : "", ProjectBundle::GetType());
+
+  XString query("&vendor=Tormix&expert=DadavediVurara&department=");
+  query << DadavediVuraraAPI::URLsafe(department).getConst() << "&prjStatus=" << DadavediVuraraAPI::URLsafe(status).getConst();
+  bool const result = comm.synchronizeBundle(SyncedBundle::From(bundle), "getProjectSummaries", query.getConst(), changed);
+  if (!result || !changed || changed->getLength() > 0)
+    rebuildTree();
+  return result;
+}
+
+bool ProjectList::removeProjectBundle(char const* department, char const* status, XStringList* removed)
+{
+  if (!hasProjectBundle(department, status))
+    return false;
+  SmartPath const path(kDepartmentBundles, department, status);
+  xcptref<SmartObject> const bundle = getChildWithName(path.getConst());
+  if (removed)
+    SyncedBundle::From(bundle)->getBundledChildNames(*removed);
+  modify(bundle)->shatter();
+  deleteBranch(path.getConst());
+  rebuildTree();
+  return true;
+}
+
+void ProjectList::removeAllBundles()
+{
+  xcptref<SmartObject> heir(new SmartObject());
+  bequeathChildren(heir);
+  SmartHammer::ShatterInstantly(heir);
+}
+
+bool ProjectList::hasProjectBundle(char const* department, char const* status) const
+{
+  xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles);
+  if (departments.isNull() || !department || !status)
+    return false;
+  // Single names, so that a name holding the path separator is looked for as it stands.
+  xcptref<SmartObject> node;
+  for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull() && node.isNull();) {
+    XString name;
+    xcptref<SmartObject> const child = it.next(&name);
+    if (name == department)
+      node = child;
+  }
+  if (node.isNull())
+    return false;
+  for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    it.next(&name);
+    if (name == status)
+      return true;
+  }
+  return false;
+}
+
+XString ProjectList::getProjectsParentID(char const* projectID) const
+{
+  xcptref<SmartObject> const index = getChildWithName(kProjectsByID);
+  if (index.isNull() || !projectID || !*projectID)
+    return XString();
+  return parentProjectOf(index->getChildWithName(projectID));
+}
+
+void ProjectList::rebuildTree()
+{
+  xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles);
+  xcptref<SmartObject> const index = getChildWithNameNoFail(kProjectsByID, nullptr);
+  xcptref<SmartObject> const tree = getChildWithNameNoFail(kTree, nullptr);
+  modify(index)->deleteChildren();
+  modify(tree)->deleteChildren();
+
+  // The index: one entry per project, the one linked last standing.
+  std::vector<std::pair<XString, xcptref<SmartObject>>> summaries;
+  std::unordered_map<std::string, size_t> position;
+  if (!departments.isNull()) {
+    for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull();) {
+      xcptref<SmartObject> const department = it.next(nullptr);
+      for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();) {
+        xcptref<SmartObject> const bundle = bundles.next(nullptr);
+        xcptref<SmartObject> const children = bundle->getChildWithName(SmartBundle::kBundledChildren);
+        if (children.isNull())
+          continue;
+        for (SmartIterator each = children->getIterToFirstAbstractChild(); !each.isNull();) {
+          XString name;
+          xcptref<SmartObject> summary = each.next(&name);
+          auto const [at, added] = position.try_emplace(name.getConst(), summaries.size());
+          if (added)
+            summaries.emplace_back(std::move(name), std::move(summary));
+          else
+            summaries[at->second].second = std::move(summary);
+        }
+      }
+    }
+  }
+  std::unordered_map<std::string, std::string> parents;
+  {
+    xcptref<SmartObject>::WriteAccess const writing(index);
+    for (auto const& [name, summary] : summaries) {
+      writing->addChild(name.getConst(), summary);
+      parents.emplace(name.getConst(), parentProjectOf(summary).getConst());
+    }
+  }
+
+  // The tree. Links a former rebuild left between summaries go first, so that a project that
+  // changed its parent or left the list is not shown twice.
+  for (auto const& [name, summary] : summaries) {
+    if (summary->getNumChildrenOfType(ProjectSummary::GetType()) > 0)
+      modify(summary)->deleteChildrenOfType(ProjectSummary::GetType());
+  }
+  for (auto const& [name, summary] : summaries) {
+    std::string const& parentName = parents[name.getConst()];
+    xcptref<SmartObject> parent;
+    if (!parentName.empty() && parents.count(parentName) > 0 && !parentChainLoops(name.getConst(), parents))
+      parent = summaries[position[parentName]].second;
+    if (parent.isNull()) {
+      modify(tree)->addChild(name.getConst(), summary);
+      tree->becomeParentOf(name.getConst());
+    } else if (!parent->hasChild(name.getConst())) {
+      modify(parent)->addChild(name.getConst(), summary);
+      parent->becomeParentOf(name.getConst());
+    }
+  }
+}

@@ -1,0 +1,167 @@
+#include "workflowdata/client/TaskList.h"
+
+#include "objects/model/GOODSinOut.h"
+#include "objects/model/SmartHammer.h"
+#include "objects/model/SmartIterator.h"
+#include "objects/model/SmartPath.h"
+#include "objects/services/SmartBundle.h"
+#include "objects/services/SyncedBundle.h"
+#include "session/VeskserverComm.h"
+#include "utility/XString2XStringMap.h"
+#include "utility/XStringList.h"
+#include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/TaskBundle.h"
+
+SMART_REGISTER_CLASS(TaskList)
+
+namespace {
+
+// Links every summary of bundle under list, replacing an entry of the same name.
+void linkTaskSummaries(xcptref<SmartObject> const& list, xcptref<SmartObject> const& bundle)
+{
+  xcptref<SmartObject> const children = bundle->getChildWithName(SmartBundle::kBundledChildren);
+  if (children.isNull())
+    return;
+  xcptref<SmartObject>::WriteAccess const writing(list);
+  for (SmartIterator it = children->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    xcptref<SmartObject> const summary = it.next(&name);
+    while (writing->deleteChild(name.getConst())) {
+    }
+    writing->addChild(name.getConst(), summary);
+  }
+}
+
+// The last revision of a bundle.
+XString taskBundleRevision(xcptref<SmartObject> const& bundle)
+{
+  return SyncedBundle::From(bundle)->getLastRevision();
+}
+
+} // namespace
+
+bool TaskList::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+bool TaskList::updateAssignedBundle(VeskserverComm& comm, XStringList* changed, char const* assignee)
+{
+  XString const safe = DadavediVuraraAPI::URLsafe(assignee);
+  XString query;
+  if (!safe.isEmpty())
+    query << "&assignee=" << safe.getConst();
+  xcptref<SmartObject> const bundle = getChildWithNameNoFail(kAssignedBundle, TaskBundle::GetType());
+  return synchronize(comm, bundle, "getAssignedTaskSummaries", query.getConst(), changed);
+}
+
+bool TaskList::updateAvailableBundle(VeskserverComm& comm, char const* department, char const* group,
+                                     XStringList* changed)
+{
+  XString query;
+  xcptref<SmartObject> parent;
+  if (!department || !*department) {
+    parent = getChildWithNameNoFail(kGroupBundles, nullptr);
+  } else {
+    query << "&department=" << DadavediVuraraAPI::URLsafe(department).getConst();
+    xcptref<SmartObject> const departments = getChildWithNameNoFail(kDepartmentBundles, nullptr);
+    parent = modify(departments)->getChildWithNameNoFail(department, nullptr);
+  }
+  query << "&group=" << DadavediVuraraAPI::URLsafe(group).getConst();
+  xcptref<SmartObject> const bundle = modify(parent)->getChildWithNameNoFail(group ? group : "", TaskBundle::GetType());
+  return synchronize(comm, bundle, "getAvailableTaskSummaries", query.getConst(), changed);
+}
+
+bool TaskList::synchronize(VeskserverComm& comm, xcptref<SmartObject> const& bundle, char const* function,
+                           char const* query, XStringList* changed)
+{
+  bool const result = comm.synchronizeBundle(SyncedBundle::From(bundle), function, query, changed);
+  if (!result || !changed || changed->getLength() > 0)
+    rebuildList();
+  return result;
+}
+
+void TaskList::rebuildList()
+{
+  xcptref<SmartObject> const list = getChildWithNameNoFail(kList, nullptr);
+  modify(list)->deleteChildren();
+  if (xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles); !departments.isNull()) {
+    for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull();) {
+      xcptref<SmartObject> const department = it.next(nullptr);
+      for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();)
+        linkTaskSummaries(list, bundles.next(nullptr));
+    }
+  }
+  if (xcptref<SmartObject> const groups = getChildWithName(kGroupBundles); !groups.isNull()) {
+    for (SmartIterator it = groups->getIterToFirstAbstractChild(); !it.isNull();)
+      linkTaskSummaries(list, it.next(nullptr));
+  }
+  if (xcptref<SmartObject> const assigned = getChildWithName(kAssignedBundle); !assigned.isNull())
+    linkTaskSummaries(list, assigned);
+}
+
+xcptref<SmartObject> TaskList::getLastRevisions() const
+{
+  xcptref<SmartObject> const revisions(new SmartObject());
+  xcptref<SmartObject>::WriteAccess const writing(revisions);
+  if (xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles); !departments.isNull()) {
+    xcptref<SmartObject> const out = writing->getChildWithNameNoFail(kDepartmentBundles, nullptr);
+    for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString name;
+      xcptref<SmartObject> const department = it.next(&name);
+      xcptref<SmartObject> const outDepartment = modify(out)->getChildWithNameNoFail(name.getConst(), nullptr);
+      xcptref<SmartObject>::WriteAccess const writingDepartment(outDepartment);
+      for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();) {
+        XString group;
+        xcptref<SmartObject> const bundle = bundles.next(&group);
+        writingDepartment->setValue(group.getConst(), taskBundleRevision(bundle).getConst());
+      }
+    }
+  }
+  if (xcptref<SmartObject> const groups = getChildWithName(kGroupBundles); !groups.isNull()) {
+    xcptref<SmartObject> const out = writing->getChildWithNameNoFail(kGroupBundles, nullptr);
+    xcptref<SmartObject>::WriteAccess const writingGroups(out);
+    for (SmartIterator it = groups->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString group;
+      xcptref<SmartObject> const bundle = it.next(&group);
+      writingGroups->setValue(group.getConst(), taskBundleRevision(bundle).getConst());
+    }
+  }
+  if (xcptref<SmartObject> const assigned = getChildWithName(kAssignedBundle); !assigned.isNull())
+    writing->setValue(kAssignedBundle, taskBundleRevision(assigned).getConst());
+  return revisions;
+}
+
+void TaskList::getLastRevisions(XString2XStringMap& revisions) const
+{
+  revisions.removeAll();
+  if (xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles); !departments.isNull()) {
+    for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString name;
+      xcptref<SmartObject> const department = it.next(&name);
+      for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();) {
+        XString group;
+        xcptref<SmartObject> const bundle = bundles.next(&group);
+        SmartPath const path(kDepartmentBundles, name.getConst(), group.getConst());
+        revisions.setAt(path.getConst(), taskBundleRevision(bundle).getConst());
+      }
+    }
+  }
+  if (xcptref<SmartObject> const groups = getChildWithName(kGroupBundles); !groups.isNull()) {
+    for (SmartIterator it = groups->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString group;
+      xcptref<SmartObject> const bundle = it.next(&group);
+      SmartPath const path(kGroupBundles, group.getConst());
+      revisions.setAt(path.getConst(), taskBundleRevision(bundle).getConst());
+    }
+  }
+  if (xcptref<SmartObject> const assigned = getChildWithName(kAssignedBundle); !assigned.isNull())
+    revisions.setAt(kAssignedBundle, taskBundleRevision(assigned).getConst());
+}
+
+void TaskList::removeAllBundles()
+{
+  xcptref<SmartObject> heir(new SmartObject());
+  bequeathChildren(heir);
+  SmartHammer::ShatterInstantly(heir);
+}
