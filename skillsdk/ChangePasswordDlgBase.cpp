@@ -1,6 +1,7 @@
 #include "skillsdk/ChangePasswordDlgBase.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "skillsdk/FormButton.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -86,16 +87,9 @@ ChangePasswordDlgBase::ChangePasswordDlgBase(QWidget* parent, char const* name, 
 
   auto* const buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto const makeButton = [this, buttons](char const* objectName, char const* picture) {
-    auto* const button = new QPushButton(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)), QString(), this);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setMaximumSize(70, 25);
-    buttons->addWidget(button);
-    return button;
-  };
-  mOKPushButton = makeButton("mOKPushButton", "ok.png");
-  mCancelPushButton = makeButton("mCancelPushButton", "cancel.png");
-  mHelpPushButton = makeButton("mHelpPushButton", "help.png");
+  mOKPushButton = AddFormButton(this, buttons, "mOKPushButton", "ok.png");
+  mCancelPushButton = AddFormButton(this, buttons, "mCancelPushButton", "cancel.png");
+  mHelpPushButton = AddFormButton(this, buttons, "mHelpPushButton", "help.png");
   buttons->addStretch();
   left->addLayout(buttons);
 

@@ -1,6 +1,7 @@
 #include "skillsdk/PasswordDlgBase.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "skillsdk/FormButton.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -51,16 +52,9 @@ PasswordDlgBase::PasswordDlgBase(QWidget* parent, char const* name, bool modal, 
 
   auto* const buttons = new QHBoxLayout;
   buttons->addStretch();
-  auto const makeButton = [this, buttons](char const* objectName, char const* picture) {
-    auto* const button = new QPushButton(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)), QString(), this);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setMaximumSize(70, 25);
-    buttons->addWidget(button);
-    return button;
-  };
-  mOKbutton = makeButton("mOKbutton", "ok.png");
-  mCancelButton = makeButton("mCancelButton", "cancel.png");
-  mHelpButton = makeButton("mHelpButton", "help.png");
+  mOKbutton = AddFormButton(this, buttons, "mOKbutton", "ok.png");
+  mCancelButton = AddFormButton(this, buttons, "mCancelButton", "cancel.png");
+  mHelpButton = AddFormButton(this, buttons, "mHelpButton", "help.png");
   mOKbutton->setDefault(true);
   layout->addLayout(buttons);
 

@@ -1,13 +1,9 @@
 #include "skillsdk/Authenticator.h"
 #include "skillsdk/PasswordDlg.h"
-#include "skillsdk/tests/SkillSetTestSupport.h"
+#include "skillsdk/tests/SkillSetServiceTestSupport.h"
 
 #include "messengerdata/tests/MessengerTestSupport.h"
-#include "network/SSLswitch.h"
-#include "network/ServerComm.h"
 #include "platform/nembry/IConnect.h"
-#include "platform/odb/socket.h"
-#include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
 #include <QCheckBox>
@@ -43,15 +39,12 @@ struct Typing
   bool ok = true;
 };
 
-class AuthenticatorTest : public SkillSetDatabaseTest
+class AuthenticatorTest : public SkillSetServiceTest
 {
 protected:
   void SetUp() override
   {
-    SkillSetDatabaseTest::SetUp();
-    socket_t::connect_delay_unit_ms = 0;
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(service.address().c_str());
+    SkillSetServiceTest::SetUp();
     MakeMember(session, "jo");
     rememberMember("jo");
     service.on("none", "COM_GET_PAGE", [this](ServiceStandIn::Request const&) {
@@ -62,10 +55,7 @@ protected:
   void TearDown() override
   {
     IConnect::Msource = IConnect::kSystemState;
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
-    SkillSetDatabaseTest::TearDown();
+    SkillSetServiceTest::TearDown();
   }
 
   // The login dialogs shown are answered in turn from typing; one beyond them is cancelled.
@@ -97,7 +87,6 @@ protected:
 
   size_t sessionRequests() { return service.requests().size(); }
 
-  ServiceStandIn service;
   std::string sessionAnswer = "200 OK SessionID=4711abc";
   size_t dialogsShown = 0;
 };

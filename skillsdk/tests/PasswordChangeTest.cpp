@@ -1,11 +1,7 @@
 #include "skillsdk/ChangePasswordDlg.h"
 #include "skillsdk/ServiceAgreementDlg.h"
-#include "skillsdk/tests/SkillSetTestSupport.h"
+#include "skillsdk/tests/SkillSetServiceTestSupport.h"
 
-#include "network/SSLswitch.h"
-#include "network/ServerComm.h"
-#include "platform/odb/socket.h"
-#include "tests/support/ServiceStandIn.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -37,28 +33,16 @@ public:
   QString result() const { return getNewPassword(); }
 };
 
-class PasswordChangeTest : public SkillSetDatabaseTest
+class PasswordChangeTest : public SkillSetServiceTest
 {
 protected:
   void SetUp() override
   {
-    SkillSetDatabaseTest::SetUp();
-    socket_t::connect_delay_unit_ms = 0;
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(service.address().c_str());
+    SkillSetServiceTest::SetUp();
     service.on("Profiler", "changePassword",
                [this](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(answer); });
   }
 
-  void TearDown() override
-  {
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
-    SkillSetDatabaseTest::TearDown();
-  }
-
-  ServiceStandIn service;
   std::string answer = "200 OK";
 };
 } // namespace
