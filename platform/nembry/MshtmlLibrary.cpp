@@ -1,0 +1,43 @@
+#include "platform/nembry/MshtmlLibrary.h"
+
+#include "platform/modal/ModalQuestion.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextDocument>
+
+XString MshtmlLibrary::PrintHtml(XString& html, bool prompt, char const* title, char const* printerName,
+                                 char const* outputFile)
+{
+  QPrinter printer(QPrinter::HighResolution);
+  if (title && *title)
+    printer.setDocName(QString::fromUtf8(title));
+  if (outputFile && *outputFile)
+  {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromUtf8(outputFile));
+  }
+  else
+  {
+    QPrinterInfo const info = printerName && *printerName
+                                ? QPrinterInfo::printerInfo(QString::fromUtf8(printerName))
+                                : QPrinterInfo::defaultPrinter();
+    if (info.isNull() && !prompt)
+      return XString(printerName && *printerName ? "The printer was not found." : "No printer is installed.");
+    if (!info.isNull())
+      printer.setPrinterName(info.printerName());
+  }
+  if (prompt)
+  {
+    QPrintDialog dialog(&printer);
+    if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
+      return XString("Printing was cancelled.");
+  }
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(html.getConst()));
+  document.print(&printer);
+  if (!printer.isValid())
+    return XString("The document could not be printed.");
+  return XString();
+}

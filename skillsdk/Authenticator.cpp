@@ -1,0 +1,96 @@
+#include "skillsdk/Authenticator.h"
+
+#include "network/ServerComm.h"
+#include "platform/modal/ModalQuestion.h"
+#include "platform/nembry/IConnect.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/PasswordDlg.h"
+#include "utility/XException.h"
+
+#include <cctype>
+#include <climits>
+
+Authenticator::~Authenticator() = default;
+
+bool Authenticator::VerifyConnection(bool ask)
+{
+  if (IConnect::IsConnected())
+    return true;
+  if (!ask)
+    return false;
+  ModalQuestion question;
+  question.icon = QMessageBox::Warning;
+  question.caption = QStringLiteral("No Connection to the Internet");
+  question.text = QStringLiteral("It appears that your computer is not connected to the Internet.  This operation "
+                                 "cannot succeed without an Internet connection.  Proceed anyway?");
+  question.buttons = QMessageBox::Yes | QMessageBox::No;
+  question.defaultButton = QMessageBox::Yes;
+  return ModalQuestion::Ask(question).button == QMessageBox::Yes;
+}
+
+bool Authenticator::RequestSessionID(SmartManager&, long& sessionID, XString const& memberName, XString const& password,
+                                     bool ask)
+{
+  if (!VerifyConnection(ask))
+    return false;
+  ServerComm comm(memberName.getConst(), password.getConst(), "none", "Tormix");
+  comm.setSessionType(ServerComm::kFlashSession);
+  XString const text = comm.retrieveAuthenticatedSessionID();
+  long number = 0;
+  for (char const* c = text.getConst(); std::isdigit(static_cast<unsigned char>(*c)); ++c) {
+    if (number > (LONG_MAX - 9) / 10)
+      throw XException("The session identifier of the service is out of range.");
+    number = number * 10 + (*c - '0');
+  }
+  sessionID = number;
+  return true;
+}
+
+bool Authenticator::PromptUserPassword(SmartManager& db, XString& password)
+{
+  password = "";
+  PasswordDlg dialog(db, MemberProfile::GetMemberName(db, true));
+  if (ModalQuestion::Run(&dialog) == QDialog::Accepted) {
+    password = dialog.getMemberPassword();
+    return true;
+  }
+  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Login/Password Failed"),
+                     QStringLiteral("Vesk cannot complete this operation without proper authorization."));
+  return false;
+}
+
+bool Authenticator::GetAuthenticatedSessionID(SmartManager& db, long& sessionID, XString& password)
+{
+  if (!VerifyConnection(true))
+    return false;
+  XString const name = MemberProfile::GetMemberName(db, true);
+  if (name.isEmpty())
+    throw XException("Could not locate member name from database");
+  password = MemberProfile::GetMemberPassword(db, name, true);
+  while (password.isEmpty())
+    if (!PromptUserPassword(db, password))
+      return false;
+  return RequestSessionID(db, sessionID, name, password, true);
+}
+
+bool Authenticator::CollectPassword(SmartManager& db, XString* password)
+{
+  for (;;) {
+    PasswordDlg dialog(db, MemberProfile::GetMemberName(db, true));
+    if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
+      return false;
+    XString const name = dialog.getMemberName();
+    XString typed = dialog.getMemberPassword();
+    long sessionID = 0;
+    if (RequestSessionID(db, sessionID, name, typed, false)) {
+      MemberProfile::SetMemberPassword(db, name, dialog.rememberPassword() ? typed.getConst() : nullptr, true);
+      if (password)
+        *password = typed;
+      return true;
+    }
+    typed = "";
+    ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("Login/Password Mismatch"),
+                       QStringLiteral("This member name or password you have entered is not correct. Please try "
+                                      "again."));
+  }
+}

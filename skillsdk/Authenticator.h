@@ -1,0 +1,28 @@
+#pragma once
+// The member's login with the hosted service: the connection check, the password asked for and
+// checked, and the authenticated session identifier that the service's web pages take, so that the
+// browser does not ask the member to log in again. Dialogs are shown on the GUI thread only.
+#include "utility/XString.h"
+
+class SmartManager;
+
+class Authenticator
+{
+public:
+  Authenticator() = default;
+  virtual ~Authenticator();
+
+  // True when connected to the Internet, or, with ask, when the member chooses to go on without.
+  static bool VerifyConnection(bool ask);
+  // The service's session identifier for the name and password (its leading digits; 0 without
+  // any). False only when the connection check says no; a refused request throws.
+  static bool RequestSessionID(SmartManager& db, long& sessionID, XString const& memberName, XString const& password,
+                               bool ask);
+  // Shows the login dialog once; false when the member cancels.
+  static bool PromptUserPassword(SmartManager& db, XString& password);
+  // The session identifier for the profile's member, with the profile's password or a typed one.
+  // Throws "Could not locate member name from database" when no member is known.
+  static bool GetAuthenticatedSessionID(SmartManager& db, long& sessionID, XString& password);
+  // Asks for the name and password until the service accepts them or the member cancels.
+  static bool CollectPassword(SmartManager& db, XString* password);
+};

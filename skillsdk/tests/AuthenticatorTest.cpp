@@ -1,0 +1,233 @@
+#include "skillsdk/Authenticator.h"
+#include "skillsdk/PasswordDlg.h"
+#include "skillsdk/tests/SkillSetServiceTestSupport.h"
+
+#include "messengerdata/tests/MessengerTestSupport.h"
+#include "platform/nembry/IConnect.h"
+#include "utility/XException.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The profile's two copies of the password, read apart.
+class PasswordCopies : public MemberProfile
+{
+public:
+  static std::string kept() { return Mpassword.get().getConst(); }
+  static std::string saved(SmartManager& db)
+  {
+    XString const keptNow = Mpassword.get();
+    Mpassword = "";
+    XString const stored = GetMemberPassword(db, "jo", false);
+    Mpassword = keptNow;
+    return stored.getConst();
+  }
+};
+
+// What the member types into the login dialog, and which button ends it.
+struct Typing
+{
+  std::string password;
+  bool remember = true;
+  bool ok = true;
+};
+
+class AuthenticatorTest : public SkillSetServiceTest
+{
+protected:
+  void SetUp() override
+  {
+    SkillSetServiceTest::SetUp();
+    MakeMember(session, "jo");
+    rememberMember("jo");
+    service.on("none", "COM_GET_PAGE", [this](ServiceStandIn::Request const&) {
+      return ServiceStandIn::Answer::text(sessionAnswer);
+    });
+  }
+
+  void TearDown() override
+  {
+    IConnect::Msource = IConnect::kSystemState;
+    SkillSetServiceTest::TearDown();
+  }
+
+  // The login dialogs shown are answered in turn from typing; one beyond them is cancelled.
+  void answerLoginDialogs(std::vector<Typing> typing)
+  {
+    ModalQuestion::SetDialogAnswerer([this, typing](QDialog& dialog) {
+      auto* const login = dynamic_cast<PasswordDlg*>(&dialog);
+      ASSERT_NE(login, nullptr);
+      size_t const turn = dialogsShown++;
+      saveScreenshot(dialog, "login" + std::to_string(turn));
+      if (turn >= typing.size()) {
+        login->mCancelButton->click();
+        return;
+      }
+      login->mPasswordEdit->setText(QString::fromStdString(typing[turn].password));
+      login->mRememberPasswordCheckBox->setChecked(typing[turn].remember);
+      (typing[turn].ok ? login->mOKbutton : login->mCancelButton)->click();
+    });
+  }
+
+  // The connection question answered with button; the questions asked are recorded.
+  void answerQuestions(QMessageBox::StandardButton button)
+  {
+    ModalQuestion::SetAnswerer([this, button](ModalQuestion const& question) {
+      asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+      return ModalQuestion::Answer{button, 0, {}};
+    });
+  }
+
+  size_t sessionRequests() { return service.requests().size(); }
+
+  std::string sessionAnswer = "200 OK SessionID=4711abc";
+  size_t dialogsShown = 0;
+};
+} // namespace
+
+TEST_F(AuthenticatorTest, TheSessionIdentifierIsTheLeadingDigitsOfTheAnswer)
+{
+  struct Case
+  {
+    char const* answer;
+    long id;
+  };
+  for (Case const& c : {Case{"200 OK SessionID=4711abc", 4711}, Case{"200 OK\nSessionID=x12", 0},
+                        Case{"200 OK SessionID=", 0}}) {
+    sessionAnswer = c.answer;
+    long id = -1;
+    EXPECT_TRUE(Authenticator::RequestSessionID(session, id, "jo", "pa ss&", false)) << c.answer;
+    EXPECT_EQ(id, c.id) << c.answer;
+  }
+  ServiceStandIn::Request const request = service.requests().back();
+  EXPECT_EQ(request.param("login"), "jo");
+  EXPECT_EQ(request.param("password"), "pa ss&");
+  EXPECT_EQ(request.param("name"), "/vendors/Tormix/Website/getSession.htmlt");
+  EXPECT_EQ(request.param("vendor"), "Tormix");
+
+  sessionAnswer = "200 OK no identifier here";
+  long id = 0;
+  EXPECT_THROW(Authenticator::RequestSessionID(session, id, "jo", "p", false), XException);
+  sessionAnswer = "Invalid login";
+  EXPECT_THROW(Authenticator::RequestSessionID(session, id, "jo", "p", false), XException);
+}
+
+TEST_F(AuthenticatorTest, TheConnectionQuestionIsAnsweredBothWays)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  EXPECT_TRUE(Authenticator::VerifyConnection(false));
+  EXPECT_TRUE(Authenticator::VerifyConnection(true));
+  IConnect::Msource = IConnect::kNeverConnected;
+  EXPECT_FALSE(Authenticator::VerifyConnection(false));
+  EXPECT_TRUE(asked.empty());
+
+  MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
+  answerQuestions(QMessageBox::No);
+  long id = 0;
+  XString password;
+  EXPECT_FALSE(Authenticator::GetAuthenticatedSessionID(session, id, password));
+  EXPECT_EQ(sessionRequests(), 0u);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "No Connection to the Internet");
+  EXPECT_EQ(asked[0].text, "It appears that your computer is not connected to the Internet.  This operation cannot "
+                           "succeed without an Internet connection.  Proceed anyway?");
+
+  asked.clear();
+  answerQuestions(QMessageBox::Yes);
+  EXPECT_TRUE(Authenticator::GetAuthenticatedSessionID(session, id, password));
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(id, 4711);
+  EXPECT_EQ(std::string(password.getConst()), "s3cret");
+  EXPECT_EQ(dialogsShown, 0u);
+}
+
+TEST_F(AuthenticatorTest, AnEmptyPasswordBringsTheDialogBackAndCancelIsRefused)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  answerLoginDialogs({{"", true, true}, {"typed", false, true}});
+  long id = 0;
+  XString password;
+  EXPECT_TRUE(Authenticator::GetAuthenticatedSessionID(session, id, password));
+  EXPECT_EQ(dialogsShown, 2u);
+  EXPECT_EQ(std::string(password.getConst()), "typed");
+  EXPECT_EQ(service.requests().back().param("password"), "typed");
+
+  MemberProfileState::reset();
+  dialogsShown = 0;
+  answerLoginDialogs({});
+  EXPECT_FALSE(Authenticator::PromptUserPassword(session, password));
+  EXPECT_TRUE(password.isEmpty());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Login/Password Failed");
+}
+
+TEST_F(AuthenticatorTest, CollectingAPasswordKeepsOrForgetsItAsTheMemberChose)
+{
+  IConnect::Msource = IConnect::kNeverConnected;  // never asked: no question comes
+  answerLoginDialogs({{"first", false, true}});
+  XString password;
+  EXPECT_FALSE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(sessionRequests(), 0u);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Login/Password Mismatch");
+
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  MemberProfile::SetMemberPassword(session, "jo", "old", true);
+  dialogsShown = 0;
+  answerLoginDialogs({{"mine", false, true}});
+  EXPECT_TRUE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(std::string(password.getConst()), "mine");
+  EXPECT_EQ(sessionRequests(), 1u);
+  EXPECT_EQ(PasswordCopies::kept(), "");
+  EXPECT_EQ(PasswordCopies::saved(session), "");
+
+  dialogsShown = 0;
+  answerLoginDialogs({{"kept", true, true}});
+  EXPECT_TRUE(Authenticator::CollectPassword(session, nullptr));
+  EXPECT_EQ(PasswordCopies::kept(), "kept");
+  EXPECT_EQ(PasswordCopies::saved(session), "kept");
+
+  dialogsShown = 0;
+  answerLoginDialogs({{"never", true, false}});
+  EXPECT_FALSE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(PasswordCopies::saved(session), "kept");
+  EXPECT_EQ(sessionRequests(), 2u);
+}
+
+TEST_F(AuthenticatorTest, TheCollectCallbackShowsItsDialogOncePerRun)
+{
+  answerLoginDialogs({{"once", true, true}, {"twice", true, true}});
+  PasswordDlg::CollectPassword(nullptr);
+  EXPECT_EQ(dialogsShown, 1u);
+  EXPECT_EQ(PasswordCopies::kept(), "once");
+  PasswordDlg::CollectPassword(nullptr);
+  EXPECT_EQ(dialogsShown, 1u);
+}
+
+TEST_F(AuthenticatorTest, TheLoginDialogShowsTheMemberAndItsHelpDoesNothing)
+{
+  PasswordDlg dialog(session, "jo");
+  dialog.show();
+  saveScreenshot(dialog, "login");
+  EXPECT_EQ(dialog.objectName(), "PasswordDlgBase");
+  EXPECT_EQ(dialog.windowTitle(), "Account Login");
+  EXPECT_EQ(dialog.mMemberNameEdit->text(), "jo");
+  EXPECT_EQ(dialog.mPasswordEdit->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(dialog.rememberPassword());
+  dialog.mHelpButton->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(asked.empty());
+
+  dialog.mMemberNameEdit->setText("");  // no member to store for: the dialog stays
+  dialog.mOKbutton->click();
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+}
