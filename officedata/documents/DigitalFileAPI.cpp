@@ -432,7 +432,7 @@ xcptref<SmartObject> DigitalFileAPI::getItemSummary(DigitalFilePath const& path,
 
 void DigitalFileAPI::getNextChunk(DigitalFilePath const& path, xcptref<DigitalItem> item)
 {
-  if (item->getXString(DigitalItem::kNumChunks, "").isEmpty() || item->getUint32(DigitalItem::kNumChunks, 0) == 0)
+  if (item->getUint32(DigitalItem::kNumChunks, 0) == 0)
     return;
   uint32_t const n = item->getNumChunks();
   XString query("&function=getDigitalItemChunk&path=");

@@ -518,3 +518,23 @@ TEST_F(DigitalItemEncryptionTest, ReEncryptionOnlyUnlocksAMatchingItemAndTellsAF
   EXPECT_EQ(service.requestsFor("getDigitalItem").back().param("path"), "Audit~x.txt");
   modify(message)->shatter();
 }
+
+TEST_F(DigitalItemEncryptionTest, AFolderIsWalkedToEveryItemBelowIt)
+{
+  std::string const plain = dfExported(xcptref<SmartObject>(filePlain("one")));
+  store.putItem("c1", "Audit~a.txt", plain);
+  store.putItem("c1", "Audit~Deep~Deeper~b.txt", plain);
+  store.putItem("c1", "Tax~c.txt", plain);
+  EXPECT_TRUE(api.handleDeEncryption(DigitalFilePath::FromPath("c1", "Audit~")));
+  for (char const* path : {"Audit~a.txt", "Audit~Deep~Deeper~b.txt"}) {
+    xcptref<DigitalItem> const stored = storedItem(path);
+    EXPECT_TRUE(stored->isEncrypted()) << path;
+    EXPECT_EQ(decodedContent(stored), "one") << path;
+    EXPECT_EQ(store.lockOwner("c1", path), "") << path;
+    modify(stored)->shatter();
+  }
+  xcptref<DigitalItem> const untouched = storedItem("Tax~c.txt");
+  EXPECT_FALSE(untouched->isEncrypted());
+  modify(untouched)->shatter();
+  EXPECT_EQ(service.requestsFor("changeDigitalItem").size(), 2u);
+}
