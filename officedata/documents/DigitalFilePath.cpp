@@ -1,5 +1,6 @@
 #include "officedata/documents/DigitalFilePath.h"
 
+#include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "utility/Stringer.h"
 
@@ -151,6 +152,11 @@ XString DigitalFilePath::getLastFolderName() const
 unsigned long DigitalFilePath::getNumFolderNames() const
 {
   return folderPath.getDepth();
+}
+
+bool DigitalFilePath::NeedsEncryptionKey(DigitalFilePath const& from, DigitalFilePath const& to)
+{
+  return DigitalFileAPI::DoesAccountHaveEncryptionKey() && from.isEncryptedFolder() != to.isEncryptedFolder();
 }
 
 bool DigitalFilePath::isEncryptedFolder() const

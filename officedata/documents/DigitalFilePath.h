@@ -69,6 +69,9 @@ public:
   bool isEncryptedFolder() const;
   // In a project's forms folder ("Projects", project, "Forms", ...), or a form file (".htmlf").
   bool isInWorkflowForms() const;
+  // The account has an encryption key (DigitalFileAPI) and exactly one of the two lies in
+  // "Private Client Site": moving between them changes the items' encryption.
+  static bool NeedsEncryptionKey(DigitalFilePath const& from, DigitalFilePath const& to);
 
   // Contact, folders and document name all equal, case-sensitive.
   bool operator==(DigitalFilePath const& other) const;

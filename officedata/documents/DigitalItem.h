@@ -203,6 +203,9 @@ public:
   static bool HasEncryptionKey();
 
 private:
+  // Uploads the chunks of the temporary data file.
+  friend class DigitalFileAPI;
+
   // The stored value of chunk `chunk`; null when it is not stored.
   xcptref<SmartObject> getChunkNode(uint32_t chunk) const;
   // Stores the text of chunk `chunk` as the layout says.

@@ -1,0 +1,547 @@
+#include "tests/support/DigitalFileStandIn.h"
+
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartObject.h"
+#include "officedata/documents/AccessLogEntry.h"
+#include "officedata/documents/DigitalItem.h"
+#include "utility/Buffer.h"
+#include "utility/XString.h"
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+char const* const DigitalFileStandIn::kExpert = "DigitalFile";
+
+namespace {
+
+std::string dfsExport(xcptref<SmartObject> const& obj)
+{
+  XString text;
+  obj->exportTo(text);
+  return text.getConst();
+}
+
+xcptref<SmartObject> dfsImport(std::string const& text)
+{
+  SmartManager reader;
+  XString name;
+  xcptref<SmartObject> const root = reader.importFrom(XString(text.c_str()), &name, nullptr);
+  if (root && !name.isEmpty())
+    modify(root)->setName(name);
+  return root;
+}
+
+Answer dfsOK(std::string const& more = std::string())
+{
+  return Answer::text("200 OK" + more);
+}
+
+Answer dfsStatus(char const* status)
+{
+  return Answer::text(status, status);
+}
+
+// The folder part and the name of an item path.
+std::pair<std::string, std::string> dfsSplit(std::string const& path)
+{
+  size_t const separator = path.rfind('~');
+  if (separator == std::string::npos)
+    return {std::string(), path};
+  return {path.substr(0, separator), path.substr(separator + 1)};
+}
+
+} // namespace
+
+struct DigitalFileStandIn::State
+{
+  struct Item
+  {
+    std::string exportText;
+    std::string lockOwner;
+    std::map<unsigned long, std::string> chunks;
+    std::vector<int> log;
+  };
+  struct Contact
+  {
+    std::set<std::string> folders{std::string()};
+    std::map<std::string, Item> items;
+    std::map<std::string, std::pair<std::string, Item>> bin;
+  };
+
+  explicit State(ServiceStandIn& service) : service(service) {}
+
+  ServiceStandIn& service;
+  mutable std::mutex lock;
+  std::map<std::string, Contact> contacts;
+  std::map<uint32_t, std::string> padlocks;
+  std::string compiledPadlocks;
+  std::map<std::string, ServiceStandIn::Handler> overrides;
+  int nextBinID = 1;
+  uint32_t nextPadlockID = 1;
+
+  Answer handle(Request const& request);
+  Answer dispatch(Request const& request, std::string const& function);
+
+  void makeFolders(Contact& contact, std::string const& folder)
+  {
+    std::string path;
+    size_t start = 0;
+    while (start <= folder.size() && !folder.empty()) {
+      size_t const end = folder.find('~', start);
+      path = folder.substr(0, end);
+      contact.folders.insert(path);
+      if (end == std::string::npos)
+        break;
+      start = end + 1;
+    }
+  }
+  static bool isFolderText(std::string const& path) { return path.empty() || path.back() == '~'; }
+  static std::string folderOf(std::string const& path)
+  {
+    return path == "~" ? std::string() : path.substr(0, path.size() - 1);
+  }
+  // "contact:path" of the queries that take the path with its contact.
+  static std::pair<std::string, std::string> withContact(std::string const& text)
+  {
+    size_t const colon = text.find(':');
+    if (colon == std::string::npos)
+      return {std::string(), text};
+    return {text.substr(0, colon), text.substr(colon + 1)};
+  }
+  Item* findItem(std::string const& contact, std::string const& path)
+  {
+    auto const c = contacts.find(contact);
+    if (c == contacts.end())
+      return nullptr;
+    auto const it = c->second.items.find(path);
+    return it == c->second.items.end() ? nullptr : &it->second;
+  }
+  std::string itemWithChunks(Item const& item) const
+  {
+    if (item.chunks.empty())
+      return item.exportText;
+    xcptref<SmartObject> const obj = dfsImport(item.exportText);
+    xcptref<SmartObject> const data(new SmartObject());
+    for (auto const& [n, body] : item.chunks)
+      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), dfsImport(body));
+    modify(obj)->addChild(DigitalItem::kData, data);
+    std::string const text = dfsExport(obj);
+    modify(obj)->shatter();
+    return text;
+  }
+  void log(Item& item, AccessLogEntry::AccessType type) { item.log.push_back(int(type)); }
+
+  Answer addItem(Request const& request, bool update);
+  Answer changeItem(Request const& request);
+  Answer getItem(Request const& request);
+  Answer copyOrMove(Request const& request, bool renameKeys, bool move);
+  Answer subFolders(Request const& request);
+  Answer summaries(Request const& request);
+  Answer accessLog(Request const& request);
+  Answer moveToBin(Request const& request);
+  Answer removePath(Request const& request);
+};
+
+Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
+{
+  Contact& contact = contacts[request.param("contactID")];
+  std::string path = request.param("path");
+  auto [folder, name] = dfsSplit(path);
+  if (name.empty())
+    return dfsStatus("400 Bad Request");
+  if (!contact.folders.count(folder)) {
+    if (request.param("createFolder") != "TRUE")
+      return dfsStatus("404 Not Found");
+    makeFolders(contact, folder);
+  }
+  bool const taken = contact.items.count(path) > 0;
+  if (taken && !update && request.param("overwrite") != "TRUE") {
+    if (request.param("makeUnique") != "TRUE")
+      return dfsStatus("409 Conflict");
+    size_t const dot = name.rfind('.');
+    std::string const base = dot == std::string::npos ? name : name.substr(0, dot);
+    std::string const ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    for (int n = 2; contact.items.count(path); ++n)
+      path = (folder.empty() ? std::string() : folder + "~") + base + " (" + std::to_string(n) + ")" + ext;
+  }
+  xcptref<SmartObject> const obj = dfsImport(request.body);
+  if (!obj)
+    return dfsStatus("400 Bad Request");
+  modify(obj)->setName(dfsSplit(path).second.c_str());
+  Item& item = contact.items[path];
+  item.exportText = dfsExport(obj);
+  modify(obj)->shatter();
+  item.chunks.clear();
+  if (!update) {
+    item.lockOwner = request.param("login");
+    log(item, AccessLogEntry::kAccessAdded);
+  } else if (request.param("unlock") == "1") {
+    item.lockOwner.clear();
+  }
+  return dfsOK(update ? std::string() : "\n" + path);
+}
+
+Answer DigitalFileStandIn::State::changeItem(Request const& request)
+{
+  Item* const item = findItem(request.param("contactID"), request.param("path"));
+  if (!item)
+    return dfsStatus("404 Not Found");
+  xcptref<SmartObject> const obj = dfsImport(request.body);
+  if (!obj)
+    return dfsStatus("400 Bad Request");
+  item->exportText = dfsExport(obj);
+  modify(obj)->shatter();
+  item->chunks.clear();
+  if (request.param("unlock") == "1")
+    item->lockOwner.clear();
+  return dfsOK();
+}
+
+Answer DigitalFileStandIn::State::getItem(Request const& request)
+{
+  Item* const item = findItem(request.param("contactID"), request.param("path"));
+  if (!item)
+    return dfsStatus("404 Not Found");
+  std::string const login = request.param("login");
+  if (request.param("lock") == "TRUE") {
+    if (!item->lockOwner.empty() && item->lockOwner != login)
+      return dfsStatus("423 Locked");
+    item->lockOwner = login;
+  }
+  if (request.param("logView") != "FALSE")
+    log(*item, AccessLogEntry::kAccessViewed);
+  return Answer::text(itemWithChunks(*item));
+}
+
+Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool renameKeys, bool move)
+{
+  std::string const srcContact = request.param(renameKeys ? "oldContactID" : "srcContactID");
+  std::string const srcPath = request.param(renameKeys ? "oldPath" : "srcPath");
+  std::string const destContactID = request.param(renameKeys ? "newContactID" : "destContactID");
+  std::string const asked = request.param(renameKeys ? "newPath" : "destPath");
+  Item* const source = findItem(srcContact, srcPath);
+  if (!source)
+    return dfsStatus("404 Not Found");
+  Contact& dest = contacts[destContactID];
+  std::string const name = dfsSplit(srcPath).second;
+  std::string target = asked;
+  if (isFolderText(asked))
+    target = folderOf(asked).empty() ? name : folderOf(asked) + "~" + name;
+  else if (dest.folders.count(asked))
+    target = asked + "~" + name;
+  if (dest.items.count(target))
+    return dfsStatus("409 Conflict");
+  makeFolders(dest, dfsSplit(target).first);
+  Item copy = *source;
+  copy.lockOwner.clear();
+  log(copy, move ? AccessLogEntry::kAccessMoved : AccessLogEntry::kAccessCopied);
+  if (move)
+    contacts[srcContact].items.erase(srcPath);
+  else if (!renameKeys)
+    log(*source, AccessLogEntry::kAccessCopied);
+  dest.items[target] = copy;
+  return dfsOK("~~" + target + "~~");
+}
+
+Answer DigitalFileStandIn::State::subFolders(Request const& request)
+{
+  Contact& contact = contacts[request.param("contactID")];
+  std::string node = request.param("node");
+  if (!node.empty() && node.back() == '~')
+    node = folderOf(node);
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName("SubFolders");
+  xcptref<SmartObject> const files(new SmartObject());
+  modify(root)->addChild(DigitalItem::kDigitalFileRoot, files);
+  xcptref<SmartObject> const top(new SmartObject());
+  modify(files)->addChild(DigitalItem::kFolders, top);
+  std::map<std::string, xcptref<SmartObject>> made{{node, top}};
+  for (std::string const& folder : contact.folders) {
+    if (folder.size() <= node.size() || (!node.empty() && folder.compare(0, node.size() + 1, node + "~") != 0))
+      continue;
+    auto const [parent, name] = dfsSplit(folder);
+    auto const holder = made.find(parent);
+    if (holder == made.end())
+      continue;
+    xcptref<SmartObject> const child(new SmartObject());
+    modify(holder->second)->addChild(name.c_str(), child);
+    xcptref<SmartObject> const below(new SmartObject());
+    modify(child)->addChild(DigitalItem::kFolders, below);
+    made[folder] = below;
+  }
+  std::string const text = dfsExport(root);
+  modify(root)->shatter();
+  return Answer::text(text);
+}
+
+Answer DigitalFileStandIn::State::summaries(Request const& request)
+{
+  Contact& contact = contacts[request.param("contactID")];
+  std::string const folder = folderOf(request.param("path"));
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName("Summaries");
+  xcptref<SmartObject> const list(new SmartObject());
+  modify(root)->addChild("DigitalFile", list);
+  modify(root)->addChild("Contacts", xcptref<SmartObject>(new SmartObject()));
+  for (auto const& [path, item] : contact.items) {
+    auto const [parent, name] = dfsSplit(path);
+    if (parent != folder)
+      continue;
+    xcptref<SmartObject> const summary = dfsImport(item.exportText);
+    modify(summary)->setValue(DigitalItem::kItemName, name.c_str());
+    modify(list)->addChild(name.c_str(), summary);
+  }
+  std::string const text = dfsExport(root);
+  modify(root)->shatter();
+  return Answer::text(text);
+}
+
+Answer DigitalFileStandIn::State::accessLog(Request const& request)
+{
+  Item* const item = findItem(request.param("contactID"), request.param("path"));
+  if (!item)
+    return dfsStatus("404 Not Found");
+  if (item->log.empty())
+    return Answer::text("");
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->setName("AccessLog");
+  for (size_t i = 0; i < item->log.size(); ++i) {
+    xcptref<SmartObject> const entry(new AccessLogEntry());
+    modify(entry)->setValue(AccessLogEntry::kAccessType, uint8_t(item->log[i]));
+    modify(root)->addChild(("Entry" + std::to_string(i)).c_str(), entry);
+  }
+  std::string const text = dfsExport(root);
+  modify(root)->shatter();
+  return Answer::text(text);
+}
+
+Answer DigitalFileStandIn::State::moveToBin(Request const& request)
+{
+  std::string const contactID = request.param("contactID");
+  std::string const path = request.param("path");
+  Item* const item = findItem(contactID, path);
+  if (!item)
+    return dfsStatus("404 Not Found");
+  std::string const id = "b" + std::to_string(nextBinID++);
+  Contact& contact = contacts[contactID];
+  contact.bin[id] = {path, *item};
+  contact.items.erase(path);
+  return dfsOK("~~" + path + "~~" + contactID + "~~" + id + "~~");
+}
+
+Answer DigitalFileStandIn::State::removePath(Request const& request)
+{
+  Contact& contact = contacts[request.param("contactID")];
+  std::string const path = request.param("path");
+  if (contact.items.erase(path))
+    return dfsOK();
+  std::string const folder = isFolderText(path) ? folderOf(path) : path;
+  if (folder.empty() || !contact.folders.count(folder))
+    return dfsStatus("404 Not Found");
+  std::string const prefix = folder + "~";
+  std::erase_if(contact.items, [&](auto const& entry) { return entry.first.compare(0, prefix.size(), prefix) == 0; });
+  std::erase_if(contact.folders,
+                [&](std::string const& f) { return f == folder || f.compare(0, prefix.size(), prefix) == 0; });
+  return dfsOK();
+}
+
+Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string const& function)
+{
+  if (function == "addDigitalItem")
+    return addItem(request, false);
+  if (function == "updateDigitalItem")
+    return addItem(request, true);
+  if (function == "changeDigitalItem")
+    return changeItem(request);
+  if (function == "getDigitalItem")
+    return getItem(request);
+  if (function == "copyDigitalItem")
+    return copyOrMove(request, false, false);
+  if (function == "shareDigitalObject")
+    return copyOrMove(request, true, false);
+  if (function == "renameDigitalItem")
+    return copyOrMove(request, true, true);
+  if (function == "getDigitalFileSubFolders")
+    return subFolders(request);
+  if (function == "summarizeDigitalFoldersItems")
+    return summaries(request);
+  if (function == "getDigitalItemAccessLog")
+    return accessLog(request);
+  if (function == "moveToRecycleBin")
+    return moveToBin(request);
+  if (function == "deleteDigitalObject")
+    return removePath(request);
+  if (function == "createDigitalFileFolder") {
+    std::string const path = request.param("path");
+    makeFolders(contacts[request.param("contactID")], isFolderText(path) ? folderOf(path) : path);
+    return dfsOK();
+  }
+  if (function == "unlockDigitalItem") {
+    Item* const item = findItem(request.param("contactID"), request.param("path"));
+    if (!item)
+      return dfsStatus("404 Not Found");
+    item->lockOwner.clear();
+    return dfsOK();
+  }
+  if (function == "updateChunk" || function == "getDigitalItemChunk" || function == "summarizeItem") {
+    auto const [contactID, path] = withContact(request.param("path"));
+    Item* const item = findItem(contactID, path);
+    if (!item)
+      return dfsStatus("404 Not Found");
+    if (function == "updateChunk") {
+      item->chunks[std::stoul(request.param("chunk"))] = request.body;
+      return dfsOK();
+    }
+    if (function == "getDigitalItemChunk") {
+      auto const chunk = item->chunks.find(std::stoul(request.param("chunk")));
+      return chunk == item->chunks.end() ? dfsStatus("404 Not Found") : Answer::text(chunk->second);
+    }
+    if (request.param("lockForEdit") == "1")
+      item->lockOwner = request.param("login");
+    if (request.param("logView") == "1")
+      log(*item, AccessLogEntry::kAccessViewed);
+    return Answer::text(item->exportText);
+  }
+  if (function == "restoreFromBin" || function == "delFromRecycleBin") {
+    Contact& contact = contacts[request.param("contactID")];
+    auto const entry = contact.bin.find(request.param("itemID"));
+    if (entry == contact.bin.end())
+      return dfsStatus("404 Not Found");
+    if (function == "restoreFromBin")
+      contact.items[entry->second.first] = entry->second.second;
+    contact.bin.erase(entry);
+    return dfsOK();
+  }
+  if (function == "emptyRecycleBin") {
+    contacts[request.param("contactID")].bin.clear();
+    return dfsOK();
+  }
+  if (function == "removeProject") {
+    Request folder = request;
+    folder.params.emplace_back("path", std::string(DigitalItem::kProjects) + "~" + request.param("name"));
+    Answer const removed = removePath(folder);
+    return removed;
+  }
+  if (function == "updatePadlock") {
+    xcptref<SmartObject> const padlock = dfsImport(request.body);
+    if (!padlock)
+      return dfsStatus("400 Bad Request");
+    uint32_t id = padlock->getUint32("mID", 0);
+    if (id == 0)
+      id = nextPadlockID++;
+    modify(padlock)->setValue("mID", id);
+    padlocks[id] = dfsExport(padlock);
+    modify(padlock)->shatter();
+    return dfsOK();
+  }
+  if (function == "deletePadlock")
+    return padlocks.erase(uint32_t(std::stoul(request.param("pid")))) ? dfsOK() : dfsStatus("404 Not Found");
+  if (function == "getCompiledPadlocks")
+    return Answer::text(compiledPadlocks);
+  if (function == "getPadlocks") {
+    xcptref<SmartObject> const root(new SmartObject());
+    modify(root)->setName("Padlocks");
+    for (auto const& [id, text] : padlocks)
+      modify(root)->addChild(std::to_string(id).c_str(), dfsImport(text));
+    std::string const text = dfsExport(root);
+    modify(root)->shatter();
+    return Answer::text(text);
+  }
+  // setMaster, applyPadlockTo, updateFolderPadlocks, updateCustomSortOrder: taken as they come.
+  return dfsOK();
+}
+
+Answer DigitalFileStandIn::State::handle(Request const& request)
+{
+  std::string const function = request.param("function");
+  ServiceStandIn::Handler override;
+  {
+    std::lock_guard<std::mutex> const guard(lock);
+    auto const it = overrides.find(function);
+    if (it != overrides.end())
+      override = it->second;
+  }
+  if (override)
+    return override(request);
+  std::lock_guard<std::mutex> const guard(lock);
+  return dispatch(request, function);
+}
+
+DigitalFileStandIn::DigitalFileStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))
+{
+  State* const s = state.get();
+  service.on(kExpert, "", [s](Request const& request) { return s->handle(request); });
+  service.on("Pallow", "getPrivateSiteURL", [](Request const& request) {
+    return dfsOK("~~https://sites.example/" + request.param("contactID") + "~~");
+  });
+}
+
+DigitalFileStandIn::~DigitalFileStandIn() = default;
+
+ServiceStandIn& DigitalFileStandIn::service()
+{
+  return state->service;
+}
+
+void DigitalFileStandIn::putItem(std::string const& contact, std::string const& path, std::string const& exportText)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Contact& c = state->contacts[contact];
+  state->makeFolders(c, dfsSplit(path).first);
+  c.items[path].exportText = exportText;
+}
+
+std::string DigitalFileStandIn::item(std::string const& contact, std::string const& path) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Item const* const found = state->findItem(contact, path);
+  return found ? found->exportText : std::string();
+}
+
+bool DigitalFileStandIn::hasFolder(std::string const& contact, std::string const& folder) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  auto const c = state->contacts.find(contact);
+  return c != state->contacts.end() && c->second.folders.count(folder) > 0;
+}
+
+std::string DigitalFileStandIn::lockOwner(std::string const& contact, std::string const& path) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Item const* const found = state->findItem(contact, path);
+  return found ? found->lockOwner : std::string();
+}
+
+std::vector<std::string> DigitalFileStandIn::chunks(std::string const& contact, std::string const& path) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  std::vector<std::string> bodies;
+  if (State::Item const* const found = state->findItem(contact, path))
+    for (auto const& [n, body] : found->chunks)
+      bodies.push_back(body);
+  return bodies;
+}
+
+std::vector<int> DigitalFileStandIn::accessLog(std::string const& contact, std::string const& path) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Item const* const found = state->findItem(contact, path);
+  return found ? found->log : std::vector<int>();
+}
+
+void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->compiledPadlocks = exportText;
+}
+
+void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->overrides[function] = std::move(handler);
+}

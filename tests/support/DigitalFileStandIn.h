@@ -1,0 +1,65 @@
+#pragma once
+// A stand-in of the hosted service's digital-file store, for tests: it teaches a ServiceStandIn
+// the functions of the expert "DigitalFile" (vendor "Tormix") and "getPrivateSiteURL" of
+// "Pallow", over state kept in memory.
+//
+//   tree        per contact, folders ("Projects~Audit") and items ("Projects~Audit~a.doc") as
+//               export texts. A path ending in "~" names a folder; otherwise an item when one of
+//               that path is stored, else a folder when one is, else (for adds) a new item.
+//               Adds make missing folders ("createFolder"); a taken name answers
+//               "409 Conflict" unless "overwrite" (replaced) or "makeUnique" (" (2)", " (3)" ...
+//               before the extension); the answer is "200 OK", a line feed and the stored path.
+//   locks       an owner per item: taken by an add and by "getDigitalItem" with "lock=TRUE" or
+//               "summarizeItem" with "lockForEdit=1" (another member's lock answers
+//               "423 Locked"), released by "unlockDigitalItem" and by a change or update with
+//               "unlock=1".
+//   chunks      "updateChunk" keeps each chunk's body as sent (never decrypted); "getDigitalItem"
+//               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk.
+//   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
+//               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
+//   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ...), "deletePadlock",
+//               "getPadlocks" the collection, "getCompiledPadlocks" the answer the test sets.
+//   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
+//               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
+//               an item without entries.
+// Unknown items answer "404 Not Found". Every request is recorded by the service stand-in,
+// which must outlive this one.
+#include "tests/support/ServiceStandIn.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class DigitalFileStandIn
+{
+public:
+  static char const* const kExpert;
+
+  explicit DigitalFileStandIn(ServiceStandIn& service);
+  ~DigitalFileStandIn();
+  DigitalFileStandIn(DigitalFileStandIn const&) = delete;
+  DigitalFileStandIn& operator=(DigitalFileStandIn const&) = delete;
+
+  ServiceStandIn& service();
+
+  // Stores an item's export text at the path (text form without contact); its folders are made.
+  void putItem(std::string const& contact, std::string const& path, std::string const& exportText);
+  // The stored export text of the item (without chunks); empty when there is none.
+  std::string item(std::string const& contact, std::string const& path) const;
+  bool hasFolder(std::string const& contact, std::string const& folder) const;
+  // The member holding the item's lock; empty when it is free.
+  std::string lockOwner(std::string const& contact, std::string const& path) const;
+  // The chunk bodies received for the item, by index.
+  std::vector<std::string> chunks(std::string const& contact, std::string const& path) const;
+  // The access types logged for the item, in order.
+  std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
+  void setCompiledPadlocks(std::string const& exportText);
+
+  // Replaces the answer to a function.
+  void answer(std::string const& function, ServiceStandIn::Handler handler);
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
