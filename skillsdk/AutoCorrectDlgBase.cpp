@@ -1,5 +1,7 @@
 #include "skillsdk/AutoCorrectDlgBase.h"
 
+#include "skillsdk/FormButtonRow.h"
+
 #include "controls/QtListView.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -39,21 +41,11 @@ AutoCorrectDlgBase::AutoCorrectDlgBase(QWidget* parent, char const* name, bool m
   groupLayout->addWidget(mList);
   outer->addWidget(mAutoCorrectGroup);
 
-  auto* const buttons = new QHBoxLayout();
-  buttons->setSpacing(6);
-  buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  auto autoCorrectButton = [this, buttons](char const* objectName, char const* picture) {
-    auto* const button = new QPushButton(this);
-    button->setObjectName(objectName);
-    button->setMaximumSize(70, 25);
-    button->setIcon(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
-    buttons->addWidget(button);
-    return button;
-  };
-  mOKbutton = autoCorrectButton("mOKbutton", "ok.png");
-  mCancelButton = autoCorrectButton("mCancelButton", "cancel.png");
-  mHelpButton = autoCorrectButton("mHelpButton", "help.png");
-  outer->addLayout(buttons);
+  FormButtonRow buttons;
+  mOKbutton = buttons.add(this, "mOKbutton", "ok.png");
+  mCancelButton = buttons.add(this, "mCancelButton", "cancel.png");
+  mHelpButton = buttons.add(this, "mHelpButton", "help.png");
+  outer->addLayout(buttons.layout());
 
   languageChange();
   resize(QSize(565, 410).expandedTo(minimumSizeHint()));

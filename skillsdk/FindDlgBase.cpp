@@ -1,5 +1,7 @@
 #include "skillsdk/FindDlgBase.h"
 
+#include "skillsdk/FormButtonRow.h"
+
 #include "controls/QtComboBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -34,22 +36,12 @@ FindDlgBase::FindDlgBase(QWidget* parent, char const* name, bool modal, Qt::Wind
   outer->addWidget(mMatchCase);
   outer->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-  auto* const buttons = new QHBoxLayout();
-  buttons->setSpacing(6);
-  buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  auto findButton = [this, buttons](char const* objectName, char const* picture) {
-    auto* const button = new QPushButton(this);
-    button->setObjectName(objectName);
-    button->setMaximumSize(70, 25);
-    button->setIcon(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
-    buttons->addWidget(button);
-    return button;
-  };
-  mBackButton = findButton("mBackButton", "undo.png");
-  mNextButton = findButton("mNextButton", "redo.png");
-  mHelpButton = findButton("mHelpButton", "help.png");
+  FormButtonRow buttons;
+  mBackButton = buttons.add(this, "mBackButton", "undo.png");
+  mNextButton = buttons.add(this, "mNextButton", "redo.png");
+  mHelpButton = buttons.add(this, "mHelpButton", "help.png");
   mNextButton->setDefault(true);
-  outer->addLayout(buttons);
+  outer->addLayout(buttons.layout());
 
   languageChange();
   resize(QSize(312, 128).expandedTo(minimumSizeHint()));
