@@ -12,21 +12,19 @@
 
 namespace
 {
-class AutoCorrectDlgTest : public SkillSetDatabaseTest
+class AutoCorrectDlgTest : public MemberStateTest
 {
 protected:
   void SetUp() override
   {
-    SkillSetDatabaseTest::SetUp();
-    rememberMember();
+    MemberStateTest::SetUp();
     QtTextEditControl::MautoCorrectMap.clear();
   }
 
   void TearDown() override
   {
     QtTextEditControl::MautoCorrectMap.clear();
-    MemberProfileState::reset();
-    SkillSetDatabaseTest::TearDown();
+    MemberStateTest::TearDown();
   }
 
   static void settleRenames()

@@ -8,13 +8,12 @@
 
 namespace
 {
-class FileDialogTest : public SkillSetDatabaseTest
+class FileDialogTest : public MemberStateTest
 {
 protected:
   void SetUp() override
   {
-    SkillSetDatabaseTest::SetUp();
-    rememberMember();
+    MemberStateTest::SetUp();
     folder = QString::fromStdString(TestFolder::make("files"));
     TestFolder::writeFile((folder + "/a.imx").toStdString(), "a");
     TestFolder::writeFile((folder + "/b.imx").toStdString(), "b");
@@ -23,8 +22,7 @@ protected:
   void TearDown() override
   {
     ModalQuestion::SetDialogAnswerer(nullptr);
-    MemberProfileState::reset();
-    SkillSetDatabaseTest::TearDown();
+    MemberStateTest::TearDown();
   }
 
   void useNative(bool on) { MemberProfile::SetOption(session, "jo", nullptr, "UseNativeFileDialog", SmartData(on)); }

@@ -24,22 +24,15 @@ public:
   using FindDlg::Find;
 };
 
-class FindDlgTest : public SkillSetDatabaseTest
+class FindDlgTest : public MemberStateTest
 {
 protected:
   void SetUp() override
   {
-    SkillSetDatabaseTest::SetUp();
-    rememberMember();
+    MemberStateTest::SetUp();
     // The member's profile, where the find settings are made.
     MemberProfile::SetStartMinimized(session, "jo", false);
     edit.setPlainText("one two One three one");
-  }
-
-  void TearDown() override
-  {
-    MemberProfileState::reset();
-    SkillSetDatabaseTest::TearDown();
   }
 
   xcptref<Finder> settings() { return MemberProfile::GetFindSettings(session, "jo"); }

@@ -7,21 +7,9 @@
 
 namespace
 {
-class VesklistViewTest : public SkillSetDatabaseTest
+class VesklistViewTest : public MemberStateTest
 {
 protected:
-  void SetUp() override
-  {
-    SkillSetDatabaseTest::SetUp();
-    rememberMember();
-  }
-
-  void TearDown() override
-  {
-    MemberProfileState::reset();
-    SkillSetDatabaseTest::TearDown();
-  }
-
   SmartPath at(std::initializer_list<char const*> names)
   {
     SmartPath path = ProfilerRoot::GetProfileEntityPath("jo");

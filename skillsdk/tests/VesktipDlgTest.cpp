@@ -6,21 +6,9 @@
 
 namespace
 {
-class VesktipDlgTest : public SkillSetDatabaseTest
+class VesktipDlgTest : public MemberStateTest
 {
 protected:
-  void SetUp() override
-  {
-    SkillSetDatabaseTest::SetUp();
-    rememberMember();
-  }
-
-  void TearDown() override
-  {
-    MemberProfileState::reset();
-    SkillSetDatabaseTest::TearDown();
-  }
-
   // Runs the tip; `act` works the live dialog; returns exec's result and whether it showed.
   std::pair<int, bool> runTip(char const* caption, std::function<void(VesktipDlg&)> const& act = {})
   {
