@@ -64,10 +64,10 @@ protected:
 };
 
 // A small dialog of the kind that keeps its place.
-class FindDlg : public PositionerDlg
+class PlacedFindDlg : public PositionerDlg
 {
 public:
-  FindDlg() : PositionerDlg(nullptr, "FindDlg", false)
+  PlacedFindDlg() : PositionerDlg(nullptr, "FindDlg", false)
   {
     setWindowTitle("Find");
     auto* const layout = new QVBoxLayout(this);
@@ -84,7 +84,7 @@ TEST_F(PositionerTest, ADialogReopensWhereAndAsLargeAsTheMemberLeftIt)
   rememberMember();
   QSize formSize;
   {
-    FindDlg first;
+    PlacedFindDlg first;
     formSize = first.size();
     first.show();
     first.resize(420, 260);
@@ -94,13 +94,13 @@ TEST_F(PositionerTest, ADialogReopensWhereAndAsLargeAsTheMemberLeftIt)
   EXPECT_EQ(session.getSint32(entityPath("positions", "FindDlg", "width"), 0), 420);
   EXPECT_EQ(session.getSint32(entityPath("positions", "FindDlg", "height"), 0), 260);
 
-  FindDlg second;
+  PlacedFindDlg second;
   EXPECT_EQ(second.size(), QSize(420, 260));
   EXPECT_EQ(second.pos(), QPoint(120, 80));
 
   // A stored width or height of 0 restores nothing.
   store("FindDlg", 5, 5, 0, 300);
-  FindDlg unsized;
+  PlacedFindDlg unsized;
   EXPECT_EQ(unsized.size(), formSize);
 }
 
@@ -108,7 +108,7 @@ TEST_F(PositionerTest, AWindowWhosePlaceIsOnNoScreenOpensOnThePrimaryScreenAtIts
 {
   rememberMember();
   store("FindDlg", 50000, -40000, 300, 200);
-  FindDlg lost;
+  PlacedFindDlg lost;
   EXPECT_EQ(lost.size(), QSize(300, 200));
   EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().intersects(lost.geometry()));
 }

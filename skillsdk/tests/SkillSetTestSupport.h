@@ -75,3 +75,20 @@ protected:
 
   std::vector<AskedQuestion> asked;
 };
+
+// The tests of the windows that keep their state in the profile of the member "jo".
+class MemberStateTest : public SkillSetDatabaseTest
+{
+protected:
+  void SetUp() override
+  {
+    SkillSetDatabaseTest::SetUp();
+    rememberMember();
+  }
+
+  void TearDown() override
+  {
+    MemberProfileState::reset();
+    SkillSetDatabaseTest::TearDown();
+  }
+};

@@ -1,0 +1,68 @@
+#include "skillsdk/FileDialog.h"
+
+#include "skillsdk/SkillSetManager.h"
+
+#include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
+
+FileDialog::FileDialog(QWidget* parent, char const* name, bool modal) : QFileDialog(parent)
+{
+  if (name)
+    setObjectName(QString::fromUtf8(name));
+  setModal(modal);
+}
+
+FileDialog::~FileDialog() = default;
+
+bool FileDialog::GetUseNativeFileDialog()
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  return MemberProfile::GetUseNativeFileDialog(db, MemberProfile::GetMemberName(db, true));
+}
+
+QStringList FileDialog::Run(QFileDialog::FileMode mode, QString const& start, QString const& filter, QWidget* parent,
+                            char const* name, QString const& caption, QString* selectedFilter, bool resolveSymlinks)
+{
+  bool const native = GetUseNativeFileDialog();
+  QFileDialog dialog(parent, caption, start, filter);
+  if (name)
+    dialog.setObjectName(QString::fromUtf8(name));
+  dialog.setModal(true);
+  dialog.setFileMode(mode);
+  if (mode == QFileDialog::AnyFile)
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // The desktop's dialog where the platform has one; Qt's own otherwise.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, !native);
+  dialog.setOption(QFileDialog::DontResolveSymlinks, !resolveSymlinks);
+  if (selectedFilter && !selectedFilter->isEmpty())
+    dialog.selectNameFilter(*selectedFilter);
+  if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
+    return {};
+  if (native && selectedFilter)
+    *selectedFilter = dialog.selectedNameFilter();
+  return dialog.selectedFiles();
+}
+
+QString FileDialog::GetOpenFileNameA(QString const& startWith, QString const& filter, QWidget* parent,
+                                     char const* name, QString const& caption, QString* selectedFilter,
+                                     bool resolveSymlinks)
+{
+  QStringList const files = Run(QFileDialog::ExistingFile, startWith, filter, parent, name, caption, selectedFilter,
+                                resolveSymlinks);
+  return files.isEmpty() ? QString() : files.first();
+}
+
+QStringList FileDialog::GetOpenFileNames(QString const& filter, QString const& dir, QWidget* parent, char const* name,
+                                         QString const& caption, QString* selectedFilter, bool resolveSymlinks)
+{
+  return Run(QFileDialog::ExistingFiles, dir, filter, parent, name, caption, selectedFilter, resolveSymlinks);
+}
+
+QString FileDialog::GetSaveFileNameA(QString const& startWith, QString const& filter, QWidget* parent,
+                                     char const* name, QString const& caption, QString* selectedFilter,
+                                     bool resolveSymlinks)
+{
+  QStringList const files =
+    Run(QFileDialog::AnyFile, startWith, filter, parent, name, caption, selectedFilter, resolveSymlinks);
+  return files.isEmpty() ? QString() : files.first();
+}
