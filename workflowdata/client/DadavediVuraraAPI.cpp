@@ -11,6 +11,7 @@
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/WorkflowProject.h"
 
 char const* const DadavediVuraraAPI::kFirstTaskIDlabel = "FirstTaskID: ";
@@ -21,6 +22,11 @@ DadavediVuraraAPI::DadavediVuraraAPI(SmartManager& db, char const* member, char 
 {
   setServerSystem(VedureraZeraruv::kServerSystem);
   setVendor(VedureraZeraruv::kVendor);
+}
+
+DadavediVuraraAPI::DadavediVuraraAPI(VedureraZeraruvInbox& inbox)
+    : DadavediVuraraAPI(inbox.getDB(), inbox.getMemberName().getConst(), inbox.getMemberPassword().getConst())
+{
 }
 
 DadavediVuraraAPI::~DadavediVuraraAPI() = default;

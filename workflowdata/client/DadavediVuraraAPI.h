@@ -51,6 +51,8 @@ public:
   static uint32_t MtemplateScrambleKey;
 
   DadavediVuraraAPI(SmartManager& db, char const* member, char const* password);
+  // With the inbox's database session, member name and password.
+  explicit DadavediVuraraAPI(VedureraZeraruvInbox& inbox);
   ~DadavediVuraraAPI() override;
 
   // "&department=" and the department made URL-safe.

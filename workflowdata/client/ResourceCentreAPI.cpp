@@ -1,4 +1,5 @@
 #include "workflowdata/client/ResourceCentreAPI.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include "objects/model/SmartObject.h"
 #include "utility/Stringer.h"
@@ -41,6 +42,11 @@ bool resourceHasText(char const* value)
 
 ResourceCentreAPI::ResourceCentreAPI(SmartManager& db, char const* member, char const* password)
   : VeskserverComm(db, member, password, kServerSystem, kVendor)
+{
+}
+
+ResourceCentreAPI::ResourceCentreAPI(VedureraZeraruvInbox& inbox)
+  : ResourceCentreAPI(inbox.getDB(), inbox.getMemberName().getConst(), inbox.getMemberPassword().getConst())
 {
 }
 

@@ -17,6 +17,8 @@ class SmartManager;
 class SmartObject;
 class XString;
 
+class VedureraZeraruvInbox;
+
 class ResourceCentreAPI : public VeskserverComm
 {
 public:
@@ -31,6 +33,8 @@ public:
   static char const* const kIndividual;
 
   ResourceCentreAPI(SmartManager& db, char const* member, char const* password);
+  // With the inbox's database session, member name and password.
+  explicit ResourceCentreAPI(VedureraZeraruvInbox& inbox);
   ~ResourceCentreAPI() override;
 
   // Status requests.

@@ -1,0 +1,202 @@
+// The workflow inbox: its bindings and their release, the project-bundle requests, the task lists
+// filled from the stand-in workflow centre, and the available-bundle request of the outbox worker.
+#include "utility/XStringList.h"
+#include "workflowdata/client/InboxUpdateMessages.h"
+#include "workflowdata/client/LaunchActionMessage.h"
+#include "workflowdata/client/UpdateAvailableBundleMessage.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
+#include "workflowdata/client/tests/BundleCentreTestSupport.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// Records each run of a callback and the names it was given.
+class InboxListener : public XObject
+{
+public:
+  void changed(void const* names)
+  {
+    ++runs;
+    last.clear();
+    if (names) {
+      auto const* list = static_cast<XStringList const*>(names);
+      for (uint32_t i = 0; i < list->getLength(); ++i)
+        last.push_back(list->getAtIndex(i));
+    }
+    hadNames = names != nullptr;
+  }
+  int runs = 0;
+  bool hadNames = false;
+  std::vector<std::string> last;
+};
+
+CallBack::Method const kInboxChanged = static_cast<CallBack::Method>(&InboxListener::changed);
+
+class VedureraZeraruvInboxTest : public BundleCentreTest
+{
+protected:
+  void SetUp() override
+  {
+    BundleCentreTest::SetUp();
+    VedureraZeraruvInbox::InitializePrimary(session, "jo", "s3cret");
+  }
+  void TearDown() override
+  {
+    VedureraZeraruvInbox::Destroy();
+    BundleCentreTest::TearDown();
+  }
+  VedureraZeraruvInbox& inbox() { return VedureraZeraruvInbox::Get(); }
+
+  // "PrjStatus" of the project-bundle requests waiting in the outbox, with their "Department".
+  std::vector<std::string> queuedBundles()
+  {
+    std::vector<std::string> bundles;
+    for (xcptref<SmartObject> const& message : queued())
+      if (message->isOfType(UpdateProjectBundleMessage::GetType()))
+        bundles.push_back(std::string(message->getXString(UpdateProjectBundleMessage::kDepartment).getConst()) +
+                          "/" + message->getXString(UpdateProjectBundleMessage::kPrjStatus).getConst());
+    return bundles;
+  }
+};
+
+TEST_F(VedureraZeraruvInboxTest, TheInboxBindsItsHandlersOnceAndDestroyReleasesOnlyItsOwn)
+{
+  VedureraZeraruvInbox& first = inbox();
+  VedureraZeraruvInbox::InitializePrimary(session, "bob", "x");
+  EXPECT_EQ(&inbox(), &first);
+  EXPECT_EQ(inbox().getMemberName(), "jo");
+  for (CallBack* bound :
+       {&LaunchActionMessage::MlaunchActionCB, &UpdateAccountInfoMessage::MretrieveAccountInfoCB,
+        &UpdateAssignedTasksMessage::MretrieveAssignedTasksCB, &UpdateAvailableTasksMessage::MretrieveAvailableTasksCB,
+        &UpdateProjectBundleMessage::MupdateProjectBundleCB, &UpdateProjectSummariesMessage::MretrieveProjectSummariesCB,
+        &UpdateProjectTemplatesMessage::MretrieveProjectTemplatesCB})
+    EXPECT_EQ(bound->getObject(), static_cast<XObject*>(&first));
+  EXPECT_TRUE(UpdateProjectStatusMessage::MupdateProjectStatusCB.isNull());
+
+  // Another owner takes the available tasks over; Destroy leaves that binding alone.
+  InboxListener other;
+  InboxCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB, CallBack(&other, kInboxChanged, nullptr));
+  VedureraZeraruvInbox::Destroy();
+  EXPECT_FALSE(VedureraZeraruvInbox::IsInitialized());
+  EXPECT_THROW(VedureraZeraruvInbox::Get(), XException);
+  EXPECT_TRUE(UpdateAccountInfoMessage::MretrieveAccountInfoCB.isNull());
+  EXPECT_TRUE(LaunchActionMessage::MlaunchActionCB.isNull());
+  EXPECT_EQ(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB.getObject(), static_cast<XObject*>(&other));
+  InboxCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB, CallBack());
+
+  // A message arriving now finds no handler.
+  xcptref<UpdateAccountInfoMessage> message;
+  {
+    SmartTransaction making(session);
+    message = xcptref<UpdateAccountInfoMessage>(new UpdateAccountInfoMessage());
+  }
+  CallBack handler;
+  message->getDispatcher(handler, nullptr);
+  EXPECT_TRUE(handler.isNull());
+}
+
+TEST_F(VedureraZeraruvInboxTest, TheProjectSummariesAskForTheShownStatusesOfTheStoredDepartment)
+{
+  VedureraZeraruv::SaveDepartment(session, "jo", "Sales", true);
+  startOutbox(false);
+  inbox().invalidateProjectSummaries(nullptr);
+  EXPECT_THAT(queuedBundles(),
+              ElementsAre("Sales/Active", "Sales/Perpetual", "Sales/Suspended", "Sales/WithError"));
+
+  struct Case
+  {
+    char const* department;
+    char const* status;
+    bool shown;
+  };
+  for (Case const& c : {Case{"Sales", "Active", true}, Case{"Sales", "Closed", false},
+                        Case{"Sales", "WithError", true}, Case{"Support", "Active", false},
+                        Case{"Sales", "Archived", false}, Case{"Sales", "active", false}})
+    EXPECT_EQ(inbox().isShowingProjectBundle(c.department, c.status), c.shown) << c.department << "/" << c.status;
+}
+
+TEST_F(VedureraZeraruvInboxTest, AssignedTasksComeWholeThenAsChangedNames)
+{
+  InboxListener listener;
+  inbox().addAssignedTasksUpdateCB(&listener, kInboxChanged, &listener);
+  EXPECT_TRUE(inbox().getAssignedTaskSummaries().isNull());
+  EXPECT_TRUE(inbox().getAssignedTaskLastRevisions().isNull());
+  EXPECT_TRUE(inbox().doAssignedTasksMatch(xcptref<SmartObject>()));
+
+  std::string const key = keyOf("getAssignedTaskSummaries", "", "", "");
+  putTask(key, 7, "Call the bank");
+  inbox().updateAssignedTaskBundle(nullptr);
+  EXPECT_EQ(listener.runs, 1);
+  EXPECT_THAT(childNames(inbox().getAssignedTaskSummaries(), nullptr), ElementsAre(WorkflowTask::GetTaskID(7).getConst()));
+
+  putTask(key, 8, "Post the letters");
+  inbox().updateAssignedTaskBundle(nullptr);
+  EXPECT_EQ(listener.runs, 2);
+  EXPECT_TRUE(listener.hadNames);
+  EXPECT_THAT(listener.last, ElementsAre(WorkflowTask::GetTaskID(8).getConst()));
+
+  // The revisions the inbox holds match a fresh build of them, not an empty tree.
+  xcptref<SmartObject> revisions = inbox().getAssignedTaskLastRevisions();
+  EXPECT_TRUE(inbox().doAssignedTasksMatch(revisions));
+  EXPECT_FALSE(inbox().doAssignedTasksMatch(xcptref<SmartObject>()));
+  SmartTransaction shattering(session);
+  modify(revisions)->shatter();
+}
+
+TEST_F(VedureraZeraruvInboxTest, TheAvailableBundleRequestFillsTheAvailableTasksAndComparesThem)
+{
+  InboxListener listener;
+  inbox().addAvailableTasksUpdateCB(&listener, kInboxChanged, nullptr);
+  putTask(keyOf("getAvailableTaskSummaries", "Sales", "Desk", ""), 3, "Answer the phone");
+  putTask(keyOf("getAvailableTaskSummaries", "Sales", "Desk", ""), 4, "File the forms");
+  xcptref<UpdateAvailableBundleMessage> request;
+  {
+    SmartTransaction making(session);
+    request = xcptref<UpdateAvailableBundleMessage>(new UpdateAvailableBundleMessage());
+    modify(request)->setDepartment("Sales");
+  }
+  // Without a group the request fails before anything changes.
+  EXPECT_THROW(modify(request)->performRequest(), std::exception);
+  EXPECT_EQ(listener.runs, 0);
+  {
+    SmartTransaction making(session);
+    modify(request)->setValue(UpdateAvailableBundleMessage::kGroup, "Desk");
+  }
+  modify(request)->performRequest();
+  EXPECT_EQ(listener.runs, 1);
+  xcptref<SmartObject> const cached = inbox().getAvailableTaskSummaries();
+  ASSERT_FALSE(cached.isNull());
+  EXPECT_EQ(cached->getNumChildren(), 2u);
+
+  // Compared with a copy: an extra task there matters not, a missing one does.
+  xcptref<SmartObject> copy;
+  {
+    SmartTransaction copying(session);
+    copy = cached->deepClone(true);
+  }
+  bool removed = true;
+  EXPECT_TRUE(inbox().doAvailableTasksMatch(copy, removed));
+  EXPECT_FALSE(removed);
+  {
+    SmartTransaction adding(session);
+    modify(copy)->setValue("Extra", "1");
+  }
+  EXPECT_TRUE(inbox().doAvailableTasksMatch(copy, removed));
+  {
+    SmartTransaction removing(session);
+    modify(copy)->deleteChild(WorkflowTask::GetTaskID(3).getConst());
+  }
+  EXPECT_FALSE(inbox().doAvailableTasksMatch(copy, removed));
+  EXPECT_TRUE(removed);
+
+  // Without an inbox the request does nothing.
+  VedureraZeraruvInbox::Destroy();
+  modify(request)->performRequest();
+  EXPECT_EQ(listener.runs, 1);
+}
+
+} // namespace
