@@ -37,6 +37,10 @@ protected:
     PostOfficeTest::SetUp();
     MakeMember(session, "jo");
     MemberProfile::SetMemberName(session, "jo", true);
+    postOffice.on("listProjectTemplates", [this](ServiceStandIn::Request const&) {
+      std::lock_guard<std::mutex> guard(answerLock);
+      return ServiceStandIn::Answer::text(templatesAnswer);
+    });
     postOffice.on("getAccountInfo", [this](ServiceStandIn::Request const&) {
       std::lock_guard<std::mutex> guard(answerLock);
       return ServiceStandIn::Answer::text(accountAnswer);
@@ -91,6 +95,7 @@ protected:
 
   std::mutex answerLock;
   std::string accountAnswer;
+  std::string templatesAnswer;
   InboxRuns usage;
 };
 
@@ -131,6 +136,33 @@ TEST_F(InboxDispatchTest, LaunchActionsOfTheMemberAccumulateAndOthersAreDropped)
   for (SmartIterator it = ready->getIterToFirstAbstractChild(); !it.isNull();)
     labels.push_back(it.next(nullptr)->getXString("Label", "").getConst());
   EXPECT_EQ(labels, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(InboxDispatchTest, EachTemplateListReplacesTheLastAndTheOneBeforeIsShattered)
+{
+  InboxRuns updates;
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  inbox.addProjectTemplatesUpdateCB(&updates, kInboxRan, nullptr);
+  std::vector<xcptref<SmartObject>> lists;
+  for (char const* name : {"Hiring", "Audit", "Launch"}) {
+    xcptref<SmartObject> const list(new SmartObject());
+    modify(list)->setValue(name, "1");
+    XString text;
+    list->exportTo(text);
+    modify(list)->shatter();
+    {
+      std::lock_guard<std::mutex> guard(answerLock);
+      templatesAnswer = text.getConst();
+    }
+    int const before = updates.runs;
+    deliver(xcptref<Message>(new UpdateProjectTemplatesMessage()), "jo");
+    ASSERT_TRUE(eventually([&] { return updates.runs == before + 1; }));
+    lists.push_back(inbox.getProjectTemplates());
+    EXPECT_EQ(lists.back()->getXString(name, ""), "1");
+  }
+  // The first list was shattered at the third change; the second is still held as the previous.
+  EXPECT_EQ(lists[0]->getNumChildren(), 0u);
+  EXPECT_EQ(lists[1]->getXString("Audit", ""), "1");
 }
 
 } // namespace
