@@ -538,6 +538,8 @@ void VedureraZeraruvInbox::shatterOldAccountInfo()
 
 void VedureraZeraruvInbox::shatterOldProjectTemplates()
 {
+  // Also called on the outbox worker, while the dispatcher's task may swap the templates.
+  critical_section const held(lock);
   shatterInboxTree(db, oldProjectTemplates);
 }
 

@@ -89,6 +89,7 @@ public:
   void updateAvailableBundle(char const* department, char const* group);
 
   void shatterOldAccountInfo();
+  // Under the inbox mutex (the outbox worker calls it through ShatterCollectionMessage).
   void shatterOldProjectTemplates();
   void notifyAccountInfoStored();
 

@@ -1,5 +1,6 @@
 // The workflow inbox's handlers as the dispatcher runs them for messages the post office
-// delivers: the account information and its usage warning, and the launch actions.
+// delivers: the account information and its usage warning, the launch actions, and the project
+// templates with their clean-up on the outbox worker.
 #include "messengerdata/Outbox.h"
 #include "messengerdata/tests/MessengerTestSupport.h"
 #include "objects/model/SmartIterator.h"
@@ -9,6 +10,7 @@
 #include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/LaunchActionMessage.h"
+#include "workflowdata/client/ShatterCollectionMessage.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/Action.h"
@@ -163,6 +165,23 @@ TEST_F(InboxDispatchTest, EachTemplateListReplacesTheLastAndTheOneBeforeIsShatte
   // The first list was shattered at the third change; the second is still held as the previous.
   EXPECT_EQ(lists[0]->getNumChildren(), 0u);
   EXPECT_EQ(lists[1]->getXString("Audit", ""), "1");
+
+  // The window's clean-up request shatters the previous list on the outbox worker, the current
+  // one stays; a second finds nothing left to shatter, and without an inbox it does nothing.
+  Outbox::Get().setInternetConnection(true);
+  for (int round = 0; round < 2; ++round) {
+    xcptref<ShatterCollectionMessage> const cleanUp(new ShatterCollectionMessage());
+    modify(cleanUp)->setSender("jo");
+    modify(cleanUp)->setRecipient("jo");
+    Outbox::Get().saveMessageToOutbox(xcptref<Message>(cleanUp));
+    ASSERT_TRUE(eventually([&] { return Outbox::Get().getOutboxRef()->getNumChildren() == 0; }));
+    EXPECT_EQ(lists[1]->getNumChildren(), 0u);
+    EXPECT_EQ(lists[2]->getXString("Launch", ""), "1");
+  }
+  VedureraZeraruvInbox::Destroy();
+  xcptref<ShatterCollectionMessage> const late(new ShatterCollectionMessage());
+  modify(late)->performRequest();
+  EXPECT_EQ(lists[2]->getXString("Launch", ""), "1");
 }
 
 } // namespace
