@@ -120,6 +120,23 @@ void VedureraZeraruvInbox::Destroy()
   delete inbox;
 }
 
+void VedureraZeraruvInbox::TakeBackTaskUpdates(XObject const* from)
+{
+  if (!from)
+    return;
+  // The inbox's lock before the callbacks' lock, as InitializePrimary takes them.
+  std::lock_guard<std::mutex> const guard(MprimaryLock);
+  for (InboxBinding const& binding : inboxBindingTable) {
+    std::lock_guard<std::mutex> const bound(InboxCallBacks::Mlock);
+    if (Bound(*binding.callBack) != from)
+      continue;
+    if (Mprimary)
+      binding.callBack->setCallBack(Mprimary, static_cast<CallBack::Method>(binding.handler), nullptr);
+    else
+      binding.callBack->nullify();
+  }
+}
+
 XObject* VedureraZeraruvInbox::Bound(CallBack const& callBack)
 {
   return callBack.getObject();

@@ -39,6 +39,9 @@ public:
   static bool IsInitialized();
   // Unbinds the handlers still bound to the inbox and deletes it.
   static void Destroy();
+  // Every message callback of the inbox that is bound to from (the resource tasks retriever,
+  // going) is bound to the inbox's handler again, or unbound when there is no inbox.
+  static void TakeBackTaskUpdates(XObject const* from);
 
   ~VedureraZeraruvInbox() override;
   VedureraZeraruvInbox(VedureraZeraruvInbox const&) = delete;

@@ -1,8 +1,10 @@
 #pragma once
 // The workflow centre's bundles of summaries, for the tests of the task and project lists: master
-// bundles in the test's database, answered by the stand-in centre as the service answers a copy
-// (the revisions since the copy's, or the step of a full transfer asked for). A master is chosen
-// by the request's function and its "department", "group", "assignee" and "prjStatus".
+// bundles in the test's database (BundleMasters), answered as the service answers a copy (the
+// revisions since the copy's, or the step of a full transfer asked for) by whichever stand-in
+// the test routes the bundle functions to; BundleCentreTest routes them to the stand-in centre.
+// A master is chosen by the request's function and its "department", "group", "assignee" and
+// "prjStatus".
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
 #include "tests/support/TestFolder.h"
@@ -12,24 +14,21 @@
 #include "workflowdata/client/tests/WorkflowCentreTestSupport.h"
 #include "workflowdata/model/TaskSummary.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
 
-class BundleCentreTest : public WorkflowCentreTest
+class BundleMasters
 {
-protected:
+public:
   using Request = ServiceStandIn::Request;
   using Answer = ServiceStandIn::Answer;
 
-  void SetUp() override
-  {
-    WorkflowCentreTest::SetUp();
-    for (char const* function : {"getAssignedTaskSummaries", "getAvailableTaskSummaries", "getProjectSummaries"})
-      centre.service().on(WorkflowCentreStandIn::kExpert, function, [this](Request const& request) {
-        return answer(request);
-      });
-  }
+  static constexpr char const* kBundleFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
+                                                     "getProjectSummaries"};
+
+  explicit BundleMasters(SmartManager& db) : mastersDB(db) {}
 
   static std::string keyOf(std::string const& function, std::string const& department, std::string const& group,
                            std::string const& extra)
@@ -43,11 +42,11 @@ protected:
     std::lock_guard<std::mutex> const guard(mastersLock);
     auto found = masters.find(key);
     if (found == masters.end()) {
-      SmartTransaction making(session);
+      SmartTransaction making(mastersDB);
       xcptref<SmartObject> const bundle(std::string(type) == TaskBundle::GetType()
                                           ? static_cast<SmartObject*>(new TaskBundle())
                                           : static_cast<SmartObject*>(new ProjectBundle()));
-      session.set(("Master" + std::to_string(masters.size())).c_str(), bundle);
+      mastersDB.set(("Master" + std::to_string(masters.size())).c_str(), bundle);
       found = masters.emplace(key, SyncedBundle::From(bundle)).first;
     }
     return found->second;
@@ -57,7 +56,7 @@ protected:
   void putTask(std::string const& key, uint32_t id, char const* taskName)
   {
     xcptref<SyncedBundle> const bundle = master(key, TaskBundle::GetType());
-    SmartTransaction changing(session);
+    SmartTransaction changing(mastersDB);
     xcptref<SmartObject> const summary = modify(bundle)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
     modify(summary)->setValue(TaskSummary::kTaskID, id);
     modify(xcptref<TaskSummary>(summary))->setTaskName(taskName);
@@ -68,7 +67,7 @@ protected:
   void putProject(std::string const& key, uint32_t id, uint32_t parent)
   {
     xcptref<SyncedBundle> const bundle = master(key, ProjectBundle::GetType());
-    SmartTransaction changing(session);
+    SmartTransaction changing(mastersDB);
     xcptref<SmartObject> const summary = modify(bundle)->getBundledChildWithNameNoFail(XString(id, false).getConst());
     modify(summary)->setValue(ProjectSummary::kProjectID, id);
     modify(summary)->setValue(ProjectSummary::kParentProjectID, parent);
@@ -98,17 +97,15 @@ protected:
     return names;
   }
 
-  // While set, requests of a step past 0 are refused with "503 Service Unavailable".
-  std::atomic<bool> breakOff{false};
-
-private:
+  // The answer to a bundle request: the revisions of the master since the request's last
+  // revision, or the step of a full transfer it asks for.
   Answer answer(Request const& request)
   {
     if (breakOff && request.param("step") != "0")
       return Answer::text("Service busy", "503 Service Unavailable");
     std::string extra = request.param("assignee") + request.param("prjStatus");
     std::string const key = keyOf(request.param("function"), request.param("department"), request.param("group"), extra);
-    session.attach();
+    mastersDB.attach();
     xcptref<SyncedBundle> bundle;
     {
       std::lock_guard<std::mutex> const guard(mastersLock);
@@ -121,6 +118,26 @@ private:
     return Answer::text(TestFolder::readFile(file.getPath()));
   }
 
+  // While set, requests of a step past 0 are refused with "503 Service Unavailable".
+  std::atomic<bool> breakOff{false};
+
+private:
+  SmartManager& mastersDB;
   std::mutex mastersLock;
   std::map<std::string, xcptref<SyncedBundle>> masters;
+};
+
+class BundleCentreTest : public WorkflowCentreTest, protected BundleMasters
+{
+protected:
+  BundleCentreTest() : BundleMasters(session) {}
+
+  void SetUp() override
+  {
+    WorkflowCentreTest::SetUp();
+    for (char const* function : kBundleFunctions)
+      centre.service().on(WorkflowCentreStandIn::kExpert, function, [this](Request const& request) {
+        return answer(request);
+      });
+  }
 };

@@ -14,6 +14,7 @@
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/Action.h"
+#include "workflowdata/client/tests/DispatchTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -71,20 +72,7 @@ protected:
     accountAnswer = text.getConst();
   }
 
-  // message, from sender to jo, delivered by the post office and handled by the dispatcher.
-  void deliver(xcptref<Message> const& message, char const* sender)
-  {
-    modify(message)->setSender(sender);
-    modify(message)->setRecipient("jo");
-    XString text;
-    message->exportTo(text);
-    modify(message)->shatter();
-    postOffice.queue("jo", text.getConst());
-    ASSERT_TRUE(eventually([&] {
-      return postOffice.queued("jo").empty() && Dispatcher::Get().getMessagesToDispatch() &&
-             Dispatcher::Get().getMessagesToDispatch()->getNumChildren() == 0;
-    }));
-  }
+  void deliver(xcptref<Message> const& message, char const* sender) { DeliverToJo(postOffice, message, sender); }
 
   void deliverAction(char const* name, char const* sender)
   {

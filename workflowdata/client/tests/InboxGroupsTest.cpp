@@ -29,14 +29,9 @@ protected:
     write->setNode("Contacts~c2", contact("Bob", "Lee", "bob"));
     write->setNode("Contacts~c3", contact("Cal", "Moss", "cal"));
     write->setValue("Your Departments~Tax", "c1");
-    for (char const* key : {"Tax~Resources~c1", "Tax~Resources~c2", "Tax~Resources~c3", "Tax~Groups~Audit~c1", "Tax~Groups~Audit~c2",
-                            "Tax~Groups~Filing~c1", "Tax~Groups~Review~c1"})
-      write->setNode((std::string("Your Departments~") + key).c_str(), new SmartObject());
-    for (char const* key : {"Everyone~c1", "Partners~c1"})
-      write->setNode((std::string("Office-wide Groups~") + key).c_str(), new SmartObject());
-    XString text;
-    root->exportTo(text);
-    return text.getConst();
+    return officeExport(write, {"Tax~Resources~c1", "Tax~Resources~c2", "Tax~Resources~c3", "Tax~Groups~Audit~c1",
+                                "Tax~Groups~Audit~c2", "Tax~Groups~Filing~c1", "Tax~Groups~Review~c1"},
+                        {"Everyone~c1", "Partners~c1"});
   }
 
   // "department/group" of each available-bundle request waiting in the outbox.

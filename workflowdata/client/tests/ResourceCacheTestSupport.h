@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 
@@ -117,15 +118,25 @@ protected:
     write->setNode("Contacts~c4", contact("Cal", "Moss", "cal"));
     write->setValue("Your Departments~Tax", taxManager);
     write->setValue("Your Departments~Estates", "c9");
-    for (char const* key : {"Tax~Resources~c1", "Tax~Resources~c2", "Tax~Resources~c3", "Tax~Resources~c4",
-                            "Tax~Resources~c9", "Tax~Groups~Audit~c2", "Tax~Groups~Audit~c9",
-                            "Tax~Groups~Filing~c1", "Estates~Resources~c3", "Estates~Resources~c4",
-                            "Estates~Groups~Probate~c3"})
+    return officeExport(write, {"Tax~Resources~c1", "Tax~Resources~c2", "Tax~Resources~c3", "Tax~Resources~c4",
+                                "Tax~Resources~c9", "Tax~Groups~Audit~c2", "Tax~Groups~Audit~c9",
+                                "Tax~Groups~Filing~c1", "Estates~Resources~c3", "Estates~Resources~c4",
+                                "Estates~Groups~Probate~c3"},
+                        {"Everyone~c1", "Everyone~c9", "Partners~c4"});
+  }
+
+  // The export of the office being written, after an empty entry at each "Your Departments~" key
+  // and each "Office-wide Groups~" key.
+  static std::string officeExport(xcptref<SmartObject>::WriteAccess const& write,
+                                  std::initializer_list<char const*> departmentKeys,
+                                  std::initializer_list<char const*> groupKeys)
+  {
+    for (char const* key : departmentKeys)
       write->setNode((std::string("Your Departments~") + key).c_str(), new SmartObject());
-    for (char const* key : {"Everyone~c1", "Everyone~c9", "Partners~c4"})
+    for (char const* key : groupKeys)
       write->setNode((std::string("Office-wide Groups~") + key).c_str(), new SmartObject());
     XString text;
-    root->exportTo(text);
+    write->exportTo(text);
     return text.getConst();
   }
 

@@ -1,0 +1,314 @@
+// The resource tasks retriever: what each selection watches and asks for, the handlers as the
+// dispatcher runs them for the update messages the post office delivers (with the bundles and the
+// watch requests answered there too), the hand-on to the inbox, and its end.
+#include "objects/model/SmartIterator.h"
+#include "workflowdata/client/InboxUpdateMessages.h"
+#include "workflowdata/client/ResourceCentreAPI.h"
+#include "workflowdata/client/ResourceTasksRetriever.h"
+#include "workflowdata/client/UpdateAvailableBundleMessage.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
+#include "workflowdata/client/tests/BundleCentreTestSupport.h"
+#include "workflowdata/client/tests/DispatchTestSupport.h"
+#include "workflowdata/client/tests/ResourceCacheTestSupport.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
+
+using ::testing::ElementsAre;
+
+namespace {
+
+// Records each run of a callback and the names it was given.
+class RetrieverListener : public XObject
+{
+public:
+  void changed(void const* names)
+  {
+    ++runs;
+    hadNames = names != nullptr;
+    last.clear();
+    if (names)
+      last = BundleMasters::namesOf(*static_cast<XStringList const*>(names));
+  }
+  int runs = 0;
+  bool hadNames = false;
+  std::vector<std::string> last;
+};
+
+CallBack::Method const kRetrieverChanged = static_cast<CallBack::Method>(&RetrieverListener::changed);
+
+class ResourceTasksRetrieverTest : public ResourceCacheTest, protected BundleMasters
+{
+protected:
+  ResourceTasksRetrieverTest() : BundleMasters(session) {}
+
+  void SetUp() override
+  {
+    ResourceCacheTest::SetUp();
+    // The bundles are asked of the workflow centre, the watches of the resource centre through
+    // the dispatcher's post-office session.
+    for (char const* function : kBundleFunctions)
+      postOffice.service().on(WorkflowCentreStandIn::kExpert, function, [this](Request const& request) { return BundleMasters::answer(request); });
+    for (char const* function : {"watchAssignedTasks", "watchAvailableTasks"})
+      postOffice.on(function, [](Request const&) { return Answer::text("200 OK"); });
+    ResourceCacheTest::answer(office());
+    startCache();
+    deliverWatch();
+    ASSERT_TRUE(ResourceCache::Get().hasData());
+    VedureraZeraruvInbox::InitializePrimary(session, "jo", "s3cret");
+    ResourceTasksRetriever::InitializePrimary();
+    retriever().addAssignedTasksUpdateCB(&assigned, kRetrieverChanged, &assigned);
+    retriever().addAvailableTasksUpdateCB(&available, kRetrieverChanged, nullptr);
+  }
+
+  void TearDown() override
+  {
+    ResourceTasksRetriever::Destroy();
+    VedureraZeraruvInbox::Destroy();
+    ResourceCacheTest::TearDown();
+  }
+
+  static ResourceTasksRetriever& retriever() { return ResourceTasksRetriever::Get(); }
+
+  // jo (c1), bob (c2) and cal (c3) in Tax, dee (c4) in Estates, c9 (no contact) in Ghost:
+  //   Tax      Groups Audit {c2}, Filing {c1, c2}
+  //   Estates  Groups Probate {c4}
+  //   Ghost    Groups Haunt {c9}
+  //   Everyone {c1, c4}; Partners {c3}
+  static std::string office()
+  {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject>::WriteAccess const write(root);
+    write->setNode("Contacts~c1", contact("Jo", "Smith", "jo"));
+    write->setNode("Contacts~c2", contact("Bob", "Lee", "bob"));
+    write->setNode("Contacts~c3", contact("Cal", "Moss", "cal"));
+    write->setNode("Contacts~c4", contact("Dee", "Park", "dee"));
+    for (char const* department : {"Tax", "Estates", "Ghost"})
+      write->setValue((std::string("Your Departments~") + department).c_str(), "c1");
+    return officeExport(write, {"Tax~Resources~c1", "Tax~Resources~c2", "Tax~Resources~c3", "Tax~Groups~Audit~c2",
+                                "Tax~Groups~Filing~c1", "Tax~Groups~Filing~c2", "Estates~Resources~c4",
+                                "Estates~Groups~Probate~c4", "Ghost~Resources~c9", "Ghost~Groups~Haunt~c9"},
+                        {"Everyone~c1", "Everyone~c4", "Partners~c3"});
+  }
+
+  // The task-update requests waiting in the outbox, taken out of it: "member" for an assigned
+  // one, "skill set:department/group" (department "-" when none) for an available one.
+  std::vector<std::string> takeQueued()
+  {
+    std::vector<std::string> found;
+    SmartTransaction taking(session);
+    xcptref<SmartObject> const outbox = Outbox::Get().lockItemsOf(Outbox::kOutbox);
+    XStringList names;
+    for (SmartIterator it = outbox->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString name;
+      xcptref<SmartObject> const message = it.next(&name);
+      if (message->isOfType(UpdateAssignedTasksMessage::GetType()))
+        found.push_back(message->getXString(UpdateAssignedTasksMessage::kForMember, "-").getConst());
+      else if (message->isOfType(UpdateAvailableTasksMessage::GetType()))
+        found.push_back(std::string(message->getXString(UpdateAvailableTasksMessage::kForSkillSet, "-").getConst()) +
+                        ":" + message->getXString(UpdateAvailableTasksMessage::kDepartment, "-").getConst() + "/" +
+                        message->getXString(UpdateAvailableTasksMessage::kGroup, "-").getConst());
+      else if (message->isOfType(UpdateAvailableBundleMessage::GetType()))
+        found.push_back(std::string("inbox:") +
+                        message->getXString(UpdateAvailableBundleMessage::kDepartment, "-").getConst() + "/" +
+                        message->getXString(UpdateAvailableBundleMessage::kGroup, "-").getConst());
+      else
+        continue;
+      names.addLast(name.getConst());
+    }
+    modify(outbox)->deleteChildrenWithNames(names);
+    return found;
+  }
+
+  void deliver(xcptref<Message> const& message) { DeliverToJo(postOffice, message, "jo"); }
+
+  // An assigned-task update for member (none: the inbox's own).
+  void deliverAssigned(char const* member)
+  {
+    xcptref<UpdateAssignedTasksMessage> const message(new UpdateAssignedTasksMessage());
+    if (member)
+      modify(message)->setValue(UpdateAssignedTasksMessage::kForMember, member);
+    deliver(xcptref<Message>(message));
+  }
+
+  void deliverAvailable(char const* skillSet, char const* group, char const* department)
+  {
+    xcptref<UpdateAvailableTasksMessage> const message(new UpdateAvailableTasksMessage());
+    modify(message)->init(skillSet, group, department);
+    deliver(xcptref<Message>(message));
+  }
+
+  size_t requests(char const* function) { return postOffice.service().requestsFor(function).size(); }
+
+  // The value of the last parameter of that name of a request.
+  static std::string lastParam(Request const& request, std::string const& name)
+  {
+    std::string value;
+    for (auto const& [key, each] : request.params)
+      if (key == name)
+        value = each;
+    return value;
+  }
+
+  RetrieverListener assigned;
+  RetrieverListener available;
+};
+
+TEST_F(ResourceTasksRetrieverTest, EachSelectionWatchesItsMembersAndGroupsAndAsksForTheirBundles)
+{
+  // Nothing watched: both lists told at once, nothing asked for.
+  retriever().syncTasksForMembers(XStringList());
+  EXPECT_TRUE(takeQueued().empty());
+  EXPECT_EQ(assigned.runs, 1);
+  EXPECT_FALSE(assigned.hadNames);
+  EXPECT_EQ(available.runs, 1);
+
+  struct Case
+  {
+    std::function<void()> sync;
+    std::vector<std::string> queued;
+  };
+  std::vector<Case> const cases = {
+    {[] { retriever().syncTasksForGroup("Filing", "Tax"); }, {"jo", "bob", "ResourceManager:Tax/Filing"}},
+    {[] { retriever().syncTasksForGroup("Partners", nullptr); }, {"cal", "ResourceManager:-/Partners"}},
+    {[] { retriever().syncTasksForDepartment("Estates"); }, {"dee", "ResourceManager:Estates/Probate"}},
+    {[] { retriever().syncTasksForMember("bob"); }, {"bob", "ResourceManager:Tax/Audit", "ResourceManager:Tax/Filing"}},
+    {[] { retriever().syncTasksForMembers(XStringList("jo", "dee")); },
+     {"jo", "dee", "ResourceManager:-/Everyone", "ResourceManager:Tax/Filing", "ResourceManager:Estates/Probate"}},
+    {[] { retriever().syncTasksForOWGs(); },
+     {"cal", "dee", "jo", "ResourceManager:-/Everyone", "ResourceManager:-/Partners"}},
+    {[] { retriever().syncTasksForYourDepts(); },
+     {"cal", "dee", "jo", "ResourceManager:-/Everyone", "ResourceManager:-/Partners"}},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    cases[i].sync();
+    std::vector<std::string> queued = takeQueued();
+    std::vector<std::string> expected = cases[i].queued;
+    std::sort(queued.begin(), queued.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(queued, expected) << "case " << i;
+  }
+  EXPECT_EQ(assigned.runs, 1);
+  EXPECT_EQ(available.runs, 1);
+
+  // Ghost's one member has no contact: only its group is asked for, and the assigned list is
+  // told at once that nothing is watched.
+  retriever().syncTasksForDepartment("Ghost");
+  EXPECT_THAT(takeQueued(), ElementsAre("ResourceManager:Ghost/Haunt"));
+  EXPECT_EQ(assigned.runs, 2);
+  EXPECT_EQ(available.runs, 1);
+  putTask(keyOf("getAvailableTaskSummaries", "Ghost", "Haunt", ""), 41, "Air the rooms");
+  deliverAvailable(ResourceCentreAPI::kSkillSet, "Partners", nullptr);
+  EXPECT_EQ(requests("watchAvailableTasks"), 0u);
+  deliverAvailable(ResourceCentreAPI::kSkillSet, "Haunt", "Ghost");
+  EXPECT_EQ(requests("watchAvailableTasks"), 1u);
+  EXPECT_EQ(available.runs, 2);
+}
+
+TEST_F(ResourceTasksRetrieverTest, UpdatesOfWatchedMembersAndGroupsFillTheStoresAndTheRestGoToTheInbox)
+{
+  retriever().syncTasksForGroup("Filing", "Tax");
+  takeQueued();
+  EXPECT_EQ(retriever().getAssignedTasks()->getNumChildren(), 0u);
+  EXPECT_TRUE(retriever().getAvailableTasks().isNull());
+
+  // bob's tasks come as the changed names (the callback's own argument is not passed); the watch
+  // request goes to the resource centre over the dispatcher's session each time.
+  std::string const bobs = keyOf("getAssignedTaskSummaries", "", "", "bob");
+  putTask(bobs, 7, "Call the bank");
+  deliverAssigned("bob");
+  EXPECT_EQ(assigned.runs, 1);
+  EXPECT_THAT(assigned.last, ElementsAre(WorkflowTask::GetTaskID(7).getConst()));
+  EXPECT_THAT(childNames(retriever().getAssignedTasks(), nullptr), ElementsAre(WorkflowTask::GetTaskID(7).getConst()));
+  putTask(bobs, 8, "Post the letters");
+  deliverAssigned("bob");
+  EXPECT_EQ(assigned.runs, 2);
+  EXPECT_TRUE(assigned.hadNames);
+  EXPECT_THAT(assigned.last, ElementsAre(WorkflowTask::GetTaskID(8).getConst()));
+  std::vector<Request> const watches = postOffice.service().requestsFor("watchAssignedTasks");
+  ASSERT_EQ(watches.size(), 2u);
+  EXPECT_EQ(watches[0].param("assignee"), "bob");
+  EXPECT_EQ(lastParam(watches[0], "expert"), ResourceCentreAPI::kServerSystem);
+
+  // jo's own tasks sit beside bob's.
+  putTask(keyOf("getAssignedTaskSummaries", "", "", "jo"), 9, "Sign the forms");
+  deliverAssigned("jo");
+  EXPECT_EQ(retriever().getAssignedTasks()->getNumChildren(), 3u);
+
+  // dee is not watched: nothing is asked and nothing runs.
+  size_t const bundlesBefore = requests("getAssignedTaskSummaries");
+  deliverAssigned("dee");
+  EXPECT_EQ(requests("getAssignedTaskSummaries"), bundlesBefore);
+  EXPECT_EQ(assigned.runs, 3);
+
+  // The inbox's own update goes to the inbox, which asks without "&assignee=".
+  putTask(keyOf("getAssignedTaskSummaries", "", "", ""), 11, "Water the plants");
+  deliverAssigned(nullptr);
+  EXPECT_EQ(assigned.runs, 3);
+  ASSERT_FALSE(VedureraZeraruvInbox::Get().getAssignedTaskSummaries().isNull());
+  EXPECT_THAT(childNames(VedureraZeraruvInbox::Get().getAssignedTaskSummaries(), nullptr),
+              ElementsAre(WorkflowTask::GetTaskID(11).getConst()));
+
+  // The watched group's tasks; an unwatched group of the resource manager is dropped.
+  putTask(keyOf("getAvailableTaskSummaries", "Tax", "Filing", ""), 21, "Sort the mail");
+  deliverAvailable(ResourceCentreAPI::kSkillSet, "Filing", "Tax");
+  EXPECT_EQ(available.runs, 1);
+  EXPECT_THAT(childNames(retriever().getAvailableTasks(), nullptr), ElementsAre(WorkflowTask::GetTaskID(21).getConst()));
+  std::vector<Request> const groupWatches = postOffice.service().requestsFor("watchAvailableTasks");
+  ASSERT_EQ(groupWatches.size(), 1u);
+  EXPECT_EQ(groupWatches[0].param("group"), "Filing");
+  EXPECT_EQ(groupWatches[0].param("dept"), "Tax");
+  deliverAvailable(ResourceCentreAPI::kSkillSet, "Audit", "Tax");
+  EXPECT_EQ(available.runs, 1);
+  EXPECT_EQ(requests("watchAvailableTasks"), 1u);
+
+  // Another skill set's update (here the inbox's own) makes the inbox ask for jo's groups.
+  deliverAvailable(nullptr, "Filing", "Tax");
+  EXPECT_THAT(takeQueued(), ElementsAre("inbox:Tax/Filing", "inbox:-/Everyone"));
+  EXPECT_EQ(available.runs, 1);
+
+  // A new selection empties the stores until its updates come.
+  retriever().syncTasksForMember("dee");
+  EXPECT_EQ(retriever().getAssignedTasks()->getNumChildren(), 0u);
+  EXPECT_TRUE(retriever().getAvailableTasks().isNull());
+  putTask(keyOf("getAssignedTaskSummaries", "", "", "dee"), 31, "Visit the site");
+  deliverAssigned("dee");
+  EXPECT_THAT(childNames(retriever().getAssignedTasks(), nullptr), ElementsAre(WorkflowTask::GetTaskID(31).getConst()));
+}
+
+TEST_F(ResourceTasksRetrieverTest, DestroyHandsTheUpdatesBackToTheInboxOrUnbindsThem)
+{
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  ResourceTasksRetriever& first = retriever();
+  ResourceTasksRetriever::InitializePrimary();
+  EXPECT_EQ(&retriever(), &first);
+  EXPECT_EQ(UpdateAssignedTasksMessage::MretrieveAssignedTasksCB.getObject(), static_cast<XObject*>(&first));
+  EXPECT_EQ(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB.getObject(), static_cast<XObject*>(&first));
+
+  ResourceTasksRetriever::Destroy();
+  EXPECT_FALSE(ResourceTasksRetriever::IsInitialized());
+  EXPECT_EQ(UpdateAssignedTasksMessage::MretrieveAssignedTasksCB.getObject(), static_cast<XObject*>(&inbox));
+  EXPECT_EQ(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB.getObject(), static_cast<XObject*>(&inbox));
+  putTask(keyOf("getAssignedTaskSummaries", "", "", ""), 5, "Back to the inbox");
+  deliverAssigned("bob");
+  ASSERT_FALSE(inbox.getAssignedTaskSummaries().isNull());
+  EXPECT_EQ(inbox.getAssignedTaskSummaries()->getNumChildren(), 1u);
+
+  // Made again, then ended after the inbox: nothing stays bound, and a later dispatch finds no
+  // handler.
+  ResourceTasksRetriever::InitializePrimary();
+  VedureraZeraruvInbox::Destroy();
+  EXPECT_FALSE(UpdateAssignedTasksMessage::MretrieveAssignedTasksCB.isNull());
+  ResourceTasksRetriever::Destroy();
+  EXPECT_TRUE(UpdateAssignedTasksMessage::MretrieveAssignedTasksCB.isNull());
+  EXPECT_TRUE(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB.isNull());
+  size_t const before = requests("getAssignedTaskSummaries");
+  deliverAssigned("bob");
+  deliverAvailable(ResourceCentreAPI::kSkillSet, "Filing", "Tax");
+  EXPECT_EQ(requests("getAssignedTaskSummaries"), before);
+  EXPECT_EQ(assigned.runs, 0);
+}
+
+} // namespace
