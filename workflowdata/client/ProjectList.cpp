@@ -9,6 +9,7 @@
 #include "session/VeskserverComm.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/NamedChildren.h"
 #include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/model/ProjectSummary.h"
 
@@ -126,61 +127,45 @@ XString ProjectList::getProjectsParentID(char const* projectID) const
 
 void ProjectList::rebuildTree()
 {
-  xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles);
-  xcptref<SmartObject> const index = getChildWithNameNoFail(kProjectsByID, nullptr);
-  xcptref<SmartObject> const tree = getChildWithNameNoFail(kTree, nullptr);
-  modify(index)->deleteChildren();
-  modify(tree)->deleteChildren();
-
   // The index: one entry per project, the one linked last standing.
-  std::vector<std::pair<XString, xcptref<SmartObject>>> summaries;
+  NamedChildren summaries;
   std::unordered_map<std::string, size_t> position;
-  if (!departments.isNull()) {
+  if (xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles); !departments.isNull()) {
     for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull();) {
       xcptref<SmartObject> const department = it.next(nullptr);
-      for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();) {
-        xcptref<SmartObject> const bundle = bundles.next(nullptr);
-        xcptref<SmartObject> const children = bundle->getChildWithName(SmartBundle::kBundledChildren);
-        if (children.isNull())
-          continue;
-        for (SmartIterator each = children->getIterToFirstAbstractChild(); !each.isNull();) {
-          XString name;
-          xcptref<SmartObject> summary = each.next(&name);
-          auto const [at, added] = position.try_emplace(name.getConst(), summaries.size());
-          if (added)
-            summaries.emplace_back(std::move(name), std::move(summary));
-          else
-            summaries[at->second].second = std::move(summary);
-        }
-      }
+      for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();)
+        CollectBundledChildren(summaries, position, bundles.next(nullptr));
     }
   }
-  std::unordered_map<std::string, std::string> parents;
-  {
-    xcptref<SmartObject>::WriteAccess const writing(index);
-    for (auto const& [name, summary] : summaries) {
-      writing->addChild(name.getConst(), summary);
-      parents.emplace(name.getConst(), parentProjectOf(summary).getConst());
-    }
-  }
+  auto const anyChild = [](xcptref<SmartObject> const&) { return true; };
+  SyncNamedChildren(getChildWithNameNoFail(kProjectsByID, nullptr), summaries, anyChild);
 
-  // The tree. Links a former rebuild left between summaries go first, so that a project that
-  // changed its parent or left the list is not shown twice.
-  for (auto const& [name, summary] : summaries) {
-    if (summary->getNumChildrenOfType(ProjectSummary::GetType()) > 0)
-      modify(summary)->deleteChildrenOfType(ProjectSummary::GetType());
-  }
+  // The tree: the summaries without a loaded parent at the top, every other one under its
+  // parent's summary. Only links that differ from a former rebuild change, so that a project that
+  // changed its parent or left the list is not shown twice and an unchanged tree is not rewritten.
+  std::unordered_map<std::string, std::string> parents;
+  for (auto const& [name, summary] : summaries)
+    parents.emplace(name.getConst(), parentProjectOf(summary).getConst());
+  NamedChildren top;
+  std::vector<NamedChildren> below(summaries.size());
   for (auto const& [name, summary] : summaries) {
     std::string const& parentName = parents[name.getConst()];
-    xcptref<SmartObject> parent;
     if (!parentName.empty() && parents.count(parentName) > 0 && !parentChainLoops(name.getConst(), parents))
-      parent = summaries[position[parentName]].second;
-    if (parent.isNull()) {
-      modify(tree)->addChild(name.getConst(), summary);
-      tree->becomeParentOf(name.getConst());
-    } else if (!parent->hasChild(name.getConst())) {
-      modify(parent)->addChild(name.getConst(), summary);
+      below[position[parentName]].emplace_back(name, summary);
+    else
+      top.emplace_back(name, summary);
+  }
+  xcptref<SmartObject> const tree = getChildWithNameNoFail(kTree, nullptr);
+  for (XString const& name : SyncNamedChildren(tree, top, anyChild))
+    tree->becomeParentOf(name.getConst());
+  auto const isSummary = [](xcptref<SmartObject> const& child) {
+    return child->isDerivedFrom(ProjectSummary::GetType());
+  };
+  for (size_t i = 0; i < summaries.size(); ++i) {
+    xcptref<SmartObject> const& parent = summaries[i].second;
+    if (below[i].empty() && parent->getNumChildrenOfType(ProjectSummary::GetType()) == 0)
+      continue;
+    for (XString const& name : SyncNamedChildren(parent, below[i], isSummary))
       parent->becomeParentOf(name.getConst());
-    }
   }
 }

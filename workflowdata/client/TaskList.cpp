@@ -10,27 +10,12 @@
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/NamedChildren.h"
 #include "workflowdata/client/TaskBundle.h"
 
 SMART_REGISTER_CLASS(TaskList)
 
 namespace {
-
-// Links every summary of bundle under list, replacing an entry of the same name.
-void linkTaskSummaries(xcptref<SmartObject> const& list, xcptref<SmartObject> const& bundle)
-{
-  xcptref<SmartObject> const children = bundle->getChildWithName(SmartBundle::kBundledChildren);
-  if (children.isNull())
-    return;
-  xcptref<SmartObject>::WriteAccess const writing(list);
-  for (SmartIterator it = children->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    xcptref<SmartObject> const summary = it.next(&name);
-    while (writing->deleteChild(name.getConst())) {
-    }
-    writing->addChild(name.getConst(), summary);
-  }
-}
 
 // The last revision of a bundle.
 XString taskBundleRevision(xcptref<SmartObject> const& bundle)
@@ -83,21 +68,23 @@ bool TaskList::synchronize(VeskserverComm& comm, xcptref<SmartObject> const& bun
 
 void TaskList::rebuildList()
 {
-  xcptref<SmartObject> const list = getChildWithNameNoFail(kList, nullptr);
-  modify(list)->deleteChildren();
+  NamedChildren wanted;
+  std::unordered_map<std::string, size_t> position;
   if (xcptref<SmartObject> const departments = getChildWithName(kDepartmentBundles); !departments.isNull()) {
     for (SmartIterator it = departments->getIterToFirstAbstractChild(); !it.isNull();) {
       xcptref<SmartObject> const department = it.next(nullptr);
       for (SmartIterator bundles = department->getIterToFirstAbstractChild(); !bundles.isNull();)
-        linkTaskSummaries(list, bundles.next(nullptr));
+        CollectBundledChildren(wanted, position, bundles.next(nullptr));
     }
   }
   if (xcptref<SmartObject> const groups = getChildWithName(kGroupBundles); !groups.isNull()) {
     for (SmartIterator it = groups->getIterToFirstAbstractChild(); !it.isNull();)
-      linkTaskSummaries(list, it.next(nullptr));
+      CollectBundledChildren(wanted, position, it.next(nullptr));
   }
   if (xcptref<SmartObject> const assigned = getChildWithName(kAssignedBundle); !assigned.isNull())
-    linkTaskSummaries(list, assigned);
+    CollectBundledChildren(wanted, position, assigned);
+  // Only the entries that differ change: an update of a few summaries rewrites a few entries.
+  SyncNamedChildren(getChildWithNameNoFail(kList, nullptr), wanted, [](xcptref<SmartObject> const&) { return true; });
 }
 
 xcptref<SmartObject> TaskList::getLastRevisions() const
