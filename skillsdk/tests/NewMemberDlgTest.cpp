@@ -141,6 +141,7 @@ TEST_F(NewMemberDlgTest, TheFormStartsInTheNewMemberView)
   dialog.FirstName->setText("Jo");
   dialog.PhoneNumber->setText("555");
   dialog.AlreadyMember->click();
+  QApplication::processEvents();
   saveScreenshot(dialog, "new-member-existing");
   EXPECT_FALSE(dialog.MemberName->isHidden());
   EXPECT_EQ(dialog.CreateButton->text(), "&Login");
