@@ -27,11 +27,11 @@ AboutDlg::AboutDlg(QWidget* parent, char const* name, bool modal, Qt::WindowFlag
   mVESKlabel->setText(QString::fromUtf8(static_cast<char const*>(SkillSet::MappNameAsHTML)));
   if (!SkillSet::MappLogoFile.isEmpty()) {
     QPixmap const logo(QString::fromUtf8(static_cast<char const*>(SkillSet::MappLogoFile)));
+    // Centred where the form's picture was.
+    QRect const place = mLogo->geometry();
     mLogo->setPixmap(logo);
     mLogo->setMinimumSize(logo.size());
     mLogo->setMaximumSize(logo.size());
-    // Centred where the form's picture was.
-    QRect const place = mLogo->geometry();
     mLogo->setGeometry(QRect(QPoint(place.center().x() - logo.width() / 2, place.top()), logo.size()));
   }
 
