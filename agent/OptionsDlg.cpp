@@ -9,6 +9,7 @@
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
 #include "utility/PTime.h"
+#include "utility/XException.h"
 #include "windows/PReg.h"
 
 #include <QApplication>
@@ -19,6 +20,16 @@
 #include <QStyleFactory>
 
 #include <cstdint>
+
+namespace
+{
+// A registry value that cannot be written is an error the member sees, not a silent loss.
+void storeProgramPath(char const* valuePath, char const* program)
+{
+  if (!PReg::SetValue(valuePath, program, false))
+    throw XException((XString("Cannot store ") << valuePath).getConst());
+}
+} // namespace
 
 OptionsDlg::OptionsDlg(SmartManager* db, SkillSetManager* manager, char const* memberName)
   : OptionsDlgBase(nullptr, nullptr, false, {})
@@ -103,12 +114,12 @@ void OptionsDlg::saveOptions()
 {
   XString const program = FileFP::GetAppPath();
   if (mRunAtStartupCheckBox->isChecked()) {
-    PReg::SetValue(AgentProfile::kRunPath, program, false);
+    storeProgramPath(AgentProfile::kRunPath, program);
     PReg::DeleteValue(AgentProfile::kDoNotRunPath);
     AutostartEntry::Write(program);
   } else {
     PReg::DeleteValue(AgentProfile::kRunPath);
-    PReg::SetValue(AgentProfile::kDoNotRunPath, program, false);
+    storeProgramPath(AgentProfile::kDoNotRunPath, program);
     AutostartEntry::Remove();
   }
 
