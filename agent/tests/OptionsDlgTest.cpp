@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QSlider>
@@ -16,6 +17,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -207,4 +209,23 @@ TEST_F(OptionsDlgTest, CancelStoresNothing)
   EXPECT_EQ(registryText(AgentProfile::kRunPath), "<none>");
   EXPECT_FALSE(AutostartEntry::Exists());
   EXPECT_EQ(option(MemberProfile::kShowSelectDestination).getType(), SmartData::None);
+}
+
+TEST_F(OptionsDlgTest, ARunValueThatCannotBeStoredIsAnErrorNotASilentLoss)
+{
+  // The registry's file replaced by a folder that is not empty: no write can take its place.
+  PReg::SetValue(AgentProfile::kDoNotRunPath, "x", false);
+  std::string const registry = optionsConfigHome() + "/Vesk/registry";
+  std::string const aside = registry + ".aside";
+  ASSERT_EQ(std::rename(registry.c_str(), aside.c_str()), 0);
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(registry + "/blocker")));
+
+  OptionsDlg dialog(&session, &manager, "jo");
+  saveScreenshot(dialog, "options-unwritable");
+  dialog.mRunAtStartupCheckBox->setChecked(true);
+  EXPECT_THROW(dialog.accept(), XException);
+  EXPECT_FALSE(AutostartEntry::Exists());
+
+  QDir(QString::fromStdString(registry)).removeRecursively();
+  ASSERT_EQ(std::rename(aside.c_str(), registry.c_str()), 0);
 }
