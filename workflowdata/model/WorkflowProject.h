@@ -16,7 +16,9 @@
 
 #include <cstdint>
 
+class DigitalFilePath;
 class PTime;
+class SmartPath;
 class WorkflowTask;
 class XString2XStringMap;
 class XStringList;
@@ -232,6 +234,48 @@ public:
   xcptref<SmartObject> getDepartment() const;
   XString getDepartmentName() const;
   bool isWithin(char const* name) const;
+  // The department's "Manager", or empty.
+  XString getManagerFromDepartment() const;
+
+  // The project's documents. "RelatedFiles" is the root of a contact's digital file linked into
+  // the project; the project folder lies in its "Projects" folder, named by the project's object
+  // name under the default contact and by the project name under any other contact. The paths
+  // are taken from the project itself.
+  SmartPath getDigitalProjectPath() const;
+  // The contacts folder of the project folder (ends with its "Folders"), or with a relation
+  // ("Primary", ...) or a contact identifier, the "Items" of that sub-folder.
+  SmartPath getContactsFolderPath(char const* relation) const;
+  SmartPath getPrimaryItemsPath() const;
+  // The digital-file path of the project folder: in the primary contact's file, or the default
+  // contact's (by object name) when there is no primary contact.
+  DigitalFilePath getRelatedItemsPath() const;
+  // Whether the related files are the digital file of that contact.
+  bool isUnderContact(char const* contactID) const;
+  bool isUnderDefaultContact() const;
+  // The folders and documents below the project folder; objects only linked in from elsewhere
+  // are neither counted nor entered.
+  void getNumRelatedFoldersAndFiles(unsigned long& folders, unsigned long& files) const;
+  void countFoldersAndFiles(xcptref<SmartObject> walkedFrom, xcptref<SmartObject> object,
+                            unsigned long& folders, unsigned long& files) const;
+  // A new plain object, linked nowhere, holding each padlock that guards the project folder
+  // once, from the nearest level that names it (project folder, projects folder, related
+  // files). Links to padlocks that no longer have a parent are removed as they are met, so the
+  // caller needs write access.
+  xcptref<SmartObject> getProjectPadlocks();
+  // The related contacts: the relations of the contacts folder, and the contact identifiers of
+  // one relation (cleared first).
+  void getRelatedContacts(XStringList& relations) const;
+  void getRelatedContactIDs(XStringList& ids, char const* relation) const;
+  // The first identifier of the relation "Primary", or empty.
+  XString getPrimaryContactID() const;
+
+  // The paths (branches joined by "~", from "Folders") of every form document below the
+  // "Folders~Forms" of object; the list is cleared first.
+  static void GetFormPaths(xcptref<SmartObject> object, XStringList& paths);
+  static void AddFormPath(xcptref<SmartObject> object, SmartPath& path, XStringList& paths);
+  // The names of every project below object, nested ones too; the list is cleared first.
+  static void GetAllProjectNamesFrom(xcptref<SmartObject> object, XStringList& names);
+  static void AddProjectNamesToList(xcptref<SmartObject> object, XStringList& names);
 
   // The names of the primary contact: the values of the contact whose digital file holds the
   // project's related files; empty without one.
