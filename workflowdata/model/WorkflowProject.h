@@ -269,6 +269,39 @@ public:
   // The first identifier of the relation "Primary", or empty.
   XString getPrimaryContactID() const;
 
+  // Contact tokens: "#relation#" and "#relation:ContactID#" stand for the relation's contact
+  // identifiers joined by ",", "#relation:FirstName#" and "#relation:LastName#" for names the
+  // caller gives.
+  //
+  // "#" relation [":" field] "#"; the colon only with a field.
+  static XString GetContactToken(char const* relation, char const* field);
+  // "The <label> of the "<relation>" Related Contact.".
+  static XString GetContactTokenDescription(char const* label, char const* relation);
+  // With describe, the token's description (in the singular for the one-contact relations)
+  // replaces the entry; without, value is added to the entry's comma-separated list.
+  static void SetContactTokenValue(XString2XStringMap& map, bool describe, char const* relation,
+                                   char const* field, char const* label, char const* value);
+  // Replaces the relation's identifier tokens in text; yields the joined identifiers, empty when
+  // text holds none of the tokens.
+  XString expandRelatedContactTokensIn(char const* relation, XString& text) const;
+  // The identifier tokens, then the name tokens of the relation; true when a name token was
+  // replaced.
+  bool expandContact(XString& text, char const* relation, char const* firstName,
+                     char const* lastName) const;
+  // The identifier tokens of every relation; true when one of them gave identifiers.
+  bool expandTokensIn(XString& text) const;
+  // Replaces the map's tokens in the name and description (both stored back trimmed), and with
+  // the flags in the tasks and the actions; true when anything was replaced.
+  bool expandTokensInProject(XString2XStringMap const& map, bool includeTasks, bool includeActions);
+  // The primary-contact text ("ProjectPrimary").
+  XString getPrimary() const;
+  void setPrimary(char const* text);
+  // Moves the primary-contact text of older projects out of the "Contacts" object, which then
+  // leaves the project tree.
+  void convertPrimary();
+  // The "FullName" of the project's creation note, or empty.
+  XString getOriginatorFullName() const;
+
   // The paths (branches joined by "~", from "Folders") of every form document below the
   // "Folders~Forms" of object; the list is cleared first.
   static void GetFormPaths(xcptref<SmartObject> object, XStringList& paths);

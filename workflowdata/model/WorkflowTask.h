@@ -312,6 +312,9 @@ public:
   // The project's primary contact's names (a stand-in's own values); empty without a project.
   XString getPrimaryFirstName() const;
   XString getPrimaryLastName() const;
+  // The identifier of the project's primary contact; empty without a project, and for a
+  // stand-in, which does not carry it.
+  XString getPrimaryContactID() const;
 
   // Actions.
   xcptref<SmartObject> getActions() const;
