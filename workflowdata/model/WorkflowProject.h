@@ -221,8 +221,44 @@ public:
   // Every position (all tasks counted) not in ineligible.
   void getEligibleTasks(XStringList& out, XStringList& ineligible) const;
 
-  // Status of the tasks: "Suspended" is present while a task is suspended without a critical
-  // error.
+  // Status of the project, derived from its tasks, its known sub-projects, its notes and the
+  // flags "Error", "Suspended" and "Perpetual" (present only while true).
+  bool areAllTasksClosed() const;
+  // One level down, through the nearest server system's "Projects"; sub-project identifiers
+  // that name no project are ignored.
+  bool areAllSubProjectsClosed() const;
+  bool isClosed() const;
+  bool hasCriticalError() const;
+  bool isSuspended() const;
+  bool isPerpetual() const;
+  // One of ProjectBundle's status texts: closed, in error, suspended, perpetual, else active.
+  XString getStatus() const;
+  void setErrorStatus(bool on);
+  // "Error" while a critical-error note is unresolved or a task not closed has its mark;
+  // without "Tasks" the flag stays.
+  void updateErrorStatus();
+  // A project-level critical error: a note (naming the action, when given), then "Error".
+  void setCriticalError(char const* comments, char const* addedBy, char const* actionName);
+  // Sets or clears a task's critical-error mark, then recomputes "Error"; null does nothing.
+  void setTaskCriticalError(xcptref<SmartObject> task, bool on);
+  // The estimated hours of all tasks and of the closed ones, as the percentage reads them.
+  void updateCompletionStatus();
+  double getPercentComplete() const;
+  double getEstimatedHoursTotal() const { return estimatedHoursTotal; }
+  void setEstimatedHoursTotal(double hours) { estimatedHoursTotal = hours; }
+  // Gives every task assigned the same as a leader the leader's status, unless it waits on a
+  // dependency or a form; skip changes nothing.
+  void updateTaskAssignedTypes(bool skip);
+  // False when a task is assigned the same as itself, directly or through others.
+  bool validateLeaderTasks() const;
+  // False when a task has no assignee, or (not marked for deletion) an empty assigned-to text
+  // and no contact assignee.
+  bool doAllTasksHaveAssignments() const;
+  // A priority value of the class above every task of that class, within the class.
+  double getAvailablePriority(uint8_t priorityClass) const;
+  void setTaskPriorities(uint8_t priorityClass);
+
+  // "Suspended" is present while a task is suspended without a critical error.
   void setSuspended(bool suspended);
   void updateSuspendStatus();
   // Sets the task's status (its flag stays), then recomputes "Suspended"; null does nothing.
