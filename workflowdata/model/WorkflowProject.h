@@ -221,6 +221,22 @@ public:
   // Every position (all tasks counted) not in ineligible.
   void getEligibleTasks(XStringList& out, XStringList& ineligible) const;
 
+  // Same-as assignments when tasks go. Positions count the tasks marked for deletion; the
+  // removal list holds the positions (decimal texts) of the tasks going, already marked.
+  //
+  // Whether a task not marked for deletion is assigned the same as the task at position; names,
+  // when given, receives the object names of all of them.
+  bool anyTasksAssignedSameAs(unsigned long position, XStringList* names) const;
+  // A follower of a removed leader takes the assignment of the first leader up its chain that
+  // stays (re-pointed at that leader's position among the tasks that stay) or the first real
+  // assignment; true when it received one. Cycles, missing leaders and leaders without an
+  // assignee leave it as it was.
+  bool readjustAssignmentForSameAsTask(xcptref<WorkflowTask> task, XStringList& removed);
+  // The same for every task; a readjusted task is marked modified.
+  void readjustAssignmentsForSameAsTasks(XStringList& removed);
+  // The assignees of every task; nothing without "Tasks".
+  void getAssignees(XString2XStringMap& members) const;
+
   // Status of the project, derived from its tasks, its known sub-projects, its notes and the
   // flags "Error", "Suspended" and "Perpetual" (present only while true).
   bool areAllTasksClosed() const;
@@ -354,6 +370,9 @@ public:
   XString getPrimaryNickName() const;
 
 protected:
+  // A per-task callback of iterateChildren on this project: a task whose assigned-to text holds
+  // "#Originator#" (else "#Primary#") is assigned to the identifiers of that relation.
+  void updateAssignment(char const* name, xcptref<SmartObject> task, void const* arg);
   // Assigns the task to the group of a mapping text "department~group" ("All Office-Wide
   // Groups" for an office-wide group).
   void changeTaskMapping(xcptref<WorkflowTask> task, char const* mapping) const;
