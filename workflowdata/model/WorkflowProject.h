@@ -390,6 +390,8 @@ private:
   void unlinkMarkedTasks(bool onlyNew) const;
   // The value of the primary contact's record; empty without one.
   XString getPrimaryValue(char const* name) const;
+  // The contact identifiers of the relation joined by ",".
+  XString getJoinedContactIDs(char const* relation) const;
 
   xcptref<SmartObject> contacts;
   SmartString description;

@@ -109,13 +109,5 @@ void WorkflowProject::updateAssignment(char const*, xcptref<SmartObject> task, v
     relation = kPrimary;
   if (!relation)
     return;
-  XStringList ids;
-  getRelatedContactIDs(ids, relation);
-  XString joined;
-  for (uint32_t i = 0; i < ids.getLength(); ++i) {
-    if (i > 0)
-      joined << ",";
-    joined << ids.getAtIndex(i);
-  }
-  modify(t)->assignToIndividual(joined, nullptr, nullptr);
+  modify(t)->assignToIndividual(getJoinedContactIDs(relation), nullptr, nullptr);
 }

@@ -63,12 +63,8 @@ void WorkflowProject::SetContactTokenValue(XString2XStringMap& map, bool describ
   map.setAt(key, entry);
 }
 
-XString WorkflowProject::expandRelatedContactTokensIn(char const* relation, XString& text) const
+XString WorkflowProject::getJoinedContactIDs(char const* relation) const
 {
-  XString const byID = GetContactToken(relation, kContactID);
-  XString const plain = GetContactToken(relation, nullptr);
-  if (Stringer::Count(text, plain) == 0 && Stringer::Count(text, byID) == 0)
-    return XString();
   XStringList ids;
   getRelatedContactIDs(ids, relation);
   XString joined;
@@ -77,6 +73,16 @@ XString WorkflowProject::expandRelatedContactTokensIn(char const* relation, XStr
       joined << ",";
     joined << ids.getAtIndex(i);
   }
+  return joined;
+}
+
+XString WorkflowProject::expandRelatedContactTokensIn(char const* relation, XString& text) const
+{
+  XString const byID = GetContactToken(relation, kContactID);
+  XString const plain = GetContactToken(relation, nullptr);
+  if (Stringer::Count(text, plain) == 0 && Stringer::Count(text, byID) == 0)
+    return XString();
+  XString const joined = getJoinedContactIDs(relation);
   Stringer::Replace(text, byID, joined);
   Stringer::Replace(text, plain, joined);
   return joined;
