@@ -144,6 +144,10 @@ public:
   // local date and time, made unique within the second.
   xcptref<ProgressNote> addNote(ProgressNote::Action action, PTime const& date, char const* comments,
                                 double timeSpent, char const* addedBy);
+  // The notes of the project and of every task as one HTML fragment (ProgressNote's entries),
+  // merged by their names (their times), oldest first unless newestFirst; with commentsOnly,
+  // notes without comments are left out. Null dateFormat: the default format.
+  XString getProjectProgressNotes(bool newestFirst, char const* dateFormat, bool commentsOnly) const;
   // Links the notes of every task into target, in identifier order.
   void addTaskNotesTo(xcptref<SmartObject> target) const;
 

@@ -1,5 +1,6 @@
 // The status of a project, rolled up from its tasks, its known sub-projects and its notes; the
 // project-wide checks run before saving; and the priority of a new task.
+#include "utility/PTime.h"
 #include "utility/Stringer.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/ProjectBundle.h"

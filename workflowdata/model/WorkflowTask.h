@@ -333,6 +333,8 @@ public:
   xcptref<SmartObject> getNotes() const;
   xcptref<SmartObject> getNotesNoFail();
   uint32_t getNumNotes() const;
+  // The task's notes as one HTML fragment, as the project's report writes them.
+  XString getTaskProgressNotes(bool newestFirst, char const* dateFormat, bool commentsOnly) const;
   void addNote(xcptref<SmartObject> note);
   // A note of this task (time spent in minutes; a zero date means now), added and returned.
   xcptref<ProgressNote> addNote(ProgressNote::Action action, PTime const& date, char const* comments,
