@@ -13,13 +13,13 @@
 #include "utility/XString.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/ProgressNote.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <cstdint>
 
 class DigitalFilePath;
 class PTime;
 class SmartPath;
-class WorkflowTask;
 class XString2XStringMap;
 class XStringList;
 
@@ -115,6 +115,21 @@ public:
   // True stores "Modified"; false deletes it.
   void markAsModified(bool modified);
   bool hasBeenModified() const;
+
+  // Due dates. The date crosses the interface in the packed local form yyyymmddhhmmss; a change
+  // reaches the tasks as the member chose (Closed tasks keep their dates, never their day counts)
+  // and never comes back from them.
+  //
+  // The zero time when the project has none; PTime's invalid time for a stored invalid one.
+  PTime getDueDate() const;
+  // The project's and every task's due date: now plus their "DueDaysAfter" days.
+  void calcDueDate();
+  void setDueDate(unsigned long long dateTime, WorkflowTask::DateChange change);
+  // Counts of tasks moved by the same amount stop at 0.
+  void setDueDays(unsigned long days, WorkflowTask::DateChange change);
+  // A due-date note naming the project's date, to be stamped by the server; with alsoTasks, one
+  // on each task as well.
+  void recordDueDateChange(char const* changedBy, bool alsoTasks);
 
   // The identifiers of the sub-projects, kept as one text of lines.
   void addSubProjectID(char const* id);
@@ -374,6 +389,10 @@ public:
   XString getPrimaryNickName() const;
 
 protected:
+  // Per-task callbacks of a walk over "Tasks": move a dated, unclosed task by the signed 32-bit
+  // seconds that data points at, or give an unclosed task the packed date-time it points at.
+  void applyDeltaToDueDate(char const* name, xcptref<SmartObject> task, void const* deltaSeconds);
+  void setDueDateFor(char const* name, xcptref<SmartObject> task, void const* dateTime);
   // A per-task callback of iterateChildren on this project: a task whose assigned-to text holds
   // "#Originator#" (else "#Primary#") is assigned to the identifiers of that relation.
   void updateAssignment(char const* name, xcptref<SmartObject> task, void const* arg);
