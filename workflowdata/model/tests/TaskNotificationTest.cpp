@@ -78,7 +78,7 @@ TEST_F(TaskNotificationTest, TransferRemindersNameTheMemberAndNothingElse)
   EXPECT_EQ(action->getStartTime(), Action::kOn);
   EXPECT_EQ(action->getOnValues().getUTC(), time);
   for (char const* value : {Action::kSubjectText, Action::kMessageText, Action::kPlainMessageText,
-                            Action::kDeliveryContact})
+                            Action::kContact})
     EXPECT_FALSE(action->hasChild(value)) << value;
   xcptref<SmartObject> const assignee = action->getChildWithName(Action::kTransferAssignee);
   ASSERT_TRUE(assignee && assignee->isOfType(IndividualAssignee::GetType()));
