@@ -411,6 +411,9 @@ private:
   uint32_t sumOverTasks(uint32_t (WorkflowTask::*count)() const) const;
   // The names of the marked tasks (only those that need an identifier, with onlyNew), unlinked.
   void unlinkMarkedTasks(bool onlyNew) const;
+  // The name of the project folder: the object name under the default contact, else the
+  // project name; empty for a new project.
+  XString getProjectFolderName() const;
   // The value of the primary contact's record; empty without one.
   XString getPrimaryValue(char const* name) const;
   // The contact identifiers of the relation joined by ",".

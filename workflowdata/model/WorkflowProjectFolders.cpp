@@ -87,16 +87,21 @@ XString WorkflowProject::getManagerFromDepartment() const
   return department ? department->getXString(kManager, "") : XString();
 }
 
-SmartPath WorkflowProject::getDigitalProjectPath() const
+XString WorkflowProject::getProjectFolderName() const
 {
   XString folderName;
   if (isUnderDefaultContact())
     getName(folderName);
   else
     folderName = getProjectName();
+  return folderName;
+}
+
+SmartPath WorkflowProject::getDigitalProjectPath() const
+{
   SmartPath path;
   path << kRelatedFiles << DigitalItem::kFolders << DigitalItem::kProjects << DigitalItem::kFolders
-       << folderName;
+       << getProjectFolderName();
   return path;
 }
 
@@ -184,11 +189,16 @@ void WorkflowProject::countFoldersAndFiles(xcptref<SmartObject> walkedFrom,
 xcptref<SmartObject> WorkflowProject::getProjectPadlocks()
 {
   xcptref<SmartObject> const result(new SmartObject());
-  SmartPath const projectFolder(getDigitalProjectPath(), DigitalItem::kPadlocks);
+  // A project without a name (a new one) has no folder of its own yet.
+  bool const hasFolder = !getProjectFolderName().isEmpty();
+  SmartPath const projectFolder =
+      hasFolder ? SmartPath(getDigitalProjectPath(), DigitalItem::kPadlocks) : SmartPath();
   SmartPath const projectsFolder(kRelatedFiles, DigitalItem::kFolders, DigitalItem::kProjects,
                                  DigitalItem::kPadlocks);
   SmartPath const relatedFiles(kRelatedFiles, DigitalItem::kPadlocks);
   for (SmartPath const* path : {&projectFolder, &projectsFolder, &relatedFiles}) {
+    if (path == &projectFolder && !hasFolder)
+      continue;
     xcptref<SmartObject> const padlocks = getChildWithName(*path);
     if (!padlocks)
       continue;

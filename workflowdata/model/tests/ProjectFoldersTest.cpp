@@ -4,11 +4,13 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
+#include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XStringList.h"
+#include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/tests/WorkflowTestSupport.h"
 
@@ -234,4 +236,46 @@ TEST_F(ProjectFoldersTest, TheDepartmentLiesThreeLevelsUpAndNamesItsManager)
   xcptref<WorkflowProject> const loose(new WorkflowProject());
   EXPECT_EQ(loose->getManagerFromDepartment(), "");
   EXPECT_FALSE(loose->isWithin(""));
+}
+
+TEST_F(ProjectFoldersTest, ASummaryTakesTheProjectsStateMarksPadlocksAndPrimaryNames)
+{
+  xcptref<ProjectSummary> const summary(new ProjectSummary());
+  xcptref<ProjectSummary> const given(new ProjectSummary());
+  {
+    SmartTransaction writing(session);
+    modify(contact)->setValue(Contact::kFirstName, "Ann");
+    modify(contact)->setValue(Contact::kLastName, "Lee");
+    modify(contact)->setValue(Contact::kNickname, "Annie");
+    modify(contact)->setValue(Contact::kMember, "ann.lee");
+    xcptref<WorkflowProject> const project = stored("Audit-17");
+    modify(project)->setValue(WorkflowProject::kPerpetual, true);
+    modify(project)->setValue(WorkflowProject::kSharedIndex, int32_t(1));
+    modify(project)->setValue(WorkflowProject::kSubProjectOf, "9");
+    modify(project)->setValue(WorkflowProject::kProprietaryID, "X-1");
+    modify(project)->setValue(WorkflowProject::kDueDate, uint32_t(kNow));
+    modify(summary)->createSummaryFor(xcptref<SmartObject>(project), "17", nullptr);
+    modify(given)->createSummaryFor(xcptref<SmartObject>(project), "18", "4");
+    // Anything but a project leaves the summary as it is.
+    modify(given)->createSummaryFor(contact, "19", "5");
+    modify(given)->createSummaryFor(nullptr, "19", "5");
+  }
+  // No open task: closed, perpetual and shared.
+  EXPECT_EQ(summary->getUint8(ProjectSummary::kStatus), 15);
+  EXPECT_EQ(summary->getProjectID(), 17u);
+  EXPECT_EQ(summary->getParentProjectID(), 9u);
+  EXPECT_EQ(summary->getProjectName(), "Audit 2007");
+  EXPECT_EQ(summary->getDueDate().getUTC(), kNow);
+  EXPECT_FLOAT_EQ(summary->getFloat(ProjectSummary::kPercentComplete), 100.0f);
+  XStringList padlocks;
+  summary->getPadlockIDlist(padlocks);
+  EXPECT_EQ(textsOf(padlocks), (std::vector<std::string>{"Lock A", "Lock B", "Lock C"}));
+  EXPECT_EQ(summary->getXString(ProjectSummary::kPrimaryFirstName, ""), "Ann");
+  EXPECT_EQ(summary->getXString(ProjectSummary::kPrimaryLastName, ""), "Lee");
+  EXPECT_EQ(summary->getXString(ProjectSummary::kPrimaryNickName, ""), "Annie");
+  EXPECT_EQ(summary->getPrimaryMemberName(), "ann.lee");
+  EXPECT_EQ(summary->getXString(WorkflowProject::kProprietaryID, ""), "X-1");
+  EXPECT_FALSE(summary->hasParent());
+  EXPECT_EQ(given->getProjectID(), 18u);
+  EXPECT_EQ(given->getParentProjectID(), 4u);
 }
