@@ -117,8 +117,8 @@ public:
   bool hasBeenModified() const;
 
   // Due dates. The date crosses the interface in the packed local form yyyymmddhhmmss; a change
-  // reaches the tasks as the member chose (Closed tasks keep their dates, never their day counts)
-  // and never comes back from them.
+  // reaches the tasks as the member chose (Closed tasks keep their dates, but their day counts
+  // follow) and never comes back from them.
   //
   // The zero time when the project has none; PTime's invalid time for a stored invalid one.
   PTime getDueDate() const;
