@@ -7,6 +7,7 @@
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -41,7 +42,7 @@ void WorkflowProject::calcDueDate()
 {
   setDueDate(dueAfterDaysOf(xcptref<SmartObject>(this)).getDateTime(), WorkflowTask::kDoNotChange);
   projecttaskwalk::forEachTask(getChildWithName(kTasks), [](XString const&, xcptref<WorkflowTask> const& task) {
-    modify(task)->setDueDate(dueAfterDaysOf(xcptref<SmartObject>(task)), WorkflowTask::kDoNotChange);
+    modify(task)->setDueDate(dueAfterDaysOf(task), WorkflowTask::kDoNotChange);
   });
 }
 
@@ -50,15 +51,15 @@ void WorkflowProject::setDueDate(unsigned long long dateTime, WorkflowTask::Date
   PTime target;
   target.setDateTime(uint64_t(dateTime));
   xcptref<SmartObject> const tasks = getChildWithName(kTasks);
+  SmartObject* const self = this;
   if (tasks && change == WorkflowTask::kAdjustBySameAmount) {
     if (dueDate != 0) {
       int64_t const seconds = storedtime::fromStored(dueDate).getSecondsUntil(target);
-      int32_t const delta = seconds > INT32_MAX ? INT32_MAX : seconds < INT32_MIN ? INT32_MIN : int32_t(seconds);
-      tasks->iterateAbstractChildren(static_cast<SmartObject*>(this), static_cast<ChildMethod>(&WorkflowProject::applyDeltaToDueDate),
-                                     &delta);
+      int32_t const delta = int32_t(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+      tasks->iterateAbstractChildren(self, static_cast<ChildMethod>(&WorkflowProject::applyDeltaToDueDate), &delta);
     } else {
       uint64_t const packed = dateTime;
-      tasks->iterateAbstractChildren(static_cast<SmartObject*>(this), static_cast<ChildMethod>(&WorkflowProject::setDueDateFor), &packed);
+      tasks->iterateAbstractChildren(self, static_cast<ChildMethod>(&WorkflowProject::setDueDateFor), &packed);
     }
   } else if (tasks && change == WorkflowTask::kSetToSameDate) {
     projecttaskwalk::forEachTask(tasks, [&](XString const&, xcptref<WorkflowTask> const& task) {
