@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -90,7 +91,7 @@ TEST_F(StartWizardDlgTest, WithoutPluginsTheChooserShowsItsPlaceholderAndStartEm
 
   // Start tells the pages and keeps the window open; nothing was set, so the reference is null.
   chooser->mStartbutton->click();
-  chooser->mStartbutton->click();
+  QTest::keyClick(chooser, Qt::Key_Return);
   EXPECT_THAT(started, ElementsAre("null", "null"));
   EXPECT_TRUE(chooser->isVisible());
 
@@ -159,9 +160,13 @@ TEST_F(StartWizardDlgTest, TheBoxShowsAndStoresTheMembersChoiceAtOnce)
   EXPECT_TRUE(closeAndSettle(chooser));
 
   MemberProfile::SetShowAssistants(session, "jo", true);
-  StartWizardDlg* const checked = open();
+  QPointer<StartWizardDlg> const checked = open();
   EXPECT_TRUE(checked->mShowAssistantsCheckBox->isChecked());
-  EXPECT_TRUE(closeAndSettle(checked));
+  // Escape closes it as well, and it deletes itself.
+  QTest::keyClick(checked.data(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(checked.isNull());
+  EXPECT_FALSE(StartWizardDlg::AreDialogsOpen());
 }
 
 TEST_F(StartWizardDlgTest, ReloadIsRefusedUntilEveryChooserIsClosed)
