@@ -1,6 +1,8 @@
 #include "assistanthost/StartWizardDlg.h"
 #include "assistanthost/tests/AssistantTestSupport.h"
 
+#include "utility/PInOut.h"
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -97,4 +99,22 @@ TEST_F(PersonalAssistantPluginsTest, ReloadMessageUnloadsSoThatANewPluginLoadsAt
   place(AssistantSurvey_PATH, "survey/libsurvey.so");
   EXPECT_EQ(PersonalAssistantPlugins::Get().getLength(), 3u);
   EXPECT_THAT(calls(), ElementsAre("enter Collaboration", "enter Education", "enter Survey"));
+}
+
+TEST_F(PersonalAssistantPluginsTest, APluginLoadsAfterThePluginsItDependsOn)
+{
+  // Collaboration's ".dep" file names the survey plug-in, which lies in a folder walked later.
+  installPlugins();
+  place(AssistantSurvey_PATH, "survey/libsurvey.so");
+  XStringList names;
+  names.addLast("/survey/survey");
+  PInOut out;
+  ASSERT_TRUE(out.openForWrite((pluginFolder() + "/collaboration/libcollaboration.dep").c_str(), 1, false));
+  out.write("PLibraryDependencies", XString("collaboration"));
+  out.write("Dependencies", names);
+  out.close();
+
+  EXPECT_EQ(PersonalAssistantPlugins::Get().getLength(), 3u);
+  EXPECT_EQ(calls(), (Calls{"enter Survey", "enter Collaboration", "enter Education"}));
+  EXPECT_EQ(asked.size(), 2u);
 }
