@@ -8,7 +8,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using ::testing::ElementsAre;
 
@@ -157,6 +162,50 @@ TEST_F(ResourceTasksRetrieverTest, UpdatesOfWatchedMembersAndGroupsFillTheStores
   putTask(keyOf("getAssignedTaskSummaries", "", "", "dee"), 31, "Visit the site");
   deliverAssigned("dee");
   EXPECT_THAT(childNames(retriever().getAssignedTasks(), nullptr), ElementsAre(WorkflowTask::GetTaskID(31).getConst()));
+}
+
+TEST_F(ResourceTasksRetrieverTest, ASyncDuringAnUpdateWaitsForItAndThenEmptiesTheStores)
+{
+  retriever().syncTasksForGroup("Filing", "Tax");
+  takeQueued();
+  putTask(keyOf("getAssignedTaskSummaries", "", "", "bob"), 7, "Call the bank");
+  // The watch request for bob, which the handler sends before it fills the store, waits until
+  // the test lets it go.
+  std::mutex gate;
+  std::condition_variable opened;
+  bool open = false;
+  std::atomic<bool> arrived{false};
+  postOffice.on("watchAssignedTasks", [&](Request const&) {
+    return Answer::held([&](ServiceStandIn::Hold& hold, Answer& answer) {
+      arrived = true;
+      std::unique_lock<std::mutex> waiting(gate);
+      while (!open && hold.stillThere(std::chrono::milliseconds(0)))
+        opened.wait_for(waiting, std::chrono::milliseconds(50));
+      answer = Answer::text("200 OK");
+    });
+  });
+  std::thread delivering([&] { deliverAssigned("bob"); });
+  ASSERT_TRUE(eventually([&] { return arrived.load(); }));
+  // The handler is inside its request: the new selection waits for the whole update, then
+  // empties the stores, so that bob's tasks do not land in them afterwards.
+  std::atomic<bool> synced{false};
+  std::thread syncing([&] {
+    retriever().syncTasksForMember("dee");
+    synced = true;
+  });
+  // A sync that did not wait would be done by now (a slow machine only makes this check weaker).
+  for (int i = 0; i < 20 && !synced; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(synced);
+  {
+    std::lock_guard<std::mutex> const opening(gate);
+    open = true;
+  }
+  opened.notify_all();
+  syncing.join();
+  delivering.join();
+  EXPECT_EQ(retriever().getAssignedTasks()->getNumChildren(), 0u);
+  EXPECT_EQ(assigned.runs, 1);
 }
 
 TEST_F(ResourceTasksRetrieverTest, DestroyHandsTheUpdatesBackToTheInboxOrUnbindsThem)
