@@ -80,6 +80,9 @@ struct DigitalFileStandIn::State
   std::map<std::string, Contact> contacts;
   std::map<uint32_t, std::string> padlocks;
   std::string compiledPadlocks;
+  std::string docSummaries;
+  std::string formSummaries;
+  std::string indexState = "0";
   std::map<std::string, ServiceStandIn::Handler> overrides;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
@@ -443,6 +446,12 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     return padlocks.erase(uint32_t(std::stoul(request.param("pid")))) ? dfsOK() : dfsStatus("404 Not Found");
   if (function == "getCompiledPadlocks")
     return Answer::text(compiledPadlocks);
+  if (function == "getDocSummaries")
+    return Answer::text(docSummaries);
+  if (function == "getFormSummaries")
+    return Answer::text(formSummaries);
+  if (function == "getIndexState")
+    return Answer::text(indexState);
   if (function == "getPadlocks") {
     xcptref<SmartObject> const root(new SmartObject());
     modify(root)->setName("Padlocks");
@@ -538,6 +547,19 @@ void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->compiledPadlocks = exportText;
+}
+
+void DigitalFileStandIn::setTemplateSummaries(std::string const& docs, std::string const& forms)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->docSummaries = docs;
+  state->formSummaries = forms;
+}
+
+void DigitalFileStandIn::setIndexState(std::string const& pending)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->indexState = pending;
 }
 
 void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)

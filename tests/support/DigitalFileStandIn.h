@@ -19,6 +19,8 @@
 //               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
 //   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ...), "deletePadlock",
 //               "getPadlocks" the collection, "getCompiledPadlocks" the answer the test sets.
+//   templates   "getDocSummaries" and "getFormSummaries" answer the export texts the test sets.
+//   index       "getIndexState" answers the number of pending index updates the test sets ("0").
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
@@ -55,6 +57,10 @@ public:
   // The access types logged for the item, in order.
   std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
   void setCompiledPadlocks(std::string const& exportText);
+  // The answers to "getDocSummaries" and "getFormSummaries".
+  void setTemplateSummaries(std::string const& docs, std::string const& forms);
+  // The answer to "getIndexState".
+  void setIndexState(std::string const& pending);
 
   // Replaces the answer to a function.
   void answer(std::string const& function, ServiceStandIn::Handler handler);

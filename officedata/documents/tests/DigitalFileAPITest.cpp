@@ -584,7 +584,7 @@ std::vector<std::string> GetIndexStateTest::told;
 
 TEST_F(GetIndexStateTest, OnlySubscribersCauseARequestAndEachIsToldTheTrimmedAnswer)
 {
-  store.answer("getIndexState", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(" 12\r\n"); });
+  store.setIndexState(" 12\r\n");
   queueIndexRequest();
   ASSERT_TRUE(dfEventually(&GetIndexStateTest::outboxEmpty));
   GetIndexStateMessage::MindexChangedCBs.add(&GetIndexStateTest::tell, nullptr);
