@@ -1,6 +1,8 @@
 #include "officedata/documents/DFileManager.h"
 
 #include "messengerdata/Outbox.h"
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
@@ -12,8 +14,6 @@
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/Padlock.h"
 #include "officedata/documents/PadlockKey.h"
-#include "network/HTTPexception.h"
-#include "network/PConnection.h"
 #include "platform/odb/console.h"
 #include "session/Dispatch.h"
 #include "session/Dispatcher.h"
@@ -124,9 +124,8 @@ void managerHandle(char const* failure, Work const& work)
     return;
   try {
     work(*hold.manager);
-  } catch (XException const& e) {
-    console::to_log("%s: %s\n", failure, e.what());
   } catch (std::exception const& e) {
+    // XException and its kinds above all.
     console::to_log("%s: %s\n", failure, e.what());
   }
 }
@@ -384,7 +383,7 @@ void DFileManager::updateCaches(void const* dispatch)
   for (DigitalDirCache* cache : caches) {
     try {
       cache->updateFor(delivered->getDispatcher(), contactID.getConst(), foldersChanged);
-    } catch (XException const& e) {
+    } catch (std::exception const& e) {
       console::to_log("A digital file window could not be refreshed: %s\n", e.what());
     }
   }

@@ -407,6 +407,7 @@ TEST_F(DFileManagerTest, DestroyWaitsForARunningRefreshAndReadersNeverTripOverOn
 {
   start();
   DFileManager& manager = DFileManager::Get();
+  xcptref<SmartObject> const held = manager.getPadlocks();
   // Readers on another thread while refreshes replace the padlocks and rights.
   std::atomic<bool> reading{true};
   std::thread reader([&] {
@@ -421,6 +422,13 @@ TEST_F(DFileManagerTest, DestroyWaitsForARunningRefreshAndReadersNeverTripOverOn
   }
   reading = false;
   reader.join();
+  // A window still holding padlocks of a replaced tree finds them whole.
+  EXPECT_FALSE(manager.getPadlocks() == held);
+  {
+    SmartTransaction looking(session);
+    EXPECT_EQ(namesOfChildren(held), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(xcptref<Padlock>(held->getChildWithName("1"))->getPadlockID(), 1u);
+  }
 
   // A refresh held up in its request: Destroy returns only once it has finished.
   std::promise<void> entered, release;
