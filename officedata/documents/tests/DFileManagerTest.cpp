@@ -16,6 +16,7 @@
 #include "officedata/documents/PadlockKey.h"
 #include "session/MemberProfile.h"
 #include "session/tests/PostOfficeTestSupport.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "utility/XStringList.h"
 
@@ -237,6 +238,7 @@ protected:
   }
 
   DigitalFileStandIn store{postOffice.service()};
+  ContactCentreStandIn centre{postOffice.service()};
   int syncs = 0;
 };
 
@@ -301,8 +303,16 @@ TEST_F(DFileManagerTest, ANewCacheIsFilledAndFetchesAsItsWindowAsks)
   SeenDirCache cache;
   cache.setContactID("c1");
   cache.setPath("Digital File");
+  {
+    SmartTransaction making(session);
+    xcptref<Contact> const contact(new Contact());
+    modify(contact)->setName("c1");
+    centre.putContact("c1", exportOf(xcptref<SmartObject>(contact)));
+  }
+  cache.retrieveContact(true);
   manager.addCache(&cache);
   ASSERT_TRUE(managerEventually([&] { return cache.hasItems(); }));
+  EXPECT_FALSE(cache.getContact().isNull());
   EXPECT_EQ(namesOfChildren(cache.takeItems()->getChildWithName("DigitalFile")), (std::vector<std::string>{"b.doc"}));
   xcptref<SmartObject> const folders =
     cache.takeFolders()->getChildWithName((XString(DigitalItem::kDigitalFileRoot) << "~" << DigitalItem::kFolders).getConst());
@@ -332,6 +342,17 @@ TEST_F(DFileManagerTest, ANewCacheIsFilledAndFetchesAsItsWindowAsks)
   ASSERT_TRUE(managerEventually([&] { return cache.hasItems(); }));
   EXPECT_TRUE(cache.takeFolders().isNull());
   EXPECT_EQ(asked("getDigitalFileSubFolders"), 2u);
+  // The contact was fetched once, with the first fetch.
+  EXPECT_EQ(asked("getContact"), 1u);
+
+  // A file that is gone shows empty.
+  cache.clear();
+  EXPECT_TRUE(cache.getContact().isNull());
+  SmartTransaction looking(session);
+  for (xcptref<SmartObject> const& pending : {cache.takeItems(), cache.takeFolders()}) {
+    ASSERT_FALSE(pending.isNull());
+    EXPECT_TRUE(namesOfChildren(pending).empty());
+  }
 }
 
 TEST_F(DFileManagerTest, OnlyTheActiveCachesOfTheChangedFileFetch)
