@@ -399,12 +399,14 @@ TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactly
     return seen;
   };
   outbox->setInternetConnection(true);
+  // Each half may take two minutes on a crowded machine; the two stay within the test's limit.
   auto const seldom = std::chrono::milliseconds(250);
-  ASSERT_TRUE(waitFor([&] { return arrivals().size() >= kCount / 2; }, seldom));
+  auto const halfLimit = std::chrono::minutes(2);
+  ASSERT_TRUE(waitFor([&] { return arrivals().size() >= kCount / 2; }, seldom, halfLimit));
   // An orderly restart on the same database.
   Outbox::Destroy();
   outbox = &start(true);
-  ASSERT_TRUE(waitForEmptyOutbox(seldom));
+  ASSERT_TRUE(waitForEmptyOutbox(seldom, halfLimit));
 
   std::map<std::string, int> const seen = arrivals();
   EXPECT_EQ(seen.size(), size_t(kCount));

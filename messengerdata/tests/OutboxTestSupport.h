@@ -132,12 +132,14 @@ protected:
     return xcptref<Message>(Outbox::Get().getOutboxRef()->getChildWithName(name.c_str()));
   }
 
-  // Waits (at most a minute, whatever the machine) until done holds, looking every `every`: a
-  // long wait looks seldom, so that its looks take no time from the work it waits for.
+  // Waits (at most `limit`, a minute unless told, whatever the machine) until done holds, looking
+  // every `every`: a long wait looks seldom, so that its looks take no time from the work it
+  // waits for.
   static bool waitFor(std::function<bool()> const& done,
-                      std::chrono::milliseconds every = std::chrono::milliseconds(10))
+                      std::chrono::milliseconds every = std::chrono::milliseconds(10),
+                      std::chrono::milliseconds limit = std::chrono::minutes(1))
   {
-    for (auto waited = std::chrono::milliseconds(0); waited < std::chrono::minutes(1); waited += every) {
+    for (auto waited = std::chrono::milliseconds(0); waited < limit; waited += every) {
       if (done())
         return true;
       std::this_thread::sleep_for(every);
@@ -145,9 +147,10 @@ protected:
     return done();
   }
 
-  bool waitForEmptyOutbox(std::chrono::milliseconds every = std::chrono::milliseconds(10))
+  bool waitForEmptyOutbox(std::chrono::milliseconds every = std::chrono::milliseconds(10),
+                          std::chrono::milliseconds limit = std::chrono::minutes(1))
   {
-    return waitFor([this] { return outboxNames().empty(); }, every);
+    return waitFor([this] { return outboxNames().empty(); }, every, limit);
   }
 
   // The subjects of the mails the post office took for the member, in order.
