@@ -1,0 +1,39 @@
+#pragma once
+// The custom events of the main window, posted to it from any thread.
+#include "utility/XString.h"
+
+#include <QEvent>
+
+#include <memory>
+
+namespace AgentDlgEvent
+{
+enum Type
+{
+  kShowError = 1000,           // a QtErrorEvent to show
+  kConnectionLost = 1001,      // the post office took the session elsewhere
+  kRemoteCommandLine = 1002,   // a RemoteCommandLineEvent
+  kRestart = 1003,
+  kStatusNote = 1004,          // a StatusNoteEvent
+  kShutdown = 1005,
+  kConnectStatusChanged = 1006,
+  kRefreshStatusBar = 1007,
+  kRefreshTrayIcon = 1008
+};
+} // namespace AgentDlgEvent
+
+// Event 1002: a command line read from the "CommandLine" value, on its way from the watcher's task
+// to the window. The event owns the text until the window takes it, so that an event that is never
+// delivered leaks nothing.
+class RemoteCommandLineEvent : public QEvent
+{
+public:
+  // A null line: the event carries no data.
+  explicit RemoteCommandLineEvent(XString* line);
+  ~RemoteCommandLineEvent() override;
+
+  std::unique_ptr<XString> takeLine() { return std::move(line); }
+
+private:
+  std::unique_ptr<XString> line;
+};

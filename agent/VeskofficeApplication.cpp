@@ -1,0 +1,44 @@
+#include "agent/VeskofficeApplication.h"
+
+#include "platform/modal/ModalQuestion.h"
+#include "utility/XException.h"
+#include "windows/Zerored.h"
+
+#include <QTimerEvent>
+
+int VeskofficeApplication::MtakeOverIntervalMs = 1000;
+int VeskofficeApplication::MargumentCount = 0;
+
+VeskofficeApplication::VeskofficeApplication(int argc, char** argv)
+  : QApplication((MargumentCount = argc), argv)
+{
+}
+
+VeskofficeApplication::~VeskofficeApplication() = default;
+
+void VeskofficeApplication::startTakeOverTimer()
+{
+  if (takeOverTimer == 0)
+    takeOverTimer = startTimer(MtakeOverIntervalMs);
+}
+
+bool VeskofficeApplication::notify(QObject* receiver, QEvent* e)
+{
+  try {
+    return QApplication::notify(receiver, e);
+  } catch (XException const& failure) {
+    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Operation failed"),
+                       QString::fromUtf8(failure.what()));
+    return true;
+  }
+}
+
+bool VeskofficeApplication::event(QEvent* e)
+{
+  if (e->type() == QEvent::Timer && takeOverTimer != 0 &&
+      static_cast<QTimerEvent*>(e)->timerId() == takeOverTimer && Zerored::Uniquify("Vesk")) {
+    killTimer(takeOverTimer);
+    takeOverTimer = 0;
+  }
+  return QApplication::event(e);
+}

@@ -1,0 +1,519 @@
+#include "agent/VeskofficeDlg.h"
+
+#include "agent/AboutDlg.h"
+#include "agent/AgentDlgEvent.h"
+#include "agent/OptionsDlg.h"
+
+#include "controls/QtErrorEvent.h"
+#include "controls/QtMIMEfactory.h"
+#include "controls/QtTextEditControl.h"
+#include "network/SSLswitch.h"
+#include "network/ServerActivity.h"
+#include "network/ServerComm.h"
+#include "objects/services/SmartWatcher.h"
+#include "platform/modal/ModalQuestion.h"
+#include "session/Dispatcher.h"
+#include "session/Finder.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/AutoCorrectDlg.h"
+#include "skillsdk/FindDlg.h"
+#include "skillsdk/Positioner.h"
+#include "skillsdk/ProxyDlg.h"
+#include "skillsdk/ProxySetter.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/FileFP.h"
+#include "utility/XException.h"
+#include "windows/TrayIcon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimerEvent>
+
+#include <memory>
+
+namespace
+{
+// The first picture of the notification-area icon, compiled into the program.
+char const* const kTrayIconFirstFrame = ":/icons/VESK_NORM";
+constexpr uint32_t kTrayIconFirstFrameMs = 1000;
+constexpr int kActivityTickMs = 100;
+constexpr int kActivitySteps = 100;
+
+template <typename Slot>
+CallBack::Method windowMethod(Slot slot)
+{
+  return static_cast<CallBack::Method>(slot);
+}
+
+void showErrorBox(XException const& error)
+{
+  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), QString::fromUtf8(error.what()));
+}
+} // namespace
+
+RemoteCommandLineEvent::RemoteCommandLineEvent(XString* line)
+  : QEvent(QEvent::Type(AgentDlgEvent::kRemoteCommandLine)), line(line)
+{
+}
+
+RemoteCommandLineEvent::~RemoteCommandLineEvent() = default;
+
+VeskofficeDlg::VeskofficeDlg(VeskofficeApplication* application, SkillSetManager* manager)
+  : VeskofficeDlgBase(nullptr, nullptr, Qt::Window), application(application), manager(manager)
+{
+  if (objectName().isEmpty())
+    setObjectName(QStringLiteral("VeskofficeDlg"));
+  Positioner::Restore(this);
+  SkillSetManager::MagentDlg = this;
+
+  trayIcon = new TrayIcon(&VeskofficeDlg::TrayWindowProc);
+  trayIcon->setToolTip("Vesk");
+  refreshTrayIcon();
+  trayIcon->addToTray();
+
+  setUpStatusBar();
+  Dispatcher::MconnectionRedirectedCB.add(this, windowMethod(&VeskofficeDlg::connectionRedirected), nullptr);
+  ServerActivity::MactivityStartedCBs.add(this, windowMethod(&VeskofficeDlg::serverActivityStarted), nullptr);
+  ServerActivity::MactivityEndedCBs.add(this, windowMethod(&VeskofficeDlg::serverActivityEnded), nullptr);
+  activityTimer = startTimer(kActivityTickMs);
+  if (AutoCorrectDlg::IsEnabled())
+    AutoCorrectDlg::LoadInto(QtTextEditControl::MautoCorrectMap);
+}
+
+VeskofficeDlg::~VeskofficeDlg()
+{
+  try {
+    Positioner::Save(this);
+  } catch (XException const&) {
+    // The geometry is not worth a failed shut-down.
+  }
+  if (SmartWatcher* const watcher = SmartWatcher::GetWatcher())
+    watcher->removeAllEventsForClient(this);
+  Dispatcher::MconnectionRedirectedCB.removeFor(this);
+  ServerActivity::MactivityStartedCBs.removeFor(this);
+  ServerActivity::MactivityEndedCBs.removeFor(this);
+  VeskserverCommThread::MconnectStatusChangedCBs.removeFor(this);
+  ServerComm::MprotocolChangedCBs.removeFor(this);
+  if (activityTimer)
+    killTimer(activityTimer);
+  delete trayIcon;
+  trayIcon = nullptr;
+  if (SkillSetManager::MagentDlg == this)
+    SkillSetManager::MagentDlg = nullptr;
+}
+
+void VeskofficeDlg::setUpStatusBar()
+{
+  progressBar = new QProgressBar(statusBar());
+  progressBar->setObjectName(QStringLiteral("activityBar"));
+  progressBar->setMaximumHeight(16);
+  progressBar->setMaximumWidth(200);
+  progressBar->setTextVisible(false);
+  progressBar->setRange(0, kActivitySteps);
+  progressBar->setValue(kActivitySteps);
+  padlockLabel = new QLabel(statusBar());
+  padlockLabel->setObjectName(QStringLiteral("padlock"));
+  padlockLabel->setPixmap(QtMIMEfactory::GetPixmap(QStringLiteral("unlocked.png")));
+  statusBar()->addPermanentWidget(progressBar, 0);
+  statusBar()->addPermanentWidget(padlockLabel, 0);
+  VeskserverCommThread::MconnectStatusChangedCBs.add(this, windowMethod(&VeskofficeDlg::connectStatusChanged), nullptr);
+  // The padlock follows the protocol in use, which the connection settings and "--nossl" switch.
+  ServerComm::MprotocolChangedCBs.add(this, windowMethod(&VeskofficeDlg::connectStatusChanged), nullptr);
+  refreshPadlock();
+}
+
+bool VeskofficeDlg::loadSkillSets()
+{
+  if (QWidget* const placeholder = mSkillSetTabs->widget(0)) {
+    mSkillSetTabs->removeTab(0);
+    if (placeholder == tab) {
+      delete tab;
+      tab = nullptr;
+    }
+  }
+  XString programPath = FileFP::GetAppPath();
+  if (!SkillSet::MprogramFolder.isEmpty()) {
+    XString fileName;
+    FileFP::GetFilename(programPath, fileName);
+    programPath = SkillSet::GetProgramFolder();
+    FileFP::AddFilename(programPath, fileName);
+  }
+  manager->loadSkillSets(programPath);
+  manager->registerSkillSetVersions();
+  SkillSet::Mmanager = manager;
+  ProxySetter().set();
+  try {
+    manager->addTabbedPages(this, mSkillSetTabs);
+    manager->processAction(SkillSet::kBrandApplication, nullptr);
+    renameExitItem();
+  } catch (XException const& error) {
+    reportLoadFailure(error.what());
+    return false;
+  }
+  return true;
+}
+
+void VeskofficeDlg::reportLoadFailure(char const* text)
+{
+  QString message = QStringLiteral("Vesk Agent is unable to start for the following reason: \n\n  ");
+  message += QString::fromUtf8(text ? text : "");
+  message += QStringLiteral("\n\nVesk Agent will exit now.");
+  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Failed to load skillset"), message);
+}
+
+void VeskofficeDlg::renameExitItem()
+{
+  for (QAction* const item : fileMenu->actions()) {
+    if (item->text().startsWith(QLatin1String("E&xit"))) {
+      item->setText(QStringLiteral("E&xit ") + QString::fromUtf8(SkillSet::MappName.getConst()));
+      return;
+    }
+  }
+}
+
+bool VeskofficeDlg::event(QEvent* e)
+{
+  switch (int(e->type())) {
+  case AgentDlgEvent::kShowError:
+    if (auto* const error = dynamic_cast<QtErrorEvent*>(e))
+      return error->showYourself();
+    break;
+  case AgentDlgEvent::kConnectionLost:
+    showConnectionLost();
+    break;
+  case AgentDlgEvent::kRemoteCommandLine:
+    if (auto* const handedOver = dynamic_cast<RemoteCommandLineEvent*>(e)) {
+      if (std::unique_ptr<XString> const line = handedOver->takeLine()) {
+        XString const copy(*line);
+        processCommandLine(copy);
+      }
+    }
+    break;
+  case AgentDlgEvent::kRestart:
+    restart();
+    break;
+  case AgentDlgEvent::kStatusNote:
+    if (auto* const note = dynamic_cast<StatusNoteEvent*>(e))
+      statusBar()->showMessage(note->getNote(), SkillSet::kStatusNoteShowTime);
+    break;
+  case AgentDlgEvent::kShutdown:
+    exitVesk();
+    return true;
+  case AgentDlgEvent::kConnectStatusChanged:
+    refreshPadlock();
+    break;
+  case AgentDlgEvent::kRefreshStatusBar:
+    refreshStatusBar();
+    break;
+  case AgentDlgEvent::kRefreshTrayIcon:
+    refreshTrayIcon();
+    if (trayIcon)
+      trayIcon->startAnimation();
+    break;
+  case QEvent::Timer:
+    if (static_cast<QTimerEvent*>(e)->timerId() == activityTimer && activityTimer)
+      animateActivity();
+    break;
+  default:
+    break;
+  }
+  return VeskofficeDlgBase::event(e);
+}
+
+void VeskofficeDlg::closeEvent(QCloseEvent* e)
+{
+  if (!exiting) {
+    // Hidden, the window lives on in the notification area; without one it would be out of reach.
+    if (hasNotificationArea())
+      hide();
+    else
+      showMinimized();
+    e->ignore();
+    return;
+  }
+  delete trayIcon;
+  trayIcon = nullptr;
+  VeskofficeDlgBase::closeEvent(e);
+  e->accept();
+}
+
+bool VeskofficeDlg::hasNotificationArea() const
+{
+  return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void VeskofficeDlg::showConnectionLost()
+{
+  for (;;) {
+    int const choice = ModalQuestion::Box(
+      QMessageBox::Information, this, QStringLiteral("Server connection lost"),
+      QStringLiteral("Another Vesk installation has logged into this account.  Any messages, notifications, data "
+                     "updates, etc. will be sent to the new location."),
+      QStringLiteral("Resume Session"), QStringLiteral("Stay Offline"), QStringLiteral("Help"), 0, -1);
+    if (choice == 0) {
+      if (Dispatcher::IsInitialized())
+        Dispatcher::Get().setManualOffline(false);
+      return;
+    }
+    if (choice != 2)
+      return;
+    SkillSet::DisplayHelpTopic(AgentSDKHelp::kSkillSetVendor, "Messenger", "VeskPreferences.htm");
+  }
+}
+
+void VeskofficeDlg::connectionRedirected(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kConnectionLost)));
+}
+
+void VeskofficeDlg::connectStatusChanged(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kConnectStatusChanged)));
+}
+
+void VeskofficeDlg::serverActivityStarted(void const* text)
+{
+  std::lock_guard const locked(activityLock);
+  activityList.addLast(static_cast<char const*>(text));
+}
+
+void VeskofficeDlg::serverActivityEnded(void const* text)
+{
+  std::lock_guard const locked(activityLock);
+  int32_t const at = activityList.getIndex(static_cast<char const*>(text));
+  if (at >= 0)
+    activityList.removeAt(uint32_t(at));
+}
+
+void VeskofficeDlg::animateActivity()
+{
+  std::lock_guard const locked(activityLock);
+  int const total = progressBar->maximum();
+  int const progress = progressBar->value();
+  uint32_t const running = activityList.getLength();
+  if (running == 0) {
+    if (progress != total && progress >= 1) {
+      progressBar->setValue(total);
+    } else if (progress == total) {
+      progressBar->setValue(0);
+      progressBar->setToolTip(QStringLiteral("no server activity"));
+    }
+    return;
+  }
+  int next = progress + total / int(40 * running);
+  if (next > total)
+    next %= total;
+  progressBar->setValue(next);
+  QString const oldest = QString::fromUtf8(activityList.getAtIndex(0));
+  if (progressBar->toolTip() != oldest)
+    progressBar->setToolTip(oldest);
+}
+
+void VeskofficeDlg::refreshPadlock()
+{
+  // The protocol in effect, not the member's stored choice: "--nossl" or a failed switch overrule it.
+  char const* const picture = SSLswitch::IsOn() ? "padlock.png" : "unlocked.png";
+  padlockLabel->setPixmap(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
+  padlockLabel->setProperty("picture", QString::fromLatin1(picture));
+}
+
+void VeskofficeDlg::refreshStatusBar()
+{
+  if (manager)
+    manager->updateStatusBar(statusBar());
+}
+
+void VeskofficeDlg::refreshTrayIcon()
+{
+  if (!trayIcon)
+    return;
+  trayIcon->clearFrames();
+  trayIcon->addFirstFrame(kTrayIconFirstFrame, kTrayIconFirstFrameMs, nullptr);
+  // The current page's caption, where it has one; "Vesk" stays otherwise.
+  if (QWidget* const page = mSkillSetTabs ? mSkillSetTabs->currentWidget() : nullptr)
+    if (!page->windowTitle().isEmpty())
+      trayIcon->setToolTip(page->windowTitle().toUtf8().constData());
+  if (manager)
+    manager->updateTrayIcon(*trayIcon);
+}
+
+void VeskofficeDlg::TrayWindowProc(TrayIcon&, QSystemTrayIcon::ActivationReason reason)
+{
+  if (reason != QSystemTrayIcon::DoubleClick)
+    return;
+  if (auto* const window = dynamic_cast<VeskofficeDlg*>(SkillSetManager::MagentDlg))
+    window->bringToFront();
+}
+
+void VeskofficeDlg::tabSelected(QString const& label)
+{
+  XString newName(label.toUtf8().constData());
+  if (manager && !currentTabName.isEmpty() && currentTabName != newName) {
+    manager->handleEvent(SkillSet::kTabDeactivated, &currentTabName);
+    manager->handleEvent(SkillSet::kTabActivated, &newName);
+  }
+  if (!newName.isEmpty())
+    currentTabName = newName;
+  if (manager)
+    manager->updateTitleBar(newName);
+  helpContentsAction->setText(label + QStringLiteral(" &Help..."));
+}
+
+void VeskofficeDlg::editUndo()
+{
+  emit undoButtonActivated();
+}
+
+void VeskofficeDlg::editRedo()
+{
+  emit redoButtonActivated();
+}
+
+void VeskofficeDlg::editCut()
+{
+  emit cutButtonActivated();
+}
+
+void VeskofficeDlg::editCopy()
+{
+  emit copyButtonActivated();
+}
+
+void VeskofficeDlg::editPaste()
+{
+  emit pasteButtonActivated();
+}
+
+void VeskofficeDlg::enableEditUndo(bool on)
+{
+  editUndoAction->setEnabled(on);
+}
+
+void VeskofficeDlg::enableEditRedo(bool on)
+{
+  editRedoAction->setEnabled(on);
+}
+
+void VeskofficeDlg::enableEditCut(bool on)
+{
+  editCutAction->setEnabled(on);
+}
+
+void VeskofficeDlg::enableEditCopy(bool on)
+{
+  editCopyAction->setEnabled(on);
+}
+
+void VeskofficeDlg::editFind()
+{
+  FindDlg::Display(nullptr, nullptr, true, {});
+}
+
+namespace
+{
+void findAgain(SkillSetManager* manager, bool forward)
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  xcptref<Finder> const settings = MemberProfile::GetFindSettings(db, MemberProfile::GetMemberName(db, true));
+  modify(settings)->setForwardSearch(forward);
+  if (manager)
+    manager->processAction(SkillSet::kFind, nullptr);
+}
+} // namespace
+
+void VeskofficeDlg::editFindAgain()
+{
+  findAgain(manager, true);
+}
+
+void VeskofficeDlg::editFindAgainReverse()
+{
+  findAgain(manager, false);
+}
+
+void VeskofficeDlg::editIndexedFind()
+{
+  if (manager)
+    manager->processAction(SkillSet::kFastFind, nullptr);
+}
+
+void VeskofficeDlg::editAutoCorrect()
+{
+  AutoCorrectDlg dialog(nullptr, nullptr, true);
+  ModalQuestion::Run(&dialog);
+}
+
+void VeskofficeDlg::showConnections()
+{
+  try {
+    auto const dialog = std::make_unique<ProxyDlg>();
+    ModalQuestion::Run(dialog.get());
+  } catch (XException const& error) {
+    showErrorBox(error);
+  }
+}
+
+void VeskofficeDlg::showOptions()
+{
+  try {
+    SmartManager& db = SkillSetManager::GetDB();
+    auto const dialog = std::make_unique<OptionsDlg>(&db, manager, MemberProfile::GetMemberName(db, true));
+    ModalQuestion::Run(dialog.get());
+  } catch (XException const& error) {
+    showErrorBox(error);
+  }
+}
+
+void VeskofficeDlg::helpContents()
+{
+  XString topic(currentTabName);
+  topic.strip(" ");
+  SkillSet::DisplayHelpTopic(AgentSDKHelp::kSkillSetVendor, topic, nullptr);
+}
+
+void VeskofficeDlg::helpGettingStarted()
+{
+  if (!manager)
+    return;
+  if (SkillSet* const current = manager->getSkillWithName(currentTabName))
+    current->processAction(SkillSet::kGettingStarted, nullptr);
+}
+
+void VeskofficeDlg::helpVeskServiceLnk()
+{
+  if (manager)
+    manager->processAction(SkillSet::kServiceLink, nullptr);
+}
+
+void VeskofficeDlg::helpAbout()
+{
+  auto* const about = new AboutDlg(nullptr, nullptr, true, AboutDlg::kWindowFlags);
+  about->setAttribute(Qt::WA_DeleteOnClose);
+  ModalQuestion::Run(about);
+}
+
+void VeskofficeDlg::exitVesk()
+{
+  if (manager && manager->processAction(SkillSet::kQueryExit, nullptr))
+    return;
+  exiting = true;
+  if (manager)
+    manager->handleEvent(SkillSet::kExiting, nullptr);
+  QApplication::closeAllWindows();
+  QCoreApplication::quit();
+}
+
+void VeskofficeDlg::viewPreferences() {}
+void VeskofficeDlg::dumpSmartObjects() {}
+void VeskofficeDlg::dumpSmartObjectsSummary() {}
+void VeskofficeDlg::dumpSmartObjectsSummaryInListView() {}
+void VeskofficeDlg::dumpSnapshotDelta() {}
+void VeskofficeDlg::snapshotSmartObjects1() {}
+void VeskofficeDlg::snapshotSmartObjects2() {}

@@ -1,0 +1,143 @@
+#pragma once
+// The program's main window: one tab per loaded skill set, the menus that turn into the skill-set
+// manager's actions and events, a status bar with the server-activity bar and the connection
+// padlock, and an icon in the desktop's notification area. It receives the events AgentDlgEvent
+// 1000 to 1008 that worker threads and skill sets post to it (SkillSetManager::MagentDlg points to
+// it). Closing the window only hides it (minimises it where the desktop has no notification area,
+// so that it stays within reach); the program ends through Exit.
+//
+// It also takes the command lines of later copies (watchCommandLine), changes the member's
+// password and restarts the program so that the new password takes effect.
+#include "agent/VeskofficeDlgBase.h"
+
+#include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <QSystemTrayIcon>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class QCloseEvent;
+class QLabel;
+class QProgressBar;
+class SkillSetManager;
+class TrayIcon;
+class VeskofficeApplication;
+
+class VeskofficeDlg : public VeskofficeDlgBase
+{
+  Q_OBJECT
+
+public:
+  // The longest waitForSuccessor waits for the new copy after a restart.
+  static std::chrono::milliseconds MsuccessorWait;
+  // The program a restart starts; empty: this program (FileFP::GetAppPath).
+  static XString MsuccessorProgram;
+
+  VeskofficeDlg(VeskofficeApplication* application, SkillSetManager* manager);
+  ~VeskofficeDlg() override;
+
+  // Loads the skill sets into the tabs; false after a failure reported in its box.
+  bool loadSkillSets();
+
+  // The hand-over of later copies' command lines through the member's "CommandLine" value.
+  void watchCommandLine();
+  void commandLineChanged(void const*);
+  // Brings the window forward (or hides it, as the member's option says) and hands the line to
+  // the skill-set manager, whose answer it returns.
+  bool processCommandLine(char const* line);
+  void bringToFront();
+  // Starts the program's successor and exits (event 1003).
+  void restart();
+  // After a restart, waits (at most MsuccessorWait) until the successor's database client shows.
+  void waitForSuccessor(char const* databaseName);
+
+  // The arguments of a restart's successor: the program, then this run's arguments without the
+  // member ("-m"), the password ("-p"), each with its value, "--setDefaultLogin" and
+  // "--createPassword", and with "--newPrimary" added unless one argument holds "--secondary".
+  static std::vector<std::string> SuccessorArguments(char const* program, XStringList const& arguments);
+
+  void refreshPadlock();
+  void refreshStatusBar();
+  void refreshTrayIcon();
+  // Renames the File menu's exit item after the application's name.
+  void renameExitItem();
+
+  bool isExiting() const { return exiting; }
+  bool isRestarting() const { return restarting; }
+  QProgressBar* activityBar() const { return progressBar; }
+  QLabel* padlock() const { return padlockLabel; }
+  TrayIcon* trayIconOfWindow() const { return trayIcon; }
+
+  // Callbacks (any thread).
+  void connectionRedirected(void const*);
+  void serverActivityStarted(void const* text);
+  void serverActivityEnded(void const* text);
+  void connectStatusChanged(void const*);
+
+public slots:
+  void editAutoCorrect() override;
+  void editCopy() override;
+  void editCut() override;
+  void editFind() override;
+  void editFindAgain() override;
+  void editFindAgainReverse() override;
+  void editIndexedFind() override;
+  void editPasswordActionActivated() override;
+  void editPaste() override;
+  void editRedo() override;
+  void editUndo() override;
+  void exitVesk() override;
+  void helpAbout() override;
+  void helpContents() override;
+  void helpGettingStarted() override;
+  void helpVeskServiceLnk() override;
+  void showOptions() override;
+  void enableEditCopy(bool on) override;
+  void enableEditCut(bool on) override;
+  void enableEditRedo(bool on) override;
+  void enableEditUndo(bool on) override;
+  void showConnections() override;
+  void tabSelected(QString const& label) override;
+  void viewPreferences() override;
+
+protected slots:
+  void dumpSmartObjects() override;
+  void dumpSmartObjectsSummary() override;
+  void dumpSmartObjectsSummaryInListView() override;
+  void dumpSnapshotDelta() override;
+  void snapshotSmartObjects1() override;
+  void snapshotSmartObjects2() override;
+
+protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  // Whether the desktop shows icons in a notification area.
+  virtual bool hasNotificationArea() const;
+
+  void setUpStatusBar();
+  void animateActivity();
+  void showConnectionLost();
+  void reportLoadFailure(char const* text);
+
+  static void TrayWindowProc(TrayIcon& icon, QSystemTrayIcon::ActivationReason reason);
+
+private:
+  // Arms the watch of the "CommandLine" value held by object (nothing for none).
+  void watchValue(void const* object);
+
+  XString currentTabName;
+  VeskofficeApplication* application;
+  QLabel* padlockLabel = nullptr;
+  QProgressBar* progressBar = nullptr;
+  int activityTimer = 0;
+  bool restarting = false;
+  XStringList activityList;
+  std::mutex activityLock;
+  SkillSetManager* manager;
+  bool exiting = false;
+  TrayIcon* trayIcon = nullptr;
+};

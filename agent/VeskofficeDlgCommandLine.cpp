@@ -1,0 +1,181 @@
+// The main window's part in the hand-over of command lines between copies of the program, the
+// password change of the Edit menu and the restart that follows it.
+#include "agent/AgentDlgEvent.h"
+#include "agent/CommandLineValue.h"
+#include "agent/VeskofficeDlg.h"
+
+#include "controls/QtErrorEvent.h"
+#include "controls/QtObjectFinder.h"
+#include "objects/model/SmartObject.h"
+#include "objects/services/SmartWatcher.h"
+#include "platform/modal/ModalQuestion.h"
+#include "session/Dispatcher.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/Authenticator.h"
+#include "skillsdk/ChangePasswordDlg.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/FileFP.h"
+#include "utility/XException.h"
+#include "utility/XProcess.h"
+#include "windows/WindowHandle.h"
+#include "windows/Zerored.h"
+
+#include <QApplication>
+
+#include <cstring>
+#include <thread>
+
+std::chrono::milliseconds VeskofficeDlg::MsuccessorWait{60000};
+XString VeskofficeDlg::MsuccessorProgram;
+
+namespace
+{
+XString ownCommandLine()
+{
+  XString line("CommandLine: ");
+  line << MemberProfile::McommandLine.get().getConst();
+  return line;
+}
+} // namespace
+
+void VeskofficeDlg::watchValue(void const* object)
+{
+  auto const* const value = static_cast<xcptref<SmartObject> const*>(object);
+  SmartWatcher* const watcher = SmartWatcher::GetWatcher();
+  if (!watcher || !*value)
+    return;
+  watcher->watch(SmartObject::GetObjectID(*value), this,
+                 static_cast<CallBack::Method>(&VeskofficeDlg::commandLineChanged), nullptr);
+}
+
+void VeskofficeDlg::watchCommandLine()
+{
+  xcptref<SmartObject> const value = writeCommandLine();
+  watchValue(&value);
+  processCommandLine(ownCommandLine());
+}
+
+void VeskofficeDlg::commandLineChanged(void const*)
+{
+  // On a task of the watcher: only the database and a posted event, never the window itself.
+  try {
+    auto line = std::make_unique<XString>(MemberProfile::GetLocalCommandLine(SkillSetManager::GetDB()));
+    xcptref<SmartObject> const value = writeCommandLine();
+    watchValue(&value);
+    QCoreApplication::postEvent(this, new RemoteCommandLineEvent(line.release()));
+  } catch (XException const& error) {
+    QCoreApplication::postEvent(this, new QtErrorEvent(error.what(), AgentDlgEvent::kShowError));
+  }
+}
+
+bool VeskofficeDlg::processCommandLine(char const* line)
+{
+  XString const text(line ? line : "");
+  if ((text.find("--bringToFront ") >= 0 || text.find("--startMinimized") < 0) && SkillSet::Mmanager) {
+    SmartManager& db = SkillSetManager::GetDB();
+    if (MemberProfile::GetStartMinimized(db, MemberProfile::GetMemberName(db, true)))
+      hide();
+    else
+      bringToFront();
+  }
+  return manager ? manager->handleMessage(text) : false;
+}
+
+void VeskofficeDlg::bringToFront()
+{
+  if (isHidden()) {
+    show();
+    return;
+  }
+  if (isMinimized())
+    showNormal();
+  activateWindow();
+  raise();
+}
+
+void VeskofficeDlg::editPasswordActionActivated()
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  // Only a running dispatcher can know that the service refused the stored password.
+  if (Dispatcher::IsInitialized() && Dispatcher::Get().getConnectedStatus() == VeskserverCommThread::kInvalidLogin) {
+    XString password;
+    Authenticator::CollectPassword(db, &password);
+    return;
+  }
+  XString const member = MemberProfile::GetMemberName(db, true);
+  XString const password = MemberProfile::GetMemberPassword(db, member, true);
+  QString const newPassword = ChangePasswordDlg::ChangePassword(member, password, false);
+  if (newPassword.isEmpty())
+    return;
+  MemberProfile::SetMemberPassword(db, MemberProfile::GetMemberName(db, true), newPassword.toUtf8().constData(), true);
+
+  QString message = QStringLiteral("To recognize your new password, Vesk office must restart.\n\n");
+  if (QtObjectFinder::AreAnyTopLevelDialogsOpen())
+    message += QStringLiteral("Before restarting, you must save all unsaved data or risk losing it.\n\nAll Vesk "
+                              "windows will be closed.\n\nDo you wish to continue with the restart?");
+  int const choice = ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Vesk Office Restart"), message,
+                                        QStringLiteral("Continue"), QStringLiteral("Cancel"), QString(), 0, -1);
+  if (choice != 0)
+    return;
+  QtObjectFinder::CloseAllTopLevelDialogs();
+  if (QMainWindow* const window = SkillSetManager::MagentDlg)
+    QCoreApplication::postEvent(window, new QEvent(QEvent::Type(AgentDlgEvent::kRestart)));
+}
+
+std::vector<std::string> VeskofficeDlg::SuccessorArguments(char const* program, XStringList const& arguments)
+{
+  std::vector<std::string> successor{program ? program : ""};
+  bool secondary = false;
+  for (MeatIter it = arguments.getFirstHook(); !it.isNull();) {
+    char const* const argument = arguments.getNext(it);
+    if (std::strcmp(argument, "-m") == 0 || std::strcmp(argument, "-p") == 0) {
+      if (!it.isNull())
+        arguments.getNext(it); // the member's name or password goes with it
+      continue;
+    }
+    if (std::strcmp(argument, "--setDefaultLogin") == 0 || std::strcmp(argument, "--createPassword") == 0)
+      continue;
+    if (std::strstr(argument, "--secondary"))
+      secondary = true;
+    successor.emplace_back(argument);
+  }
+  if (!secondary)
+    successor.emplace_back("--newPrimary");
+  return successor;
+}
+
+void VeskofficeDlg::restart()
+{
+  XString const program = MsuccessorProgram.isEmpty() ? FileFP::GetAppPath() : MsuccessorProgram;
+  XStringList command;
+  for (std::string const& argument : SuccessorArguments(program, SkillSet::McommandArgs))
+    command.addLast(argument.c_str());
+  // A successor that cannot be started is not reported: this copy exits all the same.
+  XProcess::Start(command);
+  restarting = true;
+  exitVesk();
+}
+
+void VeskofficeDlg::waitForSuccessor(char const* databaseName)
+{
+  if (!restarting)
+    return;
+  // The successor's database client window has the same title as this copy's: once windows of
+  // that title have been seen twice in all, the successor holds the database server.
+  std::string const title = databaseName ? databaseName : "";
+  auto const deadline = std::chrono::steady_clock::now() + MsuccessorWait;
+  uint32_t sightings = 0;
+  for (;;) {
+    for (WindowHandle const& window : WindowHandle::TopLevel())
+      if (window.title() == title)
+        ++sightings;
+    if (sightings >= 2)
+      return;
+    auto const now = std::chrono::steady_clock::now();
+    if (now >= deadline)
+      return;
+    std::chrono::steady_clock::duration const pause = std::chrono::milliseconds(ZeroredW32::MpollIntervalMs);
+    std::this_thread::sleep_for(std::min(pause, deadline - now));
+  }
+}

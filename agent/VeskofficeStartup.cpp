@@ -1,0 +1,284 @@
+#include "agent/VeskofficeStartup.h"
+
+#include "agent/CommandLineValue.h"
+#include "agent/DatabaseRecoveryDlg.h"
+#include "agent/VeskofficeApplication.h"
+#include "agent/VeskofficeDlg.h"
+
+#include "controls/QtMetalStyle.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartException.h"
+#include "objects/model/SmartManager.h"
+#include "objects/services/SmartWatcher.h"
+#include "objectwidgets/LocalSmartManager.h"
+#include "objectwidgets/QtInstantShatterer.h"
+#include "platform/modal/ModalQuestion.h"
+#include "platform/orlast/SSLserverComm.h"
+#include "session/Dispatcher.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/ChangePasswordDlg.h"
+#include "skillsdk/NewMemberDlg.h"
+#include "skillsdk/PasswordDlg.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetDependencies.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/HitList.h"
+#include "utility/PTime.h"
+#include "utility/XCommandLineInfo.h"
+#include "utility/XException.h"
+#include "windows/Zerored.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+char const* const kSingleInstanceGuard = "Vesk";
+char const* const kLocalConfigFile = "marlobase2.cfg";
+
+// A switch tested on the stored command line: a case-sensitive substring test.
+bool lineHolds(char const* text)
+{
+  return std::strstr(MemberProfile::McommandLine.get().getConst(), text) != nullptr;
+}
+
+// A switch that must stand as a word of its own.
+bool isArgument(char const* word)
+{
+  return SkillSet::McommandArgs.contains(word);
+}
+
+// A configuration file of the local database, started through its own server.
+bool isLocalConfiguration(XString const& path)
+{
+  XString lower(path);
+  lower.toLower();
+  return lower.find(kLocalConfigFile) >= 0;
+}
+
+void appendWord(XString& line, char const* word)
+{
+  if (!*word || std::strchr(word, ' '))
+    line << "\"" << word << "\" ";
+  else
+    line << word << " ";
+}
+
+// What the run keeps from start to end, and the two ways of ending it.
+class VeskofficeRun
+{
+public:
+  int run(int argc, char** argv);
+
+private:
+  // Everything from the captured command line to the end of the event loop; false when the
+  // short exit ends the run.
+  bool startAndRun();
+  void fullShutdown();
+  void shortExit();
+
+  VeskofficeApplication* application = nullptr;
+  XString databaseName;
+  bool secondCopy = false;
+  std::unique_ptr<SkillSetsDependencies> dependencies;
+  SkillSetManager* manager = nullptr;
+  VeskofficeDlg* window = nullptr;
+  int exitCode = 0;
+  int remainingArgc = 0;
+  char** remainingArgv = nullptr;
+};
+
+int VeskofficeRun::run(int argc, char** argv)
+{
+  XMemoryException::ThrowExceptionsOnLowMemory();
+  SmartManager::Initialize();
+  application = new VeskofficeApplication(argc, argv);
+  remainingArgc = VeskofficeApplication::RemainingArgumentCount();
+  remainingArgv = argv;
+  bool noSsl = false;
+  for (int i = 1; i < remainingArgc; ++i)
+    noSsl = noSsl || (argv[i] && std::strcmp(argv[i], "--nossl") == 0);
+  {
+    SSLserverComm security(nullptr, nullptr);
+    security.setSecurity(!noSsl);
+  }
+  ServerComm::InitializeKeepAliveConnection();
+  try {
+    if (!startAndRun()) {
+      shortExit();
+      return 0;
+    }
+  } catch (XException const& failure) {
+    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Fatal exception"),
+                       QString::fromUtf8(failure.what()));
+    exitCode = 0;
+  }
+  fullShutdown();
+  return exitCode;
+}
+
+bool VeskofficeRun::startAndRun()
+{
+  captureCommandLine(remainingArgc, remainingArgv);
+  ServerComm::ProcessCommandLine(SkillSet::McommandArgs);
+
+  secondCopy = !lineHolds("--secondary") && !lineHolds("--newPrimary") && isAnotherCopyRunning();
+  databaseName = openDatabase();
+  if (lineHolds("--newPrimary"))
+    application->startTakeOverTimer();
+
+  dependencies = std::make_unique<SkillSetsDependencies>();
+  dependencies->load();
+  if (dependencies->needsVeskMember()) {
+    MemberProfile::McreateNewMemberCB = CallBack(NewMemberDlg::Create, nullptr);
+    MemberProfile::McollectPasswordCB = CallBack(PasswordDlg::CollectPassword, nullptr);
+  } else {
+    XString line = MemberProfile::McommandLine.get();
+    line << " -m none";
+    MemberProfile::McommandLine = line;
+  }
+
+  if (secondCopy) {
+    writeCommandLine();
+    return false;
+  }
+  if (lineHolds("--shutdown"))
+    return false;
+
+  HitList::CarryOutHit();
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, true);
+  if (member.isEmpty())
+    return true;
+  XString password = MemberProfile::CheckForPasswordCommandLine();
+  if (isArgument("--setDefaultLogin") && !password.isEmpty()) {
+    MemberProfile::SetMemberName(db, member, true);
+    if (isArgument("--createPassword")) {
+      QString const created = ChangePasswordDlg::ChangePassword(member, password, true);
+      if (created.isNull())
+        return false;
+      password = created.toUtf8().constData();
+    }
+  }
+  if (!password.isEmpty())
+    MemberProfile::SetMemberPassword(db, member, password, true);
+
+  SmartData const highQuality(uint16_t(1));
+  SmartData const quality = MemberProfile::GetOption(db, member, nullptr, MemberProfile::kGraphicsQuality, &highQuality);
+  if (quality.getUint16() == highQuality.getUint16())
+    QApplication::setStyle(new QtMetalStyle);
+  else if (QStyle* plain = QStyleFactory::create(QStringLiteral("Windows")))
+    QApplication::setStyle(plain);
+
+  manager = new SkillSetManager;
+  window = new VeskofficeDlg(application, manager);
+  PTime::MtimeFormat = PTime::GetFormatAt(MemberProfile::GetTimeFormatA(db, member));
+  if (!lineHolds("--secondary"))
+    window->watchCommandLine();
+  if (!window->loadSkillSets())
+    return true;
+  if (!lineHolds("--startminimized"))
+    window->show();
+  writeCommandLine();
+  exitCode = QApplication::exec();
+  return true;
+}
+
+void VeskofficeRun::fullShutdown()
+{
+  if (Dispatcher::IsInitialized())
+    Dispatcher::Get().terminate(false);
+  if (SmartWatcher::IsInitialized())
+    SmartWatcher::GetWatcher()->terminate(false);
+  if (Dispatcher::IsInitialized())
+    Dispatcher::Destroy();
+  if (SmartWatcher::IsInitialized())
+    SmartWatcher::Destroy();
+  if (window)
+    window->waitForSuccessor(databaseName);
+  QtInstantShatterer::DeleteAllShatterers();
+  delete window;
+  window = nullptr;
+  delete application;
+  application = nullptr;
+  if (LocalSmartManager::IsInstantiated())
+    LocalSmartManager::Destroy();
+  delete manager;
+  manager = nullptr;
+  SkillSet::Mmanager = nullptr;
+  dependencies.reset();
+  ServerComm::ShutdownKeepAliveConnection();
+}
+
+void VeskofficeRun::shortExit()
+{
+  if (SmartWatcher::IsInitialized())
+    SmartWatcher::Destroy();
+  if (LocalSmartManager::IsInstantiated())
+    LocalSmartManager::Destroy();
+  delete application;
+  application = nullptr;
+  dependencies.reset();
+}
+} // namespace
+
+int runVeskoffice(int argc, char** argv)
+{
+  VeskofficeRun run;
+  return run.run(argc, argv);
+}
+
+void captureCommandLine(int argc, char** argv)
+{
+  SkillSet::Mcommand = argc > 0 && argv[0] ? argv[0] : "";
+  SkillSet::McommandArgs.clear();
+  XString line;
+  for (int i = 0; i < argc; ++i) {
+    char const* const word = argv[i] ? argv[i] : "";
+    if (i > 0)
+      SkillSet::McommandArgs.addLast(word);
+    appendWord(line, word);
+  }
+  MemberProfile::McommandLine = line;
+}
+
+bool isAnotherCopyRunning()
+{
+  return !Zerored::Uniquify(kSingleInstanceGuard);
+}
+
+XString openDatabase()
+{
+  for (;;) {
+    XString const given = XCommandLineInfo::GetParamValue(SkillSet::McommandArgs, "db");
+    XString const path = given.isEmpty() ? LocalSmartManager::GetLocalConfigPath() : given;
+    XString const name = LocalSmartManager::GetInstanceName(path);
+    try {
+      if (given.isEmpty()) {
+        LocalSmartManager::Instantiate(name, nullptr);
+      } else if (isLocalConfiguration(path)) {
+        LocalSmartManager::MoverrideDBpath = path;
+        LocalSmartManager::Instantiate(name, nullptr);
+      } else {
+        SkillSetManager::ConnectToDB(path);
+      }
+      SmartWatcher::Initialize(path);
+      return name;
+    } catch (SmartException const& failure) {
+      if (failure.getErrorID() != 5)
+        throw;
+      DatabaseRecoveryDlg dialog;
+      if (ModalQuestion::Run(&dialog) == QDialog::Rejected)
+        throw;
+      if (dialog.wantsRetry())
+        continue;
+      // The local database comes back from its backup; the watcher follows the file restored.
+      LocalSmartManager::RecoverFromBackup(name);
+      SmartWatcher::Initialize(LocalSmartManager::GetDB().getDBconfigFilePath());
+      return name;
+    }
+  }
+}

@@ -1,0 +1,148 @@
+#include "agent/tests/window/VeskofficeWindowTestSupport.h"
+
+#include "controls/QtObjectFinder.h"
+#include "skillsdk/Positioner.h"
+#include "windows/TrayIcon.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+class PositionsOf : public Positioner
+{
+public:
+  using Positioner::GetOptionPath;
+};
+
+QStringList menuTexts(QMenu* menu)
+{
+  QStringList texts;
+  for (QAction* const action : menu->actions())
+    texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  return texts;
+}
+} // namespace
+
+TEST_F(VeskofficeWindowTest, TheFormBeforeAnySkillSetIsLoaded)
+{
+  TestWindow& shown = makeWindow();
+  shown.show();
+  saveScreenshot(shown, "empty");
+
+  EXPECT_EQ(shown.objectName(), "VeskofficeDlgBase");
+  EXPECT_STREQ(shown.metaObject()->className(), "VeskofficeDlg");
+  EXPECT_STREQ(shown.metaObject()->superClass()->className(), "VeskofficeDlgBase");
+  EXPECT_EQ(SkillSetManager::MagentDlg, &shown);
+  EXPECT_EQ(shown.windowTitle(), "no skillsets loaded");
+  ASSERT_EQ(shown.mSkillSetTabs->count(), 1);
+  EXPECT_EQ(shown.mSkillSetTabs->tabText(0), "no skillsets loaded");
+  EXPECT_EQ(shown.mSkillSetTabs->tabPosition(), QTabWidget::South);
+  EXPECT_GE(shown.width(), 800);
+  EXPECT_GE(shown.height(), 600);
+
+  QList<QAction*> const menus = shown.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  EXPECT_EQ(menus[1]->text(), "&Edit");
+  EXPECT_EQ(menus[2]->text(), "&Help");
+  EXPECT_EQ(menuTexts(shown.fileMenu), QStringList({"-", "E&xit Vesk"}));
+  EXPECT_EQ(menuTexts(shown.editMenu),
+            QStringList({"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Find...", "Find &Again",
+                         "Document &Search...", "-", "Co&nnections...", "&Options...", "Auto-Correct", "Password..."}));
+  EXPECT_EQ(menuTexts(shown.helpMenu), QStringList({"&Contents...", "-", "&Getting Started...", "&About..."}));
+  EXPECT_FALSE(shown.editUndoAction->isEnabled());
+  EXPECT_FALSE(shown.editRedoAction->isEnabled());
+  EXPECT_FALSE(shown.editCutAction->isEnabled());
+  EXPECT_FALSE(shown.editCopyAction->isEnabled());
+  EXPECT_TRUE(shown.editPasteAction->isEnabled());
+  EXPECT_EQ(shown.editFindAgainReverseAction->shortcut(), QKeySequence("Shift+F3"));
+  EXPECT_EQ(shown.editIndexedFindAction->shortcut(), QKeySequence("Ctrl+Shift+?"));
+  EXPECT_TRUE(shown.actions().contains(shown.editFindAgainReverseAction));
+
+  // The status bar: the activity bar, then the padlock (the service is spoken to in the clear here).
+  EXPECT_EQ(shown.activityBar()->maximum(), 100);
+  EXPECT_EQ(shown.activityBar()->value(), 100);
+  EXPECT_FALSE(shown.activityBar()->isTextVisible());
+  EXPECT_EQ(shown.padlock()->property("picture").toString(), "unlocked.png");
+  EXPECT_FALSE(shown.padlock()->pixmap().isNull());
+
+  ASSERT_NE(shown.trayIconOfWindow(), nullptr);
+  EXPECT_TRUE(shown.trayIconOfWindow()->isInTray());
+  EXPECT_EQ(shown.trayIconOfWindow()->systemIcon().toolTip(), "Vesk");
+  EXPECT_FALSE(shown.trayIconOfWindow()->systemIcon().icon().isNull());
+}
+
+TEST_F(VeskofficeWindowTest, WindowsFindTheMainWindowAndItKeepsItsGeometryByItsName)
+{
+  TestWindow& first = makeWindow();
+  auto* const inner = new QLabel(first.mSkillSetTabs);
+  EXPECT_EQ(QtObjectFinder::FindAncestorWithName(inner, "VeskofficeDlgBase"), &first);
+  first.setGeometry(40, 50, 900, 700);
+  window.reset();
+  EXPECT_EQ(session.getSint32(PositionsOf::GetOptionPath("jo", "width", "VeskofficeDlgBase"), 0), 900);
+
+  TestWindow& second = makeWindow();
+  EXPECT_EQ(second.size(), QSize(900, 700));
+}
+
+TEST_F(VeskofficeWindowTest, SkillSetsGetTheirTabsAndTabChangesReachThem)
+{
+  TestWindow& shown = makeWindow();
+  ASSERT_TRUE(shown.loadSkillSets());
+  shown.show();
+  saveScreenshot(shown, "loaded");
+
+  EXPECT_EQ(SkillSet::Mmanager, manager.get());
+  ASSERT_EQ(shown.mSkillSetTabs->count(), 2);
+  QString const first = shown.mSkillSetTabs->tabText(0);
+  QString const second = shown.mSkillSetTabs->tabText(1);
+  EXPECT_EQ(QStringList({first, second}).size(), 2);
+  EXPECT_TRUE((first == "Messenger" && second == "Calendar") || (first == "Calendar" && second == "Messenger"));
+  EXPECT_EQ(shown.mSkillSetTabs->currentIndex(), 0);
+  EXPECT_EQ(shown.helpContentsAction->text(), first + " &Help...");
+  EXPECT_TRUE(shown.windowTitle().startsWith(first + " (powered by Vesk Office) [jo]"));
+
+  Lines const loading = callsOf(probeCalls(), "Messenger");
+  // The first selection after start tells no skill set of a tab change; branding comes last.
+  EXPECT_EQ(std::count_if(loading.begin(), loading.end(), [](std::string const& call) {
+              return call.rfind("handleEvent 16", 0) == 0 || call.rfind("handleEvent 17", 0) == 0;
+            }),
+            0);
+  EXPECT_NE(std::find(loading.begin(), loading.end(), "handleEvent 3"), loading.end());
+  EXPECT_NE(std::find(loading.begin(), loading.end(), "processAction 7"), loading.end());
+
+  shown.mSkillSetTabs->setCurrentIndex(1);
+  std::string const left = first.toStdString();
+  std::string const entered = second.toStdString();
+  EXPECT_EQ(callsOf(probeCalls(), "Messenger"), Lines({"handleEvent 16 " + left, "handleEvent 17 " + entered}));
+  EXPECT_EQ(shown.helpContentsAction->text(), second + " &Help...");
+  EXPECT_TRUE(shown.windowTitle().startsWith(second + " (powered by Vesk Office)"));
+  saveScreenshot(shown, "second-tab");
+}
+
+TEST_F(VeskofficeWindowTest, BrandingRenamesTheExitItem)
+{
+  orders({"brand:Calendar"});
+  TestWindow& shown = makeWindow();
+  ASSERT_TRUE(shown.loadSkillSets());
+  EXPECT_EQ(shown.exitAction->text(), "E&xit Probe Office");
+}
+
+TEST_F(VeskofficeWindowTest, ASkillSetThatFailsToAddItsTabIsReportedAndLoadingFails)
+{
+  orders({"throw:Calendar"});
+  TestWindow& shown = makeWindow();
+  EXPECT_FALSE(shown.loadSkillSets());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Failed to load skillset");
+  EXPECT_EQ(asked[0].text,
+            "Vesk Agent is unable to start for the following reason: \n\n  Calendar failed\n\nVesk Agent will exit now.");
+}
