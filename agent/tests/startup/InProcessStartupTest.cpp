@@ -6,6 +6,7 @@
 #include "objectwidgets/LocalSmartManager.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/ChangePasswordDlg.h"
 #include "skillsdk/NewMemberDlg.h"
 #include "skillsdk/ServiceAgreementDlg.h"
 #include "skillsdk/SkillSet.h"
@@ -296,4 +297,37 @@ STARTUP_CASE(VeskofficeStartupTest, RestoreFromBackupInTheRecoveryDialogBringsTh
   expectNoFailureBox(run.boxes);
   EXPECT_EQ(probe, "as backed up");
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ADeclinedAgreementOrACancelledNewPasswordEndsTheProgramQuietly)
+{
+  struct Case
+  {
+    std::vector<std::string> arguments;
+    std::string dialog;
+  };
+  // Each in a database of its own, so that the first's sign-up finds no member and the second's
+  // login is its own.
+  for (Case const& c : {Case{{"--nossl"}, "ServiceAgreementDlg"},
+                        Case{{"-m", "demo", "-p", "old", "--setDefaultLogin", "--createPassword", "--nossl", "--secondary"},
+                             "ChangePasswordDlg"}}) {
+    startup::ProgramFolder folder(false);
+    InProcessRun run(folder.path());
+    ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+      run.dialogs.push_back(dialog.metaObject()->className());
+      saveScreenshot(dialog, c.dialog);
+      if (auto* const agreement = dynamic_cast<ServiceAgreementDlg*>(&dialog))
+        agreement->mNotAgreePushButton->click();
+      else if (auto* const password = dynamic_cast<ChangePasswordDlg*>(&dialog))
+        password->mCancelPushButton->click();
+    });
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"-db", newLocalDatabase()});
+    EXPECT_EQ(run.run(arguments), 0) << c.dialog;
+    EXPECT_EQ(run.dialogs, std::vector<std::string>{c.dialog});
+    EXPECT_FALSE(run.looked) << "no main window";
+    expectNoFailureBox(run.boxes);
+    EXPECT_EQ(startup::lineWith(folder.journal(), "addTabbedPage"), "") << "no skill set loaded";
+    EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+  }
 }

@@ -138,3 +138,27 @@ STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgram)
   EXPECT_EQ(journal.back(), "delete");
   EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); }));
 }
+
+STARTUP_CASE(VeskofficeProgramTest, MalformedOrUnknownWordsOfTheCommandLineEndInAnOrderlyWay)
+{
+  startup::ProgramFolder folder(true);
+  std::vector<std::vector<std::string>> const lines{
+    // Parameters standing last, without their values.
+    {"--shutdown", "-s", "-db"},
+    {"--shutdown", "--setDefaultLogin", "-p"},
+    // Values that are no address, no member name, no database.
+    {"--shutdown", "-s", "not an address"},
+    {"-m", "bad~name", "--nossl"},
+    {"--shutdown", "-db", folder.path() + "/no such folder/elsewhere.cfg"},
+    // Words nobody knows, an empty one among them.
+    {"--frobnicate", "-x", "", "--shutdown", "-m"},
+  };
+  for (std::vector<std::string> const& line : lines) {
+    std::string shown;
+    for (std::string const& word : line)
+      shown += "[" + word + "] ";
+    EXPECT_EQ(folder.run(line), 0) << shown;
+    EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << shown;
+  }
+  EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "") << "no window came up";
+}
