@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -60,6 +61,20 @@ STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnd
   ASSERT_GE(journal.size(), 2u);
   EXPECT_EQ(journal[journal.size() - 2], "event 7");
   EXPECT_EQ(journal.back(), "delete");
+}
+
+STARTUP_CASE(VeskofficeProgramTest, ASecondaryCopyRunsBesideTheFirstAndItsLineReachesTheFirst)
+{
+  startup::ProgramFolder folder(true);
+  pid_t const running = folder.start(firstRun());
+  expectRunning(folder);
+  // Its own window and skill sets, no hand-over; it ends itself once its pages are added.
+  EXPECT_EQ(folder.run({"--secondary", "journal:quit"}), 0);
+  std::vector<std::string> const journal = startup::linesOf(folder.journal());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "addTabbedPage"), 2);
+  EXPECT_NE(folder.awaitJournal("message visible=1 CommandLine: " + folder.program() + " --secondary journal:quit"), "")
+    << "the line it wrote before its event loop reaches the first copy";
+  shutDown(folder, running);
 }
 
 STARTUP_CASE(VeskofficeProgramTest, StartMinimizedKeepsTheWindowHiddenOnlyInLowerCaseAndWithTheHandedOverSwitch)

@@ -10,7 +10,8 @@
 //   delete
 // Orders on the command line: "journal:restart" posts the restart event (1003) to the main window
 // on the first line, unless this copy is itself a restart's successor ("--newPrimary");
-// "journal:fail" makes addTabbedPage throw XException("Journal failed").
+// "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:quit" posts the
+// shut-down event (1005) to the main window once all pages are added.
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
@@ -65,7 +66,12 @@ public:
     insertBetweenTabs(tabs, mPage, XStringList(), XStringList());
   }
 
-  void handleEvent(Event event, void const*) override { journal("event " + std::to_string(int(event))); }
+  void handleEvent(Event event, void const*) override
+  {
+    journal("event " + std::to_string(int(event)));
+    if (event == kAllPagesAdded && journalOrdered("journal:quit") && SkillSetManager::MagentDlg)
+      QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(SkillSetManager::kShutdownEvent)));
+  }
 
   bool handleMessage(char const* message) override
   {
