@@ -23,6 +23,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -140,7 +141,8 @@ std::vector<std::string> VeskofficeDlg::SuccessorArguments(char const* program, 
       secondary = true;
     successor.emplace_back(argument);
   }
-  if (!secondary)
+  // A successor that restarts in turn already carries the switch.
+  if (!secondary && std::find(successor.begin() + 1, successor.end(), "--newPrimary") == successor.end())
     successor.emplace_back("--newPrimary");
   return successor;
 }
