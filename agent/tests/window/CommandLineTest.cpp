@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 
 namespace
@@ -191,27 +192,36 @@ TEST_F(CommandLineTest, AVetoedRestartLeavesThisCopyRunningBesideItsSuccessor)
 
 TEST_F(CommandLineTest, TheWaitForTheSuccessorEndsWhenItsDatabaseClientShowsAndIsBounded)
 {
+  char const* const title = "Vesk2 - /HOME/JO/MARLOBASE2.CFG";
   ZeroredW32::MpollIntervalMs = 10;
   TestWindow& shown = loadedWindow();
   // Without a restart there is nothing to wait for.
   VeskofficeDlg::MsuccessorWait = std::chrono::hours(1);
-  shown.waitForSuccessor("Vesk2 - /HOME/JO/MARLOBASE2.CFG");
+  shown.waitForSuccessor(title);
 
   NamedPipe started(root + "/started");
   fakeSuccessor(started);
   shown.restart();
   EXPECT_EQ(started.readAll(), "--nossl\n--newPrimary\n");
   ASSERT_TRUE(shown.isRestarting());
-  {
-    // This copy's database client and, in this test, no successor: the wait ends at its bound.
-    HiddenWindow ownClient("Vesk DB client", "Vesk2 - /HOME/JO/MARLOBASE2.CFG");
-    VeskofficeDlg::MsuccessorWait = std::chrono::milliseconds(30);
-    shown.waitForSuccessor("Vesk2 - /HOME/JO/MARLOBASE2.CFG");
-    // Two client windows of the database: the successor is there, whatever the bound.
-    HiddenWindow successorClient("Vesk DB client", "Vesk2 - /HOME/JO/MARLOBASE2.CFG");
-    VeskofficeDlg::MsuccessorWait = std::chrono::hours(1);
-    shown.waitForSuccessor("Vesk2 - /HOME/JO/MARLOBASE2.CFG");
-  }
+
+  // This copy's own database client is not the successor's, however often it is seen: the wait
+  // ends at its bound.
+  HiddenWindow ownClient("Vesk DB client", title);
+  VeskofficeDlg::MsuccessorWait = std::chrono::milliseconds(50);
+  shown.waitForSuccessor(title);
+
+  // The successor's client, in a process of its own, ends the wait whatever the bound.
+  QProcess successor;
+  successor.start(QStringLiteral(GORSTAN_TEST_HELPER), {"window", "Vesk DB client", title});
+  ASSERT_TRUE(successor.waitForStarted());
+  ASSERT_TRUE(successor.waitForReadyRead(60000));
+  EXPECT_EQ(successor.readLine().trimmed(), "ready");
+  VeskofficeDlg::MsuccessorWait = std::chrono::hours(1);
+  shown.waitForSuccessor(title);
+  successor.closeWriteChannel();
+  EXPECT_TRUE(successor.waitForFinished(60000));
+  EXPECT_EQ(successor.exitCode(), 0);
 }
 
 // ---- The password command ----------------------------------------------------------------------
