@@ -137,9 +137,13 @@ STARTUP_CASE(VeskofficeProgramTest, AStartAgainstAClosedPortComesUpAndEnds)
   startup::ProgramFolder folder(true);
   // Over TLS, as without "--nossl": nothing listens on the service's port.
   std::string const service = "127.0.0.1:" + std::to_string(LocalDatabaseConfig::FreeLoopbackPort());
-  pid_t const running = folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "-s", service});
+  pid_t const running =
+    folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "-s", service, "journal:request"});
   ASSERT_GT(running, 0);
   expectRunning(folder);
+  // The skill set's request fails instead of hanging, and the program goes on.
+  EXPECT_NE(folder.awaitJournal("request failed "), "");
+  EXPECT_EQ(startup::lineWith(folder.journal(), "request answered"), "");
   shutDown(folder, running);
 }
 

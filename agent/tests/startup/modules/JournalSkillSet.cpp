@@ -11,7 +11,10 @@
 // Orders on the command line: "journal:restart" posts the restart event (1003) to the main window
 // on the first line, unless this copy is itself a restart's successor ("--newPrimary");
 // "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:quit" posts the
-// shut-down event (1005) to the main window once all pages are added.
+// shut-down event (1005) to the main window once all pages are added; "journal:request" asks the
+// service for a help page on the first line and writes "request answered" or "request failed
+// <text>".
+#include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
@@ -86,6 +89,8 @@ public:
         if (window->grab().save(QString::fromStdString(path), "PNG"))
           journal("screenshot " + path);
       });
+      if (journalOrdered("journal:request"))
+        askTheService();
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }
@@ -94,6 +99,19 @@ public:
 
 protected:
   ~JournalSkillSet() override { journal("delete"); }
+
+  static void askTheService()
+  {
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/Vesk/help/Journal/index.htm";
+    try {
+      XString answer;
+      ServerComm::RetrieveContent(address, answer, true);
+      journal("request answered");
+    } catch (XException const& failure) {
+      journal(std::string("request failed ") + failure.what());
+    }
+  }
 
 private:
   int messages = 0;
