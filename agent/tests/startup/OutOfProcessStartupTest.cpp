@@ -46,7 +46,11 @@ STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnd
 
   // A start with no words brings the window forward; the skill set sees the line of the copy.
   EXPECT_EQ(folder.run({}), 0);
-  EXPECT_NE(folder.awaitJournal("message visible=1 CommandLine: " + folder.program() + " "), "");
+  std::string const bare = "message visible=1 CommandLine: " + folder.program() + " ";
+  EXPECT_TRUE(startup::waitUntil([&] {
+    std::vector<std::string> const lines = startup::linesOf(folder.journal());
+    return std::find(lines.begin(), lines.end(), bare) != lines.end();
+  })) << "no line \"" << bare << "\"";
   // A line for one skill set.
   EXPECT_EQ(folder.run({"--skillset", "Journal", "--bringToFront "}), 0);
   EXPECT_NE(folder.awaitJournal("--skillset Journal"), "");
