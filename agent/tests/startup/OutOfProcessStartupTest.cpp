@@ -37,12 +37,15 @@ void shutDown(startup::ProgramFolder const& folder, pid_t running)
 STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnds)
 {
   startup::ProgramFolder folder(true);
-  pid_t const running = folder.start(firstRun());
+  // The window is hidden once it has been seen, as its close button does where there is a
+  // notification area.
+  pid_t const running = folder.start(firstRun({"journal:hide"}));
   ASSERT_GT(running, 0);
   expectRunning(folder);
+  EXPECT_NE(folder.awaitJournal("message visible=1"), "") << "the window is shown";
   EXPECT_FALSE(folder.awaitJournal("screenshot ").empty());
   startup::keepScreenshot(folder.screenshot(), "main-window");
-  EXPECT_NE(folder.awaitJournal("message visible=1"), "") << "the window is shown";
+  ASSERT_FALSE(folder.awaitJournal("hidden").empty());
 
   // A start with no words brings the window forward; the skill set sees the line of the copy.
   EXPECT_EQ(folder.run({}), 0);

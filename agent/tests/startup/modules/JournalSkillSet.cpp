@@ -13,7 +13,7 @@
 // "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:quit" posts the
 // shut-down event (1005) to the main window once all pages are added; "journal:request" asks the
 // service for a help page on the first line and writes "request answered" or "request failed
-// <text>".
+// <text>"; "journal:hide" hides the main window after the screenshot and writes "hidden".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -88,6 +88,10 @@ public:
         std::string const path = journalFolder + "main-window.png";
         if (window->grab().save(QString::fromStdString(path), "PNG"))
           journal("screenshot " + path);
+        if (journalOrdered("journal:hide")) {
+          window->hide();
+          journal(window->isVisible() ? "still visible" : "hidden");
+        }
       });
       if (journalOrdered("journal:request"))
         askTheService();
