@@ -331,3 +331,46 @@ STARTUP_CASE(VeskofficeStartupTest, ADeclinedAgreementOrACancelledNewPasswordEnd
     EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
   }
 }
+
+namespace
+{
+// What a run with "--setDefaultLogin" and that password left in the profile.
+struct RememberedLogin
+{
+  bool remembered = false;
+  std::string name;
+  std::string password;
+};
+
+RememberedLogin runWithDefaultLogin(std::string const& password)
+{
+  startup::ProgramFolder folder(false);
+  RememberedLogin seen;
+  InProcessRun run(folder.path());
+  run.look = [&](QMainWindow&) {
+    XString name;
+    seen.remembered = MemberProfile::ReadUserNameFromDB(SkillSetManager::GetDB(), name, nullptr);
+    seen.name = name.getConst();
+    seen.password = MemberProfile::GetMemberPassword(SkillSetManager::GetDB(), "jo", false).getConst();
+  };
+  EXPECT_EQ(run.run({"-m", "jo", "-p", password, "--setDefaultLogin", "--nossl"}), 0);
+  EXPECT_TRUE(run.looked);
+  expectNoFailureBox(run.boxes);
+  return seen;
+}
+} // namespace
+
+STARTUP_CASE(VeskofficeStartupTest, TheDefaultLoginIsLeftAloneWithoutAPassword)
+{
+  RememberedLogin const seen = runWithDefaultLogin("");
+  EXPECT_FALSE(seen.remembered);
+  EXPECT_EQ(seen.password, "");
+}
+
+STARTUP_CASE(VeskofficeStartupTest, TheDefaultLoginIsRememberedWithItsPassword)
+{
+  RememberedLogin const seen = runWithDefaultLogin("s3cret");
+  EXPECT_TRUE(seen.remembered);
+  EXPECT_EQ(seen.name, "jo");
+  EXPECT_EQ(seen.password, "s3cret");
+}
