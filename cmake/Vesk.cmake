@@ -56,3 +56,17 @@ function(vesk_tests)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)
 endfunction()
+
+# vesk_test_module(TESTS <test program> NAME <module> SOURCE <file> [LIBS ...] [DEFINITIONS ...])
+# A module library that a test program loads at run time; its path reaches the tests as
+# <NAME>_PATH. Built without unique symbols, so that unloading it unloads it for real.
+function(vesk_test_module)
+  cmake_parse_arguments(A "" "TESTS;NAME;SOURCE" "LIBS;DEFINITIONS" ${ARGN})
+  add_library(${A_NAME} MODULE ${A_SOURCE})
+  target_link_libraries(${A_NAME} PRIVATE ${A_LIBS})
+  target_compile_definitions(${A_NAME} PRIVATE ${A_DEFINITIONS})
+  target_compile_options(${A_NAME} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  vesk_warnings(${A_NAME})
+  add_dependencies(${A_TESTS} ${A_NAME})
+  target_compile_definitions(${A_TESTS} PRIVATE ${A_NAME}_PATH="$<TARGET_FILE:${A_NAME}>")
+endfunction()

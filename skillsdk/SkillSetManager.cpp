@@ -15,8 +15,6 @@
 #include <QMainWindow>
 #include <QMessageBox>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -26,16 +24,6 @@ namespace
 void warnOfFailure(char const* caption, char const* text)
 {
   ModalQuestion::Box(QMessageBox::Warning, nullptr, QString::fromUtf8(caption), QString::fromUtf8(text));
-}
-
-// The file a loaded module came from, as the loader opened it.
-XString modulePathOf(PLibrary* module)
-{
-  Dl_info info{};
-  void* const entry = module->getProcAddress(PLibrary::kEntryPoint);
-  if (entry && dladdr(entry, &info) && info.dli_fname)
-    return XString(info.dli_fname);
-  return XString("(unknown module)");
 }
 } // namespace
 
@@ -92,7 +80,7 @@ void SkillSetManager::dropModulesThatAreNoSkillSets()
     remove(module);
     otherModules.addLast(module);
     XString text("Failed to load the DLL \"");
-    text << modulePathOf(module).getConst() << "\": it is not a skill set.";
+    text << module->getModuleFileName().getConst() << "\": it is not a skill set.";
     reportLoadError(text);
   }
 }

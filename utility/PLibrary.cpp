@@ -47,6 +47,15 @@ void* PLibrary::getProcAddress(char const* name)
   return dlsym(module, name);
 }
 
+XString PLibrary::getModuleFileName()
+{
+  Dl_info info{};
+  void* const entry = getProcAddress(kEntryPoint);
+  if (entry && dladdr(entry, &info) && info.dli_fname)
+    return XString(info.dli_fname);
+  return XString("(unknown module)");
+}
+
 void* PLibrary::takeLibrary()
 {
   void* const handle = module;

@@ -31,6 +31,9 @@ public:
 
   // Null when no module is set.
   void* getProcAddress(char const* name);
+  // The file the module was loaded from, as the loader opened it; "(unknown module)" when it
+  // has no entry point to find it by.
+  XString getModuleFileName();
   void setLibrary(void* handle) { module = handle; }
   // Returns the module handle and forgets it.
   void* takeLibrary();

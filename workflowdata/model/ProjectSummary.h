@@ -63,6 +63,13 @@ public:
   bool hasParentProject() const { return parentProjectID != 0; }
   uint32_t getParentProjectID() const { return parentProjectID; }
 
+  // Fills the summary from a workflow project (nothing happens for any other object or null):
+  // the identifiers from the decimal texts, each null to take it from the project (its object
+  // name, its "SubProjectOf"); the name, due date, percentage as last rolled up, padlocks,
+  // primary contact's names, state and marks, and "ProprietaryID". The padlock lookup prunes
+  // dead links, so the project must be writable. The summary is linked nowhere by this.
+  void createSummaryFor(xcptref<SmartObject> project, char const* projectID, char const* parentProjectID);
+
 private:
   uint32_t dueDate = 0;
   SmartString padlocks;

@@ -13,11 +13,13 @@
 #include "utility/XString.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/ProgressNote.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <cstdint>
 
+class DigitalFilePath;
 class PTime;
-class WorkflowTask;
+class SmartPath;
 class XString2XStringMap;
 class XStringList;
 
@@ -114,6 +116,21 @@ public:
   void markAsModified(bool modified);
   bool hasBeenModified() const;
 
+  // Due dates. The date crosses the interface in the packed local form yyyymmddhhmmss; a change
+  // reaches the tasks as the member chose (Closed tasks keep their dates, but their day counts
+  // follow) and never comes back from them.
+  //
+  // The zero time when the project has none; PTime's invalid time for a stored invalid one.
+  PTime getDueDate() const;
+  // The project's and every task's due date: now plus their "DueDaysAfter" days.
+  void calcDueDate();
+  void setDueDate(unsigned long long dateTime, WorkflowTask::DateChange change);
+  // Counts of tasks moved by the same amount stop at 0.
+  void setDueDays(unsigned long days, WorkflowTask::DateChange change);
+  // A due-date note naming the project's date, to be stamped by the server; with alsoTasks, one
+  // on each task as well.
+  void recordDueDateChange(char const* changedBy, bool alsoTasks);
+
   // The identifiers of the sub-projects, kept as one text of lines.
   void addSubProjectID(char const* id);
   void removeSubProjectID(char const* id);
@@ -142,6 +159,10 @@ public:
   // local date and time, made unique within the second.
   xcptref<ProgressNote> addNote(ProgressNote::Action action, PTime const& date, char const* comments,
                                 double timeSpent, char const* addedBy);
+  // The notes of the project and of every task as one HTML fragment (ProgressNote's entries),
+  // merged by their names (their times), oldest first unless newestFirst; with commentsOnly,
+  // notes without comments are left out. Null dateFormat: the default format.
+  XString getProjectProgressNotes(bool newestFirst, char const* dateFormat, bool commentsOnly) const;
   // Links the notes of every task into target, in identifier order.
   void addTaskNotesTo(xcptref<SmartObject> target) const;
 
@@ -219,8 +240,60 @@ public:
   // Every position (all tasks counted) not in ineligible.
   void getEligibleTasks(XStringList& out, XStringList& ineligible) const;
 
-  // Status of the tasks: "Suspended" is present while a task is suspended without a critical
-  // error.
+  // Same-as assignments when tasks go. Positions count the tasks marked for deletion; the
+  // removal list holds the positions (decimal texts) of the tasks going, already marked.
+  //
+  // Whether a task not marked for deletion is assigned the same as the task at position; names,
+  // when given, receives the object names of all of them.
+  bool anyTasksAssignedSameAs(unsigned long position, XStringList* names) const;
+  // A follower of a removed leader takes the assignment of the first leader up its chain that
+  // stays (re-pointed at that leader's position among the tasks that stay) or the first real
+  // assignment; true when it received one. Cycles, missing leaders and leaders without an
+  // assignee leave it as it was.
+  bool readjustAssignmentForSameAsTask(xcptref<WorkflowTask> task, XStringList& removed);
+  // The same for every task; a readjusted task is marked modified.
+  void readjustAssignmentsForSameAsTasks(XStringList& removed);
+  // The assignees of every task; nothing without "Tasks".
+  void getAssignees(XString2XStringMap& members) const;
+
+  // Status of the project, derived from its tasks, its known sub-projects, its notes and the
+  // flags "Error", "Suspended" and "Perpetual" (present only while true).
+  bool areAllTasksClosed() const;
+  // One level down, through the nearest server system's "Projects"; sub-project identifiers
+  // that name no project are ignored.
+  bool areAllSubProjectsClosed() const;
+  bool isClosed() const;
+  bool hasCriticalError() const;
+  bool isSuspended() const;
+  bool isPerpetual() const;
+  // One of ProjectBundle's status texts: closed, in error, suspended, perpetual, else active.
+  XString getStatus() const;
+  void setErrorStatus(bool on);
+  // "Error" while a critical-error note is unresolved or a task not closed has its mark;
+  // without "Tasks" the flag stays.
+  void updateErrorStatus();
+  // A project-level critical error: a note (naming the action, when given), then "Error".
+  void setCriticalError(char const* comments, char const* addedBy, char const* actionName);
+  // Sets or clears a task's critical-error mark, then recomputes "Error"; null does nothing.
+  void setTaskCriticalError(xcptref<SmartObject> task, bool on);
+  // The estimated hours of all tasks and of the closed ones, as the percentage reads them.
+  void updateCompletionStatus();
+  double getPercentComplete() const;
+  double getEstimatedHoursTotal() const { return estimatedHoursTotal; }
+  void setEstimatedHoursTotal(double hours) { estimatedHoursTotal = hours; }
+  // Gives every task assigned the same as a leader the leader's status, unless it waits on a
+  // dependency or a form; skip changes nothing.
+  void updateTaskAssignedTypes(bool skip);
+  // False when a task is assigned the same as itself, directly or through others.
+  bool validateLeaderTasks() const;
+  // False when a task has no assignee, or (not marked for deletion) an empty assigned-to text
+  // and no contact assignee.
+  bool doAllTasksHaveAssignments() const;
+  // A priority value of the class above every task of that class, within the class.
+  double getAvailablePriority(uint8_t priorityClass) const;
+  void setTaskPriorities(uint8_t priorityClass);
+
+  // "Suspended" is present while a task is suspended without a critical error.
   void setSuspended(bool suspended);
   void updateSuspendStatus();
   // Sets the task's status (its flag stays), then recomputes "Suspended"; null does nothing.
@@ -232,6 +305,81 @@ public:
   xcptref<SmartObject> getDepartment() const;
   XString getDepartmentName() const;
   bool isWithin(char const* name) const;
+  // The department's "Manager", or empty.
+  XString getManagerFromDepartment() const;
+
+  // The project's documents. "RelatedFiles" is the root of a contact's digital file linked into
+  // the project; the project folder lies in its "Projects" folder, named by the project's object
+  // name under the default contact and by the project name under any other contact. The paths
+  // are taken from the project itself.
+  SmartPath getDigitalProjectPath() const;
+  // The contacts folder of the project folder (ends with its "Folders"), or with a relation
+  // ("Primary", ...) or a contact identifier, the "Items" of that sub-folder.
+  SmartPath getContactsFolderPath(char const* relation) const;
+  SmartPath getPrimaryItemsPath() const;
+  // The digital-file path of the project folder: in the primary contact's file, or the default
+  // contact's (by object name) when there is no primary contact.
+  DigitalFilePath getRelatedItemsPath() const;
+  // Whether the related files are the digital file of that contact.
+  bool isUnderContact(char const* contactID) const;
+  bool isUnderDefaultContact() const;
+  // The folders and documents below the project folder; objects only linked in from elsewhere
+  // are neither counted nor entered.
+  void getNumRelatedFoldersAndFiles(unsigned long& folders, unsigned long& files) const;
+  void countFoldersAndFiles(xcptref<SmartObject> walkedFrom, xcptref<SmartObject> object,
+                            unsigned long& folders, unsigned long& files) const;
+  // A new plain object, linked nowhere, holding each padlock that guards the project folder
+  // once, from the nearest level that names it (project folder, projects folder, related
+  // files). Links to padlocks that no longer have a parent are removed as they are met, so the
+  // caller needs write access.
+  xcptref<SmartObject> getProjectPadlocks();
+  // The related contacts: the relations of the contacts folder, and the contact identifiers of
+  // one relation (cleared first).
+  void getRelatedContacts(XStringList& relations) const;
+  void getRelatedContactIDs(XStringList& ids, char const* relation) const;
+  // The first identifier of the relation "Primary", or empty.
+  XString getPrimaryContactID() const;
+
+  // Contact tokens: "#relation#" and "#relation:ContactID#" stand for the relation's contact
+  // identifiers joined by ",", "#relation:FirstName#" and "#relation:LastName#" for names the
+  // caller gives.
+  //
+  // "#" relation [":" field] "#"; the colon only with a field.
+  static XString GetContactToken(char const* relation, char const* field);
+  // "The <label> of the "<relation>" Related Contact.".
+  static XString GetContactTokenDescription(char const* label, char const* relation);
+  // With describe, the token's description (in the singular for the one-contact relations)
+  // replaces the entry; without, value is added to the entry's comma-separated list.
+  static void SetContactTokenValue(XString2XStringMap& map, bool describe, char const* relation,
+                                   char const* field, char const* label, char const* value);
+  // Replaces the relation's identifier tokens in text; yields the joined identifiers, empty when
+  // text holds none of the tokens.
+  XString expandRelatedContactTokensIn(char const* relation, XString& text) const;
+  // The identifier tokens, then the name tokens of the relation; true when a name token was
+  // replaced.
+  bool expandContact(XString& text, char const* relation, char const* firstName,
+                     char const* lastName) const;
+  // The identifier tokens of every relation; true when one of them gave identifiers.
+  bool expandTokensIn(XString& text) const;
+  // Replaces the map's tokens in the name and description (both stored back trimmed), and with
+  // the flags in the tasks and the actions; true when anything was replaced.
+  bool expandTokensInProject(XString2XStringMap const& map, bool includeTasks, bool includeActions);
+  // The primary-contact text ("ProjectPrimary").
+  XString getPrimary() const;
+  void setPrimary(char const* text);
+  // Moves the primary-contact text of older projects out of the "Contacts" object, which then
+  // leaves the project tree.
+  void convertPrimary();
+  // The "FullName" of the project's creation note, or empty.
+  XString getOriginatorFullName() const;
+
+  // The paths (branches joined by "~", from "Folders") of every form document below the
+  // "Folders~Forms" of object; the list is cleared first.
+  static void GetFormPaths(xcptref<SmartObject> object, XStringList& paths);
+  static void AddFormPath(xcptref<SmartObject> object, SmartPath& path, XStringList& paths);
+  // The names of every project below object, nested ones too; the list is cleared first.
+  static void GetAllProjectNamesFrom(xcptref<SmartObject> object, XStringList& names);
+  static void AddProjectNamesToList(xcptref<SmartObject> object, XStringList& names);
 
   // The names of the primary contact: the values of the contact whose digital file holds the
   // project's related files; empty without one.
@@ -241,6 +389,13 @@ public:
   XString getPrimaryNickName() const;
 
 protected:
+  // Per-task callbacks of a walk over "Tasks": move a dated, unclosed task by the signed 32-bit
+  // seconds that data points at, or give an unclosed task the packed date-time it points at.
+  void applyDeltaToDueDate(char const* name, xcptref<SmartObject> task, void const* deltaSeconds);
+  void setDueDateFor(char const* name, xcptref<SmartObject> task, void const* dateTime);
+  // A per-task callback of iterateChildren on this project: a task whose assigned-to text holds
+  // "#Originator#" (else "#Primary#") is assigned to the identifiers of that relation.
+  void updateAssignment(char const* name, xcptref<SmartObject> task, void const* arg);
   // Assigns the task to the group of a mapping text "department~group" ("All Office-Wide
   // Groups" for an office-wide group).
   void changeTaskMapping(xcptref<WorkflowTask> task, char const* mapping) const;
@@ -256,8 +411,13 @@ private:
   uint32_t sumOverTasks(uint32_t (WorkflowTask::*count)() const) const;
   // The names of the marked tasks (only those that need an identifier, with onlyNew), unlinked.
   void unlinkMarkedTasks(bool onlyNew) const;
+  // The name of the project folder: the object name under the default contact, else the
+  // project name; empty for a new project.
+  XString getProjectFolderName() const;
   // The value of the primary contact's record; empty without one.
   XString getPrimaryValue(char const* name) const;
+  // The contact identifiers of the relation joined by ",".
+  XString getJoinedContactIDs(char const* relation) const;
 
   xcptref<SmartObject> contacts;
   SmartString description;

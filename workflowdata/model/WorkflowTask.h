@@ -210,6 +210,44 @@ public:
   // different revisions, false unless tolerateUnmodified and this copy is not marked modified.
   bool canUpdateWithoutConflict(xcptref<SmartObject> other, bool tolerateUnmodified) const;
 
+  // Dates. A stored 0 means none; the getters then give now and answer false. A stored invalid
+  // time reads as PTime's invalid time.
+  bool getCreationDate(PTime& time) const;
+  PTime getCreationDate() const;
+  void setCreationDate(PTime const& time);
+  bool getDueDate(PTime& time) const;
+  PTime getDueDate() const;
+  // Sets the due date (in whole seconds, exactly the time given) and carries the change to the
+  // project: kAdjustBySameAmount moves a dated project by the task's shift, which is returned
+  // (0 when the task had no valid date); kSetToSameDate gives the project the same date. Without
+  // a project only the task changes. The project is never asked to pass the change back.
+  long setDueDate(PTime const& time, DateChange change);
+  // The same for the day count "DueDaysAfter"; kAdjustBySameAmount returns the difference in
+  // days given to the project.
+  long setDueDays(unsigned long days, DateChange change);
+  // Move a project's due date (unless it has none or an invalid one) by seconds, or its day
+  // count by days, not below 0; objects other than projects are left alone.
+  static void applyDeltaToProjectDueDate(xcptref<SmartObject> project, long seconds);
+  static void applyDeltaToProjectDueDays(xcptref<SmartObject> project, long days);
+  // A due-date note naming the task's date (now, when it has none), to be stamped by the server;
+  // with alsoProject, the project records the change too (without coming back to its tasks).
+  void recordDueDateChange(char const* changedBy, bool alsoProject);
+
+  // "StatusChanged": -1 when absent; setting -1 deletes it.
+  signed char getStatusChanged() const;
+  void setStatusChanged(signed char value);
+  // The project's "Perpetual"; false without a project.
+  bool isPerpetual() const;
+
+  // Records a critical error as a note (naming the failed action, when given); with suspend,
+  // the task is suspended with its flag set. The project's error mark is recomputed.
+  void setCriticalError(char const* text, char const* recordedBy, char const* actionName, bool suspend);
+  // Brings a closed, suspended or failed task back into work: waiting on its dependencies
+  // (false, *waiting true) or open for its assignee (true). Its critical errors are resolved;
+  // the names of their failed actions go into resolved. Any other task is left alone (false).
+  // XException of areAllDependenciesClosed without a project.
+  bool reactivate(XStringList* resolved, bool* waiting);
+
   // Dependencies: the positions of the tasks of the project that this task waits for, kept as
   // the text "Dependencies" in ascending order without repeats ("0,2,5"), absent when none. (A
   // caller may put a whole object there instead; only getNumDependencies counts its children.)
@@ -312,6 +350,9 @@ public:
   // The project's primary contact's names (a stand-in's own values); empty without a project.
   XString getPrimaryFirstName() const;
   XString getPrimaryLastName() const;
+  // The identifier of the project's primary contact; empty without a project, and for a
+  // stand-in, which does not carry it.
+  XString getPrimaryContactID() const;
 
   // Actions.
   xcptref<SmartObject> getActions() const;
@@ -330,6 +371,8 @@ public:
   xcptref<SmartObject> getNotes() const;
   xcptref<SmartObject> getNotesNoFail();
   uint32_t getNumNotes() const;
+  // The task's notes as one HTML fragment, as the project's report writes them.
+  XString getTaskProgressNotes(bool newestFirst, char const* dateFormat, bool commentsOnly) const;
   void addNote(xcptref<SmartObject> note);
   // A note of this task (time spent in minutes; a zero date means now), added and returned.
   xcptref<ProgressNote> addNote(ProgressNote::Action action, PTime const& date, char const* comments,

@@ -196,6 +196,14 @@ XString WorkflowTask::getPrimaryFirstName() const
   return primaryNameOf(getProject(), &WorkflowProject::getPrimaryFirstName, ProjectSummary::kPrimaryFirstName);
 }
 
+XString WorkflowTask::getPrimaryContactID() const
+{
+  xcptref<SmartObject> const project = getProject();
+  if (!project || !project->isOfType(WorkflowProject::GetType()))
+    return XString();
+  return xcptref<WorkflowProject>(project)->getPrimaryContactID();
+}
+
 XString WorkflowTask::getPrimaryLastName() const
 {
   return primaryNameOf(getProject(), &WorkflowProject::getPrimaryLastName, ProjectSummary::kPrimaryLastName);

@@ -2,6 +2,8 @@
 // other kind of template summary.
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/ProjectSummaryX.h"
+#include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
 #include "workflowdata/model/tests/WorkflowTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -101,4 +103,32 @@ TEST_F(ProjectSummaryTest, TravelsAsExportTextAndSoDoesTheOtherKind)
   EXPECT_TRUE(vendors->isDerivedFrom(ProjectSummary::GetType()));
   EXPECT_EQ(xcptref<ProjectSummary>(vendors)->getProjectName(), "Vendor template");
   EXPECT_EQ(xcptref<ProjectSummary>(vendors)->getProjectID(), 3u);
+}
+
+TEST_F(ProjectSummaryTest, ASummaryOfAnOpenProjectTakesItsIdentifierFromItsName)
+{
+  xcptref<SmartObject> const projects(new SmartObject());
+  xcptref<WorkflowProject> const project(new WorkflowProject());
+  modify(projects)->addChild("23", project);
+  modify(project)->addTask(0u, xcptref<WorkflowTask>(new WorkflowTask()));
+  struct Row
+  {
+    bool error, suspended;
+    uint8_t status;
+  };
+  for (Row const& row : {Row{true, true, ProjectSummary::kStateWithError},
+                         Row{false, true, ProjectSummary::kStateSuspended},
+                         Row{false, false, ProjectSummary::kStateActive}}) {
+    modify(project)->setErrorStatus(row.error);
+    modify(project)->setSuspended(row.suspended);
+    xcptref<ProjectSummary> const summary(new ProjectSummary());
+    modify(summary)->createSummaryFor(xcptref<SmartObject>(project), nullptr, nullptr);
+    EXPECT_EQ(summary->getUint8(ProjectSummary::kStatus), row.status);
+    EXPECT_EQ(summary->getProjectID(), 23u);
+    EXPECT_FALSE(summary->hasParentProject());
+    XStringList padlocks;
+    summary->getPadlockIDlist(padlocks);
+    EXPECT_TRUE(padlocks.isEmpty());
+    EXPECT_FALSE(summary->hasChild(WorkflowProject::kProprietaryID));
+  }
 }

@@ -208,3 +208,44 @@ TEST_F(WorkflowStorageTest, RemovingAndRenumberingTasksOfAStoredProjectSurviveTh
   }
   EXPECT_FALSE(loaded->getBoolean(WorkflowProject::kSuspended, false));
 }
+
+TEST_F(WorkflowStorageTest, DueDatesErrorsAndReactivationOfAStoredProjectSurviveTheCommit)
+{
+  {
+    SmartTransaction writing(session);
+    session.set(kProjectPath, xcptref<SmartObject>(buildProject()));
+  }
+  {
+    SmartTransaction changing(session);
+    xcptref<WorkflowProject> const project(session.getObject(kProjectPath));
+    xcptref<WorkflowTask> const draft(project->getChildWithName("Tasks~000000000"));
+    xcptref<WorkflowTask> const review(project->getChildWithName("Tasks~000000001"));
+    modify(draft)->setDueDate(at(20070309120000), WorkflowTask::kDoNotChange);
+    modify(project)->setDueDate(at(20070310165700).getDateTime(), WorkflowTask::kAdjustBySameAmount);
+    modify(project)->recordDueDateChange("bob", true);
+    modify(draft)->setCriticalError("Mail failed", "system", "Send mail", true);
+    XStringList resolved;
+    EXPECT_TRUE(modify(review)->reactivate(&resolved, nullptr));
+    EXPECT_TRUE(resolved.isEmpty());
+  }
+
+  SmartManager other;
+  other.connect(server.configPath().c_str(), false, nullptr);
+  xcptref<WorkflowProject> const loaded(other.getObject(kProjectPath));
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->getDueDate(), at(20070310165700));
+  EXPECT_TRUE(loaded->hasCriticalError());
+  // A task suspended by its error does not mark the project suspended.
+  EXPECT_FALSE(loaded->isSuspended());
+  EXPECT_EQ(loaded->getNumNotes(false), 2u);
+  xcptref<WorkflowTask> const draft(loaded->getChildWithName("Tasks~000000000"));
+  // Moved by the project's 259200 seconds, across the start of summer time on 11 March.
+  EXPECT_EQ(draft->getDueDate(), at(20070312130000));
+  EXPECT_TRUE(draft->hasBeenModified());
+  EXPECT_EQ(draft->getUint8(WorkflowTask::kStatus), WorkflowTask::kCriticalErrorAndSuspended);
+  EXPECT_EQ(draft->getNumNotes(), 3u);
+  xcptref<WorkflowTask> const review(loaded->getChildWithName("Tasks~000000001"));
+  EXPECT_EQ(review->getUint8(WorkflowTask::kStatus), WorkflowTask::kAvailable);
+  EXPECT_FALSE(ProgressNote::HasCriticalError(review->getNotes()));
+  EXPECT_EQ(review->getNumNotes(), 2u);
+}
