@@ -21,14 +21,15 @@ extern char** environ;
 class Marlobase2Scratch
 {
 public:
-  explicit Marlobase2Scratch(char const* name)
+  // configName: the configuration file's name in the folder.
+  explicit Marlobase2Scratch(char const* name, char const* configName = "Marlobase2.cfg")
   {
     char const* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/" + name + "-XXXXXX";
     if (!mkdtemp(pattern.data()))
       throw std::runtime_error("cannot make a scratch folder");
     folder = pattern;
-    config = folder + "/Marlobase2.cfg";
+    config = folder + "/" + configName;
     std::ofstream(config) << "1\n0:localhost:" << freeLoopbackPort() << "\n";
     startServer();
   }

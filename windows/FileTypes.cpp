@@ -142,7 +142,9 @@ void PReg::GetMimeTypeForExt(char const* extension, XString& mime)
 
 int PReg::GetDefaultTypeForExt(XString extension, char* out)
 {
-  std::string key = "." + std::string(extension.getConst());
+  // Appended rather than "." + string: GCC 12 reports a false overlap for the latter at -O2.
+  std::string key(1, '.');
+  key += extension.getConst();
   PReg reg;
   if (!out || !reg.open((kClassesRoot + key).c_str(), true, false))
     return 0;

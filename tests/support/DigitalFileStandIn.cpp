@@ -7,6 +7,7 @@
 #include "utility/Buffer.h"
 #include "utility/XString.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -69,6 +70,7 @@ struct DigitalFileStandIn::State
   struct Contact
   {
     std::set<std::string> folders{std::string()};
+    std::set<std::string> shared;
     std::map<std::string, Item> items;
     std::map<std::string, std::pair<std::string, Item>> bin;
   };
@@ -80,6 +82,9 @@ struct DigitalFileStandIn::State
   std::map<std::string, Contact> contacts;
   std::map<uint32_t, std::string> padlocks;
   std::string compiledPadlocks;
+  std::string docSummaries;
+  std::string formSummaries;
+  std::string indexState = "0";
   std::map<std::string, ServiceStandIn::Handler> overrides;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
@@ -260,16 +265,29 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
   modify(root)->addChild(DigitalItem::kDigitalFileRoot, files);
   xcptref<SmartObject> const top(new SmartObject());
   modify(files)->addChild(DigitalItem::kFolders, top);
+  // A shared folder's own folders are listed only when the query names it as expanded.
+  std::set<std::string> expanded;
+  std::string const named = request.param("expanded");
+  for (size_t start = 0; start < named.size();) {
+    size_t const end = std::min(named.find('\n', start), named.size());
+    std::string folder = named.substr(start, end - start);
+    if (!folder.empty() && folder.back() == '~')
+      folder.pop_back();
+    expanded.insert(folder);
+    start = end + 1;
+  }
   std::map<std::string, xcptref<SmartObject>> made{{node, top}};
   for (std::string const& folder : contact.folders) {
     if (folder.size() <= node.size() || (!node.empty() && folder.compare(0, node.size() + 1, node + "~") != 0))
       continue;
     auto const [parent, name] = dfsSplit(folder);
     auto const holder = made.find(parent);
-    if (holder == made.end())
+    if (holder == made.end() || (contact.shared.count(parent) && !expanded.count(parent)))
       continue;
     xcptref<SmartObject> const child(new SmartObject());
     modify(holder->second)->addChild(name.c_str(), child);
+    if (contact.shared.count(folder))
+      modify(child)->addChild("SharedLinkPaths", xcptref<SmartObject>(new SmartObject()));
     xcptref<SmartObject> const below(new SmartObject());
     modify(child)->addChild(DigitalItem::kFolders, below);
     made[folder] = below;
@@ -282,7 +300,8 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
 Answer DigitalFileStandIn::State::summaries(Request const& request)
 {
   Contact& contact = contacts[request.param("contactID")];
-  std::string const folder = folderOf(request.param("path"));
+  std::string const path = request.param("path");
+  std::string const folder = isFolderText(path) ? folderOf(path) : path;
   xcptref<SmartObject> const root(new SmartObject());
   modify(root)->setName("Summaries");
   xcptref<SmartObject> const list(new SmartObject());
@@ -443,6 +462,12 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     return padlocks.erase(uint32_t(std::stoul(request.param("pid")))) ? dfsOK() : dfsStatus("404 Not Found");
   if (function == "getCompiledPadlocks")
     return Answer::text(compiledPadlocks);
+  if (function == "getDocSummaries")
+    return Answer::text(docSummaries);
+  if (function == "getFormSummaries")
+    return Answer::text(formSummaries);
+  if (function == "getIndexState")
+    return Answer::text(indexState);
   if (function == "getPadlocks") {
     xcptref<SmartObject> const root(new SmartObject());
     modify(root)->setName("Padlocks");
@@ -534,10 +559,36 @@ std::vector<int> DigitalFileStandIn::accessLog(std::string const& contact, std::
   return found ? found->log : std::vector<int>();
 }
 
+void DigitalFileStandIn::shareFolder(std::string const& contact, std::string const& folder)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Contact& c = state->contacts[contact];
+  state->makeFolders(c, folder);
+  c.shared.insert(folder);
+}
+
+ServiceStandIn::Handler DigitalFileStandIn::handler()
+{
+  return [s = state.get()](Request const& request) { return s->handle(request); };
+}
+
 void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->compiledPadlocks = exportText;
+}
+
+void DigitalFileStandIn::setTemplateSummaries(std::string const& docs, std::string const& forms)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->docSummaries = docs;
+  state->formSummaries = forms;
+}
+
+void DigitalFileStandIn::setIndexState(std::string const& pending)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->indexState = pending;
 }
 
 void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)

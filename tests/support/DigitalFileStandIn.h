@@ -19,9 +19,16 @@
 //               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
 //   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ...), "deletePadlock",
 //               "getPadlocks" the collection, "getCompiledPadlocks" the answer the test sets.
+//   templates   "getDocSummaries" and "getFormSummaries" answer the export texts the test sets.
+//   index       "getIndexState" answers the number of pending index updates the test sets ("0").
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
+//   shared      a folder marked shared (shareFolder) is listed with a child "SharedLinkPaths"; the
+//               folders below it only when "getDigitalFileSubFolders" names it among the
+//               "expanded" folders (paths separated by line feeds).
+//   dispatcher  the functions a dispatcher asks on its session reach the post office (their
+//               first "expert" is "PostOffice"): hand handler() to PostOfficeStandIn::on for each.
 // Unknown items answer "404 Not Found". Every request is recorded by the service stand-in,
 // which must outlive this one.
 #include "tests/support/ServiceStandIn.h"
@@ -54,7 +61,15 @@ public:
   std::vector<std::string> chunks(std::string const& contact, std::string const& path) const;
   // The access types logged for the item, in order.
   std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
+  // Marks the folder (made when missing) as shared into the contact's file.
+  void shareFolder(std::string const& contact, std::string const& folder);
+  // Answers every function of the store, for PostOfficeStandIn::on.
+  ServiceStandIn::Handler handler();
   void setCompiledPadlocks(std::string const& exportText);
+  // The answers to "getDocSummaries" and "getFormSummaries".
+  void setTemplateSummaries(std::string const& docs, std::string const& forms);
+  // The answer to "getIndexState".
+  void setIndexState(std::string const& pending);
 
   // Replaces the answer to a function.
   void answer(std::string const& function, ServiceStandIn::Handler handler);

@@ -10,10 +10,13 @@
 
 #include <cerrno>
 #include <condition_variable>
+#include <cstring>
+#include <map>
 #include <csignal>
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,14 +32,18 @@ struct LoopbackServer::State
   int connections = 0;
   int closed = 0;
   std::set<int> open;
-  std::vector<std::thread> workers;
+  // The serving threads by connection number, and the numbers of those that have finished.
+  std::map<int, std::thread> workers;
+  std::vector<int> finished;
   bool stopping = false;
 
   void acceptConnections();
+  // Joins the threads of the connections closed so far; called with the lock held.
+  void joinFinished();
   void run(int descriptor, int number);
 };
 
-LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer) : state(std::make_unique<State>())
+LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer, unsigned short port) : state(std::make_unique<State>())
 {
   state->serve = std::move(serve);
   state->listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -49,12 +56,15 @@ LoopbackServer::LoopbackServer(Serve serve, int receiveBuffer) : state(std::make
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(port);
   socklen_t length = sizeof address;
   if (bind(state->listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       listen(state->listener, 16) != 0 ||
       getsockname(state->listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    std::string const reason = std::strerror(errno);
     ::close(state->listener);
-    throw std::runtime_error("LoopbackServer: cannot listen on 127.0.0.1");
+    throw std::runtime_error("cannot listen on 127.0.0.1" + (port ? ":" + std::to_string(port) : std::string()) +
+                             ": " + reason);
   }
   state->port = ntohs(address.sin_port);
   state->acceptor = std::thread([this] { state->acceptConnections(); });
@@ -72,7 +82,7 @@ LoopbackServer::~LoopbackServer()
   state->acceptor.join();
   ::close(state->listener);
   // No worker is added once the acceptor has ended.
-  for (std::thread& worker : state->workers)
+  for (auto& [number, worker] : state->workers)
     worker.join();
 }
 
@@ -126,9 +136,10 @@ void LoopbackServer::State::acceptConnections()
       continue;
     int const on = 1;
     setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    joinFinished();
     open.insert(accepted);
     int const number = ++connections;
-    workers.emplace_back([this, accepted, number] { run(accepted, number); });
+    workers.emplace(number, std::thread([this, accepted, number] { run(accepted, number); }));
   }
 }
 
@@ -148,5 +159,17 @@ void LoopbackServer::State::run(int descriptor, int number)
   open.erase(descriptor);
   ::close(descriptor);
   ++closed;
+  finished.push_back(number);
   closedChanged.notify_all();
+}
+
+void LoopbackServer::State::joinFinished()
+{
+  // A finished thread only has its return left once it is listed, so the join is short.
+  for (int number : finished) {
+    auto found = workers.find(number);
+    found->second.join();
+    workers.erase(found);
+  }
+  finished.clear();
 }

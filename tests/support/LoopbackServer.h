@@ -6,10 +6,12 @@
 
 struct ssl_st;
 
-// The listening side of the stand-in servers: a socket on 127.0.0.1 (a free port) whose accepted
-// connections are each served on a thread of their own. SIGPIPE is blocked on those threads, so a
-// client that has gone gives EPIPE instead of ending the test process. Destroying the server
-// stops accepting, shuts every open connection down and waits for the serving threads.
+// The listening side of the stand-in servers: a socket on 127.0.0.1 (a free port, or the one asked
+// for) whose accepted connections are each served on a thread of their own; the thread of a closed
+// connection is joined when the next one comes, so a long-running server keeps none. SIGPIPE is
+// blocked on those threads, so a client that has gone gives EPIPE instead of ending the process.
+// Destroying the server stops accepting, shuts every open connection down and waits for the
+// serving threads.
 class LoopbackServer
 {
 public:
@@ -18,8 +20,9 @@ public:
   // closes it afterwards.
   using Serve = std::function<bool(int descriptor, int number)>;
 
-  // receiveBuffer: the receive buffer of the accepted sockets in bytes (0: the system's).
-  explicit LoopbackServer(Serve serve, int receiveBuffer = 0);
+  // receiveBuffer: the receive buffer of the accepted sockets in bytes (0: the system's); port: the
+  // port to listen on (0: a free one). Throws std::runtime_error when it cannot listen.
+  explicit LoopbackServer(Serve serve, int receiveBuffer = 0, unsigned short port = 0);
   ~LoopbackServer();
   LoopbackServer(LoopbackServer const&) = delete;
   LoopbackServer& operator=(LoopbackServer const&) = delete;

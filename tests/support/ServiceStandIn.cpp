@@ -269,7 +269,7 @@ ServiceStandIn::ServiceStandIn(Options options) : state(std::make_unique<State>(
 
   state->server = std::make_unique<LoopbackServer>(
     [served = state.get()](int descriptor, int number) { return served->serve(descriptor, number); },
-    kReceiveBuffer);
+    kReceiveBuffer, options.port);
 }
 
 ServiceStandIn::~ServiceStandIn()
@@ -382,6 +382,8 @@ ServiceStandIn::Handler ServiceStandIn::State::handlerFor(Request const& request
 
 void ServiceStandIn::State::record(Request const& request)
 {
+  if (!options.recordRequests)
+    return;
   std::lock_guard<std::mutex> guard(lock);
   requests.push_back(request);
 }

@@ -4,7 +4,7 @@
 // paths from handlers the test registers, keeps connections alive, speaks TLS with a test
 // certificate when asked (and then opens a tunnel for a CONNECT, as a proxy would), sends the
 // service's compressed answers, and records every request, so that a test can assert what the
-// client sent.
+// client sent. It needs nothing of GoogleTest: the demo service runs on it too.
 //
 //   ServiceStandIn service;
 //   service.on("DadavediVurara", "getTasks", [](ServiceStandIn::Request const& request) {
@@ -97,9 +97,14 @@ public:
     bool tls = false;
     // The host name the test certificate is made out to.
     std::string certificateHost = "localhost";
+    // The port to listen on; 0: a free one.
+    unsigned short port = 0;
+    // Keeps every request for requests(); a long-running server keeps none.
+    bool recordRequests = true;
   };
 
   ServiceStandIn();
+  // Throws std::runtime_error when it cannot listen (the port asked for is taken).
   explicit ServiceStandIn(Options options);
   // Stops listening and closes every connection.
   ~ServiceStandIn();

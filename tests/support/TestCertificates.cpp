@@ -1,7 +1,5 @@
 #include "tests/support/TestCertificates.h"
 
-#include "tests/support/TestFolder.h"
-
 #include <arpa/inet.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -10,6 +8,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -99,7 +98,11 @@ TestCertificates::TestCertificates(std::string const& host) : made(std::make_uni
           SSL_CTX_use_PrivateKey(made->context, made->serverKey) == 1,
         "cannot set up TLS");
 
-  made->authorityFile = TestFolder::make("standin-authority") + "/authority.pem";
+  // Below the temporary folder, which a test process has in its own test folder.
+  char const* const temporary = std::getenv("TMPDIR");
+  std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/standin-authority-XXXXXX";
+  check(mkdtemp(folder.data()) != nullptr, "cannot make the authority's folder");
+  made->authorityFile = folder + "/authority.pem";
   FILE* file = fopen(made->authorityFile.c_str(), "w");
   bool const written = file && PEM_write_X509(file, made->authority) == 1;
   if (file)

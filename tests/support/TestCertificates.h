@@ -6,7 +6,8 @@ struct ssl_ctx_st;
 
 // A test authority made at run time and a server certificate it signs for one host (a name or an
 // IP address), for the stand-in servers that speak TLS. The authority is written to a PEM file in
-// a fresh test folder, for the clients under test to trust.
+// a fresh folder below $TMPDIR (inside a test process's own folder), for the clients under test to
+// trust.
 class TestCertificates
 {
 public:

@@ -5,10 +5,12 @@
 #include "messengerdata/Outbox.h"
 #include "messengerdata/tests/MessengerTestSupport.h"
 #include "network/HTTPexception.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartValue.h"
 #include "officedata/documents/AccessLogEntry.h"
 #include "officedata/documents/CustomSort.h"
 #include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/GetIndexStateMessage.h"
 #include "officedata/documents/HandleDigitalItemEncryptionMessage.h"
 #include "officedata/documents/Padlock.h"
 #include "officedata/documents/tests/DocumentTestSupport.h"
@@ -537,4 +539,74 @@ TEST_F(DigitalItemEncryptionTest, AFolderIsWalkedToEveryItemBelowIt)
   EXPECT_FALSE(untouched->isEncrypted());
   modify(untouched)->shatter();
   EXPECT_EQ(service.requestsFor("changeDigitalItem").size(), 2u);
+}
+
+// The index state is asked by the outbox worker for the subscribers only, and each of them is
+// told the trimmed answer.
+class GetIndexStateTest : public DigitalFileAPITest
+{
+protected:
+  void SetUp() override
+  {
+    DigitalFileAPITest::SetUp();
+    MakeMember(session, "jo smith");
+    told.clear();
+    Outbox::InitializePrimary(session, "jo smith", "s3cret");
+    Outbox::Get().setInternetConnection(true);
+  }
+
+  void TearDown() override
+  {
+    GetIndexStateMessage::MindexChangedCBs.remove(&GetIndexStateTest::tell);
+    GetIndexStateMessage::MindexChangedCBs.remove(&GetIndexStateTest::tellAgain);
+    DigitalFileAPITest::TearDown();
+  }
+
+  static void queueIndexRequest()
+  {
+    xcptref<GetIndexStateMessage> const message(new GetIndexStateMessage());
+    modify(message)->setSender("jo smith");
+    modify(message)->setRecipient("jo smith");
+    Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  }
+
+  static bool outboxEmpty()
+  {
+    return Outbox::Get().getOutboxRef()->getIterToFirstAbstractChild().isNull();
+  }
+
+  static void tell(void const* text) { told.push_back(std::string("1:") + static_cast<char const*>(text)); }
+  static void tellAgain(void const* text) { told.push_back(std::string("2:") + static_cast<char const*>(text)); }
+  static std::vector<std::string> told;
+};
+
+std::vector<std::string> GetIndexStateTest::told;
+
+TEST_F(GetIndexStateTest, OnlySubscribersCauseARequestAndEachIsToldTheTrimmedAnswer)
+{
+  store.setIndexState(" 12\r\n");
+  queueIndexRequest();
+  ASSERT_TRUE(dfEventually(&GetIndexStateTest::outboxEmpty));
+  GetIndexStateMessage::MindexChangedCBs.add(&GetIndexStateTest::tell, nullptr);
+  GetIndexStateMessage::MindexChangedCBs.add(&GetIndexStateTest::tellAgain, nullptr);
+  queueIndexRequest();
+  ASSERT_TRUE(dfEventually([&] { return told.size() >= 2; }));
+  EXPECT_EQ(told, (std::vector<std::string>{"1:12", "2:12"}));
+  std::vector<ServiceStandIn::Request> const asked = service.requestsFor("getIndexState");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(functionQuery(asked.front()), "&function=getIndexState");
+  EXPECT_NE(asked.front().query.find("expert=DigitalFile"), std::string::npos);
+  EXPECT_NE(asked.front().query.find("vendor=Tormix"), std::string::npos);
+}
+
+TEST_F(GetIndexStateTest, AFailedRequestTellsNoSubscriber)
+{
+  store.answer("getIndexState",
+               [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("", "500 Internal Server Error"); });
+  GetIndexStateMessage::MindexChangedCBs.add(&GetIndexStateTest::tell, nullptr);
+  queueIndexRequest();
+  ASSERT_TRUE(dfEventually([&] { return !service.requestsFor("getIndexState").empty(); }));
+  queueIndexRequest();
+  ASSERT_TRUE(dfEventually([&] { return service.requestsFor("getIndexState").size() >= 2; }));
+  EXPECT_TRUE(told.empty());
 }

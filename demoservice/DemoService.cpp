@@ -1,0 +1,178 @@
+#include "demoservice/DemoService.h"
+
+#include "tests/support/ServiceStandIn.h"
+#include "utility/Stringer.h"
+#include "utility/XString.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <map>
+#include <mutex>
+
+char const* const DemoService::kDemoMember = "demo";
+std::string DemoService::MdemoPassword = "demo";
+
+namespace
+{
+using Request = ServiceStandIn::Request;
+using Answer = ServiceStandIn::Answer;
+
+char const kSessionPage[] = "/vendors/Tormix/Website/getSession.htmlt";
+char const kProxyCheckPage[] = "/vendors/Tormix/Website/proxyCheck.htmlt";
+char const kHelpFolder[] = "/Vesk/help/";
+char const kInvalidLogin[] = "Invalid Login Information";
+// The longest member name the sign-up makes, before a number that sets it apart.
+constexpr size_t kLongestNewName = 24;
+
+std::string htmlEscaped(std::string const& text)
+{
+  XString escaped(text.c_str());
+  Stringer::MakeHTMLsafe(escaped);
+  return escaped.getConst();
+}
+
+std::string lowerLettersAndDigits(std::string const& text)
+{
+  std::string kept;
+  for (char c : text) {
+    unsigned char const u = static_cast<unsigned char>(c);
+    if (u < 0x80 && std::isalnum(u))
+      kept += static_cast<char>(std::tolower(u));
+  }
+  return kept;
+}
+
+std::string lowerCased(std::string text)
+{
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The help page for a topic: the service's help texts are not part of the demo.
+Answer helpPage(std::string const& path)
+{
+  std::string const topic = htmlEscaped(path.substr(sizeof kHelpFolder - 1));
+  return Answer::text("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Vesk Office Help</title></head>\n"
+                      "<body style=\"font-family: sans-serif; margin: 2em\"><h1>Vesk Office Help</h1>\n"
+                      "<p>The help page <code>" + topic + "</code> comes from the hosted service; this "
+                      "demonstration service has no help texts.</p></body></html>\n");
+}
+
+Answer notFound()
+{
+  return Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found");
+}
+} // namespace
+
+struct DemoService::State
+{
+  struct Member
+  {
+    std::string password;
+    std::string email;  // lower-cased; empty for the demo member
+  };
+
+  mutable std::mutex lock;
+  std::map<std::string, Member> members;
+  std::atomic<long> nextSessionID{4101};
+  std::unique_ptr<ServiceStandIn> service;
+
+  bool knows(std::string const& name, std::string const& password) const
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    auto const found = members.find(name);
+    return found != members.end() && found->second.password == password;
+  }
+
+  Answer sessionPage(Request const& request)
+  {
+    if (request.param("name") != kSessionPage)
+      return notFound();
+    if (!knows(request.param("login"), request.param("password")))
+      return Answer::text(kInvalidLogin, "403 Forbidden");
+    return Answer::text("200 OK SessionID=" + std::to_string(nextSessionID++));
+  }
+
+  Answer changePassword(Request const& request)
+  {
+    std::string const name = request.param("memberName");
+    std::string const typed = request.param("newPassword");
+    std::lock_guard<std::mutex> guard(lock);
+    auto const found = members.find(name);
+    if (found == members.end() || found->second.password != request.param("oldPassword"))
+      return Answer::text(kInvalidLogin);
+    if (typed.empty())
+      return Answer::text("400 The new password is empty.");
+    found->second.password = typed;
+    return Answer::text("200 OK");
+  }
+
+  Answer signUp(Request const& request)
+  {
+    std::string const password = request.param("password");
+    std::string const email = lowerCased(request.param("emailAddress"));
+    if (password.empty() || email.empty() || request.param("companyName").empty())
+      return Answer::text("400 The first name, last name, company, e-mail address and password are needed.");
+    std::string base = lowerLettersAndDigits(request.param("firstName") + request.param("lastName"));
+    if (base.empty())
+      return Answer::text("400 Invalid Member Name");
+    base.resize(std::min(base.size(), kLongestNewName));
+    std::lock_guard<std::mutex> guard(lock);
+    for (auto const& [name, member] : members)
+      if (member.email == email)
+        return Answer::text("403 Entity Already Exists");
+    std::string name = base;
+    for (int n = 2; members.count(name); ++n)
+      name = base + std::to_string(n);
+    members[name] = Member{password, email};
+    return Answer::text("200 OK:" + name);
+  }
+
+  Answer cgiStub(Request const& request)
+  {
+    std::string const function = request.param("function");
+    if (function == "createCustomerWorkflowAccountFor")
+      return signUp(request);
+    if (function == "COM_GET_PAGE" && request.param("name") == kProxyCheckPage)
+      return Answer::text("<HTML><HEAD><TITLE>Proxy Configuration Check</TITLE></HEAD>"
+                          "<BODY>Proxy Configuration Check</BODY></HTML>");
+    return notFound();
+  }
+};
+
+DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
+{
+  state->members[kDemoMember] = State::Member{MdemoPassword, std::string()};
+  ServiceStandIn::Options options;
+  options.port = port;
+  options.recordRequests = false;  // nothing of a request (passwords among it) is kept
+  state->service = std::make_unique<ServiceStandIn>(options);
+  State* const served = state.get();
+  state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
+  state->service->on("Profiler", "changePassword",
+                     [served](Request const& request) { return served->changePassword(request); });
+  state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
+  state->service->otherwise([](Request const& request) {
+    if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
+      return helpPage(request.path);
+    return notFound();
+  });
+}
+
+DemoService::~DemoService()
+{
+  // The serving threads end before the members they read go.
+  state->service.reset();
+}
+
+unsigned short DemoService::port() const
+{
+  return state->service->port();
+}
+
+bool DemoService::hasMember(std::string const& name, std::string const& password) const
+{
+  return state->knows(name, password);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The hosted service's stand-in for running the program by hand: the service stand-in on
+// 127.0.0.1 with one member, "demo", and the answers the program asks for:
+// - the session page ("/serverComm", expert "none", "COM_GET_PAGE" of ".../getSession.htmlt"):
+//   "200 OK SessionID=<digits>" for a known name and password, "Invalid Login Information"
+//   (status 403) otherwise;
+// - "changePassword" of the expert "Profiler": "200 OK" once the old password matched;
+// - the sign-up ("/cgistub", "createCustomerWorkflowAccountFor"): "200 OK:<new member name>",
+//   "403 Entity Already Exists" for an e-mail address already signed up, "400 Invalid Member Name"
+//   when no name can be made of the first and last names;
+// - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
+// - a small neutral page for every help page under "/Vesk/help/".
+// Members and passwords are kept in memory for the run only.
+#include <memory>
+#include <string>
+
+class DemoService
+{
+public:
+  // The one member there is from the start, and its password (a setting).
+  static char const* const kDemoMember;
+  static std::string MdemoPassword;
+
+  // Listens on 127.0.0.1, on port (0: a free one); throws std::runtime_error when it cannot.
+  explicit DemoService(unsigned short port = 0);
+  // Stops listening and closes every connection.
+  ~DemoService();
+  DemoService(DemoService const&) = delete;
+  DemoService& operator=(DemoService const&) = delete;
+
+  unsigned short port() const;
+  // Whether the member is known with that password now.
+  bool hasMember(std::string const& name, std::string const& password) const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};

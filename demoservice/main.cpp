@@ -1,0 +1,58 @@
+// VeskDemoService [port]: the demonstration service on 127.0.0.1, on the port given or a free one.
+// The first line of its output is the port it took, alone, for scripts to read; it runs until
+// SIGINT or SIGTERM and then ends with exit code 0.
+#include "demoservice/DemoService.h"
+
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace
+{
+// The port of the command line: 1 to 65535 in decimal digits; false for anything else.
+bool parsePort(char const* text, unsigned short& port)
+{
+  if (!*text || std::strlen(text) > 5 || std::strspn(text, "0123456789") != std::strlen(text))
+    return false;
+  long const value = std::strtol(text, nullptr, 10);
+  if (value < 1 || value > 65535)
+    return false;
+  port = static_cast<unsigned short>(value);
+  return true;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+  unsigned short port = 0;
+  if (argc > 2 || (argc == 2 && !parsePort(argv[1], port))) {
+    std::fprintf(stderr, "Usage: VeskDemoService [port]\n"
+                         "Answers the Vesk Agent on 127.0.0.1, on the port given (1 to 65535) or a free one.\n");
+    return 2;
+  }
+  // Blocked before any thread starts, so that every thread inherits it and only sigwait takes them.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  // A reader of the output that has gone must not end the service.
+  std::signal(SIGPIPE, SIG_IGN);
+  try {
+    DemoService service(port);
+    std::printf("%u\nVesk demo service on http://127.0.0.1:%u: member \"%s\", password \"%s\"; Ctrl+C ends it.\n",
+                unsigned(service.port()), unsigned(service.port()), DemoService::kDemoMember,
+                DemoService::MdemoPassword.c_str());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stop, &received);
+  } catch (std::exception const& e) {
+    std::fprintf(stderr, "VeskDemoService: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,277 @@
+#include "demoservice/DemoService.h"
+
+#include "network/HTTPexception.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
+#include "platform/odb/socket.h"
+#include "platform/odb/tests/OdbServer.h"
+#include "utility/Stringer.h"
+#include "utility/XException.h"
+
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+// The client's own code talks to the service over plain HTTP, as "-s 127.0.0.1:<port> --nossl"
+// makes the program do.
+class DemoServiceTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    socket_t::connect_delay_unit_ms = 0;
+    ServerComm::ShutdownKeepAliveConnection();
+    SSLswitch::SwitchOff();
+    pointAt(service.port());
+  }
+
+  void TearDown() override
+  {
+    ServerComm::ShutdownKeepAliveConnection();
+    ServerComm::MremoteServerPort = "";
+    SSLswitch::SwitchOn();
+  }
+
+  static void pointAt(unsigned short port)
+  {
+    ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(port)).c_str());
+  }
+
+  // The session identifier as the login asks for it.
+  static std::string sessionFor(char const* name, char const* password)
+  {
+    ServerComm comm(name, password, "none", "Tormix");
+    comm.setSessionType(ServerComm::kFlashSession);
+    return comm.retrieveAuthenticatedSessionID().getConst();
+  }
+
+  // The error text of a refused login; empty when the login was accepted.
+  static std::string refusalFor(char const* name, char const* password)
+  {
+    try {
+      sessionFor(name, password);
+    } catch (XException const& e) {
+      return e.what();
+    }
+    return std::string();
+  }
+
+  static std::string urlSafe(std::string const& text)
+  {
+    XString value(text.c_str());
+    Stringer::MakeURLsafe(value);
+    return value.getConst();
+  }
+
+  // The password change as the dialog sends it; the answer, or the error thrown.
+  static std::string changePassword(std::string const& name, std::string const& oldPassword, std::string const& typed)
+  {
+    XString query("&function=changePassword");
+    query << "&memberName=" << urlSafe(name).c_str() << "&oldPassword=" << urlSafe(oldPassword).c_str()
+          << "&newPassword=" << urlSafe(typed).c_str();
+    XString answer;
+    try {
+      ServerComm::RetrieveContent(ServerComm::BuildURL(query, "Profiler", "Tormix", ServerComm::kFlashSession),
+                                  answer, true);
+      ServerComm::VerifyIsOK(answer);
+    } catch (XException const& e) {
+      return std::string("error: ") + e.what();
+    }
+    return answer.getConst();
+  }
+
+  struct SignUp
+  {
+    std::string first, last, company, email, phone, password;
+  };
+
+  // The sign-up as the new-member dialog sends it; the answer's text.
+  static std::string signUp(SignUp const& form)
+  {
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/cgistub?page=flashSession&function=createCustomerWorkflowAccountFor&vendor=Tormix"
+            << "&expert=DadavediVurara&firstName=" << urlSafe(form.first).c_str()
+            << "&lastName=" << urlSafe(form.last).c_str() << "&companyName=" << urlSafe(form.company).c_str()
+            << "&attribType=Work&emailAddress=" << urlSafe(form.email).c_str()
+            << "&phoneNumber=" << urlSafe(form.phone).c_str() << "&noInstall=TRUE&password="
+            << urlSafe(form.password).c_str();
+    XString answer;
+    ServerComm::RetrieveContent(address, answer, true);
+    return answer.getConst();
+  }
+
+  static std::string page(std::string const& path)
+  {
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << path.c_str();
+    XString answer;
+    ServerComm::RetrieveContent(address, answer, true);
+    return answer.getConst();
+  }
+
+  DemoService service;
+};
+
+TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
+{
+  std::string const first = sessionFor("demo", DemoService::MdemoPassword.c_str());
+  std::string const second = sessionFor("demo", DemoService::MdemoPassword.c_str());
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
+  EXPECT_NE(first, second);
+
+  for (auto [name, password] : {std::pair{"demo", "wrong & secret"}, {"nobody", "demo"}, {"", ""}}) {
+    std::string const refusal = refusalFor(name, password);
+    EXPECT_NE(refusal.find(ServerComm::kServerInvalidLogin), std::string::npos) << name << ": " << refusal;
+    EXPECT_EQ(refusal.find("secret"), std::string::npos) << refusal;
+  }
+}
+
+TEST_F(DemoServiceTest, APasswordChangeNeedsTheOldPasswordAndHoldsForTheRun)
+{
+  std::string const typed = "new pw&x=1";
+  EXPECT_NE(changePassword("demo", "not it", typed).find("error: Invalid Login Information"), std::string::npos);
+  EXPECT_NE(changePassword("stranger", DemoService::MdemoPassword, typed).find("error: "), std::string::npos);
+  EXPECT_EQ(changePassword("demo", DemoService::MdemoPassword, typed), "200 OK");
+
+  EXPECT_TRUE(service.hasMember("demo", typed));
+  EXPECT_FALSE(refusalFor("demo", DemoService::MdemoPassword.c_str()).empty());
+  EXPECT_EQ(refusalFor("demo", typed.c_str()), "");
+}
+
+TEST_F(DemoServiceTest, TheSignUpMakesAMemberNameOfTheNamesAndRefusesATakenAddress)
+{
+  SignUp jo{"Jo", "Smith-Ray", "Firm & Co", "jo@example.com", "555-555-1234", "pw one"};
+  EXPECT_EQ(signUp(jo), "200 OK:josmithray");
+  EXPECT_TRUE(service.hasMember("josmithray", "pw one"));
+  EXPECT_EQ(refusalFor("josmithray", "pw one"), "");
+
+  SignUp other = jo;
+  other.email = "other@example.com";
+  EXPECT_EQ(signUp(other), "200 OK:josmithray2");
+  other.email = "JO@example.com";
+  EXPECT_EQ(signUp(other), "403 Entity Already Exists");
+
+  SignUp unnamed = jo;
+  unnamed.first = "Żó";
+  unnamed.last = "-";
+  unnamed.email = "zo@example.com";
+  EXPECT_EQ(signUp(unnamed), "400 Invalid Member Name");
+  SignUp noPassword = jo;
+  noPassword.email = "np@example.com";
+  noPassword.password = "";
+  std::string const refused = signUp(noPassword);
+  EXPECT_EQ(refused.find("200 OK"), std::string::npos) << refused;
+}
+
+TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
+{
+  std::string const help = page("/Vesk/help/Tarnwick/createPassword.html");
+  EXPECT_NE(help.find("Vesk Office Help"), std::string::npos) << help;
+  EXPECT_NE(help.find("Tarnwick/createPassword.html"), std::string::npos) << help;
+  std::string const hostile = page("/Vesk/help/x/<script>a</script>");
+  EXPECT_EQ(hostile.find("<script>"), std::string::npos) << hostile;
+  EXPECT_NE(hostile.find("&lt;script&gt;"), std::string::npos) << hostile;
+
+  EXPECT_TRUE(ServerComm::CanWeCommunicateWithServer());
+  EXPECT_THROW(page("/Vesk/other/page.html"), HTTPexception);
+  EXPECT_THROW(page("/serverComm?page=flashSession&expert=Nobody&function=x"), HTTPexception);
+}
+
+// The program, started as scripts/run starts it.
+class DemoServiceProgramTest : public DemoServiceTest
+{
+protected:
+  struct Run
+  {
+    pid_t pid = -1;
+    FILE* output = nullptr;
+    std::string firstLine;
+  };
+
+  static Run start(std::vector<std::string> arguments)
+  {
+    std::string const program =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/VeskDemoService";
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+      argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    EXPECT_EQ(pipe(pipeEnds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    Run run;
+    EXPECT_EQ(posix_spawn(&run.pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    run.output = fdopen(pipeEnds[0], "r");
+    char line[512] = "";
+    if (fgets(line, sizeof line, run.output))
+      run.firstLine = line;
+    return run;
+  }
+
+  // The exit code once it has ended (-1: killed by a signal).
+  static int finish(Run& run)
+  {
+    int status = 0;
+    EXPECT_EQ(waitpid(run.pid, &status, 0), run.pid);
+    fclose(run.output);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSignal)
+{
+  for (int signal : {SIGINT, SIGTERM}) {
+    Run run = start({});
+    int const port = std::atoi(run.firstLine.c_str());
+    ASSERT_GT(port, 0) << run.firstLine;
+    EXPECT_EQ(run.firstLine, std::to_string(port) + "\n");
+    pointAt(static_cast<unsigned short>(port));
+    EXPECT_FALSE(sessionFor("demo", DemoService::MdemoPassword.c_str()).empty());
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, signal);
+    EXPECT_EQ(finish(run), 0) << "signal " << signal;
+  }
+
+  int const asked = freeLoopbackPort();
+  Run run = start({std::to_string(asked)});
+  EXPECT_EQ(run.firstLine, std::to_string(asked) + "\n");
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(finish(run), 0);
+}
+
+TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
+{
+  Run taken = start({std::to_string(service.port())});
+  EXPECT_NE(taken.firstLine.find("cannot listen on 127.0.0.1:" + std::to_string(service.port())), std::string::npos)
+    << taken.firstLine;
+  EXPECT_EQ(finish(taken), 1);
+
+  for (char const* bad : {"0", "65536", "12x", "-5", ""}) {
+    Run run = start({bad});
+    EXPECT_NE(run.firstLine.find("Usage: VeskDemoService [port]"), std::string::npos) << bad;
+    EXPECT_EQ(finish(run), 2) << bad;
+  }
+  Run many = start({"1", "2"});
+  EXPECT_EQ(finish(many), 2);
+}
+} // namespace
