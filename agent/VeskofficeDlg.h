@@ -52,7 +52,8 @@ public:
   void bringToFront();
   // Starts the program's successor and exits (event 1003).
   void restart();
-  // After a restart, waits (at most MsuccessorWait) until the successor's database client shows.
+  // After a restart, waits (at most MsuccessorWait) until the successor's database client window
+  // (another process's window with the database's title) shows.
   void waitForSuccessor(char const* databaseName);
 
   // The arguments of a restart's successor: the program, then this run's arguments without the

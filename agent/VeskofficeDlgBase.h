@@ -20,11 +20,6 @@ class VeskofficeDlgBase : public QMainWindow, public XObject
   Q_OBJECT
 
 public:
-  // The menus' places in the menu bar, as skill sets know them.
-  static constexpr int kFileMenuID = 1;
-  static constexpr int kEditMenuID = 2;
-  static constexpr int kHelpMenuID = 3;
-
   VeskofficeDlgBase(QWidget* parent = nullptr, char const* name = nullptr, Qt::WindowFlags f = Qt::Window);
   ~VeskofficeDlgBase() override;
 

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <thread>
 
@@ -140,7 +141,8 @@ std::vector<std::string> VeskofficeDlg::SuccessorArguments(char const* program, 
       secondary = true;
     successor.emplace_back(argument);
   }
-  if (!secondary)
+  // A successor that restarts in turn already carries the switch.
+  if (!secondary && std::find(successor.begin() + 1, successor.end(), "--newPrimary") == successor.end())
     successor.emplace_back("--newPrimary");
   return successor;
 }
@@ -161,17 +163,15 @@ void VeskofficeDlg::waitForSuccessor(char const* databaseName)
 {
   if (!restarting)
     return;
-  // The successor's database client window has the same title as this copy's: once windows of
-  // that title have been seen twice in all, the successor holds the database server.
+  // The successor's database client window has the same title as this copy's. Only a window of
+  // another process is the successor's: this copy's own client window would end the wait at once,
+  // and the local database server could stop before the successor has connected to it.
   std::string const title = databaseName ? databaseName : "";
   auto const deadline = std::chrono::steady_clock::now() + MsuccessorWait;
-  uint32_t sightings = 0;
   for (;;) {
     for (WindowHandle const& window : WindowHandle::TopLevel())
-      if (window.title() == title)
-        ++sightings;
-    if (sightings >= 2)
-      return;
+      if (!window.markerId().empty() && window.title() == title)
+        return;
     auto const now = std::chrono::steady_clock::now();
     if (now >= deadline)
       return;

@@ -37,7 +37,8 @@
 namespace
 {
 char const* const kSingleInstanceGuard = "Vesk";
-char const* const kLocalConfigFile = "marlobase2.cfg";
+// Its name, compared without regard to case.
+char const* const kLocalConfigFile = "Marlobase2.cfg";
 
 // A switch tested on the stored command line: a case-sensitive substring test.
 bool lineHolds(char const* text)
@@ -54,9 +55,7 @@ bool isArgument(char const* word)
 // A configuration file of the local database, started through its own server.
 bool isLocalConfiguration(XString const& path)
 {
-  XString lower(path);
-  lower.toLower();
-  return lower.find(kLocalConfigFile) >= 0;
+  return path.find(kLocalConfigFile, true) >= 0;
 }
 
 void appendWord(XString& line, char const* word)

@@ -1,8 +1,20 @@
 #include "agent/tests/startup/StartupTestSupport.h"
 
+#include "skillsdk/SkillSetDependencies.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/WidgetTestSupport.h"
+#include "utility/PInOut.h"
 #include "utility/SpawnSetup.h"
+#include "utility/XStringList.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <dirent.h>
+#include <filesystem>
 
 #include <cerrno>
+#include <gtest/gtest.h>
 #include <climits>
 #include <csignal>
 #include <fstream>
@@ -86,4 +98,103 @@ std::string startup::lineWith(std::string const& path, std::string const& what)
     if (line.find(what) != std::string::npos)
       return line;
   return std::string();
+}
+
+namespace
+{
+// A hard link where the folders share a file system, else a copy; executable either way.
+void placeFile(std::string const& from, std::string const& to)
+{
+  std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+  std::error_code linkFailed;
+  std::filesystem::create_hard_link(from, to, linkFailed);
+  if (linkFailed)
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string canonical(std::string const& path)
+{
+  std::error_code failed;
+  std::filesystem::path const made = std::filesystem::canonical(path, failed);
+  return failed ? path : made.string();
+}
+} // namespace
+
+startup::ProgramFolder::ProgramFolder(bool withProgram) : folder(canonical(TestFolder::make("program")))
+{
+  if (withProgram)
+    placeFile(VESKOFFICE_PATH, program());
+  placeFile(MARLOBASE2_PATH, server());
+  std::string const skillSet = folder + "/skillsets/VSK/Journal/libskillsetJournal";
+  placeFile(JOURNAL_MODULE_PATH, skillSet + ".so");
+  PInOut out;
+  if (out.openForWrite((skillSet + ".dep").c_str(), 1, false)) {
+    out.write(SkillSetDependencies::kClassName, XString("Journal"));
+    out.write("Dependencies", XStringList());
+    out.write(SkillSetDependencies::kNeedsVeskMember, true);
+    out.close();
+  }
+}
+
+pid_t startup::ProgramFolder::start(std::vector<std::string> const& arguments) const
+{
+  std::vector<std::string> all{program()};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return startup::start(all);
+}
+
+int startup::ProgramFolder::run(std::vector<std::string> const& arguments) const
+{
+  return waitForExit(start(arguments));
+}
+
+std::string startup::ProgramFolder::awaitJournal(std::string const& what) const
+{
+  std::string found;
+  waitUntil([&] { return !(found = lineWith(journal(), what)).empty(); });
+  return found;
+}
+
+std::vector<pid_t> startup::ProgramFolder::leftOver() const
+{
+  std::vector<pid_t> running = processesOf(program());
+  for (pid_t server : processesOf(server()))
+    running.push_back(server);
+  return running;
+}
+
+std::vector<pid_t> startup::processesOf(std::string const& program)
+{
+  std::vector<pid_t> found;
+  std::string const wanted = canonical(program);
+  DIR* proc = ::opendir("/proc");
+  if (!proc)
+    return found;
+  while (dirent* entry = ::readdir(proc)) {
+    char* end = nullptr;
+    long const pid = std::strtol(entry->d_name, &end, 10);
+    if (pid <= 0 || *end != 0)
+      continue;
+    char target[PATH_MAX];
+    ssize_t const length = ::readlink((std::string("/proc/") + entry->d_name + "/exe").c_str(), target, sizeof target - 1);
+    if (length > 0 && std::string(target, size_t(length)) == wanted) {
+      // A process that has ended but is not collected yet runs no more.
+      std::string const state = lineWith(std::string("/proc/") + entry->d_name + "/status", "State:");
+      if (state.find("Z (zombie)") == std::string::npos)
+        found.push_back(pid_t(pid));
+    }
+  }
+  ::closedir(proc);
+  return found;
+}
+
+void startup::keepScreenshot(std::string const& pngPath, std::string const& name)
+{
+  ensureWidgetApplication();
+  QPixmap const picture(QString::fromStdString(pngPath));
+  EXPECT_FALSE(picture.isNull()) << "no picture at " << pngPath;
+  QLabel shown;
+  shown.setPixmap(picture);
+  shown.resize(picture.size());
+  saveScreenshot(shown, name);
 }

@@ -3,10 +3,18 @@
 // starts this program again with only its disabled twin, which makes the one application object
 // of the process, takes the single-instance guard and runs the program in-process. The
 // out-of-process cases start the real program from a program folder of their own.
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
+
+// A case that runs in a process of its own: the test that ctest sees runs this program again with
+// only the body's disabled twin, and passes when the twin passes.
+#define STARTUP_CASE(Suite, Name)                                                                  \
+  TEST(Suite, Name) { EXPECT_EQ(startup::runInOwnProcess(#Suite "Case.DISABLED_" #Name), 0); }    \
+  TEST(Suite##Case, DISABLED_##Name)
 
 namespace startup
 {
@@ -29,6 +37,41 @@ int waitForExit(pid_t pid, std::chrono::milliseconds limit = kHangLimit);
 template <class Done>
 bool waitUntil(Done const& done, std::chrono::milliseconds limit = kHangLimit,
                std::chrono::milliseconds every = std::chrono::milliseconds(50));
+
+// A program folder of the test's own: the program (a copy, so that it finds what lies beside it),
+// Marlobase2 and the journal skill set under "skillsets", with its dependency file that asks for
+// a member. The journal and the main window's screenshot land in it.
+class ProgramFolder
+{
+public:
+  // With the program copied in (outside the tests it runs from there), or for an in-process run
+  // (only the skill set and the server).
+  explicit ProgramFolder(bool withProgram);
+
+  std::string const& path() const { return folder; }
+  std::string program() const { return folder + "/Veskoffice"; }
+  std::string server() const { return folder + "/Marlobase2"; }
+  std::string journal() const { return folder + "/journal.log"; }
+  std::string screenshot() const { return folder + "/main-window.png"; }
+
+  // Starts the program with the arguments after its path.
+  pid_t start(std::vector<std::string> const& arguments) const;
+  // Runs it to its end; its exit status (-1: hung or ended by a signal).
+  int run(std::vector<std::string> const& arguments) const;
+  // Waits until the journal holds a line with what; that line, empty when none came in time.
+  std::string awaitJournal(std::string const& what) const;
+  // The processes of this folder's program and Marlobase2 that still run.
+  std::vector<pid_t> leftOver() const;
+
+private:
+  std::string folder;
+};
+
+// The processes of the user that run the program file at that path.
+std::vector<pid_t> processesOf(std::string const& program);
+
+// Shows a PNG that a program saved in the screenshots of the test, as every UI test's are.
+void keepScreenshot(std::string const& pngPath, std::string const& name);
 
 // The first line of a text file that contains what; empty when none does.
 std::string lineWith(std::string const& path, std::string const& what);

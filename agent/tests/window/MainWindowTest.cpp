@@ -1,6 +1,8 @@
 #include "agent/tests/window/VeskofficeWindowTestSupport.h"
 
 #include "controls/QtObjectFinder.h"
+#include "controls/QtTextEditControl.h"
+#include "skillsdk/AutoCorrectDlg.h"
 #include "skillsdk/Positioner.h"
 #include "windows/TrayIcon.h"
 
@@ -145,4 +147,30 @@ TEST_F(VeskofficeWindowTest, ASkillSetThatFailsToAddItsTabIsReportedAndLoadingFa
   EXPECT_EQ(asked[0].caption, "Failed to load skillset");
   EXPECT_EQ(asked[0].text,
             "Vesk Agent is unable to start for the following reason: \n\n  Calendar failed\n\nVesk Agent will exit now.");
+}
+
+TEST_F(VeskofficeWindowTest, TheMembersAutoCorrectionsAreLoadedWhenSwitchedOn)
+{
+  QtTextEditControl::MautoCorrectMap.clear();
+  AutoCorrectDlg::Save({{"teh", "the"}}, false);
+  makeWindow();
+  EXPECT_TRUE(QtTextEditControl::MautoCorrectMap.isEmpty());
+  window.reset();
+
+  AutoCorrectDlg::Save({{"teh", "the"}}, true);
+  makeWindow();
+  EXPECT_EQ(QtTextEditControl::MautoCorrectMap.value("teh"), "the");
+  QtTextEditControl::MautoCorrectMap.clear();
+}
+
+TEST_F(VeskofficeWindowTest, OnADesktopWithoutANotificationAreaTheWindowIsMinimisedOnClose)
+{
+  if (QSystemTrayIcon::isSystemTrayAvailable())
+    GTEST_SKIP() << "this desktop has a notification area";
+  manager = std::make_unique<SkillSetManager>();
+  VeskofficeDlg plain(nullptr, manager.get());
+  plain.show();
+  EXPECT_FALSE(plain.close());
+  EXPECT_TRUE(plain.isVisible());
+  EXPECT_TRUE(plain.isMinimized());
 }

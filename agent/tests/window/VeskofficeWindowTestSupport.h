@@ -5,10 +5,21 @@
 #include "agent/VeskofficeDlg.h"
 #include "skillsdk/tests/SkillSetServiceTestSupport.h"
 
+#include "network/HTMLcontent.h"
+#include "objects/services/SmartWatcher.h"
+#include "session/Dispatcher.h"
 #include "skillsdk/SkillSet.h"
 #include "tests/support/TestFolder.h"
+#include "windows/Zerored.h"
 
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMessageBox>
 #include <QSystemTrayIcon>
+
+#include <sys/stat.h>
+
+#include <deque>
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +37,7 @@ public:
   }
   void tick() { animateActivity(); }
   using VeskofficeDlg::event;
+  using VeskofficeDlg::TrayWindowProc;
 
 protected:
   bool hasNotificationArea() const override { return notificationArea; }
@@ -44,17 +56,32 @@ protected:
     place(ProbeMessenger_PATH, "VSK/Messenger/libskillsetMessenger.so");
     place(ProbeCalendar_PATH, "VSK/Calendar/libskillsetCalendar.so");
     SkillSet::MprogramFolder = root.c_str();
+    orders({});
     savedAppName = SkillSet::MappName;
+    savedOpener = HTMLcontent::MbrowserOpener;
+    savedPollInterval = ZeroredW32::MpollIntervalMs;
+    VeskofficeDlg::MsuccessorProgram = "";
+    VeskofficeDlg::MsuccessorWait = std::chrono::minutes(1);
   }
 
   void TearDown() override
   {
+    // As the program ends: the dispatcher and the watcher before the window, the skill sets last.
+    if (Dispatcher::IsInitialized())
+      Dispatcher::Destroy();
+    if (SmartWatcher::IsInitialized()) {
+      SmartWatcher::GetWatcher()->terminate(true);
+      SmartWatcher::Destroy();
+    }
     window.reset();
     manager.reset();
     SkillSet::Mmanager = nullptr;
     SkillSet::McommandArgs.clear();
     SkillSet::MprogramFolder = "";
     SkillSet::MappName = savedAppName;
+    HTMLcontent::MbrowserOpener = savedOpener;
+    ZeroredW32::MpollIntervalMs = savedPollInterval;
+    VeskofficeDlg::MsuccessorProgram = "";
     SkillSetManager::MagentDlg = nullptr;
     MemberProfileState::reset();
     SkillSetServiceTest::TearDown();
@@ -85,9 +112,11 @@ protected:
     return made;
   }
 
+  // This run's arguments: the words given, after "--nossl" (the stand-in speaks in the clear).
   void orders(std::vector<char const*> const& words)
   {
     SkillSet::McommandArgs.clear();
+    SkillSet::McommandArgs.addLast("--nossl");
     for (char const* word : words)
       SkillSet::McommandArgs.addLast(word);
   }
@@ -114,7 +143,58 @@ protected:
     return kept;
   }
 
+  // A shell script that stands for a program started by the window.
+  std::string fakeProgram(char const* name, std::string const& body)
+  {
+    std::string const path = root + "/" + name;
+    TestFolder::writeFile(path, "#!/bin/sh\n" + body);
+    ::chmod(path.c_str(), 0700);
+    return path;
+  }
+
+  // A box the window showed: its caption and text.
+  struct ShownBox
+  {
+    std::string caption;
+    std::string text;
+  };
+
+  // Boxes and dialogs are shown for real and answered: each message box is photographed, recorded
+  // and answered with the next of the button texts; any other dialog is photographed and handed to
+  // onDialog (rejected when that leaves it open).
+  void answerBoxes(std::deque<QString> buttons)
+  {
+    ModalQuestion::SetAnswerer(nullptr);
+    pendingButtons = std::move(buttons);
+    ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
+      if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
+        boxes.push_back({box->windowTitle().toStdString(), box->text().toStdString()});
+        saveScreenshot(*box, "box-" + std::to_string(boxes.size()));
+        QString const wanted = pendingButtons.empty() ? QStringLiteral("OK") : pendingButtons.front();
+        if (!pendingButtons.empty())
+          pendingButtons.pop_front();
+        for (QAbstractButton* const button : box->buttons())
+          if (button->text() == wanted) {
+            button->click();
+            return;
+          }
+        ADD_FAILURE() << "no button " << wanted.toStdString() << " in " << box->windowTitle().toStdString();
+        return;
+      }
+      dialogs.push_back(dialog.metaObject()->className());
+      saveScreenshot(dialog, dialogs.back());
+      if (onDialog)
+        onDialog(dialog);
+    });
+  }
+
   std::string const root = TestFolder::make("program");
+  std::vector<ShownBox> boxes;
+  std::vector<std::string> dialogs;
+  std::function<void(QDialog&)> onDialog;
+  std::deque<QString> pendingButtons;
+  XString savedOpener;
+  uint32_t savedPollInterval = 0;
   std::unique_ptr<SkillSetManager> manager;
   std::unique_ptr<TestWindow> window;
   XString savedAppName;

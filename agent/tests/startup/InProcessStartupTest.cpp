@@ -1,0 +1,376 @@
+#include "agent/VeskofficeStartup.h"
+#include "agent/tests/startup/StartupTestSupport.h"
+
+#include "agent/DatabaseRecoveryDlg.h"
+#include "objectwidgets/LocalDatabaseConfig.h"
+#include "objectwidgets/LocalSmartManager.h"
+#include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/ChangePasswordDlg.h"
+#include "skillsdk/NewMemberDlg.h"
+#include "skillsdk/ServiceAgreementDlg.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "tests/support/ServiceStandIn.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/WidgetTestSupport.h"
+#include "utility/XStringList.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// One run of the program in this process, answered in the member's place: dialogs through the
+// dialog answerer, boxes recorded and answered with their default, and once the main window has
+// its own line back (the skill sets loaded, the window shown), the test's look at it and File,
+// Exit.
+class InProcessRun
+{
+public:
+  explicit InProcessRun(std::string const& programFolder)
+  {
+    SkillSet::MprogramFolder = programFolder.c_str();
+    LocalSmartManager::MserverFolder = programFolder.c_str();
+    ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+      boxes.push_back(question.caption.toStdString() + ": " + question.text.toStdString());
+      return ModalQuestion::Answer{QMessageBox::Ok, question.defaultIndex, {}};
+    });
+    current = this;
+    SkillSetManager::MmessageCBs.add(&InProcessRun::lineHandedOver, nullptr);
+  }
+
+  ~InProcessRun()
+  {
+    SkillSetManager::MmessageCBs.remove(SkillSetManager::MmessageCBs.find(&InProcessRun::lineHandedOver, nullptr));
+    ModalQuestion::SetAnswerer(nullptr);
+    ModalQuestion::SetDialogAnswerer(nullptr);
+    current = nullptr;
+  }
+
+  int run(std::vector<std::string> arguments)
+  {
+    arguments.insert(arguments.begin(), "Veskoffice");
+    std::vector<char*> words;
+    for (std::string& word : arguments)
+      words.push_back(word.data());
+    words.push_back(nullptr);
+    return runVeskoffice(int(arguments.size()), words.data());
+  }
+
+  // Dialogs shown, by class; boxes shown, as "caption: text".
+  std::vector<std::string> dialogs;
+  std::vector<std::string> boxes;
+  // Run in the event loop with the main window, once it is up; File, Exit follows.
+  std::function<void(QMainWindow& window)> look;
+  bool looked = false;
+
+private:
+  static void lineHandedOver(void const*)
+  {
+    InProcessRun* const self = current;
+    auto* const window = qobject_cast<QMainWindow*>(SkillSetManager::MagentDlg);
+    // The line of watchCommandLine comes before the skill sets are loaded and the window shown.
+    if (!self || self->looked || !window || !SkillSet::Mmanager)
+      return;
+    self->looked = true;
+    if (self->look)
+      self->look(*window);
+    QAction* const exit = window->findChild<QAction*>(QStringLiteral("exitAction"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+  }
+
+  static InProcessRun* current;
+};
+
+InProcessRun* InProcessRun::current = nullptr;
+
+// Boxes that must not have shown.
+void expectNoFailureBox(std::vector<std::string> const& boxes)
+{
+  for (std::string const& box : boxes)
+    for (char const* failure : {"Fatal exception", "Operation failed", "Failed to load skillset", "Error"})
+      EXPECT_NE(box.rfind(failure, 0), 0u) << box;
+}
+
+// Listens on a port, taking and closing every connection, as another program that holds the
+// database's port would.
+class PortSquatter
+{
+public:
+  explicit PortSquatter(int port)
+  {
+    listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(uint16_t(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int const yes = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listening = ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && ::listen(listener, 16) == 0;
+    taker = std::thread([this] {
+      while (!stopping) {
+        int const connection = ::accept(listener, nullptr, nullptr);
+        if (connection >= 0)
+          ::close(connection);
+      }
+    });
+  }
+  ~PortSquatter() { stop(); }
+
+  void stop()
+  {
+    if (stopping.exchange(true))
+      return;
+    ::shutdown(listener, SHUT_RDWR);
+    ::close(listener);
+    taker.join();
+  }
+
+  bool listening = false;
+
+private:
+  int listener = -1;
+  std::atomic<bool> stopping{false};
+  std::thread taker;
+};
+
+// A local database of the test's own: "Marlobase2.cfg" in a new folder; empty when it cannot be
+// made.
+std::string newLocalDatabase()
+{
+  std::string const config = std::filesystem::canonical(TestFolder::make("database")).string() + "/Marlobase2.cfg";
+  std::string error;
+  EXPECT_TRUE(LocalDatabaseConfig::MakeWhenMissing(config, error)) << error;
+  return error.empty() ? config : std::string();
+}
+
+// Answers the recovery dialog with that button once the database's port is free again.
+void answerRecoveryOnceFree(InProcessRun& run, PortSquatter& squatter, QPushButton* DatabaseRecoveryDlg::*button)
+{
+  ModalQuestion::SetDialogAnswerer([&run, &squatter, button](QDialog& dialog) {
+    run.dialogs.push_back(dialog.metaObject()->className());
+    if (auto* const recovery = dynamic_cast<DatabaseRecoveryDlg*>(&dialog)) {
+      squatter.stop();
+      (recovery->*button)->click();
+    }
+  });
+}
+} // namespace
+
+TEST(VeskofficeCommandLine, IsHeldAsTheProgramItsWordsAndOneLineWithQuotesWhereNeeded)
+{
+  std::vector<std::string> words{"/opt/My Programs/Veskoffice", "-m", "jo", "", "a b", "--startminimized"};
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  captureCommandLine(int(argv.size()), argv.data());
+  EXPECT_EQ(SkillSet::Mcommand, "/opt/My Programs/Veskoffice");
+  ASSERT_EQ(SkillSet::McommandArgs.getLength(), 5u);
+  EXPECT_STREQ(SkillSet::McommandArgs.getAtIndex(2), "");
+  EXPECT_STREQ(SkillSet::McommandArgs.getAtIndex(3), "a b");
+  EXPECT_EQ(MemberProfile::McommandLine.get(), "\"/opt/My Programs/Veskoffice\" -m jo \"\" \"a b\" --startminimized ");
+  EXPECT_EQ(MemberProfile::CheckForMemberCommandLine(), "jo");
+
+  captureCommandLine(0, nullptr);
+  EXPECT_EQ(SkillSet::Mcommand, "");
+  EXPECT_EQ(SkillSet::McommandArgs.getLength(), 0u);
+  EXPECT_EQ(MemberProfile::McommandLine.get(), "");
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ANewUserAgreesLogsInAsAnExistingMemberAndExits)
+{
+  startup::ProgramFolder folder(false);
+  ServiceStandIn service;
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const& request) {
+    return ServiceStandIn::Answer::text(request.param("login") == "demo" ? "200 OK SessionID=4711" : "401 Unauthorized");
+  });
+  InProcessRun run(folder.path());
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    run.dialogs.push_back(dialog.metaObject()->className());
+    saveScreenshot(dialog, "dialog-" + std::to_string(run.dialogs.size()));
+    if (auto* const agreement = dynamic_cast<ServiceAgreementDlg*>(&dialog)) {
+      agreement->mAgreePushButton->click();
+    } else if (auto* const signUp = dynamic_cast<NewMemberDlg*>(&dialog)) {
+      signUp->AlreadyMember->click();
+      signUp->MemberName->setText(QStringLiteral("demo"));
+      signUp->Password->setText(QStringLiteral("secret"));
+      saveScreenshot(dialog, "existing-member");
+      signUp->CreateButton->click();
+    }
+  });
+  QStringList tabs;
+  run.look = [&](QMainWindow& window) {
+    saveScreenshot(window, "main-window");
+    EXPECT_TRUE(window.isVisible());
+    if (auto* const pages = window.findChild<QTabWidget*>(QStringLiteral("mSkillSetTabs")))
+      for (int i = 0; i < pages->count(); ++i)
+        tabs << pages->tabText(i);
+  };
+
+  EXPECT_EQ(run.run({"-s", service.address(), "--nossl"}), 0);
+  EXPECT_EQ(run.dialogs, (std::vector<std::string>{"ServiceAgreementDlg", "NewMemberDlg"}));
+  EXPECT_TRUE(run.looked) << "the main window never had its own line back";
+  EXPECT_EQ(tabs, QStringList{"Journal"});
+  expectNoFailureBox(run.boxes);
+  ASSERT_FALSE(service.requestsFor("COM_GET_PAGE").empty());
+  EXPECT_EQ(service.requestsFor("COM_GET_PAGE").back().param("login"), "demo");
+  std::vector<std::string> const journal = startup::linesOf(folder.journal());
+  for (char const* expected : {"addTabbedPage", "event 3", "event 7", "delete"})
+    EXPECT_NE(std::find(journal.begin(), journal.end(), expected), journal.end()) << expected;
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ExitProgramInTheRecoveryDialogEndsWithTheFatalError)
+{
+  std::string const program = TestFolder::make("program");
+  // A database whose server is not there: its configuration names a port that nobody serves.
+  std::string const config = TestFolder::make("database") + "/elsewhere.cfg";
+  std::string error;
+  ASSERT_TRUE(LocalDatabaseConfig::MakeWhenMissing(config, error)) << error;
+  InProcessRun run(program);
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    run.dialogs.push_back(dialog.metaObject()->className());
+    saveScreenshot(dialog, "recovery");
+    if (auto* const recovery = dynamic_cast<DatabaseRecoveryDlg*>(&dialog))
+      recovery->mExitButton->click();
+  });
+  EXPECT_EQ(run.run({"-db", config, "--nossl"}), 0);
+  EXPECT_EQ(run.dialogs, std::vector<std::string>{"DatabaseRecoveryDlg"});
+  EXPECT_EQ(run.boxes, std::vector<std::string>{"Fatal exception: Unable to connect to database server."});
+  EXPECT_FALSE(run.looked);
+}
+
+STARTUP_CASE(VeskofficeStartupTest, TryAgainInTheRecoveryDialogConnectsOnceTheServerCanServe)
+{
+  startup::ProgramFolder folder(false);
+  std::string const config = newLocalDatabase();
+  ASSERT_FALSE(config.empty());
+  PortSquatter squatter(LocalDatabaseConfig::LocalPorts(config).at(0));
+  ASSERT_TRUE(squatter.listening);
+  InProcessRun run(folder.path());
+  answerRecoveryOnceFree(run, squatter, &DatabaseRecoveryDlg::mTryAgainButton);
+  // "--shutdown" with no copy running: the program ends once the database is open.
+  EXPECT_EQ(run.run({"-db", config, "--shutdown", "--nossl"}), 0);
+  EXPECT_EQ(run.dialogs, std::vector<std::string>{"DatabaseRecoveryDlg"});
+  EXPECT_EQ(run.boxes, std::vector<std::string>{});
+  EXPECT_FALSE(run.looked);
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, RestoreFromBackupInTheRecoveryDialogBringsTheBackUpBack)
+{
+  startup::ProgramFolder folder(false);
+  std::string const config = newLocalDatabase();
+  ASSERT_FALSE(config.empty());
+  LocalSmartManager::MserverFolder = folder.path().c_str();
+  LocalSmartManager::MoverrideDBpath = config.c_str();
+  XString const name = LocalSmartManager::GetInstanceName(config.c_str());
+  LocalSmartManager::Instantiate(name, nullptr);
+  LocalSmartManager::GetDB().set("RecoveryProbe", "as backed up");
+  LocalSmartManager::Backup(name, nullptr);
+  LocalSmartManager::GetDB().set("RecoveryProbe", "changed after the backup");
+  LocalSmartManager::Destroy();
+  LocalSmartManager::MoverrideDBpath = "";
+  PortSquatter squatter(LocalDatabaseConfig::LocalPorts(config).at(0));
+  ASSERT_TRUE(squatter.listening);
+
+  InProcessRun run(folder.path());
+  answerRecoveryOnceFree(run, squatter, &DatabaseRecoveryDlg::mRestoreButton);
+  std::string probe;
+  run.look = [&](QMainWindow&) { probe = SkillSetManager::GetDB().getXString("RecoveryProbe", "").getConst(); };
+  EXPECT_EQ(run.run({"-db", config, "-m", "demo", "--nossl"}), 0);
+  EXPECT_EQ(run.dialogs, std::vector<std::string>{"DatabaseRecoveryDlg"});
+  expectNoFailureBox(run.boxes);
+  EXPECT_EQ(probe, "as backed up");
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ADeclinedAgreementOrACancelledNewPasswordEndsTheProgramQuietly)
+{
+  struct Case
+  {
+    std::vector<std::string> arguments;
+    std::string dialog;
+  };
+  // Each in a database of its own, so that the first's sign-up finds no member and the second's
+  // login is its own.
+  for (Case const& c : {Case{{"--nossl"}, "ServiceAgreementDlg"},
+                        Case{{"-m", "demo", "-p", "old", "--setDefaultLogin", "--createPassword", "--nossl", "--secondary"},
+                             "ChangePasswordDlg"}}) {
+    startup::ProgramFolder folder(false);
+    InProcessRun run(folder.path());
+    ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+      run.dialogs.push_back(dialog.metaObject()->className());
+      saveScreenshot(dialog, c.dialog);
+      if (auto* const agreement = dynamic_cast<ServiceAgreementDlg*>(&dialog))
+        agreement->mNotAgreePushButton->click();
+      else if (auto* const password = dynamic_cast<ChangePasswordDlg*>(&dialog))
+        password->mCancelPushButton->click();
+    });
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"-db", newLocalDatabase()});
+    EXPECT_EQ(run.run(arguments), 0) << c.dialog;
+    EXPECT_EQ(run.dialogs, std::vector<std::string>{c.dialog});
+    EXPECT_FALSE(run.looked) << "no main window";
+    expectNoFailureBox(run.boxes);
+    EXPECT_EQ(startup::lineWith(folder.journal(), "addTabbedPage"), "") << "no skill set loaded";
+    EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+  }
+}
+
+namespace
+{
+// What a run with "--setDefaultLogin" and that password left in the profile.
+struct RememberedLogin
+{
+  bool remembered = false;
+  std::string name;
+  std::string password;
+};
+
+RememberedLogin runWithDefaultLogin(std::string const& password)
+{
+  startup::ProgramFolder folder(false);
+  RememberedLogin seen;
+  InProcessRun run(folder.path());
+  run.look = [&](QMainWindow&) {
+    XString name;
+    seen.remembered = MemberProfile::ReadUserNameFromDB(SkillSetManager::GetDB(), name, nullptr);
+    seen.name = name.getConst();
+    seen.password = MemberProfile::GetMemberPassword(SkillSetManager::GetDB(), "jo", false).getConst();
+  };
+  EXPECT_EQ(run.run({"-m", "jo", "-p", password, "--setDefaultLogin", "--nossl"}), 0);
+  EXPECT_TRUE(run.looked);
+  expectNoFailureBox(run.boxes);
+  return seen;
+}
+} // namespace
+
+STARTUP_CASE(VeskofficeStartupTest, TheDefaultLoginIsLeftAloneWithoutAPassword)
+{
+  RememberedLogin const seen = runWithDefaultLogin("");
+  EXPECT_FALSE(seen.remembered);
+  EXPECT_EQ(seen.password, "");
+}
+
+STARTUP_CASE(VeskofficeStartupTest, TheDefaultLoginIsRememberedWithItsPassword)
+{
+  RememberedLogin const seen = runWithDefaultLogin("s3cret");
+  EXPECT_TRUE(seen.remembered);
+  EXPECT_EQ(seen.name, "jo");
+  EXPECT_EQ(seen.password, "s3cret");
+}

@@ -1,0 +1,190 @@
+#include "agent/tests/startup/StartupTestSupport.h"
+
+#include "objectwidgets/LocalDatabaseConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+// The first run of a member: remembered as the default login with a password, so that later
+// copies and successors need no "-m", and talking to a service that is not there.
+std::vector<std::string> firstRun(std::vector<std::string> more = {})
+{
+  std::vector<std::string> arguments{"-m", "demo", "-p", "secret", "--setDefaultLogin", "--nossl", "-s",
+                                     "127.0.0.1:" + std::to_string(LocalDatabaseConfig::FreeLoopbackPort())};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
+// The running copy has loaded its skill set and has its own line back.
+void expectRunning(startup::ProgramFolder const& folder)
+{
+  ASSERT_FALSE(folder.awaitJournal("message visible=").empty()) << "the program did not come up";
+}
+
+// Ends the running copy through a second one, then finds nothing of the folder left.
+void shutDown(startup::ProgramFolder const& folder, pid_t running)
+{
+  EXPECT_EQ(folder.run({"--shutdown"}), 0);
+  EXPECT_EQ(startup::waitForExit(running), 0);
+  EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
+}
+} // namespace
+
+STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnds)
+{
+  startup::ProgramFolder folder(true);
+  // The window is hidden once it has been seen, as its close button does where there is a
+  // notification area.
+  pid_t const running = folder.start(firstRun({"journal:hide"}));
+  ASSERT_GT(running, 0);
+  expectRunning(folder);
+  EXPECT_NE(folder.awaitJournal("message visible=1"), "") << "the window is shown";
+  EXPECT_FALSE(folder.awaitJournal("screenshot ").empty());
+  startup::keepScreenshot(folder.screenshot(), "main-window");
+  ASSERT_FALSE(folder.awaitJournal("hidden").empty());
+
+  // A start with no words brings the window forward; the skill set sees the line of the copy.
+  EXPECT_EQ(folder.run({}), 0);
+  std::string const bare = "message visible=1 CommandLine: " + folder.program() + " ";
+  EXPECT_TRUE(startup::waitUntil([&] {
+    std::vector<std::string> const lines = startup::linesOf(folder.journal());
+    return std::find(lines.begin(), lines.end(), bare) != lines.end();
+  })) << "no line \"" << bare << "\"";
+  // A line for one skill set.
+  EXPECT_EQ(folder.run({"--skillset", "Journal", "--bringToFront "}), 0);
+  EXPECT_NE(folder.awaitJournal("--skillset Journal"), "");
+  // The password of a copy's line never reaches the database.
+  EXPECT_EQ(folder.run({"-p", "not-kept", "--skillset", "Journal", "passing"}), 0);
+  std::string const passing = folder.awaitJournal("passing");
+  EXPECT_NE(passing, "");
+  EXPECT_EQ(passing.find("not-kept"), std::string::npos) << passing;
+  // "--shutdown" is the manager's own: the skill set hears only that the program exits.
+  shutDown(folder, running);
+  std::vector<std::string> const journal = startup::linesOf(folder.journal());
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[journal.size() - 2], "event 7");
+  EXPECT_EQ(journal.back(), "delete");
+}
+
+STARTUP_CASE(VeskofficeProgramTest, ASecondaryCopyRunsBesideTheFirstAndItsLineReachesTheFirst)
+{
+  startup::ProgramFolder folder(true);
+  pid_t const running = folder.start(firstRun());
+  expectRunning(folder);
+  // Its own window and skill sets, no hand-over; it ends itself once its pages are added.
+  EXPECT_EQ(folder.run({"--secondary", "journal:quit"}), 0);
+  std::vector<std::string> const journal = startup::linesOf(folder.journal());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "addTabbedPage"), 2);
+  EXPECT_NE(folder.awaitJournal("message visible=1 CommandLine: " + folder.program() + " --secondary journal:quit"), "")
+    << "the line it wrote before its event loop reaches the first copy";
+  shutDown(folder, running);
+}
+
+STARTUP_CASE(VeskofficeProgramTest, StartMinimizedKeepsTheWindowHiddenOnlyInLowerCaseAndWithTheHandedOverSwitch)
+{
+  startup::ProgramFolder folder(true);
+  // Lower case keeps main from showing the window; the own line, which holds "--startMinimized",
+  // then leaves it hidden.
+  pid_t running = folder.start(firstRun({"--startminimized", "--startMinimized"}));
+  expectRunning(folder);
+  EXPECT_NE(folder.awaitJournal("message visible=0"), "");
+  shutDown(folder, running);
+
+  // Lower case alone: the own line brings the window forward after all.
+  std::remove(folder.journal().c_str());
+  running = folder.start({"--nossl", "--startminimized"});
+  expectRunning(folder);
+  EXPECT_NE(folder.awaitJournal("message visible=1"), "");
+  shutDown(folder, running);
+}
+
+STARTUP_CASE(VeskofficeProgramTest, ARestartStartsASuccessorWithoutTheLoginThatTakesOver)
+{
+  startup::ProgramFolder folder(true);
+  pid_t const first = folder.start(firstRun({"journal:restart", "keep this"}));
+  ASSERT_GT(first, 0);
+  // The first copy restarts as soon as it is up, and ends once its successor is there.
+  EXPECT_EQ(startup::waitForExit(first), 0);
+  std::vector<std::string> entries;
+  ASSERT_TRUE(startup::waitUntil([&] {
+    entries.clear();
+    for (std::string const& line : startup::linesOf(folder.journal()))
+      if (line.rfind("enter ", 0) == 0)
+        entries.push_back(line);
+    return entries.size() == 2;
+  })) << "no successor";
+  EXPECT_NE(entries[0].find("|-m|demo|-p|secret|--setDefaultLogin|"), std::string::npos) << entries[0];
+  std::string const successor = entries[1];
+  for (char const* dropped : {"|-m|", "|demo|", "|-p|", "secret", "--setDefaultLogin"})
+    EXPECT_EQ(successor.find(dropped), std::string::npos) << dropped << " in " << successor;
+  for (char const* kept : {"|--nossl|", "|journal:restart|", "|keep this|", "|--newPrimary|"})
+    EXPECT_NE(successor.find(kept), std::string::npos) << kept << " not in " << successor;
+
+  // The successor holds the single-instance guard once its first tick after the old copy's end
+  // has come: until then a copy with "--shutdown" runs on its own and ends at once.
+  size_t const before = startup::linesOf(folder.journal()).size();
+  bool handedOver = false;
+  for (int attempt = 0; attempt < 60 && !handedOver; ++attempt) {
+    EXPECT_EQ(folder.run({"--shutdown"}), 0);
+    std::vector<std::string> const lines = startup::linesOf(folder.journal());
+    for (size_t i = before; i < lines.size() && !handedOver; ++i)
+      handedOver = lines[i] == "event 7";
+  }
+  EXPECT_TRUE(handedOver);
+  EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
+  EXPECT_EQ(startup::linesOf(folder.journal()).back(), "delete");
+}
+
+STARTUP_CASE(VeskofficeProgramTest, AStartAgainstAClosedPortComesUpAndEnds)
+{
+  startup::ProgramFolder folder(true);
+  // Over TLS, as without "--nossl": nothing listens on the service's port.
+  std::string const service = "127.0.0.1:" + std::to_string(LocalDatabaseConfig::FreeLoopbackPort());
+  pid_t const running =
+    folder.start({"-m", "demo", "-p", "secret", "--setDefaultLogin", "-s", service, "journal:request"});
+  ASSERT_GT(running, 0);
+  expectRunning(folder);
+  // The skill set's request fails instead of hanging, and the program goes on.
+  EXPECT_NE(folder.awaitJournal("request failed "), "");
+  EXPECT_EQ(startup::lineWith(folder.journal(), "request answered"), "");
+  shutDown(folder, running);
+}
+
+STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgram)
+{
+  startup::ProgramFolder folder(true);
+  EXPECT_EQ(folder.run(firstRun({"journal:fail"})), 0);
+  std::vector<std::string> const journal = startup::linesOf(folder.journal());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "addTabbedPage"), journal.end());
+  EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "");
+  EXPECT_EQ(journal.back(), "delete");
+  EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); }));
+}
+
+STARTUP_CASE(VeskofficeProgramTest, MalformedOrUnknownWordsOfTheCommandLineEndInAnOrderlyWay)
+{
+  startup::ProgramFolder folder(true);
+  std::vector<std::vector<std::string>> const lines{
+    // Parameters standing last, without their values.
+    {"--shutdown", "-s", "-db"},
+    {"--shutdown", "--setDefaultLogin", "-p"},
+    // Values that are no address, no member name, no database.
+    {"--shutdown", "-s", "not an address"},
+    {"-m", "bad~name", "--nossl"},
+    {"--shutdown", "-db", folder.path() + "/no such folder/elsewhere.cfg"},
+    // Words nobody knows, an empty one among them.
+    {"--frobnicate", "-x", "", "--shutdown", "-m"},
+  };
+  for (std::vector<std::string> const& line : lines) {
+    std::string shown;
+    for (std::string const& word : line)
+      shown += "[" + word + "] ";
+    EXPECT_EQ(folder.run(line), 0) << shown;
+    EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << shown;
+  }
+  EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "") << "no window came up";
+}

@@ -1,0 +1,134 @@
+// The skill set of the start-up tests, "Journal" of the vendor "VSK". Its dependency file (written
+// by the tests) asks for a member account. It writes what happens to it as lines to "journal.log"
+// in the program's folder:
+//   enter <the program's arguments, each followed by "|">
+//   addTabbedPage
+//   event <number>
+//   message visible=<0|1> <the line handed to it>
+//   screenshot <path>        (the main window, saved as "main-window.png" beside the journal
+//                             once the first line has come, with the window as the member sees it)
+//   delete
+// Orders on the command line: "journal:restart" posts the restart event (1003) to the main window
+// on the first line, unless this copy is itself a restart's successor ("--newPrimary");
+// "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:quit" posts the
+// shut-down event (1005) to the main window once all pages are added; "journal:request" asks the
+// service for a help page on the first line and writes "request answered" or "request failed
+// <text>"; "journal:hide" hides the main window after the screenshot and writes "hidden".
+#include "network/ServerComm.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+std::string journalFolder;
+
+void journal(std::string const& line)
+{
+  if (FILE* out = std::fopen((journalFolder + "journal.log").c_str(), "a")) {
+    std::fprintf(out, "%s\n", line.c_str());
+    std::fclose(out);
+  }
+}
+
+bool journalOrdered(char const* order)
+{
+  return SkillSet::McommandArgs.contains(order);
+}
+
+class JournalSkillSet : public SkillSet
+{
+public:
+  JournalSkillSet()
+  {
+    mName = "Journal";
+    mVendor = "VSK";
+  }
+
+  void addTabbedPage(QMainWindow* window, QTabWidget* tabs) override
+  {
+    journal("addTabbedPage");
+    if (journalOrdered("journal:fail"))
+      throw XException("Journal failed");
+    mMainWindow = window;
+    auto* const page = new QLabel(QStringLiteral("What happens at start-up is written to the journal."));
+    page->setObjectName(QStringLiteral("Journal"));
+    page->setAlignment(Qt::AlignCenter);
+    mPage = page;
+    insertBetweenTabs(tabs, mPage, XStringList(), XStringList());
+  }
+
+  void handleEvent(Event event, void const*) override
+  {
+    journal("event " + std::to_string(int(event)));
+    if (event == kAllPagesAdded && journalOrdered("journal:quit") && SkillSetManager::MagentDlg)
+      QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(SkillSetManager::kShutdownEvent)));
+  }
+
+  bool handleMessage(char const* message) override
+  {
+    bool const visible = mMainWindow && mMainWindow->isVisible();
+    journal(std::string("message visible=") + (visible ? "1 " : "0 ") + message);
+    if (++messages == 1) {
+      // Once the events of the line have run, so that the window is drawn as it is shown.
+      QTimer::singleShot(0, [window = mMainWindow] {
+        if (!window)
+          return;
+        std::string const path = journalFolder + "main-window.png";
+        if (window->grab().save(QString::fromStdString(path), "PNG"))
+          journal("screenshot " + path);
+        if (journalOrdered("journal:hide")) {
+          window->hide();
+          journal(window->isVisible() ? "still visible" : "hidden");
+        }
+      });
+      if (journalOrdered("journal:request"))
+        askTheService();
+      if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
+        QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
+    }
+    return SkillSet::handleMessage(message);
+  }
+
+protected:
+  ~JournalSkillSet() override { journal("delete"); }
+
+  static void askTheService()
+  {
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/Vesk/help/Journal/index.htm";
+    try {
+      XString answer;
+      ServerComm::RetrieveContent(address, answer, true);
+      journal("request answered");
+    } catch (XException const& failure) {
+      journal(std::string("request failed ") + failure.what());
+    }
+  }
+
+private:
+  int messages = 0;
+};
+} // namespace
+
+extern "C" PLibrary* GetLibrary(char const*)
+{
+  journalFolder = SkillSet::GetProgramFolder().getConst();
+  std::string arguments;
+  MeatIter it = SkillSet::McommandArgs.getFirstHook();
+  while (!it.isNull())
+    arguments += std::string(SkillSet::McommandArgs.getNext(it)) + "|";
+  journal("enter |" + arguments);
+  return new JournalSkillSet;
+}

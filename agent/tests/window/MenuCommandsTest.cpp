@@ -1,0 +1,114 @@
+#include "agent/tests/window/VeskofficeWindowTestSupport.h"
+
+#include "session/Finder.h"
+#include "session/MemberProfile.h"
+#include "tests/support/NamedPipe.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace
+{
+using Lines = std::vector<std::string>;
+
+bool forwardSearch(SmartManager& db)
+{
+  return MemberProfile::GetFindSettings(db, "jo")->shouldSearchForward();
+}
+} // namespace
+
+TEST_F(VeskofficeWindowTest, TheEditMenuOpensItsDialogs)
+{
+  TestWindow& shown = loadedWindow();
+  answerBoxes({});
+  struct Case
+  {
+    QAction* action;
+    char const* dialog;
+  };
+  for (Case const& each : {Case{shown.editFindAction, "FindDlg"}, Case{shown.editAutoCorrectAction, "AutoCorrectDlg"},
+                           Case{shown.editConnectionsAction, "ProxyDlg"}, Case{shown.editOptionsAction, "OptionsDlg"},
+                           Case{shown.helpAboutAction, "AboutDlg"}}) {
+    dialogs.clear();
+    each.action->trigger();
+    EXPECT_EQ(dialogs, Lines({each.dialog})) << each.dialog;
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(VeskofficeWindowTest, ADialogThatCannotBeMadeIsReportedAndTheWindowStays)
+{
+  TestWindow& shown = loadedWindow();
+  answerBoxes({"OK", "OK"});
+  // Without the program's database neither the connections nor the options can be shown.
+  ProgramDatabase::use(nullptr);
+  shown.editConnectionsAction->trigger();
+  shown.editOptionsAction->trigger();
+  ProgramDatabase::use(&session);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].caption, "Error");
+  EXPECT_FALSE(boxes[0].text.empty());
+  EXPECT_EQ(boxes[1].caption, "Error");
+  EXPECT_TRUE(dialogs.empty());
+  EXPECT_TRUE(shown.isVisible());
+}
+
+TEST_F(VeskofficeWindowTest, FindActionsAndHelpCommandsGoToTheSkillSets)
+{
+  TestWindow& shown = loadedWindow();
+  std::string const current = shown.mSkillSetTabs->tabText(0).toStdString();
+  std::string const other = shown.mSkillSetTabs->tabText(1).toStdString();
+
+  shown.editFindAgainReverseAction->trigger();
+  EXPECT_FALSE(forwardSearch(session));
+  EXPECT_EQ(callsOf(probeCalls(), current), Lines({"processAction 3"}));
+  shown.editFindAgainAction->trigger();
+  EXPECT_TRUE(forwardSearch(session));
+  shown.editIndexedFindAction->trigger();
+  shown.helpVeskServiceLnkAction->trigger();
+  EXPECT_EQ(callsOf(probeCalls(), other), Lines({"processAction 3", "processAction 4", "processAction 5"}));
+  // Getting started is for the current tab's skill set alone.
+  shown.helpGettingStartedAction->trigger();
+  Lines const started = probeCalls();
+  EXPECT_EQ(callsOf(started, current), Lines({"processAction 6"}));
+  EXPECT_TRUE(callsOf(started, other).empty());
+
+  NamedPipe opened(root + "/opened");
+  HTMLcontent::MbrowserOpener = fakeProgram("opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+  shown.helpContentsAction->trigger();
+  EXPECT_EQ(opened.readAll(), "http://" + service.address() + "/Vesk/help/" + current + "/");
+}
+
+TEST_F(VeskofficeWindowTest, EditCommandsReachThePanelsThatListen)
+{
+  TestWindow& shown = loadedWindow();
+  struct Case
+  {
+    QAction* action;
+    void (VeskofficeDlg::*enable)(bool);
+    void (VeskofficeDlgBase::*signal)();
+  };
+  Case const cases[] = {
+    {shown.editUndoAction, &VeskofficeDlg::enableEditUndo, &VeskofficeDlgBase::undoButtonActivated},
+    {shown.editRedoAction, &VeskofficeDlg::enableEditRedo, &VeskofficeDlgBase::redoButtonActivated},
+    {shown.editCutAction, &VeskofficeDlg::enableEditCut, &VeskofficeDlgBase::cutButtonActivated},
+    {shown.editCopyAction, &VeskofficeDlg::enableEditCopy, &VeskofficeDlgBase::copyButtonActivated},
+    {shown.editPasteAction, nullptr, &VeskofficeDlgBase::pasteButtonActivated},
+  };
+  for (Case const& each : cases) {
+    QSignalSpy heard(&shown, each.signal);
+    if (each.enable) {
+      each.action->trigger();
+      EXPECT_EQ(heard.count(), 0) << each.action->objectName().toStdString();
+      (shown.*each.enable)(true);
+      EXPECT_TRUE(each.action->isEnabled());
+    }
+    each.action->trigger();
+    EXPECT_EQ(heard.count(), 1) << each.action->objectName().toStdString();
+    if (each.enable) {
+      (shown.*each.enable)(false);
+      EXPECT_FALSE(each.action->isEnabled());
+    }
+  }
+}
