@@ -1,6 +1,6 @@
 // VeskDemoService [port]: the demonstration service on 127.0.0.1, on the port given or a free one.
 // The first line of its output is the port it took, alone, for scripts to read; it runs until
-// SIGINT or SIGTERM and then ends with exit code 0.
+// SIGINT (unless ignored when it started) or SIGTERM and then ends with exit code 0.
 #include "demoservice/DemoService.h"
 
 #include <pthread.h>
@@ -35,9 +35,14 @@ int main(int argc, char** argv)
     return 2;
   }
   // Blocked before any thread starts, so that every thread inherits it and only sigwait takes them.
+  // A SIGINT ignored at start stays ignored, as for any program started in the background: the
+  // terminal's Ctrl+C then reaches the script that started the service, which ends the program
+  // first and the service after it.
   sigset_t stop;
   sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
+  struct sigaction atStart = {};
+  if (sigaction(SIGINT, nullptr, &atStart) != 0 || atStart.sa_handler != SIG_IGN)
+    sigaddset(&stop, SIGINT);
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   // A reader of the output that has gone must not end the service.
