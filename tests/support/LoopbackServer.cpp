@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <map>
@@ -126,20 +127,28 @@ void LoopbackServer::State::acceptConnections()
 {
   for (;;) {
     int const accepted = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    std::lock_guard<std::mutex> guard(lock);
-    if (stopping) {
-      if (accepted >= 0)
-        ::close(accepted);
-      return;
+    int const acceptError = accepted < 0 ? errno : 0;
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (stopping) {
+        if (accepted >= 0)
+          ::close(accepted);
+        return;
+      }
+      if (accepted >= 0) {
+        int const on = 1;
+        setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        joinFinished();
+        open.insert(accepted);
+        int const number = ++connections;
+        workers.emplace(number, std::thread([this, accepted, number] { run(accepted, number); }));
+        continue;
+      }
     }
-    if (accepted < 0)
-      continue;
-    int const on = 1;
-    setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    joinFinished();
-    open.insert(accepted);
-    int const number = ++connections;
-    workers.emplace(number, std::thread([this, accepted, number] { run(accepted, number); }));
+    // Out of descriptors or memory, the error repeats until a connection ends: look again a
+    // little later instead of spinning.
+    if (acceptError != EINTR && acceptError != ECONNABORTED)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
 }
 
