@@ -70,3 +70,11 @@ function(vesk_test_module)
   add_dependencies(${A_TESTS} ${A_NAME})
   target_compile_definitions(${A_TESTS} PRIVATE ${A_NAME}_PATH="$<TARGET_FILE:${A_NAME}>")
 endfunction()
+
+# A test program whose tests start the real storage server through the object database's test
+# fixture: the fixture's source, the server built before the tests, and its path as MARLOBASE2_PATH.
+function(vesk_tests_use_marlobase2 target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/platform/odb/tests/OdbServer.cpp)
+  add_dependencies(${target} Marlobase2)
+  target_compile_definitions(${target} PRIVATE MARLOBASE2_PATH="$<TARGET_FILE:Marlobase2>")
+endfunction()
