@@ -151,11 +151,11 @@ void DFileManager::InitializePrimary(SmartManager& db, char const* member, char 
       return;
     gate.instance = new DFileManager(db, member, password);
   }
-  DigitalFileCallBacks::Bind(UpdateDigitalFileMessage::MdigitalFileChangedCB,
+  RefreshCallBacks::Bind(UpdateDigitalFileMessage::MdigitalFileChangedCB,
                              CallBack(&DFileManager::DigitalFileChanged, nullptr));
-  DigitalFileCallBacks::Bind(UpdatePadlocksMessage::MpadlocksChangedCB,
+  RefreshCallBacks::Bind(UpdatePadlocksMessage::MpadlocksChangedCB,
                              CallBack(&DFileManager::PadlocksChanged, nullptr));
-  DigitalFileCallBacks::Bind(UpdateTemplateSummariesMessage::MtemplatesChangedCB,
+  RefreshCallBacks::Bind(UpdateTemplateSummariesMessage::MtemplatesChangedCB,
                              CallBack(&DFileManager::TemplatesChanged, nullptr));
   if (!Outbox::IsInstantiated())
     return;
@@ -189,9 +189,9 @@ void DFileManager::Destroy()
   }
   if (!manager)
     return;
-  DigitalFileCallBacks::Bind(UpdateDigitalFileMessage::MdigitalFileChangedCB, CallBack());
-  DigitalFileCallBacks::Bind(UpdatePadlocksMessage::MpadlocksChangedCB, CallBack());
-  DigitalFileCallBacks::Bind(UpdateTemplateSummariesMessage::MtemplatesChangedCB, CallBack());
+  RefreshCallBacks::Bind(UpdateDigitalFileMessage::MdigitalFileChangedCB, CallBack());
+  RefreshCallBacks::Bind(UpdatePadlocksMessage::MpadlocksChangedCB, CallBack());
+  RefreshCallBacks::Bind(UpdateTemplateSummariesMessage::MtemplatesChangedCB, CallBack());
   {
     std::unique_lock<std::mutex> guard(gate.lock);
     gate.idle.wait(guard, [&] { return gate.running == managerHandlersOnThisThread; });

@@ -1,46 +1,14 @@
 #include "officedata/documents/DigitalFileMessages.h"
 
-// Registers a class, defines its callback, declares no fields of its own (the parameters are
-// named values) and answers its callback to the dispatcher.
-#define DIGITAL_FILE_REFRESH_MESSAGE(Class, callBack)                                             \
-  SMART_REGISTER_CLASS(Class)                                                                     \
-  CallBack Class::callBack;                                                                       \
-  bool Class::write(char const*, GOODSinOut&)                                                     \
-  {                                                                                               \
-    return true;                                                                                  \
-  }                                                                                               \
-  void Class::getDispatcher(CallBack& out, Dispatch* dispatch) const                              \
-  {                                                                                               \
-    DigitalFileCallBacks::Copy(callBack, out, dispatch);                                          \
-  }
-
-DIGITAL_FILE_REFRESH_MESSAGE(UpdateDigitalFileMessage, MdigitalFileChangedCB)
-DIGITAL_FILE_REFRESH_MESSAGE(UpdatePadlocksMessage, MpadlocksChangedCB)
-DIGITAL_FILE_REFRESH_MESSAGE(UpdateTemplateSummariesMessage, MtemplatesChangedCB)
-DIGITAL_FILE_REFRESH_MESSAGE(LockAbortedMessage, MabortedLockHandlerCB)
-#undef DIGITAL_FILE_REFRESH_MESSAGE
-
-std::mutex DigitalFileCallBacks::Mlock;
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateDigitalFileMessage, MdigitalFileChangedCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdatePadlocksMessage, MpadlocksChangedCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateTemplateSummariesMessage, MtemplatesChangedCB)
+REFRESH_MESSAGE_WITH_CALLBACK(LockAbortedMessage, MabortedLockHandlerCB)
 
 char const* const UpdateDigitalFileMessage::kContactID = "ContactID";
 char const* const UpdateDigitalFileMessage::kItemListChanged = "ItemListChanged";
 char const* const UpdateDigitalFileMessage::kFoldersChanged = "FoldersChanged";
 char const* const LockAbortedMessage::kPath = "Path";
-
-void DigitalFileCallBacks::Copy(CallBack const& callBack, CallBack& out, Dispatch* dispatch)
-{
-  {
-    std::lock_guard<std::mutex> const guard(Mlock);
-    out = callBack;
-  }
-  out.setArgument(dispatch);
-}
-
-void DigitalFileCallBacks::Bind(CallBack& callBack, CallBack const& to)
-{
-  std::lock_guard<std::mutex> const guard(Mlock);
-  callBack = to;
-}
 
 void UpdateDigitalFileMessage::setContactID(char const* contactID)
 {

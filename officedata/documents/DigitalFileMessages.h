@@ -3,26 +3,12 @@
 // recipient (or sent by the store when something changed on its side), travels like mail and
 // comes back through the dispatcher, which runs the class's static callback with the Dispatch
 // on its own task. A callback is empty until its owner binds it, and an empty one does nothing.
-// Callbacks are bound, unbound and copied under DigitalFileCallBacks::Mlock, as the dispatcher's
+// Callbacks are bound, unbound and copied under RefreshCallBacks::Mlock, as the dispatcher's
 // task copies them while another thread may rebind them.
 //
 // Parameters are named string values; a missing one reads as empty.
 #include "officedata/documents/DigitalFilePath.h"
-#include "session/RefreshMessage.h"
-
-#include <mutex>
-
-class Dispatch;
-
-class DigitalFileCallBacks
-{
-public:
-  static std::mutex Mlock;
-  // out becomes a copy of callBack (under Mlock) with dispatch as its argument.
-  static void Copy(CallBack const& callBack, CallBack& out, Dispatch* dispatch);
-  // Binds or (an empty CallBack) unbinds callBack under Mlock.
-  static void Bind(CallBack& callBack, CallBack const& to);
-};
+#include "session/RefreshCallBacks.h"
 
 // A contact's digital file changed: "ContactID", and whether its item list ("ItemListChanged")
 // or its folders ("FoldersChanged") did. The digital-file manager binds the callback.

@@ -2,31 +2,14 @@
 
 #include <initializer_list>
 
-// Registers a class, defines its callback, declares no fields of its own (the parameters are
-// named values) and answers its callback to the dispatcher.
-#define INBOX_REFRESH_MESSAGE(Class, callBack)                                                    \
-  SMART_REGISTER_CLASS(Class)                                                                     \
-  CallBack Class::callBack;                                                                       \
-  bool Class::write(char const*, GOODSinOut&)                                                     \
-  {                                                                                               \
-    return true;                                                                                  \
-  }                                                                                               \
-  void Class::getDispatcher(CallBack& out, Dispatch* dispatch) const                              \
-  {                                                                                               \
-    InboxCallBacks::Copy(callBack, out, dispatch);                                                \
-  }
-
-INBOX_REFRESH_MESSAGE(UpdateAccountInfoMessage, MretrieveAccountInfoCB)
-INBOX_REFRESH_MESSAGE(UpdateAssignedTasksMessage, MretrieveAssignedTasksCB)
-INBOX_REFRESH_MESSAGE(UpdateAvailableTasksMessage, MretrieveAvailableTasksCB)
-INBOX_REFRESH_MESSAGE(UpdateProjectBundleMessage, MupdateProjectBundleCB)
-INBOX_REFRESH_MESSAGE(UpdateProjectStatusMessage, MupdateProjectStatusCB)
-INBOX_REFRESH_MESSAGE(UpdateProjectSummariesMessage, MretrieveProjectSummariesCB)
-INBOX_REFRESH_MESSAGE(UpdateProjectTemplatesMessage, MretrieveProjectTemplatesCB)
-INBOX_REFRESH_MESSAGE(UpdateYourDeptsMessage, MretrieveYourDeptsCB)
-#undef INBOX_REFRESH_MESSAGE
-
-std::mutex InboxCallBacks::Mlock;
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateAccountInfoMessage, MretrieveAccountInfoCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateAssignedTasksMessage, MretrieveAssignedTasksCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateAvailableTasksMessage, MretrieveAvailableTasksCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateProjectBundleMessage, MupdateProjectBundleCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateProjectStatusMessage, MupdateProjectStatusCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateProjectSummariesMessage, MretrieveProjectSummariesCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateProjectTemplatesMessage, MretrieveProjectTemplatesCB)
+REFRESH_MESSAGE_WITH_CALLBACK(UpdateYourDeptsMessage, MretrieveYourDeptsCB)
 
 char const* const UpdateAssignedTasksMessage::kForMember = "ForMember";
 char const* const UpdateAvailableTasksMessage::kDepartment = "Department";
@@ -64,21 +47,6 @@ void setOrRemoveInboxValue(SmartObject& message, char const* name, char const* v
 }
 
 } // namespace
-
-void InboxCallBacks::Copy(CallBack const& callBack, CallBack& out, Dispatch* dispatch)
-{
-  {
-    std::lock_guard<std::mutex> const guard(Mlock);
-    out = callBack;
-  }
-  out.setArgument(dispatch);
-}
-
-void InboxCallBacks::Bind(CallBack& callBack, CallBack const& to)
-{
-  std::lock_guard<std::mutex> const guard(Mlock);
-  callBack = to;
-}
 
 bool UpdateAssignedTasksMessage::isDuplicate(xcptref<SmartObject> other) const
 {

@@ -4,26 +4,12 @@
 // same class back through the dispatcher, the dispatcher runs the class's static callback with
 // the Dispatch. The callbacks are bound by their owners (MupdateProjectStatusCB and
 // MretrieveYourDeptsCB by nobody: such messages arrive and do nothing), and bound, unbound and
-// copied under InboxCallBacks::Mlock, as the dispatcher's task copies them while another thread
+// copied under RefreshCallBacks::Mlock, as the dispatcher's task copies them while another thread
 // may rebind them.
 //
 // Parameters are named string values of the message; a value one message lacks reads as empty
 // in the duplicate rules, and texts are compared exactly.
-#include "session/RefreshMessage.h"
-
-#include <mutex>
-
-class Dispatch;
-
-class InboxCallBacks
-{
-public:
-  static std::mutex Mlock;
-  // out becomes a copy of callBack (under Mlock) with dispatch as its argument.
-  static void Copy(CallBack const& callBack, CallBack& out, Dispatch* dispatch);
-  // Binds or (null function) unbinds callBack under Mlock.
-  static void Bind(CallBack& callBack, CallBack const& to);
-};
+#include "session/RefreshCallBacks.h"
 
 class UpdateAccountInfoMessage : public RefreshMessage
 {

@@ -44,10 +44,10 @@ void ResourceTasksRetriever::InitializePrimary()
   if (Mprimary)
     return;
   Mprimary = new ResourceTasksRetriever();
-  InboxCallBacks::Bind(UpdateAssignedTasksMessage::MretrieveAssignedTasksCB,
+  RefreshCallBacks::Bind(UpdateAssignedTasksMessage::MretrieveAssignedTasksCB,
                        CallBack(Mprimary, static_cast<Method>(&ResourceTasksRetriever::updateAssignedTaskBundle),
                                 nullptr));
-  InboxCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB,
+  RefreshCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB,
                        CallBack(Mprimary, static_cast<Method>(&ResourceTasksRetriever::updateAvailableTaskBundle),
                                 nullptr));
 }

@@ -83,7 +83,7 @@ void VedureraZeraruvInbox::InitializePrimary(SmartManager& db, char const* membe
     return;
   Mprimary = new VedureraZeraruvInbox(db, member, password);
   for (InboxBinding const& binding : inboxBindingTable)
-    InboxCallBacks::Bind(*binding.callBack,
+    RefreshCallBacks::Bind(*binding.callBack,
                          CallBack(Mprimary, static_cast<CallBack::Method>(binding.handler), nullptr));
 }
 
@@ -113,7 +113,7 @@ void VedureraZeraruvInbox::Destroy()
     return;
   // A callback another owner bound since (the resource tasks retriever) stays bound.
   for (InboxBinding const& binding : inboxBindingTable) {
-    std::lock_guard<std::mutex> const guard(InboxCallBacks::Mlock);
+    std::lock_guard<std::mutex> const guard(RefreshCallBacks::Mlock);
     if (Bound(*binding.callBack) == inbox)
       binding.callBack->nullify();
   }
@@ -127,7 +127,7 @@ void VedureraZeraruvInbox::TakeBackTaskUpdates(XObject const* from)
   // The inbox's lock before the callbacks' lock, as InitializePrimary takes them.
   std::lock_guard<std::mutex> const guard(MprimaryLock);
   for (InboxBinding const& binding : inboxBindingTable) {
-    std::lock_guard<std::mutex> const bound(InboxCallBacks::Mlock);
+    std::lock_guard<std::mutex> const bound(RefreshCallBacks::Mlock);
     if (Bound(*binding.callBack) != from)
       continue;
     if (Mprimary)

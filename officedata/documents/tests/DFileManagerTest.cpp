@@ -476,7 +476,7 @@ TEST_F(DFileManagerTest, DestroyWaitsForARunningRefreshAndReadersNeverTripOverOn
 
 TEST_F(DFileManagerTest, AnAbortedLockReachesItsHandlerAndChangesOfOneFileQueueOnce)
 {
-  DigitalFileCallBacks::Bind(LockAbortedMessage::MabortedLockHandlerCB, CallBack(&noteAbortedLock, nullptr));
+  RefreshCallBacks::Bind(LockAbortedMessage::MabortedLockHandlerCB, CallBack(&noteAbortedLock, nullptr));
   {
     SmartTransaction making(session);
     xcptref<LockAbortedMessage> const aborted(new LockAbortedMessage());
@@ -490,7 +490,7 @@ TEST_F(DFileManagerTest, AnAbortedLockReachesItsHandlerAndChangesOfOneFileQueueO
     std::lock_guard<std::mutex> const guard(abortedLock);
     return !abortedPaths.empty();
   }));
-  DigitalFileCallBacks::Bind(LockAbortedMessage::MabortedLockHandlerCB, CallBack());
+  RefreshCallBacks::Bind(LockAbortedMessage::MabortedLockHandlerCB, CallBack());
   {
     std::lock_guard<std::mutex> const guard(abortedLock);
     EXPECT_EQ(abortedPaths, (std::vector<std::string>{"c1:Audit~a.doc"}));

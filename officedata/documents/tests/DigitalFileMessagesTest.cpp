@@ -114,7 +114,7 @@ TEST_F(DigitalFileMessagesTest, EachClassNamesItsOwnCallbackAndAnEmptyOneDoesNot
     EXPECT_EQ(count, 0);
 
   for (int i = 0; i < 4; ++i)
-    DigitalFileCallBacks::Bind(*callBacks[i], CallBack(counters[i], nullptr));
+    RefreshCallBacks::Bind(*callBacks[i], CallBack(counters[i], nullptr));
   for (int i = 0; i < 4; ++i) {
     argument = nullptr;
     dispatchOf(messages[i], marker);
@@ -123,7 +123,7 @@ TEST_F(DigitalFileMessagesTest, EachClassNamesItsOwnCallbackAndAnEmptyOneDoesNot
       EXPECT_EQ(ran[j], j <= i ? 1 : 0) << i << " " << j;
   }
   for (CallBack* callBack : callBacks)
-    DigitalFileCallBacks::Bind(*callBack, CallBack());
+    RefreshCallBacks::Bind(*callBack, CallBack());
   dispatchOf(messages[0], marker);
   EXPECT_EQ(ran[0], 1);
 }

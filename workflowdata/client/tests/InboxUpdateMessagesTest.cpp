@@ -93,7 +93,7 @@ TEST_F(InboxUpdateMessagesTest, EachClassNamesItsOwnCallbackWithTheDispatch)
   static int ran = 0;
   static void const* argument = nullptr;
   CallBack const counting([](void const* arg) { ++ran; argument = arg; }, nullptr);
-  InboxCallBacks::Bind(UpdateProjectSummariesMessage::MretrieveProjectSummariesCB, counting);
+  RefreshCallBacks::Bind(UpdateProjectSummariesMessage::MretrieveProjectSummariesCB, counting);
   SmartTransaction making(session);
   auto const dispatchOf = [](xcptref<SmartObject> const& message, Dispatch* dispatch) {
     CallBack out;
@@ -109,7 +109,7 @@ TEST_F(InboxUpdateMessagesTest, EachClassNamesItsOwnCallbackWithTheDispatch)
   dispatchOf(make<UpdateYourDeptsMessage>(), marker);
   dispatchOf(make<UpdateAccountInfoMessage>(), marker);
   EXPECT_EQ(ran, 1);
-  InboxCallBacks::Bind(UpdateProjectSummariesMessage::MretrieveProjectSummariesCB, CallBack());
+  RefreshCallBacks::Bind(UpdateProjectSummariesMessage::MretrieveProjectSummariesCB, CallBack());
   dispatchOf(make<UpdateProjectSummariesMessage>(), marker);
   EXPECT_EQ(ran, 1);
 }

@@ -79,14 +79,14 @@ TEST_F(VedureraZeraruvInboxTest, TheInboxBindsItsHandlersOnceAndDestroyReleasesO
 
   // Another owner takes the available tasks over; Destroy leaves that binding alone.
   InboxListener other;
-  InboxCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB, CallBack(&other, kInboxChanged, nullptr));
+  RefreshCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB, CallBack(&other, kInboxChanged, nullptr));
   VedureraZeraruvInbox::Destroy();
   EXPECT_FALSE(VedureraZeraruvInbox::IsInitialized());
   EXPECT_THROW(VedureraZeraruvInbox::Get(), XException);
   EXPECT_TRUE(UpdateAccountInfoMessage::MretrieveAccountInfoCB.isNull());
   EXPECT_TRUE(LaunchActionMessage::MlaunchActionCB.isNull());
   EXPECT_EQ(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB.getObject(), static_cast<XObject*>(&other));
-  InboxCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB, CallBack());
+  RefreshCallBacks::Bind(UpdateAvailableTasksMessage::MretrieveAvailableTasksCB, CallBack());
 
   // A message arriving now finds no handler.
   xcptref<UpdateAccountInfoMessage> message;
