@@ -1,10 +1,10 @@
 #include "tests/support/ContactCentreStandIn.h"
 
-#include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactOptions.h"
 #include "officedata/contacts/ContactSummary.h"
+#include "tests/support/StandInExportText.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
@@ -19,23 +19,8 @@ char const* const ContactCentreStandIn::kExpert = "ContactCentre";
 
 namespace {
 
-std::string exportText(xcptref<SmartObject> const& obj)
-{
-  XString text;
-  obj->exportTo(text);
-  return text.getConst();
-}
-
-// The branch of an export text, named as the text names it; null when it holds none.
-xcptref<SmartObject> importText(std::string const& text)
-{
-  SmartManager reader;
-  XString name;
-  xcptref<SmartObject> const root = reader.importFrom(XString(text.c_str()), &name, nullptr);
-  if (root && !name.isEmpty())
-    modify(root)->setName(name);
-  return root;
-}
+using standin::exportText;
+using standin::importText;
 
 std::string nameOf(xcptref<SmartObject> const& obj)
 {

@@ -1,9 +1,9 @@
 #include "tests/support/DigitalFileStandIn.h"
 
-#include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/documents/AccessLogEntry.h"
 #include "officedata/documents/DigitalItem.h"
+#include "tests/support/StandInExportText.h"
 #include "utility/Buffer.h"
 #include "utility/XString.h"
 
@@ -20,22 +20,8 @@ char const* const DigitalFileStandIn::kExpert = "DigitalFile";
 
 namespace {
 
-std::string dfsExport(xcptref<SmartObject> const& obj)
-{
-  XString text;
-  obj->exportTo(text);
-  return text.getConst();
-}
-
-xcptref<SmartObject> dfsImport(std::string const& text)
-{
-  SmartManager reader;
-  XString name;
-  xcptref<SmartObject> const root = reader.importFrom(XString(text.c_str()), &name, nullptr);
-  if (root && !name.isEmpty())
-    modify(root)->setName(name);
-  return root;
-}
+using standin::exportText;
+using standin::importText;
 
 Answer dfsOK(std::string const& more = std::string())
 {
@@ -130,12 +116,12 @@ struct DigitalFileStandIn::State
   {
     if (item.chunks.empty())
       return item.exportText;
-    xcptref<SmartObject> const obj = dfsImport(item.exportText);
+    xcptref<SmartObject> const obj = importText(item.exportText);
     xcptref<SmartObject> const data(new SmartObject());
     for (auto const& [n, body] : item.chunks)
-      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), dfsImport(body));
+      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body));
     modify(obj)->addChild(DigitalItem::kData, data);
-    std::string const text = dfsExport(obj);
+    std::string const text = exportText(obj);
     modify(obj)->shatter();
     return text;
   }
@@ -174,12 +160,12 @@ Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
     for (int n = 2; contact.items.count(path); ++n)
       path = (folder.empty() ? std::string() : folder + "~") + base + " (" + std::to_string(n) + ")" + ext;
   }
-  xcptref<SmartObject> const obj = dfsImport(request.body);
+  xcptref<SmartObject> const obj = importText(request.body);
   if (!obj)
     return dfsStatus("400 Bad Request");
   modify(obj)->setName(dfsSplit(path).second.c_str());
   Item& item = contact.items[path];
-  item.exportText = dfsExport(obj);
+  item.exportText = exportText(obj);
   modify(obj)->shatter();
   item.chunks.clear();
   if (!update) {
@@ -196,10 +182,10 @@ Answer DigitalFileStandIn::State::changeItem(Request const& request)
   Item* const item = findItem(request.param("contactID"), request.param("path"));
   if (!item)
     return dfsStatus("404 Not Found");
-  xcptref<SmartObject> const obj = dfsImport(request.body);
+  xcptref<SmartObject> const obj = importText(request.body);
   if (!obj)
     return dfsStatus("400 Bad Request");
-  item->exportText = dfsExport(obj);
+  item->exportText = exportText(obj);
   modify(obj)->shatter();
   item->chunks.clear();
   if (request.param("unlock") == "1")
@@ -292,7 +278,7 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
     modify(child)->addChild(DigitalItem::kFolders, below);
     made[folder] = below;
   }
-  std::string const text = dfsExport(root);
+  std::string const text = exportText(root);
   modify(root)->shatter();
   return Answer::text(text);
 }
@@ -311,11 +297,11 @@ Answer DigitalFileStandIn::State::summaries(Request const& request)
     auto const [parent, name] = dfsSplit(path);
     if (parent != folder)
       continue;
-    xcptref<SmartObject> const summary = dfsImport(item.exportText);
+    xcptref<SmartObject> const summary = importText(item.exportText);
     modify(summary)->setValue(DigitalItem::kItemName, name.c_str());
     modify(list)->addChild(name.c_str(), summary);
   }
-  std::string const text = dfsExport(root);
+  std::string const text = exportText(root);
   modify(root)->shatter();
   return Answer::text(text);
 }
@@ -334,7 +320,7 @@ Answer DigitalFileStandIn::State::accessLog(Request const& request)
     modify(entry)->setValue(AccessLogEntry::kAccessType, uint8_t(item->log[i]));
     modify(root)->addChild(("Entry" + std::to_string(i)).c_str(), entry);
   }
-  std::string const text = dfsExport(root);
+  std::string const text = exportText(root);
   modify(root)->shatter();
   return Answer::text(text);
 }
@@ -447,14 +433,14 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     return removed;
   }
   if (function == "updatePadlock") {
-    xcptref<SmartObject> const padlock = dfsImport(request.body);
+    xcptref<SmartObject> const padlock = importText(request.body);
     if (!padlock)
       return dfsStatus("400 Bad Request");
     uint32_t id = padlock->getUint32("mID", 0);
     if (id == 0)
       id = nextPadlockID++;
     modify(padlock)->setValue("mID", id);
-    padlocks[id] = dfsExport(padlock);
+    padlocks[id] = exportText(padlock);
     modify(padlock)->shatter();
     return dfsOK();
   }
@@ -472,8 +458,8 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     xcptref<SmartObject> const root(new SmartObject());
     modify(root)->setName("Padlocks");
     for (auto const& [id, text] : padlocks)
-      modify(root)->addChild(std::to_string(id).c_str(), dfsImport(text));
-    std::string const text = dfsExport(root);
+      modify(root)->addChild(std::to_string(id).c_str(), importText(text));
+    std::string const text = exportText(root);
     modify(root)->shatter();
     return Answer::text(text);
   }
