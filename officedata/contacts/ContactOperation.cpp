@@ -25,11 +25,11 @@ xcptref<ContactSpecification> ContactOperation::getContactSpecification() const
   return xcptref<ContactSpecification>(child);
 }
 
-void ContactOperation::setContactSpecification(xcptref<ContactSpecification> specification)
+void ContactOperation::setContactSpecification(xcptref<ContactSpecification> contact)
 {
-  // Removed first: a replacement must not take the old specification's values over.
+  // Removed first: a replacement must not take the old one's values over.
   if (hasChild(kContactSpecification))
     deleteChild(kContactSpecification);
-  if (!specification.isNull())
-    addChild(kContactSpecification, specification);
+  if (!contact.isNull())
+    addChild(kContactSpecification, contact);
 }

@@ -37,14 +37,14 @@ xcptref<ContactSpecification> ContactSpecification::Build(char const* commandLin
       {kWorkEmailParam, kWorkEmail},   {kPreferredEmailParam, kPreferredEmail}};
 
   XStringList const args = XCommandLineInfo::CreateXStringListFromCommandLineParams(commandLine);
-  xcptref<ContactSpecification> const specification(new ContactSpecification());
-  xcptref<ContactSpecification>::WriteAccess const write(specification);
+  xcptref<ContactSpecification> const contact(new ContactSpecification());
+  xcptref<ContactSpecification>::WriteAccess const write(contact);
   for (auto const& parameter : kParameters) {
     XStringList const values = XCommandLineInfo::GetParamValues(args, parameter[0]);
     if (!values.isEmpty())
       write->setValue(parameter[1], values.getAtIndex(0));
   }
-  return specification;
+  return contact;
 }
 
 XString ContactSpecification::getContactID() const

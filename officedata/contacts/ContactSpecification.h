@@ -29,7 +29,7 @@ public:
   static char const* const kWorkEmailParam;
   static char const* const kPreferredEmailParam;
 
-  // A new specification from the command line's eight contact parameters, each with the first
+  // A new one from the command line's eight contact parameters, each with the first
   // value that follows it: an option after a parameter is never its value, and loose words after
   // the value are ignored. A parameter that is absent or without value stores nothing.
   static xcptref<ContactSpecification> Build(char const* commandLine);

@@ -25,11 +25,11 @@ std::vector<std::string> argumentsOf(xcptref<SmartObject> const& operation)
   return found;
 }
 
-Values valuesOf(xcptref<SmartObject> const& specification)
+Values valuesOf(xcptref<SmartObject> const& contact)
 {
   Values found;
-  for (std::string const& name : childNamesOf(specification))
-    found[name] = specification->getXString(name.c_str(), "<none>").getConst();
+  for (std::string const& name : childNamesOf(contact))
+    found[name] = contact->getXString(name.c_str(), "<none>").getConst();
   return found;
 }
 
@@ -49,7 +49,7 @@ TEST(ContactOperationTest, CommandLinesGiveTheOperationItsArgumentsAndTheContact
     char const* commandLine;
     std::string name;
     std::vector<std::string> arguments;
-    Values specification;
+    Values contact;
   };
   Case const cases[] = {
       // The contact manager's start-project line and the document skill set's open line.
@@ -86,12 +86,12 @@ TEST(ContactOperationTest, CommandLinesGiveTheOperationItsArgumentsAndTheContact
     modify(xcptref<ContactOperation>(operation))->build(c.commandLine);
     EXPECT_EQ(objectName(operation), c.name) << c.commandLine;
     EXPECT_EQ(argumentsOf(operation), c.arguments) << c.commandLine;
-    xcptref<ContactSpecification> const specification =
+    xcptref<ContactSpecification> const contact =
         xcptref<ContactOperation>(operation)->getContactSpecification();
-    ASSERT_FALSE(specification.isNull()) << c.commandLine;
-    EXPECT_EQ(valuesOf(xcptref<SmartObject>(specification)), c.specification) << c.commandLine;
-    std::string const id = c.specification.count("ContactID") ? c.specification.at("ContactID") : "";
-    EXPECT_EQ(specification->getContactID(), id.c_str());
+    ASSERT_FALSE(contact.isNull()) << c.commandLine;
+    EXPECT_EQ(valuesOf(xcptref<SmartObject>(contact)), c.contact) << c.commandLine;
+    std::string const id = c.contact.count("ContactID") ? c.contact.at("ContactID") : "";
+    EXPECT_EQ(contact->getContactID(), id.c_str());
   }
 }
 
@@ -119,7 +119,7 @@ TEST(ContactOperationTest, ArgumentsAreTextsOrObjectsInTheirPlace)
   op->setArgument(1, xcptref<SmartObject>());
   EXPECT_FALSE(op->hasChild("arg1"));
 
-  // A replaced specification takes none of the old one's values over.
+  // A replaced contact takes none of the old one's values over.
   xcptref<ContactOperation> const contactOperation(new ContactOperation());
   EXPECT_TRUE(contactOperation->getContactSpecification().isNull());
   modify(contactOperation)->build("--contactID 42 --contactLastName Smith --operation openGeneralTab");
@@ -151,8 +151,8 @@ TEST_F(ContactCentreTest, ABuiltOperationReachesTheContactCentreWhole)
   EXPECT_EQ(objectName(arrived), "startProject");
   EXPECT_EQ(argumentsOf(arrived),
             (std::vector<std::string>{"All Vendors~Administration~Install Vesk Office ME", "second"}));
-  xcptref<SmartObject> const specification = arrived->getChildWithName(ContactOperation::kContactSpecification);
-  ASSERT_FALSE(specification.isNull());
-  EXPECT_TRUE(specification->isOfType(ContactSpecification::GetType()));
-  EXPECT_EQ(valuesOf(specification), (Values{{"UseIndex", "EmailAddress"}, {"ContactID", "ann@work.example"}}));
+  xcptref<SmartObject> const contact = arrived->getChildWithName(ContactOperation::kContactSpecification);
+  ASSERT_FALSE(contact.isNull());
+  EXPECT_TRUE(contact->isOfType(ContactSpecification::GetType()));
+  EXPECT_EQ(valuesOf(contact), (Values{{"UseIndex", "EmailAddress"}, {"ContactID", "ann@work.example"}}));
 }
