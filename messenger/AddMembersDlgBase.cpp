@@ -19,12 +19,9 @@ AddMembersDlgBase::AddMembersDlgBase(QWidget* parent, char const* name, bool mod
   Layout2 = FormLayout<QHBoxLayout>(nullptr, "Layout2", 0, 5);
   Spacer1 = HorizontalStretch();
   Layout2->addItem(Spacer1);
-  mOkButton = FormPushButton(this, "mOkButton", "ok.png");
-  Layout2->addWidget(mOkButton);
-  mCancelButton = FormPushButton(this, "mCancelButton", "cancel.png");
-  Layout2->addWidget(mCancelButton);
-  mHelpButton = FormPushButton(this, "mHelpButton", "help.png");
-  Layout2->addWidget(mHelpButton);
+  mOkButton = FormPushButton(this, "mOkButton", "ok.png", Layout2);
+  mCancelButton = FormPushButton(this, "mCancelButton", "cancel.png", Layout2);
+  mHelpButton = FormPushButton(this, "mHelpButton", "help.png", Layout2);
   AddMembersDlgBaseLayout->addLayout(Layout2);
 
   languageChange();

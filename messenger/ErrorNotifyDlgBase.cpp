@@ -19,7 +19,7 @@ ErrorNotifyDlgBase::ErrorNotifyDlgBase(QWidget* parent, char const* name, bool m
   mDoNotWarn = FormWidget<QCheckBox>(this, "mDoNotWarn");
   mDoNotWarn->setGeometry(15, 126, 222, 18);
 
-  mCloseBtn = FormPushButton(this, "mCloseBtn", "cancel.png", QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+  mCloseBtn = FormPushButton(this, "mCloseBtn", "cancel.png", nullptr, QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
   mCloseBtn->setGeometry(170, 161, 72, 26);
   mCloseBtn->setDefault(true);
   mCloseBtn->setFlat(false);

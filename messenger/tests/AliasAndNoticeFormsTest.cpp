@@ -133,9 +133,7 @@ TEST_F(AliasAndNoticeFormsTest, DeliveryNoticeHasFixedPlacesAndSize)
 TEST_F(AliasAndNoticeFormsTest, ReturnInTheDeliveryNoticePressesClose)
 {
   CountingErrorNotifyDlg form;
-  form.show();
-  form.activateWindow();
-  QApplication::setActiveWindow(&form);
+  ShowActive(form);
   form.mDoNotWarn->setFocus();
   QTest::keyClick(form.mDoNotWarn, Qt::Key_Return);
   EXPECT_EQ(form.calls, QStringList{"close"});
