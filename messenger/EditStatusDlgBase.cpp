@@ -12,13 +12,15 @@
 #include <QRadioButton>
 
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace
 {
 // The return-time lists: chosen from the list only, each entry once, completed as typed.
-QComboBox* returnTimeCombo(QWidget* parent, char const* name)
+QComboBox* returnTimeCombo(QWidget* parent, char const* name, QBoxLayout* into)
 {
-  auto* const combo = FormWidget<QComboBox>(parent, name);
+  auto* const combo = FormWidget<QComboBox>(parent, name, into);
   combo->setEditable(false);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setDuplicatesEnabled(false);
@@ -35,14 +37,12 @@ EditStatusDlgBase::EditStatusDlgBase(QWidget* parent, char const* name, bool mod
   EditStatusDlgBaseLayout = FormLayout<QVBoxLayout>(this, "EditStatusDlgBaseLayout", 11, 6);
 
   Layout26 = FormLayout<QHBoxLayout>(nullptr, "Layout26", 0, 6);
-  TextLabel15 = FormWidget<QLabel>(this, "TextLabel15");
-  Layout26->addWidget(TextLabel15);
-  mStatusCombo = FormWidget<QComboBox>(this, "mStatusCombo");
+  TextLabel15 = FormWidget<QLabel>(this, "TextLabel15", Layout26);
+  mStatusCombo = FormWidget<QComboBox>(this, "mStatusCombo", Layout26);
   mStatusCombo->setEditable(false);
   mStatusCombo->setMinimumWidth(200);
   mStatusCombo->setInsertPolicy(QComboBox::NoInsert);
   mStatusCombo->setDuplicatesEnabled(false);
-  Layout26->addWidget(mStatusCombo);
   Spacer6 = HorizontalStretch();
   Layout26->addItem(Spacer6);
   EditStatusDlgBaseLayout->addLayout(Layout26);
@@ -52,38 +52,22 @@ EditStatusDlgBase::EditStatusDlgBase(QWidget* parent, char const* name, bool mod
   Layout19 = FormLayout<QVBoxLayout>(nullptr, "Layout19", 0, 6);
   Layout18 = FormLayout<QHBoxLayout>(nullptr, "Layout18", 0, 6);
 
+  // Each column: a label above a list, twice.
+  auto labelledList = [this](QVBoxLayout* column, char const* labelName, char const* listName) {
+    return std::pair{FormWidget<QLabel>(GroupBox4, labelName, column), returnTimeCombo(GroupBox4, listName, column)};
+  };
   Layout10 = FormLayout<QVBoxLayout>(nullptr, "Layout10", 0, 6);
-  TextLabel16 = FormWidget<QLabel>(GroupBox4, "TextLabel16");
-  Layout10->addWidget(TextLabel16);
-  mHourCombo = returnTimeCombo(GroupBox4, "mHourCombo");
+  std::tie(TextLabel16, mHourCombo) = labelledList(Layout10, "TextLabel16", "mHourCombo");
   mHourCombo->setEnabled(true);
-  Layout10->addWidget(mHourCombo);
-  TextLabel19 = FormWidget<QLabel>(GroupBox4, "TextLabel19");
-  Layout10->addWidget(TextLabel19);
-  mDateCombo = returnTimeCombo(GroupBox4, "mDateCombo");
-  Layout10->addWidget(mDateCombo);
+  std::tie(TextLabel19, mDateCombo) = labelledList(Layout10, "TextLabel19", "mDateCombo");
   Layout18->addLayout(Layout10);
-
   Layout17 = FormLayout<QVBoxLayout>(nullptr, "Layout17", 0, 6);
-  TextLabel17 = FormWidget<QLabel>(GroupBox4, "TextLabel17");
-  Layout17->addWidget(TextLabel17);
-  mMinuteCombo = returnTimeCombo(GroupBox4, "mMinuteCombo");
-  Layout17->addWidget(mMinuteCombo);
-  TextLabel20 = FormWidget<QLabel>(GroupBox4, "TextLabel20");
-  Layout17->addWidget(TextLabel20);
-  mMonthCombo = returnTimeCombo(GroupBox4, "mMonthCombo");
-  Layout17->addWidget(mMonthCombo);
+  std::tie(TextLabel17, mMinuteCombo) = labelledList(Layout17, "TextLabel17", "mMinuteCombo");
+  std::tie(TextLabel20, mMonthCombo) = labelledList(Layout17, "TextLabel20", "mMonthCombo");
   Layout18->addLayout(Layout17);
-
   Layout13 = FormLayout<QVBoxLayout>(nullptr, "Layout13", 0, 6);
-  TextLabel18 = FormWidget<QLabel>(GroupBox4, "TextLabel18");
-  Layout13->addWidget(TextLabel18);
-  mAmPmCombo = returnTimeCombo(GroupBox4, "mAmPmCombo");
-  Layout13->addWidget(mAmPmCombo);
-  TextLabel21 = FormWidget<QLabel>(GroupBox4, "TextLabel21");
-  Layout13->addWidget(TextLabel21);
-  mYearCombo = returnTimeCombo(GroupBox4, "mYearCombo");
-  Layout13->addWidget(mYearCombo);
+  std::tie(TextLabel18, mAmPmCombo) = labelledList(Layout13, "TextLabel18", "mAmPmCombo");
+  std::tie(TextLabel21, mYearCombo) = labelledList(Layout13, "TextLabel21", "mYearCombo");
   Layout18->addLayout(Layout13);
 
   Layout19->addLayout(Layout18);
@@ -116,8 +100,7 @@ EditStatusDlgBase::EditStatusDlgBase(QWidget* parent, char const* name, bool mod
   EditStatusDlgBaseLayout->addWidget(GroupBox4);
 
   Layout6 = FormLayout<QHBoxLayout>(nullptr, "Layout6", 0, 6);
-  TextLabel1 = FormWidget<QLabel>(this, "TextLabel1");
-  Layout6->addWidget(TextLabel1);
+  TextLabel1 = FormWidget<QLabel>(this, "TextLabel1", Layout6);
   Spacer7 = HorizontalStretch();
   Layout6->addItem(Spacer7);
   EditStatusDlgBaseLayout->addLayout(Layout6);
@@ -128,12 +111,9 @@ EditStatusDlgBase::EditStatusDlgBase(QWidget* parent, char const* name, bool mod
   Layout10_2 = FormLayout<QHBoxLayout>(nullptr, "Layout10_2", 0, 6);
   Spacer8 = HorizontalStretch();
   Layout10_2->addItem(Spacer8);
-  mOKbutton = FormPushButton(this, "mOKbutton", "ok.png");
-  Layout10_2->addWidget(mOKbutton);
-  mCancelButton = FormPushButton(this, "mCancelButton", "cancel.png");
-  Layout10_2->addWidget(mCancelButton);
-  mHelpButton = FormPushButton(this, "mHelpButton", "help.png");
-  Layout10_2->addWidget(mHelpButton);
+  mOKbutton = FormPushButton(this, "mOKbutton", "ok.png", Layout10_2);
+  mCancelButton = FormPushButton(this, "mCancelButton", "cancel.png", Layout10_2);
+  mHelpButton = FormPushButton(this, "mHelpButton", "help.png", Layout10_2);
   EditStatusDlgBaseLayout->addLayout(Layout10_2);
 
   languageChange();
