@@ -1,6 +1,7 @@
 #include "messenger/FindMessagesDlgBase.h"
 
 #include "messenger/FormParts.h"
+#include "messenger/PlacedGroupBox.h"
 
 #include "controls/QtButtonGroup.h"
 #include "controls/QtDateEdit.h"
@@ -26,9 +27,9 @@ Widget* dateField(Widget* made, QRect const& place)
   return made;
 }
 
-QComboBox* pickList(QWidget* parent, char const* name)
+QComboBox* pickList(QWidget* parent, char const* name, QBoxLayout* into = nullptr)
 {
-  auto* const combo = FormWidget<QComboBox>(parent, name);
+  auto* const combo = FormWidget<QComboBox>(parent, name, into);
   combo->setEditable(false);
   combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   return combo;
@@ -49,40 +50,36 @@ FindMessagesDlgBase::FindMessagesDlgBase(QWidget* parent, char const* name, bool
   ButtonGroup2->setFlat(false);
   ButtonGroup2->setGeometry(10, 10, 430, 45);
   ButtonGroup2Layout = GroupColumnLayout<QHBoxLayout>(ButtonGroup2, "ButtonGroup2Layout", 5, 10);
-  mFolderSearch = FormWidget<QRadioButton>(ButtonGroup2, "mFolderSearch");
+  // The designed height holds the title and a row of radio buttons in today's fonts only without the
+  // column's top and bottom margins.
+  ButtonGroup2->layout()->setContentsMargins(10, 0, 10, 0);
+  mFolderSearch = FormWidget<QRadioButton>(ButtonGroup2, "mFolderSearch", ButtonGroup2Layout);
   ButtonGroup2->insert(mFolderSearch);
-  ButtonGroup2Layout->addWidget(mFolderSearch);
-  mAllFolders = FormWidget<QRadioButton>(ButtonGroup2, "mAllFolders");
+  mAllFolders = FormWidget<QRadioButton>(ButtonGroup2, "mAllFolders", ButtonGroup2Layout);
   mAllFolders->setChecked(true);
   ButtonGroup2->insert(mAllFolders);
-  ButtonGroup2Layout->addWidget(mAllFolders);
 
   Layout13 = FormWidget<QWidget>(this, "Layout13");
   Layout13->setGeometry(10, 59, 430, 26);
   Layout13Layout = FormLayout<QHBoxLayout>(Layout13, "Layout13", 3, 6);
-  mRecipientCheck = FormWidget<QCheckBox>(Layout13, "mRecipientCheck");
-  Layout13Layout->addWidget(mRecipientCheck);
-  mRecipientName = pickList(Layout13, "mRecipientName");
+  mRecipientCheck = FormWidget<QCheckBox>(Layout13, "mRecipientCheck", Layout13Layout);
+  mRecipientName = pickList(Layout13, "mRecipientName", Layout13Layout);
   mRecipientName->setEnabled(false);
-  Layout13Layout->addWidget(mRecipientName);
-  mSenderCheck = FormWidget<QCheckBox>(Layout13, "mSenderCheck");
-  Layout13Layout->addWidget(mSenderCheck);
-  mSenderName = pickList(Layout13, "mSenderName");
+  mSenderCheck = FormWidget<QCheckBox>(Layout13, "mSenderCheck", Layout13Layout);
+  mSenderName = pickList(Layout13, "mSenderName", Layout13Layout);
   mSenderName->setEnabled(false);
-  Layout13Layout->addWidget(mSenderName);
 
   Layout15 = FormWidget<QWidget>(this, "Layout15");
   Layout15->setGeometry(10, 89, 430, 104);
   Layout15Layout = FormLayout<QHBoxLayout>(Layout15, "Layout15", 2, 3);
   Layout14 = FormLayout<QVBoxLayout>(nullptr, "Layout14", 0, 6);
-  mByDate = FormWidget<QCheckBox>(Layout15, "mByDate");
+  mByDate = FormWidget<QCheckBox>(Layout15, "mByDate", Layout14);
   mByDate->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  Layout14->addWidget(mByDate);
   Spacer1 = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
   Layout14->addItem(Spacer1);
   Layout15Layout->addLayout(Layout14);
 
-  GroupBox9 = FormWidget<QGroupBox>(Layout15, "GroupBox9");
+  GroupBox9 = FormWidget<PlacedGroupBox>(Layout15, "GroupBox9");
   GroupBox9->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   GroupBox9->setMinimumSize(0, 75);
   GroupBox9->setMaximumSize(32767, 100);
@@ -108,14 +105,13 @@ FindMessagesDlgBase::FindMessagesDlgBase(QWidget* parent, char const* name, bool
   Layout17->setGeometry(10, 197, 430, 179);
   Layout17Layout = FormLayout<QHBoxLayout>(Layout17, "Layout17", 0, 6);
   Layout16 = FormLayout<QVBoxLayout>(nullptr, "Layout16", 0, 6);
-  mContainingTextCheck = FormWidget<QCheckBox>(Layout17, "mContainingTextCheck");
+  mContainingTextCheck = FormWidget<QCheckBox>(Layout17, "mContainingTextCheck", Layout16);
   mContainingTextCheck->setChecked(true);
-  Layout16->addWidget(mContainingTextCheck);
   Spacer2 = VerticalStretch();
   Layout16->addItem(Spacer2);
   Layout17Layout->addLayout(Layout16);
 
-  GroupBox10 = FormWidget<QGroupBox>(Layout17, "GroupBox10");
+  GroupBox10 = FormWidget<PlacedGroupBox>(Layout17, "GroupBox10");
   GroupBox10->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   GroupBox10->setAlignment(Qt::AlignLeft);
   ButtonGroup11 = FormWidget<QtButtonGroup>(GroupBox10, "ButtonGroup11");
@@ -139,17 +135,13 @@ FindMessagesDlgBase::FindMessagesDlgBase(QWidget* parent, char const* name, bool
   Layout8 = FormWidget<QWidget>(this, "Layout8");
   Layout8->setGeometry(11, 380, 430, 30);
   Layout8Layout = FormLayout<QHBoxLayout>(Layout8, "Layout8", 0, 2);
-  mReplaceLastResults = FormWidget<QCheckBox>(Layout8, "mReplaceLastResults");
+  mReplaceLastResults = FormWidget<QCheckBox>(Layout8, "mReplaceLastResults", Layout8Layout);
   mReplaceLastResults->setChecked(true);
-  Layout8Layout->addWidget(mReplaceLastResults);
   Spacer3 = HorizontalStretch();
   Layout8Layout->addItem(Spacer3);
-  mSearchButton = FormPushButton(Layout8, "mSearchButton", "search.png");
-  Layout8Layout->addWidget(mSearchButton);
-  mHelpButton = FormPushButton(Layout8, "mHelpButton", "help.png");
-  Layout8Layout->addWidget(mHelpButton);
-  mCloseButton = FormPushButton(Layout8, "mCloseButton", "cancel.png");
-  Layout8Layout->addWidget(mCloseButton);
+  mSearchButton = FormPushButton(Layout8, "mSearchButton", "search.png", Layout8Layout);
+  mHelpButton = FormPushButton(Layout8, "mHelpButton", "help.png", Layout8Layout);
+  mCloseButton = FormPushButton(Layout8, "mCloseButton", "cancel.png", Layout8Layout);
 
   languageChange();
   resize(QSize(450, 430).expandedTo(minimumSizeHint()));

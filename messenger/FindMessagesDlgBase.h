@@ -8,13 +8,13 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpacerItem;
 class QTextEdit;
+class PlacedGroupBox;
 class QVBoxLayout;
 class QtButtonGroup;
 class QtDateEdit;
@@ -38,7 +38,7 @@ public:
   QComboBox* mSenderName;
   QWidget* Layout15;
   QCheckBox* mByDate;
-  QGroupBox* GroupBox9;
+  PlacedGroupBox* GroupBox9;
   QtButtonGroup* ButtonGroup3;
   QRadioButton* mBetween;
   QRadioButton* mInTheLast;
@@ -51,7 +51,7 @@ public:
   QLabel* labelAnd;
   QWidget* Layout17;
   QCheckBox* mContainingTextCheck;
-  QGroupBox* GroupBox10;
+  PlacedGroupBox* GroupBox10;
   QtButtonGroup* ButtonGroup11;
   QRadioButton* mTextInSubject;
   QRadioButton* mTextInBody;

@@ -1,6 +1,7 @@
 // The find messages form: fixed places without a top-level layout, the first choices, the warning
 // stubs and the close button that rejects on the press.
 #include "messenger/FindMessagesDlgBase.h"
+#include "messenger/PlacedGroupBox.h"
 #include "messenger/tests/FormTable.h"
 
 #include "controls/QtDateEdit.h"
@@ -64,7 +65,7 @@ TEST_F(FindMessagesDlgBaseTest, IsBuiltAtFixedPlaces)
      {"Layout15", "QWidget", dialog},
      {"mByDate", "QCheckBox", "Layout15", "", "",
       "Click here if you want to search for a message based on its date and time stamp."},
-     {"GroupBox9", "QGroupBox", "Layout15", "By Date", "",
+     {"GroupBox9", "PlacedGroupBox", "Layout15", "By Date", "",
       "If you have selected Date as one of your search parameters, enter the specific date ranges you would like to "
       "search here.  The date range selections are greyed out unless you have a checkmark in the \"By Date\" "
       "checkbox."},
@@ -81,7 +82,7 @@ TEST_F(FindMessagesDlgBaseTest, IsBuiltAtFixedPlaces)
      {"Layout17", "QWidget", dialog},
      {"mContainingTextCheck", "QCheckBox", "Layout17", "", "",
       "Click here if you want to search for a message based on the text in the message."},
-     {"GroupBox10", "QGroupBox", "Layout17", "Containing Text In:", "",
+     {"GroupBox10", "PlacedGroupBox", "Layout17", "Containing Text In:", "",
       "If you have selected Text as one of your search parameters, type the specific text for which you are "
       "searching in the white box.  Next, select the location where you would like the search engine to look: "
       "\"Subject\", \"Body\", or \"Either\"."},
@@ -154,6 +155,10 @@ TEST_F(FindMessagesDlgBaseTest, IsBuiltAtFixedPlaces)
                          "public slot OnHelpButton()", "protected slot languageChange()"}));
   ExpectLanguageChangeKeepsTexts(form);
   ShowAndSave(form, "find-messages");
+  // The laid-out groups show what sits in them at full size.
+  EXPECT_GE(form.mAllFolders->height(), form.mAllFolders->sizeHint().height());
+  EXPECT_GE(form.GroupBox10->height(), form.mTextToSearchFor->geometry().bottom());
+  EXPECT_EQ(form.GroupBox9->height(), 100);
 
   // It cannot grow past its maximum.
   form.resize(800, 700);
