@@ -16,14 +16,10 @@ FoldersDlgBase::FoldersDlgBase(QWidget* parent, char const* name, bool modal, Qt
 
   Layout2 = FormLayout<QHBoxLayout>(nullptr, "Layout2", 0, 6);
   QSize const wide(32767, 25);
-  mNewFolderButton = FormPushButton(this, "mNewFolderButton", "newFolder.png", wide);
-  Layout2->addWidget(mNewFolderButton);
-  mDeleteFolderButton = FormPushButton(this, "mDeleteFolderButton", "delete.png", wide);
-  Layout2->addWidget(mDeleteFolderButton);
-  mImportFolderButton = FormPushButton(this, "mImportFolderButton", "import.png", wide);
-  Layout2->addWidget(mImportFolderButton);
-  mExportFolderButton = FormPushButton(this, "mExportFolderButton", "export.png", wide);
-  Layout2->addWidget(mExportFolderButton);
+  mNewFolderButton = FormPushButton(this, "mNewFolderButton", "newFolder.png", Layout2, wide);
+  mDeleteFolderButton = FormPushButton(this, "mDeleteFolderButton", "delete.png", Layout2, wide);
+  mImportFolderButton = FormPushButton(this, "mImportFolderButton", "import.png", Layout2, wide);
+  mExportFolderButton = FormPushButton(this, "mExportFolderButton", "export.png", Layout2, wide);
   FoldersDlgBaseLayout->addLayout(Layout2);
 
   mFoldersDlgLView = new QtListViewSig(this, "mFoldersDlgLView");
@@ -34,19 +30,16 @@ FoldersDlgBase::FoldersDlgBase(QWidget* parent, char const* name, bool modal, Qt
   Layout20 = FormLayout<QHBoxLayout>(nullptr, "Layout20", 0, 6);
   Spacer1 = HorizontalStretch();
   Layout20->addItem(Spacer1);
-  mSaveButton = FormPushButton(this, "mSaveButton", "save.png");
+  mSaveButton = FormPushButton(this, "mSaveButton", "save.png", Layout20);
   mSaveButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
   mSaveButton->setAutoDefault(true);
   mSaveButton->setDefault(true);
-  Layout20->addWidget(mSaveButton);
-  mCloseButton = FormPushButton(this, "mCloseButton", "cancel.png");
+  mCloseButton = FormPushButton(this, "mCloseButton", "cancel.png", Layout20);
   mCloseButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
   mCloseButton->setAutoDefault(true);
-  Layout20->addWidget(mCloseButton);
-  mHelpButton = FormPushButton(this, "mHelpButton", "help.png");
+  mHelpButton = FormPushButton(this, "mHelpButton", "help.png", Layout20);
   mHelpButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_H));
   mHelpButton->setAutoDefault(true);
-  Layout20->addWidget(mHelpButton);
   FoldersDlgBaseLayout->addLayout(Layout20);
 
   languageChange();

@@ -17,14 +17,6 @@ namespace
 class FoldersDlgBaseTest : public FormTest
 {
 };
-
-void activate(QWidget& window)
-{
-  window.show();
-  window.activateWindow();
-  QApplication::setActiveWindow(&window);
-  QApplication::processEvents();
-}
 } // namespace
 
 TEST_F(FoldersDlgBaseTest, IsBuiltAsDesigned)
@@ -128,7 +120,7 @@ TEST_F(FoldersDlgBaseTest, TheTreesSignalsReachTheWarningStubs)
 TEST_F(FoldersDlgBaseTest, KeysPressTheirButtons)
 {
   FoldersDlgBase form;
-  activate(form);
+  ShowActive(form);
   CapturedWarnings warnings;
   QStringList seen;
   auto waitForWarning = [&] {
