@@ -60,9 +60,9 @@ QPalette attachmentViewPalette()
   return palette;
 }
 
-QPushButton* stepButton(QWidget* parent, char const* name, char const* picture)
+QPushButton* stepButton(QWidget* parent, char const* name, char const* picture, QBoxLayout* into)
 {
-  auto* const button = FormPushButton(parent, name, picture, QSize(25, 23));
+  auto* const button = FormPushButton(parent, name, picture, into, QSize(25, 23));
   button->setFlat(true);
   button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   return button;
@@ -80,16 +80,12 @@ ReadPanelBase::ReadPanelBase(QWidget* parent, char const* name, Qt::WindowFlags 
   ReadPanelBaseLayout = FormLayout<QVBoxLayout>(central, "ReadPanelBaseLayout", 11, 6);
 
   Layout11 = FormLayout<QHBoxLayout>(nullptr, "Layout11", 0, 6);
-  TextLabel13 = FormWidget<QLabel>(central, "TextLabel13");
-  Layout11->addWidget(TextLabel13);
+  TextLabel13 = FormWidget<QLabel>(central, "TextLabel13", Layout11);
   mListCombo = new QtListViewCombo(central, "mListCombo");
   Layout11->addWidget(mListCombo);
-  mMessageCountText = FormWidget<QLabel>(central, "mMessageCountText");
-  Layout11->addWidget(mMessageCountText);
-  mPreviousButton = stepButton(central, "mPreviousButton", "back.png");
-  Layout11->addWidget(mPreviousButton);
-  mNextButton = stepButton(central, "mNextButton", "next.png");
-  Layout11->addWidget(mNextButton);
+  mMessageCountText = FormWidget<QLabel>(central, "mMessageCountText", Layout11);
+  mPreviousButton = stepButton(central, "mPreviousButton", "back.png", Layout11);
+  mNextButton = stepButton(central, "mNextButton", "next.png", Layout11);
   ReadPanelBaseLayout->addLayout(Layout11);
 
   Splitter5 = FormWidget<QSplitter>(central, "Splitter5");
@@ -107,10 +103,8 @@ ReadPanelBase::ReadPanelBase(QWidget* parent, char const* name, Qt::WindowFlags 
   mCloseAndHelpLayout = FormLayout<QHBoxLayout>(nullptr, "mCloseAndHelpLayout", 0, 6);
   Spacer1 = HorizontalStretch(20, 20);
   mCloseAndHelpLayout->addItem(Spacer1);
-  mCloseButton = FormPushButton(central, "mCloseButton", "ok.png");
-  mCloseAndHelpLayout->addWidget(mCloseButton);
-  mHelpPushButton = FormPushButton(central, "mHelpPushButton", "help.png");
-  mCloseAndHelpLayout->addWidget(mHelpPushButton);
+  mCloseButton = FormPushButton(central, "mCloseButton", "ok.png", mCloseAndHelpLayout);
+  mHelpPushButton = FormPushButton(central, "mHelpPushButton", "help.png", mCloseAndHelpLayout);
   ReadPanelBaseLayout->addLayout(mCloseAndHelpLayout);
 
   auto action = [this](char const* actionName, char const* picture, bool enabled) {
