@@ -19,17 +19,17 @@ QSpacerItem* indent()
   return new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
-QComboBox* choiceList(QWidget* parent, char const* name)
+QComboBox* choiceList(QWidget* parent, char const* name, QBoxLayout* into)
 {
-  auto* const combo = FormWidget<QComboBox>(parent, name);
+  auto* const combo = FormWidget<QComboBox>(parent, name, into);
   combo->setEditable(false);
   return combo;
 }
 
 // The buddy-permission and e-mail pages' buttons: at least 28 and then at most 25 high, as designed.
-QPushButton* pageButton(QWidget* parent, char const* name, char const* picture)
+QPushButton* pageButton(QWidget* parent, char const* name, char const* picture, QBoxLayout* into)
 {
-  auto* const button = FormWidget<QPushButton>(parent, name);
+  auto* const button = FormWidget<QPushButton>(parent, name, into);
   button->setMinimumHeight(28);
   button->setMaximumHeight(25);
   button->setIcon(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
@@ -50,80 +50,59 @@ MsgrSettingsDlgBase::MsgrSettingsDlgBase(QWidget* parent, char const* name, bool
   GroupBox1 = FormWidget<QGroupBox>(this, "GroupBox1");
   GroupBox1Layout = GroupColumnLayout<QVBoxLayout>(GroupBox1, "GroupBox1Layout", 6, 11);
   Layout18 = FormLayout<QHBoxLayout>(nullptr, "Layout18", 0, 6);
-  mNewMsgAnimation = FormWidget<QCheckBox>(GroupBox1, "mNewMsgAnimation");
-  Layout18->addWidget(mNewMsgAnimation);
-  mNotificationAnimation = choiceList(GroupBox1, "mNotificationAnimation");
-  Layout18->addWidget(mNotificationAnimation);
+  mNewMsgAnimation = FormWidget<QCheckBox>(GroupBox1, "mNewMsgAnimation", Layout18);
+  mNotificationAnimation = choiceList(GroupBox1, "mNotificationAnimation", Layout18);
   GroupBox1Layout->addLayout(Layout18);
-  mPlaySound = FormWidget<QCheckBox>(GroupBox1, "mPlaySound");
-  GroupBox1Layout->addWidget(mPlaySound);
-  mFlashTrayIcon = FormWidget<QCheckBox>(GroupBox1, "mFlashTrayIcon");
-  GroupBox1Layout->addWidget(mFlashTrayIcon);
-  mPopUp = FormWidget<QCheckBox>(GroupBox1, "mPopUp");
-  GroupBox1Layout->addWidget(mPopUp);
+  mPlaySound = FormWidget<QCheckBox>(GroupBox1, "mPlaySound", GroupBox1Layout);
+  mFlashTrayIcon = FormWidget<QCheckBox>(GroupBox1, "mFlashTrayIcon", GroupBox1Layout);
+  mPopUp = FormWidget<QCheckBox>(GroupBox1, "mPopUp", GroupBox1Layout);
   Layout41 = FormLayout<QHBoxLayout>(nullptr, "Layout41", 0, 6);
-  TextLabel14 = FormWidget<QLabel>(GroupBox1, "TextLabel14");
+  TextLabel14 = FormWidget<QLabel>(GroupBox1, "TextLabel14", Layout41);
   TextLabel14->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
   TextLabel14->setMinimumSize(15, 0);
   TextLabel14->setMaximumSize(15, 32767);
-  Layout41->addWidget(TextLabel14);
-  TextLabel8 = FormWidget<QLabel>(GroupBox1, "TextLabel8");
+  TextLabel8 = FormWidget<QLabel>(GroupBox1, "TextLabel8", Layout41);
   TextLabel8->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  Layout41->addWidget(TextLabel8);
-  mDisableSeconds = choiceList(GroupBox1, "mDisableSeconds");
-  Layout41->addWidget(mDisableSeconds);
+  mDisableSeconds = choiceList(GroupBox1, "mDisableSeconds", Layout41);
   GroupBox1Layout->addLayout(Layout41);
   layout23->addWidget(GroupBox1);
 
   GroupBox7 = FormWidget<QGroupBox>(this, "GroupBox7");
   GroupBox7Layout = GroupColumnLayout<QVBoxLayout>(GroupBox7, "GroupBox7Layout", 6, 11);
-  mSavingMessages = FormWidget<QCheckBox>(GroupBox7, "mSavingMessages");
-  GroupBox7Layout->addWidget(mSavingMessages);
+  mSavingMessages = FormWidget<QCheckBox>(GroupBox7, "mSavingMessages", GroupBox7Layout);
   layout23->addWidget(GroupBox7);
 
   layout13 = FormLayout<QVBoxLayout>(nullptr, "layout13", 0, 6);
-  mNotificationUndelivered = FormWidget<QCheckBox>(this, "mNotificationUndelivered");
-  layout13->addWidget(mNotificationUndelivered);
-  mMinimizeOnDelete = FormWidget<QCheckBox>(this, "mMinimizeOnDelete");
-  layout13->addWidget(mMinimizeOnDelete);
+  mNotificationUndelivered = FormWidget<QCheckBox>(this, "mNotificationUndelivered", layout13);
+  mMinimizeOnDelete = FormWidget<QCheckBox>(this, "mMinimizeOnDelete", layout13);
   layout12 = FormLayout<QHBoxLayout>(nullptr, "layout12", 0, 6);
-  mStoreDeleted = FormWidget<QCheckBox>(this, "mStoreDeleted");
-  layout12->addWidget(mStoreDeleted);
-  mStoreDays = choiceList(this, "mStoreDays");
-  layout12->addWidget(mStoreDays);
-  TextLabel2 = FormWidget<QLabel>(this, "TextLabel2");
-  layout12->addWidget(TextLabel2);
+  mStoreDeleted = FormWidget<QCheckBox>(this, "mStoreDeleted", layout12);
+  mStoreDays = choiceList(this, "mStoreDays", layout12);
+  TextLabel2 = FormWidget<QLabel>(this, "TextLabel2", layout12);
   layout13->addLayout(layout12);
-  mBringChatWindowToTop = FormWidget<QCheckBox>(this, "mBringChatWindowToTop");
-  layout13->addWidget(mBringChatWindowToTop);
+  mBringChatWindowToTop = FormWidget<QCheckBox>(this, "mBringChatWindowToTop", layout13);
   layout23->addLayout(layout13);
 
   Layout16 = FormLayout<QVBoxLayout>(nullptr, "Layout16", 0, 6);
   Layout15 = FormLayout<QHBoxLayout>(nullptr, "Layout15", 0, 6);
-  mSignature = FormWidget<QCheckBox>(this, "mSignature");
-  Layout15->addWidget(mSignature);
-  mChangeSignatureButton = FormWidget<QPushButton>(this, "mChangeSignatureButton");
+  mSignature = FormWidget<QCheckBox>(this, "mSignature", Layout15);
+  mChangeSignatureButton = FormWidget<QPushButton>(this, "mChangeSignatureButton", Layout15);
   mChangeSignatureButton->setMaximumHeight(25);
   mChangeSignatureButton->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("properties.png")));
-  Layout15->addWidget(mChangeSignatureButton);
   Layout16->addLayout(Layout15);
-  mAutoAnimation = FormWidget<QCheckBox>(this, "mAutoAnimation");
-  Layout16->addWidget(mAutoAnimation);
-  mSetStatusAvailable = FormWidget<QCheckBox>(this, "mSetStatusAvailable");
-  Layout16->addWidget(mSetStatusAvailable);
+  mAutoAnimation = FormWidget<QCheckBox>(this, "mAutoAnimation", Layout16);
+  mSetStatusAvailable = FormWidget<QCheckBox>(this, "mSetStatusAvailable", Layout16);
   layout23->addLayout(Layout16);
   layout30->addLayout(layout23);
 
   layout29 = FormLayout<QVBoxLayout>(nullptr, "layout29", 0, 6);
   GroupBox2 = FormWidget<QGroupBox>(this, "GroupBox2");
   GroupBox2Layout = GroupColumnLayout<QVBoxLayout>(GroupBox2, "GroupBox2Layout", 6, 11);
-  mAfterReply = choiceList(GroupBox2, "mAfterReply");
-  GroupBox2Layout->addWidget(mAfterReply);
+  mAfterReply = choiceList(GroupBox2, "mAfterReply", GroupBox2Layout);
   layout29->addWidget(GroupBox2);
   GroupBox3 = FormWidget<QGroupBox>(this, "GroupBox3");
   GroupBox3Layout = GroupColumnLayout<QVBoxLayout>(GroupBox3, "GroupBox3Layout", 6, 11);
-  mSaveSent = choiceList(GroupBox3, "mSaveSent");
-  GroupBox3Layout->addWidget(mSaveSent);
+  mSaveSent = choiceList(GroupBox3, "mSaveSent", GroupBox3Layout);
   layout29->addWidget(GroupBox3);
 
   mOutgoingEmailGroup = FormWidget<QGroupBox>(this, "mOutgoingEmailGroup");
@@ -131,13 +110,11 @@ MsgrSettingsDlgBase::MsgrSettingsDlgBase(QWidget* parent, char const* name, bool
   mSendingEmailButtonGroup = FormWidget<QtButtonGroup>(mOutgoingEmailGroup, "mSendingEmailButtonGroup");
   mSendingEmailButtonGroupLayout =
     GroupColumnLayout<QVBoxLayout>(mSendingEmailButtonGroup, "mSendingEmailButtonGroupLayout", 0, 0);
-  mSendEmailThroughVesk = FormWidget<QRadioButton>(mSendingEmailButtonGroup, "mSendEmailThroughVesk");
+  mSendEmailThroughVesk = FormWidget<QRadioButton>(mSendingEmailButtonGroup, "mSendEmailThroughVesk", mSendingEmailButtonGroupLayout);
   mSendEmailThroughVesk->setChecked(true);
   mSendingEmailButtonGroup->insert(mSendEmailThroughVesk);
-  mSendingEmailButtonGroupLayout->addWidget(mSendEmailThroughVesk);
-  mSendThruAltSMTP = FormWidget<QRadioButton>(mSendingEmailButtonGroup, "mSendThruAltSMTP");
+  mSendThruAltSMTP = FormWidget<QRadioButton>(mSendingEmailButtonGroup, "mSendThruAltSMTP", mSendingEmailButtonGroupLayout);
   mSendingEmailButtonGroup->insert(mSendThruAltSMTP);
-  mSendingEmailButtonGroupLayout->addWidget(mSendThruAltSMTP);
   mOutgoingEmailGroupLayout->addWidget(mSendingEmailButtonGroup);
 
   layout28 = FormLayout<QHBoxLayout>(nullptr, "layout28", 0, 6);
@@ -145,46 +122,38 @@ MsgrSettingsDlgBase::MsgrSettingsDlgBase(QWidget* parent, char const* name, bool
   layout28->addItem(spacer16);
   layout27 = FormLayout<QVBoxLayout>(nullptr, "layout27", 0, 6);
   layout12_2 = FormLayout<QHBoxLayout>(nullptr, "layout12_2", 0, 6);
-  mServerNameText = FormWidget<QLabel>(mOutgoingEmailGroup, "mServerNameText");
+  mServerNameText = FormWidget<QLabel>(mOutgoingEmailGroup, "mServerNameText", layout12_2);
   mServerNameText->setMinimumWidth(80);
-  layout12_2->addWidget(mServerNameText);
-  mServerName = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mServerName");
+  mServerName = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mServerName", layout12_2);
   mServerName->setMinimumWidth(150);
-  layout12_2->addWidget(mServerName);
-  mPortText = FormWidget<QLabel>(mOutgoingEmailGroup, "mPortText");
-  layout12_2->addWidget(mPortText);
+  mPortText = FormWidget<QLabel>(mOutgoingEmailGroup, "mPortText", layout12_2);
   mPort = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mPort");
   mPort->setMaximumWidth(50);
   // Set once here rather than by languageChange, which would put it back over a stored port.
   mPort->setText(QStringLiteral("110"));
   layout12_2->addWidget(mPort);
   layout27->addLayout(layout12_2);
-  mUseNamePassword = FormWidget<QCheckBox>(mOutgoingEmailGroup, "mUseNamePassword");
-  layout27->addWidget(mUseNamePassword);
+  mUseNamePassword = FormWidget<QCheckBox>(mOutgoingEmailGroup, "mUseNamePassword", layout27);
 
   layout18 = FormLayout<QHBoxLayout>(nullptr, "layout18", 0, 6);
   spacer16_2 = indent();
   layout18->addItem(spacer16_2);
   layout17 = FormLayout<QVBoxLayout>(nullptr, "layout17", 0, 6);
   layout13_2 = FormLayout<QHBoxLayout>(nullptr, "layout13_2", 0, 6);
-  mUserNameText = FormWidget<QLabel>(mOutgoingEmailGroup, "mUserNameText");
+  mUserNameText = FormWidget<QLabel>(mOutgoingEmailGroup, "mUserNameText", layout13_2);
   mUserNameText->setMinimumWidth(80);
-  layout13_2->addWidget(mUserNameText);
-  mUserName = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mUserName");
+  mUserName = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mUserName", layout13_2);
   mUserName->setMinimumWidth(150);
   mUserName->setMaximumWidth(400);
-  layout13_2->addWidget(mUserName);
   spacer11 = HorizontalStretch(40, 20);
   layout13_2->addItem(spacer11);
   layout17->addLayout(layout13_2);
   layout14_2 = FormLayout<QHBoxLayout>(nullptr, "layout14_2", 0, 6);
-  mPasswordText = FormWidget<QLabel>(mOutgoingEmailGroup, "mPasswordText");
+  mPasswordText = FormWidget<QLabel>(mOutgoingEmailGroup, "mPasswordText", layout14_2);
   mPasswordText->setMinimumWidth(80);
-  layout14_2->addWidget(mPasswordText);
-  mPassword = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mPassword");
+  mPassword = FormWidget<QLineEdit>(mOutgoingEmailGroup, "mPassword", layout14_2);
   mPassword->setFixedWidth(150);
   mPassword->setEchoMode(QLineEdit::Password);
-  layout14_2->addWidget(mPassword);
   spacer12 = HorizontalStretch(40, 20);
   layout14_2->addItem(spacer12);
   layout17->addLayout(layout14_2);
@@ -193,9 +162,8 @@ MsgrSettingsDlgBase::MsgrSettingsDlgBase(QWidget* parent, char const* name, bool
 
   layout26 = FormLayout<QHBoxLayout>(nullptr, "layout26", 0, 6);
   layout25 = FormLayout<QVBoxLayout>(nullptr, "layout25", 0, 6);
-  mUseSecureConnectionText = FormWidget<QLabel>(mOutgoingEmailGroup, "mUseSecureConnectionText");
+  mUseSecureConnectionText = FormWidget<QLabel>(mOutgoingEmailGroup, "mUseSecureConnectionText", layout25);
   mUseSecureConnectionText->setMaximumHeight(20);
-  layout25->addWidget(mUseSecureConnectionText);
   mSSLbuttonGroup = FormWidget<QtButtonGroup>(mOutgoingEmailGroup, "mSSLbuttonGroup");
   mSSLbuttonGroup->setMaximumHeight(20);
   // No layout: the three choices keep their places whatever the dialog's size.
@@ -221,10 +189,8 @@ MsgrSettingsDlgBase::MsgrSettingsDlgBase(QWidget* parent, char const* name, bool
   layout29->addWidget(mOutgoingEmailGroup);
 
   layout21 = FormLayout<QHBoxLayout>(nullptr, "layout21", 0, 6);
-  mManageContactsPushButton = pageButton(this, "mManageContactsPushButton", "contact.png");
-  layout21->addWidget(mManageContactsPushButton);
-  mEmailPushButton = pageButton(this, "mEmailPushButton", "forwardEmail.png");
-  layout21->addWidget(mEmailPushButton);
+  mManageContactsPushButton = pageButton(this, "mManageContactsPushButton", "contact.png", layout21);
+  mEmailPushButton = pageButton(this, "mEmailPushButton", "forwardEmail.png", layout21);
   layout29->addLayout(layout21);
   layout30->addLayout(layout29);
   MsgrSettingsDlgBaseLayout->addLayout(layout30);
@@ -234,12 +200,9 @@ MsgrSettingsDlgBase::MsgrSettingsDlgBase(QWidget* parent, char const* name, bool
   Layout61 = FormLayout<QHBoxLayout>(nullptr, "Layout61", 0, 6);
   Spacer1 = HorizontalStretch(20, 20);
   Layout61->addItem(Spacer1);
-  mOkButton = FormPushButton(this, "mOkButton", "ok.png");
-  Layout61->addWidget(mOkButton);
-  mSignatureCancelButton = FormPushButton(this, "mSignatureCancelButton", "cancel.png");
-  Layout61->addWidget(mSignatureCancelButton);
-  mHelpButton = FormPushButton(this, "mHelpButton", "help.png");
-  Layout61->addWidget(mHelpButton);
+  mOkButton = FormPushButton(this, "mOkButton", "ok.png", Layout61);
+  mSignatureCancelButton = FormPushButton(this, "mSignatureCancelButton", "cancel.png", Layout61);
+  mHelpButton = FormPushButton(this, "mHelpButton", "help.png", Layout61);
   MsgrSettingsDlgBaseLayout->addLayout(Layout61);
 
   languageChange();
