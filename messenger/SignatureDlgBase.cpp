@@ -22,10 +22,9 @@ SignatureDlgBase::SignatureDlgBase(QWidget* parent, char const* name, bool modal
   ButtonGroup1 = FormWidget<QtButtonGroup>(this, "ButtonGroup1");
   ButtonGroup1->setFlat(false);
   ButtonGroup1Layout = GroupColumnLayout<QVBoxLayout>(ButtonGroup1, "ButtonGroup1Layout", 6, 11);
-  mRadioText = FormWidget<QRadioButton>(ButtonGroup1, "mRadioText");
+  mRadioText = FormWidget<QRadioButton>(ButtonGroup1, "mRadioText", ButtonGroup1Layout);
   mRadioText->setFocusPolicy(Qt::ClickFocus);
   ButtonGroup1->insert(mRadioText);
-  ButtonGroup1Layout->addWidget(mRadioText);
   mSignatureText = new QtTextEditControl(ButtonGroup1, "mSignatureText", QString());
   mSignatureText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   ButtonGroup1Layout->addWidget(mSignatureText);
@@ -34,28 +33,22 @@ SignatureDlgBase::SignatureDlgBase(QWidget* parent, char const* name, bool modal
   ButtonGroup1_2 = FormWidget<QtButtonGroup>(this, "ButtonGroup1_2");
   ButtonGroup1_2->setFlat(false);
   ButtonGroup1_2Layout = GroupColumnLayout<QHBoxLayout>(ButtonGroup1_2, "ButtonGroup1_2Layout", 6, 11);
-  mRadioFile = FormWidget<QRadioButton>(ButtonGroup1_2, "mRadioFile");
+  mRadioFile = FormWidget<QRadioButton>(ButtonGroup1_2, "mRadioFile", ButtonGroup1_2Layout);
   mRadioFile->setFocusPolicy(Qt::ClickFocus);
   ButtonGroup1_2->insert(mRadioFile);
-  ButtonGroup1_2Layout->addWidget(mRadioFile);
-  mFileNameCtrl = FormWidget<QLineEdit>(ButtonGroup1_2, "mFileNameCtrl");
+  mFileNameCtrl = FormWidget<QLineEdit>(ButtonGroup1_2, "mFileNameCtrl", ButtonGroup1_2Layout);
   mFileNameCtrl->setFrame(true);
   mFileNameCtrl->setMaxLength(255);
-  ButtonGroup1_2Layout->addWidget(mFileNameCtrl);
-  mBrowseButton = FormPushButton(ButtonGroup1_2, "mBrowseButton", "details.png");
+  mBrowseButton = FormPushButton(ButtonGroup1_2, "mBrowseButton", "details.png", ButtonGroup1_2Layout);
   mBrowseButton->setFocusPolicy(Qt::ClickFocus);
-  ButtonGroup1_2Layout->addWidget(mBrowseButton);
   SignatureDlgBaseLayout->addWidget(ButtonGroup1_2);
 
   Layout61 = FormLayout<QHBoxLayout>(nullptr, "Layout61", 0, 6);
   Spacer1 = HorizontalStretch();
   Layout61->addItem(Spacer1);
-  mOkButton = FormPushButton(this, "mOkButton", "ok.png");
-  Layout61->addWidget(mOkButton);
-  mCancelButton = FormPushButton(this, "mCancelButton", "cancel.png");
-  Layout61->addWidget(mCancelButton);
-  mHelpButton = FormPushButton(this, "mHelpButton", "help.png");
-  Layout61->addWidget(mHelpButton);
+  mOkButton = FormPushButton(this, "mOkButton", "ok.png", Layout61);
+  mCancelButton = FormPushButton(this, "mCancelButton", "cancel.png", Layout61);
+  mHelpButton = FormPushButton(this, "mHelpButton", "help.png", Layout61);
   SignatureDlgBaseLayout->addLayout(Layout61);
 
   languageChange();
