@@ -260,3 +260,17 @@ TEST_F(ReadPanelBaseTest, WhatsThisPutsTheApplicationIntoHelpMode)
   QWhatsThis::leaveWhatsThisMode();
   EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
 }
+
+TEST_F(ReadPanelBaseTest, ALargerMinimumSizeHintWinsInItsDirection)
+{
+  QFont const usual = QApplication::font();
+  QFont large = usual;
+  large.setPointSize(120);
+  QApplication::setFont(large);
+  ReadPanelBase form;
+  QApplication::setFont(usual);
+  QSize const hint = form.minimumSizeHint();
+  ASSERT_GT(hint.width(), 651);
+  EXPECT_EQ(form.width(), hint.width());
+  EXPECT_EQ(form.height(), std::max(512, hint.height()));
+}
