@@ -39,9 +39,7 @@ LegacyIconView::LegacyIconView(QWidget* parent, char const* name)
 {
   if (name)
     setObjectName(QString::fromUtf8(name));
-  setMovement(Static);
   setResizeMode(Adjust);
-  setWrapping(true);
   setSelectionMode(SingleSelection);
   applyLayout();
   connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -58,7 +56,8 @@ LegacyIconViewItem* LegacyIconView::FromListItem(QListWidgetItem* item)
 
 void LegacyIconView::applyLayout()
 {
-  // Qt's icon mode puts the text below the picture, its list mode to the right of it.
+  // Qt's icon mode puts the text below the picture, its list mode to the right of it; either mode
+  // resets the movement and wrapping that the view keeps.
   setViewMode(m_textPos == Bottom ? IconMode : ListMode);
   setMovement(Static);
   setWrapping(true);
