@@ -165,13 +165,14 @@ TEST(OutboxDrainer, DISABLED_DrainsTheOutbox)
   OutboxTestRequest::Mdb = &db;
   Outbox::InitializePrimary(db, "jo", "s3cret");
   Outbox::Get().setInternetConnection(true);
+  // Looked at seldom: a look walks the whole outbox, in the worker's way.
   bool emptied = false;
-  for (int waited = 0; waited < 120000 && !emptied; waited += 20) {
+  for (int waited = 0; waited < 120000 && !emptied; waited += 250) {
     XStringList names;
     Outbox::Get().getOutboxRef()->getChildNames(names);
     emptied = names.getLength() == 0;
     if (!emptied)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }
   Outbox::Destroy();
   OutboxTestRequest::Mdb = nullptr;
@@ -194,8 +195,8 @@ TEST_F(OutboxDrainersTest, TwoProcessesDrainingOneOutboxCarryOutEachRequestOnce)
 
 TEST_F(OutboxDrainersTest, ProcessesKilledAtRandomMomentsWhileAnswersAreLostDeliverEachPieceOfWorkOnce)
 {
-  constexpr int kRequests = 250;
-  constexpr int kMails = 250;
+  constexpr int kRequests = 400;
+  constexpr int kMails = 100;
   constexpr int kKills = 12;
   std::mt19937 random(20261217);
   queue(kRequests, kMails);
@@ -218,7 +219,7 @@ TEST_F(OutboxDrainersTest, ProcessesKilledAtRandomMomentsWhileAnswersAreLostDeli
     ASSERT_TRUE(running->started());
     // Killed after a random number of deliveries (the drainers send nothing else), a random
     // moment later.
-    size_t const target = postOffice.service().requestCount() + std::uniform_int_distribution<size_t>(2, 30)(random);
+    size_t const target = postOffice.service().requestCount() + std::uniform_int_distribution<size_t>(1, 20)(random);
     int const delayMicroseconds = std::uniform_int_distribution<int>(0, 3000)(random);
     ASSERT_TRUE(waitFor([&] { return postOffice.service().requestCount() >= target || !running->running(); },
                         std::chrono::milliseconds(1), std::chrono::minutes(1)));
