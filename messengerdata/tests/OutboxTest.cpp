@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -30,9 +32,13 @@ void OutboxTestRequest::performRequest()
   if (subject == "missing")
     throw HTTPexception(PConnection::k404notFound, "404 Not Found: no such task");
   if (subject.rfind("call ", 0) == 0) {
+    // One call per reference.
     VeskserverComm comm(*Mdb, "jo", "s3cret", "PostOffice", "Tormix");
-    XString answer;
-    comm.callServerFunction(("&function=doWork&ref=" + subject.substr(5)).c_str(), answer);
+    std::istringstream refs(subject.substr(5));
+    for (std::string ref; refs >> ref;) {
+      XString answer;
+      comm.callServerFunction(("&function=doWork&ref=" + ref).c_str(), answer);
+    }
   }
 }
 
@@ -501,7 +507,7 @@ TEST_F(OutboxTest, EachMailAndRequestCarriesAKeyOfItsOwnSoThatAnAnswerLostAfterT
   for (char const* ref : {"&ref=1", "&ref=2"})
     outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ref));
   outbox.saveMessageToOutbox(request("call r1"));
-  outbox.saveMessageToOutbox(request("call r2"));
+  outbox.saveMessageToOutbox(request("call r2 r2b"));
   outbox.setInternetConnection(true);
   ASSERT_TRUE(waitForEmptyOutbox());
   postOffice.service().dropAnswersWhen(nullptr);
@@ -510,13 +516,17 @@ TEST_F(OutboxTest, EachMailAndRequestCarriesAKeyOfItsOwnSoThatAnAnswerLostAfterT
   for (ServiceStandIn::Request const& each : postOffice.service().requests())
     if (each.param("function") == "doWork" || each.param("function") == "putMessage")
       keysOf[each.param("ref")].push_back(each.headerValue("Idempotency-Key"));
-  ASSERT_EQ(keysOf.size(), 4u);
+  ASSERT_EQ(keysOf.size(), 5u);
+  // The second call of a request carries its key with "/2"; the first and the whole request are
+  // sent again after each lost answer, with the same keys.
+  EXPECT_EQ(keysOf["r2b"].back(), keysOf["r2"].back() + "/2");
+  keysOf.erase("r2b");
   std::set<std::string> keys;
   for (auto const& [ref, sent] : keysOf) {
-    // Sent again after the lost answer, with the same key.
-    ASSERT_EQ(sent.size(), 2u) << ref;
+    ASSERT_GE(sent.size(), 2u) << ref;
     EXPECT_FALSE(sent[0].empty()) << ref;
-    EXPECT_EQ(sent[1], sent[0]) << ref;
+    for (std::string const& again : sent)
+      EXPECT_EQ(again, sent[0]) << ref;
     keys.insert(sent[0]);
   }
   EXPECT_EQ(keys.size(), 4u);
@@ -525,7 +535,7 @@ TEST_F(OutboxTest, EachMailAndRequestCarriesAKeyOfItsOwnSoThatAnAnswerLostAfterT
   size_t acted = 0;
   for (ServiceStandIn::Request const& each : postOffice.actedOn())
     acted += each.param("function") == "doWork";
-  EXPECT_EQ(acted, 2u);
+  EXPECT_EQ(acted, 3u);
 }
 
 TEST_F(OutboxTest, ARequestAnsweredServiceUnavailableWaitsWhateverTheAnswersText)
