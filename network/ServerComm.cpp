@@ -335,7 +335,9 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
   // Sent again only when it certainly never reached the server: a request whose answer was
   // lost may already have been carried out.
   if (MkeepAliveSocket && retry && layered && layered->isRequestUnsent()) {
+    // On a new connection, as an exchange of its own, with the same key.
     MkeepAliveSocket->close();
+    ServerActivity activity(address);
     ConnectToServerOrProxy(*MkeepAliveSocket, kPurpose);
     RetrieveRawContent(*MkeepAliveSocket, address, extraHeader, body, header, false);
     return;
@@ -374,7 +376,9 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
     return;
   }
   if (MkeepAliveSocket && retry && layered && layered->isRequestUnsent()) {
+    // On a new connection, as an exchange of its own, with the same key.
     MkeepAliveSocket->close();
+    ServerActivity activity(address);
     ConnectToServerOrProxy(*MkeepAliveSocket, kPurpose);
     PutContent(*MkeepAliveSocket, address, body, bodyLength, extraHeader, answer, false);
     return;
