@@ -10,13 +10,14 @@
 // Nothing is lost and nothing is sent twice:
 // - a message is stamped and linked into the outbox in one commit before the worker is woken;
 // - a message's turn is one commit that takes the message's write lock first: the outcome of a
-//   request or mail (its send status) is stored with the work that had it, so a process killed
-//   meanwhile repeats at most the message under way, and another process of the member that
-//   drains the same outbox skips what this one handled; a handled message leaves the outbox
-//   right after its turn;
+//   request or mail (its send status; "200 OK" for a performed request) is stored with the work
+//   that had it, so a process killed meanwhile repeats at most the message under way, and
+//   another process of the member that drains the same outbox skips what this one handled; a
+//   handled message leaves the outbox right after its turn;
 // - the work of a message goes to the service with the message's idempotency key (its outbox
-//   name and a random part, stamped when it was queued and again with every answer recorded on
-//   it), so that a service that acted and lost its answer can tell the repeat from new work;
+//   name and a random part, stamped when it was queued and again with every answer of the post
+//   office recorded on a mail), so that a service that acted and lost its answer can tell the
+//   repeat from new work;
 // - a failure that says nothing about the message (no or a dropped connection, a time-out,
 //   "503 Service Unavailable") leaves it waiting, unmarked, and the pass is made again after the
 //   retry wait; only an answer about the message ends it;
