@@ -10,7 +10,8 @@
 //   when no name can be made of the first and last names;
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/".
-// Members and passwords are kept in memory for the run only.
+// A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
+// first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>
 #include <string>
 

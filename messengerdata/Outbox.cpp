@@ -14,10 +14,13 @@
 #include "utility/PTime.h"
 #include "utility/XException.h"
 
+#include <random>
+
 char const* const Outbox::kOutbox = "Outbox";
 char const* const Outbox::kSaveSent = "SaveSent";
 char const* const Outbox::kSaveAutomaticaly = "SaveAuto";
 char const* const Outbox::kAfterReply = "AfterReply";
+char const* const Outbox::kIdempotencyKey = "IdempotencyKey";
 
 Outbox* Outbox::Mprimary = nullptr;
 std::mutex Outbox::MprimaryLock;
@@ -43,6 +46,14 @@ StandardFolder const kStandardFolders[] = {
   {&Messenger::kSavedMessages, "folder.png", 1},  {&Messenger::kSentMessages, "folder.png", 1},
   {&Messenger::kSearchResults, "search.png", 15}, {&Messenger::kTrashCan, "trashcan.png", 31},
 };
+
+uint64_t RandomPart()
+{
+  static std::mutex lock;
+  static std::mt19937_64 generator{(uint64_t(std::random_device()()) << 32) ^ std::random_device()()};
+  std::lock_guard<std::mutex> guard(lock);
+  return generator();
+}
 
 } // namespace
 
@@ -164,9 +175,21 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
         return XString();
     }
     name = modify(outbox)->addUniqueChild(proposed, message);
+    renewIdempotencyKey(message, name);
   }
   queueMessages();
   return name;
+}
+
+void Outbox::renewIdempotencyKey(xcptref<Message> const& message, char const* name)
+{
+  // The name is given again once the message has left the outbox: the random part keeps the
+  // keys of messages apart.
+  XString key(name);
+  char random[20];
+  snprintf(random, sizeof random, "-%016llx", static_cast<unsigned long long>(RandomPart()));
+  key << random;
+  modify(message)->setValue(kIdempotencyKey, key.getConst());
 }
 
 void Outbox::queueMessages()

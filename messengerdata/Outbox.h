@@ -9,8 +9,15 @@
 //
 // Nothing is lost and nothing is sent twice:
 // - a message is stamped and linked into the outbox in one commit before the worker is woken;
-// - the answer to a message is recorded on it (and committed) before the next message is taken,
-//   and a handled message leaves the outbox only after that;
+// - a message's turn is one commit that takes the message's write lock first: the outcome of a
+//   request or mail (its send status; "200 OK" for a performed request) is stored with the work
+//   that had it, so a process killed meanwhile repeats at most the message under way, and
+//   another process of the member that drains the same outbox skips what this one handled; a
+//   handled message leaves the outbox right after its turn;
+// - the work of a message goes to the service with the message's idempotency key (its outbox
+//   name and a random part, stamped when it was queued and again with every answer of the post
+//   office recorded on a mail), so that a service that acted and lost its answer can tell the
+//   repeat from new work;
 // - a failure that says nothing about the message (no or a dropped connection, a time-out,
 //   "503 Service Unavailable") leaves it waiting, unmarked, and the pass is made again after the
 //   retry wait; only an answer about the message ends it;
@@ -51,6 +58,8 @@ public:
   static char const* const kSaveSent;
   static char const* const kSaveAutomaticaly;
   static char const* const kAfterReply;
+  // The value of a queued message that holds its idempotency key.
+  static char const* const kIdempotencyKey;
   static char const kSeparator = ',';
 
   // The singleton. InitializePrimary makes it and starts its worker when there is none (a second
@@ -139,8 +148,19 @@ private:
   // Whether the name was cancelled.
   bool isCancelled(char const* name);
   XString memberName() const;
-  // Files one handled message; an error is recorded on it and it leaves the outbox all the same.
-  void fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name, SaveSent option);
+  // Files one handled message, unless the outbox holds another one (or none) under its name now.
+  void fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name,
+                          xcptref<SmartObject> const& handled, SaveSent option);
+  // The same; an error is recorded on the message, which stays to be filed again. The name is
+  // no longer cancelled once filed.
+  void fileHandled(xcptref<SmartObject> const& outbox, char const* name,
+                   xcptref<SmartObject> const& handled, SaveSent option);
+  // The key the service tells repeats of the message's work by: the one stamped when it was
+  // queued or last answered, or its name for a message queued without one.
+  static XString IdempotencyKeyOf(xcptref<Message> const& message);
+  // Stamps a new key, the outbox name and a random part: the next sending of the message is new
+  // work, not a repeat of one whose answer was lost.
+  static void renewIdempotencyKey(xcptref<Message> const& message, char const* name);
   // Links message under folder/name, or under a free name when that is taken; whether it took.
   bool fileInto(char const* folder, char const* name, xcptref<Message> const& message);
   // folder~name, or folder~name_n with the first free n (vfsLock held).

@@ -11,6 +11,7 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
+#include "platform/odb/odb_error.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "session/RefreshMessage.h"
@@ -44,7 +45,10 @@ bool Outbox::IsTransientFailure(XException const& error)
   if (SaysNothingAboutTheMessage(error.what()))
     return true;
   auto const* http = dynamic_cast<HTTPexception const*>(&error);
-  return http && http->getHTTPerrorCode() && SaysNothingAboutTheMessage(http->getHTTPerrorCode());
+  char const* code = http ? http->getHTTPerrorCode() : nullptr;
+  // Judged by the code: the text of a busy service's answer may say anything.
+  return code && (strcmp(code, PConnection::k503serviceUnavailable) == 0 ||
+                  strcmp(code, PConnection::k408requestTimeout) == 0);
 }
 
 void Outbox::InitializePrimary(SmartManager& db, char const* member, char const* password)
@@ -164,7 +168,7 @@ void Outbox::sendQueuedMail()
     return;
   XStringList names;
   outbox->getChildNames(names);
-  XStringList handled;
+  SaveSent const option = getSaveSentMsgOption();
   bool changed = false;
   bool allDelivered = true;
   // The first failure that said nothing about its message: the pass is made again after the
@@ -172,7 +176,7 @@ void Outbox::sendQueuedMail()
   std::optional<XException> retry;
   // Notes a failure that says nothing about its message; whether it was one.
   auto const noteRetry = [&retry](XException const& error) {
-    if (!SaysNothingAboutTheMessage(error.what()))
+    if (!IsTransientFailure(error))
       return false;
     if (!retry)
       retry = error;
@@ -180,20 +184,22 @@ void Outbox::sendQueuedMail()
   };
   XString const member = memberName();
 
-  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating();) {
-    char const* name = names.getNext(it);
-    xcptref<SmartObject> const child = outbox->getChildWithName(name);
-    if (!child)
-      continue;
-    if (!child->isDerivedFrom(Message::GetType())) {
-      handled.addLast(name);
-      continue;
-    }
-    xcptref<Message> const message(child);
+  // One message's turn, one commit: its outcome is stored with the work that had it, so that a
+  // process killed meanwhile repeats at most this message. Whether it was handled.
+  auto const takeTurn = [&](char const* name, xcptref<Message> const& message) {
     bool const plain = message->isOfType(Message::GetType());
-    // Each message's turn is one commit: its answer is stored before the next is taken.
     SmartTransaction turn(getDB());
     try {
+      try {
+        // Taken before anything of the message is read: another process of the member that
+        // drains this outbox waits here, and what it handled meanwhile reads as handled.
+        modify(message)->touch();
+      } catch (odb_lock_error const& error) {
+        // Still in the other process's turn, which carries it out.
+        if (!retry)
+          retry = XException(error.what());
+        return false;
+      }
       XString status = message->getSendStatus();
       if (plain && status == ServerComm::kServerInvalidLogin && !(refusedIdentity == identity().getConst())) {
         // Refused for a login that has changed since: it is sent again.
@@ -201,33 +207,30 @@ void Outbox::sendQueuedMail()
         status = Message::kWaitingToBeSent;
       }
       if (!(status == Message::kWaitingToBeSent)) {
-        if (status == ServerComm::kServerOK || !plain) {
-          handled.addLast(name);
-          changed = true;
-        }
-        continue;
+        bool const handled = status == ServerComm::kServerOK || !plain;
+        changed = changed || handled;
+        return handled;
       }
-      if (isCancelled(name)) {
-        handled.addLast(name);
-        continue;
-      }
+      if (isCancelled(name))
+        return true;
+      ServerComm::IdempotencyKey const key(IdempotencyKeyOf(message));
       if (message->isDerivedFrom(RequestMessage::GetType())) {
         try {
           modify(xcptref<RequestMessage>(message))->performRequest();
         } catch (HTTPexception const& error) {
           char const* code = error.getHTTPerrorCode();
           if (!code || strcmp(code, PConnection::k402paymentRequired) != 0) {
-            if (noteRetry(error) || (code && noteRetry(XException(code))))
-              continue;
+            if (noteRetry(error))
+              return false;
             throw;
           }
         } catch (XException const& error) {
           if (noteRetry(error))
-            continue;
+            return false;
           throw;
         }
-        handled.addLast(name);
-        continue;
+        modify(message)->setSendStatus(ServerComm::kServerOK);
+        return true;
       }
 
       XString answer;
@@ -240,40 +243,48 @@ void Outbox::sendQueuedMail()
         answer = mail.send(message);
       } catch (XException const& error) {
         if (noteRetry(error))
-          continue;
+          return false;
         throw;
       }
       if (noteRetry(XException(ServerComm::ParseServerResponse(answer).getConst())))
-        continue;
+        return false;
+      // Answered: a mail deferred or refused for the login is sent again as new work.
+      renewIdempotencyKey(message, name);
+      changed = true;
       bool failed = false;
+      bool handled = false;
       if (strstr(answer, ServerComm::kServerInvalidLogin)) {
         modify(message)->setSendStatus(ServerComm::kServerInvalidLogin);
         refusedIdentity = identity();
         handleError(XException(PConnection::k401unauthorized));
         failed = true;
-      } else if (responseFromServer(answer, message)) {
-        handled.addLast(name);
       } else {
-        failed = true;
+        handled = responseFromServer(answer, message);
+        failed = !handled;
       }
       if (failed) {
         if (!message->isOld() && IsVisibleOutboxMessage(message))
           allDelivered = false;
         modify(message)->markAsOld();
       }
-      changed = true;
+      return handled;
     } catch (XException const& error) {
       modify(message)->setSendStatus(error.what());
-      if (!plain)
-        handled.addLast(name);
       changed = true;
+      return !plain;
     } catch (std::exception const&) {
-      handled.addLast(name);
       changed = true;
+      return true;
     }
+  };
+
+  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating();) {
+    char const* name = names.getNext(it);
+    xcptref<SmartObject> const child = outbox->getChildWithName(name);
+    if (child && (!child->isDerivedFrom(Message::GetType()) || takeTurn(name, xcptref<Message>(child))))
+      fileHandled(outbox, name, child, option);
   }
 
-  handleSentMessages(handled);
   if (changed) {
     messageSentCBs.setAllArguments(reinterpret_cast<void const*>(uintptr_t(allDelivered ? 1 : 0)));
     messageSentCBs.execute();
@@ -303,12 +314,21 @@ bool Outbox::responseFromServer(XString& answer, xcptref<Message> message)
   return delivered;
 }
 
-void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name, SaveSent option)
+XString Outbox::IdempotencyKeyOf(xcptref<Message> const& message)
+{
+  XString name;
+  message->getName(name);
+  return message->getXString(kIdempotencyKey, name);
+}
+
+void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name,
+                                xcptref<SmartObject> const& handled, SaveSent option)
 {
   SmartTransaction filing(getDB());
   lockItemsOf(kOutbox);
   xcptref<SmartObject> const child = outbox->getChildWithName(name);
-  if (!child)
+  // Filed already by another process of the member, and the name perhaps given again since.
+  if (!child || !(child == handled))
     return;
   bool file = false;
   if (child->isOfType(Message::GetType())) {
@@ -331,6 +351,25 @@ void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* 
     moveToRecipientsFolder(message);
 }
 
+void Outbox::fileHandled(xcptref<SmartObject> const& outbox, char const* name,
+                         xcptref<SmartObject> const& handled, SaveSent option)
+{
+  try {
+    fileHandledMessage(outbox, name, handled, option);
+  } catch (XException const& error) {
+    // Recorded on the message, which stays to be filed again by the next pass; the others go
+    // on.
+    try {
+      modify(handled)->setValue(kFilingError, error.what());
+    } catch (XException const&) {
+    }
+    Log() << "Outbox: could not file " << name << ": " << error.what();
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> guard(cancelLock);
+  cancelledNames.erase(name);
+}
+
 void Outbox::handleSentMessages(XStringList& names)
 {
   xcptref<SmartObject> const outbox = getOutboxRef();
@@ -339,22 +378,9 @@ void Outbox::handleSentMessages(XStringList& names)
   SaveSent const option = getSaveSentMsgOption();
   for (MeatIter it = names.getFirstHook(); !it.isNull();) {
     char const* name = names.getNext(it);
-    try {
-      fileHandledMessage(outbox, name, option);
-    } catch (XException const& error) {
-      // Recorded on the message, which stays to be filed again by the next pass; the others go
-      // on.
-      try {
-        xcptref<SmartObject> const child = outbox->getChildWithName(name);
-        if (child)
-          modify(child)->setValue(kFilingError, error.what());
-      } catch (XException const&) {
-      }
-      Log() << "Outbox: could not file " << name << ": " << error.what();
-      continue;
-    }
-    std::lock_guard<std::recursive_mutex> guard(cancelLock);
-    cancelledNames.erase(name);
+    xcptref<SmartObject> const child = outbox->getChildWithName(name);
+    if (child)
+      fileHandled(outbox, name, child, option);
   }
 }
 

@@ -123,10 +123,11 @@ XString Veskmail::send(xcptref<Message> message) const
   message->exportTo(text);
   PSocket socket;
   ServerComm::ConnectToServerOrProxy(socket, "send message");
+  XString const keyLine = ServerComm::IdempotencyKey::NextHeaderLine();
   size_t length = 0;
   std::unique_ptr<char, decltype(&std::free)> const answer(
       socket->putToURL(ServerComm::GetServerPort(), url, text.getConst(), text.getLength(), length,
-                       0, nullptr, nullptr),
+                       0, nullptr, keyLine.isEmpty() ? nullptr : keyLine.getConst()),
       &std::free);
   if (!answer)
     throw XException("Failed to send message while talking to server.");

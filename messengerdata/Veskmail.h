@@ -6,8 +6,9 @@
 // operations into such a Message.
 //
 // The upload goes over a connection of its own to the service or its proxy, made as every
-// connection to the service is (over TLS unless it was switched off). The answer is the
-// server's text, which the caller interprets.
+// connection to the service is (over TLS unless it was switched off), with the thread's
+// idempotency key when one lives (ServerComm::IdempotencyKey). The answer is the server's text,
+// which the caller interprets.
 #include "network/PMail.h"
 #include "objects/model/xcptref.h"
 #include "session/Message.h"

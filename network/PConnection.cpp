@@ -42,6 +42,7 @@ char const* const kStatusTexts[] = {
   "415 Unsupported Media Type",
   "500 Internal Server Error",
   "501 Not Implemented",
+  "503 Service Unavailable",
 };
 
 bool (*internetTest)() = nullptr;
@@ -86,6 +87,7 @@ char const* const PConnection::k414requestURITooLong = kStatusTexts[29];
 char const* const PConnection::k415unsupportedMediaType = kStatusTexts[30];
 char const* const PConnection::k500internalServerError = kStatusTexts[31];
 char const* const PConnection::k501notImplemented = kStatusTexts[32];
+char const* const PConnection::k503serviceUnavailable = kStatusTexts[33];
 
 PConnection::PConnection() = default;
 

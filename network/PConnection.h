@@ -44,6 +44,7 @@ public:
   static char const* const k415unsupportedMediaType;
   static char const* const k500internalServerError;
   static char const* const k501notImplemented;
+  static char const* const k503serviceUnavailable;
 
   PConnection();
   ~PConnection() override;

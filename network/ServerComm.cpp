@@ -30,6 +30,8 @@ char const kDiscoveryMarker[] = "URL='http://";
 // Guards MremoteServerPort while it is found or set.
 std::mutex serverPortLock;
 
+thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
+
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
 {
@@ -269,6 +271,32 @@ XString ServerComm::CreateFunctionURL(char const* member, char const* password,
   return address;
 }
 
+ServerComm::IdempotencyKey::IdempotencyKey(char const* given) : outer(currentKey)
+{
+  // Only visible characters: the key must not end its header line early.
+  for (char const* at = given ? given : ""; *at; ++at)
+    if (*at > ' ' && *at < 0x7f)
+      key << *at;
+  currentKey = this;
+}
+
+ServerComm::IdempotencyKey::~IdempotencyKey()
+{
+  currentKey = outer;
+}
+
+XString ServerComm::IdempotencyKey::NextHeaderLine()
+{
+  XString line;
+  if (!currentKey || currentKey->key.isEmpty())
+    return line;
+  line << "Idempotency-Key: " << currentKey->key.getConst();
+  if (++currentKey->requests > 1)
+    line << "/" << currentKey->requests;
+  line << "\r\n";
+  return line;
+}
+
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
 {
   Buffer body;
@@ -284,6 +312,7 @@ void ServerComm::RetrieveRawContent(char const* address, Buffer& body, bool retr
   PSocket fresh;
   XString extraHeader;
   PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+  extraHeader << IdempotencyKey::NextHeaderLine().getConst();
   RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
 }
 
@@ -306,8 +335,11 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
   // Sent again only when it certainly never reached the server: a request whose answer was
   // lost may already have been carried out.
   if (MkeepAliveSocket && retry && layered && layered->isRequestUnsent()) {
+    // On a new connection, as an exchange of its own, with the same key.
     MkeepAliveSocket->close();
-    RetrieveRawContent(address, body, false, header);
+    ServerActivity activity(address);
+    ConnectToServerOrProxy(*MkeepAliveSocket, kPurpose);
+    RetrieveRawContent(*MkeepAliveSocket, address, extraHeader, body, header, false);
     return;
   }
   throw XException(kLostGet) << GetServerPort() << "." << failureDetail(socket).getConst();
@@ -321,6 +353,7 @@ void ServerComm::PutContent(char const* address, char const* body, unsigned long
   PSocket fresh;
   XString extraHeader;
   PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+  extraHeader << IdempotencyKey::NextHeaderLine().getConst();
   PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
 }
 
@@ -343,8 +376,11 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
     return;
   }
   if (MkeepAliveSocket && retry && layered && layered->isRequestUnsent()) {
+    // On a new connection, as an exchange of its own, with the same key.
     MkeepAliveSocket->close();
-    PutContent(address, body, bodyLength, answer, false);
+    ServerActivity activity(address);
+    ConnectToServerOrProxy(*MkeepAliveSocket, kPurpose);
+    PutContent(*MkeepAliveSocket, address, body, bodyLength, extraHeader, answer, false);
     return;
   }
   throw XException(kLostPut) << GetServerPort() << "." << failureDetail(socket).getConst();

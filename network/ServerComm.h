@@ -81,6 +81,29 @@ public:
   // The largest uncompressed size a compressed answer may announce.
   static uint32_t MmaxUncompressedAnswer;
 
+  // While one lives, the requests its thread sends to the service carry an "Idempotency-Key"
+  // header: the key on the first, the key and "/2", "/3", ... on the next ones. The same work
+  // done again (after its answer was lost, or after a crash) sends the same keys, so the
+  // service can answer a repeat with its first answer instead of acting again; services that
+  // do not know the header ignore it. A request sent again because it certainly never left
+  // keeps its key.
+  class IdempotencyKey
+  {
+  public:
+    explicit IdempotencyKey(char const* key);
+    ~IdempotencyKey();
+    IdempotencyKey(IdempotencyKey const&) = delete;
+    IdempotencyKey& operator=(IdempotencyKey const&) = delete;
+
+    // The header line, "\r\n" included, for the thread's next request; empty while no key lives.
+    static XString NextHeaderLine();
+
+  private:
+    XString key;
+    uint32_t requests = 0;
+    IdempotencyKey* outer;
+  };
+
   ServerComm(char const* member, char const* password);
   ServerComm(char const* member, char const* password, char const* expert, char const* vendor);
   ServerComm(ServerComm const& other);

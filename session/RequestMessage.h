@@ -1,7 +1,9 @@
 #pragma once
 // A queued unit of work that carries out its own call to the hosted service: the outbox worker
 // calls performRequest() on it instead of sending it to the post office, and deletes it
-// afterwards. Subclasses that report to a requester (a window) forget it when told through
+// afterwards. The calls it makes through ServerComm carry the message's idempotency key
+// (ServerComm::IdempotencyKey), so the same calls in the same order when it is performed again
+// are known to the service as repeats. Subclasses that report to a requester (a window) forget it when told through
 // cancelRequestsFor that it is going away, and clear "NotifyTarget".
 #include "session/Message.h"
 

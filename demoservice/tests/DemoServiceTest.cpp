@@ -151,6 +151,20 @@ TEST_F(DemoServiceTest, APasswordChangeNeedsTheOldPasswordAndHoldsForTheRun)
   EXPECT_EQ(refusalFor("demo", typed.c_str()), "");
 }
 
+TEST_F(DemoServiceTest, ARepeatOfAKeyedRequestGetsTheFirstAnswerAndIsNotCarriedOutAgain)
+{
+  std::string const typed = "changed once";
+  for (int sending = 0; sending < 2; ++sending) {
+    ServerComm::IdempotencyKey const key("20261217093015-00000000000000a1");
+    EXPECT_EQ(changePassword("demo", DemoService::MdemoPassword, typed), "200 OK") << sending;
+  }
+  EXPECT_TRUE(service.hasMember("demo", typed));
+  // Another key is other work: the old password no longer holds.
+  ServerComm::IdempotencyKey const other("20261217093015-00000000000000a2");
+  EXPECT_NE(changePassword("demo", DemoService::MdemoPassword, "again").find("error: Invalid Login Information"),
+            std::string::npos);
+}
+
 TEST_F(DemoServiceTest, TheSignUpMakesAMemberNameOfTheNamesAndRefusesATakenAddress)
 {
   SignUp jo{"Jo", "Smith-Ray", "Firm & Co", "jo@example.com", "555-555-1234", "pw one"};

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
@@ -30,9 +32,13 @@ void OutboxTestRequest::performRequest()
   if (subject == "missing")
     throw HTTPexception(PConnection::k404notFound, "404 Not Found: no such task");
   if (subject.rfind("call ", 0) == 0) {
+    // One call per reference.
     VeskserverComm comm(*Mdb, "jo", "s3cret", "PostOffice", "Tormix");
-    XString answer;
-    comm.callServerFunction(("&function=doWork&ref=" + subject.substr(5)).c_str(), answer);
+    std::istringstream refs(subject.substr(5));
+    for (std::string ref; refs >> ref;) {
+      XString answer;
+      comm.callServerFunction(("&function=doWork&ref=" + ref).c_str(), answer);
+    }
   }
 }
 
@@ -484,4 +490,66 @@ TEST_F(OutboxTest, MailQueuedWhileTheWorkerSendsIsEachSentOnce)
   XStringList filed;
   outbox.getVFS().getItemNames(filed, "Sent Messages");
   EXPECT_EQ(filed.getLength(), uint32_t(kMails));
+}
+
+TEST_F(OutboxTest, EachMailAndRequestCarriesAKeyOfItsOwnSoThatAnAnswerLostAfterTheActIsNotActedOnAgain)
+{
+  postOffice.on("doWork", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  // The first answer to each piece of work is lost after the post office acted on it.
+  std::mutex lock;
+  std::set<std::string> answered;
+  postOffice.service().dropAnswersWhen([&](ServiceStandIn::Request const& request) {
+    std::string const ref = request.param("ref");
+    std::lock_guard<std::mutex> guard(lock);
+    return !ref.empty() && answered.insert(ref).second;
+  });
+  Outbox& outbox = start(false);
+  for (char const* ref : {"&ref=1", "&ref=2"})
+    outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, ref));
+  outbox.saveMessageToOutbox(request("call r1"));
+  outbox.saveMessageToOutbox(request("call r2 r2b"));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  postOffice.service().dropAnswersWhen(nullptr);
+
+  std::map<std::string, std::vector<std::string>> keysOf;
+  for (ServiceStandIn::Request const& each : postOffice.service().requests())
+    if (each.param("function") == "doWork" || each.param("function") == "putMessage")
+      keysOf[each.param("ref")].push_back(each.headerValue("Idempotency-Key"));
+  ASSERT_EQ(keysOf.size(), 5u);
+  // The second call of a request carries its key with "/2"; the first and the whole request are
+  // sent again after each lost answer, with the same keys.
+  EXPECT_EQ(keysOf["r2b"].back(), keysOf["r2"].back() + "/2");
+  keysOf.erase("r2b");
+  std::set<std::string> keys;
+  for (auto const& [ref, sent] : keysOf) {
+    ASSERT_GE(sent.size(), 2u) << ref;
+    EXPECT_FALSE(sent[0].empty()) << ref;
+    for (std::string const& again : sent)
+      EXPECT_EQ(again, sent[0]) << ref;
+    keys.insert(sent[0]);
+  }
+  EXPECT_EQ(keys.size(), 4u);
+  EXPECT_THAT(putsTo("bob"), UnorderedElementsAre("1", "2"));
+  EXPECT_EQ(postOffice.queued("bob").size(), 2u);
+  size_t acted = 0;
+  for (ServiceStandIn::Request const& each : postOffice.actedOn())
+    acted += each.param("function") == "doWork";
+  EXPECT_EQ(acted, 3u);
+}
+
+TEST_F(OutboxTest, ARequestAnsweredServiceUnavailableWaitsWhateverTheAnswersText)
+{
+  std::atomic<int> calls{0};
+  postOffice.on("doWork", [&calls](ServiceStandIn::Request const&) {
+    return calls++ == 0 ? ServiceStandIn::Answer::text("Too busy, come back later", "503 Service Unavailable")
+                        : ServiceStandIn::Answer::text("200 OK");
+  });
+  Outbox& outbox = start(false);
+  outbox.saveMessageToOutbox(request("call busy"));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  // Kept after the refusal and performed by the next pass.
+  EXPECT_EQ(calls.load(), 2);
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 2);
 }

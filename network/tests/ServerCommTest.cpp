@@ -171,7 +171,10 @@ TEST_F(ServiceRequestTest, RequestThatWasNotSentIsRetriedOnceOnANewConnection)
   CountedActivities counted;
   service.dropNextBeforeBody();
   std::string const body(8u << 20, 'b');
-  session.callServerPutFunction("&function=store", body.data(), body.size(), answer);
+  {
+    ServerComm::IdempotencyKey const key("k1");
+    session.callServerPutFunction("&function=store", body.data(), body.size(), answer);
+  }
 
   XString size;
   ASSERT_TRUE(session.getParameter(0, size));
@@ -183,6 +186,9 @@ TEST_F(ServiceRequestTest, RequestThatWasNotSentIsRetriedOnceOnANewConnection)
   EXPECT_FALSE(requests[0].complete);
   EXPECT_EQ(requests[0].connection, 1);
   EXPECT_TRUE(requests[1].complete);
+  // Sent again with the key it had.
+  EXPECT_EQ(requests[0].headerValue("Idempotency-Key"), "k1");
+  EXPECT_EQ(requests[1].headerValue("Idempotency-Key"), "k1");
   EXPECT_EQ(requests[1].connection, 2);
 }
 
@@ -349,7 +355,7 @@ TEST_F(ServiceRequestTest, ErrorWithoutPageTellsTheStatusLine)
     session.callServerFunction("&function=f", answer);
     FAIL() << "no exception";
   } catch (HTTPexception const& error) {
-    EXPECT_EQ(error.getHTTPerrorCode(), nullptr);
+    EXPECT_EQ(error.getHTTPerrorCode(), PConnection::k503serviceUnavailable);
     EXPECT_STREQ(error.what(), "HTTP/1.1 503 Service Unavailable");
   }
 }

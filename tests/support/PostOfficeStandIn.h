@@ -27,7 +27,9 @@
 //                request after the next k of the post office is dropped before its body.
 //
 // Tests add handlers for other functions, or in place of these, with on(function, handler); every
-// request is recorded by the service stand-in.
+// request is recorded by the service stand-in, which also answers the repeat of a request's
+// "Idempotency-Key" with the first answer before the post office sees it (a repeat is never
+// acted on).
 #include "tests/support/ServiceStandIn.h"
 
 #include <chrono>

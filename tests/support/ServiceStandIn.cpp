@@ -13,9 +13,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <strings.h>
 
@@ -175,6 +177,10 @@ struct ServiceStandIn::State
   std::map<std::string, Handler> paths;
   Handler fallback;
   bool dropBeforeBody = false;
+  std::function<bool(Request const&)> dropAnswer;
+  // The answers of keyed requests by member and key; absent while the first is under way.
+  std::map<std::pair<std::string, std::string>, std::optional<Answer>> keyed;
+  std::condition_variable keyedDone;
   std::unique_ptr<LoopbackServer> server;
 
   // Serves one connection; true when it must be reset.
@@ -182,6 +188,9 @@ struct ServiceStandIn::State
   // Serves requests on the channel until it closes; false when it must be reset.
   bool serveRequests(Channel& channel, int number);
   Handler handlerFor(Request const& request);
+  // The handler's answer, or for a repeated key the first answer.
+  Answer answerOnce(Request const& request);
+  bool dropsAnswerTo(Request const& request);
   void record(Request const& request);
 };
 
@@ -343,7 +352,9 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
     reader.finish();
     record(request);
 
-    Answer answer = handlerFor(request)(request);
+    Answer answer = answerOnce(request);
+    if (dropsAnswerTo(request))
+      return false;
     if (answer.hold) {
       HeldRequest held(channel);
       auto const wait = std::move(answer.hold);
@@ -378,6 +389,51 @@ ServiceStandIn::Handler ServiceStandIn::State::handlerFor(Request const& request
   return [](Request const&) {
     return Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found");
   };
+}
+
+ServiceStandIn::Answer ServiceStandIn::State::answerOnce(Request const& request)
+{
+  std::string const key = request.headerValue("Idempotency-Key");
+  if (key.empty())
+    return handlerFor(request)(request);
+  auto const id = std::make_pair(request.hasParam("login") ? request.param("login") : request.param("entity"), key);
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    for (;;) {
+      auto const [found, first] = keyed.try_emplace(id);
+      if (first)
+        break;
+      if (found->second)
+        return *found->second;
+      keyedDone.wait(guard);
+    }
+  }
+  Answer answer;
+  try {
+    answer = handlerFor(request)(request);
+  } catch (...) {
+    std::lock_guard<std::mutex> guard(lock);
+    keyed.erase(id);
+    keyedDone.notify_all();
+    throw;
+  }
+  std::lock_guard<std::mutex> guard(lock);
+  if (answer.hold || answer.status.rfind('5', 0) == 0)
+    keyed.erase(id);
+  else
+    keyed[id] = answer;
+  keyedDone.notify_all();
+  return answer;
+}
+
+bool ServiceStandIn::State::dropsAnswerTo(Request const& request)
+{
+  std::function<bool(Request const&)> drop;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    drop = dropAnswer;
+  }
+  return drop && drop(request);
 }
 
 void ServiceStandIn::State::record(Request const& request)
@@ -430,6 +486,12 @@ void ServiceStandIn::dropNextBeforeBody()
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->dropBeforeBody = true;
+}
+
+void ServiceStandIn::dropAnswersWhen(std::function<bool(Request const&)> drop)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->dropAnswer = std::move(drop);
 }
 
 std::vector<ServiceStandIn::Request> ServiceStandIn::requests() const

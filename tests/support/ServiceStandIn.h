@@ -18,6 +18,12 @@
 // function that runs on the connection's thread, sends bytes to the waiting client now and then
 // and decides the answer, which may be led by bytes of its own (the line feed that ends the
 // service's keep-alive blanks). The connection stays open for the next request afterwards.
+//
+// A request with an "Idempotency-Key" header is carried out once per key and member (the
+// "login" or "entity" parameter): a repeat gets the first answer again without reaching its
+// handler, and one that arrives while the first is under way waits for it. Answers that say
+// the service did not look at the request (a 5xx status) and held answers are not kept, so
+// the repeat of such a request is carried out.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -128,6 +134,10 @@ public:
   // Faults for the next request that arrives.
   // Resets the connection as soon as the request header has come, before its body is read.
   void dropNextBeforeBody();
+  // From now on, every request for which drop holds is carried out (its answer kept for its
+  // key), then its connection is reset before the answer: the client never learns the outcome.
+  // A null function ends the fault.
+  void dropAnswersWhen(std::function<bool(Request const&)> drop);
 
   // Every request so far, in the order of arrival (CONNECT requests included).
   std::vector<Request> requests() const;
