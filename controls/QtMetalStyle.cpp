@@ -70,10 +70,10 @@ void copyGroup(QPalette const& from, QPalette::ColorGroup fromGroup, QPalette& t
   }
 }
 
-// Qt's Windows style fills every row of a menu with the Button brush, which is the metal blue here, so
-// that a whole menu would look selected, and writes it in white. A menu's rows lie on the window background instead, as under
-// Qt's own styles: only the active row takes the highlight, disabled texts are grey with a white etch,
-// and separators are a thin grey and white line.
+// Qt's Windows style fills every row of a menu with the Button brush and writes it in the button text
+// colour: the metal blue and white here, so that a whole menu would look selected. A menu's rows lie on
+// the window background instead, as under Qt's own styles: only the active row takes the highlight,
+// disabled texts are grey with a white etch, and separators are a thin grey and white line.
 QStyleOptionMenuItem menuItemOnItsBackground(QStyleOptionMenuItem const& item)
 {
   QStyleOptionMenuItem plain = item;
@@ -83,7 +83,6 @@ QStyleOptionMenuItem menuItemOnItsBackground(QStyleOptionMenuItem const& item)
     plain.palette.setColor(group, QPalette::Dark, grey);
     plain.palette.setColor(group, QPalette::Light, Qt::white);
   }
-  // The Windows style writes a row in the button text colour, white here for the blue buttons.
   bool const enabled = item.state & QStyle::State_Enabled;
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     QColor const text = enabled && group != QPalette::Disabled ? item.palette.color(group, QPalette::WindowText) : grey;

@@ -52,6 +52,8 @@ void ProxyDlg::construct()
   mUseNetscapeSettings->setHidden(FirefoxProfile::DefaultFolder().isEmpty() && !mUseNetscapeSettings->isChecked());
   // The box shows what the next start will use; this session's line may overrule it.
   mSecurityOverrideNote->setVisible(XCommandLineInfo::IsParameterExist(SkillSet::McommandArgs, "--nossl"));
+  // The form took its size before the note was shown.
+  resize(size().expandedTo(minimumSizeHint()));
 }
 
 void ProxyDlg::copyFrom(xcptref<ProxySettings> settings)

@@ -75,14 +75,15 @@ ProxyDlgBase::ProxyDlgBase(QWidget* parent, char const* name, bool modal, Qt::Wi
   layout->addWidget(GroupBox7);
 
   SecurityGroupBox = makeProxyWidget<QGroupBox>(this, "SecurityGroupBox");
-  auto* const security = new QHBoxLayout(SecurityGroupBox);
+  auto* const security = new QVBoxLayout(SecurityGroupBox);
   mSecurityCheckBox = makeProxyWidget<QCheckBox>(SecurityGroupBox, "mSecurityCheckBox");
   mSecurityOverrideNote = makeProxyWidget<QLabel>(SecurityGroupBox, "mSecurityOverrideNote");
   mSecurityOverrideNote->setWordWrap(true);
-  mSecurityOverrideNote->setMinimumWidth(230);
+  mSecurityOverrideNote->setIndent(20);
+  mSecurityOverrideNote->setTextFormat(Qt::RichText);
   mSecurityOverrideNote->hide();
   security->addWidget(mSecurityCheckBox);
-  security->addWidget(mSecurityOverrideNote, 1);
+  security->addWidget(mSecurityOverrideNote);
   layout->addWidget(SecurityGroupBox);
 
   auto* const buttons = new QHBoxLayout;
@@ -153,8 +154,9 @@ void ProxyDlgBase::languageChange()
     tr("This box should always remain checked.  If you uncheck this option your Internet connection will not be "
        "secure and any data that you send over the Internet such as your password, instant messages, or documents "
        "may be compromised."));
-  mSecurityOverrideNote->setText(tr("Not secured in this session, which was started with \"--nossl\"; the box "
-                                    "applies from the next start."));
+  // Non-breaking hyphens keep the option on one line.
+  mSecurityOverrideNote->setText(tr("Not secured in this session, which was started with "
+                                    "&quot;&#8209;&#8209;nossl&quot;; the box applies from the next start."));
   mOKbutton->setText(tr("&OK"));
   mOKbutton->setWhatsThis(tr("Click here to save your selections and close this dialog."));
   mCancelButton->setText(tr("&Cancel"));

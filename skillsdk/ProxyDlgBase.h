@@ -34,7 +34,7 @@ public:
   QLineEdit* mPortEdit;
   QGroupBox* SecurityGroupBox;
   QCheckBox* mSecurityCheckBox;
-  // Beside the box: says that the command line keeps this session unsecured whatever the box says.
+  // Under the box: says that the command line keeps this session unsecured whatever the box says.
   QLabel* mSecurityOverrideNote;
   QPushButton* mOKbutton;
   QPushButton* mCancelButton;

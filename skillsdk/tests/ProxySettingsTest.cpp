@@ -7,6 +7,7 @@
 #include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -259,8 +260,12 @@ TEST_F(ProxySettingsTest, TheSecureBoxShowsTheNextStartsSettingAndSaysWhenTheLin
   saveScreenshot(overruled, "nossl");
   EXPECT_TRUE(overruled.mSecurityCheckBox->isChecked()) << "the stored setting, used at the next start";
   EXPECT_TRUE(overruled.mSecurityOverrideNote->isVisible());
-  EXPECT_TRUE(overruled.mSecurityOverrideNote->text().contains("--nossl"));
-  EXPECT_GE(overruled.mSecurityOverrideNote->x(), overruled.mSecurityCheckBox->geometry().right()) << "beside the box";
+  EXPECT_TRUE(overruled.mSecurityOverrideNote->text().contains("nossl"));
+  EXPECT_EQ(overruled.mSecurityOverrideNote->parentWidget(), overruled.SecurityGroupBox) << "with the box";
+  EXPECT_GE(overruled.mSecurityOverrideNote->y(), overruled.mSecurityCheckBox->geometry().bottom());
+  EXPECT_GE(overruled.mSecurityOverrideNote->height(),
+            overruled.mSecurityOverrideNote->heightForWidth(overruled.mSecurityOverrideNote->width()))
+    << "the whole note in sight";
 
   SkillSet::McommandArgs.clear();
   ProxyDlg plain("jo");
