@@ -63,6 +63,9 @@ TEST_F(ImageFactory, NoNameRendersAsAPlaceholder)
   }
   EXPECT_EQ(QtMIMEfactory::GetPixmap("ok.png").toImage(),
             QIcon::fromTheme("dialog-ok").pixmap(QSize(16, 16), 1.0).toImage());
+  // A file's icon is the theme's icon of its type.
+  EXPECT_EQ(QtMIMEfactory::GetFilePixmap("/home/member/report.pdf").toImage(),
+            QIcon::fromTheme("application-pdf").pixmap(QSize(16, 16), 1.0).toImage());
   // The padlock of the status bar shows a closed or an open padlock.
   EXPECT_EQ(ImageCollection::Find("padlock.png")->themeIcon, "object-locked");
   EXPECT_EQ(ImageCollection::Find("unlocked.png")->themeIcon, "object-unlocked");
