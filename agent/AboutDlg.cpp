@@ -15,16 +15,19 @@
 AboutDlg::AboutDlg(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : AboutDlgBase(parent, name, modal, flags)
 {
+  // A program file without a version record has neither build nor year to show.
   XString version;
   FileVersion fileVersion;
-  fileVersion.getFileVersionInformation(FileFP::GetAppPath(), version, 0, ".");
-  QString const versionText = QString::fromUtf8(static_cast<char const*>(version));
-  mVersionLabel->setText(mVersionLabel->text().replace(QStringLiteral("#Version#"), versionText));
+  bool const versionKnown = fileVersion.getFileVersionInformation(FileFP::GetAppPath(), version, 0, ".") == 1;
+  QString const versionText = versionKnown ? QString::fromUtf8(static_cast<char const*>(version)) : QString();
+  mVersionLabel->setText(
+    mVersionLabel->text().replace(QStringLiteral("#Version#"), versionKnown ? versionText : kNotKnown));
   QString const year = versionText.section(QLatin1Char('.'), 0, 0);
   mCopyrightLabel->setText(mCopyrightLabel->text().replace(QStringLiteral("#CopyrightYear#"), year));
 
   setWindowTitle(QStringLiteral("About ") + QString::fromUtf8(static_cast<char const*>(SkillSet::MappName)));
   mVESKlabel->setText(QString::fromUtf8(static_cast<char const*>(SkillSet::MappNameAsHTML)));
+  fitWordmark();
   if (!SkillSet::MappLogoFile.isEmpty()) {
     QPixmap const logo(QString::fromUtf8(static_cast<char const*>(SkillSet::MappLogoFile)));
     // Centred where the form's picture was.
@@ -40,10 +43,33 @@ AboutDlg::AboutDlg(QWidget* parent, char const* name, bool modal, Qt::WindowFlag
   SmartData const none(uint32_t(0));
   SmartData const stored =
     MemberProfile::GetOption(db, member, nullptr, VeskserverComm::kServerVersion, &none);
-  PTime serverVersion;
-  serverVersion.setUTC(stored.getType() == SmartData::None ? 0 : int64_t(stored.getUint32()));
-  XString const date = serverVersion.toString("%Y.%m.%d:%H.%M", PTime::kDefaultMaxDateStringLen);
-  mServerVersion->setText(mServerVersion->text().replace(QStringLiteral("#ServerVersion#"), QString::fromUtf8(static_cast<char const*>(date))));
+  // Time 0 is no version: the member has not heard from the service yet.
+  uint32_t const seconds = stored.getType() == SmartData::None ? 0 : stored.getUint32();
+  QString shown = kNotKnown;
+  if (seconds != 0) {
+    PTime serverVersion;
+    serverVersion.setUTC(int64_t(seconds));
+    shown = QString::fromUtf8(
+      static_cast<char const*>(serverVersion.toString("%Y.%m.%d:%H.%M", PTime::kDefaultMaxDateStringLen)));
+  }
+  mServerVersion->setText(mServerVersion->text().replace(QStringLiteral("#ServerVersion#"), shown));
+}
+
+QString const AboutDlg::kNotKnown = QStringLiteral("not known");
+
+void AboutDlg::fitWordmark()
+{
+  // The name's large type may need more height than the form gives it; what lies below moves down by
+  // as much, and the box grows with it.
+  int const grow = mVESKlabel->sizeHint().height() - mVESKlabel->height();
+  if (grow <= 0)
+    return;
+  int const below = mVESKlabel->geometry().bottom();
+  for (QWidget* const child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (child != mVESKlabel && child->y() > below)
+      child->move(child->x(), child->y() + grow);
+  mVESKlabel->resize(mVESKlabel->width(), mVESKlabel->height() + grow);
+  setFixedSize(width(), height() + grow);
 }
 
 AboutDlg::~AboutDlg() = default;

@@ -363,7 +363,8 @@ void VeskofficeDlg::tabSelected(QString const& label)
     currentTabName = newName;
   if (manager)
     manager->updateTitleBar(newName);
-  helpContentsAction->setText(label + QStringLiteral(" &Help..."));
+  // Without a tab's name the item reads "&Help...", not " &Help..." with a blank that shifts its text.
+  helpContentsAction->setText(label.isEmpty() ? QStringLiteral("&Help...") : label + QStringLiteral(" &Help..."));
 }
 
 void VeskofficeDlg::editUndo()

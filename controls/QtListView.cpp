@@ -19,7 +19,8 @@ QtListView::~QtListView() = default;
 
 void QtListView::listenForEvents()
 {
-  header()->installEventFilter(this);
+  // Presses on the header reach its viewport.
+  header()->viewport()->installEventFilter(this);
   connect(header(), &LegacyHeader::sizeChange, this, &QtListView::columnResized);
   connect(this, &LegacyListView::contentsMoving, this, &QtListView::prepareForContentsMove);
 }
@@ -224,8 +225,18 @@ void QtListView::prepareForContentsMove(int, int)
 
 bool QtListView::eventFilter(QObject* object, QEvent* event)
 {
-  // A press on the header ends a rename as a loss of focus does.
-  if (object == header() && event->type() == QEvent::MouseButtonPress && isRenaming() && selectionModel()->hasSelection())
+  // Qt gives a press's focus to the first widget up from the pressed one that takes focus: from the
+  // header, the view, which would end every rename by the loss of focus. While the rename editor has
+  // the focus, the header hands it to the editor instead, so that the press leaves the focus where it is.
+  if (isRenaming() && object->objectName() == QLatin1String("qt_renamebox")) {
+    if (event->type() == QEvent::FocusIn)
+      header()->setFocusProxy(static_cast<QWidget*>(object));
+    else if (event->type() == QEvent::FocusOut)
+      header()->setFocusProxy(nullptr);
+  }
+  // A press on the header ends a rename as a loss of focus does, when a row is selected.
+  if (object == header()->viewport() && event->type() == QEvent::MouseButtonPress && isRenaming() &&
+      selectionModel()->hasSelection())
     setFocus(Qt::MouseFocusReason);
   return LegacyListView::eventFilter(object, event);
 }

@@ -1,15 +1,82 @@
 #include "controls/QtMIMEfactory.h"
 
+#include "controls/ImageCollection.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIcon>
+#include <QImageReader>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QSet>
+#include <QStandardPaths>
 
-QString const QtMIMEfactory::kCollectionFolder = QStringLiteral(":/images/");
+namespace
+{
+
+QString const kBreeze = QStringLiteral("breeze");
+
+// The theme's icon at the image's size; an icon of another shape is centred on a clear ground.
+QPixmap themed(CollectionImage const& image)
+{
+  QtMIMEfactory::UseBreezeWhereTheDesktopNamesNoTheme();
+  QIcon const icon = QIcon::fromTheme(image.themeIcon);
+  if (icon.isNull()) {
+    // Said once per name: every window asks again.
+    static QSet<QString> told;
+    if (!told.contains(image.name)) {
+      told.insert(image.name);
+      qWarning("The icon theme \"%s\" has no icon \"%s\" for \"%s\" (Debian's breeze-icon-theme has it)",
+               qPrintable(QIcon::themeName()), qPrintable(image.themeIcon), qPrintable(image.name));
+    }
+    return QPixmap();
+  }
+  int const side = qMin(image.size.width(), image.size.height());
+  QPixmap const drawn = icon.pixmap(QSize(side, side), 1.0);
+  if (drawn.size() == image.size)
+    return drawn;
+  QPixmap placed(image.size);
+  placed.fill(Qt::transparent);
+  QPainter painter(&placed);
+  painter.drawPixmap((image.size.width() - drawn.width()) / 2, (image.size.height() - drawn.height()) / 2, drawn);
+  return placed;
+}
+
+// Our own drawing, rendered at the image's size.
+QPixmap drawing(CollectionImage const& image)
+{
+  QImageReader reader(image.drawingPath());
+  reader.setScaledSize(image.size);
+  return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
 
 QtMIMEfactory::QtMIMEfactory() = default;
 QtMIMEfactory::~QtMIMEfactory() = default;
+
+void QtMIMEfactory::UseBreezeWhereTheDesktopNamesNoTheme()
+{
+  QString const named = QIcon::themeName();
+  bool const noTheme = named.isEmpty() || named == QLatin1String("hicolor");
+  bool const noFallback =
+    QIcon::fallbackThemeName().isEmpty() || QIcon::fallbackThemeName() == QLatin1String("hicolor");
+  if (!noTheme && !noFallback)
+    return;
+  QStringList paths = QIcon::themeSearchPaths();
+  for (QString const& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    paths << QDir(data).filePath(QStringLiteral("icons"));
+  paths << QDir::home().filePath(QStringLiteral(".icons"));
+  paths.removeDuplicates();
+  if (paths != QIcon::themeSearchPaths())
+    QIcon::setThemeSearchPaths(paths);
+  if (noTheme)
+    QIcon::setThemeName(kBreeze);
+  if (noFallback)
+    QIcon::setFallbackThemeName(kBreeze);
+}
 
 QPixmap QtMIMEfactory::GetPixmap(QString const& name)
 {
@@ -19,19 +86,25 @@ QPixmap QtMIMEfactory::GetPixmap(QString const& name)
   auto const cached = cache->constFind(name);
   if (cached != cache->constEnd())
     return *cached;
-  if (name.isEmpty())
-    return QPixmap();
-  QString const path = kCollectionFolder + name;
-  if (!QFile::exists(path))
-    return QPixmap();
-  // A picture whose data does not decode is kept as a null pixmap, like a good one.
-  QPixmap pixmap(path);
+  QPixmap pixmap;
+  if (CollectionImage const* image = ImageCollection::Find(name)) {
+    pixmap = image->themeIcon.isEmpty() ? drawing(*image) : themed(*image);
+    if (pixmap.isNull())
+      return pixmap;
+  } else {
+    QString const path = ImageCollection::kCollectionFolder + name;
+    if (name.isEmpty() || !QFile::exists(path))
+      return QPixmap();
+    // A picture whose data does not decode is kept as a null pixmap, like a good one.
+    pixmap = QPixmap(path);
+  }
   cache->insert(name, pixmap);
   return pixmap;
 }
 
 QPixmap QtMIMEfactory::GetFilePixmap(QString const& fileName)
 {
+  UseBreezeWhereTheDesktopNamesNoTheme();
   QFileInfo info(fileName);
   if (info.suffix() != info.completeSuffix())
     info = QFileInfo(QStringLiteral("file.") + info.suffix());
@@ -39,6 +112,6 @@ QPixmap QtMIMEfactory::GetFilePixmap(QString const& fileName)
   QIcon icon = QIcon::fromTheme(type.iconName());
   if (icon.isNull())
     icon = QIcon::fromTheme(type.genericIconName());
-  QPixmap const pixmap = icon.isNull() ? QPixmap() : icon.pixmap(16, 16);
+  QPixmap const pixmap = icon.isNull() ? QPixmap() : icon.pixmap(QSize(16, 16), 1.0);
   return pixmap.isNull() ? GetPixmap(QStringLiteral("document.png")) : pixmap;
 }

@@ -70,6 +70,28 @@ void copyGroup(QPalette const& from, QPalette::ColorGroup fromGroup, QPalette& t
   }
 }
 
+// Qt's Windows style fills every row of a menu with the Button brush and writes it in the button text
+// colour: the metal blue and white here, so that a whole menu would look selected. A menu's rows lie on
+// the window background instead, as under Qt's own styles: only the active row takes the highlight,
+// disabled texts are grey with a white etch, and separators are a thin grey and white line.
+QStyleOptionMenuItem menuItemOnItsBackground(QStyleOptionMenuItem const& item)
+{
+  QStyleOptionMenuItem plain = item;
+  QColor const grey(128, 128, 128);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    plain.palette.setBrush(group, QPalette::Button, item.palette.brush(group, QPalette::Window));
+    plain.palette.setColor(group, QPalette::Dark, grey);
+    plain.palette.setColor(group, QPalette::Light, Qt::white);
+  }
+  bool const enabled = item.state & QStyle::State_Enabled;
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    QColor const text = enabled && group != QPalette::Disabled ? item.palette.color(group, QPalette::WindowText) : grey;
+    for (auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      plain.palette.setColor(group, role, text);
+  }
+  return plain;
+}
+
 } // namespace
 
 QtMetalStyle::QtMetalStyle()
@@ -374,6 +396,13 @@ void QtMetalStyle::drawControl(ControlElement element, QStyleOption const* optio
   case CE_Splitter:
     drawMetalHandle(painter, option->rect);
     return;
+  case CE_MenuItem:
+    if (auto const* item = qstyleoption_cast<QStyleOptionMenuItem const*>(option)) {
+      QStyleOptionMenuItem const plain = menuItemOnItsBackground(*item);
+      QProxyStyle::drawControl(element, &plain, painter, widget);
+      return;
+    }
+    break;
   default:
     break;
   }

@@ -7,8 +7,9 @@ class QPainter;
 class QWidget;
 
 // The application's rich look: Qt's "Windows" style whose buttons, tabs, header sections, scroll-bar
-// buttons and sliders, tool buttons, combo-box buttons, menus, menu bars, handles and splitters are
-// drawn as blue metal bevels with a five-colour gradient, on a light grey-blue palette. Its static
+// buttons and sliders, tool buttons, combo-box buttons, handles and splitters are drawn as blue metal
+// bevels with a five-colour gradient, and menus and menu bars in a metal frame, on a light grey-blue
+// palette (menu rows on the window background, as under Qt's own styles). Its static
 // functions paint outside the style too: the diagonal background gradient of list views and calendar
 // days, and the white button texts of some dialogs.
 class QtMetalStyle : public QProxyStyle

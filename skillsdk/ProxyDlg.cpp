@@ -5,9 +5,12 @@
 #include "skillsdk/ProxySetter.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
+#include "windows/FirefoxProfile.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -44,6 +47,13 @@ void ProxyDlg::construct()
 {
   copyFrom(ProxySettings::GetFor(SkillSetManager::GetDB(), mMemberName));
   enableWidgets(0);
+  // Firefox's settings are offered where there is a profile to read them from, or where they are the
+  // member's choice already.
+  mUseNetscapeSettings->setHidden(FirefoxProfile::DefaultFolder().isEmpty() && !mUseNetscapeSettings->isChecked());
+  // The box shows what the next start will use; this session's line may overrule it.
+  mSecurityOverrideNote->setVisible(XCommandLineInfo::IsParameterExist(SkillSet::McommandArgs, "--nossl"));
+  // The form took its size before the note was shown.
+  resize(size().expandedTo(minimumSizeHint()));
 }
 
 void ProxyDlg::copyFrom(xcptref<ProxySettings> settings)

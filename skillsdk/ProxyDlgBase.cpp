@@ -77,7 +77,13 @@ ProxyDlgBase::ProxyDlgBase(QWidget* parent, char const* name, bool modal, Qt::Wi
   SecurityGroupBox = makeProxyWidget<QGroupBox>(this, "SecurityGroupBox");
   auto* const security = new QVBoxLayout(SecurityGroupBox);
   mSecurityCheckBox = makeProxyWidget<QCheckBox>(SecurityGroupBox, "mSecurityCheckBox");
+  mSecurityOverrideNote = makeProxyWidget<QLabel>(SecurityGroupBox, "mSecurityOverrideNote");
+  mSecurityOverrideNote->setWordWrap(true);
+  mSecurityOverrideNote->setIndent(20);
+  mSecurityOverrideNote->setTextFormat(Qt::RichText);
+  mSecurityOverrideNote->hide();
   security->addWidget(mSecurityCheckBox);
+  security->addWidget(mSecurityOverrideNote);
   layout->addWidget(SecurityGroupBox);
 
   auto* const buttons = new QHBoxLayout;
@@ -120,14 +126,14 @@ void ProxyDlgBase::languageChange()
   mNoProxy->setText(tr("Connect &directly to the Internet (no proxy)"));
   mNoProxy->setWhatsThis(tr("Select this option if your Internet connection does not use a proxy.  You may need to "
                             "verify this information with your IT Professional."));
-  mUseMSIEsettings->setText(tr("Use &Microsoft Internet Explorer's proxy settings"));
+  mUseMSIEsettings->setText(tr("Use the d&esktop's proxy settings"));
   mUseMSIEsettings->setWhatsThis(
-    tr("Select this option if you use Internet Explorer and want to use the proxy setting you have established for "
-       "IE. (This will be the default IE proxy settings if you have not changed them.)"));
-  mUseNetscapeSettings->setText(tr("Use &Netscape's proxy settings"));
+    tr("Select this option to use the proxy that your desktop is set to: the proxy variables of your session "
+       "(http_proxy, https_proxy, no_proxy), or else the network proxy of your desktop's settings."));
+  mUseNetscapeSettings->setText(tr("Use &Firefox's proxy settings"));
   mUseNetscapeSettings->setWhatsThis(
-    tr("Select this option if you use Netscape Navigator and want to use the proxy setting you have established for "
-       "Netscape. (This will be the default Netscape proxy settings if you have not changed them.)"));
+    tr("Select this option if you use Firefox and want to use the proxy server set in the network settings of "
+       "your default Firefox profile."));
   QString const script = tr("Select this option if you have a proxy Auto Configuration Script to setup your Internet "
                             "connection.  Enter the full path to the script in the Address field.");
   mUseAutomaticScript->setText(tr("Use &automatic configuration script"));
@@ -148,6 +154,9 @@ void ProxyDlgBase::languageChange()
     tr("This box should always remain checked.  If you uncheck this option your Internet connection will not be "
        "secure and any data that you send over the Internet such as your password, instant messages, or documents "
        "may be compromised."));
+  // Non-breaking hyphens keep the option on one line.
+  mSecurityOverrideNote->setText(tr("Not secured in this session, which was started with "
+                                    "&quot;&#8209;&#8209;nossl&quot;; the box applies from the next start."));
   mOKbutton->setText(tr("&OK"));
   mOKbutton->setWhatsThis(tr("Click here to save your selections and close this dialog."));
   mCancelButton->setText(tr("&Cancel"));

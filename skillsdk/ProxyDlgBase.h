@@ -34,6 +34,8 @@ public:
   QLineEdit* mPortEdit;
   QGroupBox* SecurityGroupBox;
   QCheckBox* mSecurityCheckBox;
+  // Under the box: says that the command line keeps this session unsecured whatever the box says.
+  QLabel* mSecurityOverrideNote;
   QPushButton* mOKbutton;
   QPushButton* mCancelButton;
   QPushButton* mHelpButton;

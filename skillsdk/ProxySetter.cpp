@@ -10,6 +10,8 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XCommandLineInfo.h"
+#include "utility/XException.h"
+#include "windows/FirefoxProfile.h"
 #include "windows/IEConfigurator.h"
 #include "windows/NetscapeConfigurator.h"
 
@@ -81,10 +83,20 @@ void ProxySetter::useMSIEsettings()
 
 void ProxySetter::useNetscapeSettings()
 {
-  NetscapeConfigurator browser;
+  // The second browser here is Firefox: its default profile's preference files. A profile that sets
+  // no proxy server gives no proxy, and the rest of the settings still apply.
+  XString const profile = FirefoxProfile::DefaultFolder();
   XString server;
   unsigned short port = 0;
-  if (browser.getProxyServerPort(server, port))
+  bool useIt = false;
+  if (!profile.isEmpty()) {
+    try {
+      useIt = NetscapeConfigurator(profile).getProxyServerPort(server, port);
+    } catch (XException const&) {
+      // "No Proxy": the profile names no proxy server.
+    }
+  }
+  if (useIt)
     useProxy(server, port);
   else
     useNoProxySettings();

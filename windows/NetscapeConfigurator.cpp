@@ -84,6 +84,11 @@ NetscapeConfigurator::NetscapeConfigurator()
     m_windowClasses.addLast(windowClass);
 }
 
+NetscapeConfigurator::NetscapeConfigurator(char const* profileFolder) : NetscapeConfigurator()
+{
+  m_profileFolder = profileFolder;
+}
+
 NetscapeConfigurator::~NetscapeConfigurator() = default;
 
 bool NetscapeConfigurator::getProxyServerPort(XString& server, unsigned short& port)
@@ -160,11 +165,17 @@ bool NetscapeConfigurator::isInstalled()
 
 XString NetscapeConfigurator::parseSettingFromFile(char const* key, char const* fileName)
 {
-  XString const profile = getCurrentUser();
-  FilePath path = getUsersPath();
-  if (path.isEmpty())
-    return XString();
-  path.AddFilename(profile);
+  FilePath path;
+  if (!m_profileFolder.isEmpty()) {
+    path = m_profileFolder.getConst();
+  } else {
+    XString const profile = getCurrentUser();
+    FilePath const users = getUsersPath();
+    if (users.isEmpty())
+      return XString();
+    path = users.getConst();
+    path.AddFilename(profile);
+  }
   path.AddFilename(fileName);
   if (!FileFP::DoesFileExist(path))
     return XString();

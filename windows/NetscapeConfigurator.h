@@ -7,7 +7,8 @@
 
 // The HTTP proxy of the second browser, kept in the preference files "prefs.js" and "liprefs.js" of
 // its profiles: lines of "user_pref(", the quoted key, a comma, the value and ");". Where the browser
-// and its current profile are, the registry says.
+// and its current profile are, the registry says, unless the configurator is given one profile's
+// folder (Firefox keeps its settings in the same form, see FirefoxProfile).
 class NetscapeConfigurator : public BrowserConfigurator
 {
 public:
@@ -16,6 +17,8 @@ public:
   static char const* const kInstallationPath;
 
   NetscapeConfigurator();
+  // Reads the preference files of that profile folder instead of the registry's current profile.
+  explicit NetscapeConfigurator(char const* profileFolder);
   ~NetscapeConfigurator() override;
 
   // The manual proxy of the preference files; true when it is switched on. Throws XException
@@ -57,4 +60,5 @@ private:
   uint16_t m_port = 0;
   XString m_host;
   XString m_currentFolder;
+  XString m_profileFolder;
 };

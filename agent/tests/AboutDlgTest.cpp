@@ -67,7 +67,10 @@ TEST_F(AboutDlgTest, ShowsTheProgramVersionItsYearAndTheServerVersion)
   EXPECT_FALSE(about.mCopyrightLabel->text().contains("#CopyrightYear#"));
   EXPECT_TRUE(about.mCopyrightLabel->text().contains("2007"));
   EXPECT_EQ(about.mServerVersion->text(), "Server Version: 2007.03.07:12.00");
-  EXPECT_EQ(about.size(), QSize(439, 556));
+  EXPECT_GE(about.mVESKlabel->height(), about.mVESKlabel->sizeHint().height()) << "the whole name shows";
+  EXPECT_GE(about.mPoweredByVesk->y(), about.mVESKlabel->geometry().bottom());
+  EXPECT_EQ(about.width(), 439);
+  EXPECT_GE(about.height(), 556);
   EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                       Qt::WindowContextHelpButtonHint));
   // Without a branded logo the form's picture stays.
@@ -75,7 +78,7 @@ TEST_F(AboutDlgTest, ShowsTheProgramVersionItsYearAndTheServerVersion)
   EXPECT_EQ(about.mLogo->maximumSize(), QSize(200, 131));
 }
 
-TEST_F(AboutDlgTest, AMemberWithoutServerVersionSeesTimeZeroAndABrandedLogo)
+TEST_F(AboutDlgTest, AMemberWithoutServerVersionSeesNotKnownAndABrandedLogo)
 {
   QTemporaryDir folder;
   QString const logoPath = folder.filePath("brand.png");
@@ -86,9 +89,25 @@ TEST_F(AboutDlgTest, AMemberWithoutServerVersionSeesTimeZeroAndABrandedLogo)
 
   AboutDlg about(nullptr, nullptr, true, AboutDlg::kWindowFlags);
   saveScreenshot(about, "about-branded");
-  EXPECT_EQ(about.mServerVersion->text(), "Server Version: 1970.01.01:00.00");
+  EXPECT_EQ(about.mServerVersion->text(), "Server Version: not known") << "not the date of time 0";
   EXPECT_EQ(about.mLogo->minimumSize(), QSize(120, 60));
   EXPECT_EQ(about.mLogo->maximumSize(), QSize(120, 60));
+}
+
+TEST_F(AboutDlgTest, ATallNameGrowsTheBoxAndMovesWhatLiesBelow)
+{
+  MemberProfile::SetOption(session, "jo", nullptr, VeskserverComm::kServerVersion, SmartData(uint32_t(0)));
+  SkillSet::MappNameAsHTML = "<b><span style=\"font-size:72pt\">Vesk</span></b>";
+  AboutDlg about(nullptr, nullptr, true, AboutDlg::kWindowFlags);
+  saveScreenshot(about, "tall-name");
+
+  int const grown = about.height() - 556;
+  EXPECT_GT(grown, 0);
+  EXPECT_EQ(about.mVESKlabel->height(), about.mVESKlabel->sizeHint().height());
+  EXPECT_EQ(about.mPoweredByVesk->y(), 72 + grown) << "moved down by what the name grew";
+  EXPECT_EQ(about.mOKbutton->geometry().bottom(), 522 + 24 + grown);
+  EXPECT_EQ(about.minimumSize(), about.maximumSize()) << "still of fixed size";
+  EXPECT_EQ(about.mServerVersion->text(), "Server Version: not known") << "a version of 0 is none";
 }
 
 TEST_F(AboutDlgTest, OkClosesTheBoxRunThroughTheModalHookAndDeletesIt)

@@ -1,12 +1,15 @@
 #include "controls/QtMIMEfactory.h"
 
-#include "controls/images/ImageCatalogue.h"
+#include "controls/ImageCollection.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QDir>
 #include <QIcon>
+#include <QFileInfo>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QResource>
 
 #include <gtest/gtest.h>
@@ -24,19 +27,77 @@ protected:
 
 TEST_F(ImageFactory, EveryNameOfTheCollectionResolvesAtItsSize)
 {
-  std::vector<CatalogueImage> const catalogue = ImageCatalogue();
-  EXPECT_EQ(catalogue.size(), 778u);
-  std::set<std::string> names;
-  for (CatalogueImage const& image : catalogue) {
-    EXPECT_TRUE(names.insert(image.name).second) << "named twice: " << image.name;
-    QPixmap const pixmap = QtMIMEfactory::GetPixmap(QString::fromStdString(image.name));
-    EXPECT_EQ(pixmap.size(), QSize(image.width, image.height)) << image.name;
+  std::vector<CollectionImage> const& collection = ImageCollection::All();
+  EXPECT_EQ(collection.size(), 778u);
+  std::set<QString> names;
+  std::set<QString> drawings;
+  for (CollectionImage const& image : collection) {
+    EXPECT_TRUE(names.insert(image.name).second) << "named twice: " << image.name.toStdString();
+    QPixmap const pixmap = QtMIMEfactory::GetPixmap(image.name);
+    EXPECT_EQ(pixmap.size(), image.size) << image.name.toStdString();
+    if (image.themeIcon.isEmpty())
+      drawings.insert(QFileInfo(image.drawingPath()).fileName());
   }
-  // The collection holds these names and no others.
-  QStringList const held = QDir(QtMIMEfactory::kCollectionFolder).entryList(QDir::Files);
-  EXPECT_EQ(size_t(held.size()), names.size());
-  for (QString const& name : held)
-    EXPECT_TRUE(names.count(name.toStdString())) << "not in the catalogue: " << name.toStdString();
+  EXPECT_EQ(ImageCollection::Find("contact24.png")->themeIcon, "x-office-contact");
+  EXPECT_EQ(ImageCollection::Find("properties.png")->themeIcon, "document-properties");
+  EXPECT_EQ(ImageCollection::Find("projectInRed.png")->size, QSize(16, 16)) << "the small one with a capital I";
+  EXPECT_EQ(ImageCollection::Find("projectinRed.png"), nullptr);
+  // Our own drawings are exactly the SVG files of the resources, and only the names no icon fits.
+  QStringList const held = QDir(ImageCollection::kCollectionFolder).entryList({"*.svg"}, QDir::Files);
+  EXPECT_EQ(std::set<QString>(held.begin(), held.end()), drawings);
+  EXPECT_LE(drawings.size(), 24u);
+}
+
+TEST_F(ImageFactory, NoNameRendersAsAPlaceholder)
+{
+  // Every picture comes from the icon theme or from one of our drawings: no picture files of the
+  // library's own remain, and the theme holds every icon that the table names.
+  EXPECT_TRUE(QDir(ImageCollection::kCollectionFolder).entryList({"*.png"}, QDir::Files).isEmpty());
+  QtMIMEfactory::UseBreezeWhereTheDesktopNamesNoTheme();
+  ASSERT_TRUE(QIcon::hasThemeIcon("dialog-ok")) << "the icon theme is installed (breeze-icon-theme)";
+  for (CollectionImage const& image : ImageCollection::All()) {
+    if (!image.themeIcon.isEmpty()) {
+      EXPECT_TRUE(QIcon::hasThemeIcon(image.themeIcon)) << image.name.toStdString() << ": "
+                                                         << image.themeIcon.toStdString();
+    }
+  }
+  EXPECT_EQ(QtMIMEfactory::GetPixmap("ok.png").toImage(),
+            QIcon::fromTheme("dialog-ok").pixmap(QSize(16, 16), 1.0).toImage());
+  // A file's icon is the theme's icon of its type.
+  EXPECT_EQ(QtMIMEfactory::GetFilePixmap("/home/member/report.pdf").toImage(),
+            QIcon::fromTheme("application-pdf").pixmap(QSize(16, 16), 1.0).toImage());
+  // The padlock of the status bar shows a closed or an open padlock.
+  EXPECT_EQ(ImageCollection::Find("padlock.png")->themeIcon, "object-locked");
+  EXPECT_EQ(ImageCollection::Find("unlocked.png")->themeIcon, "object-unlocked");
+  EXPECT_NE(QtMIMEfactory::GetPixmap("padlock.png").toImage(), QtMIMEfactory::GetPixmap("unlocked.png").toImage());
+  // A picture other than an icon's shape is centred at its size.
+  QImage const tick = QtMIMEfactory::GetPixmap("ok14x11.png").toImage();
+  EXPECT_EQ(tick.size(), QSize(14, 11));
+  EXPECT_EQ(qAlpha(tick.pixel(0, 5)), 0) << "clear beside the square icon";
+
+  // One sheet of every image at its size, to be looked at.
+  QPixmap sheet(16 * 50, 2000);
+  sheet.fill(Qt::white);
+  {
+    QPainter painter(&sheet);
+    int x = 0;
+    int y = 0;
+    int rowHeight = 0;
+    for (CollectionImage const& image : ImageCollection::All()) {
+      if (x + image.size.width() > sheet.width()) {
+        x = 0;
+        y += rowHeight + 4;
+        rowHeight = 0;
+      }
+      painter.drawPixmap(x, y, QtMIMEfactory::GetPixmap(image.name));
+      x += image.size.width() + 4;
+      rowHeight = qMax(rowHeight, image.size.height());
+    }
+  }
+  QLabel shown;
+  shown.setPixmap(sheet);
+  shown.resize(sheet.size());
+  saveScreenshot(shown, "every-image");
 }
 
 TEST_F(ImageFactory, NamesAreExactAndPixmapsAreMadeOnce)

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -18,6 +19,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -216,6 +219,73 @@ TEST_F(MetalStyle, AWindowUnderTheStyle)
   // The default button's bevel is drawn lighter than the toggle's.
   QPoint const okTop = ok->mapTo(&window, QPoint(ok->width() / 2, 2));
   EXPECT_EQ(shot.pixelColor(okTop).rgb(), QColor("#6597E9").lighter(125).rgb());
+}
+
+TEST_F(MetalStyle, AMenuHighlightsOnlyTheActiveItemAndDrawsThinSeparators)
+{
+  QApplication::setStyle(new QtMetalStyle);
+  QMenu menu;
+  QAction* const first = menu.addAction("Undo");
+  QAction* const disabled = menu.addAction("Redo");
+  disabled->setEnabled(false);
+  QAction* const separator = menu.addSeparator();
+  QAction* const withIcon = menu.addAction("Cut");
+  QPixmap picture(16, 16);
+  picture.fill(Qt::yellow);
+  withIcon->setIcon(picture);
+  QAction* const active = menu.addAction("Paste");
+  menu.popup(QPoint(0, 0));
+  menu.setActiveAction(active);
+  QApplication::processEvents();
+  saveScreenshot(menu, "metal-menu");
+  QImage const shot = menu.grab().toImage();
+
+  // A point in the row's empty right part, away from its text.
+  auto blank = [&](QAction* action) {
+    QRect const row = menu.actionGeometry(action);
+    return shot.pixelColor(row.right() - 6, row.center().y());
+  };
+  QColor const background = blank(first);
+  EXPECT_EQ(background.rgb(), QColor(QtMetalStyle::kMetalStyleBackground).rgb()) << "the menu's own background";
+  EXPECT_EQ(blank(disabled).rgb(), background.rgb()) << "a disabled item on the same background";
+  EXPECT_EQ(blank(withIcon).rgb(), background.rgb());
+  EXPECT_NE(blank(active).rgb(), background.rgb()) << "the item under the mouse or keyboard is highlighted";
+  EXPECT_EQ(blank(active).rgb(), menu.palette().color(QPalette::Highlight).rgb());
+
+  // The disabled text is grey, neither the enabled text's colour nor blue.
+  auto darkest = [&](QAction* action) {
+    QRect const row = menu.actionGeometry(action);
+    QColor found = background;
+    for (int x = row.left(); x < row.left() + row.width() / 2; ++x)
+      for (int y = row.top(); y <= row.bottom(); ++y)
+        if (shot.pixelColor(x, y).value() < found.value())
+          found = shot.pixelColor(x, y);
+    return found;
+  };
+  QColor const greyed = darkest(disabled);
+  EXPECT_NE(greyed.rgb(), background.rgb()) << "the disabled text is drawn";
+  EXPECT_LT(std::abs(greyed.red() - greyed.blue()), 24) << "grey, not blue";
+  EXPECT_GT(greyed.value(), darkest(first).value()) << "lighter than an enabled item's text";
+
+  // The separator is a thin line across the menu's background.
+  QRect const line = menu.actionGeometry(separator);
+  int drawn = 0;
+  for (int y = line.top(); y <= line.bottom(); ++y)
+    if (shot.pixelColor(line.center().x(), y).rgb() != background.rgb())
+      ++drawn;
+  EXPECT_GE(drawn, 1);
+  EXPECT_LE(drawn, 2);
+
+  // One text indent for every item, with an icon or without.
+  auto textStart = [&](QAction* action) {
+    QRect const row = menu.actionGeometry(action);
+    for (int x = row.left(); x < row.right(); ++x)
+      for (int y = row.top(); y <= row.bottom(); ++y)
+        if (shot.pixelColor(x, y).value() < 100)
+          return x;
+    return -1;
+  };
+  EXPECT_NEAR(textStart(first), textStart(withIcon), 1);
 }
 
 } // namespace

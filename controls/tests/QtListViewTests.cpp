@@ -234,6 +234,34 @@ TEST_F(QtListViewTest, APressOnTheHeaderEndsARename)
   EXPECT_EQ(b->text(0), "B") << "ended as a loss of focus: rejected by default";
 }
 
+TEST_F(QtListViewTest, APressOnTheHeaderLeavesARenameRunningWhileNoRowIsSelected)
+{
+  view.setSelectionMode(LegacyListView::Multi);
+  showView(view);
+  b->setRenameEnabled(0, true);
+  view.clearSelection();
+  b->startRename(0);
+  ASSERT_TRUE(view.isRenaming());
+  ASSERT_EQ(view.getSelectedCount(), 0u);
+  auto* const editor = view.viewport()->findChild<QLineEdit*>("qt_renamebox");
+  editor->setText("Changed");
+  QTest::mousePress(view.header()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+  QTest::mouseRelease(view.header()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+  QApplication::processEvents();
+  EXPECT_TRUE(view.isRenaming()) << "nothing selected: the rename goes on";
+  EXPECT_TRUE(editor->hasFocus());
+  saveScreenshot(view, "renaming-after-header-press");
+
+  // Once a row is selected, the same press ends it.
+  view.setSelected(c, true);
+  ASSERT_TRUE(view.isRenaming());
+  QTest::mousePress(view.header()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+  EXPECT_FALSE(view.isRenaming());
+  QTest::mouseRelease(view.header()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 5));
+  QApplication::processEvents();
+  EXPECT_EQ(b->text(0), "B");
+}
+
 TEST_F(QtListViewTest, StyledTextAndStyleFlags)
 {
   a->setBold(true);

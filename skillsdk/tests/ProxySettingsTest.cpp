@@ -7,10 +7,14 @@
 #include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -150,4 +154,121 @@ TEST_F(ProxySettingsTest, SSLFollowsTheMemberUnlessTheProgramRunsWithNossl)
   modify(settings())->useSSL(false);
   ProxySetter(session, "jo").set();
   EXPECT_FALSE(SSLswitch::IsOn());
+}
+
+namespace
+{
+// A home folder of the test's own, with or without a Firefox profile, for as long as it lives.
+class FirefoxHome
+{
+public:
+  explicit FirefoxHome(char const* prefs)
+  {
+    char const* const home = std::getenv("HOME");
+    hadHome = home != nullptr;
+    savedHome = home ? home : "";
+    std::string const folder = TestFolder::make("home");
+    if (prefs) {
+      std::string const firefox = folder + "/.mozilla/firefox";
+      std::filesystem::create_directories(firefox + "/ab12.default-release");
+      TestFolder::writeFile(firefox + "/profiles.ini",
+                            "[Profile0]\nName=default-release\nIsRelative=1\nPath=ab12.default-release\nDefault=1\n");
+      TestFolder::writeFile(firefox + "/ab12.default-release/prefs.js", prefs);
+    }
+    setenv("HOME", folder.c_str(), 1);
+  }
+  ~FirefoxHome()
+  {
+    if (hadHome)
+      setenv("HOME", savedHome.c_str(), 1);
+    else
+      unsetenv("HOME");
+  }
+
+private:
+  bool hadHome = false;
+  std::string savedHome;
+};
+
+char const kFirefoxWithProxy[] = "// Mozilla User Preferences\n"
+                                 "user_pref(\"network.proxy.http\", \"fx.example\");\n"
+                                 "user_pref(\"network.proxy.http_port\", 3128);\n"
+                                 "user_pref(\"network.proxy.type\", 1);\n";
+} // namespace
+
+TEST_F(ProxySettingsTest, TheBrowserChoicesNameWhatTheyReadHere)
+{
+  {
+    FirefoxHome const home(nullptr);
+    ProxyDlg dialog("jo");
+    dialog.show();
+    saveScreenshot(dialog, "without-firefox");
+    EXPECT_EQ(dialog.mUseMSIEsettings->text(), "Use the d&esktop's proxy settings");
+    EXPECT_EQ(dialog.mUseNetscapeSettings->text(), "Use &Firefox's proxy settings");
+    EXPECT_FALSE(dialog.mUseNetscapeSettings->isVisible()) << "no Firefox profile to read";
+  }
+  {
+    FirefoxHome const home(kFirefoxWithProxy);
+    ProxyDlg dialog("jo");
+    dialog.show();
+    saveScreenshot(dialog, "with-firefox");
+    EXPECT_TRUE(dialog.mUseNetscapeSettings->isVisible());
+  }
+  {
+    // The member's stored choice stays in sight, and stored as it was.
+    FirefoxHome const home(nullptr);
+    choose(ProxySettings::kUseNetscapeSettings);
+    ProxyDlg dialog("jo");
+    dialog.show();
+    EXPECT_TRUE(dialog.mUseNetscapeSettings->isVisible());
+    EXPECT_TRUE(dialog.mUseNetscapeSettings->isChecked());
+    dialog.mOKbutton->click();
+    EXPECT_EQ(settings()->getSettingsToUse(), ProxySettings::kUseNetscapeSettings);
+  }
+}
+
+TEST_F(ProxySettingsTest, FirefoxsProxyIsUsedAndAProfileWithoutOneStillAppliesTheRest)
+{
+  choose(ProxySettings::kUseNetscapeSettings);
+  {
+    FirefoxHome const home(kFirefoxWithProxy);
+    ProxySetter(session, "jo").set();
+    EXPECT_EQ(proxy(), "fx.example:3128");
+    EXPECT_TRUE(SSLswitch::IsOn());
+  }
+  {
+    FirefoxHome const home("user_pref(\"browser.startup.page\", 3);\n");
+    modify(settings())->useSSL(false);
+    ProxySetter(session, "jo").set();
+    EXPECT_EQ(proxy(), "");
+    EXPECT_FALSE(SSLswitch::IsOn()) << "the secure-connection setting still applies";
+  }
+  {
+    FirefoxHome const home(nullptr);
+    modify(settings())->useSSL(true);
+    ProxySetter(session, "jo").set();
+    EXPECT_EQ(proxy(), "");
+    EXPECT_TRUE(SSLswitch::IsOn());
+  }
+}
+
+TEST_F(ProxySettingsTest, TheSecureBoxShowsTheNextStartsSettingAndSaysWhenTheLineOverrulesIt)
+{
+  SkillSet::McommandArgs.addLast("--nossl");
+  ProxyDlg overruled("jo");
+  overruled.show();
+  saveScreenshot(overruled, "nossl");
+  EXPECT_TRUE(overruled.mSecurityCheckBox->isChecked()) << "the stored setting, used at the next start";
+  EXPECT_TRUE(overruled.mSecurityOverrideNote->isVisible());
+  EXPECT_TRUE(overruled.mSecurityOverrideNote->text().contains("nossl"));
+  EXPECT_EQ(overruled.mSecurityOverrideNote->parentWidget(), overruled.SecurityGroupBox) << "with the box";
+  EXPECT_GE(overruled.mSecurityOverrideNote->y(), overruled.mSecurityCheckBox->geometry().bottom());
+  EXPECT_GE(overruled.mSecurityOverrideNote->height(),
+            overruled.mSecurityOverrideNote->heightForWidth(overruled.mSecurityOverrideNote->width()))
+    << "the whole note in sight";
+
+  SkillSet::McommandArgs.clear();
+  ProxyDlg plain("jo");
+  plain.show();
+  EXPECT_FALSE(plain.mSecurityOverrideNote->isVisible());
 }

@@ -1,6 +1,7 @@
 #include "agent/tests/startup/StartupTestSupport.h"
 
 #include "objectwidgets/LocalDatabaseConfig.h"
+#include "windows/FileVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,15 @@ STARTUP_CASE(VeskofficeProgramTest, MalformedOrUnknownWordsOfTheCommandLineEndIn
     EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << shown;
   }
   EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "") << "no window came up";
+}
+
+TEST(VeskofficeProgramFile, CarriesTheBuildsDateAndNumberAsItsVersion)
+{
+  XString version;
+  FileVersion file;
+  ASSERT_EQ(file.getFileVersionInformation(VESKOFFICE_PATH, version, 0, "."), 1) << "no version record";
+  std::string const expected = std::to_string(VESK_VERSION_YEAR) + "." + std::to_string(VESK_VERSION_MONTH) + "." +
+                               std::to_string(VESK_VERSION_DAY) + "." + std::to_string(VESK_VERSION_BUILD);
+  EXPECT_EQ(std::string(version.getConst()), expected);
+  EXPECT_GE(VESK_VERSION_YEAR, 2000);
 }

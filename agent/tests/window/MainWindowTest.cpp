@@ -1,5 +1,6 @@
 #include "agent/tests/window/VeskofficeWindowTestSupport.h"
 
+#include "controls/QtMetalStyle.h"
 #include "controls/QtObjectFinder.h"
 #include "controls/QtTextEditControl.h"
 #include "skillsdk/AutoCorrectDlg.h"
@@ -7,11 +8,13 @@
 #include "windows/TrayIcon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTabWidget>
 
 namespace
@@ -128,6 +131,41 @@ TEST_F(VeskofficeWindowTest, SkillSetsGetTheirTabsAndTabChangesReachThem)
   EXPECT_EQ(shown.helpContentsAction->text(), second + " &Help...");
   EXPECT_TRUE(shown.windowTitle().startsWith(second + " (powered by Vesk Office)"));
   saveScreenshot(shown, "second-tab");
+}
+
+TEST_F(VeskofficeWindowTest, TheWindowAndItsMenusUnderTheRichLook)
+{
+  QString const savedStyle = QApplication::style()->name();
+  QApplication::setStyle(new QtMetalStyle);
+  TestWindow& shown = makeWindow();
+  ASSERT_TRUE(shown.loadSkillSets());
+  shown.show();
+  QApplication::processEvents();
+  saveScreenshot(shown, "main-window");
+
+  // Without a tab's name the help item has no blank before its text.
+  shown.tabSelected(QString());
+  EXPECT_EQ(shown.helpContentsAction->text(), "&Help...");
+  for (auto [menu, name] : {std::pair{shown.fileMenu, "file-menu"}, {shown.editMenu, "edit-menu"},
+                            {shown.helpMenu, "help-menu"}}) {
+    menu->popup(shown.mapToGlobal(QPoint(0, shown.menuBar()->height())));
+    QApplication::processEvents();
+    saveScreenshot(*menu, name);
+    // No row is highlighted while neither the mouse nor the keyboard is on one: every enabled row's
+    // right end shows the menu's background.
+    QImage const shot = menu->grab().toImage();
+    QColor const background(QtMetalStyle::kMetalStyleBackground);
+    for (QAction* const action : menu->actions()) {
+      QRect const row = menu->actionGeometry(action);
+      if (!action->isSeparator()) {
+        EXPECT_EQ(shot.pixelColor(row.right() - 6, row.center().y()).rgb(), background.rgb())
+          << name << ": " << action->text().toStdString();
+      }
+    }
+    menu->hide();
+  }
+  window.reset();
+  QApplication::setStyle(QStyleFactory::create(savedStyle));
 }
 
 TEST_F(VeskofficeWindowTest, BrandingRenamesTheExitItem)
