@@ -53,13 +53,15 @@ protected:
 
 TEST(TrayIconWithoutGui, ConstructorNeedsAnApplication)
 {
-  ASSERT_EQ(QCoreApplication::instance(), nullptr);
-  try {
-    TrayIcon icon;
-    FAIL() << "no exception";
-  } catch (XException const& error) {
-    EXPECT_STREQ(error.what(), "TrayIcon could not create its manager window.");
-  }
+  expectInNewProcess([] {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    try {
+      TrayIcon icon;
+      FAIL() << "no exception";
+    } catch (XException const& error) {
+      EXPECT_STREQ(error.what(), "TrayIcon could not create its manager window.");
+    }
+  });
 }
 
 TEST_F(TrayIconTest, AddingWithoutFramesThrowsAndStaysOut)
