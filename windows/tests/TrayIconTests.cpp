@@ -200,7 +200,8 @@ TEST_F(TrayIconTest, ClicksReachTheOwnerOrTheHandler)
   EXPECT_EQ(owner.clicks[0].first, tray.getIconId());
   EXPECT_EQ(owner.clicks[0].second, QSystemTrayIcon::DoubleClick);
 
-  static int handled = 0;
+  static int handled;
+  handled = 0;
   TrayIcon withHandler([](TrayIcon&, QSystemTrayIcon::ActivationReason reason) {
     handled += reason == QSystemTrayIcon::Trigger;
   });
