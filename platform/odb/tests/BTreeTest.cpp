@@ -49,11 +49,31 @@ int32_t numberAt(ref<set_member> const& member)
   return ref<TestItem>(member->obj)->number;
 }
 
-// The tree hangs below the root item "big"; each member refers to an item numbered in the
-// order of insertion.
+// A tree of `total` members below a new root item `name`; each member refers to an item numbered in
+// the order of insertion.
+void addTree(database& db, char const* name)
+{
+  ref<TestItem> holder = addItem(db, name, 0);
+  beginTransaction();
+  ref<B_tree> tree = B_tree::create(nullptr, 146);
+  modify(holder)->link = tree;
+  for (int i = 0; i < total; ++i) {
+    ref<TestItem> item(new TestItem());
+    modify(item)->number = i;
+    modify(tree)->insert(keyOf(i).c_str(), item);
+  }
+  endTransaction();
+}
+
+ref<B_tree> treeOf(database& db, char const* name)
+{
+  return ref<B_tree>(findItem(db, name)->link);
+}
+
+// The tree that the tests share, which none of them changes.
 ref<B_tree> bigTree(database& db)
 {
-  return ref<B_tree>(findItem(db, "big")->link);
+  return treeOf(db, "big");
 }
 
 class BTreeTest : public ::testing::Test
@@ -64,16 +84,7 @@ protected:
     server = new OdbServer();
     database db;
     ASSERT_NE(db.open(server->configPath().c_str()), 0);
-    ref<TestItem> holder = addItem(db, "big", 0);
-    beginTransaction();
-    ref<B_tree> tree = B_tree::create(nullptr, 146);
-    modify(holder)->link = tree;
-    for (int i = 0; i < total; ++i) {
-      ref<TestItem> item(new TestItem());
-      modify(item)->number = i;
-      modify(tree)->insert(keyOf(i).c_str(), item);
-    }
-    endTransaction();
+    addTree(db, "big");
   }
 
   static void TearDownTestSuite()
@@ -150,7 +161,9 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
 {
   database db;
   ASSERT_NE(db.open(server->configPath().c_str()), 0);
-  ref<B_tree> tree = bigTree(db);
+  // A tree of its own: the other tests count the members of the shared one.
+  addTree(db, "removals");
+  ref<B_tree> tree = treeOf(db, "removals");
   beginTransaction();
   for (int k = 100; k < 1100; ++k) {
     char key[16];
@@ -165,7 +178,7 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
 
   database fresh;
   ASSERT_NE(fresh.open(server->configPath().c_str()), 0);
-  ref<B_tree> reloaded = bigTree(fresh);
+  ref<B_tree> reloaded = treeOf(fresh, "removals");
   EXPECT_EQ(reloaded->get_number_of_members(), static_cast<size_t>(total - 1000));
   ref<set_member> left = reloaded->find("k00500");
   ASSERT_TRUE(left);
