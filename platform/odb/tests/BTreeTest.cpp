@@ -49,11 +49,11 @@ int32_t numberAt(ref<set_member> const& member)
   return ref<TestItem>(member->obj)->number;
 }
 
-// A tree of `total` members below a new root item `name`; each member refers to an item numbered in
+// A tree of `total` members below a new root item "big"; each member refers to an item numbered in
 // the order of insertion.
-void addTree(database& db, char const* name)
+void addBigTree(database& db)
 {
-  ref<TestItem> holder = addItem(db, name, 0);
+  ref<TestItem> holder = addItem(db, "big", 0);
   beginTransaction();
   ref<B_tree> tree = B_tree::create(nullptr, 146);
   modify(holder)->link = tree;
@@ -65,15 +65,9 @@ void addTree(database& db, char const* name)
   endTransaction();
 }
 
-ref<B_tree> treeOf(database& db, char const* name)
-{
-  return ref<B_tree>(findItem(db, name)->link);
-}
-
-// The tree that the tests share, which none of them changes.
 ref<B_tree> bigTree(database& db)
 {
-  return treeOf(db, "big");
+  return ref<B_tree>(findItem(db, "big")->link);
 }
 
 class BTreeTest : public ::testing::Test
@@ -84,7 +78,7 @@ protected:
     server = new OdbServer();
     database db;
     ASSERT_NE(db.open(server->configPath().c_str()), 0);
-    addTree(db, "big");
+    addBigTree(db);
   }
 
   static void TearDownTestSuite()
@@ -157,13 +151,14 @@ TEST_F(BTreeTest, FindsWithoutLoadingTheWholeSet)
   EXPECT_FALSE(tree->find("zzz"));
 }
 
-TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
+// On a server of its own: the tests above share their tree and count its members.
+TEST(BTreeRemovalTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
 {
+  OdbServer server;
   database db;
-  ASSERT_NE(db.open(server->configPath().c_str()), 0);
-  // A tree of its own: the other tests count the members of the shared one.
-  addTree(db, "removals");
-  ref<B_tree> tree = treeOf(db, "removals");
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addBigTree(db);
+  ref<B_tree> tree = bigTree(db);
   beginTransaction();
   for (int k = 100; k < 1100; ++k) {
     char key[16];
@@ -177,8 +172,8 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
   endTransaction();
 
   database fresh;
-  ASSERT_NE(fresh.open(server->configPath().c_str()), 0);
-  ref<B_tree> reloaded = treeOf(fresh, "removals");
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  ref<B_tree> reloaded = bigTree(fresh);
   EXPECT_EQ(reloaded->get_number_of_members(), static_cast<size_t>(total - 1000));
   ref<set_member> left = reloaded->find("k00500");
   ASSERT_TRUE(left);
