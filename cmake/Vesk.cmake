@@ -32,13 +32,15 @@ function(vesk_library)
   vesk_unity(${A_NAME})
 endfunction()
 
-# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] LIBS ...)
-# One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder).
+# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [WHOLE] LIBS ...)
+# One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Each
+# test runs in a process of its own; WHOLE adds one more that runs them all in one process, in a mixed
+# but fixed order, so that a test leaving state behind for the others shows.
 function(vesk_tests)
   if(NOT VESK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "NAME;LABEL;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "WHOLE" "NAME;LABEL;DIR" "LIBS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -55,6 +57,10 @@ function(vesk_tests)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)
+  if(A_WHOLE)
+    add_test(NAME ${A_NAME}.AllInOneProcess COMMAND ${A_NAME} --gtest_shuffle --gtest_random_seed=1)
+    set_tests_properties(${A_NAME}.AllInOneProcess PROPERTIES LABELS ${A_LABEL} TIMEOUT 600)
+  endif()
 endfunction()
 
 # vesk_test_module(TESTS <test program> NAME <module> SOURCE <file> [LIBS ...] [DEFINITIONS ...])

@@ -96,12 +96,24 @@ TEST(ServiceStatusTest, LocalServerAddresses)
   ServerComm::SetLocalServerPort("");
 }
 
+// The local domain is read once per process, and other tests (a mail without a server) read it too:
+// the host name is set before any test runs.
+char const kHostName[] = "desk.office.example.com";
+
+class HostNameEnvironment : public testing::Environment
+{
+public:
+  void SetUp() override { setenv("HOSTNAME", kHostName, 1); }
+};
+
+testing::Environment* const hostNameEnvironment = testing::AddGlobalTestEnvironment(new HostNameEnvironment);
+
 TEST(ServiceStatusTest, LocalDomainComesFromTheHostName)
 {
-  setenv("HOSTNAME", "desk.office.example.com", 1);
   EXPECT_STREQ(ServerComm::GetLocalDomain(), "office.example.com");
   setenv("HOSTNAME", "elsewhere.org", 1);
   EXPECT_STREQ(ServerComm::GetLocalDomain(), "office.example.com");
+  setenv("HOSTNAME", kHostName, 1);
   EXPECT_FALSE(ServerComm::IsInTestArea());
   XString const testDomain = ServerComm::MtestDomain;
   ServerComm::MtestDomain = "example.com";

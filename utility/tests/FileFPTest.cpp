@@ -476,6 +476,8 @@ TEST_F(FileFPTest, ReadsAndSetsFileTimes)
 
 TEST_F(FileFPTest, MakesTemporaryFilesInTheUsersOwnFolder)
 {
+  // A temporary folder of its own: the process's one holds the files of the tests before.
+  ScopedEnvironment tmp("TMPDIR", TestFolder::make("own-tmp"));
   XString const temp = FileFP::GetTempDirName();
   std::string const expected = std::string(std::getenv("TMPDIR")) + "/vesk-" + std::to_string(geteuid()) + "/";
   EXPECT_STREQ(temp, expected.c_str());

@@ -328,6 +328,7 @@ TEST(XProgressTest, ReportsThroughItsCallbackWithNamedTexts)
   EXPECT_EQ(silent.getCallbackObject(), nullptr);
 
   int const step = 2;
+  functionCalls = 0;
   XProgressReporter counting(countCall, &step);
   counting.updateProgress();
   counting.updateProgress();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace
 {
@@ -35,9 +36,25 @@ bool registerImx(bool overwrite, char const* program = "/opt/vesk/Veskoffice")
                                 "--importMessages", nullptr, overwrite);
 }
 
+// Registrations start without those of the tests before: an empty registry, no desktop files.
+class FileTypeTest : public FreshRegistry
+{
+protected:
+  void SetUp() override
+  {
+    FreshRegistry::SetUp();
+    std::filesystem::remove_all(dataHome() + "/applications");
+    std::filesystem::remove_all(dataHome() + "/mime");
+  }
+};
+
+using FileTypeRegistration = FileTypeTest;
+using FileTypeLookup = FileTypeTest;
+using FileTypeIcons = FileTypeTest;
+
 } // namespace
 
-TEST(FileTypeRegistration, RegistryLayout)
+TEST_F(FileTypeRegistration, RegistryLayout)
 {
   ASSERT_TRUE(registerImx(true));
   EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), "IMX.Import");
@@ -65,7 +82,7 @@ TEST(FileTypeRegistration, RegistryLayout)
   EXPECT_EQ(std::string(extension.getConst(), extension.getCapacity()), std::string(".ici", 5));
 }
 
-TEST(FileTypeRegistration, DesktopFiles)
+TEST_F(FileTypeRegistration, DesktopFiles)
 {
   ASSERT_TRUE(registerImx(true));
   std::string package = TestFolder::readFile(dataHome() + "/mime/packages/vesk-IMX.Import.xml");
@@ -81,7 +98,7 @@ TEST(FileTypeRegistration, DesktopFiles)
   }
 }
 
-TEST(FileTypeRegistration, CommandsAreQuotedForTheDesktop)
+TEST_F(FileTypeRegistration, CommandsAreQuotedForTheDesktop)
 {
   DesktopFileType type;
   type.openCommand = {"/opt/My Apps/Vesk $HOME", "50%", "back\\slash", "plain"};
@@ -94,7 +111,7 @@ TEST(FileTypeRegistration, CommandsAreQuotedForTheDesktop)
   EXPECT_FALSE(FilePath::RegisterFileType("z", "..\\Z", "d", "/bin/z", "application/x-z", nullptr));
 }
 
-TEST(FileTypeRegistration, KeepingAnExistingType)
+TEST_F(FileTypeRegistration, KeepingAnExistingType)
 {
   ASSERT_TRUE(PReg::SetValue("HKEY_CLASSES_ROOT\\.IMX\\", " Other.Type ", false));
   EXPECT_TRUE(registerImx(false));
@@ -105,7 +122,7 @@ TEST(FileTypeRegistration, KeepingAnExistingType)
   EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), "IMX.Import");
 }
 
-TEST(FileTypeLookup, TypesAndMimeTypes)
+TEST_F(FileTypeLookup, TypesAndMimeTypes)
 {
   XString type;
   EXPECT_EQ(PReg::GetFileTypeForExt("zzqq", type), 0);
@@ -138,7 +155,7 @@ TEST(FileTypeLookup, TypesAndMimeTypes)
   EXPECT_FALSE(PReg::GetExtensionForMimeType("application/x-no-such-type", extension));
 }
 
-TEST(FileTypeRegistration, DdeCommandsBelowAnExistingVerb)
+TEST_F(FileTypeRegistration, DdeCommandsBelowAnExistingVerb)
 {
   EXPECT_FALSE(FilePath::RegisterDDE("IMX.Import", "Open", "[open(\"%1\")]", "Vesk", "System"));
   ASSERT_TRUE(registerImx(true));
@@ -148,7 +165,7 @@ TEST(FileTypeRegistration, DdeCommandsBelowAnExistingVerb)
   EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\IMX.Import\\Shell\\Open\\ddeexec\\topic\\"), "System");
 }
 
-TEST(FileTypeIcons, DefaultIconOrNone)
+TEST_F(FileTypeIcons, DefaultIconOrNone)
 {
   ensureApplication();
   ASSERT_TRUE(registerImx(true));

@@ -1,8 +1,13 @@
 #include "windows/tests/GorstanTestSupport.h"
 
+#include "platform/registry/RegistryStore.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QProcess>
+
+#include <cstdlib>
+#include <iostream>
 
 void ensureApplication()
 {
@@ -15,6 +20,47 @@ void ensureApplication()
   static char* argv[] = {name, nullptr};
   // Never destroyed: a QApplication torn down among the other static objects at exit can crash.
   new QApplication(argc, argv);
+}
+
+namespace
+{
+
+// Runs `check` and ends the process: with code 0, or with 1 and its failures on the error output,
+// which is all of the new copy that the test sees.
+[[noreturn]] void runAndExit(std::function<void()> const& check)
+{
+  check();
+  ::testing::TestResult const& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+  for (int i = 0; i < result.total_part_count(); ++i)
+    if (result.GetTestPartResult(i).failed())
+      std::cerr << result.GetTestPartResult(i) << '\n';
+  std::exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+} // namespace
+
+void expectInNewProcess(std::function<void()> const& check)
+{
+  // "threadsafe" starts the program anew; the default "fast" forks this process with its objects.
+  std::string const style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(runAndExit(check), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
+void FreshRegistry::SetUp()
+{
+  RegistryStore& store = RegistryStore::instance();
+  for (RegistryRoot root : kAllRegistryRoots) {
+    std::vector<std::string> keys;
+    ASSERT_TRUE(store.subKeyNames(root, "", keys));
+    for (std::string const& key : keys)
+      ASSERT_TRUE(store.deleteTree(root, key)) << key;
+    std::vector<RegistryNamedValue> values;
+    ASSERT_TRUE(store.values(root, "", values));
+    for (RegistryNamedValue const& value : values)
+      ASSERT_TRUE(store.deleteValue(root, "", value.name)) << value.name;
+  }
 }
 
 HelperProcess::HelperProcess(std::vector<std::string> const& arguments)

@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +11,19 @@ class QProcess;
 // The one QApplication of the test process (offscreen unless the environment chooses a platform),
 // made on first use.
 void ensureApplication();
+
+// Runs `check` in a new copy of this test program that runs only the current test, so that it sees
+// no application object (the one an earlier test made lives until the process ends); the test fails
+// when `check` fails there.
+void expectInNewProcess(std::function<void()> const& check);
+
+// Tests of the registry start from an empty one: the process has one store, which the tests before
+// have written to.
+class FreshRegistry : public ::testing::Test
+{
+protected:
+  void SetUp() override;
+};
 
 // The test helper program, started with the given arguments and the test's environment.
 class HelperProcess

@@ -21,9 +21,14 @@ bool keyExists(RegistryRoot root, char const* key)
   return RegistryStore::instance().keyExists(root, key).ok();
 }
 
+using PRegPaths = FreshRegistry;
+using PRegValues = FreshRegistry;
+using PRegKeys = FreshRegistry;
+using PRegProcesses = FreshRegistry;
+
 } // namespace
 
-TEST(PRegPaths, UnknownRootsFailEverywhere)
+TEST_F(PRegPaths, UnknownRootsFailEverywhere)
 {
   for (char const* path : {"HKEY_CURRENT_CONFIG\\Software\\x", "hkey_current_user\\Software\\x", "Software\\x", ""}) {
     SCOPED_TRACE(path);
@@ -36,7 +41,7 @@ TEST(PRegPaths, UnknownRootsFailEverywhere)
   }
 }
 
-TEST(PRegPaths, BareRootOpensTheRootItself)
+TEST_F(PRegPaths, BareRootOpensTheRootItself)
 {
   PReg reg;
   ASSERT_TRUE(reg.open("HKEY_CURRENT_USER", false, false));
@@ -49,7 +54,7 @@ TEST(PRegPaths, BareRootOpensTheRootItself)
   EXPECT_EQ(reg.getNumValues(), 1);
 }
 
-TEST(PRegPaths, FinalBackslashAddressesTheDefaultValue)
+TEST_F(PRegPaths, FinalBackslashAddressesTheDefaultValue)
 {
   ASSERT_TRUE(PReg::SetValue("HKEY_CLASSES_ROOT\\.txt\\", "txtfile", false));
   EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.txt\\"), "txtfile");
@@ -60,7 +65,7 @@ TEST(PRegPaths, FinalBackslashAddressesTheDefaultValue)
   EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.txt\\"), "txtfile");
 }
 
-TEST(PRegPaths, SlashAndColonAlsoEndTheKey)
+TEST_F(PRegPaths, SlashAndColonAlsoEndTheKey)
 {
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\Vesk:Port", uint32_t(8080)));
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\Vesk/Name", "agent", false));
@@ -73,7 +78,7 @@ TEST(PRegPaths, SlashAndColonAlsoEndTheKey)
   EXPECT_STREQ(name, "agent");
 }
 
-TEST(PRegValues, ReadingByType)
+TEST_F(PRegValues, ReadingByType)
 {
   PReg reg;
   ASSERT_TRUE(reg.open("HKEY_CURRENT_USER\\Software\\Types", false, true));
@@ -103,7 +108,7 @@ TEST(PRegValues, ReadingByType)
   EXPECT_FALSE(reg.getValue("Missing", out, nullptr));
 }
 
-TEST(PRegValues, BinaryValuesRoundTrip)
+TEST_F(PRegValues, BinaryValuesRoundTrip)
 {
   Buffer data;
   data.copyFrom("\x01\x00\x02", 3);
@@ -122,7 +127,7 @@ TEST(PRegValues, BinaryValuesRoundTrip)
   EXPECT_EQ(out.getAt(0), 0xAB);
 }
 
-TEST(PRegValues, StaticSetCreatesMissingKeysAndReadOnlyRefusesChanges)
+TEST_F(PRegValues, StaticSetCreatesMissingKeysAndReadOnlyRefusesChanges)
 {
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software", "x", false));
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\A\\B\\Value", "deep", false));
@@ -141,7 +146,7 @@ TEST(PRegValues, StaticSetCreatesMissingKeysAndReadOnlyRefusesChanges)
   EXPECT_FALSE(keyExists(RegistryRoot::CurrentUser, "Software\\Nowhere"));
 }
 
-TEST(PRegKeys, DeleteKeyRemovesTheWholeTree)
+TEST_F(PRegKeys, DeleteKeyRemovesTheWholeTree)
 {
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\Tree\\One\\Two\\v", "1", false));
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\Tree\\Other\\v", "2", false));
@@ -159,7 +164,7 @@ TEST(PRegKeys, DeleteKeyRemovesTheWholeTree)
   EXPECT_EQ(readText("HKEY_CURRENT_USER\\Software\\Kept\\v"), "3");
 }
 
-TEST(PRegKeys, CountsAndLengths)
+TEST_F(PRegKeys, CountsAndLengths)
 {
   PReg reg;
   EXPECT_EQ(reg.getNumSubKeys(), -1);
@@ -174,7 +179,7 @@ TEST(PRegKeys, CountsAndLengths)
   EXPECT_EQ(reg.getLongestValueNameLen(), 4);
 }
 
-TEST(PRegKeys, Iterations)
+TEST_F(PRegKeys, Iterations)
 {
   for (char const* name : {"b", "a", "c"})
     ASSERT_TRUE(PReg::SetValue((std::string("HKEY_CURRENT_USER\\Software\\Iter\\") + name + "\\v").c_str(), "1", false));
@@ -212,7 +217,7 @@ TEST(PRegKeys, Iterations)
   EXPECT_EQ(none.getLength(), 0u);
 }
 
-TEST(PRegKeys, AppPaths)
+TEST_F(PRegKeys, AppPaths)
 {
   XString path("kept");
   EXPECT_FALSE(PReg::GetPathToApp("Marlobase2", path));
@@ -231,7 +236,7 @@ TEST(PRegKeys, AppPaths)
   EXPECT_STREQ(joined, "Marlobase2,Other,");
 }
 
-TEST(PRegKeys, StartMenuFolder)
+TEST_F(PRegKeys, StartMenuFolder)
 {
   XString out;
   EXPECT_TRUE(PReg::GetPathToStartMenuPrograms(out));
@@ -247,7 +252,7 @@ TEST(PRegKeys, StartMenuFolder)
   EXPECT_STREQ(out, "");
 }
 
-TEST(PRegKeys, CopyTreeAndCopyRegKeyInfo)
+TEST_F(PRegKeys, CopyTreeAndCopyRegKeyInfo)
 {
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\Src\\v", uint32_t(5)));
   ASSERT_TRUE(PReg::SetValue("HKEY_CURRENT_USER\\Software\\Src\\Sub\\w", "x", false));
@@ -270,7 +275,7 @@ TEST(PRegKeys, CopyTreeAndCopyRegKeyInfo)
   EXPECT_EQ(readText("HKEY_CURRENT_USER\\Software\\Fresh\\v"), "5");
 }
 
-TEST(PRegProcesses, TwoWritersAtOnceLoseNothing)
+TEST_F(PRegProcesses, TwoWritersAtOnceLoseNothing)
 {
   constexpr int kValues = 40;
   HelperProcess first({"registry-writes", "first", std::to_string(kValues)});

@@ -25,15 +25,17 @@ QProgressDialog* progressWindow()
 
 TEST(ProgressReporterWithoutGui, CannotOpenAWindow)
 {
-  ProgressReporter progress;
-  try {
-    progress.displayDlg("/opt/vesk", "Copying", nullptr);
-    FAIL() << "no exception";
-  } catch (XException const& error) {
-    EXPECT_STREQ(error.what(), "Timeout while opening progress dialog; operation canceled.");
-  }
-  EXPECT_TRUE(progress.cancelPressed());
-  EXPECT_FALSE(progress.step(1));
+  expectInNewProcess([] {
+    ProgressReporter progress;
+    try {
+      progress.displayDlg("/opt/vesk", "Copying", nullptr);
+      FAIL() << "no exception";
+    } catch (XException const& error) {
+      EXPECT_STREQ(error.what(), "Timeout while opening progress dialog; operation canceled.");
+    }
+    EXPECT_TRUE(progress.cancelPressed());
+    EXPECT_FALSE(progress.step(1));
+  });
 }
 
 TEST(ProgressReporterWindow, StepsTotalHidingAndClosing)

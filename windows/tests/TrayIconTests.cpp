@@ -53,13 +53,15 @@ protected:
 
 TEST(TrayIconWithoutGui, ConstructorNeedsAnApplication)
 {
-  ASSERT_EQ(QCoreApplication::instance(), nullptr);
-  try {
-    TrayIcon icon;
-    FAIL() << "no exception";
-  } catch (XException const& error) {
-    EXPECT_STREQ(error.what(), "TrayIcon could not create its manager window.");
-  }
+  expectInNewProcess([] {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    try {
+      TrayIcon icon;
+      FAIL() << "no exception";
+    } catch (XException const& error) {
+      EXPECT_STREQ(error.what(), "TrayIcon could not create its manager window.");
+    }
+  });
 }
 
 TEST_F(TrayIconTest, AddingWithoutFramesThrowsAndStaysOut)
@@ -198,7 +200,8 @@ TEST_F(TrayIconTest, ClicksReachTheOwnerOrTheHandler)
   EXPECT_EQ(owner.clicks[0].first, tray.getIconId());
   EXPECT_EQ(owner.clicks[0].second, QSystemTrayIcon::DoubleClick);
 
-  static int handled = 0;
+  static int handled;
+  handled = 0;
   TrayIcon withHandler([](TrayIcon&, QSystemTrayIcon::ActivationReason reason) {
     handled += reason == QSystemTrayIcon::Trigger;
   });

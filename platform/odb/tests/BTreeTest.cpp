@@ -49,8 +49,22 @@ int32_t numberAt(ref<set_member> const& member)
   return ref<TestItem>(member->obj)->number;
 }
 
-// The tree hangs below the root item "big"; each member refers to an item numbered in the
-// order of insertion.
+// A tree of `total` members below a new root item "big"; each member refers to an item numbered in
+// the order of insertion.
+void addBigTree(database& db)
+{
+  ref<TestItem> holder = addItem(db, "big", 0);
+  beginTransaction();
+  ref<B_tree> tree = B_tree::create(nullptr, 146);
+  modify(holder)->link = tree;
+  for (int i = 0; i < total; ++i) {
+    ref<TestItem> item(new TestItem());
+    modify(item)->number = i;
+    modify(tree)->insert(keyOf(i).c_str(), item);
+  }
+  endTransaction();
+}
+
 ref<B_tree> bigTree(database& db)
 {
   return ref<B_tree>(findItem(db, "big")->link);
@@ -64,16 +78,7 @@ protected:
     server = new OdbServer();
     database db;
     ASSERT_NE(db.open(server->configPath().c_str()), 0);
-    ref<TestItem> holder = addItem(db, "big", 0);
-    beginTransaction();
-    ref<B_tree> tree = B_tree::create(nullptr, 146);
-    modify(holder)->link = tree;
-    for (int i = 0; i < total; ++i) {
-      ref<TestItem> item(new TestItem());
-      modify(item)->number = i;
-      modify(tree)->insert(keyOf(i).c_str(), item);
-    }
-    endTransaction();
+    addBigTree(db);
   }
 
   static void TearDownTestSuite()
@@ -146,10 +151,13 @@ TEST_F(BTreeTest, FindsWithoutLoadingTheWholeSet)
   EXPECT_FALSE(tree->find("zzz"));
 }
 
-TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
+// On a server of its own: the tests above share their tree and count its members.
+TEST(BTreeRemovalTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
 {
+  OdbServer server;
   database db;
-  ASSERT_NE(db.open(server->configPath().c_str()), 0);
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  addBigTree(db);
   ref<B_tree> tree = bigTree(db);
   beginTransaction();
   for (int k = 100; k < 1100; ++k) {
@@ -164,7 +172,7 @@ TEST_F(BTreeTest, RemovesOneMemberOfAKeyAndKeepsTheChain)
   endTransaction();
 
   database fresh;
-  ASSERT_NE(fresh.open(server->configPath().c_str()), 0);
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
   ref<B_tree> reloaded = bigTree(fresh);
   EXPECT_EQ(reloaded->get_number_of_members(), static_cast<size_t>(total - 1000));
   ref<set_member> left = reloaded->find("k00500");
