@@ -1,0 +1,24 @@
+#pragma once
+// A private SANE configuration for the tests that scan: SANE_CONFIG_DIR names a folder of the
+// test's own whose dll.conf loads only SANE's "test" backend, so scans run for real without a
+// scanner and without a display. SANE reads the configuration at each start.
+#include "tests/support/TestFolder.h"
+
+#include <cstdlib>
+#include <string>
+
+class SaneTestBackend
+{
+public:
+  // One test device. `options` are further lines of its test.conf, such as
+  // "read-status-code \"SANE_STATUS_CANCELLED\"". Pages are 80 by 100 mm at 50 dpi: 157 by 196 pixels.
+  static void Configure(std::string const& options = std::string(), int devices = 1)
+  {
+    static std::string const folder = TestFolder::make("sane");
+    TestFolder::writeFile(folder + "/dll.conf", devices > 0 ? "test\n" : "");
+    TestFolder::writeFile(folder + "/test.conf", "number_of_devices " + std::to_string(devices > 0 ? devices : 1) +
+                                                   "\nmode Gray\ndepth 8\nresolution 50\n"
+                                                   "test-picture \"Color pattern\"\n" + options + "\n");
+    setenv("SANE_CONFIG_DIR", folder.c_str(), 1);
+  }
+};
