@@ -22,26 +22,7 @@ protected:
     view.resize(600, 400);
     view.show();
   }
-  // A drag with the mouse from one view point to another (QTest takes the point (0, 0) for the
-  // widget's centre, so the events are made here).
-  void drag(QPoint from, QPoint to)
-  {
-    QWidget* target = view.viewport();
-    struct Step
-    {
-      QEvent::Type type;
-      QPoint at;
-      Qt::MouseButton button;
-      Qt::MouseButtons held;
-    };
-    for (Step step : {Step{QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton},
-                      Step{QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton},
-                      Step{QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton}})
-    {
-      QMouseEvent event(step.type, step.at, target->mapToGlobal(step.at), step.button, step.held, Qt::NoModifier);
-      QApplication::sendEvent(target, &event);
-    }
-  }
+  void drag(QPoint from, QPoint to) { dragMouse(view.viewport(), from, to); }
 
   ScannedPageView view{nullptr, nullptr, "PageView"};
 };

@@ -6,6 +6,8 @@
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QImage>
 #include <QMessageBox>
@@ -39,6 +41,26 @@ inline std::string writePage(std::string const& name, QSize size, QString const&
   std::string path = folder + "/" + name + ".bmp";
   EXPECT_TRUE(page.save(QString::fromStdString(path), "BMP")) << path;
   return path;
+}
+
+// A drag with the left button from one point of the widget to another (QTest takes the point
+// (0, 0) for the widget's centre, so the events are made here).
+inline void dragMouse(QWidget* target, QPoint from, QPoint to)
+{
+  struct Step
+  {
+    QEvent::Type type;
+    QPoint at;
+    Qt::MouseButton button;
+    Qt::MouseButtons held;
+  };
+  for (Step step : {Step{QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton},
+                    Step{QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton},
+                    Step{QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton}})
+  {
+    QMouseEvent event(step.type, step.at, target->mapToGlobal(step.at), step.button, step.held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  }
 }
 
 // The boxes asked, in order: caption and text; each is answered by clicking the next button text of
