@@ -5,6 +5,7 @@
 #include "tests/support/TestFolder.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <string>
 
 class SaneTestBackend
@@ -20,5 +21,9 @@ public:
                                                    "\nmode Gray\ndepth 8\nresolution 50\n"
                                                    "test-picture \"Color pattern\"\n" + options + "\n");
     setenv("SANE_CONFIG_DIR", folder.c_str(), 1);
+    // SANE unloads its backends at each end; kept loaded here, what they leave behind at exit is
+    // reported under their own name (see lsan-suppressions.txt) instead of an unknown module.
+    static void* const backend = dlopen(SANE_TEST_BACKEND, RTLD_NOW | RTLD_NODELETE);
+    (void)backend;
   }
 };
