@@ -137,3 +137,17 @@ TEST_F(TwainDataSourceManagerTest, CancelNoScannerAndFailuresGiveNoPages)
   EXPECT_TRUE(scan(false).empty());
   EXPECT_TRUE(manager().getLastError().contains("Film"));
 }
+
+TEST_F(TwainDataSourceManagerTest, AScannerThatFailsMidScanKeepsThePagesDelivered)
+{
+  TwainDataSourceManager::SetSource(QString());
+  TwainDataSourceManager::MpageLimit = 0;
+  SaneTestBackend::UseOwnBackend("veskfail", SANE_BACKEND_FOLDER);
+  std::vector<std::string> pages = scan(true);
+  SaneTestBackend::Configure();
+  ASSERT_EQ(2u, pages.size()) << "two pages came before the failure";
+  EXPECT_TRUE(manager().getLastError().contains("Error during device I/O")) << manager().getLastError().toStdString();
+  for (std::string const& path : pages)
+    EXPECT_EQ(QSize(16, 16), QImage(QString::fromStdString(path)).size()) << path;
+  EXPECT_EQ("Page0003", numberOf(scan(true).at(0))) << "the count goes on after the pages kept";
+}
