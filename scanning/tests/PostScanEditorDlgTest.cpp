@@ -4,8 +4,12 @@
 #include "scanning/ScannedPageView.h"
 #include "scanning/tests/ScanningTestSupport.h"
 
+#include "network/HTMLcontent.h"
+#include "network/ServerComm.h"
+#include "network/tests/FakePrograms.h"
 #include "platform/gavrish/TwainDataSourceManager.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/SaneTestBackend.h"
 #include "utility/XStringList.h"
 
@@ -286,6 +290,16 @@ TEST_F(PostScanEditorDlgTest, TheFormsActionsToolBarAndMenus)
   EXPECT_EQ("10%", zoomEntries[4]->text().toStdString());
   EXPECT_EQ("200%", zoomEntries[23]->text().toStdString());
   EXPECT_EQ(nullptr, editor->getMenu(5));
+
+  static std::vector<std::string> warnings;
+  QtMessageHandler previous = qInstallMessageHandler(
+    [](QtMsgType, QMessageLogContext const&, QString const& message) { warnings.push_back(message.toStdString()); });
+  editor->fileNew();
+  editor->helpAbout();
+  qInstallMessageHandler(previous);
+  EXPECT_EQ((std::vector<std::string>{"PostScanEditorDlgBase::fileNew(): Not implemented yet",
+                                      "PostScanEditorDlgBase::helpAbout(): Not implemented yet"}),
+            warnings);
 }
 
 TEST_F(PostScanEditorDlgTest, TheEditorReopensWithTheGeometryItClosedWith)
@@ -300,4 +314,21 @@ TEST_F(PostScanEditorDlgTest, TheEditorReopensWithTheGeometryItClosedWith)
   ASSERT_FALSE(editor.isNull());
   EXPECT_EQ(QSize(700, 650), editor->size());
   EXPECT_EQ(0, doneCount) << "closing the window hands nothing on";
+}
+
+TEST_F(PostScanEditorDlgTest, HelpOpensTheEditorsPageOfTheService)
+{
+  openEditor();
+  ASSERT_FALSE(editor.isNull());
+  std::string folder = TestFolder::make("browser");
+  NamedPipe opened(folder + "/opened");
+  XString const opener = HTMLcontent::MbrowserOpener;
+  XString const server = ServerComm::MremoteServerPort;
+  HTMLcontent::MbrowserOpener = writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+  ServerComm::MremoteServerPort = "127.0.0.1:8080";
+  editor->mHelpAction->trigger();
+  std::string page = opened.readAll();
+  HTMLcontent::MbrowserOpener = opener;
+  ServerComm::MremoteServerPort = server;
+  EXPECT_EQ("http://127.0.0.1:8080/Vesk/help/RuzizorEdezivu/postScanEditor.html", page);
 }
