@@ -1,0 +1,181 @@
+#include "platform/gavrish/TwainDataSourceManager.h"
+
+#include "platform/gavrish/SaneDevice.h"
+#include "utility/FileFP.h"
+#include "utility/XException.h"
+#include "utility/XStringList.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::atomic<int> TwainDataSourceManager::MpageLimit{0};
+
+namespace {
+
+std::mutex settingsLock;
+QString deviceSetting;
+QString sourceSetting;
+
+// Writes the page into a new file of the output folder named after its number; the path, or
+// an empty text with `error` set.
+QString writePageFile(QImage const& page, unsigned number, QString& error)
+{
+  QByteArray path = (TwainDataSourceManager::GetOutputFolder() + QString::asprintf("Page%04u-XXXXXX.bmp", number))
+                      .toLocal8Bit();
+  int fd = mkstemps(path.data(), 4);
+  if (fd < 0)
+  {
+    error = "Cannot create a page file: " + QString::fromLocal8Bit(std::strerror(errno));
+    return QString();
+  }
+  QFile file;
+  bool written = file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) && page.save(&file, "BMP");
+  file.close();
+  written = written && file.error() == QFileDevice::NoError;
+  if (!written)
+  {
+    error = "Cannot write the page file \"" + QString::fromLocal8Bit(path) + "\"";
+    unlink(path.constData());
+    return QString();
+  }
+  return QString::fromLocal8Bit(path);
+}
+
+int colorModeOf(QImage const& page)
+{
+  if (page.format() == QImage::Format_Mono)
+    return TwainDataSourceManager::kBlackAndWhite;
+  return page.format() == QImage::Format_Grayscale8 ? TwainDataSourceManager::kGray : TwainDataSourceManager::kColor;
+}
+
+} // namespace
+
+void TwainDataSourceManager::SetDeviceName(QString const& name)
+{
+  std::lock_guard guard(settingsLock);
+  deviceSetting = name;
+}
+
+void TwainDataSourceManager::SetSource(QString const& source)
+{
+  std::lock_guard guard(settingsLock);
+  sourceSetting = source;
+}
+
+TwainDataSourceManager& TwainDataSourceManager::Get()
+{
+  static TwainDataSourceManager manager;
+  return manager;
+}
+
+void TwainDataSourceManager::resetPageCount()
+{
+  std::lock_guard guard(lock);
+  pageCount = 0;
+}
+
+QString TwainDataSourceManager::GetOutputFolder()
+{
+  XString temp = FileFP::GetTempDirName();
+  QByteArray folder = QByteArray(temp.getConst()) + "Scans";
+  if (mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+    throw XException("Cannot create the folder \"") << folder.constData() << "\".";
+  struct stat info;
+  if (lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid())
+    throw XException("The folder \"") << folder.constData() << "\" is not the user's own.";
+  if ((info.st_mode & 0777) != 0700 && chmod(folder.constData(), 0700) != 0)
+    throw XException("Cannot make the folder \"") << folder.constData() << "\" private.";
+  return QString::fromLocal8Bit(folder) + "/";
+}
+
+bool TwainDataSourceManager::scanToBMPfiles(XStringList& files, bool allPages)
+{
+  QString device, source;
+  {
+    std::lock_guard guard(settingsLock);
+    device = deviceSetting;
+    source = sourceSetting;
+  }
+  std::lock_guard guard(lock);
+  lastError.clear();
+  SaneDevice scanner;
+  if (!scanner.open(device) || (!source.isEmpty() && !scanner.setSource(source)))
+  {
+    lastError = scanner.getError();
+    return false;
+  }
+  bool feeder = allPages && scanner.isFeeder();
+  int limit = MpageLimit.load();
+  QStringList written;
+  bool cancelled = false;
+  try
+  {
+    for (;;)
+    {
+      QImage page;
+      SANE_Status status = scanner.scanPage(page);
+      if (status == SANE_STATUS_NO_DOCS && !written.isEmpty())
+        break; // the feeder is empty: the normal end
+      if (status != SANE_STATUS_GOOD)
+      {
+        lastError = scanner.getError();
+        cancelled = status == SANE_STATUS_CANCELLED;
+        break;
+      }
+      QString path = writePageFile(page, pageCount + 1, lastError);
+      if (path.isEmpty())
+        break;
+      written.append(path);
+      ++pageCount;
+      lastXResolution = scanner.getXResolution();
+      lastYResolution = scanner.getYResolution();
+      lastColorMode = colorModeOf(page);
+      if (!feeder || (limit > 0 && written.size() >= limit))
+        break;
+    }
+  }
+  catch (XException const& e)
+  {
+    lastError = QString::fromUtf8(e.what());
+  }
+  if (cancelled)
+  {
+    // The member stopped the scan: nothing of it is kept.
+    for (QString const& path : written)
+      QFile::remove(path);
+    pageCount -= unsigned(written.size());
+    written.clear();
+  }
+  if (!lastError.isEmpty())
+    qWarning("Scanning stopped: %s", qUtf8Printable(lastError));
+  for (QString const& path : written)
+    files.addLast(path.toLocal8Bit().constData());
+  return !written.isEmpty();
+}
+
+void TwainDataSourceManager::getLastScanResolution(unsigned long* x, unsigned long* y) const
+{
+  std::lock_guard guard(lock);
+  if (x)
+    *x = lastXResolution;
+  if (y)
+    *y = lastYResolution;
+}
+
+int TwainDataSourceManager::getLastScanColorMode() const
+{
+  std::lock_guard guard(lock);
+  return lastColorMode;
+}
+
+QString TwainDataSourceManager::getLastError() const
+{
+  std::lock_guard guard(lock);
+  return lastError;
+}

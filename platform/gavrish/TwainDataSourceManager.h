@@ -1,0 +1,60 @@
+#pragma once
+// The scanner access of the outside scanning library, on SANE: scans pages into BMP files that
+// only the user can read, in a folder of the user's own below the temporary folder.
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+
+class XStringList;
+
+class TwainDataSourceManager
+{
+public:
+  // The colour modes of getLastScanColorMode.
+  enum ColorMode
+  {
+    kBlackAndWhite = 0,
+    kGray = 1,
+    kColor = 2
+  };
+
+  // The SANE device scanned from; empty for the first that SANE finds.
+  static void SetDeviceName(QString const& name);
+  // The scan source to choose on the device ("Automatic Document Feeder", "Flatbed"); empty
+  // keeps the device's own choice.
+  static void SetSource(QString const& source);
+  // The most pages one scan takes from a feeder; 0 for as many as it holds.
+  static std::atomic<int> MpageLimit;
+
+  // The library's single instance.
+  static TwainDataSourceManager& Get();
+
+  // The next page file is numbered 1 again, for a new document.
+  void resetPageCount();
+  // Scans from the scanner and appends one BMP file per page to `files`, in the order the
+  // scanner delivered them, numbered on from the last scan. With `allPages` a document feeder
+  // delivers every page it holds (up to MpageLimit); otherwise, and from a flatbed, one page is
+  // scanned. A failure after some pages keeps those pages. False, with no file, when no page came:
+  // no scanner, a cancel at the device, or a failure, which getLastError() names.
+  bool scanToBMPfiles(XStringList& files, bool allPages);
+  // The folder of the page files, made (mode 0700) when missing; throws XException when it cannot.
+  static QString GetOutputFolder();
+
+  // The horizontal and vertical resolution of the last scan's pages, in dots per inch.
+  void getLastScanResolution(unsigned long* x, unsigned long* y) const;
+  // A ColorMode value.
+  int getLastScanColorMode() const;
+  // Why the last scan stopped, when it stopped short of the end; empty otherwise.
+  QString getLastError() const;
+
+private:
+  TwainDataSourceManager() = default;
+
+  mutable std::mutex lock;
+  unsigned pageCount = 0;
+  unsigned long lastXResolution = 0;
+  unsigned long lastYResolution = 0;
+  int lastColorMode = kBlackAndWhite;
+  QString lastError;
+};

@@ -1,0 +1,153 @@
+#include "platform/gavrish/TwainDataSourceManager.h"
+#include "tests/support/SaneTestBackend.h"
+#include "utility/XStringList.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace
+{
+class TwainDataSourceManagerTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SaneTestBackend::Configure();
+    TwainDataSourceManager::SetDeviceName(QString());
+    TwainDataSourceManager::SetSource("Automatic Document Feeder");
+    TwainDataSourceManager::MpageLimit = 3;
+    manager().resetPageCount();
+  }
+  void TearDown() override
+  {
+    TwainDataSourceManager::SetSource(QString());
+    TwainDataSourceManager::MpageLimit = 0;
+  }
+  static TwainDataSourceManager& manager() { return TwainDataSourceManager::Get(); }
+  static std::vector<std::string> scan(bool expected, bool allPages = true)
+  {
+    XStringList files;
+    EXPECT_EQ(expected, manager().scanToBMPfiles(files, allPages)) << manager().getLastError().toStdString();
+    std::vector<std::string> paths;
+    for (uint32_t i = 0; i < files.getLength(); ++i)
+      paths.push_back(files.getAtIndex(i));
+    return paths;
+  }
+  static int fileCount() { return int(QDir(TwainDataSourceManager::GetOutputFolder()).entryList(QDir::Files).size()); }
+  static std::string numberOf(std::string const& path) { return QFileInfo(path.c_str()).fileName().left(8).toStdString(); }
+};
+} // namespace
+
+TEST_F(TwainDataSourceManagerTest, FeederPagesArePrivateBMPFilesNumberedOnUntilReset)
+{
+  std::vector<std::string> first = scan(true);
+  ASSERT_EQ(3u, first.size());
+  std::vector<std::string> second = scan(true);
+  ASSERT_EQ(3u, second.size());
+  EXPECT_EQ("Page0001", numberOf(first[0]));
+  EXPECT_EQ("Page0003", numberOf(first[2]));
+  EXPECT_EQ("Page0004", numberOf(second[0]));
+  EXPECT_EQ("Page0006", numberOf(second[2]));
+  for (std::string const& path : first)
+  {
+    QImage page(QString::fromStdString(path), "BMP");
+    EXPECT_EQ(QSize(157, 196), page.size()) << path;
+    struct stat info;
+    ASSERT_EQ(0, stat(path.c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777) << path;
+  }
+  struct stat folder;
+  ASSERT_EQ(0, stat(TwainDataSourceManager::GetOutputFolder().toLocal8Bit().constData(), &folder));
+  EXPECT_EQ(0700u, folder.st_mode & 0777);
+
+  unsigned long x = 0, y = 0;
+  manager().getLastScanResolution(&x, &y);
+  EXPECT_EQ(50u, x);
+  EXPECT_EQ(50u, y);
+  EXPECT_EQ(TwainDataSourceManager::kGray, manager().getLastScanColorMode());
+
+  manager().resetPageCount();
+  std::vector<std::string> third = scan(true);
+  ASSERT_EQ(3u, third.size());
+  EXPECT_EQ("Page0001", numberOf(third[0]));
+  EXPECT_NE(first[0], third[0]) << "a new document never overwrites the pages of the last one";
+}
+
+TEST_F(TwainDataSourceManagerTest, ColourAndLineArtScansReportTheirMode)
+{
+  struct Case
+  {
+    char const* options;
+    int mode;
+  };
+  for (Case c : {Case{"mode Color\nresolution 75", TwainDataSourceManager::kColor},
+                 Case{"depth 1", TwainDataSourceManager::kBlackAndWhite},
+                 Case{"mode Color\ndepth 16", TwainDataSourceManager::kColor}})
+  {
+    SaneTestBackend::Configure(c.options);
+    std::vector<std::string> pages = scan(true, false);
+    ASSERT_EQ(1u, pages.size()) << c.options;
+    EXPECT_FALSE(QImage(QString::fromStdString(pages[0])).isNull()) << c.options;
+    EXPECT_EQ(c.mode, manager().getLastScanColorMode()) << c.options;
+  }
+}
+
+TEST_F(TwainDataSourceManagerTest, OnePageFromAFlatbedOrWithoutAllPages)
+{
+  EXPECT_EQ(1u, scan(true, false).size());
+  TwainDataSourceManager::SetSource("Flatbed");
+  EXPECT_EQ(1u, scan(true, true).size());
+}
+
+TEST_F(TwainDataSourceManagerTest, AFeederDeliversAllItHoldsWithoutALimit)
+{
+  TwainDataSourceManager::MpageLimit = 0;
+  EXPECT_EQ(10u, scan(true).size()) << "the test backend's feeder holds ten pages";
+}
+
+TEST_F(TwainDataSourceManagerTest, CancelNoScannerAndFailuresGiveNoPages)
+{
+  struct Case
+  {
+    std::string options;
+    int devices;
+    char const* error;
+  };
+  for (Case const& c : {Case{"read-status-code \"SANE_STATUS_CANCELLED\"", 1, "cancel"},
+                        Case{"read-status-code \"SANE_STATUS_IO_ERROR\"", 1, "Error during device I/O"},
+                        Case{"", 0, "No scanner found"}})
+  {
+    SaneTestBackend::Configure(c.options, c.devices);
+    int before = fileCount();
+    EXPECT_TRUE(scan(false).empty()) << c.error;
+    EXPECT_EQ(before, fileCount()) << c.error;
+    EXPECT_TRUE(manager().getLastError().contains(c.error, Qt::CaseInsensitive))
+      << manager().getLastError().toStdString();
+  }
+  SaneTestBackend::Configure();
+  TwainDataSourceManager::SetDeviceName("test:7");
+  EXPECT_TRUE(scan(false).empty());
+  TwainDataSourceManager::SetDeviceName("test:0");
+  TwainDataSourceManager::SetSource("Film");
+  EXPECT_TRUE(scan(false).empty());
+  EXPECT_TRUE(manager().getLastError().contains("Film"));
+}
+
+TEST_F(TwainDataSourceManagerTest, AScannerThatFailsMidScanKeepsThePagesDelivered)
+{
+  TwainDataSourceManager::SetSource(QString());
+  TwainDataSourceManager::MpageLimit = 0;
+  SaneTestBackend::UseOwnBackend("veskfail", SANE_BACKEND_FOLDER);
+  std::vector<std::string> pages = scan(true);
+  SaneTestBackend::Configure();
+  ASSERT_EQ(2u, pages.size()) << "two pages came before the failure";
+  EXPECT_TRUE(manager().getLastError().contains("Error during device I/O")) << manager().getLastError().toStdString();
+  for (std::string const& path : pages)
+    EXPECT_EQ(QSize(16, 16), QImage(QString::fromStdString(path)).size()) << path;
+  EXPECT_EQ("Page0003", numberOf(scan(true).at(0))) << "the count goes on after the pages kept";
+}

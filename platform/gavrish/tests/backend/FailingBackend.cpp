@@ -1,0 +1,111 @@
+// A SANE backend for the tests, loaded by SANE itself (its dll.conf names "veskfail"): one
+// document feeder that delivers two pages of 16 by 16 grey pixels and fails while reading the
+// third, as a scanner that jams or loses its connection mid-scan.
+#include <sane/sane.h>
+
+#include <cstring>
+
+namespace {
+
+SANE_Device const device = {"veskfail:0", "Vesk", "failing feeder", "sheetfed scanner"};
+SANE_Device const* devices[] = {&device, nullptr};
+
+SANE_Option_Descriptor const options[] = {
+  {"", "Number of options", "", SANE_TYPE_INT, SANE_UNIT_NONE, sizeof(SANE_Word), SANE_CAP_SOFT_DETECT,
+   SANE_CONSTRAINT_NONE, {nullptr}},
+  {"source", "Scan source", "", SANE_TYPE_STRING, SANE_UNIT_NONE, 32, SANE_CAP_SOFT_DETECT | SANE_CAP_SOFT_SELECT,
+   SANE_CONSTRAINT_NONE, {nullptr}},
+};
+
+int const kSide = 16;
+int const kGoodPages = 2;
+int page = 0;
+int delivered = 0;
+
+} // namespace
+
+extern "C" {
+
+SANE_Status sane_veskfail_init(SANE_Int* version, SANE_Auth_Callback)
+{
+  if (version)
+    *version = SANE_VERSION_CODE(1, 0, 0);
+  page = 0;
+  return SANE_STATUS_GOOD;
+}
+
+void sane_veskfail_exit() {}
+
+SANE_Status sane_veskfail_get_devices(SANE_Device const*** list, SANE_Bool)
+{
+  *list = devices;
+  return SANE_STATUS_GOOD;
+}
+
+SANE_Status sane_veskfail_open(SANE_String_Const, SANE_Handle* handle)
+{
+  *handle = const_cast<SANE_Device*>(&device);
+  return SANE_STATUS_GOOD;
+}
+
+void sane_veskfail_close(SANE_Handle) {}
+
+SANE_Option_Descriptor const* sane_veskfail_get_option_descriptor(SANE_Handle, SANE_Int option)
+{
+  return option >= 0 && option < 2 ? &options[option] : nullptr;
+}
+
+SANE_Status sane_veskfail_control_option(SANE_Handle, SANE_Int option, SANE_Action action, void* value, SANE_Int* info)
+{
+  if (info)
+    *info = 0;
+  if (action != SANE_ACTION_GET_VALUE)
+    return SANE_STATUS_INVAL;
+  if (option == 0)
+    *static_cast<SANE_Word*>(value) = 2;
+  else if (option == 1)
+    std::strcpy(static_cast<char*>(value), "ADF");
+  else
+    return SANE_STATUS_INVAL;
+  return SANE_STATUS_GOOD;
+}
+
+SANE_Status sane_veskfail_get_parameters(SANE_Handle, SANE_Parameters* p)
+{
+  *p = SANE_Parameters{SANE_FRAME_GRAY, SANE_TRUE, kSide, kSide, kSide, 8};
+  return SANE_STATUS_GOOD;
+}
+
+SANE_Status sane_veskfail_start(SANE_Handle)
+{
+  ++page;
+  delivered = 0;
+  return SANE_STATUS_GOOD;
+}
+
+SANE_Status sane_veskfail_read(SANE_Handle, SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
+{
+  *length = 0;
+  if (page > kGoodPages)
+    return SANE_STATUS_IO_ERROR;
+  if (delivered == kSide * kSide)
+    return SANE_STATUS_EOF;
+  *length = maxLength < kSide * kSide - delivered ? maxLength : kSide * kSide - delivered;
+  std::memset(data, 128, *length);
+  delivered += *length;
+  return SANE_STATUS_GOOD;
+}
+
+void sane_veskfail_cancel(SANE_Handle) {}
+
+SANE_Status sane_veskfail_set_io_mode(SANE_Handle, SANE_Bool)
+{
+  return SANE_STATUS_UNSUPPORTED;
+}
+
+SANE_Status sane_veskfail_get_select_fd(SANE_Handle, SANE_Int*)
+{
+  return SANE_STATUS_UNSUPPORTED;
+}
+
+} // extern "C"
