@@ -225,7 +225,7 @@ public:
   // The text of one stored chunk: bytes compressed when compress is true and that makes them
   // smaller (compressed tells whether they were), then encrypted with the current key as
   // "Encrypted" encryption asks, for the chunk at place (kNoKeyToChangeError while no key is
-  // set), in base64.
+  // set), in base64. Throws XException for more than kChunkSize bytes.
   static XString EncodeChunk(Buffer const& bytes, uint8_t encryption, bool compress,
                              ChunkAuthenticator::Place const& place, bool& compressed);
   // The bytes of a stored chunk text at place, as getItem decodes them (the same failures).

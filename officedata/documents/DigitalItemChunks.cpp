@@ -146,6 +146,9 @@ XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool c
                                  ChunkAuthenticator::Place const& place, bool& compressed)
 {
   compressed = false;
+  // A larger chunk would never be read back.
+  if (bytes.getCapacity() > kChunkSize)
+    throw XException("A chunk of a document holds at most 250000 bytes.");
   Buffer packed;
   Buffer const* stored = &bytes;
   if (compress && bytes.getCapacity() > 0 && bytes.compressTo(packed) &&

@@ -385,6 +385,18 @@ TEST_F(DocumentTest, ANewEncryptedItemRefusesEveryChangeOfItsStoredText)
     Buffer content;
     ASSERT_EQ(failureOf([&] { small->getItem(content, 0); }), DigitalItem::kDamagedError) << attempt;
   }
+
+  // A chunk that makes the document longer makes the tags of the others again, and never over a
+  // damaged one; nor is a chunk larger than a chunk stored.
+  xcptref<DigitalItem> const growing = itemOfChunks(whole.substr(0, 2 * DigitalItem::kChunkSize), true);
+  std::string bytes = storedBytes(growing, 0);
+  bytes[20] ^= 1;
+  replaceStoredBytes(growing, 0, bytes);
+  EXPECT_EQ(failureOf([&] { modify(growing)->setItem(bufferOf("more"), true, 2); }), DigitalItem::kDamagedError);
+  EXPECT_EQ(growing->getNumChunks(), 2u);
+  EXPECT_EQ(growing->getItemSize(), 2 * DigitalItem::kChunkSize);
+  EXPECT_EQ(failureOf([&] { modify(growing)->setItem(bufferOf(whole.substr(0, DigitalItem::kChunkSize + 1)), true, 1); }),
+            "A chunk of a document holds at most 250000 bytes.");
 }
 
 TEST_F(DocumentTest, AChunkLargerThanAChunkMayBeIsRefusedBeforeItIsInflated)
