@@ -296,7 +296,9 @@ void DigitalItem::setItem(Buffer const& content, bool encrypt, uint32_t chunk)
     contentID = newContentID();
   uint32_t const stored = getNumChunks();
   uint64_t const oldSize = getItemSize();
-  uint64_t const size = chunk + 1 >= stored ? uint64_t(chunk) * kChunkSize + content.getCapacity() : oldSize;
+  // A chunk at or after the last one that "Size" counts ends the document.
+  uint64_t const size =
+    chunk + 1 >= ChunkCountOf(oldSize) ? uint64_t(chunk) * kChunkSize + content.getCapacity() : oldSize;
 
   ChunkAuthenticator::Place const place{contentID.getConst(), chunk, ChunkCountOf(size)};
   bool compressed = false;

@@ -172,9 +172,10 @@ public:
   // Stores chunk `chunk` of the content. Chunk 0 marks the item kEncryptedChecked exactly when
   // encrypt is true and a key is set (with a new "ContentID" when it was not so marked), and is
   // compressed when that makes it smaller ("Compressed"); a later chunk is encrypted as the item
-  // is marked, and never compressed. "Size" follows: a chunk stored at or after the last ends the
-  // document. When that changes the chunk count, the tags of the other chunks are made again
-  // (kDamagedError, and nothing changed, when one of them does not match). Throws
+  // is marked, and never compressed. "Size" follows: a chunk stored at or after the last one that
+  // "Size" counts ends the document. When that changes the chunk count, the tags of the other
+  // chunks are made again (kDamagedError, and nothing changed, when one of them does not match);
+  // a writer that knows the document's size sets it first, so that every tag is made once. Throws
   // kNoKeyToChangeError for a later chunk of an encrypted item while no key is set. A value
   // "Data" becomes a container when a chunk other than 0 is stored.
   void setItem(Buffer const& content, bool encrypt, uint32_t chunk);
