@@ -60,6 +60,8 @@ xcptref<DigitalItem> storedDocument()
 {
   xcptref<DigitalItem> const item(new DigitalItem());
   std::vector<Buffer> const& chunks = sampleChunks();
+  // The size first, so that the tags of the chunks are made once.
+  modify(item)->setItemSize(kDocumentSize);
   for (uint32_t i = 0; i < chunks.size(); ++i)
     modify(item)->setItem(chunks[i], true, i);
   return item;

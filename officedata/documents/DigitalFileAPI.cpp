@@ -3,6 +3,7 @@
 #include "messengerdata/Outbox.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartValue.h"
 #include "officedata/documents/CustomSort.h"
@@ -85,6 +86,23 @@ std::vector<XString> dfBranches(DigitalFilePath const& path)
   return branches;
 }
 
+// Drops "DataFile" from every item of an answer: a local path that the store names is no file of
+// ours, and must never be read, uploaded or deleted for it.
+void dfDropDataFiles(xcptref<SmartObject> const& answer)
+{
+  std::vector<xcptref<SmartObject>> pending{answer};
+  while (!pending.empty()) {
+    xcptref<SmartObject> const node = pending.back();
+    pending.pop_back();
+    if (node->isDerivedFrom(DigitalItem::GetType())) {
+      while (modify(node)->deleteChild(DigitalItem::kDataFile)) {
+      }
+    }
+    for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();)
+      pending.push_back(it.next(nullptr));
+  }
+}
+
 } // namespace
 
 void DigitalFileAPI::AccountHasEncryptionKey(bool hasKey)
@@ -132,6 +150,13 @@ void DigitalFileAPI::callChecked(XString const& query)
   XString answer;
   callServerFunction(query, answer);
   VerifyIsOK(answer);
+}
+
+xcptref<SmartObject> DigitalFileAPI::retrieveAnswer(XString const& query)
+{
+  xcptref<SmartObject> const answer = retrieveSmartObjects(query, nullptr);
+  dfDropDataFiles(answer);
+  return answer;
 }
 
 XString DigitalFileAPI::putItem(XString const& query, xcptref<DigitalItem> const& item, bool retryBusy)
@@ -395,7 +420,7 @@ xcptref<SmartObject> DigitalFileAPI::getDigitalFileSubFolders(char const* contac
     throw XException(kIllegalSubFoldersCall);
   XString query("&function=getDigitalFileSubFolders&contactID=");
   query << dfURL(contactID).getConst() << "&node=" << dfURL(node).getConst();
-  return retrieveSmartObjects(query, nullptr);
+  return retrieveAnswer(query);
 }
 
 xcptref<SmartObject> DigitalFileAPI::summarizeDigitalFoldersItems(char const* contactID, char const* path,
@@ -405,7 +430,7 @@ xcptref<SmartObject> DigitalFileAPI::summarizeDigitalFoldersItems(char const* co
   query << dfContactAndPath(contactID, path).getConst();
   if (customSort)
     query << "&customSort=1";
-  return retrieveSmartObjects(query, nullptr);
+  return retrieveAnswer(query);
 }
 
 xcptref<SmartObject> DigitalFileAPI::getDigitalItem(char const* contactID, char const* path, bool lock, bool logView)
@@ -416,7 +441,7 @@ xcptref<SmartObject> DigitalFileAPI::getDigitalItem(char const* contactID, char 
     query << "&lock=TRUE";
   if (!logView)
     query << "&logView=FALSE";
-  return retrieveSmartObjects(query, nullptr);
+  return retrieveAnswer(query);
 }
 
 xcptref<SmartObject> DigitalFileAPI::getItemSummary(DigitalFilePath const& path, bool lockForEdit, bool logView)
@@ -427,7 +452,7 @@ xcptref<SmartObject> DigitalFileAPI::getItemSummary(DigitalFilePath const& path,
     query << "&lockForEdit=1";
   if (logView)
     query << "&logView=1";
-  return retrieveSmartObjects(query, nullptr);
+  return retrieveAnswer(query);
 }
 
 void DigitalFileAPI::getNextChunk(DigitalFilePath const& path, xcptref<DigitalItem> item)
@@ -477,7 +502,7 @@ void DigitalFileAPI::updateChunk(unsigned long n, DigitalFilePath const& path, x
       throw XException(DigitalItem::kDamagedError);
   }
   bool compressed = false;
-  XString const text = DigitalItem::EncodeChunk(bytes, encrypted, false, compressed);
+  XString const text = DigitalItem::EncodeChunk(bytes, item->getEncryption(), false, item->getChunkPlace(uint32_t(n)), compressed);
 
   xcptref<SmartObject> const holder(new SmartObject());
   XString body;

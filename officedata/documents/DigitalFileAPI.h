@@ -20,7 +20,8 @@
 // Items whose data lie in a temporary file ("DataFile", large documents) are sent without that
 // value; after the add, change or update their chunks follow one by one (updateChunk), then the
 // unlock when asked (always after an add), then the temporary file is released. Switched off
-// with shouldUploadDataChunks(false) by callers that send the chunks themselves.
+// with shouldUploadDataChunks(false) by callers that send the chunks themselves. Items in the
+// store's answers never keep a "DataFile": only a file this process made for an item is sent.
 #include "objects/model/xcptref.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "session/VeskserverComm.h"
@@ -126,6 +127,8 @@ protected:
 private:
   // GET of the query, checked for "200 OK"; the answer's values stay for getParameter.
   void callChecked(XString const& query);
+  // The objects of the answer to the query, without any "DataFile" of an item.
+  xcptref<SmartObject> retrieveAnswer(XString const& query);
   // PUT of the item's export (without "DataFile"), checked; one more try after a busy answer
   // when retryBusy.
   XString putItem(XString const& query, xcptref<DigitalItem> const& item, bool retryBusy);

@@ -87,14 +87,11 @@ void DigitalFileAPI::handleItemEncryption(DigitalFilePath const& path)
     if (!inLine) {
       if (required && !DigitalItem::HasEncryptionKey())
         throw XException(kNoKeyError);
-      uint32_t const chunks = item->getNumChunks();
-      std::vector<Buffer> plain(chunks);
-      for (uint32_t i = 0; i < chunks; ++i)
-        if (!item->getItem(plain[i], i))
-          throw XException(DigitalItem::kWrongKeyError);
+      std::vector<Buffer> plain;
+      item->forEachDecodedChunk([&](Buffer const& chunk) { plain.emplace_back().copyFrom(chunk); });
       {
         xcptref<DigitalItem>::WriteAccess const write(item);
-        for (uint32_t i = 0; i < chunks; ++i)
+        for (uint32_t i = 0; i < plain.size(); ++i)
           write->setItem(plain[i], required, i);
       }
       changeDigitalItem(contact, text, item, true, true);

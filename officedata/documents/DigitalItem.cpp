@@ -8,8 +8,13 @@
 #include "utility/XException.h"
 #include "utility/XString2XStringMap.h"
 
+#include <openssl/rand.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +63,53 @@ void replaceInDocument(std::string& content, std::string_view from, std::string_
   result.append(content, start, std::string::npos);
   content.swap(result);
 }
+
+// A new content identifier: 32 hexadecimal digits of a random number.
+XString newContentID()
+{
+  unsigned char random[16];
+  if (RAND_bytes(random, sizeof random) != 1)
+    throw XException("No random numbers are available for a document.");
+  char digits[2 * sizeof random + 1];
+  for (size_t i = 0; i < sizeof random; ++i)
+    std::snprintf(digits + 2 * i, 3, "%02x", unsigned(random[i]));
+  return XString(digits);
+}
+
+// The temporary data files this process made, by path, with the content each was made for: only
+// such a file is ever read for an item, uploaded or deleted.
+class MadeDataFiles
+{
+public:
+  static void Add(XString const& path, XString const& contentID)
+  {
+    std::lock_guard<std::mutex> const guard(lock());
+    files()[path.getConst()] = contentID.getConst();
+  }
+  static bool IsFor(XString const& path, XString const& contentID)
+  {
+    std::lock_guard<std::mutex> const guard(lock());
+    auto const found = files().find(path.getConst());
+    return !contentID.isEmpty() && found != files().end() && found->second == contentID.getConst();
+  }
+  static void Remove(XString const& path)
+  {
+    std::lock_guard<std::mutex> const guard(lock());
+    files().erase(path.getConst());
+  }
+
+private:
+  static std::mutex& lock()
+  {
+    static std::mutex made;
+    return made;
+  }
+  static std::map<std::string, std::string>& files()
+  {
+    static std::map<std::string, std::string> made;
+    return made;
+  }
+};
 
 } // namespace
 
@@ -134,6 +186,12 @@ bool DigitalItem::isEncrypted() const
   return getUint64(kEncrypted, 0) != 0;
 }
 
+uint8_t DigitalItem::getEncryption() const
+{
+  uint64_t const mark = getUint64(kEncrypted, 0);
+  return mark > 0xff ? 0xff : uint8_t(mark);
+}
+
 bool DigitalItem::isCompressed() const
 {
   return getUint64(kCompressed, 0) != 0;
@@ -184,6 +242,17 @@ XString DigitalItem::GetChunkName(uint32_t index)
   return XString(name);
 }
 
+uint32_t DigitalItem::ChunkCountOf(uint64_t size)
+{
+  uint64_t const count = size == 0 ? 1 : (size - 1) / kChunkSize + 1;
+  return uint32_t(std::min<uint64_t>(count, UINT32_MAX));
+}
+
+ChunkAuthenticator::Place DigitalItem::getChunkPlace(uint32_t chunk) const
+{
+  return {getXString(kContentID, "").getConst(), chunk, ChunkCountOf(getItemSize())};
+}
+
 xcptref<SmartObject> DigitalItem::getChunkNode(uint32_t chunk) const
 {
   xcptref<SmartObject> const data = getChildWithName(kData);
@@ -212,44 +281,85 @@ void DigitalItem::storeChunk(uint32_t chunk, XString const& text)
   modify(data)->setValue(GetChunkName(chunk), text.getConst());
 }
 
-void DigitalItem::setMarks(bool encrypted, bool compressed)
+void DigitalItem::setMarks(uint8_t encryption, bool compressed)
 {
-  setValue(kEncrypted, uint8_t(encrypted ? 1 : 0));
+  setValue(kEncrypted, encryption);
   setValue(kCompressed, uint8_t(compressed ? 1 : 0));
 }
 
 void DigitalItem::setItem(Buffer const& content, bool encrypt, uint32_t chunk)
 {
+  uint8_t const before = getEncryption();
+  uint8_t const encryption = chunk == 0 ? (encrypt && HasEncryptionKey() ? kEncryptedChecked : 0) : before;
+  XString contentID = getXString(kContentID, "");
+  if (encryption == kEncryptedChecked && before != kEncryptedChecked)
+    contentID = newContentID();
+  uint32_t const stored = getNumChunks();
+  uint64_t const oldSize = getItemSize();
+  // A chunk at or after the last one that "Size" counts ends the document.
+  uint64_t const size =
+    chunk + 1 >= ChunkCountOf(oldSize) ? uint64_t(chunk) * kChunkSize + content.getCapacity() : oldSize;
+
+  ChunkAuthenticator::Place const place{contentID.getConst(), chunk, ChunkCountOf(size)};
   bool compressed = false;
-  if (chunk == 0) {
-    bool const encrypted = encrypt && HasEncryptionKey();
-    XString const text = EncodeChunk(content, encrypted, true, compressed);
-    storeChunk(0, text);
-    setMarks(encrypted, compressed);
-    return;
+  XString const text = EncodeChunk(content, encryption, chunk == 0, place, compressed);
+
+  // The other chunks of a checked item name the chunk count in their tags.
+  std::vector<std::pair<uint32_t, XString>> retagged;
+  if (encryption == kEncryptedChecked && before == kEncryptedChecked && ChunkCountOf(oldSize) != place.count) {
+    for (uint32_t other = 0; other < stored; ++other) {
+      xcptref<SmartObject> const node = other == chunk ? nullptr : getChunkNode(other);
+      if (!node)
+        continue;
+      ChunkAuthenticator::Place const from{contentID.getConst(), other, ChunkCountOf(oldSize)};
+      ChunkAuthenticator::Place const to{contentID.getConst(), other, place.count};
+      retagged.emplace_back(other, RetagChunk(storedChunkText(node), other == 0 && isCompressed(), from, to));
+    }
   }
-  storeChunk(chunk, EncodeChunk(content, isEncrypted(), false, compressed));
+
+  storeChunk(chunk, text);
+  for (auto const& [other, otherText] : retagged)
+    storeChunk(other, otherText);
+  if (chunk == 0)
+    setMarks(encryption, compressed);
+  if (encryption == kEncryptedChecked)
+    setValue(kContentID, contentID.getConst());
+  setItemSize(size);
 }
 
 bool DigitalItem::getItem(Buffer& content, uint32_t chunk) const
 {
   content.setCapacity(0);
-  bool const encrypted = isEncrypted();
-  if (encrypted && !HasEncryptionKey())
+  uint8_t const encryption = getEncryption();
+  if (encryption != 0 && !HasEncryptionKey())
     throw XException(kNoKeyToViewError);
   xcptref<SmartObject> const node = getChunkNode(chunk);
   if (!node)
     return true;
-  return DecodeChunk(storedChunkText(node), encrypted, chunk == 0 && isCompressed(), content);
+  return DecodeChunk(storedChunkText(node), encryption, chunk == 0 && isCompressed(), getChunkPlace(chunk), content);
 }
 
-void DigitalItem::decodeChunkForWriting(uint32_t chunk, Buffer& bytes) const
+void DigitalItem::forEachDecodedChunk(std::function<void(Buffer const&)> const& take) const
 {
-  xcptref<SmartObject> const node = getChunkNode(chunk);
-  if (!node)
+  uint8_t const encryption = getEncryption();
+  if (encryption != 0 && !HasEncryptionKey())
+    throw XException(kNoKeyToViewError);
+  uint64_t const size = getItemSize();
+  uint32_t const chunks = getNumChunks();
+  // An empty document may be stored as no chunk or as one empty chunk.
+  if (chunks != ChunkCountOf(size) && !(size == 0 && chunks == 0))
     throw XException(kDamagedError);
-  if (!DecodeChunk(storedChunkText(node), isEncrypted(), chunk == 0 && isCompressed(), bytes))
-    throw XException(kWrongKeyError);
+  Buffer bytes;
+  for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
+    xcptref<SmartObject> const node = getChunkNode(chunk);
+    if (!node)
+      throw XException(kDamagedError);
+    if (!DecodeChunk(storedChunkText(node), encryption, chunk == 0 && isCompressed(), getChunkPlace(chunk), bytes))
+      throw XException(kWrongKeyError);
+    if (bytes.getCapacity() != std::min<uint64_t>(kChunkSize, size - uint64_t(chunk) * kChunkSize))
+      throw XException(kDamagedError);
+    take(bytes);
+  }
 }
 
 // ---- Files -----------------------------------------------------------------------------------
@@ -269,16 +379,19 @@ void DigitalItem::readDataFromFile(char const* file, bool encrypt)
       throwItemReadError(file);
     source.close();
     // Encoded before the old data go, so that a failure leaves the item as it was.
-    bool const encrypted = encrypt && HasEncryptionKey();
+    uint8_t const encryption = encrypt && HasEncryptionKey() ? kEncryptedChecked : 0;
+    XString const contentID = newContentID();
     bool compressed = false;
-    XString const text = EncodeChunk(content, encrypted, true, compressed);
+    XString const text = EncodeChunk(content, encryption, true, {contentID.getConst(), 0, 1}, compressed);
     releaseItemData();
     storeChunk(0, text);
-    setMarks(encrypted, compressed);
+    setMarks(encryption, compressed);
+    setValue(kContentID, contentID.getConst());
     setItemSize(content.getCapacity());
     return;
   }
 
+  XString const contentID = newContentID();
   XString copy;
   try {
     copy = source.copyIntoTempFile(0);
@@ -291,8 +404,10 @@ void DigitalItem::readDataFromFile(char const* file, bool encrypt)
     throwItemReadError(file);
   }
   releaseItemData();
+  MadeDataFiles::Add(copy, contentID);
   setValue(kDataFile, copy.getConst());
-  setMarks(encrypt && HasEncryptionKey(), false);
+  setValue(kContentID, contentID.getConst());
+  setMarks(encrypt && HasEncryptionKey() ? kEncryptedChecked : 0, false);
   setItemSize(uint64_t(copied));
 }
 
@@ -304,30 +419,21 @@ bool DigitalItem::isDataInTempFile() const
 XString DigitalItem::getOwnDataFile() const
 {
   XString const path = getXString(kDataFile, "");
-  XString folder;
-  try {
-    folder = FileFP::GetTempDirName();
-  } catch (XException const&) {
-    return XString();
-  }
-  std::string_view const text(path.getConst());
-  std::string_view const own(folder.getConst());
-  if (own.empty() || text.size() <= own.size() || text.substr(0, own.size()) != own)
-    return XString();
-  std::string_view const name = text.substr(own.size());
-  if (name == "." || name == ".." || name.find_first_of("/\\") != std::string_view::npos)
-    return XString();
-  return path;
+  return MadeDataFiles::IsFor(path, getXString(kContentID, "")) ? path : XString();
 }
 
 void DigitalItem::releaseItemData()
 {
   XString const file = getOwnDataFile();
-  if (!file.isEmpty())
+  if (!file.isEmpty()) {
     FileFP::DeleteDiskFile(file);
+    MadeDataFiles::Remove(file);
+  }
   while (deleteChild(kData)) {
   }
   while (deleteChild(kDataFile)) {
+  }
+  while (deleteChild(kContentID)) {
   }
 }
 
@@ -354,17 +460,10 @@ void DigitalItem::writeDataToFile(char const* file, XString2XStringMap* tokens) 
     return;
   }
 
-  if (isEncrypted() && !HasEncryptionKey())
-    throw XException(kNoKeyToViewError);
-  uint32_t const chunks = getNumChunks();
-  Buffer bytes;
   if (tokens) {
     // Tokens are replaced in the whole document, so that one may span two chunks.
     std::string content;
-    for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
-      decodeChunkForWriting(chunk, bytes);
-      content.append(bytes.getConst(), bytes.getCapacity());
-    }
+    forEachDecodedChunk([&](Buffer const& bytes) { content.append(bytes.getConst(), bytes.getCapacity()); });
     XMapIter it = tokens->getStartPosition();
     while (!it.isNull()) {
       char const* key = nullptr;
@@ -380,9 +479,6 @@ void DigitalItem::writeDataToFile(char const* file, XString2XStringMap* tokens) 
   }
 
   ReplacingFile target(file);
-  for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
-    decodeChunkForWriting(chunk, bytes);
-    target.write(bytes.getConst(), bytes.getCapacity());
-  }
+  forEachDecodedChunk([&](Buffer const& bytes) { target.write(bytes.getConst(), bytes.getCapacity()); });
   target.commit();
 }

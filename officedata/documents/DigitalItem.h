@@ -5,35 +5,58 @@
 //
 // Content layout (fixed for good: every member's client of the firm reads what another wrote):
 //
-//   The document is a sequence of chunks of at most kChunkSize bytes, in order.
+//   The document is a sequence of chunks of at most kChunkSize bytes, in order; every chunk but
+//   the last holds exactly kChunkSize bytes, so "Size" says how many chunks there are
+//   (ChunkCountOf) and how long each one is.
 //   "Data"          one chunk: a SmartStringValue holding the chunk's text;
 //                   more: a plain SmartObject whose children are those values, named
 //                   GetChunkName(i) ("Chunk00000000", "Chunk00000001", ...).
-//   "Encrypted"     unsigned 8-bit, 1 when every chunk is encrypted with the member's key.
+//   "Size"          unsigned 64-bit: the document's length in bytes, kept by every writer.
+//   "Encrypted"     unsigned 8-bit: 0 plain; 1 (kEncryptedUnchecked) every chunk encrypted, as
+//                   items were first written; 2 (kEncryptedChecked) every chunk encrypted and
+//                   followed by its tag, as every encrypted item is written now.
 //   "Compressed"    unsigned 8-bit, 1 when chunk 0 is compressed (other chunks never are).
+//   "ContentID"     the identity of the content: 32 hexadecimal digits of a random number, new
+//                   with each content read from a file or first encrypted by setItem; the tags of
+//                   its chunks name it.
 //   "DataFile"      instead of "Data": the path of a local temporary file with the whole
-//                   document (large files read from disk, uploaded chunk by chunk later).
+//                   document (large files read from disk, uploaded chunk by chunk later). Only
+//                   this process sets it, and only for a file it made for the item; answers of
+//                   the store never carry it (DigitalFileAPI drops it).
 //
 //   The text of a chunk is base64 (RFC 4648 alphabet with "+" and "/", "=" padding, no line
 //   breaks) of its stored bytes:
-//     plain item      the chunk's bytes; for chunk 0 with "Compressed" 1 the Buffer::compress
+//     plain           the chunk's bytes; for chunk 0 with "Compressed" 1 the Buffer::compress
 //                     layout of them (their length as 4 bytes big-endian, then a zlib stream).
-//     encrypted item  Enigma::EncryptUsingRC5 (platform/orlast/Enigma.h: 8-byte IV, RC5-32/12
+//     "Encrypted" 1   Enigma::EncryptUsingRC5 (platform/orlast/Enigma.h: 8-byte IV, RC5-32/12
 //                     in CBC mode, PKCS#7 padding) of the check block kCheckBlock ("VeskItem")
 //                     followed by the bytes a plain item would store, under the 16 bytes that
 //                     the member's 32 hexadecimal digits name (digit 2i is the high half of byte
 //                     i).
-//                     A chunk whose check block does not come back decrypted is refused, so a
-//                     wrong key is always told, never handed out as the document.
+//     "Encrypted" 2   the same, followed by its 32-byte tag and the 8-byte key check: the tag
+//                     is HMAC-SHA256 of the IV and cipher text, the chunk's index, the chunk
+//                     count that "Size" gives, whether the chunk is compressed and the
+//                     "ContentID", under a key that HKDF-SHA256 derives from the member's key
+//                     (ChunkAuthenticator.h has the exact input and the key check). The key
+//                     check, then the tag, are checked before anything is decrypted: another
+//                     key's check is a wrong key; a chunk altered, cut, swapped, taken from
+//                     another document, or a document cut short, fails the tag and is damaged.
+//   A chunk whose check block does not come back decrypted is refused as a wrong key, so a wrong
+//   key is always told, never handed out as the document. No stored chunk holds more than a
+//   chunk's bytes (with its IV, check block, padding and tag), and no compressed chunk declares
+//   or gives more than kChunkSize bytes: a larger one is damaged and refused before anything is
+//   allocated for it.
 //
 // The member's key is held by the process (SetEncryptionKey), in memory only.
 //
 // The caller holds read access for the const operations and write access for the others.
 #include "objects/model/SmartObject.h"
+#include "officedata/documents/ChunkAuthenticator.h"
 #include "utility/Buffer.h"
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <functional>
 
 class XString2XStringMap;
 
@@ -78,6 +101,10 @@ public:
   static constexpr char const* kDataFile = "DataFile";
   static constexpr char const* kEncrypted = "Encrypted";
   static constexpr char const* kCompressed = "Compressed";
+  static constexpr char const* kContentID = "ContentID";
+  // The values of "Encrypted" besides 0.
+  static constexpr uint8_t kEncryptedUnchecked = 1;
+  static constexpr uint8_t kEncryptedChecked = 2;
   // Bytes per chunk.
   static constexpr uint64_t kChunkSize = 250000;
   static constexpr char const* kFormExt = "htmlf";
@@ -128,6 +155,8 @@ public:
   void setModifiedDate(uint32_t utc);
   // "Encrypted" is not 0.
   bool isEncrypted() const;
+  // "Encrypted": 0, kEncryptedUnchecked or kEncryptedChecked (another value is damaged).
+  uint8_t getEncryption() const;
   // "Compressed" is not 0.
   bool isCompressed() const;
 
@@ -135,18 +164,27 @@ public:
   uint32_t getNumChunks() const;
   // "Chunk" and the index in eight decimal digits, so that name order is chunk order.
   static XString GetChunkName(uint32_t index);
+  // The number of chunks of a document of size bytes (1 for an empty one).
+  static uint32_t ChunkCountOf(uint64_t size);
+  // The place of chunk `chunk` as its tag names it: "ContentID", the index, ChunkCountOf("Size").
+  ChunkAuthenticator::Place getChunkPlace(uint32_t chunk) const;
 
-  // Stores chunk `chunk` of the content. Chunk 0 marks the item "Encrypted" exactly when encrypt
-  // is true and a key is set, and is compressed when that makes it smaller ("Compressed");
-  // a later chunk is encrypted as the item is marked, and never compressed. Throws
-  // kNoKeyToChangeError for a later chunk of an encrypted item while no key is set. "Size" is
-  // not touched. A value "Data" becomes a container when a chunk other than 0 is stored.
+  // Stores chunk `chunk` of the content. Chunk 0 marks the item kEncryptedChecked exactly when
+  // encrypt is true and a key is set (with a new "ContentID" when it was not so marked), and is
+  // compressed when that makes it smaller ("Compressed"); a later chunk is encrypted as the item
+  // is marked, and never compressed. "Size" follows: a chunk stored at or after the last one that
+  // "Size" counts ends the document. When that changes the chunk count, the tags of the other
+  // chunks are made again (kDamagedError, and nothing changed, when one of them does not match);
+  // a writer that knows the document's size sets it first, so that every tag is made once. Throws
+  // kNoKeyToChangeError for a later chunk of an encrypted item while no key is set. A value
+  // "Data" becomes a container when a chunk other than 0 is stored.
   void setItem(Buffer const& content, bool encrypt, uint32_t chunk);
   // content becomes the decoded chunk (empty when that chunk is not stored). Throws
   // kNoKeyToViewError for an encrypted item while no key is set, kDamagedError for a chunk that
-  // is no text of this layout, and Buffer's uncompress error for a plain chunk 0 that does not
-  // uncompress. False, with content empty, when the chunk does not decrypt with the current key
-  // (or chunk 0 then does not uncompress).
+  // is no text of this layout, whose tag does not match, or that is larger than a chunk, and
+  // Buffer's uncompress error for a plain chunk 0 that does not uncompress. False, with content
+  // empty, when the chunk does not decrypt with the current key (or chunk 0 of an item marked
+  // kEncryptedUnchecked then does not uncompress).
   bool getItem(Buffer& content, uint32_t chunk) const;
 
   // Replaces the item's data with the file's: a file of at most kChunkSize bytes is stored with
@@ -158,17 +196,15 @@ public:
   void readDataFromFile(char const* file, bool encrypt);
   // The item has the child "DataFile".
   bool isDataInTempFile() const;
-  // Deletes the temporary file named by "DataFile" (errors ignored) and the children "Data" and
-  // "DataFile". Only a file of the user's temporary folder is deleted: "DataFile" may come
-  // from outside.
+  // Deletes the temporary file named by "DataFile" (errors ignored) and the children "Data",
+  // "DataFile" and "ContentID". Only a file that this process made for the item is deleted.
   void releaseItemData();
   // Writes the document to file: the temporary data file's bytes, or the decoded chunks in
   // order, with every key of tokens (when given) replaced by its value in the whole content. The
   // bytes go to a new file beside `file` that replaces it only when complete: on every failure
-  // `file` is as it was. Throws kNoKeyToViewError, kWrongKeyError, kDamagedError (a chunk
-  // missing or not of this layout, a temporary data file that cannot be read or lies outside the
-  // user's temporary folder), "Error opening \"<file>\" for writing." or "Error while writing
-  // \"<file>\".".
+  // `file` is as it was. Throws kNoKeyToViewError, kWrongKeyError, kDamagedError (see
+  // forEachDecodedChunk; a temporary data file that this process did not make for the item),
+  // "Error opening \"<file>\" for writing." or "Error while writing \"<file>\".".
   void writeDataToFile(char const* file, XString2XStringMap* tokens) const;
 
   // False for null; true for an object derived from DigitalItem, and for a plain SmartObject (a
@@ -188,11 +224,14 @@ public:
   static bool IsAssociatedStateFile(char const* name, char const* mainFile);
 
   // The text of one stored chunk: bytes compressed when compress is true and that makes them
-  // smaller (compressed tells whether they were), then encrypted with the current key when
-  // encrypt is true (kNoKeyToChangeError while no key is set), in base64.
-  static XString EncodeChunk(Buffer const& bytes, bool encrypt, bool compress, bool& compressed);
-  // The bytes of a stored chunk text, as getItem decodes them (the same failures).
-  static bool DecodeChunk(char const* text, bool encrypted, bool compressed, Buffer& bytes);
+  // smaller (compressed tells whether they were), then encrypted with the current key as
+  // "Encrypted" encryption asks, for the chunk at place (kNoKeyToChangeError while no key is
+  // set), in base64. Throws XException for more than kChunkSize bytes.
+  static XString EncodeChunk(Buffer const& bytes, uint8_t encryption, bool compress,
+                             ChunkAuthenticator::Place const& place, bool& compressed);
+  // The bytes of a stored chunk text at place, as getItem decodes them (the same failures).
+  static bool DecodeChunk(char const* text, uint8_t encryption, bool compressed,
+                          ChunkAuthenticator::Place const& place, Buffer& bytes);
 
   // The member's key: a text of hexadecimal digits, padded on the right with "0" or cut to 32
   // digits; null or empty clears it (the old key is overwritten). A character that is no
@@ -210,10 +249,17 @@ private:
   xcptref<SmartObject> getChunkNode(uint32_t chunk) const;
   // Stores the text of chunk `chunk` as the layout says.
   void storeChunk(uint32_t chunk, XString const& text);
-  void setMarks(bool encrypted, bool compressed);
-  // Decodes chunk `chunk` for writing: kDamagedError when it is missing, kWrongKeyError when it
-  // does not decrypt.
-  void decodeChunkForWriting(uint32_t chunk, Buffer& bytes) const;
-  // The "DataFile" path when it names a file in the user's temporary folder; empty otherwise.
+  void setMarks(uint8_t encryption, bool compressed);
+  // Decodes the whole document chunk after chunk, handing each to take. Throws
+  // kNoKeyToViewError, kWrongKeyError for a chunk that does not decrypt, and kDamagedError when a
+  // chunk is missing or not of this layout, or when the chunks are not as many or as long as
+  // "Size" asks.
+  void forEachDecodedChunk(std::function<void(Buffer const&)> const& take) const;
+  // The text of chunk `chunk` of this layout-2 item retagged from place `from` to `to`;
+  // kDamagedError when its tag does not match `from`.
+  static XString RetagChunk(char const* text, bool compressed, ChunkAuthenticator::Place const& from,
+                            ChunkAuthenticator::Place const& to);
+  // The "DataFile" path when this process made that file for this item's content; empty
+  // otherwise.
   XString getOwnDataFile() const;
 };

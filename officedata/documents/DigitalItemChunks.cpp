@@ -11,7 +11,10 @@
 namespace {
 
 constexpr size_t kCheckLength = sizeof DigitalItem::kCheckBlock - 1;
-static_assert(kCheckLength == 8);
+constexpr size_t kRC5Block = 8;
+static_assert(kCheckLength == kRC5Block);
+// The tag and key check that follow the cipher text of a checked chunk.
+constexpr size_t kCheckedTail = ChunkAuthenticator::kTagBytes + ChunkAuthenticator::kKeyCheckBytes;
 
 constexpr char kChunkBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -58,12 +61,12 @@ XString chunkBase64(unsigned char const* bytes, uint32_t length)
 }
 
 // Strict base64: the alphabet in groups of four, "=" only to pad the last group. False for any
-// other text.
-bool fromChunkBase64(char const* text, Buffer& bytes)
+// other text, and for one of more than limit bytes (told before anything is allocated).
+bool fromChunkBase64(char const* text, uint64_t limit, Buffer& bytes)
 {
   auto const* in = reinterpret_cast<unsigned char const*>(text);
   size_t const length = std::strlen(text);
-  if (length % 4 != 0 || length / 4 * 3 > UINT32_MAX)
+  if (length % 4 != 0 || length / 4 * 3 > limit + 2)
     return false;
   bytes.setCapacity(uint32_t(length / 4 * 3));
   auto* out = reinterpret_cast<unsigned char*>(bytes.get());
@@ -91,15 +94,61 @@ bool fromChunkBase64(char const* text, Buffer& bytes)
     out[written++] = static_cast<unsigned char>(group >> 8);
     out[written++] = static_cast<unsigned char>(group);
   }
+  if (written > limit)
+    return false;
   bytes.setCapacity(written);
   return true;
 }
 
+// The most bytes a stored chunk can hold: a whole chunk, and for an encrypted one its IV, check
+// block and padding, and its tag and key check.
+uint64_t storedLimit(uint8_t encryption)
+{
+  if (encryption == 0)
+    return DigitalItem::kChunkSize;
+  uint64_t const cipher = kRC5Block + ((DigitalItem::kChunkSize + kCheckLength) / kRC5Block + 1) * kRC5Block;
+  return encryption == DigitalItem::kEncryptedChecked ? cipher + kCheckedTail : cipher;
+}
+
+// Inflates a compressed chunk; kDamagedError, before anything is allocated, when it declares more
+// than a chunk.
+void uncompressChunk(Buffer& bytes)
+{
+  if (bytes.getCapacity() >= 4) {
+    auto const* header = reinterpret_cast<unsigned char const*>(bytes.getConst());
+    uint32_t const declared = uint32_t(header[0]) << 24 | uint32_t(header[1]) << 16 | uint32_t(header[2]) << 8 | header[3];
+    if (declared > DigitalItem::kChunkSize)
+      throw XException(DigitalItem::kDamagedError);
+  }
+  bytes.uncompress();
+}
+
+// The length of the IV and cipher text of a checked chunk of length bytes; kDamagedError when it
+// is too short to hold them and its tail.
+uint32_t checkedCipherLength(uint32_t length)
+{
+  if (length < 2 * kRC5Block + kCheckedTail)
+    throw XException(DigitalItem::kDamagedError);
+  return length - uint32_t(kCheckedTail);
+}
+
+// Whether the key check of a checked chunk (its last bytes) is the current key's.
+bool isKeyOfChunk(ChunkAuthenticator const& authenticator, unsigned char const* stored, uint32_t length)
+{
+  unsigned char check[ChunkAuthenticator::kKeyCheckBytes];
+  authenticator.keyCheck(check);
+  return std::memcmp(check, stored + length - sizeof check, sizeof check) == 0;
+}
+
 } // namespace
 
-XString DigitalItem::EncodeChunk(Buffer const& bytes, bool encrypt, bool compress, bool& compressed)
+XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool compress,
+                                 ChunkAuthenticator::Place const& place, bool& compressed)
 {
   compressed = false;
+  // A larger chunk would never be read back.
+  if (bytes.getCapacity() > kChunkSize)
+    throw XException("A chunk of a document holds at most 250000 bytes.");
   Buffer packed;
   Buffer const* stored = &bytes;
   if (compress && bytes.getCapacity() > 0 && bytes.compressTo(packed) &&
@@ -107,8 +156,10 @@ XString DigitalItem::EncodeChunk(Buffer const& bytes, bool encrypt, bool compres
     stored = &packed;
     compressed = true;
   }
-  if (!encrypt)
+  if (encryption == 0)
     return chunkBase64(reinterpret_cast<unsigned char const*>(stored->getConst()), stored->getCapacity());
+  if (encryption != kEncryptedUnchecked && encryption != kEncryptedChecked)
+    throw XException(kDamagedError);
 
   MemberKey::Copy const key;
   if (!key.isSet())
@@ -123,18 +174,34 @@ XString DigitalItem::EncodeChunk(Buffer const& bytes, bool encrypt, bool compres
     std::memcpy(checked.get() + kCheckLength, stored->getConst(), length);
   Buffer cipher;
   Enigma::EncryptUsingRC5(checked, cipher, key.bytes(), MemberKey::kBytes);
+  if (encryption == kEncryptedChecked) {
+    uint32_t const cipherLength = cipher.getCapacity();
+    if (uint64_t(cipherLength) + kCheckedTail > UINT32_MAX)
+      throw XException("The document is too large to be stored.");
+    Buffer tagged;
+    tagged.setCapacity(uint32_t(cipherLength + kCheckedTail));
+    std::memcpy(tagged.get(), cipher.getConst(), cipherLength);
+    auto* out = reinterpret_cast<unsigned char*>(tagged.get());
+    ChunkAuthenticator const authenticator(key.bytes(), MemberKey::kBytes);
+    authenticator.sign(place, compressed, out, cipherLength, out + cipherLength);
+    authenticator.keyCheck(out + cipherLength + ChunkAuthenticator::kTagBytes);
+    cipher.trade(tagged);
+  }
   return chunkBase64(reinterpret_cast<unsigned char const*>(cipher.getConst()), cipher.getCapacity());
 }
 
-bool DigitalItem::DecodeChunk(char const* text, bool encrypted, bool compressed, Buffer& bytes)
+bool DigitalItem::DecodeChunk(char const* text, uint8_t encryption, bool compressed,
+                              ChunkAuthenticator::Place const& place, Buffer& bytes)
 {
   bytes.setCapacity(0);
-  Buffer stored;
-  if (!fromChunkBase64(text ? text : "", stored))
+  if (encryption > kEncryptedChecked)
     throw XException(kDamagedError);
-  if (!encrypted) {
+  Buffer stored;
+  if (!fromChunkBase64(text ? text : "", storedLimit(encryption), stored))
+    throw XException(kDamagedError);
+  if (encryption == 0) {
     if (compressed)
-      stored.uncompress();
+      uncompressChunk(stored);
     bytes.trade(stored);
     return true;
   }
@@ -142,18 +209,55 @@ bool DigitalItem::DecodeChunk(char const* text, bool encrypted, bool compressed,
   MemberKey::Copy const key;
   if (!key.isSet())
     throw XException(kNoKeyToViewError);
+  bool const checked = encryption == kEncryptedChecked;
+  if (checked) {
+    uint32_t const length = stored.getCapacity();
+    uint32_t const cipherLength = checkedCipherLength(length);
+    auto const* raw = reinterpret_cast<unsigned char const*>(stored.getConst());
+    ChunkAuthenticator const authenticator(key.bytes(), MemberKey::kBytes);
+    if (!isKeyOfChunk(authenticator, raw, length))
+      return false;
+    if (!authenticator.verify(place, compressed, raw, cipherLength, raw + cipherLength))
+      throw XException(kDamagedError);
+    stored.setCapacity(cipherLength);
+  }
   Buffer plain;
   if (!Enigma::DecryptUsingRC5(stored, plain, key.bytes(), MemberKey::kBytes) ||
-      plain.getCapacity() < kCheckLength || std::memcmp(plain.getConst(), kCheckBlock, kCheckLength) != 0)
+      plain.getCapacity() < kCheckLength || std::memcmp(plain.getConst(), kCheckBlock, kCheckLength) != 0) {
+    // Past its tag the chunk was made with this key.
+    if (checked)
+      throw XException(kDamagedError);
     return false;
+  }
   stored.copyFrom(plain.getConst() + kCheckLength, plain.getCapacity() - uint32_t(kCheckLength));
   if (compressed) {
     try {
-      stored.uncompress();
-    } catch (XException const&) {
+      uncompressChunk(stored);
+    } catch (XException const& failure) {
+      if (checked || std::strcmp(failure.what(), kDamagedError) == 0)
+        throw XException(kDamagedError);
       return false;
     }
   }
   bytes.trade(stored);
   return true;
+}
+
+XString DigitalItem::RetagChunk(char const* text, bool compressed, ChunkAuthenticator::Place const& from,
+                                ChunkAuthenticator::Place const& to)
+{
+  Buffer stored;
+  if (!fromChunkBase64(text ? text : "", storedLimit(kEncryptedChecked), stored))
+    throw XException(kDamagedError);
+  MemberKey::Copy const key;
+  if (!key.isSet())
+    throw XException(kNoKeyToChangeError);
+  uint32_t const length = stored.getCapacity();
+  uint32_t const cipherLength = checkedCipherLength(length);
+  auto* raw = reinterpret_cast<unsigned char*>(stored.get());
+  ChunkAuthenticator const authenticator(key.bytes(), MemberKey::kBytes);
+  if (!isKeyOfChunk(authenticator, raw, length) || !authenticator.verify(from, compressed, raw, cipherLength, raw + cipherLength))
+    throw XException(kDamagedError);
+  authenticator.sign(to, compressed, raw, cipherLength, raw + cipherLength);
+  return chunkBase64(raw, length);
 }

@@ -18,9 +18,12 @@
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
+#include "utility/FileFP.h"
 #include "utility/XStringList.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -68,15 +71,17 @@ xcptref<SmartObject> dfImported(std::string const& text)
   return reader.importFrom(XString(text.c_str()), nullptr, nullptr);
 }
 
-// The bytes of chunk bodies as the store received them.
-std::string chunkBytes(std::vector<std::string> const& bodies, bool encrypted)
+// The bytes of chunk bodies as the store received them, for a document of the item's content.
+std::string chunkBytes(std::vector<std::string> const& bodies, uint8_t encryption, std::string const& contentID)
 {
   std::string bytes;
+  uint32_t index = 0;
   for (std::string const& body : bodies) {
     xcptref<SmartObject> const value = dfImported(body);
     EXPECT_TRUE(value && value->isOfType(SmartStringValue::GetType()));
     Buffer chunk;
-    EXPECT_TRUE(DigitalItem::DecodeChunk(value->getXString(nullptr, ""), encrypted, false, chunk));
+    ChunkAuthenticator::Place const place{contentID, index++, uint32_t(bodies.size())};
+    EXPECT_TRUE(DigitalItem::DecodeChunk(value->getXString(nullptr, ""), encryption, false, place, chunk));
     bytes += textOf(chunk);
     modify(value)->shatter();
   }
@@ -363,7 +368,7 @@ TEST_F(DigitalFileAPITest, ALargeDocumentIsAddedChunkByChunkAndItsTemporaryFileR
                                                  "unlockDigitalItem"}));
   EXPECT_EQ(sent.front().body.find("DataFile"), std::string::npos);
   EXPECT_EQ(sent[1].param("path"), "c1:Big~big.bin");
-  EXPECT_EQ(chunkBytes(store.chunks("c1", "Big~big.bin"), false), content);
+  EXPECT_EQ(chunkBytes(store.chunks("c1", "Big~big.bin"), 0, ""), content);
   EXPECT_EQ(store.lockOwner("c1", "Big~big.bin"), "");
   EXPECT_FALSE(item->isDataInTempFile());
   EXPECT_FALSE(TestFolder::exists(dataFile));
@@ -374,7 +379,16 @@ TEST_F(DigitalFileAPITest, ALargeDocumentIsAddedChunkByChunkAndItsTemporaryFileR
   TestFolder::writeFile(file, changed);
   modify(item)->readDataFromFile(file.c_str(), true);
   api.updateDigitalItem("c1", "Big~big.bin", item, true);
-  EXPECT_EQ(chunkBytes(store.chunks("c1", "Big~big.bin"), true), changed);
+  xcptref<SmartObject> const storedCopy = dfImported(store.item("c1", "Big~big.bin"));
+  std::string const contentID = storedCopy->getXString(DigitalItem::kContentID, "").getConst();
+  modify(storedCopy)->shatter();
+  EXPECT_EQ(contentID.size(), 32u);
+  EXPECT_EQ(chunkBytes(store.chunks("c1", "Big~big.bin"), DigitalItem::kEncryptedChecked, contentID), changed);
+  // Fetched whole, it is the document again.
+  xcptref<DigitalItem> const fetched(api.getDigitalItem("c1", "Big~big.bin", false, true));
+  EXPECT_EQ(fetched->getUint8(DigitalItem::kEncrypted, 0), DigitalItem::kEncryptedChecked);
+  EXPECT_TRUE(decodedContent(fetched) == changed);
+  modify(fetched)->shatter();
   EXPECT_EQ(service.requestsFor("updateChunk").size(), 5u);
   EXPECT_EQ(service.requestsFor("unlockDigitalItem").size(), 2u);
   EXPECT_FALSE(item->isDataInTempFile());
@@ -386,6 +400,31 @@ TEST_F(DigitalFileAPITest, ALargeDocumentIsAddedChunkByChunkAndItsTemporaryFileR
   EXPECT_EQ(again.getDigitalPath(true), "c1:Big~big (2).bin");
   modify(small)->shatter();
   modify(item)->shatter();
+}
+
+TEST_F(DigitalFileAPITest, OnlyTheTemporaryFileMadeForAnItemIsUploaded)
+{
+  std::string const file = TestFolder::make("own") + "/big.bin";
+  std::string const content = randomBytes(600000);
+  TestFolder::writeFile(file, content);
+  xcptref<DigitalItem> const own(new DigitalItem());
+  modify(own)->readDataFromFile(file.c_str(), false);
+  std::string const dataFile = own->getXString(DigitalItem::kDataFile, "").getConst();
+
+  // Another item naming that file, as an item put together by hand or by an answer could.
+  xcptref<DigitalItem> const borrower(new DigitalItem());
+  modify(borrower)->setValue(DigitalItem::kDataFile, dataFile.c_str());
+  modify(borrower)->setItemSize(content.size());
+  EXPECT_EQ(dfFailure([&] { api.addDigitalItem("c1", "B~b.bin", borrower, false, false, false); }),
+            DigitalItem::kDamagedError);
+  EXPECT_TRUE(service.requestsFor("updateChunk").empty());
+  EXPECT_TRUE(TestFolder::readFile(dataFile) == content);
+
+  api.addDigitalItem("c1", "A~a.bin", own, false, false, false);
+  EXPECT_EQ(service.requestsFor("updateChunk").size(), 3u);
+  EXPECT_FALSE(TestFolder::exists(dataFile));
+  modify(borrower)->shatter();
+  modify(own)->shatter();
 }
 
 TEST_F(DigitalFileAPITest, ABusyStoreIsAskedOnceMoreAndBadAnswersAreTold)
@@ -519,6 +558,40 @@ TEST_F(DigitalItemEncryptionTest, ReEncryptionOnlyUnlocksAMatchingItemAndTellsAF
   EXPECT_EQ(store.lockOwner("c1", "Audit~x.txt"), "");
   EXPECT_EQ(service.requestsFor("getDigitalItem").back().param("path"), "Audit~x.txt");
   modify(message)->shatter();
+}
+
+TEST_F(DigitalItemEncryptionTest, AnAnswerNamingALocalFileNeitherReadsNorDeletesIt)
+{
+  // A file of the member's temporary folder, named by an item the store answers.
+  std::string const secret = std::string(FileFP::GetTempDirName().getConst()) + "vesk-notes-" +
+                             std::to_string(::getpid()) + ".txt";
+  TestFolder::writeFile(secret, "the member's own notes");
+  xcptref<DigitalItem> const crafted(new DigitalItem());
+  modify(crafted)->setValue(DigitalItem::kDataFile, secret.c_str());
+  modify(crafted)->setValue(DigitalItem::kItemName, "leak.txt");
+  modify(crafted)->setItemSize(22);
+  store.putItem("c1", "Audit~leak.txt", dfExported(xcptref<SmartObject>(crafted)));
+  modify(crafted)->shatter();
+
+  xcptref<SmartObject> const fetched = api.getDigitalItem("c1", "Audit~leak.txt", false, false);
+  EXPECT_FALSE(fetched->hasChild(DigitalItem::kDataFile));
+  modify(fetched)->shatter();
+  xcptref<SmartObject> const summary = api.getItemSummary(DigitalFilePath::FromPath("c1", "Audit~leak.txt"), false, false);
+  EXPECT_FALSE(summary->hasChild(DigitalItem::kDataFile));
+  modify(summary)->shatter();
+  xcptref<SmartObject> const listing = api.summarizeDigitalFoldersItems("c1", "Audit~", false);
+  EXPECT_EQ(dfExported(listing).find("DataFile"), std::string::npos);
+  modify(listing)->shatter();
+
+  // Brought in line with its folder, it is a document without content: refused, the lock given
+  // back, nothing uploaded and the file left alone.
+  EXPECT_EQ(dfFailure([&] { api.handleDeEncryption(DigitalFilePath::FromPath("c1", "Audit~leak.txt")); }),
+            DigitalItem::kDamagedError);
+  EXPECT_TRUE(service.requestsFor("updateChunk").empty());
+  EXPECT_TRUE(service.requestsFor("changeDigitalItem").empty());
+  EXPECT_EQ(store.lockOwner("c1", "Audit~leak.txt"), "");
+  EXPECT_EQ(TestFolder::readFile(secret), "the member's own notes");
+  ::unlink(secret.c_str());
 }
 
 TEST_F(DigitalItemEncryptionTest, AFolderIsWalkedToEveryItemBelowIt)

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,10 +278,55 @@ TEST_F(DocumentFileTest, ADataFileFromOutsideTheTemporaryFolderIsNeitherReadNorD
   EXPECT_EQ(TestFolder::readFile(precious), "keep me");
   EXPECT_FALSE(TestFolder::exists(path("copy")));
 
-  // An item with no data writes an empty file, whatever its size says.
+  // An item with no data and no size writes an empty file.
   xcptref<DigitalItem> const empty(new DigitalItem());
-  modify(empty)->setItemSize(UINT64_MAX);
   empty->writeDataToFile(path("empty").c_str(), nullptr);
   EXPECT_TRUE(TestFolder::exists(path("empty")));
   EXPECT_EQ(TestFolder::readFile(path("empty")), "");
+}
+
+TEST_F(DocumentFileTest, ADocumentWhoseChunksDisagreeWithItsSizeIsRefusedAndTheOldFileKept)
+{
+  std::string const content = randomBytes(600000, 5);
+  std::string const target = path("target.txt");
+  TestFolder::writeFile(target, "the old content");
+  std::vector<std::string> const before = filesInFolder();
+  auto data = [](xcptref<DigitalItem> const& item) { return modify(item->getChildWithName(DigitalItem::kData)); };
+  struct Case
+  {
+    char const* what;
+    std::function<void(xcptref<DigitalItem> const&)> change;
+  } const cases[] = {
+      {"the last chunk missing", [&](auto const& item) { data(item)->deleteChild(DigitalItem::GetChunkName(2)); }},
+      {"the last two chunks swapped", [](auto const& item) {
+         std::string const middle = storedText(item, 1);
+         replaceStoredText(item, 1, storedText(item, 2));
+         replaceStoredText(item, 2, middle);
+       }},
+      {"a byte more in the size", [](auto const& item) { modify(item)->setItemSize(600001); }},
+      {"a byte less in the size", [](auto const& item) { modify(item)->setItemSize(599999); }},
+      {"a chunk more than the size", [](auto const& item) { modify(item)->setItemSize(500000); }},
+      {"a size without data", [](auto const& item) { modify(item)->deleteChild(DigitalItem::kData); }},
+  };
+  for (bool const encrypt : {false, true}) {
+    DigitalItem::SetEncryptionKey(encrypt ? kMemberKey : nullptr);
+    // Every writer keeps the size: chunk after chunk, and a last chunk stored again.
+    xcptref<DigitalItem> const item = itemOfChunks(content, encrypt);
+    EXPECT_EQ(item->getItemSize(), content.size());
+    modify(item)->setItem(bufferOf("end"), encrypt, 2);
+    EXPECT_EQ(item->getItemSize(), 2 * DigitalItem::kChunkSize + 3);
+    EXPECT_EQ(decodedContent(item), content.substr(0, 2 * DigitalItem::kChunkSize) + "end");
+
+    for (Case const& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << (encrypt ? ", encrypted" : ""));
+      xcptref<DigitalItem> const damaged = itemOfChunks(content, encrypt);
+      c.change(damaged);
+      EXPECT_EQ(failureOf([&] { damaged->writeDataToFile(target.c_str(), nullptr); }), DigitalItem::kDamagedError);
+      XString2XStringMap tokens;
+      tokens.setAt("#Name#", "Ann");
+      EXPECT_EQ(failureOf([&] { damaged->writeDataToFile(target.c_str(), &tokens); }), DigitalItem::kDamagedError);
+      EXPECT_EQ(TestFolder::readFile(target), "the old content");
+      EXPECT_EQ(filesInFolder(), before);
+    }
+  }
 }

@@ -7,20 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
-namespace {
-
-// The stored text of a chunk, read as any caller of the layout would.
-std::string storedText(xcptref<DigitalItem> const& item, uint32_t chunk)
-{
-  std::string path = DigitalItem::kData;
-  if (item->getNumChunks() > 1 || !item->getChildWithName(DigitalItem::kData)->isDerivedFrom(SmartValue::GetType()))
-    path += std::string("~") + DigitalItem::GetChunkName(chunk).getConst();
-  return item->getXString(path.c_str(), "").getConst();
-}
-
-} // namespace
 
 TEST_F(DocumentTest, TheRecordReadsItsValuesWithTheirDefaultsAndIsMadeByName)
 {
@@ -142,12 +133,12 @@ TEST_F(DocumentTest, ChunkZeroIsCompressedOnlyWhenThatHelpsAndEncryptedOnlyWithA
     DigitalItem::SetEncryptionKey(c.key ? kMemberKey : nullptr);
     xcptref<DigitalItem> const item = itemOfChunks(*c.content, c.encrypt);
     EXPECT_EQ(item->isEncrypted(), c.encrypted);
-    EXPECT_EQ(item->getUint8(DigitalItem::kEncrypted, 9), c.encrypted ? 1 : 0);
+    EXPECT_EQ(item->getUint8(DigitalItem::kEncrypted, 9), c.encrypted ? DigitalItem::kEncryptedChecked : 0);
     EXPECT_EQ(item->getUint8(DigitalItem::kCompressed, 9), c.compressed ? 1 : 0);
     EXPECT_EQ(item->getNumChunks(), 1u);
     EXPECT_TRUE(item->getChildWithName(DigitalItem::kData)->isOfType(SmartStringValue::GetType()));
     EXPECT_EQ(decodedContent(item), *c.content);
-    EXPECT_EQ(item->getItemSize(), 0u);
+    EXPECT_EQ(item->getItemSize(), c.content->size());
   }
 
   // The stored text is base64 without line breaks; an encrypted one is new each time.
@@ -155,7 +146,7 @@ TEST_F(DocumentTest, ChunkZeroIsCompressedOnlyWhenThatHelpsAndEncryptedOnlyWithA
   std::string const once = storedText(itemOfChunks("same", true), 0);
   EXPECT_EQ(once.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="),
             std::string::npos);
-  EXPECT_EQ(once.size(), 32u); // IV, check block, 4 bytes and their padding
+  EXPECT_EQ(once.size(), 88u); // IV, check block, 4 bytes and their padding, tag, key check
   EXPECT_NE(storedText(itemOfChunks("same", true), 0), once);
   EXPECT_EQ(storedText(itemOfChunks("same", false), 0), "c2FtZQ==");
 }
@@ -239,6 +230,10 @@ TEST_F(DocumentTest, AChunkStoredByAnEarlierReleaseStillDecodes)
     expected += "Kept as text since the first release. ";
   DigitalItem::SetEncryptionKey(kMemberKey);
   EXPECT_EQ(decodedContent(item), expected);
+  modify(item)->setItemSize(expected.size());
+  std::string const file = TestFolder::make("earlier") + "/written";
+  item->writeDataToFile(file.c_str(), nullptr);
+  EXPECT_EQ(TestFolder::readFile(file), expected);
 }
 
 TEST_F(DocumentTest, DamagedChunksGiveAClearFailureAndNeverAPartOfTheContent)
@@ -260,7 +255,7 @@ TEST_F(DocumentTest, DamagedChunksGiveAClearFailureAndNeverAPartOfTheContent)
       {"a ragged text", "c2FtZQ", false, false, DigitalItem::kDamagedError},
       {"padding without digits", "c===", false, false, DigitalItem::kDamagedError},
       {"another kind of value", nullptr, false, false, DigitalItem::kDamagedError},
-      {"a compressed mark on bytes that are not", "c2FtZQ==", false, true,
+      {"a compressed mark on bytes that are not", "AAAABXh5eg==", false, true,
        "Internal error: unable to uncompress buffer."},
       {"an encrypted mark on plain bytes", "c2FtZWMgc2FtZQ==", true, false, nullptr},
       {"an encrypted mark on a text too short", "c2FtZQ==", true, false, nullptr},
@@ -288,18 +283,160 @@ TEST_F(DocumentTest, DamagedChunksGiveAClearFailureAndNeverAPartOfTheContent)
     EXPECT_EQ(content.getCapacity(), 0u);
   }
 
-  // An encrypted chunk 0 whose compressed bytes are damaged decrypts but does not uncompress.
+  // A checked chunk names its compressed mark: changed, the chunk is damaged, never other bytes.
   xcptref<DigitalItem> const item = itemOfChunks(text, true);
   ASSERT_TRUE(item->isCompressed());
   modify(item)->setValue(DigitalItem::kCompressed, uint8_t(0));
-  Buffer stored;
-  ASSERT_TRUE(item->getItem(stored, 0));
-  EXPECT_EQ(textOf(stored), textOf(packed));
-  std::string damaged = textOf(packed);
-  damaged[damaged.size() / 2] ^= 0x55;
-  modify(item)->setItem(bufferOf(damaged), true, 0);
-  modify(item)->setValue(DigitalItem::kCompressed, uint8_t(1));
   Buffer content;
-  EXPECT_FALSE(item->getItem(content, 0));
+  EXPECT_EQ(failureOf([&] { item->getItem(content, 0); }), DigitalItem::kDamagedError);
   EXPECT_EQ(content.getCapacity(), 0u);
+}
+
+TEST_F(DocumentTest, ANewEncryptedItemRefusesEveryChangeOfItsStoredText)
+{
+  DigitalItem::SetEncryptionKey(kMemberKey);
+  std::string const mixed = sampleText(300000) + randomBytes(300000);
+  std::string const whole = randomBytes(3 * DigitalItem::kChunkSize, 3);
+  xcptref<DigitalItem> const probe = itemOfChunks(mixed, true);
+  EXPECT_EQ(probe->getUint8(DigitalItem::kEncrypted, 0), 2);
+  EXPECT_EQ(probe->getItemSize(), mixed.size());
+  EXPECT_EQ(decodedContent(probe), mixed);
+  xcptref<DigitalItem> const other = itemOfChunks(whole, true);
+
+  auto flip = [](uint32_t chunk, size_t fromEnd, unsigned char bit) {
+    return [=](xcptref<DigitalItem> const& item) {
+      std::string bytes = storedBytes(item, chunk);
+      bytes[bytes.size() - fromEnd] ^= char(bit);
+      replaceStoredBytes(item, chunk, bytes);
+    };
+  };
+  struct Case
+  {
+    char const* what;
+    std::string const* content;
+    std::function<void(xcptref<DigitalItem> const&)> change;
+    int chunk; // the chunk getItem refuses; -1: only the whole document is refused
+    char const* failure = DigitalItem::kDamagedError;
+  };
+  std::vector<Case> const cases = {
+      {"a bit of the IV", &mixed, [&](auto const& item) {
+         std::string bytes = storedBytes(item, 1);
+         bytes[0] ^= 1;
+         replaceStoredBytes(item, 1, bytes);
+       }, 1},
+      {"a bit in the middle", &mixed, flip(1, 125000, 0x10), 1},
+      {"a bit of the last byte of the tag", &mixed, flip(2, 9, 0x80), 2},
+      {"a bit of the first byte of the tag", &mixed, flip(2, 40, 0x01), 2},
+      {"a bit of the last block", &mixed, flip(2, 41, 0x01), 2},
+      {"a bit of the key check, which makes it another key's", &mixed, flip(2, 1, 0x01), 2,
+       DigitalItem::kWrongKeyError},
+      {"a block cut before the last 40 bytes", &mixed, [](auto const& item) {
+         std::string bytes = storedBytes(item, 2);
+         bytes.erase(bytes.size() - 48, 8);
+         replaceStoredBytes(item, 2, bytes);
+       }, 2},
+      {"the compressed mark cleared", &mixed, [](auto const& item) {
+         modify(item)->setValue(DigitalItem::kCompressed, uint8_t(0));
+       }, 0},
+      {"two whole chunks swapped", &whole, [](auto const& item) {
+         std::string const one = storedText(item, 1);
+         replaceStoredText(item, 1, storedText(item, 2));
+         replaceStoredText(item, 2, one);
+       }, 1},
+      {"a chunk of another document", &whole, [&](auto const& item) {
+         xcptref<DigitalItem> const stranger = itemOfChunks(whole, true);
+         replaceStoredText(item, 1, storedText(stranger, 1));
+       }, 1},
+      {"the last chunk dropped and the size cut to match", &whole, [](auto const& item) {
+         modify(item->getChildWithName(DigitalItem::kData))->deleteChild(DigitalItem::GetChunkName(2));
+         modify(item)->setItemSize(2 * DigitalItem::kChunkSize);
+       }, 0},
+  };
+  std::string const folder = TestFolder::make("checked");
+  std::string const target = folder + "/target";
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    xcptref<DigitalItem> const item = itemOfChunks(*c.content, true);
+    c.change(item);
+    TestFolder::writeFile(target, "the old content");
+    EXPECT_EQ(failureOf([&] { item->writeDataToFile(target.c_str(), nullptr); }), c.failure);
+    EXPECT_EQ(TestFolder::readFile(target), "the old content");
+    Buffer content;
+    if (c.chunk >= 0) {
+      bool decoded = true;
+      std::string const failure = failureOf([&] { decoded = item->getItem(content, uint32_t(c.chunk)); });
+      if (c.failure == DigitalItem::kWrongKeyError) {
+        EXPECT_FALSE(decoded);
+        EXPECT_EQ(failure, "");
+      } else {
+        EXPECT_EQ(failure, c.failure);
+      }
+      EXPECT_EQ(content.getCapacity(), 0u);
+    }
+  }
+
+  // The check block alone let a cut block through about once in 256; the tag never does. (The
+  // last 40 bytes are the tag and the key check.)
+  for (int attempt = 0; attempt < 600; ++attempt) {
+    xcptref<DigitalItem> const small = itemOfChunks(randomBytes(100, unsigned(attempt)), true);
+    std::string bytes = storedBytes(small, 0);
+    bytes.erase(bytes.size() - 48, 8);
+    replaceStoredBytes(small, 0, bytes);
+    Buffer content;
+    ASSERT_EQ(failureOf([&] { small->getItem(content, 0); }), DigitalItem::kDamagedError) << attempt;
+  }
+
+  // A chunk that makes the document longer makes the tags of the others again, and never over a
+  // damaged one; nor is a chunk larger than a chunk stored.
+  xcptref<DigitalItem> const growing = itemOfChunks(whole.substr(0, 2 * DigitalItem::kChunkSize), true);
+  std::string bytes = storedBytes(growing, 0);
+  bytes[20] ^= 1;
+  replaceStoredBytes(growing, 0, bytes);
+  EXPECT_EQ(failureOf([&] { modify(growing)->setItem(bufferOf("more"), true, 2); }), DigitalItem::kDamagedError);
+  EXPECT_EQ(growing->getNumChunks(), 2u);
+  EXPECT_EQ(growing->getItemSize(), 2 * DigitalItem::kChunkSize);
+  EXPECT_EQ(failureOf([&] { modify(growing)->setItem(bufferOf(whole.substr(0, DigitalItem::kChunkSize + 1)), true, 1); }),
+            "A chunk of a document holds at most 250000 bytes.");
+}
+
+TEST_F(DocumentTest, AChunkLargerThanAChunkMayBeIsRefusedBeforeItIsInflated)
+{
+  Buffer zeros;
+  zeros.setCapacity(1000000);
+  std::memset(zeros.get(), 0, zeros.getCapacity());
+  Buffer packed;
+  ASSERT_TRUE(zeros.compressTo(packed));
+  std::string const inflating = textOf(packed);
+  std::string bomb = inflating;
+  // Two thousand million bytes declared.
+  bomb[0] = char(0x77);
+  bomb[1] = char(0x35);
+  bomb[2] = char(0x94);
+  bomb[3] = char(0x00);
+  struct Case
+  {
+    char const* what;
+    std::string bytes;
+    bool compressed;
+  } const cases[] = {
+      {"inflating to four chunks", inflating, true},
+      {"declaring two thousand million bytes", bomb, true},
+      {"a byte more than a chunk", randomBytes(DigitalItem::kChunkSize + 1), false},
+      {"2.6 MB", randomBytes(2600000), false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    xcptref<DigitalItem> const item = itemOfChunks("x", false);
+    replaceStoredBytes(item, 0, c.bytes);
+    modify(item)->setValue(DigitalItem::kCompressed, uint8_t(c.compressed));
+    Buffer content;
+    EXPECT_EQ(failureOf([&] { item->getItem(content, 0); }), DigitalItem::kDamagedError);
+    EXPECT_EQ(content.getCapacity(), 0u);
+  }
+
+  // A whole chunk, compressed or not, is no bomb.
+  std::string const chunk = sampleText(DigitalItem::kChunkSize);
+  xcptref<DigitalItem> const full = itemOfChunks(chunk, false);
+  ASSERT_TRUE(full->isCompressed());
+  EXPECT_EQ(decodedContent(full), chunk);
 }

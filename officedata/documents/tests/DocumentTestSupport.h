@@ -1,6 +1,7 @@
 #pragma once
 // What the document record's tests share: the member's key cleared around every test, contents
 // of a given kind and size, and files in a folder of the test's own.
+#include "objects/model/SmartValue.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
@@ -81,6 +82,45 @@ inline std::string decodedContent(xcptref<DigitalItem> const& item)
     content += textOf(chunk);
   }
   return content;
+}
+
+// The stored text of a chunk, read as any caller of the layout would.
+inline std::string storedText(xcptref<DigitalItem> const& item, uint32_t chunk)
+{
+  std::string path = DigitalItem::kData;
+  if (item->getNumChunks() > 1 || !item->getChildWithName(DigitalItem::kData)->isDerivedFrom(SmartValue::GetType()))
+    path += std::string("~") + DigitalItem::GetChunkName(chunk).getConst();
+  return item->getXString(path.c_str(), "").getConst();
+}
+
+// The bytes that the stored text of a chunk holds (its base64 decoded).
+inline std::string storedBytes(xcptref<DigitalItem> const& item, uint32_t chunk)
+{
+  Buffer text;
+  text.copyString(storedText(item, chunk).c_str());
+  Buffer bytes;
+  bytes.copyFromBase64(text);
+  return textOf(bytes);
+}
+
+// Stores text as the text of a chunk, as a store holding the document could.
+inline void replaceStoredText(xcptref<DigitalItem> const& item, uint32_t chunk, std::string const& text)
+{
+  xcptref<SmartObject> const data = item->getChildWithName(DigitalItem::kData);
+  if (data->isDerivedFrom(SmartValue::GetType()))
+    modify(item)->setValue(DigitalItem::kData, text.c_str());
+  else
+    modify(data)->setValue(DigitalItem::GetChunkName(chunk), text.c_str());
+}
+
+// Stores bytes (in base64) as the text of a chunk.
+inline void replaceStoredBytes(xcptref<DigitalItem> const& item, uint32_t chunk, std::string const& bytes)
+{
+  Buffer text;
+  bufferOf(bytes).copyToBase64(text, UINT32_MAX);
+  std::string base64 = textOf(text);
+  base64.erase(base64.find_last_not_of(std::string("\n\0", 2)) + 1);
+  replaceStoredText(item, chunk, base64);
 }
 
 // The text of the XException that fn throws, empty when it throws none.
