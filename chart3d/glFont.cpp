@@ -69,30 +69,23 @@ quint32 glyphIndex(QRawFont const& font, int code)
   return index;
 }
 
-// The GLU tessellator's callbacks: they issue the triangles into the list being compiled.
+// The GLU tessellator's callbacks: they collect the triangles of one glyph.
 struct Tessellation
 {
   std::deque<std::array<GLdouble, 3>> points;
+  std::vector<GLfloat>* triangles = nullptr;
 };
 
-void GLAPIENTRY tessBegin(GLenum type)
+void GLAPIENTRY tessVertex(void* vertex, void* data)
 {
-  glBegin(type);
+  auto const* point = static_cast<GLdouble const*>(vertex);
+  std::vector<GLfloat>& triangles = *static_cast<Tessellation*>(data)->triangles;
+  triangles.insert(triangles.end(), {GLfloat(point[0]), GLfloat(point[1]), GLfloat(point[2])});
 }
 
-void GLAPIENTRY tessVertex(void* vertex)
+void GLAPIENTRY tessEdgeFlag(GLboolean)
 {
-  glVertex3dv(static_cast<GLdouble const*>(vertex));
-}
-
-void GLAPIENTRY tessEdgeFlag(GLboolean flag)
-{
-  glEdgeFlag(flag);
-}
-
-void GLAPIENTRY tessEnd()
-{
-  glEnd();
+  // Only there so that the tessellator gives plain triangles, no fans or strips.
 }
 
 void GLAPIENTRY tessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data)
@@ -146,14 +139,16 @@ bool holdsAnnouncedPixels(QString const& path)
   return width > 0 && height > 0 && u32(10) + rowBytes * height <= file.size();
 }
 
-// Fills the glyph's outline (in em units, y up) as triangles into the list being compiled.
-void tessellateOutline(GLUtesselator* tessellator, QPainterPath const& path)
+// The triangles (x, y, z each) that fill the glyph's outline, in em units with y up.
+std::vector<GLfloat> tessellateOutline(GLUtesselator* tessellator, QPainterPath const& path)
 {
+  std::vector<GLfloat> triangles;
   QTransform const toEm = QTransform::fromScale(1.0 / kOutlineEmPixels, -1.0 / kOutlineEmPixels);
   QList<QPolygonF> const contours = path.toSubpathPolygons(toEm);
   if (contours.isEmpty())
-    return;
+    return triangles;
   Tessellation tessellation;
+  tessellation.triangles = &triangles;
   for (QPolygonF const& contour : contours)
     for (QPointF const& point : contour)
       tessellation.points.push_back({point.x(), point.y(), 0.0});
@@ -169,6 +164,7 @@ void tessellateOutline(GLUtesselator* tessellator, QPainterPath const& path)
     stored += contour.size();
   }
   gluTessEndPolygon(tessellator);
+  return triangles;
 }
 } // namespace
 
@@ -249,9 +245,7 @@ void glFont::BuildOutlineFont(char const* face, int weight, float)
   if (outlineBase == 0)
     return;
   GLUtesselator* tessellator = gluNewTess();
-  gluTessCallback(tessellator, GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(&tessBegin));
-  gluTessCallback(tessellator, GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&tessVertex));
-  gluTessCallback(tessellator, GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(&tessEnd));
+  gluTessCallback(tessellator, GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(&tessVertex));
   // With edge flags the tessellator gives plain triangles only, no fans or strips: Mesa's
   // selection and feedback modes lose or crash on lists that mix primitive types back to back.
   gluTessCallback(tessellator, GLU_TESS_EDGE_FLAG, reinterpret_cast<_GLUfuncptr>(&tessEdgeFlag));
@@ -260,6 +254,7 @@ void glFont::BuildOutlineFont(char const* face, int weight, float)
   gluTessProperty(tessellator, GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
   gluTessNormal(tessellator, 0, 0, 1);
 
+  outlineTriangles.assign(kGlyphs, {});
   for (int code = 0; code < kGlyphs; ++code)
     gmf[code] = GLYPHMETRICSFLOAT();
   for (int code = 0; code < kGlyphCodes; ++code) {
@@ -278,11 +273,9 @@ void glFont::BuildOutlineFont(char const* face, int weight, float)
     metrics.gmfCellIncX = float(advance.x()) / kOutlineEmPixels;
     metrics.gmfCellIncY = float(-advance.y()) / kOutlineEmPixels;
 
+    outlineTriangles[size_t(code)] = tessellateOutline(tessellator, path);
     glNewList(outlineBase + GLuint(code), GL_COMPILE);
-    glNormal3f(0, 0, 1);
-    tessellateOutline(tessellator, path);
-    // Each glyph moves the pen on by its advance, so that a text is one call of its lists.
-    glTranslatef(metrics.gmfCellIncX, metrics.gmfCellIncY, 0);
+    drawOutlineGlyph(static_cast<unsigned char>(code));
     glEndList();
   }
   gluDeleteTess(tessellator);
@@ -373,6 +366,21 @@ void glFont::killOutlineFont()
   if (outlineBase != 0)
     glDeleteLists(outlineBase, kGlyphs);
   outlineBase = 0;
+  outlineTriangles.clear();
+}
+
+void glFont::drawOutlineGlyph(unsigned char code)
+{
+  std::vector<GLfloat> const& triangles = outlineTriangles[code];
+  glNormal3f(0, 0, 1);
+  if (!triangles.empty()) {
+    glBegin(GL_TRIANGLES);
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+      glVertex3fv(&triangles[i]);
+    glEnd();
+  }
+  // Each glyph moves the pen on by its advance, so that a text is a run of glyphs.
+  glTranslatef(gmf[code].gmfCellIncX, gmf[code].gmfCellIncY, 0);
 }
 
 void glFont::killTextureFont()
@@ -426,6 +434,13 @@ void glFont::callGlyphs(GLuint base, char const* text, int length)
 {
   if (base == 0 || length <= 0)
     return;
+  // Outline glyphs go into the list being compiled as triangles of their own, not as calls of the
+  // glyph lists: Mesa corrupts a glyph list's vertices when lists that call it are compiled.
+  if (base == outlineBase && !outlineTriangles.empty()) {
+    for (int i = 0; i < length; ++i)
+      drawOutlineGlyph(static_cast<unsigned char>(text[i]));
+    return;
+  }
   glPushAttrib(GL_LIST_BIT);
   glListBase(base);
   glCallLists(length, GL_UNSIGNED_BYTE, text);

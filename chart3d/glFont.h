@@ -99,4 +99,9 @@ private:
   void measure(char const* text, float& width, float& height) const;
   void callGlyphs(GLuint base, char const* text, int length);
   void printTexture(float x, float y, float scaleX, float scaleY, int set, char const* text);
+  // The filled outline of `code` at the pen, then the pen moved on by its advance.
+  void drawOutlineGlyph(unsigned char code);
+
+  // Triangles (x, y, z each) of each outline glyph, in em units; empty until the font is built.
+  std::vector<std::vector<GLfloat>> outlineTriangles;
 };

@@ -72,6 +72,8 @@ int main(int argc, char** argv)
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   ::unsetenv("WAYLAND_DISPLAY");
+  // No session bus beside the private server: D-Bus is not to launch one through it.
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 
   // Fixed-function OpenGL: a compatibility profile (Mesa gives 4.5 Compatibility).
   QSurfaceFormat format;
