@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -49,22 +50,24 @@ void setColour(Colour const& c)
   glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, values);
 }
 
-// Sets the colour of `code` in `table` (indexed by status code); a code the table does not list
-// sets nothing, so the part takes the material current when its list runs.
-template <size_t N>
-void setStatusColour(Colour const* const (&table)[N], int code)
+// Colours by status code 0 to 7; null: no colour of its own.
+using StatusColours = std::array<Colour const*, 8>;
+
+// Sets the colour of `code` in `table`; a code the table does not list sets nothing, so the part
+// takes the material current when its list runs.
+void setStatusColour(StatusColours const& table, int code)
 {
-  if (code >= 0 && size_t(code) < N && table[code])
-    setColour(*table[code]);
+  if (code >= 0 && size_t(code) < table.size() && table[size_t(code)])
+    setColour(*table[size_t(code)]);
 }
 
-constexpr Colour const* kCoreBright[] = {&kRed, &kYellow, &kBlue, &kBlue, nullptr, &kGrey, &kDimGrey, &kDimBlueB};
-constexpr Colour const* kCoreDimmed[] = {&kDimRed, &kDimYellow, &kDimBlueA, &kDimBlueB, nullptr, &kDimGrey, &kDimGrey, &kDimBlueB};
-constexpr Colour const* kPrimaryBright[] = {&kRed, &kYellow, &kBlue, &kBlue};
-constexpr Colour const* kPrimaryDimmed[] = {&kDimRed, &kDimYellow, &kDimBlueB, &kDimBlueB};
-constexpr Colour const* kPrimaryFrame[] = {&kFrameRed, &kFrameYellow, &kFrameBlue, &kFrameBlue};
-constexpr Colour const* kSecondaryBright[] = {nullptr, nullptr, &kBlue, nullptr, nullptr, &kGrey};
-constexpr Colour const* kSecondaryDimmed[] = {nullptr, nullptr, &kDimBlueA, nullptr, nullptr, &kDimGrey};
+constexpr StatusColours kCoreBright = {&kRed, &kYellow, &kBlue, &kBlue, nullptr, &kGrey, &kDimGrey, &kDimBlueB};
+constexpr StatusColours kCoreDimmed = {&kDimRed, &kDimYellow, &kDimBlueA, &kDimBlueB, nullptr, &kDimGrey, &kDimGrey, &kDimBlueB};
+constexpr StatusColours kPrimaryBright = {&kRed, &kYellow, &kBlue, &kBlue};
+constexpr StatusColours kPrimaryDimmed = {&kDimRed, &kDimYellow, &kDimBlueB, &kDimBlueB};
+constexpr StatusColours kPrimaryFrame = {&kFrameRed, &kFrameYellow, &kFrameBlue, &kFrameBlue};
+constexpr StatusColours kSecondaryBright = {nullptr, nullptr, &kBlue, nullptr, nullptr, &kGrey};
+constexpr StatusColours kSecondaryDimmed = {nullptr, nullptr, &kDimBlueA, nullptr, nullptr, &kDimGrey};
 
 // Entry `index` of a status array, or 4 (no colour of its own) outside it.
 int statusAt(int const (&statuses)[createGraph::kMaxWedges], int index)
