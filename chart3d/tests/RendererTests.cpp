@@ -342,3 +342,25 @@ TEST_F(RendererTest, GlyphListsStayWholeWhenTheChartIsCompiled)
   }
   fresh.killOutlineFont();
 }
+
+TEST_F(RendererTest, GlareDrawsAtOnceAndRestoresTheState)
+{
+  createGraph builder;
+  glEnable(GL_BLEND);
+  glLineWidth(4);
+  GLdouble before[16], after[16];
+  glGetDoublev(GL_MODELVIEW_MATRIX, before);
+  std::vector<FeedbackVertex> const drawn = allVertices(captureFeedback([&] { builder.LensFlares(); }, true));
+  // The fan, the rings and the rays around (-1.2, 2.6), none farther than 0.6.
+  ASSERT_GT(drawn.size(), 960u * 2u);
+  for (FeedbackVertex const& v : drawn)
+    ASSERT_LE(std::hypot(v.x + 1.2, v.y - 2.6), 0.6 + 1e-4);
+  glGetDoublev(GL_MODELVIEW_MATRIX, after);
+  EXPECT_TRUE(std::equal(before, before + 16, after));
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  EXPECT_FALSE(glIsEnabled(GL_LINE_SMOOTH));
+  GLfloat width;
+  glGetFloatv(GL_LINE_WIDTH, &width);
+  EXPECT_EQ(width, 4);
+  builder.font.killOutlineFont();
+}
