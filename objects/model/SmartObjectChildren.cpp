@@ -11,7 +11,9 @@
 #include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartValue.h"
+#include "platform/odb/object_monitor.h"
 #include "platform/odb/persistent_string.h"
+#include "platform/odb/transaction.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
@@ -238,6 +240,25 @@ xcptref<SmartObject> SmartObject::getChildWithNameNoFail(char const* name, char 
   child = CreateOfType(type ? type : GetType());
   addChild(name, child);
   return child;
+}
+
+xcptref<SmartObject> SmartObject::LookUpChildToAdd(xcptref<SmartObject> const& node, char const* name)
+{
+  object_handle* const handle = node.getHandle();
+  bool heldBefore;
+  {
+    monitor_section locked(object_monitor::global_cs);
+    heldBefore = task_transaction::current().holds_lock(handle);
+  }
+  if (xcptref<SmartObject> found = node->getChildWithName(name))
+    return found;
+  // A lock that the caller held before stays: what it read under it must not change.
+  if (!heldBefore) {
+    monitor_section locked(object_monitor::global_cs);
+    task_transaction::current().give_back_read_lock(handle);
+  }
+  xcptref<SmartObject>::WriteAccess locked(node);
+  return locked->getChildWithName(name);
 }
 
 bool SmartObject::hasChild(char const* path) const

@@ -316,6 +316,33 @@ bool task_transaction::holds_write_lock(object_handle* handle) const
   return handle->writer == this;
 }
 
+bool task_transaction::holds_lock(object_handle* handle) const
+{
+  return handle->writer == this || holds_read_lock(handle);
+}
+
+bool task_transaction::give_back_read_lock(object_handle* handle)
+{
+  if (handle->writer == this || !holds_read_lock(handle))
+    return false;
+  auto const taken = std::find_if(locks.begin(), locks.end(), [handle](held const& lock) {
+    return lock.handle == handle && !lock.write;
+  });
+  if (taken == locks.end())
+    return false;
+  bool const counted = taken->counted;
+  locks.erase(taken);
+  remove_reader(handle);
+  // A server lock that another session asked for goes back once no transaction here uses it.
+  if (handle->revoke_asked && handle->is_persistent() && handle->readers == 0 && !handle->writer &&
+      handle->storage->give_back(handle))
+    handle->storage->flush_releases();
+  if (counted)
+    object_handle::release(handle);
+  object_monitor::global_cs.notify_waiters();
+  return true;
+}
+
 void task_transaction::retire(object* image)
 {
   retired.push_back(image);
