@@ -244,18 +244,18 @@ xcptref<SmartObject> SmartObject::getChildWithNameNoFail(char const* name, char 
 
 xcptref<SmartObject> SmartObject::LookUpChildToAdd(xcptref<SmartObject> const& node, char const* name)
 {
-  object_handle* const handle = node.getHandle();
-  bool heldBefore;
+  size_t mark;
   {
     monitor_section locked(object_monitor::global_cs);
-    heldBefore = task_transaction::current().holds_lock(handle);
+    mark = task_transaction::current().lock_count();
   }
   if (xcptref<SmartObject> found = node->getChildWithName(name))
     return found;
-  // A lock that the caller held before stays: what it read under it must not change.
-  if (!heldBefore) {
+  // Only what this lookup locked (the node and its children) goes back: a lock that the caller
+  // held before stays, as what it read under it must not change.
+  {
     monitor_section locked(object_monitor::global_cs);
-    task_transaction::current().give_back_read_lock(handle);
+    task_transaction::current().give_back_read_locks_since(mark);
   }
   xcptref<SmartObject>::WriteAccess locked(node);
   return locked->getChildWithName(name);

@@ -316,31 +316,30 @@ bool task_transaction::holds_write_lock(object_handle* handle) const
   return handle->writer == this;
 }
 
-bool task_transaction::holds_lock(object_handle* handle) const
+void task_transaction::give_back_read_locks_since(size_t mark)
 {
-  return handle->writer == this || holds_read_lock(handle);
-}
-
-bool task_transaction::give_back_read_lock(object_handle* handle)
-{
-  if (handle->writer == this || !holds_read_lock(handle))
-    return false;
-  auto const taken = std::find_if(locks.begin(), locks.end(), [handle](held const& lock) {
-    return lock.handle == handle && !lock.write;
-  });
-  if (taken == locks.end())
-    return false;
-  bool const counted = taken->counted;
-  locks.erase(taken);
-  remove_reader(handle);
-  // A server lock that another session asked for goes back once no transaction here uses it.
-  if (handle->revoke_asked && handle->is_persistent() && handle->readers == 0 && !handle->writer &&
-      handle->storage->give_back(handle))
-    handle->storage->flush_releases();
-  if (counted)
+  std::vector<object_handle*> given;
+  for (size_t i = mark; i < locks.size();) {
+    held const lock = locks[i];
+    // A read lock that became the write lock counts for that one.
+    if (lock.write || lock.handle->writer == this || !holds_read_lock(lock.handle)) {
+      ++i;
+      continue;
+    }
+    locks.erase(locks.begin() + static_cast<std::ptrdiff_t>(i));
+    remove_reader(lock.handle);
+    if (lock.counted)
+      given.push_back(lock.handle);
+  }
+  for (object_handle* handle : given) {
+    // A server lock that another session asked for goes back once no transaction here uses it.
+    if (handle->revoke_asked && handle->is_persistent() && handle->readers == 0 && !handle->writer &&
+        handle->storage->give_back(handle))
+      handle->storage->flush_releases();
     object_handle::release(handle);
-  object_monitor::global_cs.notify_waiters();
-  return true;
+  }
+  if (!given.empty())
+    object_monitor::global_cs.notify_waiters();
 }
 
 void task_transaction::retire(object* image)

@@ -39,14 +39,14 @@ public:
   void lock_for_read(object_handle* handle);
   void lock_for_write(object_handle* handle);
   bool holds_write_lock(object_handle* handle) const;
-  // Holds the object's read or write lock.
-  bool holds_lock(object_handle* handle) const;
-  // Gives back the read lock of the object (not a write lock) before the transaction ends, for
-  // a lookup that took it and found that the object must change: asking for the write lock
-  // afresh then waits behind another transaction that holds the read lock and wants the write
-  // lock too, where promoting the read lock would be a deadlock. The caller looks again under
-  // the write lock. False when the transaction held no read lock of it.
-  bool give_back_read_lock(object_handle* handle);
+  // How many locks the transaction has taken: a mark for give_back_read_locks_since.
+  size_t lock_count() const { return locks.size(); }
+  // Gives back the read locks (not the write locks) taken since the mark, before the
+  // transaction ends, for a lookup that took them and found that what it looked at must change:
+  // asking for the write locks afresh then waits behind another transaction that holds those
+  // read locks and wants the write locks too, where promoting a read lock would be a deadlock.
+  // The caller looks again under the write locks.
+  void give_back_read_locks_since(size_t mark);
 
   // An image that `become` replaced: freed when the transaction ends.
   void retire(object* image);
