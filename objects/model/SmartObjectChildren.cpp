@@ -249,16 +249,21 @@ xcptref<SmartObject> SmartObject::LookUpChildToAdd(xcptref<SmartObject> const& n
     monitor_section locked(object_monitor::global_cs);
     mark = task_transaction::current().lock_count();
   }
+  // What this lookup read (the node's set of children) and the node itself go back; other locks
+  // that the caller held before stay, as what it read under them must not change.
+  auto const giveBackLookUp = [mark, &node] {
+    monitor_section locked(object_monitor::global_cs);
+    task_transaction::current().give_back_read_locks(mark, node.getHandle());
+  };
   if (xcptref<SmartObject> found = node->getChildWithName(name))
     return found;
-  // Only what this lookup locked (the node and its children) goes back: a lock that the caller
-  // held before stays, as what it read under it must not change.
-  {
-    monitor_section locked(object_monitor::global_cs);
-    task_transaction::current().give_back_read_locks_since(mark);
-  }
+  giveBackLookUp();
   xcptref<SmartObject>::WriteAccess locked(node);
-  return locked->getChildWithName(name);
+  xcptref<SmartObject> found = locked->getChildWithName(name);
+  // Adding writes the set of children, which the node's write lock now keeps for this task.
+  if (!found)
+    giveBackLookUp();
+  return found;
 }
 
 bool SmartObject::hasChild(char const* path) const

@@ -316,13 +316,14 @@ bool task_transaction::holds_write_lock(object_handle* handle) const
   return handle->writer == this;
 }
 
-void task_transaction::give_back_read_locks_since(size_t mark)
+void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
 {
   std::vector<object_handle*> given;
-  for (size_t i = mark; i < locks.size();) {
+  for (size_t i = 0; i < locks.size();) {
     held const lock = locks[i];
     // A read lock that became the write lock counts for that one.
-    if (lock.write || lock.handle->writer == this || !holds_read_lock(lock.handle)) {
+    if ((i < mark && lock.handle != object) || lock.write || lock.handle->writer == this ||
+        !holds_read_lock(lock.handle)) {
       ++i;
       continue;
     }

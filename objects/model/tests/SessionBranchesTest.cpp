@@ -195,12 +195,12 @@ TEST(SessionBranchesUnconnectedTest, EveryBranchOperationNeedsAConnection)
   EXPECT_EQ(caught([&] { session.deleteBranch("a"); }).getErrorID(), 4u);
 }
 
-// Two tasks that each add a first child below one node at once, one by a value whose parents
-// are made on the way and one by merging a branch into a place still missing, in transactions
-// of their own: each reads the node, finds its child missing and must write the node. Neither
+// Two tasks that each add a child below one node at once, one by a value whose parents are made
+// on the way and one by merging a branch into a place still missing, in transactions of their
+// own: each reads the node and its children, finds its child missing and must write them. Neither
 // may be refused (as a deadlock, two read locks that both wait to become the write lock); the
 // first makes the node's child and the second waits for it.
-TEST_F(SessionBranchesTest, TasksAddingFirstChildrenBelowOneNodeAtOnceBothSucceed)
+TEST_F(SessionBranchesTest, TasksAddingChildrenBelowOneNodeAtOnceBothSucceed)
 {
   SmartManager other;
   other.connect(server.configPath().c_str(), false, nullptr);
@@ -213,7 +213,7 @@ TEST_F(SessionBranchesTest, TasksAddingFirstChildrenBelowOneNodeAtOnceBothSuccee
   for (Case const& each : cases) {
     for (int round = 0; round < kRounds; ++round) {
       std::string const node = std::string("n") + std::to_string(round);
-      makeNodes({node.c_str()});
+      makeNodes({node.c_str(), (node + "~kept").c_str()});
       std::latch start(2);
       std::string failures[2];
       auto const adding = [&](int task) {
@@ -238,7 +238,7 @@ TEST_F(SessionBranchesTest, TasksAddingFirstChildrenBelowOneNodeAtOnceBothSuccee
       first.join();
       second.join();
       ASSERT_EQ(failures[0] + failures[1], "") << each.sessions << ", round " << round;
-      EXPECT_EQ(storedNamesAt(node.c_str()), (std::vector<std::string>{"folders", "values"}));
+      EXPECT_EQ(storedNamesAt(node.c_str()), (std::vector<std::string>{"folders", "kept", "values"}));
       EXPECT_EQ(storedNamesAt((node + "~folders~inbox").c_str()), std::vector<std::string>{"first"});
     }
     SmartTransaction clearing(session);
