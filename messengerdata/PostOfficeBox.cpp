@@ -1,15 +1,10 @@
 #include "messengerdata/PostOfficeBox.h"
 
 #include "messengerdata/Messages.h"
-#include "network/PSocket.h"
 #include "network/ServerComm.h"
-#include "platform/odb/socket.h"
 #include "utility/Buffer.h"
-#include "utility/XException.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <utility>
 
 char const* const PostOfficeBox::kSessionIDplaceholder = "#SessionID#";
 
@@ -74,15 +69,13 @@ XString PostOfficeBox::GetPostOfficeFunctionURL(char const* function, char const
 void PostOfficeBox::CallPostOfficeFunction(char const* function, Buffer& result, bool terminate, char const* server,
                                            char const* attributes, bool beginSession, bool flashSession)
 {
+  // Over the service's connection, as every other request: TLS when it is on, the proxy when one
+  // is set. The address names the service itself, so server (its address) adds nothing.
   XString const address = GetPostOfficeFunctionURL(function, server, attributes, beginSession, flashSession, -1);
-  PSocket socket;
-  socket.connect(server, 0, 0);
-  size_t length = 0;
-  std::unique_ptr<char, decltype(&free)> const content(socket->getURL(server, address, length), &free);
-  if (!content)
-    throw XException("Received no answer from the post office to \"") << (function ? function : "") << "\".";
+  Buffer content;
+  ServerComm::RetrieveRawContent(address, content, true, nullptr);
   if (terminate)
-    result.copyString(content.get(), static_cast<uint32_t>(length));
+    result.copyString(content.getConst(), content.getCapacity());
   else
-    result.copyFrom(content.get(), static_cast<uint32_t>(length));
+    result = std::move(content);
 }

@@ -48,8 +48,9 @@ public:
   // ServerComm::GetRemoteURLprefix()). beginSession wins over flashSession.
   static XString GetPostOfficeFunctionURL(char const* function, char const* server, char const* attributes,
                                           bool beginSession, bool flashSession, long sessionID);
-  // Fetches the function's address (session identifier -1) over a connection of its own to
-  // server ("host:port", one attempt). With terminate, result holds the content and a
+  // Fetches the function's address (session identifier -1) over the service's connection
+  // (ServerComm: the kept-alive one, TLS when it is on, the proxy when set); server, the
+  // service's address, is accepted and not used. With terminate, result holds the content and a
   // terminating zero; without, exactly the content's bytes. A fetch that brings nothing throws
   // XException; result then stays as it was.
   static void CallPostOfficeFunction(char const* function, Buffer& result, bool terminate, char const* server,

@@ -8,8 +8,9 @@
 xcptref<SmartObject> ChildMadeOnce(xcptref<SmartObject> const& parent, char const* name,
                                    SmartObjectMaker make)
 {
-  if (xcptref<SmartObject> found = parent->getChildWithName(name))
+  if (xcptref<SmartObject> found = SmartObject::LookUpChildToAdd(parent, name))
     return found;
+  // Outside a transaction the write lock of the lookup has ended: look again under this one.
   xcptref<SmartObject>::WriteAccess locked(parent);
   if (xcptref<SmartObject> found = locked->getChildWithName(name))
     return found;

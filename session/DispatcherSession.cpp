@@ -207,10 +207,9 @@ void Dispatcher::getResponse(XString& answer)
   char* const content = socket->readHTTPcontent(working.get(), kResponseBufferSize, length, 0, &header, 1);
   std::unique_ptr<char, decltype(&free)> const ownedContent(content, &free);
   std::unique_ptr<char, decltype(&free)> const ownedHeader(header, &free);
-  if (!content || !header) {
-    answer.empty();
-    return;
-  }
+  // An answer that broke off, or none at all, is no empty answer: the request failed.
+  if (!content || !header)
+    throw XException(kNoResponse);
   Buffer body;
   body.copyFrom(content, static_cast<uint32_t>(length));
   XString text;

@@ -5,6 +5,8 @@
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/MessengerInbox.h"
 #include "messengerdata/tests/MessengerFrontTestSupport.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
 #include "utility/Buffer.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +122,35 @@ TEST_F(MessengerInboxTest, TheAddressesOfThePostOfficesFunctions)
   EXPECT_EQ(calls[0].param("sessionID"), "#SessionID#");
   EXPECT_EQ(calls[0].param("id"), "7");
   EXPECT_EQ(calls[1].param("page"), "flashSession");
+}
+
+TEST_F(MessengerInboxTest, TheOneShotCallReachesAServiceThatSpeaksOnlyTLS)
+{
+  ServiceStandIn::Options secure;
+  secure.tls = true;
+  ServiceStandIn service(secure);
+  service.onPath("/postOffice", [](Request const&) { return ServiceStandIn::Answer::text("<HTML>requests</HTML>"); });
+  SSLswitch::MtrustedCertificates = service.caFile();
+  SSLswitch::SwitchOn();
+  ServerComm::OverrideRemoteServerPort(service.hostAddress().c_str());
+
+  Buffer page;
+  PostOfficeBox::CallPostOfficeFunction("requestEditor", page, true, ServerComm::GetServerPort(), nullptr, false, true);
+  EXPECT_STREQ(page.getConst(), "<HTML>requests</HTML>");
+  std::vector<Request> const calls = service.requests();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_TRUE(calls[0].secure);
+  EXPECT_EQ(calls[0].param("function"), "requestEditor");
+  EXPECT_EQ(calls[0].param("page"), "flashSession");
+
+  // A service whose certificate is not trusted is no answer.
+  SSLswitch::MtrustedCertificates.clear();
+  ServerComm::ShutdownKeepAliveConnection();
+  EXPECT_THROW(PostOfficeBox::CallPostOfficeFunction("requestEditor", page, true, ServerComm::GetServerPort(), nullptr,
+                                                     false, true),
+               XException);
+  EXPECT_EQ(service.requestCount(), 1u);
+  SSLswitch::SwitchOff();
 }
 
 TEST_F(MessengerInboxTest, TheInboxListensWithTheMembersStatusRetrievesMergesAndAcknowledges)

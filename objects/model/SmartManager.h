@@ -174,6 +174,10 @@ protected:
   void freeDB();
   // The parent of path's last branch, made where missing; path keeps only its last branch.
   xcptref<SmartObject> createParents(SmartPath& path);
+  // The object at path, walked branch by branch from the root as a task that adds below it
+  // does (SmartObject::LookUpChildToAdd): null when a branch is missing, the object that lacks
+  // it then write-locked.
+  xcptref<SmartObject> lookUpToAdd(char const* path);
 
 private:
   XString configPath;

@@ -55,7 +55,9 @@ void SmartManager::mergeBranch(xcptref<SmartObject> source, char const* to, bool
   SmartPath parentPath(to);
   SmartPath leaf;
   parentPath.removeLastBranch(&leaf);
-  if (xcptref<SmartObject> const parent = getObject(parentPath)) {
+  // Looked up as path creation does, so that a task merging below a node while another adds a
+  // child there waits for it rather than failing.
+  if (xcptref<SmartObject> const parent = lookUpToAdd(parentPath)) {
     modify(parent)->mergeWith(source, leaf, flag);
     return;
   }

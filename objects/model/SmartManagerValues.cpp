@@ -125,12 +125,25 @@ xcptref<SmartObject> SmartManager::createParents(SmartPath& path)
   while (path.getDepth() > 1) {
     SmartPath name;
     path.removeFirstBranch(&name);
-    xcptref<SmartObject> child = current->getChildWithName(name);
+    xcptref<SmartObject> child = SmartObject::LookUpChildToAdd(current, name);
     if (!child) {
       modify(current)->setNode(name, xcptref<SmartObject>(new SmartObject()));
       child = current->getChildWithName(name);
     }
     current = child;
+  }
+  return current;
+}
+
+xcptref<SmartObject> SmartManager::lookUpToAdd(char const* path)
+{
+  verifyIsInitialized();
+  SmartPath rest(path);
+  xcptref<SmartObject> current = getRoot();
+  while (current && rest.getDepth() > 0) {
+    SmartPath name;
+    rest.removeFirstBranch(&name);
+    current = SmartObject::LookUpChildToAdd(current, name);
   }
   return current;
 }

@@ -89,6 +89,12 @@ public:
   // getChildWithName(name); when that is null, a new object of class type (null: SmartObject)
   // added under name.
   virtual xcptref<SmartObject> getChildWithNameNoFail(char const* name, char const* type);
+  // The child name of node, looked up by a task that adds it when it is missing: null means it
+  // is missing and node is write-locked for the calling task's transaction. The read locks of
+  // node and of what this lookup took are given back before the write lock is asked for, so
+  // that two tasks adding a first child below one node at once take turns instead of both
+  // promoting their read locks, which the database refuses to one of them as a deadlock.
+  static xcptref<SmartObject> LookUpChildToAdd(xcptref<SmartObject> const& node, char const* name);
   // The items of the declared members plus the abstract children.
   virtual uint32_t getNumChildren() const;
   // The abstract children of class type or derived from it.

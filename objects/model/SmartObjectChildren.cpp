@@ -11,7 +11,9 @@
 #include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartValue.h"
+#include "platform/odb/object_monitor.h"
 #include "platform/odb/persistent_string.h"
+#include "platform/odb/transaction.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
@@ -238,6 +240,30 @@ xcptref<SmartObject> SmartObject::getChildWithNameNoFail(char const* name, char 
   child = CreateOfType(type ? type : GetType());
   addChild(name, child);
   return child;
+}
+
+xcptref<SmartObject> SmartObject::LookUpChildToAdd(xcptref<SmartObject> const& node, char const* name)
+{
+  size_t mark;
+  {
+    monitor_section locked(object_monitor::global_cs);
+    mark = task_transaction::current().lock_count();
+  }
+  // What this lookup read (the node's set of children) and the node itself go back; other locks
+  // that the caller held before stay, as what it read under them must not change.
+  auto const giveBackLookUp = [mark, &node] {
+    monitor_section locked(object_monitor::global_cs);
+    task_transaction::current().give_back_read_locks(mark, node.getHandle());
+  };
+  if (xcptref<SmartObject> found = node->getChildWithName(name))
+    return found;
+  giveBackLookUp();
+  xcptref<SmartObject>::WriteAccess locked(node);
+  xcptref<SmartObject> found = locked->getChildWithName(name);
+  // Adding writes the set of children, which the node's write lock now keeps for this task.
+  if (!found)
+    giveBackLookUp();
+  return found;
 }
 
 bool SmartObject::hasChild(char const* path) const

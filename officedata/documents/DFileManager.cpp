@@ -209,8 +209,8 @@ xcptref<SmartObject> DFileManager::FetchObjects(Dispatcher& dispatcher, char con
 {
   XString answer;
   dispatcher.getContentFromServer(DigitalFileAPI::kVendor, DigitalFileAPI::kServerSystem, query, answer);
-  // The store answers every one of these queries with a tree; an empty answer is also what
-  // an answer that broke off reads as.
+  // The store answers every one of these queries with a tree (an answer that broke off is an
+  // error of the dispatcher's already).
   XString trimmed(answer);
   trimmed.trim();
   if (trimmed.isEmpty())

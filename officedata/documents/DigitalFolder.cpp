@@ -51,6 +51,8 @@ uint64_t DigitalFolder::getFolderSize() const
 xcptref<SmartObject> DigitalFolder::getSubFolder(DigitalFilePath const& relative) const
 {
   // Step by step rather than as one "~" path: a folder's name is one step, whatever it holds.
+  // An item name is the last folder shifted into it (as the callers build folder paths), so it
+  // is looked for among the folders too, never among the documents.
   xcptref<SmartObject> reached(const_cast<DigitalFolder*>(this));
   SmartPath rest = relative.getFolderPath();
   while (reached && rest.getDepth() > 0) {
@@ -58,9 +60,8 @@ xcptref<SmartObject> DigitalFolder::getSubFolder(DigitalFilePath const& relative
     rest.removeFirstBranch(&name);
     reached = folderChildNamed(reached->getChildWithName(DigitalItem::kFolders), name.getConst());
   }
-  if (reached && relative.hasItemName()) {
-    reached = folderChildNamed(reached->getChildWithName(kItems), relative.getItemName());
-  }
+  if (reached && relative.hasItemName())
+    reached = folderChildNamed(reached->getChildWithName(DigitalItem::kFolders), relative.getItemName());
   return reached;
 }
 

@@ -33,9 +33,9 @@ public:
   // "Size", 0 when absent.
   uint64_t getFolderSize() const;
 
-  // Walks down from this folder through "Folders" by each folder of relative, then to its
-  // document in "Items" when it names one: what it reaches; this folder for an empty path; null
-  // where a step is missing.
+  // Walks down from this folder through "Folders" by each folder of relative, then by its item
+  // name when it has one: the folder reached (never a document); this folder for an empty path;
+  // null where a step is missing.
   xcptref<SmartObject> getSubFolder(DigitalFilePath const& relative) const;
   // The child "Items"; null when absent.
   xcptref<SmartObject> getItems() const;

@@ -316,6 +316,33 @@ bool task_transaction::holds_write_lock(object_handle* handle) const
   return handle->writer == this;
 }
 
+void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
+{
+  std::vector<object_handle*> given;
+  for (size_t i = 0; i < locks.size();) {
+    held const lock = locks[i];
+    // A read lock that became the write lock counts for that one.
+    if ((i < mark && lock.handle != object) || lock.write || lock.handle->writer == this ||
+        !holds_read_lock(lock.handle)) {
+      ++i;
+      continue;
+    }
+    locks.erase(locks.begin() + static_cast<std::ptrdiff_t>(i));
+    remove_reader(lock.handle);
+    if (lock.counted)
+      given.push_back(lock.handle);
+  }
+  for (object_handle* handle : given) {
+    // A server lock that another session asked for goes back once no transaction here uses it.
+    if (handle->revoke_asked && handle->is_persistent() && handle->readers == 0 && !handle->writer &&
+        handle->storage->give_back(handle))
+      handle->storage->flush_releases();
+    object_handle::release(handle);
+  }
+  if (!given.empty())
+    object_monitor::global_cs.notify_waiters();
+}
+
 void task_transaction::retire(object* image)
 {
   retired.push_back(image);

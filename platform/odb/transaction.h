@@ -39,6 +39,14 @@ public:
   void lock_for_read(object_handle* handle);
   void lock_for_write(object_handle* handle);
   bool holds_write_lock(object_handle* handle) const;
+  // How many locks the transaction has taken: a mark for give_back_read_locks.
+  size_t lock_count() const { return locks.size(); }
+  // Gives back the read locks (not the write locks) taken since the mark and that of `object`
+  // before the transaction ends, for a lookup that took them and found that the object must
+  // change: asking for its write lock afresh then waits behind another transaction that holds
+  // the read lock and wants the write lock too, where promoting a read lock would be a
+  // deadlock. The caller looks again under the write lock.
+  void give_back_read_locks(size_t mark, object_handle* object);
 
   // An image that `become` replaced: freed when the transaction ends.
   void retire(object* image);

@@ -4,6 +4,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "platform/protection/DataProtection.h"
 #include "profiles/Entities.h"
+#include "profiles/MadeOnce.h"
 #include "profiles/ProfilerRoot.h"
 #include "profiles/ProtectedPassword.h"
 #include "profiles/tests/ProfileTestSupport.h"
@@ -14,6 +15,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <exception>
+#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
@@ -241,4 +244,49 @@ TEST_F(ProfileStoreTest, TasksThatFindTheRootMissingAtOnceMakeOne)
   EXPECT_EQ(childNamesAt(reader, "Tormix"), std::vector<std::string>{"Profiler"});
   EXPECT_EQ(childNamesAt(reader, "Tormix~Profiler"), std::vector<std::string>{"Defaults"});
   EXPECT_TRUE(reader.getObject("Tormix~Profiler")->isOfType("ProfilerRoot"));
+}
+
+// A member's first places made at once by two tasks of one session, as when the outbox is made
+// while the dispatcher stores its first messages: one makes an object once below the member's
+// entity, the other merges a branch into a place still missing there. Both succeed.
+TEST_F(ProfileStoreTest, PlacesMadeAtOnceBelowOneMemberAreAllMade)
+{
+  constexpr int kRounds = 20;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string const member = "m" + std::to_string(round);
+    ProfilerRoot::SetSenderEmailAddress(session, member.c_str(), "x@example.com");
+    SmartPath const entity = ProfilerRoot::GetProfileEntityPath(member.c_str());
+    auto const below = [&entity](char const* place, char const* leaf) {
+      SmartPath path(entity);
+      path << place << leaf;
+      return path;
+    };
+    std::latch start(2);
+    std::string failures[2];
+    auto const making = [&](int task) {
+      try {
+        start.arrive_and_wait();
+        SmartTransaction made(session);
+        if (task == 0) {
+          ObjectMadeOnce(session, below("Messenger", "VFS"), &SmartObject::Constructor);
+        } else {
+          xcptref<SmartObject> const fetched(new SmartObject());
+          modify(fetched)->addChild("0001", xcptref<SmartObject>(new SmartObject()));
+          session.mergeBranch(fetched, below("Dispatcher", "MessagesToDispatch"), false);
+        }
+      } catch (std::exception const& error) {
+        failures[task] = error.what();
+      }
+      session.detach();
+    };
+    std::thread outbox(making, 0);
+    std::thread dispatcher(making, 1);
+    outbox.join();
+    dispatcher.join();
+    ASSERT_EQ(failures[0] + failures[1], "") << "round " << round;
+    SmartManager reader;
+    reader.connect(server.configPath().c_str(), false, nullptr);
+    EXPECT_TRUE(reader.getObject(below("Messenger", "VFS")));
+    EXPECT_EQ(childNamesAt(reader, below("Dispatcher", "MessagesToDispatch")), std::vector<std::string>{"0001"});
+  }
 }

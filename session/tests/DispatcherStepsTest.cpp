@@ -92,8 +92,9 @@ TEST_F(DispatcherStepsTest, TheWaitEndsWithItsAnswerOrFailsWithTheTextOfWhatCame
 
   EXPECT_EQ(waitAnswered(led("  x \n", Answer::text("200 OK"))), "") << "stray bytes before the line feed";
   EXPECT_EQ(waitAnswered(led("\n", Answer::text("Nope"))), std::string(kUnrecognized) + "Nope");
-  EXPECT_EQ(waitAnswered(led("\n", Answer::rawBytes("not an HTTP answer at all"))), kUnrecognized);
-  EXPECT_EQ(waitAnswered(Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), kUnrecognized)
+  char const kNoResponse[] = "Broken pipe prevented server response retrieval.";
+  EXPECT_EQ(waitAnswered(led("\n", Answer::rawBytes("not an HTTP answer at all"))), kNoResponse);
+  EXPECT_EQ(waitAnswered(Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), kNoResponse)
     << "an answer without the line feed";
   EXPECT_EQ(redirects, 0);
 
@@ -112,6 +113,31 @@ TEST_F(DispatcherStepsTest, ASilentWaitEndsAsDeadAndDropsTheConnection)
               dispatcher.getResponse(answer);
             }),
             "Broken pipe prevented server response retrieval.");
+}
+
+TEST_F(DispatcherStepsTest, AnAnswerThatBreaksOffFailsAndIsNeverTakenForAnEmptyOne)
+{
+  Answer const brokenOff[] = {
+    Answer::none(),
+    Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests"),
+    Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Le"),
+    Answer::rawBytes("not an HTTP answer at all"),
+  };
+  for (Answer const& answer : brokenOff) {
+    postOffice.on("checkRequests", [answer](Request const&) { return answer; });
+    dispatcher.begin();
+    XString content("left from before");
+    EXPECT_EQ(failureOf([&] { dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content); }),
+              "Broken pipe prevented server response retrieval.")
+      << answer.raw;
+  }
+
+  // An answer that is empty by the service's word stays an empty answer.
+  postOffice.on("checkRequests", [](Request const&) { return Answer::text(""); });
+  dispatcher.begin();
+  XString content("left from before");
+  dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content);
+  EXPECT_EQ(content, "");
 }
 
 TEST_F(DispatcherStepsTest, AFetchThatIsNoExportOfMessagesMergesNothing)

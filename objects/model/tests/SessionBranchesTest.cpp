@@ -1,3 +1,4 @@
+#include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -189,4 +193,56 @@ TEST(SessionBranchesUnconnectedTest, EveryBranchOperationNeedsAConnection)
   EXPECT_EQ(caught([&] { session.mergeBranch("a", "b", false); }).getErrorID(), 4u);
   EXPECT_EQ(caught([&] { session.mergeBranch(made(), "b", false); }).getErrorID(), 4u);
   EXPECT_EQ(caught([&] { session.deleteBranch("a"); }).getErrorID(), 4u);
+}
+
+// Two tasks that each add a child below one node at once, one by a value whose parents are made
+// on the way and one by merging a branch into a place still missing, in transactions of their
+// own: each reads the node and its children, finds its child missing and must write them. Neither
+// may be refused (as a deadlock, two read locks that both wait to become the write lock); the
+// first makes the node's child and the second waits for it.
+TEST_F(SessionBranchesTest, TasksAddingChildrenBelowOneNodeAtOnceBothSucceed)
+{
+  SmartManager other;
+  other.connect(server.configPath().c_str(), false, nullptr);
+  struct Case
+  {
+    char const* sessions;
+    SmartManager& second;
+  } const cases[] = {{"one session", session}, {"two sessions", other}};
+  constexpr int kRounds = 30;
+  for (Case const& each : cases) {
+    for (int round = 0; round < kRounds; ++round) {
+      std::string const node = std::string("n") + std::to_string(round);
+      makeNodes({node.c_str(), (node + "~kept").c_str()});
+      std::latch start(2);
+      std::string failures[2];
+      auto const adding = [&](int task) {
+        try {
+          SmartManager& mine = task == 0 ? session : each.second;
+          start.arrive_and_wait();
+          SmartTransaction adding(mine);
+          if (task == 0) {
+            mine.set((node + "~values~count").c_str(), SmartData(uint32_t(1)));
+          } else {
+            xcptref<SmartObject> const folder = made();
+            modify(folder)->addChild("first", made());
+            mine.mergeBranch(folder, (node + "~folders~inbox").c_str(), false);
+          }
+        } catch (std::exception const& error) {
+          failures[task] = error.what();
+        }
+        (task == 0 ? session : each.second).detach();
+      };
+      std::thread first(adding, 0);
+      std::thread second(adding, 1);
+      first.join();
+      second.join();
+      ASSERT_EQ(failures[0] + failures[1], "") << each.sessions << ", round " << round;
+      EXPECT_EQ(storedNamesAt(node.c_str()), (std::vector<std::string>{"folders", "kept", "values"}));
+      EXPECT_EQ(storedNamesAt((node + "~folders~inbox").c_str()), std::vector<std::string>{"first"});
+    }
+    SmartTransaction clearing(session);
+    for (int round = 0; round < kRounds; ++round)
+      session.deleteBranch((std::string("n") + std::to_string(round)).c_str());
+  }
 }

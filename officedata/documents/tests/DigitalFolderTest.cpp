@@ -40,8 +40,9 @@ void addItem(xcptref<SmartObject> const& folder, char const* name)
   modify(folder->getChildWithName(DigitalFolder::kItems))->addChild(name, xcptref<SmartObject>(item));
 }
 
-// Digital Files: Projects (5) with Audit (holding "a~b.doc" by name only and "plan.doc"), then
-// "Private Client Site" (2) and "Trash" (8).
+// Digital Files: Projects (5) with the folder Audit (holding "plan.doc" and "Call: 3 May") beside a
+// document also named "Audit", then "Private Client Site" (2) with the folder "Minutes: May", and
+// "Trash" (8).
 xcptref<DigitalFolder> sampleTree()
 {
   xcptref<DigitalFolder> const root = newFolder(0);
@@ -53,8 +54,11 @@ xcptref<DigitalFolder> sampleTree()
   addItem(audit, "plan.doc");
   addItem(audit, "Call: 3 May");
   addSubFolder(projects, "Audit", audit);
+  addItem(projects, "Audit");
   addSubFolder(root, "Projects", projects);
-  addSubFolder(root, "Private Client Site", newFolder(2));
+  xcptref<DigitalFolder> const site = newFolder(2);
+  addSubFolder(site, "Minutes: May", newFolder(0));
+  addSubFolder(root, "Private Client Site", site);
   addSubFolder(root, "Trash", newFolder(8));
   return root;
 }
@@ -113,12 +117,16 @@ TEST_F(FolderDatabaseTest, AFolderTreeStoredInTheDatabaseIsWalkedByPathsAndItera
   EXPECT_EQ(projects->getFolderSize(), 0u);
   EXPECT_EQ(folderNames(projects), std::vector<std::string>{"Audit"});
 
-  // A document is reached by its name, a ":" in it kept; a step that is missing gives null.
-  xcptref<SmartObject> const note = root->getSubFolder(DigitalFilePath::FromPath("C1", "Projects~Audit~Call: 3 May"));
-  ASSERT_TRUE(note);
-  EXPECT_EQ(xcptref<DigitalItem>(note)->getItemName(), "Call: 3 May");
-  EXPECT_TRUE(root->getSubFolder(DigitalFilePath("C1", "Projects~Audit", "plan.doc")));
-  EXPECT_FALSE(root->getSubFolder(DigitalFilePath("C1", "Projects~Audit", "missing.doc")));
+  // A path whose last folder is shifted into the item name reaches that folder, a ":" in its name
+  // kept; a document is never taken for a folder, even one named as a folder beside it.
+  EXPECT_EQ(root->getSubFolder(DigitalFilePath("C1", "Projects", "Audit")), auditObject);
+  EXPECT_EQ(root->getSubFolder(DigitalFilePath::FromPath("C1", "Projects~Audit")), auditObject);
+  EXPECT_EQ(root->getSubFolder(DigitalFilePath("C1", nullptr, "Projects")), xcptref<SmartObject>(projects));
+  xcptref<SmartObject> const minutes = root->getSubFolder(DigitalFilePath::FromPath("C1", "Private Client Site~Minutes: May"));
+  EXPECT_TRUE(minutes && minutes->isOfType(DigitalFolder::GetType()));
+  EXPECT_FALSE(root->getSubFolder(DigitalFilePath("C1", "Projects~Audit", "plan.doc")));
+  EXPECT_FALSE(root->getSubFolder(DigitalFilePath::FromPath("C1", "Projects~Audit~Call: 3 May")));
+  EXPECT_FALSE(root->getSubFolder(DigitalFilePath("C1", "Projects~Audit", "missing")));
   EXPECT_FALSE(root->getSubFolder(DigitalFilePath("C1", "Projects~Tax", nullptr)));
   EXPECT_FALSE(root->getSubFolder(DigitalFilePath("C1", "Trash~Old", nullptr)));
   EXPECT_FALSE(root->getSubFolder(DigitalFilePath("C1", "projects", nullptr)));
