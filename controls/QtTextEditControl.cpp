@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -158,6 +159,28 @@ void QtTextEditControl::insertList(char const* tag)
 }
 
 // ---- Keys ----
+
+void QtTextEditControl::mouseReleaseEvent(QMouseEvent* event)
+{
+  if (event->button() == Qt::LeftButton && linksEnabled()) {
+    QString const address = anchorAt(event->position().toPoint());
+    if (!address.isEmpty()) {
+      event->accept();
+      emitLinkClicked(address);
+      return;
+    }
+  }
+  LegacyTextEdit::mouseReleaseEvent(event);
+}
+
+bool QtTextEditControl::linksEnabled() const
+{
+  return false;
+}
+
+void QtTextEditControl::emitLinkClicked(QString const&)
+{
+}
 
 void QtTextEditControl::keyPressEvent(QKeyEvent* event)
 {

@@ -59,6 +59,11 @@ signals:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // A click on an anchor goes to emitLinkClicked with its address when linksEnabled says so.
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  // Whether anchors are clickable: not in the plain control.
+  virtual bool linksEnabled() const;
+  virtual void emitLinkClicked(QString const& address);
   void autoCorrect();
   // One step of a completion cycle.
   void autoComplete(bool forward);
