@@ -22,7 +22,8 @@
 //   "503 Service Unavailable") leaves it waiting, unmarked, and the pass is made again after the
 //   retry wait; only an answer about the message ends it;
 // - at start-up the waiting work of an earlier run is sent (a request's "NotifyTarget" cleared:
-//   its windows are gone); only refresh messages are dropped;
+//   its windows are gone); only refresh messages are dropped, and the messages that a library's
+//   start step (AddStartRemoval) names, requests whose only purpose was to answer a window;
 // - destroying the outbox stops the worker between two messages.
 #include "messengerdata/BuddyStatus.h"
 #include "network/CallBacks.h"
@@ -108,6 +109,10 @@ public:
   bool getSaveAutoOption();
   XString getRecipientFrom(xcptref<Message> message, bool replaceAliases);
   static bool IsVisibleOutboxMessage(xcptref<Message> message);
+  // A start step: whether a message left from an earlier run is removed without being carried out.
+  using StartRemoval = bool (*)(xcptref<SmartObject> const& message);
+  // Registered once by a library as it loads, before its messages can be queued.
+  static void AddStartRemoval(StartRemoval removal);
   // Whether a failure says nothing about the message that met it (the service was not reached,
   // the connection dropped or timed out, the service was too busy): the worker keeps such a
   // message waiting for the next pass.
@@ -138,8 +143,8 @@ protected:
 
   static void Initiate(void* outbox);
   bool isThereSomethingToDo();
-  // Drops the refresh messages of an earlier run; waiting requests stay, their "NotifyTarget"
-  // cleared. The number dropped.
+  // Drops the refresh messages of an earlier run and those a start step names; waiting requests
+  // stay, their "NotifyTarget" cleared. The number dropped.
   unsigned long removeStaleRefreshMessages();
 
 private:

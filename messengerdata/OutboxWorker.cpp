@@ -18,8 +18,11 @@
 #include "session/RequestMessage.h"
 #include "utility/XException.h"
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -384,6 +387,28 @@ void Outbox::handleSentMessages(XStringList& names)
   }
 }
 
+namespace
+{
+std::mutex startRemovalsLock;
+std::vector<Outbox::StartRemoval> startRemovals;
+
+bool isRemovedAtStart(xcptref<SmartObject> const& message)
+{
+  std::lock_guard<std::mutex> const guard(startRemovalsLock);
+  for (Outbox::StartRemoval const removal : startRemovals)
+    if (removal(message))
+      return true;
+  return false;
+}
+} // namespace
+
+void Outbox::AddStartRemoval(StartRemoval removal)
+{
+  std::lock_guard<std::mutex> const guard(startRemovalsLock);
+  if (std::find(startRemovals.begin(), startRemovals.end(), removal) == startRemovals.end())
+    startRemovals.push_back(removal);
+}
+
 unsigned long Outbox::removeStaleRefreshMessages()
 {
   if (!getOutboxRef())
@@ -399,7 +424,7 @@ unsigned long Outbox::removeStaleRefreshMessages()
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
     if (!child)
       continue;
-    if (child->isDerivedFrom(RefreshMessage::GetType())) {
+    if (child->isDerivedFrom(RefreshMessage::GetType()) || isRemovedAtStart(child)) {
       stale.addLast(name);
       continue;
     }

@@ -12,24 +12,13 @@
 #include "utility/CallBack.h"
 #include "utility/XString2XStringMap.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QObject>
-
-#include <mutex>
 
 SMART_CLASS_REGISTRATION(QtRequestMessage, false, 2)
 
 char const* const QtRequestMessage::kNotifyEventID = "NotifyEventID";
 char const* const QtRequestMessage::kTarget = "Target";
-
-// The window to tell, shared with the watch on its destruction, which clears it under the lock.
-struct QtRequestMessage::Target
-{
-  std::mutex lock;
-  QObject* object = nullptr;
-  QMetaObject::Connection watch;
-};
+char const* const QtRequestMessage::kAnswersWindow = "AnswersWindow";
 
 namespace
 {
@@ -53,53 +42,31 @@ public:
   }
 };
 
-QtRequestMessage::QtRequestMessage() : RequestMessage(self_class), targetSlot(std::make_shared<Target>())
+QtRequestMessage::QtRequestMessage() : RequestMessage(self_class)
 {
 }
 
 QtRequestMessage::QtRequestMessage(class_descriptor& descriptor)
-    : RequestMessage(descriptor), targetSlot(std::make_shared<Target>())
+    : RequestMessage(descriptor)
 {
 }
 
-QtRequestMessage::QtRequestMessage(class_descriptor& descriptor, QObject* target, int number)
-    : RequestMessage(descriptor), eventNumber(number), targetSlot(std::make_shared<Target>())
+QtRequestMessage::QtRequestMessage(class_descriptor& descriptor, QObject* window, int number)
+    : RequestMessage(descriptor), eventNumber(number), madeForWindow(window ? 1 : 0), target(window)
 {
-  watch(target);
 }
 
 QtRequestMessage::QtRequestMessage(object_handle* handle, class_descriptor& descriptor, size_t n)
-    : RequestMessage(handle, descriptor, n), targetSlot(std::make_shared<Target>())
+    : RequestMessage(handle, descriptor, n)
 {
 }
 
-QtRequestMessage::~QtRequestMessage()
-{
-  QMetaObject::Connection watching;
-  {
-    std::lock_guard<std::mutex> guard(targetSlot->lock);
-    watching = targetSlot->watch;
-  }
-  QObject::disconnect(watching);
-}
+QtRequestMessage::~QtRequestMessage() = default;
 
 bool QtRequestMessage::write(char const*, GOODSinOut& out)
 {
-  return out.write(kNotifyEventID, eventNumber) && out.write(kTarget, storedTarget);
-}
-
-void QtRequestMessage::watch(QObject* target)
-{
-  if (!target)
-    return;
-  targetSlot->object = target;
-  std::weak_ptr<Target> const slot = targetSlot;
-  targetSlot->watch = QObject::connect(target, &QObject::destroyed, [slot] {
-    if (std::shared_ptr<Target> const alive = slot.lock()) {
-      std::lock_guard<std::mutex> guard(alive->lock);
-      alive->object = nullptr;
-    }
-  });
+  return out.write(kNotifyEventID, eventNumber) && out.write(kTarget, storedTarget) &&
+         out.write(kAnswersWindow, madeForWindow);
 }
 
 void QtRequestMessage::addressToSelf()
@@ -111,45 +78,33 @@ void QtRequestMessage::addressToSelf()
 
 void QtRequestMessage::cancelRequestsFor(void const* object)
 {
-  QMetaObject::Connection watching;
-  {
-    std::lock_guard<std::mutex> guard(targetSlot->lock);
-    if (targetSlot->object != object)
-      return;
-    targetSlot->object = nullptr;
-    watching = targetSlot->watch;
+  if (target.forgetIf(object))
     clearNotifyTarget();
-  }
-  QObject::disconnect(watching);
 }
 
 bool QtRequestMessage::hasTarget() const
 {
-  std::lock_guard<std::mutex> guard(targetSlot->lock);
-  return targetSlot->object && isNotifyingTarget();
+  return isNotifyingTarget() && target.isAlive();
 }
 
 bool QtRequestMessage::sendObjectToTarget(xcptref<SmartObject> object, XString2XStringMap const& values)
 {
+  if (!hasTarget())
+    return false;
   QtAVevent* event = nullptr;
-  {
-    std::lock_guard<std::mutex> guard(targetSlot->lock);
-    if (!targetSlot->object || !isNotifyingTarget())
-      return false;
-    if (object) {
-      auto* const withObject = new SmartEvent(eventNumber);
-      withObject->setObjectRef(object);
-      event = withObject;
-    } else {
-      event = new QtAVevent(eventNumber);
-    }
-    XMapIter it = values.getStartPosition();
-    while (!it.isNull()) {
-      char const* key = nullptr;
-      char const* value = nullptr;
-      values.getNextAssoc(it, &key, &value);
-      event->setAttributeValue(key, value ? value : "");
-    }
+  if (object) {
+    auto* const withObject = new SmartEvent(eventNumber);
+    withObject->setObjectRef(object);
+    event = withObject;
+  } else {
+    event = new QtAVevent(eventNumber);
+  }
+  XMapIter it = values.getStartPosition();
+  while (!it.isNull()) {
+    char const* key = nullptr;
+    char const* value = nullptr;
+    values.getNextAssoc(it, &key, &value);
+    event->setAttributeValue(key, value ? value : "");
   }
   return post(event);
 }
@@ -189,14 +144,8 @@ bool QtRequestMessage::notifyTarget(XString2XStringMap const& values)
 
 void QtRequestMessage::reportError(char const* message, char const* title, int32_t number)
 {
-  QEvent* event = nullptr;
-  {
-    std::lock_guard<std::mutex> guard(targetSlot->lock);
-    if (targetSlot->object && isNotifyingTarget())
-      event = new QtErrorEvent(message, number == -1 ? kErrorEvent : number, title);
-  }
-  if (event)
-    post(event);
+  if (hasTarget())
+    post(new QtErrorEvent(message, number == -1 ? kErrorEvent : number, title));
 }
 
 void QtRequestMessage::reportError(HTTPexception const& error, char const* title, int32_t number)
@@ -206,13 +155,11 @@ void QtRequestMessage::reportError(HTTPexception const& error, char const* title
 
 bool QtRequestMessage::postEvent(QEvent* event)
 {
-  std::lock_guard<std::mutex> guard(targetSlot->lock);
-  if (!targetSlot->object || !isNotifyingTarget()) {
+  if (!isNotifyingTarget()) {
     delete event;
     return false;
   }
-  QCoreApplication::postEvent(targetSlot->object, event);
-  return true;
+  return target.post(event);
 }
 
 bool QtRequestMessage::post(QEvent* event)

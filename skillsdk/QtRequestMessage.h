@@ -7,22 +7,36 @@
 // through Outbox::executeCallbackIfNotCanceled, so that a message cancelled in the outbox posts
 // nothing.
 //
-// The target lives in this process only, never in the database (the stored "Target" stays 0):
+// The target lives in this process only, never in the database (the stored "Target" stays 0, and
+// "AnswersWindow" only says that there was one):
 // a request loaded from an earlier run, or whose "NotifyTarget" the outbox cleared at its start,
-// has nobody to tell. It is read under the message's lock when an event is posted, and cleared
-// under that lock when the window is destroyed or cancels (cancelRequestsFor), so a window that
-// is gone receives nothing.
+// has nobody to tell. It is an AnswerTarget, forgotten when the window is destroyed or cancels
+// (cancelRequestsFor), so a window that is gone receives nothing.
 #include "session/RequestMessage.h"
+#include "skillsdk/AnswerTarget.h"
 
 #include "objects/model/xcptref.h"
 
 #include <cstdint>
-#include <memory>
 
 class HTTPexception;
 class QEvent;
 class QObject;
 class XString2XStringMap;
+
+// The four constructors of a request of the persistent-class pattern (SMART_CLASS_MEMBERS with
+// QtRequestMessage as base) whose own members are set by their initializers.
+#define QT_REQUEST_MESSAGE_CONSTRUCTORS(Class)                                                     \
+public:                                                                                            \
+  Class() : QtRequestMessage(self_class) {}                                                        \
+  explicit Class(class_descriptor& descriptor) : QtRequestMessage(descriptor) {}                   \
+  Class(QObject* target, int eventNumber) : QtRequestMessage(self_class, target, eventNumber) {}   \
+  Class(object_handle* handle, class_descriptor& descriptor, size_t n)                             \
+      : QtRequestMessage(handle, descriptor, n)                                                    \
+  {                                                                                                \
+  }                                                                                                \
+                                                                                                   \
+private:
 
 class QtRequestMessage : public RequestMessage
 {
@@ -31,6 +45,7 @@ class QtRequestMessage : public RequestMessage
 public:
   static char const* const kNotifyEventID;
   static char const* const kTarget;
+  static char const* const kAnswersWindow;
   // The event number of errors unless the window chose its own.
   static constexpr int32_t kErrorEvent = 1000;
 
@@ -48,6 +63,9 @@ public:
   int32_t getNotifyEventID() const { return eventNumber; }
   // Whether a target is still to be told.
   bool hasTarget() const;
+  // Whether the request was made for a window, which stays true when the window is gone or has
+  // cancelled, and across a restart (the window itself is never stored).
+  bool answersWindow() const { return madeForWindow != 0; }
 
 protected:
   // Posts a SmartEvent with the object (a QtAVevent without one) of the event number, carrying
@@ -68,16 +86,15 @@ protected:
   // Posts the event to the target when there still is one; the event is given up otherwise.
   // Whether it was posted.
   bool postEvent(QEvent* event);
+  // Hands the event to the outbox, which posts it (postEvent) unless the message was cancelled
+  // there; the event is given up otherwise. Whether it was posted.
+  bool post(QEvent* event);
 
 private:
   friend class QtRequestMessagePoster;
-  struct Target;
-
-  // Hands the event to the outbox, which posts it unless the message was cancelled there.
-  bool post(QEvent* event);
-  void watch(QObject* target);
 
   int32_t eventNumber = 0;
   uint32_t storedTarget = 0;
-  std::shared_ptr<Target> targetSlot;
+  uint8_t madeForWindow = 0;
+  AnswerTarget target;
 };

@@ -1,4 +1,4 @@
-#include "workflowdata/client/tests/WorkflowCentreStandIn.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"

@@ -1,0 +1,76 @@
+#include "workflow/requests/ProjectMaintenanceMessages.h"
+#include "workflow/requests/RelatedFilesMessages.h"
+#include "workflow/requests/StartProjectMessage.h"
+#include "workflow/requests/tests/WorkflowRequestTestSupport.h"
+
+#include "objects/model/SmartClassDescriptor.h"
+#include "objects/model/SmartFieldDescriptor.h"
+
+#include <gmock/gmock.h>
+
+namespace
+{
+class WorkflowRequestSchemaTest : public WorkflowRequestTest
+{
+};
+
+// "name:bytes" of each field the class declares itself, in order.
+std::vector<std::string> ownFields(SmartClassDescriptor const& descriptor)
+{
+  std::vector<std::string> fields;
+  descriptor.iterateFields(
+    [](SmartFieldDescriptor const& field, void const* out) {
+      static_cast<std::vector<std::string>*>(const_cast<void*>(out))
+        ->push_back(field.name + ":" + std::to_string(field.size));
+      return true;
+    },
+    &fields, false);
+  return fields;
+}
+} // namespace
+
+TEST_F(WorkflowRequestSchemaTest, EachMemberIsMadeByNameAndDeclaresItsOwnFieldsInOrder)
+{
+  std::string const text = std::to_string(sizeof(SmartString));
+  std::string const reference = std::to_string(sizeof(xcptref<SmartObject>));
+  struct Case
+  {
+    char const* type;
+    SmartClassDescriptor const* descriptor;
+    std::vector<std::string> fields;
+  };
+  std::vector<Case> const cases = {
+    {ChangePadlocksOnProjectsMessage::GetType(), &ChangePadlocksOnProjectsMessage::self_class,
+     {"ProjectIDs:" + text, "TypeChange:1"}},
+    {CheckForDigFileChangeMessage::GetType(), &CheckForDigFileChangeMessage::self_class, {"ProjectID:" + text}},
+    {CreateRelatedFilesMessage::GetType(), &CreateRelatedFilesMessage::self_class,
+     {"Active:1", "Department:" + text, "FromScratch:1", "New:1", "ProjectName:" + text, "Template:1",
+      "WithinDept:1"}},
+    {DeletePendingProjectsMessage::GetType(), &DeletePendingProjectsMessage::self_class, {}},
+    {GetRelatedItemsLocationMessage::GetType(), &GetRelatedItemsLocationMessage::self_class,
+     {"ID:" + text, "WorkflowType:1"}},
+    {RebuildProjectSummariesMessage::GetType(), &RebuildProjectSummariesMessage::self_class,
+     {"PadlockIDs:" + text, "ProjectIDs:" + text}},
+    {StartProjectMessage::GetType(), &StartProjectMessage::self_class,
+     {"Continue:1", "Department:" + text, "Project:" + reference}},
+    {UpdateProjectDetailsMessage::GetType(), &UpdateProjectDetailsMessage::self_class, {"ProjectID:" + text}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(ownFields(*c.descriptor), c.fields);
+    SmartTransaction making(session);
+    xcptref<SmartObject> const made = SmartObject::CreateOfType(c.type);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->isOfType(c.type));
+    EXPECT_FALSE(made->isOfType(QtRequestMessage::GetType()));
+    EXPECT_TRUE(made->isDerivedFrom(c.type));
+    for (char const* base : {"QtRequestMessage", "RequestMessage", "Message"})
+      EXPECT_TRUE(made->isDerivedFrom(base)) << base;
+  }
+  // Defaults the windows rely on.
+  xcptref<CreateRelatedFilesMessage> const related(make<CreateRelatedFilesMessage>(nullptr, 1027));
+  EXPECT_TRUE(related->isWithinDept());
+  EXPECT_FALSE(related->isNew());
+  xcptref<GetRelatedItemsLocationMessage> const location(make<GetRelatedItemsLocationMessage>(nullptr, 1028));
+  EXPECT_EQ(location->getWorkflowType(), ProgressNote::kTaskType);
+}
