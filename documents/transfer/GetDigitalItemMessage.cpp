@@ -51,9 +51,12 @@ void checkSummary(xcptref<SmartObject> const& summary)
   xcptref<SmartObject> const count = summary->getChildWithName(DigitalItem::kNumChunks);
   if (!count)
     return;
-  uint32_t const chunks = summary->getUint32(DigitalItem::kNumChunks, 0);
-  if (chunks != summary->getUint32(DigitalItem::kNumChunks, 1))
+  XString const text = summary->getXString(DigitalItem::kNumChunks, "");
+  bool const digits = !text.isEmpty() && std::all_of(text.getConst(), text.getConst() + text.getLength(),
+                                                     [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits)
     throw XException("The digital-file store answered an item whose number of chunks is no number.");
+  uint32_t const chunks = summary->getUint32(DigitalItem::kNumChunks, 0);
   uint64_t const size = xcptref<DigitalItem>(summary)->getItemSize();
   if (chunks != 0 && chunks != DigitalItem::ChunkCountOf(size))
     throw XException("The digital-file store answered an item whose size does not match its chunks.");

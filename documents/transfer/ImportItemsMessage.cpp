@@ -265,7 +265,11 @@ xcptref<ImportItemsMessage> ImportItemsMessage::importFirstItem()
     if (TransferRetry::IsBusy(error)) {
       TransferRetry::CountBusyAnswer(*this, successor);
       modify(successor)->setValue(kRetry, true);
+      // The item starts over from its add, which must replace the part it already stored
+      // instead of finding its own name taken.
       modify(successor)->deleteChild(kChunk);
+      if (getChildWithName(kChunk))
+        modify(successor)->state = kReplaceDest;
     } else if (std::strcmp(error.getHTTPerrorCode() ? error.getHTTPerrorCode() : "", PConnection::k409conflict) == 0) {
       modify(successor)->state = kDestExists;
     } else {

@@ -74,6 +74,7 @@ struct DigitalFileStandIn::State
   std::map<std::string, ServiceStandIn::Handler> overrides;
   unsigned busyEvery = 0;
   unsigned requestsSeen = 0;
+  unsigned busyLeft = 0;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
 
@@ -488,8 +489,10 @@ Answer DigitalFileStandIn::State::handle(Request const& request)
   ServiceStandIn::Handler override;
   {
     std::lock_guard<std::mutex> const guard(lock);
-    if (busyEvery != 0 && ++requestsSeen % busyEvery == 0)
+    if (busyEvery != 0 && busyLeft != 0 && ++requestsSeen % busyEvery == 0) {
+      --busyLeft;
       return dfsStatus("205 Reset Content");
+    }
     auto const it = overrides.find(function);
     if (it != overrides.end())
       override = it->second;
@@ -594,10 +597,11 @@ void DigitalFileStandIn::setIndexState(std::string const& pending)
   state->indexState = pending;
 }
 
-void DigitalFileStandIn::answerBusyEvery(unsigned n)
+void DigitalFileStandIn::answerBusyEvery(unsigned n, unsigned times)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->busyEvery = n;
+  state->busyLeft = times;
   state->requestsSeen = 0;
 }
 

@@ -49,7 +49,7 @@ TEST_F(GetDigitalItemMessageTest, ABusyStoreStartsTheFetchOverFromTheSummary)
   start();
   std::string const content = bytesOf(750000);
   DigitalFilePath const path = stored("busy.bin", content);
-  store.answerBusyEvery(3);
+  store.answerBusyEvery(3, 2);
   ChainWindow window(session);
   ASSERT_TRUE(runChain(window, fetchRequest(&window, path)));
   ASSERT_TRUE(window.events.back().error.empty()) << window.events.back().error;
@@ -58,7 +58,7 @@ TEST_F(GetDigitalItemMessageTest, ABusyStoreStartsTheFetchOverFromTheSummary)
                                   [](ChainEvent const& e) { return !e.retry.empty(); });
   ASSERT_NE(retry, window.events.end());
   EXPECT_THAT(retry->retry, testing::HasSubstr("205"));
-  EXPECT_FALSE(retry->object->getChildWithName(GetDigitalItemMessage::kItem)) << "a retry copy starts over";
+  EXPECT_FALSE(retry->hasItem) << "a retry copy starts over";
   std::vector<std::string> const functions = storeFunctions();
   EXPECT_GE(std::count(functions.begin(), functions.end(), "summarizeItem"), 2);
 }
@@ -121,8 +121,9 @@ TEST_F(GetDigitalItemMessageTest, AMissingChunkEndsTheChainWithOneError)
 {
   start();
   DigitalFilePath const path = stored("gap.bin", bytesOf(600000));
-  store.answer("getDigitalItemChunk", [](Request const& request) {
-    return request.param("chunk") == "1" ? Answer::text("", "404 Not Found") : Answer::text("QUJD");
+  std::string const first = store.chunks("c1", "Audit~gap.bin").at(0);
+  store.answer("getDigitalItemChunk", [first](Request const& request) {
+    return request.param("chunk") == "1" ? Answer::text("", "404 Not Found") : Answer::text(first);
   });
   ChainWindow window(session);
   ASSERT_TRUE(runChain(window, fetchRequest(&window, path)));

@@ -22,7 +22,9 @@ struct ChainEvent
   std::string error;
   xcptref<SmartObject> object;  // the copy, the successor or the result
   unsigned percent = 0;          // the copy's progress when it is one
-  std::string retry;             // the copy's "Retry" text
+  std::string retry;             // the fetch copy's "Retry" text; "Retry" for an import's
+  bool done = false;             // an import's successor was not queued again
+  bool hasItem = false;          // the copy carried "Item" when it came
 };
 
 class ChainWindow : public QObject
@@ -45,22 +47,26 @@ public:
     if (got.object && got.object->isDerivedFrom(GetDigitalItemMessage::GetType())) {
       xcptref<GetDigitalItemMessage> const copy(got.object);
       got.percent = copy->getPercentDone();
+      got.hasItem = !copy->getChildWithName(GetDigitalItemMessage::kItem).isNull();
       if (copy->getChildWithName(GetDigitalItemMessage::kRetry))
         got.retry = copy->getXString(GetDigitalItemMessage::kRetry).getConst();
       queueAgain = true;
     } else if (got.object && got.object->isDerivedFrom(ImportItemsMessage::GetType())) {
       xcptref<ImportItemsMessage> const successor(got.object);
       got.percent = successor->getCurrentItemPercentDone();
-      queueAgain = onSuccessor ? onSuccessor(successor) : !successor->isDone();
+      if (successor->getChildWithName(ImportItemsMessage::kRetry))
+        got.retry = ImportItemsMessage::kRetry;
+      queueAgain = onSuccessor ? onSuccessor(successor) : !successor->isDone() && !successor->destinationExists();
+      got.done = !queueAgain;
     }
     events.push_back(got);
-    if (queueAgain && keepQueueing)
+    if (queueAgain)
       Outbox::Get().saveMessageToOutbox(xcptref<Message>(got.object));
     return true;
   }
 
-  // The last event ends the chain: an error or an object that is no request (or a finished
-  // import).
+  // The last event ends the chain: an error, an object that is no request, or an import's
+  // successor not queued again.
   bool chainEnded() const
   {
     if (events.empty())
@@ -69,16 +75,14 @@ public:
     if (!last.error.empty())
       return true;
     if (last.object && last.object->isDerivedFrom(ImportItemsMessage::GetType()))
-      return xcptref<ImportItemsMessage>(last.object)->isDone() || stopped;
+      return last.done;
     return last.object && !last.object->isDerivedFrom(GetDigitalItemMessage::GetType());
   }
 
   SmartManager& db;
   std::vector<ChainEvent> events;
-  bool keepQueueing = true;
-  bool stopped = false;
   // Decides, on the GUI thread, whether an import's successor is queued again; it may answer
-  // the successor first.
+  // the successor first. Without it, a successor is queued until done or in conflict.
   std::function<bool(xcptref<ImportItemsMessage> const&)> onSuccessor;
 };
 
