@@ -149,7 +149,15 @@ TEST_F(GetDigitalItemMessageTest, TheKindIsChosenByTheExactMIMEtype)
 {
   start();
   DigitalFilePath const path = stored("kind.bin", "small");
-  for (char const* type : {"application/VESKdigitalMessage", "application/veskcontactnote", "text/plain"}) {
+  struct Case
+  {
+    char const* type;
+    char const* function;
+  };
+  for (Case const c : {Case{"application/VeskdigitalMessage", "getDigitalItem"},
+                       Case{"application/VESKdigitalMessage", "summarizeItem"},
+                       Case{"application/veskcontactnote", "summarizeItem"}, Case{"text/plain", "summarizeItem"}}) {
+    char const* const type = c.type;
     SCOPED_TRACE(type);
     service.clearRequests();
     ChainWindow window(session);
@@ -159,7 +167,7 @@ TEST_F(GetDigitalItemMessageTest, TheKindIsChosenByTheExactMIMEtype)
       modify(request)->setMIMEtype(type);
     }
     ASSERT_TRUE(runChain(window, request));
-    EXPECT_EQ(storeFunctions(), (std::vector<std::string>{"summarizeItem"}));
+    EXPECT_EQ(storeFunctions(), (std::vector<std::string>{c.function}));
     EXPECT_EQ(contentOf(window.events.back().object), "small");
   }
 }
