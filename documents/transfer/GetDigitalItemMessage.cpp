@@ -203,6 +203,13 @@ void GetDigitalItemMessage::getItem(DigitalFileAPI& api)
     sendObjectToTarget(copy);
     return;
   }
+  // A chunk that does not decode would reach the window as a document that cannot be opened;
+  // an encrypted item is checked only when it is opened, with the member's key.
+  if (!item->isEncrypted()) {
+    Buffer bytes;
+    for (uint32_t chunk = 0; chunk < have; ++chunk)
+      item->getItem(bytes, chunk);
+  }
   modify(item)->deleteChild(DigitalItem::kNumChunks);
   sendObjectToTarget(found);
 }

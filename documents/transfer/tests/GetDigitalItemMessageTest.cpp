@@ -132,6 +132,29 @@ TEST_F(GetDigitalItemMessageTest, AMissingChunkEndsTheChainWithOneError)
   EXPECT_THAT(window.events[1].error, testing::HasSubstr("404"));
 }
 
+TEST_F(GetDigitalItemMessageTest, AChunkThatIsNoBase64GivesOneErrorAndNoItem)
+{
+  start();
+  DigitalFilePath const path = stored("text.bin", bytesOf(300000));
+  std::string chunk;
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const holder(new SmartObject());
+    modify(holder)->setValue("Chunk", "***not base64***");
+    XString text;
+    holder->getChildWithName("Chunk")->exportTo(text);
+    chunk = text.getConst();
+  }
+  store.answer("getDigitalItemChunk", [chunk](Request const&) { return Answer::text(chunk); });
+  ChainWindow window(session);
+  ASSERT_TRUE(runChain(window, fetchRequest(&window, path)));
+  ASSERT_FALSE(window.events.empty());
+  EXPECT_EQ(window.events.back().type, 1000);
+  EXPECT_EQ(window.events.back().error, DigitalItem::kDamagedError);
+  for (ChainEvent const& each : window.events)
+    EXPECT_FALSE(each.object && each.object->isDerivedFrom(DigitalItem::GetType()));
+}
+
 TEST_F(GetDigitalItemMessageTest, ACancelledFetchPostsNothing)
 {
   start(false);
