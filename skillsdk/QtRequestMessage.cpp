@@ -82,6 +82,22 @@ void QtRequestMessage::cancelRequestsFor(void const* object)
     clearNotifyTarget();
 }
 
+void QtRequestMessage::handTargetTo(QtRequestMessage& copy) const
+{
+  // Held throughout, so that the target cannot finish going away before the copy watches it.
+  std::lock_guard<std::mutex> guard(targetSlot->lock);
+  if (!targetSlot->object || !isNotifyingTarget())
+    return;
+  std::lock_guard<std::mutex> copying(copy.targetSlot->lock);
+  copy.watch(targetSlot->object);
+}
+
+bool QtRequestMessage::testTarget(bool (*test)(QObject const* target)) const
+{
+  std::lock_guard<std::mutex> guard(targetSlot->lock);
+  return targetSlot->object && isNotifyingTarget() && test(targetSlot->object);
+}
+
 bool QtRequestMessage::hasTarget() const
 {
   return isNotifyingTarget() && target.isAlive();

@@ -83,6 +83,11 @@ protected:
   // Posts a QtErrorEvent with the message and title, of the type eventNumber (kErrorEvent for -1).
   void reportError(char const* message, char const* title, int32_t eventNumber);
   void reportError(HTTPexception const& error, char const* title, int32_t eventNumber);
+  // A copy made by clone() reports to the same target as this message.
+  void handTargetTo(QtRequestMessage& copy) const;
+  // The test's answer for the target, run under the lock that keeps the target from going
+  // away meanwhile; false without a target.
+  bool testTarget(bool (*test)(QObject const* target)) const;
   // Posts the event to the target when there still is one; the event is given up otherwise.
   // Whether it was posted.
   bool postEvent(QEvent* event);

@@ -72,10 +72,26 @@ struct DigitalFileStandIn::State
   std::string formSummaries;
   std::string indexState = "0";
   std::map<std::string, ServiceStandIn::Handler> overrides;
+  unsigned busyEvery = 0;
+  unsigned requestsSeen = 0;
+  unsigned busyLeft = 0;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
 
   Answer handle(Request const& request);
+  // The item's export text; with its chunks counted in "NumChunks" when it has chunks.
+  std::string summaryText(Item const& item) const
+  {
+    if (item.chunks.empty())
+      return item.exportText;
+    xcptref<SmartObject> const obj = importText(item.exportText);
+    if (!obj)
+      return item.exportText;
+    modify(obj)->setValue(DigitalItem::kNumChunks, uint32_t(item.chunks.size()));
+    std::string const text = exportText(obj);
+    modify(obj)->shatter();
+    return text;
+  }
   Answer dispatch(Request const& request, std::string const& function);
 
   void makeFolders(Contact& contact, std::string const& folder)
@@ -410,7 +426,7 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
       item->lockOwner = request.param("login");
     if (request.param("logView") == "1")
       log(*item, AccessLogEntry::kAccessViewed);
-    return Answer::text(item->exportText);
+    return Answer::text(summaryText(*item));
   }
   if (function == "restoreFromBin" || function == "delFromRecycleBin") {
     Contact& contact = contacts[request.param("contactID")];
@@ -473,6 +489,10 @@ Answer DigitalFileStandIn::State::handle(Request const& request)
   ServiceStandIn::Handler override;
   {
     std::lock_guard<std::mutex> const guard(lock);
+    if (busyEvery != 0 && busyLeft != 0 && ++requestsSeen % busyEvery == 0) {
+      --busyLeft;
+      return dfsStatus("205 Reset Content");
+    }
     auto const it = overrides.find(function);
     if (it != overrides.end())
       override = it->second;
@@ -575,6 +595,14 @@ void DigitalFileStandIn::setIndexState(std::string const& pending)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->indexState = pending;
+}
+
+void DigitalFileStandIn::answerBusyEvery(unsigned n, unsigned times)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->busyEvery = n;
+  state->busyLeft = times;
+  state->requestsSeen = 0;
 }
 
 void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)

@@ -14,7 +14,10 @@
 //               "423 Locked"), released by "unlockDigitalItem" and by a change or update with
 //               "unlock=1".
 //   chunks      "updateChunk" keeps each chunk's body as sent (never decrypted); "getDigitalItem"
-//               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk.
+//               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk,
+//               "summarizeItem" the item with their number as "NumChunks" (when it has any).
+//   busy        answerBusyEvery(n, times): every n-th request to the store answers
+//               "205 Reset Content" without being carried out, `times` times at most.
 //   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
 //               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
 //   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ...), "deletePadlock",
@@ -71,6 +74,8 @@ public:
   // The answer to "getIndexState".
   void setIndexState(std::string const& pending);
 
+  // Every n-th request from now on answers "205 Reset Content", at most `times` times; 0 ends it.
+  void answerBusyEvery(unsigned n, unsigned times = ~0u);
   // Replaces the answer to a function.
   void answer(std::string const& function, ServiceStandIn::Handler handler);
 

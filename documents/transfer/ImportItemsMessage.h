@@ -1,0 +1,79 @@
+#pragma once
+// Uploads local files into contacts' digital files, one step per run of the outbox worker: a
+// whole small item, or one chunk of 250000 bytes of a large one. After each step the target
+// receives a successor (a copy of the message carrying the work still to do: "Items", "Item",
+// "Chunk", "Retry") which it may answer about a taken name and queues again until isDone().
+// A busy store costs a successor with "Retry" that starts the item over after the wait; a taken
+// name ("409 Conflict") a successor in State kDestExists. Any failure ends the import with one
+// QtErrorEvent (1000). The target's transfer is read from TransferWanted.
+#include "skillsdk/QtRequestMessage.h"
+
+#include "officedata/documents/DigitalFilePath.h"
+#include "utility/XString.h"
+
+#include <cstdint>
+
+class DigitalFileAPI;
+class DigitalItem;
+
+class ImportItemsMessage : public QtRequestMessage
+{
+  SMART_CLASS_MEMBERS(ImportItemsMessage, QtRequestMessage)
+
+public:
+  enum Mode : uint8_t { kPromptUser = 0, kAutoRename = 1, kAutoReplace = 2, kNeverReplace = 3 };
+  enum State : uint8_t { kOK = 0, kDestExists = 1, kReplaceDest = 2 };
+
+  static char const* const kMode;
+  static char const* const kState;
+  static char const* const kItems;
+  static char const* const kItem;
+  static char const* const kChunk;
+  static char const* const kRetry;
+  static char const* const kPath;
+  static char const* const kCanceledError;  // "Import canceled."
+
+  ImportItemsMessage();
+  explicit ImportItemsMessage(class_descriptor& descriptor);
+  ImportItemsMessage(QObject* target, int eventNumber);
+  ImportItemsMessage(object_handle* handle, class_descriptor& descriptor, size_t n);
+
+  // Appends a file; the same file again keeps one entry with the last destination.
+  void add(char const* filePath, DigitalFilePath const& destination);
+  void setAutoRenameMode() { mode = kAutoRename; }
+  void replaceDestinationAlways() { mode = kAutoReplace; }
+  void replaceDestinationNever() { mode = kNeverReplace; }
+  void replaceDestination() { state = kReplaceDest; }
+  void skipFirstItem();
+  void skipAllItems();
+  uint8_t getMode() const { return mode; }
+  uint8_t getState() const { return state; }
+  bool destinationExists() const { return state == kDestExists; }
+  bool isDone() const;
+  unsigned long getNumItems() const;
+  // The local path of the first entry; empty without one.
+  XString getFirstItemsFilePath(DigitalFilePath* destination) const;
+  unsigned char getCurrentItemPercentDone() const;
+  // Deletes the current item's temporary data file and data.
+  void releaseItemData();
+
+  void performRequest() override;
+
+protected:
+  ImportItemsMessage(class_descriptor& descriptor, QObject* target, int eventNumber);
+
+  virtual void addDigitalItem(DigitalFileAPI& api, DigitalFilePath& destination, xcptref<DigitalItem> item,
+                              bool replace);
+  // Sends chunk "Chunk"; true when it was the last, the item then being finished on successor.
+  virtual bool importNextChunk(xcptref<DigitalItem> item, DigitalFilePath const& destination, DigitalFileAPI& api,
+                               xcptref<ImportItemsMessage> successor);
+
+private:
+  xcptref<ImportItemsMessage> importFirstItem();
+  // When the store stored the item under another path, the first entry takes it.
+  void handleAutoRename(DigitalFilePath const& destination);
+  xcptref<SmartObject> firstEntry() const;
+
+  uint8_t mode = kPromptUser;
+  uint8_t state = kOK;
+};
