@@ -45,6 +45,12 @@ bool AnswerTarget::isAlive() const
   return slot->window != nullptr;
 }
 
+bool AnswerTarget::test(bool (*check)(QObject const* window)) const
+{
+  std::lock_guard<std::mutex> guard(slot->lock);
+  return slot->window && check(slot->window);
+}
+
 bool AnswerTarget::holds(void const* object) const
 {
   std::lock_guard<std::mutex> guard(slot->lock);

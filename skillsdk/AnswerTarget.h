@@ -21,6 +21,9 @@ public:
   bool post(QEvent* event) const;
   // Whether a window is still to be told.
   bool isAlive() const;
+  // The check's answer for the window, run under the lock that keeps it from going away
+  // meanwhile; false once forgotten.
+  bool test(bool (*check)(QObject const* window)) const;
   // Whether the window held is this object (false once forgotten).
   bool holds(void const* object) const;
   // Nothing is posted from now on.

@@ -84,18 +84,16 @@ void QtRequestMessage::cancelRequestsFor(void const* object)
 
 void QtRequestMessage::handTargetTo(QtRequestMessage& copy) const
 {
-  // Held throughout, so that the target cannot finish going away before the copy watches it.
-  std::lock_guard<std::mutex> guard(targetSlot->lock);
-  if (!targetSlot->object || !isNotifyingTarget())
+  if (!isNotifyingTarget() || !target.isAlive())
     return;
-  std::lock_guard<std::mutex> copying(copy.targetSlot->lock);
-  copy.watch(targetSlot->object);
+  // The copy shares the window's slot: a cancel for the window silences both.
+  copy.target = target;
+  copy.madeForWindow = madeForWindow;
 }
 
 bool QtRequestMessage::testTarget(bool (*test)(QObject const* target)) const
 {
-  std::lock_guard<std::mutex> guard(targetSlot->lock);
-  return targetSlot->object && isNotifyingTarget() && test(targetSlot->object);
+  return isNotifyingTarget() && target.test(test);
 }
 
 bool QtRequestMessage::hasTarget() const
