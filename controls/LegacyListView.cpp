@@ -723,6 +723,13 @@ int LegacyListView::itemMargin() const
   return m_itemMargin;
 }
 
+bool LegacyListView::isInBranchArea(LegacyListViewItem const* item, int contentsX) const
+{
+  int const edge = header()->cellPos(header()->mapToActual(0));
+  int const decoration = treeStepSize() * (item->depth() + (rootIsDecorated() ? 1 : 0)) + itemMargin();
+  return contentsX >= edge && contentsX <= edge + decoration;
+}
+
 void LegacyListView::onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected)
 {
   LegacyListViewItem* newlySelected = nullptr;

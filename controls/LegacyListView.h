@@ -135,6 +135,9 @@ public:
   int treeStepSize() const;
   void setItemMargin(int margin);
   int itemMargin() const;
+  // Whether a contents x lies on the row's open/close sign or the indentation before its own cell,
+  // where a press starts no drag.
+  bool isInBranchArea(LegacyListViewItem const* item, int contentsX) const;
 
   // ---- Sorting ----
   // Sorts on the column (ascending or not) from now on; -1 switches sorting off.

@@ -65,10 +65,7 @@ void QtListViewSig::contentsMousePressEvent(QMouseEvent* event)
   LegacyListViewItem* const item = itemAt(contentsToViewport(at));
   if (!item)
     return;
-  // A press on the open/close sign and the indentation before the folder's own cell starts no drag.
-  int const edge = header()->cellPos(header()->mapToActual(0));
-  int const decoration = treeStepSize() * (item->depth() + (rootIsDecorated() ? 1 : 0)) + itemMargin();
-  if (at.x() >= edge && at.x() <= edge + decoration)
+  if (isInBranchArea(item, at.x()))
     return;
   m_pressPosition = at;
   m_mousePressed = true;

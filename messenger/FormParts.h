@@ -59,3 +59,12 @@ class QComboBox;
 // Empties a list and fills it with the entries again, so that a second call leaves each entry once;
 // with `keepChoice` the entry chosen before stays chosen.
 void RefillList(QComboBox* combo, QStringList const& entries, bool keepChoice);
+
+class QAction;
+// A named action of the form, a child of the window, with a picture of the image collection (none for
+// a null picture).
+QAction* FormAction(QObject* window, char const* name, char const* picture, bool enabled = true);
+// Qt 3's texts of an action: its text is the tool button's label (the icon text), its menu text the
+// action's text; the accelerator is read from a translatable text, so a translation moves it too.
+void SetActionTexts(QAction* action, QString const& text, QString const& menuText, QString const& toolTip,
+                    QString const& whatsThis, QString const& accelerator);

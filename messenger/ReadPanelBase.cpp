@@ -107,26 +107,19 @@ ReadPanelBase::ReadPanelBase(QWidget* parent, char const* name, Qt::WindowFlags 
   mHelpPushButton = FormPushButton(central, "mHelpPushButton", "help.png", mCloseAndHelpLayout);
   ReadPanelBaseLayout->addLayout(mCloseAndHelpLayout);
 
-  auto action = [this](char const* actionName, char const* picture, bool enabled) {
-    auto* const made = new QAction(this);
-    made->setObjectName(QString::fromLatin1(actionName));
-    made->setIcon(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
-    made->setEnabled(enabled);
-    return made;
-  };
-  mReplyButton = action("mReplyButton", "replyEmail24.png", true);
-  mForwardButton = action("mForwardButton", "forwardEmail24.png", true);
-  mChatButton = action("mChatButton", "chat_request24.png", true);
-  mReadSaveButton = action("mReadSaveButton", "save24.png", true);
-  mReadDeleteButton = action("mReadDeleteButton", "delete24.png", true);
-  mPrintButton = action("mPrintButton", "print24.png", true);
-  mWhatsThisButton = action("mWhatsThisButton", "whatThis24.png", true);
-  mHelpButton = action("mHelpButton", "help24.png", true);
-  mCopyButton = action("mCopyButton", "copy24.png", false);
-  mPasteButton = action("mPasteButton", "paste24.png", false);
-  mCutButton = action("mCutButton", "cut24.png", false);
-  mUndoButton = action("mUndoButton", "undo24.png", false);
-  mStartWizardAction = action("mStartWizardAction", "wizard24.png", true);
+  mReplyButton = FormAction(this, "mReplyButton", "replyEmail24.png", true);
+  mForwardButton = FormAction(this, "mForwardButton", "forwardEmail24.png", true);
+  mChatButton = FormAction(this, "mChatButton", "chat_request24.png", true);
+  mReadSaveButton = FormAction(this, "mReadSaveButton", "save24.png", true);
+  mReadDeleteButton = FormAction(this, "mReadDeleteButton", "delete24.png", true);
+  mPrintButton = FormAction(this, "mPrintButton", "print24.png", true);
+  mWhatsThisButton = FormAction(this, "mWhatsThisButton", "whatThis24.png", true);
+  mHelpButton = FormAction(this, "mHelpButton", "help24.png", true);
+  mCopyButton = FormAction(this, "mCopyButton", "copy24.png", false);
+  mPasteButton = FormAction(this, "mPasteButton", "paste24.png", false);
+  mCutButton = FormAction(this, "mCutButton", "cut24.png", false);
+  mUndoButton = FormAction(this, "mUndoButton", "undo24.png", false);
+  mStartWizardAction = FormAction(this, "mStartWizardAction", "wizard24.png", true);
 
   toolBar = new QToolBar(QString(), this);
   addToolBar(Qt::TopToolBarArea, toolBar);
@@ -182,49 +175,40 @@ void ReadPanelBase::languageChange()
   mCloseButton->setText(tr("Cl&ose"));
   mHelpPushButton->setText(tr("&Help"));
 
-  // Qt 3's text of an action is the tool button's label (the icon text); its menu text is the text.
-  auto texts = [](QAction* action, QString const& text, QString const& menuText, QString const& toolTip,
-                  QString const& whatsThis, QString const& shortcut) {
-    action->setIconText(text);
-    action->setText(menuText);
-    action->setToolTip(toolTip);
-    action->setWhatsThis(whatsThis);
-    action->setShortcut(QKeySequence(shortcut));
-  };
-  texts(mReplyButton, tr("&Reply"), tr("&Reply"), tr("Reply"), tr("Click this button to reply to the sender."),
+  SetActionTexts(mReplyButton, tr("&Reply"), tr("&Reply"), tr("Reply"), tr("Click this button to reply to the sender."),
         tr("Ctrl+R"));
-  texts(mForwardButton, tr("&Forward"), tr("&Forward"), tr("Forward"),
+  SetActionTexts(mForwardButton, tr("&Forward"), tr("&Forward"), tr("Forward"),
         tr("Click on this button to forward this message."), tr("Ctrl+F"));
-  texts(mChatButton, tr("C&hat"), tr("C&hat"), tr("Chat"), tr("Click on this button to request a chat."), tr("Ctrl+H"));
-  texts(mReadSaveButton, tr("&Save"), tr("&Save"), tr("Save"), tr("Click on this button to save the message."),
+  SetActionTexts(mChatButton, tr("C&hat"), tr("C&hat"), tr("Chat"), tr("Click on this button to request a chat."), tr("Ctrl+H"));
+  SetActionTexts(mReadSaveButton, tr("&Save"), tr("&Save"), tr("Save"), tr("Click on this button to save the message."),
         tr("Ctrl+S"));
-  texts(mReadDeleteButton, tr("&Delete"), tr("&Delete"), tr("Delete"),
+  SetActionTexts(mReadDeleteButton, tr("&Delete"), tr("&Delete"), tr("Delete"),
         tr("Click on this button to delete this message."), tr("Ctrl+D"));
-  texts(mPrintButton, tr("&Print"), tr("&Print"), tr("Print"), tr("Click on this button to print the message."),
+  SetActionTexts(mPrintButton, tr("&Print"), tr("&Print"), tr("Print"), tr("Click on this button to print the message."),
         QString());
-  texts(mWhatsThisButton, tr("What's This"), tr("What's This"), QString(),
+  SetActionTexts(mWhatsThisButton, tr("What's This"), tr("What's This"), QString(),
         tr("Click here to put the cursor in \"What's This\" help mode. You will be given specific help on the next "
            "input item you click on."),
         QString());
-  texts(mHelpButton, tr("Help"), tr("&Help"), tr("On-line Help"),
+  SetActionTexts(mHelpButton, tr("Help"), tr("&Help"), tr("On-line Help"),
         tr("Click here to access the on-line user's guide.  You can search the index to locate the topic on which "
            "you need help, or browse the Table of Contents."),
         QString());
-  texts(mCopyButton, tr("Copy"), tr("Copy"), tr("Copy "),
+  SetActionTexts(mCopyButton, tr("Copy"), tr("Copy"), tr("Copy "),
         tr("Click here to copy the highlighted text you have selected below.  The copied text will be placed on the "
            "program's clipboard.  You may access the copied text and place it in an additional location using the "
            "paste function."),
         tr("Ctrl+C"));
-  texts(mPasteButton, tr("Paste"), tr("Paste"), tr("Paste (Ctrl+V)"),
+  SetActionTexts(mPasteButton, tr("Paste"), tr("Paste"), tr("Paste (Ctrl+V)"),
         tr("Click here to paste the text you placed on the clipboard using either the cut or copy functions."),
         QString());
-  texts(mCutButton, tr("Cut"), tr("Cut"), tr("Cut (Ctrl+X)"),
+  SetActionTexts(mCutButton, tr("Cut"), tr("Cut"), tr("Cut (Ctrl+X)"),
         tr("Click here to \"cut\" the highlighted text you have selected below.  The \"cut\" text will be removed "
            "from the screen and placed on the program's clipboard.  You may access the cut text and place it in a "
            "different location using the paste function."),
         QString());
-  texts(mUndoButton, tr("Undo"), tr("Undo"), QString(), QString(), QString());
-  texts(mStartWizardAction, tr("Assistant"), tr("Start Personal Assistant"),
+  SetActionTexts(mUndoButton, tr("Undo"), tr("Undo"), QString(), QString(), QString());
+  SetActionTexts(mStartWizardAction, tr("Assistant"), tr("Start Personal Assistant"),
         tr("Start Personal Assistant (Ctrl+Shift+W)"),
         tr("Click this button to start a personal assistant for the selected message.  This button will be disabled "
            "if no message is selected."),

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMetaMethod>
+#include <QToolBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -242,4 +243,12 @@ void ShowActive(QWidget& form)
   form.activateWindow();
   QApplication::setActiveWindow(&form);
   QApplication::processEvents();
+}
+
+QStringList ToolBarContents(QToolBar const* bar)
+{
+  QStringList names;
+  for (QAction const* action : bar->actions())
+    names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+  return names;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QComboBox;
+class QToolBar;
 class QWidget;
 
 // Texts in the messages of failed checks.
@@ -62,6 +63,9 @@ QStringList DeclaredMethods(QWidget const& form);
 // A layout as "H 0 6: TextLabel1 mName ~", where H or V or G is its kind, then margin and spacing, then
 // its items in order (widgets and layouts by object name, "~" for a spacer).
 std::string DescribeLayout(QWidget const& form, char const* layoutName);
+
+// The actions of a tool bar by object name, "|" for a separator, in order.
+QStringList ToolBarContents(QToolBar const* bar);
 
 // The entries of a list, in order.
 QStringList ListEntries(QComboBox const* combo);

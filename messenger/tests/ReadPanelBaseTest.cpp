@@ -40,13 +40,6 @@ public:
   }
 };
 
-QStringList toolBarContents(QToolBar const* bar)
-{
-  QStringList names;
-  for (QAction const* action : bar->actions())
-    names << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
-  return names;
-}
 } // namespace
 
 TEST_F(ReadPanelBaseTest, IsBuiltAsDesigned)
@@ -136,7 +129,7 @@ TEST_F(ReadPanelBaseTest, IsBuiltAsDesigned)
   EXPECT_TRUE(form.toolBar->objectName().isEmpty());
   EXPECT_EQ(form.toolBar->windowTitle(), "Tools");
   EXPECT_EQ(form.toolBarArea(form.toolBar), Qt::TopToolBarArea);
-  EXPECT_EQ(toolBarContents(form.toolBar),
+  EXPECT_EQ(ToolBarContents(form.toolBar),
             (QStringList{"mReplyButton", "mForwardButton", "mChatButton", "mReadSaveButton", "mReadDeleteButton",
                          "mPrintButton", "|", "mCutButton", "mCopyButton", "mPasteButton", "mUndoButton", "|",
                          "mStartWizardAction", "|", "mWhatsThisButton", "mHelpButton"}));
