@@ -85,7 +85,8 @@ protected:
 
 TEST_F(PostScanEditorDlgTest, AFirstScanThatBringsNothingNeverShowsTheEditor)
 {
-  SaneTestBackend::Configure("read-status-code \"SANE_STATUS_CANCELLED\"");
+  SaneTestBackend::UseFailingBackend(0, SANE_STATUS_CANCELLED);
+  TwainDataSourceManager::SetSource(QString()); // the failing feeder has no source to choose
   openEditor();
   EXPECT_TRUE(editor.isNull()) << "deleted at once";
   EXPECT_EQ(0, doneCount);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <dlfcn.h>
+#include <sane/sane.h>
 #include <string>
 
 class SaneTestBackend
@@ -26,13 +27,17 @@ public:
     (void)backend;
   }
 
-  // Only the backend of that name, found in `libraryFolder` (SANE looks for its backends in the
-  // folders of LD_LIBRARY_PATH before its own).
-  static void UseOwnBackend(std::string const& name, std::string const& libraryFolder)
+  // Only the tests' own failing backend (platform/gavrish/tests/backend): `goodPages` pages, then
+  // `failure` while reading the next. SANE's test backend can fail on request too, but it reads on a
+  // thread that SANE cancels at any instruction, even inside the allocator, whose lock it then keeps.
+  static void UseFailingBackend(int goodPages, SANE_Status failure)
   {
-    TestFolder::writeFile(folder() + "/dll.conf", name + "\n");
+    TestFolder::writeFile(folder() + "/dll.conf", "veskfail\n");
     setenv("SANE_CONFIG_DIR", folder().c_str(), 1);
-    setenv("LD_LIBRARY_PATH", libraryFolder.c_str(), 1);
+    // SANE looks for its backends in the folders of LD_LIBRARY_PATH before its own.
+    setenv("LD_LIBRARY_PATH", SANE_BACKEND_FOLDER, 1);
+    setenv("VESKFAIL_GOOD_PAGES", std::to_string(goodPages).c_str(), 1);
+    setenv("VESKFAIL_STATUS", std::to_string(int(failure)).c_str(), 1);
   }
 
 private:

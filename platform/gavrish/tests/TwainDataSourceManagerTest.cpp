@@ -114,15 +114,18 @@ TEST_F(TwainDataSourceManagerTest, CancelNoScannerAndFailuresGiveNoPages)
 {
   struct Case
   {
-    std::string options;
+    SANE_Status failure;
     int devices;
     char const* error;
   };
-  for (Case const& c : {Case{"read-status-code \"SANE_STATUS_CANCELLED\"", 1, "cancel"},
-                        Case{"read-status-code \"SANE_STATUS_IO_ERROR\"", 1, "Error during device I/O"},
-                        Case{"", 0, "No scanner found"}})
+  for (Case const& c : {Case{SANE_STATUS_CANCELLED, 1, "cancel"}, Case{SANE_STATUS_IO_ERROR, 1, "Error during device I/O"},
+                        Case{SANE_STATUS_GOOD, 0, "No scanner found"}})
   {
-    SaneTestBackend::Configure(c.options, c.devices);
+    TwainDataSourceManager::SetSource(QString()); // the failing feeder has no source to choose
+    if (c.devices)
+      SaneTestBackend::UseFailingBackend(0, c.failure);
+    else
+      SaneTestBackend::Configure(std::string(), 0);
     int before = fileCount();
     EXPECT_TRUE(scan(false).empty()) << c.error;
     EXPECT_EQ(before, fileCount()) << c.error;
@@ -142,7 +145,7 @@ TEST_F(TwainDataSourceManagerTest, AScannerThatFailsMidScanKeepsThePagesDelivere
 {
   TwainDataSourceManager::SetSource(QString());
   TwainDataSourceManager::MpageLimit = 0;
-  SaneTestBackend::UseOwnBackend("veskfail", SANE_BACKEND_FOLDER);
+  SaneTestBackend::UseFailingBackend(2, SANE_STATUS_IO_ERROR);
   std::vector<std::string> pages = scan(true);
   SaneTestBackend::Configure();
   ASSERT_EQ(2u, pages.size()) << "two pages came before the failure";

@@ -1,8 +1,12 @@
 // A SANE backend for the tests, loaded by SANE itself (its dll.conf names "veskfail"): one
-// document feeder that delivers two pages of 16 by 16 grey pixels and fails while reading the
-// third, as a scanner that jams or loses its connection mid-scan.
+// document feeder that delivers pages of 16 by 16 grey pixels and fails while reading a later one,
+// as a scanner that jams, loses its connection or is cancelled mid-scan. VESKFAIL_GOOD_PAGES says
+// how many pages come first (2 unless set), VESKFAIL_STATUS the failure's SANE status (an I/O
+// error unless set). Unlike SANE's test backend it reads without a thread, so a failure never
+// leaves a reader to be cancelled.
 #include <sane/sane.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -18,7 +22,8 @@ SANE_Option_Descriptor const options[] = {
 };
 
 int const kSide = 16;
-int const kGoodPages = 2;
+int goodPages = 2;
+SANE_Status failure = SANE_STATUS_IO_ERROR;
 int page = 0;
 int delivered = 0;
 
@@ -31,6 +36,10 @@ SANE_Status sane_veskfail_init(SANE_Int* version, SANE_Auth_Callback)
   if (version)
     *version = SANE_VERSION_CODE(1, 0, 0);
   page = 0;
+  char const* pages = std::getenv("VESKFAIL_GOOD_PAGES");
+  goodPages = pages ? std::atoi(pages) : 2;
+  char const* status = std::getenv("VESKFAIL_STATUS");
+  failure = status ? SANE_Status(std::atoi(status)) : SANE_STATUS_IO_ERROR;
   return SANE_STATUS_GOOD;
 }
 
@@ -86,8 +95,8 @@ SANE_Status sane_veskfail_start(SANE_Handle)
 SANE_Status sane_veskfail_read(SANE_Handle, SANE_Byte* data, SANE_Int maxLength, SANE_Int* length)
 {
   *length = 0;
-  if (page > kGoodPages)
-    return SANE_STATUS_IO_ERROR;
+  if (page > goodPages)
+    return failure;
   if (delivered == kSide * kSide)
     return SANE_STATUS_EOF;
   *length = maxLength < kSide * kSide - delivered ? maxLength : kSide * kSide - delivered;
