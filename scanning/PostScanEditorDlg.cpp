@@ -23,6 +23,12 @@ PostScanEditorDlg::PostScanEditorDlg(QWidget* parent, char const* name)
   Positioner::Restore(this);
   Vesksplitter::LoadSplitterSettings(mPostScanEditorSplitter, -1, -1);
 
+  // The panes fill their placeholders whole, over the titles and frames that name them in the form.
+  for (QGroupBox* placeholder : {mPageViewPlaceholder, mPreviewsPlaceholder})
+  {
+    placeholder->setTitle(QString());
+    placeholder->setFlat(true);
+  }
   auto pageLayout = new QHBoxLayout(mPageViewPlaceholder);
   pageLayout->setContentsMargins(0, 0, 0, 0);
   pageView = new ScannedPageView(this, mPageViewPlaceholder, "PageView");
