@@ -22,6 +22,7 @@
 #include "profiles/Entities.h"
 #include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/XStringList.h"
@@ -76,13 +77,9 @@ class Setup
 public:
   Setup()
   {
-    keepToScratch(store.folder);
-    SmartManager::Initialize();
     socket_t::connect_delay_unit_ms = 0;
     // The stand-ins speak plain HTTP, as the service does for "--nossl".
     SSLswitch::SwitchOff();
-    // The session is connected before anything reads or writes through it.
-    session.connect(store.config.c_str(), false, nullptr);
     {
       SmartTransaction making(session);
       xcptref<SmartObject> const root = ProfilerRoot::Get(session);
@@ -208,10 +205,20 @@ public:
     return empty;
   }
 
-  size_t centreRequests() const { return centre.service().requestCount(); }
+  size_t centreRequests() { return centre.service().requestCount(); }
+
+  // The program's own session on the member's database, opened as the program opens it: the
+  // requests read the member from it.
+  static SmartManager& ProgramSession(Marlobase2Scratch const& store)
+  {
+    keepToScratch(store.folder);
+    SmartManager::Initialize();
+    SkillSetManager::ConnectToDB(store.config.c_str());
+    return SkillSetManager::GetDB();
+  }
 
   Marlobase2Scratch store{"WorkflowRequestsBench"};
-  SmartManager session;
+  SmartManager& session = ProgramSession(store);
   WorkflowCentreStandIn centre{store.config};
   DigitalFileStandIn files{centre.service()};
   std::string notes = store.folder + "/notes.txt";
