@@ -200,7 +200,7 @@ public:
     Outbox::Get().setInternetConnection(true);
     bool empty = false;
     while (!(empty = waiting() == 0) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Outbox::Get().setInternetConnection(false);
     return empty;
   }
