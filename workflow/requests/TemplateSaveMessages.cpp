@@ -5,7 +5,6 @@
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartPath.h"
 #include "officedata/contacts/Contact.h"
-#include "officedata/contacts/ContactText.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "utility/XException.h"
@@ -20,11 +19,6 @@ SMART_REGISTER_CLASS(ModifyTemplateMessage)
 
 namespace
 {
-xcptref<SmartObject> deepCopyOf(xcptref<SmartObject> const& original)
-{
-  return original ? original->deepClone(true) : xcptref<SmartObject>();
-}
-
 // The copy goes once the template is stored; the message forgets it.
 void removeCopy(xcptref<SmartObject>& project)
 {
@@ -42,26 +36,6 @@ bool NewTemplateMessage::write(char const*, GOODSinOut& out)
   return out.write(kCheckName, checkName) && out.write(kContinue, goOn) && out.write(kDestination, destination) &&
          out.write(kObjectName, objectName) && out.write(kOrigProjectName, origProjectName) &&
          out.write(kProject, project) && out.write(kWithinDept, withinDept);
-}
-
-XString NewTemplateMessage::getDestination() const
-{
-  return ContactText::Of(destination);
-}
-
-XString NewTemplateMessage::getObjectName() const
-{
-  return ContactText::Of(objectName);
-}
-
-XString NewTemplateMessage::getOrigProjectName() const
-{
-  return ContactText::Of(origProjectName);
-}
-
-void NewTemplateMessage::setProject(xcptref<SmartObject> original)
-{
-  project = deepCopyOf(original);
 }
 
 void NewTemplateMessage::performRequest()
@@ -97,36 +71,6 @@ bool ModifyTemplateMessage::write(char const*, GOODSinOut& out)
          out.write(kDestination, destination) && out.write(kObjectName, objectName) &&
          out.write(kOrigProjectName, origProjectName) && out.write(kProject, project) &&
          out.write(kProjectName, projectName) && out.write(kWithinDept, withinDept);
-}
-
-XString ModifyTemplateMessage::getDepartment() const
-{
-  return ContactText::Of(department);
-}
-
-XString ModifyTemplateMessage::getDestination() const
-{
-  return ContactText::Of(destination);
-}
-
-XString ModifyTemplateMessage::getObjectName() const
-{
-  return ContactText::Of(objectName);
-}
-
-XString ModifyTemplateMessage::getOrigProjectName() const
-{
-  return ContactText::Of(origProjectName);
-}
-
-XString ModifyTemplateMessage::getProjectName() const
-{
-  return ContactText::Of(projectName);
-}
-
-void ModifyTemplateMessage::setProject(xcptref<SmartObject> original)
-{
-  project = deepCopyOf(original);
 }
 
 void ModifyTemplateMessage::CheckForNameChange(VedureraZeraruvInbox& inbox, char const* oldName,

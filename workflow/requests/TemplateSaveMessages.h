@@ -15,95 +15,83 @@
 // template's place in front of the text. "CheckName" is kept for the sender only.
 #include "skillsdk/QtRequestMessage.h"
 
+#include "objects/model/SmartObject.h"
 #include "objects/model/SmartString.h"
+#include "officedata/contacts/ContactText.h"
 #include "utility/XString.h"
 
 #include <cstdint>
 
 class VedureraZeraruvInbox;
 
+// The members both saves carry: the sender's flags, the template's place and names, and the
+// message's own deep copy of the template (replacing an earlier one).
+#define TEMPLATE_SAVE_MEMBERS                                                                      \
+public:                                                                                            \
+  static constexpr char const* kCheckName = "CheckName";                                           \
+  static constexpr char const* kContinue = "Continue";                                             \
+  static constexpr char const* kDestination = "Destination";                                       \
+  static constexpr char const* kObjectName = "ObjectName";                                         \
+  static constexpr char const* kOrigProjectName = "OrigProjectName";                               \
+  static constexpr char const* kProject = "Project";                                               \
+  static constexpr char const* kWithinDept = "WithinDept";                                         \
+                                                                                                   \
+  void setCheckName(bool on) { checkName = on; }                                                   \
+  bool shouldCheckName() const { return checkName != 0; }                                          \
+  void setContinue(bool on) { goOn = on; }                                                         \
+  bool shouldContinue() const { return goOn != 0; }                                                \
+  void setDestination(char const* place) { destination.set(place); }                               \
+  XString getDestination() const { return ContactText::Of(destination); }                          \
+  void setObjectName(char const* name) { objectName.set(name); }                                   \
+  XString getObjectName() const { return ContactText::Of(objectName); }                            \
+  void setOrigProjectName(char const* name) { origProjectName.set(name); }                         \
+  XString getOrigProjectName() const { return ContactText::Of(origProjectName); }                  \
+  void setProject(xcptref<SmartObject> original)                                                   \
+  {                                                                                                \
+    project = original ? original->deepClone(true) : xcptref<SmartObject>();                       \
+  }                                                                                                \
+  xcptref<SmartObject> getProject() const { return project; }                                      \
+  void setWithinDept(bool on) { withinDept = on; }                                                 \
+  bool isWithinDept() const { return withinDept != 0; }                                            \
+                                                                                                   \
+private:                                                                                           \
+  uint8_t checkName = 0;                                                                           \
+  uint8_t goOn = 0;                                                                                \
+  SmartString destination;                                                                         \
+  SmartString objectName;                                                                          \
+  SmartString origProjectName;                                                                     \
+  xcptref<SmartObject> project;                                                                    \
+  uint8_t withinDept = 1;
+
 class NewTemplateMessage : public QtRequestMessage
 {
   SMART_CLASS_MEMBERS(NewTemplateMessage, QtRequestMessage)
   QT_REQUEST_MESSAGE_CONSTRUCTORS(NewTemplateMessage)
+  TEMPLATE_SAVE_MEMBERS
 
 public:
-  static constexpr char const* kCheckName = "CheckName";
-  static constexpr char const* kContinue = "Continue";
-  static constexpr char const* kDestination = "Destination";
-  static constexpr char const* kObjectName = "ObjectName";
-  static constexpr char const* kOrigProjectName = "OrigProjectName";
-  static constexpr char const* kProject = "Project";
-  static constexpr char const* kWithinDept = "WithinDept";
-
-  void setCheckName(bool on) { checkName = on; }
-  bool shouldCheckName() const { return checkName != 0; }
-  void setContinue(bool on) { goOn = on; }
-  bool shouldContinue() const { return goOn != 0; }
-  void setDestination(char const* destination) { this->destination.set(destination); }
-  XString getDestination() const;
-  void setObjectName(char const* name) { objectName.set(name); }
-  XString getObjectName() const;
-  void setOrigProjectName(char const* name) { origProjectName.set(name); }
-  XString getOrigProjectName() const;
-  // Keeps a deep copy, replacing an earlier one.
-  void setProject(xcptref<SmartObject> project);
-  xcptref<SmartObject> getProject() const { return project; }
-  void setWithinDept(bool on) { withinDept = on; }
-  bool isWithinDept() const { return withinDept != 0; }
-
   void performRequest() override;
 
 protected:
   virtual void reportError(char const* message);
-
-private:
-  uint8_t checkName = 0;
-  uint8_t goOn = 0;
-  SmartString destination;
-  SmartString objectName;
-  SmartString origProjectName;
-  xcptref<SmartObject> project;
-  uint8_t withinDept = 1;
 };
 
 class ModifyTemplateMessage : public QtRequestMessage
 {
   SMART_CLASS_MEMBERS(ModifyTemplateMessage, QtRequestMessage)
   QT_REQUEST_MESSAGE_CONSTRUCTORS(ModifyTemplateMessage)
+  TEMPLATE_SAVE_MEMBERS
 
 public:
-  static constexpr char const* kCheckName = "CheckName";
-  static constexpr char const* kContinue = "Continue";
   static constexpr char const* kDepartment = "Department";
-  static constexpr char const* kDestination = "Destination";
-  static constexpr char const* kObjectName = "ObjectName";
-  static constexpr char const* kOrigProjectName = "OrigProjectName";
-  static constexpr char const* kProject = "Project";
   static constexpr char const* kProjectName = "ProjectName";
-  static constexpr char const* kWithinDept = "WithinDept";
   static constexpr char const* kNameTaken =
     "A project with this name already exists for this department.\nPlease choose a different name.";
 
-  void setCheckName(bool on) { checkName = on; }
-  bool shouldCheckName() const { return checkName != 0; }
-  void setContinue(bool on) { goOn = on; }
-  bool shouldContinue() const { return goOn != 0; }
   void setDepartment(char const* department) { this->department.set(department); }
-  XString getDepartment() const;
-  void setDestination(char const* destination) { this->destination.set(destination); }
-  XString getDestination() const;
-  void setObjectName(char const* name) { objectName.set(name); }
-  XString getObjectName() const;
-  void setOrigProjectName(char const* name) { origProjectName.set(name); }
-  XString getOrigProjectName() const;
-  // Keeps a deep copy, replacing an earlier one.
-  void setProject(xcptref<SmartObject> project);
-  xcptref<SmartObject> getProject() const { return project; }
+  XString getDepartment() const { return ContactText::Of(department); }
   void setProjectName(char const* name) { projectName.set(name); }
-  XString getProjectName() const;
-  void setWithinDept(bool on) { withinDept = on; }
-  bool isWithinDept() const { return withinDept != 0; }
+  XString getProjectName() const { return ContactText::Of(projectName); }
 
   // Gives the related-files folder of the template at destination (the department first, one
   // folder per line) the new name, in the member's own digital file. Names equal once trimmed,
@@ -118,13 +106,6 @@ protected:
   virtual void reportError(char const* message);
 
 private:
-  uint8_t checkName = 0;
-  uint8_t goOn = 0;
   SmartString department;
-  SmartString destination;
-  SmartString objectName;
-  SmartString origProjectName;
-  xcptref<SmartObject> project;
   SmartString projectName;
-  uint8_t withinDept = 1;
 };
