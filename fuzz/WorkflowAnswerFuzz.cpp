@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to what the workflow centre client reads from the centre's answers: the
-// answer to a created project must give its identifiers or the answer's own error, and an object
+// answer to a created project must give its identifiers or the answer's own error; the task
+// details answer must be an imported branch, a description or an error, never two of them; an object
 // answer, imported with every class of the task data library registered, must end in a branch or
 // a SmartException (never a crash, a stall or a leak); a branch that was read must export to a
 // text that imports to the same branch again.
@@ -9,6 +10,7 @@
 #include "utility/XException.h"
 #include "utility/XString.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/WorkflowDetailsAnswer.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -46,6 +48,22 @@ void readCreatedProject(XString const& answer)
   }
 }
 
+void readTaskDetails(SmartManager& session, XString const& answer)
+{
+  XString description("unset");
+  xcptref<SmartObject> details;
+  try {
+    details = WorkflowDetailsAnswer::TaskDetails(session, answer, description);
+  } catch (XException const&) {
+    return;
+  }
+  // A branch leaves the description alone; a description is the whole answer.
+  if (details ? !(description == "unset") : !(description == answer.getConst()))
+    std::abort();
+  if (details)
+    modify(details)->shatter();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
@@ -55,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
   readCreatedProject(answer);
 
   SmartManager session;
+  readTaskDetails(session, answer);
   xcptref<SmartObject> branch;
   try {
     branch = session.importFrom(answer, nullptr, nullptr);

@@ -191,5 +191,5 @@ void StartProjectMessage::answerStarted(char const* projectID)
 void StartProjectMessage::answerFailure(char const* message)
 {
   if (hasTarget())
-    post(new ErrorEvent(message, shouldContinue()));
+    post(new ErrorEvent(message, kErrorEvent, shouldContinue()));
 }

@@ -12,7 +12,7 @@
 // exists only while it has one, and goes into the project when the request is carried out.
 #include "skillsdk/QtRequestMessage.h"
 
-#include "controls/QtErrorEvent.h"
+#include "workflow/requests/ContinueErrorEvent.h"
 #include "objects/model/SmartString.h"
 #include "utility/XString.h"
 
@@ -41,18 +41,8 @@ public:
   static constexpr char const* kNoProjectIDError =
     "The service did not say which project it started; look for it in the projects before starting it again.";
 
-  // The error answer: a QtErrorEvent that also says whether the sender goes on with another
-  // project.
-  class ErrorEvent : public QtErrorEvent
-  {
-  public:
-    ErrorEvent(char const* text, bool goOn) : QtErrorEvent(text, kErrorEvent), goOn(goOn) {}
-    ErrorEvent* clone() const override { return new ErrorEvent(*this); }
-    bool shouldContinue() const { return goOn; }
-
-  private:
-    bool goOn;
-  };
+  // The error answer, which carries "Continue".
+  using ErrorEvent = ContinueErrorEvent;
 
   // Keeps a deep copy: later changes of the caller's project do not reach the message.
   void setProject(xcptref<SmartObject> project);

@@ -3,6 +3,10 @@
 #include "workflow/requests/ProjectMaintenanceMessages.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 #include "workflow/requests/StartProjectMessage.h"
+#include "workflow/requests/TaskMessages.h"
+#include "workflow/requests/TemplateLibraryMessages.h"
+#include "workflow/requests/TemplateSaveMessages.h"
+#include "workflow/requests/WorkflowDetailsMessage.h"
 
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartObject.h"
@@ -23,6 +27,12 @@ bool WorkflowRequest::IsRemovedAtStart(xcptref<SmartObject> const& message)
     DeletePendingProjectsMessage::GetType(),    CheckForDigFileChangeMessage::GetType(),
     UpdateProjectDetailsMessage::GetType(),     CreateRelatedFilesMessage::GetType(),
     GetRelatedItemsLocationMessage::GetType(), StartProjectMessage::GetType(),
+    NewTemplateMessage::GetType(),              ModifyTemplateMessage::GetType(),
+    InsertTemplateMessage::GetType(),           RemoveTemplateMessage::GetType(),
+    ImportTemplateMessage::GetType(),           LoadTemplateMessage::GetType(),
+    LoadTaskMessage::GetType(),                 LaunchActionsMessage::GetType(),
+    GetWorkflowDetailsMessage::GetType(),       GetResourcesForProjectMessage::GetType(),
+    OpenProjectsPrimaryMessage::GetType(),
   };
   for (char const* const type : family)
     if (message->isOfType(type))
@@ -30,13 +40,14 @@ bool WorkflowRequest::IsRemovedAtStart(xcptref<SmartObject> const& message)
   return false;
 }
 
-XString WorkflowRequest::JoinList(XStringList const& list)
+XString WorkflowRequest::JoinList(XStringList const& list, char separator)
 {
   XString text;
-  char const separator[] = {kListSeparator, '\0'};
-  for (MeatIter it = list.getFirstHook(); !it.isNull();) {
-    if (!text.isEmpty())
-      text += separator;
+  char const between[] = {separator, '\0'};
+  bool first = true;
+  for (MeatIter it = list.getFirstHook(); !it.isNull(); first = false) {
+    if (!first)
+      text += between;
     text += list.getNext(it);
   }
   return text;

@@ -14,8 +14,8 @@ namespace WorkflowRequest
 // The start step: a member of the family made for a window.
 bool IsRemovedAtStart(xcptref<SmartObject> const& message);
 
-// Identifier lists are kept in one text, an entry per line.
-XString JoinList(XStringList const& list);
+// Identifier lists are kept in one text, an entry per line (or another separator between them).
+XString JoinList(XStringList const& list, char separator = '\n');
 // Appends the entries of the text; nothing for an empty text.
 void SplitList(char const* text, XStringList& out);
 } // namespace WorkflowRequest

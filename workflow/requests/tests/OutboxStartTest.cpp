@@ -1,5 +1,7 @@
 #include "workflow/requests/ProjectMaintenanceMessages.h"
 #include "workflow/requests/RelatedFilesMessages.h"
+#include "workflow/requests/TaskMessages.h"
+#include "workflow/requests/TemplateLibraryMessages.h"
 #include "workflow/requests/WorkflowRequest.h"
 #include "workflow/requests/tests/WorkflowRequestTestSupport.h"
 
@@ -106,6 +108,8 @@ TEST_F(OutboxStartTest, OnlyAMemberMadeForAWindowIsNamedByTheStartStep)
     return WorkflowRequest::IsRemovedAtStart(xcptref<SmartObject>(message));
   };
   EXPECT_TRUE(removedAtStart(forWindow));
+  EXPECT_TRUE(removedAtStart(make<LoadTaskMessage>(&window, 1031)));
+  EXPECT_TRUE(removedAtStart(make<LoadTemplateMessage>(&window, 1037)));
   EXPECT_FALSE(removedAtStart(withoutWindow));
   EXPECT_FALSE(removedAtStart(other));
   // The window itself is never stored.

@@ -6,62 +6,12 @@
 
 #include <gmock/gmock.h>
 
-#include <condition_variable>
-#include <mutex>
-
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace
 {
-// Keeps the "Continue" of the error answers too.
-class StartingWindow : public RecordingWindow
-{
-public:
-  bool event(QEvent* event) override
-  {
-    if (auto* const error = dynamic_cast<StartProjectMessage::ErrorEvent*>(event))
-      continued.push_back(error->shouldContinue());
-    return RecordingWindow::event(event);
-  }
-
-  std::vector<bool> continued;
-};
-
-// Holds the centre's answer to "addProject" until released, so that a test can act while the
-// request is under way.
-class HeldAnswer
-{
-public:
-  ServiceStandIn::Handler handler()
-  {
-    return [this](Request const&) {
-      std::unique_lock<std::mutex> guard(lock);
-      arrived = true;
-      changed.wait(guard, [this] { return released; });
-      return Answer::text("200 OK FirstTaskID: 000000501 ProjectID: 1001");
-    };
-  }
-  bool hasArrived()
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    return arrived;
-  }
-  void release()
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    released = true;
-    changed.notify_all();
-  }
-
-private:
-  std::mutex lock;
-  std::condition_variable changed;
-  bool arrived = false;
-  bool released = false;
-};
-
 class StartProjectTest : public WorkflowRequestTest
 {
 protected:
@@ -69,13 +19,6 @@ protected:
   {
     WorkflowRequestTest::SetUp();
     folder = TestFolder::make("related");
-  }
-
-  // A held answer is let go before the outbox stops, whatever the test's outcome.
-  void TearDown() override
-  {
-    held.release();
-    WorkflowRequestTest::TearDown();
   }
 
   xcptref<SmartObject> project()
@@ -114,7 +57,6 @@ protected:
   }
 
   std::string folder;
-  HeldAnswer held;
 };
 } // namespace
 
@@ -122,7 +64,7 @@ TEST_F(StartProjectTest, TheProjectIsSentWithItsFilesAndTheWindowToldItsIdentifi
 {
   std::string const notes = file("notes.txt", "first notes");
   std::string const script = file("setup.js", "run()");
-  StartingWindow window;
+  ContinuingWindow window;
   xcptref<Message> const request = starting(&window);
   {
     SmartTransaction filling(session);
@@ -145,7 +87,7 @@ TEST_F(StartProjectTest, TheProjectIsSentWithItsFilesAndTheWindowToldItsIdentifi
 
 TEST_F(StartProjectTest, OneProjectPerPrimaryContactIsAsked)
 {
-  StartingWindow window;
+  ContinuingWindow window;
   carryOut({starting(&window, [](StartProjectMessage& m) {
     m.setPrimaries(listOf({"c1", "c2", "c3"}));
     m.setContactParameterType("client");
@@ -177,7 +119,7 @@ TEST_F(StartProjectTest, FailuresReachTheWindowWithTheContinueFlag)
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     c.arrange();
-    StartingWindow window;
+    ContinuingWindow window;
     carryOut({starting(&window, [&](StartProjectMessage& m) {
       m.setContinue(true);
       if (c.fill)
@@ -193,7 +135,7 @@ TEST_F(StartProjectTest, FailuresReachTheWindowWithTheContinueFlag)
 
 TEST_F(StartProjectTest, WithoutProjectOrWindowNothingIsAnswered)
 {
-  StartingWindow window;
+  ContinuingWindow window;
   carryOut({make<StartProjectMessage>(&window, 1025), starting(nullptr)});
   deliverPosted();
   EXPECT_EQ(centreQueries().size(), 1u) << "the project without a window is still started";
@@ -202,11 +144,11 @@ TEST_F(StartProjectTest, WithoutProjectOrWindowNothingIsAnswered)
 
 TEST_F(StartProjectTest, AWindowDestroyedOrCancelledWhileItsProjectStartsHearsNothing)
 {
-  centre.service().on(WorkflowCentreStandIn::kExpert, "addProject", held.handler());
-  auto* const closing = new StartingWindow;
-  StartingWindow cancelling;
-  StartingWindow kept;
-  StartingWindow other;
+  centre.service().on(WorkflowCentreStandIn::kExpert, "addProject", held.handler("200 OK FirstTaskID: 000000501 ProjectID: 1001"));
+  auto* const closing = new ContinuingWindow;
+  ContinuingWindow cancelling;
+  ContinuingWindow kept;
+  ContinuingWindow other;
   // All are queued before the worker takes the first: its turn keeps the outbox until answered.
   start(false);
   queue(starting(closing));

@@ -1,6 +1,10 @@
 #include "workflow/requests/ProjectMaintenanceMessages.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 #include "workflow/requests/StartProjectMessage.h"
+#include "workflow/requests/TaskMessages.h"
+#include "workflow/requests/TemplateLibraryMessages.h"
+#include "workflow/requests/TemplateSaveMessages.h"
+#include "workflow/requests/WorkflowDetailsMessage.h"
 #include "workflow/requests/tests/WorkflowRequestTestSupport.h"
 
 #include "objects/model/SmartClassDescriptor.h"
@@ -54,6 +58,27 @@ TEST_F(WorkflowRequestSchemaTest, EachMemberIsMadeByNameAndDeclaresItsOwnFieldsI
     {StartProjectMessage::GetType(), &StartProjectMessage::self_class,
      {"Continue:1", "Department:" + text, "Project:" + reference}},
     {UpdateProjectDetailsMessage::GetType(), &UpdateProjectDetailsMessage::self_class, {"ProjectID:" + text}},
+    {NewTemplateMessage::GetType(), &NewTemplateMessage::self_class,
+     {"CheckName:1", "Continue:1", "Destination:" + text, "ObjectName:" + text, "OrigProjectName:" + text,
+      "Project:" + reference, "WithinDept:1"}},
+    {ModifyTemplateMessage::GetType(), &ModifyTemplateMessage::self_class,
+     {"CheckName:1", "Continue:1", "Department:" + text, "Destination:" + text, "ObjectName:" + text,
+      "OrigProjectName:" + text, "Project:" + reference, "ProjectName:" + text, "WithinDept:1"}},
+    {InsertTemplateMessage::GetType(), &InsertTemplateMessage::self_class,
+     {"IsInVendor:1", "Location:" + text, "Move:1", "Origin:" + text, "Shared:1", "WillBeInVendor:1"}},
+    {RemoveTemplateMessage::GetType(), &RemoveTemplateMessage::self_class,
+     {"ClearProjectClipboard:1", "Folder:1", "Location:" + text, "Vendor:1"}},
+    {ImportTemplateMessage::GetType(), &ImportTemplateMessage::self_class,
+     {"Destination:" + text, "Obfuscate:1", "Template:" + reference, "Vendor:1"}},
+    {LoadTemplateMessage::GetType(), &LoadTemplateMessage::self_class,
+     {"Location:" + text, "Pending:1", "TemplateName:" + text, "Vendor:1"}},
+    {LoadTaskMessage::GetType(), &LoadTaskMessage::self_class,
+     {"Assigned:1", "ID:4", "ProjectID:" + text, "ReadOnly:1"}},
+    {LaunchActionsMessage::GetType(), &LaunchActionsMessage::self_class, {"ID:4"}},
+    {GetWorkflowDetailsMessage::GetType(), &GetWorkflowDetailsMessage::self_class,
+     {"CanceledRequest:1", "Details:1", "ProjectID:4", "TaskID:4"}},
+    {GetResourcesForProjectMessage::GetType(), &GetResourcesForProjectMessage::self_class, {"ProjectID:" + text}},
+    {OpenProjectsPrimaryMessage::GetType(), &OpenProjectsPrimaryMessage::self_class, {"ProjectID:4"}},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.type);
@@ -73,4 +98,11 @@ TEST_F(WorkflowRequestSchemaTest, EachMemberIsMadeByNameAndDeclaresItsOwnFieldsI
   EXPECT_FALSE(related->isNew());
   xcptref<GetRelatedItemsLocationMessage> const location(make<GetRelatedItemsLocationMessage>(nullptr, 1028));
   EXPECT_EQ(location->getWorkflowType(), ProgressNote::kTaskType);
+  xcptref<LoadTaskMessage> const task(make<LoadTaskMessage>(nullptr, 1031));
+  EXPECT_TRUE(task->isAssigned());
+  EXPECT_FALSE(task->isReadOnly());
+  xcptref<NewTemplateMessage> const newTemplate(make<NewTemplateMessage>(nullptr, 1034));
+  EXPECT_TRUE(newTemplate->isWithinDept());
+  xcptref<ModifyTemplateMessage> const changed(make<ModifyTemplateMessage>(nullptr, 1038));
+  EXPECT_TRUE(changed->isWithinDept());
 }

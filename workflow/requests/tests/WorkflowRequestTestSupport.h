@@ -3,6 +3,7 @@
 // centre and digital-file store on one loopback service, jo's workflow inbox (the requests' road
 // to the centre), and windows that keep every answer they receive.
 #include "skillsdk/tests/RequestMessageTestSupport.h"
+#include "workflow/requests/ContinueErrorEvent.h"
 
 #include "objects/model/SmartTransaction.h"
 #include "tests/support/DigitalFileStandIn.h"
@@ -10,10 +11,59 @@
 #include "utility/XStringList.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
+#include <condition_variable>
 #include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <vector>
+
+// Keeps the "Continue" of the error answers too.
+class ContinuingWindow : public RecordingWindow
+{
+public:
+  bool event(QEvent* event) override
+  {
+    if (auto* const error = dynamic_cast<ContinueErrorEvent*>(event))
+      continued.push_back(error->shouldContinue());
+    return RecordingWindow::event(event);
+  }
+
+  std::vector<bool> continued;
+};
+
+// Holds the centre's answer until released, so that a test can act while the
+// request is under way.
+class HeldAnswer
+{
+public:
+  ServiceStandIn::Handler handler(std::string answer)
+  {
+    return [this, answer](Request const&) {
+      std::unique_lock<std::mutex> guard(lock);
+      arrived = true;
+      changed.wait(guard, [this] { return released; });
+      return Answer::text(answer);
+    };
+  }
+  bool hasArrived()
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    return arrived;
+  }
+  void release()
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    released = true;
+    changed.notify_all();
+  }
+
+private:
+  std::mutex lock;
+  std::condition_variable changed;
+  bool arrived = false;
+  bool released = false;
+};
 
 class WorkflowRequestTest : public RequestMessageTest
 {
@@ -25,8 +75,10 @@ protected:
     VedureraZeraruvInbox::InitializePrimary(session, "jo", "s3cret");
   }
 
+  // A held answer is let go before the outbox stops, whatever the test's outcome.
   void TearDown() override
   {
+    held.release();
     Outbox::Destroy();
     VedureraZeraruvInbox::Destroy();
     RequestMessageTest::TearDown();
@@ -74,9 +126,21 @@ protected:
     return own;
   }
 
+  // The export text of what build makes, in a transaction of the session; the object goes.
+  std::string exportOf(std::function<xcptref<SmartObject>()> const& build)
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const made = build();
+    XString text;
+    made->exportTo(text);
+    modify(made)->shatter();
+    return text.getConst();
+  }
+
   // Lets the answers already posted arrive.
   static void deliverPosted() { QCoreApplication::sendPostedEvents(); }
 
   WorkflowCentreStandIn centre{server.configPath()};
   DigitalFileStandIn files{centre.service()};
+  HeldAnswer held;
 };
