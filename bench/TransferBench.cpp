@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -235,59 +236,50 @@ public:
 
 std::unique_ptr<Setup> shared;
 
-void countBytes(benchmark::State& state)
+// Times one round per iteration, each moving the document there and back; the stand-in forgets
+// the round's requests outside the time.
+void timeRounds(benchmark::State& state, std::function<void()> const& round)
 {
+  for (auto _ : state) {
+    try {
+      round();
+    } catch (std::exception const& error) {
+      state.SkipWithError(error.what());
+      break;
+    }
+    state.PauseTiming();
+    shared->service.clearRequests();
+    state.ResumeTiming();
+  }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(2 * kFileSize));
 }
 
 void TransferChains(benchmark::State& state)
 {
-  Setup& setup = *shared;
-  for (auto _ : state) {
-    try {
-      setup.importAndFetch();
-    } catch (std::exception const& error) {
-      state.SkipWithError(error.what());
-      break;
-    }
-    state.PauseTiming();
-    setup.service.clearRequests();
-    state.ResumeTiming();
-  }
-  countBytes(state);
+  timeRounds(state, [] { shared->importAndFetch(); });
 }
 
 void ServerCommLoop(benchmark::State& state)
 {
-  Setup& setup = *shared;
   std::vector<StoreRequest> requests;
   try {
-    requests = setup.recordChains();
+    requests = shared->recordChains();
   } catch (std::exception const& error) {
     state.SkipWithError(error.what());
     return;
   }
   ServerComm comm(kMember, kPassword, DigitalFileAPI::kServerSystem, DigitalFileAPI::kVendor);
-  for (auto _ : state) {
-    try {
-      for (StoreRequest const& request : requests) {
-        XString answer;
-        if (request.put)
-          comm.callServerPutFunction(request.query.c_str(), request.body.data(), request.body.size(), answer);
-        else
-          comm.callServerFunction(request.query.c_str(), answer);
-        if (answer.isEmpty())
-          throw std::runtime_error("an empty answer to " + request.query);
-      }
-    } catch (std::exception const& error) {
-      state.SkipWithError(error.what());
-      break;
+  timeRounds(state, [&] {
+    for (StoreRequest const& request : requests) {
+      XString answer;
+      if (request.put)
+        comm.callServerPutFunction(request.query.c_str(), request.body.data(), request.body.size(), answer);
+      else
+        comm.callServerFunction(request.query.c_str(), answer);
+      if (answer.isEmpty())
+        throw std::runtime_error("an empty answer to " + request.query);
     }
-    state.PauseTiming();
-    setup.service.clearRequests();
-    state.ResumeTiming();
-  }
-  countBytes(state);
+  });
 }
 
 #define TRANSFER_BENCHMARK(name)                                                                   \

@@ -226,29 +226,41 @@ TEST_F(GetDigitalItemMessageTest, ProgressNeverPassesAHundred)
   }
 }
 
-TEST_F(GetDigitalItemMessageTest, ANoteComesLockedWithItsContact)
+TEST_F(GetDigitalItemMessageTest, ANoteComesLockedWithItsContactOrNotAtAll)
 {
   ContactCentreStandIn centre(service);
+  {
+    SmartTransaction making(session);
+    xcptref<ContactNote> const note(new ContactNote());
+    modify(note)->setValue(ContactNote::kShortDes, "Call: 3 May");
+    store.putItem("c1", "Notes~call", exported(xcptref<SmartObject>(note)));
+  }
+  start();
+  auto fetchNote = [&](ChainWindow& window) {
+    xcptref<GetDigitalItemMessage> const request = fetchRequest(&window, DigitalFilePath("c1", "Notes", "call"));
+    {
+      SmartTransaction setting(session);
+      modify(request)->setMIMEtype(ContactNote::kMIMEcontactNote);
+    }
+    EXPECT_TRUE(runChain(window, request));
+    EXPECT_EQ(window.events.size(), 1u);
+  };
+  // The contact centre does not know the contact yet.
+  ChainWindow unknown(session);
+  fetchNote(unknown);
+  EXPECT_EQ(unknown.events.at(0).type, 1000);
+  EXPECT_THAT(unknown.events.at(0).error, testing::HasSubstr("404"));
   {
     SmartTransaction making(session);
     xcptref<Contact> const contact(new Contact());
     modify(contact)->setName("c1");
     modify(contact)->setFirstName("Ann");
     centre.putContact("c1", exported(xcptref<SmartObject>(contact)));
-    xcptref<ContactNote> const note(new ContactNote());
-    modify(note)->setValue(ContactNote::kShortDes, "Call: 3 May");
-    store.putItem("c1", "Notes~call", exported(xcptref<SmartObject>(note)));
   }
-  start();
+  service.clearRequests();
   ChainWindow window(session);
-  xcptref<GetDigitalItemMessage> const request = fetchRequest(&window, DigitalFilePath("c1", "Notes", "call"));
-  {
-    SmartTransaction setting(session);
-    modify(request)->setMIMEtype(ContactNote::kMIMEcontactNote);
-  }
-  ASSERT_TRUE(runChain(window, request));
-  ASSERT_EQ(window.events.size(), 1u);
-  xcptref<SmartObject> const note = window.events[0].object;
+  fetchNote(window);
+  xcptref<SmartObject> const note = window.events.at(0).object;
   ASSERT_TRUE(note && note->isDerivedFrom(ContactNote::GetType())) << window.events[0].error;
   EXPECT_EQ(note->getXString(ContactNote::kShortDes, ""), "Call: 3 May");
   xcptref<SmartObject> const contact = note->getChildWithName(ContactNote::kContact);
@@ -258,26 +270,6 @@ TEST_F(GetDigitalItemMessageTest, ANoteComesLockedWithItsContact)
   EXPECT_EQ(service.requestsFor("getDigitalItem").at(0).param("path"), "Notes~call");
   EXPECT_EQ(store.lockOwner("c1", "Notes~call"), "jo");
   EXPECT_EQ(centre.requestsFor("getContact").size(), 1u);
-}
-
-TEST_F(GetDigitalItemMessageTest, ANoteOfAnUnknownContactGivesOneError)
-{
-  ContactCentreStandIn centre(service);
-  {
-    SmartTransaction making(session);
-    store.putItem("c1", "Notes~call", exported(xcptref<SmartObject>(new ContactNote())));
-  }
-  start();
-  ChainWindow window(session);
-  xcptref<GetDigitalItemMessage> const request = fetchRequest(&window, DigitalFilePath("c1", "Notes", "call"));
-  {
-    SmartTransaction setting(session);
-    modify(request)->setMIMEtype(ContactNote::kMIMEcontactNote);
-  }
-  ASSERT_TRUE(runChain(window, request));
-  ASSERT_EQ(window.events.size(), 1u);
-  EXPECT_EQ(window.events[0].type, 1000);
-  EXPECT_THAT(window.events[0].error, testing::HasSubstr("404"));
 }
 
 TEST_F(GetDigitalItemMessageTest, AFormGivesItsAddressFromItsLinkOrItsOwnPath)
