@@ -162,6 +162,29 @@ TEST_F(ImportItemsMessageTest, AnImportNoLongerWantedEndsAndLeavesNoTemporaryFil
   EXPECT_FALSE(TestFolder::exists(dataFile.getConst()));
 }
 
+TEST_F(ImportItemsMessageTest, AnImportWhoseWindowLeftSaysNothingAndLeavesNoTemporaryFile)
+{
+  std::string const file = writeFile("large.bin", bytesOf(600000));
+  start();
+  ChainWindow window(session);
+  TransferWanted::Set(&window);
+  XString dataFile;
+  window.onSuccessor = [&](xcptref<ImportItemsMessage> const& successor) {
+    dataFile = successor->getChildWithName(ImportItemsMessage::kItem)->getXString(DigitalItem::kDataFile, "");
+    // The window goes away: its successor, queued still, has nobody to tell.
+    modify(successor)->cancelRequestsFor(&window);
+    return true;
+  };
+  queue(xcptref<Message>(importRequest(&window, {{file, DigitalFilePath("c1", "Audit", "")}})));
+  ASSERT_TRUE(runEventsUntil([&] { return !window.events.empty(); }));
+  ASSERT_TRUE(waitForEmptyOutbox());
+  QApplication::processEvents();
+  EXPECT_EQ(window.events.size(), 1u);
+  ASSERT_FALSE(dataFile.isEmpty());
+  EXPECT_FALSE(TestFolder::exists(dataFile.getConst()));
+  EXPECT_EQ(storeFunctions(), (std::vector<std::string>{"addDigitalItem"})) << "no chunk after the window left";
+}
+
 TEST_F(ImportItemsMessageTest, UpdatesReplaceAndUnlock)
 {
   struct Case
