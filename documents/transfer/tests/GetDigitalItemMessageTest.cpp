@@ -1,6 +1,8 @@
 #include "documents/transfer/tests/TransferTestSupport.h"
 
+#include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +14,13 @@ class GetDigitalItemMessageTest : public TransferTest
 {
 protected:
   // Stores content as the chunked upload does and returns its path.
+  static std::string exported(xcptref<SmartObject> const& object)
+  {
+    XString text;
+    object->exportTo(text);
+    return text.getConst();
+  }
+
   DigitalFilePath stored(char const* name, std::string const& content)
   {
     ChainWindow window(session);
@@ -214,5 +223,97 @@ TEST_F(GetDigitalItemMessageTest, ProgressNeverPassesAHundred)
       modify(item)->setValue((std::string(DigitalItem::kData) + "~" + DigitalItem::GetChunkName(n).getConst()).c_str(), "x");
     modify(request)->addChild(GetDigitalItemMessage::kItem, item);
     EXPECT_EQ(request->getPercentDone(), c.percent);
+  }
+}
+
+TEST_F(GetDigitalItemMessageTest, ANoteComesLockedWithItsContactOrNotAtAll)
+{
+  ContactCentreStandIn centre(service);
+  {
+    SmartTransaction making(session);
+    xcptref<ContactNote> const note(new ContactNote());
+    modify(note)->setValue(ContactNote::kShortDes, "Call: 3 May");
+    store.putItem("c1", "Notes~call", exported(xcptref<SmartObject>(note)));
+  }
+  start();
+  auto fetchNote = [&](ChainWindow& window) {
+    xcptref<GetDigitalItemMessage> const request = fetchRequest(&window, DigitalFilePath("c1", "Notes", "call"));
+    {
+      SmartTransaction setting(session);
+      modify(request)->setMIMEtype(ContactNote::kMIMEcontactNote);
+    }
+    EXPECT_TRUE(runChain(window, request));
+    EXPECT_EQ(window.events.size(), 1u);
+  };
+  // The contact centre does not know the contact yet.
+  ChainWindow unknown(session);
+  fetchNote(unknown);
+  EXPECT_EQ(unknown.events.at(0).type, 1000);
+  EXPECT_THAT(unknown.events.at(0).error, testing::HasSubstr("404"));
+  {
+    SmartTransaction making(session);
+    xcptref<Contact> const contact(new Contact());
+    modify(contact)->setName("c1");
+    modify(contact)->setFirstName("Ann");
+    centre.putContact("c1", exported(xcptref<SmartObject>(contact)));
+  }
+  service.clearRequests();
+  ChainWindow window(session);
+  fetchNote(window);
+  xcptref<SmartObject> const note = window.events.at(0).object;
+  ASSERT_TRUE(note && note->isDerivedFrom(ContactNote::GetType())) << window.events[0].error;
+  EXPECT_EQ(note->getXString(ContactNote::kShortDes, ""), "Call: 3 May");
+  xcptref<SmartObject> const contact = note->getChildWithName(ContactNote::kContact);
+  ASSERT_TRUE(contact && contact->isDerivedFrom(Contact::GetType()));
+  EXPECT_EQ(xcptref<Contact>(contact)->getFirstName(), "Ann");
+  EXPECT_EQ(storeFunctions(), (std::vector<std::string>{"getDigitalItem"}));
+  EXPECT_EQ(service.requestsFor("getDigitalItem").at(0).param("path"), "Notes~call");
+  EXPECT_EQ(store.lockOwner("c1", "Notes~call"), "jo");
+  EXPECT_EQ(centre.requestsFor("getContact").size(), 1u);
+}
+
+TEST_F(GetDigitalItemMessageTest, AFormGivesItsAddressFromItsLinkOrItsOwnPath)
+{
+  struct Case
+  {
+    char const* linkPath;
+    char const* formPath;  // as the workflow centre is asked
+  };
+  std::string url;
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const answer(new SmartObject());
+    modify(answer)->setName("Answer");
+    modify(answer)->setValue("c1", "https://forms.example/intake?c=c1");
+    url = exported(answer);
+  }
+  service.on("DadavediVurara", "", [url](Request const& request) {
+    if (request.param("function") == "COM_GET_PAGE")
+      return Answer::text("200 OK SessionID=S-77 ");
+    return Answer::text(url);
+  });
+  start();
+  for (Case const c : {Case{"", "Forms~Intake"}, Case{"Projects~P2~Forms~Exit", "Forms~Exit"}}) {
+    SCOPED_TRACE(c.linkPath);
+    service.clearRequests();
+    ChainWindow window(session);
+    xcptref<GetDigitalItemMessage> const request = fetchRequest(&window, DigitalFilePath("c1", "Projects~P1~Forms", "Intake"));
+    {
+      SmartTransaction setting(session);
+      modify(request)->setForm(true);
+      modify(request)->setLinkPath(c.linkPath);
+      modify(request)->setProjectID("1001");
+    }
+    ASSERT_TRUE(runChain(window, request));
+    ASSERT_EQ(window.events.size(), 1u);
+    xcptref<SmartObject> const answer = window.events[0].object;
+    ASSERT_TRUE(answer) << window.events[0].error;
+    EXPECT_EQ(answer->getXString(GetDigitalItemMessage::kFormURL, ""), "https://forms.example/intake?c=c1&sessionID=S-77");
+    std::vector<Request> const asked = service.requestsFor("getFormURL");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].param("formPath"), c.formPath);
+    EXPECT_EQ(asked[0].param("contactID"), "c1");
+    EXPECT_EQ(asked[0].param("projectID"), "1001");
+    EXPECT_TRUE(storeFunctions().empty()) << "a form's content is not fetched";
   }
 }

@@ -145,21 +145,39 @@ TEST_F(ImportItemsMessageTest, AutoRenameTakesTheStoredName)
 
 TEST_F(ImportItemsMessageTest, AnImportNoLongerWantedEndsAndLeavesNoTemporaryFile)
 {
+  // How the window lets go of the import after its first step, and what it hears last.
+  struct Case
+  {
+    char const* name;
+    bool windowLeft;  // else it cleared its flag
+    char const* lastError;
+  };
   std::string const file = writeFile("large.bin", bytesOf(600000));
   start();
-  ChainWindow window(session);
-  TransferWanted::Set(&window);
-  XString dataFile;
-  window.onSuccessor = [&](xcptref<ImportItemsMessage> const& successor) {
-    dataFile = successor->getChildWithName(ImportItemsMessage::kItem)->getXString(DigitalItem::kDataFile, "");
-    TransferWanted::Clear(&window);
-    return true;
-  };
-  ASSERT_TRUE(runChain(window, importRequest(&window, {{file, DigitalFilePath("c1", "Audit", "")}})));
-  ASSERT_EQ(window.events.size(), 2u);
-  EXPECT_EQ(window.events[1].error, ImportItemsMessage::kCanceledError);
-  ASSERT_FALSE(dataFile.isEmpty());
-  EXPECT_FALSE(TestFolder::exists(dataFile.getConst()));
+  for (Case const c : {Case{"flag cleared", false, ImportItemsMessage::kCanceledError}, Case{"window left", true, ""}}) {
+    SCOPED_TRACE(c.name);
+    service.clearRequests();
+    ChainWindow window(session);
+    TransferWanted::Set(&window);
+    XString dataFile;
+    window.onSuccessor = [&](xcptref<ImportItemsMessage> const& successor) {
+      dataFile = successor->getChildWithName(ImportItemsMessage::kItem)->getXString(DigitalItem::kDataFile, "");
+      if (c.windowLeft)
+        modify(successor)->cancelRequestsFor(&window);  // queued still, with nobody to tell
+      else
+        TransferWanted::Clear(&window);
+      return true;
+    };
+    queue(xcptref<Message>(importRequest(&window, {{file, DigitalFilePath("c1", "Audit", "")}})));
+    ASSERT_TRUE(runEventsUntil([&] { return !window.events.empty(); }));
+    ASSERT_TRUE(waitForEmptyOutbox());
+    QApplication::processEvents();
+    ASSERT_EQ(window.events.size(), c.windowLeft ? 1u : 2u);
+    EXPECT_EQ(window.events.back().error, c.lastError);
+    ASSERT_FALSE(dataFile.isEmpty());
+    EXPECT_FALSE(TestFolder::exists(dataFile.getConst()));
+    EXPECT_EQ(storeFunctions(), (std::vector<std::string>{"addDigitalItem"})) << "no chunk once let go";
+  }
 }
 
 TEST_F(ImportItemsMessageTest, UpdatesReplaceAndUnlock)
