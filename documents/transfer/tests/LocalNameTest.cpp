@@ -85,8 +85,9 @@ TEST(LocalNameTest, OnlyANameThatIsOneElementOfAPathIsTaken)
     EXPECT_EQ(errorOf([&] { LocalName::Check(c.name); }), c.error);
     std::string joined;
     EXPECT_EQ(errorOf([&] { joined = LocalName::Join("/home/jo/Export", c.name).getConst(); }), c.error);
-    if (c.error.empty())
+    if (c.error.empty()) {
       EXPECT_EQ(joined, "/home/jo/Export/" + c.name);
+    }
   }
 }
 
