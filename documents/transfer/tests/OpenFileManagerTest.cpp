@@ -1,0 +1,291 @@
+// Opening a digital item in the desktop's program: the private local copy, the watch, the save
+// back to the store, the unlock, and the unsaved-file list that follows the watches.
+#include "documents/transfer/QtFileInfo.h"
+#include "documents/transfer/tests/OpenFileTestSupport.h"
+#include "utility/Xcrc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace
+{
+std::string lines(std::initializer_list<std::string> each)
+{
+  std::string text;
+  for (std::string const& line : each)
+    text += line + "\n";
+  return text;
+}
+
+// Dates the file's modification seconds ago: it was fetched long before it changes.
+void dateBack(std::string const& path, int seconds)
+{
+  time_t const then = time(nullptr) - seconds;
+  struct utimbuf times{then, then};
+  ASSERT_EQ(utime(path.c_str(), &times), 0);
+}
+} // namespace
+
+class OpenFileManagerTest : public OpenFileTest
+{
+protected:
+  std::string fileList() { return OpenFileManager::Get().getFileString().toStdString(); }
+  uint32_t crcOf(std::string const& path) { return OpenFileManager::Get().getCRC(path.c_str()); }
+};
+
+TEST_F(OpenFileManagerTest, AnEditedCopyIsSavedBackThenUnlockedAndRemovedWhenTheProgramEnds)
+{
+  file("Letters~note.txt", "hello\n");
+  open("Letters~note.txt");
+  std::string const copy = copyOf("Letters~note.txt");
+  EXPECT_EQ(copy, copies + "/c1/Letters/note.txt");
+
+  // The editor runs on the copy, which only the member may read; its watch is listed.
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copy + "\n");
+  EXPECT_EQ(modeOf(copy), 0600u);
+  EXPECT_EQ(modeOf(copies), 0700u);
+  std::string const listed = fileList();
+  std::string const program = QtFileInfo::AsCommandWord(QString::fromStdString(editor.program)).toStdString();
+  EXPECT_EQ(listed.rfind(lines({"c1", program, copy}), 0), 0u) << listed;
+  EXPECT_EQ(listed.substr(listed.size() - 2), "0\n");
+  EXPECT_TRUE(captions().empty());
+
+  // The editor's change reaches the store while it runs; the lock stays.
+  ASSERT_TRUE(runEventsUntil([&] { return requests("updateDigitalItem") == 1; }));
+  EXPECT_EQ(stored("Letters~note.txt"), "hello\nedited\n");
+  EXPECT_EQ(store.lockOwner("c1", "Letters~note.txt"), "jo");
+  EXPECT_EQ(postOffice.service().requestsFor("updateDigitalItem")[0].param("unlock"), "0");
+
+  // Once it ends, the unchanged copy is released without another upload and removed.
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_EQ(store.lockOwner("c1", "Letters~note.txt"), "");
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(requests("unlockDigitalItem"), 1u);
+  EXPECT_EQ(crcOf(copy), 0u);
+}
+
+TEST_F(OpenFileManagerTest, AWatchUploadsOnlyChangesAndWaitsForTheFileToBeLetGo)
+{
+  // A watch driven tick by tick: no timer runs.
+  QtProcess::kTimerInterval = 3600 * 1000;
+  file("note.txt", "one\n");
+  xcptref<DigitalItem> const fetched = fetch("note.txt");
+  std::string const copy = copyOf("note.txt");
+  QDir().mkpath(QString::fromStdString(copies + "/c1"));
+  TestFolder::writeFile(copy, "one\n");
+  dateBack(copy, 100);
+  OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC("one\n"));
+
+  std::string const release = TestFolder::make("waiter") + "/release";
+  QProcess program;
+  program.setProgram("sh");
+  program.setArguments({"-c", QString::fromStdString("n=0; while [ ! -e '" + release +
+                                                     "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done")});
+  DigitalFileAPI api(session, "jo", "s3cret");
+  QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
+  int ended = 0;
+  QObject::connect(&watch, &QtProcess::processExited, [&] { ++ended; });
+  ASSERT_TRUE(watch.start());
+  watch.stopTimer();
+  watch.setLastModified(QFileInfo(QString::fromStdString(copy)).lastModified());
+
+  // Unchanged: the CRC matches the record, nothing is sent.
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 0u);
+  // Changed: one upload; the next tick finds nothing new.
+  TestFolder::writeFile(copy, "one\ntwo\n");
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(OpenFileManager::Get().getCRC(copy.c_str()), Xcrc().getCRC("one\ntwo\n"));
+
+  // The program ends while another one holds the file: the final save waits.
+  std::string const holderRelease = release + "-holder";
+  QProcess holder;
+  holder.setProgram("flock");
+  holder.setArguments({"-x", QString::fromStdString(copy), "sh", "-c",
+                       QString::fromStdString("n=0; while [ ! -e '" + holderRelease +
+                                              "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done")});
+  holder.start();
+  ASSERT_TRUE(holder.waitForStarted());
+  ASSERT_TRUE(runEventsUntil([&] { return QtFileInfo::IsFileLocked(QString::fromStdString(copy)); }));
+  TestFolder::writeFile(release, "");
+  ASSERT_TRUE(runEventsUntil([&] { return program.state() == QProcess::NotRunning; }));
+  for (int tick = 0; tick < 3; ++tick)
+    watch.checkFileStatus();
+  EXPECT_TRUE(TestFolder::exists(copy));
+  EXPECT_EQ(ended, 0);
+
+  // Let go: the first free tick only counts, the second saves and releases.
+  TestFolder::writeFile(holderRelease, "");
+  ASSERT_TRUE(holder.waitForFinished());
+  watch.checkFileStatus();
+  EXPECT_TRUE(TestFolder::exists(copy));
+  watch.checkFileStatus();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "");
+  EXPECT_EQ(stored("note.txt"), "one\ntwo\n");
+}
+
+TEST_F(OpenFileManagerTest, AFailedFinalSaveKeepsTheCopyAndTheLockAndSaysSo)
+{
+  QtProcess::kTimerInterval = 3600 * 1000;
+  file("note.txt", "one\n");
+  xcptref<DigitalItem> const fetched = fetch("note.txt");
+  std::string const copy = copyOf("note.txt");
+  QDir().mkpath(QString::fromStdString(copies + "/c1"));
+  TestFolder::writeFile(copy, "one\nchanged\n");
+  OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC("one\n"));
+  store.answer("updateDigitalItem", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("", "503 Service Unavailable");
+  });
+
+  QProcess program;
+  program.setProgram("true");
+  DigitalFileAPI api(session, "jo", "s3cret");
+  QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
+  ASSERT_TRUE(watch.start());
+  watch.stopTimer();
+  ASSERT_TRUE(runEventsUntil([&] { return program.state() == QProcess::NotRunning; }));
+  for (int tick = 0; tick < 4; ++tick)
+    watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 3u);
+  EXPECT_TRUE(TestFolder::exists(copy));
+  EXPECT_EQ(TestFolder::readFile(copy), "one\nchanged\n");
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+  EXPECT_EQ(requests("unlockDigitalItem"), 0u);
+  ASSERT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("copy and its edit lock are kept"), std::string::npos);
+}
+
+TEST_F(OpenFileManagerTest, AnItemWithScriptOpensReadOnlyAndItsCopyGoesWithTheProgram)
+{
+  file("form.txt", "<script>\n", true);
+  open("form.txt");
+  std::string const copy = copyOf("form.txt");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(captions(), std::vector<std::string>{"Read Only File"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "This is a read only file. You cannot save any changes to it.");
+  EXPECT_EQ(modeOf(copy), 0400u);
+  EXPECT_EQ(crcOf(copy), 0u);
+  EXPECT_FALSE(fileList().empty());
+
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_EQ(requests("updateDigitalItem"), 0u);
+}
+
+TEST_F(OpenFileManagerTest, AnItemAlreadyOpenIsNotOpenedTwice)
+{
+  file("note.txt", "hello\n");
+  open("note.txt");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  open("note.txt");
+  EXPECT_EQ(captions(), std::vector<std::string>{"File Is Open"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "The file 'note.txt' is already open.");
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("note.txt") + "\n");
+}
+
+TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothingDoes)
+{
+  std::string const content("\x01\x02\x03\xff", 4);
+  std::string const opener = writeFakeProgram(TestFolder::make("opener"), "xdg-open",
+                                              "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
+  ProgramChooser::MdesktopOpener = opener.c_str();
+  setenv("XDG_CURRENT_DESKTOP", "X-Vesk-Test", 1);
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    SkillSetDatabaseTest::asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::Ok, answer, {}};
+  });
+
+  // The member chooses nothing: the copy goes, the lock is released.
+  file("blob.vesknone", content);
+  open("blob.vesknone");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Open With"});
+  EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("application/octet-stream"), std::string::npos);
+  EXPECT_FALSE(TestFolder::exists(copyOf("blob.vesknone")));
+  EXPECT_EQ(store.lockOwner("c1", "blob.vesknone"), "");
+  EXPECT_FALSE(TestFolder::exists(opener + "/../log"));
+
+  // The member picks the program in the desktop's chooser: the opener gets the copy and is
+  // watched; it ends at once, so the unchanged copy is released.
+  answer = 0;
+  open("blob.vesknone");
+  std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log); }));
+  EXPECT_EQ(TestFolder::readFile(log), copyOf("blob.vesknone") + "\n");
+  ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "blob.vesknone").empty(); }));
+  EXPECT_TRUE(fileList().empty());
+
+  // Without a desktop session there is no chooser: the box only tells.
+  unsetenv("XDG_CURRENT_DESKTOP");
+  SkillSetDatabaseTest::asked.clear();
+  open("blob.vesknone");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Open With"});
+  EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("was not opened"), std::string::npos);
+  EXPECT_EQ(store.lockOwner("c1", "blob.vesknone"), "");
+}
+
+TEST_F(OpenFileManagerTest, ProgramsAndDesktopEntriesAreNeverHandedToTheDesktop)
+{
+  for (std::string const name : {"run.sh", "launch.desktop", "tool"}) {
+    SkillSetDatabaseTest::asked.clear();
+    file(name, name == "tool" ? std::string("\x7f" "ELF\x02\x01\x01", 7) : "#!/bin/sh\necho hi\n");
+    open(name);
+    std::string const copy = copyOf(name);
+    ASSERT_EQ(captions(), std::vector<std::string>{"file Open"}) << name;
+    EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("never opened"), std::string::npos) << name;
+    EXPECT_EQ(modeOf(copy), 0400u) << name;
+    EXPECT_EQ(store.lockOwner("c1", name), "") << name;
+  }
+  EXPECT_TRUE(editor.runs().empty());
+  EXPECT_TRUE(fileList().empty());
+}
+
+TEST_F(OpenFileManagerTest, LocalPathsKeepStoreNamesApartAndRefuseHostileOnes)
+{
+  DigitalFilePath const path("c1", "Projects~A/B", "x/y.txt");
+  std::string const local = OpenFileManager::ToFilePath(path).getConst();
+  EXPECT_EQ(local, copies + "/c1/Projects/A~B/x~y.txt");
+  DigitalFilePath back;
+  OpenFileManager::FromFilePath(local.c_str(), back);
+  EXPECT_TRUE(back == path) << back.getDigitalPath(true).getConst();
+  EXPECT_STREQ(OpenFileManager::GetContactIDFrom(local.c_str()).getConst(), "c1");
+
+  for (DigitalFilePath const& hostile : {DigitalFilePath("..", "A", "x.txt"), DigitalFilePath("c1", "..~..", "x.txt"),
+                                         DigitalFilePath("c1", "A", ".."), DigitalFilePath("c1", "A", "a\nb.txt")})
+    EXPECT_THROW(OpenFileManager::ToFilePath(hostile), XException) << hostile.getDigitalPath(true).getConst();
+
+  // An item whose name cannot be a local name is refused with a box and unlocked.
+  file("..", "x");
+  open("..");
+  EXPECT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_EQ(store.lockOwner("c1", ".."), "");
+}
+
+TEST_F(OpenFileManagerTest, TheUnsavedFileListKeepsWholeRecordsOnly)
+{
+  OpenFileManager& manager = OpenFileManager::Get();
+  std::string const first = lines({"c1", "ed", "/tmp/a.txt", "Thu Dec 17 10:00:00 2026", "0"});
+  manager.setFileString(QString::fromStdString(first + "c2\ned\n/tmp/b"));
+  manager.updateFileList("c3", "ed", "/tmp/c.txt", "Thu Dec 17 11:00:00 2026", true, true);
+  std::string const added = lines({"c3", "ed", "/tmp/c.txt", "Thu Dec 17 11:00:00 2026", "1"});
+  EXPECT_EQ(fileList(), first + added);
+  manager.updateFileList("c1", "ed", "/tmp/a.txt", "Thu Dec 17 10:00:00 2026", false, false);
+  EXPECT_EQ(fileList(), added);
+}
