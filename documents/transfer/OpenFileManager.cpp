@@ -151,14 +151,22 @@ OpenFileManager::~OpenFileManager()
 
 void OpenFileManager::loadCRCRecord()
 {
-  SmartTransaction loading(db);
-  SmartPath path = VedureraZeraruv::GetOptionPath(memberName, nullptr, nullptr);
-  path << kOpeningFilesCRC;
+  SmartPath const path = crcRecordPath();
+  // Locked for writing from the start: a read lock taken first and raised later could meet the
+  // dispatcher's doing the same.
+  SmartTransaction loading(db, false, path.getConst());
   crcRecord = db.getObject(path);
   if (!crcRecord) {
     crcRecord = xcptref<SmartObject>(new SmartObject());
     db.set(path, crcRecord);
   }
+}
+
+SmartPath OpenFileManager::crcRecordPath() const
+{
+  SmartPath path = VedureraZeraruv::GetOptionPath(memberName, nullptr, nullptr);
+  path << kOpeningFilesCRC;
+  return path;
 }
 
 void OpenFileManager::setMemberName(char const* member)
@@ -182,13 +190,13 @@ uint32_t OpenFileManager::getCRC(char const* file)
 
 void OpenFileManager::updateCRC(char const* file, uint32_t crc)
 {
-  SmartTransaction writing(db);
+  SmartTransaction writing(db, false, crcRecordPath().getConst());
   modify(crcRecord)->setValue(crcNameOf(file).constData(), crc);
 }
 
 void OpenFileManager::deleteCRC(char const* file)
 {
-  SmartTransaction writing(db);
+  SmartTransaction writing(db, false, crcRecordPath().getConst());
   modify(crcRecord)->deleteChild(crcNameOf(file).constData());
 }
 
@@ -200,7 +208,7 @@ QString OpenFileManager::getFileString()
 
 void OpenFileManager::setFileString(QString const& text)
 {
-  SmartTransaction writing(db);
+  SmartTransaction writing(db, false, VedureraZeraruv::GetOptionPath(memberName, kUnsavedFileList, nullptr).getConst());
   VedureraZeraruv::SetOption(db, memberName, kUnsavedFileList, text.toUtf8().constData(), nullptr);
 }
 

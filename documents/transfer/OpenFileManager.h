@@ -96,6 +96,7 @@ public slots:
 
 private:
   void loadCRCRecord();
+  SmartPath crcRecordPath() const;
   // The five-line records of the unsaved-file list, whole records only.
   QStringList fileRecords();
   // Makes the folders of a local path below the base folder, one checked name at a time.

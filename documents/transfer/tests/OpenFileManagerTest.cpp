@@ -1,6 +1,9 @@
 // Opening a digital item in the desktop's program: the private local copy, the watch, the save
 // back to the store, the unlock, and the unsaved-file list that follows the watches.
 #include "documents/transfer/QtFileInfo.h"
+#include "network/HTMLcontent.h"
+#include "platform/nembry/IConnect.h"
+#include "tests/support/NamedPipe.h"
 #include "documents/transfer/tests/OpenFileTestSupport.h"
 #include "utility/Xcrc.h"
 
@@ -288,4 +291,29 @@ TEST_F(OpenFileManagerTest, TheUnsavedFileListKeepsWholeRecordsOnly)
   EXPECT_EQ(fileList(), first + added);
   manager.updateFileList("c1", "ed", "/tmp/a.txt", "Thu Dec 17 10:00:00 2026", false, false);
   EXPECT_EQ(fileList(), added);
+}
+
+TEST_F(OpenFileManagerTest, AShortcutsAddressGoesToTheBrowserAndTheCopyWithTheSessionGoesAtOnce)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  postOffice.service().on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("200 OK SessionID=4711");
+  });
+  std::string const folder = TestFolder::make("browser");
+  NamedPipe opened(folder + "/opened");
+  XString const savedOpener = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener = writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+
+  file("Links~site.url", "[InternetShortcut]\nURL=#GetRemoteURLprefix#/page?session=#SessionID#\n");
+  open("Links~site.url");
+  std::string const address = opened.readAll();
+  HTMLcontent::MbrowserOpener = savedOpener;
+  IConnect::Msource = IConnect::kSystemState;
+
+  EXPECT_EQ(address, std::string(ServerComm::GetRemoteURLprefix().getConst()) + "/page?session=4711");
+  EXPECT_FALSE(TestFolder::exists(copyOf("Links~site.url")));
+  EXPECT_EQ(store.lockOwner("c1", "Links~site.url"), "");
+  EXPECT_TRUE(fileList().empty());
+  EXPECT_TRUE(editor.runs().empty());
+  EXPECT_TRUE(captions().empty());
 }
