@@ -558,46 +558,59 @@ void OpenFileManager::retrieveFolder(DigitalFilePath const& path, QString localF
   XString const contact = folder.getContactID();
   XString const folderPath = folder.getDigitalPath(false);
   QByteArray const filter = stateFileOf.toUtf8();
+
+  // The names are read first: no lock of the local database is held while items are fetched.
+  XStringList itemNames;
+  xcptref<SmartObject> const summary = api->summarizeDigitalFoldersItems(contact, folderPath, false);
   {
-    xcptref<SmartObject> const summary = api->summarizeDigitalFoldersItems(contact, folderPath, false);
     SmartTransaction reading(db);
     xcptref<SmartObject> const items = summary ? summary->getChildWithName(Contact::kDigitalFile) : xcptref<SmartObject>();
     XStringList names;
     if (items)
       items->getChildNames(names);
-    for (uint32_t i = 0; i < names.getLength(); ++i) {
-      XString const itemName = items->getChildWithName(names.getAtIndex(i))->getXString(DigitalItem::kItemName, "");
-      if (!filter.isEmpty() && !DigitalItem::IsAssociatedStateFile(itemName, filter.constData()))
-        continue;
-      XString const localFile = LocalName::Join(folderName.constData(), localNameOf(itemName));
-      DigitalFilePath itemPath(folder);
-      itemPath.setItemName(itemName);
-      retrieveFile(itemPath, fromXString(localFile), readOnly, QString(), nullptr);
-      if (localFiles)
-        localFiles->addLast(localFile);
-    }
+    for (uint32_t i = 0; i < names.getLength(); ++i)
+      itemNames.addLast(items->getChildWithName(names.getAtIndex(i))->getXString(DigitalItem::kItemName, ""));
     if (summary)
       modify(summary)->shatter();
   }
+  for (uint32_t i = 0; i < itemNames.getLength(); ++i) {
+    XString const itemName = itemNames.getAtIndex(i);
+    if (!filter.isEmpty() && !DigitalItem::IsAssociatedStateFile(itemName, filter.constData()))
+      continue;
+    XString const localFile = LocalName::Join(folderName.constData(), localNameOf(itemName));
+    DigitalFilePath itemPath(folder);
+    itemPath.setItemName(itemName);
+    retrieveFile(itemPath, fromXString(localFile), readOnly, QString(), nullptr);
+    if (localFiles)
+      localFiles->addLast(localFile);
+  }
   if (!recursive)
     return;
+
+  XStringList folderNames;
+  XStringList sharedNames;
   xcptref<SmartObject> const tree = api->getDigitalFileSubFolders(contact, folderPath);
-  SmartTransaction reading(db);
-  xcptref<SmartObject> const root = tree ? tree->getChildWithName(DigitalItem::kDigitalFileRoot) : xcptref<SmartObject>();
-  xcptref<SmartObject> const subFolders = root ? root->getChildWithName(DigitalItem::kFolders) : xcptref<SmartObject>();
-  XStringList names;
-  if (subFolders)
-    subFolders->getChildNames(names);
-  for (uint32_t i = 0; i < names.getLength(); ++i) {
-    XString const name = names.getAtIndex(i);
-    bool const shared = !subFolders->getChildWithName(name)->getChildWithName(DigitalItem::kSharedLinkPaths).isNull();
+  {
+    SmartTransaction reading(db);
+    xcptref<SmartObject> const root = tree ? tree->getChildWithName(DigitalItem::kDigitalFileRoot) : xcptref<SmartObject>();
+    xcptref<SmartObject> const subFolders = root ? root->getChildWithName(DigitalItem::kFolders) : xcptref<SmartObject>();
+    if (subFolders)
+      subFolders->getChildNames(folderNames);
+    for (uint32_t i = 0; i < folderNames.getLength(); ++i)
+      if (subFolders->getChildWithName(folderNames.getAtIndex(i))->getChildWithName(DigitalItem::kSharedLinkPaths))
+        sharedNames.addLast(folderNames.getAtIndex(i));
+    if (tree)
+      modify(tree)->shatter();
+  }
+  for (uint32_t i = 0; i < folderNames.getLength(); ++i) {
+    XString const name = folderNames.getAtIndex(i);
+    // A shared link is fetched without the folders below it.
+    bool const shared = sharedNames.contains(name);
     DigitalFilePath below(folder);
     below /= name;
     retrieveFolder(below, fromXString(LocalName::Join(folderName.constData(), localNameOf(name))), !shared, readOnly,
                    QString(), localFiles);
   }
-  if (tree)
-    modify(tree)->shatter();
 }
 
 void OpenFileManager::retrieveFile(DigitalFilePath const& path, QString localFile, bool readOnly, QString const&,
@@ -607,11 +620,16 @@ void OpenFileManager::retrieveFile(DigitalFilePath const& path, QString localFil
   deleteLocal(file.constData());
   xcptref<SmartObject> const fetched =
     api->getDigitalItem(path.getContactID(), path.getDigitalPath(false), true, true);
-  SmartTransaction reading(db);
-  xcptref<DigitalItem> const item(fetched);
-  LocalName::WriteFile(file.constData(), true, [&](char const* scratch) { item->writeDataToFile(scratch, nullptr); });
-  bool keepReadOnly = readOnly || item->getBoolean(DigitalItem::kContainsScript, false);
-  XString const editor = item->getEditor();
+  bool keepReadOnly = readOnly;
+  XString editor;
+  {
+    SmartTransaction reading(db);
+    xcptref<DigitalItem> const item(fetched);
+    LocalName::WriteFile(file.constData(), true, [&](char const* scratch) { item->writeDataToFile(scratch, nullptr); });
+    keepReadOnly = keepReadOnly || item->getBoolean(DigitalItem::kContainsScript, false);
+    editor = item->getEditor();
+    modify(fetched)->shatter();
+  }
   if (!keepReadOnly && !editor.isEmpty() && editor != memberName) {
     information("Read Only", editingText(editor));
     keepReadOnly = true;
@@ -619,5 +637,4 @@ void OpenFileManager::retrieveFile(DigitalFilePath const& path, QString localFil
   if (keepReadOnly)
     QFile::setPermissions(localFile, QFile::ReadOwner);
   updateCRC(file.constData(), QtProcess::ComputeCRC(file.constData()));
-  modify(fetched)->shatter();
 }

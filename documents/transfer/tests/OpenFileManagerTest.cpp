@@ -317,3 +317,29 @@ TEST_F(OpenFileManagerTest, AShortcutsAddressGoesToTheBrowserAndTheCopyWithTheSe
   EXPECT_TRUE(editor.runs().empty());
   EXPECT_TRUE(captions().empty());
 }
+
+TEST_F(OpenFileManagerTest, AMasterItemBringsItsFolderAndSavesAndReleasesItWhole)
+{
+  file("Case~main.txt", "main\n");
+  file("Case~notes.txt", "notes\n");
+  file("Case~Sub~deep.txt", "deep\n");
+  OpenFileManager::Get().openFile(fetch("Case~main.txt"), DigitalFilePath::FromPath("c1", "Case~main.txt"), false, true,
+                                  "");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  for (char const* each : {"Case~notes.txt", "Case~Sub~deep.txt"}) {
+    EXPECT_EQ(store.lockOwner("c1", each), "jo") << each;
+    EXPECT_EQ(modeOf(copyOf(each)), 0600u) << each;
+  }
+  std::string const listed = fileList();
+  EXPECT_EQ(listed.substr(listed.size() - 2), "1\n");
+
+  // The edited file goes back with its lock; the others are released unchanged, and the local
+  // folders go.
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_EQ(stored("Case~main.txt"), "main\nedited\n");
+  for (char const* each : {"Case~main.txt", "Case~notes.txt", "Case~Sub~deep.txt"})
+    EXPECT_EQ(store.lockOwner("c1", each), "") << each;
+  EXPECT_EQ(stored("Case~notes.txt"), "notes\n");
+  EXPECT_FALSE(TestFolder::exists(copies + "/c1/Case"));
+}
