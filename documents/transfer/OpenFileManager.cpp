@@ -365,6 +365,11 @@ void OpenFileManager::deleteLocal(char const* localPath)
     QFile::remove(info.filePath());
 }
 
+void OpenFileManager::releaseLock(DigitalFilePath const& path)
+{
+  QtProcess::UnlockFile(fromXString(path.getContactID()), SmartPath(path.getDigitalPath(false)), QString(), api);
+}
+
 void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& nativePath)
 {
   QFile shortcut(nativePath);
@@ -384,10 +389,7 @@ void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& na
   } catch (XException const& error) {
     information("file Open", QStringLiteral("Error opening File: ") + QString::fromUtf8(error.what()));
   }
-  try {
-    api->unlockDigitalItem(path);
-  } catch (XException const&) {
-  }
+  releaseLock(path);
   deleteCRC(nativePath.toUtf8().constData());
 }
 
@@ -404,7 +406,7 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, QString const& contact
 void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const& path, bool readOnly, bool isMaster,
                                char const* parameter)
 {
-  bool releaseLock = true;
+  bool releaseAtEnd = true;
   QString localPath;
   try {
     localPath = fromXString(ToFilePath(path));
@@ -438,18 +440,19 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
       SmartTransaction reading(db);
       writeToDataFile(item, writeTo);
     }
+    // The shortcut's copy carries the member's session: it goes before anything else can fail.
+    if (QFileInfo(localPath).suffix().toLower() == QStringLiteral("url")) {
+      openAddress(path, native);
+      return;
+    }
     if (readOnly) {
       QFile::setPermissions(native, QFile::ReadOwner);
-      releaseLock = false;
+      releaseAtEnd = false;
     } else {
       updateCRC(native.toUtf8().constData(), QtProcess::ComputeCRC(native.toUtf8().constData()));
     }
     XStringList localFiles;
     retrieveAssociatedFiles(path, readOnly, isMaster, &localFiles);
-    if (QFileInfo(localPath).suffix().toLower() == QStringLiteral("url")) {
-      openAddress(path, native);
-      return;
-    }
     if (wouldRun(native)) {
       QFile::setPermissions(native, QFile::ReadOwner);
       deleteCRC(native.toUtf8().constData());
@@ -457,8 +460,8 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
                                               "from here. The copy is kept read-only in \"%2\".")
                                  .arg(QFileInfo(localPath).fileName(), QFileInfo(native).absolutePath()));
       if (!readOnly)
-        api->unlockDigitalItem(path);
-      releaseLock = false;
+        releaseLock(path);
+      releaseAtEnd = false;
       return;
     }
     QByteArray const given = parameter ? QByteArray(parameter) : QByteArray();
@@ -469,7 +472,7 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
       CheckedOutWindow::Get().addItem(path, files.isEmpty() ? localPath : files.join(u'\n'));
     }
     if (!openFileWithApplication(path, true, readOnly, isMaster, parameter))
-      releaseLock = false;
+      releaseAtEnd = false;
   } catch (HTTPexception const& error) {
     char const* const code = error.getHTTPerrorCode();
     if (code && qstrcmp(code, PConnection::k403forbidden) == 0)
@@ -482,14 +485,11 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
   } catch (XException const& error) {
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), QString::fromUtf8(error.what()));
   }
-  if (!releaseLock)
+  if (!releaseAtEnd)
     return;
   if (localPath.isEmpty()) {
     // No local path could be made: there is no copy to remove.
-    try {
-      api->unlockDigitalItem(path);
-    } catch (XException const&) {
-    }
+    releaseLock(path);
     return;
   }
   QtProcess::UnlockFiles(fromXString(path.getContactID()), SmartPath(path.getDigitalPath(false)), localPath, isMaster,

@@ -104,6 +104,8 @@ private:
   // The ".url" item: its address goes to the browser; the copy, which carries the member's
   // session, is deleted at once.
   void openAddress(DigitalFilePath const& path, QString const& nativePath);
+  // Releases the item's edit lock in the store; errors are ignored.
+  void releaseLock(DigitalFilePath const& path);
 
   SmartManager& db;
   DigitalFileAPI* api;

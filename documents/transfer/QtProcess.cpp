@@ -341,7 +341,9 @@ void QtProcess::UnlockFile(QString const& contactID, SmartPath digitalPath, QStr
                            DigitalFileAPI* api)
 {
   unlockIgnoringErrors(api, contactID, digitalPath);
-  if (!fileName.isEmpty() && QFileInfo::exists(fileName))
+  if (fileName.isEmpty())
+    return;
+  if (QFileInfo::exists(fileName))
     removeCopy(fileName);
   OpenFileManager::Get().deleteCRC(nativeOf(fileName).constData());
 }

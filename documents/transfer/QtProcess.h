@@ -57,6 +57,7 @@ public:
                        QDateTime const& lastModified, bool isFinal, DigitalFileAPI* api);
   static void UnlockFiles(QString const& contactID, SmartPath digitalPath, QString const& fileName, bool isMaster,
                           DigitalFileAPI* api);
+  // Releases the lock (errors ignored), and removes the copy and its CRC entry when a file is named.
   static void UnlockFile(QString const& contactID, SmartPath digitalPath, QString const& fileName,
                          DigitalFileAPI* api);
 
