@@ -530,6 +530,7 @@ bool OpenFileManager::openFileWithApplication(DigitalFilePath const& path, bool 
   watch->setLastModified(now > fileTime ? now : fileTime);
   if (!watch->start()) {
     delete watch;
+    delete started;
     return true;
   }
   watched.push_back(watch);

@@ -1,10 +1,12 @@
 // Opening a digital item in the desktop's program: the private local copy, the watch, the save
 // back to the store, the unlock, and the unsaved-file list that follows the watches.
+#include "documents/transfer/CheckedOutWindow.h"
 #include "documents/transfer/QtFileInfo.h"
 #include "network/HTMLcontent.h"
 #include "platform/nembry/IConnect.h"
 #include "tests/support/NamedPipe.h"
 #include "documents/transfer/tests/OpenFileTestSupport.h"
+#include "utility/FileFP.h"
 #include "utility/Xcrc.h"
 
 #include <QDir>
@@ -342,4 +344,109 @@ TEST_F(OpenFileManagerTest, AMasterItemBringsItsFolderAndSavesAndReleasesItWhole
     EXPECT_EQ(store.lockOwner("c1", each), "") << each;
   EXPECT_EQ(stored("Case~notes.txt"), "notes\n");
   EXPECT_FALSE(TestFolder::exists(copies + "/c1/Case"));
+}
+
+TEST_F(OpenFileManagerTest, WithoutAConnectionAWatchSaysSoOnceAndSavesOnceItIsBack)
+{
+  QtProcess::kTimerInterval = 3600 * 1000;
+  file("note.txt", "one\n");
+  xcptref<DigitalItem> const fetched = fetch("note.txt");
+  std::string const copy = copyOf("note.txt");
+  QDir().mkpath(QString::fromStdString(copies + "/c1"));
+  TestFolder::writeFile(copy, "one\n");
+  dateBack(copy, 100);
+  OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC("one\n"));
+  std::string const release = TestFolder::make("waiter") + "/release";
+  QProcess program;
+  program.setProgram("sh");
+  program.setArguments({"-c", QString::fromStdString("n=0; while [ ! -e '" + release +
+                                                     "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done")});
+  DigitalFileAPI api(session, "jo", "s3cret");
+  QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
+  ASSERT_TRUE(watch.start());
+  watch.stopTimer();
+  watch.setLastModified(QFileInfo(QString::fromStdString(copy)).lastModified());
+  TestFolder::writeFile(copy, "one\ntwo\n");
+
+  Dispatcher::Destroy();
+  watch.checkFileStatus();
+  watch.checkFileStatus();
+  ASSERT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "Could not connect to server \"" + postOffice.address() + "\"");
+  EXPECT_EQ(requests("updateDigitalItem"), 0u);
+
+  Dispatcher::InitializePrimary(session, "jo", "s3cret");
+  Dispatcher::Get().setInternetConnection(true);
+  ASSERT_TRUE(runEventsUntil([] { return Dispatcher::Get().isConnected(); }));
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(stored("note.txt"), "one\ntwo\n");
+  TestFolder::writeFile(release, "");
+  ASSERT_TRUE(program.waitForFinished());
+}
+
+namespace
+{
+// The checked-out documents window as the manager sees it: what it was given.
+class ListedCopies : public CheckedOutWindow
+{
+public:
+  ListedCopies() { Register(this); }
+  void addItem(DigitalFilePath const& path, QString const& localFiles) override
+  {
+    listed.push_back({path.getDigitalPath(true).getConst(), localFiles.toStdString()});
+  }
+  std::vector<std::pair<std::string, std::string>> listed;
+};
+} // namespace
+
+TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUnwatched)
+{
+  std::string const opener = writeFakeProgram(TestFolder::make("desktop"), "xdg-open",
+                                              "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
+  std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
+  PathPrefix path(QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString());
+  ListedCopies window;
+  file("note.txt", "hello\n");
+  open("note.txt");
+
+  // Below the documents folder, listed in the window, handed to the desktop, not watched.
+  std::string const copy = copyOf("note.txt");
+  XString documents;
+  FileFP::SetToMyDocDirectory(documents);
+  EXPECT_EQ(copy, std::string(documents.getConst()) + "/Vesk/c1/note.txt");
+  EXPECT_EQ(modeOf(copy), 0600u);
+  ASSERT_EQ(window.listed.size(), 1u);
+  EXPECT_EQ(window.listed[0], (std::pair<std::string, std::string>{"c1:note.txt", copy}));
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log); }));
+  EXPECT_EQ(TestFolder::readFile(log), copy + "\n");
+  EXPECT_TRUE(fileList().empty());
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+
+  // With a parameter it is watched even so, but saved back by no timer.
+  file("other.txt", "other\n");
+  open("other.txt", false, "--line=3");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("other.txt") + " --line=3\n");
+  EXPECT_EQ(window.listed.size(), 1u);
+  EXPECT_FALSE(fileList().empty());
+}
+
+TEST_F(OpenFileManagerTest, AProgramThatCannotStartLeavesNoCopyAndNoLock)
+{
+  std::string const config = std::getenv("XDG_CONFIG_HOME");
+  std::string const data = std::getenv("XDG_DATA_HOME");
+  // A program the desktop takes for one, which the system cannot run.
+  std::string const broken = writeFakeProgram(TestFolder::make("broken"), "editor", "");
+  TestFolder::writeFile(broken, "#!/nonexistent/interpreter\n");
+  TestFolder::writeFile(data + "/applications/vesk-missing.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Gone\nExec=" + broken + " %f\nMimeType=text/plain;\n");
+  TestFolder::writeFile(config + "/mimeapps.list", "[Default Applications]\ntext/plain=vesk-missing.desktop\n");
+  file("note.txt", "hello\n");
+  open("note.txt");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Process couldn't start"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, broken + " couldn't start");
+  EXPECT_FALSE(TestFolder::exists(copyOf("note.txt")));
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "");
+  EXPECT_TRUE(fileList().empty());
 }

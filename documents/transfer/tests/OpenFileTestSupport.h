@@ -27,10 +27,12 @@
 #include "utility/Buffer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -57,7 +59,8 @@ struct FakeEditor
                                       "n=0\n"
                                       "while [ ! -e '" + editor.release + "' ] && [ $n -lt 3000 ]; do\n"
                                       "  sleep 0.02; n=$((n+1))\n"
-                                      "done\n");
+                                      "done\n"
+                                      "printf 'ended\\n' >> '" + editor.log + ".ended'\n");
     std::string const data = std::getenv("XDG_DATA_HOME");
     std::string const config = std::getenv("XDG_CONFIG_HOME");
     QDir().mkpath(QString::fromStdString(data + "/applications"));
@@ -70,8 +73,39 @@ struct FakeEditor
   }
 
   void letEnd() const { TestFolder::writeFile(release, ""); }
+  // Every run has ended.
+  bool allEnded() const
+  {
+    auto const count = [](std::string const& file) {
+      std::string const text = TestFolder::exists(file) ? TestFolder::readFile(file) : std::string();
+      return std::count(text.begin(), text.end(), '\n');
+    };
+    return count(log + ".ended") == count(log);
+  }
   std::string runs() const { return TestFolder::exists(log) ? TestFolder::readFile(log) : std::string(); }
 };
+
+// Whether every child process that ran `program` has ended and been reaped (its QProcess has
+// heard of its end): none runs it, and no child is left unreaped.
+inline bool childrenDone(std::string const& program)
+{
+  for (QString const& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
+    if (!children.open(QIODevice::ReadOnly))
+      continue;
+    for (QByteArray const& child : children.readAll().split(' ')) {
+      if (child.trimmed().isEmpty())
+        continue;
+      QFile stat("/proc/" + child.trimmed() + "/stat");
+      QFile command("/proc/" + child.trimmed() + "/cmdline");
+      if (stat.open(QIODevice::ReadOnly) && stat.readAll().contains(") Z "))
+        return false;
+      if (command.open(QIODevice::ReadOnly) && command.readAll().contains(QByteArray::fromStdString(program)))
+        return false;
+    }
+  }
+  return true;
+}
 
 class OpenFileTest : public SkillSetDatabaseTest
 {
@@ -104,6 +138,8 @@ protected:
   void TearDown() override
   {
     editor.letEnd();
+    // The programs end by themselves, and their watches hear of it before the manager goes.
+    EXPECT_TRUE(runEventsUntil([&] { return editor.allEnded() && childrenDone(editor.program); }));
     OpenFileManager::Destroy();
     Dispatcher::Destroy();
     QtProcess::kTimerInterval = 10000;
