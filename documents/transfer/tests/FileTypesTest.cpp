@@ -99,10 +99,7 @@ TEST_F(FileTypesTest, AFileIsLockedWhileAnotherProgramHoldsIt)
   // A child process holding flock on it.
   std::string const release = folder + "/release";
   QProcess child;
-  child.setProgram("flock");
-  child.setArguments({"-x", free, "sh", "-c",
-                      QString::fromStdString("n=0; while [ ! -e '" + release + "' ] && [ $n -lt 3000 ]; do sleep 0.02; "
-                                             "n=$((n+1)); done")});
+  runUntilReleased(child, release, {"-x", free});
   child.start();
   ASSERT_TRUE(child.waitForStarted());
   EXPECT_TRUE(runEventsUntil([&] { return QtFileInfo::IsFileLocked(free); }));

@@ -26,6 +26,12 @@ std::string lines(std::initializer_list<std::string> each)
   return text;
 }
 
+// The program that writes the file has written its first whole line.
+bool lineWritten(std::string const& file)
+{
+  return TestFolder::exists(file) && TestFolder::readFile(file).find('\n') != std::string::npos;
+}
+
 // Dates the file's modification seconds ago: it was fetched long before it changes.
 void dateBack(std::string const& path, int seconds)
 {
@@ -38,6 +44,21 @@ void dateBack(std::string const& path, int seconds)
 class OpenFileManagerTest : public OpenFileTest
 {
 protected:
+  // The fetched and locked document "note.txt" with a local copy of that content, dated back,
+  // whose recorded CRC is that of the fetched content; a watch is then driven tick by tick.
+  std::string prepareCopy(std::string const& fetched, std::string const& content)
+  {
+    QtProcess::kTimerInterval = 3600 * 1000;
+    file("note.txt", fetched);
+    fetch("note.txt");
+    std::string const copy = copyOf("note.txt");
+    QDir().mkpath(QString::fromStdString(copies + "/c1"));
+    TestFolder::writeFile(copy, content);
+    dateBack(copy, 100);
+    OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC(fetched.c_str()));
+    return copy;
+  }
+
   std::string fileList() { return OpenFileManager::Get().getFileString().toStdString(); }
   uint32_t crcOf(std::string const& path) { return OpenFileManager::Get().getCRC(path.c_str()); }
 };
@@ -78,21 +99,10 @@ TEST_F(OpenFileManagerTest, AnEditedCopyIsSavedBackThenUnlockedAndRemovedWhenThe
 
 TEST_F(OpenFileManagerTest, AWatchUploadsOnlyChangesAndWaitsForTheFileToBeLetGo)
 {
-  // A watch driven tick by tick: no timer runs.
-  QtProcess::kTimerInterval = 3600 * 1000;
-  file("note.txt", "one\n");
-  xcptref<DigitalItem> const fetched = fetch("note.txt");
-  std::string const copy = copyOf("note.txt");
-  QDir().mkpath(QString::fromStdString(copies + "/c1"));
-  TestFolder::writeFile(copy, "one\n");
-  dateBack(copy, 100);
-  OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC("one\n"));
-
+  std::string const copy = prepareCopy("one\n", "one\n");
   std::string const release = TestFolder::make("waiter") + "/release";
   QProcess program;
-  program.setProgram("sh");
-  program.setArguments({"-c", QString::fromStdString("n=0; while [ ! -e '" + release +
-                                                     "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done")});
+  runUntilReleased(program, release);
   DigitalFileAPI api(session, "jo", "s3cret");
   QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
   int ended = 0;
@@ -115,10 +125,7 @@ TEST_F(OpenFileManagerTest, AWatchUploadsOnlyChangesAndWaitsForTheFileToBeLetGo)
   // The program ends while another one holds the file: the final save waits.
   std::string const holderRelease = release + "-holder";
   QProcess holder;
-  holder.setProgram("flock");
-  holder.setArguments({"-x", QString::fromStdString(copy), "sh", "-c",
-                       QString::fromStdString("n=0; while [ ! -e '" + holderRelease +
-                                              "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done")});
+  runUntilReleased(holder, holderRelease, {"-x", QString::fromStdString(copy)});
   holder.start();
   ASSERT_TRUE(holder.waitForStarted());
   ASSERT_TRUE(runEventsUntil([&] { return QtFileInfo::IsFileLocked(QString::fromStdString(copy)); }));
@@ -144,13 +151,7 @@ TEST_F(OpenFileManagerTest, AWatchUploadsOnlyChangesAndWaitsForTheFileToBeLetGo)
 
 TEST_F(OpenFileManagerTest, AFailedFinalSaveKeepsTheCopyAndTheLockAndSaysSo)
 {
-  QtProcess::kTimerInterval = 3600 * 1000;
-  file("note.txt", "one\n");
-  xcptref<DigitalItem> const fetched = fetch("note.txt");
-  std::string const copy = copyOf("note.txt");
-  QDir().mkpath(QString::fromStdString(copies + "/c1"));
-  TestFolder::writeFile(copy, "one\nchanged\n");
-  OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC("one\n"));
+  std::string const copy = prepareCopy("one\n", "one\nchanged\n");
   store.answer("updateDigitalItem", [](ServiceStandIn::Request const&) {
     return ServiceStandIn::Answer::text("", "503 Service Unavailable");
   });
@@ -232,7 +233,7 @@ TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothi
   answer = 0;
   open("blob.vesknone");
   std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
-  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log); }));
+  ASSERT_TRUE(runEventsUntil([&] { return lineWritten(log); }));
   EXPECT_EQ(TestFolder::readFile(log), copyOf("blob.vesknone") + "\n");
   ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "blob.vesknone").empty(); }));
   EXPECT_TRUE(fileList().empty());
@@ -348,19 +349,10 @@ TEST_F(OpenFileManagerTest, AMasterItemBringsItsFolderAndSavesAndReleasesItWhole
 
 TEST_F(OpenFileManagerTest, WithoutAConnectionAWatchSaysSoOnceAndSavesOnceItIsBack)
 {
-  QtProcess::kTimerInterval = 3600 * 1000;
-  file("note.txt", "one\n");
-  xcptref<DigitalItem> const fetched = fetch("note.txt");
-  std::string const copy = copyOf("note.txt");
-  QDir().mkpath(QString::fromStdString(copies + "/c1"));
-  TestFolder::writeFile(copy, "one\n");
-  dateBack(copy, 100);
-  OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC("one\n"));
+  std::string const copy = prepareCopy("one\n", "one\n");
   std::string const release = TestFolder::make("waiter") + "/release";
   QProcess program;
-  program.setProgram("sh");
-  program.setArguments({"-c", QString::fromStdString("n=0; while [ ! -e '" + release +
-                                                     "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done")});
+  runUntilReleased(program, release);
   DigitalFileAPI api(session, "jo", "s3cret");
   QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
   ASSERT_TRUE(watch.start());
@@ -418,7 +410,7 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUn
   EXPECT_EQ(modeOf(copy), 0600u);
   ASSERT_EQ(window.listed.size(), 1u);
   EXPECT_EQ(window.listed[0], (std::pair<std::string, std::string>{"c1:note.txt", copy}));
-  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log); }));
+  ASSERT_TRUE(runEventsUntil([&] { return lineWritten(log); }));
   EXPECT_EQ(TestFolder::readFile(log), copy + "\n");
   EXPECT_TRUE(fileList().empty());
   EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");

@@ -82,8 +82,28 @@ struct FakeEditor
     };
     return count(log + ".ended") == count(log);
   }
-  std::string runs() const { return TestFolder::exists(log) ? TestFolder::readFile(log) : std::string(); }
+  // The arguments of each run, a whole line each.
+  std::string runs() const
+  {
+    std::string const text = TestFolder::exists(log) ? TestFolder::readFile(log) : std::string();
+    return text.substr(0, text.rfind('\n') + 1);
+  }
 };
+
+// Sets up a shell program that runs until its release file exists (a minute at most); with lock
+// arguments, under flock holding that lock.
+inline void runUntilReleased(QProcess& program, std::string const& release, QStringList const& lockArguments = {})
+{
+  QString const loop = QString::fromStdString("n=0; while [ ! -e '" + release +
+                                              "' ] && [ $n -lt 3000 ]; do sleep 0.02; n=$((n+1)); done");
+  if (lockArguments.isEmpty()) {
+    program.setProgram("sh");
+    program.setArguments({"-c", loop});
+  } else {
+    program.setProgram("flock");
+    program.setArguments(lockArguments + QStringList{"sh", "-c", loop});
+  }
+}
 
 // Whether every child process that ran `program` has ended and been reaped (its QProcess has
 // heard of its end): none runs it, and no child is left unreaped.
