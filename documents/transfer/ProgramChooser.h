@@ -1,0 +1,24 @@
+#pragma once
+// The choice of a program for a local copy whose type the desktop opens with none. One
+// replaceable hook: the document manager's open-with dialog takes its place when it exists; until
+// then the member is told the file's type and, where the desktop has a chooser of its own, may
+// hand the copy to the desktop's opener to pick the program there (the opener is then watched as
+// the file's program).
+#include <QString>
+
+#include <functional>
+
+class ProgramChooser
+{
+public:
+  // The command that opens the file (the file follows it), empty when none was chosen.
+  using Chooser = std::function<QString(QString const& localPath)>;
+  static Chooser SelectApplication;
+
+  // The desktop's opener; a setting, so that tests record what it is given.
+  static QString MdesktopOpener;
+
+  // The fallback: the box naming the file's type, and the desktop's chooser when there is one (a
+  // desktop session runs and its opener is installed).
+  static QString AskDesktop(QString const& localPath);
+};

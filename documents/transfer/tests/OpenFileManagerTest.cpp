@@ -1,0 +1,444 @@
+// Opening a digital item in the desktop's program: the private local copy, the watch, the save
+// back to the store, the unlock, and the unsaved-file list that follows the watches.
+#include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/QtFileInfo.h"
+#include "network/HTMLcontent.h"
+#include "platform/nembry/IConnect.h"
+#include "tests/support/NamedPipe.h"
+#include "documents/transfer/tests/OpenFileTestSupport.h"
+#include "utility/FileFP.h"
+#include "utility/Xcrc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+namespace
+{
+std::string lines(std::initializer_list<std::string> each)
+{
+  std::string text;
+  for (std::string const& line : each)
+    text += line + "\n";
+  return text;
+}
+
+// The program that writes the file has written its first whole line.
+bool lineWritten(std::string const& file)
+{
+  return TestFolder::exists(file) && TestFolder::readFile(file).find('\n') != std::string::npos;
+}
+
+// Dates the file's modification seconds ago: it was fetched long before it changes.
+void dateBack(std::string const& path, int seconds)
+{
+  time_t const then = time(nullptr) - seconds;
+  struct utimbuf times{then, then};
+  ASSERT_EQ(utime(path.c_str(), &times), 0);
+}
+} // namespace
+
+class OpenFileManagerTest : public OpenFileTest
+{
+protected:
+  // The fetched and locked document "note.txt" with a local copy of that content, dated back,
+  // whose recorded CRC is that of the fetched content; a watch is then driven tick by tick.
+  std::string prepareCopy(std::string const& fetched, std::string const& content)
+  {
+    QtProcess::kTimerInterval = 3600 * 1000;
+    file("note.txt", fetched);
+    fetch("note.txt");
+    std::string const copy = copyOf("note.txt");
+    QDir().mkpath(QString::fromStdString(copies + "/c1"));
+    TestFolder::writeFile(copy, content);
+    dateBack(copy, 100);
+    OpenFileManager::Get().updateCRC(copy.c_str(), Xcrc().getCRC(fetched.c_str()));
+    return copy;
+  }
+
+  std::string fileList() { return OpenFileManager::Get().getFileString().toStdString(); }
+  uint32_t crcOf(std::string const& path) { return OpenFileManager::Get().getCRC(path.c_str()); }
+};
+
+TEST_F(OpenFileManagerTest, AnEditedCopyIsSavedBackThenUnlockedAndRemovedWhenTheProgramEnds)
+{
+  file("Letters~note.txt", "hello\n");
+  open("Letters~note.txt");
+  std::string const copy = copyOf("Letters~note.txt");
+  EXPECT_EQ(copy, copies + "/c1/Letters/note.txt");
+
+  // The editor runs on the copy, which only the member may read; its watch is listed.
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copy + "\n");
+  EXPECT_EQ(modeOf(copy), 0600u);
+  EXPECT_EQ(modeOf(copies), 0700u);
+  std::string const listed = fileList();
+  std::string const program = QtFileInfo::AsCommandWord(QString::fromStdString(editor.program)).toStdString();
+  EXPECT_EQ(listed.rfind(lines({"c1", program, copy}), 0), 0u) << listed;
+  EXPECT_EQ(listed.substr(listed.size() - 2), "0\n");
+  EXPECT_TRUE(captions().empty());
+
+  // The editor's change reaches the store while it runs; the lock stays.
+  ASSERT_TRUE(runEventsUntil([&] { return requests("updateDigitalItem") == 1; }));
+  EXPECT_EQ(stored("Letters~note.txt"), "hello\nedited\n");
+  EXPECT_EQ(store.lockOwner("c1", "Letters~note.txt"), "jo");
+  EXPECT_EQ(postOffice.service().requestsFor("updateDigitalItem")[0].param("unlock"), "0");
+
+  // Once it ends, the unchanged copy is released without another upload and removed.
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_EQ(store.lockOwner("c1", "Letters~note.txt"), "");
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(requests("unlockDigitalItem"), 1u);
+  EXPECT_EQ(crcOf(copy), 0u);
+}
+
+TEST_F(OpenFileManagerTest, AWatchUploadsOnlyChangesAndWaitsForTheFileToBeLetGo)
+{
+  std::string const copy = prepareCopy("one\n", "one\n");
+  std::string const release = TestFolder::make("waiter") + "/release";
+  QProcess program;
+  runUntilReleased(program, release);
+  DigitalFileAPI api(session, "jo", "s3cret");
+  QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
+  int ended = 0;
+  QObject::connect(&watch, &QtProcess::processExited, [&] { ++ended; });
+  ASSERT_TRUE(watch.start());
+  watch.stopTimer();
+  watch.setLastModified(QFileInfo(QString::fromStdString(copy)).lastModified());
+
+  // Unchanged: the CRC matches the record, nothing is sent.
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 0u);
+  // Changed: one upload; the next tick finds nothing new.
+  TestFolder::writeFile(copy, "one\ntwo\n");
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(OpenFileManager::Get().getCRC(copy.c_str()), Xcrc().getCRC("one\ntwo\n"));
+
+  // The program ends while another one holds the file: the final save waits.
+  std::string const holderRelease = release + "-holder";
+  QProcess holder;
+  runUntilReleased(holder, holderRelease, {"-x", QString::fromStdString(copy)});
+  holder.start();
+  ASSERT_TRUE(holder.waitForStarted());
+  ASSERT_TRUE(runEventsUntil([&] { return QtFileInfo::IsFileLocked(QString::fromStdString(copy)); }));
+  TestFolder::writeFile(release, "");
+  ASSERT_TRUE(runEventsUntil([&] { return program.state() == QProcess::NotRunning; }));
+  for (int tick = 0; tick < 3; ++tick)
+    watch.checkFileStatus();
+  EXPECT_TRUE(TestFolder::exists(copy));
+  EXPECT_EQ(ended, 0);
+
+  // Let go: the first free tick only counts, the second saves and releases.
+  TestFolder::writeFile(holderRelease, "");
+  ASSERT_TRUE(holder.waitForFinished());
+  watch.checkFileStatus();
+  EXPECT_TRUE(TestFolder::exists(copy));
+  watch.checkFileStatus();
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "");
+  EXPECT_EQ(stored("note.txt"), "one\ntwo\n");
+}
+
+TEST_F(OpenFileManagerTest, AFailedFinalSaveKeepsTheCopyAndTheLockAndSaysSo)
+{
+  std::string const copy = prepareCopy("one\n", "one\nchanged\n");
+  store.answer("updateDigitalItem", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("", "503 Service Unavailable");
+  });
+
+  QProcess program;
+  program.setProgram("true");
+  DigitalFileAPI api(session, "jo", "s3cret");
+  QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
+  ASSERT_TRUE(watch.start());
+  watch.stopTimer();
+  ASSERT_TRUE(runEventsUntil([&] { return program.state() == QProcess::NotRunning; }));
+  for (int tick = 0; tick < 4; ++tick)
+    watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 3u);
+  EXPECT_TRUE(TestFolder::exists(copy));
+  EXPECT_EQ(TestFolder::readFile(copy), "one\nchanged\n");
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+  EXPECT_EQ(requests("unlockDigitalItem"), 0u);
+  ASSERT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("copy and its edit lock are kept"), std::string::npos);
+}
+
+TEST_F(OpenFileManagerTest, AnItemWithScriptOpensReadOnlyAndItsCopyGoesWithTheProgram)
+{
+  file("form.txt", "<script>\n", true);
+  open("form.txt");
+  std::string const copy = copyOf("form.txt");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(captions(), std::vector<std::string>{"Read Only File"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "This is a read only file. You cannot save any changes to it.");
+  EXPECT_EQ(modeOf(copy), 0400u);
+  EXPECT_EQ(crcOf(copy), 0u);
+  EXPECT_FALSE(fileList().empty());
+
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_EQ(requests("updateDigitalItem"), 0u);
+}
+
+TEST_F(OpenFileManagerTest, AnItemAlreadyOpenIsNotOpenedTwice)
+{
+  file("note.txt", "hello\n");
+  open("note.txt");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  open("note.txt");
+  EXPECT_EQ(captions(), std::vector<std::string>{"File Is Open"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "The file 'note.txt' is already open.");
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("note.txt") + "\n");
+}
+
+TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothingDoes)
+{
+  std::string const content("\x01\x02\x03\xff", 4);
+  std::string const opener = writeFakeProgram(TestFolder::make("opener"), "xdg-open",
+                                              "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
+  ProgramChooser::MdesktopOpener = opener.c_str();
+  setenv("XDG_CURRENT_DESKTOP", "X-Vesk-Test", 1);
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    SkillSetDatabaseTest::asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::Ok, answer, {}};
+  });
+
+  // The member chooses nothing: the copy goes, the lock is released.
+  file("blob.vesknone", content);
+  open("blob.vesknone");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Open With"});
+  EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("application/octet-stream"), std::string::npos);
+  EXPECT_FALSE(TestFolder::exists(copyOf("blob.vesknone")));
+  EXPECT_EQ(store.lockOwner("c1", "blob.vesknone"), "");
+  EXPECT_FALSE(TestFolder::exists(opener + "/../log"));
+
+  // The member picks the program in the desktop's chooser: the opener gets the copy and is
+  // watched; it ends at once, so the unchanged copy is released.
+  answer = 0;
+  open("blob.vesknone");
+  std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
+  ASSERT_TRUE(runEventsUntil([&] { return lineWritten(log); }));
+  EXPECT_EQ(TestFolder::readFile(log), copyOf("blob.vesknone") + "\n");
+  ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "blob.vesknone").empty(); }));
+  EXPECT_TRUE(fileList().empty());
+
+  // Without a desktop session there is no chooser: the box only tells.
+  unsetenv("XDG_CURRENT_DESKTOP");
+  SkillSetDatabaseTest::asked.clear();
+  open("blob.vesknone");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Open With"});
+  EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("was not opened"), std::string::npos);
+  EXPECT_EQ(store.lockOwner("c1", "blob.vesknone"), "");
+}
+
+TEST_F(OpenFileManagerTest, ProgramsAndDesktopEntriesAreNeverHandedToTheDesktop)
+{
+  for (std::string const name : {"run.sh", "launch.desktop", "tool"}) {
+    SkillSetDatabaseTest::asked.clear();
+    file(name, name == "tool" ? std::string("\x7f" "ELF\x02\x01\x01", 7) : "#!/bin/sh\necho hi\n");
+    open(name);
+    std::string const copy = copyOf(name);
+    ASSERT_EQ(captions(), std::vector<std::string>{"file Open"}) << name;
+    EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("never opened"), std::string::npos) << name;
+    EXPECT_EQ(modeOf(copy), 0400u) << name;
+    EXPECT_EQ(store.lockOwner("c1", name), "") << name;
+  }
+  EXPECT_TRUE(editor.runs().empty());
+  EXPECT_TRUE(fileList().empty());
+}
+
+TEST_F(OpenFileManagerTest, LocalPathsKeepStoreNamesApartAndRefuseHostileOnes)
+{
+  DigitalFilePath const path("c1", "Projects~A/B", "x/y.txt");
+  std::string const local = OpenFileManager::ToFilePath(path).getConst();
+  EXPECT_EQ(local, copies + "/c1/Projects/A~B/x~y.txt");
+  DigitalFilePath back;
+  OpenFileManager::FromFilePath(local.c_str(), back);
+  EXPECT_TRUE(back == path) << back.getDigitalPath(true).getConst();
+  EXPECT_STREQ(OpenFileManager::GetContactIDFrom(local.c_str()).getConst(), "c1");
+
+  for (DigitalFilePath const& hostile : {DigitalFilePath("..", "A", "x.txt"), DigitalFilePath("c1", "..~..", "x.txt"),
+                                         DigitalFilePath("c1", "A", ".."), DigitalFilePath("c1", "A", "a\nb.txt")})
+    EXPECT_THROW(OpenFileManager::ToFilePath(hostile), XException) << hostile.getDigitalPath(true).getConst();
+
+  // An item whose name cannot be a local name is refused with a box and unlocked.
+  file("..", "x");
+  open("..");
+  EXPECT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_EQ(store.lockOwner("c1", ".."), "");
+}
+
+TEST_F(OpenFileManagerTest, TheUnsavedFileListKeepsWholeRecordsOnly)
+{
+  OpenFileManager& manager = OpenFileManager::Get();
+  std::string const first = lines({"c1", "ed", "/tmp/a.txt", "Thu Dec 17 10:00:00 2026", "0"});
+  manager.setFileString(QString::fromStdString(first + "c2\ned\n/tmp/b"));
+  manager.updateFileList("c3", "ed", "/tmp/c.txt", "Thu Dec 17 11:00:00 2026", true, true);
+  std::string const added = lines({"c3", "ed", "/tmp/c.txt", "Thu Dec 17 11:00:00 2026", "1"});
+  EXPECT_EQ(fileList(), first + added);
+  manager.updateFileList("c1", "ed", "/tmp/a.txt", "Thu Dec 17 10:00:00 2026", false, false);
+  EXPECT_EQ(fileList(), added);
+}
+
+TEST_F(OpenFileManagerTest, AShortcutsAddressGoesToTheBrowserAndTheCopyWithTheSessionGoesAtOnce)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  postOffice.service().on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("200 OK SessionID=4711");
+  });
+  std::string const folder = TestFolder::make("browser");
+  NamedPipe opened(folder + "/opened");
+  XString const savedOpener = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener = writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+
+  file("Links~site.url", "[InternetShortcut]\nURL=#GetRemoteURLprefix#/page?session=#SessionID#\n");
+  open("Links~site.url");
+  std::string const address = opened.readAll();
+  HTMLcontent::MbrowserOpener = savedOpener;
+  IConnect::Msource = IConnect::kSystemState;
+
+  EXPECT_EQ(address, std::string(ServerComm::GetRemoteURLprefix().getConst()) + "/page?session=4711");
+  EXPECT_FALSE(TestFolder::exists(copyOf("Links~site.url")));
+  EXPECT_EQ(store.lockOwner("c1", "Links~site.url"), "");
+  EXPECT_TRUE(fileList().empty());
+  EXPECT_TRUE(editor.runs().empty());
+  EXPECT_TRUE(captions().empty());
+}
+
+TEST_F(OpenFileManagerTest, AMasterItemBringsItsFolderAndSavesAndReleasesItWhole)
+{
+  file("Case~main.txt", "main\n");
+  file("Case~notes.txt", "notes\n");
+  file("Case~Sub~deep.txt", "deep\n");
+  OpenFileManager::Get().openFile(fetch("Case~main.txt"), DigitalFilePath::FromPath("c1", "Case~main.txt"), false, true,
+                                  "");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  for (char const* each : {"Case~notes.txt", "Case~Sub~deep.txt"}) {
+    EXPECT_EQ(store.lockOwner("c1", each), "jo") << each;
+    EXPECT_EQ(modeOf(copyOf(each)), 0600u) << each;
+  }
+  std::string const listed = fileList();
+  EXPECT_EQ(listed.substr(listed.size() - 2), "1\n");
+
+  // The edited file goes back with its lock; the others are released unchanged, and the local
+  // folders go.
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_EQ(stored("Case~main.txt"), "main\nedited\n");
+  for (char const* each : {"Case~main.txt", "Case~notes.txt", "Case~Sub~deep.txt"})
+    EXPECT_EQ(store.lockOwner("c1", each), "") << each;
+  EXPECT_EQ(stored("Case~notes.txt"), "notes\n");
+  EXPECT_FALSE(TestFolder::exists(copies + "/c1/Case"));
+}
+
+TEST_F(OpenFileManagerTest, WithoutAConnectionAWatchSaysSoOnceAndSavesOnceItIsBack)
+{
+  std::string const copy = prepareCopy("one\n", "one\n");
+  std::string const release = TestFolder::make("waiter") + "/release";
+  QProcess program;
+  runUntilReleased(program, release);
+  DigitalFileAPI api(session, "jo", "s3cret");
+  QtProcess watch(&program, QString::fromStdString(copy), false, false, "c1", "note.txt", &api, nullptr, nullptr);
+  ASSERT_TRUE(watch.start());
+  watch.stopTimer();
+  watch.setLastModified(QFileInfo(QString::fromStdString(copy)).lastModified());
+  TestFolder::writeFile(copy, "one\ntwo\n");
+
+  Dispatcher::Destroy();
+  watch.checkFileStatus();
+  watch.checkFileStatus();
+  ASSERT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "Could not connect to server \"" + postOffice.address() + "\"");
+  EXPECT_EQ(requests("updateDigitalItem"), 0u);
+
+  Dispatcher::InitializePrimary(session, "jo", "s3cret");
+  Dispatcher::Get().setInternetConnection(true);
+  ASSERT_TRUE(runEventsUntil([] { return Dispatcher::Get().isConnected(); }));
+  watch.checkFileStatus();
+  EXPECT_EQ(requests("updateDigitalItem"), 1u);
+  EXPECT_EQ(stored("note.txt"), "one\ntwo\n");
+  TestFolder::writeFile(release, "");
+  ASSERT_TRUE(program.waitForFinished());
+}
+
+namespace
+{
+// The checked-out documents window as the manager sees it: what it was given.
+class ListedCopies : public CheckedOutWindow
+{
+public:
+  ListedCopies() { Register(this); }
+  void addItem(DigitalFilePath const& path, QString const& localFiles) override
+  {
+    listed.push_back({path.getDigitalPath(true).getConst(), localFiles.toStdString()});
+  }
+  std::vector<std::pair<std::string, std::string>> listed;
+};
+} // namespace
+
+TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUnwatched)
+{
+  std::string const opener = writeFakeProgram(TestFolder::make("desktop"), "xdg-open",
+                                              "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
+  std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
+  PathPrefix path(QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString());
+  ListedCopies window;
+  file("note.txt", "hello\n");
+  open("note.txt");
+
+  // Below the documents folder, listed in the window, handed to the desktop, not watched.
+  std::string const copy = copyOf("note.txt");
+  XString documents;
+  FileFP::SetToMyDocDirectory(documents);
+  EXPECT_EQ(copy, std::string(documents.getConst()) + "/Vesk/c1/note.txt");
+  EXPECT_EQ(modeOf(copy), 0600u);
+  ASSERT_EQ(window.listed.size(), 1u);
+  EXPECT_EQ(window.listed[0], (std::pair<std::string, std::string>{"c1:note.txt", copy}));
+  ASSERT_TRUE(runEventsUntil([&] { return lineWritten(log); }));
+  EXPECT_EQ(TestFolder::readFile(log), copy + "\n");
+  EXPECT_TRUE(fileList().empty());
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+
+  // With a parameter it is watched even so, but saved back by no timer.
+  file("other.txt", "other\n");
+  open("other.txt", false, "--line=3");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("other.txt") + " --line=3\n");
+  EXPECT_EQ(window.listed.size(), 1u);
+  EXPECT_FALSE(fileList().empty());
+}
+
+TEST_F(OpenFileManagerTest, AProgramThatCannotStartLeavesNoCopyAndNoLock)
+{
+  std::string const config = std::getenv("XDG_CONFIG_HOME");
+  std::string const data = std::getenv("XDG_DATA_HOME");
+  // A program the desktop takes for one, which the system cannot run.
+  std::string const broken = writeFakeProgram(TestFolder::make("broken"), "editor", "");
+  TestFolder::writeFile(broken, "#!/nonexistent/interpreter\n");
+  TestFolder::writeFile(data + "/applications/vesk-missing.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Gone\nExec=" + broken + " %f\nMimeType=text/plain;\n");
+  TestFolder::writeFile(config + "/mimeapps.list", "[Default Applications]\ntext/plain=vesk-missing.desktop\n");
+  file("note.txt", "hello\n");
+  open("note.txt");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Process couldn't start"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, broken + " couldn't start");
+  EXPECT_FALSE(TestFolder::exists(copyOf("note.txt")));
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "");
+  EXPECT_TRUE(fileList().empty());
+}
