@@ -4,6 +4,7 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartIterator.h"
+#include "platform/odb/object_monitor.h"
 #include "utility/XString.h"
 
 #include <cstdint>
@@ -56,6 +57,8 @@ void SmartObjects::setNewParent(xcptref<SmartObject> owner)
 
 void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
 {
+  // Taken once for the whole insertion: every access on its way then finds it held.
+  monitor_section locked(object_monitor::global_cs);
   ref<set_member> const member = set_member::create(ref<object>(child.getHandle()), name);
   // A child made in memory is stored beside its parent.
   xcptref<SmartObject> const parent = getParent();

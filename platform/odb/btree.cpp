@@ -119,6 +119,10 @@ private:
   // change only under the write lock of the tree, which an operation that reads them holds.
   static set_member* tree_member(object_handle* h);
 
+  static bool is_absent(object_handle* handle)
+  {
+    return handle && !handle->is_resident() && handle->is_persistent();
+  }
   static void preload(std::vector<object_handle*> const& handles);
   static void preload_members(B_page* page);
   static void put(object_handle*& slot, object_handle* handle);
@@ -147,7 +151,7 @@ private:
 void B_tree_operation::preload(std::vector<object_handle*> const& handles)
 {
   for (object_handle* handle : handles) {
-    if (handle && !handle->is_resident() && handle->is_persistent()) {
+    if (is_absent(handle)) {
       std::vector<object_handle*> list(handles);
       handle->storage->load(list.data(), list.size(), obj_storage::lof_none);
       return;
@@ -155,13 +159,23 @@ void B_tree_operation::preload(std::vector<object_handle*> const& handles)
   }
 }
 
-// The members that a search in this page compares with, in one request.
+// The members that a search in this page compares with, in one request. A page whose members
+// are all resident (every insertion but the first into a page of the transaction) costs no
+// list.
 void B_tree_operation::preload_members(B_page* page)
 {
-  std::vector<object_handle*> members;
   object_handle** slot = page->slots();
+  size_t const step = page->is_leaf() ? 1 : 2;
+  size_t const first = page->is_leaf() ? 0 : 1;
+  bool absent = false;
+  for (size_t i = 0; i < page->n && !absent; ++i)
+    absent = is_absent(slot[first + step * i]);
+  if (!absent)
+    return;
+  std::vector<object_handle*> members;
+  members.reserve(page->n);
   for (size_t i = 0; i < page->n; ++i)
-    members.push_back(page->is_leaf() ? slot[i] : slot[2 * i + 1]);
+    members.push_back(slot[first + step * i]);
   preload(members);
 }
 
@@ -180,7 +194,7 @@ set_member* B_tree_operation::tree_member(object_handle* h)
   // The session's server lock keeps the image current; another session that changed the member
   // has taken it away, and asking again brings the new image.
   if (h->is_persistent())
-    h->storage->lock(h, wire::lock_read, false);
+    h->storage->lock_for_read(h);
   if (!h->is_resident()) {
     if (!h->is_persistent())
       throw odb_error("A member of a set is no longer available");

@@ -3,6 +3,7 @@
 #include "platform/odb/access_token.h"
 #include "platform/odb/console.h"
 #include "platform/odb/database_config.h"
+#include "platform/odb/heap_policy.h"
 #include "platform/odb/object_monitor.h"
 #include "platform/odb/odb_error.h"
 #include "platform/odb/storage.h"
@@ -20,6 +21,7 @@ database::~database()
 int database::open(char const* configuration_file)
 {
   close();
+  keep_freed_memory();
   database_config config;
   std::string error;
   if (!configuration_file) {

@@ -900,6 +900,15 @@ void obj_storage::lock(object_handle* handle, uint8_t mode, bool promotion)
   }
 }
 
+void obj_storage::lock_for_read(object_handle* handle)
+{
+  if (handle->server_lock >= wire::lock_read)
+    return;
+  if (!handle->is_resident() && handle->server_pending == wire::lock_none)
+    load(handle, lof_neighbours);
+  lock(handle, wire::lock_read, false);
+}
+
 // The server may hold a lock for the session that this process did not take up (one that came
 // with a record while a request was under way), so a lock it asks for goes back whatever the
 // handle says.

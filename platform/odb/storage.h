@@ -83,6 +83,10 @@ public:
   // Throws odb_lock_error when it cannot be had, odb_error for a lost connection or an object
   // that no longer exists. The caller holds the object monitor, which a wait gives up.
   void lock(object_handle* handle, uint8_t mode, bool promotion);
+  // `lock` for reading. An absent object comes with a load that the server answers with its
+  // read lock and those of its neighbours, so that a walk over objects that the cache let go
+  // asks once per group of them rather than once per object.
+  void lock_for_read(object_handle* handle);
   // Gives back the server lock of a handle that the server asked for (false while a request for
   // it is under way); `flush_releases` sends what was given back. The caller holds the monitor.
   bool give_back(object_handle* handle);

@@ -245,8 +245,12 @@ void task_transaction::wait_in_process(object_handle* handle, bool write)
 void task_transaction::server_lock(object_handle* handle, bool write, bool promotion)
 {
   uint8_t const mode = write ? wire::lock_write : wire::lock_read;
-  if (handle->is_persistent() && handle->server_lock < mode)
+  if (!handle->is_persistent() || handle->server_lock >= mode)
+    return;
+  if (write)
     handle->storage->lock(handle, mode, promotion);
+  else
+    handle->storage->lock_for_read(handle);
 }
 
 void task_transaction::lock_for_read(object_handle* handle)
@@ -478,10 +482,19 @@ void task_transaction::commit()
                         " is too large to be stored");
     }
     if (batches.size() == 1) {
+      // The server gives the session the read locks of the new objects with the commit: taken
+      // as held before the answer, so that a revoke that overtakes it finds them.
+      for (object_handle* handle : given_identity)
+        handle->server_lock = wire::lock_read;
       commit_batch& only = batches.begin()->second;
       std::string const answer = only.finish(wire::commit, std::string(), wire::committed);
       wire::reader in(answer);
       only.version = in.u64();
+      uint32_t const refused = in.u32();
+      for (uint32_t i = 0; i < refused && !in.failed(); ++i) {
+        if (object_handle* handle = only.storage->find_handle(in.u32()))
+          handle->server_lock = wire::lock_none;
+      }
       if (!in.complete())
         throw odb_error("The storage server answered a commit wrongly");
     } else {

@@ -70,7 +70,9 @@ public:
     allocated = 17,
     // store (no answer) and commit: uint32 n, n x (uint32 index, uint32 class id, text
     // record). The records of every store since the last commit and those of the commit are
-    // applied together, or none of them -> committed: uint64 version of the stored objects.
+    // applied together, or none of them -> committed: uint64 version of the stored objects,
+    // uint32 n, n x uint32 index: the new objects whose read lock the session was not given
+    // (it holds that of every other new object of the commit).
     // The server writes each part as it comes and holds the storage's writer meanwhile; a
     // client that is silent for a minute in the middle of a commit loses it with its
     // connection.

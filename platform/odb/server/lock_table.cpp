@@ -197,16 +197,32 @@ bool lock_table::admit(client_session& s, uint32_t index, bool with_lock, uint8_
     return false;
   version = version_of(index);
   held = mode_held(s, index);
-  if (with_lock && held == wire::lock_none) {
-    auto [found, made] = entries.try_emplace(index);
-    entry& e = found->second;
-    if (made || (!e.writer && e.queue.empty())) {
-      e.readers.push_back(&s);
-      s.held[index] = wire::lock_read;
-      held = wire::lock_read;
-    }
-  }
+  if (with_lock && held == wire::lock_none && take_free_read(s, index))
+    held = wire::lock_read;
   return true;
+}
+
+bool lock_table::take_free_read(client_session& s, uint32_t index)
+{
+  auto [found, made] = entries.try_emplace(index);
+  entry& e = found->second;
+  if (!made && (e.writer || !e.queue.empty()))
+    return false;
+  e.readers.push_back(&s);
+  s.held[index] = wire::lock_read;
+  return true;
+}
+
+std::vector<uint32_t> lock_table::grant_read_of_new(client_session& s,
+                                                    std::vector<uint32_t> const& indexes)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<uint32_t> refused;
+  for (uint32_t index : indexes) {
+    if (mode_held(s, index) == wire::lock_none && !take_free_read(s, index))
+      refused.push_back(index);
+  }
+  return refused;
 }
 
 void lock_table::release(client_session& s, std::vector<std::pair<uint32_t, uint8_t>> const& locks)

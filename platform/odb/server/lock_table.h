@@ -58,6 +58,9 @@ public:
   // A commit's objects are stored: they take a new version, which is returned; the other
   // sessions that watch any of them are told.
   uint64_t committed(client_session& s, std::vector<uint32_t> const& indexes);
+  // The session's read locks of the new objects that its commit just stored, each where no
+  // other session holds or waits for a lock of it; returns those that could not be given.
+  std::vector<uint32_t> grant_read_of_new(client_session& s, std::vector<uint32_t> const& indexes);
   // Watches an object for the session; an out-of-date version is reported at once.
   void watch(client_session& s, uint32_t index, uint64_t client_version);
 
@@ -98,6 +101,8 @@ private:
   bool grantable(entry const& e, client_session* s, uint8_t mode) const;
   void grant(entry& e, client_session* s, uint8_t mode, uint32_t index);
   void drop_holder(entry& e, client_session* s);
+  // Gives the session the read lock when nobody holds or waits for a lock of the object.
+  bool take_free_read(client_session& s, uint32_t index);
   void revoke_in_the_way(entry& e, client_session* s, uint8_t mode, uint32_t index);
   void pump(uint32_t index);
   void drop_if_unused(uint32_t index);

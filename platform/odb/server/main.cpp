@@ -23,6 +23,7 @@
 // itself before it starts serving (a failed recovery ends with status 1 and serves nothing).
 #include "platform/odb/access_token.h"
 #include "platform/odb/database_config.h"
+#include "platform/odb/heap_policy.h"
 #include "platform/odb/server/storage_server.h"
 #include "platform/odb/wire.h"
 
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
 {
   // Storages, their journals, backups and the token: this user's alone.
   umask(077);
+  keep_freed_memory();
   std::string configuration;
   uint8_t action = 0;
   server_settings settings;

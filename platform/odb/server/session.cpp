@@ -413,8 +413,10 @@ bool storage_session::on_commit_part(uint8_t kind, std::string&& payload, std::s
                                     .substr(header_start, commit_parts.back().size() -
                                                             in.remaining() - header_start);
   uint32_t const n = in.u32();
-  if (n <= in.remaining() / 12)
-    commit_records.reserve(commit_records.size() + n);
+  // Grown by doubling: a reservation of the exact size per part would copy every earlier
+  // record again with each part of a large commit.
+  if (n <= in.remaining() / 12 && commit_records.capacity() < commit_records.size() + n)
+    commit_records.reserve(std::max(commit_records.size() + n, 2 * commit_records.capacity()));
   for (uint32_t i = 0; i < n && !in.failed(); ++i) {
     storage_file::record r;
     r.index = in.u32();
@@ -500,6 +502,12 @@ bool storage_session::finish_commit(uint8_t kind, std::string_view header, std::
     client->stored_new(index);
   wire::writer out;
   out.u64(storage.locks().committed(*client, indexes));
+  // The client keeps the images of its new objects: with their read locks, their first reads
+  // need no request. The answer names those whose lock another session stood in the way of.
+  std::vector<uint32_t> const refused = storage.locks().grant_read_of_new(*client, fresh);
+  out.u32(static_cast<uint32_t>(refused.size()));
+  for (uint32_t index : refused)
+    out.u32(index);
   return answer(wire::committed, out.bytes);
 }
 

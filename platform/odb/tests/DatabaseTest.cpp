@@ -243,6 +243,38 @@ TEST(DatabaseTest, TransientObjectsGoWithTheirLastReference)
   EXPECT_EQ(TestItem::destroyed - before, 2);
 }
 
+// A commit leaves its new objects read-locked by the session that stored them: reading them
+// again asks the server nothing, and another session that writes one takes that lock away, so
+// the first reads the change.
+TEST(DatabaseTest, NewObjectsStayReadLockedUntilAnotherSessionWritesThem)
+{
+  OdbServer server;
+  database first;
+  database second;
+  ASSERT_NE(first.open(server.configPath().c_str()), 0);
+  ASSERT_NE(second.open(server.configPath().c_str()), 0);
+  testRoot(first);
+  beginTransaction();
+  ref<TestItem> const made = addItem(first, "made", 5);
+  endTransaction();
+
+  first.clear_num_bytes_in_out();
+  beginTransaction();
+  EXPECT_EQ(made->number, 5);
+  endTransaction();
+  EXPECT_EQ(first.get_num_bytes_to_db(), 0u);
+
+  beginTransaction();
+  ref<TestItem> const seen = findItem(second, "made");
+  ASSERT_TRUE(seen);
+  modify(seen)->number = 9;
+  endTransaction();
+
+  beginTransaction();
+  EXPECT_EQ(made->number, 9);
+  endTransaction();
+}
+
 TEST(DatabaseTest, DroppedImagesLoadAgain)
 {
   OdbServer server;
