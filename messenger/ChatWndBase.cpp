@@ -47,28 +47,19 @@ void insertMenu(QMenuBar* bar, ChatWndBase::MenuId id, QList<QAction*> const& en
 
 QPalette ChatWndBase::TranscriptPalette()
 {
-  QColor const grey(212, 208, 200);
   QColor const disabledText(128, 128, 128);
-  QPalette palette;
+  QPalette palette = ClassicGreyPalette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     bool const disabled = group == QPalette::Disabled;
     palette.setColor(group, QPalette::WindowText, disabled ? disabledText : QColor(Qt::black));
-    palette.setColor(group, QPalette::Button, grey);
-    palette.setColor(group, QPalette::Light, Qt::white);
-    palette.setColor(group, QPalette::Midlight, group == QPalette::Active ? QColor(233, 231, 227) : QColor(243, 239, 230));
-    palette.setColor(group, QPalette::Dark, QColor(106, 104, 100));
-    palette.setColor(group, QPalette::Mid, QColor(141, 138, 133));
+    palette.setColor(group, QPalette::ButtonText, disabled ? disabledText : QColor(Qt::black));
     palette.setColor(group, QPalette::Text, Qt::black);
     palette.setColor(group, QPalette::BrightText, Qt::white);
-    palette.setColor(group, QPalette::ButtonText, disabled ? disabledText : QColor(Qt::black));
     palette.setColor(group, QPalette::Base, QColor(238, 234, 225));
-    palette.setColor(group, QPalette::Window, grey);
-    palette.setColor(group, QPalette::Shadow, Qt::black);
     palette.setColor(group, QPalette::Highlight, QColor(10, 36, 106));
     palette.setColor(group, QPalette::HighlightedText, Qt::white);
-    palette.setColor(group, QPalette::Link, QColor(0, 0, 255));
-    palette.setColor(group, QPalette::LinkVisited, QColor(255, 0, 255));
   }
+  palette.setColor(QPalette::Disabled, QPalette::Midlight, QColor(243, 239, 230));
   return palette;
 }
 

@@ -30,8 +30,14 @@ protected:
     addBuddy("ann", BuddyStatus::kOnline, "Desk 4\nfloor 2", PTime::Now() + 3600);
     addBuddy("bob", BuddyStatus::kAtLunch, "<b>back</b> soon", PTime::Now() + 1800);
     addBuddy("cy", BuddyStatus::kVacation);
-    for (char const* title : {"Buddy", "Return Time", "Comments", "Last Modified"})
-      view.addColumn(QString::fromLatin1(title));
+    struct Column
+    {
+      char const* title;
+      int width;
+    };
+    for (Column const& column : {Column{"Buddy", 70}, Column{"Return Time", 190}, Column{"Comments", 140},
+                                 Column{"Last Modified", 110}})
+      view.addColumn(QString::fromLatin1(column.title), column.width);
     view.setSelectionMode(LegacyListView::Extended);
     view.resize(520, 160);
     BuddiesListView::PopulateList(Buddy::GetBuddyList(session, "jo"), &view, "jo");

@@ -215,8 +215,9 @@ TEST_F(ChatSessionTest, ClosingTellsThePartnerAndLeavesTheCollectionAndARefusalS
   EXPECT_EQ(ChatDlgs::Get().getForMember("ann"), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
-  // Never accepted, so no question about saving.
-  EXPECT_TRUE(asked.empty());
+  // The refusal, like any line, opened the chat: the member is asked about saving it (and declines).
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Chat Window");
   std::vector<SentMessage> const sent = waitForSent(2);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].to, "ann");

@@ -107,26 +107,22 @@ TEST_F(DialogCollectionTest, TilesShareTheAvailableAreaAndTheCascadeStepsDownAnd
   QRect const free = area();
   ASSERT_TRUE(free.isValid());
 
-  collection.tileWindows(true);
-  int top = free.top();
-  for (auto const& window : windows) {
-    EXPECT_EQ(window->frameGeometry().left(), free.left());
-    EXPECT_EQ(window->frameGeometry().width(), free.width());
-    EXPECT_EQ(window->frameGeometry().top(), top);
-    top += window->frameGeometry().height();
+  // Tiles follow each other along the area's height (horizontal) or width, each spanning the other way.
+  for (bool const horizontal : {true, false}) {
+    collection.tileWindows(horizontal);
+    QRect covered;
+    for (auto const& window : windows) {
+      QRect const tile = window->frameGeometry();
+      EXPECT_EQ(horizontal ? tile.left() : tile.top(), horizontal ? free.left() : free.top());
+      EXPECT_EQ(horizontal ? tile.width() : tile.height(), horizontal ? free.width() : free.height());
+      if (!covered.isNull()) {
+        EXPECT_EQ(horizontal ? tile.top() : tile.left(), horizontal ? covered.bottom() + 1 : covered.right() + 1);
+      }
+      covered = covered.isNull() ? tile : covered.united(tile);
+    }
+    EXPECT_EQ(covered, free);
   }
-  EXPECT_EQ(top, free.bottom() + 1);
-  saveScreenshot(*windows.front(), "tiledHorizontally");
-
-  collection.tileWindows(false);
-  int left = free.left();
-  for (auto const& window : windows) {
-    EXPECT_EQ(window->frameGeometry().top(), free.top());
-    EXPECT_EQ(window->frameGeometry().height(), free.height());
-    EXPECT_EQ(window->frameGeometry().left(), left);
-    left += window->frameGeometry().width();
-  }
-  EXPECT_EQ(left, free.right() + 1);
+  saveScreenshot(*windows.front(), "tiledVertically");
 
   for (auto const& window : windows)
     window->resize(200, 150);
