@@ -168,9 +168,17 @@ void ChatWnd::appendMessage(char const* sender, char const* text, bool incoming)
   }
   // The entry goes in a paragraph of its own (so it needs no closing line feed); a selection the
   // member made stays where it was.
-  bool const selected = mTranscriptRE->textCursor().hasSelection();
+  QTextCursor const before = mTranscriptRE->textCursor();
+  bool const selected = before.hasSelection();
+  int const anchor = before.anchor();
+  int const position = before.position();
   mTranscriptRE->append(entry);
   if (selected) {
+    // The same bounds again: a selection that reached the end would otherwise grow with the entry.
+    QTextCursor again(mTranscriptRE->document());
+    again.setPosition(anchor);
+    again.setPosition(position, QTextCursor::KeepAnchor);
+    mTranscriptRE->setTextCursor(again);
     setEditActions(mTranscriptRE, false);
   } else {
     setEditActions(nullptr, false);

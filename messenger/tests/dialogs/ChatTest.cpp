@@ -13,6 +13,8 @@
 #include "session/Dispatcher.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTest>
 #include <QTextEdit>
@@ -222,6 +224,35 @@ TEST_F(ChatSessionTest, ClosingTellsThePartnerAndLeavesTheCollectionAndARefusalS
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[1].to, "ann");
   EXPECT_EQ(sent[1].type, Message::kChatClosed);
+}
+
+TEST_F(ChatSessionTest, CopyAndCutFollowTheSelectionOfTheTranscriptOrTheInput)
+{
+  ChatWnd* const ann = ChatWnd::acceptChat("jo", "ann", vfs(), nullptr);
+  ann->appendMessage("ann", "hello there", true);
+  EXPECT_FALSE(ann->mCopy->isEnabled());
+  ann->mTranscriptRE->selectAll();
+  EXPECT_TRUE(ann->mCopy->isEnabled());
+  EXPECT_FALSE(ann->mCut->isEnabled());
+  // A new entry keeps the selection where it was, and its actions.
+  int const selectedLength = ann->mTranscriptRE->textCursor().selectedText().size();
+  ann->appendMessage(nullptr, "a notice", true);
+  EXPECT_EQ(ann->mTranscriptRE->textCursor().selectedText().size(), selectedLength);
+  EXPECT_TRUE(ann->mCopy->isEnabled());
+  ann->copyActivated();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("hello there"));
+  EXPECT_FALSE(ann->mTranscriptRE->textCursor().hasSelection());
+  EXPECT_FALSE(ann->mCopy->isEnabled());
+
+  // In the input, Cut takes the selection out; Paste puts it back into the input.
+  ann->mChatEditRE->insertPlainText(QStringLiteral("draft"));
+  ann->mChatEditRE->selectAll();
+  EXPECT_TRUE(ann->mCut->isEnabled());
+  ann->cutActivated();
+  EXPECT_TRUE(ann->mChatEditRE->toPlainText().isEmpty());
+  EXPECT_FALSE(ann->mCut->isEnabled());
+  ann->pasteActivated();
+  EXPECT_EQ(ann->mChatEditRE->toPlainText(), "draft");
 }
 
 TEST_F(ChatSessionTest, AnActiveChatAsksToBeSavedAndIsFiledWithSenderAndRecipientSwapped)
