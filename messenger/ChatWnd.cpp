@@ -238,7 +238,8 @@ void ChatWnd::closeEvent(QCloseEvent* e)
 {
   queueMessage(Message::kChatClosed, nullptr);
   e->accept();
-  ChatDlgs::Get().removeWnd(this);
+  if (ChatDlgs::IsInitialized())
+    ChatDlgs::Get().removeWnd(this);
   // Deleted once the close has been handled, never from within it.
   deleteLater();
 }
