@@ -41,3 +41,24 @@ void SetActionTexts(QAction* action, QString const& text, QString const& menuTex
   action->setWhatsThis(whatsThis);
   action->setShortcut(QKeySequence(accelerator));
 }
+
+QPalette ClassicGreyPalette()
+{
+  QColor const grey(212, 208, 200);
+  QPalette palette;
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Button, grey);
+    palette.setColor(group, QPalette::Window, grey);
+    palette.setColor(group, QPalette::Light, Qt::white);
+    palette.setColor(group, QPalette::Midlight, group == QPalette::Inactive ? QColor(243, 239, 230) : QColor(233, 231, 227));
+    palette.setColor(group, QPalette::Dark, QColor(106, 104, 100));
+    palette.setColor(group, QPalette::Mid, QColor(141, 138, 133));
+    palette.setColor(group, QPalette::Shadow, Qt::black);
+    palette.setColor(group, QPalette::Link, Qt::blue);
+    palette.setColor(group, QPalette::LinkVisited, Qt::magenta);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(106, 104, 100));
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(106, 104, 100));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(106, 104, 100));
+  return palette;
+}

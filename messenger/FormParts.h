@@ -68,3 +68,7 @@ QAction* FormAction(QObject* window, char const* name, char const* picture, bool
 // action's text; the accelerator is read from a translatable text, so a translation moves it too.
 void SetActionTexts(QAction* action, QString const& text, QString const& menuText, QString const& toolTip,
                     QString const& whatsThis, QString const& accelerator);
+
+#include <QPalette>
+// The classic Windows grey scheme that the forms' text panes start from before their own colours.
+QPalette ClassicGreyPalette();

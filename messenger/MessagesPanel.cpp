@@ -1,5 +1,6 @@
 #include "messenger/MessagesPanel.h"
 
+#include "messenger/FoldersDlg.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartIterator.h"
@@ -130,6 +131,21 @@ bool MessagesPanel::importFromFile(QMainWindow* window, SmartPath& folderPath, S
     return false;
   }
   return ImportMessages(window, fileName.toUtf8().constData(), folder, db);
+}
+
+void MessagesPanel::ImportFromFileCmdLine(QMainWindow* window, char const* fileName, SmartVFS& vfs, SmartManager& db)
+{
+  SmartPath path;
+  if (!FoldersDlg::GetSaveFoldername(vfs, path))
+    return;
+  xcptref<SmartVFSFolder> const folder = vfs.getFolder(path);
+  if (!folder)
+    return;
+  if (folder->getFolderType() & 8) {
+    ModalQuestion::Box(QMessageBox::Warning, window, tr("Vesk Agent"), tr("Cannot import messages to Selected Folder"));
+    return;
+  }
+  ImportMessages(window, fileName, folder, db);
 }
 
 bool MessagesPanel::IsExportTree(xcptref<SmartObject> const& node)

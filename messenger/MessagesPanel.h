@@ -29,6 +29,9 @@ public:
   static void exportToFileIMX(xcptref<SmartVFSFolder> folder, xcptref<SmartObject>& node);
   // Asks for a file and imports it into the folder at the path; whether an import was made.
   static bool importFromFile(QMainWindow* window, SmartPath& folderPath, SmartVFS& vfs, SmartManager& db);
+  // Lets the member choose the destination folder, then imports the named file into it; the name's
+  // extension is not tested.
+  static void ImportFromFileCmdLine(QMainWindow* window, char const* fileName, SmartVFS& vfs, SmartManager& db);
   // Reads and imports the file into the folder and reports the counts. False, silently, when the file
   // holds no tree; false with "Selected file is not valid exported file." when the tree holds anything
   // but messages and folder nodes. All or nothing: one transaction.

@@ -2,7 +2,8 @@
 // The numbers of the custom events that the messenger's panes post to the messenger page (the
 // nearest ancestor named "MessengerDlgBase", reached through QtObjectFinder), and of the event that
 // hands a chat line to its chat window. A page event's data, when it has any, is an XString on the
-// heap that the page deletes.
+// heap that the page deletes; the exception is RefreshViews from the chat router, a ChatMessageEvent
+// that owns its record (the page does not read it).
 
 namespace MessengerPageEvent
 {

@@ -32,7 +32,7 @@ QString FirstBranch(QString const& path)
 }
 } // namespace
 
-MsgListView::MsgListView(QWidget* parent, char const* name) : VesklistView(parent, name)
+MsgListView::MsgListView(QWidget* parent, char const* name) : MessagesListView(parent, name)
 {
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
@@ -131,7 +131,7 @@ void MsgListView::keyPressEvent(QKeyEvent* event)
 {
   if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
     emit deleteKeyPresed();
-  VesklistView::keyPressEvent(event);
+  MessagesListView::keyPressEvent(event);
 }
 
 void MsgListView::paintEvent(QPaintEvent* event)
@@ -139,12 +139,12 @@ void MsgListView::paintEvent(QPaintEvent* event)
   if (mAnnounceSeen)
     QtObjectFinder::PostCustomEventToAncestorWithName(this, MessengerPageEvent::kPageName,
                                                       MessengerPageEvent::MessagesSeen, nullptr);
-  VesklistView::paintEvent(event);
+  MessagesListView::paintEvent(event);
 }
 
 void MsgListView::contentsMousePressEvent(QMouseEvent* event)
 {
-  VesklistView::contentsMousePressEvent(event);
+  MessagesListView::contentsMousePressEvent(event);
   if (!mDragSource || mPaths.isEmpty())
     return;
   QPoint const at = event->position().toPoint();
@@ -157,13 +157,13 @@ void MsgListView::contentsMousePressEvent(QMouseEvent* event)
 
 void MsgListView::contentsMouseReleaseEvent(QMouseEvent* event)
 {
-  VesklistView::contentsMouseReleaseEvent(event);
+  MessagesListView::contentsMouseReleaseEvent(event);
   mDragArmed = false;
 }
 
 void MsgListView::contentsMouseMoveEvent(QMouseEvent* event)
 {
-  VesklistView::contentsMouseMoveEvent(event);
+  MessagesListView::contentsMouseMoveEvent(event);
   if (!mDragSource || !mDragArmed)
     return;
   if ((event->position().toPoint() - mPressPos).manhattanLength() <= QApplication::startDragDistance())

@@ -4,9 +4,9 @@
 // messages (mPaths, filled by the tab) and announces to the messenger page that its messages were
 // seen when it paints; the folder tree is a drop target that copies, links, moves or restores the
 // dropped messages into the folder under the pointer, and opens a closed folder when the pointer
-// rests on it.
+// rests on it. Both are message lists, filled as MessagesListView says.
 #include "controls/LegacyItemRef.h"
-#include "skillsdk/VesklistView.h"
+#include "messenger/MessagesListView.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -14,7 +14,7 @@
 class QMimeData;
 class QTimer;
 
-class MsgListView : public VesklistView
+class MsgListView : public MessagesListView
 {
   Q_OBJECT
 

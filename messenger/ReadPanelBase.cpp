@@ -16,31 +16,9 @@
 
 namespace
 {
-// The classic Windows grey scheme of the body and the attachment view, before their own colours.
-QPalette classicGreyPalette()
-{
-  QColor const grey(212, 208, 200);
-  QPalette palette;
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    palette.setColor(group, QPalette::Button, grey);
-    palette.setColor(group, QPalette::Window, grey);
-    palette.setColor(group, QPalette::Light, Qt::white);
-    palette.setColor(group, QPalette::Midlight, group == QPalette::Inactive ? QColor(243, 239, 230) : QColor(233, 231, 227));
-    palette.setColor(group, QPalette::Dark, QColor(106, 104, 100));
-    palette.setColor(group, QPalette::Mid, QColor(141, 138, 133));
-    palette.setColor(group, QPalette::Shadow, Qt::black);
-    palette.setColor(group, QPalette::Link, Qt::blue);
-    palette.setColor(group, QPalette::LinkVisited, Qt::magenta);
-  }
-  palette.setColor(QPalette::Disabled, QPalette::Text, QColor(106, 104, 100));
-  palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(106, 104, 100));
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(106, 104, 100));
-  return palette;
-}
-
 QPalette readBodyPalette()
 {
-  QPalette palette = classicGreyPalette();
+  QPalette palette = ClassicGreyPalette();
   palette.setColor(QPalette::Active, QPalette::Base, QColor(220, 216, 208));
   palette.setColor(QPalette::Inactive, QPalette::Base, QColor(220, 216, 208));
   palette.setColor(QPalette::Disabled, QPalette::Base, QColor(185, 182, 175));
@@ -53,7 +31,7 @@ QPalette readBodyPalette()
 
 QPalette attachmentViewPalette()
 {
-  QPalette palette = classicGreyPalette();
+  QPalette palette = ClassicGreyPalette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     palette.setColor(group, QPalette::Base, QColor(212, 208, 200));
   palette.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));

@@ -82,15 +82,15 @@ void Messenger::SearchMessagesThread(MessengerSearchData** data, bool replaceRes
   search.numFound = 0;
   search.results = new SmartObject();
   search.resultsFolder = resultsFolder;
-  if (!task::create(&Messenger::SearchThread, data, VeskserverCommThread::kTaskPriority,
+  // The task gets the record itself: the owner's variable may be gone before the task ends.
+  if (!task::create(&Messenger::SearchThread, *data, VeskserverCommThread::kTaskPriority,
                     VeskserverCommThread::kTaskStackSize))
     throw XException("Could not start the message search.");
 }
 
 void Messenger::SearchThread(void* argument)
 {
-  auto** data = static_cast<MessengerSearchData**>(argument);
-  MessengerSearchData* search = *data;
+  auto* const search = static_cast<MessengerSearchData*>(argument);
   SmartManager& db = search->vfs->getSession();
   db.attach();
   try {
@@ -117,7 +117,6 @@ void Messenger::SearchThread(void* argument)
       } catch (std::exception const& error) {
         Log() << "Message search: the query could not be removed: " << error.what();
       }
-      *data = nullptr;
       freeIt = true;
     }
   }

@@ -3,7 +3,8 @@
 //
 // The owner (the messenger window) allocates it with new, fills vfs, query (a persistent query
 // linked under no parent), finishedCB and, to search one folder, folderPath, and hands the
-// address of its pointer to the data, a variable that outlives the search task.
+// address of its pointer to the data. The task works on the data itself and never touches that
+// pointer, so the owner may go away during a search once it has cancelled it.
 // SearchMessagesThread sets the start folder, the results folder ("Search Results") and a new
 // results object linked nowhere, then the task links every match into results under its own
 // name and stores their number in numFound. The walk never enters "Search Results".
@@ -11,8 +12,8 @@
 // The end, decided under lock: when the owner has not set cancelled, the task runs finishedCB
 // (inside the lock: the handler must not free the data there) and the data belongs to the owner
 // again, who removes the query and frees the data. When the owner has set cancelled (under the
-// lock, and from then on never touches the data), the task removes the query, sets the owner's
-// pointer to null and frees the data. A walk that fails ends the same way, with the matches
+// lock, and from then on never touches the data), the task removes the query and frees the
+// data. A walk that fails ends the same way, with the matches
 // found until then.
 #include "objects/model/xcptref.h"
 #include "platform/odb/task.h"

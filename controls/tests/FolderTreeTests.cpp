@@ -64,18 +64,8 @@ protected:
       QApplication::processEvents();
   }
 
-  QLineEdit* renameEditor() { return tree.viewport()->findChild<QLineEdit*>("qt_renamebox"); }
-
-  // Types a name into the open rename editor and presses Return.
-  void typeName(QString const& name)
-  {
-    QLineEdit* const editor = renameEditor();
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, name);
-    QTest::keyClick(editor, Qt::Key_Return);
-    settle();
-  }
+  QLineEdit* renameEditor() { return ::renameEditor(tree); }
+  void typeName(QString const& name) { ASSERT_TRUE(typeIntoRename(tree, name)); }
 
   QtListViewSig tree;
   QStringList requests;

@@ -5,6 +5,7 @@
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -65,4 +66,25 @@ inline void clickRow(LegacyListView& view, LegacyListViewItem const* item, Qt::M
                      int x = -1)
 {
   QTest::mouseClick(view.viewport(), button, Qt::NoModifier, rowPoint(view, item, x));
+}
+
+// The editor of the rename under way, or null.
+inline QLineEdit* renameEditor(LegacyListView const& view)
+{
+  return view.viewport()->findChild<QLineEdit*>("qt_renamebox");
+}
+
+// Types a name into the open rename editor, presses Return and lets the rename end; false when no
+// rename is under way.
+inline bool typeIntoRename(LegacyListView& view, QString const& name)
+{
+  QLineEdit* const editor = renameEditor(view);
+  if (!editor)
+    return false;
+  editor->selectAll();
+  QTest::keyClicks(editor, name);
+  QTest::keyClick(editor, Qt::Key_Return);
+  for (int i = 0; i < 3; ++i)
+    QApplication::processEvents();
+  return true;
 }

@@ -67,15 +67,6 @@ protected:
     return MessagesPanel::importFromFile(nullptr, folderPath, vfs(), session);
   }
 
-  std::vector<std::string> texts()
-  {
-    std::vector<std::string> all;
-    for (AskedQuestion const& question : asked)
-      all.push_back(question.caption + ": " + question.text);
-    asked.clear();
-    return all;
-  }
-
   QString folder;
   QStringList dialogs;
 };

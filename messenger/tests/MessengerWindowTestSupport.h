@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class MessengerWindowTest : public MemberStateTest
 {
@@ -64,6 +65,16 @@ protected:
       list << QString::fromUtf8(names.getAtIndex(i));
     list.sort();
     return list;
+  }
+
+  // The questions asked so far, each as caption, ": " and text; forgets them.
+  std::vector<std::string> texts()
+  {
+    std::vector<std::string> all;
+    for (AskedQuestion const& question : asked)
+      all.push_back(question.caption + ": " + question.text);
+    asked.clear();
+    return all;
   }
 
   static void settle()

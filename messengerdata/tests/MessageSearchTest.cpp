@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -120,19 +122,18 @@ TEST_F(MessageSearchTest, ASearchOnItsTaskReportsItsMatchesAndACancelledOneClean
   modify(data->query)->shatter();
   delete data;
 
-  // Cancelled before the task ends: no report, the query removed, the owner's pointer null.
+  // Cancelled before the task ends, the owner's variable gone at once: no report, the query
+  // removed and the data freed by the task (a leak or a write to the variable would show).
   xcptref<SmartQuery> const query = subjectContains("WILL");
-  data = searchData(query, nullptr);
   {
-    critical_section owner(data->lock);
-    Messenger::SearchMessagesThread(&data, false);
-    data->cancelled = true;
+    auto owner = std::make_unique<MessengerSearchData*>(searchData(query, nullptr));
+    MessengerSearchData* const cancelled = *owner;
+    critical_section locked(cancelled->lock);
+    Messenger::SearchMessagesThread(owner.get(), false);
+    cancelled->cancelled = true;
+    owner.reset();
   }
-  ASSERT_TRUE(waitFor([&] {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    return data == nullptr;
-  }));
-  EXPECT_EQ(query->getNumChildren(), 0u);
+  ASSERT_TRUE(waitFor([&] { return query->getNumChildren() == 0; }));
   EXPECT_EQ(finishedSearches.count(), 1u);
 
   // Nothing to search with: no task.

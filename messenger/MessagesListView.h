@@ -1,0 +1,64 @@
+#pragma once
+// Fills a list view with the messages of one message folder, a row per message, and the row that
+// sorts its date column by time. The message table of the Messages tab derives from this view, so the
+// operations act on it directly.
+#include "objectwidgets/SmartListViewItem.h"
+#include "skillsdk/VesklistView.h"
+
+#include <cstdint>
+
+class Message;
+class SmartPath;
+
+class MessagesListView : public VesklistView
+{
+public:
+  // The kind of collection a row comes from. A recycle-bin entry holds its message as the child
+  // SmartVFS::kBinItem.
+  enum MessageEntryKind
+  {
+    kFolderEntry = 0,
+    kOutboxEntry = 100,
+    kBinEntry = 101
+  };
+
+  MessagesListView(QWidget* parent = nullptr, char const* name = nullptr);
+  ~MessagesListView() override;
+
+  // One row for the object: a message, or a recycle-bin entry for kBinEntry. With `announce` the
+  // view paints once, which lets a table that announces painting tell the page its messages were seen.
+  SmartListViewItem* addToList(xcptref<SmartObject> object, bool announce, int kind);
+  // The text of one cell: "Date", "From", "To", "Subject", "Path" and "Location" read the message;
+  // any other title names a value of the object.
+  XString getValue(xcptref<SmartObject> object, char const* columnTitle, int kind);
+
+  // A row for every child of the collection: the items of the folder at the path, or the recycle
+  // bin. The fifth column follows the folder; a message without date gets the current time and keeps
+  // it; in the Outbox only the messages the member may see are listed unless showAllOutbox.
+  static void PopulateList(xcptref<SmartObject> collection, MessagesListView* view, SmartPath& folderPath,
+                           bool showAllOutbox);
+};
+
+class MessagesListViewItem : public SmartListViewItem
+{
+public:
+  explicit MessagesListViewItem(SmartListView* view);
+  explicit MessagesListViewItem(MessagesListViewItem* parent);
+  MessagesListViewItem(SmartListView* view, MessagesListViewItem* after);
+  ~MessagesListViewItem() override;
+
+  // The message's time sent, in UTC seconds.
+  void setTime(unsigned long time);
+  // The "Date" column sorts by time: the seconds padded to ten digits.
+  QString key(int column, bool ascending) const override;
+  // The same order as the keys, without making them: rows of a large folder are compared often.
+  int compare(LegacyListViewItem* other, int column, bool ascending) const override;
+
+  // For the view's "Date" column, appends the object's time sent as a date-time number and says so.
+  static bool GetSortStr(MessagesListView* view, XString& out, xcptref<SmartObject> object, int column);
+
+private:
+  bool isDateColumn(int column) const;
+
+  uint32_t mTime = 0;
+};
