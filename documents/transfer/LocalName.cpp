@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -173,7 +174,19 @@ void LocalName::WriteFile(char const* path, bool ownerOnly, std::function<void(c
     throw XException() << "Error opening \"" << path << "\" for writing.";
   ScratchFolder const cleanup(scratch);
   std::string const scratchFile = scratch + "/" + name;
-  write(scratchFile.c_str());
+  try
+  {
+    write(scratchFile.c_str());
+  }
+  catch (XException const& error)
+  {
+    // The member knows the file by its path, not by the scratch folder's.
+    if (!std::strstr(error.what(), scratchFile.c_str()))
+      throw;
+    XString text(error.what());
+    text.replace(scratchFile.c_str(), path);
+    throw XException(text);
+  }
 
   struct stat status;
   if (lstat(scratchFile.c_str(), &status) != 0 || !S_ISREG(status.st_mode))

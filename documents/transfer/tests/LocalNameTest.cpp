@@ -85,8 +85,9 @@ TEST(LocalNameTest, OnlyANameThatIsOneElementOfAPathIsTaken)
     EXPECT_EQ(errorOf([&] { LocalName::Check(c.name); }), c.error);
     std::string joined;
     EXPECT_EQ(errorOf([&] { joined = LocalName::Join("/home/jo/Export", c.name).getConst(); }), c.error);
-    if (c.error.empty())
+    if (c.error.empty()) {
       EXPECT_EQ(joined, "/home/jo/Export/" + c.name);
+    }
   }
 }
 
@@ -216,6 +217,13 @@ TEST(LocalNameTest, AFailedWriteLeavesThePathAsItWasAndNothingBehind)
             "The item could not be decoded.");
   EXPECT_EQ(errorOf([&] { LocalName::WriteFile(path.c_str(), false, [](char const*) {}); }),
             "Error while writing \"" + path + "\".");
+  // The writer's own failure names the file the member asked for, not the scratch file.
+  EXPECT_EQ(errorOf([&] {
+              LocalName::WriteFile(path.c_str(), false, [](char const* scratch) {
+                throw XException() << "Error opening \"" << scratch << "\" for writing.";
+              });
+            }),
+            "Error opening \"" + path + "\" for writing.");
   EXPECT_EQ(TestFolder::readFile(path), "before");
 
   // A folder in the way is not replaced.
