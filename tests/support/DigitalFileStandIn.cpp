@@ -606,6 +606,18 @@ DigitalFileStandIn::DigitalFileStandIn(ServiceStandIn& service) : state(std::mak
 
 DigitalFileStandIn::~DigitalFileStandIn() = default;
 
+std::string DigitalFileStandIn::ItemExport(std::string const& content)
+{
+  xcptref<DigitalItem> const item(new DigitalItem());
+  Buffer bytes;
+  bytes.copyFrom(content.data(), uint32_t(content.size()));
+  modify(item)->setItemSize(content.size());
+  modify(item)->setItem(bytes, false, 0);
+  std::string const text = exportText(item);
+  modify(item)->shatter();
+  return text;
+}
+
 ServiceStandIn& DigitalFileStandIn::service()
 {
   return state->service;

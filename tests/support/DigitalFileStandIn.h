@@ -53,6 +53,10 @@ class DigitalFileStandIn
 public:
   static char const* const kExpert;
 
+  // The export text of a new item holding the content, as putItem takes it; made and removed
+  // again in the caller's transaction.
+  static std::string ItemExport(std::string const& content);
+
   explicit DigitalFileStandIn(ServiceStandIn& service);
   ~DigitalFileStandIn();
   DigitalFileStandIn(DigitalFileStandIn const&) = delete;

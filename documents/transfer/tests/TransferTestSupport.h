@@ -190,14 +190,7 @@ protected:
   std::string itemText(std::string const& content)
   {
     SmartTransaction making(session);
-    xcptref<DigitalItem> const item(new DigitalItem());
-    Buffer bytes;
-    bytes.copyFrom(content.data(), uint32_t(content.size()));
-    modify(item)->setItemSize(content.size());
-    modify(item)->setItem(bytes, false, 0);
-    std::string const text = standin::exportText(item);
-    modify(item)->shatter();
-    return text;
+    return DigitalFileStandIn::ItemExport(content);
   }
 
   // The functions the store was asked, in order.
