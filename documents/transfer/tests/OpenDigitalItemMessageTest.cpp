@@ -6,6 +6,11 @@
 #include "officedata/documents/DigitalMessage.h"
 #include "tests/support/ContactCentreStandIn.h"
 
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+
+#include <QMainWindow>
+
 #include <gmock/gmock.h>
 
 namespace
@@ -111,6 +116,22 @@ TEST_F(OpenDigitalItemMessageTest, TheMIMEtypeChoosesBeforeTheFormFlag)
 
 TEST_F(OpenDigitalItemMessageTest, FailuresPostOneErrorAndAnUnwantedOpenNothing)
 {
+  // The main window hears "opening" once for the open that runs, whatever its outcome.
+  struct NoteCatcher : QObject
+  {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+      if (event->type() == QEvent::Type(StatusNoteEvent::kType))
+        notes.push_back(static_cast<StatusNoteEvent*>(event)->getNote().toStdString());
+      return false;
+    }
+    std::vector<std::string> notes;
+  };
+  QMainWindow mainWindow;
+  NoteCatcher catcher;
+  mainWindow.installEventFilter(&catcher);
+  SkillSetManager::MagentDlg = &mainWindow;
+
   start();
   ChainWindow window(session);
   TransferWanted::Set(&window);
@@ -125,4 +146,8 @@ TEST_F(OpenDigitalItemMessageTest, FailuresPostOneErrorAndAnUnwantedOpenNothing)
   EXPECT_EQ(window.events.size(), 1u);
   EXPECT_TRUE(service.requests().empty());
   EXPECT_EQ(store.lockOwner("c1", "Docs~d.txt"), "");
+
+  QApplication::sendPostedEvents(&mainWindow);
+  SkillSetManager::MagentDlg = nullptr;
+  EXPECT_EQ(catcher.notes, std::vector<std::string>{"opening digital item(s)..."});
 }
