@@ -165,11 +165,11 @@ void LocalName::WriteFile(char const* path, bool ownerOnly, std::function<void(c
   std::string const name = target.substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty())
     throw XException() << "Error opening \"" << path << "\" for writing.";
-  std::string const folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+  std::string const folder = slash == std::string::npos ? std::string("./") : target.substr(0, slash + 1);
 
   // A folder of our own (mode 0700) holds the new file until it is complete: nothing planted
   // there can redirect it, and rename() replaces a link at the target instead of following it.
-  std::string scratch = folder + (folder.back() == '/' ? "" : "/") + ".vsk-XXXXXX";
+  std::string scratch = folder + ".vsk-XXXXXX";
   if (!mkdtemp(scratch.data()))
     throw XException() << "Error opening \"" << path << "\" for writing.";
   ScratchFolder const cleanup(scratch);
