@@ -39,6 +39,7 @@ protected:
     char const* itemName = "";
     char const* mimeType = "";
     bool form = false;
+    char const* linkPath = "";
   };
 
   xcptref<OpenDigitalItemMessage> openRequest(QObject* target, Entry const& entry)
@@ -50,6 +51,8 @@ protected:
     modify(request)->setDigitalItemName(entry.itemName);
     modify(request)->setMIMEtype(entry.mimeType);
     modify(request)->setForm(entry.form);
+    modify(request)->setLinkPath(entry.linkPath);
+    modify(request)->setProjectID("P7");
     return request;
   }
 
@@ -112,6 +115,50 @@ TEST_F(OpenDigitalItemMessageTest, TheMIMEtypeChoosesBeforeTheFormFlag)
   EXPECT_EQ(store.lockOwner("c1", "Mail~Inbox~m 1.msg"), "");
   EXPECT_EQ(store.lockOwner("c1", "Notes~n&1"), "jo");
   EXPECT_EQ(store.lockOwner("c1", "Docs~d.txt"), "jo");
+}
+
+TEST_F(OpenDigitalItemMessageTest, AFormsAddressComesFromItsLinkOrElseItsPath)
+{
+  std::string address;
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const answer(new SmartObject());
+    modify(answer)->setName("FormURL");
+    modify(answer)->setValue("c1", "https://forms.example/f?c=c1");
+    address = standin::exportText(answer);
+    modify(answer)->shatter();
+  }
+  service.on("DadavediVurara", "getFormURL", [address](Request const&) { return Answer::text(address); });
+  service.on("DadavediVurara", "COM_GET_PAGE", [](Request const&) { return Answer::text("200 OK SessionID=S-9 "); });
+  struct Case
+  {
+    Entry entry;
+    std::string formPath;
+  };
+  std::vector<Case> const cases = {
+    {{"c1", "Projects~P7~Forms~f.htmlf", "", "text/html", true, ""}, "Forms~f.htmlf"},
+    {{"c1", "Projects~P7~Forms~f.htmlf", "", "text/html", true, "Links~Shared~Forms~g.htmlf"}, "Forms~g.htmlf"},
+  };
+  start();
+  for (Case const& test : cases) {
+    SCOPED_TRACE(test.formPath);
+    service.clearRequests();
+    ChainWindow window(session);
+    TransferWanted::Set(&window);
+    ASSERT_TRUE(runRequest(window, openRequest(&window, test.entry)));
+    std::vector<Request> const asked = service.requestsFor("getFormURL");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].param("formPath"), test.formPath);
+    EXPECT_EQ(asked[0].param("contactID"), "c1");
+    EXPECT_EQ(asked[0].param("projectID"), "P7");
+    EXPECT_EQ(storeQueries(),
+              std::vector<std::string>{"&function=unlockDigitalItem&contactID=c1&path=Projects%7EP7%7EForms%7Ef.htmlf"});
+    ASSERT_EQ(window.events.size(), 1u);
+    ASSERT_TRUE(window.events[0].object) << window.events[0].error;
+    SmartTransaction reading(session);
+    EXPECT_STREQ(window.events[0].object->getXString(OpenDigitalItemMessage::kFormURL, "").getConst(),
+                 "https://forms.example/f?c=c1&sessionID=S-9");
+  }
 }
 
 TEST_F(OpenDigitalItemMessageTest, FailuresPostOneErrorAndAnUnwantedOpenNothing)
