@@ -6,7 +6,6 @@
 #include "officedata/documents/DigitalMessage.h"
 #include "tests/support/ContactCentreStandIn.h"
 
-#include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 
 #include <QMainWindow>
@@ -164,18 +163,8 @@ TEST_F(OpenDigitalItemMessageTest, AFormsAddressComesFromItsLinkOrElseItsPath)
 TEST_F(OpenDigitalItemMessageTest, FailuresPostOneErrorAndAnUnwantedOpenNothing)
 {
   // The main window hears "opening" once for the open that runs, whatever its outcome.
-  struct NoteCatcher : QObject
-  {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-      if (event->type() == QEvent::Type(StatusNoteEvent::kType))
-        notes.push_back(static_cast<StatusNoteEvent*>(event)->getNote().toStdString());
-      return false;
-    }
-    std::vector<std::string> notes;
-  };
   QMainWindow mainWindow;
-  NoteCatcher catcher;
+  StatusNoteCatcher catcher;
   mainWindow.installEventFilter(&catcher);
   SkillSetManager::MagentDlg = &mainWindow;
 
