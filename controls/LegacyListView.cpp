@@ -128,6 +128,10 @@ void LegacyListView::setSorting(int column, bool ascending)
   if (m_showSortIndicator && m_sortColumn >= 0)
     m_header->setSortIndicator(m_sortColumn, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   m_header->setSortIndicatorShown(m_showSortIndicator && m_sortColumn >= 0);
+  // A shown indicator takes room beside the titles: a column that fits its texts makes room for it.
+  for (int i = 0; i < m_columns.size(); ++i)
+    if (m_columns.at(i).mode == Maximum && m_header->sectionSize(i) < m_header->sectionSizeHint(i))
+      m_header->resizeSection(i, m_header->sectionSizeHint(i));
   if (m_sortColumn < 0)
     return;
   // Every branch sorts again before it is next walked or shown.

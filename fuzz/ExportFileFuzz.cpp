@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the branch import as an export file: every import must end in a
 // branch or a SmartException (never a crash, a stall or a leak), and a branch that was read
 // must export, in both forms, to a text that imports to the same branch again.
+#include "fuzz/FuzzInputFile.h"
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
@@ -62,13 +63,6 @@ std::string const& inputPath()
   return path;
 }
 
-void writeInput(uint8_t const* data, size_t size)
-{
-  FILE* file = std::fopen(inputPath().c_str(), "wb");
-  if (!file || (size && std::fwrite(data, 1, size, file) != size))
-    std::abort();
-  std::fclose(file);
-}
 
 // The branch's export under one name (the top of an import has none of its own unless a "Name"
 // line gave it one), or empty when it cannot be exported (an enumeration read as a number that
@@ -91,7 +85,7 @@ std::string exportOf(xcptref<SmartObject> const& branch)
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
 {
-  writeInput(data, size);
+  WriteFuzzInput(inputPath(), data, size);
   SmartManager session;
   xcptref<SmartObject> branch;
   try {
