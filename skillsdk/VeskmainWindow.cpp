@@ -20,13 +20,18 @@ void VeskmainWindow::init() {}
 
 void VeskmainWindow::resizeToolbarButtons(QToolBar* toolbar)
 {
+  ResizeToolbarButtons(this, toolbar);
+}
+
+void VeskmainWindow::ResizeToolbarButtons(QMainWindow* window, QToolBar* toolbar)
+{
   SmartManager& db = SkillSetManager::GetDB();
   bool const big = MemberProfile::GetShowBigToolbars(db, MemberProfile::GetMemberName(db, true));
-  int const small = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
-  int const large = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+  int const small = window->style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, window);
+  int const large = window->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, window);
   int const side = big ? qMax(large, small * 3 / 2) : small;
-  setIconSize(QSize(side, side));
-  setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+  window->setIconSize(QSize(side, side));
+  window->setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
   toolbar->update();
   if (big)
     QtToolBar::MakeButtonsSameWidth(toolbar);

@@ -18,4 +18,6 @@ public:
   // Applies the member's option "ShowBigToolbars" (on unless turned off) to the window's buttons
   // and makes the bar's buttons one width when they are big.
   void resizeToolbarButtons(QToolBar* toolbar);
+  // The same for any main window.
+  static void ResizeToolbarButtons(QMainWindow* window, QToolBar* toolbar);
 };
