@@ -1,0 +1,238 @@
+// Listing 10,000 contact summaries in the contact manager's list (ContactListPanel::updateContactList
+// from the contact data's stored result, 100 selected rows kept across the refresh) against a plain
+// QTreeWidget filled with the same seven texts and icon per row and sorted the same way; both
+// offscreen and shown, each fill running until the rows are laid out and painted. The result is
+// fetched once beforehand from the contact centre's stand-in through the contact data.
+#include "bench/Marlobase2Scratch.h"
+#include "bench/SpeedRatio.h"
+#include "contacts/ContactListPanel.h"
+#include "controls/LegacyListViewItem.h"
+#include "controls/QtMIMEfactory.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
+#include "objectwidgets/SmartListView.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
+#include "platform/odb/socket.h"
+#include "profiles/Entities.h"
+#include "profiles/ProfilerRoot.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
+#include "utility/XStringList.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+constexpr int kContacts = 10000;
+constexpr int kSelected = 100;
+constexpr int kRepetitions = 5;
+char const kMember[] = "jo";
+char const kPassword[] = "s3cret";
+
+// Gives the benchmark the program's database slot.
+class ProgramDatabase : public SkillSetManager
+{
+public:
+  static void use(SmartManager* db) { Mdb = db; }
+};
+
+std::string contactID(int i)
+{
+  return std::to_string(100000 + i);
+}
+
+// The member jo on a scratch Marlobase2, the contact centre's stand-in holding 10,000 contacts,
+// and their summaries stored by the contact data as the page's collection.
+class Setup
+{
+public:
+  Setup()
+  {
+    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+      setenv(variable, scratch.folder.c_str(), 1);
+    SmartManager::Initialize();
+    socket_t::connect_delay_unit_ms = 0;
+    // The stand-in speaks plain HTTP, as the service does for "--nossl".
+    SSLswitch::SwitchOff();
+    ServerComm::OverrideRemoteServerPort(service.address().c_str());
+    session.connect(scratch.config.c_str(), false, nullptr);
+    ProgramDatabase::use(&session);
+    {
+      SmartTransaction making(session);
+      xcptref<SmartObject> const root = ProfilerRoot::Get(session);
+      xcptref<SmartObject> const entities = modify(xcptref<ProfilerRoot>(root))->getEntitiesNoFail();
+      modify(xcptref<Entities>(entities))->createMember(kMember);
+    }
+    MemberProfile::SetMemberName(session, kMember, true);
+    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
+    for (int i = 0; i < kContacts; ++i)
+      putContact(i);
+    RuzizorEdezivu::InitializePrimary(session, kMember);
+    RuzizorEdezivu::Get().retrieveContactSummaries(ContactListPanel::kCollectionID, "Last Name", "Last");
+    xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(ContactListPanel::kCollectionID);
+    if (!result || result->getNumChildren() != kContacts)
+      throw std::runtime_error("the contact centre did not answer every contact");
+    for (int i = 0; i < kContacts; i += kContacts / kSelected)
+      selected.addLast(contactID(i).c_str());
+  }
+
+  ~Setup()
+  {
+    RuzizorEdezivu::Destroy();
+    ServerComm::ShutdownKeepAliveConnection();
+    ProgramDatabase::use(nullptr);
+  }
+
+  Setup(Setup const&) = delete;
+  Setup& operator=(Setup const&) = delete;
+
+  Marlobase2Scratch scratch{"ContactListBench"};
+  ServiceStandIn service;
+  ContactCentreStandIn centre{service};
+  SmartManager session;
+  XStringList selected;
+
+private:
+  void putContact(int i)
+  {
+    xcptref<Contact> const contact(new Contact());
+    {
+      xcptref<Contact>::WriteAccess const c(contact);
+      c->setName(contactID(i).c_str());
+      c->setFirstName(("First" + std::to_string(i % 613)).c_str());
+      c->setLastName(("Last" + std::to_string(i % 1979)).c_str());
+      c->setValue(Contact::kWorkPhoneNumber, ("555-" + std::to_string(1000 + i % 9000)).c_str());
+      c->setValue(Contact::kWorkEmail, (contactID(i) + "@work.example").c_str());
+      xcptref<Office> const office = c->getOffice();
+      modify(office)->setValue(Address::kCity, ("City" + std::to_string(i % 97)).c_str());
+      modify(office)->setValue(Address::kState, "IL");
+      modify(office)->setValue(Office::kCompanyName, ("Company " + std::to_string(i % 311)).c_str());
+    }
+    XString text;
+    contact->exportTo(text);
+    centre.putContact(contactID(i), text.getConst());
+  }
+};
+
+// Made before the first benchmark runs; it goes before the application does.
+std::unique_ptr<Setup> shared;
+
+// The rows' texts as the panel lists them, for the reference.
+struct RowTexts
+{
+  int columns = 0;
+  QList<QStringList> rows;
+};
+RowTexts gTexts;
+
+template <typename View>
+void show(View& view)
+{
+  view.resize(900, 600);
+  view.show();
+  QApplication::processEvents();
+}
+
+void UpdateContactListPanel(benchmark::State& state)
+{
+  auto panel = std::make_unique<ContactListPanel>();
+  show(*panel);
+  auto* const list = static_cast<SmartListView*>(panel->getContactListView());
+  panel->updateContactList(ContactListPanel::kCollectionID);
+  for (auto _ : state) {
+    state.PauseTiming();
+    list->clearSelection();
+    list->selectItemsWithSmartNames(shared->selected, false);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    panel->updateContactList(ContactListPanel::kCollectionID);
+    list->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    XStringList kept;
+    list->getSelectedNames(kept);
+    bool const complete = list->childCount() == kContacts && int(kept.getLength()) == kSelected;
+    state.ResumeTiming();
+    if (!complete) {
+      state.SkipWithError("not every contact was listed, or the selection was lost");
+      break;
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kContacts);
+}
+
+void FillQTreeWidget(benchmark::State& state)
+{
+  QIcon const icon(QtMIMEfactory::GetPixmap(QStringLiteral("contact.png")));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tree = std::make_unique<QTreeWidget>();
+    tree->setColumnCount(gTexts.columns);
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    show(*tree);
+    state.ResumeTiming();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(gTexts.rows.size());
+    for (QStringList const& texts : gTexts.rows) {
+      auto* const item = new QTreeWidgetItem(texts);
+      item->setIcon(0, icon);
+      items.append(item);
+    }
+    tree->addTopLevelItems(items);
+    tree->sortByColumn(0, Qt::AscendingOrder);
+    for (int i = 0; i < kContacts; i += kContacts / kSelected)
+      tree->topLevelItem(i)->setSelected(true);
+    tree->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kContacts);
+}
+
+// Lists the result once and keeps each row's texts.
+void readRowTexts()
+{
+  ContactListPanel panel;
+  panel.updateContactList(ContactListPanel::kCollectionID);
+  LegacyListView* const list = panel.getContactListView();
+  gTexts.columns = list->columns();
+  for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling()) {
+    QStringList texts;
+    for (int column = 0; column < gTexts.columns; ++column)
+      texts << row->text(column);
+    gTexts.rows.append(texts);
+  }
+  if (gTexts.rows.size() != kContacts)
+    throw std::runtime_error("the panel did not list every contact");
+}
+
+BENCHMARK(UpdateContactListPanel)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  shared = std::make_unique<Setup>();
+  readRowTexts();
+  int const result = RunAndCompare(
+    argc, argv, {{"updateContactList of 10,000 contacts against QTreeWidget (>= 0.25)", "UpdateContactListPanel",
+                  "FillQTreeWidget"}});
+  shared.reset();
+  return result;
+}
