@@ -1,20 +1,17 @@
 #include "documents/transfer/GetDigitalItemMessage.h"
 
+#include "documents/transfer/EntryOpening.h"
+#include "documents/transfer/MemberIdentity.h"
 #include "documents/transfer/TransferRetry.h"
 #include "network/HTTPexception.h"
 #include "objects/model/GOODSinOut.h"
-#include "objects/model/SmartPath.h"
-#include "officedata/contacts/Contact.h"
-#include "officedata/contacts/ContactCentreAPI.h"
 #include "officedata/contacts/ContactNote.h"
+#include "officedata/contacts/ContactText.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/DigitalMessage.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "utility/Buffer.h"
 #include "utility/XException.h"
-#include "workflowdata/client/DadavediVuraraAPI.h"
 
 #include <algorithm>
 
@@ -35,13 +32,6 @@ char const* const GetDigitalItemMessage::kFormURL = "FormURL";
 
 namespace
 {
-XString storedText(SmartString const& stored)
-{
-  Buffer text;
-  stored.copyTo(text);
-  return XString(text.getConst() ? text.getConst() : "");
-}
-
 // The summary must be an item whose "NumChunks", when it has one, is a number that agrees with
 // its "Size": anything else would end as a damaged document or an endless chain.
 void checkSummary(xcptref<SmartObject> const& summary)
@@ -97,7 +87,7 @@ void GetDigitalItemMessage::setDigitalPath(DigitalFilePath const& path)
 DigitalFilePath GetDigitalItemMessage::getDigitalPath() const
 {
   DigitalFilePath path;
-  path.setDigitalPath(storedText(digitalPath));
+  path.setDigitalPath(ContactText::Of(digitalPath));
   return path;
 }
 
@@ -113,22 +103,22 @@ XString GetDigitalItemMessage::getDigitalItemName() const
 
 XString GetDigitalItemMessage::getLinkPath() const
 {
-  return storedText(linkPath);
+  return ContactText::Of(linkPath);
 }
 
 XString GetDigitalItemMessage::getMIMEtype() const
 {
-  return storedText(mimeType);
+  return ContactText::Of(mimeType);
 }
 
 XString GetDigitalItemMessage::getParameter() const
 {
-  return storedText(parameter);
+  return ContactText::Of(parameter);
 }
 
 XString GetDigitalItemMessage::getProjectID() const
 {
-  return storedText(projectID);
+  return ContactText::Of(projectID);
 }
 
 unsigned char GetDigitalItemMessage::getPercentDone() const
@@ -157,10 +147,8 @@ void GetDigitalItemMessage::performRequest()
   TransferRetry::WaitIfAsked(*this);
   try {
     try {
-      SmartManager& db = SkillSetManager::GetDB();
-      XString const member = MemberProfile::GetMemberName(db, true);
-      XString const password = MemberProfile::GetMemberPassword(db, member, true);
-      DigitalFileAPI api(db, member, password);
+      MemberIdentity const me;
+      DigitalFileAPI api(me.db, me.member, me.password);
       XString const type = getMIMEtype();
       if (type == DigitalMessage::kMIMEdigitalMessage)
         getMessage(api);
@@ -223,22 +211,12 @@ void GetDigitalItemMessage::getMessage(DigitalFileAPI& api)
 void GetDigitalItemMessage::getNote(DigitalFileAPI& api)
 {
   DigitalFilePath const path = getDigitalPath();
-  ContactCentreAPI contacts(api.getDB(), api.getMemberName(), api.getMemberPassword());
-  xcptref<SmartObject> const note = api.getDigitalItem(path.getContactID(), path.getDigitalPath(false), true, true);
-  xcptref<Contact> const contact = contacts.getContact(path.getContactID());
-  modify(note)->addChild(ContactNote::kContact, contact);
-  sendObjectToTarget(note);
+  sendObjectToTarget(EntryOpening::NoteWithContact(api, path.getContactID(), path.getDigitalPath(false)));
 }
 
 void GetDigitalItemMessage::getForm(DigitalFileAPI& api)
 {
   XString const link = getLinkPath();
-  SmartPath formPath(link.isEmpty() ? storedText(digitalPath).getConst() : link.getConst());
-  formPath.removeFirstBranch(nullptr);
-  formPath.removeFirstBranch(nullptr);
-  DadavediVuraraAPI workflow(api.getDB(), api.getMemberName(), api.getMemberPassword());
-  XString const url = workflow.getFormURL(formPath, getContactID(), getProjectID());
-  xcptref<SmartObject> const answer(new SmartObject());
-  modify(answer)->setValue(kFormURL, url.getConst());
-  sendObjectToTarget(answer);
+  XString const path = link.isEmpty() ? ContactText::Of(digitalPath) : link;
+  sendObjectToTarget(EntryOpening::FormAddress(api, path, getContactID(), getProjectID()));
 }

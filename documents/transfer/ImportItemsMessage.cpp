@@ -1,5 +1,6 @@
 #include "documents/transfer/ImportItemsMessage.h"
 
+#include "documents/transfer/MemberIdentity.h"
 #include "documents/transfer/TransferRetry.h"
 #include "documents/transfer/TransferWanted.h"
 #include "network/HTTPexception.h"
@@ -9,8 +10,6 @@
 #include "objects/model/SmartIterator.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
 #include "utility/XException.h"
 
@@ -232,10 +231,8 @@ xcptref<ImportItemsMessage> ImportItemsMessage::importFirstItem()
   if (!destination.hasItemName())
     destination.setItemName(FileFP::FindFilename(file.getConst()));
 
-  SmartManager& db = SkillSetManager::GetDB();
-  XString const member = MemberProfile::GetMemberName(db, true);
-  XString const password = MemberProfile::GetMemberPassword(db, member, true);
-  DigitalFileAPI api(db, member, password);
+  MemberIdentity const me;
+  DigitalFileAPI api(me.db, me.member, me.password);
 
   bool finished = false;
   try {

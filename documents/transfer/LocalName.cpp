@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -164,16 +165,28 @@ void LocalName::WriteFile(char const* path, bool ownerOnly, std::function<void(c
   std::string const name = target.substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty())
     throw XException() << "Error opening \"" << path << "\" for writing.";
-  std::string const folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+  std::string const folder = slash == std::string::npos ? std::string("./") : target.substr(0, slash + 1);
 
   // A folder of our own (mode 0700) holds the new file until it is complete: nothing planted
   // there can redirect it, and rename() replaces a link at the target instead of following it.
-  std::string scratch = folder + (folder.back() == '/' ? "" : "/") + ".vsk-XXXXXX";
+  std::string scratch = folder + ".vsk-XXXXXX";
   if (!mkdtemp(scratch.data()))
     throw XException() << "Error opening \"" << path << "\" for writing.";
   ScratchFolder const cleanup(scratch);
   std::string const scratchFile = scratch + "/" + name;
-  write(scratchFile.c_str());
+  try
+  {
+    write(scratchFile.c_str());
+  }
+  catch (XException const& error)
+  {
+    // The member knows the file by its path, not by the scratch folder's.
+    if (!std::strstr(error.what(), scratchFile.c_str()))
+      throw;
+    XString text(error.what());
+    text.replace(scratchFile.c_str(), path);
+    throw XException(text);
+  }
 
   struct stat status;
   if (lstat(scratchFile.c_str(), &status) != 0 || !S_ISREG(status.st_mode))

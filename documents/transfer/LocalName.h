@@ -28,7 +28,8 @@ public:
   // Writes a file at path: write fills the file whose path it is given, a new one in a private
   // scratch folder beside path, which then takes path's place. A symbolic link at path is replaced,
   // never followed. With ownerOnly the file is readable and writable by the user alone; otherwise
-  // its mode follows the umask. Throws XException when the file cannot be written or put in place,
-  // and passes on what write throws; either way nothing is left behind and path is as it was.
+  // it keeps the mode that write gave it. Throws XException when the file cannot be written or put
+  // in place, and passes on what write throws (a text naming the scratch file names path
+  // instead); either way nothing is left behind and path is as it was.
   static void WriteFile(char const* path, bool ownerOnly, std::function<void(char const* scratchPath)> const& write);
 };

@@ -1,5 +1,6 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
+#include "skillsdk/tests/SkillSetTestSupport.h"
 
 #include "network/HTMLcontent.h"
 #include "network/SSLswitch.h"
@@ -208,17 +209,7 @@ TEST_F(MainWindowTest, StatusNotesReachTheMainWindowOnlyWhenThereIsOne)
   SkillSet::ShowStatusNote("Saved.", true);
   EXPECT_EQ(window.statusBar()->currentMessage(), "Saved.");
 
-  struct NoteCatcher : QObject
-  {
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-      if (event->type() == QEvent::Type(StatusNoteEvent::kType))
-        notes.push_back(static_cast<StatusNoteEvent*>(event)->getNote().toStdString());
-      return false;
-    }
-    std::vector<std::string> notes;
-  };
-  NoteCatcher catcher;
+  StatusNoteCatcher catcher;
   QMainWindow other;
   SkillSetManager::MagentDlg = &other;
   other.installEventFilter(&catcher);

@@ -2,6 +2,7 @@
 // What the skill-set SDK's tests share: the session tests' database made the program's database
 // (SkillSetManager::GetDB), the member "jo" remembered in it when asked, the modal questions
 // answered and recorded in the user's place, and a wait that lets the GUI thread's events run.
+#include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 
 #include "platform/modal/ModalQuestion.h"
@@ -18,6 +19,18 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// Records the status notes posted to the objects whose events it filters.
+struct StatusNoteCatcher : QObject
+{
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() == QEvent::Type(StatusNoteEvent::kType))
+      notes.push_back(static_cast<StatusNoteEvent*>(event)->getNote().toStdString());
+    return false;
+  }
+  std::vector<std::string> notes;
+};
 
 // Gives the tests the manager's database slot.
 class ProgramDatabase : public SkillSetManager

@@ -42,6 +42,28 @@ std::pair<std::string, std::string> dfsSplit(std::string const& path)
   return {path.substr(0, separator), path.substr(separator + 1)};
 }
 
+// The text of the string value whose export is the body; false when the body is no such export.
+bool dfsBodyText(std::string const& body, std::string& text)
+{
+  xcptref<SmartObject> const value = importText(body);
+  if (!value)
+    return false;
+  text = value->getXString("", "").getConst();
+  modify(value)->shatter();
+  return true;
+}
+
+std::vector<std::string> dfsLines(std::string const& text)
+{
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    size_t const end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
 } // namespace
 
 struct DigitalFileStandIn::State
@@ -52,6 +74,7 @@ struct DigitalFileStandIn::State
     std::string lockOwner;
     std::map<unsigned long, std::string> chunks;
     std::vector<int> log;
+    std::vector<std::string> pages;  // page images appended to a PDF, "contact:path" each
   };
   struct Contact
   {
@@ -152,7 +175,66 @@ struct DigitalFileStandIn::State
   Answer accessLog(Request const& request);
   Answer moveToBin(Request const& request);
   Answer removePath(Request const& request);
+  Answer unlockItems(Request const& request);
+  Answer properties(Request const& request);
+  Answer appendPages(Request const& request);
 };
+
+
+Answer DigitalFileStandIn::State::unlockItems(Request const& request)
+{
+  std::string paths;
+  if (!dfsBodyText(request.body, paths))
+    return dfsStatus("400 Bad Request");
+  std::vector<Item*> found;
+  for (std::string const& line : dfsLines(paths)) {
+    auto const [contactID, path] = withContact(line);
+    Item* const item = findItem(contactID, path);
+    if (!item)
+      return dfsStatus("404 Not Found");
+    found.push_back(item);
+  }
+  for (Item* const item : found)
+    item->lockOwner.clear();
+  return dfsOK();
+}
+
+Answer DigitalFileStandIn::State::properties(Request const& request)
+{
+  auto const [contactID, path] = withContact(request.param("path"));
+  if (Item const* const item = findItem(contactID, path))
+    return Answer::text(summaryText(*item));
+  auto const c = contacts.find(contactID);
+  std::string const folder = isFolderText(path) ? folderOf(path) : path;
+  if (c == contacts.end() || !c->second.folders.count(folder))
+    return dfsStatus("404 Not Found");
+  xcptref<SmartObject> const props(new SmartObject());
+  modify(props)->setName("Properties");
+  modify(props)->setValue("Folder", folder.c_str());
+  modify(props)->setValue("Shared", uint8_t(c->second.shared.count(folder)));
+  std::string const text = exportText(props);
+  modify(props)->shatter();
+  return Answer::text(text);
+}
+
+Answer DigitalFileStandIn::State::appendPages(Request const& request)
+{
+  auto const [contactID, path] = withContact(request.param("targetPDF"));
+  Item* const pdf = findItem(contactID, path);
+  std::string images;
+  if (!dfsBodyText(request.body, images))
+    return dfsStatus("400 Bad Request");
+  if (!pdf)
+    return dfsStatus("404 Not Found");
+  std::vector<std::string> const pages = dfsLines(images);
+  for (std::string const& page : pages) {
+    auto const [pageContact, pagePath] = withContact(page);
+    if (!findItem(pageContact, pagePath))
+      return dfsStatus("404 Not Found");
+  }
+  pdf->pages.insert(pdf->pages.end(), pages.begin(), pages.end());
+  return dfsOK();
+}
 
 Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
 {
@@ -269,14 +351,10 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
   modify(files)->addChild(DigitalItem::kFolders, top);
   // A shared folder's own folders are listed only when the query names it as expanded.
   std::set<std::string> expanded;
-  std::string const named = request.param("expanded");
-  for (size_t start = 0; start < named.size();) {
-    size_t const end = std::min(named.find('\n', start), named.size());
-    std::string folder = named.substr(start, end - start);
+  for (std::string folder : dfsLines(request.param("expanded"))) {
     if (!folder.empty() && folder.back() == '~')
       folder.pop_back();
     expanded.insert(folder);
-    start = end + 1;
   }
   std::map<std::string, xcptref<SmartObject>> made{{node, top}};
   for (std::string const& folder : contact.folders) {
@@ -402,6 +480,20 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     makeFolders(contacts[request.param("contactID")], isFolderText(path) ? folderOf(path) : path);
     return dfsOK();
   }
+  if (function == "abortItemLock") {
+    auto const [contactID, path] = withContact(request.param("path"));
+    Item* const item = findItem(contactID, path);
+    if (!item)
+      return dfsStatus("404 Not Found");
+    item->lockOwner.clear();
+    return dfsOK();
+  }
+  if (function == "unlockDigitalItems")
+    return unlockItems(request);
+  if (function == "getProperties")
+    return properties(request);
+  if (function == "appendPNGsToPDF")
+    return appendPages(request);
   if (function == "unlockDigitalItem") {
     Item* const item = findItem(request.param("contactID"), request.param("path"));
     if (!item)
@@ -514,6 +606,18 @@ DigitalFileStandIn::DigitalFileStandIn(ServiceStandIn& service) : state(std::mak
 
 DigitalFileStandIn::~DigitalFileStandIn() = default;
 
+std::string DigitalFileStandIn::ItemExport(std::string const& content)
+{
+  xcptref<DigitalItem> const item(new DigitalItem());
+  Buffer bytes;
+  bytes.copyFrom(content.data(), uint32_t(content.size()));
+  modify(item)->setItemSize(content.size());
+  modify(item)->setItem(bytes, false, 0);
+  std::string const text = exportText(item);
+  modify(item)->shatter();
+  return text;
+}
+
 ServiceStandIn& DigitalFileStandIn::service()
 {
   return state->service;
@@ -556,6 +660,13 @@ std::vector<std::string> DigitalFileStandIn::chunks(std::string const& contact, 
     for (auto const& [n, body] : found->chunks)
       bodies.push_back(body);
   return bodies;
+}
+
+std::vector<std::string> DigitalFileStandIn::pdfPages(std::string const& contact, std::string const& path) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Item const* const found = state->findItem(contact, path);
+  return found ? found->pages : std::vector<std::string>();
 }
 
 std::vector<int> DigitalFileStandIn::accessLog(std::string const& contact, std::string const& path) const

@@ -11,8 +11,15 @@
 //               before the extension); the answer is "200 OK", a line feed and the stored path.
 //   locks       an owner per item: taken by an add and by "getDigitalItem" with "lock=TRUE" or
 //               "summarizeItem" with "lockForEdit=1" (another member's lock answers
-//               "423 Locked"), released by "unlockDigitalItem" and by a change or update with
-//               "unlock=1".
+//               "423 Locked"), released by "unlockDigitalItem", "abortItemLock" (the path with
+//               its contact), "unlockDigitalItems" (the body a string value's export, paths with
+//               contact one a line; one unknown path answers "404 Not Found" and frees none) and
+//               by a change or update with "unlock=1".
+//   properties  "getProperties" (the path with its contact) answers an item's summary, or for a
+//               folder an object "Properties" with "Folder" and "Shared".
+//   PDF pages   "appendPNGsToPDF" appends the page images (the body as for
+//               "unlockDigitalItems"; each must be a stored item) to the page list of the
+//               "targetPDF" item, read by pdfPages.
 //   chunks      "updateChunk" keeps each chunk's body as sent (never decrypted); "getDigitalItem"
 //               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk,
 //               "summarizeItem" the item with their number as "NumChunks" (when it has any).
@@ -46,6 +53,10 @@ class DigitalFileStandIn
 public:
   static char const* const kExpert;
 
+  // The export text of a new item holding the content, as putItem takes it; made and removed
+  // again in the caller's transaction.
+  static std::string ItemExport(std::string const& content);
+
   explicit DigitalFileStandIn(ServiceStandIn& service);
   ~DigitalFileStandIn();
   DigitalFileStandIn(DigitalFileStandIn const&) = delete;
@@ -62,6 +73,8 @@ public:
   std::string lockOwner(std::string const& contact, std::string const& path) const;
   // The chunk bodies received for the item, by index.
   std::vector<std::string> chunks(std::string const& contact, std::string const& path) const;
+  // The page images appended to the item by "appendPNGsToPDF", in order, with their contact.
+  std::vector<std::string> pdfPages(std::string const& contact, std::string const& path) const;
   // The access types logged for the item, in order.
   std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
   // Marks the folder (made when missing) as shared into the contact's file.

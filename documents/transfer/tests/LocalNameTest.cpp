@@ -217,6 +217,13 @@ TEST(LocalNameTest, AFailedWriteLeavesThePathAsItWasAndNothingBehind)
             "The item could not be decoded.");
   EXPECT_EQ(errorOf([&] { LocalName::WriteFile(path.c_str(), false, [](char const*) {}); }),
             "Error while writing \"" + path + "\".");
+  // The writer's own failure names the file the member asked for, not the scratch file.
+  EXPECT_EQ(errorOf([&] {
+              LocalName::WriteFile(path.c_str(), false, [](char const* scratch) {
+                throw XException() << "Error opening \"" << scratch << "\" for writing.";
+              });
+            }),
+            "Error opening \"" + path + "\" for writing.");
   EXPECT_EQ(TestFolder::readFile(path), "before");
 
   // A folder in the way is not replaced.

@@ -11,6 +11,9 @@
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/StandInExportText.h"
+
+#include <QApplication>
 
 #include <functional>
 #include <random>
@@ -25,6 +28,7 @@ struct ChainEvent
   std::string retry;             // the fetch copy's "Retry" text; "Retry" for an import's
   bool done = false;             // an import's successor was not queued again
   bool hasItem = false;          // the copy carried "Item" when it came
+  Values values;                 // the event's values
 };
 
 class ChainWindow : public QObject
@@ -42,6 +46,9 @@ public:
       got.error = error->getErrorMsg().toStdString();
     else if (auto* const smart = dynamic_cast<SmartEvent*>(event))
       got.object = smart->getObjectRef();
+    if (auto* const values = dynamic_cast<QtAVevent*>(event))
+      for (QString const& key : values->getKeyList())
+        got.values[key.toStdString()] = values->getValueFor(key.toUtf8().constData()).toStdString();
     SmartTransaction answering(db);
     bool queueAgain = false;
     if (got.object && got.object->isDerivedFrom(GetDigitalItemMessage::GetType())) {
@@ -141,6 +148,49 @@ protected:
   {
     queue(request);
     return runEventsUntil([&] { return window.chainEnded(); }) && waitForEmptyOutbox();
+  }
+
+  // Runs a request that answers with one event; false when none came.
+  bool runRequest(ChainWindow& window, xcptref<Message> request)
+  {
+    queue(request);
+    return runEventsUntil([&] { return !window.events.empty(); }) && waitForEmptyOutbox();
+  }
+
+  // Runs a request that is to post nothing, and lets anything it posted arrive.
+  bool runSilentRequest(xcptref<Message> request)
+  {
+    queue(request);
+    bool const handled = waitForEmptyOutbox();
+    QApplication::processEvents();
+    return handled;
+  }
+
+  // The query of the request from "&function=" up to the member's identity.
+  static std::string functionQuery(Request const& request)
+  {
+    size_t const start = request.query.find("&function=");
+    if (start == std::string::npos)
+      return std::string();
+    std::string const query = request.query.substr(start);
+    return query.substr(0, query.find("&login="));
+  }
+
+  // The queries the store was asked, in order.
+  std::vector<std::string> storeQueries() const
+  {
+    std::vector<std::string> queries;
+    for (Request const& request : service.requests())
+      if (request.param("expert") == DigitalFileStandIn::kExpert)
+        queries.push_back(functionQuery(request));
+    return queries;
+  }
+
+  // The export text of a stored item holding content.
+  std::string itemText(std::string const& content)
+  {
+    SmartTransaction making(session);
+    return DigitalFileStandIn::ItemExport(content);
   }
 
   // The functions the store was asked, in order.
