@@ -474,3 +474,27 @@ TEST_F(DigitalItemAccessDlgTest, AnEmptyChoiceInsertsNothingAndKeepsTheStartFold
   EXPECT_TRUE(openDialogs().empty());
   EXPECT_EQ(Outbox::Get().getOutboxRef()->getNumChildren(), 0u);
 }
+
+TEST_F(DigitalItemAccessDlgTest, ANoteWithoutItsEditorIsUnlockedAndSaysSo)
+{
+  start();
+  DigitalFilePath path = stored("note.txt", "a note");
+  QString result;
+  auto* const dialog = new RecordingDlg(nullptr, itemOf(ContactNote::kMIMEcontactNote), path, result, false, true, "",
+                                        nullptr, "", nullptr);
+  QPointer<RecordingDlg> const guard(dialog);
+  ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+  xcptref<SmartObject> note;
+  {
+    SmartTransaction making(session);
+    note = xcptref<SmartObject>(new ContactNote());
+    modify(note)->setValue(DigitalItem::kMIMEtype, ContactNote::kMIMEcontactNote);
+  }
+  dialog->cancelMessage();
+  dialog->executeOpen(note);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "Contact notes cannot be shown yet.");
+  EXPECT_THAT(storeFunctions(), testing::Contains("unlockDigitalItem"));
+  EXPECT_TRUE(gone(guard));
+}
