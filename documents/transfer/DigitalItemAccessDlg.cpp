@@ -64,6 +64,18 @@ void showCritical(QWidget* parent, char const* caption, char const* text)
 }
 
 constexpr int kShownPathLength = 40;
+
+// The object an answer carries; null for a plain notification.
+xcptref<SmartObject> objectOf(QEvent* event)
+{
+  auto* const smart = dynamic_cast<SmartEvent*>(event);
+  return smart ? smart->getObjectRef() : xcptref<SmartObject>();
+}
+
+bool isMasterItem(xcptref<SmartObject> const& item)
+{
+  return item && item->isDerivedFrom(DigitalItem::GetType()) && xcptref<DigitalItem>(item)->isMaster();
+}
 }  // namespace
 
 void DigitalItemAccessDlg::SetMessageOpener(MessageOpener opener)
@@ -217,7 +229,7 @@ bool DigitalItemAccessDlg::queueDigitalItemOpen()
     modify(request)->setDigitalPath(fetched);
     modify(request)->setForm(mIsForm);
     modify(request)->setLinkPath(mItem->getXString(DigitalItem::kLinkPath, "").getConst());
-    modify(request)->setMaster(xcptref<DigitalItem>(mItem)->isMaster());
+    modify(request)->setMaster(isMasterItem(mItem));
     modify(request)->setWritePermission(mWritable);
     modify(request)->setParameter(mParameter.getConst());
     modify(request)->setProjectID(mProjectID.getConst());
@@ -303,14 +315,15 @@ void DigitalItemAccessDlg::handleError(QEvent* event)
     mCancelPushButton->setEnabled(true);
     return;
   }
-  static_cast<QtErrorEvent*>(event)->showYourself();
+  if (auto* const error = dynamic_cast<QtErrorEvent*>(event))
+    error->showYourself();
   cancelPushButtonClicked();
 }
 
 bool DigitalItemAccessDlg::handleOpenEvent(QEvent* event)
 {
   mMessageID = XString();
-  xcptref<SmartObject> const object = static_cast<SmartEvent*>(event)->getObjectRef();
+  xcptref<SmartObject> const object = objectOf(event);
   if (!object)
     return false;
   SmartTransaction answering(SkillSetManager::GetDB());
@@ -360,8 +373,8 @@ void DigitalItemAccessDlg::executeOpen(xcptref<SmartObject> result)
 
 void DigitalItemAccessDlg::openDigitalItem(xcptref<SmartObject> item)
 {
-  bool const master = mItem && mItem->isDerivedFrom(DigitalItem::GetType()) && xcptref<DigitalItem>(mItem)->isMaster();
-  OpenFileManager::Get().openFile(xcptref<DigitalItem>(item), mPath, !mWritable, master, mParameter.getConst());
+  OpenFileManager::Get().openFile(xcptref<DigitalItem>(item), mPath, !mWritable, isMasterItem(mItem),
+                                  mParameter.getConst());
   accept();
 }
 
@@ -413,7 +426,7 @@ void DigitalItemAccessDlg::openContactNote(xcptref<ContactNote> note)
 void DigitalItemAccessDlg::handleOperationAnswer(QEvent* event)
 {
   mMessageID = XString();
-  xcptref<SmartObject> const answer = static_cast<SmartEvent*>(event)->getObjectRef();
+  xcptref<SmartObject> const answer = objectOf(event);
   if (!answer)
     return;
   try {
@@ -587,7 +600,7 @@ void DigitalItemAccessDlg::askAboutTakenName(xcptref<ImportItemsMessage> const& 
 bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
 {
   mMessageID = XString();
-  xcptref<SmartObject> const object = static_cast<SmartEvent*>(event)->getObjectRef();
+  xcptref<SmartObject> const object = objectOf(event);
   if (!object || !object->isDerivedFrom(ImportItemsMessage::GetType()))
     return false;
   SmartTransaction answering(SkillSetManager::GetDB());

@@ -5,6 +5,8 @@
 #include "documents/transfer/DigitalItemAccessDlg.h"
 #include "officedata/contacts/ContactItem.h"
 #include "officedata/contacts/ContactNote.h"
+#include "officedata/contacts/ContactOperation.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "network/HTMLcontent.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -497,4 +499,43 @@ TEST_F(DigitalItemAccessDlgTest, ANoteWithoutItsEditorIsUnlockedAndSaysSo)
   EXPECT_EQ(asked[0].text, "Contact notes cannot be shown yet.");
   EXPECT_THAT(storeFunctions(), testing::Contains("unlockDigitalItem"));
   EXPECT_TRUE(gone(guard));
+}
+
+TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpen)
+{
+  std::vector<std::string> bodies;
+  service.on(RuzizorEdezivu::kServerSystem, "handleOperation", [&](Request const& request) {
+    bodies.push_back(request.body);
+    xcptref<SmartObject> const answer(new SmartObject());
+    xcptref<SmartObject> const item(new DigitalItem());
+    modify(item)->setValue(DigitalItem::kMIMEtype, "application/octet-stream");
+    modify(answer)->addChild("DigitalItem", item);
+    modify(answer)->setValue("Status", "200 OK");
+    modify(answer)->setValue("ContactID", "c7");
+    modify(answer)->setValue("Writable", uint8_t(1));
+    XString text;
+    answer->exportTo(text);
+    return Answer::text(text.getConst());
+  });
+  start();
+  xcptref<SmartObject> operation;
+  {
+    SmartTransaction making(session);
+    operation = xcptref<SmartObject>(new ContactOperation());
+    modify(operation)->setName("openDigitalItem");
+    modify(xcptref<Operation>(operation))->setArgument(0, "c1:Audit~report.doc~");
+  }
+  auto* const result = new QString();
+  xcptref<SmartObject> opened;
+  auto* const dialog = new RecordingDlg(nullptr, xcptref<ContactOperation>(operation), *result, nullptr, nullptr,
+                                        false, 0);
+  QPointer<RecordingDlg> const guard(dialog);
+  dialog->opened = &opened;
+  EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
+  EXPECT_EQ(dialog->mStatusText->text(), "Opening report.doc");
+  ASSERT_TRUE(runEventsUntil([&] { return bool(opened) || !asked.empty(); }));
+  ASSERT_TRUE(asked.empty()) << asked[0].text;
+  EXPECT_EQ(bodies.size(), 1u);
+  EXPECT_TRUE(opened->isDerivedFrom(DigitalItem::GetType()));
+  EXPECT_TRUE(gone(guard)) << "the result string went with the open, the dialog after it";
 }
