@@ -450,6 +450,18 @@ TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)
   EXPECT_TRUE(dialog->mCancelRequested) << "an upload enters the cancel-pending state";
   dialog->close();
   EXPECT_TRUE(gone(dialog));
+
+  // An open that fails shows the error and closes.
+  DigitalFilePath path("c1", "Audit", "x.bin");
+  QString result;
+  QPointer<RecordingDlg> const opening = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result,
+                                                          false, true, "", nullptr, "", nullptr);
+  asked.clear();
+  QtErrorEvent refused("Not found", 1000);
+  QCoreApplication::sendEvent(opening, &refused);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "Not found");
+  EXPECT_TRUE(gone(opening));
 }
 
 TEST_F(DigitalItemAccessDlgTest, ABaseFolderKeepsItsTreeBelowTheDestination)
