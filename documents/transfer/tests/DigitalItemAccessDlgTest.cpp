@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -550,4 +552,32 @@ TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpen)
   EXPECT_EQ(bodies.size(), 1u);
   EXPECT_TRUE(opened->isDerivedFrom(DigitalItem::GetType()));
   EXPECT_TRUE(gone(guard)) << "the result string went with the open, the dialog after it";
+}
+
+TEST_F(DigitalItemAccessDlgTest, ChosenFilesAreInsertedAndTheirFolderIsRemembered)
+{
+  start();
+  std::string const a = writeFile("a.txt", "a");
+  std::string const b = writeFile("b.txt", "b");
+  VedureraZeraruv::SetOption(session, "jo", "FileSelectionPath", files.c_str(), nullptr);
+  QString caption;
+  QString directory;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& fileDialog = static_cast<QFileDialog&>(dialog);
+    caption = fileDialog.windowTitle();
+    directory = fileDialog.directory().absolutePath();
+    fileDialog.selectFile("\"a.txt\" \"b.txt\"");
+    dialog.accept();
+  });
+  QStringList chosen;
+  DigitalItemAccessDlg::ShowInsertFilesDlg(nullptr, DigitalFilePath("c1", "Inbox", nullptr), &chosen);
+  EXPECT_EQ(caption, "Select one or more files to insert");
+  EXPECT_EQ(directory, QString::fromStdString(files));
+  EXPECT_EQ(chosen.size(), 2);
+  ASSERT_TRUE(runEventsUntil([&] {
+    return !store.item("c1", "Inbox~a.txt").empty() && !store.item("c1", "Inbox~b.txt").empty();
+  }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(std::string(VedureraZeraruv::GetXStringOption(session, "jo", "FileSelectionPath", "", nullptr).getConst()),
+            QFileInfo(QString::fromStdString(a)).absolutePath().toStdString());
 }
