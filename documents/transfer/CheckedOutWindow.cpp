@@ -13,6 +13,11 @@ CheckedOutWindow::~CheckedOutWindow()
     current = nullptr;
 }
 
+bool CheckedOutWindow::openCheckedOutCopyOf(DigitalFilePath const&)
+{
+  return false;
+}
+
 bool CheckedOutWindow::IsInitialized()
 {
   return current != nullptr;

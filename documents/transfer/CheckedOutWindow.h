@@ -14,6 +14,8 @@ public:
 
   // Lists the item with its local files (one path, or several separated by "\n").
   virtual void addItem(DigitalFilePath const& path, QString const& localFiles) = 0;
+  // Opens the member's local checked-out copy of the item; false when there is none.
+  virtual bool openCheckedOutCopyOf(DigitalFilePath const& path);
 
   static bool IsInitialized();
   static CheckedOutWindow& Get();

@@ -1,0 +1,628 @@
+#include "documents/transfer/DigitalItemAccessDlg.h"
+
+#include "controls/QtConfirmBox.h"
+#include "controls/QtErrorEvent.h"
+#include "controls/QtMetalStyle.h"
+#include "controls/QtXferAnimator.h"
+#include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/GetDigitalItemMessage.h"
+#include "documents/transfer/ImportItemsMessage.h"
+#include "documents/transfer/ItemChangeMessages.h"
+#include "documents/transfer/MemberIdentity.h"
+#include "documents/transfer/OpenFileManager.h"
+#include "documents/transfer/TransferWanted.h"
+#include "messengerdata/Outbox.h"
+#include "network/HTMLcontent.h"
+#include "objectwidgets/SmartEvent.h"
+#include "objects/model/SmartTransaction.h"
+#include "officedata/contacts/ContactItem.h"
+#include "officedata/contacts/ContactNote.h"
+#include "officedata/contacts/ContactOperation.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
+#include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalFolder.h"
+#include "officedata/documents/DigitalMessage.h"
+#include "platform/modal/ModalQuestion.h"
+#include "skillsdk/FileDialog.h"
+#include "skillsdk/OperationRequestMessage.h"
+#include "skillsdk/Positioner.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
+#include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace
+{
+DigitalItemAccessDlg::MessageOpener& messageOpener()
+{
+  static DigitalItemAccessDlg::MessageOpener opener;
+  return opener;
+}
+
+DigitalItemAccessDlg::NoteOpener& noteOpener()
+{
+  static DigitalItemAccessDlg::NoteOpener opener;
+  return opener;
+}
+
+QString qs(XString const& text)
+{
+  return QString::fromUtf8(text.getConst());
+}
+
+
+void showCritical(QWidget* parent, char const* caption, char const* text)
+{
+  ModalQuestion::Box(QMessageBox::Critical, parent, QString::fromUtf8(caption), QString::fromUtf8(text));
+}
+
+constexpr int kShownPathLength = 40;
+
+// The object an answer carries; null for a plain notification.
+xcptref<SmartObject> objectOf(QEvent* event)
+{
+  auto* const smart = dynamic_cast<SmartEvent*>(event);
+  return smart ? smart->getObjectRef() : xcptref<SmartObject>();
+}
+
+bool isMasterItem(xcptref<SmartObject> const& item)
+{
+  return item && item->isDerivedFrom(DigitalItem::GetType()) && xcptref<DigitalItem>(item)->isMaster();
+}
+}  // namespace
+
+void DigitalItemAccessDlg::SetMessageOpener(MessageOpener opener)
+{
+  messageOpener() = std::move(opener);
+}
+
+void DigitalItemAccessDlg::SetNoteOpener(NoteOpener opener)
+{
+  noteOpener() = std::move(opener);
+}
+
+DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path,
+                                           QString& result, bool isForm, bool writable, char const* parameter,
+                                           DigitalFileTreeView* treeView, char const* projectID, QWidget* parent)
+  : DigitalItemAccessDlgBase(parent, nullptr, false, Qt::WindowFlags())
+  , mTreeView(treeView)
+  , mItem(item)
+  , mIsForm(isForm)
+  , mPath(path)
+  , mLockForEdit(true)
+  , mOwner(owner)
+  , mParameter(parameter)
+  , mProjectID(projectID)
+  , mResult(&result)
+  , mWritable(writable)
+{
+  setAttribute(Qt::WA_DeleteOnClose);
+  TransferWanted::Set(this);
+  storeDlgInfo();
+  setWindowTitle(tr("Opening Item..."));
+}
+
+DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<ContactOperation> operation, QString& result,
+                                           QWidget* parent, char const* name, bool modal, unsigned int flags)
+  : DigitalItemAccessDlgBase(parent, name, modal, Qt::WindowFlags(flags))
+  , mLockForEdit(true)
+  , mOwner(owner)
+  , mResult(&result)
+  , mOwnsResult(true)
+{
+  setAttribute(Qt::WA_DeleteOnClose);
+  TransferWanted::Set(this);
+  storeDlgInfo();
+  setWindowTitle(tr("Opening Item..."));
+
+  try {
+    mPath.setDigitalPath(operation->getArgument(0, nullptr).getConst());
+    mPath = mPath.shiftToItemName();
+    mStatusText->setText(tr("Opening ") + qs(mPath.getItemName()));
+    SmartTransaction making(SkillSetManager::GetDB());
+    xcptref<SmartObject> const request(new OperationRequestMessage(
+        this, kOperationEvent, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
+    queue(request);
+  } catch (XException const& e) {
+    showCritical(mOwner, "Error", e.what());
+  }
+}
+
+DigitalItemAccessDlg::DigitalItemAccessDlg(DigitalFilePath const& path, char const* text, bool, QString& result,
+                                           QWidget* parent)
+  : DigitalItemAccessDlgBase(parent, nullptr, false, Qt::WindowFlags())
+  , mText(text)
+  , mPath(path)
+  , mResult(&result)
+{
+  setAttribute(Qt::WA_DeleteOnClose);
+  TransferWanted::Set(this);
+  storeDlgInfo();
+  setWindowTitle(tr("Exporting Item(s)..."));
+}
+
+DigitalItemAccessDlg::DigitalItemAccessDlg(DigitalFilePath const& path, char const* files, QString& result,
+                                           QWidget* parent)
+  : DigitalItemAccessDlgBase(parent, nullptr, false, Qt::WindowFlags())
+  , mText(files)
+  , mPath(path)
+  , mResult(&result)
+{
+  setAttribute(Qt::WA_DeleteOnClose);
+  TransferWanted::Set(this);
+  storeDlgInfo();
+  setWindowTitle(tr("Importing Item(s)..."));
+}
+
+DigitalItemAccessDlg::~DigitalItemAccessDlg()
+{
+  TransferWanted::Clear(this);
+  cancelMessage();
+  Positioner::Save(this);
+  if (mOwnsResult)
+    delete mResult;
+  mItem = xcptref<SmartObject>();
+  delete mFileAPI;
+}
+
+void DigitalItemAccessDlg::OpenFile(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path,
+                                    QString& result, DigitalFileTreeView* treeView, bool isForm, bool writable,
+                                    char const* parameter, char const* projectID)
+{
+  if (CheckedOutWindow::IsInitialized() && CheckedOutWindow::Get().openCheckedOutCopyOf(path))
+    return;
+  auto* const dialog = new DigitalItemAccessDlg(owner, item, path, result, isForm, writable, parameter, treeView,
+                                                projectID, nullptr);
+  DigitalFilePath folder(path);
+  folder.setItemName(nullptr);
+  dialog->mBaseFolder = folder.shiftToItemName().getDigitalPath(false);
+  if (!dialog->initialize(kOpenItem)) {
+    TransferWanted::Clear(dialog);
+    dialog->close();
+    return;
+  }
+  dialog->setDirection(false);
+  dialog->show();
+}
+
+bool DigitalItemAccessDlg::initialize(ItemRetrievalMessages kind)
+{
+  MemberIdentity const identity;
+  delete mFileAPI;
+  mFileAPI = new DigitalFileAPI(identity.db, identity.member.getConst(), identity.password.getConst());
+  return kind == kOpenItem ? queueDigitalItemOpen() : queueDigitalItemImport();
+}
+
+bool DigitalItemAccessDlg::queueDigitalItemOpen()
+{
+  if (mActionText.isEmpty())
+    mActionText = "Opening";
+  if (!mItem)
+    return false;
+  try {
+    SmartTransaction making(SkillSetManager::GetDB());
+    if (mItem->isDerivedFrom(DigitalFolder::GetType()))
+      return false;
+    XString const mimeType = mItem->getXString(DigitalItem::kMIMEtype, "");
+    if (mimeType == ContactItem::kMIMEcontactItem)
+      return false;
+    mStatusText->setText(qs(mActionText) + " " + qs(mPath.getItemName()));
+
+    DigitalFilePath fetched(mPath);
+    if (mItem->isDerivedFrom(DigitalMessage::GetType())) {
+      XString name;
+      mItem->getName(name);
+      fetched.setItemName(name.getConst());
+    }
+
+    xcptref<GetDigitalItemMessage> const request(new GetDigitalItemMessage(this, kItemEvent));
+    modify(request)->addressToSelf();
+    modify(request)->setLockForEdit(mLockForEdit);
+    modify(request)->setMIMEtype(mimeType.getConst());
+    modify(request)->setDigitalPath(fetched);
+    modify(request)->setForm(mIsForm);
+    modify(request)->setLinkPath(mItem->getXString(DigitalItem::kLinkPath, "").getConst());
+    modify(request)->setMaster(isMasterItem(mItem));
+    modify(request)->setWritePermission(mWritable);
+    modify(request)->setParameter(mParameter.getConst());
+    modify(request)->setProjectID(mProjectID.getConst());
+
+    cancelMessage();
+    SkillSet::ShowStatusNote((qs(mActionText) + " digital item(s)...").toUtf8().constData(), false);
+    queue(xcptref<SmartObject>(request));
+  } catch (XException const& e) {
+    showCritical(mOwner, "Error", e.what());
+  }
+  return true;
+}
+
+void DigitalItemAccessDlg::queue(xcptref<SmartObject> message)
+{
+  mMessageID = Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+}
+
+void DigitalItemAccessDlg::cancelMessage()
+{
+  if (mMessageID.isEmpty())
+    return;
+  Outbox::Get().cancelMessage(mMessageID.getConst());
+  mMessageID = XString();
+}
+
+void DigitalItemAccessDlg::setDirection(bool toServer)
+{
+  mAnimator->setDirection(toServer);
+}
+
+void DigitalItemAccessDlg::storeDlgInfo()
+{
+  if (objectName().isEmpty())
+    setObjectName("DigitalItemAccessDlg");
+  Positioner::Restore(this);
+  if (QApplication::style()->metaObject()->className() == QLatin1String("QtMetalStyle")) {
+    QPalette palette = mAnimator->palette();
+    palette.setColor(QPalette::Window, QColor(QtMetalStyle::kMetalStyleBackground));
+    mAnimator->setPalette(palette);
+    mAnimator->setAutoFillBackground(true);
+  }
+}
+
+bool DigitalItemAccessDlg::event(QEvent* event)
+{
+  switch (int(event->type())) {
+  case kErrorEvent:
+    handleError(event);
+    return false;
+  case kItemEvent:
+    return handleOpenEvent(event);
+  case kOperationEvent:
+    handleOperationAnswer(event);
+    return false;
+  case kImportEvent:
+    return handleImportEvent(event);
+  case kDeletedEvent:
+    TransferWanted::Clear(this);
+    reject();
+    return QWidget::event(event);
+  default:
+    return DigitalItemAccessDlgBase::event(event);
+  }
+}
+
+void DigitalItemAccessDlg::cancelPushButtonClicked()
+{
+  if (mImporting) {
+    mCancelRequested = true;
+    mCancelPushButton->setEnabled(false);
+    return;
+  }
+  TransferWanted::Clear(this);
+  reject();
+}
+
+void DigitalItemAccessDlg::handleError(QEvent* event)
+{
+  mMessageID = XString();
+  if (mCancelRequested) {
+    mCancelRequested = false;
+    mCancelPushButton->setEnabled(true);
+    return;
+  }
+  if (auto* const error = dynamic_cast<QtErrorEvent*>(event))
+    error->showYourself();
+  cancelPushButtonClicked();
+}
+
+bool DigitalItemAccessDlg::handleOpenEvent(QEvent* event)
+{
+  mMessageID = XString();
+  xcptref<SmartObject> const object = objectOf(event);
+  if (!object)
+    return false;
+  SmartTransaction answering(SkillSetManager::GetDB());
+  if (!object->isDerivedFrom(GetDigitalItemMessage::GetType())) {
+    executeOpen(object);
+    return false;
+  }
+  xcptref<GetDigitalItemMessage> const copy(object);
+  QString progress;
+  if (copy->getChildWithName(GetDigitalItemMessage::kRetry))
+    progress = qs(copy->getXString(GetDigitalItemMessage::kRetry, ""));
+  else
+    progress = QString::number(copy->getPercentDone()) + " % complete";
+  mStatusText->setText("<html>" + qs(mActionText) + " " + qs(copy->getDigitalItemName()) + "<br/><em>&nbsp;" +
+                       progress + "</em></html>");
+  queue(object);
+  return false;
+}
+
+void DigitalItemAccessDlg::executeOpen(xcptref<SmartObject> result)
+{
+  TransferWanted::Clear(this);
+  XString type;
+  if (result->isDerivedFrom(DigitalItem::GetType()))
+    type = xcptref<DigitalItem>(result)->getMIMEtype();
+  else
+    type = result->getXString(DigitalItem::kMIMEtype, "");
+  if (mResult)
+    *mResult = qs(mPath.getDigitalPath(false));
+
+  if (type == DigitalMessage::kMIMEdigitalMessage) {
+    openDigitalMessage(xcptref<DigitalMessage>(result));
+  } else if (type == ContactNote::kMIMEcontactNote) {
+    openContactNote(xcptref<ContactNote>(result));
+  } else if (mIsForm) {
+    try {
+      HTMLcontent::OpenPageInBrowser(result->getXString(GetDigitalItemMessage::kFormURL, "").getConst());
+      accept();
+    } catch (XException const& e) {
+      showCritical(mOwner, "Error", e.what());
+      cancelPushButtonClicked();
+    }
+  } else {
+    openDigitalItem(result);
+  }
+}
+
+void DigitalItemAccessDlg::openDigitalItem(xcptref<SmartObject> item)
+{
+  OpenFileManager::Get().openFile(xcptref<DigitalItem>(item), mPath, !mWritable, isMasterItem(mItem),
+                                  mParameter.getConst());
+  accept();
+}
+
+void DigitalItemAccessDlg::openDigitalMessage(xcptref<DigitalMessage> message)
+{
+  hide();
+  try {
+    if (!messageOpener())
+      throw XException() << "Filed messages cannot be shown yet.";
+    messageOpener()(message);
+  } catch (XException const& e) {
+    showCritical(mOwner, "Error", e.what());
+    cancelPushButtonClicked();
+  }
+  accept();
+}
+
+void DigitalItemAccessDlg::openContactNote(xcptref<ContactNote> note)
+{
+  if (!note) {
+    accept();
+    return;
+  }
+  try {
+    if (!noteOpener())
+      throw XException() << "Contact notes cannot be shown yet.";
+    NoteOpening opening{mPath.getContactID(), note->getChildWithName(ContactNote::kContact), mResult, mBaseFolder,
+                        note, mTreeView, mOwner, false};
+    XString const editor = note->getEditor();
+    if (!editor.isEmpty() && !(editor == MemberIdentity().member.getConst())) {
+      ModalQuestion::Box(QMessageBox::Information, mOwner, tr("Read Only"),
+                         qs(editor) + tr(" is editing this contact note. You will not be able to save any changes to it."));
+      opening.readOnly = true;
+    }
+    hide();
+    noteOpener()(opening);
+  } catch (XException const& e) {
+    showCritical(mOwner, "Error", e.what());
+    try {
+      mFileAPI->unlockDigitalItem(mPath);
+    } catch (XException const& unlocking) {
+      showCritical(mOwner, "Error", unlocking.what());
+    }
+    cancelPushButtonClicked();
+  }
+  accept();
+}
+
+void DigitalItemAccessDlg::handleOperationAnswer(QEvent* event)
+{
+  mMessageID = XString();
+  xcptref<SmartObject> const answer = objectOf(event);
+  if (!answer)
+    return;
+  try {
+    SmartTransaction answering(SkillSetManager::GetDB());
+    mItem = answer->getChildWithName("DigitalItem");
+    mPath.setContactID(answer->getXString("ContactID", "").getConst());
+    mWritable = answer->getUint8("Writable", 0) != 0;
+    mIsForm = answer->getUint8("IsForm", 0) != 0;
+    if (mIsForm && mItem) {
+      MemberIdentity const identity;
+      DadavediVuraraAPI api(identity.db, identity.member.getConst(), identity.password.getConst());
+      QString const address = qs(mItem->getXString(GetDigitalItemMessage::kFormURL, "")) + "&sessionID=" +
+                              qs(api.retrieveAuthenticatedSessionID());
+      modify(mItem)->setValue(GetDigitalItemMessage::kFormURL, address.toUtf8().constData());
+    }
+    if (mItem)
+      executeOpen(mItem);
+  } catch (XException const& e) {
+    showCritical(mOwner, "Error", e.what());
+    cancelPushButtonClicked();
+  }
+  delete mResult;
+  mResult = nullptr;
+  mOwnsResult = false;
+}
+
+void DigitalItemAccessDlg::ImportFiles(DigitalFilePath const& destination, QStringList& files, char const* baseFolder)
+{
+  QString unused;
+  auto* const dialog = new DigitalItemAccessDlg(destination, files.join('\n').toUtf8().constData(), unused, nullptr);
+  if (baseFolder)
+    dialog->mBaseFolder = baseFolder;
+  // The import dialog never writes to its result string.
+  dialog->mResult = nullptr;
+  if (!dialog->initialize(kImportItems)) {
+    TransferWanted::Clear(dialog);
+    dialog->close();
+    return;
+  }
+  dialog->show();
+}
+
+void DigitalItemAccessDlg::ShowInsertFilesDlg(QWidget* parent, DigitalFilePath const& destination, QStringList* chosen)
+{
+  try {
+    MemberIdentity const identity;
+    SmartManager& db = identity.db;
+    XString const& member = identity.member;
+    XString const start =
+        VedureraZeraruv::GetXStringOption(db, member.getConst(), "FileSelectionPath", nullptr, nullptr);
+    QStringList list = FileDialog::GetOpenFileNames(QString(), qs(start), parent, "Insert Files Dialog",
+                                                    tr("Select one or more files to insert"), nullptr, true);
+    if (chosen)
+      *chosen = list;
+    if (list.isEmpty())
+      return;
+    VedureraZeraruv::SetOption(db, member.getConst(), "FileSelectionPath",
+                               QFileInfo(list.first()).absolutePath().toUtf8().constData(), nullptr);
+    SkillSet::ShowStatusNote("importing digital item(s)...", true);
+    ImportFiles(destination, list, nullptr);
+  } catch (XException const& e) {
+    showCritical(parent, "Error", e.what());
+  }
+}
+
+xcptref<SmartObject> DigitalItemAccessDlg::newImportItemsMessage()
+{
+  return xcptref<SmartObject>(new ImportItemsMessage(this, kImportEvent));
+}
+
+bool DigitalItemAccessDlg::queueDigitalItemImport()
+{
+  SmartTransaction making(SkillSetManager::GetDB());
+  xcptref<ImportItemsMessage> const message(newImportItemsMessage());
+  modify(message)->addressToSelf();
+  QStringList const files = qs(mText).split('\n', Qt::SkipEmptyParts);
+  for (QString const& file : files) {
+    QByteArray const local = file.toUtf8();
+    modify(message)->add(local.constData(), getDestPath(local.constData()));
+  }
+  if (files.size() == 1)
+    modify(message)->setAutoRenameMode();
+  cancelMessage();
+  setStatusText(message);
+  mImporting = true;
+  queue(xcptref<SmartObject>(message));
+  return true;
+}
+
+DigitalFilePath DigitalItemAccessDlg::getDestPath(char const* file)
+{
+  DigitalFilePath destination(mPath);
+  if (mBaseFolder.isEmpty())
+    return destination;
+  QString folder = QFileInfo(QString::fromUtf8(file)).path() + "/";
+  folder.remove(qs(mBaseFolder));
+  for (QString const& part : folder.split('/', Qt::SkipEmptyParts))
+    destination /= part.toUtf8().constData();
+  return destination;
+}
+
+void DigitalItemAccessDlg::setStatusText(xcptref<ImportItemsMessage> message)
+{
+  DigitalFilePath path;
+  QString file = qs(message->getFirstItemsFilePath(&path));
+  unsigned long const left = message->getNumItems();
+  unsigned const percent = message->getCurrentItemPercentDone();
+  if (file.size() > kShownPathLength)
+    file = "..." + file.right(kShownPathLength);
+  mStatusText->setText("<html><p><b>" + QString::number(left) + "</b> left to import.</p>" +
+                       "Now importing:<br/><ul><b>" + file + "</b><br/>\n<em>" + QString::number(percent) +
+                       " % complete</em>\n</ul></html>");
+  emit importProgress(uint32_t(left), uint8_t(percent));
+}
+
+bool DigitalItemAccessDlg::importComplete(xcptref<ImportItemsMessage> last)
+{
+  modify(last)->shatter();
+  accept();
+  return false;
+}
+
+bool DigitalItemAccessDlg::deleteHalfSentItem(xcptref<ImportItemsMessage> const& message)
+{
+  // Only an item that this upload created and has not finished is deleted: an entry not sent yet,
+  // or one whose name belongs to a stored document, is the member's and stays.
+  if (message->destinationExists() || !message->getChildWithName(ImportItemsMessage::kChunk))
+    return false;
+  DigitalFilePath target(mPath.getContactID().getConst(), nullptr, nullptr);
+  message->getFirstItemsFilePath(&target);
+  if (target.getDigitalPath(false).isEmpty())
+    return false;
+  xcptref<DeleteDigitalObjectMessage> const deleting(new DeleteDigitalObjectMessage(this, kDeletedEvent));
+  modify(deleting)->addressToSelf();
+  modify(deleting)->setDigitalPath(target);
+  queue(xcptref<SmartObject>(deleting));
+  return true;
+}
+
+void DigitalItemAccessDlg::askAboutTakenName(xcptref<ImportItemsMessage> const& message)
+{
+  QString const text = QString("<p>Ran into a problem while importing the following item:</p><ul><b>") + "\n" +
+                       qs(message->getFirstItemsFilePath(nullptr)) + "</b></ul>" + "\n" +
+                       "<p>The import could not complete because an item with the same name already exists.</p>" +
+                       "\n" + "<p><b>Would you like to replace it?</b></p>";
+  // The box answers "&Cancel" when it is closed without a button, never "&Yes".
+  switch (QtConfirmBox::ShowConfirmBox(nullptr, tr("Problem during import"), text, tr("&Yes"), tr("Yes to &All"),
+                                       tr("&No"), tr("No &To All"), tr("&Cancel"))) {
+  case 0:
+    modify(message)->replaceDestination();
+    break;
+  case 1:
+    modify(message)->replaceDestinationAlways();
+    break;
+  case 2:
+    modify(message)->skipFirstItem();
+    break;
+  case 3:
+    // Nothing is replaced from now on, this item included.
+    modify(message)->replaceDestinationNever();
+    modify(message)->skipFirstItem();
+    break;
+  case 4:
+    modify(message)->skipAllItems();
+    break;
+  default:
+    break;
+  }
+}
+
+bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
+{
+  mMessageID = XString();
+  xcptref<SmartObject> const object = objectOf(event);
+  if (!object || !object->isDerivedFrom(ImportItemsMessage::GetType()))
+    return false;
+  SmartTransaction answering(SkillSetManager::GetDB());
+  xcptref<ImportItemsMessage> const message(object);
+  if (mCancelRequested) {
+    if (!deleteHalfSentItem(message)) {
+      TransferWanted::Clear(this);
+      reject();
+    }
+    return false;
+  }
+  if (message->isDone())
+    return importComplete(message);
+  if (message->destinationExists()) {
+    if (message->getMode() == ImportItemsMessage::kNeverReplace)
+      modify(message)->skipFirstItem();
+    else
+      askAboutTakenName(message);
+    if (message->isDone())
+      return importComplete(message);
+  }
+  setStatusText(message);
+  queue(object);
+  return false;
+}

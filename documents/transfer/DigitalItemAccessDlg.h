@@ -1,0 +1,144 @@
+#pragma once
+// The small modeless window of one transfer between the PC and a contact's digital file: it
+// queues the request that does the work (a fetch to open an item, an upload of local files),
+// queues each step's answer again, shows how far the transfer is, asks about taken names, and at
+// the end opens what was fetched in the way its kind asks for. It deletes itself when it closes.
+//
+// The requests reach the dialog only through events posted to it and never read it from the
+// worker: whether the transfer is still wanted they learn from TransferWanted, and the request
+// queued last is cancelled in the outbox when the dialog goes, so that no answer reaches it.
+#include "documents/transfer/DigitalItemAccessDlgBase.h"
+
+// moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
+#ifndef Q_MOC_RUN
+#include "objects/model/xcptref.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "utility/XString.h"
+#endif
+
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+
+class ContactNote;
+class ContactOperation;
+class DigitalFileAPI;
+class DigitalFileTreeView;
+class DigitalMessage;
+class ImportItemsMessage;
+class SmartObject;
+
+class DigitalItemAccessDlg : public DigitalItemAccessDlgBase
+{
+  Q_OBJECT
+
+public:
+  enum ItemRetrievalMessages
+  {
+    kOpenItem = 1001,
+    kImportItems = 1003
+  };
+  enum Events
+  {
+    kErrorEvent = 1000,
+    kItemEvent = 1001,
+    kOperationEvent = 1002,
+    kImportEvent = 1003,
+    kDeletedEvent = 1004,
+    kAppendedEvent = 1005
+  };
+
+  // What the contact note editor is opened with; readOnly when another member edits the note.
+  struct NoteOpening
+  {
+    XString contactID;
+    xcptref<SmartObject> contact;
+    QString* result;
+    XString baseFolder;
+    xcptref<ContactNote> note;
+    DigitalFileTreeView* treeView;
+    QWidget* owner;
+    bool readOnly;
+  };
+  // The message reader and the contact note editor; each runs until its window has been shown
+  // (the editor modally) and throws XException on failure. Null: none is built in yet.
+  using MessageOpener = std::function<void(xcptref<DigitalMessage> const& message)>;
+  using NoteOpener = std::function<void(NoteOpening const& opening)>;
+  static void SetMessageOpener(MessageOpener opener);
+  static void SetNoteOpener(NoteOpener opener);
+
+  DigitalItemAccessDlg(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path, QString& result,
+                       bool isForm, bool writable, char const* parameter, DigitalFileTreeView* treeView,
+                       char const* projectID, QWidget* parent);
+  // The result string is handed over: allocated by the caller, deleted by the dialog after the open.
+  DigitalItemAccessDlg(QWidget* owner, xcptref<ContactOperation> operation, QString& result, QWidget* parent,
+                       char const* name, bool modal, unsigned int flags);
+  DigitalItemAccessDlg(DigitalFilePath const& path, char const* text, bool flag, QString& result, QWidget* parent);
+  DigitalItemAccessDlg(DigitalFilePath const& path, char const* files, QString& result, QWidget* parent);
+  ~DigitalItemAccessDlg() override;
+
+  static void OpenFile(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path, QString& result,
+                       DigitalFileTreeView* treeView, bool isForm, bool writable, char const* parameter,
+                       char const* projectID);
+  // baseFolder (may be null) ends with "/": the tree below it is rebuilt under the destination.
+  static void ImportFiles(DigitalFilePath const& destination, QStringList& files, char const* baseFolder);
+  static void ShowInsertFilesDlg(QWidget* parent, DigitalFilePath const& destination, QStringList* chosen);
+
+  bool initialize(ItemRetrievalMessages kind);
+  bool queueDigitalItemOpen();
+  bool queueDigitalItemImport();
+  void cancelMessage();
+  void setDirection(bool toServer);
+  void storeDlgInfo();
+  void openDigitalItem(xcptref<SmartObject> item);
+  void openContactNote(xcptref<ContactNote> note);
+  void openDigitalMessage(xcptref<DigitalMessage> message);
+  virtual void executeOpen(xcptref<SmartObject> result);
+  virtual bool importComplete(xcptref<ImportItemsMessage> last);
+  virtual xcptref<SmartObject> newImportItemsMessage();
+  QObject* qObject() { return this; }
+
+public slots:
+  void cancelPushButtonClicked() override;
+  bool event(QEvent* event) override;
+
+signals:
+  void importProgress(uint32_t left, uint8_t percent);
+
+protected:
+  bool handleOpenEvent(QEvent* event);
+  DigitalFilePath getDestPath(char const* file);
+  void setStatusText(xcptref<ImportItemsMessage> message);
+  bool handleImportEvent(QEvent* event);
+
+  bool mCancelRequested = false;
+  XString mActionText;
+  DigitalFileTreeView* mTreeView = nullptr;
+  xcptref<SmartObject> mItem;
+  DigitalFileAPI* mFileAPI = nullptr;
+  XString mText;
+  bool mIsForm = false;
+  bool mImporting = false;
+  DigitalFilePath mPath;
+  bool mLockForEdit = false;
+  XString mMessageID;
+  QWidget* mOwner = nullptr;
+  XString mParameter;
+  XString mBaseFolder;
+  XString mProjectID;
+  QString* mResult = nullptr;
+  bool mWritable = false;
+
+private:
+  void queue(xcptref<SmartObject> message);
+  void handleOperationAnswer(QEvent* event);
+  void handleError(QEvent* event);
+  // The member's answer about a taken name, given to the message.
+  void askAboutTakenName(xcptref<ImportItemsMessage> const& message);
+  // Deletes the current item of a cancelled upload when this upload made it and it is half sent.
+  bool deleteHalfSentItem(xcptref<ImportItemsMessage> const& message);
+  void showError(char const* text);
+
+  bool mOwnsResult = false;
+};

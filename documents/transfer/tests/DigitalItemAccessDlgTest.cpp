@@ -1,0 +1,583 @@
+#include "documents/transfer/tests/TransferTestSupport.h"
+
+#include "controls/QtConfirmBoxBase.h"
+#include "controls/QtXferAnimator.h"
+#include "documents/transfer/DigitalItemAccessDlg.h"
+#include "officedata/contacts/ContactItem.h"
+#include "officedata/contacts/ContactNote.h"
+#include "officedata/contacts/ContactOperation.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
+#include "officedata/documents/DigitalFolder.h"
+#include "network/HTMLcontent.h"
+#include "tests/support/WidgetTestSupport.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+// The transfer dialog with what it showed recorded: the status text after every answer of a
+// fetch, and the object it was to open (a document is not handed to the desktop here).
+class RecordingDlg : public DigitalItemAccessDlg
+{
+public:
+  using DigitalItemAccessDlg::DigitalItemAccessDlg;
+  using DigitalItemAccessDlg::mBaseFolder;
+  using DigitalItemAccessDlg::mCancelRequested;
+  using DigitalItemAccessDlg::getDestPath;
+
+  bool event(QEvent* event) override
+  {
+    bool const handled = DigitalItemAccessDlg::event(event);
+    if (int(event->type()) == kItemEvent && statusTexts)
+      statusTexts->push_back(mStatusText->text().toStdString());
+    return handled;
+  }
+
+  void executeOpen(xcptref<SmartObject> result) override
+  {
+    if (opened)
+      *opened = result;
+    if (mIsForm || !result->isDerivedFrom(DigitalItem::GetType()) ||
+        xcptref<DigitalItem>(result)->getMIMEtype() == ContactNote::kMIMEcontactNote)
+      DigitalItemAccessDlg::executeOpen(result);
+    else
+      accept();
+  }
+
+  std::vector<std::string>* statusTexts = nullptr;
+  xcptref<SmartObject>* opened = nullptr;
+};
+
+class DigitalItemAccessDlgTest : public TransferTest
+{
+protected:
+  void TearDown() override
+  {
+    DigitalItemAccessDlg::SetNoteOpener(nullptr);
+    for (RecordingDlg* const left : openDialogs())
+      delete left;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TransferTest::TearDown();
+  }
+
+  DigitalFilePath stored(char const* name, std::string const& content)
+  {
+    ChainWindow window(session);
+    TransferWanted::Set(&window);
+    DigitalFilePath const path("c1", "Audit", name);
+    EXPECT_TRUE(runChain(window, importRequest(&window, {{writeFile(name, content), path}})));
+    service.clearRequests();
+    return path;
+  }
+
+  xcptref<SmartObject> itemOf(char const* mimeType, SmartObject* object = nullptr)
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const item(object ? object : new DigitalItem());
+    modify(item)->setValue(DigitalItem::kMIMEtype, mimeType);
+    return item;
+  }
+
+  static std::vector<RecordingDlg*> openDialogs()
+  {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::vector<RecordingDlg*> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* const dialog = dynamic_cast<RecordingDlg*>(widget))
+        dialogs.push_back(dialog);
+    return dialogs;
+  }
+
+  static bool gone(QPointer<RecordingDlg> const& dialog)
+  {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return dialog.isNull();
+  }
+
+  // An upload as ImportFiles starts it, with a dialog that records.
+  QPointer<RecordingDlg> upload(DigitalFilePath const& destination, QStringList const& files, char const* base = nullptr)
+  {
+    QString unused;
+    auto* const dialog = new RecordingDlg(destination, files.join('\n').toUtf8().constData(), unused, nullptr);
+    if (base)
+      dialog->mBaseFolder = base;
+    EXPECT_TRUE(dialog->initialize(DigitalItemAccessDlg::kImportItems));
+    dialog->show();
+    return dialog;
+  }
+
+  // Answers every conflict box with act, after a screenshot of the first.
+  void answerConflicts(std::function<void(QtConfirmBoxBase&)> act)
+  {
+    ModalQuestion::SetDialogAnswerer([this, act](QDialog& dialog) {
+      auto& box = static_cast<QtConfirmBoxBase&>(dialog);
+      conflicts.push_back(box.windowTitle().toStdString());
+      if (conflicts.size() == 1)
+        saveScreenshot(box, "DigitalItemAccessDlg-conflict");
+      act(box);
+    });
+  }
+
+  std::vector<std::string> conflicts;
+};
+}  // namespace
+
+TEST_F(DigitalItemAccessDlgTest, TheFormAsBuilt)
+{
+  QString result;
+  QPointer<RecordingDlg> const dialog = new RecordingDlg(DigitalFilePath("c1", "Audit", nullptr), "/tmp/a.txt", result, nullptr);
+  EXPECT_EQ(dialog->windowTitle(), "Importing Item(s)...");
+  EXPECT_EQ(dialog->objectName(), "DigitalItemAccessDlgBase");
+  EXPECT_TRUE(dialog->testAttribute(Qt::WA_DeleteOnClose));
+  EXPECT_TRUE(TransferWanted::IsWanted(dialog));
+  EXPECT_EQ(dialog->findChild<QtXferAnimator*>("mAnimator")->minimumSize(), QSize(240, 60));
+  EXPECT_EQ(dialog->findChild<QLabel*>("mStatusText")->maximumSize(), QSize(500, 500));
+  QPushButton* const cancel = dialog->findChild<QPushButton*>("mCancelPushButton");
+  EXPECT_EQ(cancel->text(), "&Cancel");
+  EXPECT_EQ(cancel->maximumSize(), QSize(70, 25));
+  auto* const outer = dialog->findChild<QVBoxLayout*>("DigitalItemAccessDlgBaseLayout");
+  auto* const row = dialog->findChild<QHBoxLayout*>("layout1");
+  ASSERT_TRUE(outer && row);
+  EXPECT_EQ(outer->spacing(), 6);
+  EXPECT_EQ(row->itemAt(1)->widget(), cancel) << "Cancel sits at the right";
+  EXPECT_EQ(dialog->size(), QSize(262, 148).expandedTo(dialog->minimumSizeHint()));
+
+  QString other;
+  auto* const exporting = new RecordingDlg(DigitalFilePath("c1", "Audit", "x"), "x", true, other, nullptr);
+  EXPECT_EQ(exporting->windowTitle(), "Exporting Item(s)...");
+  exporting->cancelPushButtonClicked();
+  EXPECT_FALSE(TransferWanted::IsWanted(exporting)) << "outside an import Cancel closes";
+  dialog->close();
+  EXPECT_TRUE(gone(dialog));
+}
+
+TEST_F(DigitalItemAccessDlgTest, ADocumentOpensChunkByChunkShowingItsProgress)
+{
+  start();
+  std::string const content = bytesOf(750000);
+  DigitalFilePath path = stored("three.bin", content);
+  QString result;
+  std::vector<std::string> texts;
+  xcptref<SmartObject> opened;
+  auto* const dialog = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result, false, true, "",
+                                        nullptr, "", nullptr);
+  QPointer<RecordingDlg> const guard(dialog);
+  dialog->statusTexts = &texts;
+  dialog->opened = &opened;
+  ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+  dialog->setDirection(false);
+  dialog->show();
+  EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
+  EXPECT_EQ(dialog->mStatusText->text(), "Opening three.bin");
+  saveScreenshot(*dialog, "DigitalItemAccessDlg-opening");
+  ASSERT_TRUE(runEventsUntil([&] { return bool(opened); }));
+  EXPECT_EQ(texts.at(0), "<html>Opening three.bin<br/><em>&nbsp;33 % complete</em></html>");
+  EXPECT_EQ(texts.at(1), "<html>Opening three.bin<br/><em>&nbsp;66 % complete</em></html>");
+  EXPECT_EQ(contentOf(opened), content);
+  EXPECT_TRUE(gone(guard)) << "accepted after the open";
+}
+
+TEST_F(DigitalItemAccessDlgTest, ABusyStoreShowsItsTextInPlaceOfTheProgress)
+{
+  start();
+  DigitalFilePath path = stored("busy.bin", bytesOf(750000));
+  store.answerBusyEvery(2, 1);
+  QString result;
+  std::vector<std::string> texts;
+  xcptref<SmartObject> opened;
+  auto* const dialog = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result, false, true, "",
+                                        nullptr, "", nullptr);
+  dialog->statusTexts = &texts;
+  dialog->opened = &opened;
+  ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+  ASSERT_TRUE(runEventsUntil([&] { return bool(opened); }));
+  bool sawBusy = false;
+  for (std::string const& text : texts)
+    sawBusy |= text.find("% complete") == std::string::npos;
+  EXPECT_TRUE(sawBusy) << "the busy answer's text shows";
+}
+
+TEST_F(DigitalItemAccessDlgTest, CancelDuringAnOpenClosesAtOnceAndDropsTheFetch)
+{
+  start(false);
+  DigitalFilePath path("c1", "Audit", "later.bin");
+  QString result;
+  auto* const dialog = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result, false, true, "",
+                                        nullptr, "", nullptr);
+  QPointer<RecordingDlg> const guard(dialog);
+  ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+  EXPECT_EQ(Outbox::Get().getOutboxRef()->getNumChildren(), 1u);
+  dialog->mCancelPushButton->click();
+  EXPECT_TRUE(gone(guard));
+  goOnline();
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(service.requests().empty()) << "the fetch was cancelled";
+}
+
+TEST_F(DigitalItemAccessDlgTest, FoldersAndContactItemsOpenNoDialog)
+{
+  start(false);
+  for (xcptref<SmartObject> const& item : {itemOf("", new DigitalFolder()), itemOf(ContactItem::kMIMEcontactItem)}) {
+    DigitalFilePath path("c1", "Audit", "thing");
+    QString result;
+    DigitalItemAccessDlg::OpenFile(nullptr, item, path, result, nullptr, false, true, "", "");
+    EXPECT_TRUE(openDialogs().empty());
+  }
+  EXPECT_EQ(Outbox::Get().getOutboxRef()->getNumChildren(), 0u);
+}
+
+TEST_F(DigitalItemAccessDlgTest, AFormOpensItsAddressInTheBrowser)
+{
+  start(false);
+  std::string const opened = files + "/opened";
+  std::string const opener = writeFile("opener", "#!/bin/sh\nprintf '%s' \"$1\" > '" + opened + "'\n");
+  QFile::setPermissions(QString::fromStdString(opener), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  XString const saved = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener = opener.c_str();
+  for (char const* address : {"https://forms.example/intake?id=7", ""}) {
+    DigitalFilePath path("c1", "Forms", "intake.htmlf");
+    QString result;
+    auto* const dialog = new RecordingDlg(nullptr, itemOf("text/html"), path, result, true, true, "", nullptr, "",
+                                          nullptr);
+    QPointer<RecordingDlg> const guard(dialog);
+    xcptref<SmartObject> answer;
+    {
+      SmartTransaction making(session);
+      answer = xcptref<SmartObject>(new SmartObject());
+      modify(answer)->setValue(GetDigitalItemMessage::kFormURL, address);
+    }
+    asked.clear();
+    dialog->executeOpen(answer);
+    EXPECT_FALSE(TransferWanted::IsWanted(guard));
+    EXPECT_EQ(result, "Forms~intake.htmlf");
+    EXPECT_TRUE(gone(guard)) << "closed whether the address opened or not";
+    if (*address) {
+      ASSERT_TRUE(runEventsUntil([&] { return QFile::exists(QString::fromStdString(opened)); }));
+      EXPECT_TRUE(asked.empty());
+    } else {
+      ASSERT_EQ(asked.size(), 1u) << "an address that is no web page is refused with a box";
+      EXPECT_EQ(asked[0].caption, "Error");
+    }
+  }
+  HTMLcontent::MbrowserOpener = saved;
+}
+
+TEST_F(DigitalItemAccessDlgTest, ANoteLockedByAnotherMemberOpensReadOnly)
+{
+  start();
+  std::vector<DigitalItemAccessDlg::NoteOpening> openings;
+  DigitalItemAccessDlg::SetNoteOpener([&](DigitalItemAccessDlg::NoteOpening const& opening) { openings.push_back(opening); });
+  DigitalFilePath path("c1", "Notes", "call");
+  for (char const* editor : {"ann", "jo", ""}) {
+    QString result;
+    auto* const dialog = new RecordingDlg(nullptr, itemOf(ContactNote::kMIMEcontactNote), path, result, false, true,
+                                          "", nullptr, "", nullptr);
+    QPointer<RecordingDlg> const guard(dialog);
+    xcptref<SmartObject> note;
+    {
+      SmartTransaction making(session);
+      note = xcptref<SmartObject>(new ContactNote());
+      modify(note)->setValue(DigitalItem::kMIMEtype, ContactNote::kMIMEcontactNote);
+      if (*editor)
+        modify(xcptref<DigitalItem>(note))->setEditor(editor);
+    }
+    asked.clear();
+    dialog->executeOpen(note);
+    ASSERT_FALSE(openings.empty());
+    bool const other = std::string(editor) == "ann";
+    EXPECT_EQ(openings.back().readOnly, other) << editor;
+    EXPECT_EQ(asked.size(), other ? 1u : 0u) << editor;
+    if (other) {
+      EXPECT_EQ(asked[0].caption, "Read Only");
+      EXPECT_EQ(asked[0].text, "ann is editing this contact note. You will not be able to save any changes to it.");
+    }
+    EXPECT_EQ(result, "Notes~call");
+    EXPECT_TRUE(gone(guard));
+  }
+}
+
+TEST_F(DigitalItemAccessDlgTest, OneFileIsRenamedWhenItsNameIsTakenAndNobodyIsAsked)
+{
+  std::string const file = writeFile("a.txt", "another a");
+  store.putItem("c1", "Audit~a.txt", "");
+  start();
+  std::vector<std::pair<uint32_t, uint8_t>> progress;
+  QPointer<RecordingDlg> const dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(file)});
+  QObject::connect(dialog, &DigitalItemAccessDlg::importProgress,
+                   [&](uint32_t left, uint8_t percent) { progress.emplace_back(left, percent); });
+  EXPECT_EQ(dialog->windowTitle(), "Importing Item(s)...");
+  saveScreenshot(*dialog, "DigitalItemAccessDlg-importing");
+  ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+  EXPECT_TRUE(conflicts.empty());
+  EXPECT_FALSE(store.item("c1", "Audit~a (2).txt").empty());
+  EXPECT_TRUE(waitForEmptyOutbox());
+}
+
+TEST_F(DigitalItemAccessDlgTest, TheStatusTextShowsTheLast40CharactersOfALongPath)
+{
+  start(false);
+  for (auto const& [length, shown] : std::vector<std::pair<int, std::string>>{{40, ""}, {41, "..."}}) {
+    std::string const name = std::string(length - 1, 'n');
+    QString result;
+    std::string const path = "/" + name;
+    auto* const dialog = new RecordingDlg(DigitalFilePath("c1", "Audit", nullptr), path.c_str(), result, nullptr);
+    std::vector<std::pair<uint32_t, uint8_t>> progress;
+    QObject::connect(dialog, &DigitalItemAccessDlg::importProgress,
+                     [&](uint32_t left, uint8_t percent) { progress.emplace_back(left, percent); });
+    ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kImportItems));
+    std::string const tail = length == 41 ? path.substr(1) : path;
+    EXPECT_EQ(dialog->mStatusText->text().toStdString(),
+              "<html><p><b>1</b> left to import.</p>Now importing:<br/><ul><b>" + shown + tail +
+                  "</b><br/>\n<em>0 % complete</em>\n</ul></html>");
+    EXPECT_EQ(progress, (std::vector<std::pair<uint32_t, uint8_t>>{{1, 0}}));
+    delete dialog;
+  }
+}
+
+TEST_F(DigitalItemAccessDlgTest, ATakenNameIsAnsweredWithEachButton)
+{
+  struct Case
+  {
+    char const* name;
+    std::function<void(QtConfirmBoxBase&)> act;
+    bool replaced;
+    bool secondSent;
+  };
+  std::vector<Case> const cases{
+      {"Yes", [](QtConfirmBoxBase& box) { box.mYes->click(); }, true, true},
+      {"YesToAll", [](QtConfirmBoxBase& box) { box.mYesToAll->click(); }, true, true},
+      {"No", [](QtConfirmBoxBase& box) { box.mNo->click(); }, false, true},
+      {"NoToAll", [](QtConfirmBoxBase& box) { box.mNoToAll->click(); }, false, true},
+      {"Cancel", [](QtConfirmBoxBase& box) { box.mCancel->click(); }, false, false},
+      {"Escape", [](QtConfirmBoxBase& box) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(&box, &escape);
+       }, false, false},
+  };
+  start();
+  int round = 0;
+  for (Case const& c : cases) {
+    std::string const folder = "Audit" + std::to_string(++round);
+    std::string const old = DigitalFileStandIn::ItemExport("old");
+    store.putItem("c1", folder + "~a.txt", old);
+    std::string const before = store.item("c1", folder + "~a.txt");
+    conflicts.clear();
+    answerConflicts(c.act);
+    QPointer<RecordingDlg> const dialog =
+        upload(DigitalFilePath("c1", folder.c_str(), nullptr),
+               {QString::fromStdString(writeFile("a.txt", "new a")), QString::fromStdString(writeFile("b.txt", "b"))});
+    ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); })) << c.name;
+    EXPECT_TRUE(waitForEmptyOutbox());
+    EXPECT_EQ(conflicts, std::vector<std::string>{"Problem during import"}) << c.name;
+    EXPECT_EQ(store.item("c1", folder + "~a.txt") != before, c.replaced) << c.name;
+    EXPECT_EQ(!store.item("c1", folder + "~b.txt").empty(), c.secondSent) << c.name;
+  }
+}
+
+TEST_F(DigitalItemAccessDlgTest, YesToAllReplacesALaterConflictWithoutAsking)
+{
+  start();
+  store.putItem("c1", "Audit~a.txt", DigitalFileStandIn::ItemExport("old a"));
+  store.putItem("c1", "Audit~b.txt", DigitalFileStandIn::ItemExport("old b"));
+  std::string const before = store.item("c1", "Audit~b.txt");
+  answerConflicts([](QtConfirmBoxBase& box) { box.mYesToAll->click(); });
+  QPointer<RecordingDlg> const dialog =
+      upload(DigitalFilePath("c1", "Audit", nullptr),
+             {QString::fromStdString(writeFile("a.txt", "new a")), QString::fromStdString(writeFile("b.txt", "new b"))});
+  ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+  EXPECT_EQ(conflicts.size(), 1u);
+  EXPECT_NE(store.item("c1", "Audit~b.txt"), before);
+}
+
+TEST_F(DigitalItemAccessDlgTest, CancelDeletesOnlyTheHalfSentItemThisUploadMade)
+{
+  start();
+  QPointer<RecordingDlg> const dialog =
+      upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile("big.bin", bytesOf(750000))),
+                                                       QString::fromStdString(writeFile("next.bin", "n"))});
+  dialog->mCancelPushButton->click();
+  EXPECT_TRUE(dialog->mCancelRequested);
+  EXPECT_FALSE(dialog->mCancelPushButton->isEnabled());
+  ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(store.item("c1", "Audit~big.bin").empty()) << "the half-sent item was deleted";
+  EXPECT_TRUE(store.item("c1", "Audit~next.bin").empty()) << "nothing after it was sent";
+  bool deleted = false;
+  for (std::string const& function : storeFunctions())
+    deleted |= function.find("delete") != std::string::npos;
+  EXPECT_TRUE(deleted);
+
+  // A cancel answered at a conflict leaves the member's document alone.
+  store.putItem("c1", "Audit~a.txt", DigitalFileStandIn::ItemExport("old a"));
+  std::string const before = store.item("c1", "Audit~a.txt");
+  QPointer<RecordingDlg> conflicted;
+  answerConflicts([&](QtConfirmBoxBase& box) {
+    conflicted->cancelPushButtonClicked();
+    box.mNo->click();
+  });
+  conflicted = upload(DigitalFilePath("c1", "Audit", nullptr),
+                      {QString::fromStdString(writeFile("a.txt", "new")), QString::fromStdString(writeFile("c.txt", "c"))});
+  ASSERT_TRUE(runEventsUntil([&] { return gone(conflicted); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(store.item("c1", "Audit~a.txt"), before);
+}
+
+TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)
+{
+  start(false);
+  QPointer<RecordingDlg> const dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {"/nowhere/x"});
+  dialog->mCancelPushButton->click();
+  QtErrorEvent pending("lost", 1000);
+  QCoreApplication::sendEvent(dialog, &pending);
+  EXPECT_TRUE(asked.empty()) << "not shown while a cancel is pending";
+  EXPECT_TRUE(dialog->mCancelPushButton->isEnabled());
+  EXPECT_FALSE(dialog->mCancelRequested);
+  QtErrorEvent failed("Disk full", 1000);
+  QCoreApplication::sendEvent(dialog, &failed);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "Disk full");
+  EXPECT_TRUE(dialog->mCancelRequested) << "an upload enters the cancel-pending state";
+  dialog->close();
+  EXPECT_TRUE(gone(dialog));
+
+  // An open that fails shows the error and closes.
+  DigitalFilePath path("c1", "Audit", "x.bin");
+  QString result;
+  QPointer<RecordingDlg> const opening = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result,
+                                                          false, true, "", nullptr, "", nullptr);
+  asked.clear();
+  QtErrorEvent refused("Not found", 1000);
+  QCoreApplication::sendEvent(opening, &refused);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "Not found");
+  EXPECT_TRUE(gone(opening));
+}
+
+TEST_F(DigitalItemAccessDlgTest, ABaseFolderKeepsItsTreeBelowTheDestination)
+{
+  QString result;
+  auto* const dialog = new RecordingDlg(DigitalFilePath("c1", "Audit", nullptr), "", result, nullptr);
+  dialog->mBaseFolder = "/home/jo/B/";
+  EXPECT_EQ(dialog->getDestPath("/home/jo/B/top.txt").getDigitalPath(false), DigitalFilePath("c1", "Audit", nullptr).getDigitalPath(false));
+  EXPECT_EQ(dialog->getDestPath("/home/jo/B/sub/deep/x.txt").getDigitalPath(false),
+            DigitalFilePath("c1", "Audit~sub~deep", nullptr).getDigitalPath(false));
+  delete dialog;
+}
+
+TEST_F(DigitalItemAccessDlgTest, AnEmptyChoiceInsertsNothingAndKeepsTheStartFolder)
+{
+  start(false);
+  VedureraZeraruv::SetOption(session, "jo", "FileSelectionPath", "/home/jo/docs", nullptr);
+  QStringList chosen{"stale"};
+  ModalQuestion::SetDialogAnswerer([](QDialog& dialog) { dialog.reject(); });
+  DigitalItemAccessDlg::ShowInsertFilesDlg(nullptr, DigitalFilePath("c1", "Audit", nullptr), &chosen);
+  EXPECT_TRUE(chosen.isEmpty());
+  EXPECT_EQ(std::string(VedureraZeraruv::GetXStringOption(session, "jo", "FileSelectionPath", "", nullptr).getConst()),
+            "/home/jo/docs");
+  EXPECT_TRUE(openDialogs().empty());
+  EXPECT_EQ(Outbox::Get().getOutboxRef()->getNumChildren(), 0u);
+}
+
+TEST_F(DigitalItemAccessDlgTest, ANoteWithoutItsEditorIsUnlockedAndSaysSo)
+{
+  start();
+  DigitalFilePath path = stored("note.txt", "a note");
+  QString result;
+  auto* const dialog = new RecordingDlg(nullptr, itemOf(ContactNote::kMIMEcontactNote), path, result, false, true, "",
+                                        nullptr, "", nullptr);
+  QPointer<RecordingDlg> const guard(dialog);
+  ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+  xcptref<SmartObject> note;
+  {
+    SmartTransaction making(session);
+    note = xcptref<SmartObject>(new ContactNote());
+    modify(note)->setValue(DigitalItem::kMIMEtype, ContactNote::kMIMEcontactNote);
+  }
+  dialog->cancelMessage();
+  dialog->executeOpen(note);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "Contact notes cannot be shown yet.");
+  EXPECT_THAT(storeFunctions(), testing::Contains("unlockDigitalItem"));
+  EXPECT_TRUE(gone(guard));
+}
+
+TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpen)
+{
+  std::vector<std::string> bodies;
+  service.on(RuzizorEdezivu::kServerSystem, "handleOperation", [&](Request const& request) {
+    bodies.push_back(request.body);
+    xcptref<SmartObject> const answer(new SmartObject());
+    xcptref<SmartObject> const item(new DigitalItem());
+    modify(item)->setValue(DigitalItem::kMIMEtype, "application/octet-stream");
+    modify(answer)->addChild("DigitalItem", item);
+    modify(answer)->setValue("Status", "200 OK");
+    modify(answer)->setValue("ContactID", "c7");
+    modify(answer)->setValue("Writable", uint8_t(1));
+    XString text;
+    answer->exportTo(text);
+    return Answer::text(text.getConst());
+  });
+  start();
+  xcptref<SmartObject> operation;
+  {
+    SmartTransaction making(session);
+    operation = xcptref<SmartObject>(new ContactOperation());
+    modify(operation)->setName("openDigitalItem");
+    modify(xcptref<Operation>(operation))->setArgument(0, "c1:Audit~report.doc~");
+  }
+  auto* const result = new QString();
+  xcptref<SmartObject> opened;
+  auto* const dialog = new RecordingDlg(nullptr, xcptref<ContactOperation>(operation), *result, nullptr, nullptr,
+                                        false, 0);
+  QPointer<RecordingDlg> const guard(dialog);
+  dialog->opened = &opened;
+  EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
+  EXPECT_EQ(dialog->mStatusText->text(), "Opening report.doc");
+  ASSERT_TRUE(runEventsUntil([&] { return bool(opened) || !asked.empty(); }));
+  ASSERT_TRUE(asked.empty()) << asked[0].text;
+  EXPECT_EQ(bodies.size(), 1u);
+  EXPECT_TRUE(opened->isDerivedFrom(DigitalItem::GetType()));
+  EXPECT_TRUE(gone(guard)) << "the result string went with the open, the dialog after it";
+}
+
+TEST_F(DigitalItemAccessDlgTest, ChosenFilesAreInsertedAndTheirFolderIsRemembered)
+{
+  start();
+  std::string const a = writeFile("a.txt", "a");
+  std::string const b = writeFile("b.txt", "b");
+  VedureraZeraruv::SetOption(session, "jo", "FileSelectionPath", files.c_str(), nullptr);
+  QString caption;
+  QString directory;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& fileDialog = static_cast<QFileDialog&>(dialog);
+    caption = fileDialog.windowTitle();
+    directory = fileDialog.directory().absolutePath();
+    fileDialog.selectFile("\"a.txt\" \"b.txt\"");
+    dialog.accept();
+  });
+  QStringList chosen;
+  DigitalItemAccessDlg::ShowInsertFilesDlg(nullptr, DigitalFilePath("c1", "Inbox", nullptr), &chosen);
+  EXPECT_EQ(caption, "Select one or more files to insert");
+  EXPECT_EQ(directory, QString::fromStdString(files));
+  EXPECT_EQ(chosen.size(), 2);
+  ASSERT_TRUE(runEventsUntil([&] {
+    return !store.item("c1", "Inbox~a.txt").empty() && !store.item("c1", "Inbox~b.txt").empty();
+  }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_EQ(std::string(VedureraZeraruv::GetXStringOption(session, "jo", "FileSelectionPath", "", nullptr).getConst()),
+            QFileInfo(QString::fromStdString(a)).absolutePath().toStdString());
+}
