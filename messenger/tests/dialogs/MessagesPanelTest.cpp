@@ -13,6 +13,8 @@
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QMainWindow>
 
 #include <gmock/gmock.h>
@@ -74,6 +76,10 @@ protected:
     window.setCentralWidget(page);
     read = new ReadPanel("jo", page);
     panel = new MessagesPanel(session, "jo", read, page);
+    auto* const tabs = new QTabWidget(page);
+    (new QVBoxLayout(page))->addWidget(tabs);
+    tabs->addTab(panel, "Messages");
+    tabs->addTab(read, "Read");
     window.resize(900, 600);
   }
 
@@ -302,6 +308,8 @@ TEST_F(MessagesPanelTest, FoldersAreDeletedWithTheirContentsAfterTheQuestionTopL
 TEST_F(MessagesPanelTest, AnOutboxMessageExplainsItsSendStatusAndOffersWhatTheMemberCanDo)
 {
   NamedPipe& browser = authenticatedBrowser();
+  // Offline, the outbox keeps its messages for the test.
+  Outbox::Get().setInternetConnection(false);
   xcptref<Message> const message = file(Messenger::kOutbox, "waiting", "Hello", 1000);
   show(Messenger::kOutbox);
 
@@ -362,6 +370,7 @@ TEST_F(MessagesPanelTest, AnOutboxMessageExplainsItsSendStatusAndOffersWhatTheMe
 TEST_F(MessagesPanelTest, TheReportOfAnIncompleteDeliveryNamesTheRecipientsURLsafe)
 {
   NamedPipe& browser = authenticatedBrowser();
+  Outbox::Get().setInternetConnection(false);
   addAlias("team", "ann,bob");
   xcptref<Message> const message = file(Messenger::kOutbox, "waiting", "Hello", 1000);
   {
