@@ -1,251 +1,930 @@
 #include "messenger/MessagesPanel.h"
 
+#include "assistanthost/StartWizardDlg.h"
+#include "controls/QtAVevent.h"
+#include "controls/QtMIMEfactory.h"
+#include "controls/QtObjectFinder.h"
+#include "controls/QtToolBar.h"
+#include "messenger/ChatDlgs.h"
+#include "messenger/ChatWnd.h"
+#include "messenger/FindMessagesDlg.h"
 #include "messenger/FoldersDlg.h"
+#include "messenger/FoldersListView.h"
+#include "messenger/MessengerHelp.h"
+#include "messenger/MessageRows.h"
+#include "messenger/MessengerPageEvent.h"
+#include "messenger/MsgListView.h"
+#include "messenger/MsgrSettingsDlg.h"
+#include "messenger/ReadPanel.h"
+#include "messengerdata/Messenger.h"
 #include "messengerdata/Outbox.h"
-#include "objects/model/SmartException.h"
-#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
-#include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
-#include "objects/model/SmartValue.h"
 #include "objects/services/SmartVFS.h"
 #include "objects/services/SmartVFSFolder.h"
+#include "objects/services/SmartVFSItem.h"
 #include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
 #include "session/Message.h"
-#include "skillsdk/FileDialog.h"
-#include "utility/FileFP.h"
-#include "utility/XException.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/Vesksplitter.h"
+#include "utility/PTime.h"
+#include "utility/XStringList.h"
 
-#include <QMainWindow>
-#include <QSaveFile>
+#include <QApplication>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QWhatsThis>
 
-#include <cstring>
-
-char const* const MessagesPanel::kExportFilter = "Vesk Messenger eXported files (*.IMX)";
+#include <set>
+#include <string>
 
 namespace
 {
-char const* const kExtension = "IMX";
+// Folder-type bits of the top-level folders.
+constexpr uint32_t kNoDelete = 1;
+constexpr uint32_t kNoSubFolder = 2;
+constexpr uint32_t kNoExport = 4;
+constexpr uint32_t kNoImport = 8;
 
-// A node of the export: an 8-bit value 1, so that reading tells it from an item.
-xcptref<SmartObject> NewFolderNode(char const* name)
+QString ToQString(XString const& text)
 {
-  xcptref<SmartObject> node = SmartValue::CreateValue(SmartData(uint8_t(1)));
-  modify(node)->setName(name);
-  return node;
+  return QString::fromUtf8(text.getConst());
 }
 
-bool IsFolderNode(xcptref<SmartObject> const& object)
+xcptref<Message> MessageOf(xcptref<SmartObject> const& object)
 {
-  return object->getUint8(nullptr, 0) != 0;
+  if (!object || !object->isDerivedFrom(Message::GetType()))
+    return nullptr;
+  return xcptref<Message>(object);
 }
 
-void WarnNotExportFile(QMainWindow* window)
-{
-  ModalQuestion::Box(QMessageBox::Warning, window, QObject::tr("Input File Error"),
-                     QObject::tr("Selected file is not valid exported file."));
-}
-
-// The text in place of the file, or the file untouched: it is written whole beside the target first.
-void WriteWhole(QString const& fileName, XString const& text)
-{
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly))
-    throw XException() << "Error while opening file \"" << fileName.toUtf8().constData() << "\" for writing.";
-  qint64 const length = qint64(std::strlen(text.getConst()));
-  if (file.write(text.getConst(), length) != length || !file.commit())
-    throw XException() << "Error while writing to file \"" << fileName.toUtf8().constData() << "\".";
-}
 } // namespace
 
-void MessagesPanel::exportToFile(QMainWindow* window, SmartPath& folderPath, SmartVFS& vfs)
+MessagesPanel::MessagesPanel(SmartManager& db, char const* memberName, ReadPanel* readPanel, QWidget* messengerPage,
+                             char const* name, Qt::WindowFlags flags)
+  : MessagesPanelBase(messengerPage, name, flags)
+  , mDB(db)
+  , mMemberName(memberName)
+  , mMessengerPage(messengerPage)
+  , mReadPanel(readPanel)
 {
-  if (folderPath.getLength() == 0) {
-    ModalQuestion::Box(QMessageBox::Warning, window, tr("Destination Folder Error"),
-                       tr("Please select a Folder to export"));
-    return;
-  }
-  xcptref<SmartVFSFolder> const folder = vfs.getFolder(folderPath);
-  if (!folder)
-    return;
-  QString const answer = FileDialog::GetSaveFileNameA(QString(), tr(kExportFilter), window, "save file dialog",
-                                                      tr("Export Folder To"));
-  if (answer.isEmpty())
-    return;
-  XString fileName(answer.toUtf8().constData());
-  FileFP::SetExtension(fileName, kExtension);
-  SmartPath name;
-  folderPath.getLastBranch(name);
-  XString text;
-  {
-    SmartTransaction reading(vfs.getSession());
-    xcptref<SmartObject> root = NewFolderNode(name);
-    exportToFileIMX(folder, root);
-    root->exportTo(text);
-  }
-  WriteWhole(QString::fromUtf8(fileName.getConst()), text);
+  initialize();
 }
 
-void MessagesPanel::exportToFileIMX(xcptref<SmartVFSFolder> folder, xcptref<SmartObject>& node)
+MessagesPanel::~MessagesPanel()
 {
-  XString name;
-  for (SmartIterator it = modify(folder)->getIterToFirstItem(); !it.isNull();) {
-    xcptref<SmartObject> const item = it.next(&name);
-    modify(node)->addChild(name, item);
-  }
-  for (SmartIterator it = modify(folder)->getIterToFirstFolder(); !it.isNull();) {
-    xcptref<SmartVFSFolder> const subFolder = it.next(&name);
-    xcptref<SmartObject> subNode = NewFolderNode(name);
-    exportToFileIMX(subFolder, subNode);
-    modify(node)->addChild(name, subNode);
-  }
+  FindMessagesDlg::MmessagesFoundCB.nullify();
+  Vesksplitter::SaveSplitterSettings(mMessagesPanelSplitter);
+  delete mFolderMenu;
+  delete mMessageMenu;
+  delete mTrashMenu;
+  delete mTrashItemMenu;
+  StartWizardDlg::MwizardEnabled.removeFor(this);
+  if (Outbox::IsInstantiated())
+    Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
+  delete mFolders;
 }
 
-bool MessagesPanel::IsExportFileName(QString const& fileName)
+void MessagesPanel::initialize()
 {
-  QByteArray const name = fileName.toUtf8();
-  QByteArray const extension = QByteArray(FileFP::FindExtension(name.constData())).toUpper();
-  return extension.size() >= 3 && extension == kExtension;
+  if (mReadPanel)
+    mReadPanel->setMessagesPanel(this);
+  mMsgTable->mDragSource = true;
+  mMsgTable->mAnnounceSeen = true;
+  mMsgFolderTree->mDropTarget = true;
+  mIgnoreSelection = false;
+  mFolders = new FoldersListView(mMsgFolderTree);
+
+  mTrashMenu = new QMenu();
+  QAction* const empty = mTrashMenu->addAction(tr("Empty &Trash Can"), this, &MessagesPanel::emptyTrashCan);
+  empty->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  mTrashItemMenu = new QMenu();
+  mTrashItemMenu->addAction(mRestore);
+  mTrashItemMenu->addAction(mDeleteButton);
+  mMessageMenu = new QMenu();
+  mMessageMenu->addAction(mSaveButton);
+  mMessageMenu->addAction(mDeleteButton);
+  mMessageMenu->addSeparator();
+  mMessageMenu->addAction(mStartWizardAction);
+  mFolderMenu = new QMenu();
+  mFolderMenu->addAction(mNewFolderButton);
+  mFolderMenu->addAction(mOpenButton);
+  mFolderMenu->addSeparator();
+  mFolderMenu->addAction(mImportButton);
+  mFolderMenu->addAction(mExportButton);
+  mFolderMenu->addSeparator();
+  mFolderMenu->addAction(mStartWizardAction);
+
+  connect(mMsgTable, &MsgListView::deleteKeyPresed, this, &MessagesPanel::deleteKeyPressed);
+  connect(mMsgFolderTree, &MsgListView::needRefresh, this, &MessagesPanel::refreshRequested);
+  connect(mMsgFolderTree, &MsgListView::itemsMoved, this, &MessagesPanel::itemsMoved);
+  loadMsgFolders();
+  if (!mMsgTable->isCustomSorting())
+    mMsgTable->setSorting(0, false);
+  enableWidgets();
+  FindMessagesDlg::MmessagesFoundCB.setCallBack(this, static_cast<CallBack::Method>(&MessagesPanel::messagesFound),
+                                                nullptr);
+  for (int column = 0; column < 4; ++column)
+    mMsgTable->setColumnWidthMode(column, LegacyListView::Manual);
+  Vesksplitter::LoadSplitterSettings(mMessagesPanelSplitter, -1, -1);
+  Outbox::Get().addFolderAddedCB(static_cast<XObject*>(this), static_cast<CallBack::Method>(&MessagesPanel::handleFolderAddedCB));
+  StartWizardDlg::MwizardEnabled.add(this, static_cast<CallBack::Method>(&MessagesPanel::wizardEnabled), nullptr);
+  mHoldUpdate = false;
 }
 
-bool MessagesPanel::importFromFile(QMainWindow* window, SmartPath& folderPath, SmartVFS& vfs, SmartManager& db)
+bool MessagesPanel::event(QEvent* event)
 {
-  if (folderPath.getLength() == 0) {
-    ModalQuestion::Box(QMessageBox::Warning, window, tr("Vesk Agent"), tr("Please select a Folder to import data"));
-    return false;
-  }
-  xcptref<SmartVFSFolder> const folder = vfs.getFolder(folderPath);
-  if (!folder)
-    return false;
-  if (folder->getFolderType() & 8) {
-    ModalQuestion::Box(QMessageBox::Warning, window, tr("Vesk Agent"), tr("Cannot import messages to Inbox or Outbox"));
-    return false;
-  }
-  QString const fileName = FileDialog::GetOpenFileNameA(QString(), tr(kExportFilter), window, "open file dialog",
-                                                        tr("Select File to Import"));
-  if (fileName.isEmpty())
-    return false;
-  if (!IsExportFileName(fileName)) {
-    WarnNotExportFile(window);
-    return false;
-  }
-  return ImportMessages(window, fileName.toUtf8().constData(), folder, db);
+  if (int(event->type()) == kFolderAddedEvent)
+    loadDigitalFoldersInternal(true);
+  return QMainWindow::event(event);
 }
 
-void MessagesPanel::ImportFromFileCmdLine(QMainWindow* window, char const* fileName, SmartVFS& vfs, SmartManager& db)
+// Runs on the thread that added the folder: the tree is reloaded on the GUI thread.
+void MessagesPanel::handleFolderAddedCB(void const* data)
 {
-  SmartPath path;
-  if (!FoldersDlg::GetSaveFoldername(vfs, path))
+  auto* const added = new QtAVevent(kFolderAddedEvent);
+  if (data)
+    added->setAttributeValue("Folders", static_cast<char const*>(data));
+  QCoreApplication::postEvent(this, added);
+}
+
+void MessagesPanel::messagesFound(void const*)
+{
+  if (showsFolder(Messenger::kSearchResults))
+    updateGUI();
+}
+
+void MessagesPanel::wizardEnabled(void const*)
+{
+  enableWidgetsForMessages();
+}
+
+bool MessagesPanel::showsFolder(char const* name) const
+{
+  return mCurrentPath == name;
+}
+
+SmartPath MessagesPanel::itemPath(LegacyListViewItem* row) const
+{
+  SmartPath path(mCurrentPath);
+  path.addBranch(MessageRows::NameOf(MessageRows::ObjectOf(row)).getConst());
+  return path;
+}
+
+bool MessagesPanel::AskYes(QMessageBox::Icon icon, QString const& caption, QString const& text,
+                           QMessageBox::StandardButton defaultButton)
+{
+  ModalQuestion question;
+  question.icon = icon;
+  question.caption = caption;
+  question.text = text;
+  question.buttons = QMessageBox::Yes | QMessageBox::No;
+  question.defaultButton = defaultButton;
+  return ModalQuestion::Ask(question).button == QMessageBox::Yes;
+}
+
+void MessagesPanel::postToPage(unsigned long type, void* data)
+{
+  QtObjectFinder::PostCustomEventToAncestorWithName(this, MessengerPageEvent::kPageName, type, data);
+}
+
+// Folders ---------------------------------------------------------------------------------------
+
+void MessagesPanel::loadMsgFolders()
+{
+  mMsgFolderTree->clear();
+  mFolders->loadFolders(Outbox::Get().getVFS(), true);
+}
+
+void MessagesPanel::loadDigitalFolders()
+{
+  loadDigitalFoldersInternal(true);
+}
+
+void MessagesPanel::loadDigitalFoldersInternal(bool update)
+{
+  SmartPath path(mCurrentPath);
+  loadMsgFolders();
+  mSelectedFolder = nullptr;
+  setPath(path, update);
+  if (LegacyListViewItem* const row = mMsgFolderTree->selectedItem())
+    mCurrentPath = mFolders->getPathForItem(row);
+}
+
+LegacyListViewItem* MessagesPanel::findChildItem(char const* text, LegacyListViewItem* parent)
+{
+  QString const name = QString::fromUtf8(text);
+  for (LegacyListViewItem* child = parent->firstChild(); child; child = child->nextSibling())
+    if (child->text(0) == name)
+      return child;
+  return nullptr;
+}
+
+void MessagesPanel::setFolderIcon(LegacyListViewItem* row, bool open)
+{
+  // Only "Saved Messages" and the member's own folders show whether they are open.
+  if (!row || (!row->parent() && row->text(0) != QLatin1String(Messenger::kSavedMessages)))
     return;
-  xcptref<SmartVFSFolder> const folder = vfs.getFolder(path);
-  if (!folder)
-    return;
-  if (folder->getFolderType() & 8) {
-    ModalQuestion::Box(QMessageBox::Warning, window, tr("Vesk Agent"), tr("Cannot import messages to Selected Folder"));
-    return;
-  }
-  ImportMessages(window, fileName, folder, db);
+  row->setPixmap(0, QtMIMEfactory::GetPixmap(open ? QStringLiteral("open.png") : QStringLiteral("folder.png")));
 }
 
-bool MessagesPanel::IsExportTree(xcptref<SmartObject> const& node)
+void MessagesPanel::setPath(SmartPath& path, bool update)
 {
-  XString name;
-  for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartObject> const child = it.next(&name);
-    if (!child)
+  mHoldUpdate = !update;
+  setFolderIcon(mSelectedFolder, false);
+  LegacyListViewItem* row = nullptr;
+  if (path.getDepth() != 0) {
+    row = mMsgFolderTree->findItem(ToQString(path.getBranch(0)), 0);
+    for (int branch = 1; row && branch < path.getDepth(); ++branch)
+      row = findChildItem(path.getBranch(branch).getConst(), row);
+  }
+  if (!row)
+    row = mMsgFolderTree->firstChild();
+  if (row) {
+    setFolderIcon(row, true);
+    mMsgFolderTree->setSelected(row, true);
+    mMsgFolderTree->ensureItemVisible(row);
+  }
+  if (update)
+    updateGUI();
+  mHoldUpdate = false;
+}
+
+LegacyListViewItem* MessagesPanel::getSelectedFolder()
+{
+  if (!mSelectedFolder) {
+    if (!mMsgFolderTree->firstChild())
+      loadMsgFolders();
+    if (LegacyListViewItem* const first = mMsgFolderTree->firstChild())
+      mMsgFolderTree->setSelected(first, true);
+  }
+  return mSelectedFolder;
+}
+
+void MessagesPanel::openOutboxFolder()
+{
+  if (LegacyListViewItem* const row = mMsgFolderTree->findItemByPath(Outbox::kOutbox)) {
+    mMsgFolderTree->setSelected(row, true);
+    mMsgFolderTree->ensureItemVisible(row);
+  }
+}
+
+void MessagesPanel::msgFolderTreeSelectionChanged(LegacyListViewItem* row)
+{
+  if (mIgnoreSelection || mNamingNewFolder || mMsgFolderTree->isDrag())
+    return;
+  clearTable();
+  setFolderIcon(mSelectedFolder, false);
+  if (mNewFolderPending) {
+    mNamingNewFolder = true;
+  } else if (row) {
+    mNamingNewFolder = false;
+    mSelectedFolder = row;
+    setFolderIcon(row, true);
+    mCurrentPath = mFolders->getPathForItem(row);
+    if (mReadPanel)
+      mReadPanel->setPath(mCurrentPath);
+    if (!mHoldUpdate)
+      updateGUI();
+  }
+  enableWidgets();
+}
+
+void MessagesPanel::msgFolderTreeClicked(LegacyListViewItem* row)
+{
+  if (!row && !mNamingNewFolder && mSelectedFolder)
+    mMsgFolderTree->setSelected(mSelectedFolder, true);
+}
+
+// The table ------------------------------------------------------------------------------------
+
+void MessagesPanel::updateGUI()
+{
+  if (mReadPanel)
+    mReadPanel->setSelectedMessage(nullptr);
+  XStringList names;
+  mMsgTable->getSelectedNames(names);
+  clearTable();
+  if (updateMessageList()) {
+    mIgnoreSelection = true;
+    mMsgTable->selectItemsWithSmartNames(names, false);
+    mIgnoreSelection = false;
+    LegacyListViewItem* first = getFirstSelectedMessage();
+    if (!first)
+      first = mMsgTable->firstChild();
+    mSelectedMessage = MessageRows::AsObjectRow(first);
+  }
+  if (mReadPanel)
+    mReadPanel->setSelectedMessage(mSelectedMessage);
+}
+
+bool MessagesPanel::updateMessageList()
+{
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  if (mDB.getBoolean(MsgrSettingsDlg::GetOptionPath(mMemberName.getConst(), MsgrSettingsDlg::kStoreDeleted).getConst(), true)) {
+    // The option holds the number of days less one.
+    uint32_t const days =
+      mDB.getUint8(MsgrSettingsDlg::GetOptionPath(mMemberName.getConst(), MsgrSettingsDlg::kStoreDeletedDays).getConst(), 2) + 1u;
+    SmartTransaction purging(vfs.getSession());
+    vfs.emptyRecycleBin(days);
+  }
+  xcptref<SmartObject> collection;
+  if (showsFolder(Messenger::kTrashCan)) {
+    collection = vfs.getRecycleBin();
+  } else {
+    xcptref<SmartVFSFolder> const folder = vfs.getFolder(mCurrentPath.getConst());
+    if (!folder)
       return false;
-    if (child->isDerivedFrom(SmartUint8Value::GetType()) ? !IsFolderNode(child) || !IsExportTree(child)
-                                                         : !child->isDerivedFrom(Message::GetType()))
-      return false;
+    collection = folder->getItemsReadOnly();
   }
+  MessagesListView::PopulateList(collection, mMsgTable, mCurrentPath, false);
   return true;
 }
 
-bool MessagesPanel::ImportMessages(QMainWindow* window, char const* fileName, xcptref<SmartVFSFolder> folder,
-                                   SmartManager& db)
+// The Read tab lets go of its row before the rows go.
+void MessagesPanel::clearTable()
 {
-  XString text;
-  FileFP::ReadFromFile(fileName, text, true);
-  unsigned long messages = 0;
-  unsigned long folders = 0;
-  {
-    SmartTransaction importing(db);
-    xcptref<SmartObject> root;
-    try {
-      root = db.importFrom(text, nullptr, nullptr);
-    } catch (SmartException const&) {
-      // Text that is no export holds no tree.
-      return false;
-    }
-    if (!root)
-      return false;
-    // Files come from other machines: only folder nodes and messages are linked into the store.
-    if (!root->isDerivedFrom(SmartUint8Value::GetType()) || !IsExportTree(root)) {
-      WarnNotExportFile(window);
-      return false;
-    }
-    importMessagesIMX(folder, root, messages, folders);
-  }
-  ModalQuestion::Box(QMessageBox::Information, window, tr("Import From File"),
-                     tr("Messages Imported: %1\nFolders Imported: %2").arg(messages).arg(folders));
-  return true;
+  mSelectedMessage = nullptr;
+  if (mReadPanel)
+    mReadPanel->setSelectedMessage(nullptr);
+  mIgnoreSelection = true;
+  mMsgTable->clear();
+  mIgnoreSelection = false;
 }
 
-void MessagesPanel::importMessagesIMX(xcptref<SmartVFSFolder>& folder, xcptref<SmartObject>& node,
-                                      unsigned long& messages, unsigned long& folders)
+LegacyListViewItem* MessagesPanel::getFirstSelectedMessage() const
 {
-  XString name;
-  for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartObject> child = it.next(&name);
-    if (IsFolderNode(child)) {
-      modify(folder)->createFolder(name);
-      xcptref<SmartVFSFolder> subFolder = modify(folder)->getFolder(name);
-      ++folders;
-      importMessagesIMX(subFolder, child, messages, folders);
-    } else {
-      modify(folder)->addUniqueItem(name, xcptref<SmartVFSItem>(child), true);
-      ++messages;
-    }
-  }
+  for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
+    if (row->isSelected())
+      return row;
+  return nullptr;
 }
 
-void MessagesPanel::GetNumMessages(xcptref<SmartVFSFolder> folder, unsigned long& messages)
+void MessagesPanel::msgTableSelectionChanged()
 {
-  xcptref<SmartObject> const items = folder->getItemsReadOnly();
-  if (items)
-    messages += items->getNumChildren();
-}
-
-void MessagesPanel::GetNumSubFoldersMessages(xcptref<SmartVFSFolder> folder, unsigned long& folders,
-                                             unsigned long& messages)
-{
-  GetNumMessages(folder, messages);
-  xcptref<SmartObject> const subFolders = folder->getFoldersReadOnly();
-  if (!subFolders)
+  if (mIgnoreSelection)
     return;
-  XString name;
-  for (SmartIterator it = subFolders->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartVFSFolder> const subFolder = it.next(&name);
-    ++folders;
-    GetNumSubFoldersMessages(subFolder, folders, messages);
-  }
+  setSelectedMsg(MessageRows::AsObjectRow(getFirstSelectedMessage()));
+  enableWidgets();
+  int selected = 0;
+  for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
+    selected += row->isSelected() ? 1 : 0;
+  QString note;
+  if (selected)
+    note = QString::number(selected) + (selected > 1 ? tr(" messages") : tr(" message")) + tr(" selected.");
+  SkillSet::ShowStatusNote(note.toUtf8().constData(), false);
 }
 
-XString MessagesPanel::GetDeleteMessage(SmartPath& path)
+void MessagesPanel::setSelectedMsg(SmartListViewItem* row)
 {
-  QString text = tr("Are you sure you want to delete this folder?");
-  unsigned long folders = 0;
-  unsigned long messages = 0;
-  if (xcptref<SmartVFSFolder> const folder = Outbox::Get().getVFS().getFolder(path))
-    GetNumSubFoldersMessages(folder, folders, messages);
-  if (folders || messages) {
-    QStringList parts;
-    if (messages)
-      parts << QString::number(messages) + (messages == 1 ? tr(" message") : tr(" messages"));
-    if (folders)
-      parts << QString::number(folders) + (folders == 1 ? tr(" sub-folder") : tr(" sub-folders"));
-    text += tr("\n\nYou will be deleting ") + parts.join(tr(" and ")) + tr(" if you answer YES.");
+  mSelectedMessage = row;
+  if (mReadPanel)
+    mReadPanel->setSelectedMessage(row);
+  mMsgTable->clearPathList();
+  for (LegacyListViewItem* selected = mMsgTable->firstChild(); selected; selected = selected->itemBelow())
+    if (selected->isSelected())
+      mMsgTable->addPath(itemPath(selected).getConst());
+}
+
+// Opening --------------------------------------------------------------------------------------
+
+void MessagesPanel::changeToReadTab()
+{
+  postToPage(MessengerPageEvent::ShowReadTab, nullptr);
+}
+
+void MessagesPanel::openButtonActivated()
+{
+  if (!mMsgFolderTree->hasFocus()) {
+    changeToReadTab();
+    return;
   }
-  return XString(text.toUtf8().constData());
+  if (mSelectedFolder && mSelectedFolder->firstChild())
+    mSelectedFolder->setOpen(true);
+}
+
+void MessagesPanel::msgTableReturnPressed(LegacyListViewItem*)
+{
+  setSelectedMsg(MessageRows::AsObjectRow(getFirstSelectedMessage()));
+  if (mReadPanel)
+    mReadPanel->updateGUI();
+  changeToReadTab();
+}
+
+void MessagesPanel::msgTableDoubleClicked(LegacyListViewItem*)
+{
+  setSelectedMsg(MessageRows::AsObjectRow(getFirstSelectedMessage()));
+  if (mReadPanel)
+    mReadPanel->updateGUI();
+  if (mSelectedFolder && !mSelectedFolder->parent() &&
+      mSelectedFolder->text(0) == QLatin1String(FoldersListView::kOutbox)) {
+    explainOutboxMessage();
+    return;
+  }
+  if (mSelectedMessage) {
+    xcptref<Message> const message = MessageOf(mSelectedMessage->getObjectRef());
+    if (message && message->getMessageType() == 4) {
+      ChatWnd::acceptChat(message->getRecipient().getConst(), message->getSender().getConst(),
+                          Outbox::Get().getVFS(), message->getSubject().getConst());
+      deleteSelectedMessages();
+      return;
+    }
+    if (message && message->getMessageType() == 7) {
+      int const answer =
+        ModalQuestion::Box(QMessageBox::Question, this, tr("Vesk Agent"),
+                           tr("This Chat Sesion has been closed by the originator\nDo you want to start a new session?"),
+                           tr("&Yes"), tr("&No"), QString(), 0, 1);
+      if (answer == 0) {
+        ChatDlgs::Get().beginChatWith(nullptr, message->getRecipient().getConst(), message->getSender().getConst(),
+                                      nullptr);
+        deleteSelectedMessages();
+        return;
+      }
+    }
+  }
+  changeToReadTab();
+}
+
+// Deleting -------------------------------------------------------------------------------------
+
+void MessagesPanel::deleteButtonActivated()
+{
+  if (mMsgFolderTree->hasFocus())
+    deleteSelectedFolder();
+  else if (mMsgTable->hasFocus())
+    deleteSelectedMessages();
+  else
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("No Selected Folders or Messages."),
+                       tr("Please select a folder or message(s) to delete first."));
+  enableWidgets();
+}
+
+void MessagesPanel::deleteKeyPressed()
+{
+  deleteSelectedMessages();
+}
+
+void MessagesPanel::deleteSelectedMessages()
+{
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  bool const searchResults = showsFolder(Messenger::kSearchResults);
+  bool const trash = showsFolder(Messenger::kTrashCan);
+  LegacyListViewItem* above = nullptr;
+  LegacyListViewItem* below = nullptr;
+  LegacyListViewItem* row = getFirstSelectedMessage();
+  while (row) {
+    LegacyListViewItem* const next = row->itemBelow();
+    if (!row->isSelected()) {
+      row = next;
+      continue;
+    }
+    xcptref<SmartObject> const object = MessageRows::ObjectOf(row);
+    XString const name = MessageRows::NameOf(object);
+    SmartPath const path = itemPath(row);
+    bool done = false;
+    {
+      SmartTransaction deleting(vfs.getSession());
+      if (searchResults) {
+        if (xcptref<SmartVFSItem> const item = vfs.getItem(path.getConst()); item && item->getRefcount())
+          modify(item)->setRefcount(item->getRefcount() - 1);
+        done = vfs.deleteItem(path.getConst());
+      } else if (trash) {
+        done = vfs.delFromRecycleBin(name.getConst());
+      } else {
+        uint32_t const sent = object ? object->getUint32(Message::kDateTimeSent, 0) : 0;
+        if (object && !sent)
+          modify(object)->setValue(Message::kDateTimeSent, uint32_t(PTime::Now()));
+        XString folder, itemName, entry;
+        done = vfs.moveItemToBin(path.getConst(), false, folder, itemName, entry);
+        if (done)
+          if (xcptref<SmartObject> const binEntry = vfs.getRecycleBin()->getChildWithName(entry.getConst()))
+            modify(binEntry)->setValue(Message::kDateTimeSent, sent);
+      }
+    }
+    // A row stays while its message does.
+    if (done) {
+      above = row->itemAbove();
+      while (above && above->isSelected())
+        above = above->itemAbove();
+      below = next;
+      while (below && below->isSelected())
+        below = below->itemBelow();
+      if (mSelectedMessage == row)
+        mSelectedMessage = nullptr;
+      delete row;
+    }
+    row = next;
+  }
+  LegacyListViewItem* const shown = below ? below : above;
+  if (shown) {
+    selectAfterRemoval(shown);
+  } else if (!getFirstSelectedMessage()) {
+    setSelectedMsg(nullptr);
+    MsgrSettingsDlg::HideIfMinimizeOnDelete(mDB, this, mMemberName.getConst());
+  }
+  enableWidgets();
+}
+
+void MessagesPanel::selectAfterRemoval(LegacyListViewItem* row)
+{
+  if (row) {
+    mMsgTable->ensureItemVisible(row);
+    mIgnoreSelection = true;
+    mMsgTable->setSelected(row, true);
+    mMsgTable->setCurrentItem(row);
+    mIgnoreSelection = false;
+  }
+  setSelectedMsg(MessageRows::AsObjectRow(row));
+}
+
+void MessagesPanel::deleteSelectedFolder()
+{
+  if (mCurrentPath.getDepth() <= 1) {
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Vesk Messenger"), tr("You cannot delete this folder."));
+    return;
+  }
+  if (!AskYes(QMessageBox::Warning, tr("Vesk Messenger"), ToQString(GetDeleteMessage(mCurrentPath)), QMessageBox::No))
+    return;
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  bool deleted = false;
+  {
+    SmartTransaction deleting(vfs.getSession());
+    deleted = vfs.deleteFolder(mCurrentPath.getConst());
+  }
+  if (!deleted)
+    return;
+  // The tree would select a neighbour of the row: the first top-level row is taken instead.
+  mIgnoreSelection = true;
+  delete mSelectedFolder;
+  mMsgFolderTree->clearSelection();
+  mIgnoreSelection = false;
+  mSelectedFolder = nullptr;
+  getSelectedFolder();
+  updateGUI();
+}
+
+// Trash Can ------------------------------------------------------------------------------------
+
+void MessagesPanel::restoreFromTrash()
+{
+  if (showsFolder(Messenger::kTrashCan))
+    restorItemsFromTrash();
+}
+
+void MessagesPanel::restorItemsFromTrash()
+{
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  LegacyListViewItem* above = nullptr;
+  LegacyListViewItem* below = nullptr;
+  for (LegacyListViewItem* row = getFirstSelectedMessage(); row;) {
+    LegacyListViewItem* const next = row->itemBelow();
+    if (row->isSelected()) {
+      xcptref<SmartObject> const entry = MessageRows::ObjectOf(row);
+      bool restored = false;
+      {
+        SmartTransaction restoring(vfs.getSession());
+        XString const folder = entry->getXString(SmartVFS::kBinItemPath, "");
+        if (folder.getLength())
+          vfs.createFolder(folder.getConst(), nullptr, 0);
+        restored = vfs.restoreFromBin(MessageRows::NameOf(entry).getConst());
+      }
+      if (restored) {
+        above = row->itemAbove();
+        below = next;
+        if (mSelectedMessage == row)
+          mSelectedMessage = nullptr;
+        delete row;
+      }
+    }
+    row = next;
+  }
+  selectAfterRemoval(below ? below : above);
+}
+
+void MessagesPanel::emptyTrashCan()
+{
+  if (!AskYes(QMessageBox::Critical, tr("Messages"), tr("Do you want to delete all items from Trash Can?"),
+              QMessageBox::Yes))
+    return;
+  if (showsFolder(Messenger::kTrashCan))
+    clearTable();
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  SmartTransaction emptying(vfs.getSession());
+  vfs.emptyRecycleBin(0);
+}
+
+// New folders and renaming ---------------------------------------------------------------------
+
+void MessagesPanel::newFolderButtonActivated()
+{
+  if (mNamingNewFolder)
+    return;
+  mNewFolderPending = true;
+  mNamingNewFolder = true;
+  newFolder();
+  mNewFolderPending = false;
+}
+
+void MessagesPanel::newFolder()
+{
+  if (LegacyListViewItem* const current = mMsgFolderTree->currentItem())
+    mMsgFolderTree->ensureItemVisible(current);
+  mFolders->createEmptySubFolder(&mNamingNewFolder);
+}
+
+void MessagesPanel::msgFolderTreeItemRenamed(LegacyListViewItem* row, int, QString const& text)
+{
+  if (mNamingNewFolder) {
+    createNewFolder(text);
+    return;
+  }
+  if (row && row->depth() >= 1)
+    renameFolder(row, text);
+}
+
+void MessagesPanel::createNewFolder(QString text)
+{
+  LegacyListViewItem* const temporary = mMsgFolderTree->currentItem();
+  SmartPath path(mCurrentPath);
+  path.addBranch(text.toUtf8().constData());
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  bool created = false;
+  {
+    SmartTransaction creating(vfs.getSession());
+    created = !vfs.getFolder(path.getConst()) && vfs.createFolder(path.getConst(), nullptr, 0);
+  }
+  if (!created) {
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Unable to Create Folder."),
+                       tr("A folder already exists with that name, please try again."));
+    if (temporary)
+      temporary->startRename(0);
+    return;
+  }
+  mNamingNewFolder = false;
+  mNewFolderPending = false;
+  auto* const row = new SmartListViewItem(static_cast<SmartListViewItem*>(mSelectedFolder));
+  row->setRenameEnabled(0, false);
+  row->setText(0, text);
+  row->setPixmap(0, QtMIMEfactory::GetPixmap(QStringLiteral("folder.png")));
+  delete temporary;
+  mSelectedFolder = row;
+  mCurrentPath = mFolders->getPathForItem(row);
+  if (mReadPanel)
+    mReadPanel->setPath(mCurrentPath);
+}
+
+void MessagesPanel::mMsgFolderTree_doubleClicked(LegacyListViewItem* row)
+{
+  if (!row || mCurrentPath.getDepth() < 2)
+    return;
+  row->setRenameEnabled(0, true);
+  row->startRename(0);
+}
+
+void MessagesPanel::renameFolder(LegacyListViewItem* row, QString const& text)
+{
+  row->setRenameEnabled(0, false);
+  mSelectedFolder = row;
+  SmartPath moved(mCurrentPath);
+  moved.replaceLastBranch(text.toUtf8().constData());
+  if (moved == mCurrentPath.getConst())
+    return;
+  SmartVFS& vfs = Outbox::Get().getVFS();
+  bool done = false;
+  {
+    SmartTransaction moving(vfs.getSession());
+    done = vfs.moveItem(mCurrentPath.getConst(), moved.getConst());
+  }
+  if (!done) {
+    // The store refuses a taken name: the row names its folder again.
+    SmartPath oldName;
+    mCurrentPath.getLastBranch(oldName);
+    row->setText(0, ToQString(oldName));
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Folder Dialog"),
+                       tr("A folder already exists with that name, please try again."));
+    return;
+  }
+  mCurrentPath = moved;
+  if (mReadPanel)
+    mReadPanel->setPath(mCurrentPath);
+  updateGUI();
+}
+
+// New messages ---------------------------------------------------------------------------------
+
+void MessagesPanel::insertNewMessages()
+{
+  if (!showsFolder(Messenger::kInbox))
+    return;
+  std::set<std::string> listed;
+  for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
+    listed.insert(MessageRows::NameOf(MessageRows::ObjectOf(row)).getConst());
+  bool const hadRows = !listed.empty();
+  if (xcptref<SmartVFSFolder> const inbox = Outbox::Get().getVFS().getFolder(Messenger::kInbox))
+    if (xcptref<SmartObject> const items = inbox->getItemsReadOnly()) {
+      XStringList names;
+      items->getChildNames(names);
+      for (uint32_t i = 0; i < names.getLength(); ++i)
+        if (!listed.count(names.getAtIndex(i)))
+          mMsgTable->addToList(items->getChildWithName(names.getAtIndex(i)), true, MessagesListView::kFolderEntry);
+    }
+  SmartPath const popUp =
+    MsgrSettingsDlg::GetOptionPath(mMemberName.getConst(), MsgrSettingsDlg::kNotification, MsgrSettingsDlg::kPopUp);
+  if (hadRows) {
+    if (mReadPanel) {
+      if (mDB.getBoolean(popUp.getConst(), true))
+        mReadPanel->updateGUI();
+      else
+        mReadPanel->updateMessageCounters();
+    }
+  } else if (LegacyListViewItem* const first = mMsgTable->firstChild()) {
+    mMsgTable->setSelected(first, true);
+    if (mReadPanel)
+      mReadPanel->updateGUI();
+  }
+  updateGUI();
+  if (mReadPanel)
+    mReadPanel->enableWidgets();
+}
+
+// Filing ---------------------------------------------------------------------------------------
+
+void MessagesPanel::saveButtonActivated()
+{
+  if (!getFirstSelectedMessage()) {
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Select Messages To Save"),
+                       tr("You have not selected any messages to save, please select at least one message first."));
+    return;
+  }
+  xcptref<SmartObject> const selected(new SmartObject());
+  mMsgTable->getSelectedCollection(selected, false, false);
+  Outbox& outbox = Outbox::Get();
+  if (outbox.getSaveAutoOption()) {
+    bool newFolder = false;
+    XStringList names;
+    selected->getChildNames(names);
+    for (uint32_t i = 0; i < names.getLength(); ++i)
+      if (xcptref<Message> const message = MessageOf(selected->getChildWithName(names.getAtIndex(i))))
+        newFolder |= outbox.moveToSendersFolder(message, mCurrentPath.getConst());
+    if (newFolder)
+      loadDigitalFolders();
+    updateGUI();
+  } else {
+    XStringList paths;
+    for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
+      if (row->isSelected())
+        paths.addLast(itemPath(row).getConst());
+    FoldersDlg dialog(outbox.getVFS(), &paths, FoldersDlg::kMoveMessages, nullptr, nullptr, true);
+    connect(&dialog, &FoldersDlg::QtReloadFolders, this, &MessagesPanel::loadDigitalFolders);
+    if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+      updateGUI();
+  }
+  enableWidgets();
+}
+
+void MessagesPanel::importButtonActivated()
+{
+  if (importFromFile(this, mCurrentPath, Outbox::Get().getVFS(), mDB))
+    updateGUI();
+}
+
+void MessagesPanel::exportButtonActivated()
+{
+  exportToFile(this, mCurrentPath, Outbox::Get().getVFS());
+}
+
+// Enabling -------------------------------------------------------------------------------------
+
+void MessagesPanel::enableWidgets()
+{
+  if (mMsgFolderTree->hasFocus())
+    enableWidgetsForFolders();
+  else if (mMsgTable->hasFocus())
+    enableWidgetsForMessages();
+  else
+    disableWidgets();
+}
+
+void MessagesPanel::enableWidgetsForFolders()
+{
+  xcptref<SmartVFSFolder> const folder = Outbox::Get().getVFS().getFolder(mCurrentPath.getConst());
+  uint32_t const type = folder ? folder->getFolderType() : 0;
+  mNewFolderButton->setEnabled(!(type & kNoSubFolder));
+  mExportButton->setEnabled(!(type & kNoExport));
+  mImportButton->setEnabled(!(type & kNoImport));
+  mDeleteButton->setEnabled(!(type & kNoDelete));
+  mOpenButton->setEnabled(mSelectedFolder && mSelectedFolder->firstChild() && !mSelectedFolder->isOpen());
+  mSaveButton->setEnabled(false);
+}
+
+void MessagesPanel::enableWidgetsForMessages()
+{
+  if (!getFirstSelectedMessage()) {
+    disableWidgets();
+    return;
+  }
+  mDeleteButton->setEnabled(true);
+  mOpenButton->setEnabled(true);
+  mSaveButton->setEnabled(true);
+  mNewFolderButton->setEnabled(false);
+  mImportButton->setEnabled(false);
+  mExportButton->setEnabled(false);
+  mStartWizardAction->setEnabled(StartWizardDlg::MenableWizard);
+}
+
+void MessagesPanel::disableWidgets()
+{
+  for (QAction* action : {mNewFolderButton, mOpenButton, mSaveButton, mDeleteButton, mImportButton, mExportButton,
+                          mStartWizardAction})
+    action->setEnabled(false);
+}
+
+// Tool bar, menus, help ------------------------------------------------------------------------
+
+void MessagesPanel::updateToolbar()
+{
+  bool const big = MemberProfile::GetShowBigToolbars(mDB, mMemberName.getConst());
+  toolBar->clear();
+  toolBar->setIconSize(big ? QSize(32, 32) : QSize(24, 24));
+  toolBar->setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+  toolBar->addAction(mNewFolderButton);
+  toolBar->addAction(mOpenButton);
+  toolBar->addAction(mSaveButton);
+  toolBar->addAction(mDeleteButton);
+  toolBar->addSeparator();
+  toolBar->addAction(mStartWizardAction);
+  toolBar->addSeparator();
+  toolBar->addAction(mImportButton);
+  toolBar->addAction(mExportButton);
+  toolBar->addSeparator();
+  toolBar->addAction(mWhatsThisButton);
+  toolBar->addAction(mHelpButton);
+  if (big)
+    QtToolBar::MakeButtonsSameWidth(toolBar);
+}
+
+void MessagesPanel::mFolderTreeMenuRequested(LegacyListViewItem*, QPoint const& position, int)
+{
+  if (!showsFolder(Messenger::kTrashCan))
+    mFolderMenu->popup(position);
+  else if (mMsgTable->currentItem())
+    mTrashMenu->popup(position);
+}
+
+void MessagesPanel::mMsgTable_contextMenuRequested(LegacyListViewItem*, QPoint const& position, int)
+{
+  if (mMsgTable->currentItem() && showsFolder(Messenger::kTrashCan))
+    mTrashItemMenu->popup(position);
+  else
+    mMessageMenu->popup(position);
+}
+
+void MessagesPanel::whatsThisButtonActivated()
+{
+  QWhatsThis::enterWhatsThisMode();
+}
+
+void MessagesPanel::helpButtonActivated()
+{
+  SkillSet::DisplayHelpTopic(MessengerHelp::SkillSetVendor, MessengerHelp::SkillSetName, "messagesTab.html");
+}
+
+// Changes by drag and drop, and the assistant --------------------------------------------------
+
+void MessagesPanel::itemsMoved()
+{
+  for (LegacyListViewItem* row = mMsgTable->firstChild(); row;) {
+    LegacyListViewItem* const next = row->itemBelow();
+    if (row->isSelected()) {
+      if (mSelectedMessage == row)
+        mSelectedMessage = nullptr;
+      delete row;
+    }
+    row = next;
+  }
+  LegacyListViewItem* const current = mMsgTable->currentItem();
+  if (current)
+    mMsgTable->setSelected(current, true);
+  mSelectedMessage = MessageRows::AsObjectRow(current);
+  if (mReadPanel)
+    mReadPanel->setSelectedMessage(mSelectedMessage);
+}
+
+void MessagesPanel::refreshRequested()
+{
+  clearTable();
+  updateMessageList();
+}
+
+void MessagesPanel::startWizardClicked()
+{
+  auto* const dialog = new StartWizardDlg();
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  xcptref<SmartObject> const selected(new SmartObject());
+  mMsgTable->getSelectedCollection(selected, true, false);
+  dialog->setObject(selected);
+  dialog->show();
 }

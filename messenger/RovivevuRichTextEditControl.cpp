@@ -24,18 +24,18 @@
 
 namespace
 {
-char const* const kUriList = "text/uri-list";
+char const* const kUriListFormat = "text/uri-list";
 
 bool holdsUris(QMimeData const* data)
 {
-  return data && data->hasFormat(QLatin1String(kUriList));
+  return data && data->hasFormat(QLatin1String(kUriListFormat));
 }
 
 // The URIs of a "text/uri-list", decoded to Unicode; comment lines are left out.
 QStringList decodedUris(QMimeData const* data)
 {
   QStringList uris;
-  for (QByteArray const& line : data->data(QLatin1String(kUriList)).split('\n')) {
+  for (QByteArray const& line : data->data(QLatin1String(kUriListFormat)).split('\n')) {
     QByteArray const uri = line.trimmed();
     if (!uri.isEmpty() && !uri.startsWith('#'))
       uris << QUrl::fromPercentEncoding(uri);
