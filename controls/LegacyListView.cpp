@@ -188,6 +188,12 @@ void LegacyListView::onHeaderClicked(int section)
 
 // ---- Pending work ----
 
+void LegacyListView::doItemsLayout()
+{
+  m_layoutPending = false;
+  QTreeWidget::doItemsLayout();
+}
+
 void LegacyListView::triggerUpdate()
 {
   if (!m_destroying && !m_updateTimer->isActive())
@@ -603,6 +609,11 @@ void LegacyListView::ensureItemVisible(LegacyListViewItem const* item)
 
 void LegacyListView::repaintItem(LegacyListViewItem const* item) const
 {
+  // A layout repaints the viewport anyway; forcing it here for each row put in makes filling quadratic.
+  if (m_layoutPending) {
+    viewport()->update();
+    return;
+  }
   QRect const rect = itemRect(item);
   if (rect.isValid())
     viewport()->update(rect);
@@ -808,7 +819,10 @@ void LegacyListView::onExpansion(QTreeWidgetItem* node, bool open)
 
 void LegacyListView::itemAttached(LegacyListViewItem* item)
 {
-  markUnsorted(item->node());
+  QTreeWidgetItem* const node = item->node();
+  markUnsorted(node);
+  if (node == invisibleRootItem() || node->isExpanded())
+    m_layoutPending = true;
   // What the view keeps per row (open, hidden) was lost when the item left a view; its own flags hold.
   std::vector<LegacyListViewItem*> pending{item};
   while (!pending.empty()) {

@@ -116,6 +116,8 @@ public:
   void repaintItem(LegacyListViewItem const* item) const;
   // Brings the painting and the layout up to date at the next return to the event loop.
   void triggerUpdate();
+  // Lays the rows out; until then a changed row is painted with the whole viewport.
+  void doItemsLayout() override;
 
   // ---- Selection, current item, open items ----
   virtual void setSelectionMode(SelectionMode mode);
@@ -316,6 +318,8 @@ private:
   bool m_sortEverything = false;
   bool m_showSortIndicator = false;
   bool m_geometryDirty = false;
+  // Rows were put in since the last layout: asking where one is would lay every row out again.
+  bool m_layoutPending = false;
   bool m_pendingSelection = false;
   bool m_pendingCurrent = false;
   bool m_destroying = false;

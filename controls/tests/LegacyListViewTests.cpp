@@ -382,3 +382,45 @@ TEST_F(LegacyLayer, RowsTakeTheirItemsHeights)
 }
 
 } // namespace
+
+namespace
+{
+
+// Counts the tree view's layouts.
+class LayoutCountingView : public LegacyListView
+{
+public:
+  void doItemsLayout() override
+  {
+    ++layouts;
+    LegacyListView::doItemsLayout();
+  }
+
+  int layouts = 0;
+};
+
+TEST_F(LegacyLayer, FillingAShownViewLaysItsRowsOutOnceNotPerRow)
+{
+  LayoutCountingView counted;
+  counted.addColumn("Name");
+  counted.setSorting(-1);
+  showView(counted);
+  counted.layouts = 0;
+  for (int i = 0; i < 200; ++i) {
+    auto* row = new LegacyListViewItem(&counted);
+    row->setText(0, QString("Row %1").arg(i));
+    // A row whose flags change is repainted; that must not lay out every row again.
+    row->setDragEnabled(true);
+  }
+  EXPECT_EQ(counted.layouts, 0);
+  for (int i = 0; i < 3; ++i) {
+    counted.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  EXPECT_GE(counted.layouts, 1);
+  EXPECT_EQ(counted.firstChild()->text(0), "Row 199");
+  EXPECT_TRUE(counted.itemRect(counted.firstChild()).isValid()) << "the rows are laid out and shown";
+  saveScreenshot(counted, "filled");
+}
+
+} // namespace
