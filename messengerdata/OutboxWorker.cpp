@@ -281,7 +281,9 @@ void Outbox::sendQueuedMail()
     }
   };
 
-  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating();) {
+  // A message that could not be taken now ends the pass: the ones behind it wait, so that the
+  // outbox carries its messages out in the order they were queued.
+  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating() && !retry;) {
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
     if (child && (!child->isDerivedFrom(Message::GetType()) || takeTurn(name, xcptref<Message>(child))))

@@ -308,9 +308,15 @@ TEST_F(MessagesPanelTest, FoldersAreDeletedWithTheirContentsAfterTheQuestionTopL
 TEST_F(MessagesPanelTest, AnOutboxMessageExplainsItsSendStatusAndOffersWhatTheMemberCanDo)
 {
   NamedPipe& browser = authenticatedBrowser();
-  // Offline, the outbox keeps its messages for the test.
+  // Offline for the post office. The outbox's worker still takes its turns: the message is filed
+  // with a status that is neither waiting nor delivered, which the worker leaves where it is.
   Outbox::Get().setInternetConnection(false);
-  xcptref<Message> const message = file(Messenger::kOutbox, "waiting", "Hello", 1000);
+  xcptref<Message> const message = [this] {
+    SmartTransaction filing(session);
+    xcptref<Message> const filed = file(Messenger::kOutbox, "waiting", "Hello", 1000);
+    modify(filed)->setSendStatus("abc not a code");
+    return filed;
+  }();
   show(Messenger::kOutbox);
 
   // Offline, a double click only shows the waiting box.
@@ -326,10 +332,15 @@ TEST_F(MessagesPanelTest, AnOutboxMessageExplainsItsSendStatusAndOffersWhatTheMe
     modify(message)->setSendStatus(status);
   };
 
-  // "200 OK" shows nothing; any other status is shown without its code.
+  // "200 OK" shows nothing; any other status is shown without its code. The delivered message lies
+  // apart from the Outbox, whose worker would file it away at any moment.
   answerBoxes(QMessageBox::Ok);
-  statusIs(ServerComm::kServerOK);
-  panel->displaySendStatus(message);
+  xcptref<Message> const delivered = file(Messenger::kInbox, "delivered", "Hello", 1000);
+  {
+    SmartTransaction setting(session);
+    modify(delivered)->setSendStatus(ServerComm::kServerOK);
+  }
+  panel->displaySendStatus(delivered);
   statusIs("403 The Vesk member #RECIPIENT# has specifically identified you.");
   panel->displaySendStatus(message);
   EXPECT_THAT(boxes, testing::ElementsAre("Vesk Messenger|The Vesk member jo has specifically identified you."));
@@ -372,12 +383,14 @@ TEST_F(MessagesPanelTest, TheReportOfAnIncompleteDeliveryNamesTheRecipientsURLsa
   NamedPipe& browser = authenticatedBrowser();
   Outbox::Get().setInternetConnection(false);
   addAlias("team", "ann,bob");
-  xcptref<Message> const message = file(Messenger::kOutbox, "waiting", "Hello", 1000);
-  {
-    SmartTransaction setting(session);
-    modify(message)->setRecipient("team");
-    modify(message)->setSendStatus(ServerComm::kServerSendNotComplete);
-  }
+  // Filed with its status in one commit: a waiting message would be sent by the outbox's worker.
+  xcptref<Message> const message = [this] {
+    SmartTransaction filing(session);
+    xcptref<Message> const filed = file(Messenger::kOutbox, "waiting", "Hello", 1000);
+    modify(filed)->setRecipient("team");
+    modify(filed)->setSendStatus(ServerComm::kServerSendNotComplete);
+    return filed;
+  }();
   show(Messenger::kOutbox);
   answerBoxes(QMessageBox::Yes);
   panel->displaySendStatus(message);
