@@ -3,6 +3,7 @@
 // QTreeWidget filled with the same seven texts and icon per row and sorted the same way; both
 // offscreen and shown, each fill running until the rows are laid out and painted. The result is
 // fetched once beforehand from the contact centre's stand-in through the contact data.
+#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "contacts/ContactListPanel.h"
@@ -16,8 +17,6 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "platform/odb/socket.h"
-#include "profiles/Entities.h"
-#include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/ContactCentreStandIn.h"
@@ -69,12 +68,7 @@ public:
     ServerComm::OverrideRemoteServerPort(service.address().c_str());
     session.connect(scratch.config.c_str(), false, nullptr);
     ProgramDatabase::use(&session);
-    {
-      SmartTransaction making(session);
-      xcptref<SmartObject> const root = ProfilerRoot::Get(session);
-      xcptref<SmartObject> const entities = modify(xcptref<ProfilerRoot>(root))->getEntitiesNoFail();
-      modify(xcptref<Entities>(entities))->createMember(kMember);
-    }
+    CreateBenchMember(session, kMember);
     MemberProfile::SetMemberName(session, kMember, true);
     MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
     for (int i = 0; i < kContacts; ++i)

@@ -6,6 +6,7 @@
 //   ("SaveSent" 0), beside a plain loop of Veskmail::send of the same mails.
 // Every mail costs several synced commits: a burst of 10,000 ("--mails=10000") takes about eight
 // minutes where a sync takes a few milliseconds, so a run sends 2,000 unless told otherwise.
+#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SQLiteNodeTable.h"
 #include "bench/SpeedRatio.h"
@@ -19,8 +20,6 @@
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/odb/socket.h"
-#include "profiles/Entities.h"
-#include "profiles/ProfilerRoot.h"
 #include "session/Message.h"
 #include "tests/support/PostOfficeStandIn.h"
 #include "utility/XObject.h"
@@ -126,12 +125,7 @@ public:
     postOffice.addMember(kRecipient, "b");
 
     session.connect(memberStore.config.c_str(), false, nullptr);
-    {
-      SmartTransaction making(session);
-      xcptref<SmartObject> const root = ProfilerRoot::Get(session);
-      xcptref<SmartObject> const entities = modify(xcptref<ProfilerRoot>(root))->getEntitiesNoFail();
-      modify(xcptref<Entities>(entities))->createMember(kMember);
-    }
+    CreateBenchMember(session, kMember);
     SmartPath option;
     Messenger::GetOptionsPath(kMember, option);
     option.addBranch(Outbox::kSaveSent);

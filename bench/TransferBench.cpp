@@ -6,6 +6,7 @@
 // beside a plain loop that sends the same requests (the same queries and bodies, recorded from
 // the chains' own run) to the same stand-in through ServerComm, with no outbox and no object
 // store. Goal: the chains at least 0.3 of the loop's throughput.
+#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "controls/QtErrorEvent.h"
@@ -21,8 +22,6 @@
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/socket.h"
-#include "profiles/Entities.h"
-#include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/DigitalFileStandIn.h"
@@ -150,12 +149,7 @@ public:
 
     session.connect(scratch.config.c_str(), false, nullptr);
     ProgramDatabase::use(&session);
-    {
-      SmartTransaction making(session);
-      xcptref<SmartObject> const root = ProfilerRoot::Get(session);
-      xcptref<SmartObject> const entities = modify(xcptref<ProfilerRoot>(root))->getEntitiesNoFail();
-      modify(xcptref<Entities>(entities))->createMember(kMember);
-    }
+    CreateBenchMember(session, kMember);
     MemberProfile::SetMemberName(session, kMember, true);
     MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
 

@@ -5,6 +5,7 @@
 // and drained; beside a plain loop making the same DadavediVuraraAPI and DigitalFileAPI calls
 // directly, the project and its files built the same way. Goal: the queued road at least 0.5 of
 // the direct one.
+#include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/SpeedRatio.h"
 #include "messengerdata/Outbox.h"
@@ -19,8 +20,6 @@
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/socket.h"
-#include "profiles/Entities.h"
-#include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/DigitalFileStandIn.h"
@@ -80,12 +79,7 @@ public:
     socket_t::connect_delay_unit_ms = 0;
     // The stand-ins speak plain HTTP, as the service does for "--nossl".
     SSLswitch::SwitchOff();
-    {
-      SmartTransaction making(session);
-      xcptref<SmartObject> const root = ProfilerRoot::Get(session);
-      xcptref<SmartObject> const entities = modify(xcptref<ProfilerRoot>(root))->getEntitiesNoFail();
-      modify(xcptref<Entities>(entities))->createMember(kMember);
-    }
+    CreateBenchMember(session, kMember);
     MemberProfile::SetMemberName(session, kMember, true);
     MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
     // The store copies whole folders as the service does: the copy's path comes back.

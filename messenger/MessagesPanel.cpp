@@ -11,7 +11,7 @@
 #include "messenger/FoldersDlg.h"
 #include "messenger/FoldersListView.h"
 #include "messenger/MessengerHelp.h"
-#include "messenger/MessageRows.h"
+#include "objectwidgets/SmartListView.h"
 #include "messenger/MessengerPageEvent.h"
 #include "messenger/MsgListView.h"
 #include "messenger/MsgrSettingsDlg.h"
@@ -170,7 +170,7 @@ bool MessagesPanel::showsFolder(char const* name) const
 SmartPath MessagesPanel::itemPath(LegacyListViewItem* row) const
 {
   SmartPath path(mCurrentPath);
-  path.addBranch(MessageRows::NameOf(MessageRows::ObjectOf(row)).getConst());
+  path.addBranch(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
   return path;
 }
 
@@ -315,7 +315,7 @@ void MessagesPanel::updateGUI()
     LegacyListViewItem* first = getFirstSelectedMessage();
     if (!first)
       first = mMsgTable->firstChild();
-    mSelectedMessage = MessageRows::AsObjectRow(first);
+    mSelectedMessage = SmartListView::AsSmartRow(first);
   }
   if (mReadPanel)
     mReadPanel->setSelectedMessage(mSelectedMessage);
@@ -367,7 +367,7 @@ void MessagesPanel::msgTableSelectionChanged()
 {
   if (mIgnoreSelection)
     return;
-  setSelectedMsg(MessageRows::AsObjectRow(getFirstSelectedMessage()));
+  setSelectedMsg(SmartListView::AsSmartRow(getFirstSelectedMessage()));
   enableWidgets();
   int selected = 0;
   for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
@@ -408,7 +408,7 @@ void MessagesPanel::openButtonActivated()
 
 void MessagesPanel::msgTableReturnPressed(LegacyListViewItem*)
 {
-  setSelectedMsg(MessageRows::AsObjectRow(getFirstSelectedMessage()));
+  setSelectedMsg(SmartListView::AsSmartRow(getFirstSelectedMessage()));
   if (mReadPanel)
     mReadPanel->updateGUI();
   changeToReadTab();
@@ -416,7 +416,7 @@ void MessagesPanel::msgTableReturnPressed(LegacyListViewItem*)
 
 void MessagesPanel::msgTableDoubleClicked(LegacyListViewItem*)
 {
-  setSelectedMsg(MessageRows::AsObjectRow(getFirstSelectedMessage()));
+  setSelectedMsg(SmartListView::AsSmartRow(getFirstSelectedMessage()));
   if (mReadPanel)
     mReadPanel->updateGUI();
   if (mSelectedFolder && !mSelectedFolder->parent() &&
@@ -481,8 +481,8 @@ void MessagesPanel::deleteSelectedMessages()
       row = next;
       continue;
     }
-    xcptref<SmartObject> const object = MessageRows::ObjectOf(row);
-    XString const name = MessageRows::NameOf(object);
+    xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
+    XString const name = SmartListView::NameOf(object);
     SmartPath const path = itemPath(row);
     bool done = false;
     {
@@ -537,7 +537,7 @@ void MessagesPanel::selectAfterRemoval(LegacyListViewItem* row)
     mMsgTable->setCurrentItem(row);
     mIgnoreSelection = false;
   }
-  setSelectedMsg(MessageRows::AsObjectRow(row));
+  setSelectedMsg(SmartListView::AsSmartRow(row));
 }
 
 void MessagesPanel::deleteSelectedFolder()
@@ -582,14 +582,14 @@ void MessagesPanel::restorItemsFromTrash()
   for (LegacyListViewItem* row = getFirstSelectedMessage(); row;) {
     LegacyListViewItem* const next = row->itemBelow();
     if (row->isSelected()) {
-      xcptref<SmartObject> const entry = MessageRows::ObjectOf(row);
+      xcptref<SmartObject> const entry = SmartListView::ObjectOf(row);
       bool restored = false;
       {
         SmartTransaction restoring(vfs.getSession());
         XString const folder = entry->getXString(SmartVFS::kBinItemPath, "");
         if (folder.getLength())
           vfs.createFolder(folder.getConst(), nullptr, 0);
-        restored = vfs.restoreFromBin(MessageRows::NameOf(entry).getConst());
+        restored = vfs.restoreFromBin(SmartListView::NameOf(entry).getConst());
       }
       if (restored) {
         above = row->itemAbove();
@@ -721,7 +721,7 @@ void MessagesPanel::insertNewMessages()
     return;
   std::set<std::string> listed;
   for (LegacyListViewItem* row = mMsgTable->firstChild(); row; row = row->itemBelow())
-    listed.insert(MessageRows::NameOf(MessageRows::ObjectOf(row)).getConst());
+    listed.insert(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
   bool const hadRows = !listed.empty();
   if (xcptref<SmartVFSFolder> const inbox = Outbox::Get().getVFS().getFolder(Messenger::kInbox))
     if (xcptref<SmartObject> const items = inbox->getItemsReadOnly()) {
@@ -908,7 +908,7 @@ void MessagesPanel::itemsMoved()
   LegacyListViewItem* const current = mMsgTable->currentItem();
   if (current)
     mMsgTable->setSelected(current, true);
-  mSelectedMessage = MessageRows::AsObjectRow(current);
+  mSelectedMessage = SmartListView::AsSmartRow(current);
   if (mReadPanel)
     mReadPanel->setSelectedMessage(mSelectedMessage);
 }

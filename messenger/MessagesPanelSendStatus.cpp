@@ -4,7 +4,6 @@
 
 #include "controls/QtObjectFinder.h"
 #include "messenger/FoldersListView.h"
-#include "messenger/MessageRows.h"
 #include "messenger/MessengerPageEvent.h"
 #include "messengerdata/Aliases.h"
 #include "objectwidgets/SmartListView.h"
@@ -90,7 +89,7 @@ void MessagesPanel::transferToSendPanel(xcptref<Message> message)
   if (!message)
     return;
   SmartPath path(mCurrentPath);
-  path.addBranch(MessageRows::NameOf(message).getConst());
+  path.addBranch(SmartListView::NameOf(message).getConst());
   auto* const data = new XString(path.getConst());
   unsigned long const type =
     message->getMessageType() == 10 ? MessengerPageEvent::ResendQuickMessage : MessengerPageEvent::ResendMessage;

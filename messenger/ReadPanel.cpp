@@ -5,7 +5,7 @@
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtObjectFinder.h"
 #include "messenger/MessagesPanel.h"
-#include "messenger/MessageRows.h"
+#include "objectwidgets/SmartListView.h"
 #include "messenger/MessengerPageEvent.h"
 #include "messenger/MsgListView.h"
 #include "messenger/ReadBodyBrowser.h"
@@ -148,7 +148,7 @@ void ReadPanel::updateMessageCounters()
   if (mMessage) {
     long index = 0;
     for (LegacyListViewItem* row = list->firstChild(); row; row = row->itemBelow(), ++index)
-      if (MessageRows::ObjectOf(row) == xcptref<SmartObject>(mMessage)) {
+      if (SmartListView::ObjectOf(row) == xcptref<SmartObject>(mMessage)) {
         mSelectedRow = row;
         position = index;
         break;
@@ -163,7 +163,7 @@ void ReadPanel::displayMessageContents()
 {
   mReadAttachmentView->clear();
   if (!mMessage && mSelectedRow)
-    if (xcptref<SmartObject> const object = MessageRows::ObjectOf(mSelectedRow))
+    if (xcptref<SmartObject> const object = SmartListView::ObjectOf(mSelectedRow))
       mMessage = xcptref<Message>(object);
   if (!mMessage) {
     mReadBody->setHtml(QString::fromLatin1(kEmptyPage));
@@ -234,7 +234,7 @@ void ReadPanel::stepTo(LegacyListViewItem* row)
   list->setSelected(row, true);
   mSelectedRow = row;
   mMessage = nullptr;
-  if (xcptref<SmartObject> const object = MessageRows::ObjectOf(row))
+  if (xcptref<SmartObject> const object = SmartListView::ObjectOf(row))
     mMessage = xcptref<Message>(object);
   updateGUI();
 }
@@ -256,7 +256,7 @@ void ReadPanel::postMessagePath(unsigned long type)
   if (!mMessage || !getMessagesDlg())
     return;
   SmartPath path(mFolderPath);
-  path.addBranch(MessageRows::NameOf(xcptref<SmartObject>(mMessage)).getConst());
+  path.addBranch(SmartListView::NameOf(xcptref<SmartObject>(mMessage)).getConst());
   QtObjectFinder::PostCustomEventToAncestorWithName(this, MessengerPageEvent::kPageName, type,
                                                      new XString(path.getConst()));
   enableWidgets();
@@ -314,7 +314,7 @@ void ReadPanel::saveButtonActivated()
                        tr("You cannot move the selected messages into this folder, please select a different folder."));
     return;
   }
-  XString const name = MessageRows::NameOf(xcptref<SmartObject>(mMessage));
+  XString const name = SmartListView::NameOf(xcptref<SmartObject>(mMessage));
   SmartPath from(mFolderPath);
   from.addBranch(name.getConst());
   target.addBranch(name.getConst());

@@ -129,6 +129,13 @@ public:
   // The picture with the top-left 16 by 16 pixels of "shared.png" drawn over its corner.
   static QPixmap GetSharedPixmap(QPixmap const& pixmap);
 
+  // The object of a row of either kind; null for other items.
+  static xcptref<SmartObject> ObjectOf(LegacyListViewItem const* row);
+  // The name of the object; a null object raises the object model's null-reference exception.
+  static XString NameOf(xcptref<SmartObject> const& object);
+  // The row as the finders give it: a SmartListViewItem, else null.
+  static SmartListViewItem* AsSmartRow(LegacyListViewItem* row);
+
 protected:
   void setDataForItem(SmartListViewItem* row, xcptref<SmartObject> object);
   void setDataForItem(SmartCheckListItem* row, xcptref<SmartObject> object);
@@ -144,12 +151,6 @@ protected:
   SmartListViewItem* selectItemsNamed(XStringList const& ids, ItemID kind, bool show);
   SmartListViewItem* setCurrentItemNamed(char const* id, ItemID kind);
 
-  // The object of a row of either kind; null for other items.
-  static xcptref<SmartObject> ObjectOf(LegacyListViewItem const* row);
-  // The name of the object; a null object raises the object model's null-reference exception.
-  static XString NameOf(xcptref<SmartObject> const& object);
-  // The row as the finders give it: a SmartListViewItem, else null.
-  static SmartListViewItem* AsSmartRow(LegacyListViewItem* row);
   // Empties ids and appends the non-empty identifiers of the rows that pass the test.
   void getItemIDsWhere(XStringList& ids, ItemID kind, bool (LegacyListViewItem::*test)() const) const;
   // The first row; the next ones are reached with itemBelow.
