@@ -14,7 +14,9 @@
 #include "utility/PTime.h"
 #include "utility/XException.h"
 
+#include <cstring>
 #include <random>
+#include <string>
 
 char const* const Outbox::kOutbox = "Outbox";
 char const* const Outbox::kSaveSent = "SaveSent";
@@ -33,6 +35,24 @@ struct OutboxHolder
 {
   ~OutboxHolder() { Outbox::Destroy(); }
 } const outboxHolder;
+
+// A queued message's name that sorts after last. The send pass takes the outbox in name order,
+// and the lowest free suffix that makes a name unique could place a message queued later in the
+// same second before one still waiting: a counted suffix of fixed width, or one added to the
+// last name, keeps name order the order of queueing (also when the clock went back).
+XString NameAfter(XString const& last)
+{
+  std::string const name(last.getConst());
+  std::size_t const mark = name.rfind('_');
+  std::string const suffix = mark == std::string::npos ? std::string() : name.substr(mark + 1);
+  bool const counted = suffix.size() == 6 && suffix.find_first_not_of("0123456789") == std::string::npos;
+  char next[16];
+  if (counted && suffix != "999999") {
+    snprintf(next, sizeof next, "_%06d", std::stoi(suffix) + 1);
+    return XString(name.substr(0, mark).c_str()) << next;
+  }
+  return XString(last) << "_000001";
+}
 
 struct StandardFolder
 {
@@ -174,7 +194,9 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
       if (Messages::HasDuplicateOf(it, message))
         return XString();
     }
-    name = modify(outbox)->addUniqueChild(proposed, message);
+    XString const last = Message::GetLastMessage(outbox);
+    XString const after = !last.isEmpty() && strcmp(last.getConst(), proposed) >= 0 ? NameAfter(last) : XString(proposed);
+    name = modify(outbox)->addUniqueChild(after, message);
     renewIdempotencyKey(message, name);
   }
   queueMessages();

@@ -120,6 +120,31 @@ TEST_F(OutboxTest, MessagesAreStampedAndNamedApartAndARefreshDuplicateIsDroppedB
   EXPECT_EQ(postOffice.actedOn().size(), 0u);
 }
 
+TEST_F(OutboxTest, NameOrderStaysTheOrderOfQueueingWithinASecondAndWhenTheClockGoesBack)
+{
+  FixedClock clock("UTC");
+  clock.setNow(20261217093015);
+  Outbox& outbox = start(false);
+  std::vector<std::string> queuedOrder;
+  auto const queue = [&](char const* subject) { queuedOrder.push_back(outbox.saveMessageToOutbox(mail(subject)).getConst()); };
+  queue("a");
+  queue("b");
+  queue("c");
+  {
+    // The first one was sent and filed away: the next one must not take its free name.
+    SmartTransaction filing(session);
+    modify(outbox.getOutboxRef())->deleteChild(queuedOrder.front().c_str());
+    queuedOrder.erase(queuedOrder.begin());
+  }
+  queue("d");
+  clock.setNow(20261217093001);
+  queue("e");
+  clock.setNow(20261217093100);
+  queue("f");
+  EXPECT_EQ(outboxNames(), queuedOrder);
+  EXPECT_EQ(queuedOrder.back(), "20261217093100");
+}
+
 TEST_F(OutboxTest, ACancelledMessageIsNeverSentAndItsCallbackNeverRuns)
 {
   Outbox& outbox = start(false);
