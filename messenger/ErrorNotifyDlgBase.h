@@ -1,7 +1,8 @@
 #pragma once
 // The form of the notice that a sent message could not be delivered and is back in the Outbox
 // folder: the explanation, a button that goes to the Outbox, "do not warn me again" and Close, at fixed
-// places in a notice of fixed size.
+// places in a notice of fixed size (widened, with the places below moved down, where today's fonts
+// need more room than the form gave its texts).
 #include <QDialog>
 
 class QCheckBox;
@@ -27,4 +28,7 @@ public slots:
 
 protected slots:
   virtual void languageChange();
+
+private:
+  void fitToTexts();
 };

@@ -84,12 +84,13 @@ FindMessagesDlgBase::FindMessagesDlgBase(QWidget* parent, char const* name, bool
   GroupBox9->setMinimumSize(0, 75);
   GroupBox9->setMaximumSize(32767, 100);
   ButtonGroup3 = FormWidget<QtButtonGroup>(GroupBox9, "ButtonGroup3");
-  ButtonGroup3->setGeometry(10, 15, 90, 51);
+  // Wide enough for "In The Last" beside its indicator with today's fonts, clear of the fields.
+  ButtonGroup3->setGeometry(6, 15, 100, 51);
   ButtonGroup3->setFlat(true);
-  mBetween = dateField(FormWidget<QRadioButton>(ButtonGroup3, "mBetween"), QRect(10, 27, 71, 21));
+  mBetween = dateField(FormWidget<QRadioButton>(ButtonGroup3, "mBetween"), QRect(4, 27, 94, 21));
   mBetween->setChecked(true);
   ButtonGroup3->insert(mBetween);
-  mInTheLast = dateField(FormWidget<QRadioButton>(ButtonGroup3, "mInTheLast"), QRect(10, 5, 90, 21));
+  mInTheLast = dateField(FormWidget<QRadioButton>(ButtonGroup3, "mInTheLast"), QRect(4, 5, 94, 21));
   ButtonGroup3->insert(mInTheLast);
   QDate const today = QDateTime::fromSecsSinceEpoch(PTime::Now()).date();
   mStartDate = dateField(new QtDateEdit(GroupBox9, "mStartDate", today), QRect(110, 45, 120, 22));

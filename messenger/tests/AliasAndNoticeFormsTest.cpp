@@ -96,9 +96,12 @@ TEST_F(AliasAndNoticeFormsTest, DeliveryNoticeHasFixedPlacesAndSize)
   ErrorNotifyDlgBase form;
   ExpectFormIdentity(form, "ErrorNotifyDlgBase");
   EXPECT_EQ(form.windowTitle(), "Message cannot be delivered");
-  EXPECT_EQ(form.size(), QSize(260, 200));
-  EXPECT_EQ(form.minimumSize(), QSize(260, 200));
-  EXPECT_EQ(form.maximumSize(), QSize(260, 200));
+  // The form's size at least, fixed; larger only where today's fonts need it.
+  QSize const size = form.size();
+  EXPECT_GE(size.width(), 260);
+  EXPECT_GE(size.height(), 200);
+  EXPECT_EQ(form.minimumSize(), size);
+  EXPECT_EQ(form.maximumSize(), size);
   EXPECT_EQ(form.sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
   EXPECT_EQ(form.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
   EXPECT_EQ(form.layout(), nullptr);
@@ -109,10 +112,21 @@ TEST_F(AliasAndNoticeFormsTest, DeliveryNoticeHasFixedPlacesAndSize)
                           "folder.\n\nTo correct the problem, go to the \"Outbox\" folder\nand double-click on the "
                           "message."},
                          {"mTakeToOutbox", "QPushButton", "ErrorNotifyDlgBase", "Take me to the Outbox Folder"}});
-  EXPECT_EQ(form.mDoNotWarn->geometry(), QRect(15, 126, 222, 18));
-  EXPECT_EQ(form.mCloseBtn->geometry(), QRect(170, 161, 72, 26));
-  EXPECT_EQ(form.TextLabel1->geometry(), QRect(11, 10, 234, 65));
-  EXPECT_EQ(form.mTakeToOutbox->geometry(), QRect(36, 88, 175, 30));
+  // The form's places, each at least its size there, every text whole and inside the notice.
+  int const below = form.TextLabel1->height() - 65;
+  EXPECT_GE(below, 0);
+  EXPECT_LE(form.TextLabel1->sizeHint().height(), form.TextLabel1->height());
+  EXPECT_EQ(form.TextLabel1->pos(), QPoint(11, 10));
+  EXPECT_EQ(form.mTakeToOutbox->y(), 88 + below);
+  EXPECT_EQ(form.mDoNotWarn->geometry().topLeft(), QPoint(15, 126 + below));
+  EXPECT_EQ(form.mCloseBtn->geometry(), QRect(size.width() - 90, 161 + below, 72, 26));
+  EXPECT_GE(form.TextLabel1->width(), 234);
+  EXPECT_GE(form.mDoNotWarn->width(), 222);
+  EXPECT_GE(form.mTakeToOutbox->width(), 175);
+  for (QWidget* part : std::initializer_list<QWidget*>{form.TextLabel1, form.mDoNotWarn, form.mTakeToOutbox}) {
+    EXPECT_LE(part->sizeHint().width(), part->width()) << part->objectName().toStdString();
+    EXPECT_TRUE(form.rect().contains(part->geometry())) << part->objectName().toStdString();
+  }
   EXPECT_TRUE(form.mCloseBtn->isDefault());
   EXPECT_FALSE(form.mCloseBtn->isFlat());
   EXPECT_FALSE(form.mCloseBtn->icon().isNull());
@@ -125,7 +139,7 @@ TEST_F(AliasAndNoticeFormsTest, DeliveryNoticeHasFixedPlacesAndSize)
   // Whatever it is asked, the notice keeps its size.
   form.resize(600, 500);
   ShowAndSave(form, "error-notify");
-  EXPECT_EQ(form.size(), QSize(260, 200));
+  EXPECT_EQ(form.size(), size);
   ExpectConnections(form, {{"mTakeToOutbox", "clicked()", "", "btnTakeOutbox()"},
                            {"mCloseBtn", "clicked()", "", "btnClose()"}});
 }

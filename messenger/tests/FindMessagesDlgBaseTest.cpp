@@ -109,9 +109,9 @@ TEST_F(FindMessagesDlgBaseTest, IsBuiltAtFixedPlaces)
   for (Place const& place : std::vector<Place>{{form.ButtonGroup2, {10, 10, 430, 45}},
                                                {form.Layout13, {10, 59, 430, 26}},
                                                {form.Layout15, {10, 89, 430, 104}},
-                                               {form.ButtonGroup3, {10, 15, 90, 51}},
-                                               {form.mBetween, {10, 27, 71, 21}},
-                                               {form.mInTheLast, {10, 5, 90, 21}},
+                                               {form.ButtonGroup3, {6, 15, 100, 51}},
+                                               {form.mBetween, {4, 27, 94, 21}},
+                                               {form.mInTheLast, {4, 5, 94, 21}},
                                                {form.mStartDate, {110, 45, 120, 22}},
                                                {form.mLastNumeric, {110, 20, 120, 20}},
                                                {form.mEndDate, {270, 45, 120, 22}},
@@ -127,6 +127,11 @@ TEST_F(FindMessagesDlgBaseTest, IsBuiltAtFixedPlaces)
                                                {form.mTextToSearchFor, {10, 40, 380, 115}},
                                                {form.Layout8, {11, 380, 430, 30}}})
     EXPECT_EQ(place.widget->geometry(), place.rectangle) << place.widget->objectName().toStdString();
+  // The date choices show their whole texts inside their group.
+  for (QRadioButton* radio : {form.mInTheLast, form.mBetween}) {
+    EXPECT_LE(radio->sizeHint().width(), radio->width()) << radio->text().toStdString();
+    EXPECT_LT(radio->geometry().right(), form.ButtonGroup3->width());
+  }
 
   EXPECT_EQ(DescribeLayout(form, "Layout13"), "H 3 6: mRecipientCheck mRecipientName mSenderCheck mSenderName");
   EXPECT_EQ(DescribeLayout(form, "Layout15"), "H 2 3: Layout14 GroupBox9");

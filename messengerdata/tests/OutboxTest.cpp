@@ -417,7 +417,9 @@ TEST_F(OutboxTest, ThousandMailsAndRequestsThroughFaultsAndARestartArriveExactly
       }
     }
   }
-  postOffice.refuseEvery(3);
+  // Each refusal ends a pass and waits for the retry, which keeps the messages' order: one in
+  // seven keeps a hundred and more of them without a pass per two messages.
+  postOffice.refuseEvery(7);
   postOffice.dropBeforeBodyAfter(50);
   postOffice.dropBeforeBodyAfter(200);
 
