@@ -28,7 +28,7 @@ protected:
 TEST_F(ImageFactory, EveryNameOfTheCollectionResolvesAtItsSize)
 {
   std::vector<CollectionImage> const& collection = ImageCollection::All();
-  EXPECT_EQ(collection.size(), 778u);
+  EXPECT_EQ(collection.size(), 779u);
   std::set<QString> names;
   std::set<QString> drawings;
   for (CollectionImage const& image : collection) {
@@ -66,10 +66,13 @@ TEST_F(ImageFactory, NoNameRendersAsAPlaceholder)
   // A file's icon is the theme's icon of its type.
   EXPECT_EQ(QtMIMEfactory::GetFilePixmap("/home/member/report.pdf").toImage(),
             QIcon::fromTheme("application-pdf").pixmap(QSize(16, 16), 1.0).toImage());
-  // The padlock of the status bar shows a closed or an open padlock.
-  EXPECT_EQ(ImageCollection::Find("padlock.png")->themeIcon, "object-locked");
+  // The padlock of the status bar shows a closed or an open padlock. The small closed one is our
+  // drawing, whose body covers the pixel (7, 10) from which padlocks are recoloured.
+  EXPECT_TRUE(ImageCollection::Find("padlock.png")->themeIcon.isEmpty());
+  EXPECT_EQ(ImageCollection::Find("padlock24.png")->themeIcon, "object-locked");
   EXPECT_EQ(ImageCollection::Find("unlocked.png")->themeIcon, "object-unlocked");
   EXPECT_NE(QtMIMEfactory::GetPixmap("padlock.png").toImage(), QtMIMEfactory::GetPixmap("unlocked.png").toImage());
+  EXPECT_EQ(qAlpha(QtMIMEfactory::GetPixmap("padlock.png").toImage().pixel(7, 10)), 255);
   // A picture other than an icon's shape is centred at its size.
   QImage const tick = QtMIMEfactory::GetPixmap("ok14x11.png").toImage();
   EXPECT_EQ(tick.size(), QSize(14, 11));

@@ -1,0 +1,305 @@
+#include "documents/window/DigitalFileListViewItem.h"
+
+#include "composerdata/PerformanceGraph.h"
+#include "controls/LegacyListView.h"
+#include "controls/QtMIMEfactory.h"
+#include "documents/window/DigitalFileTreeView.h"
+#include "documents/window/DigitalListViewItem.h"
+#include "documents/window/DigitalTreeViewItem.h"
+#include "documents/window/EmailListViewItem.h"
+#include "documents/window/TrashedListViewItem.h"
+#include "objects/model/SmartObject.h"
+#include "objectwidgets/SmartListView.h"
+#include "officedata/contacts/ContactItem.h"
+#include "officedata/contacts/ContactNote.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "officedata/documents/DigitalFolder.h"
+#include "officedata/documents/DigitalItem.h"
+#include "officedata/documents/DigitalMessage.h"
+#include "utility/PTime.h"
+
+#include <QPalette>
+
+bool DigitalFileListViewItem::MenableClickToRename = true;
+XString DigitalFileListViewItem::MnameFormat;
+QtDigitalDirCache* DigitalFileListViewItem::MactiveCache = nullptr;
+
+DigitalFileListViewItem::DigitalFileListViewItem(DigitalFileTreeView* view) : SmartListViewItem(view)
+{
+}
+
+DigitalFileListViewItem::DigitalFileListViewItem(DigitalFileListViewItem* parent) : SmartListViewItem(parent)
+{
+}
+
+DigitalFileListViewItem::DigitalFileListViewItem(DigitalFileTreeView* view, DigitalFileListViewItem* after)
+    : SmartListViewItem(view, after)
+{
+}
+
+DigitalFileListViewItem::~DigitalFileListViewItem() = default;
+
+void DigitalFileListViewItem::createFor(xcptref<SmartObject>)
+{
+}
+
+QPixmap DigitalFileListViewItem::icon() const
+{
+  return Icon(getObjectRef());
+}
+
+QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> object)
+{
+  if (!DigitalItem::IsDigitalItem(object)) {
+    QPixmap const folder = QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
+    bool const shared = object && object->isDerivedFrom(DigitalFolder::GetType()) &&
+                        xcptref<DigitalFolder>(object)->isShared();
+    return shared ? SmartListView::GetSharedPixmap(folder) : folder;
+  }
+  // Read by value names: a recycle-bin entry is a plain object that holds an item's values.
+  XString const type = object->getXString(DigitalItem::kMIMEtype, "");
+  QPixmap image;
+  if (type == ContactNote::kMIMEcontactNote)
+    image = QtMIMEfactory::GetPixmap(QStringLiteral("contactNote.png"));
+  else if (type == ContactItem::kMIMEcontactItem)
+    image = QtMIMEfactory::GetPixmap(QStringLiteral("contact.png"));
+  else if (type == DigitalMessage::kMIMEdigitalMessage)
+    image = QtMIMEfactory::GetPixmap(QStringLiteral("sendEmail.png"));
+  else if (type == PerformanceGraph::kMIMEperformanceData)
+    image = QtMIMEfactory::GetPixmap(QStringLiteral("overseer.png"));
+  else if (object->getUint64(DigitalItem::kIsMaster, 0) != 0)
+    image = QtMIMEfactory::GetPixmap(QStringLiteral("monitorFolder.png"));
+  else
+    image = QtMIMEfactory::GetFilePixmap(QString::fromUtf8(ItemNameOf(object).getConst()));
+  return object->hasChild(DigitalItem::kSharedLinkPaths) ? SmartListView::GetSharedPixmap(image) : image;
+}
+
+XString DigitalFileListViewItem::getOriginalLocation(xcptref<SmartObject> object) const
+{
+  XString const stored = object->getXString(DigitalItem::kOriginalLocation, "");
+  xcptref<SmartObject> const summary = object->getChildWithName(DigitalItem::kContactSummary);
+  if (!summary)
+    return stored;
+  XString location = MnameFormat;
+  summary->replaceTokens(location);
+  int32_t const trailer = stored.find(DigitalFilePath::kContactTrailer);
+  location += trailer < 0 ? stored.getConst() : stored.getConst() + trailer;
+  return location;
+}
+
+xcptref<SmartObject> DigitalFileListViewItem::getPadlocks() const
+{
+  return mPadlocks;
+}
+
+void DigitalFileListViewItem::setPadlocks(xcptref<SmartObject> padlocks)
+{
+  mPadlocks = std::move(padlocks);
+}
+
+QString DigitalFileListViewItem::getPreviousName() const
+{
+  return mPreviousName;
+}
+
+bool DigitalFileListViewItem::isChildrenLoaded() const
+{
+  return mChildrenLoaded;
+}
+
+void DigitalFileListViewItem::setChildrenLoaded(bool loaded)
+{
+  mChildrenLoaded = loaded;
+}
+
+// ---- Kind tests ----
+
+namespace
+{
+
+bool rowItemHasMIMEtype(xcptref<SmartObject> const& object, char const* mimeType)
+{
+  return object && object->isDerivedFrom(DigitalItem::GetType()) &&
+         object->getXString(DigitalItem::kMIMEtype, "") == mimeType;
+}
+
+} // namespace
+
+bool DigitalFileListViewItem::isContactItem() const
+{
+  return rowItemHasMIMEtype(getObjectRef(), ContactItem::kMIMEcontactItem);
+}
+
+bool DigitalFileListViewItem::isContactNoteItem() const
+{
+  return rowItemHasMIMEtype(getObjectRef(), ContactNote::kMIMEcontactNote);
+}
+
+bool DigitalFileListViewItem::isDigitalFolder() const
+{
+  xcptref<SmartObject> const object = getObjectRef();
+  return object && !object->isDerivedFrom(DigitalItem::GetType());
+}
+
+bool DigitalFileListViewItem::isDigitalItem() const
+{
+  // A row without an object (the trash) is no document.
+  return DigitalItem::IsDigitalItem(getObjectRef());
+}
+
+bool DigitalFileListViewItem::isMasterItem() const
+{
+  xcptref<SmartObject> const object = getObjectRef();
+  return object && object->isDerivedFrom(DigitalItem::GetType()) && xcptref<DigitalItem>(object)->isMaster();
+}
+
+bool DigitalFileListViewItem::isModuleFolder() const
+{
+  xcptref<SmartObject> const object = getObjectRef();
+  return object && object->isDerivedFrom(DigitalFolder::GetType()) && xcptref<DigitalFolder>(object)->hasMasters();
+}
+
+bool DigitalFileListViewItem::isPredefinedFolder() const
+{
+  if (isTrashCan())
+    return true;
+  xcptref<SmartObject> const object = getObjectRef();
+  return object && object->isDerivedFrom(DigitalFolder::GetType()) &&
+         xcptref<DigitalFolder>(object)->isPredefinedFolder();
+}
+
+bool DigitalFileListViewItem::isTrashCan() const
+{
+  auto const* const view = dynamic_cast<DigitalFileTreeView const*>(listView());
+  return view && view->isTrashCan(const_cast<DigitalFileListViewItem*>(this));
+}
+
+// ---- Painting ----
+
+void DigitalFileListViewItem::paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width,
+                                        int alignment)
+{
+  LegacyListView const* const view = listView();
+  xcptref<SmartObject> const object = getObjectRef();
+  if (view && object && view->columnText(column) == QLatin1String(DigitalListViewItem::kSize) &&
+      object->hasChild(DigitalItem::kSharedLinkPaths)) {
+    QPalette grey(colourGroup);
+    grey.setColor(QPalette::Text, QColor(Qt::lightGray));
+    SmartListViewItem::paintCell(painter, grey, column, width, alignment);
+    return;
+  }
+  SmartListViewItem::paintCell(painter, colourGroup, column, width, alignment);
+}
+
+// ---- Renaming ----
+
+void DigitalFileListViewItem::startRename(int column)
+{
+  if (MenableClickToRename)
+    startRenameIfNotDisabled(column);
+}
+
+void DigitalFileListViewItem::startRenameIfNotDisabled(int column)
+{
+  bool const blocked = mRenameDisabled;
+  mRenameDisabled = false;
+  if (blocked)
+    return;
+  mPreviousName = text(column);
+  SmartListViewItem::startRename(column);
+}
+
+void DigitalFileListViewItem::setRenameDisabled(bool disabled)
+{
+  mRenameDisabled = disabled;
+}
+
+void DigitalFileListViewItem::cancelRename(int column)
+{
+  // Taken first: a row made for a new object leaves its view and parent in the base's cancel.
+  auto* const view = dynamic_cast<DigitalFileTreeView*>(listView());
+  auto* const parentRow = dynamic_cast<DigitalFileListViewItem*>(parent());
+  SmartListViewItem::cancelRename(column);
+  if (!accepting && view)
+    view->cancelItemRename(this, view, parentRow);
+}
+
+// ---- Helpers of the subclasses ----
+
+void DigitalFileListViewItem::SetHeaderTexts(LegacyListView* view, char const* const (&texts)[4], int sizeAlignment)
+{
+  for (int column = 0; column < 4; ++column)
+    view->setColumnText(column, QString::fromUtf8(texts[column]));
+  view->setColumnAlignment(2, sizeAlignment);
+}
+
+void DigitalFileListViewItem::setLocationCell(char const* location)
+{
+  LegacyListView const* const view = listView();
+  if (!view || view->columns() <= 4)
+    return;
+  setText(4, QString::fromUtf8(location));
+  setPixmap(4, QtMIMEfactory::GetPixmap(QStringLiteral("folder.png")));
+}
+
+XString DigitalFileListViewItem::ItemNameOf(xcptref<SmartObject> const& object)
+{
+  // "Name" without such a child is the object's own name.
+  XString name = object->getXString(DigitalItem::kItemName, "");
+  if (name.isEmpty())
+    name = SmartListView::NameOf(object);
+  return name;
+}
+
+QString DigitalFileListViewItem::SizeText(uint64_t size)
+{
+  return QString::fromUtf8(XString(size, true).getConst());
+}
+
+int DigitalFileListViewItem::CompareNumbers(uint64_t a, uint64_t b)
+{
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+QString DigitalFileListViewItem::TimeText(int64_t utc)
+{
+  PTime time;
+  time.setUTC(utc);
+  return QString::fromUtf8(time.toString().getConst());
+}
+
+namespace
+{
+
+enum RowSortGroup
+{
+  kDocumentsGroup,
+  kEmailGroup,
+  kRecycleBinGroup,
+  kFolderTreeGroup,
+  kOtherGroup
+};
+
+RowSortGroup rowSortGroup(LegacyListViewItem const* row)
+{
+  // A recycle-bin row is a document row too: asked first.
+  if (dynamic_cast<TrashedListViewItem const*>(row))
+    return kRecycleBinGroup;
+  if (dynamic_cast<DigitalListViewItem const*>(row))
+    return kDocumentsGroup;
+  if (dynamic_cast<EmailListViewItem const*>(row))
+    return kEmailGroup;
+  if (dynamic_cast<DigitalTreeViewItem const*>(row))
+    return kFolderTreeGroup;
+  return kOtherGroup;
+}
+
+} // namespace
+
+int DigitalFileListViewItem::CompareGroups(LegacyListViewItem const* row, LegacyListViewItem const* other,
+                                           bool ascending)
+{
+  int const difference = int(rowSortGroup(row)) - int(rowSortGroup(other));
+  // Qt reverses a descending sort: the sign turns so that the groups keep their places.
+  return ascending ? difference : -difference;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// DigitalFileListViewItem: a row of the digital file views (DigitalFileTreeView), bound to one
+// object of a contact's digital file: a folder, a document, a filed e-mail or a recycle-bin entry.
+// Subclasses turn their object into column texts and a sort order (createFor, compare); the base
+// gives the icon of any such object, the kind tests the windows decide their commands by, the
+// grey size of shared objects and the rename rules.
+//
+// Every value a row shows or sorts by is copied into it by createFor, which reads all of them
+// before it changes the row: when a value is missing it throws and leaves the row as it was, for
+// its maker to delete. Sorting reads only the copies. Texts are UTF-8 from end to end.
+#include "objectwidgets/SmartListViewItem.h"
+#include "utility/XString.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <cstdint>
+
+class DigitalFileTreeView;
+class LegacyListView;
+class QtDigitalDirCache;
+
+class DigitalFileListViewItem : public SmartListViewItem
+{
+public:
+  // Clicks on a selected row start an edit of its name only while this holds (initially true).
+  static bool MenableClickToRename;
+  // The member's contact-name format ("#LastName#, #FirstName#"); set before the lists are filled.
+  static XString MnameFormat;
+  // The directory cache whose update the window is applying, null otherwise; while it is set,
+  // document rows show their filer's contact name in place of the member name.
+  static QtDigitalDirCache* MactiveCache;
+
+  explicit DigitalFileListViewItem(DigitalFileTreeView* view);
+  explicit DigitalFileListViewItem(DigitalFileListViewItem* parent);
+  DigitalFileListViewItem(DigitalFileTreeView* view, DigitalFileListViewItem* after);
+  ~DigitalFileListViewItem() override;
+
+  // Binds and fills the row; nothing here.
+  virtual void createFor(xcptref<SmartObject> object);
+  virtual QPixmap icon() const;
+
+  // The icon of any object of a digital file: a document's by its MIME type (or its file name),
+  // a folder's "folder.png"; the shared mark over it for a shared document or folder.
+  static QPixmap Icon(xcptref<SmartObject> object);
+  // The object's "OriginalLocation"; with a "ContactSummary" child, the contact's part (up to the
+  // first ":") shown as the contact's name in the member's name format.
+  XString getOriginalLocation(xcptref<SmartObject> object) const;
+
+  xcptref<SmartObject> getPadlocks() const;
+  void setPadlocks(xcptref<SmartObject> padlocks);
+  // The text of the edited column when the last edit began.
+  QString getPreviousName() const;
+  bool isChildrenLoaded() const;
+  void setChildrenLoaded(bool loaded);
+
+  // ---- What the row shows ----
+  // A row without an object answers false to all but isTrashCan and isPredefinedFolder, which
+  // follow the view.
+  bool isContactItem() const;
+  bool isContactNoteItem() const;
+  // Anything bound that is no document (a recycle-bin entry too).
+  bool isDigitalFolder() const;
+  // A document, or a recycle-bin entry that stands for one.
+  bool isDigitalItem() const;
+  bool isMasterItem() const;
+  bool isModuleFolder() const;
+  bool isPredefinedFolder() const;
+  bool isTrashCan() const;
+
+  // The size of a shared object is drawn in light grey under a column headed "Size".
+  void paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width, int alignment) override;
+
+  // ---- Renaming ----
+  // A click on a selected row: an edit unless clicks may not start one.
+  void startRename(int column) override;
+  // The Rename command: an edit unless blocked; the block holds for this one start either way.
+  void startRenameIfNotDisabled(int column);
+  // Keeps the next start from opening an edit (a click on the row's icon).
+  void setRenameDisabled(bool disabled);
+  // A row made for a new object goes with its object; the view hears of every cancellation that
+  // is not part of an accepted rename, with the row's former parent.
+  void cancelRename(int column) override;
+
+protected:
+  // Sets the texts of the view's columns 0 to 3 and the alignment of column 2.
+  static void SetHeaderTexts(LegacyListView* view, char const* const (&texts)[4], int sizeAlignment);
+  // In a view of more than four columns, column 4: the location with a folder picture.
+  void setLocationCell(char const* location);
+  // A document's name: its "Name", or its own name in the database when that is empty.
+  static XString ItemNameOf(xcptref<SmartObject> const& object);
+  // A size in decimal with "," between groups of three digits.
+  static QString SizeText(uint64_t size);
+  // -1, 0 or 1 as a is below, equal to or above b.
+  static int CompareNumbers(uint64_t a, uint64_t b);
+  // The view's shown time of a "Modified" or sending time (the member's time format).
+  static QString TimeText(int64_t utc);
+
+  // Rows of different classes in one list sort by class, in both directions alike, so that no
+  // comparison reads a member the other row lacks: folders and documents, e-mail, recycle-bin
+  // entries, folder-tree rows, others. 0 when both rows are of one group.
+  static int CompareGroups(LegacyListViewItem const* row, LegacyListViewItem const* other, bool ascending);
+
+private:
+  bool mChildrenLoaded = false;
+  xcptref<SmartObject> mPadlocks;
+  QString mPreviousName;
+  bool mRenameDisabled = false;
+};

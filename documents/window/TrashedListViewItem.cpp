@@ -1,0 +1,49 @@
+#include "documents/window/TrashedListViewItem.h"
+
+#include "objects/model/SmartObject.h"
+#include "officedata/documents/DigitalItem.h"
+
+TrashedListViewItem::TrashedListViewItem(DigitalFileTreeView* view) : DigitalListViewItem(view)
+{
+}
+
+TrashedListViewItem::~TrashedListViewItem() = default;
+
+void TrashedListViewItem::SetColumnHeaders(LegacyListView* view)
+{
+  SetHeaderTexts(view, {kItemName, DigitalItem::kOriginalLocation, kSize, DigitalItem::kFiler}, Qt::AlignRight);
+}
+
+void TrashedListViewItem::createFor(xcptref<SmartObject> object)
+{
+  // "Name" without such a value is the entry's own name in the database.
+  XString const name = object->getXString(DigitalItem::kItemName);
+  XString const location = object->getXString(DigitalItem::kOriginalLocation);
+
+  setObjectRef(object);
+  mFiler.empty();
+  mItemName = name;
+  mOriginalLocation = location;
+  mSize = 0;
+  setText(0, QString::fromUtf8(mItemName.getConst()));
+  setText(1, QString::fromUtf8(mOriginalLocation.getConst()));
+  setText(2, QString());
+  setText(3, QString());
+}
+
+int TrashedListViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
+{
+  if (int const groups = CompareGroups(this, other, ascending))
+    return groups;
+  auto const* const row = static_cast<TrashedListViewItem const*>(other);
+  switch (column) {
+  case 0:
+    return mItemName.compare(row->mItemName);
+  case 1:
+    return mOriginalLocation.compare(row->mOriginalLocation);
+  case 2:
+    return CompareNumbers(mSize, row->mSize);
+  default:
+    return mFiler.compare(row->mFiler);
+  }
+}
