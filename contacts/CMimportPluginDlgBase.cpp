@@ -2,23 +2,10 @@
 
 #include "controls/QtMIMEfactory.h"
 #include "objectwidgets/SmartListView.h"
+#include "skillsdk/FormButton.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
-
-namespace {
-
-QPushButton* importChooserButton(QWidget* parent, char const* name, char const* picture, QBoxLayout* into)
-{
-  auto* const button = new QPushButton(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setIcon(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
-  button->setMaximumSize(70, 25);
-  into->addWidget(button);
-  return button;
-}
-
-} // namespace
 
 CMimportPluginDlgBase::CMimportPluginDlgBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : QDialog(parent, flags)
@@ -43,10 +30,10 @@ CMimportPluginDlgBase::CMimportPluginDlgBase(QWidget* parent, char const* name, 
   Layout1->setContentsMargins(0, 0, 0, 0);
   Layout1->setSpacing(6);
   Layout1->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  mOKButton = importChooserButton(this, "mOKButton", "ok.png", Layout1);
+  mOKButton = AddFormButton(this, Layout1, "mOKButton", "ok.png");
   mOKButton->setDefault(true);
-  mCancelButton = importChooserButton(this, "mCancelButton", "cancel.png", Layout1);
-  mHelpButton = importChooserButton(this, "mHelpButton", "help.png", Layout1);
+  mCancelButton = AddFormButton(this, Layout1, "mCancelButton", "cancel.png");
+  mHelpButton = AddFormButton(this, Layout1, "mHelpButton", "help.png");
   CMimportPluginDlgBaseLayout->addLayout(Layout1);
 
   languageChange();

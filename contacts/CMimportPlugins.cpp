@@ -4,12 +4,12 @@
 #include "objects/model/SmartObject.h"
 #include "platform/modal/ModalQuestion.h"
 #include "utility/FileFP.h"
+#include "utility/ModulesOfKind.h"
 
 #include <QMessageBox>
 
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -39,25 +39,7 @@ void CMimportPlugins::loadPlugins(char const* folder, char const* programPath)
   realFolder << "/";
   supportDependencies(true);
   loadPLibraries(folder, programPath);
-  setAsideModulesThatAreNoPlugins();
-}
-
-void CMimportPlugins::setAsideModulesThatAreNoPlugins()
-{
-  std::vector<PLibrary*> strangers;
-  MeatIter it = getFirstHook();
-  while (!it.isNull()) {
-    PLibrary* const module = getNext(it);
-    if (!dynamic_cast<CMimportPlugin*>(module))
-      strangers.push_back(module);
-  }
-  for (PLibrary* module : strangers) {
-    remove(module);
-    otherModules.addLast(module);
-    XString text("Failed to load the DLL \"");
-    text << module->getModuleFileName().getConst() << "\": it is not an import plugin.";
-    reportLoadError(text);
-  }
+  SetAsideModulesNotOfKind<CMimportPlugin>(*this, otherModules, "an import plugin");
 }
 
 void CMimportPlugins::reportLoadError(char const* text)

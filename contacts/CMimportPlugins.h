@@ -47,13 +47,10 @@ public:
 private:
   template <typename Call>
   void forEachPlugin(Call const& call) const;
-  // Moves the modules that are not import plug-ins to otherModules, each reported.
-  void setAsideModulesThatAreNoPlugins();
-
   // The real path of the folder being loaded, with its trailing separator.
   XString realFolder;
   // The real paths of the modules accepted by this load.
   XStringList acceptedModules;
-  // Modules loaded as dependencies that are not plug-ins: freed after the plug-ins.
+  // Modules loaded as dependencies that are not plug-ins (each reported): freed after the plug-ins.
   PLibraries otherModules;
 };
