@@ -59,10 +59,10 @@ void appendBranchNames(XStringList& names, char const* branch, xcptref<Record> c
 }
 
 // Made once, whether a "CustomData~" column or an unknown title asks for it first.
-void ensureCustomData(xcptref<Contact> const& contact)
+void ensureCustomData(Contact& contact)
 {
-  if (contact->getChildWithName(kCustomData).isNull())
-    modify(contact)->addChild(kCustomData, xcptref<SmartObject>(new SmartObject()));
+  if (contact.getChildWithName(kCustomData).isNull())
+    contact.addChild(kCustomData, xcptref<SmartObject>(new SmartObject()));
 }
 
 // Whether the data is valid UTF-8, read from the device's start in pieces.
@@ -289,7 +289,7 @@ bool CsvParser::Validate(XStringList const& titles, XString& message, XString2XS
 {
   message.empty();
   bool valid = true;
-  XStringList const names = GetContactAttributes(xcptref<Contact>());
+  XStringList const& names = NewContactAttributes();
   for (MeatIter it = titles.getFirstHook(); !it.isNull();) {
     XString name(titles.getNext(it));
     if (!mapTitle(map, name) || firstBranchOf(name) == kCustomData || names.contains(name))
@@ -302,14 +302,22 @@ bool CsvParser::Validate(XStringList const& titles, XString& message, XString2XS
   return valid;
 }
 
+XStringList const& CsvParser::NewContactAttributes()
+{
+  static XStringList const names = GetContactAttributes(xcptref<Contact>());
+  return names;
+}
+
 xcptref<Contact> CsvParser::BuildContact(XStringList const& values, XStringList const& titles, bool strict,
                                          XString2XStringMap* map)
 {
   if (values.isEmpty())
     return xcptref<Contact>();
   xcptref<Contact> const contact(new Contact());
-  modify(contact)->setValue(Contact::kContactMedium, uint8_t(Contact::kContactByPreferredEmail));
-  XStringList const names = GetContactAttributes(contact);
+  // One write access for the whole record.
+  xcptref<Contact>::WriteAccess const editor(contact);
+  editor->setValue(Contact::kContactMedium, uint8_t(Contact::kContactByPreferredEmail));
+  XStringList const& names = NewContactAttributes();
   bool namesHome = false;
   bool namesOffice = false;
   MeatIter value = values.getFirstHook();
@@ -323,20 +331,20 @@ xcptref<Contact> CsvParser::BuildContact(XStringList const& values, XStringList 
     namesHome = namesHome || firstBranch == kHomeBranch;
     namesOffice = namesOffice || firstBranch == kOfficeBranch;
     if (firstBranch == kCustomData)
-      ensureCustomData(contact);
+      ensureCustomData(*editor);
     else if (!names.contains(name)) {
       if (strict)
         throw XException(unknownTitleLine(name));
-      ensureCustomData(contact);
+      ensureCustomData(*editor);
       XString freeData(kCustomData);
       freeData << "~" << name;
       name = freeData;
     }
-    modify(contact)->setValue(name, text);
+    editor->setValue(name, text);
   }
   if (!namesHome)
-    modify(contact)->clearHome();
+    editor->clearHome();
   if (!namesOffice)
-    modify(contact)->clearOffice();
+    editor->clearOffice();
   return contact;
 }

@@ -74,6 +74,8 @@ public:
                                        XString2XStringMap* map);
 
 private:
+  // The names of GetContactAttributes for a new contact, which are always the same.
+  static XStringList const& NewContactAttributes();
   // Opens the device for reading when it is not open, and chooses the encoding before the first
   // read. False when there is nothing to read from.
   bool prepareToRead();
