@@ -2,6 +2,7 @@
 // never a crash or a stall; the count of records must match the records read, and the title reads
 // must leave the reading position where it was.
 #include "documents/contactdialogs/CsvParser.h"
+#include "fuzz/SameStringLists.h"
 #include "utility/XException.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"
@@ -11,20 +12,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace
 {
-bool sameList(XStringList const& a, XStringList const& b)
-{
-  if (a.getLength() != b.getLength())
-    return false;
-  for (uint32_t i = 0; i < a.getLength(); ++i)
-    if (std::strcmp(a.getAtIndex(i), b.getAtIndex(i)) != 0)
-      return false;
-  return true;
-}
-
 XStringList titlesOf(CsvParser& parser, bool stay)
 {
   try
@@ -43,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
   CsvParser parser(QByteArray(reinterpret_cast<char const*>(data), qsizetype(size)), QIODevice::ReadOnly);
   unsigned int const count = parser.getNumberOfLines();
   XStringList const titles = titlesOf(parser, false);
-  if (!sameList(titles, titlesOf(parser, false)))
+  if (!SameStringLists(titles, titlesOf(parser, false)))
     std::abort();
   XString message;
   (void)CsvParser::Validate(titles, message, nullptr);
@@ -53,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
   unsigned int records = 0;
   try
   {
-    if (!sameList(titles, parser.getTitles(true)))
+    if (!SameStringLists(titles, parser.getTitles(true)))
       std::abort();
     records = count > 0 ? 1 : 0;
   }
