@@ -5,10 +5,9 @@
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
+#include "utility/ModulesOfKind.h"
 
 #include <QMessageBox>
-
-#include <vector>
 
 XString PersonalAssistantPlugins::MpluginsPath;
 PersonalAssistantPlugins* PersonalAssistantPlugins::Mplugins = nullptr;
@@ -76,20 +75,7 @@ void PersonalAssistantPlugins::loadPlugins()
 
 void PersonalAssistantPlugins::setAsideModulesThatAreNoPlugins()
 {
-  std::vector<PLibrary*> strangers;
-  MeatIter it = getFirstHook();
-  while (!it.isNull()) {
-    PLibrary* const module = getNext(it);
-    if (!dynamic_cast<PersonalAssistantPlugin*>(module))
-      strangers.push_back(module);
-  }
-  for (PLibrary* module : strangers) {
-    remove(module);
-    otherModules.addLast(module);
-    XString text("Failed to load the DLL \"");
-    text << module->getModuleFileName().getConst() << "\": it is not a personal assistant plugin.";
-    reportLoadError(text);
-  }
+  SetAsideModulesNotOfKind<PersonalAssistantPlugin>(*this, otherModules, "a personal assistant plugin");
 }
 
 template <typename Call>

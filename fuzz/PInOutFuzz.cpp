@@ -2,6 +2,7 @@
 // XException, never a crash or a stall, and every string or list it reads must come back the
 // same after being written out again. Also checks the scrambler and the base-95 numbers on the
 // same bytes.
+#include "fuzz/SameStringLists.h"
 #include "utility/LargeNumber.h"
 #include "utility/PIOobject.h"
 #include "utility/PInOut.h"
@@ -80,16 +81,6 @@ bool sameString(XString const& a, XString const& b)
   return std::strcmp(a.getConst(), b.getConst()) == 0;
 }
 
-bool sameList(XStringList const& a, XStringList const& b)
-{
-  if (a.getLength() != b.getLength())
-    return false;
-  for (uint32_t i = 0; i < a.getLength(); ++i)
-    if (std::strcmp(a.getAtIndex(i), b.getAtIndex(i)) != 0)
-      return false;
-  return true;
-}
-
 // Reads the whole file, choosing the read by the key's first letter.
 void readAll(uint32_t maxLineLength)
 {
@@ -120,7 +111,7 @@ void readAll(uint32_t maxLineLength)
       {
         XStringList list;
         status = in.read(list);
-        checkRoundTrip<XStringList>(list, maxLineLength, sameList);
+        checkRoundTrip<XStringList>(list, maxLineLength, SameStringLists);
       }
       else if (first == 'I')
       {

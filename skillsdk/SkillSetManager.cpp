@@ -7,6 +7,7 @@
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "utility/FileFP.h"
+#include "utility/ModulesOfKind.h"
 #include "utility/XException.h"
 #include "windows/FileVersion.h"
 
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace
 {
@@ -69,20 +69,7 @@ void SkillSetManager::loadSkillSets(char const* programPath)
 
 void SkillSetManager::dropModulesThatAreNoSkillSets()
 {
-  std::vector<PLibrary*> strangers;
-  MeatIter it = getFirstHook();
-  while (!it.isNull()) {
-    PLibrary* const module = getNext(it);
-    if (!dynamic_cast<SkillSet*>(module))
-      strangers.push_back(module);
-  }
-  for (PLibrary* module : strangers) {
-    remove(module);
-    otherModules.addLast(module);
-    XString text("Failed to load the DLL \"");
-    text << module->getModuleFileName().getConst() << "\": it is not a skill set.";
-    reportLoadError(text);
-  }
+  SetAsideModulesNotOfKind<SkillSet>(*this, otherModules, "a skill set");
 }
 
 void SkillSetManager::registerSkillSetVersions()
