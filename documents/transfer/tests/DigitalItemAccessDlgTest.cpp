@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,6 +67,7 @@ protected:
   void TearDown() override
   {
     DigitalItemAccessDlg::SetNoteOpener(nullptr);
+    SkillSetManager::MagentDlg = nullptr;
     for (RecordingDlg* const left : openDialogs())
       delete left;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,6 +169,10 @@ TEST_F(DigitalItemAccessDlgTest, TheFormAsBuilt)
 
 TEST_F(DigitalItemAccessDlgTest, ADocumentOpensChunkByChunkShowingItsProgress)
 {
+  QMainWindow mainWindow;
+  StatusNoteCatcher catcher;
+  mainWindow.installEventFilter(&catcher);
+  SkillSetManager::MagentDlg = &mainWindow;
   start();
   std::string const content = bytesOf(750000);
   DigitalFilePath path = stored("three.bin", content);
@@ -189,6 +195,8 @@ TEST_F(DigitalItemAccessDlgTest, ADocumentOpensChunkByChunkShowingItsProgress)
   EXPECT_EQ(texts.at(1), "<html>Opening three.bin<br/><em>&nbsp;66 % complete</em></html>");
   EXPECT_EQ(contentOf(opened), content);
   EXPECT_TRUE(gone(guard)) << "accepted after the open";
+  QApplication::sendPostedEvents(&mainWindow);
+  EXPECT_EQ(catcher.notes, std::vector<std::string>{"Opening digital item(s)..."});
 }
 
 TEST_F(DigitalItemAccessDlgTest, ABusyStoreShowsItsTextInPlaceOfTheProgress)

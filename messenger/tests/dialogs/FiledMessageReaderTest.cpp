@@ -37,6 +37,7 @@ protected:
       modify(message)->setRecipient("jo");
       modify(message)->setSubject(subject);
       modify(message)->setBody(0, "The figures are attached.", "text/plain", nullptr, "7bit");
+      modify(message)->setValue(Message::kDateTimeSent, uint32_t(1797000000));
       modify(item)->addChild(DigitalMessage::kMessage, xcptref<SmartObject>(message));
     }
     XString text;
