@@ -432,18 +432,20 @@ void DigitalItemAccessDlg::handleOperationAnswer(QEvent* event)
   try {
     SmartTransaction answering(SkillSetManager::GetDB());
     mItem = answer->getChildWithName("DigitalItem");
+    // Without an item the dialog would wait for an open that never comes.
+    if (!mItem)
+      throw XException() << "The item to open was not found.";
     mPath.setContactID(answer->getXString("ContactID", "").getConst());
     mWritable = answer->getUint8("Writable", 0) != 0;
     mIsForm = answer->getUint8("IsForm", 0) != 0;
-    if (mIsForm && mItem) {
+    if (mIsForm) {
       MemberIdentity const identity;
       DadavediVuraraAPI api(identity.db, identity.member.getConst(), identity.password.getConst());
       QString const address = qs(mItem->getXString(GetDigitalItemMessage::kFormURL, "")) + "&sessionID=" +
                               qs(api.retrieveAuthenticatedSessionID());
       modify(mItem)->setValue(GetDigitalItemMessage::kFormURL, address.toUtf8().constData());
     }
-    if (mItem)
-      executeOpen(mItem);
+    executeOpen(mItem);
   } catch (XException const& e) {
     showCritical(mOwner, "Error", e.what());
     cancelPushButtonClicked();

@@ -13,12 +13,14 @@
 #include "workflowdata/client/VedureraZeraruv.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,7 +37,6 @@ public:
   using DigitalItemAccessDlg::DigitalItemAccessDlg;
   using DigitalItemAccessDlg::mBaseFolder;
   using DigitalItemAccessDlg::mCancelRequested;
-  using DigitalItemAccessDlg::getDestPath;
 
   bool event(QEvent* event) override
   {
@@ -66,6 +67,7 @@ protected:
   void TearDown() override
   {
     DigitalItemAccessDlg::SetNoteOpener(nullptr);
+    SkillSetManager::MagentDlg = nullptr;
     for (RecordingDlg* const left : openDialogs())
       delete left;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -124,6 +126,7 @@ protected:
     ModalQuestion::SetDialogAnswerer([this, act](QDialog& dialog) {
       auto& box = static_cast<QtConfirmBoxBase&>(dialog);
       conflicts.push_back(box.windowTitle().toStdString());
+      conflictTexts.push_back(box.mTextLabel->text().toStdString());
       if (conflicts.size() == 1)
         saveScreenshot(box, "DigitalItemAccessDlg-conflict");
       act(box);
@@ -131,6 +134,7 @@ protected:
   }
 
   std::vector<std::string> conflicts;
+  std::vector<std::string> conflictTexts;
 };
 }  // namespace
 
@@ -165,6 +169,10 @@ TEST_F(DigitalItemAccessDlgTest, TheFormAsBuilt)
 
 TEST_F(DigitalItemAccessDlgTest, ADocumentOpensChunkByChunkShowingItsProgress)
 {
+  QMainWindow mainWindow;
+  StatusNoteCatcher catcher;
+  mainWindow.installEventFilter(&catcher);
+  SkillSetManager::MagentDlg = &mainWindow;
   start();
   std::string const content = bytesOf(750000);
   DigitalFilePath path = stored("three.bin", content);
@@ -187,6 +195,8 @@ TEST_F(DigitalItemAccessDlgTest, ADocumentOpensChunkByChunkShowingItsProgress)
   EXPECT_EQ(texts.at(1), "<html>Opening three.bin<br/><em>&nbsp;66 % complete</em></html>");
   EXPECT_EQ(contentOf(opened), content);
   EXPECT_TRUE(gone(guard)) << "accepted after the open";
+  QApplication::sendPostedEvents(&mainWindow);
+  EXPECT_EQ(catcher.notes, std::vector<std::string>{"Opening digital item(s)..."});
 }
 
 TEST_F(DigitalItemAccessDlgTest, ABusyStoreShowsItsTextInPlaceOfTheProgress)
@@ -389,16 +399,23 @@ TEST_F(DigitalItemAccessDlgTest, ATakenNameIsAnsweredWithEachButton)
 TEST_F(DigitalItemAccessDlgTest, YesToAllReplacesALaterConflictWithoutAsking)
 {
   start();
-  store.putItem("c1", "Audit~a.txt", DigitalFileStandIn::ItemExport("old a"));
+  std::string const longName = std::string(45, 'a') + ".txt";
+  store.putItem("c1", "Audit~" + longName, DigitalFileStandIn::ItemExport("old a"));
   store.putItem("c1", "Audit~b.txt", DigitalFileStandIn::ItemExport("old b"));
   std::string const before = store.item("c1", "Audit~b.txt");
   answerConflicts([](QtConfirmBoxBase& box) { box.mYesToAll->click(); });
-  QPointer<RecordingDlg> const dialog =
-      upload(DigitalFilePath("c1", "Audit", nullptr),
-             {QString::fromStdString(writeFile("a.txt", "new a")), QString::fromStdString(writeFile("b.txt", "new b"))});
+  std::string const first = writeFile(longName, "new a");
+  QPointer<RecordingDlg> const dialog = upload(DigitalFilePath("c1", "Audit", nullptr),
+                                               {QString::fromStdString(first), QString::fromStdString(writeFile("b.txt", "new b"))});
   ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
   EXPECT_EQ(conflicts.size(), 1u);
   EXPECT_NE(store.item("c1", "Audit~b.txt"), before);
+  ASSERT_EQ(conflictTexts.size(), 1u);
+  EXPECT_EQ(conflictTexts[0],
+            "<p>Ran into a problem while importing the following item:</p><ul><b>\n" + first +
+                "</b></ul>\n<p>The import could not complete because an item with the same name already exists.</p>\n"
+                "<p><b>Would you like to replace it?</b></p>")
+      << "the box shows the whole path";
 }
 
 TEST_F(DigitalItemAccessDlgTest, CancelDeletesOnlyTheHalfSentItemThisUploadMade)
@@ -468,13 +485,40 @@ TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)
 
 TEST_F(DigitalItemAccessDlgTest, ABaseFolderKeepsItsTreeBelowTheDestination)
 {
-  QString result;
-  auto* const dialog = new RecordingDlg(DigitalFilePath("c1", "Audit", nullptr), "", result, nullptr);
-  dialog->mBaseFolder = "/home/jo/B/";
-  EXPECT_EQ(dialog->getDestPath("/home/jo/B/top.txt").getDigitalPath(false), DigitalFilePath("c1", "Audit", nullptr).getDigitalPath(false));
-  EXPECT_EQ(dialog->getDestPath("/home/jo/B/sub/deep/x.txt").getDigitalPath(false),
-            DigitalFilePath("c1", "Audit~sub~deep", nullptr).getDigitalPath(false));
-  delete dialog;
+  start();
+  QDir().mkpath(QString::fromStdString(files + "/B/sub/deep"));
+  QStringList chosen{QString::fromStdString(writeFile("B/top.txt", "top")),
+                     QString::fromStdString(writeFile("B/sub/deep/x.txt", "x"))};
+  std::string const base = files + "/B/";
+  DigitalItemAccessDlg::ImportFiles(DigitalFilePath("c1", "Audit", nullptr), chosen, base.c_str());
+  ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", "Audit~sub~deep~x.txt").empty(); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_FALSE(store.item("c1", "Audit~top.txt").empty()) << "a file directly in the base goes to the destination";
+  EXPECT_TRUE(store.hasFolder("c1", "Audit~sub")) << "the upload made the folder";
+  EXPECT_TRUE(runEventsUntil([] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* const widget : QApplication::topLevelWidgets())
+      if (dynamic_cast<DigitalItemAccessDlg*>(widget))
+        return false;
+    return true;
+  })) << "the dialog closed once both were up";
+}
+
+TEST_F(DigitalItemAccessDlgTest, AWindowClosedDuringAnUploadHearsNothingMoreAndTheUploadStops)
+{
+  start();
+  QPointer<RecordingDlg> const dialog =
+      upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile("big.bin", bytesOf(750000))),
+                                                       QString::fromStdString(writeFile("later.bin", "later"))});
+  // Closed from its first progress, while the step it then queues may already run.
+  QObject::connect(dialog, &DigitalItemAccessDlg::importProgress, dialog, [&](uint32_t, uint8_t percent) {
+    if (percent > 0)
+      dialog->close();
+  });
+  ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  QApplication::processEvents();
+  EXPECT_TRUE(store.item("c1", "Audit~later.bin").empty()) << "the upload ended with its window";
 }
 
 TEST_F(DigitalItemAccessDlgTest, AnEmptyChoiceInsertsNothingAndKeepsTheStartFolder)
@@ -515,43 +559,77 @@ TEST_F(DigitalItemAccessDlgTest, ANoteWithoutItsEditorIsUnlockedAndSaysSo)
   EXPECT_TRUE(gone(guard));
 }
 
-TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpen)
+TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpenAndAFormGetsTheSession)
 {
+  enum Kind { kDocument, kForm, kNoItem };
   std::vector<std::string> bodies;
+  Kind kind = kDocument;
   service.on(RuzizorEdezivu::kServerSystem, "handleOperation", [&](Request const& request) {
     bodies.push_back(request.body);
     xcptref<SmartObject> const answer(new SmartObject());
-    xcptref<SmartObject> const item(new DigitalItem());
-    modify(item)->setValue(DigitalItem::kMIMEtype, "application/octet-stream");
-    modify(answer)->addChild("DigitalItem", item);
+    if (kind != kNoItem) {
+      xcptref<SmartObject> const item(new DigitalItem());
+      modify(item)->setValue(DigitalItem::kMIMEtype, kind == kForm ? "text/html" : "application/octet-stream");
+      if (kind == kForm)
+        modify(item)->setValue(GetDigitalItemMessage::kFormURL, "https://forms.example/intake?id=7");
+      modify(answer)->addChild("DigitalItem", item);
+    }
     modify(answer)->setValue("Status", "200 OK");
     modify(answer)->setValue("ContactID", "c7");
     modify(answer)->setValue("Writable", uint8_t(1));
+    modify(answer)->setValue("IsForm", uint8_t(kind == kForm ? 1 : 0));
     XString text;
     answer->exportTo(text);
     return Answer::text(text.getConst());
   });
+  service.on(VedureraZeraruv::kServerSystem, "COM_GET_PAGE", [](Request const& request) {
+    return Answer::text("200 OK SessionID=" + request.param("login") + "-41 done");
+  });
+  std::string const browsed = files + "/browsed";
+  std::string const browser = writeFile("browser", "#!/bin/sh\nprintf '%s' \"$1\" > '" + browsed + "'\n");
+  QFile::setPermissions(QString::fromStdString(browser), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  XString const savedBrowser = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener = browser.c_str();
   start();
-  xcptref<SmartObject> operation;
-  {
-    SmartTransaction making(session);
-    operation = xcptref<SmartObject>(new ContactOperation());
-    modify(operation)->setName("openDigitalItem");
-    modify(xcptref<Operation>(operation))->setArgument(0, "c1:Audit~report.doc~");
+  for (Kind const each : {kDocument, kForm, kNoItem}) {
+    SCOPED_TRACE(each);
+    kind = each;
+    bodies.clear();
+    asked.clear();
+    xcptref<SmartObject> operation;
+    {
+      SmartTransaction making(session);
+      operation = xcptref<SmartObject>(new ContactOperation());
+      modify(operation)->setName("openDigitalItem");
+      modify(xcptref<Operation>(operation))->setArgument(0, "c1:Audit~report.doc~");
+    }
+    auto* const result = new QString();
+    xcptref<SmartObject> opened;
+    auto* const dialog = new RecordingDlg(nullptr, xcptref<ContactOperation>(operation), *result, nullptr, nullptr,
+                                          false, 0);
+    QPointer<RecordingDlg> const guard(dialog);
+    dialog->opened = &opened;
+    EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
+    EXPECT_EQ(dialog->mStatusText->text(), "Opening report.doc");
+    ASSERT_TRUE(runEventsUntil([&] { return bool(opened) || !asked.empty(); }));
+    EXPECT_EQ(bodies.size(), 1u);
+    EXPECT_TRUE(gone(guard)) << "the result string went with the open, the dialog after it";
+    if (each == kNoItem) {
+      ASSERT_EQ(asked.size(), 1u) << "an answer that names nothing to open is an error, not a wait";
+      EXPECT_EQ(asked[0].caption, "Error");
+      EXPECT_EQ(asked[0].text, "The item to open was not found.");
+      continue;
+    }
+    ASSERT_TRUE(asked.empty()) << asked[0].text;
+    EXPECT_TRUE(opened->isDerivedFrom(DigitalItem::GetType()));
+    if (each == kForm) {
+      ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(browsed) && !TestFolder::readFile(browsed).empty(); }));
+      EXPECT_EQ(TestFolder::readFile(browsed), "https://forms.example/intake?id=7&sessionID=jo-41");
+    } else {
+      EXPECT_FALSE(TestFolder::exists(browsed)) << "a document never reaches the browser";
+    }
   }
-  auto* const result = new QString();
-  xcptref<SmartObject> opened;
-  auto* const dialog = new RecordingDlg(nullptr, xcptref<ContactOperation>(operation), *result, nullptr, nullptr,
-                                        false, 0);
-  QPointer<RecordingDlg> const guard(dialog);
-  dialog->opened = &opened;
-  EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
-  EXPECT_EQ(dialog->mStatusText->text(), "Opening report.doc");
-  ASSERT_TRUE(runEventsUntil([&] { return bool(opened) || !asked.empty(); }));
-  ASSERT_TRUE(asked.empty()) << asked[0].text;
-  EXPECT_EQ(bodies.size(), 1u);
-  EXPECT_TRUE(opened->isDerivedFrom(DigitalItem::GetType()));
-  EXPECT_TRUE(gone(guard)) << "the result string went with the open, the dialog after it";
+  HTMLcontent::MbrowserOpener = savedBrowser;
 }
 
 TEST_F(DigitalItemAccessDlgTest, ChosenFilesAreInsertedAndTheirFolderIsRemembered)

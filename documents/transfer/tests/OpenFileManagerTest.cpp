@@ -1,7 +1,10 @@
 // Opening a digital item in the desktop's program: the private local copy, the watch, the save
-// back to the store, the unlock, and the unsaved-file list that follows the watches.
+// back to the store, the unlock, and the unsaved-file list that follows the watches; and the whole
+// way from the transfer dialog's fetch.
 #include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/DigitalItemAccessDlg.h"
 #include "documents/transfer/QtFileInfo.h"
+#include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
 #include "platform/nembry/IConnect.h"
 #include "tests/support/NamedPipe.h"
@@ -9,9 +12,11 @@
 #include "utility/FileFP.h"
 #include "utility/Xcrc.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -441,4 +446,52 @@ TEST_F(OpenFileManagerTest, AProgramThatCannotStartLeavesNoCopyAndNoLock)
   EXPECT_FALSE(TestFolder::exists(copyOf("note.txt")));
   EXPECT_EQ(store.lockOwner("c1", "note.txt"), "");
   EXPECT_TRUE(fileList().empty());
+}
+
+TEST_F(OpenFileManagerTest, TheTransferDialogFetchesADocumentAndItsProgramEditsItUntilItEnds)
+{
+  file("Letters~memo.txt", "hello\n");
+  // The fetch runs on the outbox's worker, which goes before the manager and the dispatcher.
+  struct RunningOutbox
+  {
+    explicit RunningOutbox(SmartManager& db)
+    {
+      Outbox::InitializePrimary(db, "jo", "s3cret");
+      Outbox::Get().setInternetConnection(true);
+    }
+    ~RunningOutbox() { Outbox::Destroy(); }
+  } const outbox(session);
+  xcptref<SmartObject> listed;
+  {
+    SmartTransaction listing(session);
+    listed = xcptref<SmartObject>(new DigitalItem());
+    modify(listed)->setValue(DigitalItem::kMIMEtype, "text/plain");
+  }
+  DigitalFilePath path = DigitalFilePath::FromPath("c1", "Letters~memo.txt");
+  QString result;
+  DigitalItemAccessDlg::OpenFile(nullptr, listed, path, result, nullptr, false, true, "", "");
+  QPointer<DigitalItemAccessDlg> dialog;
+  for (QWidget* const widget : QApplication::topLevelWidgets())
+    if (auto* const shown = dynamic_cast<DigitalItemAccessDlg*>(widget))
+      dialog = shown;
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
+
+  // The fetched copy runs in the desktop's program for text, locked for the member; the dialog goes.
+  std::string const copy = copyOf("Letters~memo.txt");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copy + "\n");
+  EXPECT_EQ(result, "Letters~memo.txt");
+  EXPECT_EQ(store.lockOwner("c1", "Letters~memo.txt"), "jo");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(dialog.isNull());
+  EXPECT_TRUE(captions().empty());
+
+  // The edit is saved back, and the program's end releases the lock and the copy.
+  ASSERT_TRUE(runEventsUntil([&] { return requests("updateDigitalItem") == 1; }));
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return fileList().empty(); }));
+  EXPECT_EQ(stored("Letters~memo.txt"), "hello\nedited\n");
+  EXPECT_EQ(store.lockOwner("c1", "Letters~memo.txt"), "");
+  EXPECT_FALSE(TestFolder::exists(copy));
 }
