@@ -219,6 +219,9 @@ bool DigitalFileCommand::CopyFromExplorer(QString const& destContactID, QStringL
   if (!refused.isEmpty())
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"),
                        "These dropped entries are not copied:\n" + refused.join('\n'));
+  // A drop of nothing that can be copied asks nothing.
+  if (folders == 0 && items.isEmpty())
+    return false;
   QString const text = "This operation will copy " + QString::number(folders) + " folders and " +
                        QString::number(items.size()) + " files\n" +
                        "to the contact's digital file.  Do you wish to proceed?";

@@ -362,22 +362,41 @@ TEST_F(DigitalFileCommandTest, UndoOfAMoveBackToATakenPlaceAsksAndPutsTheNewcome
 TEST_F(DigitalFileCommandTest, DeleteKeepsEachBinEntryWithItsItem)
 {
   start();
-  put("c1", "A~a", "a");
   put("c1", "Projects~Audit~plan.doc", "plan");
+  put("c1", "A~a", "a");
   put("c1", "A~b", "b");
-  QStringList items = list({"A~a", "Projects~Audit", "A~b"});
+  QStringList items = list({"Projects~Audit", "A~a", "A~b"});
+  QStringList binIDs;
+  CommandStatics::DeleteDigitalFile(true, "c1", items, binIDs, api.get());
+  EXPECT_EQ(service.requestsFor("removeProject").at(0).param("name"), "Audit");
+  EXPECT_FALSE(store.hasFolder("c1", "Projects~Audit"));
+  ASSERT_EQ(binIDs.size(), 3);
+  EXPECT_EQ(binIDs[0], "0") << "the project folder has nothing to restore, at its own place";
+
+  // a's entry is gone from the bin: its restore fails, and only a leaves the lists.
+  api->deleteFromRecycleBin("c1", binIDs[1].toUtf8().constData());
+  answers = {"&Yes"};
+  CommandStatics::DeleteDigitalFile(false, "c1", items, binIDs, api.get());
+  EXPECT_EQ(strings(items), texts({"Projects~Audit", "A~b"}));
+  EXPECT_EQ(binIDs.size(), 2);
+  EXPECT_EQ(binIDs[0], "0");
+  EXPECT_EQ(contentAt("c1", "A~b"), "b");
+  EXPECT_EQ(service.requestsFor("restoreFromBin").size(), 2u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_THAT(shown[0].text, testing::EndsWith("Would you like to continue?"));
+
+  // Through the history: undo restores, redo deletes again.
+  QStringList more = list({"A~b"});
   QtCommandHistory history(10);
-  auto* const deleting = new DeleteCommand("c1", items, api.get(), "Delete", nullptr);
+  auto* const deleting = new DeleteCommand("c1", more, api.get(), "Delete", nullptr);
   deleting->execute();
   history.addCommand(deleting, false);
-  EXPECT_EQ(service.requestsFor("removeProject").at(0).param("name"), "Audit");
-  EXPECT_EQ(contentAt("c1", "A~a"), "");
-  EXPECT_FALSE(store.hasFolder("c1", "Projects~Audit"));
+  EXPECT_EQ(contentAt("c1", "A~b"), "");
   history.undo();
-  EXPECT_EQ(contentAt("c1", "A~a"), "a");
-  EXPECT_EQ(contentAt("c1", "A~b"), "b") << "the project folder in between takes no bin entry of another";
-  EXPECT_EQ(service.requestsFor("restoreFromBin").size(), 2u);
-  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(contentAt("c1", "A~b"), "b");
+  history.redo();
+  EXPECT_EQ(contentAt("c1", "A~b"), "");
+  EXPECT_EQ(history.currentIndex(), 0);
 }
 
 TEST_F(DigitalFileCommandTest, MovingToTheTrashDeletesAndUndoRestores)
@@ -601,6 +620,14 @@ TEST_F(DigitalFileCommandTest, ADropIsConfirmedThenUploadedAndItsUndoDeletesWhat
   EXPECT_FALSE(CommandStatics::CopyFromExplorer("c1", onTrash, "Trash"));
   EXPECT_EQ(onTrash, QStringList{url("loose.txt")});
   EXPECT_TRUE(shown.empty());
+
+  // Nothing that can be copied: the refusal alone, no question.
+  QStringList nothing = {"", "mailto:jo@example.com"};
+  answers = {"OK"};
+  EXPECT_FALSE(CommandStatics::CopyFromExplorer("c1", nothing, "Clients"));
+  EXPECT_TRUE(nothing.isEmpty());
+  EXPECT_EQ(captions(), texts({"Error"}));
+  shown.clear();
 
   QStringList entries = {url("Audit Docs"), "", "http://example.com/x.txt", url("bad~name.txt"), url("Existing"),
                          url("loose.txt")};
