@@ -71,7 +71,7 @@ int DigitalFileCommand::ToUTC(QDateTime const& dateTime)
 
 namespace
 {
-enum class Choice
+enum class FcChoice
 {
   Replace,
   Skip,
@@ -79,46 +79,46 @@ enum class Choice
 };
 
 // The answer to a taken name, with the loop's ask-replace and replace-all flags.
-Choice askReplace(XException const& conflict, bool& askReplace, bool& replaceAll)
+FcChoice fcAskReplace(XException const& conflict, bool& ask, bool& replaceAll)
 {
-  if (!askReplace)
-    return replaceAll ? Choice::Replace : Choice::Skip;
+  if (!ask)
+    return replaceAll ? FcChoice::Replace : FcChoice::Skip;
   int const answer = QtConfirmBox::ShowConfirmBox(
       nullptr, QStringLiteral("Error"), QString::fromUtf8(conflict.what()) + "\nWould you like to replace?",
       QStringLiteral("&Yes"), QStringLiteral("Yes to &All"), QStringLiteral("&No"), QStringLiteral("No &To All"),
       QStringLiteral("&Cancel"));
   switch (answer) {
   case 0:
-    return Choice::Replace;
+    return FcChoice::Replace;
   case 1:
-    askReplace = false;
+    ask = false;
     replaceAll = true;
-    return Choice::Replace;
+    return FcChoice::Replace;
   case 2:
-    return replaceAll ? Choice::Replace : Choice::Skip;
+    return replaceAll ? FcChoice::Replace : FcChoice::Skip;
   case 3:
-    askReplace = false;
-    return replaceAll ? Choice::Replace : Choice::Skip;
+    ask = false;
+    return replaceAll ? FcChoice::Replace : FcChoice::Skip;
   default:
     // "&Cancel", or the box closed without a button: nothing is replaced.
-    return Choice::Cancel;
+    return FcChoice::Cancel;
   }
 }
 
 // The answer to any other failure of an item that is not the last, with the ask-continue flag.
-bool askContinue(XException const& failure, bool& askContinue)
+bool fcAskContinue(XException const& failure, bool& ask)
 {
   int const answer = ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"),
                                         QString::fromUtf8(failure.what()) + "\nWould you like to continue?",
                                         QStringLiteral("&Yes"), QStringLiteral("Yes to &All"), QStringLiteral("&No"),
                                         0, -1);
   if (answer == 1)
-    askContinue = false;
+    ask = false;
   // A box closed without a button counts as "&No".
   return answer == 0 || answer == 1;
 }
 
-bool isConflict(HTTPexception const& error)
+bool fcIsConflict(HTTPexception const& error)
 {
   char const* const code = error.getHTTPerrorCode();
   return code && std::strcmp(code, PConnection::k409conflict) == 0;
@@ -168,9 +168,9 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
     try {
       done = operation.run(item, recordOf, false);
     } catch (HTTPexception const& error) {
-      if (operation.handlesConflicts && isConflict(error)) {
-        Choice const choice = askReplace(error, askReplaceFlag, replaceAll);
-        outcome = choice == Choice::Replace ? Outcome::Replace : choice == Choice::Skip ? Outcome::Skip : Outcome::Cancel;
+      if (operation.handlesConflicts && fcIsConflict(error)) {
+        FcChoice const choice = fcAskReplace(error, askReplaceFlag, replaceAll);
+        outcome = choice == FcChoice::Replace ? Outcome::Replace : choice == FcChoice::Skip ? Outcome::Skip : Outcome::Cancel;
       } else if (operation.leavesHttpFailuresToCaller) {
         throw;
       } else {
@@ -210,7 +210,7 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
     } else if (i + 1 == items.size()) {
       removeOne(i);
       ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), QString::fromUtf8(failure->what()));
-    } else if (askContinue(*failure, askContinueFlag)) {
+    } else if (fcAskContinue(*failure, askContinueFlag)) {
       removeOne(i);
     } else {
       removeFrom(i);

@@ -28,15 +28,15 @@
 namespace
 {
 // The import request runs the file commands' import from the moment this library is loaded.
-struct ImportHandOver
+struct FcImportHandOver
 {
-  ImportHandOver() { ImportDigitalItemsMessage::SetImportFiles(&DigitalFileCommand::ImportFiles); }
-} const importHandOver;
+  FcImportHandOver() { ImportDigitalItemsMessage::SetImportFiles(&DigitalFileCommand::ImportFiles); }
+} const fcImportHandOver;
 
 // A folder's entries as every walk of a local tree takes them: folders, files and drives in name
 // order ignoring case, without hidden and system entries. A link to a folder is passed over: it
 // could lead out of the tree, or round in a cycle.
-QFileInfoList listing(QString const& folder)
+QFileInfoList fcListing(QString const& folder)
 {
   QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot,
                                                      QDir::Name | QDir::IgnoreCase);
@@ -45,18 +45,18 @@ QFileInfoList listing(QString const& folder)
 }
 
 // "~" separates the folders of a digital-file path, so no name may hold it.
-bool isDigitalName(QString const& name)
+bool fcIsDigitalName(QString const& name)
 {
   return !name.isEmpty() && !name.contains('~');
 }
 
-QString nameNotAllowed(QString const& name)
+QString fcNameNotAllowed(QString const& name)
 {
   return "The name \"" + name + "\" cannot be used in a digital file: \"~\" separates its folders.";
 }
 
 // Uploads one local file as a new item at target.
-void uploadFile(QFileInfo const& file, QString const& contactID, QString const& target, DigitalFileAPI& session,
+void fcUploadFile(QFileInfo const& file, QString const& contactID, QString const& target, DigitalFileAPI& session,
                 bool noUpdate, bool makeUnique)
 {
   QByteArray const local = file.filePath().toUtf8();
@@ -88,7 +88,7 @@ void uploadFile(QFileInfo const& file, QString const& contactID, QString const& 
 
 // The local path that a drop entry names, or empty when it names no file or folder of this
 // computer (another scheme, no name).
-QString localPathOf(QString const& dropEntry)
+QString fcLocalPathOf(QString const& dropEntry)
 {
   QUrl const url(dropEntry);
   if (!url.isLocalFile())
@@ -98,17 +98,17 @@ QString localPathOf(QString const& dropEntry)
 }
 
 // The drop's entries as local paths; what cannot be copied goes to refused with the reason.
-QStringList localPathsOf(QStringList const& dropEntries, QStringList& refused)
+QStringList fcLocalPathsOf(QStringList const& dropEntries, QStringList& refused)
 {
   QStringList paths;
   for (QString const& entry : dropEntries) {
     if (entry.trimmed().isEmpty())
       continue;
-    QString const path = localPathOf(entry);
+    QString const path = fcLocalPathOf(entry);
     if (path.isEmpty())
       refused << "\"" + entry + "\" is no file or folder of this computer.";
-    else if (!isDigitalName(QFileInfo(path).fileName()))
-      refused << nameNotAllowed(QFileInfo(path).fileName());
+    else if (!fcIsDigitalName(QFileInfo(path).fileName()))
+      refused << fcNameNotAllowed(QFileInfo(path).fileName());
     else
       paths << path;
   }
@@ -116,7 +116,7 @@ QStringList localPathsOf(QStringList const& dropEntries, QStringList& refused)
 }
 
 // The names of the items and of the folders directly inside a digital-file folder.
-std::set<QString> namesIn(DigitalFileAPI& session, QByteArray const& contactID, QByteArray const& folder)
+std::set<QString> fcNamesIn(DigitalFileAPI& session, QByteArray const& contactID, QByteArray const& folder)
 {
   std::set<QString> names;
   SmartTransaction reading(session.getDB());
@@ -158,15 +158,15 @@ void DigitalFileCommand::ImportFiles(QString const& localPath, QString const& co
   QString const separator = localPath.contains('\\') ? QStringLiteral("\\") : QStringLiteral("/");
   QString const name = GetName(localPath, separator);
   if (name.contains('~'))
-    throw XException(nameNotAllowed(name).toUtf8().constData());
+    throw XException(fcNameNotAllowed(name).toUtf8().constData());
   QString const target = ConstructPathForMove(localPath, folder, separator);
   QFileInfo const entry(localPath);
   if (!entry.isDir()) {
-    uploadFile(entry, contactID, target, *session, noUpdate, makeUnique);
+    fcUploadFile(entry, contactID, target, *session, noUpdate, makeUnique);
     return;
   }
   session->createDigitalFileFolder(contactID.toUtf8().constData(), target.toUtf8().constData(), 0);
-  for (QFileInfo const& inside : listing(localPath))
+  for (QFileInfo const& inside : fcListing(localPath))
     ImportFiles(inside.filePath(), contactID, target, session, noUpdate, false);
 }
 
@@ -177,7 +177,7 @@ void DigitalFileCommand::CountEntries(QString const& localPath, int& folders, in
     return;
   }
   ++folders;
-  for (QFileInfo const& inside : listing(localPath))
+  for (QFileInfo const& inside : fcListing(localPath))
     CountEntries(inside.filePath(), folders, files);
 }
 
@@ -192,7 +192,7 @@ bool DigitalFileCommand::CopyFromExplorer(QString const& destContactID, QStringL
   if (destinationFolder == QLatin1String(DigitalItem::kTrash))
     return false;
   QStringList refused;
-  QStringList pending = localPathsOf(items, refused);
+  QStringList pending = fcLocalPathsOf(items, refused);
   items.clear();
   int folders = 0;
   QString baseFolder;
@@ -208,11 +208,11 @@ bool DigitalFileCommand::CopyFromExplorer(QString const& destContactID, QStringL
       baseFolder = QString::fromUtf8(parent.getConst());
     }
     // Put in front in listing order, so the folder's contents come next, the last listed first.
-    for (QFileInfo const& inside : listing(path)) {
-      if (isDigitalName(inside.fileName()))
+    for (QFileInfo const& inside : fcListing(path)) {
+      if (fcIsDigitalName(inside.fileName()))
         pending.prepend(path + "/" + inside.fileName());
       else
-        refused << nameNotAllowed(inside.fileName());
+        refused << fcNameNotAllowed(inside.fileName());
     }
     ++folders;
   }
@@ -240,10 +240,10 @@ QStringList DigitalFileCommand::NewPathsOfDrop(QStringList const& dropEntries, Q
                                                QString const& destinationFolder, DigitalFileAPI& session)
 {
   QStringList refused;
-  QStringList const paths = localPathsOf(dropEntries, refused);
+  QStringList const paths = fcLocalPathsOf(dropEntries, refused);
   if (paths.isEmpty())
     return QStringList();
-  std::set<QString> const taken = namesIn(session, destContactID.toUtf8(), destinationFolder.toUtf8());
+  std::set<QString> const taken = fcNamesIn(session, destContactID.toUtf8(), destinationFolder.toUtf8());
   QStringList made;
   for (QString const& path : paths) {
     QString const name = QFileInfo(path).fileName();

@@ -8,62 +8,62 @@
 
 namespace
 {
-QString const kNothingReplaced = QStringLiteral("0");
+QString const kFcNothingReplaced = QStringLiteral("0");
 
-QByteArray u8(QString const& text)
+QByteArray fcU8(QString const& text)
 {
   return text.toUtf8();
 }
 
-// The record of an item that replaced the bin entry (kNothingReplaced for none).
-QString replacementRecord(QString const& binID)
+// The record of an item that replaced the bin entry (kFcNothingReplaced for none).
+QString fcReplacementRecord(QString const& binID)
 {
   return QString::fromLatin1(DigitalItem::kTrash) + "~" + binID;
 }
 
-bool isReplacementRecord(QString const& record)
+bool fcIsReplacementRecord(QString const& record)
 {
   return record.startsWith(QString::fromLatin1(DigitalItem::kTrash) + "~");
 }
 
-bool isTrash(QString const& folder)
+bool fcIsTrash(QString const& folder)
 {
   return folder == QLatin1String(DigitalItem::kTrash);
 }
 
 // Two folder paths name the same folder: both empty, or equal.
-bool sameFolder(QString const& a, QString const& b)
+bool fcSameFolder(QString const& a, QString const& b)
 {
   return (a.isEmpty() && b.isEmpty()) || a == b;
 }
 
 // Puts the thing at path in the recycle bin and returns its bin identifier; an answer without one
 // is a failure, since the entry could never be put back.
-QString toRecycleBin(DigitalFileAPI& session, QString const& contactID, QString const& path)
+QString fcToRecycleBin(DigitalFileAPI& session, QString const& contactID, QString const& path)
 {
   XString value0;
   XString value1;
   XString binID;
-  session.moveToRecycleBin(u8(contactID).constData(), u8(path).constData(), value0, value1, binID);
+  session.moveToRecycleBin(fcU8(contactID).constData(), fcU8(path).constData(), value0, value1, binID);
   if (binID.isEmpty())
-    throw XException() << "The store moved \"" << u8(path).constData()
+    throw XException() << "The store moved \"" << fcU8(path).constData()
                        << "\" to the recycle bin without naming its entry, so it cannot be restored.";
   return QString::fromUtf8(binID.getConst());
 }
 
 // Restores a replaced item; a failure is passed over, the undo itself having succeeded.
-void restoreQuietly(DigitalFileAPI& session, QString const& contactID, QString const& binID)
+void fcRestoreQuietly(DigitalFileAPI& session, QString const& contactID, QString const& binID)
 {
   try {
-    session.restoreFromBin(u8(contactID).constData(), u8(binID).constData());
+    session.restoreFromBin(fcU8(contactID).constData(), fcU8(binID).constData());
   } catch (XException const&) {
   }
 }
 
-// The bin identifier of an undo's record; kNothingReplaced without a record.
-QString binOf(QString const* record)
+// The bin identifier of an undo's record; kFcNothingReplaced without a record.
+QString fcBinOf(QString const* record)
 {
-  return record ? DigitalFileCommand::GetName(*record, "~") : kNothingReplaced;
+  return record ? DigitalFileCommand::GetName(*record, "~") : kFcNothingReplaced;
 }
 } // namespace
 
@@ -74,8 +74,8 @@ void DigitalFileCommand::MoveDigitalFile(QString const& srcContactID, QStringLis
   if (items.isEmpty())
     return;
   records.clear();
-  if (isTrash(destinationFolder)) {
-    if (isTrash(GetParentPath(items.first(), "~")))
+  if (fcIsTrash(destinationFolder)) {
+    if (fcIsTrash(GetParentPath(items.first(), "~")))
       return;
     DeleteDigitalFile(true, srcContactID, items, records, session);
     return;
@@ -85,10 +85,10 @@ void DigitalFileCommand::MoveDigitalFile(QString const& srcContactID, QStringLis
   moving.failureText = "Move Failed!";
   moving.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
-    QString const bin = replace ? toRecycleBin(*session, destContactID, newPath) : kNothingReplaced;
-    session->renameDigitalItem(u8(srcContactID).constData(), u8(item).constData(), u8(destContactID).constData(),
-                               u8(newPath).constData(), false);
-    return replacementRecord(bin);
+    QString const bin = replace ? fcToRecycleBin(*session, destContactID, newPath) : kFcNothingReplaced;
+    session->renameDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(), fcU8(destContactID).constData(),
+                               fcU8(newPath).constData(), false);
+    return fcReplacementRecord(bin);
   };
   RunItemLoop(items, records, moving);
 }
@@ -99,7 +99,7 @@ void DigitalFileCommand::UndoMoveDigitalFile(QString const& srcContactID, QStrin
 {
   if (items.isEmpty())
     return;
-  if (isTrash(destinationFolder)) {
+  if (fcIsTrash(destinationFolder)) {
     DeleteDigitalFile(false, srcContactID, items, records, session);
     return;
   }
@@ -109,17 +109,21 @@ void DigitalFileCommand::UndoMoveDigitalFile(QString const& srcContactID, QStrin
   movingBack.failureText = "Undo Move Failed!";
   movingBack.run = [&](QString const& item, QString const* record, bool replace) {
     QString const moved = ConstructPathForMove(item, destinationFolder, "~");
-    QString const bin = binOf(record);
+    QString const bin = fcBinOf(record);
     // The newcomer at the item's old place goes to the recycle bin, unrecorded.
-    if (replace)
-      toRecycleBin(*session, srcContactID, item);
-    session->renameDigitalItem(u8(destContactID).constData(), u8(moved).constData(), u8(srcContactID).constData(),
-                               u8(item).constData(), false);
-    if (bin != kNothingReplaced) {
+    if (replace) {
+      XString value0;
+      XString value1;
+      XString newcomer;
+      session->moveToRecycleBin(fcU8(srcContactID).constData(), fcU8(item).constData(), value0, value1, newcomer);
+    }
+    session->renameDigitalItem(fcU8(destContactID).constData(), fcU8(moved).constData(), fcU8(srcContactID).constData(),
+                               fcU8(item).constData(), false);
+    if (bin != kFcNothingReplaced) {
       if (replace)
-        session->restoreFromBin(u8(destContactID).constData(), u8(bin).constData());
+        session->restoreFromBin(fcU8(destContactID).constData(), fcU8(bin).constData());
       else
-        restoreQuietly(*session, destContactID, bin);
+        fcRestoreQuietly(*session, destContactID, bin);
     }
     return QString();
   };
@@ -135,7 +139,7 @@ void DigitalFileCommand::CopyDigitalFile(QString const& srcContactID, QStringLis
   if (IsDiskDrop(items)) {
     // A drop onto the trash does nothing; otherwise its undo deletes what the drop newly made at
     // the destination, which is known before the upload starts.
-    if (isTrash(destinationFolder))
+    if (fcIsTrash(destinationFolder))
       return;
     QStringList const made = NewPathsOfDrop(items, destContactID, destinationFolder, *session);
     records = CopyFromExplorer(destContactID, items, destinationFolder) ? made : QStringList();
@@ -147,18 +151,18 @@ void DigitalFileCommand::CopyDigitalFile(QString const& srcContactID, QStringLis
   copying.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
     if (replace) {
-      QString const bin = toRecycleBin(*session, destContactID, newPath);
-      session->copyDigitalItem(u8(srcContactID).constData(), u8(item).constData(), u8(destContactID).constData(),
-                               u8(newPath).constData(), false);
-      return replacementRecord(bin);
+      QString const bin = fcToRecycleBin(*session, destContactID, newPath);
+      session->copyDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(), fcU8(destContactID).constData(),
+                               fcU8(newPath).constData(), false);
+      return fcReplacementRecord(bin);
     }
     QString const copy = QString::fromUtf8(session
-                                               ->copyDigitalItem(u8(srcContactID).constData(), u8(item).constData(),
-                                                                 u8(destContactID).constData(),
-                                                                 u8(newPath).constData(), false)
+                                               ->copyDigitalItem(fcU8(srcContactID).constData(), fcU8(item).constData(),
+                                                                 fcU8(destContactID).constData(),
+                                                                 fcU8(newPath).constData(), false)
                                                .getConst());
     // The store names the copy itself when the name is taken in the item's own folder.
-    return copy.isEmpty() || copy == newPath ? replacementRecord(kNothingReplaced) : copy;
+    return copy.isEmpty() || copy == newPath ? fcReplacementRecord(kFcNothingReplaced) : copy;
   };
   RunItemLoop(items, records, copying);
 }
@@ -170,23 +174,23 @@ void DigitalFileCommand::UndoCopyDigitalFile(QString const& srcContactID, QStrin
   if (items.isEmpty())
     return;
   if (IsDiskDrop(items)) {
-    if (!isTrash(destinationFolder))
+    if (!fcIsTrash(destinationFolder))
       UndoDiskDrop(destContactID, records, session);
     return;
   }
-  bool const inPlace = sameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID;
+  bool const inPlace = fcSameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID;
   ItemOperation deleting;
   deleting.records = ItemOperation::Records::Paired;
   deleting.failureText = "Undo Copy Failed!";
   deleting.run = [&](QString const& item, QString const* record, bool) {
     QString target = ConstructPathForMove(item, destinationFolder, "~");
     // In place the record names the copy, unless the store kept the name asked for.
-    if (inPlace && record && !isReplacementRecord(*record))
+    if (inPlace && record && !fcIsReplacementRecord(*record))
       target = *record;
-    session->deleteDigitalItem(u8(destContactID).constData(), u8(target).constData());
-    QString const bin = binOf(record);
-    if (!inPlace && bin != kNothingReplaced)
-      restoreQuietly(*session, destContactID, bin);
+    session->deleteDigitalItem(fcU8(destContactID).constData(), fcU8(target).constData());
+    QString const bin = fcBinOf(record);
+    if (!inPlace && bin != kFcNothingReplaced)
+      fcRestoreQuietly(*session, destContactID, bin);
     return QString();
   };
   RunItemLoop(items, records, deleting);
@@ -199,7 +203,7 @@ void DigitalFileCommand::ShareDigitalFile(QString const& srcContactID, QStringLi
   if (items.isEmpty())
     return;
   records.clear();
-  if (sameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID)
+  if (fcSameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID)
     return;
   ItemOperation sharing;
   sharing.handlesConflicts = true;
@@ -207,10 +211,10 @@ void DigitalFileCommand::ShareDigitalFile(QString const& srcContactID, QStringLi
   sharing.failureText = "Share Failed!";
   sharing.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
-    QString const bin = replace ? toRecycleBin(*session, destContactID, newPath) : kNothingReplaced;
-    session->shareDigitalObject(u8(srcContactID).constData(), u8(item).constData(), u8(destContactID).constData(),
-                                u8(newPath).constData());
-    return replacementRecord(bin);
+    QString const bin = replace ? fcToRecycleBin(*session, destContactID, newPath) : kFcNothingReplaced;
+    session->shareDigitalObject(fcU8(srcContactID).constData(), fcU8(item).constData(), fcU8(destContactID).constData(),
+                                fcU8(newPath).constData());
+    return fcReplacementRecord(bin);
   };
   RunItemLoop(items, records, sharing);
 }
@@ -220,17 +224,17 @@ void DigitalFileCommand::UndoShareDigitalFile(QString const& srcContactID, QStri
                                               QStringList& records, DigitalFileAPI* session)
 {
   if (items.isEmpty() ||
-      (sameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID))
+      (fcSameFolder(GetParentPath(items.first(), "~"), destinationFolder) && srcContactID == destContactID))
     return;
   ItemOperation unsharing;
   unsharing.records = ItemOperation::Records::Paired;
   unsharing.failureText = "Undo Share Failed!";
   unsharing.run = [&](QString const& item, QString const* record, bool) {
     QString const link = ConstructPathForMove(item, destinationFolder, "~");
-    session->deleteDigitalItem(u8(destContactID).constData(), u8(link).constData());
-    QString const bin = binOf(record);
-    if (bin != kNothingReplaced)
-      restoreQuietly(*session, destContactID, bin);
+    session->deleteDigitalItem(fcU8(destContactID).constData(), fcU8(link).constData());
+    QString const bin = fcBinOf(record);
+    if (bin != kFcNothingReplaced)
+      fcRestoreQuietly(*session, destContactID, bin);
     return QString();
   };
   RunItemLoop(items, records, unsharing);
@@ -248,16 +252,16 @@ void DigitalFileCommand::DeleteDigitalFile(bool forward, QString const& contactI
       QStringList const segments = item.split('~');
       // A project folder is removed for good: nothing to restore, kept with its item.
       if (segments.size() == 2 && segments[0] == QLatin1String(DigitalItem::kProjects)) {
-        session->removeProject(u8(contactID).constData(), u8(segments[1]).constData());
-        return kNothingReplaced;
+        session->removeProject(fcU8(contactID).constData(), fcU8(segments[1]).constData());
+        return kFcNothingReplaced;
       }
-      return toRecycleBin(*session, contactID, item);
+      return fcToRecycleBin(*session, contactID, item);
     };
   } else {
     deleting.records = ItemOperation::Records::Paired;
     deleting.run = [&](QString const&, QString const* binID, bool) {
-      if (binID && *binID != kNothingReplaced)
-        session->restoreFromBin(u8(contactID).constData(), u8(*binID).constData());
+      if (binID && *binID != kFcNothingReplaced)
+        session->restoreFromBin(fcU8(contactID).constData(), fcU8(*binID).constData());
       return QString();
     };
   }
