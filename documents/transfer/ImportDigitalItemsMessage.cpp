@@ -17,12 +17,11 @@ char const* const ImportDigitalItemsMessage::kDigitalItemSmartPath = "DigitalIte
 char const* const ImportDigitalItemsMessage::kFilePath = "FilePath";
 char const* const ImportDigitalItemsMessage::kMakeUnique = "MakeUnique";
 char const* const ImportDigitalItemsMessage::kNoUpdate = "NoUpdate";
-char const* const ImportDigitalItemsMessage::kNoImporterError = "Importing files and folders is not available.";
 char const* const ImportDigitalItemsMessage::kNoFileError = "There is no file to import.";
 
 namespace
 {
-// Set on the GUI thread when the file commands load, read by the outbox worker.
+// Set when the library loads, read by the outbox worker.
 std::atomic<ImportDigitalItemsMessage::ImportFilesFunction> importFiles{nullptr};
 } // namespace
 
@@ -77,8 +76,6 @@ void ImportDigitalItemsMessage::importPaths() const
   if (paths.isEmpty())
     throw XException(kNoFileError);
   ImportFilesFunction const import = importFiles.load();
-  if (!import)
-    throw XException(kNoImporterError);
   QString const contact = QString::fromUtf8(getContactID().getConst());
   QString const folder = QString::fromUtf8(getDigitalItemSmartPath().getConst());
   bool const lastNoUpdate = getBoolean(kNoUpdate, false);

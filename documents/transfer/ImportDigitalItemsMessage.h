@@ -7,8 +7,8 @@
 // longer wants the transfer (TransferWanted) or is gone makes the run do nothing; a failure ends
 // it with one QtErrorEvent (1000), the paths imported before it staying imported.
 //
-// The file commands hand their import over with SetImportFiles when they are loaded; before
-// that a run ends with kNoImporterError.
+// The file commands hand their import (DigitalFileCommand::ImportFiles) over with SetImportFiles
+// when this library is loaded.
 #include "skillsdk/QtRequestMessage.h"
 
 #include "objects/model/SmartString.h"
@@ -32,10 +32,8 @@ public:
   static char const* const kFilePath;              // "FilePath"
   static char const* const kMakeUnique;            // "MakeUnique"
   static char const* const kNoUpdate;              // "NoUpdate"
-  static char const* const kNoImporterError;
   static char const* const kNoFileError;
 
-  // Null takes the import away again.
   static void SetImportFiles(ImportFilesFunction import);
 
   ImportDigitalItemsMessage();
@@ -55,7 +53,7 @@ public:
   void performRequest() override;
 
 private:
-  // Imports each path of "FilePath"; throws XException when there is none or no import is set.
+  // Imports each path of "FilePath"; throws XException when there is none.
   void importPaths() const;
 
   SmartString contactID;

@@ -1,67 +1,17 @@
 #include "documents/transfer/tests/TransferTestSupport.h"
 
 #include "documents/transfer/ImportDigitalItemsMessage.h"
-#include "utility/FileFP.h"
 
-#include <QString>
+#include <QDir>
 
 #include <gmock/gmock.h>
 
-#include <mutex>
-
 namespace
 {
-// One call of the import, as the worker made it.
-struct ImportCall
-{
-  std::string path;
-  std::string contact;
-  std::string folder;
-  bool noUpdate = false;
-  bool makeUnique = false;
-
-  bool operator==(ImportCall const&) const = default;
-};
-
-std::mutex callsLock;
-std::vector<ImportCall> calls;
-
-// Stands for the file commands' import of one file: reads it and adds it to the folder with the
-// flags given, on a session of its own.
-void importOneFile(QString const& localPath, QString const& contactID, QString const& folder, DigitalFileAPI* session,
-                   bool noUpdate, bool makeUnique)
-{
-  {
-    std::lock_guard<std::mutex> const guard(callsLock);
-    calls.push_back({localPath.toStdString(), contactID.toStdString(), folder.toStdString(), noUpdate, makeUnique});
-  }
-  EXPECT_EQ(session, nullptr);
-  SmartManager& db = SkillSetManager::GetDB();
-  XString const member = MemberProfile::GetMemberName(db, true);
-  DigitalFileAPI api(db, member, MemberProfile::GetMemberPassword(db, member, true));
-  xcptref<DigitalItem> const item(new DigitalItem());
-  std::string const file = localPath.toStdString();
-  modify(item)->readDataFromFile(file.c_str(), false);
-  DigitalFilePath path(contactID.toUtf8().constData(), folder.toUtf8().constData(), FileFP::FindFilename(file.c_str()));
-  api.addDigitalItem(path, item, noUpdate, makeUnique, false);
-}
-
+// The request runs the file commands' import, handed over when the library loaded.
 class ImportDigitalItemsMessageTest : public TransferTest
 {
 protected:
-  void SetUp() override
-  {
-    TransferTest::SetUp();
-    calls.clear();
-    ImportDigitalItemsMessage::SetImportFiles(&importOneFile);
-  }
-
-  void TearDown() override
-  {
-    ImportDigitalItemsMessage::SetImportFiles(nullptr);
-    TransferTest::TearDown();
-  }
-
   xcptref<ImportDigitalItemsMessage> request(QObject* target, std::string const& paths, bool makeUnique = false)
   {
     SmartTransaction making(session);
@@ -82,13 +32,13 @@ protected:
     return window.received;
   }
 
-  // The "noUpdate" flags of the adds the store was sent, in order.
-  std::vector<std::string> noUpdateFlags() const
+  // The path, "noUpdate" and "makeUnique" of each add the store was sent, in order.
+  std::vector<std::string> adds() const
   {
-    std::vector<std::string> flags;
+    std::vector<std::string> sent;
     for (Request const& each : service.requestsFor("addDigitalItem"))
-      flags.push_back(each.param("noUpdate"));
-    return flags;
+      sent.push_back(each.param("path") + " " + each.param("noUpdate") + " " + each.param("makeUnique"));
+    return sent;
   }
 };
 } // namespace
@@ -113,16 +63,23 @@ TEST_F(ImportDigitalItemsMessageTest, OnlyTheLastPathUpdatesTheStoreUnlessNoUpda
 {
   std::string const a = writeFile("a.txt", "first");
   std::string const b = writeFile("b.txt", "second");
-  std::string const c = writeFile("c.txt", "third");
+  // The last path is a folder: its whole tree goes up with the last path's flag (a new one each
+  // round: make-unique reaches no file inside a folder).
+  for (char const* folder : {"d1", "d2"}) {
+    QDir().mkpath(QString::fromStdString(files + "/" + folder));
+    writeFile(std::string(folder) + "/e.txt", "third");
+    writeFile(std::string(folder) + "/f.txt", "fourth");
+  }
   start();
   // The second round asks for no update at all and for unique names.
   for (bool const secondRound : {false, true}) {
     SCOPED_TRACE(secondRound);
-    calls.clear();
     service.clearRequests();
     RecordingWindow window;
     TransferWanted::Set(&window);
-    xcptref<ImportDigitalItemsMessage> const made = request(&window, a + "\n" + b + "\n\n" + c + "\n", secondRound);
+    std::string const d = secondRound ? "d2" : "d1";
+    xcptref<ImportDigitalItemsMessage> const made =
+        request(&window, a + "\n" + b + "\n\n" + files + "/" + d + "\n", secondRound);
     if (secondRound) {
       SmartTransaction setting(session);
       modify(made)->setValue(ImportDigitalItemsMessage::kNoUpdate, true);
@@ -132,13 +89,14 @@ TEST_F(ImportDigitalItemsMessageTest, OnlyTheLastPathUpdatesTheStoreUnlessNoUpda
     EXPECT_EQ(heard[0].type, 1004);
     EXPECT_EQ(heard[0].error, "");
     EXPECT_TRUE(heard[0].values.empty());
-    bool const unique = secondRound;
-    EXPECT_EQ(calls, (std::vector<ImportCall>{{a, "c1", "Audit", true, unique},
-                                              {b, "c1", "Audit", true, unique},
-                                              {c, "c1", "Audit", secondRound, unique}}));
-    EXPECT_EQ(noUpdateFlags(), (std::vector<std::string>{"TRUE", "TRUE", secondRound ? "TRUE" : ""}));
+    std::string const unique = secondRound ? "TRUE" : "";
+    std::string const last = secondRound ? "TRUE" : "";
+    EXPECT_EQ(adds(), (std::vector<std::string>{"Audit~a.txt TRUE " + unique, "Audit~b.txt TRUE " + unique,
+                                                "Audit~" + d + "~e.txt " + last + " ",
+                                                "Audit~" + d + "~f.txt " + last + " "}));
+    EXPECT_EQ(service.requestsFor("createDigitalFileFolder").size(), 1u);
   }
-  EXPECT_FALSE(store.item("c1", "Audit~c.txt").empty());
+  EXPECT_FALSE(store.item("c1", "Audit~d2~f.txt").empty());
   EXPECT_FALSE(store.item("c1", "Audit~a (2).txt").empty());
 }
 
@@ -153,38 +111,23 @@ TEST_F(ImportDigitalItemsMessageTest, AFailureEndsTheRunWithOneErrorAndKeepsWhat
   ASSERT_EQ(heard.size(), 1u);
   EXPECT_EQ(heard[0].type, 1000);
   EXPECT_THAT(heard[0].error, testing::HasSubstr("missing.txt"));
-  EXPECT_EQ(calls.size(), 2u) << "nothing after the failure";
+  EXPECT_EQ(adds().size(), 1u) << "nothing after the failure";
   EXPECT_FALSE(store.item("c1", "Audit~a.txt").empty());
   EXPECT_TRUE(store.item("c1", "Audit~c.txt").empty());
 }
 
-TEST_F(ImportDigitalItemsMessageTest, RunsWithoutAnImportOrAPathEndWithAClearError)
+TEST_F(ImportDigitalItemsMessageTest, RunsWithoutAPathEndWithAClearError)
 {
-  struct Case
-  {
-    char const* name;
-    bool wired;
-    std::string paths;
-    char const* error;
-  };
-  std::string const a = writeFile("a.txt", "first");
-  std::vector<Case> const cases = {
-    {"nothing wired", false, a, ImportDigitalItemsMessage::kNoImporterError},
-    {"no path", true, "", ImportDigitalItemsMessage::kNoFileError},
-    {"blank lines", true, "\n\n", ImportDigitalItemsMessage::kNoFileError},
-  };
   start();
-  for (Case const& c : cases) {
-    SCOPED_TRACE(c.name);
-    ImportDigitalItemsMessage::SetImportFiles(c.wired ? &importOneFile : nullptr);
+  for (char const* paths : {"", "\n\n"}) {
+    SCOPED_TRACE(paths);
     RecordingWindow window;
     TransferWanted::Set(&window);
-    std::vector<Received> const heard = run(window, request(&window, c.paths));
+    std::vector<Received> const heard = run(window, request(&window, paths));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].type, 1000);
-    EXPECT_EQ(heard[0].error, c.error);
+    EXPECT_EQ(heard[0].error, ImportDigitalItemsMessage::kNoFileError);
   }
-  EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(service.requestsFor("addDigitalItem").empty());
 }
 
@@ -208,5 +151,5 @@ TEST_F(ImportDigitalItemsMessageTest, ATransferNoLongerWantedImportsNothingAndSa
   QApplication::processEvents();
   EXPECT_TRUE(cleared.received.empty());
   EXPECT_TRUE(detached.received.empty());
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(service.requestsFor("addDigitalItem").empty());
 }
