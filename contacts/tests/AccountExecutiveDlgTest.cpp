@@ -9,6 +9,8 @@
 #include "documents/contactdialogs/tests/ContactListTestSupport.h"
 
 #include "objectwidgets/SmartListViewItem.h"
+#include "officedata/contacts/Office.h"
+#include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
 #include <QCheckBox>
@@ -30,6 +32,12 @@ protected:
       asked.push_back(question.caption.toStdString() + ": " + question.text.toStdString());
       return ModalQuestion::Answer{answer, 0, {}};
     });
+  }
+
+  void TearDown() override
+  {
+    ResourceCache::DestroyPrimary();
+    ContactListTest::TearDown();
   }
 
   static ContactListView* listOf(AccountExecutiveDlg& dialog)
@@ -175,4 +183,28 @@ TEST_F(AccountExecutiveDlgTest, CancelStoresNothingAndTheGeometryIsKeptUnderTheD
   }
   AccountExecutiveDlg again;
   EXPECT_EQ(again.size(), QSize(810, 420));
+}
+
+TEST_F(AccountExecutiveDlgTest, AtFirstUseTheSearchIsForTheCompanyOfTheMembersOwnContact)
+{
+  // jo's own contact, as the firm's organisation lists it.
+  postOffice.on("getResourceCache", [](ServiceStandIn::Request const&) {
+    xcptref<SmartObject> const firm(new SmartObject());
+    xcptref<Contact> const jo(new Contact());
+    modify(jo)->setFirstName("Jo");
+    modify(jo)->setMember("jo");
+    modify(jo->getOffice())->setValue(Office::kCompanyName, "Jo & Partners");
+    modify(firm)->setNode("Contacts~c1", xcptref<SmartObject>(jo));
+    return ServiceStandIn::Answer::text(exported(firm));
+  });
+  ResourceCache::InitializePrimary(session, "jo");
+  connect();
+  ASSERT_TRUE(eventually([] { return ResourceCache::Get().hasData(); }));
+
+  AccountExecutiveDlg dialog;
+  auto* const panel = dialog.findChild<ContactsPanel*>();
+  EXPECT_EQ(panel->mQueryComboBox->currentText(), "Company Name");
+  EXPECT_EQ(panel->mSearchForLineEdit->text(), "Jo & Partners");
+  ASSERT_TRUE(eventually([this] { return !centre.requestsFor("searchContacts").empty(); }));
+  EXPECT_EQ(centre.requestsFor("searchContacts").back().param("search"), "Jo & Partners");
 }
