@@ -264,6 +264,7 @@ constexpr Single kSingles[] = {
     {"scheduledSave48.png", 48, 48, "document-save"},
     {"strikeout48x48.png", 48, 48, "format-text-strikethrough"},
     {"addressBook.png", 48, 48, "x-office-address-book"},
+    {"user1information.png", 48, 48, "identity"},
     {"folderEdit.png", 48, 48, "folder-new"},
     {"mailAttachment.png", 48, 48, "mail-attachment"},
     {"mailServer.png", 48, 48, "network-server"},

@@ -28,7 +28,7 @@ protected:
 TEST_F(ImageFactory, EveryNameOfTheCollectionResolvesAtItsSize)
 {
   std::vector<CollectionImage> const& collection = ImageCollection::All();
-  EXPECT_EQ(collection.size(), 779u);
+  EXPECT_EQ(collection.size(), 780u);
   std::set<QString> names;
   std::set<QString> drawings;
   for (CollectionImage const& image : collection) {

@@ -6,7 +6,6 @@
 #include "documents/transfer/MemberIdentity.h"
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartObject.h"
-#include "objects/model/SmartPath.h"
 #include "officedata/contacts/Address.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "session/VeskserverComm.h"
@@ -27,6 +26,15 @@ bool UpdateCustomDataMessage::write(char const*, GOODSinOut&)
   return true;
 }
 
+SmartPath UpdateCustomDataMessage::ContactDataPath(char const* contactID, char const* subBranch)
+{
+  SmartPath path(RuzizorEdezivu::kServerSystem, Address::kContacts, contactID, Composer::kCustomData);
+  SmartPath const below(subBranch);
+  if (below.getDepth() > 0)
+    path.appendPath(below);
+  return path;
+}
+
 void UpdateCustomDataMessage::performRequest()
 {
   try {
@@ -39,12 +47,7 @@ void UpdateCustomDataMessage::performRequest()
     query << getUint32(kRevision, 0);
     XString path;
     if (itemPath.isEmpty()) {
-      SmartPath contactData(RuzizorEdezivu::kServerSystem, Address::kContacts, getXString(kContactID, "").getConst(),
-                            Composer::kCustomData);
-      SmartPath const below(getXString(kSubBranch, ""));
-      if (below.getDepth() > 0)
-        contactData.appendPath(below);
-      path = contactData;
+      path = ContactDataPath(getXString(kContactID, ""), getXString(kSubBranch, ""));
       query << "&path=";
     } else {
       path = itemPath;

@@ -6,6 +6,8 @@
 // "ContactID", "SubBranch" and "Revision" (the revision the sender read, 0 when absent).
 #include "skillsdk/QtRequestMessage.h"
 
+#include "objects/model/SmartPath.h"
+
 class UpdateCustomDataMessage : public QtRequestMessage
 {
   SMART_CLASS_MEMBERS(UpdateCustomDataMessage, QtRequestMessage)
@@ -17,6 +19,10 @@ public:
   static char const* const kContactID;        // "ContactID"
   static char const* const kSubBranch;        // "SubBranch"
   static char const* const kRevision;         // "Revision"
+
+  // "ContactCentre~Contacts~<contactID>~CustomData", then the branches of subBranch, if any.
+  // SmartException 8 for an empty identifier or one that holds the separator.
+  static SmartPath ContactDataPath(char const* contactID, char const* subBranch);
 
   void performRequest() override;
 };

@@ -16,6 +16,7 @@ using Answer = ServiceStandIn::Answer;
 using Request = ServiceStandIn::Request;
 
 char const* const ContactCentreStandIn::kExpert = "ContactCentre";
+char const* const ContactCentreStandIn::kCustomDataExpert = "Vevoruv";
 
 namespace {
 
@@ -105,6 +106,7 @@ struct ContactCentreStandIn::State
   Answer accountExecutive(Request const& request);
   Answer setAccountExecutive(Request const& request);
   Answer accountExecutiveList();
+  Answer customData(Request const& request);
 
   // Stores a contact's export under id, renamed to it; its "Member" becomes known.
   void store(std::string const& id, xcptref<SmartObject> const& contact);
@@ -188,7 +190,8 @@ Answer ContactCentreStandIn::State::handle(Request const& request)
     return setAccountExecutive(request);
   if (function == "getAccountExecutives")
     return accountExecutiveList();
-  if (function == "updateContactsColor" || function == "addAccessEntry" || function == "handleOperation")
+  if (function == "updateContactsColor" || function == "addAccessEntry" || function == "resetPCSpassword" ||
+      function == "handleOperation")
     return okText("200 OK");
   return notFound();
 }
@@ -308,14 +311,38 @@ Answer ContactCentreStandIn::State::accountExecutiveList()
   return okText(exportText(list));
 }
 
+Answer ContactCentreStandIn::State::customData(Request const& request)
+{
+  std::vector<std::string> branches;
+  std::string const path = request.param("path");
+  for (size_t start = 0;;) {
+    size_t const end = path.find('~', start);
+    branches.push_back(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos)
+      break;
+    start = end + 1;
+  }
+  std::lock_guard<std::mutex> guard(lock);
+  if (branches.size() < 4 || branches[0] != kExpert || branches[1] != "Contacts" || branches[3] != "CustomData" ||
+      !contacts.count(branches[2]))
+    return notFound();
+  xcptref<SmartObject> branch = importText(contacts.at(branches[2]));
+  for (size_t i = 3; i < branches.size() && branch; ++i)
+    branch = branch->getChildWithName(branches[i].c_str());
+  return branch ? okText(exportText(branch)) : notFound();
+}
+
 ContactCentreStandIn::ContactCentreStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))
 {
   service.on(kExpert, "", [served = state.get()](Request const& request) { return served->handle(request); });
+  service.on(kCustomDataExpert, "getCustomData",
+             [served = state.get()](Request const& request) { return served->customData(request); });
 }
 
 ContactCentreStandIn::~ContactCentreStandIn()
 {
   state->service.on(kExpert, "", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
+  state->service.on(kCustomDataExpert, "getCustomData", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
 }
 
 ServiceStandIn& ContactCentreStandIn::service()

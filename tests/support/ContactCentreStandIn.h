@@ -18,9 +18,13 @@
 //                stands for anything); "getContactSummariesFor" (PUT) the summaries of the known
 //                contacts among the children of the collection sent; "getContactOptions" the
 //                firm's options; "getAccountExecutive" the summary of the contact's executive.
-//   changes      "updateContactsColor", "addAccessEntry", "setAccountExecutive" (PUT, its
-//                collection's children take the executive "accountExecutiveID") and
-//                "handleOperation" (PUT) answer "200 OK"; the bodies are kept in the requests.
+//   changes      "updateContactsColor", "addAccessEntry", "resetPCSpassword",
+//                "setAccountExecutive" (PUT, its collection's children take the executive
+//                "accountExecutiveID") and "handleOperation" (PUT) answer "200 OK"; the bodies
+//                are kept in the requests.
+//   custom data  "getCustomData" of the expert "Vevoruv" with the "path"
+//                "ContactCentre~Contacts~<id>~CustomData[~branch...]" answers the export of that
+//                branch of the stored contact, or "404 Not Found" when there is none.
 //   executives   the answer to "getAccountExecutives", which the dispatcher asks on its session:
 //                hand accountExecutivesHandler() to PostOfficeStandIn::on.
 //
@@ -37,6 +41,8 @@ class ContactCentreStandIn
 {
 public:
   static char const* const kExpert;
+  // The expert that keeps the contacts' custom data.
+  static char const* const kCustomDataExpert;
 
   explicit ContactCentreStandIn(ServiceStandIn& service);
   ~ContactCentreStandIn();
