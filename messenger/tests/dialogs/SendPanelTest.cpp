@@ -320,7 +320,14 @@ TEST_F(SendPanelTest, TheRenditionsFollowQtsRichText)
   std::string const longWord(200, 'x');
   std::string const longPlain = longWord.substr(0, 80) + "\n" + longWord.substr(80, 80) + "\n" + longWord.substr(160) + "\n";
   std::string const longHtml = "<p>" + longWord + "</p>";
+  // Characters of two bytes: a cut falls between them, and the texts go as UTF-8.
+  std::string e;
+  for (int i = 0; i < 100; ++i)
+    e += "\xC3\xA9";
+  std::string const accentedHtml = "<p>a" + e + "</p>";
+  std::string const accentedPlain = "a" + e.substr(0, 78) + "\n" + e.substr(78, 80) + "\n" + e.substr(158) + "\n";
   std::vector<Case> const cases{
+    {accentedHtml.c_str(), accentedPlain.c_str(), e.c_str()},
     {"", "", "</body></html>"},
     {"<p>first line<br />second line</p>", "first line\nsecond line\n", "first line<br />second line"},
     {longHtml.c_str(), longPlain.c_str(), longWord.c_str()},
@@ -328,9 +335,10 @@ TEST_F(SendPanelTest, TheRenditionsFollowQtsRichText)
   };
   for (Case const& each : cases) {
     SCOPED_TRACE(each.html);
-    compose("ann", "Pinned", each.html);
+    compose("ann", "Pinned \xE2\x80\x93 R\xC3\xA9union", each.html);
     xcptref<Message> const message = panel->createMessage();
     ASSERT_FALSE(message.isNull());
+    EXPECT_EQ(text(message->getSubject()), "Pinned \xE2\x80\x93 R\xC3\xA9union");
     EXPECT_EQ(text(message->getBody(0)), std::string(Message::kHTMLbodyAttached) + each.plain);
     ASSERT_EQ(message->getNumBodies(), 2u);
     std::string const html = text(message->getBody(1));
