@@ -163,7 +163,9 @@ bool LegacyListView::sortAscending() const
 void LegacyListView::setShowSortIndicator(bool show)
 {
   m_showSortIndicator = show;
-  setSorting(m_sortColumn, m_ascending);
+  // The order stays as it is: views that keep the member's chosen order must not take this for a
+  // choice, so their own setSorting is not called.
+  LegacyListView::setSorting(m_sortColumn, m_ascending);
 }
 
 bool LegacyListView::showSortIndicator() const

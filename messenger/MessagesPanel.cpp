@@ -4,7 +4,6 @@
 #include "controls/QtAVevent.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtObjectFinder.h"
-#include "controls/QtToolBar.h"
 #include "messenger/ChatDlgs.h"
 #include "messenger/ChatWnd.h"
 #include "messenger/FindMessagesDlg.h"
@@ -28,6 +27,7 @@
 #include "session/MemberProfile.h"
 #include "session/Message.h"
 #include "skillsdk/SkillSet.h"
+#include "skillsdk/VeskmainWindow.h"
 #include "skillsdk/Vesksplitter.h"
 #include "utility/PTime.h"
 #include "utility/XStringList.h"
@@ -848,8 +848,6 @@ void MessagesPanel::updateToolbar()
 {
   bool const big = MemberProfile::GetShowBigToolbars(mDB, mMemberName.getConst());
   toolBar->clear();
-  toolBar->setIconSize(big ? QSize(32, 32) : QSize(24, 24));
-  toolBar->setToolButtonStyle(big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
   toolBar->addAction(mNewFolderButton);
   toolBar->addAction(mOpenButton);
   toolBar->addAction(mSaveButton);
@@ -862,8 +860,7 @@ void MessagesPanel::updateToolbar()
   toolBar->addSeparator();
   toolBar->addAction(mWhatsThisButton);
   toolBar->addAction(mHelpButton);
-  if (big)
-    QtToolBar::MakeButtonsSameWidth(toolBar);
+  VeskmainWindow::ResizeToolbarButtons(this, toolBar, big);
 }
 
 void MessagesPanel::mFolderTreeMenuRequested(LegacyListViewItem*, QPoint const& position, int)

@@ -2,6 +2,7 @@
 
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/QtListViewCombo.h"
+#include "controls/QtMetalStyle.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtObjectFinder.h"
 #include "messenger/MessagesPanel.h"
@@ -27,15 +28,16 @@
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SmartVFSFolder.h"
 #include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "skillsdk/VeskmainWindow.h"
 
-#include <QFileIconProvider>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QToolBar>
 
 char const* const ReadPanel::kEmptyPage = "<HTML><HEAD></HEAD><BODY bgColor=#D4D0C8></BODY></HTML>";
@@ -51,6 +53,7 @@ ReadPanel::ReadPanel(char const* member, QWidget* parent, char const* name, unsi
   , mAttachments(std::make_unique<PMailAttachments>())
   , mMember(member)
 {
+  hideStatusBar();
   initialize();
 }
 
@@ -60,11 +63,19 @@ ReadPanel::ReadPanel(QWidget* parent, xcptref<Message>& message, unsigned flags)
   , mSingleMessage(true)
   , mMessage(message)
 {
+  hideStatusBar();
   for (QWidget* widget : std::initializer_list<QWidget*>{mListCombo, mMessageCountText, mPreviousButton, mNextButton,
                                                           TextLabel13, toolBar})
     widget->hide();
   updateGUI();
   StartWizardDlg::MwizardEnabled.add(this, static_cast<CallBack::Method>(&ReadPanel::wizardEnabled), nullptr);
+}
+
+void ReadPanel::hideStatusBar()
+{
+  // Notes go to the main window's status bar: the form's own would only add an empty band with a
+  // size grip below the buttons.
+  statusBar()->hide();
 }
 
 ReadPanel* ReadPanel::ShowMessage(xcptref<Message> message)
@@ -82,10 +93,19 @@ ReadPanel* ReadPanel::ShowMessage(xcptref<Message> message)
 ReadPanel::~ReadPanel()
 {
   StartWizardDlg::MwizardEnabled.removeFor(this);
+  // The Read tab ends with the messenger page, and the chats with it; a one-message window leaves
+  // them open.
+  if (!mSingleMessage && ChatDlgs::IsInitialized())
+    ChatDlgs::Get().removeAllWnd();
 }
 
 void ReadPanel::initialize()
 {
+  for (QPushButton* step : {mPreviousButton, mNextButton}) {
+    QPalette palette = step->palette();
+    palette.setColor(step->backgroundRole(), QColor(QtMetalStyle::kMetalStyleBackground));
+    step->setPalette(palette);
+  }
   mReadAttachmentView->hide();
   mAttachments->deleteAll();
   enableWidgets();
@@ -162,6 +182,7 @@ void ReadPanel::updateMessageCounters()
 void ReadPanel::displayMessageContents()
 {
   mReadAttachmentView->clear();
+  mSelectedAttachmentItem = nullptr;
   if (!mMessage && mSelectedRow)
     if (xcptref<SmartObject> const object = SmartListView::ObjectOf(mSelectedRow))
       mMessage = xcptref<Message>(object);
@@ -170,18 +191,24 @@ void ReadPanel::displayMessageContents()
     mReadAttachmentView->hide();
     return;
   }
-  xcptref<Message> shown = mMessage;
-  if (mFolderPath == Messenger::kTrashCan) {
-    // The trash holds a wrapper around each message.
-    xcptref<SmartObject> const item = mMessage->getChildWithName(SmartVFS::kBinItem);
-    if (!item || !item->isDerivedFrom(Message::GetType()))
-      return;
-    shown = xcptref<Message>(item);
-  }
+  xcptref<Message> const shown = shownMessage();
+  if (!shown)
+    return;
   DisplayMessageContents(shown, *mAttachments, mReadBody, mReadAttachmentView);
   Splitter5->updateGeometry();
   QtObjectFinder::PostCustomEventToAncestorWithName(this, MessengerPageEvent::kPageName,
                                                      MessengerPageEvent::MessagesSeen, nullptr);
+}
+
+xcptref<Message> ReadPanel::shownMessage() const
+{
+  if (!mMessage || !(mFolderPath == Messenger::kTrashCan))
+    return mMessage;
+  // The trash holds a wrapper around each message.
+  xcptref<SmartObject> const item = mMessage->getChildWithName(SmartVFS::kBinItem);
+  if (!item || !item->isDerivedFrom(Message::GetType()))
+    return nullptr;
+  return xcptref<Message>(item);
 }
 
 void ReadPanel::DisplayMessageContents(xcptref<Message> message, PMailAttachments& list, QTextEdit* body,
@@ -198,12 +225,11 @@ void ReadPanel::DisplayMessageContents(xcptref<Message> message, PMailAttachment
     view->show();
   }
   view->updateGeometry();
-  QFileIconProvider provider;
   MeatIter it = list.getFirstHook();
   while (auto* const attachment = static_cast<PMailAttachment*>(list.getNext(it))) {
     QString const name = QString::fromUtf8(attachment->getFileName());
-    QIcon const icon = provider.icon(QFileInfo(name));
-    QPixmap pixmap = icon.isNull() ? QPixmap() : icon.pixmap(32, 32);
+    // The desktop's icon for the file's type.
+    QPixmap pixmap = QtMIMEfactory::GetFilePixmap(name);
     if (pixmap.isNull())
       pixmap = QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
     new LegacyIconViewItem(view, name, pixmap);
@@ -380,6 +406,31 @@ void ReadPanel::hideEvent(QHideEvent* event)
   emit enableEditCopy(false);
   emit enableEditUndo(false);
   ReadPanelBase::hideEvent(event);
+}
+
+void ReadPanel::updateToolbar()
+{
+  bool const big = MemberProfile::GetShowBigToolbars(SkillSetManager::GetDB(), mMember.getConst());
+  toolBar->clear();
+  toolBar->addActions({mReplyButton, mForwardButton, mChatButton, mReadSaveButton, mReadDeleteButton, mPrintButton});
+  toolBar->addSeparator();
+  // Big buttons leave the edit commands to the main window's menu.
+  if (!big) {
+    toolBar->addActions({mCutButton, mCopyButton, mPasteButton, mUndoButton});
+    toolBar->addSeparator();
+  }
+  toolBar->addAction(mStartWizardAction);
+  toolBar->addSeparator();
+  toolBar->addActions({mWhatsThisButton, mHelpButton});
+  VeskmainWindow::ResizeToolbarButtons(this, toolBar, big);
+}
+
+void ReadPanel::startWizardClicked()
+{
+  // The selected row is one of the Messages tab's table, whose selection the assistant takes; the
+  // one-message window has none.
+  if (mSelectedRow && mMessagesPanel)
+    mMessagesPanel->startWizardClicked();
 }
 
 void ReadPanel::mHelpButton_activated()

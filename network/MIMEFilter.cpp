@@ -32,6 +32,29 @@ void MIMEFilter::ConvertToBinary(Buffer& data, char const* encoding)
     ConvertFromQuotedPrintable(data);
 }
 
+bool MIMEFilter::IsDecodable(char const* data, char const* encoding)
+{
+  if (!data || !encoding || strcasecmp(encoding, kBase64) != 0)
+    return true;
+  uint32_t digits = 0;
+  uint32_t padding = 0;
+  for (char const* at = data; *at; ++at) {
+    char const c = *at;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+      continue;
+    if (c == '=') {
+      ++padding;
+      continue;
+    }
+    if (padding || !(AsciiChar::isAlnum(c) || c == '+' || c == '/'))
+      return false;
+    ++digits;
+  }
+  if (padding > 2 || digits % 4 == 1)
+    return false;
+  return padding == 0 || (digits + padding) % 4 == 0;
+}
+
 void MIMEFilter::ConvertFromQuotedPrintable(Buffer& data)
 {
   char* const bytes = data.get();

@@ -18,6 +18,10 @@ public:
   // By the encoding named (case ignored): "base64" and "quoted-printable" are decoded, any
   // other encoding leaves the data as it is.
   static void ConvertToBinary(Buffer& data, char const* encoding);
+  // Whether ConvertToBinary gives the bytes the sender meant: false only for "base64" content with
+  // bytes outside the alphabet (blanks and line breaks aside), "=" before its end, or a length no
+  // base64 text can have.
+  static bool IsDecodable(char const* data, char const* encoding);
   // In place, up to the first zero byte: soft line breaks ("=" and a line feed) vanish, "=" and
   // two hexadecimal digits become that byte, any other "=" is dropped. The output is ended with
   // a zero byte when there is room; the buffer keeps its size.

@@ -26,7 +26,11 @@ void VeskmainWindow::resizeToolbarButtons(QToolBar* toolbar)
 void VeskmainWindow::ResizeToolbarButtons(QMainWindow* window, QToolBar* toolbar)
 {
   SmartManager& db = SkillSetManager::GetDB();
-  bool const big = MemberProfile::GetShowBigToolbars(db, MemberProfile::GetMemberName(db, true));
+  ResizeToolbarButtons(window, toolbar, MemberProfile::GetShowBigToolbars(db, MemberProfile::GetMemberName(db, true)));
+}
+
+void VeskmainWindow::ResizeToolbarButtons(QMainWindow* window, QToolBar* toolbar, bool big)
+{
   int const small = window->style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, window);
   int const large = window->style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, window);
   int const side = big ? qMax(large, small * 3 / 2) : small;

@@ -20,4 +20,6 @@ public:
   void resizeToolbarButtons(QToolBar* toolbar);
   // The same for any main window.
   static void ResizeToolbarButtons(QMainWindow* window, QToolBar* toolbar);
+  // Big or small buttons as the caller read the option.
+  static void ResizeToolbarButtons(QMainWindow* window, QToolBar* toolbar, bool big);
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -146,6 +147,31 @@ TEST(MailParsingTest, OtherEncodingsStayAsTheyAre)
     XString data("a=3Db");
     MIMEFilter::ConvertToBinary(data, encoding);
     EXPECT_EQ(text(data), "a=3Db") << encoding;
+  }
+}
+
+TEST(MailParsingTest, OnlyWellFormedBase64IsDecodable)
+{
+  struct Case
+  {
+    char const* data;
+    char const* encoding;
+    bool decodable;
+  };
+  for (Case const& c : std::initializer_list<Case>{{"", "base64", true},
+                                                   {"aGVsbG8=", "BASE64", true},
+                                                   {"aGVs\r\nbG8h\r\n", "base64", true},
+                                                   {"aGVsbA", "base64", true},
+                                                   {"aGVsbA==", "base64", true},
+                                                   {"aGVsbA=", "base64", false},
+                                                   {"aGVsb", "base64", false},
+                                                   {"aGVs*G8h", "base64", false},
+                                                   {"aG==VsbA", "base64", false},
+                                                   {"aGVsbA===", "base64", false},
+                                                   {"not base64 at all!", "7bit", true},
+                                                   {"=ZZ", "quoted-printable", true},
+                                                   {nullptr, "base64", true}}) {
+    EXPECT_EQ(MIMEFilter::IsDecodable(c.data, c.encoding), c.decodable) << (c.data ? c.data : "(null)");
   }
 }
 

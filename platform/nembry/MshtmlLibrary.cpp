@@ -2,14 +2,19 @@
 
 #include "platform/modal/ModalQuestion.h"
 
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
 
+XString MshtmlLibrary::MdefaultOutputFile;
+
 XString MshtmlLibrary::PrintHtml(XString& html, bool prompt, char const* title, char const* printerName,
                                  char const* outputFile)
 {
+  if ((!printerName || !*printerName) && (!outputFile || !*outputFile) && !MdefaultOutputFile.isEmpty())
+    outputFile = MdefaultOutputFile.getConst();
   QPrinter printer(QPrinter::HighResolution);
   if (title && *title)
     printer.setDocName(QString::fromUtf8(title));
@@ -34,6 +39,10 @@ XString MshtmlLibrary::PrintHtml(XString& html, bool prompt, char const* title, 
     if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
       return XString("Printing was cancelled.");
   }
+  // Qt's PDF writer fails without a word when its file cannot be made; it is tried first, and
+  // opening for appending leaves any former file as it was.
+  if (!printer.outputFileName().isEmpty() && !QFile(printer.outputFileName()).open(QIODevice::Append))
+    return XString("The document could not be printed.");
   QTextDocument document;
   document.setHtml(QString::fromUtf8(html.getConst()));
   document.print(&printer);

@@ -14,4 +14,8 @@ public:
   // cancelled the dialog).
   static XString PrintHtml(XString& html, bool prompt, char const* title, char const* printerName,
                            char const* outputFile);
+
+  // For tests: when not empty, documents that name neither a printer nor a file go into this PDF
+  // file instead of the default printer.
+  static XString MdefaultOutputFile;
 };

@@ -5,20 +5,45 @@
 #include "messenger/ReadPanel.h"
 #include "messenger/tests/dialogs/ChatTestSupport.h"
 
+#include "assistanthost/StartWizardDlg.h"
+#include "controls/LegacyIconView.h"
+#include "messenger/ChatWnd.h"
+#include "messenger/FoldersDlg.h"
 #include "messenger/MsgListView.h"
+#include "messenger/MsgrSettingsDlg.h"
+#include "controls/QtListViewSig.h"
+#include "messenger/ReadBodyBrowser.h"
+#include "network/tests/FakePrograms.h"
+#include "platform/nembry/MshtmlLibrary.h"
+#include "utility/FileFP.h"
+#include "utility/XException.h"
 #include "objects/services/SmartVFS.h"
 #include "objects/services/SmartVFSFolder.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
 #include "tests/support/WidgetTestSupport.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QThread>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QMainWindow>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +80,16 @@ public:
   bool redo = false;
   bool undo = false;
 
+  // The status notes shown, oldest first.
+  std::vector<std::string> notes;
+
+  bool event(QEvent* e) override
+  {
+    if (e->type() == QEvent::Type(StatusNoteEvent::kType))
+      notes.push_back(static_cast<StatusNoteEvent*>(e)->getNote().toStdString());
+    return QMainWindow::event(e);
+  }
+
 public slots:
   void enableEditCopy(bool on) { copy = on; }
   void enableEditCut(bool on) { cut = on; }
@@ -64,6 +99,36 @@ public slots:
 signals:
   void copyButtonActivated();
 };
+
+// The pages of a PDF file that Qt wrote; -1 when it is no PDF.
+int pagesOf(std::string const& path)
+{
+  if (!TestFolder::exists(path))
+    return -1;
+  QString const pdf = QString::fromLatin1(QByteArray::fromStdString(TestFolder::readFile(path)));
+  if (!pdf.startsWith("%PDF"))
+    return -1;
+  return int(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+// The window once its views have been painted and have grown their columns to their texts on that
+// first paint.
+void settledScreenshot(QWidget& window, char const* name)
+{
+  window.grab();
+  for (int i = 0; i < 3; ++i)
+    QApplication::processEvents();
+  saveScreenshot(window, name);
+}
+
+// A message text long enough for several pages.
+std::string longText()
+{
+  std::string text;
+  for (int i = 1; i <= 150; ++i)
+    text += "<p>Item " + std::to_string(i) + " of the minutes.</p>";
+  return text;
+}
 
 class MessagesPanelTest : public ChatTest
 {
@@ -75,6 +140,9 @@ protected:
     page = new Page(&window);
     window.setCentralWidget(page);
     read = new ReadPanel("jo", page);
+    // As the messenger page builds its Read tab.
+    read->mCloseButton->hide();
+    read->mHelpPushButton->hide();
     panel = new MessagesPanel(session, "jo", read, page);
     auto* const tabs = new QTabWidget(page);
     (new QVBoxLayout(page))->addWidget(tabs);
@@ -86,6 +154,7 @@ protected:
   void TearDown() override
   {
     ModalQuestion::SetAnswerer(nullptr);
+    SkillSetManager::MagentDlg = nullptr;
     delete panel;
     delete read;
     ChatTest::TearDown();
@@ -129,6 +198,15 @@ protected:
     return nullptr;
   }
 
+  static std::vector<std::string> itemsIn(char const* folder)
+  {
+    XStringList names;
+    vfs().getItemNames(names, folder);
+    std::vector<std::string> items = namesOf(names);
+    std::sort(items.begin(), items.end());
+    return items;
+  }
+
   std::vector<std::string> binNames()
   {
     XStringList names;
@@ -168,6 +246,64 @@ protected:
     return recordBrowser();
   }
 
+  // A message from ann in the Inbox with these attachments (file name, content, encoding), shown in
+  // the Read tab.
+  struct Attachment
+  {
+    char const* name;
+    std::string content;
+    char const* encoding;
+  };
+  xcptref<Message> showWithAttachments(std::vector<Attachment> const& attachments)
+  {
+    xcptref<Message> const message = [&] {
+      SmartTransaction filing(session);
+      xcptref<Message> const filed = file(Messenger::kInbox, "with", "Minutes and plans", uint32_t(PTime::Now()) - 3600);
+      modify(filed)->setBody(0, "<p>The minutes are <b>attached</b>.</p>", "text/html", nullptr, "7bit");
+      uint32_t index = 1;
+      for (Attachment const& attachment : attachments)
+        modify(filed)->setBody(index++, attachment.content.c_str(), "application/octet-stream", attachment.name,
+                               attachment.encoding);
+      return filed;
+    }();
+    show(Messenger::kInbox);
+    panel->mMsgTable->clearSelection();
+    panel->mMsgTable->setSelected(panel->mMsgTable->firstChild(), true);
+    read->updateGUI();
+    return message;
+  }
+
+  static std::string base64(std::string const& bytes)
+  {
+    Buffer plain;
+    plain.append(reinterpret_cast<unsigned char const*>(bytes.data()), uint32_t(bytes.size()));
+    Buffer encoded;
+    plain.copyToBase64(encoded, 76);
+    return std::string(encoded.getConst(), strnlen(encoded.getConst(), encoded.getCapacity()));
+  }
+
+  // Picks the attachment icon with that text as the member would, making it current.
+  LegacyIconViewItem* attachmentItem(char const* name)
+  {
+    LegacyIconView* const view = read->mReadAttachmentView;
+    for (int i = 0; i < view->count(); ++i)
+      if (view->item(i)->text() == QString::fromUtf8(name)) {
+        view->setCurrentItem(view->item(i));
+        return view->item(i);
+      }
+    return nullptr;
+  }
+
+  // How many events of that type the page has received so far.
+  int postedOfType(int type)
+  {
+    QCoreApplication::sendPostedEvents(page);
+    int count = 0;
+    for (auto const& event : page->posted)
+      count += event.first == type ? 1 : 0;
+    return count;
+  }
+
   std::vector<std::string> boxes;
 };
 
@@ -181,7 +317,17 @@ TEST_F(MessagesPanelTest, DeletingConsecutiveRowsSelectsTheFollowingOneAndTheLas
   show(Messenger::kInbox);
   window.show();
   ASSERT_EQ(subjects().size(), 6u);
-  saveScreenshot(window, "MessagesPanel_inbox");
+  // Newest first, the undated message stamped with the time it was listed.
+  EXPECT_THAT(subjects(), testing::ElementsAre("No date", "Subject 0", "Subject 1", "Subject 2", "Subject 3",
+                                               "Subject 4"));
+  EXPECT_FALSE(panel->mMsgTable->sortAscending());
+  settledScreenshot(window, "MessagesPanel_inbox");
+  // The columns have grown to their texts.
+  LegacyListViewItem* const newest = panel->mMsgTable->firstChild();
+  for (int column = 0; column < 4; ++column)
+    EXPECT_GE(panel->mMsgTable->columnWidth(column),
+              panel->mMsgTable->fontMetrics().horizontalAdvance(newest->text(column)))
+      << column;
 
   // Three consecutive rows: the row that followed the third is selected after.
   panel->mMsgTable->clearSelection();
@@ -440,6 +586,442 @@ TEST_F(MessagesPanelTest, TheReadTabFollowsTheSelectionAndTheOneMessageWindowCut
     if (length == 64)
       saveScreenshot(*single, "ReadPanel_single");
   }
+}
+
+TEST_F(MessagesPanelTest, AttachmentsOpenFromPrivateCopiesWithTheDesktopsProgramAndProgramsAreRefused)
+{
+  std::string const desktop = TestFolder::make("desktop");
+  NamedPipe opened(desktop + "/opened");
+  writeFakeProgram(desktop, "xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
+  writeFakeProgram(desktop, "xdg-mime",
+                   "case \"$2\" in filetype) echo text/plain;; default) echo editor.desktop;; esac\n");
+  PathPrefix const desktopFirst(desktop);
+  std::string const bytes("\x89PNG\r\n\x1a\n\0\xff", 10);
+  showWithAttachments({{"minutes.txt", base64("The minutes"), "base64"},
+                       {"../../outside/chart.png", base64(bytes), "base64"},
+                       {"README", base64("no extension"), "base64"},
+                       {"start.desktop", base64("[Desktop Entry]\nExec=sh -c 'touch owned'\n"), "base64"},
+                       {"notes.txt", base64("#!/bin/sh\ntouch owned\n"), "base64"},
+                       {"damaged.pdf", "JVBERi0x*LjQK@@", "base64"},
+                       {"plain.txt", "caf=C3=A9 au lait", "quoted-printable"}});
+  page->findChild<QTabWidget*>()->setCurrentWidget(read);
+  window.show();
+  ASSERT_EQ(read->mReadAttachmentView->count(), 7);
+  EXPECT_TRUE(read->mReadAttachmentView->isVisible());
+  EXPECT_THAT(read->mReadBody->toPlainText().toStdString(), testing::HasSubstr("The minutes are attached."));
+  settledScreenshot(window, "ReadPanel_attachments");
+
+  // A launcher, a script and undecodable content are refused with the box, and their copies go at once.
+  answerBoxes(QMessageBox::Ok);
+  for (char const* refused : {"start.desktop", "notes.txt", "damaged.pdf"})
+    read->readAttachmentViewDoubleClicked(attachmentItem(refused));
+  EXPECT_THAT(boxes, testing::ElementsAre("Attachment Open|Error opening File", "Attachment Open|Error opening File",
+                                          "Attachment Open|Error opening File"));
+  XStringList leftOver;
+  FileFP::FindTempFiles(leftOver);
+  std::vector<std::string> const before = namesOf(leftOver);
+
+  // Opened from a private copy under a new name: the attachment's name gives only its extension.
+  std::vector<std::string> copies;
+  for (char const* name : {"minutes.txt", "../../outside/chart.png", "README", "plain.txt"}) {
+    read->readAttachmentViewDoubleClicked(attachmentItem(name));
+    copies.push_back(opened.readAll());
+  }
+  std::string const privateFolder = FileFP::GetTempDirName().getConst();
+  for (std::string const& copy : copies)
+    EXPECT_EQ(FileFP::GetDirPath(XString(copy.c_str())).getConst() + std::string("/"), privateFolder) << copy;
+  EXPECT_STREQ(FileFP::FindExtension(copies[0].c_str()), "txt");
+  EXPECT_STREQ(FileFP::FindExtension(copies[1].c_str()), "png");
+  EXPECT_STREQ(FileFP::FindExtension(copies[2].c_str()), "");
+  EXPECT_EQ(TestFolder::readFile(copies[0]), "The minutes");
+  EXPECT_EQ(TestFolder::readFile(copies[1]), bytes);
+  EXPECT_EQ(TestFolder::readFile(copies[2]), "no extension");
+  EXPECT_EQ(TestFolder::readFile(copies[3]), "caf\xc3\xa9 au lait");
+  EXPECT_EQ(boxes.size(), 3u);
+
+  // The context menu offers Open and Save on the icon; Open opens it.
+  read->readAttachmentViewContextMenuRequested(attachmentItem("minutes.txt"), QPoint(20, 20));
+  auto* const menu = read->findChild<QMenu*>("attachmentMenu");
+  ASSERT_NE(menu, nullptr);
+  QStringList texts;
+  for (QAction* action : menu->actions())
+    texts << action->text();
+  EXPECT_EQ(texts, QStringList({"&Open", "&Save"}));
+  menu->actions().first()->trigger();
+  std::string const fromMenu = opened.readAll();
+  EXPECT_EQ(TestFolder::readFile(fromMenu), "The minutes");
+  menu->close();
+
+  // The copies live until the program ends.
+  for (std::string const& copy : copies)
+    EXPECT_TRUE(TestFolder::exists(copy));
+  ReadPanel::RemoveAttachmentCopies();
+  for (std::string const& copy : copies)
+    EXPECT_FALSE(TestFolder::exists(copy));
+  EXPECT_FALSE(TestFolder::exists(fromMenu));
+  XStringList after;
+  FileFP::FindTempFiles(after);
+  for (std::string const& name : namesOf(after))
+    EXPECT_THAT(before, testing::Contains(name));
+}
+
+TEST_F(MessagesPanelTest, AnAttachmentIsSavedUnderItsBareNameAndReplacesAFileOnlyWhenTheMemberAgrees)
+{
+  showWithAttachments({{"../../outside/minutes.txt", base64("The minutes"), "base64"},
+                       {"damaged.pdf", "JVBERi0x*LjQK@@", "base64"}});
+  std::string const folder = TestFolder::make("saved");
+  std::string const target = folder + "/kept.txt";
+  TestFolder::writeFile(target, "older");
+
+  // The dialog proposes, and the member answers with each name in turn; none left cancels.
+  std::vector<std::string> proposed;
+  std::vector<std::string> answers;
+  std::vector<std::string> dialogs;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    dialogs.push_back(dialog.objectName().toStdString() + ": " + dialog.windowTitle().toStdString() + ": " +
+                      files.nameFilters().join(";").toStdString());
+    proposed.push_back(QDir(files.directory()).filePath(files.selectedFiles().value(0)).toStdString());
+    if (answers.empty()) {
+      dialog.reject();
+      return;
+    }
+    files.selectFile(QString::fromStdString(answers.front()));
+    answers.erase(answers.begin());
+    dialog.QDialog::accept();
+  });
+  int replaceAnswer = 1;
+  std::vector<std::string> questions;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    questions.push_back((question.caption + "|" + question.text).toStdString());
+    EXPECT_EQ(question.escapeIndex, 1);
+    EXPECT_EQ(question.defaultIndex, 1);
+    return ModalQuestion::Answer{QMessageBox::NoButton, replaceAnswer, {}};
+  });
+
+  // No asks again with the same name; cancelling then writes nothing.
+  answers = {target};
+  read->readAttachmentViewContextMenuRequested(attachmentItem("../../outside/minutes.txt"), QPoint(20, 20));
+  read->findChild<QMenu*>("attachmentMenu")->actions().at(1)->trigger();
+  ASSERT_EQ(proposed.size(), 2u);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(proposed[0])).fileName().toStdString(), "minutes.txt");
+  EXPECT_EQ(proposed[1], target);
+  EXPECT_THAT(dialogs, testing::Each(std::string("open file dialog: Save Attachment As...: All Files (*.*)")));
+  EXPECT_THAT(questions, testing::ElementsAre("Save Attachment As...|" + target +
+                                              " already exists.\nDo you want to replace it?"));
+  EXPECT_EQ(TestFolder::readFile(target), "older");
+
+  // Yes replaces the file; the next save starts in its folder.
+  replaceAnswer = 0;
+  proposed.clear();
+  answers = {target};
+  read->attachmentSave();
+  EXPECT_EQ(TestFolder::readFile(target), "The minutes");
+  answers = {folder + "/fresh.txt"};
+  read->attachmentSave();
+  EXPECT_EQ(proposed.back(), folder + "/minutes.txt");
+  EXPECT_EQ(TestFolder::readFile(folder + "/fresh.txt"), "The minutes");
+  QStringList const left = QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(left, QStringList({"fresh.txt", "kept.txt"}));
+
+  // Undecodable content is never offered for saving.
+  proposed.clear();
+  attachmentItem("damaged.pdf");
+  EXPECT_THROW(read->attachmentSave(), XException);
+  EXPECT_TRUE(proposed.empty());
+  ModalQuestion::SetDialogAnswerer(nullptr);
+}
+
+TEST_F(MessagesPanelTest, PrintSendsTheMessageToTheDefaultPrinterAndShowsWhyItCouldNot)
+{
+  {
+    SmartTransaction filing(session);
+    xcptref<Message> const message = file(Messenger::kInbox, "long", "Minutes", 1000);
+    modify(message)->setBody(0, longText().c_str(), "text/html", nullptr, "7bit");
+  }
+  show(Messenger::kInbox);
+  panel->mMsgTable->setSelected(panel->mMsgTable->firstChild(), true);
+  read->updateGUI();
+  std::string const folder = TestFolder::make("printed");
+  answerBoxes(QMessageBox::Ok);
+  MshtmlLibrary::MdefaultOutputFile = (folder + "/default.pdf").c_str();
+  read->printButtonClicked();
+  EXPECT_GE(pagesOf(folder + "/default.pdf"), 2);
+  EXPECT_TRUE(boxes.empty());
+
+  MshtmlLibrary::MdefaultOutputFile = (folder + "/missing/default.pdf").c_str();
+  read->printButtonClicked();
+  EXPECT_THAT(boxes, testing::ElementsAre("Print|The document could not be printed."));
+  MshtmlLibrary::MdefaultOutputFile = "";
+}
+
+TEST(ReadPanelPrintTest, APrintingThreadLaysTheMessageOutOnNumberedPagesAndOwnsItsJob)
+{
+  ensureWidgetApplication();
+  ReadPanel::PrintThreadExecute(nullptr);
+  std::string const folder = TestFolder::make("print-thread");
+  QTextEdit edit;
+  auto const print = [&](std::string const& file, std::string const& html, QWidget* widget) {
+    auto* const job = new ReadPanel::PrintJob;
+    job->widget = widget;
+    job->edit = &edit;
+    job->html = new QString(QString::fromStdString(html));
+    job->printer = new QPrinter(QPrinter::HighResolution);
+    job->printer->setOutputFormat(QPrinter::PdfFormat);
+    job->printer->setOutputFileName(QString::fromStdString(folder + "/" + file));
+    job->painter = new QPainter(job->printer);
+    std::unique_ptr<QThread> const thread(QThread::create(ReadPanel::PrintThreadExecute, job));
+    thread->start();
+    thread->wait();
+    return pagesOf(folder + "/" + file);
+  };
+  EXPECT_EQ(print("short.pdf", "<p>One line</p>", &edit), 1);
+  int const pages = print("long.pdf", longText(), &edit);
+  EXPECT_GE(pages, 3);
+  // Without a widget nothing is drawn: the ended painter leaves one empty page.
+  EXPECT_EQ(print("none.pdf", longText(), nullptr), 1);
+}
+
+TEST_F(MessagesPanelTest, ADoubleClickAcceptsAChatInvitationAndOffersANewSessionForAClosedOne)
+{
+  addBuddy("ann", BuddyStatus::kOnline);
+  {
+    SmartTransaction filing(session);
+    modify(file(Messenger::kInbox, "invitation", "Let us talk", 2000))->setMessageType(Message::MessageType(4));
+    modify(file(Messenger::kInbox, "closed", "Bye", 1000))->setMessageType(Message::MessageType(7));
+  }
+  show(Messenger::kInbox);
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(rowWithSubject("Let us talk"), true);
+  panel->msgTableDoubleClicked(rowWithSubject("Let us talk"));
+  EXPECT_EQ(ChatDlgs::Get().getLength(), 1u);
+  EXPECT_THAT(subjects(), testing::ElementsAre("Bye"));
+  EXPECT_EQ(binNames().size(), 1u);
+  closeAllChats();
+
+  // No goes on to the Read tab and keeps the message; Yes invites the sender again and deletes it.
+  answerBoxes(QMessageBox::NoButton, 1);
+  panel->mMsgTable->setSelected(rowWithSubject("Bye"), true);
+  panel->msgTableDoubleClicked(rowWithSubject("Bye"));
+  EXPECT_THAT(boxes, testing::ElementsAre("Vesk Agent|This Chat Sesion has been closed by the originator\nDo you "
+                                          "want to start a new session?"));
+  EXPECT_EQ(postedOfType(MessengerPageEvent::ShowReadTab), 1);
+  EXPECT_EQ(ChatDlgs::Get().getLength(), 0u);
+  EXPECT_THAT(subjects(), testing::ElementsAre("Bye"));
+
+  answerBoxes(QMessageBox::NoButton, 0);
+  panel->msgTableDoubleClicked(rowWithSubject("Bye"));
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(ChatDlgs::Get().getLength(), 1u);
+  EXPECT_TRUE(subjects().empty());
+  EXPECT_EQ(postedOfType(MessengerPageEvent::ShowReadTab), 1);
+  std::vector<SentMessage> const sent = waitForSent(1);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().to, "ann");
+}
+
+TEST_F(MessagesPanelTest, TheStatusNoteCountsTheSelectedRows)
+{
+  SkillSetManager::MagentDlg = &window;
+  for (char const* name : {"a", "b", "c", "d"})
+    file(Messenger::kInbox, name, name, 1000);
+  show(Messenger::kInbox);
+  panel->mMsgTable->clearSelection();
+  QCoreApplication::sendPostedEvents(&window);
+  window.notes.clear();
+  for (char const* subject : {"a", "b", "c"}) {
+    panel->mMsgTable->setSelected(rowWithSubject(subject), true);
+    QCoreApplication::sendPostedEvents(&window);
+  }
+  EXPECT_THAT(window.notes, testing::ElementsAre("1 message selected.", "2 messages selected.", "3 messages selected."));
+  panel->mMsgTable->clearSelection();
+  QCoreApplication::sendPostedEvents(&window);
+  EXPECT_EQ(window.notes.back(), "");
+}
+
+TEST_F(MessagesPanelTest, NewInboxMessagesJoinTheTableAndTheReadTabFollowsThePopUpOption)
+{
+  file(Messenger::kInbox, "first", "First", 1000);
+  show(Messenger::kSavedMessages);
+  file(Messenger::kInbox, "elsewhere", "Elsewhere", 2000);
+  panel->insertNewMessages();
+  EXPECT_TRUE(subjects().empty());
+
+  // Into an empty table: the first row is selected and shown.
+  SmartPath const inbox(Messenger::kInbox);
+  {
+    SmartTransaction emptying(session);
+    for (char const* name : {"first", "elsewhere"})
+      vfs().deleteItem((std::string(Messenger::kInbox) + "~" + name).c_str());
+  }
+  show(Messenger::kInbox);
+  ASSERT_TRUE(subjects().empty());
+  file(Messenger::kInbox, "arrived", "Arrived", 3000);
+  panel->insertNewMessages();
+  EXPECT_THAT(subjects(), testing::ElementsAre("Arrived"));
+  ASSERT_TRUE(read->getMessage());
+  EXPECT_EQ(std::string(read->getMessage()->getSubject().getConst()), "Arrived");
+  EXPECT_EQ(read->mMessageCountText->text().toStdString(), "1 of 1");
+
+  // With rows: the Read tab shows the message again only with "PopUp" on; its counter follows always.
+  int seen = postedOfType(MessengerPageEvent::MessagesSeen);
+  file(Messenger::kInbox, "later", "Later", 4000);
+  panel->insertNewMessages();
+  EXPECT_EQ(subjects().size(), 2u);
+  EXPECT_EQ(postedOfType(MessengerPageEvent::MessagesSeen), seen + 1);
+  EXPECT_EQ(read->mMessageCountText->text().toStdString(), "2 of 2");
+  {
+    SmartTransaction setting(session);
+    session.set(MsgrSettingsDlg::GetOptionPath("jo", MsgrSettingsDlg::kNotification, MsgrSettingsDlg::kPopUp), false);
+  }
+  seen = postedOfType(MessengerPageEvent::MessagesSeen);
+  file(Messenger::kInbox, "latest", "Latest", 5000);
+  panel->insertNewMessages();
+  EXPECT_EQ(subjects().size(), 3u);
+  EXPECT_EQ(postedOfType(MessengerPageEvent::MessagesSeen), seen);
+  EXPECT_EQ(read->mMessageCountText->text().toStdString(), "3 of 3");
+}
+
+TEST_F(MessagesPanelTest, SelectedMessagesAreFiledBySenderOrIntoTheChosenFolder)
+{
+  file(Messenger::kInbox, "a", "From ann", 1000);
+  file(Messenger::kInbox, "b", "Also from ann", 2000);
+  show(Messenger::kInbox);
+  answerBoxes(QMessageBox::Ok);
+  panel->mMsgTable->clearSelection();
+  panel->saveButtonActivated();
+  EXPECT_THAT(boxes, testing::ElementsAre("Select Messages To Save|You have not selected any messages to save, please "
+                                          "select at least one message first."));
+
+  // "SaveAuto" on: into the sender's folder, which the tree then shows.
+  {
+    SmartTransaction setting(session);
+    SmartPath path = option(Outbox::kSaveAutomaticaly);
+    session.set(path, true);
+  }
+  panel->mMsgTable->setSelected(rowWithSubject("From ann"), true);
+  panel->saveButtonActivated();
+  EXPECT_THAT(itemsIn("Saved Messages~ann"), testing::ElementsAre("a"));
+  EXPECT_NE(panel->getMsgFolderTree()->findItemByPath("Saved Messages~ann"), nullptr);
+  EXPECT_THAT(subjects(), testing::ElementsAre("Also from ann"));
+
+  // Off: the folders dialog moves them where the member chooses.
+  {
+    SmartTransaction setting(session);
+    session.set(option(Outbox::kSaveAutomaticaly), false);
+  }
+  vfs().createFolder("Saved Messages~Kept", nullptr, 0);
+  std::vector<std::string> captions;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    captions.push_back(dialog.windowTitle().toStdString());
+    auto& folders = dynamic_cast<FoldersDlg&>(dialog);
+    LegacyListViewItem* const kept = folders.mFoldersDlgLView->findItemByPath("Saved Messages~Kept");
+    ASSERT_NE(kept, nullptr);
+    folders.mFoldersDlgLView->setSelected(kept, true);
+    folders.saveButtonClicked();
+  });
+  panel->mMsgTable->setSelected(rowWithSubject("Also from ann"), true);
+  panel->saveButtonActivated();
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_THAT(captions, testing::ElementsAre("Choose folder to save message(s) into"));
+  EXPECT_THAT(itemsIn("Saved Messages~Kept"), testing::ElementsAre("b"));
+  EXPECT_TRUE(subjects().empty());
+}
+
+TEST_F(MessagesPanelTest, AFolderAddedOnAnotherThreadAppearsInTheTreeOnceItsEventIsHandled)
+{
+  xcptref<Message> const message = file(Messenger::kInbox, "to-carl", "For carl", 1000);
+  {
+    SmartTransaction addressing(session);
+    modify(message)->setRecipient("carl");
+  }
+  show(Messenger::kInbox);
+  std::unique_ptr<QThread> const worker(
+    QThread::create([&] { Outbox::Get().moveToRecipientsFolder(message, Messenger::kInbox); }));
+  worker->start();
+  worker->wait();
+  EXPECT_EQ(panel->getMsgFolderTree()->findItemByPath("Saved Messages~carl"), nullptr);
+  QCoreApplication::sendPostedEvents(panel);
+  EXPECT_NE(panel->getMsgFolderTree()->findItemByPath("Saved Messages~carl"), nullptr);
+  EXPECT_EQ(panel->getCurrentPath(), Messenger::kInbox);
+}
+
+TEST_F(MessagesPanelTest, RenamingAFolderToATakenNameGivesTheRowItsNameBack)
+{
+  vfs().createFolder("Saved Messages~Clients", nullptr, 0);
+  vfs().createFolder("Saved Messages~Work", nullptr, 0);
+  file("Saved Messages~Work", "m", "Kept", 1000);
+  panel->loadMsgFolders();
+  show("Saved Messages~Work");
+  LegacyListViewItem* const row = panel->getMsgFolderTree()->findItemByPath("Saved Messages~Work");
+  ASSERT_NE(row, nullptr);
+  answerBoxes(QMessageBox::Ok);
+  // As the row's editor leaves it: the new text stands in the row.
+  row->setText(0, "Clients");
+  panel->msgFolderTreeItemRenamed(row, 0, "Clients");
+  EXPECT_THAT(boxes, testing::ElementsAre("Folder Dialog|A folder already exists with that name, please try again."));
+  EXPECT_EQ(row->text(0).toStdString(), "Work");
+  EXPECT_EQ(panel->getCurrentPath(), "Saved Messages~Work");
+  EXPECT_THAT(itemsIn("Saved Messages~Work"), testing::ElementsAre("m"));
+
+  row->setText(0, "Projects");
+  panel->msgFolderTreeItemRenamed(row, 0, "Projects");
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(panel->getCurrentPath(), "Saved Messages~Projects");
+  EXPECT_THAT(itemsIn("Saved Messages~Projects"), testing::ElementsAre("m"));
+  EXPECT_FALSE(vfs().getFolder("Saved Messages~Work"));
+  EXPECT_THAT(subjects(), testing::ElementsAre("Kept"));
+}
+
+TEST_F(MessagesPanelTest, TheReadTabsToolBarFollowsTheMembersChoiceAndItsEndClosesTheChats)
+{
+  auto const toolBarTexts = [this] {
+    QStringList texts;
+    for (QAction* action : read->toolBar->actions())
+      texts << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return texts.join(' ').toStdString();
+  };
+  MemberProfile::SetShowBigToolbars(session, "jo", false);
+  read->updateToolbar();
+  EXPECT_EQ(toolBarTexts(), "mReplyButton mForwardButton mChatButton mReadSaveButton mReadDeleteButton mPrintButton | "
+                            "mCutButton mCopyButton mPasteButton mUndoButton | mStartWizardAction | mWhatsThisButton "
+                            "mHelpButton");
+  EXPECT_EQ(read->toolButtonStyle(), Qt::ToolButtonIconOnly);
+  MemberProfile::SetShowBigToolbars(session, "jo", true);
+  read->updateToolbar();
+  EXPECT_EQ(toolBarTexts(), "mReplyButton mForwardButton mChatButton mReadSaveButton mReadDeleteButton mPrintButton | "
+                            "mStartWizardAction | mWhatsThisButton mHelpButton");
+  EXPECT_EQ(read->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+
+  // The assistant takes the Messages tab's selection; without a selected row nothing starts.
+  file(Messenger::kInbox, "a", "For the assistant", 1000);
+  read->startWizardClicked();
+  auto const choosers = [] {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      count += qobject_cast<StartWizardDlg*>(widget) && widget->isVisible() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(choosers(), 0);
+  show(Messenger::kInbox);
+  panel->mMsgTable->setSelected(panel->mMsgTable->firstChild(), true);
+  read->startWizardClicked();
+  EXPECT_EQ(choosers(), 1);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<StartWizardDlg*>(widget))
+      widget->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // A one-message window leaves the chats open; the Read tab closes them when it ends.
+  ChatWnd::acceptChat("jo", "ann", vfs(), nullptr);
+  delete ReadPanel::ShowMessage(file(Messenger::kSavedMessages, "single", "Single", 1000));
+  EXPECT_EQ(ChatDlgs::Get().getLength(), 1u);
+  answerBoxes(QMessageBox::No, 1);
+  delete panel;
+  panel = nullptr;
+  delete read;
+  read = nullptr;
+  EXPECT_EQ(ChatDlgs::Get().getLength(), 0u);
 }
 } // namespace
 

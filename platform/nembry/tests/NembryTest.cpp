@@ -73,3 +73,31 @@ TEST(MshtmlLibraryTest, PrintsIntoAFileAndReportsACancelledDialog)
   EXPECT_TRUE(shown);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(second)));
 }
+
+TEST(MshtmlLibraryTest, TheTestSettingTakesOnlyJobsWithoutPrinterOrFile)
+{
+  ensureWidgetApplication();
+  std::string const folder = TestFolder::make("print-default");
+  std::string const file = folder + "/default.pdf";
+  MshtmlLibrary::MdefaultOutputFile = file.c_str();
+  XString html("<p>Agenda</p>");
+  EXPECT_EQ(std::string(MshtmlLibrary::PrintHtml(html, false, nullptr, nullptr, nullptr).getConst()), "");
+  QFile printed(QString::fromStdString(file));
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(printed.read(5).startsWith("%PDF"));
+  printed.remove();
+  // A named printer is looked up as ever.
+  EXPECT_EQ(std::string(MshtmlLibrary::PrintHtml(html, false, nullptr, "no such printer", nullptr).getConst()),
+            "The printer was not found.");
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  MshtmlLibrary::MdefaultOutputFile = "";
+}
+
+TEST(MshtmlLibraryTest, AFileThatCannotBeWrittenIsReportedNotTakenForPrinted)
+{
+  ensureWidgetApplication();
+  std::string const file = TestFolder::make("print-missing") + "/no such folder/out.pdf";
+  XString html("<p>Agenda</p>");
+  EXPECT_EQ(std::string(MshtmlLibrary::PrintHtml(html, false, nullptr, nullptr, file.c_str()).getConst()),
+            "The document could not be printed.");
+}
