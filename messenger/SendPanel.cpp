@@ -438,7 +438,7 @@ void SendPanel::mSendAttachmentView_doubleClicked(LegacyIconViewItem* item)
 void SendPanel::attachmentOpen()
 {
   LegacyIconView* view = mSendAttachmentView;
-  (void)view; // TEMP-H74 ReadPanel::AttachmentOpen(*mAttachments, mSelectedItem, view, this);
+  ReadPanel::AttachmentOpen(*mAttachments, mSelectedItem, view, this);
 }
 
 void SendPanel::attachmentDelete()

@@ -10,12 +10,14 @@
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyIconView.h"
 #include "controls/QtComboBox.h"
+#include "messenger/ReadPanel.h"
 #include "messenger/RovivevuRichTextEditControl.h"
 #include "messenger/SignatureDlg.h"
 #include "network/PMailAttachment.h"
 #include "objects/services/SmartVFS.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/Buffer.h"
+#include "utility/FileFP.h"
 #include "utility/XException.h"
 
 #include <QAction>
@@ -553,6 +555,27 @@ TEST_F(SendPanelTest, TheAttachmentMenuIsMadeOnceAndDeletesTheChosenAttachment)
   panel->sendAttachmentViewContextMenuRequested(nullptr, window.mapToGlobal(QPoint(40, 40)));
   menu->hide();
   EXPECT_EQ(panel->findChildren<QMenu*>("attachmentMenu").size(), 1);
+}
+
+TEST_F(SendPanelTest, AnAttachmentOpensFromAPrivateCopyWithTheDesktopsProgram)
+{
+  FakeDesktop desktop;
+  NamedPipe& opened = desktop.opened;
+  chooseFiles({writeFile("agenda.txt", "Agenda"), writeFile("budget.txt", "Budget")});
+  panel->attachButtonActivated();
+  window.show();
+
+  LegacyIconViewItem* const second = panel->mSendAttachmentView->item(1);
+  panel->mSendAttachmentView->setCurrentItem(second);
+  panel->mSendAttachmentView_doubleClicked(second);
+  std::string const copy = opened.readAll();
+  EXPECT_EQ(TestFolder::readFile(copy), "Budget");
+  EXPECT_STREQ(FileFP::FindExtension(copy.c_str()), "txt");
+  // The attachment stays as it was.
+  EXPECT_EQ(shownAttachments(), (QStringList{"agenda.txt", "budget.txt"}));
+  EXPECT_TRUE(askedTexts().empty());
+  ReadPanel::RemoveAttachmentCopies();
+  EXPECT_FALSE(TestFolder::exists(copy));
 }
 
 TEST_F(SendPanelTest, TheRecipientListJoinsAliasesAndBuddiesWithTheBuddysSpelling)
