@@ -1,16 +1,14 @@
 #include "controls/QtRichTextEditorPanel.h"
 
+#include "controls/FontColorChoice.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtTextEditControl.h"
-#include "platform/modal/ModalQuestion.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -161,15 +159,8 @@ void QtRichTextEditorPanel::changeAlignment(QAction* iAction)
 
 void QtRichTextEditorPanel::changeFontColor()
 {
-  auto* const dialog = new QColorDialog(mTextField->color(), this);
-  dialog->setObjectName(QStringLiteral("Select font color"));
-  QPointer<QColorDialog> const guard(dialog);
-  int const result = ModalQuestion::Run(dialog);
-  if (!guard)
-    return;
-  QColor const chosen = dialog->selectedColor();
-  delete dialog;
-  if (result == QDialog::Accepted && chosen.isValid())
+  QColor const chosen = ChooseFontColor(mTextField->color(), this);
+  if (chosen.isValid())
     mTextField->setColor(chosen);
 }
 

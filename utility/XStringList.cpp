@@ -435,6 +435,28 @@ void XStringList::parseArguments(char const* text, char sep, bool doubledQuotes)
   }
 }
 
+namespace
+{
+bool isContinuationByte(char c)
+{
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// A cut at `cut` moved back to the start of the UTF-8 character it falls in; forward past that
+// character when it began the line, so that no character is split.
+size_t characterBoundary(char const* text, size_t start, size_t cut, size_t length)
+{
+  size_t back = cut;
+  while (back > start && isContinuationByte(text[back]))
+    --back;
+  if (back > start)
+    return back;
+  while (cut < length && isContinuationByte(text[cut]))
+    ++cut;
+  return cut;
+}
+} // namespace
+
 void XStringList::wrap(char const* text, uint32_t width)
 {
   if (!text || !*text)
@@ -456,6 +478,8 @@ void XStringList::wrap(char const* text, uint32_t width)
         --blank;
       if (blank > start)
         lineEnd = blank;
+      else
+        lineEnd = characterBoundary(text, start, lineEnd, length);
     }
     addLast(text + start, uint32_t(lineEnd - start));
     start = lineEnd;

@@ -180,7 +180,10 @@ TEST(XStringList, WrappingAtWhiteSpace)
                         Case{"one\n\ntwo three", 20, {"one", "two three"}},
                         Case{"word  ", 3, {"wor", "d  "}},
                         Case{"ab cd", 2, {"ab", "cd"}},
-                        Case{"", 5, {}}})
+                        Case{"", 5, {}},
+                        // A cut never splits a character of several bytes.
+                        Case{"a\xC3\xA9\xC3\xA9", 2, {"a", "\xC3\xA9", "\xC3\xA9"}},
+                        Case{"\xE2\x82\xAC\xE2\x82\xAC", 2, {"\xE2\x82\xAC", "\xE2\x82\xAC"}}})
   {
     XStringList list;
     list.wrap(c.text, c.width);

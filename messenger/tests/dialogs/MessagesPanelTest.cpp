@@ -590,12 +590,8 @@ TEST_F(MessagesPanelTest, TheReadTabFollowsTheSelectionAndTheOneMessageWindowCut
 
 TEST_F(MessagesPanelTest, AttachmentsOpenFromPrivateCopiesWithTheDesktopsProgramAndProgramsAreRefused)
 {
-  std::string const desktop = TestFolder::make("desktop");
-  NamedPipe opened(desktop + "/opened");
-  writeFakeProgram(desktop, "xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
-  writeFakeProgram(desktop, "xdg-mime",
-                   "case \"$2\" in filetype) echo text/plain;; default) echo editor.desktop;; esac\n");
-  PathPrefix const desktopFirst(desktop);
+  FakeDesktop desktop;
+  NamedPipe& opened = desktop.opened;
   std::string const bytes("\x89PNG\r\n\x1a\n\0\xff", 10);
   showWithAttachments({{"minutes.txt", base64("The minutes"), "base64"},
                        {"../../outside/chart.png", base64(bytes), "base64"},

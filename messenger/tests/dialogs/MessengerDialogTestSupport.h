@@ -24,6 +24,25 @@
 #include <functional>
 #include <string>
 
+// The desktop's opener and MIME query as scripts first on the PATH while the object lives: xdg-open
+// writes the path it is given into `opened`, and every file reads as text opened by an editor.
+class FakeDesktop
+{
+public:
+  FakeDesktop() : folder(TestFolder::make("desktop")), opened(folder + "/opened"), first(folder)
+  {
+    writeFakeProgram(folder, "xdg-open", "printf '%s' \"$1\" > '" + opened.path + "'\n");
+    writeFakeProgram(folder, "xdg-mime",
+                     "case \"$2\" in filetype) echo text/plain;; default) echo editor.desktop;; esac\n");
+  }
+
+  std::string folder;
+  NamedPipe opened;
+
+private:
+  PathPrefix first;
+};
+
 class MessengerDialogTest : public MemberStateTest
 {
 protected:
