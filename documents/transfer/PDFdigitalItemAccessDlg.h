@@ -3,7 +3,7 @@
 // printed ones on the PC with the PDF printer driver (the item's pages first; an item without
 // data takes the printed PDF alone), stores the result back and releases the lock. Or, made as
 // an upload, imports a printed PDF as a new item. It closes after the append whatever happened;
-// a failure is shown in a box, and one before the item is stored releases the lock too.
+// a failure is shown in a box and releases the lock too; the temporary copies never stay.
 #include "documents/transfer/DigitalItemAccessDlg.h"
 
 #include <memory>

@@ -6,10 +6,13 @@
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/NowCheckedOutItem.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "network/HTMLcontent.h"
+#include "network/tests/FakePrograms.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
+#include "tests/support/NamedPipe.h"
 #include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
@@ -18,7 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -159,6 +162,9 @@ TEST_F(NowCheckedOutDlgTest, ACheckInStoresTheCopyAndEndsTheRowWithItsRecordAndC
   EXPECT_FALSE(QFileInfo::exists(QFileInfo(QString::fromStdString(local)).path())) << "the emptied folders go";
   EXPECT_TRUE(storedRecords(dlg).empty());
   EXPECT_FALSE(dlg.isVisible()) << "not kept on top, it hides with its last row";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* const left : QApplication::topLevelWidgets())
+    EXPECT_FALSE(left->inherits("DigitalItemAccessDlg")) << "the check-in's dialog goes with its upload";
 }
 
 TEST_F(NowCheckedOutDlgTest, ACancelRemovesTheCopiesAtOnceAndAFailedUnlockEnablesTheRowAgain)
@@ -207,6 +213,18 @@ TEST_F(NowCheckedOutDlgTest, AnAbortedLockRemovesTheRowItsRecordAndItsCopy)
   EXPECT_EQ(dlg.getItem(path), nullptr);
   EXPECT_FALSE(TestFolder::exists(local));
   EXPECT_EQ(storedRecords(dlg).size(), 1u);
+}
+
+TEST_F(NowCheckedOutDlgTest, TheHelpButtonOpensTheWindowsHelpPage)
+{
+  std::string const folder = TestFolder::make("help");
+  NamedPipe opened(folder + "/opened");
+  XString const formerOpener = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener =
+    writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+  window().mHelp->click();
+  EXPECT_THAT(opened.readAll(), testing::EndsWith("/Vesk/help/RuzizorEdezivu/nowCheckedOutDlg.html"));
+  HTMLcontent::MbrowserOpener = formerOpener;
 }
 
 TEST_F(NowCheckedOutDlgTest, OnlyCopiesBelowTheBaseFolderAreRemovedAndNoLinkIsFollowedOutOfIt)
