@@ -6,13 +6,11 @@
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/NowCheckedOutItem.h"
 #include "documents/transfer/OpenFileManager.h"
-#include "network/HTMLcontent.h"
-#include "network/tests/FakePrograms.h"
+#include "network/tests/RecordingBrowser.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
-#include "tests/support/NamedPipe.h"
 #include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
@@ -217,14 +215,9 @@ TEST_F(NowCheckedOutDlgTest, AnAbortedLockRemovesTheRowItsRecordAndItsCopy)
 
 TEST_F(NowCheckedOutDlgTest, TheHelpButtonOpensTheWindowsHelpPage)
 {
-  std::string const folder = TestFolder::make("help");
-  NamedPipe opened(folder + "/opened");
-  XString const formerOpener = HTMLcontent::MbrowserOpener;
-  HTMLcontent::MbrowserOpener =
-    writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+  RecordingBrowser browser;
   window().mHelp->click();
-  EXPECT_THAT(opened.readAll(), testing::EndsWith("/Vesk/help/RuzizorEdezivu/nowCheckedOutDlg.html"));
-  HTMLcontent::MbrowserOpener = formerOpener;
+  EXPECT_THAT(browser.readAll(), testing::EndsWith("/Vesk/help/RuzizorEdezivu/nowCheckedOutDlg.html"));
 }
 
 TEST_F(NowCheckedOutDlgTest, OnlyCopiesBelowTheBaseFolderAreRemovedAndNoLinkIsFollowedOutOfIt)
