@@ -2,7 +2,8 @@
 // QtDigitalDirCache: the directory cache of one document window. The digital-file manager's walk
 // fetches on the dispatcher's task; this cache then only posts an event to the window (the event
 // number it was given when there is new data, error event 1000 when the fetch failed), and the
-// window adopts the fetched trees on the GUI thread with takeUpdate.
+// window adopts the fetched trees on the GUI thread with takeUpdate. The window registers the cache
+// with the digital-file manager (addCache) and removes it (removeCache) before either goes.
 #include "officedata/documents/DigitalDirCache.h"
 #include "utility/XObject.h"
 

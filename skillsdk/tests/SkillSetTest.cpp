@@ -2,12 +2,9 @@
 #include "skillsdk/SkillSetManager.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
 
-#include "network/HTMLcontent.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
-#include "network/tests/FakePrograms.h"
-#include "tests/support/NamedPipe.h"
-#include "tests/support/TestFolder.h"
+#include "network/tests/RecordingBrowser.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/FileFP.h"
 
@@ -239,17 +236,12 @@ TEST(SkillSetTest, TheLibraryFileLiesBesideTheProgramUnderVendorAndName)
 
 TEST(SkillSetTest, HelpPagesOpenOverPlainHttp)
 {
-  std::string const folder = TestFolder::make("help");
-  NamedPipe opened(folder + "/opened");
-  XString const formerOpener = HTMLcontent::MbrowserOpener;
-  HTMLcontent::MbrowserOpener =
-      writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+  RecordingBrowser browser;
   SSLswitch::SwitchOn();
   ServerComm::OverrideRemoteServerPort("help.example:8443");
 
   SkillSet::DisplayHelpTopic(AgentSDKHelp::kSkillSetVendor, AgentSDKHelp::kEbbrook, "chatSession.html");
-  EXPECT_EQ(opened.readAll(), "http://help.example:8443/Vesk/help/Messenger/chatSession.html");
+  EXPECT_EQ(browser.readAll(), "http://help.example:8443/Vesk/help/Messenger/chatSession.html");
 
   ServerComm::MremoteServerPort = "";
-  HTMLcontent::MbrowserOpener = formerOpener;
 }

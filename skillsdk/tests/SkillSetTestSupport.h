@@ -47,6 +47,19 @@ struct AskedQuestion
   std::string text;
 };
 
+// Lets posted events run until done holds (a minute at most, whatever the machine).
+inline bool RunEventsUntil(std::function<bool()> const& done)
+{
+  auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
 class SkillSetDatabaseTest : public SessionDatabaseTest
 {
 protected:
@@ -73,18 +86,7 @@ protected:
 
   void rememberMember(char const* member = "jo") { MemberProfile::SetMemberName(session, member, true); }
 
-  // Lets posted events run until done holds (a minute at most, whatever the machine).
-  static bool runEventsUntil(std::function<bool()> const& done)
-  {
-    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-  }
+  static bool runEventsUntil(std::function<bool()> const& done) { return RunEventsUntil(done); }
 
   std::vector<AskedQuestion> asked;
 };

@@ -17,10 +17,8 @@
 
 #include <QApplication>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 class DispatchedOfficeTest : public PostOfficeTest
@@ -67,18 +65,7 @@ protected:
       DFileManager::InitializePrimary(session, "jo", "s3cret");
   }
 
-  // Lets posted events run until done holds (a minute at most, whatever the machine).
-  static bool runEventsUntil(std::function<bool()> const& done)
-  {
-    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
+  static bool runEventsUntil(std::function<bool()> const& done) { return RunEventsUntil(done); }
 
   // Has the post office deliver a plain message to jo and waits for it: everything delivered
   // before has been handled by then.
