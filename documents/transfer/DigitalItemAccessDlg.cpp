@@ -4,7 +4,7 @@
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMetalStyle.h"
 #include "controls/QtXferAnimator.h"
-#include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/GetDigitalItemMessage.h"
 #include "documents/transfer/ImportItemsMessage.h"
 #include "documents/transfer/ItemChangeMessages.h"
@@ -176,7 +176,7 @@ void DigitalItemAccessDlg::OpenFile(QWidget* owner, xcptref<SmartObject> item, D
                                     QString& result, DigitalFileTreeView* treeView, bool isForm, bool writable,
                                     char const* parameter, char const* projectID)
 {
-  if (CheckedOutWindow::IsInitialized() && CheckedOutWindow::Get().openCheckedOutCopyOf(path))
+  if (NowCheckedOutDlg::IsInitialized() && NowCheckedOutDlg::Get()->openCheckedOutCopyOf(path))
     return;
   auto* const dialog = new DigitalItemAccessDlg(owner, item, path, result, isForm, writable, parameter, treeView,
                                                 projectID, nullptr);

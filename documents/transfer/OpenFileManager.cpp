@@ -1,6 +1,6 @@
 #include "documents/transfer/OpenFileManager.h"
 
-#include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/LocalName.h"
 #include "documents/transfer/ProgramChooser.h"
 #include "documents/transfer/QtFileInfo.h"
@@ -274,7 +274,7 @@ void OpenFileManager::abortMonitor(DigitalFilePath const& path)
 XString OpenFileManager::GetTempPathA()
 {
   XString base;
-  if (CheckedOutWindow::IsInitialized()) {
+  if (NowCheckedOutDlg::IsInitialized()) {
     FileFP::SetToMyDocDirectory(base);
     base << "/Vesk";
   } else if (!MlocalCopyFolder.isEmpty()) {
@@ -465,11 +465,11 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
       return;
     }
     QByteArray const given = parameter ? QByteArray(parameter) : QByteArray();
-    if (CheckedOutWindow::IsInitialized() && given.isEmpty() && !readOnly) {
+    if (NowCheckedOutDlg::IsInitialized() && given.isEmpty() && !readOnly) {
       QStringList files;
       for (uint32_t i = 0; i < localFiles.getLength(); ++i)
         files += QString::fromUtf8(localFiles.getAtIndex(i));
-      CheckedOutWindow::Get().addItem(path, files.isEmpty() ? localPath : files.join(u'\n'));
+      NowCheckedOutDlg::Get()->addItem(path, (files.isEmpty() ? localPath : files.join(u'\n')).toUtf8().constData());
     }
     if (!openFileWithApplication(path, true, readOnly, isMaster, parameter))
       releaseAtEnd = false;
@@ -506,7 +506,7 @@ bool OpenFileManager::openFileWithApplication(DigitalFilePath const& path, bool 
   if (program.isEmpty())
     return true;
   QByteArray const given = parameter ? QByteArray(parameter) : QByteArray();
-  if (CheckedOutWindow::IsInitialized() && given.isEmpty() && !readOnly)
+  if (NowCheckedOutDlg::IsInitialized() && given.isEmpty() && !readOnly)
     return !QtFileInfo::OpenFileWithApplication(program, localPath);
 
   XStringList const words = XProcess::SplitCommandLine(program.toUtf8().constData());

@@ -1,6 +1,6 @@
 #include "documents/transfer/QtProcess.h"
 
-#include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
 #include "documents/transfer/QtFileInfo.h"
 #include "network/ServerComm.h"
@@ -161,7 +161,7 @@ bool QtProcess::start()
                        executable + QStringLiteral(" couldn't start"));
     return false;
   }
-  if (!CheckedOutWindow::IsInitialized())
+  if (!NowCheckedOutDlg::IsInitialized())
     startTimer();
   return true;
 }

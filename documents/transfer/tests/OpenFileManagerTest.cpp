@@ -1,6 +1,7 @@
 // Opening a digital item in the desktop's program: the private local copy, the watch, the save
 // back to the store, the unlock, and the unsaved-file list that follows the watches.
-#include "documents/transfer/CheckedOutWindow.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
+#include "documents/transfer/NowCheckedOutItem.h"
 #include "documents/transfer/QtFileInfo.h"
 #include "network/HTMLcontent.h"
 #include "platform/nembry/IConnect.h"
@@ -377,28 +378,18 @@ TEST_F(OpenFileManagerTest, WithoutAConnectionAWatchSaysSoOnceAndSavesOnceItIsBa
   ASSERT_TRUE(program.waitForFinished());
 }
 
-namespace
-{
-// The checked-out documents window as the manager sees it: what it was given.
-class ListedCopies : public CheckedOutWindow
-{
-public:
-  ListedCopies() { Register(this); }
-  void addItem(DigitalFilePath const& path, QString const& localFiles) override
-  {
-    listed.push_back({path.getDigitalPath(true).getConst(), localFiles.toStdString()});
-  }
-  std::vector<std::pair<std::string, std::string>> listed;
-};
-} // namespace
-
 TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUnwatched)
 {
   std::string const opener = writeFakeProgram(TestFolder::make("desktop"), "xdg-open",
                                               "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
   std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
   PathPrefix path(QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString());
-  ListedCopies window;
+  NowCheckedOutDlg::Initialize(nullptr);
+  struct WindowGoes
+  {
+    ~WindowGoes() { NowCheckedOutDlg::Destroy(); }
+  } windowGoes;
+  NowCheckedOutDlg& window = *NowCheckedOutDlg::Get();
   file("note.txt", "hello\n");
   open("note.txt");
 
@@ -408,8 +399,16 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUn
   FileFP::SetToMyDocDirectory(documents);
   EXPECT_EQ(copy, std::string(documents.getConst()) + "/Vesk/c1/note.txt");
   EXPECT_EQ(modeOf(copy), 0600u);
-  ASSERT_EQ(window.listed.size(), 1u);
-  EXPECT_EQ(window.listed[0], (std::pair<std::string, std::string>{"c1:note.txt", copy}));
+  ASSERT_EQ(window.getNumItems(), 1u);
+  ASSERT_NE(window.getItem(DigitalFilePath("c1", "", "note.txt")), nullptr);
+  {
+    SmartTransaction reading(session);
+    XString const id = window.getItem(DigitalFilePath("c1", "", "note.txt"))->getID();
+    xcptref<SmartObject> const record = window.getStoredItems()->getChildWithName(id.getConst());
+    ASSERT_FALSE(record.isNull());
+    EXPECT_EQ(record->getXString("ItemPath", ""), "c1:note.txt");
+    EXPECT_EQ(record->getXString("LocalPath", ""), copy.c_str());
+  }
   ASSERT_TRUE(runEventsUntil([&] { return lineWritten(log); }));
   EXPECT_EQ(TestFolder::readFile(log), copy + "\n");
   EXPECT_TRUE(fileList().empty());
@@ -420,7 +419,7 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUn
   open("other.txt", false, "--line=3");
   ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
   EXPECT_EQ(editor.runs(), copyOf("other.txt") + " --line=3\n");
-  EXPECT_EQ(window.listed.size(), 1u);
+  EXPECT_EQ(window.getNumItems(), 1u);
   EXPECT_FALSE(fileList().empty());
 }
 

@@ -1,0 +1,162 @@
+#include "documents/transfer/QtDigitalDirCache.h"
+
+#include "controls/QtErrorEvent.h"
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
+#include "objects/model/SmartHammer.h"
+#include "objects/model/SmartObject.h"
+#include "officedata/contacts/Address.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
+#include "officedata/documents/DFileManager.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "officedata/documents/DigitalItem.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <cstring>
+
+namespace {
+
+char const* const kCacheUnknownContact = "unknown";
+char const* const kCacheErrorTitle = "Digital File error";
+int const kCacheErrorEvent = 1000;
+
+// The first contact summary below the list that matches.
+struct CacheSummarySearch
+{
+  char const* memberName;
+  char const* contactID;
+  xcptref<SmartObject> found;
+};
+
+void cacheMatchSummary(char const*, xcptref<SmartObject> child, void const* data)
+{
+  auto* search = static_cast<CacheSummarySearch*>(const_cast<void*>(data));
+  if (!search->found.isNull() || child.isNull() || !child->isDerivedFrom(ContactSummary::GetType()))
+    return;
+  xcptref<ContactSummary> const summary(child);
+  bool const matches = search->memberName ? summary->getVeskmemberName() == search->memberName
+                                          : summary->getContactID() == search->contactID;
+  if (matches)
+    search->found = child;
+}
+
+// The pending tree replaces the shown one, whose old branch goes away at once.
+void cacheAdopt(xcptref<SmartObject>& shown, xcptref<SmartObject>& pending)
+{
+  if (pending.isNull())
+    return;
+  if (!shown.isNull())
+    SmartHammer::ShatterInstantly(shown);
+  shown = pending;
+  pending = xcptref<SmartObject>();
+}
+
+// The summary's name in format; fallback without a summary.
+XString cacheFormatted(xcptref<SmartObject> const& summary, char const* format, char const* fallback)
+{
+  if (summary.isNull())
+    return fallback;
+  XString name(format ? format : "");
+  summary->replaceTokens(name);
+  return name;
+}
+
+} // namespace
+
+QtDigitalDirCache::QtDigitalDirCache(QObject* window, unsigned long eventNumber)
+    : mEventNumber(eventNumber), mWindow(window)
+{
+}
+
+QtDigitalDirCache::~QtDigitalDirCache()
+{
+  critical_section const guard(mLock);
+  mFolders = xcptref<SmartObject>();
+  mItems = xcptref<SmartObject>();
+}
+
+bool QtDigitalDirCache::updateFor(Dispatcher& dispatcher, char const* contactID, bool foldersChanged)
+{
+  CallBack signal(this, static_cast<CallBack::Method>(&QtDigitalDirCache::signalGUI), nullptr);
+  try {
+    if (!DigitalDirCache::updateFor(dispatcher, contactID, foldersChanged))
+      return false;
+    DFileManager::Get().callIfCacheIsActive(this, signal);
+  } catch (HTTPexception const& e) {
+    char const* const code = e.getHTTPerrorCode();
+    if (code && std::strcmp(code, PConnection::k410gone) == 0) {
+      clear();
+      DFileManager::Get().callIfCacheIsActive(this, signal);
+    } else {
+      postError(e.what());
+    }
+  } catch (XException const& e) {
+    postError(e.what());
+  }
+  return true;
+}
+
+void QtDigitalDirCache::takeUpdate()
+{
+  critical_section const guard(mLock);
+  cacheAdopt(mFolders, mPendingFolders);
+  cacheAdopt(mItems, mPendingItems);
+}
+
+xcptref<SmartObject> QtDigitalDirCache::getFolders()
+{
+  return mFolders.isNull() ? mFolders : mFolders->getChildWithName(DigitalItem::kDigitalFileRoot);
+}
+
+xcptref<SmartObject> QtDigitalDirCache::getItemList()
+{
+  if (mItems.isNull())
+    return mItems;
+  xcptref<SmartObject> const file = mItems->getChildWithName(Contact::kDigitalFile);
+  return file.isNull() ? mItems : file;
+}
+
+void QtDigitalDirCache::invalidate(bool itemListChanged, bool foldersChanged)
+{
+  XString const member = MemberProfile::GetMemberName(SkillSetManager::GetDB(), true);
+  DigitalDirCache::invalidate(member.getConst(), itemListChanged, foldersChanged);
+}
+
+XString QtDigitalDirCache::getContactName(DigitalFilePath const& path, char const* format)
+{
+  XString const contactID = path.getContactID();
+  return cacheFormatted(findSummary(nullptr, contactID.getConst()), format, kCacheUnknownContact);
+}
+
+XString QtDigitalDirCache::getContactName(char const* memberName, char const* format)
+{
+  XString const member(memberName ? memberName : "");
+  return cacheFormatted(findSummary(member.getConst(), nullptr), format, member.getConst());
+}
+
+xcptref<SmartObject> QtDigitalDirCache::findSummary(char const* memberName, char const* contactID)
+{
+  if (mItems.isNull())
+    return xcptref<SmartObject>();
+  xcptref<SmartObject> const contacts = mItems->getChildWithName(Address::kContacts);
+  if (contacts.isNull())
+    return contacts;
+  CacheSummarySearch search{memberName, contactID, xcptref<SmartObject>()};
+  contacts->iterateChildren(&cacheMatchSummary, &search);
+  return search.found;
+}
+
+void QtDigitalDirCache::postError(char const* text)
+{
+  QCoreApplication::postEvent(mWindow, new QtErrorEvent(text, kCacheErrorEvent, kCacheErrorTitle));
+}
+
+void QtDigitalDirCache::signalGUI(void const*)
+{
+  QCoreApplication::postEvent(mWindow, new QEvent(QEvent::Type(mEventNumber)));
+}

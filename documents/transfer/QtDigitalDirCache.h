@@ -1,0 +1,50 @@
+#pragma once
+// QtDigitalDirCache: the directory cache of one document window. The digital-file manager's walk
+// fetches on the dispatcher's task; this cache then only posts an event to the window (the event
+// number it was given when there is new data, error event 1000 when the fetch failed), and the
+// window adopts the fetched trees on the GUI thread with takeUpdate.
+#include "officedata/documents/DigitalDirCache.h"
+#include "utility/XObject.h"
+
+class QObject;
+
+class QtDigitalDirCache : public DigitalDirCache, public XObject
+{
+public:
+  QtDigitalDirCache(QObject* window, unsigned long eventNumber);
+  ~QtDigitalDirCache() override;
+
+  // On the dispatcher's task: fetches for contactID and tells the window, which must still be
+  // registered with the digital-file manager to hear of it; false when the change is not this
+  // cache's. A file gone from the store ("410 Gone") shows as an empty one; any other failure
+  // reaches the window as an error.
+  bool updateFor(Dispatcher& dispatcher, char const* contactID, bool foldersChanged) override;
+
+  // On the GUI thread: the pending trees, where there are any, replace the shown ones.
+  void takeUpdate();
+  // The shown folder tree's top folder; null before the first update.
+  xcptref<SmartObject> getFolders();
+  // The shown item list's digital-file branch, or the list itself when it has none.
+  xcptref<SmartObject> getItemList();
+  // Asks for fresh data, as the member of the program's database.
+  void invalidate(bool itemListChanged, bool foldersChanged);
+
+  // The contact of the path in format (its "#...#" tokens replaced), from the contact summaries
+  // of the shown item list; "unknown" when it holds none for that contact.
+  XString getContactName(DigitalFilePath const& path, char const* format);
+  // The same for the first contact that is the member memberName; memberName itself when none is.
+  XString getContactName(char const* memberName, char const* format);
+
+protected:
+  void postError(char const* text);
+  void signalGUI(void const*);
+
+private:
+  // The shown item list's contact summary whose member name or contact identifier matches.
+  xcptref<SmartObject> findSummary(char const* memberName, char const* contactID);
+
+  unsigned long mEventNumber;
+  xcptref<SmartObject> mFolders;
+  xcptref<SmartObject> mItems;
+  QObject* mWindow;
+};

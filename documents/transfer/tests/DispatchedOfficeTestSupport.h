@@ -1,0 +1,111 @@
+#pragma once
+// What the tests of the windows that hear the dispatcher share: the member jo (password
+// "s3cret") on the program's database, jo's outbox online and jo's dispatcher against the
+// stand-in post office, whose service also answers as the digital-file store; the modal questions
+// answered in the user's place, and a wait that lets the GUI thread's events run.
+#include "messengerdata/Outbox.h"
+#include "messengerdata/tests/MessengerTestSupport.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "officedata/documents/DFileManager.h"
+#include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
+#include "session/tests/PostOfficeTestSupport.h"
+#include "skillsdk/tests/SkillSetTestSupport.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/WidgetTestSupport.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+class DispatchedOfficeTest : public PostOfficeTest
+{
+protected:
+  DispatchedOfficeTest() { ensureWidgetApplication(); }
+
+  void SetUp() override
+  {
+    PostOfficeTest::SetUp();
+    ProgramDatabase::use(&session);
+    MakeMember(session, "jo");
+    MemberProfile::SetMemberName(session, "jo", true);
+    MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
+    ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+      asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+      return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+    });
+    // The dispatcher asks on its session, which the post office serves.
+    for (char const* function : {"getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries",
+                                 "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"})
+      postOffice.on(function, store.handler());
+  }
+
+  void TearDown() override
+  {
+    DFileManager::Destroy();
+    Dispatcher::Destroy();
+    Outbox::Destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ModalQuestion::SetAnswerer(nullptr);
+    ModalQuestion::SetDialogAnswerer(nullptr);
+    ProgramDatabase::use(nullptr);
+    PostOfficeTest::TearDown();
+  }
+
+  // jo's outbox online, jo's dispatcher, and with manager the digital-file manager.
+  void startOffice(bool manager)
+  {
+    Outbox::InitializePrimary(session, "jo", "s3cret");
+    Outbox::Get().setInternetConnection(true);
+    startDispatcher();
+    if (manager)
+      DFileManager::InitializePrimary(session, "jo", "s3cret");
+  }
+
+  // Lets posted events run until done holds (a minute at most, whatever the machine).
+  static bool runEventsUntil(std::function<bool()> const& done)
+  {
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline)
+        return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  // Has the post office deliver a plain message to jo and waits for it: everything delivered
+  // before has been handled by then.
+  bool sync()
+  {
+    std::string const subject = "sync" + std::to_string(++syncs);
+    postOffice.queue("jo", messageExport(subject.c_str()));
+    return runEventsUntil([&] {
+      for (std::string const& each : Deliveries::subjects())
+        if (each == subject)
+          return true;
+      return false;
+    });
+  }
+
+  // The export of a new object made by make, in a transaction of its own.
+  std::string exportOf(std::function<xcptref<SmartObject>()> const& make)
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const root = make();
+    XString text;
+    root->exportTo(text);
+    modify(root)->shatter();
+    return text.getConst();
+  }
+
+  DigitalFileStandIn store{postOffice.service()};
+  std::vector<AskedQuestion> asked;
+  int syncs = 0;
+};
