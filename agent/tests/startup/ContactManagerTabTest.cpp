@@ -59,6 +59,15 @@ STARTUP_CASE(ContactManagerTabTest, TheProgramListsTheDemoContactsInTheContactMa
     searchText = panel->mSearchForLineEdit->text().toStdString();
     saveScreenshot(window, "main-window");
     saveScreenshot(*pages->currentWidget(), "contact-manager-tab");
+
+    // A search of the panel refills the page's list the same way.
+    panel->mSearchForLineEdit->setText(QStringLiteral("D*"));
+    panel->onSearchClicked();
+    EXPECT_TRUE(startup::waitUntil([&] {
+      QApplication::processEvents();
+      return list->childCount() == 1 && list->firstChild()->text(1) == QStringLiteral("Diaz");
+    }));
+    saveScreenshot(*pages->currentWidget(), "contact-manager-tab-searched");
   };
 
   EXPECT_EQ(run.run({"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl", "-m", "demo", "-p", "demo"}), 0);
