@@ -42,6 +42,10 @@ void setPanelActionTexts(QAction* action, QString const& text, QString const& me
 ContactListPanelBase::ContactListPanelBase(QWidget* parent, char const* name, Qt::WindowFlags fl) : QMainWindow(parent, fl)
 {
   setObjectName(name ? QString::fromUtf8(name) : QStringLiteral("ContactListPanelBase"));
+  // A main window is a window of its own; the form is a widget inside its parent, unless the flags
+  // ask for a window.
+  if (parent && !(fl & Qt::Window))
+    setWindowFlags(fl);
   statusBar();
   setWindowIcon(QtMIMEfactory::GetPixmap(QStringLiteral("Veskwhite.png")));
   auto* const central = new QWidget(this);

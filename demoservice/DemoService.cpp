@@ -1,12 +1,17 @@
 #include "demoservice/DemoService.h"
 
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/Office.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/ServiceStandIn.h"
+#include "tests/support/StandInExportText.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -64,6 +69,46 @@ Answer notFound()
 {
   return Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found");
 }
+
+// The contacts of the demonstration firm.
+struct DemoContact
+{
+  char const* id;
+  char const* firstName;
+  char const* lastName;
+  char const* company;
+  char const* city;
+  char const* email;
+  char const* phone;
+};
+
+constexpr DemoContact kDemoContacts[] = {
+  {"1001", "Ann", "Archer", "Archer & Lowe", "Springfield", "ann@archerlowe.example", "555-0101"},
+  {"1002", "Ben", "Baker", "Baker Bakeries", "Shelbyville", "ben@bakeries.example", "555-0102"},
+  {"1003", "Carla", "Diaz", "Diaz Legal", "Springfield", "carla@diazlegal.example", "555-0103"},
+  {"1004", "Dan", "Evans", "Evans Tax Advice", "Capital City", "dan@evanstax.example", "555-0104"},
+  {"1005", "Eve", "Foster", "Foster Design", "Ogdenville", "eve@fosterdesign.example", "555-0105"},
+};
+
+static_assert(std::size(kDemoContacts) == DemoService::kDemoContactCount);
+
+std::string exportOf(DemoContact const& demo)
+{
+  xcptref<Contact> const contact(new Contact());
+  {
+    xcptref<Contact>::WriteAccess const c(contact);
+    c->setName(demo.id);
+    c->setFirstName(demo.firstName);
+    c->setLastName(demo.lastName);
+    c->setValue(Contact::kWorkEmail, demo.email);
+    c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
+    c->setValue(Contact::kWorkPhoneNumber, demo.phone);
+    xcptref<Office> const office = c->getOffice();
+    modify(office)->setValue(Office::kCompanyName, demo.company);
+    modify(office)->setValue(Address::kCity, demo.city);
+  }
+  return standin::exportText(xcptref<SmartObject>(contact));
+}
 } // namespace
 
 struct DemoService::State
@@ -78,6 +123,7 @@ struct DemoService::State
   std::map<std::string, Member> members;
   std::atomic<long> nextSessionID{4101};
   std::unique_ptr<ServiceStandIn> service;
+  std::unique_ptr<ContactCentreStandIn> contacts;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -154,6 +200,9 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
+  state->contacts = std::make_unique<ContactCentreStandIn>(*state->service);
+  for (DemoContact const& contact : kDemoContacts)
+    state->contacts->putContact(contact.id, exportOf(contact));
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -163,7 +212,9 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
 
 DemoService::~DemoService()
 {
-  // The serving threads end before the members they read go.
+  // The contact centre leaves the service first; the serving threads end before the members they
+  // read go.
+  state->contacts.reset();
   state->service.reset();
 }
 

@@ -9,7 +9,9 @@
 //   "403 Entity Already Exists" for an e-mail address already signed up, "400 Invalid Member Name"
 //   when no name can be made of the first and last names;
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
-// - a small neutral page for every help page under "/Vesk/help/".
+// - a small neutral page for every help page under "/Vesk/help/";
+// - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
+//   contact queries and the firm's contact options among its answers.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>
@@ -21,6 +23,7 @@ public:
   // The one member there is from the start, and its password (a setting).
   static char const* const kDemoMember;
   static std::string MdemoPassword;
+  static constexpr int kDemoContactCount = 5;
 
   // Listens on 127.0.0.1, on port (0: a free one); throws std::runtime_error when it cannot.
   explicit DemoService(unsigned short port = 0);

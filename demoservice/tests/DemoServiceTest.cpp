@@ -5,6 +5,8 @@
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
+#include "tests/support/StandInExportText.h"
+#include "utility/XStringList.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 
@@ -289,3 +291,26 @@ TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
   EXPECT_EQ(finish(many), 2);
 }
 } // namespace
+
+TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
+{
+  auto search = [](char const* text) {
+    XString query("&function=searchContacts&query=Last%20Name&search=");
+    query << text;
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(query, "ContactCentre", "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    std::vector<std::string> found;
+    xcptref<SmartObject> const result = standin::importText(answer.getConst());
+    if (!result)
+      return found;
+    XStringList names;
+    result->getChildNames(names);
+    for (MeatIter it = names.getFirstHook(); !it.isNull();)
+      found.emplace_back(names.getNext(it));
+    return found;
+  };
+  EXPECT_EQ(search("*").size(), size_t(DemoService::kDemoContactCount));
+  EXPECT_EQ(search("Di*"), std::vector<std::string>{"1003"});
+  EXPECT_EQ(search("Nobody"), std::vector<std::string>{});
+}

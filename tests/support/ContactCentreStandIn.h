@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in of the hosted service's contact centre, for tests: it teaches a ServiceStandIn the
-// functions of the expert "ContactCentre" (vendor "Tormix") and answers them the way the service
-// does, over state kept in memory.
+// A stand-in of the hosted service's contact centre, for tests and the demonstration service: it
+// teaches a ServiceStandIn the functions of the expert "ContactCentre" (vendor "Tormix") and
+// answers them the way the service does, over state kept in memory.
 //
 //   contacts     kept by identifier as export texts named by it. "getContact" answers the export,
 //                or "404 Not Found" for an unknown identifier; "addContact" (a PUT of a contact's

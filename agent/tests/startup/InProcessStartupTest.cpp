@@ -1,4 +1,5 @@
 #include "agent/VeskofficeStartup.h"
+#include "agent/tests/startup/InProcessRun.h"
 #include "agent/tests/startup/StartupTestSupport.h"
 
 #include "agent/DatabaseRecoveryDlg.h"
@@ -33,79 +34,6 @@
 
 namespace
 {
-// One run of the program in this process, answered in the member's place: dialogs through the
-// dialog answerer, boxes recorded and answered with their default, and once the main window has
-// its own line back (the skill sets loaded, the window shown), the test's look at it and File,
-// Exit.
-class InProcessRun
-{
-public:
-  explicit InProcessRun(std::string const& programFolder)
-  {
-    SkillSet::MprogramFolder = programFolder.c_str();
-    LocalSmartManager::MserverFolder = programFolder.c_str();
-    ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
-      boxes.push_back(question.caption.toStdString() + ": " + question.text.toStdString());
-      return ModalQuestion::Answer{QMessageBox::Ok, question.defaultIndex, {}};
-    });
-    current = this;
-    SkillSetManager::MmessageCBs.add(&InProcessRun::lineHandedOver, nullptr);
-  }
-
-  ~InProcessRun()
-  {
-    SkillSetManager::MmessageCBs.remove(SkillSetManager::MmessageCBs.find(&InProcessRun::lineHandedOver, nullptr));
-    ModalQuestion::SetAnswerer(nullptr);
-    ModalQuestion::SetDialogAnswerer(nullptr);
-    current = nullptr;
-  }
-
-  int run(std::vector<std::string> arguments)
-  {
-    arguments.insert(arguments.begin(), "Veskoffice");
-    std::vector<char*> words;
-    for (std::string& word : arguments)
-      words.push_back(word.data());
-    words.push_back(nullptr);
-    return runVeskoffice(int(arguments.size()), words.data());
-  }
-
-  // Dialogs shown, by class; boxes shown, as "caption: text".
-  std::vector<std::string> dialogs;
-  std::vector<std::string> boxes;
-  // Run in the event loop with the main window, once it is up; File, Exit follows.
-  std::function<void(QMainWindow& window)> look;
-  bool looked = false;
-
-private:
-  static void lineHandedOver(void const*)
-  {
-    InProcessRun* const self = current;
-    auto* const window = qobject_cast<QMainWindow*>(SkillSetManager::MagentDlg);
-    // The line of watchCommandLine comes before the skill sets are loaded and the window shown.
-    if (!self || self->looked || !window || !SkillSet::Mmanager)
-      return;
-    self->looked = true;
-    if (self->look)
-      self->look(*window);
-    QAction* const exit = window->findChild<QAction*>(QStringLiteral("exitAction"));
-    ASSERT_NE(exit, nullptr);
-    exit->trigger();
-  }
-
-  static InProcessRun* current;
-};
-
-InProcessRun* InProcessRun::current = nullptr;
-
-// Boxes that must not have shown.
-void expectNoFailureBox(std::vector<std::string> const& boxes)
-{
-  for (std::string const& box : boxes)
-    for (char const* failure : {"Fatal exception", "Operation failed", "Failed to load skillset", "Error"})
-      EXPECT_NE(box.rfind(failure, 0), 0u) << box;
-}
-
 // Listens on a port, taking and closing every connection, as another program that holds the
 // database's port would.
 class PortSquatter

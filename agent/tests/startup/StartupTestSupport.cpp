@@ -120,11 +120,14 @@ std::string canonical(std::string const& path)
 }
 } // namespace
 
-startup::ProgramFolder::ProgramFolder(bool withProgram) : folder(canonical(TestFolder::make("program")))
+startup::ProgramFolder::ProgramFolder(bool withProgram, bool withJournal)
+  : folder(canonical(TestFolder::make("program")))
 {
   if (withProgram)
     placeFile(VESKOFFICE_PATH, program());
   placeFile(MARLOBASE2_PATH, server());
+  if (!withJournal)
+    return;
   std::string const skillSet = folder + "/skillsets/VSK/Journal/libskillsetJournal";
   placeFile(JOURNAL_MODULE_PATH, skillSet + ".so");
   PInOut out;
@@ -134,6 +137,16 @@ startup::ProgramFolder::ProgramFolder(bool withProgram) : folder(canonical(TestF
     out.write(SkillSetDependencies::kNeedsVeskMember, true);
     out.close();
   }
+}
+
+void startup::ProgramFolder::addContactManager() const
+{
+  std::filesystem::path const module(CALLOWIN_PATH);
+  std::filesystem::path dependencies(module);
+  dependencies.replace_extension(".dep");
+  std::string const placed = folder + "/skillsets/VSK/RuzizorEdezivu/";
+  placeFile(module.string(), placed + module.filename().string());
+  placeFile(dependencies.string(), placed + dependencies.filename().string());
 }
 
 pid_t startup::ProgramFolder::start(std::vector<std::string> const& arguments) const

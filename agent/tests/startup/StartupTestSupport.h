@@ -40,13 +40,17 @@ bool waitUntil(Done const& done, std::chrono::milliseconds limit = kHangLimit,
 
 // A program folder of the test's own: the program (a copy, so that it finds what lies beside it),
 // Marlobase2 and the journal skill set under "skillsets", with its dependency file that asks for
-// a member. The journal and the main window's screenshot land in it.
+// a member; the contact manager skill set when asked. The journal and the main window's
+// screenshot land in it.
 class ProgramFolder
 {
 public:
   // With the program copied in (outside the tests it runs from there), or for an in-process run
-  // (only the skill set and the server).
-  explicit ProgramFolder(bool withProgram);
+  // (only the skill set and the server); without the journal skill set when told so.
+  explicit ProgramFolder(bool withProgram, bool withJournal = true);
+
+  // Adds the contact manager skill set, as the build lays it out beside the program.
+  void addContactManager() const;
 
   std::string const& path() const { return folder; }
   std::string program() const { return folder + "/Veskoffice"; }

@@ -1,0 +1,37 @@
+#pragma once
+// The contact manager skill set, the module Callowin: it starts the office data when it adds its
+// tab, the contact manager page, and turns the contact data's notifications into events for the
+// page. Loaded from "skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.so" beside the
+// program, whose dependency file asks for a member account.
+#include "documents/transfer/VeskofficeSkillSet.h"
+#include "utility/XObject.h"
+
+class RuzizorEdezivuDlg;
+
+// An XObject, so that the contact data's callback lists can call it.
+class RuzizorEdezivuSkill : public VeskofficeSkillSet, public XObject
+{
+public:
+  // The name by which other skill sets find this one.
+  static char const* const kName;
+
+  RuzizorEdezivuSkill();
+
+  // Starts the office data, makes the page, puts it among the tabs (after the getting-started,
+  // binder and document tabs, before the workflow, performance, messenger, resource, marketplace
+  // and composer tabs) and starts its search.
+  void addTabbedPage(QMainWindow* window, QTabWidget* tabs) override;
+  // Null before addTabbedPage.
+  RuzizorEdezivuDlg* getDlg();
+
+protected:
+  // Leaves the contact data's lists and ends the office data that the tab started.
+  ~RuzizorEdezivuSkill() override;
+
+  // Run by the contact data on the thread that stored the update: they only post to the page.
+  void updateGUI(void const* collectionID);
+  void updateQueryGUI(void const*);
+
+private:
+  void postToPage(int eventType);
+};
