@@ -113,8 +113,15 @@ protected:
     return printer;
   }
 
+  void SetUp() override
+  {
+    TransferTest::SetUp();
+    // In the test's own folder, which exists only from here on.
+    itemCopy = files + "/item.pdf";
+  }
+
   QString result;
-  std::string itemCopy = files + "/item.pdf";
+  std::string itemCopy;
 };
 
 TEST_F(UpdateAndAppendDlgTest, OneChangedCopyReplacesItsItemAndSeveralGoIntoItsFolder)
