@@ -280,7 +280,7 @@ TEST_F(AddNewResourceTest, AUserIsAnInternalResourceAndTheInstallIsQueuedOncePer
   dialog.mOKButton->click();
   EXPECT_EQ(asked, std::vector<std::string>{"Error: No more users."});
 
-  // The identifier holds a blank and a double quote: it stays one value of the specification.
+  // The identifier holds a blank and a double quote: the operation still carries it as one value.
   centre.answer("addContact", [](Request const&) { return Answer::text("200 OK~~~~c 9\"x~~c 9\"x~~"); });
   Outbox::Get().setInternetConnection(false);
   dialog.mOKButton->click();
