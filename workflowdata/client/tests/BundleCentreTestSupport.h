@@ -101,10 +101,16 @@ public:
   // revision, or the step of a full transfer it asks for.
   Answer answer(Request const& request)
   {
+    std::string extra = request.param("assignee") + request.param("prjStatus");
+    return answerFor(keyOf(request.param("function"), request.param("department"), request.param("group"), extra),
+                     request);
+  }
+
+  // The same for the master of key, for bundles chosen by other parameters.
+  Answer answerFor(std::string const& key, Request const& request)
+  {
     if (breakOff && request.param("step") != "0")
       return Answer::text("Service busy", "503 Service Unavailable");
-    std::string extra = request.param("assignee") + request.param("prjStatus");
-    std::string const key = keyOf(request.param("function"), request.param("department"), request.param("group"), extra);
     mastersDB.attach();
     xcptref<SyncedBundle> bundle;
     {

@@ -1,0 +1,55 @@
+#include "calendardata/CalendarEvents.h"
+
+#include "calendardata/CalendarUpdateMessages.h"
+#include "objects/model/SmartPath.h"
+#include "objects/services/SmartBundle.h"
+#include "objects/services/SyncedBundle.h"
+#include "session/Dispatch.h"
+#include "session/Dispatcher.h"
+#include "session/Message.h"
+#include "workflowdata/client/DadavediVuraraAPI.h"
+#include "workflowdata/client/TaskBundle.h"
+
+SMART_REGISTER_CLASS(CalendarEvents)
+
+bool CalendarEvents::write(char const*, GOODSinOut&)
+{
+  return true;
+}
+
+XString CalendarEvents::GetGroupName(char const* calendar)
+{
+  XString name("Events: ");
+  name << (calendar ? calendar : "");
+  return name;
+}
+
+void CalendarEvents::iterateOverEvents(void (*fn)(char const* name, xcptref<SmartObject> event, void const* arg),
+                                       char const* calendar, char const* owner, void const* arg) const
+{
+  if (!calendar || !*calendar || !owner || !*owner)
+    return;
+  xcptref<SmartObject> const ownerEvents = getChildWithName(owner);
+  if (!ownerEvents)
+    return;
+  xcptref<SmartObject> const bundle = ownerEvents->getChildWithName(calendar);
+  if (!bundle)
+    return;
+  xcptref<SmartObject> const events = bundle->getChildWithName(SmartBundle::kBundledChildren);
+  if (events)
+    events->iterateChildren(fn, arg);
+}
+
+bool CalendarEvents::updateBundle(Dispatch* dispatch, XString& calendar, XString& owner, XStringList& changes)
+{
+  xcptref<Message> const message = dispatch->getMessage();
+  calendar = message->getXString(UpdateEventsMessage::kCalendar, "");
+  owner = message->getXString(UpdateEventsMessage::kOwner, "");
+  xcptref<SmartObject> const ownerEvents = getChildWithNameNoFail(owner.getConst(), nullptr);
+  xcptref<SmartObject> const bundle =
+    modify(ownerEvents)->getChildWithNameNoFail(calendar.getConst(), TaskBundle::GetType());
+  XString arguments("&calendar=");
+  arguments << DadavediVuraraAPI::URLsafe(calendar.getConst()).getConst() << "&owner=" << DadavediVuraraAPI::URLsafe(owner.getConst()).getConst();
+  return dispatch->getDispatcher().synchronizeBundle(SyncedBundle::From(bundle), "getEvents", arguments.getConst(),
+                                                     &changes);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// CalendarEvents: the events of every calendar the member sees. Its children are named by owner;
+// each holds one TaskBundle per calendar, named by the calendar, whose bundled task summaries are
+// that calendar's events. The bundles are synchronised with the calendar centre's "getEvents".
+#include "workflowdata/client/TaskList.h"
+
+class Dispatch;
+
+class CalendarEvents : public TaskList
+{
+  SMART_CLASS(CalendarEvents, TaskList)
+
+public:
+  // The workflow task group of a calendar's events: "Events: " and the calendar's name.
+  static XString GetGroupName(char const* calendar);
+
+  // Calls fn with each event of the calendar of owner, in child order; nothing when there is
+  // no bundle for them.
+  void iterateOverEvents(void (*fn)(char const* name, xcptref<SmartObject> event, void const* arg),
+                         char const* calendar, char const* owner, void const* arg) const;
+  // Brings the bundle of the calendar that the dispatched UpdateEventsMessage names up to date
+  // over the dispatcher's session; calendar and owner receive the message's names. Makes the
+  // owner child and the bundle first when missing. The result is the synchronisation's: true
+  // when revisions came (their names appended to changes), false for a whole bundle. A failed
+  // fetch throws and leaves the bundle as it was.
+  bool updateBundle(Dispatch* dispatch, XString& calendar, XString& owner, XStringList& changes);
+};

@@ -1,0 +1,70 @@
+#pragma once
+// A stand-in of the hosted service's calendar centre (expert "QuenbyCentre", vendor "Tormix"), for
+// tests: it teaches a ServiceStandIn the centre's functions over calendars and groups kept in
+// memory.
+//
+//   lists       "getCalendars" answers the export of a QuenbyCache of everything held,
+//               "getCalendar" (name, owner) one Calendar, "getCalendarGroup" (name) one group
+//               (its owners holding one entry per calendar); an unknown one "404 Not Found".
+//   events      "getEvents" (calendar, owner) is answered by the handler given to onEvents (the
+//               tests route it to bundle masters); "404 Not Found" without one.
+//   changes     "createCalendar" (name, fontColor, backColor as hexadecimal) makes a calendar of
+//               the member "login"; "acceptCalendar" (calendar, owner, recipient) subscribes the
+//               recipient; "addCalendarToGroup", "createCalendarGroup", "moveCalendarToGroup",
+//               "removeCalendarFromGroup", "renameCalendarGroup" (name, newGroup, oldGroup, owner)
+//               change the groups; "inviteToCalendar" (a PUT of an invitation's export) and
+//               "changeEvent" (taskID, newDate) are kept. Each answers "200 OK", or a refusal
+//               without it for what it does not know.
+//   dispatcher  the lists and the events are asked on the dispatcher's session and so reach the
+//               post office: hand handler() to PostOfficeStandIn::on for each of kDispatched.
+//
+// answer(function, handler) replaces the answer to a function. queriesFor gives what each request
+// of a function carried from "&function=" to the member's identity. Every request is recorded by
+// the service stand-in, which must outlive this one.
+#include "tests/support/ServiceStandIn.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CalendarCentreStandIn
+{
+public:
+  static char const* const kExpert;
+  static constexpr char const* kDispatched[] = {"getCalendars", "getCalendar", "getCalendarGroup", "getEvents"};
+
+  explicit CalendarCentreStandIn(ServiceStandIn& service);
+  ~CalendarCentreStandIn();
+  CalendarCentreStandIn(CalendarCentreStandIn const&) = delete;
+  CalendarCentreStandIn& operator=(CalendarCentreStandIn const&) = delete;
+
+  // Adds or replaces the calendar of owner.
+  void putCalendar(std::string const& owner, std::string const& name, uint32_t fontColor = 0,
+                   uint32_t backColor = 0xfff7e5, std::vector<std::string> const& subscribers = {});
+  // Renames the calendar of owner in place and in every group; false when there is none.
+  bool renameCalendar(std::string const& owner, std::string const& oldName, std::string const& newName);
+  // Enters the calendar of owner in the group, made when missing.
+  void putInGroup(std::string const& group, std::string const& owner, std::string const& calendar);
+  bool renameGroup(std::string const& oldName, std::string const& newName);
+
+  // The calendars as owner~calendar, and the entries of a group the same way, in order.
+  std::vector<std::string> calendars() const;
+  std::vector<std::string> groups() const;
+  std::vector<std::string> groupEntries(std::string const& group) const;
+  std::vector<std::string> subscribersOf(std::string const& owner, std::string const& calendar) const;
+  // The bodies of "inviteToCalendar", in order.
+  std::vector<std::string> invitations() const;
+
+  // Answers the dispatcher's functions, for PostOfficeStandIn::on.
+  ServiceStandIn::Handler handler();
+  void onEvents(ServiceStandIn::Handler events);
+  void answer(std::string const& function, ServiceStandIn::Handler handler);
+
+  // What each request of the function carried from "&function=" up to "&login=" (or the end).
+  std::vector<std::string> queriesFor(std::string const& function) const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
