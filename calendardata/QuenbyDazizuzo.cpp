@@ -286,15 +286,31 @@ void QuenbyDazizuzo::invalidateCalendars(void const* argument)
   }
 }
 
+bool QuenbyDazizuzo::hasCache()
+{
+  std::lock_guard<std::recursive_mutex> const section(cacheSection);
+  return !cache.isNull();
+}
+
+void QuenbyDazizuzo::replaceEntry(Dispatch const& dispatch, XString const& query,
+                                  void (*check)(xcptref<SmartObject> const&), EntryUpdate const& update,
+                                  XStringList& changed, CallBacks& told)
+{
+  xcptref<SmartObject> const fetched = fetchChecked(dispatch, query.getConst(), check);
+  {
+    std::lock_guard<std::recursive_mutex> const section(cacheSection);
+    SmartTransaction updating(db);
+    update(*modify(cache), fetched);
+  }
+  told.execute(&changed);
+}
+
 void QuenbyDazizuzo::invalidateCalendar(void const* argument)
 {
   auto const* dispatch = static_cast<Dispatch const*>(argument);
   try {
-    {
-      std::lock_guard<std::recursive_mutex> const section(cacheSection);
-      if (!cache)
-        return;
-    }
+    if (!hasCache())
+      return;
     xcptref<Message> const message = dispatch->getMessage();
     XString const owner = message->getXString(UpdateCalendarMessage::kOwner, "");
     XString const calendar = message->getXString(UpdateCalendarMessage::kCalendar, "");
@@ -303,19 +319,15 @@ void QuenbyDazizuzo::invalidateCalendar(void const* argument)
     QuenbyCache::GetCalendarPath(calendar.getConst(), owner.getConst());
     if (!oldName.isEmpty())
       QuenbyCache::GetCalendarPath(oldName.getConst(), owner.getConst());
-    XStringList changed(owner.getConst(), calendar.getConst());
-    if (!oldName.isEmpty())
-      changed.addLast(oldName.getConst());
+    XStringList changed(owner.getConst(), calendar.getConst(), oldName.isEmpty() ? nullptr : oldName.getConst());
     XString query("&function=getCalendar&name=");
     query << DadavediVuraraAPI::URLsafe(calendar.getConst()).getConst() << "&owner="
           << DadavediVuraraAPI::URLsafe(owner.getConst()).getConst();
-    xcptref<SmartObject> const fetched = fetchChecked(*dispatch, query.getConst(), &QuenbyCache::CheckCalendar);
-    {
-      std::lock_guard<std::recursive_mutex> const section(cacheSection);
-      SmartTransaction updating(db);
-      modify(cache)->updateCalendar(calendar.getConst(), owner.getConst(), fetched, oldName);
-    }
-    McalendarUpdatedCBs.execute(&changed);
+    replaceEntry(*dispatch, query, &QuenbyCache::CheckCalendar,
+                 [&](QuenbyCache& cached, xcptref<SmartObject> const& fetched) {
+                   cached.updateCalendar(calendar.getConst(), owner.getConst(), fetched, oldName);
+                 },
+                 changed, McalendarUpdatedCBs);
   } catch (XException const& error) {
     ReportError(error.what());
   }
@@ -325,29 +337,22 @@ void QuenbyDazizuzo::invalidateCalendarGroup(void const* argument)
 {
   auto const* dispatch = static_cast<Dispatch const*>(argument);
   try {
-    {
-      std::lock_guard<std::recursive_mutex> const section(cacheSection);
-      if (!cache)
-        return;
-    }
+    if (!hasCache())
+      return;
     xcptref<Message> const message = dispatch->getMessage();
     XString const group = message->getXString(UpdateCalGroupMessage::kGroup, "");
     XString const oldName = message->getXString(UpdateCalGroupMessage::kOldGroupName, "");
     QuenbyCache::GetGroupPath(group.getConst());
     if (!oldName.isEmpty())
       QuenbyCache::GetGroupPath(oldName.getConst());
-    XStringList changed(group.getConst());
-    if (!oldName.isEmpty())
-      changed.addLast(oldName.getConst());
+    XStringList changed(group.getConst(), oldName.isEmpty() ? nullptr : oldName.getConst());
     XString query("&function=getCalendarGroup&name=");
     query << DadavediVuraraAPI::URLsafe(group.getConst()).getConst();
-    xcptref<SmartObject> const fetched = fetchChecked(*dispatch, query.getConst(), &QuenbyCache::CheckGroup);
-    {
-      std::lock_guard<std::recursive_mutex> const section(cacheSection);
-      SmartTransaction updating(db);
-      modify(cache)->updateCalendarGroup(group.getConst(), fetched, oldName);
-    }
-    McalendarGroupUpdatedCBs.execute(&changed);
+    replaceEntry(*dispatch, query, &QuenbyCache::CheckGroup,
+                 [&](QuenbyCache& cached, xcptref<SmartObject> const& fetched) {
+                   cached.updateCalendarGroup(group.getConst(), fetched, oldName);
+                 },
+                 changed, McalendarGroupUpdatedCBs);
   } catch (XException const& error) {
     ReportError(error.what());
   }

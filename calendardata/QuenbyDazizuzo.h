@@ -29,6 +29,7 @@
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
 
+#include <functional>
 #include <mutex>
 
 class CalendarEvents;
@@ -111,6 +112,12 @@ private:
   static void InvalidateCalendarGroup(void const* dispatch);
   static void InvalidateEvents(void const* dispatch);
   static void Refresh(void (QuenbyDazizuzo::*refresh)(void const*), void const* dispatch);
+  bool hasCache();
+  // Fetches the query over the dispatch's session; an answer that passes the check is handed,
+  // under the section, to update with the cache, and then told runs with changed.
+  using EntryUpdate = std::function<void(QuenbyCache& cache, xcptref<SmartObject> const& fetched)>;
+  void replaceEntry(Dispatch const& dispatch, XString const& query, void (*check)(xcptref<SmartObject> const&),
+                    EntryUpdate const& update, XStringList& changed, CallBacks& told);
   // Runs McalendarErrorCBs with the text.
   static void ReportError(char const* text);
 

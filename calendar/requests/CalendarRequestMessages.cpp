@@ -5,6 +5,7 @@
 #include "calendardata/QuenbyCentreAPI.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/GOODSinOut.h"
+#include "officedata/contacts/ContactText.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
@@ -26,15 +27,6 @@ char const* const NewCalendarMessage::kBackColor = "BackColor";
 char const* const NewCalendarMessage::kCalendarName = "CalendarName";
 char const* const NewCalendarMessage::kFontColor = "FontColor";
 
-namespace
-{
-XString calendarStringOf(SmartString const& field)
-{
-  XString text;
-  field.copyTo(text);
-  return text;
-}
-} // namespace
 
 // AcceptCalendarMessage ------------------------------------------------------------------------
 
@@ -55,9 +47,9 @@ void AcceptCalendarMessage::performRequest()
   try {
     std::unique_ptr<QuenbyCentreAPI> const centre = CalendarRequest::OpenCentre(SkillSetManager::GetDB());
     XString query("&function=acceptCalendar&calendar=");
-    query << DadavediVuraraAPI::URLsafe(calendarStringOf(calendarName).getConst()).getConst() << "&owner="
-          << DadavediVuraraAPI::URLsafe(calendarStringOf(owner).getConst()).getConst() << "&recipient="
-          << DadavediVuraraAPI::URLsafe(calendarStringOf(recipient).getConst()).getConst();
+    query << DadavediVuraraAPI::URLsafe(ContactText::Of(calendarName).getConst()).getConst() << "&owner="
+          << DadavediVuraraAPI::URLsafe(ContactText::Of(owner).getConst()).getConst() << "&recipient="
+          << DadavediVuraraAPI::URLsafe(ContactText::Of(recipient).getConst()).getConst();
     centre->callAndVerify(query.getConst());
     notifyTarget();
   } catch (XException const& error) {
@@ -161,7 +153,7 @@ void NewCalendarMessage::setColors(unsigned long font, unsigned long back)
 
 XString NewCalendarMessage::getCalendarName() const
 {
-  return calendarStringOf(calendarName);
+  return ContactText::Of(calendarName);
 }
 
 void NewCalendarMessage::performRequest()

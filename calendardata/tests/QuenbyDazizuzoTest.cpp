@@ -5,6 +5,7 @@
 #include "calendardata/CalendarEvents.h"
 #include "calendardata/QuenbyCache.h"
 #include "calendardata/tests/CalendarTestSupport.h"
+#include "tests/support/StandInExportText.h"
 #include "utility/XString2XStringMap.h"
 
 #include <gmock/gmock.h>
@@ -81,10 +82,9 @@ protected:
   {
     SmartTransaction making(session);
     xcptref<SmartObject> const made = build();
-    XString text;
-    made->exportTo(text);
+    std::string const text = standin::exportText(made);
     modify(made)->shatter();
-    return text.getConst();
+    return text;
   }
 
   std::string omittedOption()

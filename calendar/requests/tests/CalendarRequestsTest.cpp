@@ -29,29 +29,10 @@ protected:
     RequestMessageTest::TearDown();
   }
 
-  // A request for the window (null: none) with the event number, addressed to jo and filled.
-  template <class Kind>
-  xcptref<Message> make(QObject* target, int eventNumber, std::function<void(Kind&)> const& fill = {})
+  // Carries the requests out and delivers their answers.
+  void carryOutAndDeliver(std::initializer_list<xcptref<Message>> requests)
   {
-    SmartTransaction making(session);
-    xcptref<Kind> const message(new Kind(target, eventNumber));
-    {
-      typename xcptref<Kind>::WriteAccess const write(message);
-      write->addressToSelf();
-      if (fill)
-        fill(*write);
-    }
-    return xcptref<Message>(message);
-  }
-
-  // Queues the requests to an online outbox and waits until every one was handled and its
-  // answer delivered.
-  void carryOut(std::initializer_list<xcptref<Message>> requests)
-  {
-    start();
-    for (xcptref<Message> const& request : requests)
-      queue(request);
-    ASSERT_TRUE(waitForEmptyOutbox());
+    carryOut(requests);
     QCoreApplication::sendPostedEvents();
   }
 
@@ -67,7 +48,7 @@ TEST_F(CalendarRequestsTest, AcceptingACalendarSendsItsNamesURLSafeAndAnswersWit
 {
   centre.putCalendar("ann smith", "Team & Co");
   RecordingWindow window;
-  carryOut({make<AcceptCalendarMessage>(&window, 1002, [](AcceptCalendarMessage& m) {
+  carryOutAndDeliver({make<AcceptCalendarMessage>(&window, 1002, [](AcceptCalendarMessage& m) {
     m.accept("Team & Co", "ann smith", "jo");
   })});
   EXPECT_THAT(centre.queriesFor("acceptCalendar"),
@@ -118,7 +99,7 @@ TEST_F(CalendarRequestsTest, EachGroupOperationCarriesItsParametersInOrderOnlyWh
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     service.clearRequests();
-    carryOut({make<CalendarGroupMessage>(&tree, 1003, c.fill)});
+    carryOutAndDeliver({make<CalendarGroupMessage>(&tree, 1003, c.fill)});
     std::string const function = c.query.substr(std::string("&function=").size(), c.query.find('&', 1) - 10);
     EXPECT_THAT(centre.queriesFor(function), ElementsAre(c.query));
   }
@@ -129,11 +110,11 @@ TEST_F(CalendarRequestsTest, EachGroupOperationCarriesItsParametersInOrderOnlyWh
 TEST_F(CalendarRequestsTest, AGroupOperationThatFailsPostsTheCentresTextAsAnError)
 {
   RecordingWindow tree;
-  carryOut({make<CalendarGroupMessage>(&tree, 1003, [](CalendarGroupMessage& m) { m.createGroup("Work"); })});
+  carryOutAndDeliver({make<CalendarGroupMessage>(&tree, 1003, [](CalendarGroupMessage& m) { m.createGroup("Work"); })});
   EXPECT_THAT(centre.groups(), ElementsAre("Work"));
   EXPECT_THAT(tree.received, IsEmpty());
 
-  carryOut({make<CalendarGroupMessage>(&tree, 1003, [](CalendarGroupMessage& m) { m.renameGroup("Gone", "Fun"); })});
+  carryOutAndDeliver({make<CalendarGroupMessage>(&tree, 1003, [](CalendarGroupMessage& m) { m.renameGroup("Gone", "Fun"); })});
   ASSERT_EQ(tree.received.size(), 1u);
   EXPECT_EQ(tree.received[0].type, 1000);
   EXPECT_EQ(tree.received[0].error, "The group cannot be renamed");
@@ -145,7 +126,7 @@ TEST_F(CalendarRequestsTest, AMovedEventSendsItsTaskAndDayAsNumbers)
   RecordingWindow panel;
   PTime day;
   day.buildDate(2025, 3, 5);
-  carryOut({make<ChangeEventMessage>(&panel, 1005, [&](ChangeEventMessage& m) { m.moveToDate(day.getDate(), 501); })});
+  carryOutAndDeliver({make<ChangeEventMessage>(&panel, 1005, [&](ChangeEventMessage& m) { m.moveToDate(day.getDate(), 501); })});
   EXPECT_THAT(centre.queriesFor("changeEvent"), ElementsAre("&function=changeEvent&taskID=501&newDate=20250305"));
   ASSERT_EQ(panel.received.size(), 1u);
   EXPECT_EQ(panel.received[0].type, 1005);
@@ -154,7 +135,7 @@ TEST_F(CalendarRequestsTest, AMovedEventSendsItsTaskAndDayAsNumbers)
 TEST_F(CalendarRequestsTest, ANewCalendarIsBlackOnCreamUnlessColoured)
 {
   RecordingWindow dialog;
-  carryOut({make<NewCalendarMessage>(&dialog, 1009, [](NewCalendarMessage& m) { m.setCalendarName("Team & Co"); }),
+  carryOutAndDeliver({make<NewCalendarMessage>(&dialog, 1009, [](NewCalendarMessage& m) { m.setCalendarName("Team & Co"); }),
             make<NewCalendarMessage>(&dialog, 1009, [](NewCalendarMessage& m) {
               m.setCalendarName("Red");
               m.setColors(0xffffff, 0xff0000);
@@ -168,7 +149,7 @@ TEST_F(CalendarRequestsTest, ANewCalendarIsBlackOnCreamUnlessColoured)
   EXPECT_EQ(dialog.received[0].type, 1009);
 
   // A name taken already: the centre's refusal.
-  carryOut({make<NewCalendarMessage>(&dialog, 1009, [](NewCalendarMessage& m) { m.setCalendarName("Red"); })});
+  carryOutAndDeliver({make<NewCalendarMessage>(&dialog, 1009, [](NewCalendarMessage& m) { m.setCalendarName("Red"); })});
   ASSERT_EQ(dialog.received.size(), 3u);
   EXPECT_EQ(dialog.received[2].type, 1000);
   EXPECT_EQ(dialog.received[2].error, "A calendar of that name exists already");
@@ -187,7 +168,7 @@ TEST_F(CalendarRequestsTest, AnInvitationIsPutAsItsExportAndOneWithoutFailsWithT
     m.getContactIDs(ids);
     EXPECT_EQ(ids.getLength(), 3u);
   });
-  carryOut({invite});
+  carryOutAndDeliver({invite});
   ASSERT_EQ(centre.invitations().size(), 1u);
   std::string const body = centre.invitations()[0];
   EXPECT_THAT(body, HasSubstr("CalendarInvitation"));
@@ -200,7 +181,7 @@ TEST_F(CalendarRequestsTest, AnInvitationIsPutAsItsExportAndOneWithoutFailsWithT
   XStringList untouched("kept");
   xcptref<CalendarInviteMessage>(empty)->getContactIDs(untouched);
   EXPECT_EQ(untouched.getLength(), 1u);
-  carryOut({empty});
+  carryOutAndDeliver({empty});
   ASSERT_EQ(panel.received.size(), 2u);
   EXPECT_EQ(panel.received[1].type, 1000);
   EXPECT_EQ(panel.received[1].error, "NULL SmartRef read dereference");

@@ -84,30 +84,6 @@ protected:
     RequestMessageTest::TearDown();
   }
 
-  // A member for the window (null: none) with the event number, addressed to jo and filled.
-  template <class Member>
-  xcptref<Message> make(QObject* target, int eventNumber, std::function<void(Member&)> const& fill = {})
-  {
-    SmartTransaction making(session);
-    xcptref<Member> const message(new Member(target, eventNumber));
-    {
-      typename xcptref<Member>::WriteAccess const write(message);
-      write->addressToSelf();
-      if (fill)
-        fill(*write);
-    }
-    return xcptref<Message>(message);
-  }
-
-  // Queues the requests to an online outbox and waits until every one was handled.
-  void carryOut(std::initializer_list<xcptref<Message>> requests)
-  {
-    start();
-    for (xcptref<Message> const& request : requests)
-      queue(request);
-    ASSERT_TRUE(waitForEmptyOutbox());
-  }
-
   static XStringList listOf(std::initializer_list<char const*> entries)
   {
     XStringList list;
