@@ -250,6 +250,14 @@ TEST_F(ReportGeneratorDlgTest, PreviewSendsTheCriteriaWithTheIdentifiersOnACopyO
   deliverTree(usualTree());
   ASSERT_TRUE(RunEventsUntil([&] { return dialog.topTexts().size() == 5; }));
   dialog.setContacts(XStringList("c-17", "c-42"));
+  {
+    SmartTransaction building(session);
+    xcptref<SmartObject> const projects(new SmartObject());
+    for (char const* id : {"p-5", "p-6"})
+      modify(projects)->addChild(id, xcptref<SmartObject>(new SmartObject()));
+    dialog.setProjects(projects);
+    modify(projects)->shatter();
+  }
   dialog.mShowDateTimeStamp->setChecked(true);
   dialog.choose(QStringLiteral("Tax estimate"));
   dialog.mPreviewButton->click();
@@ -262,6 +270,7 @@ TEST_F(ReportGeneratorDlgTest, PreviewSendsTheCriteriaWithTheIdentifiersOnACopyO
   EXPECT_EQ(requests[0].method, "PUT");
   EXPECT_NE(requests[0].body.find("c-17"), std::string::npos);
   EXPECT_NE(requests[0].body.find("c-42"), std::string::npos);
+  EXPECT_NE(requests[0].body.find("p-6"), std::string::npos);
   EXPECT_TRUE(storedContactIDs().isEmpty());
   {
     SmartTransaction reading(session);
