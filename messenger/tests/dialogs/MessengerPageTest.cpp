@@ -262,6 +262,16 @@ protected:
     return names.getLength();
   }
 
+  // The one message of the folder; null while it holds none or more.
+  static xcptref<Message> onlyMessageIn(char const* folderName)
+  {
+    XStringList names;
+    vfs().getItemNames(names, folderName);
+    if (names.getLength() != 1)
+      return xcptref<Message>();
+    return xcptref<Message>(vfs().getItem((std::string(folderName) + "~" + names.getAtIndex(0)).c_str()));
+  }
+
   // The messages of the folder in the Messages tab, by subject.
   std::vector<std::string> subjectsIn(char const* folderName)
   {
@@ -421,15 +431,8 @@ TEST_F(MessengerPageTest, TwoMembersWriteReplyAndChatThroughThePage)
   actAs("ann");
   ASSERT_TRUE(runEventsUntil([&] { return itemsIn(Messenger::kInbox) == 2; }));
   ASSERT_TRUE(runEventsUntil([&] {
-    return itemsIn(Messenger::kOutbox) == 1 &&
-           xcptref<Message>(vfs().getItem((std::string(Messenger::kOutbox) + "~" +
-                                          [] {
-                                            XStringList names;
-                                            vfs().getItemNames(names, Messenger::kOutbox);
-                                            return std::string(names.getAtIndex(0));
-                                          }())
-                                           .c_str()))
-               ->getSendStatus() != Message::kWaitingToBeSent;
+    xcptref<Message> const lost = onlyMessageIn(Messenger::kOutbox);
+    return lost && lost->getMessageType() == Message::kStandardNotAccepted;
   }));
   EXPECT_THAT(subjectsIn(Messenger::kOutbox), ElementsAre("Lost"));
   asked.clear();
