@@ -16,8 +16,6 @@ class SmartVFS;
 
 class ChatWnd : public ChatWndBase
 {
-  Q_OBJECT
-
 public:
   static char const* const kChatRequestReceived;
   static char const* const kRequestSent;
@@ -44,7 +42,7 @@ public:
   bool isForMember(char const* name) const;
   bool isSessionActive() const { return mSessionActive; }
 
-public slots:
+public:
   void chatSendBtnClicked() override;
   void cutActivated() override;
   void chatTileCascade() override;

@@ -15,8 +15,6 @@ class PTime;
 
 class EditStatusDlg : public EditStatusDlgBase
 {
-  Q_OBJECT
-
 public:
   static char const* const kOnlineIcon;
   static char const* const kNotConnectedIcon;
@@ -37,7 +35,7 @@ public:
 
   static QPixmap GetStatusIcon(BuddyStatus::Status status);
 
-public slots:
+public:
   void statusCancelBtnClicked() override;
   void statusHelpBtnClicked() override;
   void statusOKBtnClicked() override;

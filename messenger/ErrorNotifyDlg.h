@@ -11,8 +11,6 @@ class SmartManager;
 
 class ErrorNotifyDlg : public ErrorNotifyDlgBase
 {
-  Q_OBJECT
-
 public:
   ErrorNotifyDlg(char const* member, SmartManager& db, QWidget* parent = nullptr, char const* name = nullptr,
                  bool modal = false, Qt::WindowFlags f = {});
@@ -20,7 +18,7 @@ public:
 
   static CallBack MgotoOutboxCB;
 
-public slots:
+public:
   void btnTakeOutbox() override;
   void btnClose() override;
 

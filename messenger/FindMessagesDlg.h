@@ -16,8 +16,6 @@ class SkillSet;
 
 class FindMessagesDlg : public FindMessagesDlgBase
 {
-  Q_OBJECT
-
 public:
   // The private event by which the search task reports its end.
   static constexpr int kSearchFinishedEvent = 1010;
@@ -32,7 +30,7 @@ public:
   // The criteria that the controls show.
   MessageSearchCriteria criteria() const;
 
-public slots:
+public:
   void OnEndDateChange() override;
   void OnAllFolders() override;
   void OnBetween() override;

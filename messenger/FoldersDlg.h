@@ -10,8 +10,6 @@ class XStringList;
 
 class FoldersDlg : public FoldersDlgBase
 {
-  Q_OBJECT
-
 public:
   enum FoldersDlgMode
   {
@@ -33,7 +31,7 @@ public:
 
   void setButtonText(char const* saveText, char const* closeText);
 
-public slots:
+public:
   void addDigitalItemRequest(QString const& path) override;
   void deleteFolderButtonClicked() override;
   void exportFolderButtonClicked() override;

@@ -28,8 +28,6 @@ class SmartVFSFolder;
 
 class MessagesPanel : public MessagesPanelBase
 {
-  Q_OBJECT
-
 public:
   // The event by which a folder added on any thread reaches the panel.
   static constexpr int kFolderAddedEvent = 1000;
@@ -77,7 +75,7 @@ public:
   virtual void deleteSelectedMessages();
   virtual void newFolder();
 
-public slots:
+public:
   void newFolderButtonActivated() override;
   void msgFolderTreeSelectionChanged(LegacyListViewItem* row) override;
   void msgTableDoubleClicked(LegacyListViewItem* row) override;

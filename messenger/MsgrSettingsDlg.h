@@ -13,8 +13,6 @@ class SmartManager;
 
 class MsgrSettingsDlg : public MsgrSettingsDlgBase
 {
-  Q_OBJECT
-
 public:
   static char const* const kAnimation;
   static char const* const kAutoAnimation;
@@ -47,7 +45,7 @@ public:
   // minimised where it has none.
   static void HideIfMinimizeOnDelete(SmartManager& db, QWidget* widget, char const* member);
 
-public slots:
+public:
   void changeSignatureButtonClicked() override;
   void emailPushButtonClicked() override;
   void helpButtonClicked() override;

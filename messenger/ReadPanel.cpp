@@ -390,13 +390,13 @@ void ReadPanel::copyAvailableReadBody(bool available)
   emit enableEditCopy(available);
 }
 
-void ReadPanel::show()
+void ReadPanel::showEvent(QShowEvent* event)
 {
   emit enableEditRedo(false);
   emit enableEditCut(false);
   emit enableEditCopy(mCopyButton->isEnabled());
   emit enableEditUndo(false);
-  ReadPanelBase::show();
+  ReadPanelBase::showEvent(event);
 }
 
 void ReadPanel::hideEvent(QHideEvent* event)

@@ -22,8 +22,6 @@ class SmartListViewItem;
 
 class ReadPanel : public ReadPanelBase
 {
-  Q_OBJECT
-
 public:
   // The empty page the body shows without a message.
   static char const* const kEmptyPage;
@@ -84,8 +82,7 @@ public:
   // The message in a window of its own, captioned with its subject.
   static ReadPanel* ShowMessage(xcptref<Message> message);
 
-public slots:
-  void show();
+public:
   void chatButtonClicked() override;
   void forwardButtonClicked() override;
   void nextButtonClicked() override;
@@ -109,6 +106,8 @@ public slots:
 protected:
   // The one-message window.
   ReadPanel(QWidget* parent, xcptref<Message>& message, unsigned flags);
+  // Shown (also as the current tab) and hidden, it tells the main window which edit commands it offers.
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
 private:

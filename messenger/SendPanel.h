@@ -74,32 +74,32 @@ public:
   PMailAttachments& attachments() { return *mAttachments; }
 
 public slots:
-  void show();
   void attachButtonActivated() override;
+  void cancelButtonClicked() override;
+  void changeAlignment(QAction* align) override;
+  void changeFontColor() override;
   void clearButtonActivated() override;
+  bool event(QEvent* e) override;
   void helpButtonActivated() override;
+  void helpPushButtonClicked() override;
+  void okButtonClicked() override;
   void sendAttachmentViewContextMenuRequested(LegacyIconViewItem* item, QPoint const& globalPos) override;
   void sendButtonActivated() override;
-  void okButtonClicked() override;
-  void cancelButtonClicked() override;
-  void helpPushButtonClicked() override;
-  void attachmentOpen() override;
-  void mSendAttachmentView_doubleClicked(LegacyIconViewItem* item) override;
-  void attachmentDelete() override;
   void copySendPanelAvailable(bool available) override;
+  void redoSendPanelAvailable(bool available) override;
+  void undoSendPanelAvailable(bool available) override;
   void copySelectedToClipboard() override;
   void cutToClipboard() override;
   void undoEditing() override;
   void pasteFromClipboard() override;
-  void undoSendPanelAvailable(bool available) override;
-  void redoSendPanelAvailable(bool available) override;
   void redoButtonActivated() override;
-  void changeAlignment(QAction* align) override;
+  void mSendAttachmentView_doubleClicked(LegacyIconViewItem* item) override;
+  void attachmentOpen() override;
+  void attachmentDelete() override;
   void updateFontSpecs() override;
-  void changeFontColor() override;
+  void show();
 
 protected:
-  bool event(QEvent* e) override;
   void hideEvent(QHideEvent* event) override;
   void refreshSendBody();
   void updateFontList();

@@ -12,8 +12,6 @@ class SmartManager;
 
 class SignatureDlg : public SignatureDlgBase
 {
-  Q_OBJECT
-
 public:
   static char const* const kSignature;
   static char const* const kType;
@@ -28,7 +26,7 @@ public:
   // when the signature file cannot be read whole.
   static XString GetSignature(SmartManager& db, char const* member);
 
-public slots:
+public:
   void browseButtonClicked() override;
   void helpButtonClicked() override;
   void okButtonClicked() override;
