@@ -15,28 +15,6 @@ using testing::Not;
 
 namespace {
 
-// The request's own part of the query: from "&function=" to the member's identity.
-std::string functionPart(Request const& request)
-{
-  size_t const from = request.query.find("&function=");
-  size_t const to = request.query.find("&login=");
-  return from == std::string::npos ? std::string() : request.query.substr(from, to - from);
-}
-
-// Keeps the objects that SmartEvents carry too.
-class OrganizerWindow : public RecordingWindow
-{
-public:
-  bool event(QEvent* event) override
-  {
-    if (auto* const smart = dynamic_cast<SmartEvent*>(event))
-      objects.push_back(smart->getObjectRef());
-    return RecordingWindow::event(event);
-  }
-
-  std::vector<xcptref<SmartObject>> objects;
-};
-
 struct Organize
 {
   char const* organizer;
@@ -112,7 +90,7 @@ protected:
     QApplication::processEvents();
   }
 
-  OrganizerWindow window;
+  ObjectKeepingWindow window;
 };
 
 TEST_F(OrganizerRequestsTest, OrganizeRequestsSendTheirValuesURLsafeInOrderAndSuccessPostsNothing)
