@@ -30,6 +30,13 @@ void Bookmark::getItemNames(XStringList& names) const
   names.split(text, '\n');
 }
 
+void Bookmark::appendPages(XStringList& pages) const
+{
+  XString text;
+  itemNames.copyTo(text);
+  PageNames::AppendPages(text, pages);
+}
+
 XString Bookmark::getFirstItemName() const
 {
   XString text;

@@ -33,6 +33,8 @@ public:
   // Appends the names split at "\n": none for an empty text, no empty last name after a final
   // line feed, an empty name before a leading one and between two in a row.
   void getItemNames(XStringList& names) const;
+  // Appends the item names as the page lists give them: each less its extension.
+  void appendPages(XStringList& pages) const;
   // The text before the first line feed; empty without names.
   XString getFirstItemName() const;
   // The position in pages of the first item name less its extension; 0 when it is not there.

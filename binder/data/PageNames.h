@@ -15,6 +15,9 @@ public:
   static XString Of(uint32_t number);
   // name less one extension: the text from the last "." after every folder separator.
   static XString WithoutExtension(char const* name);
+  // Appends the names of itemNames split at "\n" (as XStringList::split splits), each less its
+  // extension; itemNames is cut apart on the way.
+  static void AppendPages(XString& itemNames, XStringList& pages);
   // The 1-based position of the first entry of pages equal to name (byte for byte); 0 for none.
   static uint32_t PositionIn(XStringList const& pages, char const* name);
 };

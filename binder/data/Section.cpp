@@ -73,12 +73,13 @@ void Section::getPageListFor(char const* container, XStringList& pages) const
   xcptref<SmartObject> const bookmarks = getChildWithName(container);
   if (!bookmarks)
     return;
-  XStringList names;
   for (SmartIterator it = bookmarks->getIterToFirstAbstractChild(); !it.isNull();) {
-    Bookmark::From(it.next(nullptr))->getItemNames(names);
-    for (MeatIter name = names.getFirstHook(); !name.isNull();)
-      pages.addLast(PageNames::WithoutExtension(names.getNext(name)));
-    names.clear();
+    // One access for the class test and the names: a page list visits every bookmark.
+    xcptref<SmartObject> const child = it.next(nullptr);
+    xcptref<SmartObject>::ReadAccess const reading(child);
+    if (!reading->isDerivedFrom(Bookmark::GetType()))
+      ThrowBadXcptRefTypecast(child.getHandle(), Bookmark::self_class);
+    static_cast<Bookmark const*>(reading.get())->appendPages(pages);
   }
 }
 
@@ -91,8 +92,10 @@ uint32_t Section::getFirstPageNum(XStringList const& pages) const
 
 void Section::addBookmark(char const* name, char const* itemNames, uint8_t certainty)
 {
+  if (!name)
+    name = "";
   xcptref<Bookmark> const bookmark(new Bookmark());
-  char const* const container = std::strcmp(name ? name : "", kCoverSheet) == 0 ? kCoverSheet : kBookmarks;
+  char const* const container = std::strcmp(name, kCoverSheet) == 0 ? kCoverSheet : kBookmarks;
   xcptref<SmartObject> const bookmarks = getChildWithNameNoFail(container, nullptr);
   {
     xcptref<Bookmark>::WriteAccess const filling(bookmark);
