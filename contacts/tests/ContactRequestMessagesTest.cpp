@@ -13,32 +13,6 @@
 #include <functional>
 #include <string>
 
-namespace {
-
-// The request's own part of the query: from "&function=" to the member's identity.
-std::string functionPart(ServiceStandIn::Request const& request)
-{
-  size_t const from = request.query.find("&function=");
-  size_t const to = request.query.find("&login=");
-  return from == std::string::npos ? std::string() : request.query.substr(from, to - from);
-}
-
-// Keeps the objects that SmartEvents carry too.
-class ObjectKeepingWindow : public RecordingWindow
-{
-public:
-  bool event(QEvent* event) override
-  {
-    if (auto* const smart = dynamic_cast<SmartEvent*>(event))
-      objects.push_back(smart->getObjectRef());
-    return RecordingWindow::event(event);
-  }
-
-  std::vector<xcptref<SmartObject>> objects;
-};
-
-} // namespace
-
 class ContactRequestMessagesTest : public ContactListTest
 {
 protected:

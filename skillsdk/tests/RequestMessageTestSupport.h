@@ -73,6 +73,28 @@ public:
   std::vector<Received> received;
 };
 
+// A window that also keeps the objects that SmartEvents carry.
+class ObjectKeepingWindow : public RecordingWindow
+{
+public:
+  bool event(QEvent* event) override
+  {
+    if (auto* const smart = dynamic_cast<SmartEvent*>(event))
+      objects.push_back(smart->getObjectRef());
+    return RecordingWindow::event(event);
+  }
+
+  std::vector<xcptref<SmartObject>> objects;
+};
+
+// The request's own part of the query: from "&function=" to the member's identity.
+inline std::string functionPart(Request const& request)
+{
+  size_t const from = request.query.find("&function=");
+  size_t const to = request.query.find("&login=");
+  return from == std::string::npos ? std::string() : request.query.substr(from, to - from);
+}
+
 class RequestMessageTest : public SkillSetDatabaseTest
 {
 protected:
