@@ -35,13 +35,10 @@ AddRemoveContactsPanelBase::AddRemoveContactsPanelBase(QWidget* parent, char con
   layout2 = new QHBoxLayout();
   layout2->setObjectName("layout2");
   layout2->setSpacing(6);
-  mSelectParticipantButton = makeIconButton(tab, "mSelectParticipantButton", QStringLiteral("contact.png"));
-  mRemoveParticipantButton = makeIconButton(tab, "mRemoveParticipantButton", QStringLiteral("cancel.png"));
-  mCreateNewParticipantButton = makeIconButton(tab, "mCreateNewParticipantButton", QStringLiteral("newContact.png"));
-  for (QPushButton* button : {mSelectParticipantButton, mRemoveParticipantButton, mCreateNewParticipantButton}) {
-    button->setFixedSize(160, 25);
-    layout2->addWidget(button);
-  }
+  ParticipantButtons const buttons = makeParticipantButtons(tab, layout2, QStringLiteral("cancel.png"));
+  mSelectParticipantButton = buttons.select;
+  mRemoveParticipantButton = buttons.remove;
+  mCreateNewParticipantButton = buttons.create;
   layout3->addLayout(layout2);
   tabLayout->addLayout(layout3, 0, 0);
   mTabWidgetContacts->addTab(tab, QString());

@@ -39,13 +39,10 @@ AddRemoveParticipantsPanelBase::AddRemoveParticipantsPanelBase(QWidget* parent, 
   layout131 = new QVBoxLayout();
   layout131->setObjectName("layout131");
   layout131->setSpacing(6);
-  mSelectParticipantButton = makeIconButton(this, "mSelectParticipantButton", QStringLiteral("contact.png"));
-  mRemoveParticipantButton = makeIconButton(this, "mRemoveParticipantButton", QStringLiteral("delete.png"));
-  mCreateNewParticipantButton = makeIconButton(this, "mCreateNewParticipantButton", QStringLiteral("newContact.png"));
-  for (QPushButton* button : {mSelectParticipantButton, mRemoveParticipantButton, mCreateNewParticipantButton}) {
-    button->setFixedSize(160, 25);
-    layout131->addWidget(button);
-  }
+  ParticipantButtons const buttons = makeParticipantButtons(this, layout131, QStringLiteral("delete.png"));
+  mSelectParticipantButton = buttons.select;
+  mRemoveParticipantButton = buttons.remove;
+  mCreateNewParticipantButton = buttons.create;
   layout132->addLayout(layout131);
   AddRemoveParticipantsPanelBaseLayout->addLayout(layout132, 0, 0);
 

@@ -97,13 +97,10 @@ AddTaskParticipantsBase::AddTaskParticipantsBase(QWidget* parent, char const* na
   layout49 = new QVBoxLayout();
   layout49->setObjectName("layout49");
   layout49->setSpacing(6);
-  mSelectParticipantButton = makeIconButton(this, "mSelectParticipantButton", QStringLiteral("contact.png"));
-  mRemoveParticipantButton = makeIconButton(this, "mRemoveParticipantButton", QStringLiteral("delete.png"));
-  mCreateNewParticipantButton = makeIconButton(this, "mCreateNewParticipantButton", QStringLiteral("newContact.png"));
-  for (QPushButton* button : {mSelectParticipantButton, mRemoveParticipantButton, mCreateNewParticipantButton}) {
-    button->setFixedSize(160, 25);
-    layout49->addWidget(button);
-  }
+  ParticipantButtons const buttons = makeParticipantButtons(this, layout49, QStringLiteral("delete.png"));
+  mSelectParticipantButton = buttons.select;
+  mRemoveParticipantButton = buttons.remove;
+  mCreateNewParticipantButton = buttons.create;
   AddTaskParticipantsBaseLayout->addLayout(layout49, 4, 4);
 
   layout52 = new QHBoxLayout();

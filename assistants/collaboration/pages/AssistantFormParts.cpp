@@ -98,6 +98,20 @@ QPushButton* makeIconButton(QWidget* parent, char const* name, QString const& pi
   return button;
 }
 
+ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, QString const& removePicture)
+{
+  ParticipantButtons const buttons{
+      makeIconButton(parent, "mSelectParticipantButton", QStringLiteral("contact.png")),
+      makeIconButton(parent, "mRemoveParticipantButton", removePicture),
+      makeIconButton(parent, "mCreateNewParticipantButton", QStringLiteral("newContact.png")),
+  };
+  for (QPushButton* button : {buttons.select, buttons.remove, buttons.create}) {
+    button->setFixedSize(160, 25);
+    layout->addWidget(button);
+  }
+  return buttons;
+}
+
 void warnNotImplemented(char const* form, char const* slot)
 {
   qWarning("%s::%s(): Not implemented yet", form, slot);

@@ -6,6 +6,7 @@
 #include <QSizePolicy>
 #include <QString>
 
+class QBoxLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -55,6 +56,16 @@ QPushButton* makeIconButton(QWidget* parent, char const* name, QString const& pi
 
 // The font at which the forms' fixed rectangles were measured: the given one at 11 pixels.
 QFont measuredFont(QFont font);
+
+// Select, Remove and Create of the participant pages, each fixed at 160 x 25, added in that order to
+// the layout; Remove shows the named picture.
+struct ParticipantButtons
+{
+  QPushButton* select;
+  QPushButton* remove;
+  QPushButton* create;
+};
+ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, QString const& removePicture);
 
 // Prints "<form>::<slot>(): Not implemented yet", the body of a form's slot.
 void warnNotImplemented(char const* form, char const* slot);

@@ -63,6 +63,19 @@ QFrame* placedLine(QWidget* tab, char const* name, QFrame::Shape shape, int widt
   return line;
 }
 
+// A column layout on a plain holder widget at its rectangle, both named after the layout.
+QVBoxLayout* placedColumn(QWidget* tab, char const* name, QRect const& place)
+{
+  auto* const holder = new QWidget(tab);
+  holder->setObjectName(QString::fromLatin1(name));
+  holder->setGeometry(place);
+  auto* const column = new QVBoxLayout(holder);
+  column->setObjectName(QString::fromLatin1(name));
+  column->setContentsMargins(11, 11, 11, 11);
+  column->setSpacing(6);
+  return column;
+}
+
 LegacyListBox* makeList(QWidget* parent, char const* name)
 {
   auto* const list = new LegacyListBox(parent, name);
@@ -98,13 +111,8 @@ GeneralSummaryPanelBase::GeneralSummaryPanelBase(QWidget* parent, char const* na
   textLabel2_2 = placedHeading(tab, "textLabel2_2", QRect(170, 40, 120, 16));
   line1 = placedLine(tab, "line1", QFrame::VLine, 4, QRect(217, 56, 20, 15));
 
-  auto* const documents = new QWidget(tab);
-  documents->setObjectName("layout8");
-  documents->setGeometry(350, 60, 238, 100);
-  layout8 = new QVBoxLayout(documents);
-  layout8->setObjectName("layout8");
-  layout8->setContentsMargins(11, 11, 11, 11);
-  layout8->setSpacing(6);
+  layout8 = placedColumn(tab, "layout8", QRect(350, 60, 238, 100));
+  QWidget* const documents = layout8->parentWidget();
   layout567 = new QHBoxLayout();
   layout567->setObjectName("layout567");
   layout567->setSpacing(6);
@@ -127,13 +135,8 @@ GeneralSummaryPanelBase::GeneralSummaryPanelBase(QWidget* parent, char const* na
   textLabel1_2 = placedLabel(tab, "textLabel1_2", QRect(180, 110, 105, 16));
   line1_3 = placedLine(tab, "line1_3", QFrame::VLine, 4, QRect(217, 126, 20, 15));
 
-  auto* const inbox = new QWidget(tab);
-  inbox->setObjectName("layout561");
-  inbox->setGeometry(120, 130, 220, 77);
-  layout561 = new QVBoxLayout(inbox);
-  layout561->setObjectName("layout561");
-  layout561->setContentsMargins(11, 11, 11, 11);
-  layout561->setSpacing(6);
+  layout561 = placedColumn(tab, "layout561", QRect(120, 130, 220, 77));
+  QWidget* const inbox = layout561->parentWidget();
   textLabel2_3 = new QLabel(inbox);
   textLabel2_3->setObjectName("textLabel2_3");
   layout561->addWidget(textLabel2_3);
