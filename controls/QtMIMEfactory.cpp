@@ -1,6 +1,7 @@
 #include "controls/QtMIMEfactory.h"
 
 #include "controls/ImageCollection.h"
+#include "controls/MimeSourceFactory.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,9 @@
 #include <QPainter>
 #include <QSet>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -52,6 +56,27 @@ QPixmap drawing(CollectionImage const& image)
   return QPixmap::fromImage(reader.read());
 }
 
+// A pixmap made once, with the added factory it came from (null for the library's own pictures).
+struct CachedPixmap
+{
+  QPixmap pixmap;
+  MimeSourceFactory const* factory;
+};
+
+// Made on first use and kept to the end of the process (pixmaps must not outlive the application's
+// clean-up in a static destructor).
+QHash<QString, CachedPixmap>& pixmapCache()
+{
+  static auto* const cache = new QHash<QString, CachedPixmap>;
+  return *cache;
+}
+
+std::vector<MimeSourceFactory*>& addedFactories()
+{
+  static std::vector<MimeSourceFactory*> factories;
+  return factories;
+}
+
 } // namespace
 
 QtMIMEfactory::QtMIMEfactory() = default;
@@ -80,26 +105,54 @@ void QtMIMEfactory::UseBreezeWhereTheDesktopNamesNoTheme()
 
 QPixmap QtMIMEfactory::GetPixmap(QString const& name)
 {
-  // Made on first use and kept to the end of the process (pixmaps must not outlive the application's
-  // clean-up in a static destructor).
-  static auto* const cache = new QHash<QString, QPixmap>;
-  auto const cached = cache->constFind(name);
-  if (cached != cache->constEnd())
-    return *cached;
+  QHash<QString, CachedPixmap>& cache = pixmapCache();
+  auto const cached = cache.constFind(name);
+  if (cached != cache.constEnd())
+    return cached->pixmap;
   QPixmap pixmap;
+  MimeSourceFactory const* source = nullptr;
   if (CollectionImage const* image = ImageCollection::Find(name)) {
     pixmap = image->themeIcon.isEmpty() ? drawing(*image) : themed(*image);
     if (pixmap.isNull())
       return pixmap;
-  } else {
-    QString const path = ImageCollection::kCollectionFolder + name;
-    if (name.isEmpty() || !QFile::exists(path))
-      return QPixmap();
+  } else if (name.isEmpty()) {
+    return QPixmap();
+  } else if (QString const path = ImageCollection::kCollectionFolder + name; QFile::exists(path)) {
     // A picture whose data does not decode is kept as a null pixmap, like a good one.
     pixmap = QPixmap(path);
+  } else {
+    for (MimeSourceFactory* factory : addedFactories()) {
+      QImage const image = factory->data(name);
+      if (!image.isNull()) {
+        pixmap = QPixmap::fromImage(image);
+        source = factory;
+        break;
+      }
+    }
+    if (!source)
+      return QPixmap();
   }
-  cache->insert(name, pixmap);
+  cache.insert(name, {pixmap, source});
   return pixmap;
+}
+
+void QtMIMEfactory::AddFactory(MimeSourceFactory* factory)
+{
+  std::vector<MimeSourceFactory*>& factories = addedFactories();
+  if (factory && std::find(factories.begin(), factories.end(), factory) == factories.end())
+    factories.push_back(factory);
+}
+
+void QtMIMEfactory::RemoveFactory(MimeSourceFactory* factory)
+{
+  std::vector<MimeSourceFactory*>& factories = addedFactories();
+  auto const added = std::find(factories.begin(), factories.end(), factory);
+  if (added == factories.end())
+    return;
+  factories.erase(added);
+  pixmapCache().removeIf([factory](QHash<QString, CachedPixmap>::iterator entry) {
+    return entry->factory == factory;
+  });
 }
 
 QPixmap QtMIMEfactory::GetFilePixmap(QString const& fileName)

@@ -1,0 +1,71 @@
+#pragma once
+// The pieces that every assistant form repeats: the page header, the empty group box that a page
+// class fills with a shared panel, and the warning of a form's slot that its subclass has to override.
+#include <QFont>
+#include <QSize>
+#include <QSizePolicy>
+#include <QString>
+
+class QBoxLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// The object names of a header's labels and layouts; a layout without a name stays unnamed.
+struct AssistantPageHeaderNames
+{
+  char const* picture;
+  char const* heading;
+  char const* infoPicture;
+  char const* subHeading;
+  char const* row = nullptr;
+  char const* column = nullptr;
+  char const* line = nullptr;
+  char const* lineInner = nullptr;
+};
+
+// A page header: the picture (fixed 50 x 60), a gap, and a column of the heading (fixed 460 x 30)
+// above a line of the information picture (fixed 25 x 30, at the top left) and the sub-heading (fixed
+// 370 x 30, at the top, wrapped). The texts are the form's to set in languageChange().
+class AssistantPageHeader
+{
+public:
+  // Builds the labels on the parent; an empty information picture leaves that label blank.
+  AssistantPageHeader(QWidget* parent, AssistantPageHeaderNames const& names, QString const& picture,
+                      QString const& infoPicture);
+
+  QLabel* picture;
+  QLabel* heading;
+  QLabel* infoPicture;
+  QLabel* subHeading;
+  // The whole header, for the form's layout to take.
+  QHBoxLayout* row;
+};
+
+// A group box holding nothing yet, at least `minimum` large, with that size policy.
+QGroupBox* makePlaceholderBox(QWidget* parent, char const* name, QSize minimum, QSizePolicy policy);
+
+// A label that shows the named picture of the image collection (no text of its own).
+QLabel* makePictureLabel(QWidget* parent, char const* name, QString const& picture);
+
+// A push button showing the named picture as its icon.
+QPushButton* makeIconButton(QWidget* parent, char const* name, QString const& picture);
+
+// The font at which the forms' fixed rectangles were measured: the given one at 11 pixels.
+QFont measuredFont(QFont font);
+
+// Select, Remove and Create of the participant pages, each fixed at 160 x 25, added in that order to
+// the layout; Remove shows the named picture.
+struct ParticipantButtons
+{
+  QPushButton* select;
+  QPushButton* remove;
+  QPushButton* create;
+};
+ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, QString const& removePicture);
+
+// Prints "<form>::<slot>(): Not implemented yet", the body of a form's slot.
+void warnNotImplemented(char const* form, char const* slot);

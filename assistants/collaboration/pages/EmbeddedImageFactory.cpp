@@ -1,0 +1,14 @@
+#include "assistants/collaboration/pages/EmbeddedImageFactory.h"
+
+#include "assistants/collaboration/pages/EmbeddedImage.h"
+
+QImage EmbeddedImageFactory::data(QString const& name)
+{
+  QImage const stored = MimeSourceFactory::data(name);
+  if (!stored.isNull() || name.isNull())
+    return stored;
+  QImage const decoded = findEmbeddedImage(name);
+  if (!decoded.isNull())
+    setImage(name, decoded);
+  return MimeSourceFactory::data(name);
+}
