@@ -426,20 +426,26 @@ void MessagesPanel::msgTableDoubleClicked(LegacyListViewItem*)
   }
   if (mSelectedMessage) {
     xcptref<Message> const message = MessageOf(mSelectedMessage->getObjectRef());
-    if (message && message->getMessageType() == 4) {
-      ChatWnd::acceptChat(message->getRecipient().getConst(), message->getSender().getConst(),
-                          Outbox::Get().getVFS(), message->getSubject().getConst());
-      deleteSelectedMessages();
-      return;
-    }
-    if (message && message->getMessageType() == 7) {
+    Message::MessageType const type = message ? message->getMessageType() : Message::kStandardMessage;
+    if (type == Message::kChatStart || type == Message::kChatTakenOver) {
+      // Read out first: a `message->` among the arguments keeps its access, and so a transaction,
+      // open through the chat's start. The start's own commits (the member's aliases, the queued
+      // invitation) would then stay locked in it while it waits for the outbox's worker, which
+      // waits for them.
+      XString const member = message->getRecipient();
+      XString const partner = message->getSender();
+      if (type == Message::kChatStart) {
+        XString const text = message->getSubject();
+        ChatWnd::acceptChat(member, partner, Outbox::Get().getVFS(), text);
+        deleteSelectedMessages();
+        return;
+      }
       int const answer =
         ModalQuestion::Box(QMessageBox::Question, this, tr("Vesk Agent"),
                            tr("This Chat Sesion has been closed by the originator\nDo you want to start a new session?"),
                            tr("&Yes"), tr("&No"), QString(), 0, 1);
       if (answer == 0) {
-        ChatDlgs::Get().beginChatWith(nullptr, message->getRecipient().getConst(), message->getSender().getConst(),
-                                      nullptr);
+        ChatDlgs::Get().beginChatWith(nullptr, member, partner, nullptr);
         deleteSelectedMessages();
         return;
       }

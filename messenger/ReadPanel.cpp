@@ -303,16 +303,19 @@ void ReadPanel::chatButtonClicked()
   if (!mMessage)
     return;
   int const type = mMessage->getMessageType();
+  // Read out first, as the Messages tab does: no access of the message stays open through the
+  // chat's start and its commits.
+  XString const member = mMessage->getRecipient();
+  XString const partner = mMessage->getSender();
   if (type == 4 || type == 7) {
-    ChatWnd::acceptChat(mMessage->getRecipient().getConst(), mMessage->getSender().getConst(),
-                        Outbox::Get().getVFS(), mMessage->getSubject().getConst());
+    XString const text = mMessage->getSubject();
+    ChatWnd::acceptChat(member, partner, Outbox::Get().getVFS(), text);
     if (mMessagesPanel) {
       mMessagesPanel->deleteSelectedMessages();
       updateGUI();
     }
   } else {
-    ChatDlgs::Get().beginChatWith(mMessagesPanel, mMessage->getRecipient().getConst(),
-                                  mMessage->getSender().getConst(), nullptr);
+    ChatDlgs::Get().beginChatWith(mMessagesPanel, member, partner, nullptr);
   }
   enableWidgets();
 }

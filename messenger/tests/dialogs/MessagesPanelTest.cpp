@@ -13,6 +13,7 @@
 #include "messenger/MsgrSettingsDlg.h"
 #include "controls/QtListViewSig.h"
 #include "messenger/ReadBodyBrowser.h"
+#include "messengerdata/Aliases.h"
 #include "network/tests/FakePrograms.h"
 #include "platform/nembry/MshtmlLibrary.h"
 #include "utility/FileFP.h"
@@ -44,8 +45,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -778,10 +781,7 @@ TEST(ReadPanelPrintTest, APrintingThreadLaysTheMessageOutOnNumberedPagesAndOwnsI
   EXPECT_EQ(print("none.pdf", longText(), nullptr), 1);
 }
 
-// Disabled until the deadlock it shows is mended: the chat's acceptance and the deletion of the
-// invitation can meet another writer of the message folders, and under load about one run in ten
-// fails with "Deadlock: object … is locked by a transaction that waits for this one".
-TEST_F(MessagesPanelTest, DISABLED_ADoubleClickAcceptsAChatInvitationAndOffersANewSessionForAClosedOne)
+TEST_F(MessagesPanelTest, ADoubleClickAcceptsAChatInvitationAndOffersANewSessionForAClosedOne)
 {
   addBuddy("ann", BuddyStatus::kOnline);
   {
@@ -817,6 +817,63 @@ TEST_F(MessagesPanelTest, DISABLED_ADoubleClickAcceptsAChatInvitationAndOffersAN
   std::vector<SentMessage> const sent = waitForSent(1);
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().to, "ann");
+}
+
+// While a chat's start waits on the member, another task (as the outbox's worker does for each
+// message it sends) writes the message and reads the member's aliases, which the start has just
+// made: neither may still be locked by the click. Held, the worker and the start would each come to
+// wait for what the other holds.
+TEST_F(MessagesPanelTest, AChatsStartLocksNeitherTheMessageNorItsOwnWorkWhileTheMemberIsAsked)
+{
+  addBuddy("ann", BuddyStatus::kMeeting);
+  struct Case
+  {
+    char const* subject;
+    Message::MessageType type;
+    std::function<void(LegacyListViewItem*)> click;
+    std::vector<std::string> boxes;
+  } const cases[] = {
+    {"Bye", Message::kChatTakenOver, [this](LegacyListViewItem* row) { panel->msgTableDoubleClicked(row); },
+     {"Vesk Agent|This Chat Sesion has been closed by the originator\nDo you want to start a new session?",
+      "Chat Recipient Error|Cannot initiate Chat.\nMember: \"ann\" is not available."}},
+    {"Minutes", Message::kStandardMessage,
+     [this](LegacyListViewItem*) {
+       read->updateGUI();
+       read->chatButtonClicked();
+     },
+     {"Chat Recipient Error|Cannot initiate Chat.\nMember: \"ann\" is not available."}},
+  };
+  // A lock that stays held fails the other task's wait soon instead of after the usual half minute.
+  ScopedSetting<uint32_t> shortWaits(pessimistic_metaobject::lock_timeout_ms, 2000);
+  for (Case const& each : cases) {
+    xcptref<Message> const message = file(Messenger::kInbox, each.subject, each.subject, 1000);
+    modify(message)->setMessageType(each.type);
+    show(Messenger::kInbox);
+    panel->mMsgTable->clearSelection();
+    panel->mMsgTable->setSelected(rowWithSubject(each.subject), true);
+    boxes.clear();
+    std::string otherTask = "not run";
+    ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+      boxes.push_back((question.caption + "|" + question.text).toStdString());
+      if (question.caption == "Chat Recipient Error") {
+        std::thread([&] {
+          try {
+            SmartTransaction other(session);
+            modify(message)->touch();
+            Aliases::GetAliasesFor("jo", session);
+            otherTask.clear();
+          } catch (std::exception const& error) {
+            otherTask = error.what();
+          }
+          session.detach();
+        }).join();
+      }
+      return ModalQuestion::Answer{QMessageBox::NoButton, 0, {}};
+    });
+    each.click(rowWithSubject(each.subject));
+    EXPECT_EQ(boxes, each.boxes) << each.subject;
+    EXPECT_EQ(otherTask, "") << each.subject;
+  }
 }
 
 TEST_F(MessagesPanelTest, TheStatusNoteCountsTheSelectedRows)
