@@ -59,6 +59,7 @@ public:
       xcptref<DigitalItem> const item(new DigitalItem());
       std::string const name = "Report " + std::to_string((i * 7919) % kItems) + (i % 3 ? ".doc" : ".pdf");
       modify(item)->setName(name.c_str());
+      modify(item)->setValue(DigitalItem::kMIMEtype, i % 3 ? "application/msword" : "application/pdf");
       modify(item)->setValue(DigitalItem::kFiler, ("member" + std::to_string(i % 97)).c_str());
       modify(item)->setValue(DigitalItem::kSize, uint64_t(i * 37 % 100000));
       modify(item)->setValue(DigitalItem::kModified, uint32_t(1700000000 + i * 61));

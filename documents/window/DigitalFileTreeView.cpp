@@ -160,8 +160,9 @@ QString DigitalFileTreeView::getOldCurrentPath() const
 
 void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, bool readOnly, bool renamable)
 {
-  row->setPixmap(0, itemIcon(row));
-  if (renamable && canBeRenamed(row, readOnly))
+  QString const smartPath = getSmartPath(row);
+  row->setPixmap(0, itemIcon(row, smartPath));
+  if (renamable && canBeRenamed(row, smartPath, readOnly))
     row->setRenameEnabled(0, true);
 }
 

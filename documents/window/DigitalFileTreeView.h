@@ -226,6 +226,11 @@ private:
   // The sections after the project root (section 0 before the first "~"); false when the path
   // does not begin with the project root.
   bool projectSections(QString const& path, QStringList& sections) const;
+  bool isPredefinedContactFolderPath(QString const& path) const;
+  bool isReadOnlyContactPath(QString const& path) const;
+  // The rules for a row whose smart path is known, so that a fill works it out once a row.
+  bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool readOnly) const;
+  QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath) const;
   static bool IsFolderObject(xcptref<SmartObject> const& object);
 
   QString mContactID;

@@ -180,8 +180,13 @@ bool DigitalFileTreeView::isContactItem(QString const& path) const
 
 bool DigitalFileTreeView::isPredefinedContactFolder(LegacyListViewItem* row) const
 {
+  return isPredefinedContactFolderPath(getSmartPath(row));
+}
+
+bool DigitalFileTreeView::isPredefinedContactFolderPath(QString const& path) const
+{
   QStringList sections;
-  return projectSections(getSmartPath(row), sections) && sections.value(2) == kContacts && isRole(tailOf(sections));
+  return projectSections(path, sections) && sections.value(2) == kContacts && isRole(tailOf(sections));
 }
 
 bool DigitalFileTreeView::isReadOnlyContactFolder(QString const& path, unsigned long count) const
@@ -205,8 +210,13 @@ bool DigitalFileTreeView::isWriteableContactFolder(QString const& path, unsigned
 
 bool DigitalFileTreeView::isReadOnlyContact(LegacyListViewItem* row) const
 {
+  return isReadOnlyContactPath(getSmartPath(row));
+}
+
+bool DigitalFileTreeView::isReadOnlyContactPath(QString const& path) const
+{
   QStringList sections;
-  return projectSections(getSmartPath(row), sections) && isRole(sections.value(3));
+  return projectSections(path, sections) && isRole(sections.value(3));
 }
 
 bool DigitalFileTreeView::isReadOnlyItem(DigitalFileListViewItem* row) const
@@ -331,6 +341,11 @@ bool DigitalFileTreeView::isDigitalFolder(DigitalFileListViewItem* row) const
 
 bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, bool readOnly) const
 {
+  return row && canBeRenamed(row, getSmartPath(row), readOnly);
+}
+
+bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool readOnly) const
+{
   xcptref<SmartObject> const object = objectOf(row);
   if (readOnly || !object)
     return false;
@@ -338,11 +353,12 @@ bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, bool readOn
     return false;
   if (std::strcmp(object->getType(), DigitalMessage::GetType()) == 0)
     return false;
-  if (isProjectFolder(row) || isFormFolder(row) || isReadOnlyItem(row) || isReadOnlyContact(row))
+  if (isProjectFolder(smartPath) || isFormFolder(smartPath) || row->isContactItem() ||
+      isPredefinedContactFolderPath(smartPath) || isReadOnlyContactPath(smartPath))
     return false;
-  if (isFormItem(getSmartPath(row)))
+  if (isFormItem(smartPath))
     return false;
-  return !isInVendorFormsFolder(row);
+  return !isInVendorFormsFolder(smartPath);
 }
 
 bool DigitalFileTreeView::canContain(DigitalFileListViewItem* target, QStringList const& paths) const
@@ -399,16 +415,19 @@ bool DigitalFileTreeView::canContain(DigitalFileListViewItem* target, QStringLis
 
 QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row) const
 {
-  if (!row)
-    return QPixmap();
+  return row ? itemIcon(row, getSmartPath(row)) : QPixmap();
+}
+
+QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row, QString const& smartPath) const
+{
   char const* image = nullptr;
   bool overlay = true;
   xcptref<SmartObject> const object = objectOf(row);
-  if (isProjectFolder(row)) {
+  if (isProjectFolder(smartPath)) {
     image = "project.png";
-  } else if (isContactFolder(row)) {
+  } else if (isContactFolder(smartPath)) {
     image = "relatedContact.png";
-  } else if (isFormFolder(row)) {
+  } else if (isFormFolder(smartPath)) {
     image = "formsFolder.png";
   } else if (IsFolderObject(object)) {
     overlay = false;

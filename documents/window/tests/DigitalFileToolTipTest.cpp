@@ -106,18 +106,6 @@ protected:
   std::vector<std::unique_ptr<DigitalFolderRights>> held;
 };
 
-// A window's cache whose contact summaries name c1 and c2.
-class WindowCache : public QtDigitalDirCache
-{
-public:
-  using QtDigitalDirCache::QtDigitalDirCache;
-  ~WindowCache() override
-  {
-    if (DFileManager::IsInitialized())
-      DFileManager::Get().removeCache(this);
-  }
-};
-
 class EventCounter : public QObject
 {
 public:
