@@ -157,14 +157,27 @@ void QtMIMEfactory::RemoveFactory(MimeSourceFactory* factory)
 
 QPixmap QtMIMEfactory::GetFilePixmap(QString const& fileName)
 {
+  // Lists show thousands of files of a few types: each type's icon is looked up once per theme.
+  static QHash<QString, QPixmap> byExtension;
+  static QStringList theme;
   UseBreezeWhereTheDesktopNamesNoTheme();
-  QFileInfo info(fileName);
-  if (info.suffix() != info.completeSuffix())
-    info = QFileInfo(QStringLiteral("file.") + info.suffix());
-  QMimeType const type = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+  QStringList const current = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths();
+  if (current != theme) {
+    byExtension.clear();
+    theme = current;
+  }
+  QString const extension = QFileInfo(fileName).suffix();
+  auto const known = byExtension.constFind(extension);
+  if (known != byExtension.constEnd())
+    return *known;
+  QMimeType const type =
+    QMimeDatabase().mimeTypeForFile(QFileInfo(QStringLiteral("file.") + extension), QMimeDatabase::MatchExtension);
   QIcon icon = QIcon::fromTheme(type.iconName());
   if (icon.isNull())
     icon = QIcon::fromTheme(type.genericIconName());
-  QPixmap const pixmap = icon.isNull() ? QPixmap() : icon.pixmap(QSize(16, 16), 1.0);
-  return pixmap.isNull() ? GetPixmap(QStringLiteral("document.png")) : pixmap;
+  QPixmap pixmap = icon.isNull() ? QPixmap() : icon.pixmap(QSize(16, 16), 1.0);
+  if (pixmap.isNull())
+    pixmap = GetPixmap(QStringLiteral("document.png"));
+  byExtension.insert(extension, pixmap);
+  return pixmap;
 }

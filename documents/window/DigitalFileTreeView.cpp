@@ -1,20 +1,90 @@
 #include "documents/window/DigitalFileTreeView.h"
 
+#include "controls/LegacyHeader.h"
 #include "controls/LegacyListViewItem.h"
+#include "controls/QtDropIndicator.h"
+#include "documents/transfer/DigitalFileCommand.h"
 #include "documents/window/DigitalFileListViewItem.h"
+#include "documents/window/DigitalFolderListViewItem.h"
+#include "documents/window/DigitalListViewItem.h"
+#include "documents/window/DigitalTreeViewItem.h"
+#include "documents/window/EmailListViewItem.h"
+#include "documents/window/RelatedContactRow.h"
+#include "documents/window/TrashedListViewItem.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
+#include "objectwidgets/SelectionSaver.h"
+#include "officedata/contacts/ContactItem.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
+#include "officedata/documents/DigitalMessage.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+
+#include <QTimer>
 
 namespace
 {
 QChar const kDisplayPathSeparator = QLatin1Char('~');
+QString const kDefaultRootItemName = QStringLiteral("Digital Files");
+
+QByteArray utf8(QString const& text)
+{
+  return text.toUtf8();
+}
+
+// The row filled by fill, or, when fill throws, deleted before the error goes on: no half-made
+// row stays in the view.
+template <typename Row, typename Fill>
+Row* filledOrDeleted(Row* row, Fill fill)
+{
+  try {
+    fill(row);
+  } catch (...) {
+    delete row;
+    throw;
+  }
+  return row;
+}
+
+template <typename Visit>
+void forEachChild(xcptref<SmartObject> const& collection, Visit visit)
+{
+  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    visit(it.next(&name));
+  }
+}
 } // namespace
 
-DigitalFileTreeView::DigitalFileTreeView(QWidget* parent, char const* name) : VesklistView(parent, name)
+DigitalFileTreeView::DigitalFileTreeView(QWidget* parent, char const* name)
+  : VesklistView(parent, name), mProjectRootPath(QStringLiteral("Projects"))
 {
 }
 
 DigitalFileTreeView::~DigitalFileTreeView() = default;
+
+void DigitalFileTreeView::initialize()
+{
+  mAutoOpenTimer = new QTimer(this);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  connect(mAutoOpenTimer, &QTimer::timeout, this, &DigitalFileTreeView::openFolder);
+  if (!mFlatListView)
+    return;
+  connect(header(), &QHeaderView::sectionClicked, this, &DigitalFileTreeView::onHeaderClicked);
+  mDropIndicator = new QtDropIndicator(viewport());
+  mDropIndicator->hide();
+}
+
+// ---- Set-up ----
+
+void DigitalFileTreeView::setContactID(QString const& contactID)
+{
+  mContactID = contactID;
+}
 
 void DigitalFileTreeView::setListViewFlag(bool flat)
 {
@@ -24,6 +94,16 @@ void DigitalFileTreeView::setListViewFlag(bool flat)
 bool DigitalFileTreeView::isFlatListView() const
 {
   return mFlatListView;
+}
+
+void DigitalFileTreeView::setMemberName(QString const& member)
+{
+  mMemberName = member;
+}
+
+QString DigitalFileTreeView::getMemberName() const
+{
+  return mMemberName;
 }
 
 void DigitalFileTreeView::setParentItem(LegacyListViewItem* row)
@@ -36,6 +116,11 @@ LegacyListViewItem* DigitalFileTreeView::getParentItem() const
   return mParentItem;
 }
 
+void DigitalFileTreeView::setProjectRootPath(QString const& path)
+{
+  mProjectRootPath = path;
+}
+
 void DigitalFileTreeView::setRootPath(QString const& path)
 {
   mRootPath = path;
@@ -45,6 +130,141 @@ QString DigitalFileTreeView::getRootPath() const
 {
   return mRootPath;
 }
+
+void DigitalFileTreeView::setRootItemName(QString const& name)
+{
+  mRootItemName = name;
+}
+
+QString DigitalFileTreeView::getRootItemName() const
+{
+  return mRootItemName;
+}
+
+void DigitalFileTreeView::setSortOrder(SortOrder order)
+{
+  mSortOrder = order;
+}
+
+bool DigitalFileTreeView::isCustomSortMode() const
+{
+  return mSortOrder == SortCustom;
+}
+
+QString DigitalFileTreeView::getOldCurrentPath() const
+{
+  return mOldCurrentPath;
+}
+
+// ---- Filling ----
+
+void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, bool readOnly, bool renamable)
+{
+  QString const smartPath = getSmartPath(row);
+  row->setPixmap(0, itemIcon(row, smartPath));
+  if (renamable && canBeRenamed(row, smartPath, readOnly))
+    row->setRenameEnabled(0, true);
+}
+
+DigitalFileListViewItem* DigitalFileTreeView::newListRow(xcptref<SmartObject> const& object)
+{
+  if (object->isDerivedFrom(DigitalMessage::GetType()))
+    return new EmailListViewItem(this);
+  if (object->isDerivedFrom(DigitalFolder::GetType()))
+    return new DigitalFolderListViewItem(this);
+  if (object->isDerivedFrom(DigitalItem::GetType()))
+    return object->getXString(DigitalItem::kMIMEtype, "") == ContactItem::kMIMEcontactItem
+             ? NewRelatedContactRow(this)
+             : new DigitalListViewItem(this);
+  return new TrashedListViewItem(this);
+}
+
+DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> object, bool asRoot, bool readOnly)
+{
+  if (!object)
+    return nullptr;
+  if (!asRoot) {
+    DigitalFileListViewItem* const row =
+      filledOrDeleted(newListRow(object), [&](DigitalFileListViewItem* made) { made->createFor(object); });
+    dressRow(row, readOnly, true);
+    return row;
+  }
+  if (!mRootPath.isEmpty())
+    (new DigitalTreeViewItem(this))->createAsTrash();
+  // The root row's text starts every display path: a separator in it would split it in two.
+  QString text = QString(mRootItemName).remove(kDisplayPathSeparator);
+  if (text.isEmpty())
+    text = DigitalFileCommand::GetName(mRootPath, QString(kDisplayPathSeparator));
+  if (text.isEmpty())
+    text = kDefaultRootItemName;
+  DigitalTreeViewItem* const root = filledOrDeleted(
+    new DigitalTreeViewItem(this), [&](DigitalTreeViewItem* made) { made->createFor(object, utf8(text).constData()); });
+  root->setOpen(true);
+  dressRow(root, readOnly, false);
+  if (xcptref<SmartObject> const folders = object->getChildWithName(DigitalItem::kFolders))
+    forEachChild(folders, [&](xcptref<SmartObject> const& folder) { addToList(folder, root, readOnly); });
+  return root;
+}
+
+DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> object, DigitalTreeViewItem* parent,
+                                                        bool readOnly)
+{
+  if (!object)
+    return nullptr;
+  DigitalTreeViewItem* const row =
+    filledOrDeleted(new DigitalTreeViewItem(parent), [&](DigitalTreeViewItem* made) { made->createFor(object); });
+  dressRow(row, readOnly, true);
+  // A shared folder's sub-folders come with its own listing: it shows that it may have some.
+  if (IsShared(row) && !row->isOpen() && !row->isSelected())
+    row->setExpandable(true);
+  if (xcptref<SmartObject> const folders = object->getChildWithName(DigitalItem::kFolders))
+    forEachChild(folders, [&](xcptref<SmartObject> const& folder) { addToList(folder, row, readOnly); });
+  return row;
+}
+
+void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> collection, bool readOnly)
+{
+  clear();
+  if (!collection)
+    return;
+  if (mFlatListView)
+    forEachChild(collection, [&](xcptref<SmartObject> const& child) { addToList(child, false, readOnly); });
+  else
+    addToList(collection, true, readOnly);
+  setColumnWidthModeToManual();
+}
+
+void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> folders, xcptref<SmartObject> items, bool readOnly)
+{
+  clear();
+  for (xcptref<SmartObject> const& collection : {folders, items}) {
+    if (!collection)
+      continue;
+    if (mFlatListView)
+      forEachChild(collection, [&](xcptref<SmartObject> const& child) { addToList(child, false, readOnly); });
+    else
+      addToList(collection, true, readOnly);
+  }
+  setColumnWidthModeToManual();
+}
+
+void DigitalFileTreeView::updateWithItems(xcptref<SmartObject> items, bool editable)
+{
+  SelectionSaver const saver(*this, true);
+  clear();
+  if (!mParentItem)
+    return;
+  QString const parentPath = getParentSmartPath();
+  xcptref<SmartObject> const parentObject = SmartListView::ObjectOf(mParentItem);
+  setColumnHeaders();
+  xcptref<SmartObject> folders;
+  if (!isTrashCan(parentPath) && !IsEmailFolder(parentPath) && parentObject)
+    folders = parentObject->getChildWithName(DigitalItem::kFolders);
+  loadListSettings();
+  copyFromToList(folders, items, !editable);
+}
+
+// ---- Paths ----
 
 QString DigitalFileTreeView::treePath(LegacyListViewItem* row)
 {
@@ -95,18 +315,167 @@ QString DigitalFileTreeView::getParentSmartPath() const
   return getSmartPath(getParentFullPath());
 }
 
-bool DigitalFileTreeView::isTrashCan(QString const& smartPath) const
+DigitalFilePath DigitalFileTreeView::getParentDigPath() const
 {
-  return smartPath == QString::fromUtf8(DigitalItem::kTrash);
+  return DigitalFilePath(utf8(mContactID).constData(), utf8(getParentSmartPath()).constData(), nullptr);
 }
 
-bool DigitalFileTreeView::isTrashCan(LegacyListViewItem* row) const
+QString DigitalFileTreeView::ConstructSmartPath(QString const& path, QString const& branch)
 {
-  return row && isTrashCan(getSmartPath(row));
+  SmartPath smartPath;
+  if (!path.isEmpty())
+    smartPath = utf8(path).constData();
+  smartPath.addBranch(utf8(branch).constData());
+  return QString::fromUtf8(smartPath.getConst());
 }
+
+DigitalFilePath DigitalFileTreeView::getRelativeDigitalPath(LegacyListViewItem* row) const
+{
+  DigitalFilePath path(utf8(mContactID).constData(), utf8(getFullPath(row)).constData(), nullptr);
+  if (mFlatListView && !IsFolderObject(SmartListView::ObjectOf(row)))
+    path = path.shiftToItemName();
+  path.removeFirstFolder();
+  return path;
+}
+
+DigitalFilePath DigitalFileTreeView::getAbsoluteDigitalPath(LegacyListViewItem* row) const
+{
+  QByteArray const contact = utf8(mContactID);
+  DigitalFilePath path(contact.constData(), utf8(mRootPath).constData(), nullptr);
+  DigitalFilePath shown(contact.constData(), utf8(getFullPath(row)).constData(), nullptr);
+  shown.removeFirstFolder();
+  path.appendToFolderPath(shown);
+  if (mFlatListView && !IsFolderObject(SmartListView::ObjectOf(row)))
+    path = path.shiftToItemName();
+  return path;
+}
+
+LegacyListViewItem* DigitalFileTreeView::getItemByPath(QString const& displayPath) const
+{
+  return getItemByPath(displayPath, nullptr);
+}
+
+LegacyListViewItem* DigitalFileTreeView::getItemByPath(QString const& displayPath, LegacyListViewItem* below) const
+{
+  if (displayPath.isEmpty())
+    return nullptr;
+  // Level by level, so that no depth of folders deepens the stack.
+  QString rest = displayPath;
+  LegacyListViewItem* level = below;
+  for (;;) {
+    qsizetype const end = rest.indexOf(kDisplayPathSeparator);
+    QString const name = end < 0 ? rest : rest.left(end);
+    LegacyListViewItem* row = level ? level->firstChild() : firstChild();
+    while (row && row->text(0) != name)
+      row = row->nextSibling();
+    if (!row || end < 0)
+      return row;
+    rest = rest.mid(end + 1);
+    level = row;
+  }
+}
+
+LegacyListViewItem* DigitalFileTreeView::lastChild() const
+{
+  LegacyListViewItem* last = firstChild();
+  while (last && last->nextSibling())
+    last = last->nextSibling();
+  return last;
+}
+
+SmartPath DigitalFileTreeView::getThisVendorPath() const
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, false);
+  XString const vendor = VedureraZeraruv::GetXStringOption(db, member.getConst(), "WfCid", "", "AccountInfo");
+  if (vendor.isEmpty())
+    return SmartPath();
+  return SmartPath("Forms~Vendors", vendor.getConst());
+}
+
+XString DigitalFileTreeView::getFormsProjectID() const
+{
+  for (LegacyListViewItem* row = mParentItem; row; row = row->parent()) {
+    xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
+    if (!object)
+      continue;
+    XString const project = object->getXString("ProjectID", "");
+    if (!project.isEmpty())
+      return project;
+  }
+  return XString();
+}
+
+QString DigitalFileTreeView::getUniqueItemName(char const* name) const
+{
+  QString const wanted = QString::fromUtf8(name);
+  if (!findItem(wanted, 0))
+    return wanted;
+  qsizetype const dot = wanted.indexOf(QLatin1Char('.'));
+  QString const base = dot < 0 ? wanted : wanted.left(dot);
+  QString const extension = dot < 0 ? QString() : wanted.mid(dot);
+  for (int number = 2;; ++number) {
+    QString const candidate = base + QStringLiteral(" (") + QString::number(number) + QLatin1Char(')') + extension;
+    if (!findItem(candidate, 0))
+      return candidate;
+  }
+}
+
+// ---- Header ----
+
+void DigitalFileTreeView::setColumnHeaders()
+{
+  QString const parentPath = getParentSmartPath();
+  if (isTrashCan(parentPath))
+    TrashedListViewItem::SetColumnHeaders(this);
+  else if (IsEmailFolder(parentPath))
+    EmailListViewItem::SetColumnHeaders(this);
+  else
+    DigitalListViewItem::SetColumnHeaders(this);
+}
+
+void DigitalFileTreeView::setColumnWidthModeToManual()
+{
+  for (int column = 0; column < columns(); ++column)
+    if (columnWidthMode(column) == Maximum)
+      setColumnWidthMode(column, Manual);
+}
+
+void DigitalFileTreeView::onHeaderClicked(int column)
+{
+  int const cycle = column == 0 ? 3 : 2;
+  mSortOrder = static_cast<SortOrder>((mSortOrder + 1) % cycle);
+  if (mSortOrder == SortCustom)
+    setSorting(-1);
+  else
+    setSorting(column, mSortOrder == SortAscending);
+  emit headerClicked(column, mSortOrder);
+}
+
+// ---- Slots and events ----
 
 void DigitalFileTreeView::cancelItemRename(DigitalFileListViewItem* row, DigitalFileTreeView* view,
                                            DigitalFileListViewItem* parentRow)
 {
   emit itemRenameCancelled(row, view, parentRow);
+}
+
+void DigitalFileTreeView::openFolder()
+{
+  if (mAutoOpenTimer)
+    mAutoOpenTimer->stop();
+  if (mDropTarget && !mDropTarget->isOpen()) {
+    mDropTarget->setOpen(true);
+    repaintItem(mDropTarget);
+  }
+}
+
+void DigitalFileTreeView::focusInEvent(QFocusEvent* event)
+{
+  emit signalFocusIn(event);
+}
+
+void DigitalFileTreeView::focusOutEvent(QFocusEvent* event)
+{
+  emit signalFocusOut(event);
 }

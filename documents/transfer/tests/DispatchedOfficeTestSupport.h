@@ -3,6 +3,7 @@
 // "s3cret") on the program's database, jo's outbox online and jo's dispatcher against the
 // stand-in post office, whose service also answers as the digital-file store; the modal questions
 // answered in the user's place, and a wait that lets the GUI thread's events run.
+#include "documents/transfer/QtDigitalDirCache.h"
 #include "messengerdata/Outbox.h"
 #include "messengerdata/tests/MessengerTestSupport.h"
 #include "objects/model/SmartObject.h"
@@ -20,6 +21,18 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// A window's cache, unregistered before it goes, as a window does.
+class WindowCache : public QtDigitalDirCache
+{
+public:
+  using QtDigitalDirCache::QtDigitalDirCache;
+  ~WindowCache() override
+  {
+    if (DFileManager::IsInitialized())
+      DFileManager::Get().removeCache(this);
+  }
+};
 
 class DispatchedOfficeTest : public PostOfficeTest
 {

@@ -33,18 +33,6 @@ public:
   std::vector<std::string> errors;
 };
 
-// The window's cache, unregistered before it goes, as a window does.
-class WindowCache : public QtDigitalDirCache
-{
-public:
-  using QtDigitalDirCache::QtDigitalDirCache;
-  ~WindowCache() override
-  {
-    if (DFileManager::IsInitialized())
-      DFileManager::Get().removeCache(this);
-  }
-};
-
 class QtDigitalDirCacheTest : public DispatchedOfficeTest
 {
 protected:

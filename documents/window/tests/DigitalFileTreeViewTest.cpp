@@ -1,0 +1,558 @@
+// The digital file view filled from folder collections made in memory: its rows by object type,
+// the path vocabulary, the folder kinds, the rename, drop and icon rules, unique names and the
+// header's sort cycle, in real views shown offscreen.
+#include "documents/window/DigitalFolderListViewItem.h"
+#include "documents/window/DigitalListViewItem.h"
+#include "documents/window/DigitalTreeViewItem.h"
+#include "documents/window/EmailListViewItem.h"
+#include "documents/window/TrashedListViewItem.h"
+#include "documents/window/tests/RowTestSupport.h"
+
+#include "controls/LegacyHeader.h"
+#include "controls/QtMIMEfactory.h"
+#include "objects/model/SmartException.h"
+#include "objectwidgets/SmartListView.h"
+#include "officedata/contacts/ContactItem.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "skillsdk/SkillSetManager.h"
+#include "tests/support/WidgetTestSupport.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+
+#include <QFocusEvent>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// A folder with these sub-folders under "Folders".
+xcptref<SmartObject> folder(char const* name, std::initializer_list<xcptref<SmartObject>> subFolders = {})
+{
+  xcptref<SmartObject> const made = folderNamed(name);
+  if (subFolders.size() == 0)
+    return made;
+  xcptref<SmartObject> const folders(new SmartObject());
+  for (xcptref<SmartObject> const& sub : subFolders)
+    modify(folders)->addChild(SmartListView::NameOf(sub).getConst(), sub);
+  modify(made)->addChild(DigitalItem::kFolders, folders);
+  return made;
+}
+
+// The children under their own names; recycle-bin entries, which have none, as "e1", "e2"...
+xcptref<SmartObject> collectionOf(std::initializer_list<xcptref<SmartObject>> children)
+{
+  xcptref<SmartObject> const collection(new SmartObject());
+  int entries = 0;
+  for (xcptref<SmartObject> const& child : children) {
+    std::string name = SmartListView::NameOf(child).getConst();
+    if (name.empty())
+      name = "e" + std::to_string(++entries);
+    modify(collection)->addChild(name.c_str(), child);
+  }
+  return collection;
+}
+
+xcptref<SmartObject> contactItem(char const* contactID, char const* shownName)
+{
+  xcptref<SmartObject> const item = documentNamed(contactID, "jo");
+  modify(item)->setValue(DigitalItem::kMIMEtype, ContactItem::kMIMEcontactItem);
+  modify(item)->setValue(DigitalItem::kItemName, shownName);
+  return item;
+}
+
+void markShared(xcptref<SmartObject> const& object)
+{
+  modify(object)->setValue(DigitalItem::kSharedLinkPaths, "c9:Letters~");
+}
+
+// The file of the contact c101 as the tree shows it.
+xcptref<SmartObject> sampleFile()
+{
+  return folder("DigitalFile",
+                {folder("Projects",
+                        {folder("Alpha", {folder("Contacts", {folder("Bob"), folder("Primary")}),
+                                          folder("Forms", {folder("Vendors", {folder("V1"), folder("V2")})})})}),
+                 folder("Letters", {folder("Old")}), folder("E-mail Messages"), folder("Contact Notes")});
+}
+
+class TreeViewTest : public RowTest
+{
+protected:
+  DigitalFileTreeView& makeTree(QString const& rootPath = QString())
+  {
+    DigitalFileTreeView& tree = makeView({"Name", "Padlocks", "Size"}, false);
+    tree.setContactID("c101");
+    tree.setRootPath(rootPath);
+    tree.initialize();
+    tree.copyFromToList(sampleFile(), false);
+    return tree;
+  }
+
+  DigitalFileListViewItem* row(DigitalFileTreeView& in, char const* displayPath)
+  {
+    return dynamic_cast<DigitalFileListViewItem*>(in.getItemByPath(QString::fromUtf8(displayPath)));
+  }
+
+  // A flat list beside the tree, showing the folder at that display path of the tree.
+  DigitalFileTreeView& makeList(DigitalFileTreeView& tree, char const* shownFolder)
+  {
+    list = std::make_unique<DigitalFileTreeView>(nullptr, "DigitalFileList");
+    for (char const* column : {"Name", "Modified", "Size", "Filer"})
+      list->addColumn(QString::fromUtf8(column), 120);
+    list->setContactID("c101");
+    list->setRootPath(tree.getRootPath());
+    list->initialize();
+    list->setParentItem(tree.getItemByPath(QString::fromUtf8(shownFolder)));
+    list->resize(640, 300);
+    return *list;
+  }
+
+  void TearDown() override
+  {
+    list.reset();
+    RowTest::TearDown();
+  }
+
+  std::unique_ptr<DigitalFileTreeView> list;
+};
+
+std::string digital(DigitalFilePath const& path)
+{
+  return path.getDigitalPath(true).getConst();
+}
+
+} // namespace
+
+TEST_F(TreeViewTest, TheTreeIsBuiltFromTheCollectionWithARootRowAndATrashRowOnlyBelowARootPath)
+{
+  DigitalFileTreeView& tree = makeTree();
+  ASSERT_EQ(tree.childCount(), 1) << "no root path: no trash row";
+  LegacyListViewItem* const root = tree.firstChild();
+  EXPECT_EQ(utf8(root->text(0)), "Digital Files");
+  EXPECT_TRUE(root->isOpen());
+  EXPECT_EQ(root->childCount(), 4);
+  ASSERT_NE(row(tree, "Digital Files~Projects~Alpha~Contacts~Bob"), nullptr);
+  EXPECT_TRUE(dynamic_cast<DigitalTreeViewItem*>(row(tree, "Digital Files~Letters~Old")));
+  // Folders are renamable, except the predefined ones and the root.
+  EXPECT_TRUE(row(tree, "Digital Files~Letters~Old")->renameEnabled(0));
+  EXPECT_FALSE(row(tree, "Digital Files~Projects~Alpha")->renameEnabled(0)) << "a project";
+  EXPECT_FALSE(root->renameEnabled(0));
+
+  DigitalFileTreeView& below = makeTree("Contacts~c101~DigitalFile");
+  ASSERT_EQ(below.childCount(), 2);
+  EXPECT_EQ(columnTexts(), (std::vector<std::string>{"DigitalFile", "Trash"}));
+  below.setRootItemName("Jo's file");
+  below.copyFromToList(sampleFile(), false);
+  EXPECT_NE(below.getItemByPath("Jo's file~Letters"), nullptr);
+  below.show();
+  saveScreenshot(below, "digital-file-tree");
+}
+
+TEST_F(TreeViewTest, DisplaySmartAndDigitalPathsOfTreeAndListRows)
+{
+  struct Case
+  {
+    char const* rootPath;
+    char const* displayPath;
+    std::string smartPath;
+    std::string relative;
+    std::string absolute;
+  };
+  std::vector<Case> const cases = {
+    {"", "Digital Files", "", "c101:~", "c101:~"},
+    {"", "Digital Files~Projects~Alpha", "Projects~Alpha", "c101:Projects~Alpha~", "c101:Projects~Alpha~"},
+    {"Contacts~c101~DigitalFile", "DigitalFile", "Contacts~c101~DigitalFile", "c101:~",
+     "c101:Contacts~c101~DigitalFile~"},
+    {"Contacts~c101~DigitalFile", "DigitalFile~Letters~Old", "Contacts~c101~DigitalFile~Letters~Old",
+     "c101:Letters~Old~", "c101:Contacts~c101~DigitalFile~Letters~Old~"},
+    {"Contacts~c101~DigitalFile", "Trash", "Trash", "c101:~", "c101:Contacts~c101~DigitalFile~"},
+  };
+  for (Case const& c : cases) {
+    DigitalFileTreeView& tree = makeTree(QString::fromUtf8(c.rootPath));
+    LegacyListViewItem* const found = tree.getItemByPath(QString::fromUtf8(c.displayPath));
+    ASSERT_NE(found, nullptr) << c.displayPath;
+    EXPECT_EQ(utf8(tree.getFullPath(found)), c.displayPath);
+    EXPECT_EQ(utf8(tree.getSmartPath(found)), c.smartPath) << c.displayPath;
+    EXPECT_EQ(digital(tree.getRelativeDigitalPath(found)), c.relative) << c.displayPath;
+    EXPECT_EQ(digital(tree.getAbsoluteDigitalPath(found)), c.absolute) << c.displayPath;
+  }
+  DigitalFileTreeView& tree = makeTree("Contacts~c101~DigitalFile");
+  EXPECT_EQ(utf8(tree.getSmartPath(QStringLiteral("Trash~Old~a.doc"))), "Trash~Old~a.doc");
+  EXPECT_EQ(utf8(tree.getSmartPath(QStringLiteral("Trashy~a"))), "Contacts~c101~DigitalFile~a");
+  EXPECT_EQ(utf8(tree.getFullPath(nullptr)), "");
+  EXPECT_EQ(utf8(tree.getSmartPath(static_cast<LegacyListViewItem*>(nullptr))), "");
+
+  // Misses: empty, a deeper row's text at the top, a name that is not there, a different case.
+  for (char const* miss : {"", "Letters", "DigitalFile~Nope", "digitalfile~Letters", "DigitalFile~Letters~Old~"})
+    EXPECT_EQ(tree.getItemByPath(QString::fromUtf8(miss)), nullptr) << miss;
+
+  // The flat list of "Alpha": documents split off their names, folders do not, contact rows go by
+  // their object's name.
+  DigitalFileTreeView& items = makeList(tree, "DigitalFile~Projects~Alpha");
+  items.copyFromToList(collectionOf({documentNamed("plan.doc", "jo"), folderNamed("Sub"), contactItem("c55", "Bob Lee")}),
+                       false);
+  EXPECT_EQ(utf8(items.getParentFullPath()), "DigitalFile~Projects~Alpha");
+  EXPECT_EQ(utf8(items.getParentSmartPath()), "Contacts~c101~DigitalFile~Projects~Alpha");
+  EXPECT_EQ(digital(items.getParentDigPath()), "c101:Contacts~c101~DigitalFile~Projects~Alpha~");
+  LegacyListViewItem* const document = items.findItem("plan.doc", 0);
+  LegacyListViewItem* const sub = items.findItem("Sub", 0);
+  LegacyListViewItem* const contact = items.findItem("Bob Lee", 0);
+  ASSERT_TRUE(document && sub && contact);
+  EXPECT_EQ(utf8(items.getFullPath(contact)), "DigitalFile~Projects~Alpha~c55");
+  EXPECT_EQ(utf8(items.getSmartPath(document)), "Contacts~c101~DigitalFile~Projects~Alpha~plan.doc");
+  EXPECT_EQ(digital(items.getRelativeDigitalPath(document)), "c101:Projects~Alpha~plan.doc");
+  EXPECT_EQ(digital(items.getAbsoluteDigitalPath(document)), "c101:Contacts~c101~DigitalFile~Projects~Alpha~plan.doc");
+  EXPECT_EQ(digital(items.getRelativeDigitalPath(sub)), "c101:Projects~Alpha~Sub~");
+}
+
+TEST_F(TreeViewTest, ConstructedSmartPathsRefuseEmptyAndSeparatorBranches)
+{
+  EXPECT_EQ(utf8(DigitalFileTreeView::ConstructSmartPath("Letters", "Old")), "Letters~Old");
+  EXPECT_EQ(utf8(DigitalFileTreeView::ConstructSmartPath("", "Old")), "Old");
+  for (char const* bad : {"", "a~b", "~"}) {
+    try {
+      DigitalFileTreeView::ConstructSmartPath("Letters", QString::fromUtf8(bad));
+      ADD_FAILURE() << bad;
+    } catch (SmartException const& error) {
+      EXPECT_EQ(error.getErrorID(), 8u) << bad;
+    }
+  }
+}
+
+TEST_F(TreeViewTest, ListRowsFollowTheObjectTypeAndABadObjectLeavesNoRow)
+{
+  DigitalFileTreeView& tree = makeTree();
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  xcptref<SmartObject> const sharedDocument = documentNamed("shared.doc", "jo");
+  markShared(sharedDocument);
+  items.copyFromToList(collectionOf({emailNamed("Minutes", "a@x", "b@x", 0), folderNamed("Sub"),
+                                     contactItem("c55", "Bob Lee"), documentNamed("a.doc", "jo"), sharedDocument,
+                                     binEntry("old.doc", "c101:Letters~old.doc")}),
+                       false);
+  EXPECT_EQ(items.childCount(), 6);
+  EXPECT_TRUE(dynamic_cast<EmailListViewItem*>(items.findItem("Minutes", 0)));
+  EXPECT_TRUE(dynamic_cast<DigitalFolderListViewItem*>(items.findItem("Sub", 0)));
+  EXPECT_TRUE(dynamic_cast<DigitalListViewItem*>(items.findItem("Bob Lee", 0))) << "contact rows: documents for now";
+  EXPECT_TRUE(dynamic_cast<TrashedListViewItem*>(items.findItem("old.doc", 0)));
+  auto* const document = dynamic_cast<DigitalListViewItem*>(items.findItem("a.doc", 0));
+  ASSERT_TRUE(document && !dynamic_cast<TrashedListViewItem*>(document));
+  EXPECT_TRUE(document->renameEnabled(0));
+  EXPECT_FALSE(items.findItem("Minutes", 0)->renameEnabled(0)) << "filed e-mail keeps its subject";
+  EXPECT_FALSE(items.findItem("Bob Lee", 0)->renameEnabled(0)) << "a contact row";
+  EXPECT_EQ(items.findItem("shared.doc", 0)->pixmap(0)->cacheKey() == document->pixmap(0)->cacheKey(), false);
+
+  // A document that lacks its filer: the error goes on, no half-made row stays.
+  EXPECT_THROW(items.addToList(documentNamed("nofiler.doc", nullptr), false, false), SmartException);
+  EXPECT_EQ(items.childCount(), 6);
+  EXPECT_EQ(items.addToList(xcptref<SmartObject>(), false, false), nullptr);
+  // Read-only: nothing renamable.
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo")}), true);
+  EXPECT_FALSE(items.firstChild()->renameEnabled(0));
+}
+
+TEST_F(TreeViewTest, ColumnsStopGrowingAfterAFillExceptForANullCollectionInTheOneCollectionForm)
+{
+  DigitalFileTreeView& tree = makeTree();
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.setColumnWidthMode(0, LegacyListView::Maximum);
+  items.copyFromToList(xcptref<SmartObject>(), false);
+  EXPECT_EQ(items.columnWidthMode(0), LegacyListView::Maximum);
+  items.copyFromToList(xcptref<SmartObject>(), xcptref<SmartObject>(), false);
+  EXPECT_EQ(items.columnWidthMode(0), LegacyListView::Manual);
+  items.setColumnWidthMode(0, LegacyListView::Maximum);
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo")}), false);
+  EXPECT_EQ(items.columnWidthMode(0), LegacyListView::Manual);
+}
+
+TEST_F(TreeViewTest, UpdatingTheListShowsSubFoldersFirstAndKeepsTheSelection)
+{
+  DigitalFileTreeView& tree = makeTree("Contacts~c101~DigitalFile");
+  DigitalFileTreeView& items = makeList(tree, "DigitalFile~Letters");
+  items.setSelectionMode(LegacyListView::Extended);
+  items.updateWithItems(collectionOf({documentNamed("a.doc", "jo", 10), documentNamed("b.doc", "jo", 20)}), true);
+  EXPECT_EQ(items.childCount(), 3);
+  EXPECT_EQ(utf8(items.columnText(0)), "Name");
+  EXPECT_TRUE(dynamic_cast<DigitalFolderListViewItem*>(items.findItem("Old", 0)));
+  items.setSelected(items.findItem("b.doc", 0), true);
+  items.updateWithItems(collectionOf({documentNamed("a.doc", "jo", 10), documentNamed("b.doc", "jo", 20)}), false);
+  ASSERT_NE(items.findItem("b.doc", 0), nullptr);
+  EXPECT_TRUE(items.findItem("b.doc", 0)->isSelected());
+  EXPECT_FALSE(items.findItem("a.doc", 0)->renameEnabled(0)) << "not editable";
+  items.show();
+  saveScreenshot(items, "digital-file-list");
+
+  // The trash shows its entries without sub-folders, under the recycle bin's headers.
+  items.setParentItem(tree.getItemByPath("Trash"));
+  items.updateWithItems(collectionOf({binEntry("gone.doc", "c101:Letters~gone.doc")}), true);
+  EXPECT_EQ(items.childCount(), 1);
+  EXPECT_TRUE(items.isTrashItem(items.firstChild()));
+  EXPECT_EQ(utf8(items.columnText(1)), "OriginalLocation");
+  // Without a shown folder the list stays empty.
+  items.setParentItem(nullptr);
+  items.updateWithItems(collectionOf({documentNamed("a.doc", "jo")}), true);
+  EXPECT_EQ(items.childCount(), 0);
+}
+
+TEST_F(TreeViewTest, FolderKindsAreToldFromSmartPaths)
+{
+  DigitalFileTreeView& tree = makeTree();
+  VedureraZeraruv::SetOption(SkillSetManager::GetDB(), "jo", "WfCid", "V1", "AccountInfo");
+  using Test = std::function<bool(DigitalFileTreeView&, QString const&)>;
+  auto count = [](unsigned long rows, bool (DigitalFileTreeView::*test)(QString const&, unsigned long) const) -> Test {
+    return [rows, test](DigitalFileTreeView& view, QString const& path) { return (view.*test)(path, rows); };
+  };
+  auto path = [](bool (DigitalFileTreeView::*test)(QString const&) const) -> Test {
+    return [test](DigitalFileTreeView& view, QString const& p) { return (view.*test)(p); };
+  };
+  auto vendor = [](bool wantOwn) -> Test {
+    return [wantOwn](DigitalFileTreeView& view, QString const& p) {
+      bool own = !wantOwn;
+      bool const inside = view.isInVendorFormsFolder(p, &own);
+      return wantOwn ? own : inside;
+    };
+  };
+  Test const projects = [](DigitalFileTreeView&, QString const& p) { return DigitalFileTreeView::IsProjectsFolder(p); };
+  Test const email = [](DigitalFileTreeView&, QString const& p) { return DigitalFileTreeView::IsEmailFolder(p); };
+  Test const site = [](DigitalFileTreeView&, QString const& p) {
+    return DigitalFileTreeView::IsPrivateClientSiteFolder(p);
+  };
+  struct Case
+  {
+    char const* label;
+    Test test;
+    char const* path;
+    bool expected;
+  };
+  std::vector<Case> const cases = {
+    {"Projects", projects, "Projects", true},
+    {"Projects below", projects, "Projects~Alpha", false},
+    {"project", path(&DigitalFileTreeView::isProjectFolder), "Projects~Alpha", true},
+    {"project's folder", path(&DigitalFileTreeView::isProjectFolder), "Projects~Alpha~Docs", false},
+    {"Contacts", path(&DigitalFileTreeView::isContactsFolder), "Projects~Alpha~Contacts", true},
+    {"Contacts, plain prefix", path(&DigitalFileTreeView::isContactsFolder), "ProjectsX~Alpha~Contacts", true},
+    {"Contacts elsewhere", path(&DigitalFileTreeView::isContactsFolder), "Letters~Alpha~Contacts", false},
+    {"contact folder", path(&DigitalFileTreeView::isContactFolder), "Projects~Alpha~Contacts~Bob", true},
+    {"contact item", path(&DigitalFileTreeView::isContactItem), "Projects~Alpha~Contacts~Bob~c9", true},
+    {"contact item too deep", path(&DigitalFileTreeView::isContactItem), "Projects~Alpha~Contacts~Bob~x~c9", false},
+    {"Primary with a contact", count(1, &DigitalFileTreeView::isReadOnlyContactFolder), "Projects~A~Contacts~Primary", true},
+    {"Primary empty", count(0, &DigitalFileTreeView::isReadOnlyContactFolder), "Projects~A~Contacts~Primary", false},
+    {"Manager", count(0, &DigitalFileTreeView::isReadOnlyContactFolder), "Projects~A~Contacts~Manager", true},
+    {"deeper: not read-only", count(1, &DigitalFileTreeView::isReadOnlyContactFolder), "Projects~A~Contacts~Manager~x", false},
+    {"Primary empty writeable", count(0, &DigitalFileTreeView::isWriteableContactFolder), "Projects~A~Contacts~Primary", true},
+    {"Primary full", count(3, &DigitalFileTreeView::isWriteableContactFolder), "Projects~A~Contacts~Primary", false},
+    {"own contact folder", count(3, &DigitalFileTreeView::isWriteableContactFolder), "Projects~A~Contacts~Bob", true},
+    {"Assigner", count(0, &DigitalFileTreeView::isWriteableContactFolder), "Projects~A~Contacts~Assigner", false},
+    {"deeper: not writeable", count(0, &DigitalFileTreeView::isWriteableContactFolder), "Projects~A~Contacts~Bob~x", false},
+    {"Forms", path(&DigitalFileTreeView::isFormsFolder), "Projects~A~Forms", true},
+    {"Forms is a form folder", path(&DigitalFileTreeView::isFormFolder), "Projects~A~Forms", true},
+    {"Forms is no sub-folder", path(&DigitalFileTreeView::isFormsSubFolder), "Projects~A~Forms", false},
+    {"forms sub-folder", path(&DigitalFileTreeView::isFormsSubFolder), "Projects~A~Forms~Intake", true},
+    {"capital .HTML is no folder", path(&DigitalFileTreeView::isFormFolder), "Projects~A~Forms~x.HTML", false},
+    {"capital .HTML is a form", path(&DigitalFileTreeView::isFormItem), "Projects~A~Forms~x.HTML", true},
+    {".htmlt form", path(&DigitalFileTreeView::isFormItem), "Projects~A~Forms~Sub~x.htmlt", true},
+    {".htmlf inside Forms", path(&DigitalFileTreeView::isFormItem), "Projects~A~Forms~x.htmlf", false},
+    {".htmlf outside Forms", path(&DigitalFileTreeView::isFormItem), "Projects~A~Docs~x.htmlf", true},
+    {".HTMLF outside Forms", path(&DigitalFileTreeView::isFormItem), "Projects~A~Docs~x.HTMLF", false},
+    {".htmlf outside projects", path(&DigitalFileTreeView::isFormItem), "Letters~x.htmlf", false},
+    {"e-mail", email, "E-mail Messages", true},
+    {"e-mail below", email, "E-mail Messages~Sent", true},
+    {"e-mail lookalike", email, "E-mail MessagesX", false},
+    {"private site", site, "Private Client Site~Docs", true},
+    {"trash", path(&DigitalFileTreeView::isTrashCan), "Trash", true},
+    {"in the trash", path(&DigitalFileTreeView::isTrashItem), "Trash~a.doc", true},
+    {"the trash is not in it", path(&DigitalFileTreeView::isTrashItem), "Trash", false},
+    {"other vendor", vendor(false), "Projects~A~Forms~Vendors~V2", true},
+    {"other vendor not own", vendor(true), "Projects~A~Forms~Vendors~V2", false},
+    {"own vendor (tree)", vendor(false), "Projects~A~Forms~Vendors~V1", true},
+    {"own vendor own", vendor(true), "Projects~A~Forms~Vendors~V1", true},
+    {"inside own vendor", vendor(false), "Projects~A~Forms~Vendors~V1~Intake", false},
+    {"vendor templates", vendor(false), "Templates~x~y~Forms~Vendors~V2", true},
+    {"not forms", vendor(false), "Projects~A~Docs~Vendors", false},
+  };
+  for (Case const& c : cases)
+    EXPECT_EQ(c.test(tree, QString::fromUtf8(c.path)), c.expected) << c.label << ": " << c.path;
+
+  // The project root is the view's; "Projects" stays the fixed name of IsProjectsFolder.
+  tree.setProjectRootPath("Work");
+  EXPECT_TRUE(tree.isProjectFolder(QStringLiteral("Work~A")));
+  EXPECT_FALSE(tree.isProjectFolder(QStringLiteral("Projects~A")));
+  EXPECT_TRUE(DigitalFileTreeView::IsProjectsFolder(QStringLiteral("Projects")));
+
+  // Rows: predefined contact folders, and a null row that is of no kind.
+  tree.setProjectRootPath("Projects");
+  EXPECT_TRUE(tree.isPredefinedContactFolder(row(tree, "Digital Files~Projects~Alpha~Contacts~Primary")));
+  EXPECT_TRUE(tree.isReadOnlyItem(row(tree, "Digital Files~Projects~Alpha~Contacts~Primary")));
+  EXPECT_FALSE(tree.isPredefinedContactFolder(row(tree, "Digital Files~Projects~Alpha~Contacts~Bob")));
+  EXPECT_FALSE(tree.isReadOnlyItem(nullptr));
+  EXPECT_FALSE(tree.isProjectFolder(static_cast<LegacyListViewItem*>(nullptr)));
+
+  // In the list, the member's own vendor folder is writeable while a document is current.
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Projects~Alpha~Forms~Vendors~V1");
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo")}), false);
+  bool own = false;
+  EXPECT_TRUE(items.isInVendorFormsFolder(QStringLiteral("Projects~A~Forms~Vendors~V1"), &own));
+  EXPECT_FALSE(own) << "no current row";
+  items.setCurrentItem(items.firstChild());
+  EXPECT_FALSE(items.isInVendorFormsFolder(QStringLiteral("Projects~A~Forms~Vendors~V1"), &own));
+  EXPECT_TRUE(own);
+}
+
+TEST_F(TreeViewTest, DropsAndPastesGoOnlyWhereTheFolderKindsAllow)
+{
+  DigitalFileTreeView& tree = makeTree();
+  VedureraZeraruv::SetOption(SkillSetManager::GetDB(), "jo", "WfCid", "V1", "AccountInfo");
+  QStringList const outside = {"file:/tmp/a.txt"};
+  struct Case
+  {
+    char const* target;
+    QStringList paths;
+    bool expected;
+  };
+  std::vector<Case> const cases = {
+    {"Digital Files~Letters", outside, true},
+    {"Digital Files~Letters~Old", outside, true},
+    {"Digital Files~Projects~Alpha~Contacts", outside, false},
+    {"Digital Files~Projects~Alpha~Contacts~Bob", outside, false},
+    {"Digital Files~E-mail Messages", outside, false},
+    {"Digital Files~Projects", outside, false},
+    {"Digital Files~Contact Notes", outside, false},
+    {"Digital Files~Projects~Alpha~Forms~Vendors~V2", outside, false},
+    {"Digital Files~Projects~Alpha~Forms~Vendors~V1", outside, true},
+    {"Digital Files~Projects~Alpha~Contacts~Primary", {"c101~1", "Letters~a.doc"}, false},
+    {"Digital Files~Letters~Old", {"c101~0", "Letters"}, false},
+    {"Digital Files~Letters", {"c101~0", "Letters"}, false},
+    {"Digital Files~Letters", {"c101~0", "Letters~Old~a.doc", "Letters"}, false},
+    {"Digital Files~Letters~Old", {"c101~1", "Letters"}, true},
+    {"Digital Files~Letters~Old", {"c101~2", "Letters"}, true},
+    {"Digital Files~Letters~Old", {"c9~0", "Letters"}, true},
+    {"Digital Files~Letters~Old", {"c101", "Letters"}, false},
+    {"Digital Files~Letters", {"c101~1", "Projects~Alpha"}, false},
+    {"Digital Files~Letters", {"c101~1", "Projects~Alpha~Forms"}, false},
+    {"Digital Files~Letters", {"c101~1", "Projects~Alpha~Contacts~Bob"}, false},
+    {"Digital Files~Projects~Alpha~Contacts", {"c9~1", "Projects~Beta~Contacts~Ann"}, true},
+    {"Digital Files~Projects~Alpha~Contacts~Bob", {"c9~1", "Projects~Beta~Contacts~Ann~c7"}, true},
+    {"Digital Files~Projects~Alpha~Contacts~Bob", {"c9~1", "Letters~a.doc"}, false},
+    {"Digital Files~Letters", {"c101~1", "E-mail Messages~m1"}, false},
+    {"Digital Files~E-mail Messages", {"c101~0", "E-mail Messages~Sent~m1"}, true},
+    {"Digital Files~Letters", {}, false},
+  };
+  for (Case const& c : cases)
+    EXPECT_EQ(tree.canContain(row(tree, c.target), c.paths), c.expected)
+      << c.target << " <- " << utf8(c.paths.join(QStringLiteral(", ")));
+  EXPECT_FALSE(tree.canContain(nullptr, outside)) << "the tree without a target row";
+
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo"), folderNamed("Sub")}), false);
+  EXPECT_TRUE(items.canContain(nullptr, outside)) << "into the shown folder";
+  EXPECT_TRUE(items.canContain(dynamic_cast<DigitalFileListViewItem*>(items.findItem("Sub", 0)), outside));
+  EXPECT_FALSE(items.canContain(dynamic_cast<DigitalFileListViewItem*>(items.findItem("a.doc", 0)), outside))
+    << "a document is no destination";
+  items.setParentItem(tree.getItemByPath("Digital Files~Contact Notes"));
+  EXPECT_FALSE(items.canContain(nullptr, outside));
+}
+
+TEST_F(TreeViewTest, IconsFollowTheFolderKindAndTypeWithTheSharedMarkWhereItBelongs)
+{
+  xcptref<SmartObject> const site = folderNamed("Private Client Site");
+  modify(site)->setValue(DigitalFolder::kType, uint32_t(2));
+  markShared(site);
+  xcptref<SmartObject> const notes = folderNamed("Notes");
+  modify(notes)->setValue(DigitalFolder::kType, uint32_t(3));
+  xcptref<SmartObject> const plain = folderNamed("Plain");
+  markShared(plain);
+  xcptref<SmartObject> const seven = folderNamed("Seven");
+  modify(seven)->setValue(DigitalFolder::kType, uint32_t(7));
+  xcptref<SmartObject> const file = folder("DigitalFile", {folder("Projects", {folder("Alpha")}), site, notes, plain, seven});
+  DigitalFileTreeView& tree = makeView({"Name"}, false);
+  tree.copyFromToList(file, false);
+  auto image = [](QPixmap const& pixmap) { return pixmap.toImage(); };
+  auto mime = [&](char const* name) { return image(QtMIMEfactory::GetPixmap(QString::fromUtf8(name))); };
+  auto shared = [&](char const* name) {
+    return image(SmartListView::GetSharedPixmap(QtMIMEfactory::GetPixmap(QString::fromUtf8(name))));
+  };
+  EXPECT_EQ(image(*row(tree, "Digital Files~Projects~Alpha")->pixmap(0)), mime("project.png"));
+  EXPECT_EQ(image(*row(tree, "Digital Files~Private Client Site")->pixmap(0)), mime("privateClientSiteFolder.png"))
+    << "type 2 never shows the shared mark";
+  EXPECT_EQ(image(*row(tree, "Digital Files~Notes")->pixmap(0)), mime("contactNote.png"));
+  EXPECT_EQ(image(*row(tree, "Digital Files~Plain")->pixmap(0)), shared("folder.png"));
+  EXPECT_EQ(image(*row(tree, "Digital Files~Seven")->pixmap(0)), mime("folder.png"));
+  DigitalFileListViewItem* const seventh = row(tree, "Digital Files~Seven");
+  tree.setSelected(seventh, true);
+  EXPECT_EQ(image(tree.itemIcon(seventh)), mime("open.png"));
+  EXPECT_TRUE(tree.itemIcon(nullptr).isNull());
+}
+
+TEST_F(TreeViewTest, UniqueNamesAreNumberedBeforeTheFirstDot)
+{
+  DigitalFileTreeView& items = makeView({"Name", "Modified", "Size", "Filer"});
+  items.copyFromToList(collectionOf({documentNamed("a.b.txt", "jo"), documentNamed("a (2).b.txt", "jo"),
+                                     documentNamed("plain", "jo")}),
+                       false);
+  EXPECT_EQ(utf8(items.getUniqueItemName("a.b.txt")), "a (3).b.txt");
+  EXPECT_EQ(utf8(items.getUniqueItemName("plain")), "plain (2)");
+  EXPECT_EQ(utf8(items.getUniqueItemName("Plain")), "Plain") << "case counts";
+  EXPECT_EQ(utf8(items.getUniqueItemName("new.doc")), "new.doc");
+}
+
+TEST_F(TreeViewTest, HeaderClicksCycleTheSortOrderAndReportIt)
+{
+  DigitalFileTreeView& items = makeView({"Name", "Modified", "Size", "Filer"});
+  items.initialize();
+  items.copyFromToList(collectionOf({documentNamed("b.doc", "jo"), documentNamed("a.doc", "jo")}), false);
+  std::vector<std::pair<int, int>> clicks;
+  QObject::connect(&items, &DigitalFileTreeView::headerClicked,
+                   [&](int column, int order) { clicks.emplace_back(column, order); });
+  struct Click
+  {
+    int column;
+    int order;
+    int sortColumn;
+  };
+  // From ascending: column 0 goes descending, custom, ascending; another column swaps the two,
+  // and from custom gives descending.
+  for (Click const& click : std::vector<Click>{{0, 1, 0}, {0, 2, -1}, {1, 1, 1}, {1, 0, 1}, {0, 1, 0}}) {
+    emit items.header()->sectionClicked(click.column);
+    ASSERT_FALSE(clicks.empty());
+    EXPECT_EQ(clicks.back(), std::make_pair(click.column, click.order));
+    clicks.clear();
+    EXPECT_EQ(items.sortColumn(), click.sortColumn) << click.column;
+  }
+  EXPECT_EQ(items.sortAscending(), false);
+  items.setSortOrder(DigitalFileTreeView::SortCustom);
+  EXPECT_TRUE(items.isCustomSortMode());
+
+  // Focus changes are only reported.
+  int focusIns = 0;
+  QObject::connect(&items, &DigitalFileTreeView::signalFocusIn, [&](QFocusEvent*) { ++focusIns; });
+  QFocusEvent in(QEvent::FocusIn);
+  QApplication::sendEvent(&items, &in);
+  EXPECT_EQ(focusIns, 1);
+}
+
+TEST_F(TreeViewTest, BadFolderNamesAndDeepNestingGiveRowsOrClearMisses)
+{
+  // A thousand levels of folders.
+  xcptref<SmartObject> deepest = folderNamed("L999");
+  for (int level = 998; level >= 0; --level)
+    deepest = folder(("L" + std::to_string(level)).c_str(), {deepest});
+  DigitalFileTreeView& tree = makeView({"Name"}, false);
+  tree.copyFromToList(folder("DigitalFile", {deepest}), false);
+  QStringList names = {QStringLiteral("Digital Files")};
+  for (int level = 0; level < 1000; ++level)
+    names << QStringLiteral("L%1").arg(level);
+  LegacyListViewItem* const bottom = tree.getItemByPath(names.join(QLatin1Char('~')));
+  ASSERT_NE(bottom, nullptr);
+  EXPECT_EQ(utf8(tree.getFullPath(bottom)), utf8(names.join(QLatin1Char(0x7e))));
+
+  // A root name that holds the separator is shown without it, so that paths stay whole; a name
+  // with "/" is a name like any other.
+  DigitalFileTreeView& odd = makeView({"Name"}, false);
+  odd.setRootItemName("Jo~Smith");
+  odd.copyFromToList(folder("DigitalFile", {folder("c/d")}), false);
+  LegacyListViewItem* const slashed = odd.getItemByPath("JoSmith~c/d");
+  ASSERT_NE(slashed, nullptr);
+  EXPECT_EQ(utf8(odd.getSmartPath(slashed)), "c/d");
+  odd.setRootItemName("~");
+  odd.copyFromToList(folder("DigitalFile"), false);
+  EXPECT_EQ(columnTexts(), std::vector<std::string>{"Digital Files"});
+}
