@@ -113,6 +113,9 @@ void AccessLogDlg::loadLog()
   mAccessLog->iterateAbstractChildren(collectEntry, &entries);
   for (xcptref<SmartObject> const& entry : entries)
     addToList(mAccessLogList, new SmartListViewItem(mAccessLogList), xcptref<AccessLogEntry>(entry));
+  // Fitted now rather than as rows are painted, so that the first look shows whole dates.
+  for (int column = 0; column < 3; ++column)
+    mAccessLogList->adjustColumn(column);
 }
 
 void AccessLogDlg::addToList(SmartListView*, SmartListViewItem* row, xcptref<AccessLogEntry> entry)

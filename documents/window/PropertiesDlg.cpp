@@ -184,6 +184,9 @@ void PropertiesDlg::copyFrom(xcptref<SmartObject> properties)
   for (QLineEdit* field : {mAuthor, mKeywords, mSubject, mSummary})
     field->setModified(false);
   mNotesEditor->getTextField()->setModified(false);
+  // The read-only fields show their beginnings.
+  for (QLineEdit* label : {mEditor, mFiler, mCreated, mModified, mModifier})
+    label->setCursorPosition(0);
 }
 
 void PropertiesDlg::copyTo(xcptref<SmartObject> target)

@@ -110,6 +110,9 @@ PropertiesDlgBase::PropertiesDlgBase(QWidget* parent, char const* name, bool mod
   layout18->addWidget(mModified, 2, 2);
   layout18->addWidget(mModifierLabel, 2, 3);
   layout18->addWidget(mModifier, 2, 4);
+  // Dates and names share the width; a long date format stays readable.
+  layout18->setColumnStretch(2, 3);
+  layout18->setColumnStretch(4, 2);
   PropertiesDlgBaseLayout->addLayout(layout18);
 
   layout17 = named(new QHBoxLayout(), "layout17");
@@ -153,7 +156,7 @@ PropertiesDlgBase::PropertiesDlgBase(QWidget* parent, char const* name, bool mod
   PropertiesDlgBaseLayout->addLayout(layout55);
 
   languageChange();
-  resize(minimumSizeHint().expandedTo(QSize(300, 480)));
+  resize(QSize(460, 540).expandedTo(minimumSizeHint()));
 
   connect(mOK, &QPushButton::clicked, this, &PropertiesDlgBase::onOK);
   connect(mCancel, &QPushButton::clicked, this, &PropertiesDlgBase::reject);

@@ -165,6 +165,25 @@ TEST_F(AccessLogDlgTest, AnItemWithoutLogShowsAnEmptyListAndAFailureSaysWhy)
     EXPECT_TRUE(dialog->mAccessLogDetail->toPlainText().isEmpty());
     EXPECT_TRUE(asked.empty());
   }
+  // Entries the client cannot make sense of give empty cells, not a failure.
+  std::string odd;
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const root(new SmartObject());
+    modify(root)->setName("AccessLog");
+    xcptref<SmartObject> const entry(new AccessLogEntry());
+    modify(entry)->setValue(AccessLogEntry::kAccessType, "moved");
+    modify(root)->addChild("Entry0", entry);
+    modify(root)->addChild("Stray", xcptref<SmartObject>(new SmartObject()));
+    odd = standin::exportText(root);
+    modify(root)->shatter();
+  }
+  store.answer("getDigitalItemAccessLog", [odd](Request const&) { return Answer::text(odd); });
+  {
+    auto const dialog = open();
+    EXPECT_EQ(rows(*dialog), std::vector<std::string>{"Digital item added | "});
+    EXPECT_TRUE(asked.empty());
+  }
   store.answer("getDigitalItemAccessLog", [](Request const&) { return Answer::text("", "500 Internal Server Error"); });
   auto const dialog = open();
   ASSERT_EQ(asked.size(), 1u);

@@ -285,6 +285,7 @@ TEST_F(PropertiesDlgTest, ADialogClosedWhileLoadingAsksNothingAndHearsNothing)
   EXPECT_FALSE(button("mOK")->isEnabled());
   EXPECT_TRUE(button("mCancel")->isEnabled());
   EXPECT_EQ(field("mName")->text().toStdString(), "syncing with server");
+  QApplication::processEvents();
   saveScreenshot(*dialog, "loading");
   button("mCancel")->click();
   EXPECT_TRUE(closed());
