@@ -156,7 +156,7 @@ TEST_F(PropertiesDlgTest, TheRenameGoesFirstAndTheAnnotationsFollowUnderTheNewNa
   std::vector<Case> const cases = {
     {"keywords only", nullptr, "tax", {"updateCustomData"}, "c1:Audit~report.doc"},
     {"name only", "Bericht über.doc", nullptr, {"renameDigitalItem"}, ""},
-    {"both", "final.doc", "tax", {"renameDigitalItem", "updateCustomData"}, "c1:Audit~final.doc"},
+    {"both", "final.doc", "Steuer über", {"renameDigitalItem", "updateCustomData"}, "c1:Audit~final.doc"},
     {"cleared keywords", nullptr, "", {"updateCustomData"}, "c1:Audit~report.doc"},
   };
   start();
