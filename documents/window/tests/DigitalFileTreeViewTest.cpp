@@ -5,6 +5,7 @@
 #include "documents/window/DigitalListViewItem.h"
 #include "documents/window/DigitalTreeViewItem.h"
 #include "documents/window/EmailListViewItem.h"
+#include "documents/window/RelatedContactListViewItem.h"
 #include "documents/window/TrashedListViewItem.h"
 #include "documents/window/tests/RowTestSupport.h"
 
@@ -13,6 +14,7 @@
 #include "objects/model/SmartException.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/ContactItem.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -232,7 +234,7 @@ TEST_F(TreeViewTest, ListRowsFollowTheObjectTypeAndABadObjectLeavesNoRow)
   EXPECT_EQ(items.childCount(), 6);
   EXPECT_TRUE(dynamic_cast<EmailListViewItem*>(items.findItem("Minutes", 0)));
   EXPECT_TRUE(dynamic_cast<DigitalFolderListViewItem*>(items.findItem("Sub", 0)));
-  EXPECT_TRUE(dynamic_cast<DigitalListViewItem*>(items.findItem("Bob Lee", 0))) << "contact rows: documents for now";
+  EXPECT_TRUE(dynamic_cast<RelatedContactListViewItem*>(items.findItem("Bob Lee", 0)));
   EXPECT_TRUE(dynamic_cast<TrashedListViewItem*>(items.findItem("old.doc", 0)));
   auto* const document = dynamic_cast<DigitalListViewItem*>(items.findItem("a.doc", 0));
   ASSERT_TRUE(document && !dynamic_cast<TrashedListViewItem*>(document));
@@ -555,4 +557,24 @@ TEST_F(TreeViewTest, BadFolderNamesAndDeepNestingGiveRowsOrClearMisses)
   odd.setRootItemName("~");
   odd.copyFromToList(folder("DigitalFile"), false);
   EXPECT_EQ(columnTexts(), std::vector<std::string>{"Digital Files"});
+}
+
+TEST_F(TreeViewTest, ARelatedContactShowsItsNameInTheMembersFormat)
+{
+  DigitalFileTreeView& tree = makeTree();
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  xcptref<SmartObject> const linked = contactItem("c55", "c55.contact");
+  xcptref<ContactSummary> const summary(new ContactSummary());
+  modify(summary)->setValue(ContactSummary::kFirstName, "Zoë");
+  modify(summary)->setValue(ContactSummary::kLastName, "Ångström");
+  modify(linked)->addChild(DigitalItem::kContactSummary, xcptref<SmartObject>(summary));
+  XString const memberFormat = DigitalFileListViewItem::MnameFormat;
+  DigitalFileListViewItem::MnameFormat = "#LastName#, #FirstName#";
+  // A linked item without its summary keeps its item name, and the list still fills.
+  items.copyFromToList(collectionOf({linked, contactItem("c56", "Bob Lee"), documentNamed("a.doc", "jo")}), false);
+  DigitalFileListViewItem::MnameFormat = memberFormat;
+  EXPECT_EQ(items.childCount(), 3);
+  EXPECT_TRUE(dynamic_cast<RelatedContactListViewItem*>(items.findItem(QStringLiteral("Ångström, Zoë"), 0)));
+  EXPECT_TRUE(dynamic_cast<RelatedContactListViewItem*>(items.findItem("Bob Lee", 0)));
+  EXPECT_TRUE(items.findItem("a.doc", 0));
 }

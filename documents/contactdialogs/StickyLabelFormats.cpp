@@ -1,0 +1,193 @@
+// StickyLabelEditorDlg's statics: the label and tooltip formats, where they are kept and how a
+// format becomes a contact's text.
+#include "documents/contactdialogs/StickyLabelEditorDlg.h"
+
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactOptions.h"
+#include "officedata/contacts/Office.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/XString2XStringMap.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+
+#include <QHash>
+
+QString const StickyLabelEditorDlg::kStickyLabelFormat = QStringLiteral("StickyLabelFormat");
+QString const StickyLabelEditorDlg::kTooltipFormat = QStringLiteral("TooltipFormat");
+QString const StickyLabelEditorDlg::kStickyLabelColor = QStringLiteral("StickyLabelColor");
+QString const StickyLabelEditorDlg::kLeftSeparator = QStringLiteral("#");
+QString const StickyLabelEditorDlg::kRightSeparator = QStringLiteral("#");
+
+namespace {
+
+struct PredefinedField
+{
+  char const* name;
+  char const* description;
+};
+
+// In the order in which the table is filled and the chooser describes them.
+PredefinedField const kPredefinedFields[] = {
+  {Contact::kClientID, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Unique internal identification number assigned to client")},
+  {Contact::kFirstName, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's first name")},
+  {Contact::kHomeEmail, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's personal or home e-mail address")},
+  {Contact::kHomeMobilePhone, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's personal wireless telephone number")},
+  {Contact::kHomeWebSite,
+   QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Personal web address if contact has his/her own web page")},
+  {Contact::kJobTitle, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Professional job title for contact")},
+  {Contact::kLastName, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's last name")},
+  {Contact::kMiddleName, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's middle name or middle initial")},
+  {Contact::kNickname,
+   QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Name contact prefers, if he/she does not go by first name")},
+  {Contact::kPrefix,
+   QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Formal Salutation that precedes name (ie Mr., Mrs., Miss, Ms.)")},
+  {Contact::kSalutationStyle,
+   QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "How you would like to address the contact (ie Dear Sir)")},
+  {Contact::kSignature, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Prefix, first name, middle name and last name")},
+  {Contact::kSSNTIN,
+   QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Social Security or Tax Identification number for contact")},
+  {Contact::kSuffix,
+   QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Title following contact's name (ie CPA, Esq., Jr., III)")},
+  {Contact::kWorkEmail, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's work e-mail address")},
+  {Contact::kWorkMobilePhone, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's work wireless telephone number")},
+  {Contact::kWorkPhoneNumber, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's work telephone number")},
+  {Office::kCompanyName, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Name of company with which contact is associated")},
+  {Contact::kOfficeFaxNumber, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's work fax number")},
+  {Contact::kCompanyWebSite, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Web address for company")},
+  {Contact::kOfficeAddress, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's work address")},
+  {Contact::kHomePhoneNumber, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's home telephone number")},
+  {Contact::kHomeAddress, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's home address")},
+};
+
+// The fields that the contact computes from its office and home, with the getter of each.
+using ComputedField = XString (Contact::*)() const;
+struct ComputedFieldEntry
+{
+  char const* name;
+  ComputedField getter;
+};
+
+QString text(XString const& value)
+{
+  return QString::fromUtf8(value.getConst());
+}
+
+QString token(char const* field)
+{
+  return StickyLabelEditorDlg::kLeftSeparator + QString::fromLatin1(field) + StickyLabelEditorDlg::kRightSeparator;
+}
+
+XString2XStringMap MpredefinedFields(127);
+
+} // namespace
+
+XString2XStringMap const& StickyLabelEditorDlg::GetPredefinedFields()
+{
+  if (MpredefinedFields.getCount() == 0) {
+    for (PredefinedField const& field : kPredefinedFields)
+      MpredefinedFields.setAt(field.name, field.name);
+  }
+  return MpredefinedFields;
+}
+
+void StickyLabelEditorDlg::FillFieldDescriptions(QMap<QString, QString>& fields)
+{
+  for (PredefinedField const& field : kPredefinedFields)
+    fields.insert(QString::fromLatin1(field.name), tr(field.description));
+}
+
+QString StickyLabelEditorDlg::GetContactField(QString const& name, xcptref<Contact> contact)
+{
+  static ComputedFieldEntry const computed[] = {
+    {Office::kCompanyName, &Contact::getCompanyName},          {Contact::kOfficeFaxNumber, &Contact::getCompanyFax},
+    {Contact::kWorkPhoneNumber, &Contact::getCompanyPhoneWithExt}, {Contact::kCompanyWebSite, &Contact::getCompanyWebSite},
+    {Contact::kOfficeAddress, &Contact::getOfficeAddress},     {Contact::kHomePhoneNumber, &Contact::getHomePhoneNumber},
+    {Contact::kHomeAddress, &Contact::getHomeAddress},
+  };
+  for (ComputedFieldEntry const& field : computed) {
+    if (name == QLatin1String(field.name)) {
+      xcptref<Contact>::ReadAccess const read(contact);
+      return text((read.get()->*field.getter)());
+    }
+  }
+  return text(contact->getXString(name.toUtf8().constData()));
+}
+
+QString StickyLabelEditorDlg::DisplayedText(QString format, xcptref<Contact> contact)
+{
+  if (contact.isNull())
+    return format;
+  XString2XStringMap const& fields = GetPredefinedFields();
+  // Each field is read once however often its token occurs.
+  QHash<QString, QString> values;
+  QString shown;
+  shown.reserve(format.size());
+  qsizetype at = 0;
+  while (at < format.size()) {
+    qsizetype const open = format.indexOf(kLeftSeparator, at);
+    if (open < 0)
+      break;
+    shown += QStringView(format).mid(at, open - at);
+    qsizetype const close = format.indexOf(kRightSeparator, open + kLeftSeparator.size());
+    if (close < 0) {
+      at = open;
+      break;
+    }
+    QString const name = format.mid(open + kLeftSeparator.size(), close - open - kLeftSeparator.size());
+    QByteArray const key = name.toUtf8();
+    char const* const field = name.isEmpty() ? nullptr : fields.lookup(key.constData());
+    if (!field) {
+      // Not a token: its "#" is text, and the next "#" may open one.
+      shown += kLeftSeparator;
+      at = open + kLeftSeparator.size();
+      continue;
+    }
+    auto cached = values.constFind(name);
+    if (cached == values.constEnd())
+      cached = values.insert(name, GetContactField(QString::fromUtf8(field), contact));
+    shown += *cached;
+    at = close + kRightSeparator.size();
+  }
+  shown += QStringView(format).mid(at);
+  return shown;
+}
+
+QString StickyLabelEditorDlg::GetOption(QString const& name, bool useDefault)
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, true);
+  QString const value =
+    text(VedureraZeraruv::GetXStringOption(db, member.getConst(), name.toUtf8().constData(), nullptr, nullptr));
+  if (useDefault && value.isEmpty())
+    return GetDefaultOption(name);
+  return value;
+}
+
+void StickyLabelEditorDlg::SetOption(QString const& name, QString const& value)
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, true);
+  VedureraZeraruv::SetOption(db, member.getConst(), name.toUtf8().constData(), value.toUtf8().constData(), nullptr);
+}
+
+QString StickyLabelEditorDlg::GetDefaultOption(QString const& name)
+{
+  QString firm;
+  if (RuzizorEdezivu::IsInitialized()) {
+    xcptref<ContactOptions> const options = RuzizorEdezivu::Get().getContactOptions();
+    if (!options.isNull())
+      firm = text(options->getOption(name.toUtf8().constData()));
+  }
+  if (!firm.isEmpty())
+    return firm;
+  QString const name2 = token(Contact::kLastName) + QStringLiteral(", ") + token(Contact::kFirstName);
+  if (name == kStickyLabelFormat)
+    return name2 + QLatin1Char('\n') + token(Contact::kWorkPhoneNumber);
+  if (name == kTooltipFormat)
+    return name2 + QLatin1Char('\n') + token(Contact::kWorkPhoneNumber) + QLatin1Char('\n') +
+           token(Office::kCompanyName) + QLatin1Char('\n') + token(Contact::kOfficeAddress);
+  if (name == kStickyLabelColor)
+    return QColor(Qt::red).name();
+  return QString();
+}
