@@ -28,6 +28,8 @@ void setEditorBackground(QTextEdit* editor, QColor const& colour)
 {
   QPalette palette = editor->palette();
   palette.setColor(QPalette::Base, colour);
+  // The default text in a disabled page stays legible on the grey.
+  palette.setColor(QPalette::Disabled, QPalette::Text, Qt::darkGray);
   editor->setPalette(palette);
 }
 

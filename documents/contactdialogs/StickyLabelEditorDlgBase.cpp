@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QPushButton* formButton(QWidget* parent, char const* name, char const* picture)
@@ -90,6 +92,10 @@ StickyLabelEditorDlgBase::StickyLabelEditorDlgBase(QWidget* parent, char const* 
   mStickyTextEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mStickyTextEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mStickyTextEdit->setGeometry(20, 30, 201, 51);
+  // The label stays readable although the member cannot type into it.
+  QPalette preview = mStickyTextEdit->palette();
+  preview.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+  mStickyTextEdit->setPalette(preview);
   mEditStickyLabel = formButton(GroupBox5, "mEditStickyLabel", "downArrow.png");
   mEditStickyLabel->setFlat(false);
   mEditStickyLabel->setMaximumSize(19, 13);
@@ -291,6 +297,9 @@ void StickyLabelEditorDlgBase::languageChange()
   mCancelPushButton->setText(tr("&Cancel"));
   mHelpPushButton->setText(tr("&Help"));
   mHelpPushButton->setWhatsThis(tr("Click here to view on-line help for this screen."));
+  // Wider where the desktop's font needs it, so that the hint is never cut.
+  TextLabel1->resize(std::max(210, TextLabel1->sizeHint().width()), 30);
+  GroupBox5->setMinimumWidth(TextLabel1->geometry().right() + 11);
 }
 
 void StickyLabelEditorDlgBase::onStickyLabelFormatTextChanged() {}

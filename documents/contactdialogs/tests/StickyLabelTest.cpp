@@ -190,6 +190,8 @@ TEST_F(StickyLabelTest, AMemberWithoutOwnFormatsSeesGreyDefaultsAndOKStoresEmpty
   EXPECT_EQ(dialog.mStickyTextEdit->toPlainText(), "Smith, Ann\n555-0100 ext 12");
   EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("Smith &amp; Co")) << "values escaped in the rich tool tip";
   EXPECT_EQ(bandOf(dialog), QColor(Qt::red));
+  dialog.show();
+  QApplication::processEvents();
   saveScreenshot(dialog, "StickyLabelEditorDlg-defaults");
 
   Signalled changed(dialog);
@@ -214,6 +216,8 @@ TEST_F(StickyLabelTest, OwnFormatsAreEditedAndTheCheckBoxPutsTheDefaultBack)
   EXPECT_FALSE(dialog.mTooltipGroupBox->isEnabled());
   EXPECT_EQ(dialog.mStickyTextEdit->toPlainText(), QStringLiteral("Own: Smith Zoë"));
   EXPECT_EQ(bandOf(dialog), QColor(0, 0, 255));
+  dialog.show();
+  QApplication::processEvents();
   saveScreenshot(dialog, "StickyLabelEditorDlg-own");
 
   dialog.mStickyLabelFormatTextEdit->setPlainText("Typed #FirstName#");
@@ -330,6 +334,8 @@ TEST_F(StickyLabelTest, TheFieldsChooserListsByNameAndGivesTheRowsInOrder)
   for (LegacyListViewItem* row = chooser.mFieldListView->firstChild(); row; row = row->nextSibling())
     rows.push_back(utf8(row->text(0)) + "=" + utf8(row->text(1)));
   EXPECT_EQ(rows, (std::vector<std::string>{"ClientID=Client", "FirstName=First", "LastName=Contact's last name"}));
+  chooser.show();
+  QApplication::processEvents();
   saveScreenshot(chooser, "ContactFieldsDlg");
 
   QStringList emitted{"unset"};
