@@ -136,7 +136,8 @@ QString StickyLabelEditorDlg::DisplayedText(QString format, xcptref<Contact> con
     }
     QString const name = format.mid(open + kLeftSeparator.size(), close - open - kLeftSeparator.size());
     QByteArray const key = name.toUtf8();
-    char const* const field = name.isEmpty() ? nullptr : fields.lookup(key.constData());
+    // A NUL would cut the name short and make a token of its beginning.
+    char const* const field = name.isEmpty() || key.contains('\0') ? nullptr : fields.lookup(key.constData());
     if (!field) {
       // Not a token: its "#" is text, and the next "#" may open one.
       shown += kLeftSeparator;

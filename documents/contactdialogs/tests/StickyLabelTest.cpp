@@ -111,6 +111,7 @@ TEST_F(StickyLabelTest, FormatsShowTheContactsValuesInOnePass)
     {"other case, unknown token, lone #", "#lastname# #FullName# # x", ann, "#lastname# #FullName# # x"},
     {"a # before a token", "##LastName##", ann, "#Smith#"},
     {"an unterminated token", "#LastName", ann, "#LastName"},
+    {"a NUL inside a token", QStringLiteral("#LastName\0x#"), ann, QStringLiteral("#LastName\0x#")},
     {"extension", "#WorkPhoneNumber#", ann, "555-0100 ext 12"},
     {"no extension", "#WorkPhoneNumber#", noExtension, "555-0100"},
     {"office and home", "#CompanyName#|#OfficeAddress#|#HomePhoneNumber#", ann,
