@@ -45,9 +45,9 @@ XString CalendarsListView::GetGroupName(SmartCheckListItem* row)
   return XString(group ? group->text(0).toUtf8().constData() : "");
 }
 
-bool CalendarsListView::isOwnDrag(QObject const* source) const
+bool CalendarsListView::isOwnDrag(QMimeData const* data) const
 {
-  return source && (source == this || source == viewport());
+  return data && data == mDragged.data();
 }
 
 QMimeData* CalendarsListView::dragObject()
@@ -58,5 +58,6 @@ QMimeData* CalendarsListView::dragObject()
   auto* const data = new QMimeData();
   data->setObjectName(QString::fromLatin1(kDragName));
   data->setText(QString::fromUtf8(text.getConst()));
+  mDragged = data;
   return data;
 }

@@ -4,6 +4,9 @@
 // "Calendars" as its first line, so a drop target knows it.
 #include "objectwidgets/SmartListView.h"
 
+#include <QMimeData>
+#include <QPointer>
+
 class SmartCheckListItem;
 
 class CalendarsListView : public SmartListView
@@ -20,8 +23,11 @@ public:
   void copySelectedItemsTo(XString& out) const;
   // The text of the calendar row's group row.
   static XString GetGroupName(SmartCheckListItem* row);
-  // Whether the drag started in this view.
-  bool isOwnDrag(QObject const* source) const;
+  // Whether the data is that of the drag this view started last, while that drag lasts.
+  bool isOwnDrag(QMimeData const* data) const;
 
   QMimeData* dragObject() override;
+
+private:
+  QPointer<QMimeData> mDragged;
 };

@@ -96,7 +96,10 @@ TEST_F(CalendarsListViewTest, SelectedCalendarsOfOpenGroupsAreCopiedAsOwnerCalen
   std::unique_ptr<QMimeData> const drag(view->dragObject());
   EXPECT_EQ(drag->objectName(), "calendars");
   EXPECT_EQ(drag->text(), "Calendars\nann~Work~My Calendars");
-  EXPECT_TRUE(view->isOwnDrag(view->viewport()));
+  EXPECT_TRUE(view->isOwnDrag(drag.get()));
+  QMimeData outside;
+  outside.setText(drag->text());
+  EXPECT_FALSE(view->isOwnDrag(&outside));
   EXPECT_FALSE(view->isOwnDrag(nullptr));
   saveScreenshot(*view, "tree");
 }
