@@ -1,9 +1,11 @@
 #include "calendar/tree/CalendarsCheckListItem.h"
 
+#include "calendar/dialogs/InvitationPanel.h"
 #include "calendar/tree/CalendarTreePanel.h"
 #include "calendar/tree/CalendarsListView.h"
 #include "calendardata/Calendar.h"
 #include "calendardata/QuenbyCache.h"
+#include "officedata/documents/DigitalItem.h"
 #include "objects/model/SmartObject.h"
 
 #include <QDropEvent>
@@ -75,18 +77,28 @@ void CalendarsCheckListItem::paintCell(QPainter* painter, QPalette const& colour
 
 bool CalendarsCheckListItem::acceptDrop(QMimeData const* data) const
 {
-  // Calendars go to groups only.
-  return data && data->hasText() && isGroupRow() && beginsWith(data->text(), QuenbyCache::kCalendars);
+  // Calendars go to groups only; contacts are invited to calendars only.
+  if (!data || !data->hasText())
+    return false;
+  QString const text = data->text();
+  return (isGroupRow() && beginsWith(text, QuenbyCache::kCalendars)) ||
+         (isCalendarRow() && beginsWith(text, DigitalItem::kContacts));
 }
 
 void CalendarsCheckListItem::dropped(QDropEvent* event)
 {
   QMimeData const* const data = event->mimeData();
   auto const* const view = dynamic_cast<CalendarsListView const*>(listView());
-  // Calendar lines come only from this tree's own drag: outside text could name any calendar.
-  if (!acceptDrop(data) || !view || !view->isOwnDrag(data))
+  if (!acceptDrop(data) || !view)
     return;
   QString const dropText = data->text();
+  if (beginsWith(dropText, DigitalItem::kContacts)) {
+    (new InvitationPanel(text(0).toUtf8().constData(), dropText))->show();
+    return;
+  }
+  // Calendar lines come only from this tree's own drag: outside text could name any calendar.
+  if (!view->isOwnDrag(data))
+    return;
   int const firstBreak = dropText.indexOf(QLatin1Char('\n'));
   QByteArray const lines = (firstBreak < 0 ? dropText : dropText.mid(firstBreak + 1)).toUtf8();
   QByteArray const target = text(0).toUtf8();

@@ -1,6 +1,7 @@
 // The calendar tree, offscreen, filled by jo's real dispatcher from the stand-in calendar centre
 // into the calendar cache in a real Marlobase2; its group requests go through jo's real outbox to
 // the same stand-in, whose recorder shows what each copy, cut, paste, drop and rename asked for.
+#include "calendar/dialogs/InvitationPanel.h"
 #include "calendar/tree/CalendarTreeDockWindow.h"
 #include "calendar/tree/CalendarTreePanel.h"
 #include "calendar/tree/CalendarsCheckListItem.h"
@@ -18,12 +19,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTextEdit>
 
 #include <gmock/gmock.h>
 
 #include <memory>
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace
@@ -132,6 +135,14 @@ protected:
     QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     if (target->acceptDrop(&data))
       target->dropped(&event);
+  }
+
+  static InvitationPanel* openInvitation()
+  {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* const invitation = qobject_cast<InvitationPanel*>(window))
+        return invitation;
+    return nullptr;
   }
 
   std::unique_ptr<QMainWindow> agent;
@@ -278,6 +289,16 @@ TEST_F(CalendarTreePanelTest, OnlyTheTreesOwnCalendarDragMovesCalendarsAndOnlyOn
               ElementsAre("&function=removeCalendarFromGroup&name=Work&oldGroup=My+Calendars&owner=jo"));
   EXPECT_THAT(centre.queriesFor("addCalendarToGroup"),
               ElementsAre("&function=addCalendarToGroup&name=Work&newGroup=Play&owner=jo"));
+
+  // Contacts: an invitation to the calendar they are dropped on; on a group, nothing.
+  QMimeData contacts;
+  contacts.setText("Contacts\nC1\nC2");
+  drop(row("Play"), contacts);
+  EXPECT_EQ(openInvitation(), nullptr);
+  drop(row("Play", "Home"), contacts);
+  std::unique_ptr<InvitationPanel> const invitation(openInvitation());
+  ASSERT_NE(invitation, nullptr);
+  EXPECT_THAT(invitation->findChild<QTextEdit*>("mSendBody")->toHtml().toStdString(), HasSubstr("share my &quot;Home&quot; Marovant"));
 
   // Lines of the panel's own calls with fewer than three fields, or blank ones, queue nothing.
   panel->postRemoveCalendarFromGroupMessages("ann~Team\n~~\nann~~Play\n");
