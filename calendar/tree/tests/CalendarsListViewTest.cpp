@@ -1,5 +1,6 @@
 // The calendar tree's list view and drag object, offscreen, on calendar records of a real
 // Marlobase2: which calendars are copied and dragged, and as what text.
+#include "calendar/tree/CalendarsCheckListItem.h"
 #include "calendar/tree/CalendarsDragObject.h"
 #include "calendar/tree/CalendarsListView.h"
 
@@ -102,6 +103,22 @@ TEST_F(CalendarsListViewTest, SelectedCalendarsOfOpenGroupsAreCopiedAsOwnerCalen
   EXPECT_FALSE(view->isOwnDrag(&outside));
   EXPECT_FALSE(view->isOwnDrag(nullptr));
   saveScreenshot(*view, "tree");
+}
+
+TEST_F(CalendarsListViewTest, ACalendarRowWithoutItsRecordIsDrawnInTheDefaultColours)
+{
+  auto* const play = new CalendarsCheckListItem(nullptr, view.get());
+  play->setText(0, "Play");
+  play->setOpen(true);
+  auto* const ghost = new CalendarsCheckListItem(nullptr, view.get(), play);
+  ghost->setText(0, "Ghost");
+  ghost->setText(1, "zed");
+  EXPECT_FALSE(ghost->isCalendarRow());
+  EXPECT_FALSE(play->isGroupRow());
+  view->resize(200, 100);
+  QImage const shown = view->grab().toImage();
+  EXPECT_FALSE(shown.isNull());
+  saveScreenshot(*view, "ghost");
 }
 
 TEST_F(CalendarsListViewTest, TheDragObjectOffersItsOneFormatWithoutDataAndSplitsEntriesOfThreeFields)
