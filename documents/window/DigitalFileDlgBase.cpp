@@ -120,6 +120,8 @@ void DigitalFileDlgBase::makeBars()
   mToolsToolBar = new QToolBar(QString(), this);
   addToolBar(Qt::TopToolBarArea, mToolsToolBar);
   mAddressToolBar = new QToolBar(QString(), this);
+  // A line of its own, so that the location box has room.
+  addToolBarBreak(Qt::TopToolBarArea);
   addToolBar(Qt::TopToolBarArea, mAddressToolBar);
 
   mTextLabel = new QLabel(mAddressToolBar);
