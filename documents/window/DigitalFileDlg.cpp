@@ -304,8 +304,16 @@ void DigitalFileDlg::updateListsFromCache()
       SelectionSaver const keep(*mDigitalFileTreeView, false);
       mDigitalFileTreeView->copyFromToList(mDirCache->getFolders(), mReadOnlyFolders);
     }
-    if (mDigitalFileTreeView->selectedItems().isEmpty())
+    if (mDigitalFileTreeView->selectedItems().isEmpty()) {
       selectRootTreeItem();
+    } else if (LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
+               current && !current->isSelected()) {
+      // The selection restored by position (over the syncing placeholder) may fall on another
+      // row than the current one, whose items the list shows: the current row is the one shown.
+      QSignalBlocker const quiet(mDigitalFileTreeView);
+      mDigitalFileTreeView->clearSelection();
+      mDigitalFileTreeView->setSelected(current, true);
+    }
     mDigitalFileTreeView->setEnabled(true);
     mCurrentItem = mDigitalFileTreeView->currentItem();
     {

@@ -168,6 +168,9 @@ TEST_F(DigitalFileDlgTest, AContactsFileOpensAfterPlaceholdersAndFollowsChangesO
   EXPECT_TRUE(texts(window->getFileListView()).contains("new.doc"));
   saveScreenshot(*window, "DigitalFileDlg");
 
+  // The row shown as current is the selected one.
+  EXPECT_TRUE(window->getFileTreeView()->currentItem()->isSelected());
+
   // 1002 and 1004 refresh as well (1004 through a refetch).
   QCoreApplication::postEvent(window.get(), new QEvent(QEvent::Type(1002)));
   ASSERT_TRUE(filled());
