@@ -48,10 +48,10 @@ enum WindowEvent
   kPadlocksChangedEvent = 1004
 };
 
-QChar const kSeparator = QChar::fromLatin1(SmartPath::GetSeparator());
+QChar const kBranchSeparator = QChar::fromLatin1(SmartPath::GetSeparator());
 QChar const kDisplaySeparator = QLatin1Char('/');
 
-QByteArray utf8(QString const& text)
+QByteArray utf8Bytes(QString const& text)
 {
   return text.toUtf8();
 }
@@ -246,7 +246,7 @@ void DigitalFileDlg::initDirCache()
     view->setContactID(mContactID);
   }
   mDirCache = new QtDigitalDirCache(this, kNewDataEvent);
-  mDirCache->setContactID(utf8(mContactID).constData());
+  mDirCache->setContactID(utf8Bytes(mContactID).constData());
   mDirCache->setRootPath(mRootPath.toLocal8Bit().constData());
   if (mContact.isNull())
     mDirCache->retrieveContact(true);
@@ -276,7 +276,7 @@ void DigitalFileDlg::invalidateDirCache(bool itemListChanged, bool foldersChange
 
 void DigitalFileDlg::updateLists()
 {
-  if (!mDirCache || !isLocationValid(utf8(mContactID).constData(), utf8(mRootPath).constData()))
+  if (!mDirCache || !isLocationValid(utf8Bytes(mContactID).constData(), utf8Bytes(mRootPath).constData()))
     return;
   DigitalFileTreeView* const contextView =
     mContextItem && mContextItem->listView() == mDigitalFileTreeView ? mDigitalFileTreeView : mDigitalFileListView;
@@ -365,7 +365,7 @@ void DigitalFileDlg::loadDigitalFiles(QString const& rootPath, QString const& co
     try {
       XString const member = memberName();
       ContactCentreAPI server(db(), member, MemberProfile::GetMemberPassword(db(), member, false));
-      contact = server.getContact(utf8(newID).constData());
+      contact = server.getContact(utf8Bytes(newID).constData());
     } catch (std::exception const& failure) {
       QtErrorEvent(failure.what(), kErrorEvent, "Digital File error").showYourself();
       return;
@@ -585,7 +585,7 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
   QString const path = mDigitalFileTreeView->getFullPath(row);
   insertComboBoxItem(mLocationComboBox, path);
   saveLocations();
-  mLocationPushButton->setEnabled(path.contains(kSeparator));
+  mLocationPushButton->setEnabled(path.contains(kBranchSeparator));
   mCurrentItem = current;
   bool newlyExpanded = false;
   auto* const folder = dynamic_cast<DigitalFileListViewItem*>(current);
@@ -596,7 +596,7 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
   }
   mDigitalFileListView->showSyncingWithServer();
   if (mDirCache)
-    mDirCache->setPath(utf8(mDigitalFileTreeView->getFullPath(current)).constData());
+    mDirCache->setPath(utf8Bytes(mDigitalFileTreeView->getFullPath(current)).constData());
   invalidateDirCache(true, newlyExpanded);
 }
 
@@ -706,7 +706,7 @@ int DigitalFileDlg::index(QComboBox* box, QString const& text)
 
 void DigitalFileDlg::insertComboBoxItem(QComboBox* box, QString const& path)
 {
-  QString const shown = QString(path).replace(kSeparator, kDisplaySeparator);
+  QString const shown = QString(path).replace(kBranchSeparator, kDisplaySeparator);
   int const present = index(box, shown);
   if (present >= 0)
     box->removeItem(present);
@@ -720,17 +720,17 @@ LegacyListViewItem* DigitalFileDlg::getItemByDisplayPath(QString const& displayP
 {
   if (LegacyListViewItem* const row = mDigitalFileTreeView->getItemByPath(displayPath)) {
     if (pathText)
-      *pathText = utf8(displayPath).constData();
+      *pathText = utf8Bytes(displayPath).constData();
     return row;
   }
   QStringList const parts = displayPath.split(kDisplaySeparator);
   QStringList branches;
   for (int i = 0; i < parts.size(); ++i) {
     branches.append(parts[i]);
-    LegacyListViewItem* row = mDigitalFileTreeView->getItemByPath(branches.join(kSeparator));
+    LegacyListViewItem* row = mDigitalFileTreeView->getItemByPath(branches.join(kBranchSeparator));
     if (row && i == parts.size() - 1) {
       if (pathText)
-        *pathText = utf8(branches.join(kSeparator)).constData();
+        *pathText = utf8Bytes(branches.join(kBranchSeparator)).constData();
       return row;
     }
     if (row)
@@ -741,9 +741,9 @@ LegacyListViewItem* DigitalFileDlg::getItemByDisplayPath(QString const& displayP
     ++i;
     branches.last() += kDisplaySeparator + parts[i];
     if (i == parts.size() - 1) {
-      QString const joined = branches.join(kSeparator);
+      QString const joined = branches.join(kBranchSeparator);
       if (pathText)
-        *pathText = utf8(joined).constData();
+        *pathText = utf8Bytes(joined).constData();
       return mDigitalFileTreeView->getItemByPath(joined);
     }
   }
@@ -773,7 +773,7 @@ LegacyListViewItem* DigitalFileDlg::selectFolderItem()
       insertComboBoxItem(mLocationComboBox, lines[i]);
     row = mDigitalFileTreeView->getItemByPath(lines[1]);
     if (row)
-      mLocationPushButton->setEnabled(lines[1].contains(kSeparator));
+      mLocationPushButton->setEnabled(lines[1].contains(kBranchSeparator));
   }
   if (!row) {
     row = mDigitalFileTreeView->firstChild();
@@ -803,7 +803,7 @@ void DigitalFileDlg::onComboBoxActivated(QString const& displayPath)
     mDigitalFileTreeView->ensureItemVisible(row);
     mDigitalFileListView->setParentItem(mDigitalFileTreeView->currentItem());
     saveLocations();
-    mLocationPushButton->setEnabled(text(path).contains(kSeparator));
+    mLocationPushButton->setEnabled(text(path).contains(kBranchSeparator));
   } else {
     ModalQuestion::Box(QMessageBox::Information, this, tr("Error"),
                        tr("The specified path doesn't exist. Please specify a different path."));
@@ -818,7 +818,7 @@ void DigitalFileDlg::onLocationButtonClicked()
   XString resolved;
   getItemByDisplayPath(display, &resolved);
   QString path = text(resolved);
-  int const cut = path.lastIndexOf(kSeparator);
+  int const cut = path.lastIndexOf(kBranchSeparator);
   if (cut < 0)
     return;
   path.truncate(cut);
