@@ -1,0 +1,828 @@
+#include "documents/window/DigitalFileDlg.h"
+
+#include "controls/LegacyHeader.h"
+#include "controls/QtErrorEvent.h"
+#include "documents/transfer/QtDigitalDirCache.h"
+#include "documents/window/DigitalFileListViewItem.h"
+#include "documents/window/DigitalFileToolTip.h"
+#include "documents/window/DigitalFileTreeView.h"
+#include "objects/model/SmartPath.h"
+#include "objects/model/SmartTransaction.h"
+#include "objectwidgets/SelectionSaver.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactCentreAPI.h"
+#include "officedata/documents/DFileManager.h"
+#include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "officedata/documents/DigitalItem.h"
+#include "officedata/documents/RecentDigitalFiles.h"
+#include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
+#include "session/VeskserverCommThread.h"
+#include "skillsdk/SkillSetManager.h"
+#include "skillsdk/Vesksplitter.h"
+#include "workflowdata/client/AccountInfo.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+enum WindowEvent
+{
+  kErrorEvent = 1000,
+  kAccountStatusEvent = 1001,
+  kDateFormatEvent = 1002,
+  kNewDataEvent = 1003,
+  kPadlocksChangedEvent = 1004
+};
+
+QChar const kBranchSeparator = QChar::fromLatin1(SmartPath::GetSeparator());
+QChar const kDisplaySeparator = QLatin1Char('/');
+
+QByteArray utf8Bytes(QString const& text)
+{
+  return text.toUtf8();
+}
+
+QString text(XString const& value)
+{
+  return QString::fromUtf8(value.getConst());
+}
+
+SmartManager& db()
+{
+  return SkillSetManager::GetDB();
+}
+
+XString memberName()
+{
+  return MemberProfile::GetMemberName(db(), true);
+}
+
+QString contactIDOf(xcptref<Contact> const& contact)
+{
+  if (contact.isNull())
+    return QStringLiteral("0");
+  SmartTransaction reading(db());
+  XString name;
+  contact->getName(name);
+  return text(name);
+}
+
+// The callbacks' method pointers, as the callback lists keep them.
+template <typename Method>
+CallBack::Method asCallBack(Method method)
+{
+  return static_cast<CallBack::Method>(method);
+}
+
+} // namespace
+
+char const* const DigitalFileDlg::kRecentLocations = "RecentLocations";
+char const* const DigitalFileDlg::kSortColumn = "SortColumn";
+char const* const DigitalFileDlg::kSortOrder = "SortOrder";
+char const* const DigitalFileDlg::kFileSelectionPath = "FileSelectionPath";
+QStringList DigitalFileDlg::MopeningContacts;
+QList<DigitalFileDlg::ProjectInfo> DigitalFileDlg::MopeningProjects;
+bool DigitalFileDlg::ProjectInfo::MallowProjectEditing = false;
+
+DigitalFileDlg::ProjectInfo::ProjectInfo(QString const& contactID, QString const& name, QString const& rootPath)
+  : mContactID(contactID), mName(name), mRootPath(rootPath)
+{
+}
+
+DigitalFileDlg::ProjectInfo::~ProjectInfo() = default;
+
+bool DigitalFileDlg::ProjectInfo::operator==(ProjectInfo const& other) const
+{
+  return mContactID == other.mContactID && mName == other.mName && mRootPath == other.mRootPath;
+}
+
+DigitalFileDlg::DigitalFileDlg(QString const& rootPath, xcptref<Contact> contact, QWidget* parent, char const* name,
+                               Qt::WindowFlags flags, bool readOnlyFolders, bool editable, void* owner,
+                               OwnerMethod ownerMethod, char const* ancestorName)
+  : DigitalFileDlgBase(parent, name, flags)
+  , mEditable(editable)
+  , mContactID(contactIDOf(contact))
+  , mContact(contact)
+  , mAncestorName(ancestorName)
+  , mRootPath(rootPath)
+  , mReadOnlyFolders(readOnlyFolders)
+  , mOwnerCallback(owner, ownerMethod, nullptr)
+{
+  init();
+}
+
+DigitalFileDlg::DigitalFileDlg(QString const& rootPath, QString const& contactID, QWidget* parent, char const* name,
+                               Qt::WindowFlags flags, bool readOnlyFolders, bool editable, void* owner,
+                               OwnerMethod ownerMethod, char const* ancestorName)
+  : DigitalFileDlgBase(parent, name, flags)
+  , mEditable(editable)
+  , mContactID(contactID.isEmpty() ? QStringLiteral("0") : contactID)
+  , mAncestorName(ancestorName)
+  , mRootPath(rootPath)
+  , mReadOnlyFolders(readOnlyFolders)
+  , mOwnerCallback(owner, ownerMethod, nullptr)
+{
+  init();
+}
+
+DigitalFileDlg::~DigitalFileDlg()
+{
+  deleteDirCache();
+  DFileManager::MpadlockUpdateCBs.remove(this, asCallBack(&DigitalFileDlg::updateGUIonPadlocksChanged));
+  MemberProfile::MdateFormatChangedCBs.remove(this, asCallBack(&DigitalFileDlg::onDateFormatChanged));
+  VeskserverCommThread::MconnectStatusChangedCBs.remove(this, asCallBack(&DigitalFileDlg::onConnectAttribsChanged));
+  if (mAccountCallbackAdded && VedureraZeraruvInbox::IsInitialized())
+    VedureraZeraruvInbox::Get().removeAccountInfoUpdateCB(static_cast<XObject*>(this),
+                                                          asCallBack(&DigitalFileDlg::checkAccountStatus));
+  delete mServer;
+  if (!mContact.isNull()) {
+    SmartTransaction breaking(db());
+    modify(mContact)->shatter();
+  }
+  Vesksplitter::SaveSplitterSettings(mDigitalFileSplitter);
+}
+
+DigitalFileDlg* DigitalFileDlg::AddDigitalFileDlg(QString const& rootPath, QWidget* parent, xcptref<Contact> contact)
+{
+  auto* const layout = new QHBoxLayout(parent);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* const window = new DigitalFileDlg(rootPath, contact, parent);
+  window->statusBar()->hide();
+  layout->addWidget(window);
+  return window;
+}
+
+void DigitalFileDlg::init()
+{
+  mClipboard = QApplication::clipboard();
+  mDeleteAction->setShortcut(QKeySequence(Qt::Key_Delete));
+  XString const member = memberName();
+  mServer = new DigitalFileAPI(db(), member, MemberProfile::GetMemberPassword(db(), member, false));
+  // The inbox is made with the workflow skill set; a window of a program without it has no
+  // account to watch.
+  if (VedureraZeraruvInbox::IsInitialized()) {
+    VedureraZeraruvInbox::Get().addAccountInfoUpdateCB(static_cast<XObject*>(this),
+                                                       asCallBack(&DigitalFileDlg::checkAccountStatus), nullptr);
+    mAccountCallbackAdded = true;
+  }
+
+  if (mEditable) {
+    for (DigitalFileTreeView* view : {mDigitalFileTreeView, mDigitalFileListView})
+      connect(view, &DigitalFileTreeView::itemRenameCancelled, this, &DigitalFileDlg::onItemRenameCancelled);
+  } else {
+    mAddressToolBar->hide();
+    mToolsToolBar->hide();
+  }
+  connect(mDigitalFileListView, &DigitalFileTreeView::headerClicked, this, &DigitalFileDlg::onListViewHeaderClicked);
+
+  mDigitalFileTreeView->setListViewFlag(false);
+  mDigitalFileTreeView->setColumnAlignment(2, Qt::AlignRight);
+  for (DigitalFileTreeView* view : {mDigitalFileTreeView, mDigitalFileListView}) {
+    view->setContactID(mContactID);
+    view->initialize();
+  }
+  applySortOrder(memberOption(kSortColumn, 1), memberOption(kSortOrder, 1));
+
+  initialize();
+
+  DFileManager::MpadlockUpdateCBs.add(this, asCallBack(&DigitalFileDlg::updateGUIonPadlocksChanged), nullptr);
+  MemberProfile::MdateFormatChangedCBs.add(this, asCallBack(&DigitalFileDlg::onDateFormatChanged), nullptr);
+  VeskserverCommThread::MconnectStatusChangedCBs.add(this, asCallBack(&DigitalFileDlg::onConnectAttribsChanged), nullptr);
+
+  if (mContactID != QLatin1String("0")) {
+    mDigitalFileTreeView->showSyncingWithServer();
+    mDigitalFileListView->showSyncingWithServer();
+  }
+  if (!mContact.isNull())
+    RecentDigitalFiles(db(), memberName()).recordRecentOpening(mContact);
+  initDirCache();
+}
+
+void DigitalFileDlg::initialize()
+{
+  if (mEditable) {
+    QToolBar* const tools = mToolsToolBar;
+    tools->addActions({mNewFolderAction, mNewContactNoteAction, mNewEmailAction, mStartProjectAction, mInsertAction,
+                       mScanAction, mExportAction, mPrintAction, mPrivateClientSiteAction});
+    tools->addSeparator();
+    tools->addActions({mCutAction, mCopyAction, mCopyAsSharedAction, mPasteAction});
+    tools->addSeparator();
+    tools->addAction(mDeleteAction);
+    tools->addSeparator();
+    mUndoAction->setEnabled(false);
+    mRedoAction->setEnabled(false);
+    tools->addActions({mUndoAction, mRedoAction});
+    tools->addSeparator();
+    tools->addWidget(mPadlockButton);
+  }
+  for (DigitalFileTreeView* view : {mDigitalFileTreeView, mDigitalFileListView})
+    connect(view, &DigitalFileTreeView::signalFocusOut, view, [view] { view->triggerUpdate(); });
+  Vesksplitter::LoadSplitterSettings(mDigitalFileSplitter, -1, -1);
+}
+
+// ---- Directory cache ----
+
+void DigitalFileDlg::initDirCache()
+{
+  deleteDirCache();
+  if (mContactID == QLatin1String("0"))
+    return;
+  for (DigitalFileTreeView* view : {mDigitalFileTreeView, mDigitalFileListView}) {
+    view->setRootPath(mRootPath);
+    view->setContactID(mContactID);
+  }
+  mDirCache = new QtDigitalDirCache(this, kNewDataEvent);
+  mDirCache->setContactID(utf8Bytes(mContactID).constData());
+  mDirCache->setRootPath(mRootPath.toLocal8Bit().constData());
+  if (mContact.isNull())
+    mDirCache->retrieveContact(true);
+  DFileManager::Get().addCache(mDirCache);
+}
+
+void DigitalFileDlg::deleteDirCache()
+{
+  // The list's tip reads the cache: it goes with it, and the next refresh makes a new one.
+  delete mListToolTip;
+  mListToolTip = nullptr;
+  if (!mDirCache)
+    return;
+  if (DFileManager::IsInitialized())
+    DFileManager::Get().removeCache(mDirCache);
+  delete mDirCache;
+  mDirCache = nullptr;
+}
+
+void DigitalFileDlg::invalidateDirCache(bool itemListChanged, bool foldersChanged)
+{
+  if (mDirCache)
+    mDirCache->invalidate(itemListChanged, foldersChanged);
+}
+
+// ---- Refresh ----
+
+void DigitalFileDlg::updateLists()
+{
+  if (!mDirCache || !isLocationValid(utf8Bytes(mContactID).constData(), utf8Bytes(mRootPath).constData()))
+    return;
+  DigitalFileTreeView* const contextView =
+    mContextItem && mContextItem->listView() == mDigitalFileTreeView ? mDigitalFileTreeView : mDigitalFileListView;
+  QString const contextPath = mContextItem ? contextView->getFullPath(mContextItem) : QString();
+  bool const hadContext = mContextItem != nullptr;
+  updateListsFromCache();
+  if (!mListToolTip)
+    mListToolTip = new DigitalFileToolTip(mDigitalFileListView->viewport(), mDigitalFileListView, nullptr, mDirCache);
+  if (hadContext)
+    mContextItem = contextView->getItemByPath(contextPath);
+  if (mContact.isNull())
+    mContact = mDirCache->getContact();
+  emit foldersLoaded();
+}
+
+void DigitalFileDlg::updateListsFromCache()
+{
+  SmartTransaction reading(db());
+  mDirCache->takeUpdate();
+  DigitalFileListViewItem::MactiveCache = mDirCache;
+  DigitalFileListViewItem::MnameFormat = MemberProfile::GetNameFormat(db(), memberName());
+  try {
+    {
+      QSignalBlocker const quiet(mDigitalFileTreeView);
+      SelectionSaver const keep(*mDigitalFileTreeView, false);
+      mDigitalFileTreeView->copyFromToList(mDirCache->getFolders(), mReadOnlyFolders);
+    }
+    if (mDigitalFileTreeView->selectedItems().isEmpty()) {
+      selectRootTreeItem();
+    } else if (LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
+               current && !current->isSelected()) {
+      // The selection restored by position (over the syncing placeholder) may fall on another
+      // row than the current one, whose items the list shows: the current row is the one shown.
+      QSignalBlocker const quiet(mDigitalFileTreeView);
+      mDigitalFileTreeView->clearSelection();
+      mDigitalFileTreeView->setSelected(current, true);
+    }
+    mDigitalFileTreeView->setEnabled(true);
+    mCurrentItem = mDigitalFileTreeView->currentItem();
+    {
+      QSignalBlocker const quiet(mDigitalFileListView);
+      mDigitalFileListView->setParentItem(mDigitalFileTreeView->currentItem());
+      mDigitalFileListView->updateWithItems(mDirCache->getItemList(), mEditable);
+    }
+    mDigitalFileListView->setEnabled(true);
+  } catch (...) {
+    DigitalFileListViewItem::MactiveCache = nullptr;
+    throw;
+  }
+  if (mFocusListOnUpdate) {
+    mDigitalFileListView->setFocus();
+    mFocusListOnUpdate = false;
+  }
+  DigitalFileListViewItem::MactiveCache = nullptr;
+}
+
+void DigitalFileDlg::selectRootTreeItem()
+{
+  LegacyListViewItem* row = mDigitalFileTreeView->firstChild();
+  if (row && row->text(0) == QLatin1String(DigitalItem::kTrash) && row->nextSibling())
+    row = row->nextSibling();
+  if (!row)
+    return;
+  QSignalBlocker const quiet(mDigitalFileTreeView);
+  mDigitalFileTreeView->setSelected(row, true);
+  mDigitalFileTreeView->setCurrentItem(row);
+}
+
+// ---- Switching file ----
+
+void DigitalFileDlg::loadDigitalFiles(QString const& rootPath, QString const& contactID)
+{
+  loadDigitalFiles(rootPath, contactID, xcptref<Contact>());
+}
+
+void DigitalFileDlg::loadDigitalFiles(QString const& rootPath, xcptref<Contact> contact)
+{
+  loadDigitalFiles(rootPath, contactIDOf(contact), contact);
+}
+
+void DigitalFileDlg::loadDigitalFiles(QString const& rootPath, QString const& contactID, xcptref<Contact> contact)
+{
+  QString const newID = contactID.isEmpty() ? QStringLiteral("0") : contactID;
+  // The new contact first: until it is known, the window keeps showing the old file.
+  if (contact.isNull() && newID != QLatin1String("0")) {
+    try {
+      XString const member = memberName();
+      ContactCentreAPI server(db(), member, MemberProfile::GetMemberPassword(db(), member, false));
+      contact = server.getContact(utf8Bytes(newID).constData());
+    } catch (std::exception const& failure) {
+      QtErrorEvent(failure.what(), kErrorEvent, "Digital File error").showYourself();
+      return;
+    }
+  }
+  mContactID = newID;
+  mRootPath = rootPath;
+  // A contact replaced here belongs to whoever gave it; only the last one is broken apart.
+  mContact = contact;
+  mContextItem = nullptr;
+  mCurrentItem = nullptr;
+  if (mContactID == QLatin1String("0")) {
+    deleteDirCache();
+    clearViews();
+    return;
+  }
+  mDigitalFileTreeView->showSyncingWithServer();
+  mDigitalFileListView->showSyncingWithServer();
+  initDirCache();
+}
+
+void DigitalFileDlg::clearViews()
+{
+  for (DigitalFileTreeView* view : {mDigitalFileTreeView, mDigitalFileListView}) {
+    QSignalBlocker const quiet(view);
+    view->setContactID(mContactID);
+    view->clear();
+  }
+  mDigitalFileListView->setParentItem(nullptr);
+  mLocationComboBox->clear();
+  mLocationPushButton->setEnabled(false);
+}
+
+// ---- Simple accessors ----
+
+void DigitalFileDlg::allowUpdate(bool allow)
+{
+  mUpdateAllowed = allow;
+}
+
+void DigitalFileDlg::updateGUI(void const* argument)
+{
+  auto const* const contactID = static_cast<XString const*>(argument);
+  if (mUpdateAllowed && contactID && !mContactID.isNull() && text(*contactID) == mContactID)
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kNewDataEvent)));
+}
+
+QString DigitalFileDlg::getContactID() const
+{
+  return mContactID;
+}
+
+QString DigitalFileDlg::getRootPath() const
+{
+  return mRootPath;
+}
+
+void DigitalFileDlg::setRootPath(QString const& rootPath)
+{
+  mRootPath = rootPath;
+}
+
+void DigitalFileDlg::setProjectRootPath(QString const& path)
+{
+  mDigitalFileTreeView->setProjectRootPath(path);
+}
+
+void DigitalFileDlg::setRootItemName(QString const& name)
+{
+  mDigitalFileTreeView->setRootItemName(name);
+}
+
+LegacyListViewItem* DigitalFileDlg::getItem() const
+{
+  return mCurrentItem;
+}
+
+void DigitalFileDlg::setItem(LegacyListViewItem* row)
+{
+  mCurrentItem = row;
+}
+
+DigitalFileTreeView* DigitalFileDlg::getFileTreeView() const
+{
+  return mDigitalFileTreeView;
+}
+
+DigitalFileTreeView* DigitalFileDlg::getFileListView() const
+{
+  return mDigitalFileListView;
+}
+
+QToolBar* DigitalFileDlg::getToolBar() const
+{
+  return mToolsToolBar;
+}
+
+DigitalFileAPI* DigitalFileDlg::getServer() const
+{
+  return mServer;
+}
+
+xcptref<Contact> DigitalFileDlg::getContact() const
+{
+  return mContact;
+}
+
+bool DigitalFileDlg::isDigitalFilesContact() const
+{
+  if (mContact.isNull())
+    return false;
+  SmartTransaction reading(db());
+  return text(mContact->getMember()) == text(memberName());
+}
+
+bool DigitalFileDlg::isLocationValid(char const* contactID, char const* rootPath)
+{
+  QByteArray const id(contactID ? contactID : "");
+  if (id == "0")
+    return false;
+  return !(id == Contact::kDefaultContact && (!rootPath || !*rootPath));
+}
+
+// ---- Events ----
+
+bool DigitalFileDlg::isRenaming() const
+{
+  return mDigitalFileTreeView->isRenaming() || mDigitalFileListView->isRenaming();
+}
+
+bool DigitalFileDlg::event(QEvent* event)
+{
+  switch (int(event->type())) {
+  case kErrorEvent:
+    if (auto* const error = dynamic_cast<QtErrorEvent*>(event))
+      return error->showYourself();
+    return true;
+  case kAccountStatusEvent:
+    if (VedureraZeraruvInbox::IsInitialized()) {
+      xcptref<AccountInfo> const info = VedureraZeraruvInbox::Get().getAccountInfo();
+      if (!info.isNull()) {
+        SmartTransaction reading(db());
+        setEnabled(info->getPercentSystemUsage() < 100);
+      }
+    }
+    break;
+  case kDateFormatEvent:
+  case kNewDataEvent:
+    if (isRenaming()) {
+      mUpdatePending = true;
+      return true;
+    }
+    // Data the views cannot show are reported like a failed fetch; no exception leaves the
+    // event loop's handler.
+    try {
+      updateLists();
+    } catch (std::exception const& failure) {
+      QtErrorEvent(failure.what(), kErrorEvent, "Digital File error").showYourself();
+    }
+    return true;
+  case kPadlocksChangedEvent:
+    if (isRenaming())
+      mUpdatePending = true;
+    else
+      invalidateDirCache(true, true);
+    return true;
+  default:
+    break;
+  }
+  return DigitalFileDlgBase::event(event);
+}
+
+void DigitalFileDlg::keyPressEvent(QKeyEvent* event)
+{
+  if (event->key() == Qt::Key_F5)
+    invalidateDirCache(true, true);
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void DigitalFileDlg::checkAccountStatus(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kAccountStatusEvent)));
+}
+
+void DigitalFileDlg::onDateFormatChanged(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kDateFormatEvent)));
+}
+
+void DigitalFileDlg::updateGUIonPadlocksChanged(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kPadlocksChangedEvent)));
+}
+
+void DigitalFileDlg::onConnectAttribsChanged(void const*)
+{
+  invalidateDirCache(true, true);
+}
+
+void DigitalFileDlg::onItemRenameCancelled(DigitalFileListViewItem*, DigitalFileTreeView*, DigitalFileListViewItem*)
+{
+  if (!mUpdatePending)
+    return;
+  mUpdatePending = false;
+  invalidateDirCache(true, true);
+}
+
+// ---- Current folder, clicks, sorting ----
+
+void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
+{
+  if (!row)
+    return;
+  LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
+  mDigitalFileListView->setParentItem(current);
+  QString const path = mDigitalFileTreeView->getFullPath(row);
+  insertComboBoxItem(mLocationComboBox, path);
+  saveLocations();
+  mLocationPushButton->setEnabled(path.contains(kBranchSeparator));
+  mCurrentItem = current;
+  bool newlyExpanded = false;
+  auto* const folder = dynamic_cast<DigitalFileListViewItem*>(current);
+  if (folder && mDirCache) {
+    SmartTransaction reading(db());
+    if (DigitalFileTreeView::IsShared(folder))
+      newlyExpanded = mDirCache->expandFolder(mDigitalFileTreeView->getRelativeDigitalPath(current));
+  }
+  mDigitalFileListView->showSyncingWithServer();
+  if (mDirCache)
+    mDirCache->setPath(utf8Bytes(mDigitalFileTreeView->getFullPath(current)).constData());
+  invalidateDirCache(true, newlyExpanded);
+}
+
+void DigitalFileDlg::onTreeViewExpanded(LegacyListViewItem* row)
+{
+  auto* const folder = dynamic_cast<DigitalFileListViewItem*>(row);
+  if (!folder || !mDirCache)
+    return;
+  SmartTransaction reading(db());
+  if (DigitalFileTreeView::IsShared(folder) &&
+      mDirCache->expandFolder(mDigitalFileTreeView->getRelativeDigitalPath(row)))
+    invalidateDirCache(false, true);
+}
+
+bool DigitalFileDlg::clickOnPixmap(LegacyListViewItem* row, QPoint const& position, int left) const
+{
+  auto const* const view = row->listView();
+  QPixmap const* const picture = row->pixmap(0);
+  if (!picture || picture->isNull())
+    return false;
+  QRect const rowRect = view->itemRect(row);
+  QRect const pictureRect(QPoint(left, rowRect.top()), picture->deviceIndependentSize().toSize());
+  return pictureRect.contains(view->viewport()->mapFromGlobal(position));
+}
+
+void DigitalFileDlg::onTreeViewClicked(LegacyListViewItem* row, QPoint const& position, int)
+{
+  if (!row) {
+    if (mCurrentItem)
+      mDigitalFileTreeView->setSelected(mCurrentItem, true);
+    return;
+  }
+  auto* const current = dynamic_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->currentItem());
+  if (current) {
+    current->setRenameDisabled(false);
+    int const left = mDigitalFileTreeView->header()->sectionPos(0) +
+                     ((mDigitalFileTreeView->rootIsDecorated() ? 1 : 0) + row->depth()) *
+                       mDigitalFileTreeView->treeStepSize() +
+                     mDigitalFileTreeView->itemMargin();
+    if (clickOnPixmap(row, position, left))
+      current->setRenameDisabled(true);
+  }
+  setItem(mDigitalFileTreeView->currentItem());
+}
+
+void DigitalFileDlg::onListViewClicked(LegacyListViewItem* row, QPoint const& position, int)
+{
+  mDigitalFileListView->setSelectionMode(LegacyListView::Extended);
+  if (!row)
+    return;
+  if (!row->isSelected()) {
+    mDigitalFileListView->setSelected(row, true);
+    return;
+  }
+  if (auto* const item = dynamic_cast<DigitalFileListViewItem*>(row))
+    item->setRenameDisabled(clickOnPixmap(row, position, mDigitalFileListView->itemRect(row).left()));
+}
+
+void DigitalFileDlg::onListViewCurrentChanged(LegacyListViewItem*) {}
+
+uint32_t DigitalFileDlg::memberOption(char const* option, uint32_t defaultValue) const
+{
+  return VedureraZeraruv::GetUint32Option(db(), memberName(), option, defaultValue, nullptr);
+}
+
+void DigitalFileDlg::setMemberOption(char const* option, char const* value) const
+{
+  VedureraZeraruv::SetOption(db(), memberName(), option, value, nullptr);
+}
+
+void DigitalFileDlg::applySortOrder(uint32_t column, uint32_t order)
+{
+  // A stored column the list does not have sorts by the name.
+  int const sortColumn = int(column) < mDigitalFileListView->columnCount() ? int(column) : 0;
+  switch (order) {
+  case DigitalFileTreeView::SortAscending:
+  case DigitalFileTreeView::SortDescending:
+    mDigitalFileListView->setSortOrder(DigitalFileTreeView::SortOrder(order));
+    mDigitalFileListView->setSorting(sortColumn, order == DigitalFileTreeView::SortAscending);
+    break;
+  default:
+    mDigitalFileListView->setSortOrder(DigitalFileTreeView::SortCustom);
+    mDigitalFileListView->setSorting(-1);
+    break;
+  }
+}
+
+void DigitalFileDlg::onListViewHeaderClicked(int column, int order)
+{
+  VedureraZeraruv::SetOption(db(), memberName(), kSortColumn, uint32_t(column), nullptr);
+  VedureraZeraruv::SetOption(db(), memberName(), kSortOrder, uint32_t(order), nullptr);
+  if (mDigitalFileListView->isCustomSortMode())
+    invalidateDirCache(true, false);
+  else
+    mDigitalFileListView->sort();
+}
+
+// ---- Location box ----
+
+int DigitalFileDlg::index(QComboBox* box, QString const& text)
+{
+  for (int i = 0; i < box->count(); ++i)
+    if (box->itemText(i) == text)
+      return i;
+  return -1;
+}
+
+void DigitalFileDlg::insertComboBoxItem(QComboBox* box, QString const& path)
+{
+  QString const shown = QString(path).replace(kBranchSeparator, kDisplaySeparator);
+  int const present = index(box, shown);
+  if (present >= 0)
+    box->removeItem(present);
+  box->insertItem(0, shown);
+  box->setCurrentIndex(0);
+  if (box->count() > kMaxPath)
+    box->removeItem(kMaxPath);
+}
+
+LegacyListViewItem* DigitalFileDlg::getItemByDisplayPath(QString const& displayPath, XString* pathText)
+{
+  if (LegacyListViewItem* const row = mDigitalFileTreeView->getItemByPath(displayPath)) {
+    if (pathText)
+      *pathText = utf8Bytes(displayPath).constData();
+    return row;
+  }
+  QStringList const parts = displayPath.split(kDisplaySeparator);
+  QStringList branches;
+  for (int i = 0; i < parts.size(); ++i) {
+    branches.append(parts[i]);
+    LegacyListViewItem* row = mDigitalFileTreeView->getItemByPath(branches.join(kBranchSeparator));
+    if (row && i == parts.size() - 1) {
+      if (pathText)
+        *pathText = utf8Bytes(branches.join(kBranchSeparator)).constData();
+      return row;
+    }
+    if (row)
+      continue;
+    if (i + 1 >= parts.size())
+      return nullptr;
+    // A folder whose own name holds "/": the next part belongs to this branch.
+    ++i;
+    branches.last() += kDisplaySeparator + parts[i];
+    if (i == parts.size() - 1) {
+      QString const joined = branches.join(kBranchSeparator);
+      if (pathText)
+        *pathText = utf8Bytes(joined).constData();
+      return mDigitalFileTreeView->getItemByPath(joined);
+    }
+  }
+  return nullptr;
+}
+
+void DigitalFileDlg::saveLocations()
+{
+  QString value = mContactID + QLatin1Char('\n');
+  for (int i = 0; i < mLocationComboBox->count(); ++i) {
+    XString path;
+    getItemByDisplayPath(mLocationComboBox->itemText(i), &path);
+    value += text(path) + QLatin1Char('\n');
+  }
+  setMemberOption(kRecentLocations, value.toLatin1().constData());
+}
+
+LegacyListViewItem* DigitalFileDlg::selectFolderItem()
+{
+  QString const value = QString::fromLatin1(
+    VedureraZeraruv::GetXStringOption(db(), memberName(), kRecentLocations, nullptr, nullptr).getConst());
+  QStringList const lines = value.split(QLatin1Char('\n'));
+  LegacyListViewItem* row = nullptr;
+  if (lines.size() > 1 && lines[0] == mContactID && value.startsWith(mRootPath)) {
+    int const last = int(value.count(QLatin1Char('\n'))) - 1;
+    for (int i = last; i >= 1; --i)
+      insertComboBoxItem(mLocationComboBox, lines[i]);
+    row = mDigitalFileTreeView->getItemByPath(lines[1]);
+    if (row)
+      mLocationPushButton->setEnabled(lines[1].contains(kBranchSeparator));
+  }
+  if (!row) {
+    row = mDigitalFileTreeView->firstChild();
+    if (!row)
+      return nullptr;
+    insertComboBoxItem(mLocationComboBox, mDigitalFileTreeView->getFullPath(row));
+  }
+  mDigitalFileListView->setParentItem(row);
+  mCurrentItem = row;
+  QSignalBlocker const quiet(mDigitalFileTreeView);
+  mDigitalFileTreeView->setSelected(row, true);
+  mDigitalFileTreeView->ensureItemVisible(row);
+  mDigitalFileTreeView->setCurrentItem(row);
+  return row;
+}
+
+void DigitalFileDlg::onComboBoxActivated(QString const& displayPath)
+{
+  if (displayPath.isEmpty())
+    return;
+  XString path;
+  if (LegacyListViewItem* const row = getItemByDisplayPath(displayPath, &path)) {
+    mDigitalFileTreeView->setFocus();
+    mDigitalFileTreeView->clearSelection();
+    mDigitalFileTreeView->setSelected(row, true);
+    mDigitalFileTreeView->setCurrentItem(row);
+    mDigitalFileTreeView->ensureItemVisible(row);
+    mDigitalFileListView->setParentItem(mDigitalFileTreeView->currentItem());
+    saveLocations();
+    mLocationPushButton->setEnabled(text(path).contains(kBranchSeparator));
+  } else {
+    ModalQuestion::Box(QMessageBox::Information, this, tr("Error"),
+                       tr("The specified path doesn't exist. Please specify a different path."));
+    // The partial path text a miss may leave names no folder to go up from.
+    mLocationPushButton->setEnabled(false);
+  }
+}
+
+void DigitalFileDlg::onLocationButtonClicked()
+{
+  QString display = mLocationComboBox->currentText();
+  XString resolved;
+  getItemByDisplayPath(display, &resolved);
+  QString path = text(resolved);
+  int const cut = path.lastIndexOf(kBranchSeparator);
+  if (cut < 0)
+    return;
+  path.truncate(cut);
+  display.truncate(cut);
+  insertComboBoxItem(mLocationComboBox, path);
+  onComboBoxActivated(display);
+}

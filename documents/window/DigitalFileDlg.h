@@ -1,0 +1,182 @@
+#pragma once
+// DigitalFileDlg: the document manager window. It browses one contact's digital file: the folder
+// tree on the left, the items of the current folder on the right, the location box above them.
+// Its directory cache fetches on the dispatcher's task and only posts events (1003 new data, 1000
+// a failed fetch); the window adopts the data on the GUI thread. Callbacks of other threads only
+// post events too, and every callback the window adds goes before it does.
+//
+// Custom events: 1000 an error to show, 1001 the account status changed, 1002 the date format
+// changed, 1003 new data of the cache, 1004 the member's padlocks changed. While a row of either
+// view is being renamed, refreshes wait (mUpdatePending) and run when the rename is cancelled.
+#include "documents/window/DigitalFileDlgBase.h"
+
+// moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
+#ifndef Q_MOC_RUN
+#include "objects/model/xcptref.h"
+#include "utility/CallBack.h"
+#include "utility/XString.h"
+#endif
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Contact;
+class DigitalFileAPI;
+class DigitalFileListViewItem;
+class DigitalFileToolTip;
+class QClipboard;
+class QComboBox;
+class QtDigitalDirCache;
+
+class DigitalFileDlg : public DigitalFileDlgBase
+{
+  Q_OBJECT
+
+public:
+  // A project folder open in an editable window: contact, project name (the tree's root row) and
+  // the project folder's root path.
+  class ProjectInfo
+  {
+  public:
+    ProjectInfo() = default;
+    ProjectInfo(QString const& contactID, QString const& name, QString const& rootPath);
+    virtual ~ProjectInfo();
+    bool operator==(ProjectInfo const& other) const;
+
+    QString mContactID;
+    QString mName;
+    QString mRootPath;
+
+    // Set by the workflow skill set: projects' folders may be edited.
+    static bool MallowProjectEditing;
+  };
+
+  static constexpr int kMaxPath = 5;
+  static char const* const kRecentLocations;
+  static char const* const kSortColumn;
+  static char const* const kSortOrder;
+  static char const* const kFileSelectionPath;
+  // Contact IDs whose whole file is open in an editable window.
+  static QStringList MopeningContacts;
+  static QList<ProjectInfo> MopeningProjects;
+
+  using OwnerMethod = void (XObject::*)(void const*);
+
+  // contact: owned by the window from now on; null shows no file (contact ID "0").
+  DigitalFileDlg(QString const& rootPath, xcptref<Contact> contact, QWidget* parent = nullptr,
+                 char const* name = nullptr, Qt::WindowFlags flags = {}, bool readOnlyFolders = false,
+                 bool editable = true, void* owner = nullptr, OwnerMethod ownerMethod = nullptr,
+                 char const* ancestorName = nullptr);
+  // contactID: null or "0" shows no file.
+  DigitalFileDlg(QString const& rootPath, QString const& contactID, QWidget* parent = nullptr,
+                 char const* name = nullptr, Qt::WindowFlags flags = {}, bool readOnlyFolders = false,
+                 bool editable = true, void* owner = nullptr, OwnerMethod ownerMethod = nullptr,
+                 char const* ancestorName = nullptr);
+  ~DigitalFileDlg() override;
+
+  // An editable window for the contact's file filling parent (a layout of its own, no status bar).
+  static DigitalFileDlg* AddDigitalFileDlg(QString const& rootPath, QWidget* parent, xcptref<Contact> contact);
+
+  // Switches to another file. The old file stays shown until the new contact is known; a failed
+  // fetch of the contact shows its error and leaves the window as it was. Contact ID "0" (or
+  // empty) empties the window and fetches nothing.
+  void loadDigitalFiles(QString const& rootPath, QString const& contactID);
+  void loadDigitalFiles(QString const& rootPath, xcptref<Contact> contact);
+  void loadDigitalFiles(QString const& rootPath, QString const& contactID, xcptref<Contact> contact);
+
+  void allowUpdate(bool allow);
+  // argument: an XString with a contact ID; posts a refresh when it is this window's.
+  void updateGUI(void const* argument);
+  QString getContactID() const;
+  QString getRootPath() const;
+  void setRootPath(QString const& rootPath);
+  void setProjectRootPath(QString const& path);
+  void setRootItemName(QString const& name);
+  LegacyListViewItem* getItem() const;
+  void setItem(LegacyListViewItem* row);
+  DigitalFileTreeView* getFileTreeView() const;
+  DigitalFileTreeView* getFileListView() const;
+  QToolBar* getToolBar() const;
+  DigitalFileAPI* getServer() const;
+  bool isDigitalFilesContact() const;
+  static bool isLocationValid(char const* contactID, char const* rootPath);
+  xcptref<Contact> getContact() const;
+
+  // ---- Location box ----
+  // The first entry whose text equals text, or -1.
+  static int index(QComboBox* box, QString const& text);
+  // Puts the location (a path text or a display path) at the top of the box.
+  void insertComboBoxItem(QComboBox* box, QString const& path);
+  // The tree row of a display path ("/" between names, a name may hold "/"); its path text goes
+  // to pathText when that is not null. Null when no row matches.
+  LegacyListViewItem* getItemByDisplayPath(QString const& displayPath, XString* pathText);
+  // Stores the box under "RecentLocations".
+  void saveLocations();
+
+  virtual void updateLists();
+
+signals:
+  void foldersLoaded();
+
+public slots:
+  bool event(QEvent* event) override;
+  void onComboBoxActivated(QString const& text) override;
+  void onLocationButtonClicked() override;
+  void onDFTCurrentChanged(LegacyListViewItem* row) override;
+  void onTreeViewClicked(LegacyListViewItem* row, QPoint const& position, int column) override;
+  void onTreeViewExpanded(LegacyListViewItem* row) override;
+  void onListViewClicked(LegacyListViewItem* row, QPoint const& position, int column) override;
+  void onListViewCurrentChanged(LegacyListViewItem* row) override;
+  virtual void onListViewHeaderClicked(int column, int order);
+  virtual void onItemRenameCancelled(DigitalFileListViewItem* row, DigitalFileTreeView* view,
+                                     DigitalFileListViewItem* parentRow);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+  void init();
+  void initialize();
+  void initDirCache();
+  void deleteDirCache();
+  void invalidateDirCache(bool itemListChanged, bool foldersChanged);
+  void updateListsFromCache();
+  void selectRootTreeItem();
+  // Refills the box from "RecentLocations" and selects the stored folder; the selected row.
+  LegacyListViewItem* selectFolderItem();
+
+  // Callbacks: they may run on other threads and only post an event.
+  void checkAccountStatus(void const*);
+  void onDateFormatChanged(void const*);
+  void updateGUIonPadlocksChanged(void const*);
+  // On the thread that changed the connection: queues a refetch, touching no widget.
+  void onConnectAttribsChanged(void const*);
+
+private:
+  bool isRenaming() const;
+  // The member's option of the workflow module, under the member's name and no branch.
+  uint32_t memberOption(char const* option, uint32_t defaultValue) const;
+  void setMemberOption(char const* option, char const* value) const;
+  void applySortOrder(uint32_t column, uint32_t order);
+  // The click at a global position falls on the row's column-0 picture starting at left.
+  bool clickOnPixmap(LegacyListViewItem* row, QPoint const& position, int left) const;
+  void clearViews();
+
+  bool mEditable;
+  bool mUpdateAllowed = true;
+  QClipboard* mClipboard = nullptr;
+  QString mContactID;
+  xcptref<Contact> mContact;
+  LegacyListViewItem* mCurrentItem = nullptr;
+  XString mAncestorName;
+  QtDigitalDirCache* mDirCache = nullptr;
+  bool mFocusListOnUpdate = true;
+  LegacyListViewItem* mContextItem = nullptr;
+  QString mRootPath;
+  bool mReadOnlyFolders;
+  DigitalFileAPI* mServer = nullptr;
+  DigitalFileToolTip* mListToolTip = nullptr;
+  bool mUpdatePending = false;
+  CallBack mOwnerCallback;
+  bool mAccountCallbackAdded = false;
+};
