@@ -205,8 +205,9 @@ struct Single
 constexpr Single kSingles[] = {
     {"actionPerformed.png", 16, 16, "task-complete"},
     {"bulletedList.png", 16, 16, "format-list-unordered"},
-    {"checkbox.png", 16, 16, "checkbox"},
-    {"checkboxChecked.png", 16, 16, "checkbox-checked-symbolic"},
+    // Our own drawings: the theme draws an unchecked box as a tick and has no checked one.
+    {"checkbox.png", 16, 16, nullptr},
+    {"checkboxChecked.png", 16, 16, nullptr},
     {"closedTaskWithError.png", 16, 16, "dialog-error"},
     {"connected_depressed.png", 16, 16, "network-connect"},
     {"daily.png", 16, 16, "view-calendar-day"},
