@@ -47,7 +47,6 @@ public:
   // ContactSummary objects named by the user entries of the keys; the view breaks them up when
   // it goes.
   void setContactSummaries(xcptref<SmartObject> summaries);
-  xcptref<SmartObject> getContactSummaries() const { return mContactSummaries; }
   // A non-null path (empty counts) shows the Apply column.
   void setFolderPath(QString const& path);
   bool showApplyColumn() const;

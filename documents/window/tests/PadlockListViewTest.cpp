@@ -533,14 +533,25 @@ TEST_F(PadlockListTest, AContactHolderShowsTheMembersTipFormatWithItsValuesAsTex
                                                                   partners, padlockRow("Contracts"), nullptr})
     EXPECT_TRUE(tip.tipFor(row).isNull()) << (row ? utf8(row->text(0)) : "no row");
 
+
+  // The view's own tip: hovering a contact shows it over the row; a user without a summary none.
+  auto hover = [&](char const* holder) {
+    QRect const rect = view->itemRect(childOf(partners, holder));
+    QHelpEvent event(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(view->viewport(), &event);
+  };
+  hover("c9");
+  EXPECT_FALSE(QToolTip::isVisible());
+  hover(annName.c_str());
+  ASSERT_TRUE(runEventsUntil([] { return QToolTip::isVisible(); }));
+  EXPECT_EQ(utf8(QToolTip::text()), "<p style=\"white-space:pre\">Ann &lt;Smith &amp; Co&gt;</p>");
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->inherits("QTipLabel") && shown->isVisible())
+      saveScreenshot(*shown, "contact-tip");
+  QToolTip::hideText();
+
   centre.answer("getContact", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("", "404 Not Found"); });
   EXPECT_TRUE(tip.tipFor(childOf(partners, annName.c_str())).isNull()) << "a failed fetch shows no tip";
-
-  // Hovering shows the tip over the row.
-  QRect const rect = view->itemRect(childOf(partners, "c9"));
-  QHelpEvent hover(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
-  QApplication::sendEvent(view->viewport(), &hover);
-  EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST(PadlockActionTest, AnActionTellsWhichPadlockToggled)
