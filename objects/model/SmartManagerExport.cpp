@@ -3,12 +3,47 @@
 #include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
+#include "platform/odb/metaobject.h"
 #include "utility/FileFP.h"
 #include "utility/PInOut.h"
 #include "utility/TempFile.h"
 #include "utility/XException.h"
 
+#include <exception>
+
 namespace {
+
+// The reading of a branch as one transaction when the caller has none: each new object is then
+// locked once, instead of every access to it being a transaction of its own. The branch is new,
+// so no other task waits for its objects meanwhile.
+class ReadingTransaction
+{
+public:
+  ReadingTransaction() : own(!cache_manager::in_transaction())
+  {
+    if (own)
+      pessimistic_scheme.begin_transaction();
+  }
+  ReadingTransaction(ReadingTransaction const&) = delete;
+  ReadingTransaction& operator=(ReadingTransaction const&) = delete;
+  ~ReadingTransaction() noexcept(false)
+  {
+    if (!own)
+      return;
+    if (std::uncaught_exceptions() > failures) {
+      try {
+        pessimistic_scheme.abort_transaction();
+      } catch (...) {
+      }
+      return;
+    }
+    pessimistic_scheme.end_transaction();
+  }
+
+private:
+  bool const own;
+  int const failures = std::uncaught_exceptions();
+};
 
 [[noreturn]] void throwBadExport(char const* cause)
 {
@@ -72,6 +107,7 @@ xcptref<SmartObject> SmartManager::importFromFile(char const* file, XString* nam
   if (!FileFP::DoesFileExist(file))
     SmartException::ThrowFileNotFound(file);
   SmartExportReader in;
+  ReadingTransaction const reading;
   try {
     if (!in.open(file))
       throwBadExport(nullptr);

@@ -136,13 +136,17 @@ XString SmartObject::getXString(char const* path) const
   return text;
 }
 
+// A missing value is the common case here, so it is asked for without the exception that
+// copyAsStringTo throws for it; a failing read still gives the default.
 XString SmartObject::getXString(char const* path, char const* defaultText) const
 {
   try {
-    return getXString(path);
+    SmartData data;
+    if (get(path, data))
+      return XString(data.getString());
   } catch (std::exception const&) {
-    return XString(defaultText);
   }
+  return XString(defaultText);
 }
 
 void SmartObject::copyAsStringTo(char const* path, XString& text) const

@@ -126,7 +126,8 @@ private:
   static void preload(std::vector<object_handle*> const& handles);
   static void preload_members(B_page* page);
   static void put(object_handle*& slot, object_handle* handle);
-  int compare(object_handle* member, std::string const& key);
+  // A member of page against key; the first absent member met brings in the whole page.
+  int compare(B_page* page, object_handle* member, std::string const& key);
   // The first position whose key is greater than (or not less than) key.
   size_t upper_bound(B_page* page, std::string const& key);
   size_t lower_bound(B_page* page, std::string const& key);
@@ -135,7 +136,10 @@ private:
 
   B_page* with_room(object_handle* page_handle, size_t slots);
   object_handle* new_page(uint32_t level, size_t slots);
-  split insert_into(object_handle* page_handle, object_handle* member, std::string const& key);
+  // With at_end (the key is not less than the last member's) the member goes down the last
+  // entries, without a search: the order in which children are added and imported.
+  split insert_into(object_handle* page_handle, object_handle* member, std::string const& key,
+                    bool at_end);
   split split_page(object_handle* page_handle);
   void link(object_handle* before, object_handle* member, object_handle* after);
   bool remove_from(object_handle* page_handle, object_handle* member, std::string const& key);
@@ -159,19 +163,14 @@ void B_tree_operation::preload(std::vector<object_handle*> const& handles)
   }
 }
 
-// The members that a search in this page compares with, in one request. A page whose members
-// are all resident (every insertion but the first into a page of the transaction) costs no
-// list.
+// The members of a page in one request, asked for when a search meets the first absent one: a
+// page whose members are all resident (every insertion but the first into a page of the
+// transaction) costs neither a request nor a walk over its members.
 void B_tree_operation::preload_members(B_page* page)
 {
   object_handle** slot = page->slots();
   size_t const step = page->is_leaf() ? 1 : 2;
   size_t const first = page->is_leaf() ? 0 : 1;
-  bool absent = false;
-  for (size_t i = 0; i < page->n && !absent; ++i)
-    absent = is_absent(slot[first + step * i]);
-  if (!absent)
-    return;
   std::vector<object_handle*> members;
   members.reserve(page->n);
   for (size_t i = 0; i < page->n; ++i)
@@ -203,8 +202,10 @@ set_member* B_tree_operation::tree_member(object_handle* h)
   return static_cast<set_member*>(h->obj);
 }
 
-int B_tree_operation::compare(object_handle* member, std::string const& key)
+int B_tree_operation::compare(B_page* page, object_handle* member, std::string const& key)
 {
+  if (is_absent(member))
+    preload_members(page);
   return tree_member(member)->compare(key.data(), key.size());
 }
 
@@ -219,7 +220,7 @@ size_t B_tree_operation::upper_bound(B_page* page, std::string const& key)
   size_t high = page->n;
   while (low < high) {
     size_t const middle = (low + high) / 2;
-    if (compare(member_key_at(page, middle), key) <= 0)
+    if (compare(page, member_key_at(page, middle), key) <= 0)
       low = middle + 1;
     else
       high = middle;
@@ -233,7 +234,7 @@ size_t B_tree_operation::lower_bound(B_page* page, std::string const& key)
   size_t high = page->n;
   while (low < high) {
     size_t const middle = (low + high) / 2;
-    if (compare(member_key_at(page, middle), key) < 0)
+    if (compare(page, member_key_at(page, middle), key) < 0)
       low = middle + 1;
     else
       high = middle;
@@ -304,14 +305,16 @@ void B_tree_operation::link(object_handle* before, object_handle* member, object
 }
 
 B_tree_operation::split B_tree_operation::insert_into(object_handle* page_handle,
-                                                      object_handle* member, std::string const& key)
+                                                      object_handle* member, std::string const& key,
+                                                      bool at_end)
 {
   B_page* page = write_page(page_handle);
-  preload_members(page);
   if (page->is_leaf()) {
-    size_t const at = upper_bound(page, key);
+    size_t const at = at_end ? page->n : upper_bound(page, key);
     object_handle* before = at > 0 ? page->slots()[at - 1] : nullptr;
     object_handle* after = at < page->n ? page->slots()[at] : nullptr;
+    if (is_absent(before) || is_absent(after))
+      preload_members(page);
     if (!before && after)
       before = tree_member(after)->prev.get_handle();
     if (!after && before)
@@ -325,11 +328,11 @@ B_tree_operation::split B_tree_operation::insert_into(object_handle* page_handle
     ++page->n;
   } else {
     // The first child whose last key is greater: the new member goes after every equal key.
-    size_t child = upper_bound(page, key);
+    size_t child = at_end ? page->n : upper_bound(page, key);
     if (child == page->n)
       child = page->n - 1;
     object_handle* child_handle = page->slots()[2 * child];
-    split grown = insert_into(child_handle, member, key);
+    split grown = insert_into(child_handle, member, key, at_end);
     page = static_cast<B_page*>(page_handle->obj);
     put(page->slots()[2 * child + 1], last_of(static_cast<B_page*>(child_handle->obj)));
     if (grown.right) {
@@ -360,7 +363,11 @@ void B_tree_operation::insert(object_handle* member)
     tree->height = 1;
   }
   object_handle* root = tree->root.get_handle();
-  split grown = insert_into(root, member, key);
+  // Only a resident last member is asked: loading it alone would cost more than the search.
+  object_handle* last = tree->last.get_handle();
+  bool const at_end =
+    last && !is_absent(last) && tree_member(last)->compare(key.data(), key.size()) <= 0;
+  split grown = insert_into(root, member, key, at_end);
   if (grown.right) {
     B_page* old_root = static_cast<B_page*>(root->obj);
     object_handle* top = new_page(old_root->level + 1, 2 * B_page::max_children + 2);
@@ -382,7 +389,6 @@ bool B_tree_operation::remove_from(object_handle* page_handle, object_handle* me
                                    std::string const& key)
 {
   B_page* page = write_page(page_handle);
-  preload_members(page);
   if (page->is_leaf()) {
     for (size_t at = lower_bound(page, key); at < page->n; ++at) {
       object_handle** slot = page->slots();
@@ -393,7 +399,7 @@ bool B_tree_operation::remove_from(object_handle* page_handle, object_handle* me
         --page->n;
         return true;
       }
-      if (compare(slot[at], key) != 0)
+      if (compare(page, slot[at], key) != 0)
         return false;
     }
     return false;
@@ -417,7 +423,7 @@ bool B_tree_operation::remove_from(object_handle* page_handle, object_handle* me
       }
       return true;
     }
-    if (compare(page->slots()[2 * child + 1], key) != 0)
+    if (compare(page, page->slots()[2 * child + 1], key) != 0)
       return false;
   }
   return false;
@@ -468,7 +474,6 @@ ref<set_member> B_tree_operation::find_ge(std::string const& key)
   object_handle* page_handle = tree->root.get_handle();
   while (page_handle) {
     B_page* page = read_page(page_handle);
-    preload_members(page);
     size_t const at = lower_bound(page, key);
     if (at == page->n)
       return nullptr;

@@ -2,15 +2,10 @@
 
 monitor_mutex object_monitor::global_cs;
 
-void monitor_mutex::enter()
+void monitor_mutex::take()
 {
-  std::thread::id const me = std::this_thread::get_id();
-  if (owner.load(std::memory_order_relaxed) == me) {
-    ++depth;
-    return;
-  }
   lock.lock();
-  owner.store(me, std::memory_order_relaxed);
+  owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
   depth = 1;
 }
 
@@ -28,12 +23,10 @@ bool monitor_mutex::try_enter()
   return true;
 }
 
-void monitor_mutex::leave()
+void monitor_mutex::give_up()
 {
-  if (--depth == 0) {
-    owner.store(std::thread::id(), std::memory_order_relaxed);
-    lock.unlock();
-  }
+  owner.store(std::thread::id(), std::memory_order_relaxed);
+  lock.unlock();
 }
 
 bool monitor_mutex::is_held_by_caller() const
@@ -89,14 +82,4 @@ void monitor_mutex::resume(unsigned savedDepth)
 void monitor_mutex::notify_waiters()
 {
   changed.notify_all();
-}
-
-monitor_section::monitor_section(monitor_mutex& held) : held(held)
-{
-  held.enter();
-}
-
-monitor_section::~monitor_section()
-{
-  held.leave();
 }

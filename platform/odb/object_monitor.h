@@ -17,9 +17,22 @@ public:
   monitor_mutex(monitor_mutex const&) = delete;
   monitor_mutex& operator=(monitor_mutex const&) = delete;
 
-  void enter();
+  // Inline: most entries are by the task that already holds the lock, at every access of an
+  // object, and cost a comparison only.
+  void enter()
+  {
+    if (owner.load(std::memory_order_relaxed) == std::this_thread::get_id()) {
+      ++depth;
+      return;
+    }
+    take();
+  }
   bool try_enter();
-  void leave();
+  void leave()
+  {
+    if (--depth == 0)
+      give_up();
+  }
   bool is_held_by_caller() const;
 
   // Gives the lock up completely, waits for `notify_waiters` (or a spurious wake-up) and takes
@@ -35,6 +48,9 @@ public:
   void resume(unsigned depth);
 
 private:
+  void take();
+  void give_up();
+
   std::mutex lock;
   std::condition_variable changed;
   // Read by every thread, but equal to a thread's own id only while that thread holds the lock.
@@ -46,8 +62,8 @@ private:
 class monitor_section
 {
 public:
-  explicit monitor_section(monitor_mutex& held);
-  ~monitor_section();
+  explicit monitor_section(monitor_mutex& held) : held(held) { held.enter(); }
+  ~monitor_section() { held.leave(); }
   monitor_section(monitor_section const&) = delete;
   monitor_section& operator=(monitor_section const&) = delete;
 

@@ -35,13 +35,15 @@ int compare_bytes(char const* mine, size_t mine_length, char const* theirs, size
                   bool ignore_case)
 {
   size_t const common = mine_length < their_length ? mine_length : their_length;
-  for (size_t i = 0; i < common; ++i) {
-    int a = static_cast<unsigned char>(mine[i]);
-    int b = static_cast<unsigned char>(theirs[i]);
-    if (ignore_case) {
-      a = std::toupper(a);
-      b = std::toupper(b);
-    }
+  if (!ignore_case) {
+    // memcmp orders as unsigned bytes.
+    int const order = common ? std::memcmp(mine, theirs, common) : 0;
+    if (order != 0)
+      return order < 0 ? -1 : 1;
+  }
+  for (size_t i = 0; ignore_case && i < common; ++i) {
+    int const a = std::toupper(static_cast<unsigned char>(mine[i]));
+    int const b = std::toupper(static_cast<unsigned char>(theirs[i]));
     if (a != b)
       return a < b ? -1 : 1;
   }
@@ -85,9 +87,11 @@ ref<set_member> set_member::create(ref<object> const& obj, char const* key, size
   return result;
 }
 
+// The key is the varying tail of single bytes right after the fixed fields (see member_fields),
+// so its length is what the image has beyond them.
 size_t set_member::key_length() const
 {
-  return cls->varying_count(size);
+  return size > sizeof(set_member) ? size - sizeof(set_member) : 0;
 }
 
 char const* set_member::key_bytes() const

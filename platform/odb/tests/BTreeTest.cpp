@@ -223,3 +223,61 @@ TEST(BTreeSmallTest, EmptyAndTinyTrees)
   EXPECT_FALSE(tree->first);
   EXPECT_FALSE(tree->findGE(""));
 }
+
+// Children are mostly added in key order: such members go straight down the last entries of
+// each page. A smaller key now and then, equal keys and keys that extend the last one must still
+// land in key order, after the members of an equal key, in the stored tree as in the chain.
+TEST(BTreeOrderedTest, MembersAddedInKeyOrderKeepTheOrderAndTheChain)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ref<TestItem> holder = addItem(db, "ordered", 0);
+  std::vector<std::string> added;
+  beginTransaction();
+  ref<B_tree> tree = B_tree::create(nullptr, 4);
+  modify(holder)->link = tree;
+  auto add = [&](std::string const& key) {
+    ref<TestItem> item(new TestItem());
+    modify(item)->number = static_cast<int32_t>(added.size());
+    modify(tree)->insert(key.c_str(), item);
+    added.push_back(key);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    char key[16];
+    std::snprintf(key, sizeof key, "k%05d", i);
+    add(key);
+    add(key);                     // an equal key: after the first
+    if (i % 500 == 0)
+      add(std::string("a") + key); // smaller than every key so far
+    if (i % 700 == 0)
+      add(std::string(key) + "x"); // extends the last key, before the next one
+  }
+  endTransaction();
+
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  ref<B_tree> stored(findItem(fresh, "ordered")->link);
+  ASSERT_EQ(stored->get_number_of_members(), added.size());
+  EXPECT_GE(stored->get_height(), 3u);
+  std::vector<Visit> visits;
+  stored->iterate(&collect, &visits);
+  ASSERT_EQ(visits.size(), added.size());
+  for (size_t i = 1; i < visits.size(); ++i) {
+    ASSERT_LE(visits[i - 1].key, visits[i].key) << i;
+    if (visits[i - 1].key == visits[i].key) {
+      ASSERT_LT(visits[i - 1].number, visits[i].number) << visits[i].key;
+    }
+  }
+  for (Visit const& visit : visits)
+    ASSERT_EQ(added[static_cast<size_t>(visit.number)], visit.key);
+  EXPECT_EQ(keyAt(stored->first), "ak00000");
+  EXPECT_EQ(keyAt(stored->last), "k02999");
+  ref<set_member> extended = stored->find("k00700x");
+  ASSERT_TRUE(extended);
+  EXPECT_EQ(keyAt(extended->prev.lock()), "k00700");
+  EXPECT_EQ(keyAt(extended->next.lock()), "k00701");
+  ref<set_member> twin = stored->find("k01234");
+  ASSERT_TRUE(twin);
+  EXPECT_LT(numberAt(twin), numberAt(twin->next.lock()));
+}
