@@ -240,8 +240,15 @@ TEST_F(CalendarTreePanelTest, TheGroupsShowTheirCalendarsWithTheBoxesOfTheOmitte
 TEST_F(CalendarTreePanelTest, TheMenuOffersWhatFitsTheRow)
 {
   putOffice();
+  centre.putCalendar("zed", "Agenda");
+  centre.putInGroup("Play", "zed", "Agenda");
   openTree();
   fetch();
+  // The view keeps its rows sorted by name, whatever the owners' order in the cache.
+  std::vector<std::string> order;
+  for (LegacyListViewItem* shown = view()->firstChild(); shown; shown = shown->itemBelow())
+    order.push_back(shown->text(0).toStdString());
+  EXPECT_THAT(order, ElementsAre("My Calendars", "Home", "Work", "Play", "Agenda", "Home", "Shared Calendars", "Team"));
   struct Case
   {
     char const* group;
