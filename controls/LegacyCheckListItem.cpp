@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <algorithm>
+#include <utility>
+
 LegacyCheckListItem::LegacyCheckListItem(LegacyListView* parent, QString const& text, Type type)
   : LegacyListViewItem(parent)
   , m_type(type)
@@ -46,12 +49,32 @@ LegacyCheckListItem::Type LegacyCheckListItem::type() const
 
 bool LegacyCheckListItem::isOn() const
 {
-  return m_on;
+  return state() == On;
+}
+
+QList<LegacyCheckListItem*> LegacyCheckListItem::checkBoxes() const
+{
+  QList<LegacyCheckListItem*> boxes;
+  for (LegacyListViewItem* child = firstChild(); child; child = child->nextSibling())
+    if (auto* box = dynamic_cast<LegacyCheckListItem*>(child); box && box->m_type == CheckBox)
+      boxes.append(box);
+  return boxes;
+}
+
+LegacyCheckListItem::ToggleState LegacyCheckListItem::state() const
+{
+  if (m_type != CheckBoxController)
+    return m_on ? On : Off;
+  QList<LegacyCheckListItem*> const boxes = checkBoxes();
+  if (boxes.isEmpty())
+    return m_on ? On : Off;
+  auto const on = std::count_if(boxes.begin(), boxes.end(), [](LegacyCheckListItem const* box) { return box->m_on; });
+  return on == boxes.size() ? On : on == 0 ? Off : NoChange;
 }
 
 void LegacyCheckListItem::setOn(bool on)
 {
-  if (m_type == RadioButtonController || on == m_on)
+  if (m_type == RadioButtonController || state() == (on ? On : Off))
     return;
   m_on = on;
   auto* parentCheck = dynamic_cast<LegacyCheckListItem*>(parent());
@@ -60,13 +83,40 @@ void LegacyCheckListItem::setOn(bool on)
       if (auto* radio = dynamic_cast<LegacyCheckListItem*>(sibling); radio && radio != this && radio->m_on)
         radio->setOn(false);
   }
-  if (m_type == CheckBoxController) {
-    for (LegacyListViewItem* child = firstChild(); child; child = child->nextSibling())
-      if (auto* box = dynamic_cast<LegacyCheckListItem*>(child); box && box->m_type == CheckBox)
-        box->setOn(on);
-  }
+  if (m_type == CheckBoxController)
+    for (LegacyCheckListItem* box : checkBoxes())
+      box->setOn(on);
+  // A controller above shows its boxes' state.
+  if (m_type == CheckBox && parentCheck && parentCheck->m_type == CheckBoxController)
+    parentCheck->repaint();
   repaint();
   stateChange(on);
+}
+
+void LegacyCheckListItem::cycleController()
+{
+  switch (state()) {
+  case On:
+    setOn(false);
+    return;
+  case NoChange:
+    m_mixedChoice.clear();
+    for (LegacyCheckListItem* box : checkBoxes())
+      m_mixedChoice.append({LegacyItemRef(box), box->m_on});
+    setOn(true);
+    return;
+  case Off:
+    break;
+  }
+  QList<QPair<LegacyItemRef, bool>> const choice = std::exchange(m_mixedChoice, {});
+  bool restored = false;
+  for (auto const& [box, on] : choice)
+    if (auto* const check = static_cast<LegacyCheckListItem*>(box.get()); check && check->parent() == this) {
+      check->setOn(on);
+      restored = restored || on;
+    }
+  if (!restored)
+    setOn(true);
 }
 
 void LegacyCheckListItem::stateChange(bool)
@@ -81,7 +131,9 @@ void LegacyCheckListItem::activate()
   QPoint position;
   if (activatedPos(position) && !boxRect().contains(position))
     return;
-  if (m_type == CheckBox || m_type == CheckBoxController)
+  if (m_type == CheckBoxController)
+    cycleController();
+  else if (m_type == CheckBox)
     setOn(!m_on);
   else if (m_type == RadioButton)
     setOn(true);
@@ -145,7 +197,8 @@ void LegacyCheckListItem::paintCell(QPainter* painter, QPalette const& colourGro
   box.initFrom(view);
   box.rect = QRect(margin, (height() - size) / 2, size, size);
   box.palette = colourGroup;
-  box.state = (m_on ? QStyle::State_On : QStyle::State_Off) |
+  ToggleState const shown = state();
+  box.state = (shown == On ? QStyle::State_On : shown == NoChange ? QStyle::State_NoChange : QStyle::State_Off) |
               (isEnabled() && view->isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
   view->style()->drawPrimitive(m_type == RadioButton ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
                                &box, painter, view);

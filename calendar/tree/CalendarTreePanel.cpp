@@ -17,6 +17,7 @@
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
 #include "utility/XString2XStringMap.h"
+#include "utility/XStringList.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -70,6 +71,10 @@ CalendarTreePanel::CalendarTreePanel(QWidget* parent, char const* name, unsigned
   QFont headerFont = mCalendars->header()->font();
   headerFont.setBold(true);
   mCalendars->header()->setFont(headerFont);
+  // The bold titles need more room than the plain ones the columns were first made for.
+  for (int column = 0; column < mCalendars->columns(); ++column)
+    mCalendars->header()->resizeSection(
+      column, qMax(mCalendars->header()->sectionSize(column), mCalendars->header()->sectionSizeHint(column)));
 
   for (CallBacks* callbacks : {&QuenbyDazizuzo::McalendarUpdatedCBs, &QuenbyDazizuzo::McalendarGroupUpdatedCBs,
                                &QuenbyDazizuzo::McalendarsUpdatedCBs})
@@ -92,9 +97,15 @@ CalendarTreePanel::~CalendarTreePanel()
   for (CallBacks* callbacks : {&QuenbyDazizuzo::McalendarUpdatedCBs, &QuenbyDazizuzo::McalendarGroupUpdatedCBs,
                                &QuenbyDazizuzo::McalendarsUpdatedCBs})
     callbacks->removeFor(this);
-  // No answer may reach a panel that is gone.
-  if (Outbox::IsInstantiated())
-    Outbox::Get().cancelMessages(mQueued);
+  // The member's group changes still go out; only their answers to this panel are withdrawn.
+  for (xcptref<QtRequestMessage> const& request : mQueued) {
+    try {
+      SmartTransaction withdrawing(SkillSetManager::GetDB());
+      modify(request)->cancelRequestsFor(this);
+    } catch (XException const&) {
+      // Sent and gone meanwhile: it answers nobody either.
+    }
+  }
 }
 
 QAction* CalendarTreePanel::makeAction(char const* name, QString const& text, QString const& menuText,
@@ -365,17 +376,17 @@ void CalendarTreePanel::postGroupMessages(char const* calendarLines, GroupChange
 void CalendarTreePanel::postGroupMessage(XString const& member, std::function<void(CalendarGroupMessage&)> const& fill)
 {
   std::lock_guard<std::recursive_mutex> const section(mLock);
-  xcptref<Message> request;
+  xcptref<CalendarGroupMessage> message;
   {
     SmartTransaction making(SkillSetManager::GetDB());
-    xcptref<CalendarGroupMessage> const message(new CalendarGroupMessage(this, kGroupRequestEvent));
+    message = xcptref<CalendarGroupMessage>(new CalendarGroupMessage(this, kGroupRequestEvent));
     typename xcptref<CalendarGroupMessage>::WriteAccess const write(message);
     write->setSender(member.getConst());
     write->setRecipient(member.getConst());
     fill(*write);
-    request = xcptref<Message>(message);
   }
-  mQueued.addLast(Outbox::Get().saveMessageToOutbox(request).getConst());
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  mQueued.push_back(xcptref<QtRequestMessage>(message));
 }
 
 // Groups: new and renamed -----------------------------------------------------------------------

@@ -8,15 +8,16 @@
 
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
-#include "utility/XStringList.h"
 
 #include <functional>
 #include <mutex>
+#include <vector>
 
 class CalendarGroupMessage;
 class CalendarsCheckListItem;
 class QAction;
 class QMenu;
+class QtRequestMessage;
 class SmartListView;
 class SmartObject;
 class XString2XStringMap;
@@ -89,7 +90,8 @@ private:
   QAction* mHideOthers = nullptr;
   bool mNotYetFilled = true;
   QMenu* mMenu = nullptr;
-  XStringList mQueued;
+  // The group requests queued, in order; they answer the panel until it goes.
+  std::vector<xcptref<QtRequestMessage>> mQueued;
   std::recursive_mutex mLock;
   QAction* mPaste = nullptr;
   QAction* mRename = nullptr;

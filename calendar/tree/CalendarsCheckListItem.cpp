@@ -8,6 +8,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "objects/model/SmartObject.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -51,11 +52,23 @@ bool CalendarsCheckListItem::isGroupRow() const
   return !parent() && !getObjectRef().isNull();
 }
 
+QFont CalendarsCheckListItem::rowFont(QFont font) const
+{
+  if (parent()) {
+    font.setFamily(QStringLiteral("Lucida Console"));
+    font.setPointSize(8);
+    font.setWeight(QFont::Light);
+    font.setStyleStrategy(QFont::PreferAntialias);
+  } else {
+    font.setBold(true);
+  }
+  return font;
+}
+
 void CalendarsCheckListItem::paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width,
                                        int alignment)
 {
   QPalette colours = colourGroup;
-  QFont font = painter->font();
   if (parent()) {
     // A record missing from the cache is drawn in the colours of a calendar nobody coloured.
     xcptref<SmartObject> const calendar = getObjectRef();
@@ -64,15 +77,16 @@ void CalendarsCheckListItem::paintCell(QPainter* painter, QPalette const& colour
                                                      : Calendar::kDefaultFontColor));
     colours.setColor(QPalette::Base, colourOf(known ? calendar->getUint32(Calendar::kBackColor, Calendar::kDefaultBackColor)
                                                      : Calendar::kDefaultBackColor));
-    font.setFamily(QStringLiteral("Lucida Console"));
-    font.setPointSize(8);
-    font.setWeight(QFont::Light);
-    font.setStyleStrategy(QFont::PreferAntialias);
-  } else {
-    font.setBold(true);
   }
-  painter->setFont(font);
+  painter->setFont(rowFont(painter->font()));
   SmartCheckListItem::paintCell(painter, colours, column, width, alignment);
+}
+
+int CalendarsCheckListItem::width(QFontMetrics const&, LegacyListView const* view, int column) const
+{
+  // Measured in the font the row is drawn in, so that a column fitting its texts shows them whole.
+  QFont const shown = rowFont(view ? view->font() : QApplication::font());
+  return SmartCheckListItem::width(QFontMetrics(shown), view, column);
 }
 
 bool CalendarsCheckListItem::acceptDrop(QMimeData const* data) const

@@ -6,6 +6,8 @@
 // and join the target group, through the panel's queued group requests.
 #include "objectwidgets/SmartCheckListItem.h"
 
+#include <QFont>
+
 class CalendarTreePanel;
 
 class CalendarsCheckListItem : public SmartCheckListItem
@@ -23,11 +25,15 @@ public:
   bool isGroupRow() const;
 
   void paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width, int alignment) override;
+  int width(QFontMetrics const& metrics, LegacyListView const* view, int column) const override;
   bool acceptDrop(QMimeData const* data) const override;
   void dropped(QDropEvent* event) override;
   // A new group row that was never named goes away; a bound row keeps its text.
   void cancelRename(int column) override;
 
 private:
+  // The font the row is drawn in: calendar rows in 8-point "Lucida Console", group rows in bold.
+  QFont rowFont(QFont font) const;
+
   CalendarTreePanel* mPanel;
 };

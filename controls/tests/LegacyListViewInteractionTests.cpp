@@ -314,6 +314,54 @@ TEST_F(Interaction, ACheckItemTogglesOnlyThroughActivationAndOnce)
   saveScreenshot(checks, "check-items");
 }
 
+TEST_F(Interaction, ACheckBoxControllerShowsItsBoxesAndCyclesThroughTheMixedChoice)
+{
+  LegacyListView checks;
+  checks.addColumn("Calendar", 200);
+  checks.setSorting(-1);
+  auto* controller = new LegacyCheckListItem(&checks, "Team", LegacyCheckListItem::CheckBoxController);
+  auto* empty = new LegacyCheckListItem(&checks, "Empty", LegacyCheckListItem::CheckBoxController);
+  auto* third = new LegacyCheckListItem(controller, "Third", LegacyCheckListItem::CheckBox);
+  auto* second = new LegacyCheckListItem(controller, "Second", LegacyCheckListItem::CheckBox);
+  auto* first = new LegacyCheckListItem(controller, "First", LegacyCheckListItem::CheckBox);
+  controller->setOpen(true);
+  // The boxes set one by one, as a window fills them: the controller shows them without being set.
+  first->setOn(true);
+  third->setOn(true);
+  showView(checks);
+  EXPECT_EQ(controller->state(), LegacyCheckListItem::NoChange);
+  EXPECT_FALSE(controller->isOn());
+  saveScreenshot(checks, "check-controller");
+
+  auto boxes = [&] { return QString("%1%2%3").arg(first->isOn()).arg(second->isOn()).arg(third->isOn()); };
+  auto click = [&] { clickRow(checks, controller, Qt::LeftButton, controller->boxRect().center().x() - checks.contentsX()); };
+  struct Step
+  {
+    char const* boxes;
+    LegacyCheckListItem::ToggleState state;
+  };
+  for (Step const& step : {Step{"111", LegacyCheckListItem::On}, Step{"000", LegacyCheckListItem::Off},
+                           Step{"101", LegacyCheckListItem::NoChange}, Step{"111", LegacyCheckListItem::On}}) {
+    click();
+    EXPECT_EQ(boxes(), step.boxes);
+    EXPECT_EQ(controller->state(), step.state);
+  }
+  // A box changed by itself changes what the controller shows. A click on a controller that is off
+  // brings back the mixed choice kept when it last turned every box on, once; then every box goes on.
+  second->setOn(false);
+  EXPECT_EQ(controller->state(), LegacyCheckListItem::NoChange);
+  controller->setOn(false);
+  click();
+  EXPECT_EQ(boxes(), "101");
+  controller->setOn(false);
+  click();
+  EXPECT_EQ(boxes(), "111");
+  // A controller without boxes is a plain box.
+  EXPECT_EQ(empty->state(), LegacyCheckListItem::Off);
+  clickRow(checks, empty, Qt::LeftButton, empty->boxRect().center().x() - checks.contentsX());
+  EXPECT_TRUE(empty->isOn());
+}
+
 // An item that takes drops of text.
 class DropItem : public LegacyListViewItem
 {

@@ -8,6 +8,7 @@
 #include "calendar/tree/CalendarsListView.h"
 
 #include "calendardata/QuenbyCache.h"
+#include "controls/LegacyHeader.h"
 #include "calendardata/tests/CalendarTestSupport.h"
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
@@ -180,6 +181,34 @@ TEST_F(CalendarTreePanelTest, TheGroupsShowTheirCalendarsWithTheBoxesOfTheOmitte
   EXPECT_TRUE(row(QuenbyCache::kDefaultSharedGroup, "Team")->isOn());
   EXPECT_TRUE(row("Play", "Home")->isCalendarRow());
   EXPECT_TRUE(row("Play")->isGroupRow());
+  // A group's box shows how many of its calendars are shown, from the first fill on.
+  EXPECT_EQ(row(QuenbyCache::kDefaultMyGroup)->state(), LegacyCheckListItem::NoChange);
+  EXPECT_EQ(row(QuenbyCache::kDefaultSharedGroup)->state(), LegacyCheckListItem::On);
+
+  // Each column fits its bold title and every row's text in the font the row is drawn in.
+  view()->viewport()->repaint();
+  QApplication::processEvents();
+  LegacyHeader* const header = view()->header();
+  EXPECT_GE(header->sectionSize(1), header->sectionSizeHint(1));
+  QFont groupFont = view()->font();
+  groupFont.setBold(true);
+  QFont calendarFont = view()->font();
+  calendarFont.setFamily("Lucida Console");
+  calendarFont.setPointSize(8);
+  calendarFont.setWeight(QFont::Light);
+  for (LegacyListViewItem* top = view()->firstChild(); top; top = top->nextSibling()) {
+    auto* const group = static_cast<CalendarsCheckListItem*>(top);
+    EXPECT_GE(header->sectionSize(0),
+              view()->treeStepSize() + group->LegacyCheckListItem::width(QFontMetrics(groupFont), view(), 0))
+      << group->text(0).toStdString();
+    for (LegacyListViewItem* child = top->firstChild(); child; child = child->nextSibling()) {
+      auto* const calendar = static_cast<CalendarsCheckListItem*>(child);
+      EXPECT_GE(header->sectionSize(0),
+                2 * view()->treeStepSize() + calendar->LegacyCheckListItem::width(QFontMetrics(calendarFont), view(), 0))
+        << calendar->text(0).toStdString();
+      EXPECT_GE(header->sectionSize(1), calendar->LegacyCheckListItem::width(QFontMetrics(calendarFont), view(), 1));
+    }
+  }
   saveScreenshot(*dock, "tree");
 
   // Unchecking a calendar writes it into the option once; a click that leaves the box writes nothing.
@@ -211,8 +240,15 @@ TEST_F(CalendarTreePanelTest, TheGroupsShowTheirCalendarsWithTheBoxesOfTheOmitte
 TEST_F(CalendarTreePanelTest, TheMenuOffersWhatFitsTheRow)
 {
   putOffice();
+  centre.putCalendar("zed", "Agenda");
+  centre.putInGroup("Play", "zed", "Agenda");
   openTree();
   fetch();
+  // The view keeps its rows sorted by name, whatever the owners' order in the cache.
+  std::vector<std::string> order;
+  for (LegacyListViewItem* shown = view()->firstChild(); shown; shown = shown->itemBelow())
+    order.push_back(shown->text(0).toStdString());
+  EXPECT_THAT(order, ElementsAre("My Calendars", "Home", "Work", "Play", "Agenda", "Home", "Shared Calendars", "Team"));
   struct Case
   {
     char const* group;
@@ -337,5 +373,24 @@ TEST_F(CalendarTreePanelTest, NewAndRenamedGroupsAreQueuedAndBadNamesRefused)
   CalendarsCheckListItem* const mine = row(QuenbyCache::kDefaultMyGroup);
   mine->cancelRename(0);
   EXPECT_EQ(row(QuenbyCache::kDefaultMyGroup), mine);
+}
+TEST_F(CalendarTreePanelTest, AClosedTreesGroupRequestsStillGoOutAndAnswerNobody)
+{
+  putOffice();
+  openTree();
+  fetch();
+  Outbox::Get().setInternetConnection(false);
+  select({row("Play", "Home")});
+  trigger("cut");
+  // A refusal would be posted to the panel as an error event.
+  centre.answer("removeCalendarFromGroup", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("No such group");
+  });
+  dock.reset();
+  Outbox::Get().setInternetConnection(true);
+  send();
+  QApplication::processEvents();
+  EXPECT_THAT(centre.queriesFor("removeCalendarFromGroup"),
+              ElementsAre("&function=removeCalendarFromGroup&name=Home&oldGroup=Play&owner=jo"));
 }
 } // namespace

@@ -102,6 +102,8 @@ TEST_F(CalendarsListViewTest, SelectedCalendarsOfOpenGroupsAreCopiedAsOwnerCalen
   outside.setText(drag->text());
   EXPECT_FALSE(view->isOwnDrag(&outside));
   EXPECT_FALSE(view->isOwnDrag(nullptr));
+  // The first painting widens the columns to their texts; the second shows them.
+  view->grab();
   saveScreenshot(*view, "tree");
 }
 
