@@ -54,8 +54,10 @@ function(vesk_tests)
   target_precompile_headers(${A_NAME} PRIVATE ${VESK_TEST_PCH})
   vesk_warnings(${A_NAME})
   vesk_unity(${A_NAME})
+  # Listing the tests of a sanitized program on a loaded machine can take longer than the default 5 s.
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)
   if(A_WHOLE)
     add_test(NAME ${A_NAME}.AllInOneProcess COMMAND ${A_NAME} --gtest_shuffle --gtest_random_seed=1)
