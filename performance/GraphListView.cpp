@@ -3,6 +3,7 @@
 #include "composerdata/MetaGraph.h"
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartValue.h"
 #include "objectwidgets/SmartListViewItem.h"
 
 namespace
@@ -24,6 +25,9 @@ bool GraphListView::isInitialized() const
 void GraphListView::loadList(SmartListView* view, SmartListViewItem* parent, xcptref<SmartObject> node,
                              XString member)
 {
+  // Values of a node (a graph's "Title") are no nodes of the tree.
+  if (node->isDerivedFrom(SmartValue::GetType()))
+    return;
   auto* item = parent ? new SmartListViewItem(parent) : new SmartListViewItem(view);
   item->setObjectRef(node);
   if (!node->isOfType(MetaGraph::GetType())) {

@@ -13,7 +13,8 @@ public:
 
   bool isInitialized() const;
   // Adds node under parent (at the top of view without one) and, depth first, the sub-graphs of a
-  // graph node, titled for member. Marks this view initialized when node is a graph.
+  // graph node, titled for member. Marks this view initialized when node is a graph. A value
+  // (such as a graph's title) is no node and adds nothing.
   void loadList(SmartListView* view, SmartListViewItem* parent, xcptref<SmartObject> node, XString member);
 
 private:

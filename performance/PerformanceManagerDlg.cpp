@@ -126,7 +126,7 @@ void PerformanceManagerDlg::releaseTree()
     if (current && mReportsTree->getItemWithSmartObject(current))
       overseer.setCurrentGraph(xcptref<SmartObject>());
   }
-  mReportsTree->clear();
+  clearTree();
   modify(graphTree)->shatter();
   graphTree = xcptref<SmartObject>();
 }
@@ -168,7 +168,7 @@ void PerformanceManagerDlg::updateTreeList()
   if (!tree)
     ThrowBadRef("NULL SmartRef read dereference");
   releaseTree();
-  mReportsTree->clear();
+  clearTree();
   graphTree = tree;
   SmartTransaction reading(skillSet->getDB());
   for (SmartIterator it = graphTree->getIterToFirstAbstractChild(); !it.isNull();)
@@ -390,7 +390,18 @@ void PerformanceManagerDlg::importFromFileCmdLine(QMainWindow*, char const* path
   XString name;
   FileFP::GetFilename(XString(path), name);
   FileFP::RemoveExtension(name);
-  (new SavedGraphDlg(root, nullptr, name.getConst(), Qt::Window))->show();
+  SavedGraphDlg* saved;
+  try {
+    saved = new SavedGraphDlg(root, nullptr, name.getConst(), Qt::Window);
+  } catch (XException const& failure) {
+    // A tree that cannot be shown leaves nothing imported behind.
+    SmartTransaction removing(db);
+    modify(root)->shatter();
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, caption,
+                       tr("The saved graph %1 could not be shown: %2").arg(file, QString::fromUtf8(failure.what())));
+    return;
+  }
+  saved->show();
 }
 
 int PerformanceManagerDlg::GetGLcolor(xcptref<SmartObject> wedge, char const* measure)

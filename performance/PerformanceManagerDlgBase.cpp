@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,7 +131,7 @@ void PerformanceManagerDlgBase::languageChange()
     tr("This is a display of the departments, groups, and sub-levels of the groups that comprise the company's "
        "workforce.\n\nTo view the hierarchy and different sublevels, either click on the plus sign to the left of "
        "a folder or double click on the folder."));
-  mReportsTree->clear();
+  clearTree();
   (new LegacyListViewItem(mReportsTree))->setText(0, tr("syncing with server..."));
   mPerfgraphTitle->setText(tr("Corporate Performance Graph"));
   Toolbar->setWindowTitle(tr("Tools"));
@@ -166,6 +167,12 @@ void PerformanceManagerDlgBase::languageChange()
     each.action->setStatusTip(each.tip ? tr(each.tip) : QString());
     each.action->setWhatsThis(each.whatsThis ? tr(each.whatsThis) : QString());
   }
+}
+
+void PerformanceManagerDlgBase::clearTree()
+{
+  QSignalBlocker const quiet(mReportsTree);
+  mReportsTree->clear();
 }
 
 void PerformanceManagerDlgBase::selectionChanged(LegacyListViewItem*)

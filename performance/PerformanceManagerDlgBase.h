@@ -61,6 +61,10 @@ private slots:
   void printChart();
 
 protected:
+  // Empties the tree without its signals: the selection moving off a removed item selects
+  // nothing.
+  void clearTree();
+
   QGridLayout* PerformanceManagerDlgBaseLayout;
   QVBoxLayout* Layout9Layout;
   QHBoxLayout* Layout8;

@@ -10,6 +10,7 @@
 #include "performance/PerformanceManagerDlg.h"
 #include "performance/ReportDisplayDlg.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,14 +45,14 @@ SavedGraphDlg::SavedGraphDlg(xcptref<SmartObject> root, QWidget* parent, char co
 // The whole imported file goes, its data included: nothing else refers to it.
 SavedGraphDlg::~SavedGraphDlg()
 {
-  mReportsTree->clear();
+  clearTree();
   SmartTransaction removing(SkillSetManager::GetDB());
   modify(importedRoot)->shatter();
 }
 
 void SavedGraphDlg::displayTreeList()
 {
-  mReportsTree->clear();
+  clearTree();
   SmartTransaction reading(SkillSetManager::GetDB());
   for (SmartIterator it = graphTree->getIterToFirstAbstractChild(); !it.isNull();)
     mReportsTree->loadList(mReportsTree, nullptr, it.next(nullptr), XString());
@@ -84,7 +85,13 @@ void SavedGraphDlg::selectionChanged(LegacyListViewItem* item)
     xcptref<SmartObject> const& graph;
     ~Shatter() noexcept(false) { modify(graph)->shatter(); }
   } const shatter{drawn};
-  chartLabels = PerformanceManagerDlg::CopyToWidget(drawn, tPerformanceGraph2->graphWidget);
+  try {
+    chartLabels = PerformanceManagerDlg::CopyToWidget(drawn, tPerformanceGraph2->graphWidget);
+  } catch (XException const& failure) {
+    // A saved graph without wedges has no chart: the chart stays hidden.
+    qWarning("The saved graph cannot be drawn: %s", failure.what());
+    return;
+  }
   tPerformanceGraph2->graphWidget->show();
   mPerfgraphTitle->setText(QString::fromUtf8(graph->getTitle(XString()).getConst()));
   PerformanceManagerDlg::SelectSilently(mReportsTree, item);
