@@ -36,7 +36,7 @@ PerformanceManagerDlgBase::PerformanceManagerDlgBase(QWidget* parent, char const
   Splitter7 = new QSplitter(Qt::Horizontal, central);
   Splitter7->setObjectName(QStringLiteral("Splitter7"));
   mReportsTree = new GraphListView(Splitter7, "mReportsTree");
-  mReportsTree->addColumn(QString());
+  mReportsTree->addColumn(tr("Performance Graphs"));
   mReportsTree->setRootIsDecorated(true);
 
   Layout9 = new QWidget(Splitter7);

@@ -16,8 +16,6 @@
 PerformanceManagerSaveDlg::PerformanceManagerSaveDlg(xcptref<Contact> contact, QWidget* parent)
   : PerformanceManagerSaveDlgBase(parent, nullptr, false, Qt::WindowFlags())
 {
-  if (objectName().isEmpty())
-    setObjectName(QStringLiteral("PerformanceManagerSaveDlg"));
   Positioner::Restore(this);
   if (contact) {
     QtColor colour;

@@ -122,9 +122,9 @@ TEST_F(PerformanceManagerDlgTest, ASelectedGraphIsDrawnFromTheDataTheGalleryRetr
   EXPECT_EQ(chart()->perfGraph.numWedges, 3);
   EXPECT_EQ(chart()->perfGraph.wedgeNames, (QStringList{"COSTS", "SALES", "STAFF"}));
   EXPECT_EQ(chart()->perfGraph.numSecWedges, 2);
-  EXPECT_EQ(chart()->perfGraph.secStatus[0], 1);
+  EXPECT_EQ(chart()->perfGraph.secStatus[0], 2);
   EXPECT_EQ(chart()->perfGraph.secStatus[1], 0);
-  runEventsUntil([] { return true; });
+  settle();
   saveScreenshot(*window, "performanceManagerTwoRings");
 
   // Event 1001 draws the graph of the selected item; a report node selected leaves the chart.

@@ -178,7 +178,7 @@ protected:
               detail},
              {"Costs", "costs", {"costs.cash", "costs.customers", "costs.growth", "costs.return"}, "Costs"},
              {"Staff", "staff", {"staff.cash", "staff.customers", "staff.growth", "staff.return"}}},
-            {{"Outer", 2}, {"Rim", 1}});
+            {{"Outer", 3}, {"Rim", 1}});
     xcptref<SmartObject> const cashSegment =
       corporate->getChildWithName("Primary~Sales~Core~Cash");
     modify(cashSegment)->addChild(PerformanceGraph::kDrillDown, cash);
@@ -236,6 +236,15 @@ protected:
     tree()->setSelected(item(title), true);
     return runEventsUntil([&] { return host->data > before && window->mPerfgraphTitle->text() == title; }) &&
            runEventsUntil([&] { return chart()->isVisible(); });
+  }
+
+  // Lets the shown windows lay out and paint (their columns grow to the texts painted).
+  static void settle()
+  {
+    for (int round = 0; round < 3; ++round) {
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+    }
   }
 
   std::vector<ReportDisplayDlg*> reportWindows()

@@ -106,7 +106,7 @@ TEST_F(SavedGraphDlgTest, ASavedFileOpensCaptionedByItsNameWithItsFirstGraphDraw
   EXPECT_EQ(shown->mReportsTree->getFirstSelectedItem(), itemOf(shown, "Corporate"));
   // Nothing was asked of the gallery.
   EXPECT_TRUE(postOffice.service().requestsFor("getCustomData").empty());
-  runEventsUntil([] { return true; });
+  settle();
   saveScreenshot(*shown, "savedGraph");
 
   // Drill-down stays within the saved tree; a graph without saved data leaves the chart hidden.
