@@ -19,6 +19,8 @@ PerformanceManagerDigitalFileDlg* PerformanceManagerDigitalFileDlg::AddPerforman
   auto* layout = new QHBoxLayout(host);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* window = new PerformanceManagerDigitalFileDlg(rootPath, host, contact);
+  // A main window is a window of its own unless told otherwise.
+  window->setWindowFlags(Qt::Widget);
   window->statusBar()->hide();
   layout->addWidget(window);
   return window;

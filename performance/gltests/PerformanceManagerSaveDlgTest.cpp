@@ -95,6 +95,8 @@ TEST_F(PerformanceManagerSaveDlgTest, ANameIsSavedOnlyWhenNoItemOfTheListedFolde
     EXPECT_EQ(form.parentWidget(), window.get());
     EXPECT_EQ(form.mSavePushButton->text(), QStringLiteral("&Save"));
     EXPECT_FALSE(files.statusBar()->isVisible());
+    EXPECT_FALSE(files.isWindow());
+    EXPECT_TRUE(files.isVisible());
     QtColor band;
     band.setValue(0x00336699);
     EXPECT_EQ(form.mStickyLabel->palette().color(QPalette::Base), QColor(band));
