@@ -34,8 +34,6 @@
 namespace
 {
 char const* const kReportCriteria = ReportCriteria::kReportCriteria;
-// The saved graph's branch of the graphs' data.
-char const* const kSavedData = "Data";
 
 // A stored status as the chart's code: 1 red, 2 yellow, 0 nothing (dim grey), anything else blue.
 int chartCode(uint8_t stored)
@@ -88,12 +86,16 @@ xcptref<Contact> memberContact(SmartManager& db)
   return contacts.getContact(id.getConst());
 }
 
-QString joined(std::initializer_list<char const*> lines)
+// True when the dispatcher is connected; otherwise warns with the caption and the lines joined.
+bool connectedOrWarned(QString const& caption, std::initializer_list<char const*> lines)
 {
+  if (Dispatcher::IsInitialized() && Dispatcher::Get().isConnected())
+    return true;
   QString text;
   for (char const* line : lines)
     text += QString::fromUtf8(line);
-  return text;
+  ModalQuestion::Box(QMessageBox::Warning, nullptr, caption, text);
+  return false;
 }
 } // namespace
 
@@ -324,14 +326,12 @@ void PerformanceManagerDlg::save(char const* path, char const* fileName)
 
 void PerformanceManagerDlg::onSaveActivated()
 {
-  if (!Dispatcher::IsInitialized() || !Dispatcher::Get().isConnected()) {
-    ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Save Performance Data"),
-                       joined({"Cannot save to your digital folder while you are not connected \n",
-                               "to the Vesk server.  Please connect to the Vesk Server before \n",
-                               "saving.  You may want to check your internet connection \n",
-                               "settings under \"Edit > Connections...\" "}));
+  if (!connectedOrWarned(tr("Save Performance Data"),
+                         {"Cannot save to your digital folder while you are not connected \n",
+                          "to the Vesk server.  Please connect to the Vesk Server before \n",
+                          "saving.  You may want to check your internet connection \n",
+                          "settings under \"Edit > Connections...\" "}))
     return;
-  }
   xcptref<Contact> const contact = memberContact(skillSet->getDB());
   PerformanceManagerSaveDlg dialog(contact, this);
   ModalQuestion::Run(&dialog);
@@ -344,14 +344,12 @@ void PerformanceManagerDlg::onOpenActivated()
 
 void PerformanceManagerDlg::OpenActivated()
 {
-  if (!Dispatcher::IsInitialized() || !Dispatcher::Get().isConnected()) {
-    ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Open Performance Data"),
-                       joined({"Cannot view your digital folder to open a saved graph while \n",
-                               "you are not connected to the Vesk server.  Please connect to \n",
-                               "the Vesk Server and try again.  You may want to check your \n",
-                               "internet connection settings under \"Edit > Connections...\" "}));
+  if (!connectedOrWarned(tr("Open Performance Data"),
+                         {"Cannot view your digital folder to open a saved graph while \n",
+                          "you are not connected to the Vesk server.  Please connect to \n",
+                          "the Vesk Server and try again.  You may want to check your \n",
+                          "internet connection settings under \"Edit > Connections...\" "}))
     return;
-  }
   xcptref<Contact> const contact = memberContact(SkillSetManager::GetDB());
   PerformanceManagerOpenDlg dialog(contact, nullptr);
   ModalQuestion::Run(&dialog);
@@ -377,7 +375,9 @@ void PerformanceManagerDlg::importFromFileCmdLine(QMainWindow*, char const* path
     } catch (XException const&) {
       root = xcptref<SmartObject>();
     }
-    if (root && (!root->getChildWithName(MetaGraph::kMetaGraphs) || !root->getChildWithName(kSavedData))) {
+    bool const savedGraph =
+      root && root->getChildWithName(MetaGraph::kMetaGraphs) && root->getChildWithName(SavedGraphDlg::kGraphData);
+    if (root && !savedGraph) {
       modify(root)->shatter();
       root = xcptref<SmartObject>();
     }

@@ -31,7 +31,8 @@ PerformanceManagerSaveDlg::PerformanceManagerSaveDlg(xcptref<Contact> contact, Q
     mStickyTextEdit->setPlainText(StickyLabelEditorDlg::DisplayedText(
       StickyLabelEditorDlg::GetOption(StickyLabelEditorDlg::kStickyLabelFormat, true), contact));
   }
-  fileWindow = PerformanceManagerDigitalFileDlg::AddPerformanceManagerDigitalFileDlg(QString(), mDigitalFileFrame, contact);
+  fileWindow =
+    PerformanceManagerDigitalFileDlg::AddPerformanceManagerDigitalFileDlg(QString(), mDigitalFileFrame, contact);
 }
 
 PerformanceManagerSaveDlg::~PerformanceManagerSaveDlg()

@@ -15,7 +15,7 @@ namespace
 {
 QColor const kDialogGrey(212, 208, 200);
 
-void setBackground(QWidget* widget, QColor const& colour, QPalette::ColorRole role = QPalette::Window)
+void paintBackground(QWidget* widget, QColor const& colour, QPalette::ColorRole role = QPalette::Window)
 {
   QPalette palette = widget->palette();
   palette.setColor(role, colour);
@@ -23,13 +23,13 @@ void setBackground(QWidget* widget, QColor const& colour, QPalette::ColorRole ro
   widget->setAutoFillBackground(true);
 }
 
-QPushButton* button(QWidget* parent, char const* name, char const* icon)
+QPushButton* greyButton(QWidget* parent, char const* name, char const* icon)
 {
   auto* made = new QPushButton(parent);
   made->setObjectName(QLatin1String(name));
   made->setIcon(QIcon(QtMIMEfactory::GetPixmap(QLatin1String(icon))));
   made->setMaximumSize(70, 25);
-  setBackground(made, kDialogGrey, QPalette::Button);
+  paintBackground(made, kDialogGrey, QPalette::Button);
   return made;
 }
 } // namespace
@@ -40,7 +40,7 @@ PerformanceManagerSaveDlgBase::PerformanceManagerSaveDlgBase(QWidget* parent, ch
 {
   setObjectName(name ? QString::fromUtf8(name) : QStringLiteral("PerformanceManagerSaveDlgBase"));
   setModal(modal);
-  setBackground(this, kDialogGrey);
+  paintBackground(this, kDialogGrey);
   setWindowIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("Veskwhite.png"))));
   PerformanceManagerSaveDlgBaseLayout = new QVBoxLayout(this);
   PerformanceManagerSaveDlgBaseLayout->setObjectName(QStringLiteral("PerformanceManagerSaveDlgBaseLayout"));
@@ -69,7 +69,7 @@ PerformanceManagerSaveDlgBase::PerformanceManagerSaveDlgBase(QWidget* parent, ch
   mStickyLabel->setFocusPolicy(Qt::NoFocus);
   mStickyLabel->setDragEnabled(false);
   mStickyLabel->setMaximumHeight(13);
-  setBackground(mStickyLabel, QColor(255, 0, 0), QPalette::Base);
+  paintBackground(mStickyLabel, QColor(255, 0, 0), QPalette::Base);
   mLayout30_4Layout->addWidget(mStickyLabel);
   mStickyTextEdit = new QTextEdit(Frame5);
   mStickyTextEdit->setObjectName(QStringLiteral("mStickyTextEdit"));
@@ -87,7 +87,7 @@ PerformanceManagerSaveDlgBase::PerformanceManagerSaveDlgBase(QWidget* parent, ch
   mDigitalFileFrame = new QFrame(this);
   mDigitalFileFrame->setObjectName(QStringLiteral("mDigitalFileFrame"));
   mDigitalFileFrame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  setBackground(mDigitalFileFrame, Qt::white);
+  paintBackground(mDigitalFileFrame, Qt::white);
   PerformanceManagerSaveDlgBaseLayout->addWidget(mDigitalFileFrame);
 
   Layout3 = new QHBoxLayout();
@@ -101,9 +101,9 @@ PerformanceManagerSaveDlgBase::PerformanceManagerSaveDlgBase(QWidget* parent, ch
   mLineEdit->setObjectName(QStringLiteral("mLineEdit"));
   Layout3->addWidget(mLineEdit);
   Layout3->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  mSavePushButton = button(this, "mSavePushButton", "ok.png");
-  mCancelPushButton = button(this, "mCancelPushButton", "cancel.png");
-  mHelpPushButton = button(this, "mHelpPushButton", "help.png");
+  mSavePushButton = greyButton(this, "mSavePushButton", "ok.png");
+  mCancelPushButton = greyButton(this, "mCancelPushButton", "cancel.png");
+  mHelpPushButton = greyButton(this, "mHelpPushButton", "help.png");
   Layout3->addWidget(mSavePushButton);
   Layout3->addWidget(mCancelPushButton);
   Layout3->addWidget(mHelpPushButton);

@@ -16,12 +16,6 @@
 #include <QLabel>
 #include <QWhatsThis>
 
-namespace
-{
-char const* const kSavedData = "Data";
-char const* const kReportData = "ReportData";
-} // namespace
-
 SavedGraphDlg::SavedGraphDlg(xcptref<SmartObject> root, QWidget* parent, char const* name, Qt::WindowFlags flags)
   : PerformanceManagerDlgBase(parent, name, flags), importedRoot(root)
 {
@@ -34,7 +28,7 @@ SavedGraphDlg::SavedGraphDlg(xcptref<SmartObject> root, QWidget* parent, char co
   {
     SmartTransaction reading(SkillSetManager::GetDB());
     graphTree = root->getChildWithName(MetaGraph::kMetaGraphs);
-    graphData = root->getChildWithName(kSavedData);
+    graphData = root->getChildWithName(kGraphData);
   }
   displayTreeList();
   selectionChanged(mReportsTree->firstChild());

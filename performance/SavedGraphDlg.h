@@ -20,6 +20,11 @@ class SavedGraphDlg : public PerformanceManagerDlgBase
   Q_OBJECT
 
 public:
+  // The saved file's branches: the graph tree, and the data of its graphs by title.
+  static constexpr char const* kGraphData = "Data";
+  // A report node's saved report text.
+  static constexpr char const* kReportData = "ReportData";
+
   // root: the imported file, with the branches "MetaGraphs" and "Data"; the window owns it.
   SavedGraphDlg(xcptref<SmartObject> root, QWidget* parent, char const* name, Qt::WindowFlags flags);
   ~SavedGraphDlg() override;

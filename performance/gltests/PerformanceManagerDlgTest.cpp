@@ -96,6 +96,7 @@ TEST_F(PerformanceManagerDlgTest, TheFormCarriesItsTextsActionsAndTheWaitingTree
     window->setGraphicsQuality(static_cast<unsigned short>(quality));
     EXPECT_EQ(chart()->perfGraph.smoothQuality, expected) << quality;
   }
+  settle();
   saveScreenshot(*window, "performanceManagerSyncing");
 }
 
@@ -142,7 +143,8 @@ TEST_F(PerformanceManagerDlgTest, AWedgeOrQuadrantDrillsDownToTheGraphOfExactlyT
   ASSERT_TRUE(drawn("Corporate"));
 
   emit chart()->drillDownRequested(QStringLiteral("SALES"), QString());
-  ASSERT_TRUE(runEventsUntil([&] { return window->mPerfgraphTitle->text() == "Sales Detail" && chart()->isVisible(); }));
+  ASSERT_TRUE(
+    runEventsUntil([&] { return window->mPerfgraphTitle->text() == "Sales Detail" && chart()->isVisible(); }));
   EXPECT_EQ(tree()->getFirstSelectedItem(), item("Sales Detail"));
   EXPECT_EQ(dataRequests().back().param("path"), "Sales Detail");
 

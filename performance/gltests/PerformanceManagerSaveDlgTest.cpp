@@ -54,7 +54,8 @@ protected:
   }
 
   // Runs the dialog that the action opens, acting on it once its file window lists its items.
-  void runDialog(QAction* action, std::function<void(PerformanceManagerSaveDlgBase&, PerformanceManagerDigitalFileDlg&)> act)
+  void runDialog(QAction* action,
+                 std::function<void(PerformanceManagerSaveDlgBase&, PerformanceManagerDigitalFileDlg&)> act)
   {
     bool ran = false;
     ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {

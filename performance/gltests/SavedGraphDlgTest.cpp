@@ -219,7 +219,8 @@ TEST_F(SavedGraphDlgTest, ASavedGraphWithAnEmptyRingOpensWithoutItsChart)
                                     xcptref<SmartObject> const root(new SmartObject());
                                     xcptref<MetaGraph> const graphs = graphTitled("Performance");
                                     xcptref<MetaGraph> const hollow = graphTitled("Hollow");
-                                    modify(hollow)->setNode(PerformanceGraph::kPrimary, xcptref<SmartObject>(new SmartObject()));
+                                    xcptref<SmartObject> const ring(new SmartObject());
+                                    modify(hollow)->setNode(PerformanceGraph::kPrimary, ring);
                                     modify(graphs)->addChild("Hollow", hollow);
                                     modify(root)->addChild(MetaGraph::kMetaGraphs, graphs);
                                     xcptref<SmartObject> const data(new SmartObject());
