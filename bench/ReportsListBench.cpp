@@ -3,6 +3,7 @@
 // QTreeWidget filled with the same texts and icon. Both views are shown under the offscreen
 // platform and a fill runs until the rows are painted.
 #include "bench/Marlobase2Scratch.h"
+#include "bench/ShownView.h"
 #include "bench/SpeedRatio.h"
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartManager.h"
@@ -63,15 +64,6 @@ StoredTree& stored()
   return shared;
 }
 
-template <class View>
-std::unique_ptr<View> shown(std::unique_ptr<View> view)
-{
-  view->resize(400, 600);
-  view->show();
-  QApplication::processEvents();
-  return view;
-}
-
 void ReportsListViewLoadList(benchmark::State& state)
 {
   StoredTree& data = stored();
@@ -84,8 +76,7 @@ void ReportsListViewLoadList(benchmark::State& state)
       SmartTransaction reading(data.session);
       view->loadList(view.get(), nullptr, data.tree());
     }
-    view->viewport()->repaint();
-    QApplication::processEvents();
+    paintRows(*view);
     state.PauseTiming();
     if (view->childCount() != kFolders * kReportsPerFolder)
       state.SkipWithError("not every report was listed");
@@ -105,8 +96,7 @@ void QTreeWidgetFill(benchmark::State& state)
     QIcon const icon(QtMIMEfactory::GetPixmap(QStringLiteral("report.png")));
     for (QString const& text : texts)
       (new QTreeWidgetItem(tree.get(), QStringList{text}))->setIcon(0, icon);
-    tree->viewport()->repaint();
-    QApplication::processEvents();
+    paintRows(*tree);
     state.PauseTiming();
     tree.reset();
     state.ResumeTiming();
