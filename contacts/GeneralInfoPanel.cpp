@@ -269,6 +269,8 @@ void GeneralInfoPanel::setLineEditText(QLineEdit* edit, xcptref<SmartObject> obj
 {
   QString const stored = textOf(object->getXString(name, ""));
   edit->setText(stored);
+  // A long text shows its beginning.
+  edit->setCursorPosition(0);
   if (edit->text() != stored)
     mKeptValues.insert(edit, KeptValue{edit->text(), stored});
   else

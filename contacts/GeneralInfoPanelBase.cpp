@@ -83,6 +83,13 @@ void fill(QComboBox* box, QStringList const& items)
   box->addItems(items);
 }
 
+// A label kept to its narrow width, or to its text's where the font is wider than the one the
+// width was chosen for, so that the text is never cut.
+void keepNarrow(QLabel* label, int width)
+{
+  label->setMaximumWidth(qMax(width, label->fontMetrics().horizontalAdvance(label->text())));
+}
+
 QSpacerItem* horizontalStretch()
 {
   return new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -371,7 +378,6 @@ void GeneralInfoPanelBase::buildHomePage()
   mHomeZipLineEdit->setFixedWidth(75);
   grid->addWidget(mHomeZipLineEdit, 2, 5);
   mHomeTimeZoneTextLabel = label(box, "mHomeTimeZoneTextLabel");
-  mHomeTimeZoneTextLabel->setMaximumWidth(55);
   grid->addWidget(mHomeTimeZoneTextLabel, 3, 0);
   mHomeTimeZoneComboBox = comboBox(box, "mHomeTimeZoneComboBox", false);
   mHomeTimeZoneComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -466,7 +472,6 @@ void GeneralInfoPanelBase::buildWorkPage()
   mCompanyZipLineEdit->setMaximumWidth(75);
   grid->addWidget(mCompanyZipLineEdit, 3, 5);
   mCompanyTimeZoneTextLabel = label(box, "mCompanyTimeZoneTextLabel");
-  mCompanyTimeZoneTextLabel->setMaximumWidth(60);
   grid->addWidget(mCompanyTimeZoneTextLabel, 4, 0);
   mCompanyTimeZoneComboBox = comboBox(box, "mCompanyTimeZoneComboBox", false);
   mCompanyTimeZoneComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -712,6 +717,7 @@ void GeneralInfoPanelBase::homePageTexts()
   mHomeZipLineEdit->setWhatsThis(
     tr("The \"Zip Code\" field is used to enter the postal zip code associated with the home address."));
   mHomeTimeZoneTextLabel->setText(tr("Time Zone"));
+  keepNarrow(mHomeTimeZoneTextLabel, 55);
   mHomeTimeZoneComboBox->setWhatsThis(timeZoneHelp);
   mHomePhoneTextLabel->setText(tr("Phone"));
   mHomePhoneTextLabel_2->setText(QString());
@@ -758,6 +764,7 @@ void GeneralInfoPanelBase::workPageTexts()
   mCompanyZipTextLabel->setText(tr("Zip"));
   mCompanyZipLineEdit->setWhatsThis(tr("Enter the postal zip code associated with the company address."));
   mCompanyTimeZoneTextLabel->setText(tr("Time Zone"));
+  keepNarrow(mCompanyTimeZoneTextLabel, 60);
   mCompanyTimeZoneComboBox->setWhatsThis(mHomeTimeZoneComboBox->whatsThis());
   mCompanyFaxTextLabel->setText(tr("Fax"));
   mCompanyFaxLineEdit->setWhatsThis(tr("Enter the Work fax number for this address."));

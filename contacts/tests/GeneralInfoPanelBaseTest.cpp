@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -105,6 +106,11 @@ TEST_F(GeneralInfoPanelBaseTest, NamesItselfUnlessNamedAndOpensAtItsSizeWithTheL
   EXPECT_LE(unnamed.mCompanyFaxLineEdit->width(), 75);
   EXPECT_GE(unnamed.mCompanyTimeZoneComboBox->width(), 145);
   saveScreenshot(unnamed, "wide-work");
+  // The rows stand on white, the panel and the pages on grey.
+  QImage const rows = unnamed.Frame7->grab().toImage();
+  QPoint const between(unnamed.mContactTypeTextLabel->x() + 2, unnamed.mContactTypeComboBox->geometry().bottom() + 1);
+  EXPECT_EQ(rows.pixelColor(between), QColor(Qt::white));
+  EXPECT_EQ(unnamed.grab().toImage().pixelColor(0, 0), QColor(212, 208, 200));
 
   auto const* const leftColumn = unnamed.findChild<QVBoxLayout*>(QStringLiteral("layout31"));
   ASSERT_NE(leftColumn, nullptr);

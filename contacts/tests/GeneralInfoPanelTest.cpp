@@ -11,6 +11,7 @@
 #include "controls/QtLineEdit.h"
 #include "controls/QtTextEditControl.h"
 #include "network/CallBacks.h"
+#include "platform/odb/socket.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +19,10 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -488,7 +491,23 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
   Fault const faults[] = {
     {"refused", [](Request const&) { return Answer::text("The contact is locked."); }, "The contact is locked."},
     {"lost", [](Request const&) { return Answer::none(); }, "lost the connection"},
+    // The contact centre never answers: the client's time-out ends the wait.
+    {"silent",
+     [](Request const&) {
+       return Answer::held([](ServiceStandIn::Hold& hold, Answer& answer) {
+         for (int i = 0; i < 1200 && hold.stillThere(std::chrono::milliseconds(50)); ++i) {
+         }
+         answer.noAnswer = true;
+       });
+     },
+     "Timed out waiting for the peer"},
   };
+  // A short time-out, so that the test does not wait the client's two minutes.
+  struct ShortTimeout
+  {
+    time_t const saved = std::exchange(socket_t::default_timeout, time_t(1));
+    ~ShortTimeout() { socket_t::default_timeout = saved; }
+  } const shortTimeout;
   for (Fault const& fault : faults) {
     SCOPED_TRACE(fault.name);
     asked.clear();
