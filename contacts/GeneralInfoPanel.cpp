@@ -38,6 +38,30 @@ QString textOf(XString const& text)
 
 constexpr uint32_t kTimeZones = std::size(PTime::kTimeZone);
 
+// The record that a group of address fields is written into: the shared one shown, else the
+// contact's own, made when it has none; null when the contact's own record goes because the
+// member emptied its fields.
+template <typename Record>
+xcptref<Record> recordToWrite(xcptref<Contact> const& contact, bool own, xcptref<Record> const& shared,
+                              bool fieldsEmpty, xcptref<Record> (Contact::*get)() const,
+                              void (Contact::*set)(xcptref<Record>, bool), void (Contact::*clear)())
+{
+  xcptref<Contact>::WriteAccess const access(contact);
+  Contact* const writable = access.operator->();
+  if (!own)
+    (writable->*set)(shared, false);
+  if (own && fieldsEmpty) {
+    (writable->*clear)();
+    return xcptref<Record>();
+  }
+  xcptref<Record> record = (writable->*get)();
+  if (record.isNull()) {
+    record = new Record();
+    (writable->*set)(record, false);
+  }
+  return record;
+}
+
 void fillTimeZones(QComboBox* box)
 {
   for (char const* zone : PTime::kTimeZone)
@@ -429,17 +453,10 @@ void GeneralInfoPanel::collectHome(xcptref<Contact> const& contact)
 {
   // The text-messaging address belongs to the contact, also when its home goes.
   storeLineEditText(mHomeTextMessagingEmailEdit, xcptref<SmartObject>(contact), Contact::kTextMessagingEmail);
-  if (!mNewHome)
-    modify(contact)->setHome(mSharedHome, false);
-  xcptref<Home> home = contact->getHome();
-  if (mNewHome && isHomeFieldsEmpty()) {
-    modify(contact)->clearHome();
+  xcptref<Home> const home = recordToWrite(contact, mNewHome, mSharedHome, isHomeFieldsEmpty(), &Contact::getHome,
+                                           &Contact::setHome, &Contact::clearHome);
+  if (home.isNull())
     return;
-  }
-  if (home.isNull()) {
-    home = new Home();
-    modify(contact)->setHome(home, false);
-  }
   xcptref<SmartObject> const record(home);
   QByteArray const line1 = textToStore(mHomeAddress1LineEdit, mHomeAddress1LineEdit->text()).toUtf8();
   QByteArray const line2 = textToStore(mHomeAddress2LineEdit, mHomeAddress2LineEdit->text()).toUtf8();
@@ -453,17 +470,10 @@ void GeneralInfoPanel::collectHome(xcptref<Contact> const& contact)
 
 void GeneralInfoPanel::collectOffice(xcptref<Contact> const& contact)
 {
-  if (!mNewOffice)
-    modify(contact)->setOffice(mSharedOffice, false);
-  xcptref<Office> office = contact->getOffice();
-  if (mNewOffice && isOfficeFieldsEmpty()) {
-    modify(contact)->clearOffice();
+  xcptref<Office> const office = recordToWrite(contact, mNewOffice, mSharedOffice, isOfficeFieldsEmpty(),
+                                               &Contact::getOffice, &Contact::setOffice, &Contact::clearOffice);
+  if (office.isNull())
     return;
-  }
-  if (office.isNull()) {
-    office = new Office();
-    modify(contact)->setOffice(office, false);
-  }
   xcptref<SmartObject> const record(office);
   storeLineEditText(mCompanyNameLineEdit, record, Office::kCompanyName);
   QByteArray const line1 = textToStore(mCompanyAddress1LineEdit, mCompanyAddress1LineEdit->text()).toUtf8();
