@@ -1,0 +1,134 @@
+#pragma once
+// The General tab of a contact: moves a working copy of the contact into the form's widgets,
+// collects the widgets back into a contact, tells whether anything changed since the contact was
+// loaded or last saved, and sends it to the contact centre (added when the panel began without a
+// contact, changed otherwise).
+//
+// The panel owns its working contact and a deep copy taken at load and after each successful
+// save: both are shattered when the panel is destroyed or given another contact, so a caller
+// hands in a working copy and keeps its own reference when it needs the contact afterwards.
+//
+// A stored value that a widget cannot show in full (a text past the box's limit, a state outside
+// the list, a birth date that is no date, a time zone past the last one) is kept: while the widget
+// still shows what it was filled with, collecting writes the stored value back unchanged. An
+// enumeration number outside its list shows and is collected as the first entry, since a record
+// with an unlabelled number cannot be sent.
+#include "contacts/GeneralInfoPanelBase.h"
+
+#include "objects/model/xcptref.h"
+#include "officedata/contacts/Contact.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+
+class CallBacks;
+class QComboBox;
+class QHideEvent;
+class QLineEdit;
+class QVBoxLayout;
+class SmartObject;
+
+class GeneralInfoPanel : public GeneralInfoPanelBase
+{
+  Q_OBJECT
+
+public:
+  // Run after a changed contact was sent; the argument is the address of the panel's working
+  // contact reference (xcptref<Contact> const*).
+  static CallBacks McontactChangedCBs;
+
+  // With initialize the panel shows contact at once; without, it waits for setContact. A null
+  // contact makes a panel for a new contact.
+  GeneralInfoPanel(xcptref<Contact>& contact, bool initialize, QWidget* parent = nullptr,
+                   char const* name = nullptr, Qt::WindowFlags fl = {});
+  ~GeneralInfoPanel() override;
+
+  // Shatters the current contact and its copy, then shows this one.
+  void setContact(xcptref<Contact> contact);
+  // The working contact; null before one was given or made.
+  xcptref<Contact> getContactRef() const { return mContact; }
+
+  void populateData();
+  // Without a record the group's fields are emptied.
+  void populateHomeInfo(xcptref<Home> home);
+  void populateOfficeInfo(xcptref<Office> office);
+
+  // Collects into the working contact, made first when there is none.
+  bool collectData();
+  // Writes every widget into contact.
+  bool collectData(xcptref<Contact> contact);
+  // Collects, then compares with the copy taken at load or at the last save.
+  bool isModified();
+
+  // The left column of the preference band, for the info plug-ins' widgets.
+  QVBoxLayout* leftLayout() const { return layout31; }
+  void setInitialFocus();
+
+  // The object's text value name shown in the box.
+  void setLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name);
+
+signals:
+  void hidden(GeneralInfoPanel* panel);
+
+public slots:
+  // Sends the contact when it was modified; false when the contact centre refused it (after the
+  // "Error" box).
+  virtual bool save();
+
+protected:
+  void hideEvent(QHideEvent* event) override;
+
+  void storeLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name);
+  void setComboBoxIndex(QComboBox* box, xcptref<SmartObject> object, char const* name);
+
+private:
+  // What a widget was filled with when that differs from the stored value.
+  struct KeptValue
+  {
+    QString shown;
+    QString storedText;
+    int shownIndex = 0;
+    uint32_t storedNumber = 0;
+  };
+
+  void init();
+  void takeSnapshot();
+  void dropContact();
+  void clearHomeFields();
+  void clearOfficeFields();
+  // At the first entry, which stands for no stored value.
+  bool isUnsetChoice(QComboBox const* box) const;
+  bool isHomeFieldsEmpty() const;
+  bool isOfficeFieldsEmpty() const;
+  void collectHome(xcptref<Contact> const& contact);
+  void collectOffice(xcptref<Contact> const& contact);
+
+  void setComboText(QComboBox* box, xcptref<SmartObject> const& object, char const* name);
+  void setTimeZone(QComboBox* box, xcptref<Address> const& address);
+  void setBirthDate(uint32_t ymd);
+  // The text to store for a widget that shows text: the stored value it could not show in full
+  // while it still shows what it was filled with, else what it shows.
+  QString textToStore(QWidget const* widget, QString const& shown) const;
+  // The same for a widget that shows a number or an index.
+  uint32_t numberToStore(QWidget const* widget, int shown, uint32_t fromWidget) const;
+  void storeText(QString const& text, xcptref<SmartObject> const& object, char const* name);
+  void storeComboText(QComboBox* box, xcptref<SmartObject> const& object, char const* name);
+  void storeComboIndex(QComboBox* box, xcptref<SmartObject> const& object, char const* name);
+  void storeTimeZone(QComboBox* box, xcptref<Address> const& address);
+  uint32_t collectedBirthDate() const;
+
+  xcptref<Contact> mContact;
+  xcptref<SmartObject> mContactSnapshot;
+  bool mNewContact = true;
+  bool mNewHome = true;
+  bool mSavedNewHome = true;
+  bool mNewOffice = true;
+  bool mSavedNewOffice = true;
+  xcptref<Home> mSharedHome;
+  xcptref<Office> mSharedOffice;
+  bool mSignatureOverridden = false;
+  bool mMobilePhoneShared = false;
+  QHash<QWidget const*, KeptValue> mKeptValues;
+};
