@@ -34,6 +34,7 @@
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
+//   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder.
 //   shared      a folder marked shared (shareFolder) is listed with a child "SharedLinkPaths"; the
 //               folders below it only when "getDigitalFileSubFolders" names it among the
 //               "expanded" folders (paths separated by line feeds).
