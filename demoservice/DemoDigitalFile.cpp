@@ -47,9 +47,10 @@ std::string documentExport(std::string const& name, std::string const& member, u
   return standin::exportText(xcptref<SmartObject>(item));
 }
 
-std::string padlockExport(char const* label, char const* color, std::string const& member)
+std::string padlockExport(uint32_t id, char const* label, char const* color, std::string const& member)
 {
   xcptref<Padlock> const padlock(new Padlock());
+  modify(padlock)->setPadlockID(id);
   modify(padlock)->setLabel(label);
   modify(padlock)->setColor(color);
   modify(padlock)->setOwnerID(member.c_str());
@@ -82,12 +83,10 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, ContactCentreStandIn& 
     modified += 86400 * 3 + 3600;
     size = size * 3 / 2 + 1024;
   }
+  uint32_t padlockID = 0;
   for (auto const& [label, color] : {std::pair{"Staff only", "#c0392b"}, std::pair{"Partners", "#2471a3"}}) {
-    Request adding;
-    adding.method = "PUT";
-    adding.params = {{"function", "updatePadlock"}};
-    adding.body = padlockExport(label, color, member);
-    store->handler()(adding);
+    ++padlockID;
+    store->putPadlock(padlockID, padlockExport(padlockID, label, color, member));
   }
   // The dispatcher asks these on its session, of the post office ("PostOffice") on this service.
   for (char const* function : kSessionFunctions)

@@ -327,6 +327,8 @@ void DigitalFileDlg::makeCommandSurfaces()
                                   "want to add another data file template, click on the arrow to select from the list "
                                   "of templates."));
 
+  // Until a form template names its own icon, the insert action's picture marks the button.
+  mInsertFormButton->setIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("insertForm.png"))));
   mInsertFormButton->setMenu(mInsertFormMenu);
   mInsertFormButton->setPopupMode(QToolButton::MenuButtonPopup);
   mInsertFormButton->setEnabled(false);

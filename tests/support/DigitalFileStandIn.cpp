@@ -691,6 +691,13 @@ ServiceStandIn::Handler DigitalFileStandIn::handler()
   return [s = state.get()](Request const& request) { return s->handle(request); };
 }
 
+void DigitalFileStandIn::putPadlock(uint32_t id, std::string const& exportText)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->padlocks[id] = exportText;
+  state->nextPadlockID = std::max(state->nextPadlockID, id + 1);
+}
+
 void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)
 {
   std::lock_guard<std::mutex> const guard(state->lock);

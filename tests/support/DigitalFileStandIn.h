@@ -82,6 +82,9 @@ public:
   void shareFolder(std::string const& contact, std::string const& folder);
   // Answers every function of the store, for PostOfficeStandIn::on.
   ServiceStandIn::Handler handler();
+  // Stores a padlock's export text (whose "mID" is id) as "updatePadlock" stores it, without
+  // reading it here.
+  void putPadlock(uint32_t id, std::string const& exportText);
   void setCompiledPadlocks(std::string const& exportText);
   // The answers to "getDocSummaries" and "getFormSummaries".
   void setTemplateSummaries(std::string const& docs, std::string const& forms);
