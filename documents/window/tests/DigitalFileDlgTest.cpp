@@ -28,6 +28,14 @@
 
 namespace {
 
+// The window with its stored history's reader in reach.
+class HistoryWindow : public DigitalFileDlg
+{
+public:
+  using DigitalFileDlg::DigitalFileDlg;
+  using DigitalFileDlg::selectFolderItem;
+};
+
 class DigitalFileDlgTest : public DispatchedOfficeTest
 {
 protected:
@@ -387,6 +395,36 @@ TEST_F(DigitalFileDlgTest, TheLocationBoxKeepsTheFiveNewestEntriesAndResolvesDis
   EXPECT_EQ(asked[0].caption, "Error");
   EXPECT_EQ(asked[0].text, "The specified path doesn't exist. Please specify a different path.");
   EXPECT_FALSE(window->mLocationPushButton->isEnabled());
+}
+
+TEST_F(DigitalFileDlgTest, TheStoredHistoryRefillsTheBoxAndAnotherContactsGarbageOrAGoneFolderFallsBackToTheFirstRow)
+{
+  startOffice(true);
+  putItems({"A~B~x.doc"});
+  auto* const history = new HistoryWindow(QString(), contact("c1"), nullptr);
+  window.reset(history);
+  window->show();
+  ASSERT_TRUE(filled());
+  QString const root = texts(window->getFileTreeView()).first();
+  struct Case
+  {
+    QString stored;
+    QStringList box;
+    QString selected;
+  };
+  for (Case const& each : {Case{"c1\n" + root + "~A~B\n" + root + "~A\n", {root + "/A/B", root + "/A"}, root + "~A~B"},
+                           Case{"c2\n" + root + "~A\n", {root}, root},
+                           Case{"c1\n" + root + "~Gone\n", {root, root + "/Gone"}, root},
+                           Case{"\x01garbage", {root}, root}, Case{"", {root}, root}}) {
+    window->mLocationComboBox->clear();
+    VedureraZeraruv::SetOption(session, "jo", "RecentLocations", each.stored.toLatin1().constData(), nullptr);
+    LegacyListViewItem* const row = history->selectFolderItem();
+    ASSERT_NE(row, nullptr) << each.stored.toStdString();
+    EXPECT_EQ(window->getFileTreeView()->getFullPath(row), each.selected) << each.stored.toStdString();
+    EXPECT_EQ(window->getFileTreeView()->currentItem(), row);
+    EXPECT_EQ(window->getItem(), row);
+    EXPECT_EQ(boxEntries(), each.box) << each.stored.toStdString();
+  }
 }
 
 TEST_F(DigitalFileDlgTest, TheSortOptionsOrderTheListOrLeaveItInTheMembersOrder)
