@@ -1,5 +1,6 @@
 #include "demoservice/DemoService.h"
 
+#include "demoservice/DemoDigitalFile.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/Office.h"
 #include "tests/support/ContactCentreStandIn.h"
@@ -124,6 +125,7 @@ struct DemoService::State
   std::atomic<long> nextSessionID{4101};
   std::unique_ptr<ServiceStandIn> service;
   std::unique_ptr<ContactCentreStandIn> contacts;
+  std::unique_ptr<DemoDigitalFile> digitalFile;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -203,6 +205,7 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->contacts = std::make_unique<ContactCentreStandIn>(*state->service);
   for (DemoContact const& contact : kDemoContacts)
     state->contacts->putContact(contact.id, exportOf(contact));
+  state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->contacts, kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -214,6 +217,7 @@ DemoService::~DemoService()
 {
   // The contact centre leaves the service first; the serving threads end before the members they
   // read go.
+  state->digitalFile.reset();
   state->contacts.reset();
   state->service.reset();
 }

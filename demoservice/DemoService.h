@@ -11,7 +11,8 @@
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
 // - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
-//   contact queries and the firm's contact options among its answers.
+//   contact queries and the firm's contact options among its answers;
+// - the digital-file store (DemoDigitalFile) with the member's own small file.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>

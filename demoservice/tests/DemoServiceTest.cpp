@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -292,6 +293,19 @@ TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 }
 } // namespace
 
+// The names of the object's children, in its order; none for a null object.
+static std::vector<std::string> childNames(xcptref<SmartObject> const& parent)
+{
+  std::vector<std::string> found;
+  if (!parent)
+    return found;
+  XStringList names;
+  parent->getChildNames(names);
+  for (MeatIter it = names.getFirstHook(); !it.isNull();)
+    found.emplace_back(names.getNext(it));
+  return found;
+}
+
 TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
 {
   auto search = [](char const* text) {
@@ -300,17 +314,59 @@ TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
     XString answer;
     ServerComm::RetrieveContent(ServerComm::BuildURL(query, "ContactCentre", "Tormix", ServerComm::kFlashSession),
                                 answer, true);
-    std::vector<std::string> found;
-    xcptref<SmartObject> const result = standin::importText(answer.getConst());
-    if (!result)
-      return found;
-    XStringList names;
-    result->getChildNames(names);
-    for (MeatIter it = names.getFirstHook(); !it.isNull();)
-      found.emplace_back(names.getNext(it));
-    return found;
+    return childNames(standin::importText(answer.getConst()));
   };
   EXPECT_EQ(search("*").size(), size_t(DemoService::kDemoContactCount));
   EXPECT_EQ(search("Di*"), std::vector<std::string>{"1003"});
   EXPECT_EQ(search("Nobody"), std::vector<std::string>{});
+}
+
+TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderAndTwoPadlocks)
+{
+  auto ask = [](char const* expert, std::string const& query) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    return standin::importText(answer.getConst());
+  };
+  auto names = [](xcptref<SmartObject> const& parent) {
+    std::vector<std::string> found = childNames(parent);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  std::string const file = "&contactID=DefaultContact";
+  // The dispatcher asks the same on its post-office session.
+  for (char const* expert : {"DigitalFile", "PostOffice"}) {
+    xcptref<SmartObject> const folders =
+      ask(expert, "&function=getDigitalFileSubFolders" + file + "&node=Remote%20File%20Vorrelin");
+    ASSERT_TRUE(folders) << expert;
+    xcptref<SmartObject> const top = folders->getChildWithName("Digital Files")->getChildWithName("Folders");
+    EXPECT_EQ(names(top), (std::vector<std::string>{"Letters", "Reports", "Shared with Ann Archer"})) << expert;
+    EXPECT_TRUE(top->getChildWithName("Shared with Ann Archer")->getChildWithName("SharedLinkPaths"));
+    xcptref<SmartObject> const items =
+      ask(expert, "&function=summarizeDigitalFoldersItems" + file + "&path=Remote%20File%20Vorrelin");
+    ASSERT_TRUE(items) << expert;
+    EXPECT_EQ(names(items->getChildWithName("DigitalFile")),
+              (std::vector<std::string>{"Meeting notes.txt", "Price list.pdf"}));
+    xcptref<SmartObject> const padlocks = ask(expert, "&function=getPadlocks");
+    ASSERT_TRUE(padlocks) << expert;
+    ASSERT_EQ(names(padlocks).size(), 2u);
+    EXPECT_EQ(padlocks->getChildWithName("1")->getXString("mLabel", ""), "Staff only");
+    EXPECT_EQ(padlocks->getChildWithName("2")->getXString("mLabel", ""), "Partners");
+    for (xcptref<SmartObject> const& each : {folders, items, padlocks})
+      modify(each)->shatter();
+  }
+  xcptref<SmartObject> const shared = ask("DigitalFile", "&function=summarizeDigitalFoldersItems" + file +
+                                                           "&path=Remote%20File%20Vorrelin~Shared%20with%20Ann%20Archer");
+  EXPECT_EQ(names(shared->getChildWithName("DigitalFile")), std::vector<std::string>{"Joint proposal.doc"});
+  modify(shared)->shatter();
+
+  // The page's window asks the contact centre for the member's own record.
+  xcptref<SmartObject> const own = ask("ContactCentre", "&function=getContact&id=DefaultContact");
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->getXString("Member", ""), "demo");
+  modify(own)->shatter();
+  xcptref<SmartObject> const other = ask("ContactCentre", "&function=getContact&id=1003");
+  ASSERT_TRUE(other);
+  modify(other)->shatter();
 }

@@ -2,18 +2,23 @@
 
 #include "controls/LegacyHeader.h"
 #include "controls/QtErrorEvent.h"
+#include "controls/QtMIMEfactory.h"
 #include "documents/transfer/QtDigitalDirCache.h"
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/DigitalFileToolTip.h"
 #include "documents/window/DigitalFileTreeView.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SelectionSaver.h"
+#include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactCentreAPI.h"
 #include "officedata/documents/DFileManager.h"
+#include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFilePath.h"
+#include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/RecentDigitalFiles.h"
 #include "platform/modal/ModalQuestion.h"
@@ -30,12 +35,14 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -214,24 +221,159 @@ void DigitalFileDlg::init()
 
 void DigitalFileDlg::initialize()
 {
-  if (mEditable) {
-    QToolBar* const tools = mToolsToolBar;
-    tools->addActions({mNewFolderAction, mNewContactNoteAction, mNewEmailAction, mStartProjectAction, mInsertAction,
-                       mScanAction, mExportAction, mPrintAction, mPrivateClientSiteAction});
-    tools->addSeparator();
-    tools->addActions({mCutAction, mCopyAction, mCopyAsSharedAction, mPasteAction});
-    tools->addSeparator();
-    tools->addAction(mDeleteAction);
-    tools->addSeparator();
-    mUndoAction->setEnabled(false);
-    mRedoAction->setEnabled(false);
-    tools->addActions({mUndoAction, mRedoAction});
-    tools->addSeparator();
-    tools->addWidget(mPadlockButton);
-  }
+  if (mEditable)
+    makeCommandSurfaces();
+  for (DigitalFilePath* templatePath : {&mNewItemPath, &mInsertFormPath})
+    templatePath->setContactID(Contact::kDefaultContact);
   for (DigitalFileTreeView* view : {mDigitalFileTreeView, mDigitalFileListView})
     connect(view, &DigitalFileTreeView::signalFocusOut, view, [view] { view->triggerUpdate(); });
   Vesksplitter::LoadSplitterSettings(mDigitalFileSplitter, -1, -1);
+}
+
+void DigitalFileDlg::makeCommandSurfaces()
+{
+  mNewFolderPending = false;
+  mContextMenu = new QMenu(this);
+
+  // An editable window's commands act on every selected row.
+  mCutAction->setWhatsThis(tr("Click here to \"cut\" the highlighed items you have selected below.  The cut items will be "
+                              "removed from the screen and placed on the program's clipboard.  You may access the cut "
+                              "items and place them in a different location using the paste function."));
+  mCopyAction->setWhatsThis(tr("Click here to \"copy\" the highlighed items you have selected below.  The cut items will "
+                               "be placed on the program's clipboard.  You may access the copy items and place them in "
+                               "a different location using the paste function."));
+  mCopyAsSharedAction->setWhatsThis(
+    tr("Click here to \"copy as shared\" the highlighed items you have selected below.  The copied items will be "
+       "placed on the program's clipboard.  You may access the copied items and place them in an additional "
+       "location using the paste function.") +
+    QStringLiteral("\n\n") +
+    tr("Use the \"copy as shared\" feature (vs. \"copy\") when you want the item copied to always be identical to "
+       "the original.  As long as two or more items are \"shared\", when you make a change to one of the shared "
+       "items, all of the remaining shared items will change as well."));
+  mPasteAction->setWhatsThis(tr("Click here to paste the items you have placed on the clipboard using either the cut or "
+                                "copy functions.  The item will be inserted <u>after</u> the item which is currently "
+                                "highlighted below."));
+  mDeleteAction->setWhatsThis(tr("Click here to delete the selected entries."));
+  mNewFolderAction->setWhatsThis(tr("Click here to add a new folder to the desired location"));
+  mNewContactNoteAction->setWhatsThis(tr("Add new contact note"));
+  mUndoAction->setWhatsThis(tr("Clicking this button will undo the last change to the Contact Information."));
+  mRedoAction->setWhatsThis(tr("Clicking on this will redo the last change made in Contact Manager."));
+
+  mOpenAction = new QAction(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("open.png"))), tr("&Open"), this);
+  mOpenAction->setIconText(tr("Open"));
+  mOpenAction->setObjectName(QStringLiteral("open"));
+  mRenameAction = new QAction(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("rename.png"))), tr("&Rename"), this);
+  mRenameAction->setIconText(tr("Rename"));
+  mRenameAction->setObjectName(QStringLiteral("rename"));
+
+  mNewItemMenu = new QMenu(tr("&New"), mContextMenu);
+  mNewMenuAction = mContextMenu->addMenu(mNewItemMenu);
+  mInsertFormMenu = new QMenu(tr("&Insert Form..."), mContextMenu);
+  mInsertFormMenuAction = mContextMenu->addMenu(mInsertFormMenu);
+  mContextMenu->addSeparator();
+  mContextMenu->addAction(mOpenAction);
+  mContextMenu->addSeparator();
+  mContextMenu->addActions({mUndoAction, mRedoAction});
+  mContextMenu->addSeparator();
+  mContextMenu->addActions(
+    {mCutAction, mCopyAction, mCopyAsSharedAction, mPasteAction, mDeleteAction, mRenameAction});
+  mContextMenu->addSeparator();
+  mContextMenu->addActions({mPrintAction, mAccessLog, mPropertiesAction});
+  mContextMenu->addSeparator();
+  mContextMenu->addAction(mMasterAction);
+
+  mUndoAction->setEnabled(false);
+  mRedoAction->setEnabled(false);
+
+  mPadlockMenu = new QMenu(this);
+  mPadlockMenu->addAction(tr("Remove All Padlocks"));
+  mPadlockMenu->addAction(tr("Add/Edit Padlocks"));
+  mTrashMenu = new QMenu(this);
+  mTrashMenu->addAction(tr("Empty Trash Can"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+  mTrashItemMenu = new QMenu(this);
+  mTrashItemMenu->addAction(tr("R&estore"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+  mTrashItemMenu->addAction(mDeleteAction);
+
+  mNewItemButton = new QToolButton(mToolsToolBar);
+  mNewItemButton->setObjectName(QStringLiteral("mNewItemButton"));
+  mInsertFormButton = new QToolButton(mToolsToolBar);
+  mInsertFormButton->setObjectName(QStringLiteral("mInsertFormButton"));
+
+  QToolBar* const tools = mToolsToolBar;
+  tools->addActions({mNewFolderAction, mNewContactNoteAction});
+  tools->addWidget(mNewItemButton);
+  tools->addWidget(mInsertFormButton);
+  tools->addActions({mNewEmailAction, mStartProjectAction, mInsertAction, mScanAction, mExportAction, mPrintAction,
+                     mPrivateClientSiteAction});
+  tools->addSeparator();
+  tools->addActions({mCutAction, mCopyAction, mCopyAsSharedAction, mPasteAction});
+  tools->addSeparator();
+  tools->addAction(mDeleteAction);
+  tools->addSeparator();
+  tools->addActions({mUndoAction, mRedoAction});
+  tools->addSeparator();
+  tools->addWidget(mPadlockButton);
+
+  mNewItemButton->setMenu(mNewItemMenu);
+  mNewItemButton->setPopupMode(QToolButton::MenuButtonPopup);
+  mNewItemButton->setEnabled(false);
+  mNewItemButton->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+  mNewItemButton->setText(tr("New Item"));
+  QString const defaultTemplate = QStringLiteral("Text Document.txt");
+  mNewItemButton->setIcon(QIcon(QtMIMEfactory::GetFilePixmap(defaultTemplate)));
+  mNewItemButton->setToolTip(defaultTemplate);
+  mNewItemPath = DigitalFilePath(nullptr, newItemsFolder().constData(), defaultTemplate.toUtf8().constData());
+  mNewItemButton->setWhatsThis(tr("The current icon displayed is the last data file template that was selected. If you "
+                                  "want to add another data file template, click on the arrow to select from the list "
+                                  "of templates."));
+
+  // Until a form template names its own icon, the insert action's picture marks the button.
+  mInsertFormButton->setIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("insertForm.png"))));
+  mInsertFormButton->setMenu(mInsertFormMenu);
+  mInsertFormButton->setPopupMode(QToolButton::MenuButtonPopup);
+  mInsertFormButton->setEnabled(false);
+  mInsertFormButton->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")));
+  mInsertFormButton->setWhatsThis(tr("To add an HTML template to the contact's digital file, click on the current icon to "
+                                     "add the last HTML template selected from the list of HTML templates "));
+
+  // The scan action's own button on the tools bar drops the scanner choice down.
+  mScannerMenu = new QMenu(this);
+  if (auto* const scanButton = qobject_cast<QToolButton*>(tools->widgetForAction(mScanAction))) {
+    scanButton->setObjectName(QStringLiteral("mScanAction_action_button"));
+    scanButton->setMenu(mScannerMenu);
+    scanButton->setPopupMode(QToolButton::MenuButtonPopup);
+  }
+  connect(mScannerMenu, &QMenu::aboutToShow, this, &DigitalFileDlg::onChangeScannerClicked);
+
+  initToolButton(mNewItemButton, mNewItemPath, newItemsFolder().constData());
+  initToolButton(mInsertFormButton, mInsertFormPath, DigitalItem::kForms);
+}
+
+QByteArray DigitalFileDlg::newItemsFolder()
+{
+  return QByteArray(DefaultContact::kTemplates) + SmartPath::GetSeparator() + DigitalFolder::kNewDigitalItems;
+}
+
+void DigitalFileDlg::initToolButton(QToolButton* button, DigitalFilePath& path, char const* folder)
+{
+  if (!DFileManager::IsInitialized())
+    return;
+  // The very constant names the forms; any other folder the documents.
+  xcptref<SmartObject> const summaries =
+    folder == DigitalItem::kForms ? DFileManager::Get().getFormSummaries() : DFileManager::Get().getDocSummaries();
+  if (!summaries)
+    return;
+  SmartTransaction reading(db());
+  SmartIterator first = summaries->getIterToFirstAbstractChild();
+  if (first.isNull())
+    return;
+  xcptref<SmartObject> const templateItem = first.next(nullptr);
+  QString const name = QString::fromUtf8(SmartListView::NameOf(templateItem).getConst());
+  button->setIcon(QIcon(DigitalFileListViewItem::Icon(templateItem)));
+  button->setToolTip(name);
+  path.setFolderPath(folder);
+  path.setItemName(name.toUtf8().constData());
+  button->setEnabled(true);
 }
 
 // ---- Directory cache ----
@@ -245,6 +387,8 @@ void DigitalFileDlg::initDirCache()
     view->setRootPath(mRootPath);
     view->setContactID(mContactID);
   }
+  // A new cache lists the root folder.
+  mListedPath.clear();
   mDirCache = new QtDigitalDirCache(this, kNewDataEvent);
   mDirCache->setContactID(utf8Bytes(mContactID).constData());
   mDirCache->setRootPath(mRootPath.toLocal8Bit().constData());
@@ -301,27 +445,39 @@ void DigitalFileDlg::updateListsFromCache()
   try {
     {
       QSignalBlocker const quiet(mDigitalFileTreeView);
-      SelectionSaver const keep(*mDigitalFileTreeView, false);
+      // The syncing placeholder is no selection to keep: carried over by position it would make
+      // the folder below the root current while the list shows the root's items.
+      std::optional<SelectionSaver> keep;
+      if (!mDigitalFileTreeView->isSyncingWithServer())
+        keep.emplace(*mDigitalFileTreeView, false);
       mDigitalFileTreeView->copyFromToList(mDirCache->getFolders(), mReadOnlyFolders);
     }
-    if (mDigitalFileTreeView->selectedItems().isEmpty()) {
+    if (mDigitalFileTreeView->selectedItems().isEmpty())
       selectRootTreeItem();
-    } else if (LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
-               current && !current->isSelected()) {
-      // The selection restored by position (over the syncing placeholder) may fall on another
-      // row than the current one, whose items the list shows: the current row is the one shown.
-      QSignalBlocker const quiet(mDigitalFileTreeView);
-      mDigitalFileTreeView->clearSelection();
-      mDigitalFileTreeView->setSelected(current, true);
-    }
+    bool const listedFolderShown = selectListedFolder();
     mDigitalFileTreeView->setEnabled(true);
     mCurrentItem = mDigitalFileTreeView->currentItem();
+    // The box names the folder shown, which a refresh may have chosen in the user's place.
+    if (mCurrentItem) {
+      QString const path = mDigitalFileTreeView->getFullPath(mCurrentItem);
+      if (mLocationComboBox->currentText() != QString(path).replace(kBranchSeparator, kDisplaySeparator))
+        showLocation(path);
+    }
     {
       QSignalBlocker const quiet(mDigitalFileListView);
       mDigitalFileListView->setParentItem(mDigitalFileTreeView->currentItem());
-      mDigitalFileListView->updateWithItems(mDirCache->getItemList(), mEditable);
+      if (listedFolderShown)
+        mDigitalFileListView->updateWithItems(mDirCache->getItemList(), mEditable);
+      else
+        mDigitalFileListView->showSyncingWithServer();
     }
-    mDigitalFileListView->setEnabled(true);
+    if (listedFolderShown) {
+      mDigitalFileListView->setEnabled(true);
+    } else {
+      // The folder the list showed is gone: the items of the row now current are fetched.
+      mDirCache->setPath(utf8Bytes(mListedPath).constData());
+      invalidateDirCache(true, false);
+    }
   } catch (...) {
     DigitalFileListViewItem::MactiveCache = nullptr;
     throw;
@@ -333,16 +489,44 @@ void DigitalFileDlg::updateListsFromCache()
   DigitalFileListViewItem::MactiveCache = nullptr;
 }
 
+LegacyListViewItem* DigitalFileDlg::rootTreeItem() const
+{
+  LegacyListViewItem* const row = mDigitalFileTreeView->firstChild();
+  if (row && row->text(0) == QLatin1String(DigitalItem::kTrash) && row->nextSibling())
+    return row->nextSibling();
+  return row;
+}
+
 void DigitalFileDlg::selectRootTreeItem()
 {
-  LegacyListViewItem* row = mDigitalFileTreeView->firstChild();
-  if (row && row->text(0) == QLatin1String(DigitalItem::kTrash) && row->nextSibling())
-    row = row->nextSibling();
+  LegacyListViewItem* const row = rootTreeItem();
   if (!row)
     return;
   QSignalBlocker const quiet(mDigitalFileTreeView);
   mDigitalFileTreeView->setSelected(row, true);
   mDigitalFileTreeView->setCurrentItem(row);
+}
+
+bool DigitalFileDlg::selectListedFolder()
+{
+  LegacyListViewItem* listed =
+    mListedPath.isEmpty() ? rootTreeItem() : mDigitalFileTreeView->getItemByPath(mListedPath);
+  bool const found = listed != nullptr;
+  if (!found) {
+    listed = rootTreeItem();
+    if (!listed)
+      return true;
+    mListedPath = mDigitalFileTreeView->getFullPath(listed);
+  }
+  QSignalBlocker const quiet(mDigitalFileTreeView);
+  if (mDigitalFileTreeView->currentItem() != listed || !listed->isSelected()) {
+    mDigitalFileTreeView->clearSelection();
+    mDigitalFileTreeView->setSelected(listed, true);
+    mDigitalFileTreeView->setCurrentItem(listed);
+  }
+  // The rebuilt tree has its folders closed: the ones above the current folder open again.
+  mDigitalFileTreeView->ensureItemVisible(listed);
+  return found;
 }
 
 // ---- Switching file ----
@@ -582,10 +766,7 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
     return;
   LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
   mDigitalFileListView->setParentItem(current);
-  QString const path = mDigitalFileTreeView->getFullPath(row);
-  insertComboBoxItem(mLocationComboBox, path);
-  saveLocations();
-  mLocationPushButton->setEnabled(path.contains(kBranchSeparator));
+  showLocation(mDigitalFileTreeView->getFullPath(row));
   mCurrentItem = current;
   bool newlyExpanded = false;
   auto* const folder = dynamic_cast<DigitalFileListViewItem*>(current);
@@ -595,9 +776,17 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
       newlyExpanded = mDirCache->expandFolder(mDigitalFileTreeView->getRelativeDigitalPath(current));
   }
   mDigitalFileListView->showSyncingWithServer();
+  mListedPath = mDigitalFileTreeView->getFullPath(current);
   if (mDirCache)
-    mDirCache->setPath(utf8Bytes(mDigitalFileTreeView->getFullPath(current)).constData());
+    mDirCache->setPath(utf8Bytes(mListedPath).constData());
   invalidateDirCache(true, newlyExpanded);
+}
+
+void DigitalFileDlg::showLocation(QString const& path)
+{
+  insertComboBoxItem(mLocationComboBox, path);
+  saveLocations();
+  mLocationPushButton->setEnabled(path.contains(kBranchSeparator));
 }
 
 void DigitalFileDlg::onTreeViewExpanded(LegacyListViewItem* row)

@@ -13,6 +13,7 @@
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN
 #include "objects/model/xcptref.h"
+#include "officedata/documents/DigitalFilePath.h"
 #include "utility/CallBack.h"
 #include "utility/XString.h"
 #endif
@@ -27,6 +28,7 @@ class DigitalFileListViewItem;
 class DigitalFileToolTip;
 class QClipboard;
 class QComboBox;
+class QMenu;
 class QtDigitalDirCache;
 
 class DigitalFileDlg : public DigitalFileDlgBase
@@ -137,11 +139,24 @@ protected:
 
   void init();
   void initialize();
+  // The menus, tool buttons and tools bar of an editable window.
+  void makeCommandSurfaces();
+  // The button shows the first template of the folder's kind (forms for DigitalItem::kForms,
+  // documents otherwise), which path then names; without templates it keeps its default.
+  void initToolButton(QToolButton* button, DigitalFilePath& path, char const* folder);
   void initDirCache();
   void deleteDirCache();
   void invalidateDirCache(bool itemListChanged, bool foldersChanged);
   void updateListsFromCache();
   void selectRootTreeItem();
+  // The root folder's row (the row after the trash when the trash comes first); null when empty.
+  LegacyListViewItem* rootTreeItem() const;
+  // Makes the row of the folder whose items the cache lists the tree's current and only
+  // selected one; false when that folder is gone and the root row took its place.
+  bool selectListedFolder();
+  // The folder's path goes to the top of the location box and into the history; the up button
+  // follows it.
+  void showLocation(QString const& path);
   // Refills the box from "RecentLocations" and selects the stored folder; the selected row.
   LegacyListViewItem* selectFolderItem();
 
@@ -161,22 +176,44 @@ private:
   // The click at a global position falls on the row's column-0 picture starting at left.
   bool clickOnPixmap(LegacyListViewItem* row, QPoint const& position, int left) const;
   void clearViews();
+  // The folder of the new-document templates, as a path text.
+  static QByteArray newItemsFolder();
 
   bool mEditable;
   bool mUpdateAllowed = true;
+  QMenu* mScannerMenu = nullptr;
   QClipboard* mClipboard = nullptr;
   QString mContactID;
   xcptref<Contact> mContact;
   LegacyListViewItem* mCurrentItem = nullptr;
   XString mAncestorName;
   QtDigitalDirCache* mDirCache = nullptr;
+  DigitalFilePath mInsertFormPath;
+  QMenu* mInsertFormMenu = nullptr;
+  // "&Insert Form..." in the context menu.
+  QAction* mInsertFormMenuAction = nullptr;
+  QToolButton* mInsertFormButton = nullptr;
   bool mFocusListOnUpdate = true;
   LegacyListViewItem* mContextItem = nullptr;
+  bool mNewFolderPending = false;
+  QToolButton* mNewItemButton = nullptr;
+  QMenu* mNewItemMenu = nullptr;
+  // "&New" in the context menu.
+  QAction* mNewMenuAction = nullptr;
+  DigitalFilePath mNewItemPath;
+  QAction* mOpenAction = nullptr;
+  QMenu* mContextMenu = nullptr;
+  QAction* mRenameAction = nullptr;
   QString mRootPath;
+  QMenu* mPadlockMenu = nullptr;
   bool mReadOnlyFolders;
   DigitalFileAPI* mServer = nullptr;
   DigitalFileToolTip* mListToolTip = nullptr;
+  QMenu* mTrashMenu = nullptr;
+  QMenu* mTrashItemMenu = nullptr;
   bool mUpdatePending = false;
+  // The tree path of the folder whose items the cache lists; empty for the root folder.
+  QString mListedPath;
   CallBack mOwnerCallback;
   bool mAccountCallbackAdded = false;
 };

@@ -30,6 +30,10 @@ DigitalFileDlgBase::DigitalFileDlgBase(QWidget* parent, char const* name, Qt::Wi
   : QMainWindow(parent, flags)
 {
   setObjectName(QString::fromUtf8(name ? name : "DigitalFileDlgBase"));
+  // A main window is a window of its own; the form is a widget inside its parent (a page, a
+  // dialog), unless the flags ask for a window.
+  if (parent && !(flags & Qt::Window))
+    setWindowFlags(flags);
   statusBar();
   setWindowIcon(QtMIMEfactory::GetPixmap(QStringLiteral("Veskwhite.png")));
 

@@ -4,6 +4,7 @@
 
 #include "controls/QtMIMEfactory.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "messengerdata/Outbox.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DFileManager.h"
 #include "session/Dispatcher.h"
@@ -35,6 +36,9 @@ DodiridoDerararSkill::~DodiridoDerararSkill()
   OpenFileManager::Destroy();
   RuzizorEdezivu::Destroy();
   VedureraZeraruvInbox::Destroy();
+  // The outbox may still hold the window's requests, whose classes go with the libraries: it ends
+  // while they are loaded.
+  Outbox::Destroy();
 }
 
 DodiridoDerararDlg* DodiridoDerararSkill::getDlg()

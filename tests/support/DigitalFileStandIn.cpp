@@ -2,6 +2,7 @@
 
 #include "objects/model/SmartObject.h"
 #include "officedata/documents/AccessLogEntry.h"
+#include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/StandInExportText.h"
 #include "utility/Buffer.h"
@@ -364,7 +365,8 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
     auto const holder = made.find(parent);
     if (holder == made.end() || (contact.shared.count(parent) && !expanded.count(parent)))
       continue;
-    xcptref<SmartObject> const child(new SmartObject());
+    // The service lists folders as folder objects, which the views show as folders.
+    xcptref<SmartObject> const child(new DigitalFolder());
     modify(holder->second)->addChild(name.c_str(), child);
     if (contact.shared.count(folder))
       modify(child)->addChild("SharedLinkPaths", xcptref<SmartObject>(new SmartObject()));
@@ -687,6 +689,13 @@ void DigitalFileStandIn::shareFolder(std::string const& contact, std::string con
 ServiceStandIn::Handler DigitalFileStandIn::handler()
 {
   return [s = state.get()](Request const& request) { return s->handle(request); };
+}
+
+void DigitalFileStandIn::putPadlock(uint32_t id, std::string const& exportText)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->padlocks[id] = exportText;
+  state->nextPadlockID = std::max(state->nextPadlockID, id + 1);
 }
 
 void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)

@@ -34,6 +34,7 @@
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
+//   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder.
 //   shared      a folder marked shared (shareFolder) is listed with a child "SharedLinkPaths"; the
 //               folders below it only when "getDigitalFileSubFolders" names it among the
 //               "expanded" folders (paths separated by line feeds).
@@ -81,6 +82,9 @@ public:
   void shareFolder(std::string const& contact, std::string const& folder);
   // Answers every function of the store, for PostOfficeStandIn::on.
   ServiceStandIn::Handler handler();
+  // Stores a padlock's export text (whose "mID" is id) as "updatePadlock" stores it, without
+  // reading it here.
+  void putPadlock(uint32_t id, std::string const& exportText);
   void setCompiledPadlocks(std::string const& exportText);
   // The answers to "getDocSummaries" and "getFormSummaries".
   void setTemplateSummaries(std::string const& docs, std::string const& forms);

@@ -7,15 +7,12 @@
 #include "controls/LegacyListView.h"
 #include "controls/LegacyListViewItem.h"
 #include "demoservice/DemoService.h"
-#include "platform/modal/ModalQuestion.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -26,13 +23,7 @@ STARTUP_CASE(ContactManagerTabTest, TheProgramListsTheDemoContactsInTheContactMa
   folder.addContactManager();
   DemoService service;
   InProcessRun run(folder.path());
-  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
-    std::string shown = dialog.metaObject()->className();
-    if (auto* const box = qobject_cast<QMessageBox*>(&dialog))
-      shown += ": " + box->windowTitle().toStdString() + ": " + box->text().toStdString();
-    run.dialogs.push_back(shown);
-    dialog.reject();
-  });
+  run.rejectDialogs();
   QStringList tabs;
   std::vector<std::string> lastNames;
   std::string query;
@@ -72,10 +63,7 @@ STARTUP_CASE(ContactManagerTabTest, TheProgramListsTheDemoContactsInTheContactMa
 
   EXPECT_EQ(run.run({"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl", "-m", "demo", "-p", "demo"}), 0);
   EXPECT_TRUE(run.looked) << "the main window never had its own line back";
-  // The first run's notice that the program goes on the Internet, and nothing else.
-  ASSERT_EQ(run.dialogs.size(), 1u);
-  EXPECT_EQ(run.dialogs[0].rfind("QMessageBox: Preparing to connect to the internet...", 0), 0u) << run.dialogs[0];
-  expectNoFailureBox(run.boxes);
+  expectAQuietFirstRun(run);
   EXPECT_EQ(tabs, QStringList{"RuzizorEdezivu"});
   std::sort(lastNames.begin(), lastNames.end());
   EXPECT_EQ(lastNames, (std::vector<std::string>{"Archer", "Baker", "Diaz", "Evans", "Foster"}));

@@ -7,7 +7,9 @@
 #include "skillsdk/SkillSetManager.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,17 @@ int InProcessRun::run(std::vector<std::string> arguments)
   return runVeskoffice(int(arguments.size()), words.data());
 }
 
+void InProcessRun::rejectDialogs()
+{
+  ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
+    std::string shown = dialog.metaObject()->className();
+    if (auto* const box = qobject_cast<QMessageBox*>(&dialog))
+      shown += ": " + box->windowTitle().toStdString() + ": " + box->text().toStdString();
+    dialogs.push_back(shown);
+    dialog.reject();
+  });
+}
+
 void InProcessRun::lineHandedOver(void const*)
 {
   InProcessRun* const self = current;
@@ -63,4 +76,11 @@ void expectNoFailureBox(std::vector<std::string> const& boxes)
   for (std::string const& box : boxes)
     for (char const* failure : {"Fatal exception", "Operation failed", "Failed to load skillset", "Error"})
       EXPECT_NE(box.rfind(failure, 0), 0u) << box;
+}
+
+void expectAQuietFirstRun(InProcessRun const& run)
+{
+  ASSERT_EQ(run.dialogs.size(), 1u);
+  EXPECT_EQ(run.dialogs[0].rfind("QMessageBox: Preparing to connect to the internet...", 0), 0u) << run.dialogs[0];
+  expectNoFailureBox(run.boxes);
 }

@@ -20,6 +20,9 @@ public:
 
   // Runs the program with these arguments after its name; its exit code.
   int run(std::vector<std::string> arguments);
+  // Every dialog from now on is recorded in dialogs (a box as "QMessageBox: caption: text") and
+  // rejected.
+  void rejectDialogs();
 
   // Dialogs shown, by class; boxes shown, as "caption: text".
   std::vector<std::string> dialogs;
@@ -36,3 +39,6 @@ private:
 
 // Boxes that must not have shown.
 void expectNoFailureBox(std::vector<std::string> const& boxes);
+// A member's first run against the demonstration service: the only dialog was the notice that
+// the program goes on the Internet, and no failure box showed.
+void expectAQuietFirstRun(InProcessRun const& run);

@@ -139,14 +139,24 @@ startup::ProgramFolder::ProgramFolder(bool withProgram, bool withJournal)
   }
 }
 
-void startup::ProgramFolder::addContactManager() const
+void startup::ProgramFolder::addSkillSet(char const* modulePath, char const* name) const
 {
-  std::filesystem::path const module(CALLOWIN_PATH);
+  std::filesystem::path const module(modulePath);
   std::filesystem::path dependencies(module);
   dependencies.replace_extension(".dep");
-  std::string const placed = folder + "/skillsets/VSK/RuzizorEdezivu/";
+  std::string const placed = folder + "/skillsets/VSK/" + name + "/";
   placeFile(module.string(), placed + module.filename().string());
   placeFile(dependencies.string(), placed + dependencies.filename().string());
+}
+
+void startup::ProgramFolder::addContactManager() const
+{
+  addSkillSet(CALLOWIN_PATH, "RuzizorEdezivu");
+}
+
+void startup::ProgramFolder::addDocumentManager() const
+{
+  addSkillSet(MORTLAKE_PATH, "DodiridoDerarar");
 }
 
 pid_t startup::ProgramFolder::start(std::vector<std::string> const& arguments) const

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -26,6 +27,14 @@
 #include <memory>
 
 namespace {
+
+// The window with its stored history's reader in reach.
+class HistoryWindow : public DigitalFileDlg
+{
+public:
+  using DigitalFileDlg::DigitalFileDlg;
+  using DigitalFileDlg::selectFolderItem;
+};
 
 class DigitalFileDlgTest : public DispatchedOfficeTest
 {
@@ -110,6 +119,42 @@ protected:
 
   size_t fetches() { return postOffice.service().requestsFor("summarizeDigitalFoldersItems").size(); }
 
+  // A left click on the tree row, as the mouse gives it.
+  void click(LegacyListViewItem* row)
+  {
+    DigitalFileTreeView* const tree = window->getFileTreeView();
+    tree->ensureItemVisible(row);
+    QPoint const at = tree->itemRect(row).center();
+    QPoint const global = tree->viewport()->mapToGlobal(at);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent press(type, at, global, Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                        Qt::NoModifier);
+      QCoreApplication::sendEvent(tree->viewport(), &press);
+    }
+  }
+
+  // The tree's current folder is its only selected row and the one the list shows: the list's
+  // rows are that folder's sub-folders and items, and the location box names it.
+  void expectShowing(QString const& pathText, QStringList rows)
+  {
+    DigitalFileTreeView* const tree = window->getFileTreeView();
+    LegacyListViewItem* const current = tree->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(tree->getFullPath(current), pathText);
+    QList<LegacyListViewItem*> selected;
+    for (LegacyListViewItem* row = tree->firstChild(); row; row = row->itemBelow())
+      if (row->isSelected())
+        selected << row;
+    EXPECT_EQ(selected, QList<LegacyListViewItem*>{current}) << pathText.toStdString();
+    EXPECT_EQ(window->getFileListView()->getParentItem(), current);
+    EXPECT_EQ(window->getItem(), current);
+    QStringList shown = texts(window->getFileListView());
+    shown.sort();
+    rows.sort();
+    EXPECT_EQ(shown, rows) << pathText.toStdString();
+    EXPECT_EQ(window->mLocationComboBox->currentText(), QString(pathText).replace('~', '/'));
+  }
+
   std::unique_ptr<DigitalFileDlg> window;
   int loads = 0;
   bool connected = false;
@@ -134,6 +179,28 @@ TEST_F(DigitalFileDlgTest, TheFormsCarryTheirNamesActionsAndTexts)
   EXPECT_EQ(form.mPadlockButton->popupMode(), QToolButton::MenuButtonPopup);
   EXPECT_TRUE(form.mEditPadlockAction->isCheckable());
   EXPECT_EQ(form.mAccessLog->whatsThis(), "Display this item's access log.");
+  // An editable window's tools bar, its new-item button with the default template, the scan
+  // button's scanner choice and the context menu's own actions.
+  QList<QAction*> const tools = form.getToolBar()->actions();
+  ASSERT_GE(tools.size(), 5);
+  EXPECT_EQ(tools[0], form.mNewFolderAction);
+  EXPECT_EQ(tools[1], form.mNewContactNoteAction);
+  EXPECT_EQ(tools[4], form.mNewEmailAction);
+  auto* const newItem = form.findChild<QToolButton*>("mNewItemButton");
+  ASSERT_NE(newItem, nullptr);
+  EXPECT_FALSE(newItem->isEnabled());
+  EXPECT_EQ(newItem->toolTip(), "Text Document.txt");
+  EXPECT_EQ(newItem->popupMode(), QToolButton::MenuButtonPopup);
+  EXPECT_NE(form.findChild<QToolButton*>("mInsertFormButton"), nullptr);
+  auto* const scan = form.findChild<QToolButton*>("mScanAction_action_button");
+  ASSERT_NE(scan, nullptr);
+  EXPECT_NE(scan->menu(), nullptr);
+  auto* const openAction = form.findChild<QAction*>("open");
+  ASSERT_NE(openAction, nullptr);
+  EXPECT_EQ(openAction->text(), "&Open");
+  EXPECT_NE(form.findChild<QAction*>("rename"), nullptr);
+  EXPECT_TRUE(form.mPasteAction->whatsThis().contains("<u>after</u>"));
+  EXPECT_FALSE(form.mUndoAction->isEnabled());
   // A window without a file has no cache and shows nothing.
   EXPECT_EQ(form.mDigitalFileTreeView->firstChild(), nullptr);
   EXPECT_EQ(fetches(), 0u);
@@ -180,19 +247,100 @@ TEST_F(DigitalFileDlgTest, AContactsFileOpensAfterPlaceholdersAndFollowsChangesO
   EXPECT_GT(fetches(), before);
 }
 
+TEST_F(DigitalFileDlgTest, TheTreesCurrentFolderIsTheOneTheListShowsAfterLoadsRefreshesAndNavigation)
+{
+  startOffice(true);
+  putItems({"Letters~a.doc", "Letters~Old~o.doc", "Projects~p.doc", "top.doc"});
+  open();
+  QString const root = texts(window->getFileTreeView()).first();
+  QStringList const atRoot{"Letters", "Projects", "top.doc"};
+  expectShowing(root, atRoot);
+  EXPECT_FALSE(window->mLocationPushButton->isEnabled());
+  pressF5();
+  ASSERT_TRUE(filled());
+  expectShowing(root, atRoot);
+
+  // A click on a folder lists its rows, and a refresh keeps it.
+  click(window->getItemByDisplayPath(root + "/Letters", nullptr));
+  ASSERT_TRUE(filled());
+  expectShowing(root + "~Letters", {"Old", "a.doc"});
+  EXPECT_TRUE(window->mLocationPushButton->isEnabled());
+  pressF5();
+  ASSERT_TRUE(filled());
+  expectShowing(root + "~Letters", {"Old", "a.doc"});
+  saveScreenshot(*window, "DigitalFileDlgFolder");
+
+  // The location box goes to a typed folder; the up button climbs back to the root.
+  go(root + "/Letters/Old");
+  expectShowing(root + "~Letters~Old", {"o.doc"});
+  window->onLocationButtonClicked();
+  ASSERT_TRUE(filled());
+  expectShowing(root + "~Letters", {"Old", "a.doc"});
+  window->onLocationButtonClicked();
+  ASSERT_TRUE(filled());
+  expectShowing(root, atRoot);
+  EXPECT_FALSE(window->mLocationPushButton->isEnabled());
+  // The box's history, newest first, holds every folder visited once.
+  EXPECT_EQ(boxEntries(), (QStringList{root, root + "/Letters", root + "/Letters/Old"}));
+  window->onComboBoxActivated(boxEntries()[2]);
+  ASSERT_TRUE(filled());
+  expectShowing(root + "~Letters~Old", {"o.doc"});
+
+  // Six folders visited leave the five newest in the box and in the member's option.
+  putItems({"F1~x.doc", "F2~x.doc", "F3~x.doc", "F4~x.doc", "F5~x.doc", "F6~x.doc"});
+  pressF5();
+  ASSERT_TRUE(filled());
+  for (char const* folder : {"F1", "F2", "F3", "F4", "F5", "F6"})
+    go(root + "/" + folder);
+  expectShowing(root + "~F6", {"x.doc"});
+  EXPECT_EQ(boxEntries(), (QStringList{root + "/F6", root + "/F5", root + "/F4", root + "/F3", root + "/F2"}));
+  EXPECT_EQ(QString::fromUtf8(VedureraZeraruv::GetXStringOption(session, "jo", "RecentLocations", nullptr, nullptr).getConst()),
+            "c1\n" + root + "~F6\n" + root + "~F5\n" + root + "~F4\n" + root + "~F3\n" + root + "~F2\n");
+
+  // When the folder shown goes on the store, the root takes its place and its rows are fetched.
+  ServiceStandIn::Request removal;
+  removal.params = {{"function", "deleteDigitalObject"}, {"contactID", "c1"}, {"path", "F6~"}};
+  store.handler()(removal);
+  pressF5();
+  ASSERT_TRUE(filled());
+  ASSERT_TRUE(filled());
+  QStringList rows = atRoot;
+  rows << "F1" << "F2" << "F3" << "F4" << "F5";
+  expectShowing(root, rows);
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(DigitalFileDlgTest, AFailedFetchIsShownAndTheViewsKeepTheirRows)
 {
   startOffice(true);
   putItems({"Letters~a.doc", "top.doc"});
   open();
   QStringList const shown = texts(window->getFileTreeView());
-  store.answer("summarizeDigitalFoldersItems", [](ServiceStandIn::Request const&) {
-    return ServiceStandIn::Answer::text("", "500 Internal Server Error");
-  });
+  QStringList const listed = texts(window->getFileListView());
+  auto answerListing = [&](char const* status) {
+    store.answer("summarizeDigitalFoldersItems", [status](ServiceStandIn::Request const&) {
+      return ServiceStandIn::Answer::text("", status);
+    });
+  };
+  answerListing("500 Internal Server Error");
   pressF5();
   ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
   EXPECT_EQ(asked[0].caption, "Digital File error");
   EXPECT_EQ(texts(window->getFileTreeView()), shown);
+  EXPECT_EQ(texts(window->getFileListView()), listed);
+
+  // "410 Gone": the file is gone, the window shows it empty without a box, and shows it again
+  // once the store answers.
+  asked.clear();
+  answerListing("410 Gone");
+  pressF5();
+  ASSERT_TRUE(runEventsUntil([&] { return window->getFileTreeView()->firstChild() == nullptr; }));
+  EXPECT_EQ(window->getFileListView()->firstChild(), nullptr);
+  store.answer("summarizeDigitalFoldersItems", ServiceStandIn::Handler());
+  pressF5();
+  ASSERT_TRUE(runEventsUntil([&] { return texts(window->getFileListView()) == listed; }));
+  EXPECT_EQ(texts(window->getFileTreeView()), shown);
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(DigitalFileDlgTest, TheLocationBoxKeepsTheFiveNewestEntriesAndResolvesDisplayPaths)
@@ -247,6 +395,36 @@ TEST_F(DigitalFileDlgTest, TheLocationBoxKeepsTheFiveNewestEntriesAndResolvesDis
   EXPECT_EQ(asked[0].caption, "Error");
   EXPECT_EQ(asked[0].text, "The specified path doesn't exist. Please specify a different path.");
   EXPECT_FALSE(window->mLocationPushButton->isEnabled());
+}
+
+TEST_F(DigitalFileDlgTest, TheStoredHistoryRefillsTheBoxAndAnotherContactsGarbageOrAGoneFolderFallsBackToTheFirstRow)
+{
+  startOffice(true);
+  putItems({"A~B~x.doc"});
+  auto* const history = new HistoryWindow(QString(), contact("c1"), nullptr);
+  window.reset(history);
+  window->show();
+  ASSERT_TRUE(filled());
+  QString const root = texts(window->getFileTreeView()).first();
+  struct Case
+  {
+    QString stored;
+    QStringList box;
+    QString selected;
+  };
+  for (Case const& each : {Case{"c1\n" + root + "~A~B\n" + root + "~A\n", {root + "/A/B", root + "/A"}, root + "~A~B"},
+                           Case{"c2\n" + root + "~A\n", {root}, root},
+                           Case{"c1\n" + root + "~Gone\n", {root, root + "/Gone"}, root},
+                           Case{"\x01garbage", {root}, root}, Case{"", {root}, root}}) {
+    window->mLocationComboBox->clear();
+    VedureraZeraruv::SetOption(session, "jo", "RecentLocations", each.stored.toLatin1().constData(), nullptr);
+    LegacyListViewItem* const row = history->selectFolderItem();
+    ASSERT_NE(row, nullptr) << each.stored.toStdString();
+    EXPECT_EQ(window->getFileTreeView()->getFullPath(row), each.selected) << each.stored.toStdString();
+    EXPECT_EQ(window->getFileTreeView()->currentItem(), row);
+    EXPECT_EQ(window->getItem(), row);
+    EXPECT_EQ(boxEntries(), each.box) << each.stored.toStdString();
+  }
 }
 
 TEST_F(DigitalFileDlgTest, TheSortOptionsOrderTheListOrLeaveItInTheMembersOrder)
@@ -309,6 +487,10 @@ TEST_F(DigitalFileDlgTest, AReadOnlyWindowHasNoBarsAndItsItemsCannotBeRenamed)
   LegacyListViewItem* const row = window->getFileListView()->firstChild();
   ASSERT_NE(row, nullptr);
   EXPECT_FALSE(row->renameEnabled(0));
+  // Nor has it the editable window's menus and tool buttons.
+  EXPECT_EQ(window->findChild<QToolButton*>("mNewItemButton"), nullptr);
+  EXPECT_EQ(window->findChild<QAction*>("open"), nullptr);
+  EXPECT_EQ(window->findChild<QAction*>("rename"), nullptr);
   saveScreenshot(*window, "DigitalFileDlgReadOnly");
 }
 

@@ -1,0 +1,58 @@
+// The real program, in-process, with the document manager skill set against the demonstration
+// service: its tab embeds the document manager window on the member's own file.
+#include "agent/tests/startup/InProcessRun.h"
+#include "agent/tests/startup/StartupTestSupport.h"
+
+#include "controls/LegacyListViewItem.h"
+#include "demoservice/DemoService.h"
+#include "documents/window/DigitalFileDlg.h"
+#include "documents/window/DigitalFileTreeView.h"
+#include "tests/support/WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+STARTUP_CASE(DocumentManagerTabTest, TheDocumentManagerTabEmbedsTheWindowOnTheMembersOwnFile)
+{
+  startup::ProgramFolder folder(false, false);
+  folder.addDocumentManager();
+  DemoService service;
+  InProcessRun run(folder.path());
+  run.rejectDialogs();
+  QStringList tabs;
+  run.look = [&](QMainWindow& window) {
+    auto* const pages = window.findChild<QTabWidget*>(QStringLiteral("mSkillSetTabs"));
+    ASSERT_NE(pages, nullptr);
+    for (int i = 0; i < pages->count(); ++i)
+      tabs << pages->tabText(i);
+    QWidget* const page = pages->currentWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "DodiridoDerararDlgBase");
+    auto* const files = page->findChild<DigitalFileDlg*>();
+    ASSERT_NE(files, nullptr);
+    // The window, a main window of its own kind, is a widget inside the page without status bar.
+    EXPECT_FALSE(files->isWindow());
+    EXPECT_TRUE(files->isVisible());
+    EXPECT_TRUE(files->statusBar()->isHidden());
+    EXPECT_TRUE(files->getToolBar()->isVisible());
+    EXPECT_EQ(files->getContactID(), "DefaultContact");
+    EXPECT_EQ(files->getRootPath(), "Remote File Vorrelin");
+    // Until the file's first data, both views show their placeholder.
+    DigitalFileTreeView* const tree = files->getFileTreeView();
+    EXPECT_TRUE(startup::waitUntil([&] {
+      QApplication::processEvents();
+      return tree->firstChild() != nullptr;
+    }));
+    saveScreenshot(window, "document-manager-window");
+    saveScreenshot(*page, "document-manager-tab");
+  };
+
+  EXPECT_EQ(run.run({"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl", "-m", "demo", "-p", "demo"}), 0);
+  EXPECT_TRUE(run.looked) << "the main window never had its own line back";
+  expectAQuietFirstRun(run);
+  EXPECT_EQ(tabs, QStringList{"DodiridoDerarar"});
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}

@@ -1,0 +1,104 @@
+#include "demoservice/DemoDigitalFile.h"
+
+#include "officedata/contacts/Contact.h"
+#include "officedata/documents/DefaultContact.h"
+#include "officedata/documents/DigitalItem.h"
+#include "officedata/documents/Padlock.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/StandInExportText.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace
+{
+using Request = ServiceStandIn::Request;
+using Answer = ServiceStandIn::Answer;
+
+// The sample's documents, by their paths in the page's folder.
+constexpr char const* kDocuments[] = {
+  "Letters~Welcome letter.doc",
+  "Letters~Thank you note.doc",
+  "Reports~Quarterly report.pdf",
+  "Reports~2026~Annual summary.xls",
+  "Price list.pdf",
+  "Meeting notes.txt",
+  "Shared with Ann Archer~Joint proposal.doc",
+};
+constexpr char const* kSharedFolder = "Shared with Ann Archer";
+// The store's functions that the dispatcher asks on its post-office session.
+constexpr char const* kSessionFunctions[] = {"getPadlocks",     "getCompiledPadlocks",      "getDocSummaries",
+                                             "getFormSummaries", "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"};
+
+// The store keeps the page's folder with the file's contact.
+std::string inPageFolder(char const* path)
+{
+  return std::string(DefaultContact::kRemoteRootFolder) + "~" + path;
+}
+
+std::string documentExport(std::string const& name, std::string const& member, uint64_t size, uint32_t modified)
+{
+  xcptref<DigitalItem> const item(new DigitalItem());
+  modify(item)->setName(name.c_str());
+  modify(item)->setValue(DigitalItem::kFiler, member.c_str());
+  modify(item)->setValue(DigitalItem::kSize, size);
+  modify(item)->setValue(DigitalItem::kModified, modified);
+  return standin::exportText(xcptref<SmartObject>(item));
+}
+
+std::string padlockExport(uint32_t id, char const* label, char const* color, std::string const& member)
+{
+  xcptref<Padlock> const padlock(new Padlock());
+  modify(padlock)->setPadlockID(id);
+  modify(padlock)->setLabel(label);
+  modify(padlock)->setColor(color);
+  modify(padlock)->setOwnerID(member.c_str());
+  modify(padlock)->setValue(Padlock::kActive, uint8_t(1));
+  return standin::exportText(xcptref<SmartObject>(padlock));
+}
+
+std::string ownContactExport(std::string const& member)
+{
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setName(Contact::kDefaultContact);
+  modify(contact)->setFirstName("Demo");
+  modify(contact)->setLastName("Member");
+  modify(contact)->setMember(member.c_str());
+  return standin::exportText(xcptref<SmartObject>(contact));
+}
+} // namespace
+
+DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, ContactCentreStandIn& contacts, std::string const& member)
+  : store(std::make_unique<DigitalFileStandIn>(service))
+{
+  std::string const contact = Contact::kDefaultContact;
+  // Sizes and dates of a file some weeks old: the same on every run.
+  uint32_t modified = 1780000000;
+  uint64_t size = 24576;
+  store->shareFolder(contact, inPageFolder(kSharedFolder));
+  for (char const* path : kDocuments) {
+    std::string const text(path);
+    store->putItem(contact, inPageFolder(path), documentExport(text.substr(text.rfind('~') + 1), member, size, modified));
+    modified += 86400 * 3 + 3600;
+    size = size * 3 / 2 + 1024;
+  }
+  uint32_t padlockID = 0;
+  for (auto const& [label, color] : {std::pair{"Staff only", "#c0392b"}, std::pair{"Partners", "#2471a3"}}) {
+    ++padlockID;
+    store->putPadlock(padlockID, padlockExport(padlockID, label, color, member));
+  }
+  // The dispatcher asks these on its session, of the post office ("PostOffice") on this service.
+  for (char const* function : kSessionFunctions)
+    service.on("PostOffice", function, store->handler());
+
+  std::string const ownContact = ownContactExport(member);
+  ContactCentreStandIn* const centre = &contacts;
+  contacts.answer("getContact", [centre, ownContact](Request const& request) {
+    std::string const id = request.param("id");
+    std::string const text = id == Contact::kDefaultContact ? ownContact : centre->contact(id);
+    return text.empty() ? Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found") : Answer::text(text);
+  });
+}
+
+DemoDigitalFile::~DemoDigitalFile() = default;

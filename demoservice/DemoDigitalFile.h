@@ -1,0 +1,29 @@
+#pragma once
+// The demonstration member's own digital file, as the store's stand-in (DigitalFileStandIn)
+// answers it on the demonstration service: under the contact "DefaultContact", in the folder
+// "Remote File Vorrelin" that the document manager's page shows, a few folders and documents, a
+// folder shared into the file with a document in it, and two padlocks of the member. The
+// member's own contact record, which the page's window asks the contact centre for as
+// "DefaultContact", comes with it.
+#include "tests/support/ServiceStandIn.h"
+
+#include <memory>
+#include <string>
+
+class ContactCentreStandIn;
+class DigitalFileStandIn;
+
+class DemoDigitalFile
+{
+public:
+  // Teaches the service the store's functions over the sample, directly and as the post
+  // office's session functions; contacts answers the member's own contact record besides its
+  // stored contacts.
+  DemoDigitalFile(ServiceStandIn& service, ContactCentreStandIn& contacts, std::string const& member);
+  ~DemoDigitalFile();
+  DemoDigitalFile(DemoDigitalFile const&) = delete;
+  DemoDigitalFile& operator=(DemoDigitalFile const&) = delete;
+
+private:
+  std::unique_ptr<DigitalFileStandIn> store;
+};
