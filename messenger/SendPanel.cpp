@@ -654,12 +654,12 @@ void SendPanel::redoSendPanelAvailable(bool available)
   emit enableEditRedo(available);
 }
 
-void SendPanel::show()
+void SendPanel::showEvent(QShowEvent* event)
 {
   emitEditStates(mCopyButton->isEnabled(), mCutButton->isEnabled(), mRedoButton->isEnabled(),
                  mUndoButton->isEnabled());
   mToEditableCombo->setFocus();
-  SendPanelBase::show();
+  SendPanelBase::showEvent(event);
 }
 
 void SendPanel::hideEvent(QHideEvent* event)

@@ -97,9 +97,11 @@ public slots:
   void attachmentOpen() override;
   void attachmentDelete() override;
   void updateFontSpecs() override;
-  void show();
 
 protected:
+  // Shown (also as the current tab) and hidden, it tells the main window which edit commands it
+  // offers; shown, the recipient field takes the focus.
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void refreshSendBody();
   void updateFontList();
