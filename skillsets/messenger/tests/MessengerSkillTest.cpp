@@ -10,15 +10,22 @@
 #include "controls/LegacyListView.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtComboBox.h"
+#include "messenger/BuddiesListView.h"
 #include "messenger/ChatDlgs.h"
 #include "messenger/MessengerPageEvent.h"
+#include "controls/LegacyCustomEvent.h"
 #include "messengerdata/Aliases.h"
+#include "messengerdata/Buddy.h"
+#include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyRequestMessages.h"
 #include "messengerdata/Messenger.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/Dispatcher.h"
 #include "session/Message.h"
 #include "session/VeskserverCommThread.h"
+#include "tests/support/TestFolder.h"
+#include "utility/XStringList.h"
+#include "windows/DesktopFileType.h"
 
 #include <QLineEdit>
 #include <QMainWindow>
@@ -27,6 +34,10 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -283,4 +294,66 @@ TEST_F(MessengerSkillTest, NoEventReachesAPageThatHasGone)
   EXPECT_TRUE(skill->handleMessage("Veskoffice --chat ann hello"));
   QApplication::processEvents();
   EXPECT_EQ(skill->getDlg(), nullptr);
+}
+
+TEST_F(MessengerSkillTest, TheIMXFileTypeIsWrittenOnlyWhenMissingOrDifferent)
+{
+  DesktopFileType entry;
+  entry.extension = "IMX";
+  entry.typeName = "IMX.Import";
+  std::string const path = entry.desktopEntryPath();
+  auto const inode = [&path] {
+    struct stat status = {};
+    return stat(path.c_str(), &status) == 0 ? status.st_ino : ino_t(0);
+  };
+  ASSERT_TRUE(MessengerSkill::RegisterIMXFileType());
+  ino_t const written = inode();
+  ASSERT_NE(written, ino_t(0));
+  // A start with the same registration rewrites nothing.
+  ASSERT_TRUE(MessengerSkill::RegisterIMXFileType());
+  EXPECT_EQ(inode(), written);
+  // A changed entry is written again.
+  TestFolder::writeFile(path, "[Desktop Entry]\nExec=other %f\n");
+  ASSERT_TRUE(MessengerSkill::RegisterIMXFileType());
+  std::ifstream file(path);
+  std::string const text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("--importMessages"), std::string::npos) << text;
+}
+
+TEST_F(MessengerSkillTest, AQuickSendGoesOutAsAQuickMessageAndAChangeWaitsForTheOpenRecipientList)
+{
+  start();
+  page->mQuickToEditableCombo->setCurrentText("ann");
+  page->mQuickMessageEdit->setText("Lunch?");
+  page->mQuickSendButton->click();
+  EXPECT_TRUE(page->mQuickMessageEdit->text().isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return postOffice.queued("ann").size() == 1; }));
+  std::string const exported = postOffice.exportQueue("ann");
+  {
+    SmartTransaction reading(session);
+    xcptref<SmartObject> const queue = session.importFrom(XString(exported.c_str()), nullptr, nullptr);
+    ASSERT_FALSE(queue.isNull());
+    XStringList names;
+    queue->getChildNames(names);
+    xcptref<Message> const sent(queue->getChildWithName(names.getAtIndex(0)));
+    EXPECT_EQ(int(sent->getMessageType()), 2);
+    EXPECT_STREQ(sent->getSubject().getConst(), "Lunch?");
+  }
+
+  // While the recipient list is open a new buddy shows neither in it nor on the board.
+  {
+    SmartTransaction making(session);
+    xcptref<BuddyStatus> const record(new BuddyStatus());
+    modify(record)->setStatus(BuddyStatus::kOnline);
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("ann", xcptref<Buddy>(new Buddy(record)));
+  }
+  page->preventRedraw();
+  QCoreApplication::postEvent(page, new LegacyCustomEvent(MessengerPageEvent::BuddyListChanged));
+  QCoreApplication::postEvent(page, new LegacyCustomEvent(MessengerPageEvent::RefreshViews));
+  QApplication::processEvents();
+  EXPECT_LT(page->mQuickToEditableCombo->findText("ann"), 0);
+  EXPECT_EQ(page->mInOutList->firstChild(), nullptr);
+  page->allowRedraw();
+  EXPECT_GE(page->mQuickToEditableCombo->findText("ann"), 0);
+  EXPECT_NE(page->mInOutList->firstChild(), nullptr);
 }
