@@ -35,6 +35,10 @@ public:
   void show();
 
   void refreshViews();
+  // The In/Out board refilled from the buddy list with its selection kept, and the alias list
+  // refilled with none selected.
+  void refreshInOutBoard();
+  void refreshAliasList();
   void updateToolbars();
   // The message opens in the Read tab.
   void showMessage(char const* name);
@@ -104,7 +108,6 @@ private:
   bool notificationOption(char const* name, bool defaultValue);
 
   void refreshBuddies();
-  void refreshInOutBoard();
   void refreshQuickToList();
   void refreshOwnStatus();
   uint8_t ownStatus();
@@ -122,7 +125,6 @@ private:
   void runEditStatus(char const* names, uint8_t status);
 
   // The alias editor.
-  void refreshAliasList();
   void clearAliasEdits();
   void updateAliasButtons();
   xcptref<SmartObject> getAliases();

@@ -141,10 +141,20 @@ startup::ProgramFolder::ProgramFolder(bool withProgram, bool withJournal)
 
 void startup::ProgramFolder::addContactManager() const
 {
-  std::filesystem::path const module(CALLOWIN_PATH);
+  addSkillSet(CALLOWIN_PATH, "RuzizorEdezivu");
+}
+
+void startup::ProgramFolder::addMessenger() const
+{
+  addSkillSet(EBBROOK_PATH, "Messenger");
+}
+
+void startup::ProgramFolder::addSkillSet(char const* modulePath, char const* name) const
+{
+  std::filesystem::path const module(modulePath);
   std::filesystem::path dependencies(module);
   dependencies.replace_extension(".dep");
-  std::string const placed = folder + "/skillsets/VSK/RuzizorEdezivu/";
+  std::string const placed = folder + "/skillsets/VSK/" + name + "/";
   placeFile(module.string(), placed + module.filename().string());
   placeFile(dependencies.string(), placed + dependencies.filename().string());
 }

@@ -51,6 +51,8 @@ public:
 
   // Adds the contact manager skill set, as the build lays it out beside the program.
   void addContactManager() const;
+  // Adds the messenger skill set, as the build lays it out beside the program.
+  void addMessenger() const;
 
   std::string const& path() const { return folder; }
   std::string program() const { return folder + "/Veskoffice"; }
@@ -68,6 +70,9 @@ public:
   std::vector<pid_t> leftOver() const;
 
 private:
+  // The module built at modulePath, with its dependency file, under "skillsets/VSK/<name>".
+  void addSkillSet(char const* modulePath, char const* name) const;
+
   std::string folder;
 };
 
