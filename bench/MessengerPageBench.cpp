@@ -90,7 +90,7 @@ public:
     page->mContactsTabs->setCurrentWidget(page->mInOutTab);
     XStringList selected;
     for (int i = 0; i < kBuddies; i += kBuddies / kSelectedBuddies)
-      selected.append(buddyName(i).c_str());
+      selected.addLast(buddyName(i).c_str());
     page->refreshInOutBoard();
     page->mInOutList->selectItemsWithSmartNames(selected, false);
     QApplication::processEvents();

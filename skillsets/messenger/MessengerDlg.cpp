@@ -265,7 +265,7 @@ void MessengerDlg::timerEvent(QTimerEvent* e)
     Outbox::Get().setInternetConnection(connected);
 }
 
-void MessengerDlg::show()
+void MessengerDlg::showEvent(QShowEvent* e)
 {
   if (!mInOutList->firstChild()) {
     XString const name = MemberProfile::GetMemberName(database(), true);
@@ -279,7 +279,7 @@ void MessengerDlg::show()
     }
     Outbox::Get().saveMessageToOutbox(message);
   }
-  QWidget::show();
+  MessengerDlgBase::showEvent(e);
 }
 
 void MessengerDlg::refreshViews()

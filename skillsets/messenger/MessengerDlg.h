@@ -32,7 +32,6 @@ public:
   ~MessengerDlg() override;
 
   bool event(QEvent* e) override;
-  void show();
 
   void refreshViews();
   // The In/Out board refilled from the buddy list with its selection kept, and the alias list
@@ -96,6 +95,9 @@ public:
 
 protected:
   void timerEvent(QTimerEvent* e) override;
+  // Shown (also as the current tab) with an empty In/Out board, it asks the post office for the
+  // buddy list.
+  void showEvent(QShowEvent* e) override;
 
   // Data-layer callbacks.
   void buddyListChanged(void const* data);

@@ -67,6 +67,9 @@ protected:
     MemberProfile::SetMemberPassword(session, "jo", "s3cret", true);
     postOffice.addMember("ann", "a");
     postOffice.on("checkRequests", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("1"); });
+    // The buddy list did not change.
+    postOffice.on("retrieveBuddyUpdate",
+                  [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
     tabs = new QTabWidget(&window);
     tabs->setObjectName("mSkillSetTabs");
     window.setCentralWidget(tabs);
@@ -147,7 +150,9 @@ TEST_F(MessengerSkillTest, TheTabStandsBetweenItsNeighboursWithItsButtonsMenuAnd
     << page->mRequestButton->toolTip().toStdString();
   ASSERT_TRUE(runEventsUntil([&] { return page->mStatusButton->toolTip().startsWith("Online"); }));
   EXPECT_EQ(page->mStatusButton->toolTip(), "Online - Available  (press to disconnect)");
+  // Shown as the current tab with an empty board, the page asks the post office for the buddies.
   tabs->setCurrentWidget(page);
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("retrieveBuddyUpdate").empty(); }));
   saveScreenshot(window, "MessengerTab");
 
   QMenu* const menu = skill->createMenu();
