@@ -654,6 +654,11 @@ void SendPanel::redoSendPanelAvailable(bool available)
   emit enableEditRedo(available);
 }
 
+void SendPanel::show()
+{
+  SendPanelBase::show();
+}
+
 void SendPanel::showEvent(QShowEvent* event)
 {
   emitEditStates(mCopyButton->isEnabled(), mCutButton->isEnabled(), mRedoButton->isEnabled(),

@@ -97,6 +97,8 @@ public slots:
   void attachmentOpen() override;
   void attachmentDelete() override;
   void updateFontSpecs() override;
+  // The form's slot; what a show brings happens in showEvent, which Qt also runs for a tab change.
+  void show();
 
 protected:
   // Shown (also as the current tab) and hidden, it tells the main window which edit commands it
