@@ -1,6 +1,9 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoDigitalFile.h"
+#include "demoservice/DemoPostOffice.h"
+#include "demoservice/PrivateStorageServer.h"
+
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/Office.h"
 #include "tests/support/ContactCentreStandIn.h"
@@ -126,6 +129,7 @@ struct DemoService::State
   std::unique_ptr<ServiceStandIn> service;
   std::unique_ptr<ContactCentreStandIn> contacts;
   std::unique_ptr<DemoDigitalFile> digitalFile;
+  std::unique_ptr<DemoPostOffice> postOffice;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -154,6 +158,8 @@ struct DemoService::State
     if (typed.empty())
       return Answer::text("400 The new password is empty.");
     found->second.password = typed;
+    if (name == kDemoMember)
+      postOffice->setPassword(typed);
     return Answer::text("200 OK");
   }
 
@@ -186,7 +192,7 @@ struct DemoService::State
     if (function == "COM_GET_PAGE" && request.param("name") == kProxyCheckPage)
       return Answer::text("<HTML><HEAD><TITLE>Proxy Configuration Check</TITLE></HEAD>"
                           "<BODY>Proxy Configuration Check</BODY></HTML>");
-    return notFound();
+    return postOffice->answer(request);
   }
 };
 
@@ -197,6 +203,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   options.port = port;
   options.recordRequests = false;  // nothing of a request (passwords among it) is kept
   state->service = std::make_unique<ServiceStandIn>(options);
+  state->postOffice = std::make_unique<DemoPostOffice>(*state->service, PrivateStorageServer::BesideThisProgram(),
+                                                       kDemoMember, MdemoPassword);
   State* const served = state.get();
   state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
   state->service->on("Profiler", "changePassword",
@@ -216,15 +224,21 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
 DemoService::~DemoService()
 {
   // The contact centre leaves the service first; the serving threads end before the members they
-  // read go.
+  // read go, and the post office after them.
   state->digitalFile.reset();
   state->contacts.reset();
   state->service.reset();
+  state->postOffice.reset();
 }
 
 unsigned short DemoService::port() const
 {
   return state->service->port();
+}
+
+std::string DemoService::postOfficeFolder() const
+{
+  return state->postOffice->folder();
 }
 
 bool DemoService::hasMember(std::string const& name, std::string const& password) const

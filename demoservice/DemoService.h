@@ -13,6 +13,8 @@
 // - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
 //   contact queries and the firm's contact options among its answers;
 // - the digital-file store (DemoDigitalFile) with the member's own small file.
+// - the post office (DemoPostOffice) on a private Marlobase2: the member's sign-in and held wait,
+//   his buddies "ann" and "ben", messages from "ann" and her replies.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>
@@ -26,7 +28,8 @@ public:
   static std::string MdemoPassword;
   static constexpr int kDemoContactCount = 5;
 
-  // Listens on 127.0.0.1, on port (0: a free one); throws std::runtime_error when it cannot.
+  // Listens on 127.0.0.1, on port (0: a free one), and starts the post office's storage server
+  // (the Marlobase2 beside the running program); throws std::runtime_error when it cannot.
   explicit DemoService(unsigned short port = 0);
   // Stops listening and closes every connection.
   ~DemoService();
@@ -34,6 +37,8 @@ public:
   DemoService& operator=(DemoService const&) = delete;
 
   unsigned short port() const;
+  // The folder of the post office's database, removed when the service ends.
+  std::string postOfficeFolder() const;
   // Whether the member is known with that password now.
   bool hasMember(std::string const& name, std::string const& password) const;
 

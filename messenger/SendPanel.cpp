@@ -656,10 +656,15 @@ void SendPanel::redoSendPanelAvailable(bool available)
 
 void SendPanel::show()
 {
+  SendPanelBase::show();
+}
+
+void SendPanel::showEvent(QShowEvent* event)
+{
   emitEditStates(mCopyButton->isEnabled(), mCutButton->isEnabled(), mRedoButton->isEnabled(),
                  mUndoButton->isEnabled());
   mToEditableCombo->setFocus();
-  SendPanelBase::show();
+  SendPanelBase::showEvent(event);
 }
 
 void SendPanel::hideEvent(QHideEvent* event)

@@ -97,9 +97,13 @@ public slots:
   void attachmentOpen() override;
   void attachmentDelete() override;
   void updateFontSpecs() override;
+  // The form's slot; what a show brings happens in showEvent, which Qt also runs for a tab change.
   void show();
 
 protected:
+  // Shown (also as the current tab) and hidden, it tells the main window which edit commands it
+  // offers; shown, the recipient field takes the focus.
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void refreshSendBody();
   void updateFontList();

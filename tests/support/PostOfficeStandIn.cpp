@@ -106,7 +106,9 @@ struct PostOfficeStandIn::State
   std::vector<int> dropsAfter;
   std::vector<Request> actedOn;
 
-  std::unique_ptr<ServiceStandIn> service;
+  // The service answered on: the post office's own, or another's.
+  std::unique_ptr<ServiceStandIn> ownService;
+  ServiceStandIn* service = nullptr;
 
   // The member whose current session that is; empty when none.
   std::string memberOfSession(std::string const& session) const;
@@ -115,6 +117,9 @@ struct PostOfficeStandIn::State
   bool identified(Request const& request, bool requirePassword, std::string& member) const;
 
   Answer handle(Request const& request);
+  Answer builtIn(Request const& request);
+  // Connects to the database and serves the post office's paths on service.
+  void serve(std::string const& databaseConfig, Options given);
   Answer begin(Request const& request, bool force);
   Answer wait(Request const& request);
   void holdWait(std::string const& session, ServiceStandIn::Hold& hold, Answer& answer);
@@ -138,17 +143,29 @@ PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig)
 PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, Options options)
   : state(std::make_unique<State>())
 {
-  state->options = std::move(options);
-  if (!state->options.clock)
-    state->options.clock = localArrivalTime;
-  state->db.connect(databaseConfig.c_str(), false, nullptr);
-
   ServiceStandIn::Options serviceOptions;
-  serviceOptions.tls = state->options.tls;
-  state->service = std::make_unique<ServiceStandIn>(serviceOptions);
+  serviceOptions.tls = options.tls;
+  state->ownService = std::make_unique<ServiceStandIn>(serviceOptions);
+  state->service = state->ownService.get();
+  state->serve(databaseConfig, std::move(options));
+}
+
+PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, ServiceStandIn& shared, Options options)
+  : state(std::make_unique<State>())
+{
+  state->service = &shared;
+  state->serve(databaseConfig, std::move(options));
+}
+
+void PostOfficeStandIn::State::serve(std::string const& databaseConfig, Options given)
+{
+  options = std::move(given);
+  if (!options.clock)
+    options.clock = localArrivalTime;
+  db.connect(databaseConfig.c_str(), false, nullptr);
   for (char const* path : {"/cgistub", "/dispatcher", "/postOffice"})
-    state->service->onPath(path, [served = state.get()](Request const& request) { return served->handle(request); });
-  state->service->on("PostOffice", "", [served = state.get()](Request const& request) { return served->handle(request); });
+    service->onPath(path, [this](Request const& request) { return handle(request); });
+  service->on("PostOffice", "", [this](Request const& request) { return handle(request); });
 }
 
 PostOfficeStandIn::~PostOfficeStandIn()
@@ -157,7 +174,17 @@ PostOfficeStandIn::~PostOfficeStandIn()
     std::lock_guard<std::mutex> guard(state->lock);
     state->stopping = true;
   }
-  state->service.reset();
+  state->ownService.reset();
+}
+
+ServiceStandIn::Answer PostOfficeStandIn::answer(ServiceStandIn::Request const& request)
+{
+  return state->handle(request);
+}
+
+ServiceStandIn::Answer PostOfficeStandIn::builtInAnswer(ServiceStandIn::Request const& request)
+{
+  return state->builtIn(request);
 }
 
 ServiceStandIn& PostOfficeStandIn::service()
@@ -295,7 +322,8 @@ Answer PostOfficeStandIn::State::handle(Request const& request)
     std::unique_lock<std::mutex> guard(lock);
     if (refused())
       return Answer::text("503 Service Unavailable", "503 Service Unavailable");
-    actedOn.push_back(request);
+    if (options.recordRequests)
+      actedOn.push_back(request);
     auto const found = handlers.find(function);
     if (found != handlers.end()) {
       ServiceStandIn::Handler const handler = found->second;
@@ -303,6 +331,13 @@ Answer PostOfficeStandIn::State::handle(Request const& request)
       return handler(request);
     }
   }
+  return builtIn(request);
+}
+
+Answer PostOfficeStandIn::State::builtIn(Request const& request)
+{
+  std::string const function = request.param("function");
+  std::string const page = request.param("page");
   if (request.path == "/cgistub" && page == "beginSession" &&
       (function == "listenForMessages" || function == "forceMessagesHere"))
     return begin(request, function == "forceMessagesHere");

@@ -48,11 +48,17 @@ public:
     std::chrono::milliseconds pingInterval{20};
     // The arrival time of a message as YYYYMMDDhhmmss; by default the local time.
     std::function<std::string()> clock;
+    // Keeps every request acted on for actedOn(); a long-running post office keeps none.
+    bool recordRequests = true;
   };
 
   // Connects to the database of that configuration file.
   explicit PostOfficeStandIn(std::string const& databaseConfig);
   PostOfficeStandIn(std::string const& databaseConfig, Options options);
+  // Answers on a service stand-in of another's, which its owner ends before the post office; its
+  // "/cgistub" handler is the post office's until the owner puts one of its own there that passes
+  // the post office's requests on to answer().
+  PostOfficeStandIn(std::string const& databaseConfig, ServiceStandIn& shared, Options options);
   // Answers the held waits and stops serving.
   ~PostOfficeStandIn();
   PostOfficeStandIn(PostOfficeStandIn const&) = delete;
@@ -97,6 +103,11 @@ public:
 
   // Answers the post-office function (of any page) in place of the built-in answer.
   void on(std::string const& function, ServiceStandIn::Handler handler);
+  // The answer to a request of the post office: through the faults and the handlers given to on,
+  // else the built-in one.
+  ServiceStandIn::Answer answer(ServiceStandIn::Request const& request);
+  // The built-in answer alone, for a handler that adds to what the post office does.
+  ServiceStandIn::Answer builtInAnswer(ServiceStandIn::Request const& request);
 
 private:
   struct State;

@@ -159,6 +159,11 @@ void startup::ProgramFolder::addDocumentManager() const
   addSkillSet(MORTLAKE_PATH, "DodiridoDerarar");
 }
 
+void startup::ProgramFolder::addMessenger() const
+{
+  addSkillSet(EBBROOK_PATH, "Messenger");
+}
+
 pid_t startup::ProgramFolder::start(std::vector<std::string> const& arguments) const
 {
   std::vector<std::string> all{program()};

@@ -53,6 +53,8 @@ public:
   void addContactManager() const;
   // Adds the document manager skill set the same way.
   void addDocumentManager() const;
+  // And the messenger skill set.
+  void addMessenger() const;
 
   std::string const& path() const { return folder; }
   std::string program() const { return folder + "/Veskoffice"; }

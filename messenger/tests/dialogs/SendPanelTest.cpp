@@ -114,9 +114,10 @@ protected:
     window.setCentralWidget(sendPage);
     // The Send tab as the messenger page makes it.
     panel = new SendPanel(nullptr, nullptr, nullptr, false, nullptr, sendPage);
-    auto* const tabs = new QTabWidget(sendPage);
+    tabs = new QTabWidget(sendPage);
     (new QVBoxLayout(sendPage))->addWidget(tabs);
     tabs->addTab(panel, "Send");
+    tabs->addTab(new QWidget(tabs), "Read");
     panel->mOkButton->hide();
     panel->mCancelButton->hide();
     panel->mHelpPushButton->hide();
@@ -243,6 +244,7 @@ protected:
   MainWindow window;
   Page* sendPage = nullptr;
   SendPanel* panel = nullptr;
+  QTabWidget* tabs = nullptr;
 };
 } // namespace
 
@@ -648,8 +650,10 @@ TEST_F(SendPanelTest, TheEditCommandsReachTheBodyAndTheMainWindowHearsTheStates)
   window.activateWindow();
   QApplication::setActiveWindow(&window);
   QApplication::processEvents();
+  // Qt shows the panel as the current tab: the states and the focus come with it.
+  tabs->setCurrentIndex(1);
   window.states.clear();
-  panel->show();
+  tabs->setCurrentWidget(panel);
   EXPECT_EQ(window.states, (QStringList{"copy 0", "cut 0", "redo 0", "undo 0"}));
   EXPECT_TRUE(panel->mToEditableCombo->hasFocus() || panel->mToEditableCombo->lineEdit()->hasFocus());
 
@@ -675,7 +679,7 @@ TEST_F(SendPanelTest, TheEditCommandsReachTheBodyAndTheMainWindowHearsTheStates)
   EXPECT_EQ(panel->mSendBody->toPlainText(), "copy me");
 
   window.states.clear();
-  panel->hide();
+  tabs->setCurrentIndex(1);
   EXPECT_EQ(window.states, (QStringList{"copy 0", "cut 0", "redo 0", "undo 0"}));
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// The demonstration service's post office: the post-office stand-in on the service stand-in's own
+// port, over a database of its own held by a private Marlobase2 in a new 0700 folder that goes
+// with the post office. Its members are the demonstration member and his two buddies:
+// - "ann" (Available) and "ben" (Away) are the member's buddies ("retrieveBuddyUpdate" answers
+//   the update of the member's buddy list; a buddy-list update is queued for him at the start);
+// - two messages from "ann" are queued for the member at the start, the first a welcome;
+// - "checkRequests" answers one pending buddy request;
+// - a message to "ann" is answered by a reply from her to its sender;
+// - the post office's pages ("requestEditor", "accountOptions") are small neutral pages.
+// Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
+// stand-in's own.
+#include "tests/support/ServiceStandIn.h"
+
+#include <memory>
+#include <string>
+
+class DemoPostOffice
+{
+public:
+  static char const* const kWelcomeSubject;
+
+  // Starts the storage server program and answers on service, which its owner ends before the
+  // post office; member and password are the demonstration member's. Throws std::runtime_error
+  // when the server does not start.
+  DemoPostOffice(ServiceStandIn& service, std::string const& storageServer, std::string const& member,
+                 std::string const& password);
+  // Ends the storage server and removes its folder.
+  ~DemoPostOffice();
+  DemoPostOffice(DemoPostOffice const&) = delete;
+  DemoPostOffice& operator=(DemoPostOffice const&) = delete;
+
+  // The answer to a "/cgistub" request that the service does not answer itself.
+  ServiceStandIn::Answer answer(ServiceStandIn::Request const& request);
+  // A changed password of the demonstration member holds at the post office too.
+  void setPassword(std::string const& password);
+  // The folder of the database.
+  std::string const& folder() const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
