@@ -1,5 +1,7 @@
 #include "demoservice/DemoDigitalFile.h"
 
+#include "demoservice/DemoPostOffice.h"
+
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalItem.h"
@@ -69,7 +71,8 @@ std::string ownContactExport(std::string const& member)
 }
 } // namespace
 
-DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, ContactCentreStandIn& contacts, std::string const& member)
+DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
+                                 std::string const& member)
   : store(std::make_unique<DigitalFileStandIn>(service))
 {
   std::string const contact = Contact::kDefaultContact;
@@ -88,9 +91,9 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, ContactCentreStandIn& 
     ++padlockID;
     store->putPadlock(padlockID, padlockExport(padlockID, label, color, member));
   }
-  // The dispatcher asks these on its session, of the post office ("PostOffice") on this service.
+  // The dispatcher asks these on its session at the post office.
   for (char const* function : kSessionFunctions)
-    service.on("PostOffice", function, store->handler());
+    postOffice.on(function, store->handler());
 
   std::string const ownContact = ownContactExport(member);
   ContactCentreStandIn* const centre = &contacts;

@@ -11,15 +11,17 @@
 #include <string>
 
 class ContactCentreStandIn;
+class DemoPostOffice;
 class DigitalFileStandIn;
 
 class DemoDigitalFile
 {
 public:
-  // Teaches the service the store's functions over the sample, directly and as the post
-  // office's session functions; contacts answers the member's own contact record besides its
-  // stored contacts.
-  DemoDigitalFile(ServiceStandIn& service, ContactCentreStandIn& contacts, std::string const& member);
+  // Teaches the service the store's functions over the sample, directly and, for those the
+  // dispatcher asks on the member's session, through postOffice; contacts answers the member's own
+  // contact record besides its stored contacts.
+  DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
+                  std::string const& member);
   ~DemoDigitalFile();
   DemoDigitalFile(DemoDigitalFile const&) = delete;
   DemoDigitalFile& operator=(DemoDigitalFile const&) = delete;

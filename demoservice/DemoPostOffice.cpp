@@ -219,6 +219,11 @@ ServiceStandIn::Answer DemoPostOffice::answer(ServiceStandIn::Request const& req
   return state->postOffice->answer(request);
 }
 
+void DemoPostOffice::on(std::string const& function, ServiceStandIn::Handler handler)
+{
+  state->postOffice->on(function, std::move(handler));
+}
+
 void DemoPostOffice::setPassword(std::string const& password)
 {
   state->postOffice->addMember(state->member, password);

@@ -32,6 +32,9 @@ public:
 
   // The answer to a "/cgistub" request that the service does not answer itself.
   ServiceStandIn::Answer answer(ServiceStandIn::Request const& request);
+  // Answers a function asked on the member's session (the dispatcher's "/dispatcher" page) with
+  // handler, as the service's other experts do through the post office.
+  void on(std::string const& function, ServiceStandIn::Handler handler);
   // A changed password of the demonstration member holds at the post office too.
   void setPassword(std::string const& password);
   // The folder of the database.

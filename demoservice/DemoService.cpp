@@ -213,7 +213,7 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->contacts = std::make_unique<ContactCentreStandIn>(*state->service);
   for (DemoContact const& contact : kDemoContacts)
     state->contacts->putContact(contact.id, exportOf(contact));
-  state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->contacts, kDemoMember);
+  state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
