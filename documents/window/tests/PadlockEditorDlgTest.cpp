@@ -4,11 +4,14 @@
 // folder's applied padlocks change, and what a refusal or a failed request leaves.
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 
+#include "documents/contactdialogs/ContactSelectorDlg.h"
+#include "documents/window/GroupListDlg.h"
 #include "documents/window/PadlockEditorDlg.h"
 #include "documents/window/PadlockListView.h"
 #include "documents/window/PadlockListViewItem.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactSummary.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFolderRights.h"
@@ -732,4 +735,60 @@ TEST_F(PadlockEditorTest, AHolderRowNamingNobodyIsRefusedBeforeAnythingIsSent)
             "The holder 'Departments: : Audit' of the key 'Clerks' names no contact, group or department.");
   EXPECT_TRUE(sentLabels().empty());
   EXPECT_FALSE(closed());
+}
+
+TEST_F(PadlockEditorTest, TheSelectorsAddTheirHoldersAndAFailedFolderUpdateSendsNoSignal)
+{
+  // The contact selector searches through the contact manager.
+  RuzizorEdezivu::InitializePrimary(session, "jo");
+  struct Stop
+  {
+    ~Stop() { RuzizorEdezivu::Destroy(); }
+  } const stopContactManager;
+  open(QStringLiteral("A~"), {"11"});
+  PadlockListViewItem* const clerks = keyRow("Contracts", "Clerks");
+  select({clerks});
+  xcptref<SmartObject> const summary = contactHolder(keyRow("Contracts", "Partners"), "c1")->getObjectRef();
+  std::vector<std::string> shown;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& running) {
+    shown.push_back(running.metaObject()->className());
+    if (auto* const selector = qobject_cast<ContactSelectorDlg*>(&running)) {
+      SmartTransaction making(session);
+      xcptref<SmartObject> const chosen(new SmartObject());
+      modify(chosen)->addChild("c1", summary);
+      emit selector->contactSelected(chosen);
+    } else if (auto* const groups = qobject_cast<GroupListDlg*>(&running)) {
+      emit groups->groupSelected({QStringLiteral("Groups: Board")});
+    }
+    running.accept();
+  });
+  dialog->onListContactsClicked();
+  dialog->onListDepartmentsGroupsClicked();
+  EXPECT_EQ(shown, (std::vector<std::string>{"ContactSelectorDlg", "GroupListDlg"}));
+  EXPECT_NE(contactHolder(clerks, "c1"), nullptr);
+  EXPECT_NE(childOf(clerks, "Groups: Board"), nullptr);
+  ModalQuestion::SetDialogAnswerer(nullptr);
+
+  store.answer("updateFolderPadlocks", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("", "403 Forbidden"); });
+  padlockRow("Contracts")->setPixmap(PadlockListView::kApplyColumn, PadlockListView::GetUnCheckedPixmap());
+  asked.clear();
+  dialog->onOKClicked();
+  EXPECT_EQ(sentLabels(), std::vector<std::string>{"Contracts#11"});
+  EXPECT_EQ(folderUpdates(), std::vector<std::string>{"c & 1 A~:"});
+  EXPECT_EQ(captions(), std::vector<std::string>{"Error"});
+  EXPECT_TRUE(signalled.empty());
+  EXPECT_FALSE(closed());
+
+  dialog->onCancelClicked();
+  EXPECT_TRUE(closed()) << "Cancel closes and deletes the editor";
+}
+
+TEST_F(PadlockEditorTest, WithoutAStoreOKDoesNothing)
+{
+  dialog = new PadlockEditorDlg(padlocks, nullptr, contactIDs, QString(), xcptref<SmartObject>(), QString());
+  view = dialog->mListView;
+  size_t const requests = postOffice.service().requestCount();
+  dialog->onOKClicked();
+  EXPECT_FALSE(closed());
+  EXPECT_EQ(postOffice.service().requestCount(), requests);
 }
