@@ -275,8 +275,12 @@ bool PadlockListView::HaveSamePadlocks(xcptref<SmartObject> a, xcptref<SmartObje
   if (a->getNumChildren() != b->getNumChildren())
     return false;
   for (SmartIterator it = a->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartObject> const child = it.next(nullptr);
-    if (!child || !child->isOfType(Padlock::GetType()) || !IsChild(xcptref<Padlock>(child), b))
+    XString name;
+    xcptref<SmartObject> const child = it.next(&name);
+    // An applied set names its padlocks by identifier with empty children: those count by name.
+    bool const found = child && child->isOfType(Padlock::GetType()) ? IsChild(xcptref<Padlock>(child), b)
+                                                                      : bool(b->getChildWithName(name.getConst()));
+    if (!found)
       return false;
   }
   return true;

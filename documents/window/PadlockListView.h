@@ -60,13 +60,19 @@ public:
   PadlockListViewItem* addToList(xcptref<SmartObject> key, SmartListViewItem* padlockRow);
   // The holder rows of the key; the last one made, or null.
   SmartListViewItem* addMembersToList(xcptref<SmartObject> key, SmartListViewItem* keyRow);
+  // One holder row under the key row, bound to the contact's summary (or to nothing).
+  SmartListViewItem* addHolder(SmartListViewItem* keyRow, QString const& text, QPixmap const& image,
+                               xcptref<SmartObject> summary);
+  // Binds the object to the row (the editor's padlocks take the store's identifier so).
+  using SmartListView::setDataForItem;
   // The selected key rows as shown from the top; the walk stops at a selected read-only key.
   void getSelectedKeys(QList<PadlockListViewItem*>& out) const;
 
   // The column of that title, or -1.
   int columnTitled(QString const& title) const;
 
-  // Both null, or the same number of children with every padlock of a among b.
+  // Both null, or the same number of children with every padlock of a among b; a child that is no
+  // padlock (an applied set's empty child) is looked up by its name.
   static bool HaveSamePadlocks(xcptref<SmartObject> a, xcptref<SmartObject> b);
   // The collection has a child named by the padlock's identifier in decimal.
   static bool IsChild(xcptref<Padlock> padlock, xcptref<SmartObject> collection);
@@ -103,9 +109,6 @@ public slots:
   void onListViewClicked(LegacyListViewItem* item, QPoint const& globalPos, int column);
 
 private:
-  // One holder row under the key row.
-  SmartListViewItem* addHolder(SmartListViewItem* keyRow, QString const& text, QPixmap const& image,
-                               xcptref<SmartObject> summary);
 
   xcptref<SmartObject> mAppliedPadlocks;
   xcptref<SmartObject> mContactSummaries;

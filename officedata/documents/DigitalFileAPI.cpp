@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -617,13 +618,25 @@ xcptref<Padlock> DigitalFileAPI::createPadlock()
   return padlock;
 }
 
-void DigitalFileAPI::updatePadlock(xcptref<Padlock>& padlock)
+uint32_t DigitalFileAPI::updatePadlock(xcptref<Padlock>& padlock)
 {
   XString body;
   padlock->exportTo(body);
   XString answer;
   callServerPutFunction("&function=updatePadlock", body, body.getLength(), answer);
   VerifyIsOK(answer);
+  // Without the identifier a padlock made here could not be applied or changed again.
+  std::string const text(answer.getConst());
+  size_t const lineEnd = text.find('\n');
+  if (lineEnd != std::string::npos) {
+    std::string const digits = text.substr(lineEnd + 1, text.find_first_of("\r\n", lineEnd + 1) - lineEnd - 1);
+    if (!digits.empty() && digits.size() <= 10 && digits.find_first_not_of("0123456789") == std::string::npos) {
+      uint64_t const id = std::stoull(digits);
+      if (id > 0 && id <= UINT32_MAX)
+        return uint32_t(id);
+    }
+  }
+  return padlock->getPadlockID();
 }
 
 void DigitalFileAPI::deletePadlock(unsigned long padlockID)

@@ -113,7 +113,10 @@ public:
   void updateFolderPadlocks(char const* contactID, char const* path, xcptref<SmartObject>& padlocks);
   // A new padlock (not sent): identifier 0, active, owned by the session's member.
   xcptref<Padlock> createPadlock();
-  void updatePadlock(xcptref<Padlock>& padlock);
+  // Sends the padlock with its keys. The store answers "200 OK", and for a padlock it stored
+  // anew a line feed and the identifier it gave it. Returns that identifier, or else the
+  // padlock's own (0 for a new padlock the store named none).
+  uint32_t updatePadlock(xcptref<Padlock>& padlock);
   void deletePadlock(unsigned long padlockID);
 
   // Brings the item, or every item below the folder, in line with the encryption its folder

@@ -547,12 +547,13 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     if (!padlock)
       return dfsStatus("400 Bad Request");
     uint32_t id = padlock->getUint32("mID", 0);
-    if (id == 0)
+    bool const isNew = id == 0;
+    if (isNew)
       id = nextPadlockID++;
     modify(padlock)->setValue("mID", id);
     padlocks[id] = exportText(padlock);
     modify(padlock)->shatter();
-    return dfsOK();
+    return isNew ? dfsOK("\n" + std::to_string(id)) : dfsOK();
   }
   if (function == "deletePadlock")
     return padlocks.erase(uint32_t(std::stoul(request.param("pid")))) ? dfsOK() : dfsStatus("404 Not Found");

@@ -27,7 +27,8 @@
 //               "205 Reset Content" without being carried out, `times` times at most.
 //   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
 //               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
-//   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ...), "deletePadlock",
+//   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ..., answered after "200 OK"
+//               and a line feed), "deletePadlock",
 //               "getPadlocks" the collection, "getCompiledPadlocks" the answer the test sets.
 //   templates   "getDocSummaries" and "getFormSummaries" answer the export texts the test sets.
 //   index       "getIndexState" answers the number of pending index updates the test sets ("0").

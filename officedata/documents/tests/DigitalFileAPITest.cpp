@@ -477,6 +477,29 @@ TEST_F(DigitalFileAPITest, ABusyStoreIsAskedOnceMoreAndBadAnswersAreTold)
   modify(item)->shatter();
 }
 
+TEST_F(DigitalFileAPITest, AnUpdatedPadlockTellsTheIdentifierTheStoreGaveIt)
+{
+  xcptref<Padlock> padlock = api.createPadlock();
+  EXPECT_EQ(api.updatePadlock(padlock), 1u) << "a new padlock: the store's identifier";
+  EXPECT_EQ(padlock->getPadlockID(), 0u) << "the padlock itself is left as it was";
+  modify(padlock)->setPadlockID(1);
+  EXPECT_EQ(api.updatePadlock(padlock), 1u) << "a stored padlock keeps its own";
+
+  xcptref<Padlock> fresh = api.createPadlock();
+  for (char const* answer : {"200 OK", "200 OK\n", "200 OK\nabc", "200 OK\n0", "200 OK\n99999999999", "200 OK\n-3"}) {
+    store.answer("updatePadlock",
+                 [answer](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(answer); });
+    EXPECT_EQ(api.updatePadlock(fresh), 0u) << "no identifier in: " << answer;
+  }
+  store.answer("updatePadlock", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK\r\n42\r\n"); });
+  EXPECT_EQ(api.updatePadlock(fresh), 42u);
+  store.answer("updatePadlock",
+               [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("", "409 Conflict"); });
+  EXPECT_NE(dfFailure([&] { api.updatePadlock(fresh); }), "no exception");
+  modify(padlock)->shatter();
+  modify(fresh)->shatter();
+}
+
 class DigitalItemEncryptionTest : public DigitalFileAPITest
 {
 protected:
