@@ -84,6 +84,8 @@ DigitalFileDlg* SelectPrintDestinationDlg::AddDigitalFileDlg(QString const& cont
   auto* const layout = new QHBoxLayout(parent);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* const window = new DigitalFileDlg(rootName, contactID, parent, "SelectPrintDigFileDlg");
+  // A main window is a window of its own unless told to be a part of its parent.
+  window->setWindowFlags(Qt::Widget);
   window->statusBar()->hide();
   layout->addWidget(window);
   return window;

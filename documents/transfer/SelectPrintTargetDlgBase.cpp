@@ -8,6 +8,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLabel* targetPicture(QWidget* parent, char const* name, char const* image)
@@ -101,7 +103,9 @@ SelectPrintTargetDlgBase::SelectPrintTargetDlgBase(QWidget* parent, char const* 
   SelectPrintTargetDlgBaseLayout->addLayout(layout5_2);
 
   languageChange();
-  resize(QSize(500, 238).expandedTo(minimumSizeHint()));
+  // The explanation wraps: its height follows from the designed width.
+  int const wrappedHeight = SelectPrintTargetDlgBaseLayout->totalHeightForWidth(500);
+  resize(QSize(500, std::max(238, wrappedHeight)).expandedTo(minimumSizeHint()));
 
   connect(mCancelButton, &QPushButton::clicked, this, &SelectPrintTargetDlgBase::reject);
   connect(mOKbutton, &QPushButton::clicked, this, &SelectPrintTargetDlgBase::accept);

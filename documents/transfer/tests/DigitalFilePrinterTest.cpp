@@ -477,6 +477,7 @@ TEST_F(SelectPrintDestinationDlgTest, OpensOnTheMembersOwnStoreWithNothingElseTo
   EXPECT_EQ(embedded->objectName(), "SelectPrintDigFileDlg");
   EXPECT_EQ(embedded->getContactID(), "DefaultContact");
   EXPECT_FALSE(embedded->statusBar()->isVisible());
+  EXPECT_TRUE(embedded->isVisible());
   saveScreenshot(*shown, "SelectPrintDestinationDlg");
 }
 
