@@ -8,6 +8,7 @@
 #include "documents/transfer/AppendScanAccessDlg.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/transfer/SelectPrintDestinationDlg.h"
 #include "documents/transfer/SelectPrintTargetDlg.h"
 #include "documents/window/DigitalFileDlg.h"
@@ -27,9 +28,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -62,6 +65,93 @@ void keepHandedJob(void const* path)
 {
   handedJob = TestFolder::readFile(static_cast<char const*>(path));
 }
+
+// A CUPS scheduler of the test's own: its configuration, spool and socket in a temporary folder,
+// a backend of ours that hands each job whole to the member's print spool folder, as cups-pdf
+// does. The machine's own scheduler is never asked: CUPS_SERVER names our socket meanwhile.
+class PrivateCups
+{
+public:
+  explicit PrivateCups(std::string folder) : folder(std::move(folder)) {}
+
+  ~PrivateCups()
+  {
+    if (scheduler.state() != QProcess::NotRunning) {
+      scheduler.terminate();
+      if (!scheduler.waitForFinished(30000)) {
+        scheduler.kill();
+        scheduler.waitForFinished();
+      }
+    }
+    qunsetenv("CUPS_SERVER");
+  }
+
+  // False when no scheduler could be started here.
+  bool start(std::string const& spoolFolder)
+  {
+    if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
+      return false;
+    for (char const* sub : {"root", "bin/backend", "spool", "cache", "state", "log", "jobs"})
+      QDir().mkpath(QString::fromStdString(folder + "/" + sub));
+    std::string const socket = folder + "/cups.sock";
+    TestFolder::writeFile(folder + "/root/cupsd.conf", "Listen " + socket +
+                                                         "\nLogLevel warn\nBrowsing Off\nWebInterface No\n"
+                                                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+    TestFolder::writeFile(folder + "/root/cups-files.conf",
+                          "ServerRoot " + folder + "/root\nServerBin " + folder + "/bin\nDataDir /usr/share/cups\n" +
+                            "RequestRoot " + folder + "/spool\nCacheDir " + folder + "/cache\nStateDir " + folder +
+                            "/state\nTempDir " + folder + "/spool\nAccessLog " + folder + "/log/access_log\nErrorLog " +
+                            folder + "/log/error_log\nPageLog " + folder + "/log/page_log\nSandboxing Relaxed\n");
+    // The scheduler starts every backend through its helper "cups-exec".
+    QFile::link(QStringLiteral("/usr/lib/cups/daemon"), QString::fromStdString(folder + "/bin/daemon"));
+    std::string const backend = folder + "/bin/backend/vesktest";
+    TestFolder::writeFile(backend, "#!/bin/sh\n"
+                                   "[ $# -eq 0 ] && { echo 'direct vesktest \"Unknown\" \"Vesk test\"'; exit 0; }\n"
+                                   "part=" + folder + "/jobs/job_$1.pdf\n"
+                                   "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$part\" || exit 1\n"
+                                   "mv \"$part\" " + spoolFolder + "/ || exit 1\n");
+    // Run as the scheduler's own user only when no other user may change it.
+    QFile::setPermissions(QString::fromStdString(backend), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    scheduler.setProgram(QStringLiteral("/usr/sbin/cupsd"));
+    scheduler.setArguments({"-f", "-c", QString::fromStdString(folder + "/root/cupsd.conf"), "-s",
+                            QString::fromStdString(folder + "/root/cups-files.conf")});
+    scheduler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    scheduler.start();
+    if (!scheduler.waitForStarted())
+      return false;
+    qputenv("CUPS_SERVER", QByteArray::fromStdString(socket));
+    // Up once it answers.
+    for (int tries = 0; tries < 600; ++tries) {
+      QProcess status;
+      status.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+      status.waitForFinished(60000);
+      if (status.readAllStandardOutput().startsWith("scheduler is running"))
+        return run("lpadmin", {"-p", "Vesk_Digital_File", "-D", "Vesk Digital File", "-v", "vesktest:/", "-E"}) == 0 &&
+               run("lpadmin", {"-d", "Vesk_Digital_File"}) == 0;
+      if (scheduler.state() == QProcess::NotRunning)
+        return false;
+      QThread::msleep(50);
+    }
+    return false;
+  }
+
+  // What the scheduler reported, for a failure's message.
+  std::string errorLog() const { return TestFolder::readFile(folder + "/log/error_log"); }
+
+  static int run(QString const& program, QStringList const& arguments)
+  {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+      return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  }
+
+private:
+  std::string folder;
+  QProcess scheduler;
+};
 
 class DigitalFilePrinterTest : public DispatchedOfficeTest
 {
@@ -245,6 +335,40 @@ TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindows
   for (char const* kept : {"notes.pdf", "empty.pdf", "half.pdf", "odd\x01name.pdf"})
     EXPECT_TRUE(TestFolder::exists(spoolFolder() + "/" + kept)) << kept;
   EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFile().getConst()), "");
+}
+
+TEST_F(DigitalFilePrinterTest, JobsOfOtherProgramsAndOfThePrintCommandComeThroughThePrintQueue)
+{
+  showDestinationDialog(false);
+  putItems({"a.doc"});
+  openWindow();
+  PrivateCups cups(TestFolder::make("cups"));
+  if (!cups.start(spoolFolder()))
+    GTEST_SKIP() << "no CUPS scheduler can run here; the spooled job's test covers the printer's side";
+  std::string const job = pdfOf(files + "/letter.pdf", {{612, 792}});
+  ASSERT_EQ(PrivateCups::run("lp", {"-d", "Vesk_Digital_File", QString::fromStdString(files + "/letter.pdf")}), 0);
+  ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); })) << cups.errorLog();
+  EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
+  EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFolder().getConst() + std::string("/0/") + kJobName), job);
+
+  // An item of the store printed from the program goes the same way, to the default queue.
+  std::string const stored = pdfOf(files + "/stored.pdf", {{300, 400}});
+  {
+    SmartTransaction making(session);
+    store.putItem("c1", "Audit~stored.pdf", DigitalFileStandIn::ItemExport(stored));
+  }
+  xcptref<PrintDigitalItemMessage> request;
+  {
+    SmartTransaction making(session);
+    request = xcptref<PrintDigitalItemMessage>(new PrintDigitalItemMessage(window.get(), 0));
+    modify(request)->setContactID("c1");
+    modify(request)->setDigitalItem("Audit~stored.pdf");
+  }
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
+  std::string const printFolder = DigitalFilePrinter::Get().getPrintFolder().getConst();
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(printFolder + "/1/" + kJobName) || !asked.empty(); }))
+    << cups.errorLog();
+  EXPECT_EQ(TestFolder::readFile(printFolder + "/1/" + kJobName), stored);
 }
 
 TEST_F(DigitalFilePrinterTest, ImagesPrintInProcessOneAPageOnTheBestPaperAndGoToThePrintHandlerOnce)
