@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
@@ -369,6 +370,26 @@ TEST_F(DigitalFilePrinterTest, JobsOfOtherProgramsAndOfThePrintCommandComeThroug
   ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(printFolder + "/1/" + kJobName) || !asked.empty(); }))
     << cups.errorLog();
   EXPECT_EQ(TestFolder::readFile(printFolder + "/1/" + kJobName), stored);
+}
+
+TEST_F(DigitalFilePrinterTest, AJobThatCannotBeHandedOverStaysInItsNumberedFolderAndTheBoxSaysWhere)
+{
+  showDestinationDialog(false);
+  putItems({"Report.pdf"});
+  openWindow();
+  // A PDF item selected while the list has no current row: nothing to append to.
+  LegacyListViewItem* const row = listRow(QStringLiteral("Report.pdf"));
+  ASSERT_NE(row, nullptr);
+  window->getFileListView()->setSelected(row, true);
+  window->getFileListView()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  ASSERT_EQ(window->getFileListView()->currentItem(), nullptr);
+  std::string const job = pdfOf(files + "/job.pdf", {{612, 792}});
+  spool("job_9.pdf", job);
+  ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+  std::string const kept = DigitalFilePrinter::Get().getPrintFolder().getConst() + std::string("/0/") + kJobName;
+  EXPECT_EQ(asked[0].caption, "Failed to post scanned document");
+  EXPECT_EQ(asked[0].text, "Can only append to a .PDF file.\n\nThe printed document was kept as \"" + kept + "\".");
+  EXPECT_EQ(TestFolder::readFile(kept), job);
 }
 
 TEST_F(DigitalFilePrinterTest, ImagesPrintInProcessOneAPageOnTheBestPaperAndGoToThePrintHandlerOnce)
