@@ -16,6 +16,7 @@
 #include "objects/model/SmartData.h"
 #include "officedata/contacts/Contact.h"
 #include "session/SharedText.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
