@@ -3,6 +3,7 @@
 #include "controls/LegacyHeader.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"
+#include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/transfer/QtDigitalDirCache.h"
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/DigitalFileToolTip.h"
@@ -716,6 +717,15 @@ bool DigitalFileDlg::event(QEvent* event)
     else
       invalidateDirCache(true, true);
     return true;
+  case QEvent::WindowActivate:
+    // The window last activated receives scans and printed files; a printer that cannot be set up
+    // has nothing to receive.
+    try {
+      DigitalFilePrinter::Get().setFocus(this);
+    } catch (std::exception const& failure) {
+      qWarning("%s", failure.what());
+    }
+    break;
   default:
     break;
   }

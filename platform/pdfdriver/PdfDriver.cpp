@@ -1,16 +1,24 @@
 // The PDF printer driver: one driver per printer name, holding the printer's settings and where its
-// jobs go. Jobs are drawn with Qt's PDF writer; PDF files are joined with qpdf.
+// jobs go. Jobs are drawn with Qt's PDF writer; PDF files are joined with qpdf. The printer "Vesk
+// Digital File" also takes the jobs that other programs print to it through the system's print
+// queue, from the print spool folder.
 #include "platform/pdfdriver/cdintf.h"
 
+#include "platform/pdfdriver/DriverEvents.h"
 #include "platform/pdfdriver/PdfPrintJob.h"
+#include "platform/pdfdriver/PrintSpool.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QString>
+#include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -49,6 +57,30 @@ struct Printer
 std::mutex driversLock;
 std::map<uint32_t, Printer> drivers;
 uint32_t nextHandle = 1;
+
+// The printer for which the system's print queue writes jobs into the print spool folder.
+constexpr char const* kSpoolPrinter = "Vesk Digital File";
+// The spool of that printer, once its jobs have a file and its events a window class; it lives on
+// the application's thread and goes with the application.
+QPointer<PrintSpool> spool;
+
+// Under the lock: starts or retargets the spool when the printer is the spool's.
+void updateSpool(Printer const& printer)
+{
+  QCoreApplication* const application = QCoreApplication::instance();
+  if (printer.name != kSpoolPrinter || printer.defaultFileName.empty() || printer.messageWindowClass.empty() ||
+      !application || application->thread() != QThread::currentThread())
+    return;
+  // The member's data folder may have changed since (a test's own home).
+  QString const folder = PrintSpool::DefaultFolder();
+  if (spool && spool->folder() != folder)
+    delete spool.data();
+  if (!spool)
+    spool = new PrintSpool(folder, application);
+  spool->setTarget(QString::fromStdString(printer.defaultFileName), printer.messageWindowClass);
+  // Jobs printed while no program took them are taken now.
+  QTimer::singleShot(0, spool.data(), &PrintSpool::look);
+}
 
 int32_t flag(bool on)
 {
@@ -97,7 +129,13 @@ int32_t DriverInit(char const* printerName)
 int32_t DriverEnd(uint32_t handle)
 {
   std::lock_guard<std::mutex> guard(driversLock);
-  return flag(drivers.erase(handle) > 0);
+  auto const found = drivers.find(handle);
+  if (found == drivers.end())
+    return 0;
+  if (found->second.name == kSpoolPrinter)
+    delete spool.data();
+  drivers.erase(found);
+  return 1;
 }
 
 int32_t SetFileNameOptions(uint32_t handle, int32_t options)
@@ -114,6 +152,7 @@ int32_t SetDefaultFileName(uint32_t handle, char const* path)
     return 0;
   return withPrinter(handle, [path](Printer& printer) {
     printer.defaultFileName = path;
+    updateSpool(printer);
     return 1;
   });
 }
@@ -200,6 +239,7 @@ int32_t SendMessagesTo(uint32_t handle, char const* windowClass)
 {
   return withPrinter(handle, [windowClass](Printer& printer) {
     printer.messageWindowClass = windowClass ? windowClass : "";
+    updateSpool(printer);
     return 1;
   });
 }
@@ -244,6 +284,7 @@ QPagedPaintDevice* CreateDCA(char const*, char const* device, char const* output
 {
   QString path;
   QString printerName;
+  std::string messageWindowClass;
   Settings settings;
   {
     std::lock_guard<std::mutex> guard(driversLock);
@@ -255,6 +296,7 @@ QPagedPaintDevice* CreateDCA(char const*, char const* device, char const* output
       return nullptr;
     printerName = QString::fromStdString(found->name);
     settings = found->stored;
+    messageWindowClass = found->messageWindowClass;
     if (output && *output)
       path = QString::fromUtf8(output);
     else if (!found->defaultFileName.empty())
@@ -264,7 +306,11 @@ QPagedPaintDevice* CreateDCA(char const*, char const* device, char const* output
   }
   if (path.isEmpty())
     return nullptr;
-  auto job = std::make_unique<PdfPrintJob>(path, printerName, settings.horizontalMargin, settings.verticalMargin);
-  return job->isWritable() ? job.release() : nullptr;
+  auto job = std::make_unique<PdfPrintJob>(path, printerName, settings.horizontalMargin, settings.verticalMargin,
+                                          messageWindowClass);
+  if (!job->isWritable())
+    return nullptr;
+  DriverEvents::Announce(messageWindowClass, DriverEvents::kJobBegins);
+  return job.release();
 }
 }

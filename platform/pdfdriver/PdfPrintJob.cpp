@@ -1,5 +1,7 @@
 #include "platform/pdfdriver/PdfPrintJob.h"
 
+#include "platform/pdfdriver/DriverEvents.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,8 +11,9 @@ PrintJobFile::PrintJobFile(QString const& path) : file(path)
   file.open(QIODevice::WriteOnly);
 }
 
-PdfPrintJob::PdfPrintJob(QString const& path, QString const& printerName, int horizontalMargin, int verticalMargin)
-  : PrintJobFile(path), QPdfWriter(&file)
+PdfPrintJob::PdfPrintJob(QString const& path, QString const& printerName, int horizontalMargin, int verticalMargin,
+                         std::string messageWindowClass)
+  : PrintJobFile(path), QPdfWriter(&file), mMessageWindowClass(std::move(messageWindowClass))
 {
   setTitle(printerName);
   setCreator(printerName);
@@ -21,8 +24,9 @@ PdfPrintJob::PdfPrintJob(QString const& path, QString const& printerName, int ho
 PdfPrintJob::~PdfPrintJob()
 {
   // A job still being drawn, or one that drew nothing, leaves no file behind.
-  if (!paintingActive() && file.isOpen() && file.size() > 0)
-    file.commit();
-  else
+  if (!paintingActive() && file.isOpen() && file.size() > 0) {
+    if (file.commit())
+      DriverEvents::Announce(mMessageWindowClass, DriverEvents::kJobComplete);
+  } else
     file.cancelWriting();
 }

@@ -2,14 +2,19 @@
 
 #include "platform/modal/ModalQuestion.h"
 #include "tests/support/TestFolder.h"
+#include "windows/HiddenWindow.h"
+#include "windows/RegisterWindowMessage.h"
+#include "windows/WindowHandle.h"
 #include "windows/tests/GorstanTestSupport.h"
 
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -203,3 +208,46 @@ TEST_F(PdfDriverTest, KeepsItsOwnSettings)
 }
 
 } // namespace
+
+TEST(RegisterWindowMessageTest, OneNameIsOneNumberOfTheRegisteredRange)
+{
+  uint32_t const event = RegisterWindowMessage("PDF Driver Event");
+  EXPECT_EQ(RegisterWindowMessage("PDF Driver Event"), event);
+  EXPECT_GE(event, 0xC000u);
+  EXPECT_LE(event, 0xFFFFu);
+  EXPECT_NE(RegisterWindowMessage("PDF Driver Event2"), event);
+  EXPECT_EQ(RegisterWindowMessage(""), 0u);
+  EXPECT_EQ(RegisterWindowMessage(nullptr), 0u);
+}
+
+TEST_F(PdfDriverTest, AJobIsAnnouncedToTheHiddenWindowsOfTheMessageClassWhenItBeginsAndWhenItIsComplete)
+{
+  HiddenWindow printerWindow("PrinterManagerClass", "printer");
+  HiddenWindow other("OtherClass", "other");
+  std::vector<std::pair<uint32_t, uint32_t>> heard;
+  std::string fileAtCompletion;
+  std::string const file = folder + "/job.pdf";
+  QObject::connect(&printerWindow, &HiddenWindow::dataReceived, [&](quint32 tag, QByteArray data) {
+    uint32_t code = 0;
+    ASSERT_EQ(size_t(data.size()), sizeof code);
+    std::memcpy(&code, data.constData(), sizeof code);
+    heard.emplace_back(tag, code);
+    if (code == 12)
+      fileAtCompletion = TestFolder::readFile(file);
+  });
+  bool otherHeard = false;
+  QObject::connect(&other, &HiddenWindow::dataReceived, [&] { otherHeard = true; });
+
+  AmyuniPDF pdf;
+  setUp(pdf);
+  pdf.sendMessagesTo(WindowHandle(&printerWindow));
+  ASSERT_TRUE(pdf.setDefaultFileName(file.c_str()));
+  print(pdf, {"announced"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 60000));
+  uint32_t const event = RegisterWindowMessage("PDF Driver Event");
+  EXPECT_EQ(heard, (std::vector<std::pair<uint32_t, uint32_t>>{{event, 5}, {event, 12}}));
+  // The file is whole by the time its completion is heard.
+  EXPECT_EQ(pageCount(fileAtCompletion), 1);
+  EXPECT_FALSE(otherHeard);
+  EXPECT_TRUE(shown.empty());
+}

@@ -1,0 +1,99 @@
+#pragma once
+// DigitalFilePrinter: the one way printed and scanned documents enter a contact's digital file. It
+// owns the virtual PDF printer "Vesk Digital File": the driver writes each job into the print file
+// and announces it (events 5 and 12 of the registered message "PDF Driver Event") to the hidden
+// manager window; the job is then filed into the chosen folder or appended to the chosen PDF item.
+// It also turns scanned pages into PNG images for the server to add, and prints images to PDF.
+//
+// The destination is the document manager window the member activated last (the focus), or a
+// window set for the next job only (the scan target override); both are watched, so a window
+// destroyed meanwhile counts as none. GUI thread only.
+#include "documents/transfer/SelectPrintDestinationDlg.h"
+#include "officedata/documents/DigitalFilePath.h"
+#include "utility/CallBack.h"
+#include "utility/TempFile.h"
+#include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <QPointer>
+#include <QPrinter>
+
+#include <cstdint>
+#include <memory>
+
+class AmyuniPDF;
+class DigitalFileDlg;
+class HiddenWindow;
+class QWidget;
+
+class DigitalFilePrinter
+{
+public:
+  static constexpr char const* kPrinterName = "Vesk Digital File";
+  static constexpr char const* kWindowClass = "DigitalFilePrinterVarsket";
+  static constexpr char const* kWindowName = "DigitalFilePrinterWindowVarsket";
+  static constexpr char const* kPrintFolder = "DigitalFilePrints";
+
+  // The instance, made on first use; a failure of its making passes to the caller and leaves none.
+  static DigitalFilePrinter& Get();
+  static void Destroy();
+
+  void setFocus(DigitalFileDlg* window);
+  void scanTargetDestroyed(DigitalFileDlg* window);
+  // The next print job goes to handler (with the job file's path as argument) instead.
+  void overridePrintHandler(CallBack const& handler);
+  // The next print or scan goes to window without asking.
+  void overrideScanTarget(DigitalFileDlg* window);
+
+  // Takes over the finished print job in the print file.
+  void handleIncomingPrint();
+  // Decides the destination window; false: nothing is to be done now.
+  bool selectTargetDigitalItem(SelectPrintDestinationDlgPtr& holder);
+  // The focus window's folder and, when a PDF item is selected there, that item.
+  DigitalFilePath getSelectedTarget();
+  // Where scanned page images are uploaded: DigitalFilePrints/<member>[/<item>] of "DefaultContact".
+  DigitalFilePath getScanCacheDir();
+  // pages: BMP files in page order; they become PNG files beside them for the server to add.
+  void appendBMPsToPDF(QWidget* parent, XStringList const& pages);
+  // One image a page, to the virtual printer.
+  void printImagesToPDF(XStringList const& images, unsigned long xResolution, unsigned long yResolution,
+                        QPrinter::ColorMode colorMode);
+  void printImageToPDF(char const* image, unsigned long xResolution, unsigned long yResolution,
+                       QPrinter::ColorMode colorMode);
+  void concatenateFiles(char const* first, char const* second, char const* result);
+
+  // The manager window's procedure: the driver's events.
+  static long WndProc(HiddenWindow* window, uint32_t message, uint32_t wParam, long lParam);
+
+  // Where the driver writes its jobs; empty when the printer is not set up.
+  XString getPrintFile() const { return mPrintFile; }
+  XString getPrintFolder() const { return mPrintFolder.getPath(); }
+  HiddenWindow* getManagerWindow() const { return mManagerWindow.get(); }
+  DigitalFileDlg* getFocus() const { return mFocus; }
+
+protected:
+  DigitalFilePrinter();
+  virtual ~DigitalFilePrinter();
+  DigitalFilePrinter(DigitalFilePrinter const&) = delete;
+  DigitalFilePrinter& operator=(DigitalFilePrinter const&) = delete;
+
+  bool letUserSelectDestination(SelectPrintDestinationDlgPtr& holder);
+  // A fresh path in a new numbered folder of the print folder: name, else today's date + ".pdf".
+  XString getTemporaryPrintFile(char const* name);
+  void appendToDigitalItem(char const* file);
+  void importPrintedItem(char const* file);
+
+private:
+  static DigitalFilePrinter* Msingleton;
+
+  std::unique_ptr<HiddenWindow> mManagerWindow;
+  uint32_t mDriverEvent = 0;
+  // Shared with the append dialogs, which only watch it.
+  std::shared_ptr<AmyuniPDF> mDriver;
+  int mJobCounter = 0;
+  TempDir mPrintFolder;
+  XString mPrintFile;
+  CallBack mPrintHandler;
+  QPointer<DigitalFileDlg> mFocus;
+  QPointer<DigitalFileDlg> mScanTargetOverride;
+};

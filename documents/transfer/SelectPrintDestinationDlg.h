@@ -1,0 +1,86 @@
+#pragma once
+// The print and scan destination dialog: it embeds a document manager window and lets the member
+// pick the own remote store, an open contact's digital file or an open project, then a folder and
+// optionally a PDF item in it. The last accepted choice is kept for the program's run; whether the
+// dialog is shown at all is the member's option "ShowDestination".
+#include "documents/transfer/SelectPrintDestinationDlgBase.h"
+#include "documents/window/DigitalFileDlg.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class SelectionSaver;
+
+class SelectPrintDestinationDlg : public SelectPrintDestinationDlgBase
+{
+public:
+  // Always built modal and on top.
+  SelectPrintDestinationDlg(QWidget* parent = nullptr, char const* name = nullptr, bool modal = false,
+                            Qt::WindowFlags flags = Qt::WindowFlags());
+  // Stores "ShowDestination" from the check box, and the dialog's place.
+  ~SelectPrintDestinationDlg() override;
+
+  void onComboBoxActivated(QString const& iName) override;
+  void onContactRadioButtonToggled(bool iOn) override;
+  void onProjectRadioButtonToggled(bool iOn) override;
+  void onRemoteFileVorrelinradioButtonToggled(bool iOn) override;
+  void onOKButtonClicked() override;
+  void onCancelButtonClicked() override;
+  void onHelpButtonClicked() override;
+
+  DigitalFileDlg* getDigitalFileDlg() const { return mDigitalFileDlg; }
+  // The chosen folder's database path, with the chosen item's name last; set by OK.
+  QString getChosenPath() const { return mChosenPath; }
+
+  // An editable document manager window filling parent, without its status bar.
+  static DigitalFileDlg* AddDigitalFileDlg(QString const& contactID, QString const& rootName, QWidget* parent);
+  // Runs a dialog; when it is accepted, the contact and the chosen path; otherwise both null.
+  static void GetDestination(QString& contactID, QString& path);
+  // The first entry of that text becomes current; none: no change.
+  static void SetCurrentItemWithText(QComboBox* box, QString const& text);
+
+  // The last accepted destination, for the program's run.
+  static QString McontactID;
+  static QString MprojectName;
+  static QString MdigitalFilePath;
+  static bool MlistViewHasFocus;
+  static SelectionSaver MlastListSelection;
+  static SelectionSaver MlastTreeSelection;
+
+protected:
+  void buildContactNames(QStringList const& contactIDs);
+  void buildProjectNames(QList<DigitalFileDlg::ProjectInfo> const& projects);
+  void getContactProject(QString& contactID, QString& projectName, QString& digitalFilePath);
+  void saveSettings();
+  void setLastIndex(QString const& contactID, QString const& projectName, QString const& digitalFilePath);
+  void switchContactProject();
+
+private:
+  QStringList mContactNames;
+  DigitalFileDlg* mDigitalFileDlg = nullptr;
+  int mContactIndex = -1;
+  int mProjectIndex = -1;
+  QStringList mProjectNames;
+  QString mChosenPath;
+  QStringList mSortedContactNames;
+  QStringList mSortedProjectNames;
+};
+
+// Makes the destination dialog when a print or scan first asks for it, and deletes it (and the
+// document manager window inside) when the operation that made it ends.
+class SelectPrintDestinationDlgPtr
+{
+public:
+  SelectPrintDestinationDlgPtr();
+  virtual ~SelectPrintDestinationDlgPtr();
+  SelectPrintDestinationDlgPtr(SelectPrintDestinationDlgPtr const&) = delete;
+  SelectPrintDestinationDlgPtr& operator=(SelectPrintDestinationDlgPtr const&) = delete;
+
+  SelectPrintDestinationDlg& dlg();
+  // Null while no dialog was made.
+  DigitalFileDlg* getDigitalFileDlg() const;
+
+private:
+  SelectPrintDestinationDlg* mDialog = nullptr;
+};
