@@ -1,6 +1,7 @@
 #include "documents/window/AccessLogDlgBase.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "documents/window/FormButton.h"
 #include "objectwidgets/SmartListView.h"
 
 #include <QHBoxLayout>
@@ -8,19 +9,6 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton* logButton(QWidget* parent, char const* name, char const* image)
-{
-  auto* const button = new QPushButton(parent);
-  button->setObjectName(QString::fromUtf8(name));
-  button->setIcon(QIcon(QtMIMEfactory::GetPixmap(QString::fromUtf8(image))));
-  button->setMaximumSize(70, 25);
-  return button;
-}
-
-} // namespace
 
 AccessLogDlgBase::AccessLogDlgBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : QDialog(parent, flags)
@@ -56,10 +44,10 @@ AccessLogDlgBase::AccessLogDlgBase(QWidget* parent, char const* name, bool modal
   layout14->setContentsMargins(0, 0, 0, 0);
   layout14->setSpacing(6);
   layout14->addSpacerItem(new QSpacerItem(300, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  mOKbutton = logButton(this, "mOKbutton", "ok.png");
+  mOKbutton = addFormButton(this, nullptr, "mOKbutton", "ok.png");
   mOKbutton->setAutoDefault(true);
   mOKbutton->setDefault(true);
-  mHelpPushButton = logButton(this, "mHelpPushButton", "help.png");
+  mHelpPushButton = addFormButton(this, nullptr, "mHelpPushButton", "help.png");
   layout14->addWidget(mOKbutton);
   layout14->addWidget(mHelpPushButton);
   AccessLogDlgBaseLayout->addLayout(layout14);

@@ -1,26 +1,12 @@
 #include "documents/window/GroupListDlgBase.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "documents/window/FormButton.h"
 #include "documents/window/GroupListView.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace
-{
-
-QPushButton* dialogButton(QWidget* parent, QHBoxLayout* layout, char const* name, char const* image)
-{
-  auto* const button = new QPushButton(parent);
-  button->setObjectName(QString::fromUtf8(name));
-  button->setIcon(QIcon(QtMIMEfactory::GetPixmap(QString::fromUtf8(image))));
-  button->setMaximumSize(70, 25);
-  layout->addWidget(button);
-  return button;
-}
-
-} // namespace
 
 GroupListDlgBase::GroupListDlgBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : QDialog(parent, flags)
@@ -46,11 +32,11 @@ GroupListDlgBase::GroupListDlgBase(QWidget* parent, char const* name, bool modal
   Layout1->setContentsMargins(0, 0, 0, 0);
   Layout1->setSpacing(6);
   Layout1->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  mOKPushButton = dialogButton(this, Layout1, "mOKPushButton", "ok.png");
+  mOKPushButton = addFormButton(this, Layout1, "mOKPushButton", "ok.png");
   mOKPushButton->setAutoDefault(true);
   mOKPushButton->setDefault(true);
-  mCancelPushButton = dialogButton(this, Layout1, "mCancelPushButton", "cancel.png");
-  mHelpPushButton = dialogButton(this, Layout1, "mHelpPushButton", "help.png");
+  mCancelPushButton = addFormButton(this, Layout1, "mCancelPushButton", "cancel.png");
+  mHelpPushButton = addFormButton(this, Layout1, "mHelpPushButton", "help.png");
   GroupListDlgBaseLayout->addLayout(Layout1);
 
   languageChange();

@@ -1,6 +1,7 @@
 #include "documents/window/PadlockEditorDlgBase.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "documents/window/FormButton.h"
 #include "documents/window/PadlockListView.h"
 
 #include <QComboBox>
@@ -38,15 +39,6 @@ QPushButton* toolButton(QWidget* parent, QHBoxLayout* layout, char const* name, 
   return button;
 }
 
-QPushButton* dialogButton(QWidget* parent, QHBoxLayout* layout, char const* name, char const* image)
-{
-  auto* const button = new QPushButton(parent);
-  button->setObjectName(QString::fromUtf8(name));
-  button->setIcon(QIcon(picture(image)));
-  button->setMaximumSize(70, 25);
-  layout->addWidget(button);
-  return button;
-}
 
 } // namespace
 
@@ -97,11 +89,11 @@ PadlockEditorDlgBase::PadlockEditorDlgBase(QWidget* parent, char const* name, bo
 
   Layout12 = rowLayout("Layout12", 6);
   Layout12->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-  mOKButton = dialogButton(this, Layout12, "mOKButton", "ok.png");
+  mOKButton = addFormButton(this, Layout12, "mOKButton", "ok.png");
   mOKButton->setAutoDefault(true);
   mOKButton->setDefault(true);
-  mCancelButton = dialogButton(this, Layout12, "mCancelButton", "cancel.png");
-  mHelpButton = dialogButton(this, Layout12, "mHelpButton", "help.png");
+  mCancelButton = addFormButton(this, Layout12, "mCancelButton", "cancel.png");
+  mHelpButton = addFormButton(this, Layout12, "mHelpButton", "help.png");
   PadlockEditorDlgBaseLayout->addLayout(Layout12);
 
   languageChange();
