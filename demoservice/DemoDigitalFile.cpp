@@ -4,6 +4,7 @@
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DefaultContact.h"
+#include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
 #include "tests/support/ContactCentreStandIn.h"
@@ -60,6 +61,30 @@ std::string padlockExport(uint32_t id, char const* label, char const* color, std
   return standin::exportText(xcptref<SmartObject>(padlock));
 }
 
+// The member's rights under each of his padlocks: every one (he holds their master keys).
+std::string compiledRightsExport(uint32_t padlockCount)
+{
+  uint32_t const every = DigitalFolderRights::kAdministrative | DigitalFolderRights::kVisible |
+                         DigitalFolderRights::kRead | DigitalFolderRights::kDelete | DigitalFolderRights::kAdd |
+                         DigitalFolderRights::kEdit;
+  xcptref<SmartObject> const root(new SmartObject());
+  for (uint32_t id = 1; id <= padlockCount; ++id) {
+    xcptref<SmartObject> const entry(new SmartObject());
+    modify(entry)->setValue("dfrPadlockID", id);
+    modify(entry)->setValue("dfrRights", every);
+    modify(root)->addChild(("e" + std::to_string(id)).c_str(), entry);
+  }
+  return standin::exportText(root);
+}
+
+// A firm without document or form templates yet: the summaries' empty file.
+std::string noTemplatesExport()
+{
+  xcptref<SmartObject> const root(new SmartObject());
+  modify(root)->addChild("DigitalFile", xcptref<SmartObject>(new SmartObject()));
+  return standin::exportText(root);
+}
+
 std::string ownContactExport(std::string const& member)
 {
   xcptref<Contact> const contact(new Contact());
@@ -91,6 +116,8 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
     ++padlockID;
     store->putPadlock(padlockID, padlockExport(padlockID, label, color, member));
   }
+  store->setCompiledPadlocks(compiledRightsExport(padlockID));
+  store->setTemplateSummaries(noTemplatesExport(), noTemplatesExport());
   // The dispatcher asks these on its session at the post office.
   for (char const* function : kSessionFunctions)
     postOffice.on(function, store->handler());

@@ -355,6 +355,12 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
     EXPECT_EQ(padlocks->getChildWithName("2")->getXString("mLabel", ""), "Partners");
     for (xcptref<SmartObject> const& each : {folders, items, padlocks})
       modify(each)->shatter();
+    // The member's rights and the (empty) template summaries that the document data refreshes.
+    for (char const* function : {"getCompiledPadlocks", "getDocSummaries", "getFormSummaries"}) {
+      xcptref<SmartObject> const answered = ask(expert, std::string("&function=") + function);
+      ASSERT_TRUE(answered) << expert << " " << function;
+      modify(answered)->shatter();
+    }
   }
   xcptref<SmartObject> const shared = ask("DigitalFile", "&function=summarizeDigitalFoldersItems" + file +
                                                            "&path=Remote%20File%20Vorrelin~Shared%20with%20Ann%20Archer");
