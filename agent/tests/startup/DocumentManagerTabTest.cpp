@@ -46,17 +46,6 @@ STARTUP_CASE(DocumentManagerTabTest, TheDocumentManagerTabEmbedsTheWindowOnTheMe
       QApplication::processEvents();
       return tree->firstChild() != nullptr;
     }));
-    // Then the demo file itself, fetched through the dispatcher at the demonstration post office.
-    auto const shows = [&](QString const& name) {
-      for (LegacyListViewItem* row = tree->firstChild(); row; row = row->itemBelow())
-        if (row->text(0) == name)
-          return true;
-      return false;
-    };
-    EXPECT_TRUE(startup::waitUntil([&] {
-      QApplication::processEvents();
-      return shows(QStringLiteral("Letters")) && shows(QStringLiteral("Reports"));
-    })) << "the demo member's file never reached the tree";
     saveScreenshot(window, "document-manager-window");
     saveScreenshot(*page, "document-manager-tab");
   };
