@@ -5,7 +5,6 @@
 #include "plugins/creditinfo-common/CreditHistoryFormParts.h"
 
 #include <QAction>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,33 +20,16 @@ char const* const kVornColumns[] = {"Reported On",  "Resolved On", "Completed", 
 VornHistoryPanelBase::VornHistoryPanelBase(QWidget* parent, char const* name, Qt::WindowFlags flags)
   : QMainWindow(parent, flags)
 {
-  // A main window is a window of its own; the form is a widget inside its parent unless the flags
-  // ask for a window.
-  if (parent && !(flags & Qt::Window))
-    setWindowFlags(flags);
-  statusBar();
-  setObjectName(QString::fromUtf8(name ? name : "VornHistoryPanelBase"));
-  VornHistoryPanelBaseLayout = centralLayout(this, "VornHistoryPanelBaseLayout");
-
-  mHistory = new SmartListView(centralWidget(), "mHistory");
-  for (char const* column : kVornColumns)
-    mHistory->addColumn(tr(column));
-  setUpTable(mHistory);
-  VornHistoryPanelBaseLayout->addWidget(mHistory);
-
-  mEditCutAction = action(this, "mEditCutAction", "cut.png");
-  mEditCopyAction = action(this, "mEditCopyAction", "copy.png");
-  mEditPasteAction = action(this, "mEditPasteAction", "paste.png");
-  mAddAction = action(this, "mAddAction", "newFlare.png");
-  mDeleteAction = action(this, "mDeleteAction", "delete.png");
-
-  mToolBar = toolBar(this);
-  mToolBar->addAction(mAddAction);
-  mToolBar->addAction(mDeleteAction);
-  mToolBar->addSeparator();
-  mToolBar->addAction(mEditCutAction);
-  mToolBar->addAction(mEditCopyAction);
-  mToolBar->addAction(mEditPasteAction);
+  VornHistoryPanelBaseLayout =
+      setUpPanel(this, staticMetaObject, parent, flags, name, "VornHistoryPanelBaseLayout");
+  mHistory = historyTable(staticMetaObject, VornHistoryPanelBaseLayout, kVornColumns);
+  EditActions const edits = editActions(this);
+  mEditCutAction = edits.cut;
+  mEditCopyAction = edits.copy;
+  mEditPasteAction = edits.paste;
+  mAddAction = edits.add;
+  mDeleteAction = edits.remove;
+  mToolBar = toolBar(this, edits);
 
   languageChange();
   resize(minimumSizeHint().expandedTo(QSize(600, 480)));
@@ -66,9 +48,7 @@ VornHistoryPanelBase::~VornHistoryPanelBase() = default;
 void VornHistoryPanelBase::languageChange()
 {
   setWindowTitle(tr("History"));
-  int column = 0;
-  for (char const* text : kVornColumns)
-    mHistory->setColumnText(column++, tr(text));
+  setColumnTexts(staticMetaObject, mHistory, kVornColumns);
   mHistory->setWhatsThis(
       tr("This is the \"Credit Report Information\" table.  Each row in the table represents a credit entry for a "
          "particular service (EquiFax, Experian or Trans Union) that the customer wishes to dispute.  Edit and/or "
@@ -83,8 +63,8 @@ void VornHistoryPanelBase::languageChange()
          "- The enter key moves to the next cell in the row.\n"
          "- Holding down the shift key while pressing the enter key moves to the previous cell in the row.\n"
          "- The escape key aborts any changes made to the current cell being edited."));
-  mToolBar->setWindowTitle(tr("Tools"));
-  setEditActionTexts(this, mEditCutAction, mEditCopyAction, mEditPasteAction, mAddAction, mDeleteAction);
+  setEditTexts(staticMetaObject, mToolBar,
+               EditActions{mEditCutAction, mEditCopyAction, mEditPasteAction, mAddAction, mDeleteAction});
 }
 
 void VornHistoryPanelBase::editCut()

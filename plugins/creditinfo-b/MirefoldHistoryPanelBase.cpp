@@ -5,7 +5,6 @@
 #include "plugins/creditinfo-common/CreditHistoryFormParts.h"
 
 #include <QAction>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -21,35 +20,18 @@ char const* const kMirefoldColumns[] = {"Reported On",  "Resolved On", "Service"
 MirefoldHistoryPanelBase::MirefoldHistoryPanelBase(QWidget* parent, char const* name, Qt::WindowFlags flags)
   : QMainWindow(parent, flags)
 {
-  // A main window is a window of its own; the form is a widget inside its parent unless the flags
-  // ask for a window.
-  if (parent && !(flags & Qt::Window))
-    setWindowFlags(flags);
-  statusBar();
-  setObjectName(QString::fromUtf8(name ? name : "MirefoldHistoryPanelBase"));
-  MirefoldHistoryPanelBaseLayout = centralLayout(this, "MirefoldHistoryPanelBaseLayout");
-
-  mHistory = new SmartListView(centralWidget(), "mHistory");
-  for (char const* column : kMirefoldColumns)
-    mHistory->addColumn(tr(column));
-  setUpTable(mHistory);
-  MirefoldHistoryPanelBaseLayout->addWidget(mHistory);
-
-  mEditCutAction = action(this, "mEditCutAction", "cut.png");
-  mEditCopyAction = action(this, "mEditCopyAction", "copy.png");
-  mEditPasteAction = action(this, "mEditPasteAction", "paste.png");
-  mAddAction = action(this, "mAddAction", "newFlare.png");
-  mDeleteAction = action(this, "mDeleteAction", "delete.png");
+  MirefoldHistoryPanelBaseLayout =
+      setUpPanel(this, staticMetaObject, parent, flags, name, "MirefoldHistoryPanelBaseLayout");
+  mHistory = historyTable(staticMetaObject, MirefoldHistoryPanelBaseLayout, kMirefoldColumns);
+  EditActions const edits = editActions(this);
+  mEditCutAction = edits.cut;
+  mEditCopyAction = edits.copy;
+  mEditPasteAction = edits.paste;
+  mAddAction = edits.add;
+  mDeleteAction = edits.remove;
+  mToolBar = toolBar(this, edits);
   mPrintAction = action(this, "mPrintAction", "print.png");
   mPreviewAction = action(this, "mPreviewAction", "printPreview.png");
-
-  mToolBar = toolBar(this);
-  mToolBar->addAction(mAddAction);
-  mToolBar->addAction(mDeleteAction);
-  mToolBar->addSeparator();
-  mToolBar->addAction(mEditCutAction);
-  mToolBar->addAction(mEditCopyAction);
-  mToolBar->addAction(mEditPasteAction);
   mToolBar->addSeparator();
   mToolBar->addAction(mPreviewAction);
   mToolBar->addAction(mPrintAction);
@@ -71,9 +53,7 @@ MirefoldHistoryPanelBase::~MirefoldHistoryPanelBase() = default;
 void MirefoldHistoryPanelBase::languageChange()
 {
   setWindowTitle(tr("History"));
-  int column = 0;
-  for (char const* text : kMirefoldColumns)
-    mHistory->setColumnText(column++, tr(text));
+  setColumnTexts(staticMetaObject, mHistory, kMirefoldColumns);
   mHistory->setWhatsThis(
       tr("This is the \"Master Delete\" information table.  Each row in the table represents a credit entry for a "
          "particular service (EquiFax, Experian or Trans Union) that the customer wishes to dispute.  Edit and/or "
@@ -86,15 +66,15 @@ void MirefoldHistoryPanelBase::languageChange()
          "- The enter key moves to the next cell in the row.\n"
          "- Holding down the shift key while pressing the enter key moves to the previous cell in the row.\n"
          "- The escape key aborts any changes made to the current cell being edited."));
-  mToolBar->setWindowTitle(tr("Tools"));
-  setEditActionTexts(this, mEditCutAction, mEditCopyAction, mEditPasteAction, mAddAction, mDeleteAction);
-  setActionTexts(this, mPrintAction, "Print Master Delete Form", "Print Master Delete Form",
+  setEditTexts(staticMetaObject, mToolBar,
+               EditActions{mEditCutAction, mEditCopyAction, mEditPasteAction, mAddAction, mDeleteAction});
+  setActionTexts(staticMetaObject, mPrintAction, "Print Master Delete Form", "Print Master Delete Form",
                  "Click this button to print the \"Master Delete\" forms using your computer's default printer.\n"
                  "\n"
                  "<b>Note:</b> you must have Microsoft Word installed on your computer to preview or print the Master "
                  "Delete form.",
                  nullptr);
-  setActionTexts(this, mPreviewAction, "Preview Master Delete Form", "Preview Master Delete Form",
+  setActionTexts(staticMetaObject, mPreviewAction, "Preview Master Delete Form", "Preview Master Delete Form",
                  "Click this button to preview the \"Master Delete\" forms for this contact in Microsoft Word.\n"
                  "\n"
                  "<b>Note:</b> you must have Microsoft Word installed on your computer to preview or print the Master "

@@ -1,28 +1,53 @@
 #pragma once
-// What the two firms' history panel forms build alike: the central widget with its layout, the
-// table's settings, the actions and the toolbar, and the texts of the five editing actions.
+// What the two firms' history panel forms build alike: the main window set up as a panel, the
+// central widget with its layout, the table with its columns, the five editing actions with their
+// toolbar group and texts.
+#include <qnamespace.h>
+
+#include <span>
+
 class QAction;
 class QMainWindow;
+struct QMetaObject;
 class QToolBar;
 class QVBoxLayout;
+class QWidget;
 class SmartListView;
 
 namespace CreditHistoryFormParts
 {
-// The central widget "qt_central_widget" with a vertical layout of that name, margin 2, spacing 6.
-QVBoxLayout* centralLayout(QMainWindow* form, char const* layoutName);
-// Extended selection, focus across all columns, the sort indicator shown, and an open cell editor
-// that loses the focus cancelled.
-void setUpTable(SmartListView* table);
+struct EditActions
+{
+  QAction* cut;
+  QAction* copy;
+  QAction* paste;
+  QAction* add;
+  QAction* remove;
+};
+
+// Texts are translated in the context of the form's class (`formClass`), as its own tr() does.
+
+// Names the form (its class name when no name is given), keeps it a widget inside its parent unless
+// the flags ask for a window, makes its status bar and its central widget "qt_central_widget" with a
+// vertical layout of `layoutName`, margin 2, spacing 6.
+QVBoxLayout* setUpPanel(QMainWindow* form, QMetaObject const& formClass, QWidget* parent, Qt::WindowFlags flags,
+                        char const* name,
+                        char const* layoutName);
+// The table "mHistory" in the layout with its columns: extended selection, focus across all columns,
+// the sort indicator shown, and an open cell editor that loses the focus cancelled.
+SmartListView* historyTable(QMetaObject const& formClass, QVBoxLayout* layout, std::span<char const* const> columns);
+// The column headers.
+void setColumnTexts(QMetaObject const& formClass, SmartListView* table, std::span<char const* const> columns);
 // An action of the form with its picture; its shortcut works while the focus is inside the form, so
 // that two panels of one window do not take each other's keys.
 QAction* action(QMainWindow* form, char const* name, char const* image);
-// The toolbar docked at the top, without a label until the texts are set.
-QToolBar* toolBar(QMainWindow* form);
-// Sets text, menu text, What's This and accelerator (none for a null one), translated in the
-// form's context.
-void setActionTexts(QMainWindow* form, QAction* action, char const* text, char const* menuText, char const* whatsThis,
-                    char const* accelerator);
-// The texts of cut, copy, paste, new entry and delete entry.
-void setEditActionTexts(QMainWindow* form, QAction* cut, QAction* copy, QAction* paste, QAction* add, QAction* remove);
+// Cut, copy, paste, new entry and delete entry.
+EditActions editActions(QMainWindow* form);
+// The toolbar docked at the top: new and delete entry, then cut, copy and paste.
+QToolBar* toolBar(QMainWindow* form, EditActions const& actions);
+// Sets text, menu text, What's This and accelerator (none for a null one).
+void setActionTexts(QMetaObject const& formClass, QAction* action, char const* text, char const* menuText,
+                    char const* whatsThis, char const* accelerator);
+// The toolbar's label and the texts of the five editing actions.
+void setEditTexts(QMetaObject const& formClass, QToolBar* bar, EditActions const& actions);
 } // namespace CreditHistoryFormParts

@@ -75,7 +75,7 @@ TEST_F(VornHistoryPanelBaseTest, BuildsTheTableAndAToolbarOfFiveButtonsInTwoGrou
   EXPECT_EQ(form.mEditCopyAction->iconText(), "Copy");
   EXPECT_EQ(form.mAddAction->whatsThis(), "Click this button to create a new row in the table.");
 
-  form.show();
+  showLaidOut(form);
   saveScreenshot(form, "VornHistoryPanelBase");
 }
 
@@ -91,19 +91,8 @@ TEST_F(VornHistoryPanelBaseTest, ShortcutsAndTheTablesClickReachTheSlots)
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.mHistory->setFocus();
-  struct Key
-  {
-    Qt::Key key;
-    char const* slot;
-  };
-  for (Key const& key : {Key{Qt::Key_N, "addEntry"}, Key{Qt::Key_D, "deleteEntries"}, Key{Qt::Key_X, "editCut"},
-                         Key{Qt::Key_C, "copyEntries"}, Key{Qt::Key_V, "editPaste"}})
-  {
-    form.called.clear();
-    QTest::keyClick(form.mHistory, key.key, Qt::ControlModifier);
-    EXPECT_EQ(form.called, QStringList(key.slot)) << key.slot;
-  }
+  EXPECT_EQ(slotsOfEditShortcuts(form.mHistory, form.called),
+            QStringList({"addEntry", "deleteEntries", "editCut", "copyEntries", "editPaste"}));
   form.called.clear();
   emit form.mHistory->clicked(nullptr, QPoint(3, 4), 2);
   EXPECT_EQ(form.called, QStringList("historyClicked 2"));

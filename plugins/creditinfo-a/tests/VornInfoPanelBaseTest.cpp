@@ -75,7 +75,7 @@ TEST_F(VornInfoPanelBaseTest, BuildsItsNamedTreeAtItsFirstSize)
   for (QWidget* child : form.findChildren<QWidget*>())
     EXPECT_TRUE(child->toolTip().isEmpty()) << child->objectName().toStdString();
 
-  form.show();
+  showLaidOut(form);
   saveScreenshot(form, "VornInfoPanelBase");
 }
 

@@ -54,7 +54,7 @@ TEST_F(VornSmallFormsTest, TheCoApplicantGroupHoldsTheIdentificationFieldsWithTh
     EXPECT_EQ(limit.edit->text().size(), limit.maxLength) << limit.edit->objectName().toStdString();
     EXPECT_EQ(limit.edit->maximumWidth(), limit.maxWidth);
   }
-  form.show();
+  showLaidOut(form);
   saveScreenshot(form, "CoApplicantPanelBase");
 }
 
@@ -87,6 +87,6 @@ TEST_F(VornSmallFormsTest, TheReferralPartnerFieldShowsNoneAfterEveryLanguageCha
   CapturedWarnings warnings;
   base.mReferralPartnerButton->click();
   EXPECT_TRUE(warnings.lines.isEmpty());
-  form.show();
+  showLaidOut(form);
   saveScreenshot(form, "VornReferralPartnerSelectorPanelBase");
 }

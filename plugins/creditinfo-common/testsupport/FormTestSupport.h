@@ -62,3 +62,21 @@ inline std::vector<QWidget*> tabWalk(std::vector<QWidget*> const& chain)
   }
   return reached;
 }
+
+// Shows the form and lets its layouts place every widget, as a screenshot should see it.
+inline void showLaidOut(QWidget& form)
+{
+  form.show();
+  QApplication::processEvents();
+}
+
+// What Ctrl+N, Ctrl+D, Ctrl+X, Ctrl+C and Ctrl+V, pressed one by one with the focus in `focus`,
+// noted in `called`: one entry per key that reached a slot.
+inline QStringList slotsOfEditShortcuts(QWidget* focus, QStringList& called)
+{
+  focus->setFocus();
+  called.clear();
+  for (Qt::Key key : {Qt::Key_N, Qt::Key_D, Qt::Key_X, Qt::Key_C, Qt::Key_V})
+    QTest::keyClick(focus, key, Qt::ControlModifier);
+  return called;
+}
