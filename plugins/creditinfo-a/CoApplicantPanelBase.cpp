@@ -70,13 +70,23 @@ void CoApplicantPanelBase::languageChange()
   setWindowTitle(tr("Form1"));
   mCoApplicantGroup->setTitle(tr("Co-Applicant"));
   mFirstNameLabel->setText(tr("First Name"));
-  mFirstName->setWhatsThis(tr("Enter the customer's first name in this field.  The customer's first name is displayed on the credit bureau letters."));
+  mFirstName->setWhatsThis(tr(
+      "Enter the customer's first name in this field.  The customer's first name is displayed on the "
+      "credit bureau letters."));
   mMiddleNameLabel->setText(tr("Middle"));
-  mMiddleName->setWhatsThis(tr("Enter the customer's middle name in this field.  If you only have the customer's middle initial, enter that here.  The customer's middle initial is displayed on the credit bureau letters."));
+  mMiddleName->setWhatsThis(tr(
+      "Enter the customer's middle name in this field.  If you only have the customer's middle initial, "
+      "enter that here.  The customer's middle initial is displayed on the credit bureau letters."));
   mLastNameLabel->setText(tr("Last Name"));
-  mLastName->setWhatsThis(tr("Enter the customer's last name in this field.  The customer's last name is displayed on the credit bureau letters."));
+  mLastName->setWhatsThis(tr(
+      "Enter the customer's last name in this field.  The customer's last name is displayed on the credit "
+      "bureau letters."));
   mSSNlabel->setText(tr("SSN"));
-  mSSN->setWhatsThis(tr("Enter the customer's social security number in this field.    The customer's social security number is displayed on the credit bureau letters."));
+  mSSN->setWhatsThis(tr(
+      "Enter the customer's social security number in this field.    The customer's social security number "
+      "is displayed on the credit bureau letters."));
   mBirthDateLabel->setText(tr("Date of Birth"));
-  mBirthDate->setWhatsThis(tr("Enter the customer's birth date in this field.  Click on the down-arrow button to the immediate right to see a calendar.  You can use this calendar to select the customer's birth date."));
+  mBirthDate->setWhatsThis(tr(
+      "Enter the customer's birth date in this field.  Click on the down-arrow button to the immediate "
+      "right to see a calendar.  You can use this calendar to select the customer's birth date."));
 }

@@ -315,70 +315,122 @@ void VornInfoPanelBase::chainTabOrder()
 
 void VornInfoPanelBase::languageChange()
 {
-  QString const quickAddHelp = tr("<p>This group contains the <b>Quick Add</b> feature.  This feature allows for the entry of the Bureau, Account Type, Company Name, Account No., and Balance.</p>\n<p>Any one or combination of EquiFax, Experian, and Trans Union bureaus may be selected.   A credit record will be created for each bureau selected, allowing the creation of up to three new records from a single entry.</p>\n<p>Use the tab or enter keys to advance to the next \"Quick Add\" field.  Once focus is on the <b>Add Credit Item(s)</b> button, pressing the enter key will create new credit items, clear the fields, and reset focus to the \"EquiFax\" check-off control so you can begin entering new credit items.</p>");
+  QString const quickAddHelp = tr(
+      "<p>This group contains the <b>Quick Add</b> feature.  This feature allows for the entry of the "
+      "Bureau, Account Type, Company Name, Account No., and Balance.</p>\n<p>Any one or combination of "
+      "EquiFax, Experian, and Trans Union bureaus may be selected.   A credit record will be created for "
+      "each bureau selected, allowing the creation of up to three new records from a single "
+      "entry.</p>\n<p>Use the tab or enter keys to advance to the next \"Quick Add\" field.  Once focus is "
+      "on the <b>Add Credit Item(s)</b> button, pressing the enter key will create new credit items, clear "
+      "the fields, and reset focus to the \"EquiFax\" check-off control so you can begin entering new "
+      "credit items.</p>");
   setWindowTitle(tr("Vorn Info."));
   mIdentification->setTitle(tr("Identification"));
   mFirstNameLabel->setText(tr("First Name"));
-  mFirstName->setWhatsThis(tr("Enter the customer's first name in this field.  The customer's first name is displayed on the credit bureau letters."));
+  mFirstName->setWhatsThis(tr(
+      "Enter the customer's first name in this field.  The customer's first name is displayed on the "
+      "credit bureau letters."));
   mMiddleNameLabel->setText(tr("Middle Name"));
-  mMiddleName->setWhatsThis(tr("Enter the customer's middle name in this field.  If you only have the customer's middle initial, enter that here.  The customer's middle initial is displayed on the credit bureau letters."));
+  mMiddleName->setWhatsThis(tr(
+      "Enter the customer's middle name in this field.  If you only have the customer's middle initial, "
+      "enter that here.  The customer's middle initial is displayed on the credit bureau letters."));
   mLastNameLabel->setText(tr("Last Name"));
-  mLastName->setWhatsThis(tr("Enter the customer's last name in this field.  The customer's last name is displayed on the credit bureau letters."));
+  mLastName->setWhatsThis(tr(
+      "Enter the customer's last name in this field.  The customer's last name is displayed on the credit "
+      "bureau letters."));
   mBirthDateLabel->setText(tr("Date of Birth"));
-  mBirthDate->setWhatsThis(tr("Enter the customer's birth date in this field.  Click on the down-arrow button to the immediate right to see a calendar.  You can use this calendar to select the customer's birth date."));
+  mBirthDate->setWhatsThis(tr(
+      "Enter the customer's birth date in this field.  Click on the down-arrow button to the immediate "
+      "right to see a calendar.  You can use this calendar to select the customer's birth date."));
   mSSNlabel->setText(tr("Social Security Number"));
-  mSSN->setWhatsThis(tr("Enter the customer's social security number in this field.    The customer's social security number is displayed on the credit bureau letters."));
+  mSSN->setWhatsThis(tr(
+      "Enter the customer's social security number in this field.    The customer's social security number "
+      "is displayed on the credit bureau letters."));
   mCreditScores->setTitle(tr("Credit Scores"));
   mEquiFaxScoreLabel->setText(tr("EquiFax"));
-  mEquiFaxScore->setWhatsThis(tr("Enter the customer's EquiFax credit score in this field.  This score is presented to the customer on the \"Credit Resolution\" tab of their Private Client Site."));
+  mEquiFaxScore->setWhatsThis(tr(
+      "Enter the customer's EquiFax credit score in this field.  This score is presented to the customer "
+      "on the \"Credit Resolution\" tab of their Private Client Site."));
   mExperianScoreLabel->setText(tr("Experian"));
-  mExperianScore->setWhatsThis(tr("Select the customer's Experian credit score in this field.  This score is presented to the customer on the \"Credit Resolution\" tab of their Private Client Site."));
+  mExperianScore->setWhatsThis(tr(
+      "Select the customer's Experian credit score in this field.  This score is presented to the customer "
+      "on the \"Credit Resolution\" tab of their Private Client Site."));
   mTransUnionScoreLabel->setText(tr("Trans Union"));
-  mTransUnionScore->setWhatsThis(tr("Select the customer's Trans Union credit score in this field.  This score is presented to the customer on the \"Credit Resolution\" tab of their Private Client Site."));
+  mTransUnionScore->setWhatsThis(tr(
+      "Select the customer's Trans Union credit score in this field.  This score is presented to the "
+      "customer on the \"Credit Resolution\" tab of their Private Client Site."));
   mDeclinationGroup->setTitle(tr("Declination Letter"));
   mPreviewDeclination->setText(tr("Preview"));
-  mPreviewDeclination->setWhatsThis(tr("Click this button to preview the customer's Declination Letter in Microsoft Word.\n\nNote: you must have Microsoft Word installed on your computer to preview or print the Declination Letter."));
+  mPreviewDeclination->setWhatsThis(tr(
+      "Click this button to preview the customer's Declination Letter in Microsoft Word.\n\nNote: you must "
+      "have Microsoft Word installed on your computer to preview or print the Declination Letter."));
   mPrintDeclination->setText(tr("Print"));
-  mPrintDeclination->setWhatsThis(tr("Click this button to print the customer's Declination Letter using Microsoft Word.\n\nNote: you must have Microsoft Word installed on your computer to preview or print the Declination Letter."));
+  mPrintDeclination->setWhatsThis(tr(
+      "Click this button to print the customer's Declination Letter using Microsoft Word.\n\nNote: you "
+      "must have Microsoft Word installed on your computer to preview or print the Declination Letter."));
   groupBox8->setTitle(tr("Client Term Agreement"));
   mPreviewClientTermAgreement->setText(tr("Preview"));
   mPrintClientTermAgreement->setText(tr("Print"));
   mPreviewLetters->setText(tr("Preview Letters"));
-  mPreviewLetters->setWhatsThis(tr("Click this button to preview the customer's credit bureau letters in Microsoft Word.\nNote: you must have Microsoft Word installed on your computer to preview or print the credit bureau letters."));
+  mPreviewLetters->setWhatsThis(tr(
+      "Click this button to preview the customer's credit bureau letters in Microsoft Word.\nNote: you "
+      "must have Microsoft Word installed on your computer to preview or print the credit bureau letters."));
   mPrintLetters->setText(tr("Print Letters"));
-  mPrintLetters->setWhatsThis(tr("Click this button to print the customer's credit bureau letters in Microsoft Word.\n\nNote: you must have Microsoft Word installed on your computer to preview or print the credit bureau letters."));
+  mPrintLetters->setWhatsThis(tr(
+      "Click this button to print the customer's credit bureau letters in Microsoft Word.\n\nNote: you "
+      "must have Microsoft Word installed on your computer to preview or print the credit bureau letters."));
   mNotifyClient->setText(tr("Notify Client"));
-  mNotifyClient->setWhatsThis(tr("Clicking this button notifies the customer, via email, that their credit repair has begun. The email message provides them with instructions on how to complete their \"Credit Resolution\" form."));
+  mNotifyClient->setWhatsThis(tr(
+      "Clicking this button notifies the customer, via email, that their credit repair has begun. The "
+      "email message provides them with instructions on how to complete their \"Credit Resolution\" form."));
   mCopyAddress->setText(tr("Copy all address information from Applicant"));
-  mCopyAddress->setWhatsThis(tr("Clicking this button copies the \"Current Address\" and \"Previous Address\" information from the Applicant's tab to the Co-Applicant.  Click this if the applicants have been living together for the current & past residence."));
+  mCopyAddress->setWhatsThis(tr(
+      "Clicking this button copies the \"Current Address\" and \"Previous Address\" information from the "
+      "Applicant's tab to the Co-Applicant.  Click this if the applicants have been living together for "
+      "the current & past residence."));
   mCurrentAddress->setTitle(tr("Current Address"));
   mAddressLine1label->setText(tr("Address"));
-  mAddressLine1->setWhatsThis(tr("Enter the customer's street home address in this field. This information is displayed on the credit bureau letters."));
+  mAddressLine1->setWhatsThis(tr(
+      "Enter the customer's street home address in this field. This information is displayed on the credit "
+      "bureau letters."));
   mAddressLine2label->setText(tr("Address"));
-  mAddressLine2->setWhatsThis(tr("Enter the second line of the customer's street home address in this field (i.e., \"Suite 200\", \"Apt. A\", etc.)  This information is displayed on the credit bureau letters."));
+  mAddressLine2->setWhatsThis(tr(
+      "Enter the second line of the customer's street home address in this field (i.e., \"Suite 200\", "
+      "\"Apt. A\", etc.)  This information is displayed on the credit bureau letters."));
   mCityLabel->setText(tr("City"));
-  mCity->setWhatsThis(tr("Enter the city of the customer's home address in this field.  This information is displayed on the credit bureau letters."));
+  mCity->setWhatsThis(tr(
+      "Enter the city of the customer's home address in this field.  This information is displayed on the "
+      "credit bureau letters."));
   mStateLabel->setText(tr("State"));
-  mState->setWhatsThis(tr("Select the state of the customer's home address in this field.  This information is displayed on the credit bureau letters."));
+  mState->setWhatsThis(tr(
+      "Select the state of the customer's home address in this field.  This information is displayed on "
+      "the credit bureau letters."));
   mZipLabel->setText(tr("Zip"));
-  mZip->setWhatsThis(tr("Enter the zip code of the customer's home address in this field.  This information is displayed on the credit bureau letters."));
+  mZip->setWhatsThis(tr(
+      "Enter the zip code of the customer's home address in this field.  This information is displayed on "
+      "the credit bureau letters."));
   mHomeNumberLabel->setText(tr("Home Number"));
   mHomeNumber->setWhatsThis(tr("Enter the customer's home telephone number in this field (i.e., \"123 555-1234\")."));
   mWorkNumberLabel->setText(tr("Work Number"));
   mWorkNumber->setWhatsThis(tr("Enter the customer's work telephone number in this field (i.e., \"123 555-9876\")."));
   mCellNumberLabel->setText(tr("Cell Number"));
-  mCellNumber->setWhatsThis(tr("Enter the customer's cellular or mobile telephone number in this field (i.e., \"123 555-5678\")."));
+  mCellNumber->setWhatsThis(tr(
+      "Enter the customer's cellular or mobile telephone number in this field (i.e., \"123 555-5678\")."));
   mPreviousAddress->setTitle(tr("Previous Address"));
   mPrevAddressLine1label->setText(tr("Address"));
   mPrevAddressLine1->setWhatsThis(tr("Enter the customer's previous street home address in this field."));
   mPrevAddressLine2label->setText(tr("Address"));
-  mPrevAddressLine2->setWhatsThis(tr("Enter the second line of the customer's previous street home address in this field (i.e., \"Suite 200\", \"Apt. A\", etc.)"));
+  mPrevAddressLine2->setWhatsThis(tr(
+      "Enter the second line of the customer's previous street home address in this field (i.e., \"Suite "
+      "200\", \"Apt. A\", etc.)"));
   mPrevCityLabel->setText(tr("City"));
   mPrevCity->setWhatsThis(tr("Enter the city of the customer's previous home address in this field."));
   mPrevStateLabel->setText(tr("State"));
   mPrevState->setWhatsThis(tr("Select the state of the customer's previous home address in this field."));
   mPrevZipLabel->setText(tr("Zip"));
-  mPrevZip->setWhatsThis(tr("Enter the zip code of the customer's previous home address in this field.  This information is displayed on the credit bureau letters."));
+  mPrevZip->setWhatsThis(tr(
+      "Enter the zip code of the customer's previous home address in this field.  This information is "
+      "displayed on the credit bureau letters."));
   mQuickAddGroup->setTitle(QString());
   mQuickAddGroup->setWhatsThis(quickAddHelp);
   mQuickAddEquiFax->setText(tr("EquiFax"));

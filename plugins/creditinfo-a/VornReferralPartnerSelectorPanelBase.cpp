@@ -16,7 +16,8 @@ VornReferralPartnerSelectorPanelBase::VornReferralPartnerSelectorPanelBase(QWidg
 {
   setObjectName(QString::fromUtf8(name ? name : "VornReferralPartnerSelectorPanelBase"));
   VornReferralPartnerSelectorPanelBaseLayout = new QVBoxLayout(this);
-  VornReferralPartnerSelectorPanelBaseLayout->setObjectName(QStringLiteral("VornReferralPartnerSelectorPanelBaseLayout"));
+  VornReferralPartnerSelectorPanelBaseLayout->setObjectName(
+      QStringLiteral("VornReferralPartnerSelectorPanelBaseLayout"));
   VornReferralPartnerSelectorPanelBaseLayout->setContentsMargins(0, 0, 0, 0);
   VornReferralPartnerSelectorPanelBaseLayout->setSpacing(0);
 

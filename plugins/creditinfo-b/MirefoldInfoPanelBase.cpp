@@ -234,70 +234,136 @@ void MirefoldInfoPanelBase::languageChange()
   setWindowTitle(tr("Mirefold Info."));
   groupBox1->setTitle(tr("Identification"));
   textLabel1->setText(tr("First Name"));
-  mFirstName->setWhatsThis(tr("Enter the customer's first name in this field.  The customer's first name is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mFirstName->setWhatsThis(tr(
+      "Enter the customer's first name in this field.  The customer's first name is displayed in both the "
+      "Customer Term Agreement and the Master Delete form."));
   textLabel2->setText(tr("Middle Name"));
-  mMiddleName->setWhatsThis(tr("Enter this customer's middle name in this field.  If you only have the customer's middle initial, enter that here.  The customer's middle initial is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mMiddleName->setWhatsThis(tr(
+      "Enter this customer's middle name in this field.  If you only have the customer's middle initial, "
+      "enter that here.  The customer's middle initial is displayed in both the Customer Term Agreement "
+      "and the Master Delete form."));
   textLabel3->setText(tr("Last Name"));
-  mLastName->setWhatsThis(tr("Enter this customer's last name in this field.  The customer's last name is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mLastName->setWhatsThis(tr(
+      "Enter this customer's last name in this field.  The customer's last name is displayed in both the "
+      "Customer Term Agreement and the Master Delete form."));
   textLabel3_2->setText(tr("Date of Birth"));
-  mBirthDate->setWhatsThis(tr("Enter this customer's birth date in this field.  Click on the down-arrow button to the immediate right to see a calendar.  You can use this calendar to select the customer's birth date.\n\nThe customer's date of birth is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mBirthDate->setWhatsThis(tr(
+      "Enter this customer's birth date in this field.  Click on the down-arrow button to the immediate "
+      "right to see a calendar.  You can use this calendar to select the customer's birth date.\n\nThe "
+      "customer's date of birth is displayed in both the Customer Term Agreement and the Master Delete "
+      "form."));
   textLabel3_2_2->setText(tr("Social Security Number"));
-  mSSN->setWhatsThis(tr("Enter this customer's social security number in this field.    The customer's social security number is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mSSN->setWhatsThis(tr(
+      "Enter this customer's social security number in this field.    The customer's social security "
+      "number is displayed in both the Customer Term Agreement and the Master Delete form."));
   groupBox6->setTitle(tr("Spouse Identification"));
   textLabel3_2_2_2->setText(tr("Spouse's First Name"));
-  mSpouseFirstName->setWhatsThis(tr("Enter the first name of this customer's spouse.    The spouse's name is displayed in the Customer Term Agreement."));
+  mSpouseFirstName->setWhatsThis(tr(
+      "Enter the first name of this customer's spouse.    The spouse's name is displayed in the Customer "
+      "Term Agreement."));
   textLabel3_2_2_2_2->setText(tr("Spouse's Last Name"));
-  mSpouseLastName->setWhatsThis(tr("Enter the last name of this customer's spouse.    The spouse's name is displayed in the Customer Term Agreement."));
+  mSpouseLastName->setWhatsThis(tr(
+      "Enter the last name of this customer's spouse.    The spouse's name is displayed in the Customer "
+      "Term Agreement."));
   textLabel3_2_2_2_2_3->setText(tr("Spouse's Social Security Number"));
-  mSpouseSSN->setWhatsThis(tr("Enter the social security number of this customer's spouse in this field.  The spouse's social security number is not displayed in either the Customer Term Agreement or the Master Delete form."));
+  mSpouseSSN->setWhatsThis(tr(
+      "Enter the social security number of this customer's spouse in this field.  The spouse's social "
+      "security number is not displayed in either the Customer Term Agreement or the Master Delete form."));
   buttonGroup1->setTitle(tr("Service Information"));
   textLabel1_2->setText(tr("Package"));
-  mPackage->setWhatsThis(tr("Select which service package this customer has chosen.  The package name is displayed in the Customer Term Agreement."));
+  mPackage->setWhatsThis(tr(
+      "Select which service package this customer has chosen.  The package name is displayed in the "
+      "Customer Term Agreement."));
   textLabel2_2->setText(tr("Representative"));
   // The package box is filled anew, so that its names follow the language; a selection is lost.
   mPackage->clear();
   mPackage->addItem(QString());
   mPackage->addItem(tr("Tavish"));
   mPackage->addItem(tr("Corrund"));
-  mRepresentative->setWhatsThis(tr("Enter the first & last name of the service representative in this field.  The representative is displayed in the Customer Term Agreement."));
+  mRepresentative->setWhatsThis(tr(
+      "Enter the first & last name of the service representative in this field.  The representative is "
+      "displayed in the Customer Term Agreement."));
   textLabel3_3->setText(tr("Title"));
-  mTitle->setWhatsThis(tr("Enter the service representative's title in this field.  The title is displayed in the Customer Term Agreement."));
+  mTitle->setWhatsThis(tr(
+      "Enter the service representative's title in this field.  The title is displayed in the Customer "
+      "Term Agreement."));
   textLabel4->setText(tr("Setup Date"));
-  mSetupDate->setWhatsThis(tr("Enter the date that this contact's service was setup or initiated.  Click on the down-arrow button to the immediate right to see a calendar.  You can use this calendar to select the contact's setup date.\n\nThe setup date is not displayed in either the Customer Term Agreement or the Master Delete form."));
+  mSetupDate->setWhatsThis(tr(
+      "Enter the date that this contact's service was setup or initiated.  Click on the down-arrow button "
+      "to the immediate right to see a calendar.  You can use this calendar to select the contact's setup "
+      "date.\n\nThe setup date is not displayed in either the Customer Term Agreement or the Master Delete "
+      "form."));
   textLabel5->setText(tr("Cancel Date"));
-  mCancelDate->setWhatsThis(tr("This field displays the last day the customer can cancel this service.  This field cannot be edited; the cancellation date is always three days after the customer's setup date.\n\nThe cancel date is displayed in the Customer Term Agreement."));
+  mCancelDate->setWhatsThis(tr(
+      "This field displays the last day the customer can cancel this service.  This field cannot be "
+      "edited; the cancellation date is always three days after the customer's setup date.\n\nThe cancel "
+      "date is displayed in the Customer Term Agreement."));
   groupBox2->setTitle(tr("Current Address"));
   textLabel3_2_2_2_2_2->setText(tr("Address"));
-  mAddressLine1->setWhatsThis(tr("Enter this customer's street home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mAddressLine1->setWhatsThis(tr(
+      "Enter this customer's street home address in this field.  This information is displayed in both the "
+      "Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2->setText(tr("Address"));
-  mAddressLine2->setWhatsThis(tr("Enter the second line of this customer's street home address in this field (i.e., \"Suite 200\", \"Apt. A\", etc.)  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mAddressLine2->setWhatsThis(tr(
+      "Enter the second line of this customer's street home address in this field (i.e., \"Suite 200\", "
+      "\"Apt. A\", etc.)  This information is displayed in both the Customer Term Agreement and the Master "
+      "Delete form."));
   textLabel3_2_2_2_2_2_2_2->setText(tr("City"));
-  mCity->setWhatsThis(tr("Enter the city of this customer's home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mCity->setWhatsThis(tr(
+      "Enter the city of this customer's home address in this field.  This information is displayed in "
+      "both the Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2_2_2->setText(tr("State"));
-  mState->setWhatsThis(tr("Select the state of this customer's home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mState->setWhatsThis(tr(
+      "Select the state of this customer's home address in this field.  This information is displayed in "
+      "both the Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2_2_2_2->setText(tr("Zip"));
-  mZip->setWhatsThis(tr("Enter the zip code of this customer's home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mZip->setWhatsThis(tr(
+      "Enter the zip code of this customer's home address in this field.  This information is displayed in "
+      "both the Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2_2_2_2_3->setText(tr("Home Number"));
-  mHomeNumber->setWhatsThis(tr("Enter this customer's home telephone number in this field (i.e., \"123 555-1234\").  This information is displayed in the Customer Term Agreement."));
+  mHomeNumber->setWhatsThis(tr(
+      "Enter this customer's home telephone number in this field (i.e., \"123 555-1234\").  This "
+      "information is displayed in the Customer Term Agreement."));
   textLabel3_2_2_2_2_2_2_2_2_2_3_2->setText(tr("Work Number"));
-  mWorkNumber->setWhatsThis(tr("Enter this customer's work telephone number in this field (i.e., \"123 555-9876\").  This information is displayed in the Customer Term Agreement."));
+  mWorkNumber->setWhatsThis(tr(
+      "Enter this customer's work telephone number in this field (i.e., \"123 555-9876\").  This "
+      "information is displayed in the Customer Term Agreement."));
   textLabel3_2_2_2_2_2_2_2_2_2_3_2_2->setText(tr("Cell Number"));
-  mCellNumber->setWhatsThis(tr("Enter this customer's cellular or mobile telephone number in this field (i.e., \"123 555-5678\").  This information is displayed in the Customer Term Agreement."));
+  mCellNumber->setWhatsThis(tr(
+      "Enter this customer's cellular or mobile telephone number in this field (i.e., \"123 555-5678\").  "
+      "This information is displayed in the Customer Term Agreement."));
   groupBox3->setTitle(tr("Previous Address"));
   textLabel3_2_2_2_2_2_3->setText(tr("Address"));
-  mPrevAddressLine1->setWhatsThis(tr("Enter this customer's previous street home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mPrevAddressLine1->setWhatsThis(tr(
+      "Enter this customer's previous street home address in this field.  This information is displayed in "
+      "both the Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2_3->setText(tr("Address"));
-  mPrevAddressLine2->setWhatsThis(tr("Enter the second line of this customer's previous street home address in this field (i.e., \"Suite 200\", \"Apt. A\", etc.)  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mPrevAddressLine2->setWhatsThis(tr(
+      "Enter the second line of this customer's previous street home address in this field (i.e., \"Suite "
+      "200\", \"Apt. A\", etc.)  This information is displayed in both the Customer Term Agreement and the "
+      "Master Delete form."));
   textLabel3_2_2_2_2_2_2_2_3->setText(tr("City"));
-  mPrevCity->setWhatsThis(tr("Enter the city of this customer's previous home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mPrevCity->setWhatsThis(tr(
+      "Enter the city of this customer's previous home address in this field.  This information is "
+      "displayed in both the Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2_2_2_3->setText(tr("State"));
-  mPrevState->setWhatsThis(tr("Select the state of this customer's previous home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mPrevState->setWhatsThis(tr(
+      "Select the state of this customer's previous home address in this field.  This information is "
+      "displayed in both the Customer Term Agreement and the Master Delete form."));
   textLabel3_2_2_2_2_2_2_2_2_2_2->setText(tr("Zip"));
-  mPrevZip->setWhatsThis(tr("Enter the zip code of this customer's previous home address in this field.  This information is displayed in both the Customer Term Agreement and the Master Delete form."));
+  mPrevZip->setWhatsThis(tr(
+      "Enter the zip code of this customer's previous home address in this field.  This information is "
+      "displayed in both the Customer Term Agreement and the Master Delete form."));
   mPreviewAgreement->setText(tr("Preview Agreement"));
-  mPreviewAgreement->setWhatsThis(tr("Click this button to preview this customer's Customer Term Agreement in Microsoft Word.\n\nNote: you must have Microsoft Word installed on your computer to preview or print the Customer Term Agreement."));
+  mPreviewAgreement->setWhatsThis(tr(
+      "Click this button to preview this customer's Customer Term Agreement in Microsoft Word.\n\nNote: "
+      "you must have Microsoft Word installed on your computer to preview or print the Customer Term "
+      "Agreement."));
   mPrintAgreement->setText(tr("Print Agreement"));
-  mPrintAgreement->setWhatsThis(tr("Click this button to print this customer's Customer Term Agreement using this computer's default printer.\n\n<b>Note:</b> you must have Microsoft Word installed on your computer to preview or print the Customer Term Agreement."));
+  mPrintAgreement->setWhatsThis(tr(
+      "Click this button to print this customer's Customer Term Agreement using this computer's default "
+      "printer.\n\n<b>Note:</b> you must have Microsoft Word installed on your computer to preview or "
+      "print the Customer Term Agreement."));
   mHistoryGroup->setTitle(tr("Master Delete Information"));
   mHistoryPlaceholder->setTitle(tr("replace this with an MirefoldHistoryPanel"));
 }

@@ -118,8 +118,8 @@ void CreditHistoryFormParts::setEditTexts(QMetaObject const& formClass, QToolBar
                  "Ctrl+C");
   setActionTexts(formClass, actions.paste, "Paste", "&Paste",
                  "Click this button to paste rows from the clipboard into this table.", "Ctrl+V");
-  setActionTexts(formClass, actions.add, "New Entry", "New Entry", "Click this button to create a new row in the table.",
-                 "Ctrl+N");
+  setActionTexts(formClass, actions.add, "New Entry", "New Entry",
+                 "Click this button to create a new row in the table.", "Ctrl+N");
   setActionTexts(formClass, actions.remove, "Delete Entry", "Delete Entry",
                  "Click this button to delete the rows that are currently selected in the table.", "Ctrl+D");
 }

@@ -94,7 +94,8 @@ TEST_F(CreditHistoryEntryTest, AMirefoldEntryWritesSevenFieldsAndTakesAVornRowBy
                "03/07/2007,--,\"False\",\"EquiFax\",\"Credit Card\",\"Acme Bank\",\"12-34\"");
 
   // Nothing set: every date "--", every text two quotes.
-  EXPECT_STREQ(MirefoldHistoryEntry::ExportAsCSV(xcptref<SmartObject>(new SmartObject())), "--,--,\"\",\"\",\"\",\"\",\"\"");
+  EXPECT_STREQ(MirefoldHistoryEntry::ExportAsCSV(xcptref<SmartObject>(new SmartObject())),
+               "--,--,\"\",\"\",\"\",\"\",\"\"");
   EXPECT_STREQ(VornHistoryEntry::ExportAsCSV(xcptref<SmartObject>(new SmartObject())),
                "--,--,\"\",\"\",\"\",\"\",\"\",\"\",\"\"");
 }
@@ -112,8 +113,8 @@ TEST_F(CreditHistoryEntryTest, AShortRowSetsOnlyWhatItHolds)
   EXPECT_DOUBLE_EQ(two->getDouble(VornHistoryEntry::kBalance, 0.0), 0.0);
 
   xcptref<SmartObject> const none = VornHistoryEntry::ImportAsCSV("");
-  for (char const* key : {VornHistoryEntry::kReportedDate, VornHistoryEntry::kResolvedDate, VornHistoryEntry::kCompleted,
-                          VornHistoryEntry::kBureau, VornHistoryEntry::kAction})
+  for (char const* key : {VornHistoryEntry::kReportedDate, VornHistoryEntry::kResolvedDate,
+                          VornHistoryEntry::kCompleted, VornHistoryEntry::kBureau, VornHistoryEntry::kAction})
     EXPECT_FALSE(has(none, key)) << key;
 }
 
