@@ -222,10 +222,12 @@ void GeneralInfoPanel::populateData()
   setLineEditText(mNicknameLineEdit, contact, Contact::kNickname);
   setLineEditText(mSalutationStyleLineEdit, contact, Contact::kSalutationStyle);
   // A signature that is not typed by hand is generated from the name fields, not stored.
-  if (mSignatureOverridden)
+  if (mSignatureOverridden) {
     setLineEditText(mSignatureLineEdit, contact, Contact::kSignature);
-  else
+    mSignatureLineEdit->setPalette(QPalette());
+  } else {
     updateSignature();
+  }
 
   setComboBoxIndex(mContactMediumComboBox, contact, Contact::kContactMedium);
   setComboBoxIndex(mPreferredEmailComboBox, contact, Contact::kPreferredEmail);

@@ -125,6 +125,9 @@ TEST_F(AddressSearchDlgTest, TheCompanySearchRunsOnAWorkerWhileTheDialogStaysOpe
   ASSERT_EQ(searches.size(), 1u);
   EXPECT_EQ(searches[0].param("search"), "Smith & Co");
   EXPECT_EQ(searches[0].param("query"), "Company Name");
+  // The columns that fit their texts grow as they are first painted.
+  dialog->grab();
+  QApplication::processEvents();
   saveScreenshot(*dialog, "CompanySearchDlg-results");
 
   // A second search replaces the rows; OK without a selection takes the only row.
@@ -245,6 +248,8 @@ TEST_F(AddressSearchDlgTest, TheHomeSearchRunsModallyAndKeepsItsRowsAfterAFailur
     ASSERT_EQ(dialog.mListView->childCount(), 1);
     EXPECT_EQ(rowOf(dialog.mListView->firstChild(), 5),
               (std::vector<std::string>{"3 Oak Ave, Flat 2", "Oakville", "", "99501", "555-0199"}));
+    dialog.grab();
+    QApplication::processEvents();
     saveScreenshot(dialog, "HomeSearchDlg-results");
     // A failed search keeps the rows, and OK still shares the home.
     centre.answer("searchHome", [](Request const&) { return Answer::text("No way"); });
