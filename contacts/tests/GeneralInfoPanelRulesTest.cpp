@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <string>
@@ -277,7 +278,12 @@ TEST_F(GeneralInfoPanelRulesTest, AHomeAndAnOfficeAreSharedThroughTheSearchesAnd
   search->mSearchForLineEdit->setText("Acme");
   search->mSearchPushButton->click();
   ASSERT_TRUE(eventually([&] { return search->mOKPushButton->isEnabled(); }));
+  QPointer<CompanySearchDlg> const closing(search);
   search->mOKPushButton->click();
+  ASSERT_TRUE(eventually([&] {
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closing.isNull();
+  }));
   EXPECT_EQ(panel->mCompanyNameLineEdit->text(), "Acme");
   EXPECT_TRUE(panel->mOfficeIsSharedCkBox->isChecked());
 
