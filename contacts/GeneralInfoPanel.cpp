@@ -1,5 +1,8 @@
 #include "contacts/GeneralInfoPanel.h"
 
+#include "contacts/CompanySearchDlg.h"
+#include "contacts/HomeSearchDlg.h"
+
 #include "controls/QtDateEdit.h"
 #include "controls/QtLineEdit.h"
 #include "controls/QtMIMEfactory.h"
@@ -7,6 +10,7 @@
 #include "controls/QtTextEditControl.h"
 #include "documents/transfer/MemberIdentity.h"
 #include "network/CallBacks.h"
+#include "network/PMail.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartComboBox.h"
@@ -23,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QUrl>
 
 #include <array>
 #include <iterator>
@@ -62,6 +67,25 @@ xcptref<Record> recordToWrite(xcptref<Contact> const& contact, bool own, xcptref
   return record;
 }
 
+void paintText(QLineEdit* edit, QColor const& colour)
+{
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Text, colour);
+  edit->setPalette(palette);
+}
+
+bool isEmailAddress(QString const& text)
+{
+  return PMail::IsEmailAddress(text.toUtf8().constData());
+}
+
+// Items of the preferred e-mail and the contact medium that the rules choose.
+constexpr int kNoPreferredEmail = 0;
+constexpr int kHomePreferredEmail = 1;
+constexpr int kWorkPreferredEmail = 3;
+constexpr int kUnknownContactMedium = 0;
+constexpr int kContactByPreferredEmail = 4;
+
 void fillTimeZones(QComboBox* box)
 {
   for (char const* zone : PTime::kTimeZone)
@@ -90,8 +114,24 @@ GeneralInfoPanel::GeneralInfoPanel(xcptref<Contact>& contact, bool initialize, Q
   mPrefixComboBox->lineEdit()->setMaxLength(9);
   mSuffixComboBox->lineEdit()->setMaxLength(9);
 
+  connectRules();
   if (initialize)
     init();
+}
+
+void GeneralInfoPanel::connectRules()
+{
+  for (QLineEdit* source : {mFirstNameLineEdit, mMiddleNameLineEdit, mLastNameLineEdit})
+    connect(source, &QLineEdit::textChanged, this, &GeneralInfoPanel::updateSignature);
+  for (QComboBox* source : {mPrefixComboBox, mSuffixComboBox})
+    connect(source, &QComboBox::currentTextChanged, this, &GeneralInfoPanel::updateSignature);
+  connect(mSignatureLineEdit, &QLineEdit::textChanged, this, &GeneralInfoPanel::setSignatureOverridden);
+  connect(mHomeMobilePhoneLineEdit, &QtLineEdit::lostFocus, this, &GeneralInfoPanel::homeMobilePhoneLostFocus);
+  connect(mWorkMobilePhoneLineEdit, &QtLineEdit::lostFocus, this, &GeneralInfoPanel::workMobilePhoneLostFocus);
+  connect(mCompanyWebSiteLineEdit, &QtLineEdit::lostFocus, this, &GeneralInfoPanel::companyWebSiteLostFocus);
+  connect(mHomeWebSiteLineEdit, &QtLineEdit::lostFocus, this, &GeneralInfoPanel::homeWebSiteLostFocus);
+  connect(mHomeEmailLineEdit, &QLineEdit::textChanged, this, &GeneralInfoPanel::onHomeEmailTextChanged);
+  connect(mWorkEmailLineEdit, &QLineEdit::textChanged, this, &GeneralInfoPanel::onWorkEmailTextChanged);
 }
 
 GeneralInfoPanel::~GeneralInfoPanel()
@@ -182,10 +222,12 @@ void GeneralInfoPanel::populateData()
   setLineEditText(mNicknameLineEdit, contact, Contact::kNickname);
   setLineEditText(mSalutationStyleLineEdit, contact, Contact::kSalutationStyle);
   // A signature that is not typed by hand is generated from the name fields, not stored.
-  if (mSignatureOverridden)
+  if (mSignatureOverridden) {
     setLineEditText(mSignatureLineEdit, contact, Contact::kSignature);
-  else
-    mSignatureLineEdit->clear();
+    mSignatureLineEdit->setPalette(QPalette());
+  } else {
+    updateSignature();
+  }
 
   setComboBoxIndex(mContactMediumComboBox, contact, Contact::kContactMedium);
   setComboBoxIndex(mPreferredEmailComboBox, contact, Contact::kPreferredEmail);
@@ -210,12 +252,8 @@ void GeneralInfoPanel::populateData()
   setLineEditText(mWorkPhoneExtLineEdit, contact, Contact::kWorkPhoneExt);
   setLineEditText(mWorkMobilePhoneLineEdit, contact, Contact::kWorkMobilePhone);
   QColor const mobileColour = mMobilePhoneShared ? QColor(Qt::gray) : QColor(Qt::black);
-  for (QLineEdit* mobile : {static_cast<QLineEdit*>(mHomeMobilePhoneLineEdit),
-                            static_cast<QLineEdit*>(mWorkMobilePhoneLineEdit)}) {
-    QPalette palette = mobile->palette();
-    palette.setColor(QPalette::Text, mobileColour);
-    mobile->setPalette(palette);
-  }
+  paintText(mHomeMobilePhoneLineEdit, mobileColour);
+  paintText(mWorkMobilePhoneLineEdit, mobileColour);
   {
     QSignalBlocker const blocked(mWorkEmailLineEdit);
     setLineEditText(mWorkEmailLineEdit, contact, Contact::kWorkEmail);
@@ -406,13 +444,9 @@ bool GeneralInfoPanel::collectData()
 
 bool GeneralInfoPanel::collectData(xcptref<Contact> contact)
 {
+  if (!collectSignature(contact))
+    return false;
   xcptref<SmartObject> const object(contact);
-  if (mSignatureOverridden)
-    modify(contact)->overrideSignature(
-      true, textToStore(mSignatureLineEdit, mSignatureLineEdit->text()).toUtf8().constData());
-  else
-    modify(contact)->overrideSignature(false, nullptr);
-
   storeLineEditText(mClientIDLineEdit, object, Contact::kClientID);
   storeLineEditText(mSSNTINLineEdit, object, Contact::kSSNTIN);
   modify(object)->setValue(Contact::kBirthDate, collectedBirthDate());
@@ -518,10 +552,46 @@ bool GeneralInfoPanel::isOfficeFieldsEmpty() const
   return isUnsetChoice(mCompanyStateComboBox) && isUnsetChoice(mCompanyTimeZoneComboBox);
 }
 
+bool GeneralInfoPanel::collectSignature(xcptref<Contact> const& contact)
+{
+  QString const typed = textToStore(mSignatureLineEdit, mSignatureLineEdit->text());
+  bool const empty = mSignatureLineEdit->text().isEmpty();
+  if (!mSignatureOverridden) {
+    modify(contact)->overrideSignature(false, nullptr);
+    return true;
+  }
+  if (!empty && !isSignatureMatching()) {
+    modify(contact)->overrideSignature(true, typed.toUtf8().constData());
+    return true;
+  }
+  QString const caption = empty ? tr("How should the signature field be edited?")
+                                : tr("Should this contact's signature generated automatically?");
+  QString const text =
+    empty ? tr("This contact's signature field is empty.\n The signature can be generated automatically using "
+               "information from this contact's name fields.\n Do you want the signature to be built automatically "
+               "or edited manually?")
+          : tr("The signature field is set to be edited manually,\n but its contents match what would be generated "
+               "automatically.\n How do you want this contact's signature field edited?");
+  switch (ModalQuestion::Box(QMessageBox::Information, this, caption, text, tr("&Auto"), tr("&Manually"),
+                             tr("&Cancel"), 0, -1)) {
+  case 0:
+    modify(contact)->overrideSignature(false, nullptr);
+    return true;
+  case 1:
+    modify(contact)->overrideSignature(true, typed.toUtf8().constData());
+    return true;
+  default:
+    return false;
+  }
+}
+
 bool GeneralInfoPanel::isModified()
 {
-  if (!collectData())
-    return false;
+  return collectData() && differsFromSnapshot();
+}
+
+bool GeneralInfoPanel::differsFromSnapshot() const
+{
   if (mContactSnapshot.isNull())
     return !mContact.isNull();
   if (mNewHome != mSavedNewHome || mNewOffice != mSavedNewOffice)
@@ -537,7 +607,10 @@ bool GeneralInfoPanel::isModified()
 
 bool GeneralInfoPanel::save()
 {
-  if (!isModified())
+  // A cancelled signature question keeps the window open with its edits.
+  if (!collectData() || !validate())
+    return false;
+  if (!differsFromSnapshot())
     return true;
   MemberIdentity const me;
   try {
@@ -570,4 +643,212 @@ void GeneralInfoPanel::hideEvent(QHideEvent* event)
   GeneralInfoPanelBase::hideEvent(event);
   if (!window()->isMinimized())
     emit hidden(this);
+}
+
+bool GeneralInfoPanel::validate()
+{
+  QString const homeEmail = mHomeEmailLineEdit->text();
+  QString const textMessagingEmail = mHomeTextMessagingEmailEdit->text();
+  QString const workEmail = mWorkEmailLineEdit->text();
+  QString const companyWebSite = mCompanyWebSiteLineEdit->text();
+  QString const homeWebSite = mHomeWebSiteLineEdit->text();
+
+  QString faults;
+  auto const check = [&faults](QString const& text, bool valid, QString const& line) {
+    if (!text.isEmpty() && !valid)
+      faults += line + text + QLatin1Char('\n');
+  };
+  check(homeEmail, isEmailAddress(homeEmail), tr("Home Email Address is invalid: "));
+  check(workEmail, isEmailAddress(workEmail), tr("Work Email Address is invalid: "));
+  check(textMessagingEmail, isEmailAddress(textMessagingEmail), tr("Text Messaging Email Address is invalid: "));
+  check(companyWebSite, QUrl(companyWebSite).isValid(), tr("Company Web Site is invalid: "));
+  check(homeWebSite, QUrl(homeWebSite).isValid(), tr("Home Web Site is invalid: "));
+
+  QString const missingWorkEmail =
+    tr("You have identified that this contact prefers that you use their work e-mail address, but no work e-mail "
+       "address was provided.\nEither provide a work e-mail address or set the \"Preferred E-mail Address\" to "
+       "\"None\".");
+  int const preferred = mPreferredEmailComboBox->currentIndex();
+  if (preferred == kHomePreferredEmail && homeEmail.trimmed().isEmpty())
+    faults += QString(missingWorkEmail).replace(QLatin1String(" work "), QLatin1String(" home "));
+  else if (preferred == kWorkPreferredEmail && workEmail.trimmed().isEmpty())
+    faults += missingWorkEmail;
+
+  if (faults.isEmpty())
+    return true;
+  auto* const box = new QMessageBox(QMessageBox::Critical, tr("Invalid fields"), faults, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+  return false;
+}
+
+void GeneralInfoPanel::PrefixHttp(QLineEdit* edit)
+{
+  QString const text = edit->text();
+  if (text.isEmpty())
+    return;
+  QString const plain = text.trimmed().toLower();
+  if (plain.startsWith(QLatin1String("http://")) || plain.startsWith(QLatin1String("https://")))
+    return;
+  edit->setText(QLatin1String("http://") + text);
+}
+
+void GeneralInfoPanel::companyWebSiteLostFocus(bool textChanged)
+{
+  if (textChanged)
+    PrefixHttp(mCompanyWebSiteLineEdit);
+}
+
+void GeneralInfoPanel::homeWebSiteLostFocus(bool textChanged)
+{
+  if (textChanged)
+    PrefixHttp(mHomeWebSiteLineEdit);
+}
+
+QString GeneralInfoPanel::constructSignature() const
+{
+  QString signature;
+  for (QString const& part : {mPrefixComboBox->currentText(), mFirstNameLineEdit->text(), mMiddleNameLineEdit->text(),
+                              mLastNameLineEdit->text(), mSuffixComboBox->currentText()}) {
+    if (part.isEmpty())
+      continue;
+    if (!signature.isEmpty())
+      signature += QLatin1Char(' ');
+    signature += part;
+  }
+  return signature;
+}
+
+bool GeneralInfoPanel::isSignatureMatching() const
+{
+  return mSignatureLineEdit->text() == constructSignature();
+}
+
+void GeneralInfoPanel::updateSignature()
+{
+  if (mSignatureOverridden)
+    return;
+  QSignalBlocker const blocked(mSignatureLineEdit);
+  mSignatureLineEdit->setText(constructSignature());
+  paintText(mSignatureLineEdit, Qt::gray);
+}
+
+void GeneralInfoPanel::setSignatureOverridden()
+{
+  // Only typing in the field counts; filling it from the name fields does not.
+  if (focusWidget() != mSignatureLineEdit)
+    return;
+  mSignatureOverridden = true;
+  mSignatureLineEdit->setPalette(QPalette());
+}
+
+void GeneralInfoPanel::OnHomeSearchClicked()
+{
+  auto* const search = new HomeSearchDlg();
+  connect(search, &HomeSearchDlg::homeSearchOKClicked, this, &GeneralInfoPanel::onShareHome);
+  ModalQuestion::Run(search);
+}
+
+void GeneralInfoPanel::OnCompanySearchClicked()
+{
+  // Modeless: its search runs on a worker thread, and it deletes itself when closed.
+  auto* const search = new CompanySearchDlg();
+  connect(search, &CompanySearchDlg::companySearchOKClicked, this, &GeneralInfoPanel::onShareOffice);
+  search->show();
+}
+
+void GeneralInfoPanel::onShareHome(HomeRef home)
+{
+  populateHomeInfo(home);
+  mNewHome = false;
+  mHomeIsSharedCkBox->setEnabled(true);
+  mHomeIsSharedCkBox->setChecked(true);
+  mSharedHome = home;
+}
+
+void GeneralInfoPanel::onShareOffice(OfficeRef office)
+{
+  populateOfficeInfo(office);
+  mNewOffice = false;
+  mOfficeIsSharedCkBox->setEnabled(true);
+  mOfficeIsSharedCkBox->setChecked(true);
+  mSharedOffice = office;
+}
+
+void GeneralInfoPanel::onHomeIsSharedCkBoxToggled(bool on)
+{
+  mNewHome = !on;
+}
+
+void GeneralInfoPanel::onOfficeIsSharedCkBoxToggled(bool on)
+{
+  mNewOffice = !on;
+}
+
+void GeneralInfoPanel::setMobilePhoneSharing(bool textChanged)
+{
+  if (!textChanged)
+    return;
+  int const answer = ModalQuestion::Box(QMessageBox::Information, this, tr("Sharing Mobile Phone"),
+                                        tr("Is this mobile phone number for both this contact's home and work?"),
+                                        tr("&Yes"), tr("&No"), QString(), 0, -1);
+  mMobilePhoneShared = answer == 0;
+  QColor const colour = mMobilePhoneShared ? QColor(Qt::gray) : QColor(Qt::black);
+  paintText(mHomeMobilePhoneLineEdit, colour);
+  paintText(mWorkMobilePhoneLineEdit, colour);
+}
+
+void GeneralInfoPanel::copyMobilePhone(QtLineEdit* from, QtLineEdit* to)
+{
+  setMobilePhoneSharing(true);
+  if (!mMobilePhoneShared)
+    return;
+  to->setText(from->text());
+  to->setTextChanged(false);
+}
+
+void GeneralInfoPanel::homeMobilePhoneLostFocus(bool textChanged)
+{
+  if (textChanged)
+    copyMobilePhone(mHomeMobilePhoneLineEdit, mWorkMobilePhoneLineEdit);
+}
+
+void GeneralInfoPanel::workMobilePhoneLostFocus(bool textChanged)
+{
+  if (textChanged)
+    copyMobilePhone(mWorkMobilePhoneLineEdit, mHomeMobilePhoneLineEdit);
+}
+
+void GeneralInfoPanel::homeTextMessagingEmailEditTextChanged(QString const& text)
+{
+  if (mWorkTextMessagingEmailEdit->text() != text)
+    mWorkTextMessagingEmailEdit->setText(text);
+}
+
+void GeneralInfoPanel::workTextMessagingEmailEditTextChanged(QString const& text)
+{
+  if (mHomeTextMessagingEmailEdit->text() != text)
+    mHomeTextMessagingEmailEdit->setText(text);
+}
+
+void GeneralInfoPanel::onHomeEmailTextChanged(QString const& text)
+{
+  if (!text.isEmpty())
+    setPreferredEmail(kHomePreferredEmail);
+}
+
+void GeneralInfoPanel::onWorkEmailTextChanged(QString const& text)
+{
+  if (!text.isEmpty())
+    setPreferredEmail(kWorkPreferredEmail);
+}
+
+void GeneralInfoPanel::setPreferredEmail(unsigned char kind)
+{
+  if (mPreferredEmailComboBox->currentIndex() != kNoPreferredEmail)
+    return;
+  mPreferredEmailComboBox->setCurrentIndex(kind);
+  if (mContactMediumComboBox->currentIndex() == kUnknownContactMedium)
+    mContactMediumComboBox->setCurrentIndex(kContactByPreferredEmail);
 }

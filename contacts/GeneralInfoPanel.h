@@ -13,6 +13,7 @@
 // still shows what it was filled with, collecting writes the stored value back unchanged. An
 // enumeration number outside its list shows and is collected as the first entry, since a record
 // with an unlabelled number cannot be sent.
+#include "contacts/AddressRefs.h"
 #include "contacts/GeneralInfoPanelBase.h"
 
 #include "objects/model/xcptref.h"
@@ -27,6 +28,7 @@ class CallBacks;
 class QComboBox;
 class QHideEvent;
 class QLineEdit;
+class QtLineEdit;
 class QVBoxLayout;
 class SmartObject;
 
@@ -69,16 +71,50 @@ public:
   // The object's text value name shown in the box.
   void setLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name);
 
+  // Puts "http://" in front of a web address that starts with neither "http://" nor "https://"
+  // (letter case and surrounding blanks ignored in the test, the text itself kept as typed).
+  static void PrefixHttp(QLineEdit* edit);
+
 signals:
   void hidden(GeneralInfoPanel* panel);
 
 public slots:
-  // Sends the contact when it was modified; false when the contact centre refused it (after the
-  // "Error" box).
+  // Sends the contact when it was modified. False, with nothing sent and the edits kept, when the
+  // fields are invalid (after the "Invalid fields" box), when the member cancels the signature
+  // question, or when the contact centre refused it (after the "Error" box).
   virtual bool save();
+
+  // The signature, the address searches and sharing, the mobile number, the text-messaging pair
+  // and the preferred e-mail: what acts while the member types.
+  virtual void updateSignature();
+  virtual void setSignatureOverridden();
+  void OnHomeSearchClicked() override;
+  void OnCompanySearchClicked() override;
+  virtual void onShareHome(HomeRef home);
+  virtual void onShareOffice(OfficeRef office);
+  void onHomeIsSharedCkBoxToggled(bool on) override;
+  void onOfficeIsSharedCkBoxToggled(bool on) override;
+  virtual void homeMobilePhoneLostFocus(bool textChanged);
+  virtual void workMobilePhoneLostFocus(bool textChanged);
+  virtual void setMobilePhoneSharing(bool textChanged);
+  void homeTextMessagingEmailEditTextChanged(QString const& text) override;
+  void workTextMessagingEmailEditTextChanged(QString const& text) override;
+  virtual void onHomeEmailTextChanged(QString const& text);
+  virtual void onWorkEmailTextChanged(QString const& text);
+  virtual void companyWebSiteLostFocus(bool textChanged);
+  virtual void homeWebSiteLostFocus(bool textChanged);
 
 protected:
   void hideEvent(QHideEvent* event) override;
+
+  // Checks the e-mail and web addresses and the preferred e-mail; shows every fault at once in
+  // the "Invalid fields" box.
+  bool validate();
+  // The prefix, first, middle and last names and the suffix, joined by blanks.
+  QString constructSignature() const;
+  bool isSignatureMatching() const;
+  // Chooses the kind (1 home, 3 work) while no preferred e-mail is chosen.
+  void setPreferredEmail(unsigned char kind);
 
   void storeLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name);
   void setComboBoxIndex(QComboBox* box, xcptref<SmartObject> object, char const* name);
@@ -94,6 +130,12 @@ private:
   };
 
   void init();
+  void connectRules();
+  // Stores the signature: generated, as typed, or as the member answers; false when he cancels.
+  bool collectSignature(xcptref<Contact> const& contact);
+  // Whether the collected contact differs from the one loaded or last saved.
+  bool differsFromSnapshot() const;
+  void copyMobilePhone(QtLineEdit* from, QtLineEdit* to);
   void takeSnapshot();
   void dropContact();
   void clearHomeFields();

@@ -13,6 +13,7 @@
 #include "network/CallBacks.h"
 #include "platform/odb/socket.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

@@ -8,7 +8,9 @@
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -94,6 +96,10 @@ struct ContactCentreStandIn::State
   std::vector<std::tuple<std::string, std::string, std::string>> accountExecutives;
   std::map<std::string, ServiceStandIn::Handler> overrides;
   int nextID = 1001;
+  // The functions held, the requests waiting on them, and the signal of a release.
+  std::set<std::string> held;
+  int waiting = 0;
+  std::condition_variable released;
 
   Answer handle(Request const& request);
   // Each answer runs under the lock.
@@ -144,6 +150,12 @@ Answer ContactCentreStandIn::State::handle(Request const& request)
 {
   std::string const function = request.param("function");
   std::unique_lock<std::mutex> guard(lock);
+  if (held.count(function)) {
+    ++waiting;
+    released.wait(guard, [&] { return !held.count(function); });
+    --waiting;
+    released.notify_all();
+  }
   if (auto const found = overrides.find(function); found != overrides.end()) {
     ServiceStandIn::Handler const handler = found->second;
     guard.unlock();
@@ -341,6 +353,12 @@ ContactCentreStandIn::ContactCentreStandIn(ServiceStandIn& service) : state(std:
 
 ContactCentreStandIn::~ContactCentreStandIn()
 {
+  {
+    std::unique_lock<std::mutex> guard(state->lock);
+    state->held.clear();
+    state->released.notify_all();
+    state->released.wait(guard, [this] { return state->waiting == 0; });
+  }
   state->service.on(kExpert, "", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
   state->service.on(kCustomDataExpert, "getCustomData", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
 }
@@ -422,4 +440,23 @@ std::vector<Request> ContactCentreStandIn::requestsFor(std::string const& functi
     if (each.param("expert") == kExpert)
       found.push_back(each);
   return found;
+}
+
+void ContactCentreStandIn::hold(std::string const& function)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->held.insert(function);
+}
+
+void ContactCentreStandIn::release(std::string const& function)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->held.erase(function);
+  state->released.notify_all();
+}
+
+int ContactCentreStandIn::heldCount() const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  return state->waiting;
 }

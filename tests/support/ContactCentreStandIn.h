@@ -27,6 +27,9 @@
 //                branch of the stored contact, or "404 Not Found" when there is none.
 //   executives   the answer to "getAccountExecutives", which the dispatcher asks on its session:
 //                hand accountExecutivesHandler() to PostOfficeStandIn::on.
+//   holds        hold(function) keeps the requests of that function waiting (the client's call
+//                stays open) until release(function), then answers them as usual; the stand-in
+//                releases every hold when it goes.
 //
 // answer(function, handler) replaces the answer to a function. Every request is recorded by the
 // service stand-in, which must outlive this one.
@@ -70,6 +73,11 @@ public:
 
   // The requests of that function to the contact centre, in order.
   std::vector<ServiceStandIn::Request> requestsFor(std::string const& function) const;
+
+  void hold(std::string const& function);
+  void release(std::string const& function);
+  // How many requests a hold keeps waiting now.
+  int heldCount() const;
 
 private:
   struct State;

@@ -1,0 +1,190 @@
+// A company search whose answer holds 5,000 offices: the request to the contact centre's stand-in
+// on loopback, the answer imported on the dialog's worker, and the rows listed by CompanySearchDlg
+// once the completion event is handled, painted; against a plain QTreeWidget filled with the same
+// six texts per row and sorted the same way. Both offscreen and shown.
+#include "bench/BenchMember.h"
+#include "bench/Marlobase2Scratch.h"
+#include "bench/SpeedRatio.h"
+#include "contacts/CompanyListView.h"
+#include "contacts/CompanySearchDlg.h"
+#include "controls/LegacyListViewItem.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartManager.h"
+#include "officedata/contacts/Office.h"
+#include "platform/odb/socket.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+constexpr int kOffices = 5000;
+constexpr int kRepetitions = 5;
+char const kMember[] = "jo";
+char const kPassword[] = "s3cret";
+
+// Gives the benchmark the program's database slot.
+class ProgramDatabase : public SkillSetManager
+{
+public:
+  static void use(SmartManager* db) { Mdb = db; }
+};
+
+// The member jo on a scratch Marlobase2 and the contact centre's stand-in answering every office
+// search with the same 5,000 offices.
+class Setup
+{
+public:
+  Setup()
+  {
+    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
+      setenv(variable, scratch.folder.c_str(), 1);
+    SmartManager::Initialize();
+    socket_t::connect_delay_unit_ms = 0;
+    // The stand-in speaks plain HTTP, as the service does for "--nossl".
+    SSLswitch::SwitchOff();
+    ServerComm::OverrideRemoteServerPort(service.address().c_str());
+    session.connect(scratch.config.c_str(), false, nullptr);
+    ProgramDatabase::use(&session);
+    CreateBenchMember(session, kMember);
+    MemberProfile::SetMemberName(session, kMember, true);
+    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
+
+    xcptref<SmartObject> const found(new SmartObject());
+    modify(found)->setName("Found");
+    for (int i = 0; i < kOffices; ++i) {
+      xcptref<Office> const office(new Office());
+      modify(office)->setValue(Office::kCompanyName, ("Company " + std::to_string(i)).c_str());
+      modify(office)->setAddress((std::to_string(i) + " Main St").c_str(), i % 2 ? "Suite 4" : nullptr);
+      modify(office)->setValue(Address::kCity, ("City" + std::to_string(i % 97)).c_str());
+      modify(office)->setValue(Address::kState, "IL");
+      modify(office)->setValue(Address::kZip, std::to_string(60000 + i).c_str());
+      modify(office)->setValue(Office::kFaxNumber, ("555-" + std::to_string(1000 + i)).c_str());
+      modify(found)->addChild(("o" + std::to_string(i)).c_str(), xcptref<SmartObject>(office));
+    }
+    XString text;
+    found->exportTo(text);
+    modify(found)->shatter();
+    centre.answer("searchOffice",
+                  [answer = std::string(text.getConst())](ServiceStandIn::Request const&) {
+                    return ServiceStandIn::Answer::text(answer);
+                  });
+  }
+
+  ~Setup()
+  {
+    ServerComm::ShutdownKeepAliveConnection();
+    ProgramDatabase::use(nullptr);
+  }
+
+  Setup(Setup const&) = delete;
+  Setup& operator=(Setup const&) = delete;
+
+  Marlobase2Scratch scratch{"OfficeSearchBench"};
+  ServiceStandIn service;
+  ContactCentreStandIn centre{service};
+  SmartManager session;
+};
+
+// Made before the first benchmark runs; it goes before the application does.
+std::unique_ptr<Setup> shared;
+
+// The rows' texts as the dialog lists them, for the reference.
+QList<QStringList> gTexts;
+
+template <typename View>
+void show(View& view)
+{
+  view.resize(900, 600);
+  view.show();
+  QApplication::processEvents();
+}
+
+void searchAndWait(CompanySearchDlg& dialog)
+{
+  dialog.mSearchPushButton->click();
+  while (!dialog.mSearchPushButton->isEnabled())
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void CompanySearch(benchmark::State& state)
+{
+  auto* const dialog = new CompanySearchDlg();
+  show(*dialog);
+  for (auto _ : state) {
+    searchAndWait(*dialog);
+    dialog->mListView->viewport()->repaint();
+    QApplication::processEvents();
+    if (dialog->mListView->childCount() != kOffices) {
+      state.SkipWithError("not every office was listed");
+      break;
+    }
+  }
+  delete dialog;
+  state.SetItemsProcessed(int64_t(state.iterations()) * kOffices);
+}
+
+void FillQTreeWidget(benchmark::State& state)
+{
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tree = std::make_unique<QTreeWidget>();
+    tree->setColumnCount(6);
+    show(*tree);
+    state.ResumeTiming();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(gTexts.size());
+    for (QStringList const& texts : gTexts)
+      items.append(new QTreeWidgetItem(texts));
+    tree->addTopLevelItems(items);
+    tree->sortByColumn(0, Qt::AscendingOrder);
+    tree->viewport()->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kOffices);
+}
+
+// Searches once and keeps each row's texts.
+void readRowTexts()
+{
+  CompanySearchDlg dialog;
+  searchAndWait(dialog);
+  for (LegacyListViewItem* row = dialog.mListView->firstChild(); row; row = row->nextSibling()) {
+    QStringList texts;
+    for (int column = 0; column < dialog.mListView->columns(); ++column)
+      texts << row->text(column);
+    gTexts.append(texts);
+  }
+  if (gTexts.size() != kOffices)
+    throw std::runtime_error("the dialog did not list every office");
+}
+
+BENCHMARK(CompanySearch)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
+} // namespace
+
+int main(int argc, char** argv)
+{
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  shared = std::make_unique<Setup>();
+  readRowTexts();
+  int const result = RunAndCompare(
+    argc, argv, {{"a company search of 5,000 offices against QTreeWidget (>= 0.2)", "CompanySearch", "FillQTreeWidget"}});
+  shared.reset();
+  return result;
+}

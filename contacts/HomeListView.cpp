@@ -1,0 +1,5 @@
+#include "contacts/HomeListView.h"
+
+HomeListView::HomeListView(QWidget* parent, char const* name) : AddressListView(parent, name) {}
+
+HomeListView::~HomeListView() = default;
