@@ -15,6 +15,17 @@ uint8_t mode_held(client_session const& s, uint32_t index)
   return found == s.held.end() ? wire::lock_none : (found->second & 3);
 }
 
+// Room in a hash table for that many more entries at once, so that a large commit grows it once
+// instead of once per doubling; still by doubling at least, so that small commits do not grow it
+// by a few buckets each.
+template <typename Table>
+void make_room(Table& table, size_t added)
+{
+  size_t const wanted = table.size() + added;
+  if (static_cast<float>(wanted) > static_cast<float>(table.bucket_count()) * table.max_load_factor())
+    table.reserve(std::max(wanted, 2 * table.size()));
+}
+
 std::string index_list(std::vector<uint32_t> const& indexes)
 {
   wire::writer out;
@@ -52,26 +63,52 @@ void lock_table::touch(uint32_t index)
     touched.push_back(index);
 }
 
+bool lock_table::reader_list::contains(client_session* s) const
+{
+  return first == s || std::find(more.begin(), more.end(), s) != more.end();
+}
+
+bool lock_table::reader_list::has_other_than(client_session* s) const
+{
+  return (first && first != s) || std::any_of(more.begin(), more.end(), [s](client_session* reader) {
+           return reader != s;
+         });
+}
+
+void lock_table::reader_list::add(client_session* s)
+{
+  if (!first)
+    first = s;
+  else
+    more.push_back(s);
+}
+
+void lock_table::reader_list::remove(client_session* s)
+{
+  more.erase(std::remove(more.begin(), more.end(), s), more.end());
+  if (first != s)
+    return;
+  first = nullptr;
+  if (!more.empty()) {
+    first = more.front();
+    more.erase(more.begin());
+  }
+}
+
 bool lock_table::grantable(entry const& e, client_session* s, uint8_t mode) const
 {
   if (e.writer && e.writer != s)
     return false;
-  if (mode == wire::lock_write) {
-    for (client_session* reader : e.readers) {
-      if (reader != s)
-        return false;
-    }
-  }
-  return true;
+  return mode != wire::lock_write || !e.readers.has_other_than(s);
 }
 
 void lock_table::grant(entry& e, client_session* s, uint8_t mode, uint32_t index)
 {
   if (mode == wire::lock_write) {
-    e.readers.erase(std::remove(e.readers.begin(), e.readers.end(), s), e.readers.end());
+    e.readers.remove(s);
     e.writer = s;
-  } else if (e.writer != s && std::find(e.readers.begin(), e.readers.end(), s) == e.readers.end()) {
-    e.readers.push_back(s);
+  } else if (e.writer != s && !e.readers.contains(s)) {
+    e.readers.add(s);
   }
   uint8_t& held = s->held[index];
   held = std::max<uint8_t>(held & 3, mode);
@@ -81,7 +118,7 @@ void lock_table::drop_holder(entry& e, client_session* s)
 {
   if (e.writer == s)
     e.writer = nullptr;
-  e.readers.erase(std::remove(e.readers.begin(), e.readers.end(), s), e.readers.end());
+  e.readers.remove(s);
 }
 
 void lock_table::revoke_in_the_way(entry& e, client_session* s, uint8_t mode, uint32_t index)
@@ -96,10 +133,10 @@ void lock_table::revoke_in_the_way(entry& e, client_session* s, uint8_t mode, ui
   if (e.writer && e.writer != s)
     ask(e.writer);
   if (mode == wire::lock_write) {
-    for (client_session* reader : e.readers) {
+    e.readers.each([&](client_session* reader) {
       if (reader != s)
         ask(reader);
-    }
+    });
   }
 }
 
@@ -208,7 +245,7 @@ bool lock_table::take_free_read(client_session& s, uint32_t index)
   entry& e = found->second;
   if (!made && (e.writer || !e.queue.empty()))
     return false;
-  e.readers.push_back(&s);
+  e.readers.add(&s);
   s.held[index] = wire::lock_read;
   return true;
 }
@@ -218,6 +255,8 @@ std::vector<uint32_t> lock_table::grant_read_of_new(client_session& s,
 {
   std::lock_guard<std::mutex> guard(lock);
   std::vector<uint32_t> refused;
+  make_room(entries, indexes.size());
+  make_room(s.held, indexes.size());
   for (uint32_t index : indexes) {
     if (mode_held(s, index) == wire::lock_none && !take_free_read(s, index))
       refused.push_back(index);
@@ -305,6 +344,7 @@ uint64_t lock_table::committed(client_session& s, std::vector<uint32_t> const& i
   std::lock_guard<std::mutex> guard(lock);
   uint64_t const version = ++last_commit;
   std::unordered_map<client_session*, std::vector<uint32_t>> told;
+  make_room(versions, indexes.size());
   for (uint32_t index : indexes) {
     versions[index] = version;
     touch(index);

@@ -88,10 +88,33 @@ private:
     bool promotion;
     std::chrono::steady_clock::time_point deadline;
   };
+  // The sessions that hold the read lock of an object: nearly always one, kept in place, so
+  // that the read locks of a commit's new objects cost no allocation of their own.
+  class reader_list
+  {
+  public:
+    bool empty() const { return first == nullptr; }
+    bool contains(client_session* s) const;
+    // Whether a session other than s is among them.
+    bool has_other_than(client_session* s) const;
+    void add(client_session* s);
+    void remove(client_session* s);
+    template <typename Visit> void each(Visit visit) const
+    {
+      if (first)
+        visit(first);
+      for (client_session* reader : more)
+        visit(reader);
+    }
+
+  private:
+    client_session* first = nullptr;
+    std::vector<client_session*> more;
+  };
   struct entry
   {
     client_session* writer = nullptr;
-    std::vector<client_session*> readers;
+    reader_list readers;
     std::vector<waiter> queue;
   };
   using timer_map =
