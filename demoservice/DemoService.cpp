@@ -113,6 +113,16 @@ std::string exportOf(DemoContact const& demo)
   }
   return standin::exportText(xcptref<SmartObject>(contact));
 }
+
+// The firm's organisation, which the resource cache fetches on the member's session: the
+// demonstration firm has no departments or groups.
+std::string organisationExport()
+{
+  xcptref<SmartObject> const root(new SmartObject());
+  for (char const* branch : {"Contacts", "Your Departments", "Office-wide Groups"})
+    modify(root)->addChild(branch, xcptref<SmartObject>(new SmartObject()));
+  return standin::exportText(root);
+}
 } // namespace
 
 struct DemoService::State
@@ -214,6 +224,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   for (DemoContact const& contact : kDemoContacts)
     state->contacts->putContact(contact.id, exportOf(contact));
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
+  state->postOffice->on("getResourceCache",
+                        [organisation = organisationExport()](Request const&) { return Answer::text(organisation); });
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);

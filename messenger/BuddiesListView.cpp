@@ -7,6 +7,7 @@
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/Message.h"
 #include "session/MemberProfile.h"
@@ -17,6 +18,7 @@
 #include <QToolTip>
 
 #include <string>
+#include <vector>
 
 char const* const BuddiesListView::kUnknownReturnTime = "Unknown Return Time";
 
@@ -36,32 +38,58 @@ BuddiesListView::BuddiesListView(QWidget* parent, char const* name)
 
 BuddiesListView::~BuddiesListView() = default;
 
+void BuddiesListView::clear()
+{
+  LegacyListView::clear();
+}
+
 void BuddiesListView::PopulateList(xcptref<SmartObject> buddies, BuddiesListView* view, char const* member)
 {
-  if (buddies.isNull())
+  if (buddies.isNull() || view->columns() == 0)
     return;
   SmartData const fallback(MemberProfile::kNameFormats[0]);
   SmartData const format =
     MemberProfile::GetOption(SkillSetManager::GetDB(), member, nullptr, MemberProfile::kNameFormat, &fallback);
   XString const nameFormat(format.getString());
+  std::vector<XString> const titles = view->safeColumnTitles();
+  // One transaction for the whole list: each record is locked once, not at every value read.
+  SmartTransaction const listing;
+  std::vector<xcptref<Buddy>> entries;
   for (SmartIterator it = buddies->getIterToFirstAbstractChild(); !it.isNull();)
-    view->addToList(xcptref<Buddy>(it.next(nullptr)), nameFormat);
+    entries.push_back(xcptref<Buddy>(it.next(nullptr)));
+  // Rows put first one by one end up in the reverse of the list's order: the same order, built
+  // from the last buddy with each row after the one before, moves no row down.
+  BuddiesListViewItem* previous = nullptr;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+    previous = view->addRow(*entry, titles, nameFormat, previous);
 }
 
 BuddiesListViewItem* BuddiesListView::addToList(xcptref<Buddy> buddy, char const* nameFormat)
 {
-  BuddiesListViewItem* row = nullptr;
-  for (int column = 0; column < columns(); ++column) {
-    XString text = getValue(buddy, getSafeColumnTitle(static_cast<unsigned char>(column)), nameFormat);
+  if (columns() == 0)
+    return nullptr;
+  return addRow(buddy, safeColumnTitles(), nameFormat, nullptr);
+}
+
+std::vector<XString> BuddiesListView::safeColumnTitles() const
+{
+  std::vector<XString> titles;
+  for (int column = 0; column < columns(); ++column)
+    titles.push_back(getSafeColumnTitle(static_cast<unsigned char>(column)));
+  return titles;
+}
+
+BuddiesListViewItem* BuddiesListView::addRow(xcptref<Buddy> const& buddy, std::vector<XString> const& titles,
+                                             char const* nameFormat, BuddiesListViewItem* after)
+{
+  auto* const row = after ? new BuddiesListViewItem(this, after) : new BuddiesListViewItem(this);
+  row->setPixmap(0, EditStatusDlg::GetStatusIcon(buddy->getStatus()));
+  for (size_t column = 0; column < titles.size(); ++column) {
+    XString text = getValue(buddy, titles[column], nameFormat);
     text.replace("\n", "  ");
-    if (column == 0) {
-      row = new BuddiesListViewItem(this);
-      row->setPixmap(0, EditStatusDlg::GetStatusIcon(buddy->getStatus()));
-    }
-    row->setText(column, QString::fromUtf8(text.getConst()));
+    row->setText(int(column), QString::fromUtf8(text.getConst()));
   }
-  if (row)
-    setDataForItem(row, buddy);
+  setDataForItem(row, buddy);
   return row;
 }
 

@@ -9,6 +9,8 @@
 
 #include "controls/QtToolTip.h"
 
+#include <vector>
+
 class Buddy;
 class XStringList;
 
@@ -23,6 +25,10 @@ public:
 
   explicit BuddiesListView(QWidget* parent = nullptr, char const* name = nullptr);
   ~BuddiesListView() override;
+
+  // Deletes every row in one reset of the view: taking the rows out one by one moves all the
+  // rows below each, which a board of thousands of buddies feels at every refresh.
+  void clear() override;
 
   // Adds a row for every child of the buddy list (not emptied first), in the member's name format.
   static void PopulateList(xcptref<SmartObject> buddies, BuddiesListView* view, char const* member);
@@ -45,6 +51,13 @@ public slots:
 
 signals:
   void composeMessage();
+
+private:
+  // The safe titles of the columns, taken once for a whole fill.
+  std::vector<XString> safeColumnTitles() const;
+  // The row of buddy after the row after (first without one), a cell for each title.
+  BuddiesListViewItem* addRow(xcptref<Buddy> const& buddy, std::vector<XString> const& titles, char const* nameFormat,
+                              BuddiesListViewItem* after);
 };
 
 class BuddiesListViewItem : public SmartListViewItem

@@ -375,4 +375,10 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
   xcptref<SmartObject> const other = ask("ContactCentre", "&function=getContact&id=1003");
   ASSERT_TRUE(other);
   modify(other)->shatter();
+
+  // The resource cache that starts with the file's data fetches the firm on the same session.
+  xcptref<SmartObject> const firm = ask("PostOffice", "&function=getResourceCache");
+  ASSERT_TRUE(firm);
+  EXPECT_EQ(names(firm), (std::vector<std::string>{"Contacts", "Office-wide Groups", "Your Departments"}));
+  modify(firm)->shatter();
 }

@@ -39,6 +39,9 @@ void VeskofficeSkillSet::initSubSystems(QWidget* parent)
 
   noteStart("dispatcher");
   Dispatcher::InitializePrimary(db);
+  // Without the messenger's page, whose timer reports the connection, nothing else would wake the
+  // dispatcher: the windows' refreshes, which come back through it, would never arrive.
+  Dispatcher::Get().setInternetConnection(true);
 
   noteStart("outbox");
   Outbox::InitializePrimary(db, member, password);

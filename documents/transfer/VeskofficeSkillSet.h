@@ -3,7 +3,7 @@
 // initSubSystems when it adds its tab, so that the data singletons every office window relies on
 // exist, in their fixed order, before the first window is built. Each singleton is made once:
 // the first skill set to add its tab starts them, later calls change nothing but telling the
-// outbox again that the connection is on.
+// dispatcher and the outbox again that the connection is on.
 #include "skillsdk/SkillSet.h"
 
 class VeskofficeSkillSet : public SkillSet

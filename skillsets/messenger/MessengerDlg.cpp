@@ -52,6 +52,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimerEvent>
@@ -307,9 +308,14 @@ void MessengerDlg::refreshInOutBoard()
   }
   XStringList selected;
   mInOutList->getSelectedNames(selected);
-  mInOutList->clear();
-  BuddiesListView::PopulateList(Buddy::GetBuddyList(database(), member()), mInOutList, member());
-  mInOutList->selectItemsWithSmartNames(selected, true);
+  {
+    // Each selected row taken out or selected again would report a change of the selection, and
+    // each report reads every selected buddy: the buttons follow once, below.
+    QSignalBlocker const quiet(mInOutList);
+    mInOutList->clear();
+    BuddiesListView::PopulateList(Buddy::GetBuddyList(database(), member()), mInOutList, member());
+    mInOutList->selectItemsWithSmartNames(selected, true);
+  }
   updateInOutButtons();
 }
 

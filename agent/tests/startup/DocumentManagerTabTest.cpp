@@ -7,6 +7,7 @@
 #include "demoservice/DemoService.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/DigitalFileTreeView.h"
+#include "session/Dispatcher.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -40,12 +41,28 @@ STARTUP_CASE(DocumentManagerTabTest, TheDocumentManagerTabEmbedsTheWindowOnTheMe
     EXPECT_TRUE(files->getToolBar()->isVisible());
     EXPECT_EQ(files->getContactID(), "DefaultContact");
     EXPECT_EQ(files->getRootPath(), "Remote File Vorrelin");
-    // Until the file's first data, both views show their placeholder.
+    // The demo file itself, fetched through the dispatcher signed in at the demonstration post
+    // office: its folders in the tree, the documents of its top folder in the list.
     DigitalFileTreeView* const tree = files->getFileTreeView();
+    DigitalFileTreeView* const list = files->getFileListView();
+    auto const rowsOf = [](DigitalFileTreeView* view) {
+      QStringList names;
+      for (LegacyListViewItem* row = view->firstChild(); row; row = row->itemBelow())
+        names << row->text(0);
+      return names;
+    };
+    auto const showsTheFile = [&] {
+      QStringList const folders = rowsOf(tree);
+      QStringList const items = rowsOf(list);
+      return folders.contains(QStringLiteral("Letters")) && folders.contains(QStringLiteral("Reports")) &&
+             folders.contains(QStringLiteral("Shared with Ann Archer")) &&
+             items.contains(QStringLiteral("Price list.pdf")) && items.contains(QStringLiteral("Meeting notes.txt"));
+    };
     EXPECT_TRUE(startup::waitUntil([&] {
       QApplication::processEvents();
-      return tree->firstChild() != nullptr;
-    }));
+      return showsTheFile();
+    })) << "tree: " << rowsOf(tree).join('|').toStdString() << "; list: " << rowsOf(list).join('|').toStdString();
+    EXPECT_TRUE(Dispatcher::IsInitialized() && Dispatcher::Get().isConnected());
     saveScreenshot(window, "document-manager-window");
     saveScreenshot(*page, "document-manager-tab");
   };

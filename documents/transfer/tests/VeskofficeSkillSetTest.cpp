@@ -101,7 +101,9 @@ TEST_F(VeskofficeSkillSetTest, TheFirstSkillSetStartsEverySingletonInOrderAndThe
                                                        "checked-out documents"}));
   }
   EXPECT_EQ(formattedName(), "Jo Smith");
+  // Both connection threads hear that the connection is on: the dispatcher signs in by itself.
   EXPECT_NE(Outbox::Get().getConnectedStatus(), VeskserverCommThread::kNoInternet);
+  EXPECT_NE(Dispatcher::Get().getConnectedStatus(), VeskserverCommThread::kNoInternet);
   ASSERT_TRUE(NowCheckedOutDlg::IsInitialized());
   NowCheckedOutDlg* const window = NowCheckedOutDlg::Get();
   EXPECT_EQ(window->parentWidget(), &mainWindow);
@@ -109,7 +111,8 @@ TEST_F(VeskofficeSkillSetTest, TheFirstSkillSetStartsEverySingletonInOrderAndThe
   FileFP::SetToMyDocDirectory(documents);
   EXPECT_EQ(OpenFileManager::GetTempPathA(), (documents << "/Vesk").getConst());
 
-  // A second office skill set: the same singletons; only the outbox hears again that it is online.
+  // A second office skill set: the same singletons; only the connection threads hear again that
+  // the connection is on.
   std::vector<void const*> const first = singletons();
   Outbox::Get().setInternetConnection(false);
   ASSERT_EQ(Outbox::Get().getConnectedStatus(), VeskserverCommThread::kNoInternet);

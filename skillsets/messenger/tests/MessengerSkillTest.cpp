@@ -362,3 +362,45 @@ TEST_F(MessengerSkillTest, AQuickSendGoesOutAsAQuickMessageAndAChangeWaitsForThe
   EXPECT_GE(page->mQuickToEditableCombo->findText("ann"), 0);
   EXPECT_NE(page->mInOutList->firstChild(), nullptr);
 }
+
+TEST_F(MessengerSkillTest, ARefreshOfTheBoardKeepsItsRowsAndSelectionAndTheButtonsFollowTheSelection)
+{
+  {
+    SmartTransaction making(session);
+    for (auto const& [name, status] : {std::pair{"cy", BuddyStatus::kVacation}, std::pair{"ann", BuddyStatus::kOnline},
+                                       std::pair{"bob", BuddyStatus::kAtLunch}}) {
+      xcptref<BuddyStatus> const record(new BuddyStatus());
+      modify(record)->setStatus(status);
+      modify(Buddy::GetBuddyList(session, "jo"))->addChild(name, xcptref<Buddy>(new Buddy(record)));
+    }
+  }
+  start();
+  tabs->setCurrentWidget(page);
+  page->mTabs->setCurrentWidget(page->mContactsTab);
+  page->mContactsTabs->setCurrentWidget(page->mInOutTab);
+  auto const rows = [&] {
+    QStringList shown;
+    for (LegacyListViewItem* row = page->mInOutList->firstChild(); row; row = row->nextSibling())
+      shown << row->text(0) + (row->isSelected() ? "*" : "");
+    return shown;
+  };
+  page->refreshInOutBoard();
+  ASSERT_EQ(page->mInOutList->childCount(), 3);
+  EXPECT_FALSE(page->mInOutSendButton->isEnabled());
+
+  // ann is online, bob at lunch: both can be written to, only ann chatted with.
+  page->mInOutList->selectItemsWithSmartNames(XStringList("ann", "bob"), false);
+  QStringList const selected = rows();
+  EXPECT_EQ(selected.filter("*").size(), 2) << selected.join('|').toStdString();
+  page->refreshInOutBoard();
+  EXPECT_EQ(rows(), selected);
+  EXPECT_TRUE(page->mInOutSendButton->isEnabled());
+  EXPECT_FALSE(page->mInOutChatButton->isEnabled());
+  saveScreenshot(window, "inOutBoardRefreshed");
+
+  // Refreshed without a selection, the buttons that act on one are off again.
+  page->mInOutList->clearSelection();
+  page->refreshInOutBoard();
+  EXPECT_EQ(rows().filter("*").size(), 0);
+  EXPECT_FALSE(page->mInOutSendButton->isEnabled());
+}
