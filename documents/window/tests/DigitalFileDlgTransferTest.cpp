@@ -156,6 +156,13 @@ protected:
 
   void setClipboard(QStringList const& list) { QApplication::clipboard()->setMimeData(TransferList::Encode(list)); }
 
+  // Put in the trash behind the window's back.
+  void binned(char const* path)
+  {
+    XString location, contact, binID;
+    window->getServer()->moveToRecycleBin("c1", path, location, contact, binID);
+  }
+
   bool has(char const* contactID, char const* path) { return !store.item(contactID, path).empty(); }
 
   size_t requests(char const* function) { return postOffice.service().requestsFor(function).size(); }
@@ -228,6 +235,29 @@ TEST_F(DigitalFileDlgTransferTest, CutCopyAndShareGoThroughTheClipboardAndUndoAn
   window->onUndoClicked();
   EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Copy");
   EXPECT_TRUE(errors().empty()) << errors().front();
+
+  // An undo or a redo the store refuses is shown and leaves the history where it was.
+  QStringList moving{"c1~0", "Clients~b.doc"};
+  QString archive = QStringLiteral("Archive");
+  window->dragDrop(moving, archive);
+  binned("Archive~b.doc");
+  asked.clear();
+  window->onUndoClicked();
+  EXPECT_EQ(errors().size(), 2u) << "the item, then the command";
+  EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Move");
+  EXPECT_FALSE(window->mRedoAction->isEnabled());
+  put("c1", "Clients~b.doc");
+  QStringList again{"c1~0", "Clients~b.doc"};
+  window->dragDrop(again, archive);
+  window->onUndoClicked();
+  EXPECT_TRUE(has("c1", "Clients~b.doc"));
+  EXPECT_EQ(window->mRedoAction->text().toStdString(), "Redo Move");
+  binned("Clients~b.doc");
+  asked.clear();
+  window->onRedoClicked();
+  EXPECT_EQ(errors().size(), 2u);
+  EXPECT_EQ(window->mRedoAction->text().toStdString(), "Redo Move");
+  asked.clear();
 
   // The tree's root row never goes on the clipboard.
   focus(window->getFileTreeView());
