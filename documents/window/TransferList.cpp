@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QMimeData>
-#include <QStringDecoder>
 #include <QUrl>
 
 char const* const TransferList::kMimeType = "application/x-vesk-dflist";
@@ -14,11 +13,11 @@ QChar const kListSeparator = QLatin1Char('~');
 QString const kListFileURI = QStringLiteral("file:/");
 QString const kListTrash = QStringLiteral("Trash");
 
+// Valid UTF-8 only: bytes that do not read back the same are refused.
 bool decodeUtf8(QByteArray const& bytes, QString& text)
 {
-  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  text = decoder.decode(bytes);
-  return !decoder.hasError();
+  text = QString::fromUtf8(bytes);
+  return text.toUtf8() == bytes;
 }
 
 bool isDigits(QString const& text)
@@ -81,7 +80,7 @@ bool TransferList::DecodeUriList(QByteArray const& bytes, QStringList& list)
     if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
       continue;
     // One slash at the start: two would read as a network host when the URL is made again.
-    QString const path = QDir::cleanPath(url.toLocalFile());
+    QString const path = QDir::cleanPath(url.path(QUrl::FullyDecoded));
     if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar::Null))
       continue;
     files << QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
