@@ -439,14 +439,18 @@ TEST_F(DigitalFileDlgTransferTest, DeletesGoToTheTrashUndoablyExceptProjectsAndT
   tree->setSelected(tree->firstChild(), true);
   window->onDeleteClicked();
   EXPECT_TRUE(questions.empty());
-  LegacyListViewItem* const beta = tree->getItemByPath(tree->getFullPath(tree->firstChild()) + "~Projects~Beta");
+  QString const projectsPath = tree->getFullPath(tree->firstChild()) + "~Projects";
+  LegacyListViewItem* const beta = tree->getItemByPath(projectsPath + "~Beta");
   ASSERT_NE(beta, nullptr);
   tree->setSelected(beta, true);
   window->onDeleteClicked();
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_TRUE(questions[0].text.contains("remove the project 'Beta'"));
   EXPECT_EQ(requests("removeProject"), 3u);
-  EXPECT_TRUE(beta->parent()->isSelected());
+  // The question ran the event loop, where a refresh may have rebuilt the tree: rows by path.
+  LegacyListViewItem* const projectsRow = tree->getItemByPath(projectsPath);
+  ASSERT_NE(projectsRow, nullptr);
+  EXPECT_TRUE(projectsRow->isSelected());
   EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo");
 
   // A failing delete is shown and not kept.
