@@ -9,6 +9,8 @@ ConfirmDeletionDlg::ConfirmDeletionDlg(QWidget* parent, QString const& text, QSt
                                        QString const& okText, QString const& cancelText)
   : QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent)
 {
+  // The text names the member's items: a name that looks like markup shows as it is.
+  setTextFormat(Qt::PlainText);
   setModal(true);
   setDefaultButton(QMessageBox::Ok);
   setEscapeButton(QMessageBox::Cancel);

@@ -2,7 +2,7 @@
 #include <QMessageBox>
 
 // The question asked before the document manager deletes: two buttons whose texts the caller chooses, an
-// OK answer and a Cancel answer.
+// OK answer and a Cancel answer. The text is shown as plain text.
 class ConfirmDeletionDlg : public QMessageBox
 {
 public:

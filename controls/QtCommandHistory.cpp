@@ -66,9 +66,10 @@ void QtCommandHistory::redo()
 {
   checkCompressedCommand();
   m_mergeTarget = nullptr;
+  // A command that fails to run again stays the next to redo.
   if (m_current + 1 < m_commands.size()) {
+    m_commands.at(m_current + 1)->execute();
     ++m_current;
-    m_commands.at(m_current)->execute();
   }
   emitUndoRedo();
   setModifiedFromIndexes();

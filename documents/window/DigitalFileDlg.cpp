@@ -206,6 +206,7 @@ void DigitalFileDlg::init()
   applySortOrder(memberOption(kSortColumn, 1), memberOption(kSortOrder, 1));
 
   initialize();
+  initTransfer();
 
   DFileManager::MpadlockUpdateCBs.add(this, asCallBack(&DigitalFileDlg::updateGUIonPadlocksChanged), nullptr);
   MemberProfile::MdateFormatChangedCBs.add(this, asCallBack(&DigitalFileDlg::onDateFormatChanged), nullptr);

@@ -9,6 +9,7 @@
 // changed, 1003 new data of the cache, 1004 the member's padlocks changed. While a row of either
 // view is being renamed, refreshes wait (mUpdatePending) and run when the rename is cancelled.
 #include "documents/window/DigitalFileDlgBase.h"
+#include "documents/window/DigitalFileTreeView.h"
 
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN
@@ -29,6 +30,9 @@ class DigitalFileToolTip;
 class QClipboard;
 class QComboBox;
 class QMenu;
+class QtCommand;
+class XException;
+class QtCommandHistory;
 class QtDigitalDirCache;
 
 class DigitalFileDlg : public DigitalFileDlgBase
@@ -166,6 +170,50 @@ protected:
   void updateGUIonPadlocksChanged(void const*);
   // On the thread that changed the connection: queues a refetch, touching no widget.
   void onConnectAttribsChanged(void const*);
+
+  // ---- Clipboard, drops, undo, delete and trash ----
+public:
+  // Asks the question that fits the selection and deletes: rows of the trash for good, anything
+  // else into the trash as an undoable command (project folders for good, not undoable).
+  void confirmDelete(QStringList& paths, bool inTrash, bool allFolders, bool projects, QStringList& binIDs,
+                     DigitalFileListViewItem* treeItem);
+
+public slots:
+  void onCutClicked() override;
+  void onCopyClicked() override;
+  void onCopyAsSharedClicked() override;
+  void onPasteClicked() override;
+  void onUndoClicked() override;
+  void onRedoClicked() override;
+  void onDeleteClicked() override;
+  // The views' drops; the list's header already names the kind of the drop.
+  virtual void onDragCopy(QStringList& list, QString& target);
+  virtual void onDragMove(QStringList& list, QString& target);
+  virtual void onDragShare(QStringList& list, QString& target);
+  virtual void emptyTrashCan();
+  virtual void restoreTrashItem();
+  virtual void updateUndoRedo(bool undoAvailable, bool redoAvailable, QString const& undoText,
+                              QString const& redoText);
+
+protected:
+  // The history, the views' drop signals and the trash menus' actions.
+  void initTransfer();
+  // The selected rows of the focused view go on the clipboard with this window's contact and the
+  // kind; without such rows the clipboard keeps what it held.
+  void setClipboardData(DigitalFileTreeView::ClipboardType kind);
+  // The first of the paths that stands on the clipboard in a list of this contact; empty if none.
+  QString itemOnClipboard(QStringList const& paths);
+  // Runs the list's move, copy or share into the target folder as one undoable command.
+  void dragDrop(QStringList& list, QString& target);
+
+private:
+  // The selected rows' paths for the clipboard, in row order; empty when nothing may go there.
+  QStringList selectedTransferPaths();
+  // Runs a command and keeps it in the history; a failure is shown and the command dropped.
+  bool runCommand(QtCommand* command, bool keep);
+  // A failed operation in a critical box "Error" without parent.
+  static void showError(XException const& failure);
+  QtCommandHistory* mCommandHistory = nullptr;
 
 private:
   bool isRenaming() const;

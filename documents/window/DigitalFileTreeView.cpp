@@ -69,6 +69,7 @@ DigitalFileTreeView::~DigitalFileTreeView() = default;
 void DigitalFileTreeView::initialize()
 {
   mAutoOpenTimer = new QTimer(this);
+  mAutoOpenTimer->setObjectName(QStringLiteral("mAutoOpenTimer"));
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   connect(mAutoOpenTimer, &QTimer::timeout, this, &DigitalFileTreeView::openFolder);

@@ -22,6 +22,7 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ class DigitalFilePath;
 class DigitalTreeViewItem;
 class LegacyListViewItem;
 class QFocusEvent;
+class QMimeData;
 class QTimer;
 class QtDropIndicator;
 class SmartObject;
@@ -183,6 +185,14 @@ public:
   bool canContain(DigitalFileListViewItem* target, QStringList const& paths) const;
   QPixmap itemIcon(DigitalFileListViewItem* row) const;
 
+  // ---- Drag and drop ----
+  // Runs a drag of the data (owned by the starter from then on) on the view; the default runs
+  // Qt's drag loop, which a test without a screen replaces to see what would be dragged.
+  using DragStarter = std::function<void(DigitalFileTreeView* view, QMimeData* data)>;
+  static void SetDragStarter(DragStarter starter);
+  // A press that must not start a drag.
+  void cancelMousePress();
+
 signals:
   // The dragged paths and the destination; a receiver may change both.
   void dragCopy(QStringList& paths, QString& destination);
@@ -209,6 +219,21 @@ protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
+  // ---- Drag and drop ----
+  void contentsMousePressEvent(QMouseEvent* event) override;
+  void contentsMouseMoveEvent(QMouseEvent* event) override;
+  void contentsMouseReleaseEvent(QMouseEvent* event) override;
+  void contentsDragEnterEvent(QDragEnterEvent* event) override;
+  void contentsDragMoveEvent(QDragMoveEvent* event) override;
+  void contentsDragLeaveEvent(QDragLeaveEvent* event) override;
+  void contentsDropEvent(QDropEvent* event) override;
+  virtual void startDragging();
+  virtual void stopDragging();
+  // Where the reorder indicator goes for a contents position, in viewport coordinates; notes the
+  // row it follows and whether the position is over a folder.
+  QPoint indicatorPos(QPoint const& contentsPos);
+  void moveIndicator(QPoint const& contentsPos);
+
   LegacyListViewItem* getItemByPath(QString const& displayPath, LegacyListViewItem* below) const;
   // The last top-level row.
   LegacyListViewItem* lastChild() const;
@@ -232,6 +257,16 @@ private:
   bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool readOnly) const;
   QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath) const;
   static bool IsFolderObject(xcptref<SmartObject> const& object);
+  // The transfer list of the selected rows (list mode) or of the pressed folder (tree mode);
+  // empty when nothing may be dragged.
+  QStringList dragList();
+  void listDragEntries(QString& header, QStringList& entries, bool& cancelled);
+  // Every dragged path is a row of the folder the list shows, in this contact's file: only such
+  // a drag can reorder, whichever view or window it came from.
+  bool isFromListedFolder(QStringList const& list) const;
+  // Moves the rows named by the dragged paths behind the indicator's row, in their order.
+  void reorder(QStringList const& list);
+  void stopAutoOpen();
 
   QString mContactID;
   bool mFlatListView = true;

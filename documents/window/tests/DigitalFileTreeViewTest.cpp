@@ -20,7 +20,16 @@
 #include "tests/support/WidgetTestSupport.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
+#include "controls/QtDropIndicator.h"
+#include "documents/window/TransferList.h"
+#include "officedata/contacts/ContactNote.h"
+
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
 
 #include <functional>
 #include <string>
@@ -113,6 +122,14 @@ protected:
   {
     list.reset();
     RowTest::TearDown();
+  }
+
+  static QStringList columnTextsOf(DigitalFileTreeView& in)
+  {
+    QStringList texts;
+    for (LegacyListViewItem* row = in.firstChild(); row; row = row->nextSibling())
+      texts << row->text(0);
+    return texts;
   }
 
   std::unique_ptr<DigitalFileTreeView> list;
@@ -578,3 +595,350 @@ TEST_F(TreeViewTest, ARelatedContactShowsItsNameInTheMembersFormat)
   EXPECT_TRUE(dynamic_cast<RelatedContactListViewItem*>(items.findItem("Bob Lee", 0)));
   EXPECT_TRUE(items.findItem("a.doc", 0));
 }
+
+// ---- Drag and drop ----
+
+namespace {
+
+std::string dragJoined(QStringList const& list)
+{
+  return list.join('|').toStdString();
+}
+
+// What the views drag: the decoded list of each drag started, with no drag loop run.
+class DragTest : public TreeViewTest
+{
+protected:
+  void SetUp() override
+  {
+    TreeViewTest::SetUp();
+    DigitalFileTreeView::SetDragStarter([this](DigitalFileTreeView*, QMimeData* data) {
+      std::unique_ptr<QMimeData> const owned(data);
+      QStringList decoded;
+      EXPECT_TRUE(TransferList::Decode(data, decoded));
+      dragged.push_back(decoded);
+    });
+  }
+
+  void TearDown() override
+  {
+    DigitalFileTreeView::SetDragStarter(nullptr);
+    TreeViewTest::TearDown();
+  }
+
+  static void mouse(DigitalFileTreeView& view, QEvent::Type type, QPoint const& at, Qt::MouseButton button = Qt::LeftButton)
+  {
+    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  }
+
+  // Presses at the row's centre (or its left edge plus x), keeps the selection given, and moves by
+  // distance to the right.
+  void pressAndMove(DigitalFileTreeView& view, LegacyListViewItem* row, std::initializer_list<LegacyListViewItem*> selected,
+                    int distance, int x = -1)
+  {
+    view.setSelectionMode(LegacyListView::Extended);
+    QRect const rect = view.itemRect(row);
+    QPoint const at(x < 0 ? rect.center().x() : rect.left() + x, rect.center().y());
+    mouse(view, QEvent::MouseButtonPress, at);
+    view.clearSelection();
+    for (LegacyListViewItem* chosen : selected)
+      view.setSelected(chosen, true);
+    mouse(view, QEvent::MouseMove, at + QPoint(distance, 0));
+  }
+
+  static int beyond() { return QApplication::startDragDistance() + 1; }
+
+  // One drag over the view at the viewport point: enter, move, then drop or leave.
+  struct Drop
+  {
+    bool accepted = false;
+    QStringList copied, moved, shared;
+    QString destination;
+    int reordered = 0;
+  };
+  Drop dragOver(DigitalFileTreeView& view, QMimeData* data, QPoint const& at, Qt::DropAction action, bool drop = true)
+  {
+    Drop result;
+    QObject context;
+    auto keep = [&](QStringList* into) {
+      return [&result, into](QStringList& list, QString& destination) {
+        *into = list;
+        result.destination = destination;
+      };
+    };
+    QObject::connect(&view, &DigitalFileTreeView::dragCopy, &context, keep(&result.copied));
+    QObject::connect(&view, &DigitalFileTreeView::dragMove, &context, keep(&result.moved));
+    QObject::connect(&view, &DigitalFileTreeView::dragShare, &context, keep(&result.shared));
+    QObject::connect(&view, &DigitalFileTreeView::itemReordered, &context, [&] { ++result.reordered; });
+    Qt::DropActions const actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(action);
+    QCoreApplication::sendEvent(view.viewport(), &enter);
+    // Qt sends nothing more to a view that refused the entry.
+    if (!enter.isAccepted())
+      return result;
+    QDragMoveEvent move(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(action);
+    QCoreApplication::sendEvent(view.viewport(), &move);
+    if (drop) {
+      QDropEvent dropped(at, actions, data, Qt::LeftButton, Qt::NoModifier);
+      dropped.setDropAction(action);
+      QCoreApplication::sendEvent(view.viewport(), &dropped);
+      result.accepted = dropped.isAccepted();
+    } else {
+      // Still over the view: the caller looks, then leaves.
+      result.accepted = move.isAccepted();
+    }
+    return result;
+  }
+
+  static QMimeData* internal(QStringList const& list) { return TransferList::Encode(list); }
+
+  static QMimeData* files(QStringList const& paths)
+  {
+    auto* const data = new QMimeData;
+    QList<QUrl> urls;
+    for (QString const& path : paths)
+      urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+  }
+
+  std::vector<QStringList> dragged;
+};
+
+TEST_F(DragTest, AListDragCarriesTheSelectedRowsUnlessOneMayNotMove)
+{
+  DigitalFileTreeView& tree = makeTree();
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo"), folderNamed("Sub"), documentNamed("b.doc", "jo")}),
+                       false);
+  items.show();
+  LegacyListViewItem* const a = items.findItem("a.doc", 0);
+  LegacyListViewItem* const sub = items.findItem("Sub", 0);
+
+  // Within the start distance nothing; released, the press no longer counts; then a real drag.
+  pressAndMove(items, a, {a, sub}, QApplication::startDragDistance());
+  EXPECT_TRUE(dragged.empty());
+  mouse(items, QEvent::MouseButtonRelease, items.itemRect(a).center());
+  mouse(items, QEvent::MouseMove, items.itemRect(a).center() + QPoint(beyond(), 0));
+  EXPECT_TRUE(dragged.empty());
+  pressAndMove(items, a, {a, sub}, beyond());
+  ASSERT_EQ(dragged.size(), 1u);
+  EXPECT_EQ(dragJoined(dragged[0]), "c101|Letters~Sub|Letters~a.doc");
+
+  // A press the window cancels starts nothing.
+  QRect const rect = items.itemRect(a);
+  mouse(items, QEvent::MouseButtonPress, rect.center());
+  items.cancelMousePress();
+  mouse(items, QEvent::MouseMove, rect.center() + QPoint(beyond(), 0));
+  EXPECT_EQ(dragged.size(), 1u);
+
+  // A predefined folder or a contact note among the rows cancels the whole drag.
+  xcptref<SmartObject> const predefined = folderNamed("Contact Notes");
+  modify(predefined)->setValue(DigitalFolder::kType, uint32_t(3));
+  xcptref<SmartObject> const note = documentNamed("note.txt", "jo");
+  modify(note)->setValue(DigitalItem::kMIMEtype, ContactNote::kMIMEcontactNote);
+  for (xcptref<SmartObject> const& refused : {predefined, note}) {
+    items.copyFromToList(collectionOf({documentNamed("a.doc", "jo"), refused}), false);
+    LegacyListViewItem* const plain = items.findItem("a.doc", 0);
+    LegacyListViewItem* const other = plain->itemBelow() ? plain->itemBelow() : items.firstChild();
+    pressAndMove(items, plain, {plain, other}, beyond());
+    EXPECT_EQ(dragged.size(), 1u);
+  }
+}
+
+TEST_F(DragTest, TrashRowsTravelByBinIdentifierAndTreeFoldersByPath)
+{
+  DigitalFileTreeView& tree = makeTree(QStringLiteral("Projects~Alpha"));
+  DigitalFileTreeView& items = makeList(tree, "Trash");
+  xcptref<SmartObject> const first = binEntry("gone.doc", "c101:Letters~gone.doc");
+  modify(first)->setValue(DigitalItem::kBinItemID, "17");
+  xcptref<SmartObject> const second = binEntry("old.doc", "c101:Letters~old.doc");
+  modify(second)->setValue(DigitalItem::kBinItemID, "18");
+  items.copyFromToList(collectionOf({first, second}), false);
+  items.show();
+  pressAndMove(items, items.firstChild(), {items.firstChild(), items.firstChild()->itemBelow()}, beyond());
+  ASSERT_EQ(dragged.size(), 1u);
+  EXPECT_EQ(dragJoined(dragged[0]), "c101|Trash~17|Trash~18");
+
+  // In the tree: the pressed folder; the expand handle starts nothing; a project folder is sent
+  // under the root row's name.
+  DigitalFileTreeView& plain = makeTree();
+  plain.show();
+  LegacyListViewItem* const letters = plain.getItemByPath("Digital Files~Letters");
+  letters->setOpen(true);
+  pressAndMove(plain, letters, {letters}, beyond(), 2);
+  EXPECT_EQ(dragged.size(), 1u) << "a press on the branch area";
+  pressAndMove(plain, letters, {letters}, beyond());
+  ASSERT_EQ(dragged.size(), 2u);
+  EXPECT_EQ(dragJoined(dragged[1]), "c101|Letters");
+  plain.setRootItemName(QStringLiteral("Alpha Project"));
+  plain.copyFromToList(sampleFile(), false);
+  LegacyListViewItem* const alpha = plain.getItemByPath("Alpha Project~Projects~Alpha");
+  plain.ensureItemVisible(alpha);
+  pressAndMove(plain, alpha, {alpha}, beyond());
+  ASSERT_EQ(dragged.size(), 3u);
+  EXPECT_EQ(dragJoined(dragged[2]), "c101|Projects~Alpha Project");
+  // The root row and a project's role folder never move.
+  LegacyListViewItem* const bob = plain.getItemByPath("Alpha Project~Projects~Alpha~Contacts~Primary");
+  plain.ensureItemVisible(bob);
+  pressAndMove(plain, bob, {bob}, beyond());
+  pressAndMove(plain, plain.firstChild(), {plain.firstChild()}, beyond());
+  EXPECT_EQ(dragged.size(), 3u);
+}
+
+TEST_F(DragTest, DropsEmitTheirKindInTheHeaderAndOutsideFilesUnchanged)
+{
+  DigitalFileTreeView& tree = makeTree();
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo"), folderNamed("Sub")}), false);
+  items.show();
+  QPoint const onSub = items.itemRect(items.findItem("Sub", 0)).center();
+  QPoint const below(20, items.viewport()->height() - 5);
+  struct Case
+  {
+    Qt::DropAction action;
+    QStringList Drop::*signal;
+    char const* header;
+  };
+  for (Case const& c : {Case{Qt::CopyAction, &Drop::copied, "c9~1"}, Case{Qt::LinkAction, &Drop::shared, "c9~2"},
+                        Case{Qt::MoveAction, &Drop::moved, "c9~0"}}) {
+    std::unique_ptr<QMimeData> const data(internal({"c9~1", "Letters~x.doc"}));
+    Drop const onFolder = dragOver(items, data.get(), onSub, c.action);
+    EXPECT_TRUE(onFolder.accepted);
+    EXPECT_EQ(dragJoined(onFolder.*c.signal), std::string(c.header) + "|Letters~x.doc");
+    EXPECT_EQ(onFolder.destination, "Letters~Sub");
+    // Below the rows: the list's own folder.
+    EXPECT_EQ(dragOver(items, data.get(), below, c.action).destination, "Letters");
+  }
+  std::unique_ptr<QMimeData> const outside(files({"/tmp/a b.txt", "/tmp/c.txt"}));
+  Drop const fromDesktop = dragOver(items, outside.get(), onSub, Qt::MoveAction);
+  EXPECT_EQ(dragJoined(fromDesktop.moved), "file:///tmp/a%20b.txt|file:///tmp/c.txt");
+
+  // Refused: a drop into the folder itself, data of no known form, the tree's empty space.
+  std::unique_ptr<QMimeData> const itself(internal({"c101", "Letters~Sub"}));
+  Drop const intoItself = dragOver(items, itself.get(), onSub, Qt::MoveAction);
+  EXPECT_FALSE(intoItself.accepted);
+  EXPECT_TRUE(intoItself.moved.isEmpty());
+  auto* const web = new QMimeData;
+  web->setUrls({QUrl("http://example.com/a.txt")});
+  web->setText("c101~0\nLetters~a.doc");
+  std::unique_ptr<QMimeData> const foreign(web);
+  EXPECT_FALSE(dragOver(items, foreign.get(), onSub, Qt::MoveAction).accepted);
+  tree.show();
+  std::unique_ptr<QMimeData> const data(internal({"c101", "Letters~a.doc"}));
+  Drop const nowhere = dragOver(tree, data.get(), QPoint(20, tree.viewport()->height() - 5), Qt::MoveAction);
+  EXPECT_FALSE(nowhere.accepted);
+  EXPECT_TRUE(nowhere.moved.isEmpty());
+}
+
+TEST_F(DragTest, AHoveringDragOpensTheFolderAndLeavesTheCurrentRowSelected)
+{
+  DigitalFileTreeView& tree = makeTree();
+  tree.show();
+  LegacyListViewItem* const root = tree.firstChild();
+  tree.setCurrentItem(root);
+  tree.setSelected(root, true);
+  LegacyListViewItem* const letters = tree.getItemByPath("Digital Files~Letters");
+  ASSERT_FALSE(letters->isOpen());
+  auto* const timer = tree.findChild<QTimer*>("mAutoOpenTimer");
+  ASSERT_NE(timer, nullptr);
+  std::unique_ptr<QMimeData> const data(internal({"c101", "Other~a.doc"}));
+  QPoint const onLetters = tree.itemRect(letters).center();
+  QDragEnterEvent enter(onLetters, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tree.viewport(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  EXPECT_TRUE(letters->isSelected());
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), DigitalFileTreeView::autoopenTime);
+  // The timer's time is up.
+  tree.openFolder();
+  EXPECT_TRUE(letters->isOpen());
+  EXPECT_FALSE(timer->isActive());
+  QDragLeaveEvent leave;
+  QCoreApplication::sendEvent(tree.viewport(), &leave);
+  EXPECT_FALSE(timer->isActive());
+
+  // In the list: a drag that enters over the current row and moves on never deselects it, and
+  // the row it hovered last is deselected when it leaves.
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.setSelectionMode(LegacyListView::Extended);
+  items.copyFromToList(collectionOf({folderNamed("Sub"), folderNamed("Sub2")}), false);
+  items.show();
+  LegacyListViewItem* const sub = items.findItem("Sub", 0);
+  LegacyListViewItem* const current = items.findItem("Sub2", 0);
+  items.setCurrentItem(current);
+  items.setSelected(current, true);
+  QDragEnterEvent onCurrent(items.itemRect(current).center(), Qt::MoveAction, data.get(), Qt::LeftButton,
+                            Qt::NoModifier);
+  QCoreApplication::sendEvent(items.viewport(), &onCurrent);
+  ASSERT_TRUE(onCurrent.isAccepted());
+  QDragMoveEvent onSub(items.itemRect(sub).center(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(items.viewport(), &onSub);
+  EXPECT_TRUE(current->isSelected());
+  EXPECT_TRUE(sub->isSelected());
+  saveScreenshot(items, "DigitalFileTreeView-hovering-drag");
+  QCoreApplication::sendEvent(items.viewport(), &leave);
+  EXPECT_TRUE(current->isSelected());
+  EXPECT_FALSE(sub->isSelected());
+}
+
+TEST_F(DragTest, CustomOrderDropsReorderTheListsOwnRowsWithoutACommand)
+{
+  DigitalFileTreeView& tree = makeTree();
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.setSortOrder(DigitalFileTreeView::SortCustom);
+  items.setSorting(-1);
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo"), documentNamed("b.doc", "jo"),
+                                     documentNamed("c.doc", "jo"), folderNamed("Sub")}),
+                       false);
+  items.show();
+  // The rows in the member's order: c.doc is dragged in front of a.doc.
+  QStringList const before = columnTextsOf(items);
+  ASSERT_EQ(before.size(), 4);
+  QStringList after = before;
+  after.removeAll("c.doc");
+  after.insert(after.indexOf("a.doc"), "c.doc");
+  LegacyListViewItem* const c = items.findItem("c.doc", 0);
+  pressAndMove(items, c, {c}, beyond());
+  ASSERT_EQ(dragged.size(), 1u);
+  std::unique_ptr<QMimeData> const data(internal(dragged[0]));
+  // Into the upper half of a.doc: just above it, the indicator shown.
+  QRect const a = items.itemRect(items.findItem("a.doc", 0));
+  QPoint const between(a.center().x(), a.top() + 2);
+  Drop const hovering = dragOver(items, data.get(), between, Qt::MoveAction, false);
+  EXPECT_TRUE(hovering.accepted);
+  auto* const indicator = items.findChild<QtDropIndicator*>();
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_EQ(indicator->y(), a.top());
+  saveScreenshot(items, "DigitalFileTreeView-reorder-drag");
+  QDragLeaveEvent leave;
+  QCoreApplication::sendEvent(items.viewport(), &leave);
+  EXPECT_FALSE(indicator->isVisible());
+  Drop const dropped = dragOver(items, data.get(), between, Qt::MoveAction);
+  EXPECT_EQ(dropped.reordered, 1);
+  EXPECT_TRUE(dropped.moved.isEmpty() && dropped.copied.isEmpty() && dropped.shared.isEmpty());
+  EXPECT_EQ(columnTextsOf(items), after);
+  EXPECT_FALSE(indicator->isVisible());
+
+  // Over the folder the drop is a move into it; a drag holding a folder never reorders; rows of
+  // another folder are no rows of this list to reorder.
+  Drop const intoSub = dragOver(items, data.get(), items.itemRect(items.findItem("Sub", 0)).center(), Qt::MoveAction);
+  EXPECT_EQ(intoSub.reordered, 0);
+  EXPECT_EQ(dragJoined(intoSub.moved), "c101~0|Letters~c.doc");
+  LegacyListViewItem* const sub = items.findItem("Sub", 0);
+  pressAndMove(items, sub, {sub}, beyond());
+  ASSERT_EQ(dragged.size(), 2u);
+  std::unique_ptr<QMimeData> const folderDrag(internal(dragged[1]));
+  EXPECT_EQ(dragOver(items, folderDrag.get(), between, Qt::MoveAction).reordered, 0);
+  pressAndMove(items, c, {c}, beyond());
+  std::unique_ptr<QMimeData> const elsewhere(internal({"c101", "Other~b.doc"}));
+  EXPECT_EQ(dragOver(items, elsewhere.get(), between, Qt::MoveAction).reordered, 0);
+  EXPECT_EQ(columnTextsOf(items), after);
+}
+
+} // namespace
