@@ -306,8 +306,10 @@ TEST_F(DigitalFileDlgRightsTest, TheDropDownListsThePadlocksByLabelAndKeepsTheCh
   for (QAction* action : dropDown->actions())
     entries << (action->isSeparator() ? QStringLiteral("--") : action->text());
   EXPECT_EQ(entries, (QStringList{"Edit Padlocks", "--", "Archive", "Clerks", "Clerks", "Own", "Partners", "Zeta"}));
-  // Until one is chosen, the first in label order is current.
+  // Until one is chosen, the first in label order is current; the tools bar shows it.
   EXPECT_EQ(window.mPadlockButton->toolTip(), "Archive");
+  EXPECT_TRUE(window.mPadlockButton->isVisible() && window.mPadlockButton->isEnabled());
+  saveScreenshot(window, "DigitalFileDlg-padlockButton");
   dropDown->popup(window.mPadlockButton->mapToGlobal(QPoint(0, window.mPadlockButton->height())));
   saveScreenshot(*dropDown, "DigitalFileDlg-padlockDropDown");
   dropDown->hide();
