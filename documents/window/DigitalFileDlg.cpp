@@ -794,7 +794,9 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
     return;
   LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
   mDigitalFileListView->setParentItem(current);
-  updateFolderIcon(dynamic_cast<DigitalFileListViewItem*>(mCurrentItem), "folder.png");
+  // A refresh may have rebuilt the tree since: the former row is only touched while it is there.
+  if (IsRowOf(mDigitalFileTreeView, mCurrentItem))
+    updateFolderIcon(dynamic_cast<DigitalFileListViewItem*>(mCurrentItem), "folder.png");
   updateFolderIcon(dynamic_cast<DigitalFileListViewItem*>(row), "open.png");
   showLocation(mDigitalFileTreeView->getFullPath(row));
   mCurrentItem = current;

@@ -280,6 +280,8 @@ private:
   bool mAccountCallbackAdded = false;
 
   // ---- Rights, padlocks, opening, printing and scanning ----
+  // Whether the row (compared by address only, so it may be gone) is one of the view's.
+  static bool IsRowOf(DigitalFileTreeView* view, LegacyListViewItem const* row);
   // The view's first selected row from the top; null when none is.
   static LegacyListViewItem* FirstSelected(DigitalFileTreeView* view);
   // The rights level of a project folder for the host's project editor; -1 for none.

@@ -315,6 +315,23 @@ void DigitalFileDlg::accessLogActivated()
   ModalQuestion::Run(&log);
 }
 
+bool DigitalFileDlg::IsRowOf(DigitalFileTreeView* view, LegacyListViewItem const* row)
+{
+  if (!row)
+    return false;
+  QList<LegacyListViewItem*> pending;
+  for (LegacyListViewItem* top = view->firstChild(); top; top = top->nextSibling())
+    pending.append(top);
+  while (!pending.isEmpty()) {
+    LegacyListViewItem* const each = pending.takeLast();
+    if (each == row)
+      return true;
+    for (LegacyListViewItem* child = each->firstChild(); child; child = child->nextSibling())
+      pending.append(child);
+  }
+  return false;
+}
+
 void DigitalFileDlg::updateFolderIcon(DigitalFileListViewItem* row, char const* image)
 {
   if (!row || row->isPredefinedFolder() || row->isModuleFolder() || mDigitalFileTreeView->isProjectFolder(row) ||

@@ -95,15 +95,18 @@ std::vector<std::string> holderList(xcptref<PadlockKey> const& key, bool (Padloc
   return out;
 }
 
+// jo's rights on the firm's padlocks.
+std::map<uint32_t, uint32_t> const kJoRights{{11, DigitalFolderRights::kAdministrative | DigitalFolderRights::kRead},
+                                             {12, DigitalFolderRights::kAdministrative},
+                                             {13, DigitalFolderRights::kRead}};
+
 class PadlockEditorTest : public PadlockOfficeTest
 {
 public:
   void SetUp() override
   {
     PadlockOfficeTest::SetUp();
-    usePadlocks(&firmPadlocks, {{11, DigitalFolderRights::kAdministrative | DigitalFolderRights::kRead},
-                                {12, DigitalFolderRights::kAdministrative},
-                                {13, DigitalFolderRights::kRead}});
+    usePadlocks(&firmPadlocks, kJoRights);
     for (auto [id, first, last] : {std::tuple{"c1", "Ann", "Smith"}, std::tuple{"cjo", "Jo", "Brown"}})
       centre.putContact(id, exportOf([id, first, last] {
         xcptref<Contact> const contact(new Contact());
@@ -629,6 +632,13 @@ TEST_F(PadlockEditorTest, AFailedRequestIsShownTheOthersGoOnAndASecondOKMakesNoD
     modify(padlock)->shatter();
     return ServiceStandIn::Answer::text(isNew ? "200 OK\n1" : "200 OK");
   });
+  // The store judges folder updates by jo's rights: the padlock jo makes here is his to administer.
+  {
+    std::map<uint32_t, uint32_t> rights = kJoRights;
+    rights[1] = DigitalFolderRights::kAdministrative;
+    SmartTransaction making(session);
+    store.setMemberRights(rights);
+  }
   open(QStringLiteral("A~"));
   dialog->onComboBoxActivated(PadlockEditorDlg::kShowAllPadlocks);
   padlockRow("Contracts")->setModified(true);
