@@ -538,7 +538,7 @@ TEST_F(DigitalFileDlgRightsTest, ADocumentOpensInTheDesktopsProgramForItsType)
   QtProcess::kTimerInterval = 5;
   OpenFileManager::InitializePrimary(session, "jo", "s3cret");
   store.putFolderPadlocks("c1", "Letters", {1});
-  putDocuments({"Letters~note.txt"});
+  putDocuments({"Letters~note.txt", "Letters~tool.sh"});
   ASSERT_TRUE(startPadlockOffice());
   RightsWindow& window = open();
   go(window, "Letters");
@@ -547,6 +547,11 @@ TEST_F(DigitalFileDlgRightsTest, ADocumentOpensInTheDesktopsProgramForItsType)
   ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty() || !asked.empty(); }));
   EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
   EXPECT_NE(editor.runs().find("note.txt"), std::string::npos) << editor.runs();
+  // A document whose name claims a program is refused, never run.
+  choose(window, {"tool.sh"});
+  window.openItem(window.getFileListView()->currentItem());
+  ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+  EXPECT_EQ(editor.runs().find("tool.sh"), std::string::npos) << editor.runs();
   editor.letEnd();
   EXPECT_TRUE(runEventsUntil([&] { return editor.allEnded() && childrenDone(editor.program); }));
   OpenFileManager::Destroy();
