@@ -11,6 +11,7 @@
 #include "utility/XString.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
@@ -107,8 +108,10 @@ struct DigitalFileStandIn::State
   unsigned busyLeft = 0;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
-  // The member's rights word per padlock, as the service judges requests by them.
+  // The member's rights word per padlock, as the service judges requests by them; until they
+  // are set, nothing is judged.
   std::map<uint32_t, uint32_t> memberRights;
+  bool judging = false;
 
   Answer handle(Request const& request);
   // The item's export text; with its chunks counted in "NumChunks" when it has chunks.
@@ -191,6 +194,8 @@ struct DigitalFileStandIn::State
   // (a rights bit); a padlock without rights of the member grants nothing.
   bool granted(Contact const& contact, std::string folder, uint32_t right) const
   {
+    if (!judging)
+      return true;
     for (;;) {
       auto const applied = contact.folderPadlocks.find(folder);
       if (applied != contact.folderPadlocks.end())
@@ -452,7 +457,7 @@ Answer DigitalFileStandIn::State::folderPadlocks(Request const& request, bool re
     return dfsStatus("403 Forbidden");
   std::set<uint32_t>& applied = contact.folderPadlocks[path];
   if (!replace) {
-    applied.insert(uint32_t(std::stoul(request.param("pid"))));
+    applied.insert(uint32_t(std::strtoul(request.param("pid").c_str(), nullptr, 10)));
     return dfsOK();
   }
   xcptref<SmartObject> const collection = importText(request.body);
@@ -462,7 +467,7 @@ Answer DigitalFileStandIn::State::folderPadlocks(Request const& request, bool re
   for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
     it.next(&name);
-    applied.insert(uint32_t(std::stoul(name.getConst())));
+    applied.insert(uint32_t(std::strtoul(name.getConst(), nullptr, 10)));
   }
   modify(collection)->shatter();
   return dfsOK();
@@ -780,6 +785,7 @@ void DigitalFileStandIn::setMemberRights(std::map<uint32_t, uint32_t> const& rig
   modify(root)->shatter();
   std::lock_guard<std::mutex> const guard(state->lock);
   state->memberRights = rights;
+  state->judging = true;
   state->compiledPadlocks = text;
 }
 

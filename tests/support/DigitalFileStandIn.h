@@ -27,7 +27,7 @@
 //               "205 Reset Content" without being carried out, `times` times at most.
 //   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
 //               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
-//   rights      the member's rights word per padlock (setMemberRights); "applyPadlockTo" and
+//   rights      once set, the member's rights word per padlock (setMemberRights); "applyPadlockTo" and
 //               "updateFolderPadlocks" need the Administrative right on the folder and
 //               "getDigitalItem" the Read right on the item's folder from every padlock on it and
 //               above it, else "403 Forbidden"; folders list their padlocks under "Padlocks".
