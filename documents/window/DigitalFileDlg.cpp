@@ -15,6 +15,7 @@
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactCentreAPI.h"
+#include "officedata/documents/CompiledPadlocksCollection.h"
 #include "officedata/documents/DFileManager.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFileAPI.h"
@@ -150,6 +151,8 @@ DigitalFileDlg::DigitalFileDlg(QString const& rootPath, QString const& contactID
 DigitalFileDlg::~DigitalFileDlg()
 {
   deleteDirCache();
+  if (mEditable)
+    removeFromOpeningList();
   DFileManager::MpadlockUpdateCBs.remove(this, asCallBack(&DigitalFileDlg::updateGUIonPadlocksChanged));
   MemberProfile::MdateFormatChangedCBs.remove(this, asCallBack(&DigitalFileDlg::onDateFormatChanged));
   VeskserverCommThread::MconnectStatusChangedCBs.remove(this, asCallBack(&DigitalFileDlg::onConnectAttribsChanged));
@@ -157,6 +160,7 @@ DigitalFileDlg::~DigitalFileDlg()
     VedureraZeraruvInbox::Get().removeAccountInfoUpdateCB(static_cast<XObject*>(this),
                                                           asCallBack(&DigitalFileDlg::checkAccountStatus));
   delete mServer;
+  delete mCompiledPadlocks;
   if (!mContact.isNull()) {
     SmartTransaction breaking(db());
     modify(mContact)->shatter();
@@ -211,6 +215,7 @@ void DigitalFileDlg::init()
   DFileManager::MpadlockUpdateCBs.add(this, asCallBack(&DigitalFileDlg::updateGUIonPadlocksChanged), nullptr);
   MemberProfile::MdateFormatChangedCBs.add(this, asCallBack(&DigitalFileDlg::onDateFormatChanged), nullptr);
   VeskserverCommThread::MconnectStatusChangedCBs.add(this, asCallBack(&DigitalFileDlg::onConnectAttribsChanged), nullptr);
+  updatePadlockOptions();
 
   if (mContactID != QLatin1String("0")) {
     mDigitalFileTreeView->showSyncingWithServer();
@@ -218,6 +223,7 @@ void DigitalFileDlg::init()
   }
   if (!mContact.isNull())
     RecentDigitalFiles(db(), memberName()).recordRecentOpening(mContact);
+  recompilePadlocks();
   initDirCache();
 }
 
@@ -274,6 +280,7 @@ void DigitalFileDlg::makeCommandSurfaces()
   mInsertFormMenuAction = mContextMenu->addMenu(mInsertFormMenu);
   mContextMenu->addSeparator();
   mContextMenu->addAction(mOpenAction);
+  connect(mOpenAction, &QAction::triggered, this, &DigitalFileDlg::onOpen);
   mContextMenu->addSeparator();
   mContextMenu->addActions({mUndoAction, mRedoAction});
   mContextMenu->addSeparator();
@@ -288,8 +295,9 @@ void DigitalFileDlg::makeCommandSurfaces()
   mRedoAction->setEnabled(false);
 
   mPadlockMenu = new QMenu(this);
-  mPadlockMenu->addAction(tr("Remove All Padlocks"));
-  mPadlockMenu->addAction(tr("Add/Edit Padlocks"));
+  connect(mPadlockMenu->addAction(tr("Remove All Padlocks")), &QAction::triggered, this,
+          &DigitalFileDlg::removeAllPadlocks);
+  connect(mPadlockMenu->addAction(tr("Add/Edit Padlocks")), &QAction::triggered, this, &DigitalFileDlg::editPadlocks);
   mTrashMenu = new QMenu(this);
   mTrashMenu->addAction(tr("Empty Trash Can"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
   mTrashItemMenu = new QMenu(this);
@@ -314,7 +322,8 @@ void DigitalFileDlg::makeCommandSurfaces()
   tools->addSeparator();
   tools->addActions({mUndoAction, mRedoAction});
   tools->addSeparator();
-  tools->addWidget(mPadlockButton);
+  // The form keeps the button hidden until a tools bar takes it.
+  tools->addWidget(mPadlockButton)->setVisible(true);
 
   mNewItemButton->setMenu(mNewItemMenu);
   mNewItemButton->setPopupMode(QToolButton::MenuButtonPopup);
@@ -436,6 +445,10 @@ void DigitalFileDlg::updateLists()
   if (mContact.isNull())
     mContact = mDirCache->getContact();
   emit foldersLoaded();
+  if (mEditable) {
+    removeFromOpeningList();
+    addToOpeningList();
+  }
 }
 
 void DigitalFileDlg::updateListsFromCache()
@@ -557,6 +570,8 @@ void DigitalFileDlg::loadDigitalFiles(QString const& rootPath, QString const& co
       return;
     }
   }
+  if (mEditable)
+    removeFromOpeningList();
   mContactID = newID;
   mRootPath = rootPath;
   // A contact replaced here belongs to whoever gave it; only the last one is broken apart.
@@ -713,10 +728,13 @@ bool DigitalFileDlg::event(QEvent* event)
     }
     return true;
   case kPadlocksChangedEvent:
-    if (isRenaming())
+    if (isRenaming()) {
       mUpdatePending = true;
-    else
+    } else {
+      recompilePadlocks();
       invalidateDirCache(true, true);
+    }
+    updatePadlockOptions();
     return true;
   case QEvent::WindowActivate:
     // The window last activated receives scans and printed files; a printer that cannot be set up
@@ -777,6 +795,10 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
     return;
   LegacyListViewItem* const current = mDigitalFileTreeView->currentItem();
   mDigitalFileListView->setParentItem(current);
+  // A refresh may have rebuilt the tree since: the former row is only touched while it is there.
+  if (IsRowOf(mDigitalFileTreeView, mCurrentItem))
+    updateFolderIcon(dynamic_cast<DigitalFileListViewItem*>(mCurrentItem), "folder.png");
+  updateFolderIcon(dynamic_cast<DigitalFileListViewItem*>(row), "open.png");
   showLocation(mDigitalFileTreeView->getFullPath(row));
   mCurrentItem = current;
   bool newlyExpanded = false;

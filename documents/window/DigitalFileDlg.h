@@ -15,6 +15,7 @@
 #ifndef Q_MOC_RUN
 #include "objects/model/xcptref.h"
 #include "officedata/documents/DigitalFilePath.h"
+#include "officedata/documents/Padlock.h"
 #include "utility/CallBack.h"
 #include "utility/XString.h"
 #endif
@@ -23,10 +24,13 @@
 #include <QString>
 #include <QStringList>
 
+class CompiledPadlocksCollection;
 class Contact;
 class DigitalFileAPI;
 class DigitalFileListViewItem;
 class DigitalFileToolTip;
+class MeatRack;
+class PadlockAction;
 class QClipboard;
 class QComboBox;
 class QMenu;
@@ -34,6 +38,7 @@ class QtCommand;
 class XException;
 class QtCommandHistory;
 class QtDigitalDirCache;
+class XStringList;
 
 class DigitalFileDlg : public DigitalFileDlgBase
 {
@@ -122,6 +127,31 @@ public:
 
   virtual void updateLists();
 
+  // ---- Rights, padlocks, opening, printing and scanning ----
+  // The member's rights on what carries `padlocks` (a collection whose children are named by
+  // padlock IDs; null or empty: nothing restricts). Every padlock must grant the right: its
+  // compiled rights word, with the rights its keys give the digital file's contact when
+  // digitalFilesContact is set. A padlock without an entry in `compiled` (or a null `compiled`)
+  // grants nothing. A type that names no right (3) is always granted. `compiled` is not changed.
+  static bool HasRight(Padlock::RightType type, xcptref<SmartObject> padlocks, MeatRack* compiled,
+                       bool digitalFilesContact);
+  static bool HasAdminRight(xcptref<SmartObject> padlocks, MeatRack* compiled, bool digitalFilesContact);
+  static bool HasVisibleRight(xcptref<SmartObject> padlocks, MeatRack* compiled, bool digitalFilesContact);
+  static bool HasReadRight(xcptref<SmartObject> padlocks, MeatRack* compiled, bool digitalFilesContact);
+  static bool HasEditRight(xcptref<SmartObject> padlocks, MeatRack* compiled, bool digitalFilesContact);
+  static bool HasAddRight(xcptref<SmartObject> padlocks, MeatRack* compiled, bool digitalFilesContact);
+  // False, after the "Encryption key required" box, when a move between the folders needs the
+  // member's encryption key and it is absent.
+  static bool VerifyKeyNeeds(DigitalFilePath const& from, DigitalFilePath const& to);
+
+  // A new unlinked collection of the padlocks on the row and on every row above it, each once.
+  xcptref<SmartObject> buildPadlockCollectionFor(DigitalFileListViewItem* row);
+  // Breaks up a padlock collection made for one test, leaving the padlocks it linked alone.
+  static void DropCollection(xcptref<SmartObject> const& collection);
+
+  // The focused view's read-only rule for the row; false without a row or a focused view.
+  bool isReadOnlyItem(DigitalFileListViewItem* row);
+
 signals:
   void foldersLoaded();
 
@@ -137,6 +167,23 @@ public slots:
   virtual void onListViewHeaderClicked(int column, int order);
   virtual void onItemRenameCancelled(DigitalFileListViewItem* row, DigitalFileTreeView* view,
                                      DigitalFileListViewItem* parentRow);
+
+  // ---- Rights, padlocks, opening, printing and scanning ----
+  virtual void updatePadlockOptions();
+  virtual void onPadlockActionToggled(PadlockAction* action, bool on);
+  void onApplyPadlockClicked() override;
+  void onEditPadlockToggled() override;
+  virtual void editPadlocks();
+  virtual void removeAllPadlocks();
+  void onListViewDoubleClicked(LegacyListViewItem* row) override;
+  virtual void onOpen();
+  void digitalFileTreeViewDoubleClicked(LegacyListViewItem* row) override;
+  void onPrintClicked() override;
+  void onScanClicked() override;
+  virtual void storeScan(XStringList& pages);
+  void onChangeScannerClicked() override;
+  void onProperties() override;
+  void accessLogActivated() override;
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -215,6 +262,22 @@ private:
   static void showError(XException const& failure);
   QtCommandHistory* mCommandHistory = nullptr;
 
+protected:
+  // ---- Rights, padlocks, opening, printing and scanning ----
+  // Replaces the window's copy of the member's compiled padlocks with a fresh one.
+  void recompilePadlocks();
+  // The scanned pages through the virtual PDF printer; a failure deletes the image file it
+  // names and is thrown on.
+  void handleEncryptionKeyScan(XStringList& imageFiles);
+  void updatePadlockButtonUI();
+  // Opens a list row: a project folder in the host, another folder in the tree, a document in
+  // its program when the member may read it.
+  virtual void openItem(LegacyListViewItem* row);
+  void addToOpeningList();
+  void removeFromOpeningList();
+  // A plain folder row's picture; predefined, project, contact, form and module folders keep theirs.
+  void updateFolderIcon(DigitalFileListViewItem* row, char const* image);
+
 private:
   bool isRenaming() const;
   // The member's option of the workflow module, under the member's name and no branch.
@@ -264,4 +327,33 @@ private:
   QString mListedPath;
   CallBack mOwnerCallback;
   bool mAccountCallbackAdded = false;
+
+  // ---- Rights, padlocks, opening, printing and scanning ----
+  // Whether the row (compared by address only, so it may be gone) is one of the view's.
+  static bool IsRowOf(DigitalFileTreeView* view, LegacyListViewItem const* row);
+  // The view's first selected row from the top; null when none is.
+  static LegacyListViewItem* FirstSelected(DigitalFileTreeView* view);
+  // The rights level of a project folder for the host's project editor; -1 for none.
+  int projectAccessLevel(DigitalFileListViewItem* row);
+  // The host opens the project at the member's level.
+  void openProject(DigitalFileListViewItem* row);
+  // The folder's tree twin of a folder row of the list, opened in the tree.
+  void openFolderInTree(LegacyListViewItem* row);
+  void openDocument(DigitalFileListViewItem* row);
+  // The paths the padlock applies to: the tree's selected folder or the list's selected folders;
+  // false when a document is among them.
+  bool padlockTargets(QList<QString>& paths);
+  // Opens the padlock editor for the folder path (null: for the padlocks only).
+  void runPadlockEditor(QString const& folderPath, xcptref<SmartObject> appliedPadlocks, QString const& contactID);
+
+  bool mApplyPadlockOnClick = true;
+  CompiledPadlocksCollection* mCompiledPadlocks = nullptr;
+  xcptref<SmartObject> mPadlockQuery;
+  xcptref<SmartObject> mAvailablePadlocks;
+  xcptref<SmartObject> mCurrentPadlock;
+  QList<PadlockAction*> mPadlockActions;
+  QString mContactNoteLock;
+  // What this window put in the opening lists; empty when nothing.
+  QString mOpeningEntry;
+  ProjectInfo mOpeningProject;
 };

@@ -5,9 +5,9 @@
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/PadlockListView.h"
+#include "documents/window/PadlockRights.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
-#include "officedata/documents/DFileManager.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
@@ -46,20 +46,6 @@ QString escaped(XString const& text)
   return QString::fromUtf8(text.getConst()).toHtmlEscaped();
 }
 
-// The rights that the padlocks' keys give the digital file's contact, read from the manager's
-// padlocks without changing them; 0 when the manager holds no such padlock.
-uint32_t fileContactRights(XString const& padlockName)
-{
-  if (!DFileManager::IsInitialized())
-    return 0;
-  xcptref<SmartObject> const padlocks = DFileManager::Get().getPadlocks();
-  if (!padlocks)
-    return 0;
-  xcptref<SmartObject> const padlock = padlocks->getChildWithName(padlockName.getConst());
-  if (!padlock || !padlock->isOfType(Padlock::GetType()))
-    return 0;
-  return xcptref<Padlock>(padlock)->getRightsForDigitalFilesContact();
-}
 } // namespace
 
 DigitalFileToolTip::DigitalFileToolTip(QWidget* parent, DigitalFileTreeView* view, MeatRack* rights,
@@ -120,12 +106,8 @@ QString DigitalFileToolTip::padlockText(DigitalFileListViewItem* row) const
   for (SmartIterator it = padlocks->getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
     xcptref<SmartObject> const padlock = it.next(&name);
-    // A copy: the member's rights list stays as the manager compiled it. A padlock the member
-    // holds no rights on grants nothing.
-    DigitalFolderRights const* const held = Padlock::GetPadlockRights(name.getConst(), mRights);
-    DigitalFolderRights rights = held ? *held : DigitalFolderRights();
-    if (ownView)
-      rights.setRights(rights.getRights() | fileContactRights(name));
+    // A padlock the member holds no rights on grants nothing.
+    DigitalFolderRights const rights(0, PadlockRights::HeldOn(name.getConst(), mRights, ownView));
     XString const colour = padlock->getXString(Padlock::kColor, "");
     QColor const padlockColour = colour.isEmpty() ? QColor() : QColor(QString::fromUtf8(colour.getConst()));
     lines += ImageTag(PadlockListView::GetPadlockPixmap(padlockColour)) +

@@ -68,6 +68,12 @@ void TwainDataSourceManager::SetSource(QString const& source)
   sourceSetting = source;
 }
 
+QString TwainDataSourceManager::GetDeviceName()
+{
+  std::lock_guard guard(settingsLock);
+  return deviceSetting;
+}
+
 TwainDataSourceManager& TwainDataSourceManager::Get()
 {
   static TwainDataSourceManager manager;

@@ -48,6 +48,12 @@ public:
   // Why the last scan stopped, when it stopped short of the end; empty otherwise.
   QString getLastError() const;
 
+  // The member chooses the scanner from those SANE finds ("Select Source"); false when none was
+  // chosen (none found, or the list cancelled).
+  bool letUserSelectScanner();
+  // The scanner set by SetDeviceName; empty for the first SANE finds.
+  static QString GetDeviceName();
+
 private:
   TwainDataSourceManager() = default;
 

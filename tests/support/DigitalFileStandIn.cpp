@@ -1,14 +1,17 @@
 #include "tests/support/DigitalFileStandIn.h"
 
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/documents/AccessLogEntry.h"
 #include "officedata/documents/DigitalFolder.h"
+#include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/StandInExportText.h"
 #include "utility/Buffer.h"
 #include "utility/XString.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <set>
@@ -83,6 +86,10 @@ struct DigitalFileStandIn::State
     std::set<std::string> shared;
     std::map<std::string, Item> items;
     std::map<std::string, std::pair<std::string, Item>> bin;
+    // The padlocks applied to each folder, by identifier.
+    std::map<std::string, std::set<uint32_t>> folderPadlocks;
+    // The "ProjectID" of project folders.
+    std::map<std::string, std::string> projectIDs;
   };
 
   explicit State(ServiceStandIn& service) : service(service) {}
@@ -101,6 +108,10 @@ struct DigitalFileStandIn::State
   unsigned busyLeft = 0;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
+  // The member's rights word per padlock, as the service judges requests by them; until they
+  // are set, nothing is judged.
+  std::map<uint32_t, uint32_t> memberRights;
+  bool judging = false;
 
   Answer handle(Request const& request);
   // The item's export text; with its chunks counted in "NumChunks" when it has chunks.
@@ -179,6 +190,26 @@ struct DigitalFileStandIn::State
   Answer unlockItems(Request const& request);
   Answer properties(Request const& request);
   Answer appendPages(Request const& request);
+  // Whether every padlock on the folder and on the folders above it grants the member the right
+  // (a rights bit); a padlock without rights of the member grants nothing.
+  bool granted(Contact const& contact, std::string folder, uint32_t right) const
+  {
+    if (!judging)
+      return true;
+    for (;;) {
+      auto const applied = contact.folderPadlocks.find(folder);
+      if (applied != contact.folderPadlocks.end())
+        for (uint32_t id : applied->second) {
+          auto const rights = memberRights.find(id);
+          if (rights == memberRights.end() || !(rights->second & right))
+            return false;
+        }
+      if (folder.empty())
+        return true;
+      folder = dfsSplit(folder).first;
+    }
+  }
+  Answer folderPadlocks(Request const& request, bool replace);
 };
 
 
@@ -297,6 +328,8 @@ Answer DigitalFileStandIn::State::getItem(Request const& request)
   Item* const item = findItem(request.param("contactID"), request.param("path"));
   if (!item)
     return dfsStatus("404 Not Found");
+  if (!granted(contacts[request.param("contactID")], dfsSplit(request.param("path")).first, DigitalFolderRights::kRead))
+    return dfsStatus("403 Forbidden");
   std::string const login = request.param("login");
   if (request.param("lock") == "TRUE") {
     if (!item->lockOwner.empty() && item->lockOwner != login)
@@ -370,6 +403,16 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
     modify(holder->second)->addChild(name.c_str(), child);
     if (contact.shared.count(folder))
       modify(child)->addChild("SharedLinkPaths", xcptref<SmartObject>(new SmartObject()));
+    auto const project = contact.projectIDs.find(folder);
+    if (project != contact.projectIDs.end())
+      modify(child)->setValue(DigitalItem::kProjectID, project->second.c_str());
+    auto const applied = contact.folderPadlocks.find(folder);
+    if (applied != contact.folderPadlocks.end() && !applied->second.empty()) {
+      xcptref<SmartObject> const padlocks(new SmartObject());
+      for (uint32_t id : applied->second)
+        modify(padlocks)->addChild(std::to_string(id).c_str(), xcptref<SmartObject>(new SmartObject()));
+      modify(child)->addChild(DigitalFolder::kPadlocks, padlocks);
+    }
     xcptref<SmartObject> const below(new SmartObject());
     modify(child)->addChild(DigitalItem::kFolders, below);
     made[folder] = below;
@@ -400,6 +443,34 @@ Answer DigitalFileStandIn::State::summaries(Request const& request)
   std::string const text = exportText(root);
   modify(root)->shatter();
   return Answer::text(text);
+}
+
+// "applyPadlockTo" adds the padlock "pid" to the folder, "updateFolderPadlocks" replaces the
+// folder's padlocks by the children of the body's collection; both need the Administrative right.
+Answer DigitalFileStandIn::State::folderPadlocks(Request const& request, bool replace)
+{
+  Contact& contact = contacts[request.param("contactID")];
+  std::string path = request.param("path");
+  if (isFolderText(path))
+    path = folderOf(path);
+  if (!granted(contact, path, DigitalFolderRights::kAdministrative))
+    return dfsStatus("403 Forbidden");
+  std::set<uint32_t>& applied = contact.folderPadlocks[path];
+  if (!replace) {
+    applied.insert(uint32_t(std::strtoul(request.param("pid").c_str(), nullptr, 10)));
+    return dfsOK();
+  }
+  xcptref<SmartObject> const collection = importText(request.body);
+  if (!collection)
+    return dfsStatus("400 Bad Request");
+  applied.clear();
+  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    it.next(&name);
+    applied.insert(uint32_t(std::strtoul(name.getConst(), nullptr, 10)));
+  }
+  modify(collection)->shatter();
+  return dfsOK();
 }
 
 Answer DigitalFileStandIn::State::accessLog(Request const& request)
@@ -459,6 +530,8 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     return addItem(request, true);
   if (function == "changeDigitalItem")
     return changeItem(request);
+  if (function == "applyPadlockTo" || function == "updateFolderPadlocks")
+    return folderPadlocks(request, function == "updateFolderPadlocks");
   if (function == "getDigitalItem")
     return getItem(request);
   if (function == "copyDigitalItem")
@@ -697,6 +770,51 @@ void DigitalFileStandIn::putPadlock(uint32_t id, std::string const& exportText)
   std::lock_guard<std::mutex> const guard(state->lock);
   state->padlocks[id] = exportText;
   state->nextPadlockID = std::max(state->nextPadlockID, id + 1);
+}
+
+void DigitalFileStandIn::setMemberRights(std::map<uint32_t, uint32_t> const& rights)
+{
+  xcptref<SmartObject> const root(new SmartObject());
+  for (auto const& [id, word] : rights) {
+    xcptref<SmartObject> const entry(new SmartObject());
+    modify(entry)->setValue("dfrPadlockID", id);
+    modify(entry)->setValue("dfrRights", word);
+    modify(root)->addChild(("e" + std::to_string(id)).c_str(), entry);
+  }
+  std::string const text = exportText(root);
+  modify(root)->shatter();
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->memberRights = rights;
+  state->judging = true;
+  state->compiledPadlocks = text;
+}
+
+void DigitalFileStandIn::putFolderPadlocks(std::string const& contact, std::string const& folder,
+                                           std::set<uint32_t> const& padlocks)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Contact& c = state->contacts[contact];
+  state->makeFolders(c, folder);
+  c.folderPadlocks[folder] = padlocks;
+}
+
+void DigitalFileStandIn::putProjectFolder(std::string const& contact, std::string const& folder,
+                                          std::string const& projectID)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Contact& c = state->contacts[contact];
+  state->makeFolders(c, folder);
+  c.projectIDs[folder] = projectID;
+}
+
+std::set<uint32_t> DigitalFileStandIn::folderPadlocks(std::string const& contact, std::string const& folder) const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  auto const c = state->contacts.find(contact);
+  if (c == state->contacts.end())
+    return {};
+  auto const applied = c->second.folderPadlocks.find(folder);
+  return applied == c->second.folderPadlocks.end() ? std::set<uint32_t>() : applied->second;
 }
 
 void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)

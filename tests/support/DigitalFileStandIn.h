@@ -27,6 +27,10 @@
 //               "205 Reset Content" without being carried out, `times` times at most.
 //   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
 //               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
+//   rights      once set, the member's rights word per padlock (setMemberRights); "applyPadlockTo" and
+//               "updateFolderPadlocks" need the Administrative right on the folder and
+//               "getDigitalItem" the Read right on the item's folder from every padlock on it and
+//               above it, else "403 Forbidden"; folders list their padlocks under "Padlocks".
 //   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ..., answered after "200 OK"
 //               and a line feed), "deletePadlock",
 //               "getPadlocks" the collection, "getCompiledPadlocks" the answer the test sets.
@@ -46,7 +50,9 @@
 #include "tests/support/ServiceStandIn.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +93,15 @@ public:
   // reading it here.
   void putPadlock(uint32_t id, std::string const& exportText);
   void setCompiledPadlocks(std::string const& exportText);
+  // The member's rights word per padlock ID: the service's judgement and the answer to
+  // "getCompiledPadlocks". Called from a transaction of the caller's.
+  void setMemberRights(std::map<uint32_t, uint32_t> const& rights);
+  // The padlocks applied to the folder ("" for the root).
+  std::set<uint32_t> folderPadlocks(std::string const& contact, std::string const& folder) const;
+  // Makes the folder when missing and applies these padlocks to it in place of its own.
+  void putFolderPadlocks(std::string const& contact, std::string const& folder, std::set<uint32_t> const& padlocks);
+  // Makes the folder when missing; it is listed with the "ProjectID".
+  void putProjectFolder(std::string const& contact, std::string const& folder, std::string const& projectID);
   // The answers to "getDocSummaries" and "getFormSummaries".
   void setTemplateSummaries(std::string const& docs, std::string const& forms);
   // The answer to "getIndexState".

@@ -2,7 +2,7 @@
 // that make padlocks, keys and holders and toggle rights, and OK, read back from the store's
 // record of requests: which padlocks are sent with which keys, which are deleted, when the
 // folder's applied padlocks change, and what a refusal or a failed request leaves.
-#include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
+#include "documents/window/tests/PadlockTestSupport.h"
 
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/window/GroupListDlg.h"
@@ -44,16 +44,6 @@ std::string toStd(QString const& text)
   return text.toUtf8().toStdString();
 }
 
-xcptref<Padlock> storedPadlock(xcptref<SmartObject> const& root, uint32_t id, char const* label, char const* owner)
-{
-  xcptref<Padlock> const padlock(new Padlock());
-  modify(padlock)->setPadlockID(id);
-  modify(padlock)->setLabel(label);
-  modify(padlock)->setOwnerID(owner);
-  modify(root)->addChild(std::to_string(id).c_str(), xcptref<SmartObject>(padlock));
-  return padlock;
-}
-
 xcptref<PadlockKey> storedKey(xcptref<Padlock> const& padlock, char const* label, bool admin, bool read)
 {
   xcptref<PadlockKey> const key = modify(padlock)->newKey();
@@ -68,11 +58,11 @@ xcptref<PadlockKey> storedKey(xcptref<Padlock> const& padlock, char const* label
 xcptref<SmartObject> firmPadlocks()
 {
   xcptref<SmartObject> const root(new SmartObject());
-  xcptref<Padlock> const contracts = storedPadlock(root, 11, "Contracts", "jo");
+  xcptref<Padlock> const contracts = AddPadlock(root, 11, "Contracts", "jo");
   modify(storedKey(contracts, "Partners", true, true))->addEntry("c1", nullptr, nullptr);
   storedKey(contracts, "Clerks", false, false);
-  modify(storedKey(storedPadlock(root, 12, "Ann's", "ann"), "Boss", true, false))->addEntry("c1", nullptr, nullptr);
-  modify(storedKey(storedPadlock(root, 13, "Archive", "jo"), "Readers", false, true))->giveThisKeyToEveryone(true);
+  modify(storedKey(AddPadlock(root, 12, "Ann's", "ann"), "Boss", true, false))->addEntry("c1", nullptr, nullptr);
+  modify(storedKey(AddPadlock(root, 13, "Archive", "jo"), "Readers", false, true))->giveThisKeyToEveryone(true);
   return root;
 }
 
@@ -105,27 +95,18 @@ std::vector<std::string> holderList(xcptref<PadlockKey> const& key, bool (Padloc
   return out;
 }
 
-class PadlockEditorTest : public DispatchedOfficeTest
+// jo's rights on the firm's padlocks.
+std::map<uint32_t, uint32_t> const kJoRights{{11, DigitalFolderRights::kAdministrative | DigitalFolderRights::kRead},
+                                             {12, DigitalFolderRights::kAdministrative},
+                                             {13, DigitalFolderRights::kRead}};
+
+class PadlockEditorTest : public PadlockOfficeTest
 {
 public:
   void SetUp() override
   {
-    DispatchedOfficeTest::SetUp();
-    store.answer("getPadlocks", [text = exportOf(&firmPadlocks)](ServiceStandIn::Request const&) {
-      return ServiceStandIn::Answer::text(text);
-    });
-    store.setCompiledPadlocks(exportOf([] {
-      xcptref<SmartObject> const root(new SmartObject());
-      for (auto [id, rights] : {std::pair{11u, DigitalFolderRights::kAdministrative | DigitalFolderRights::kRead},
-                                std::pair{12u, uint32_t(DigitalFolderRights::kAdministrative)},
-                                std::pair{13u, uint32_t(DigitalFolderRights::kRead)}}) {
-        xcptref<SmartObject> const entry(new SmartObject());
-        modify(entry)->setValue("dfrPadlockID", id);
-        modify(entry)->setValue("dfrRights", rights);
-        modify(root)->addChild(("e" + std::to_string(id)).c_str(), entry);
-      }
-      return root;
-    }));
+    PadlockOfficeTest::SetUp();
+    usePadlocks(&firmPadlocks, kJoRights);
     for (auto [id, first, last] : {std::tuple{"c1", "Ann", "Smith"}, std::tuple{"cjo", "Jo", "Brown"}})
       centre.putContact(id, exportOf([id, first, last] {
         xcptref<Contact> const contact(new Contact());
@@ -135,8 +116,7 @@ public:
         return xcptref<SmartObject>(contact);
       }));
     centre.setContactID("jo", "cjo");
-    startOffice(true);
-    ASSERT_TRUE(runEventsUntil([] { return !DFileManager::Get().getPadlocks().isNull(); }));
+    ASSERT_TRUE(startPadlockOffice());
     padlocks = DFileManager::Get().listAvailablePadlocks(contactIDs);
     // Each editor rewrites the padlocks it changes in place: every test case starts from these.
     {
@@ -160,7 +140,7 @@ public:
     api.reset();
     padlocks = xcptref<SmartObject>();
     contactIDs = xcptref<SmartObject>();
-    DispatchedOfficeTest::TearDown();
+    PadlockOfficeTest::TearDown();
   }
 
   // The editor for the folder (null: for none) with the padlocks of `applied` applied to it.
@@ -652,6 +632,13 @@ TEST_F(PadlockEditorTest, AFailedRequestIsShownTheOthersGoOnAndASecondOKMakesNoD
     modify(padlock)->shatter();
     return ServiceStandIn::Answer::text(isNew ? "200 OK\n1" : "200 OK");
   });
+  // The store judges folder updates by jo's rights: the padlock jo makes here is his to administer.
+  {
+    std::map<uint32_t, uint32_t> rights = kJoRights;
+    rights[1] = DigitalFolderRights::kAdministrative;
+    SmartTransaction making(session);
+    store.setMemberRights(rights);
+  }
   open(QStringLiteral("A~"));
   dialog->onComboBoxActivated(PadlockEditorDlg::kShowAllPadlocks);
   padlockRow("Contracts")->setModified(true);

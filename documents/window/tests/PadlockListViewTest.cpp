@@ -2,7 +2,7 @@
 // digital-file manager (against the store's stand-in), their key and holder rows with texts and
 // images by identity, clicks that toggle check images, the selected keys, the static tests on
 // padlock collections, sorting by check image, the contact tool tip, and the padlock action.
-#include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
+#include "documents/window/tests/PadlockTestSupport.h"
 
 #include "controls/LegacyHeader.h"
 #include "controls/QtMIMEfactory.h"
@@ -40,18 +40,6 @@ std::string utf8(QString const& text)
   return text.toUtf8().toStdString();
 }
 
-xcptref<Padlock> padlockOf(xcptref<SmartObject> const& root, uint32_t id, char const* label, char const* colour,
-                           char const* owner)
-{
-  xcptref<Padlock> const padlock(new Padlock());
-  modify(padlock)->setPadlockID(id);
-  modify(padlock)->setLabel(label);
-  modify(padlock)->setColor(colour);
-  modify(padlock)->setOwnerID(owner);
-  modify(root)->addChild(std::to_string(id).c_str(), xcptref<SmartObject>(padlock));
-  return padlock;
-}
-
 xcptref<PadlockKey> keyOf(xcptref<Padlock> const& padlock, char const* label)
 {
   xcptref<PadlockKey> const key = modify(padlock)->newKey();
@@ -68,7 +56,7 @@ xcptref<PadlockKey> keyOf(xcptref<Padlock> const& padlock, char const* label)
 xcptref<SmartObject> storePadlocks()
 {
   xcptref<SmartObject> const root(new SmartObject());
-  xcptref<Padlock> const contracts = padlockOf(root, 1, "Contracts", "green", "jo");
+  xcptref<Padlock> const contracts = AddPadlock(root, 1, "Contracts", "jo", "green");
   xcptref<PadlockKey> const partners = keyOf(contracts, "Partners");
   modify(partners)->setRights(true, false, true, false, false, false, false);
   modify(partners)->addEntry("c1", nullptr, nullptr);
@@ -82,40 +70,27 @@ xcptref<SmartObject> storePadlocks()
   xcptref<PadlockKey> const auditors = keyOf(contracts, "Auditors");
   modify(auditors)->setRights(false, false, true, false, true, false, false);
   modify(auditors)->giveThisKeyToEveryone(true);
-  padlockOf(root, 2, "Ann's", "", "ann");
-  xcptref<Padlock> const archive = padlockOf(root, 3, "Archive", "no colour", "jo");
+  AddPadlock(root, 2, "Ann's", "ann", "");
+  xcptref<Padlock> const archive = AddPadlock(root, 3, "Archive", "jo", "no colour");
   xcptref<PadlockKey> const readers = keyOf(archive, "Readers");
   modify(readers)->setRights(false, false, true, false, false, false, false);
   modify(readers)->giveThisKeyToEveryone(true);
-  xcptref<Padlock> const odd = padlockOf(root, 4, "Odd", "", "jo");
+  xcptref<Padlock> const odd = AddPadlock(root, 4, "Odd", "jo", "");
   modify(modify(odd)->getKeysNoFail())->addChild("Stray", xcptref<SmartObject>(new SmartObject()));
   return root;
 }
 
-class PadlockListTest : public DispatchedOfficeTest
+class PadlockListTest : public PadlockOfficeTest
 {
 protected:
   void SetUp() override
   {
-    DispatchedOfficeTest::SetUp();
-    store.answer("getPadlocks", [text = exportOf(&storePadlocks)](ServiceStandIn::Request const&) {
-      return ServiceStandIn::Answer::text(text);
-    });
-    store.setCompiledPadlocks(exportOf([] {
-      xcptref<SmartObject> const root(new SmartObject());
-      for (auto [id, rights] : {std::pair{1u, DigitalFolderRights::kAdministrative | DigitalFolderRights::kRead},
-                                std::pair{2u, uint32_t(DigitalFolderRights::kAdministrative)},
-                                std::pair{3u, uint32_t(DigitalFolderRights::kRead)},
-                                std::pair{4u, uint32_t(DigitalFolderRights::kAdministrative)}}) {
-        xcptref<SmartObject> const entry(new SmartObject());
-        modify(entry)->setValue("dfrPadlockID", id);
-        modify(entry)->setValue("dfrRights", rights);
-        modify(root)->addChild(("e" + std::to_string(id)).c_str(), entry);
-      }
-      return root;
-    }));
-    startOffice(true);
-    ASSERT_TRUE(runEventsUntil([] { return !DFileManager::Get().getPadlocks().isNull(); }));
+    PadlockOfficeTest::SetUp();
+    usePadlocks(&storePadlocks, {{1, DigitalFolderRights::kAdministrative | DigitalFolderRights::kRead},
+                                 {2, DigitalFolderRights::kAdministrative},
+                                 {3, DigitalFolderRights::kRead},
+                                 {4, DigitalFolderRights::kAdministrative}});
+    ASSERT_TRUE(startPadlockOffice());
     padlocks = DFileManager::Get().listAvailablePadlocks(contactIDs);
   }
 
@@ -124,7 +99,7 @@ protected:
     form.reset();
     padlocks = xcptref<SmartObject>();
     contactIDs = xcptref<SmartObject>();
-    DispatchedOfficeTest::TearDown();
+    PadlockOfficeTest::TearDown();
   }
 
   // The editor's form with its list filled as the editor fills it: for a folder (Apply shown,
