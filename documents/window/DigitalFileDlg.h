@@ -118,6 +118,17 @@ public:
 
   virtual void updateLists();
 
+  // ---- Embedding in the document manager page ----
+  // Hides the insert-form button and takes the contact's own commands (note, e-mail, client site,
+  // project, undo, redo, print) off the tools bar.
+  void removeContactActions();
+  // The pictures of the insert action in its form and item modes and of the new-folder action in
+  // its folder mode.
+  void setInsertFormImage(char const* image);
+  void setNewFolderImage(char const* image);
+  QString getInsertFormImage() const { return mInsertFormImage; }
+  QString getNewFolderImage() const { return mNewFolderImage; }
+
 signals:
   void foldersLoaded();
 
@@ -133,6 +144,9 @@ public slots:
   virtual void onListViewHeaderClicked(int column, int order);
   virtual void onItemRenameCancelled(DigitalFileListViewItem* row, DigitalFileTreeView* view,
                                      DigitalFileListViewItem* parentRow);
+  // The tools bar's buttons get big pictures with text labels, or small pictures alone, as the
+  // member's big-toolbar option says.
+  virtual void updateBigToolbar();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -216,4 +230,7 @@ private:
   QString mListedPath;
   CallBack mOwnerCallback;
   bool mAccountCallbackAdded = false;
+  // Embedding in the document manager page.
+  QString mInsertFormImage = QStringLiteral("insertForm.png");
+  QString mNewFolderImage = QStringLiteral("newFolder.png");
 };

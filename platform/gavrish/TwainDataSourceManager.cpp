@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <sane/sane.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -68,10 +70,94 @@ void TwainDataSourceManager::SetSource(QString const& source)
   sourceSetting = source;
 }
 
+namespace {
+
+std::mutex instanceLock;
+TwainDataSourceManager* instance = nullptr;
+
+} // namespace
+
+QString TwainDataSourceManager::GetDeviceName()
+{
+  std::lock_guard guard(settingsLock);
+  return deviceSetting;
+}
+
 TwainDataSourceManager& TwainDataSourceManager::Get()
 {
-  static TwainDataSourceManager manager;
-  return manager;
+  std::lock_guard guard(instanceLock);
+  if (!instance)
+    instance = new TwainDataSourceManager();
+  return *instance;
+}
+
+void TwainDataSourceManager::Destroy()
+{
+  TwainDataSourceManager* gone = nullptr;
+  {
+    std::lock_guard guard(instanceLock);
+    gone = instance;
+    instance = nullptr;
+  }
+  delete gone;
+}
+
+TwainDataSourceManager::~TwainDataSourceManager()
+{
+  if (search.joinable())
+    search.join();
+}
+
+void TwainDataSourceManager::initialize(bool)
+{
+  std::lock_guard guard(searchLock);
+  if (search.joinable() || searchEnded)
+    return;
+  search = std::thread([this] { searchScanners(); });
+}
+
+void TwainDataSourceManager::searchScanners()
+{
+  QStringList found;
+  {
+    // SANE is started and ended around each use; scans wait for the search.
+    std::lock_guard guard(lock);
+    SANE_Int version = 0;
+    if (sane_init(&version, nullptr) == SANE_STATUS_GOOD)
+    {
+      SANE_Device const** devices = nullptr;
+      if (sane_get_devices(&devices, SANE_FALSE) == SANE_STATUS_GOOD && devices)
+        for (int i = 0; devices[i]; ++i)
+          found.append(QString::fromUtf8(devices[i]->name));
+      sane_exit();
+    }
+  }
+  std::lock_guard guard(searchLock);
+  scannerNames = found;
+  searchEnded = true;
+  if (defaultWanted)
+    applyDefaultScanner();
+}
+
+void TwainDataSourceManager::selectDefaultScanner()
+{
+  std::lock_guard guard(searchLock);
+  defaultWanted = true;
+  if (searchEnded)
+    applyDefaultScanner();
+}
+
+void TwainDataSourceManager::applyDefaultScanner()
+{
+  std::lock_guard guard(settingsLock);
+  if (deviceSetting.isEmpty() && !scannerNames.isEmpty())
+    deviceSetting = scannerNames.first();
+}
+
+QStringList TwainDataSourceManager::getScannerNames() const
+{
+  std::lock_guard guard(searchLock);
+  return scannerNames;
 }
 
 void TwainDataSourceManager::resetPageCount()
