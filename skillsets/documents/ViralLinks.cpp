@@ -158,8 +158,8 @@ void ViralLinks::createStorageMeter()
   mStorageMeter->setTextVisible(true);
   mStorageMeter->setRange(0, 100);
   mStorageMeter->setValue(0);
-  bar->addWidget(mStorageLabel, 0);
-  bar->addWidget(mStorageMeter, 0);
+  AddToStatusBar(mStorageLabel);
+  AddToStatusBar(mStorageMeter);
   QFontMetrics const metrics(mStorageLabel->font());
   mStorageLabel->setMinimumSize(metrics.horizontalAdvance(mStorageLabel->text()), metrics.height());
 }
@@ -179,8 +179,17 @@ QPushButton* ViralLinks::makeLink(QString const& text)
   font.setUnderline(true);
   link->setFont(font);
   link->setFocusPolicy(Qt::NoFocus);
-  bar->addWidget(link, 0);
+  AddToStatusBar(link);
   return link;
+}
+
+void ViralLinks::AddToStatusBar(QWidget* element)
+{
+  QStatusBar* const bar = StatusBar();
+  bar->addWidget(element, 0);
+  // The bar hides an element added while a note shows for good; this one comes when the note goes.
+  if (!bar->currentMessage().isEmpty())
+    element->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
 }
 
 void ViralLinks::FixSize(QPushButton* link)

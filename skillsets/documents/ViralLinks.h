@@ -63,6 +63,7 @@ protected:
 
 private:
   static QStatusBar* StatusBar();
+  static void AddToStatusBar(QWidget* element);
   QPushButton* makeLink(QString const& text);
   static void FixSize(QPushButton* link);
 

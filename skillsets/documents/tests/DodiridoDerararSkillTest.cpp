@@ -123,6 +123,8 @@ TEST_F(DodiridoDerararSkillTest, TheTabEmbedsTheMembersFileWithLargeImagesAndWit
   skill->handleEvent(SkillSet::kToolbarSizeChanged, nullptr);
   EXPECT_FALSE(files->mCutAction->icon().isNull());
   EXPECT_EQ(files->toolButtonStyle(), !big ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+  tabs->setCurrentWidget(page);
+  QApplication::processEvents();
   saveScreenshot(window, "mortlake-tab");
 }
 

@@ -71,6 +71,18 @@ protected:
     return runEventsUntil([&] { return postOffice.service().requestsFor("getResourceCache").size() > before; });
   }
 
+  // The status note covers the bar's elements while it shows: the shot is taken without it.
+  void shoot(char const* name)
+  {
+    QApplication::processEvents();
+    window.statusBar()->clearMessage();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    for (QWidget* element : window.statusBar()->findChildren<QWidget*>())
+      EXPECT_TRUE(element->isVisible()) << element->objectName().toStdString();
+    saveScreenshot(window, name);
+  }
+
   QProgressBar* meter() const { return window.statusBar()->findChild<QProgressBar*>(); }
   QPushButton* link(char const* name) const { return window.statusBar()->findChild<QPushButton*>(name); }
   QMenu* fileMenu() const { return window.menuBar()->actions().first()->menu(); }
@@ -120,7 +132,7 @@ TEST_F(ViralLinksTest, TheMeterTakesItsColourFromTheStorageUsedAndTheStoredCopyO
   // One meter, one link, whatever the refreshes.
   EXPECT_EQ(window.statusBar()->findChildren<QProgressBar*>().size(), 1);
   EXPECT_EQ(window.statusBar()->findChildren<QPushButton*>().size(), 1) << "no organisation: no \"Add a User\"";
-  saveScreenshot(window, "mortlake-storage-meter");
+  shoot("mortlake-storage-meter");
 }
 
 TEST_F(ViralLinksTest, AnEnterpriseAccountHasNoStorageLinkAndAContactAccountNoMeter)
@@ -147,7 +159,7 @@ TEST_F(ViralLinksTest, AddAUserAppearsForAManagerOnceTheOrganisationIsKnown)
   QPushButton* const addUser = link("Add a User");
   QFontMetrics const metrics(addUser->font());
   EXPECT_EQ(addUser->size(), QSize(metrics.horizontalAdvance("Add a User") + 4, metrics.height() + 4));
-  saveScreenshot(window, "mortlake-add-a-user");
+  shoot("mortlake-add-a-user");
 }
 
 TEST_F(ViralLinksTest, TheFileMenuGetsTheAccountEntriesOnceWithTheOnlyAccountCheckedAndDisabled)
