@@ -170,3 +170,29 @@ TEST_F(DodiridoDerararSkillTest, LinesThatAreNoOperationGoToTheBase)
   EXPECT_FALSE(skill->handleMessage("--contactID 42 --operation openDigitalItem a.doc"));
 }
 } // namespace
+
+namespace
+{
+TEST_F(DodiridoDerararSkillTest, AnOperationLineOpensTheDocumentItNamesFromItsSummary)
+{
+  {
+    SmartTransaction making(session);
+    store.putItem("DefaultContact", "Remote File Vorrelin~Price list.pdf", DigitalFileStandIn::ItemExport("%PDF-1.4"));
+  }
+  start();
+  EXPECT_TRUE(skill->handleMessage(
+    "--contactID DefaultContact --operation openDigitalItem \"Remote File Vorrelin~Price list.pdf\""));
+  // The summary's answer reaches the page, which has the document fetched.
+  // The summary's answer reaches the page, which has the document fetched and opened: no program
+  // opens PDF documents here.
+  auto const openedWithNothing = [&] {
+    for (AskedQuestion const& question : asked)
+      if (question.caption == "Open With")
+        return true;
+    return false;
+  };
+  ASSERT_TRUE(runEventsUntil(openedWithNothing));
+  EXPECT_EQ(store.service().requestsFor("summarizeItem").at(0).param("path"),
+            "DefaultContact:Remote File Vorrelin~Price list.pdf");
+}
+} // namespace
