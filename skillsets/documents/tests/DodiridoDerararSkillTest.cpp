@@ -39,6 +39,8 @@ protected:
     MortlakeTest::SetUp();
     startAccount();
     SkillSet::Mmanager = &manager;
+    savedName = SkillSet::MappName;
+    savedNameAsHTML = SkillSet::MappNameAsHTML;
     tabs = new QTabWidget(&window);
     tabs->setObjectName("mSkillSetTabs");
     window.setCentralWidget(tabs);
@@ -57,8 +59,8 @@ protected:
       skill->free();
     }
     SkillSet::Mmanager = nullptr;
-    SkillSet::MappName = "";
-    SkillSet::MappNameAsHTML = "";
+    SkillSet::MappName = savedName;
+    SkillSet::MappNameAsHTML = savedNameAsHTML;
     MemberProfile::McommandLine = "";
     MortlakeTest::TearDown();
   }
@@ -77,6 +79,8 @@ protected:
   }
 
   SkillSetManager manager;
+  XString savedName;
+  XString savedNameAsHTML;
   ContactManagerStandIn* contactManager = nullptr;
   QTabWidget* tabs = nullptr;
   TestSkill* skill = nullptr;
@@ -157,7 +161,7 @@ TEST_F(DodiridoDerararSkillTest, WithTheContactManagerEvent3AndTheBrandingChange
   skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_FALSE(skill->processAction(SkillSet::kBrandApplication, nullptr));
-  EXPECT_EQ(SkillSet::MappName, "");
+  EXPECT_EQ(SkillSet::MappName, savedName);
 }
 
 TEST_F(DodiridoDerararSkillTest, LinesThatAreNoOperationGoToTheBase)
