@@ -17,10 +17,11 @@ void QtToolBar::MakeButtonsSameWidth(QToolBar* bar)
 {
   if (!bar)
     return;
-  // The bar's own overflow button is not one of its buttons.
+  // The buttons of the bar's visible actions: not the bar's own overflow button, nor the button of
+  // an action taken off the bar, which stays its child until it is deleted later.
   QList<QToolButton*> buttons;
-  for (QObject* child : bar->children())
-    if (auto* button = qobject_cast<QToolButton*>(child); button && button->objectName() != "qt_toolbar_ext_button")
+  for (QAction* action : bar->actions())
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action)); button && action->isVisible())
       buttons << button;
   QFontMetrics const metrics(QApplication::font());
   int widest = 0;

@@ -10,7 +10,8 @@ public:
   explicit QtToolBar(QMainWindow* mainWindow);
   ~QtToolBar() override;
 
-  // Gives every tool button of the bar the width of the widest label (with a space before and after it,
-  // in the application's font), and 15 pixels more to a button with a pop-up menu.
+  // Gives the tool button of every visible action of the bar the width of the widest label (with a
+  // space before and after it, in the application's font), and 15 pixels more to a button with a
+  // pop-up menu.
   static void MakeButtonsSameWidth(QToolBar* bar);
 };

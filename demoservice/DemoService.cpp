@@ -1,5 +1,6 @@
 #include "demoservice/DemoService.h"
 
+#include "demoservice/DemoAccount.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
@@ -113,16 +114,6 @@ std::string exportOf(DemoContact const& demo)
   }
   return standin::exportText(xcptref<SmartObject>(contact));
 }
-
-// The firm's organisation, which the resource cache fetches on the member's session: the
-// demonstration firm has no departments or groups.
-std::string organisationExport()
-{
-  xcptref<SmartObject> const root(new SmartObject());
-  for (char const* branch : {"Contacts", "Your Departments", "Office-wide Groups"})
-    modify(root)->addChild(branch, xcptref<SmartObject>(new SmartObject()));
-  return standin::exportText(root);
-}
 } // namespace
 
 struct DemoService::State
@@ -140,6 +131,7 @@ struct DemoService::State
   std::unique_ptr<ContactCentreStandIn> contacts;
   std::unique_ptr<DemoDigitalFile> digitalFile;
   std::unique_ptr<DemoPostOffice> postOffice;
+  std::unique_ptr<DemoAccount> account;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -202,6 +194,8 @@ struct DemoService::State
     if (function == "COM_GET_PAGE" && request.param("name") == kProxyCheckPage)
       return Answer::text("<HTML><HEAD><TITLE>Proxy Configuration Check</TITLE></HEAD>"
                           "<BODY>Proxy Configuration Check</BODY></HTML>");
+    if (function == "COM_GET_PAGE" && request.param("name") == DemoAccount::kNewAccountPage)
+      return DemoAccount::NewAccountPage();
     return postOffice->answer(request);
   }
 };
@@ -224,8 +218,7 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   for (DemoContact const& contact : kDemoContacts)
     state->contacts->putContact(contact.id, exportOf(contact));
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
-  state->postOffice->on("getResourceCache",
-                        [organisation = organisationExport()](Request const&) { return Answer::text(organisation); });
+  state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);

@@ -13,8 +13,8 @@
 // - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
 //   contact queries and the firm's contact options among its answers;
 // - the digital-file store (DemoDigitalFile) with the member's own small file;
-// - the firm's organisation for the resource cache ("getResourceCache" on the member's session):
-//   no departments or groups;
+// - the member's account (DemoAccount): account information, the firm's organisation, and the
+//   subscription and new-account pages;
 // - the post office (DemoPostOffice) on a private Marlobase2: the member's sign-in and held wait,
 //   his buddies "ann" and "ben", messages from "ann" and her replies.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the

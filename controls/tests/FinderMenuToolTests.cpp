@@ -199,6 +199,9 @@ TEST_F(Finder, ToolButtonsOfOneWidth)
   QMenu more;
   withMenu->setMenu(&more);
   bar.addWidget(withMenu);
+  // Neither a hidden action's button nor the button of an action taken off the bar counts.
+  bar.addAction("A label wider than every other")->setVisible(false);
+  bar.removeAction(bar.addAction("Another label wider than every other"));
   QtToolBar::MakeButtonsSameWidth(&bar);
 
   int const widest = QFontMetrics(QApplication::font()).horizontalAdvance(" Receive all ");

@@ -379,6 +379,6 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
   // The resource cache that starts with the file's data fetches the firm on the same session.
   xcptref<SmartObject> const firm = ask("PostOffice", "&function=getResourceCache");
   ASSERT_TRUE(firm);
-  EXPECT_EQ(names(firm), (std::vector<std::string>{"Contacts", "Office-wide Groups", "Your Departments"}));
+  EXPECT_EQ(names(firm), (std::vector<std::string>{"Contacts", "Your Departments"}));
   modify(firm)->shatter();
 }

@@ -151,6 +151,16 @@ public:
 
   // The focused view's read-only rule for the row; false without a row or a focused view.
   bool isReadOnlyItem(DigitalFileListViewItem* row);
+  // ---- Embedding in the document manager page ----
+  // Hides the insert-form button and takes the contact's own commands (note, e-mail, client site,
+  // project, undo, redo, print) off the tools bar.
+  void removeContactActions();
+  // The pictures of the insert action in its form and item modes and of the new-folder action in
+  // its folder mode.
+  void setInsertFormImage(char const* image);
+  void setNewFolderImage(char const* image);
+  QString getInsertFormImage() const { return mInsertFormImage; }
+  QString getNewFolderImage() const { return mNewFolderImage; }
 
 signals:
   void foldersLoaded();
@@ -167,6 +177,9 @@ public slots:
   virtual void onListViewHeaderClicked(int column, int order);
   virtual void onItemRenameCancelled(DigitalFileListViewItem* row, DigitalFileTreeView* view,
                                      DigitalFileListViewItem* parentRow);
+  // The tools bar's buttons get big pictures with text labels, or small pictures alone, as the
+  // member's big-toolbar option says.
+  virtual void updateBigToolbar();
 
   // ---- Rights, padlocks, opening, printing and scanning ----
   virtual void updatePadlockOptions();
@@ -356,4 +369,7 @@ private:
   // What this window put in the opening lists; empty when nothing.
   QString mOpeningEntry;
   ProjectInfo mOpeningProject;
+  // Embedding in the document manager page.
+  QString mInsertFormImage = QStringLiteral("insertForm.png");
+  QString mNewFolderImage = QStringLiteral("newFolder.png");
 };

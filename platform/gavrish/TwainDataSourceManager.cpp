@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <sane/sane.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -68,6 +70,13 @@ void TwainDataSourceManager::SetSource(QString const& source)
   sourceSetting = source;
 }
 
+namespace {
+
+std::mutex instanceLock;
+TwainDataSourceManager* instance = nullptr;
+
+} // namespace
+
 QString TwainDataSourceManager::GetDeviceName()
 {
   std::lock_guard guard(settingsLock);
@@ -76,8 +85,86 @@ QString TwainDataSourceManager::GetDeviceName()
 
 TwainDataSourceManager& TwainDataSourceManager::Get()
 {
-  static TwainDataSourceManager manager;
-  return manager;
+  std::lock_guard guard(instanceLock);
+  if (!instance)
+    instance = new TwainDataSourceManager();
+  return *instance;
+}
+
+void TwainDataSourceManager::Destroy()
+{
+  TwainDataSourceManager* gone = nullptr;
+  {
+    std::lock_guard guard(instanceLock);
+    gone = instance;
+    instance = nullptr;
+  }
+  delete gone;
+}
+
+TwainDataSourceManager::~TwainDataSourceManager()
+{
+  if (search.joinable())
+    search.join();
+}
+
+void TwainDataSourceManager::initialize(bool)
+{
+  std::lock_guard guard(searchLock);
+  if (search.joinable() || searchEnded)
+    return;
+  search = std::thread([this] { searchScanners(); });
+}
+
+TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners()
+{
+  Scanners found;
+  std::lock_guard guard(lock);
+  SANE_Int version = 0;
+  if (sane_init(&version, nullptr) != SANE_STATUS_GOOD)
+    return found;
+  SANE_Device const** devices = nullptr;
+  if (sane_get_devices(&devices, SANE_FALSE) == SANE_STATUS_GOOD && devices) {
+    for (SANE_Device const** device = devices; *device; ++device) {
+      QString const name = QString::fromUtf8((*device)->name);
+      found.names.append(name);
+      found.descriptions.append(QStringLiteral("%1 %2 (%3)")
+                                  .arg(QString::fromUtf8((*device)->vendor), QString::fromUtf8((*device)->model), name));
+    }
+  }
+  sane_exit();
+  return found;
+}
+
+void TwainDataSourceManager::searchScanners()
+{
+  QStringList const found = findScanners().names;
+  std::lock_guard guard(searchLock);
+  scannerNames = found;
+  searchEnded = true;
+  if (defaultWanted)
+    applyDefaultScanner();
+}
+
+void TwainDataSourceManager::selectDefaultScanner()
+{
+  std::lock_guard guard(searchLock);
+  defaultWanted = true;
+  if (searchEnded)
+    applyDefaultScanner();
+}
+
+void TwainDataSourceManager::applyDefaultScanner()
+{
+  std::lock_guard guard(settingsLock);
+  if (deviceSetting.isEmpty() && !scannerNames.isEmpty())
+    deviceSetting = scannerNames.first();
+}
+
+QStringList TwainDataSourceManager::getScannerNames() const
+{
+  std::lock_guard guard(searchLock);
+  return scannerNames;
 }
 
 void TwainDataSourceManager::resetPageCount()

@@ -3,8 +3,11 @@
 // only the user can read, in a folder of the user's own below the temporary folder.
 #include <QString>
 
+#include <QStringList>
+
 #include <atomic>
 #include <mutex>
+#include <thread>
 
 class XStringList;
 
@@ -27,8 +30,23 @@ public:
   // The most pages one scan takes from a feeder; 0 for as many as it holds.
   static std::atomic<int> MpageLimit;
 
-  // The library's single instance.
+  // The device set, or chosen by selectDefaultScanner; empty when none is.
+  static QString GetDeviceName();
+
+  // The library's single instance, made on first use and again after Destroy.
   static TwainDataSourceManager& Get();
+  // Waits for a scanner search still running and deletes the instance.
+  static void Destroy();
+
+  // Starts the search for scanners on a worker thread, so that the caller never waits for
+  // scanners on the network; a second call while one has run does nothing. showUserInterface
+  // asks for the outside library's own windows, of which SANE has none.
+  void initialize(bool showUserInterface);
+  // Once the search has ended (at once when it has), the first scanner found becomes the device
+  // scanned from, unless one was set.
+  void selectDefaultScanner();
+  // The names of the scanners found; empty until the search has ended.
+  QStringList getScannerNames() const;
 
   // The next page file is numbered 1 again, for a new document.
   void resetPageCount();
@@ -51,11 +69,21 @@ public:
   // The member chooses the scanner from those SANE finds ("Select Source"); false when none was
   // chosen (none found, or the list cancelled).
   bool letUserSelectScanner();
-  // The scanner set by SetDeviceName; empty for the first SANE finds.
-  static QString GetDeviceName();
 
 private:
   TwainDataSourceManager() = default;
+  ~TwainDataSourceManager();
+  void searchScanners();
+  // The scanners SANE finds, in its order: their device names and what each is. Takes the scan
+  // lock, as SANE is started and ended around each use.
+  struct Scanners
+  {
+    QStringList names;
+    QStringList descriptions;
+  };
+  Scanners findScanners();
+  // Under searchLock.
+  void applyDefaultScanner();
 
   mutable std::mutex lock;
   unsigned pageCount = 0;
@@ -63,4 +91,10 @@ private:
   unsigned long lastYResolution = 0;
   int lastColorMode = kBlackAndWhite;
   QString lastError;
+
+  mutable std::mutex searchLock;
+  std::thread search;
+  bool searchEnded = false;
+  bool defaultWanted = false;
+  QStringList scannerNames;
 };

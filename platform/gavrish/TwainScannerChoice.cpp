@@ -7,38 +7,6 @@
 #include <QInputDialog>
 #include <QStringList>
 
-#include <sane/sane.h>
-
-namespace {
-
-// The names of the scanners SANE finds, with what each is, in SANE's order.
-struct Scanners
-{
-  QStringList names;
-  QStringList descriptions;
-};
-
-Scanners findScanners()
-{
-  Scanners found;
-  SANE_Int version = 0;
-  if (sane_init(&version, nullptr) != SANE_STATUS_GOOD)
-    return found;
-  SANE_Device const** devices = nullptr;
-  if (sane_get_devices(&devices, SANE_FALSE) == SANE_STATUS_GOOD && devices) {
-    for (SANE_Device const** device = devices; *device; ++device) {
-      QString const name = QString::fromUtf8((*device)->name);
-      found.names.append(name);
-      found.descriptions.append(QStringLiteral("%1 %2 (%3)")
-                                  .arg(QString::fromUtf8((*device)->vendor), QString::fromUtf8((*device)->model), name));
-    }
-  }
-  sane_exit();
-  return found;
-}
-
-} // namespace
-
 bool TwainDataSourceManager::letUserSelectScanner()
 {
   Scanners const scanners = findScanners();

@@ -157,6 +157,11 @@ void startup::ProgramFolder::addContactManager() const
 void startup::ProgramFolder::addDocumentManager() const
 {
   addSkillSet(MORTLAKE_PATH, "DodiridoDerarar");
+  // Its tab searches for scanners: a SANE configuration of the test's own without backends keeps the
+  // machine's scanners, and what their backends leave behind, out of the run.
+  std::string const sane = TestFolder::make("sane");
+  TestFolder::writeFile(sane + "/dll.conf", "");
+  setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
 }
 
 void startup::ProgramFolder::addMessenger() const

@@ -10,6 +10,9 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 namespace
 {
 class TwainDataSourceManagerTest : public testing::Test
@@ -153,4 +156,31 @@ TEST_F(TwainDataSourceManagerTest, AScannerThatFailsMidScanKeepsThePagesDelivere
   for (std::string const& path : pages)
     EXPECT_EQ(QSize(16, 16), QImage(QString::fromStdString(path)).size()) << path;
   EXPECT_EQ("Page0003", numberOf(scan(true).at(0))) << "the count goes on after the pages kept";
+}
+
+TEST_F(TwainDataSourceManagerTest, TheSearchRunsApartAndItsFirstScannerBecomesTheDefaultUnlessOneWasSet)
+{
+  TwainDataSourceManager::Destroy();
+  manager().initialize(false);
+  manager().selectDefaultScanner();
+  TwainDataSourceManager::Destroy();  // waits for the search
+  QString const chosen = TwainDataSourceManager::GetDeviceName();
+  EXPECT_TRUE(chosen.startsWith("test:")) << chosen.toStdString();
+  EXPECT_EQ(1u, scan(true, false).size()) << "the chosen scanner scans";
+
+  // A device set beforehand stays; names are known once the search has ended.
+  TwainDataSourceManager::Destroy();
+  TwainDataSourceManager::SetDeviceName("test:1");
+  manager().initialize(false);
+  manager().selectDefaultScanner();
+  manager().initialize(false);  // a second call starts no second search
+  TwainDataSourceManager::Destroy();
+  EXPECT_EQ("test:1", TwainDataSourceManager::GetDeviceName().toStdString());
+  manager().initialize(false);
+  manager().selectDefaultScanner();
+  auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (manager().getScannerNames().isEmpty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_TRUE(manager().getScannerNames().contains("test:0"));
+  TwainDataSourceManager::Destroy();
 }
