@@ -24,6 +24,7 @@ public:
   PdfDocument& operator=(PdfDocument const&) = delete;
 
   // Replaces the document held by the file's (or the bytes') document; password for an encrypted one.
+  // Pages being written (startCopy) are dropped with the document they came from.
   void open(QString const& path, QString const& password);
   void openBytes(QByteArray const& bytes, QString const& password);
   // The whole document, with its outline, to the file: complete or untouched.
