@@ -22,8 +22,7 @@ AxWidget::AxWidget(QString const& classId, QWidget* parent, Qt::WindowFlags flag
 AxWidget::~AxWidget()
 {
   // The view belongs to the control's work and goes before it.
-  delete mView;
-  mView = nullptr;
+  delete mView.data();
 }
 
 QSize AxWidget::sizeHint() const
@@ -38,7 +37,7 @@ void AxWidget::reportException(int code, QString const& source, QString const& d
 
 void AxWidget::controlChanged()
 {
-  delete mView;
+  delete mView.data();
   mView = heldControl() ? heldControl()->createView(this) : nullptr;
   if (mView) {
     layout()->addWidget(mView);

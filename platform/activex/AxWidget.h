@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/activex/AxBase.h"
 
+#include <QPointer>
 #include <QWidget>
 
 // A control in a widget: the control's view fills the widget.
@@ -29,5 +30,6 @@ protected:
   void controlChanged() override;
 
 private:
-  QWidget* mView = nullptr;
+  // The control may delete its view itself when it goes.
+  QPointer<QWidget> mView;
 };

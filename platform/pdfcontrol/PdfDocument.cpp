@@ -34,7 +34,7 @@ struct PdfDocument::Copy
 
 namespace {
 
-QString pageRangeText(int page, int count)
+QString pageRangeText(int64_t page, int count)
 {
   return QStringLiteral("Page %1 does not exist: the document has %2 page(s).").arg(page).arg(count);
 }
@@ -244,10 +244,12 @@ void PdfDocument::movePages(int first, int count, int to)
 {
   if (count < 1)
     PdfControlError::Throw(PdfControlError::kBadValue, QStringLiteral("No page to move: the count is %1.").arg(count));
-  checkPage(first);
-  checkPage(first + count - 1);
-  checkPage(to);
-  checkPage(to + count - 1);
+  int const total = pageCount();
+  for (int start : {first, to}) {
+    checkPage(start);
+    if (int64_t(start) + count - 1 > total)
+      PdfControlError::Throw(PdfControlError::kBadPage, pageRangeText(int64_t(start) + count - 1, total));
+  }
   std::vector<QPDFObjectHandle> order = pages();
   std::vector<QPDFObjectHandle> const moved(order.begin() + (first - 1), order.begin() + (first - 1 + count));
   order.erase(order.begin() + (first - 1), order.begin() + (first - 1 + count));
@@ -261,7 +263,7 @@ void PdfDocument::rotatePage(int page, int degrees)
   if (degrees % 90 != 0)
     PdfControlError::Throw(PdfControlError::kBadValue,
                            QStringLiteral("A page turns by quarter turns only, not by %1 degrees.").arg(degrees));
-  QPDFPageObjectHelper(pages()[size_t(page - 1)]).rotatePage(degrees, true);
+  QPDFPageObjectHelper(pages()[size_t(page - 1)]).rotatePage(degrees % 360, true);
   changed();
 }
 

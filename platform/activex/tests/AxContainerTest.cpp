@@ -150,6 +150,9 @@ TEST_F(AxContainerTest, AWidgetShowsItsControlsViewAndKeepsTheControlForTheSameC
   saveScreenshot(widget, "echo");
   EXPECT_TRUE(view->isVisible());
   EXPECT_EQ(heard.back().signature, "set");
+  EXPECT_FALSE(widget.setControl(QStringLiteral("{00000000-0000-0000-0000-000000000001}")));
+  EXPECT_EQ(widget.view(), nullptr);
+  EXPECT_TRUE(widget.isNull());
 }
 
 } // namespace

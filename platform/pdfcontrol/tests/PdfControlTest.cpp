@@ -93,9 +93,10 @@ TEST_F(PdfControlTest, PageNumbersOutOfRangeFailAndChangeNothing)
       control->dynamicCall(method, page);
   control->dynamicCall("DeletePage(long, long)", 4, 0);
   control->dynamicCall("MovePages(long, long, long)", 2, 2, 3);
+  control->dynamicCall("MovePages(long, long, long)", 1, 2147483647, 1);
   control->dynamicCall("RotatePage(7, 90)");
   control->dynamicCall("RotatePage(1, 45)");
-  EXPECT_EQ(codes, (std::vector<int>{1, 1, 1, 1, 1, 1, 5, 5, 5, 1, 1, 1, 6}));
+  EXPECT_EQ(codes, (std::vector<int>{1, 1, 1, 1, 1, 1, 5, 5, 5, 1, 1, 1, 1, 6}));
   EXPECT_EQ(descriptions.front(), QStringLiteral("Page 0 does not exist: the document has 3 page(s)."));
   control->dynamicCall("Save(QString &, long)", QString::fromStdString(folder + "/out.pdf"), 1);
   EXPECT_EQ(PdfTestFiles::PageTexts(folder + "/out.pdf"), (QStringList{"one", "two", "three"}));
@@ -154,6 +155,9 @@ TEST_F(PdfControlTest, TheViewDrawsTheCurrentPageFittedIntoTheWidget)
   QRgb const side = shown.pixel(2, shown.height() / 2);
   EXPECT_NE(middle, side);
   EXPECT_EQ(side, widget.view()->palette().color(QPalette::Dark).rgb());
+  // Another control takes the widget: the control that goes takes its view along.
+  EXPECT_FALSE(widget.setControl(QStringLiteral("{00000000-0000-0000-0000-000000000001}")));
+  EXPECT_EQ(widget.view(), nullptr);
 }
 
 } // namespace
