@@ -213,6 +213,11 @@ void AmyuniPDF::sendMessagesTo(WindowHandle const& window)
 
 void AmyuniPDF::concatenateFiles(char const* first, char const* second, char const* output)
 {
+  if (!m_module) {
+    m_module = loadLibrary(MinterfaceLibrary);
+    if (m_module)
+      bindEntries();
+  }
   if (m_concatenateFiles)
     m_concatenateFiles(first, second, output);
 }

@@ -49,7 +49,8 @@ public:
   unsigned char getVerticalMargin();
   // The driver's messages go to the windows of that window's class.
   void sendMessagesTo(WindowHandle const& window);
-  // output becomes the pages of first followed by those of second.
+  // output becomes the pages of first followed by those of second; the library is loaded for it when
+  // the driver was never set up.
   void concatenateFiles(char const* first, char const* second, char const* output);
 
   // Settings the object only keeps for its users.

@@ -344,6 +344,6 @@ void DigitalFilePrinter::printImageToPDF(char const* image, unsigned long xResol
 
 void DigitalFilePrinter::concatenateFiles(char const* first, char const* second, char const* result)
 {
-  if (!mPrintFile.isEmpty())
-    mDriver->concatenateFiles(first, second, result);
+  // Joining needs no printer: the driver's library is loaded for it when the printer is not set up.
+  mDriver->concatenateFiles(first, second, result);
 }

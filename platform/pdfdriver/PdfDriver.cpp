@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QString>
@@ -277,6 +279,37 @@ int32_t ConcatenateFiles(char const* first, char const* second, char const* outp
     std::remove(partial.c_str());
     return 0;
   }
+  return 1;
+}
+
+int32_t PrintFile(char const* device, char const* path)
+{
+  if (!device || !path || !*path)
+    return 0;
+  QString target;
+  std::string messageWindowClass;
+  {
+    std::lock_guard<std::mutex> guard(driversLock);
+    for (auto const& [handle, printer] : drivers)
+      if (printer.name == device) {
+        messageWindowClass = printer.messageWindowClass;
+        if (!printer.defaultFileName.empty())
+          target = QString::fromStdString(printer.defaultFileName);
+        else if (!printer.defaultDirectory.empty())
+          target = QDir(QString::fromStdString(printer.defaultDirectory)).filePath(QString::fromUtf8(device) + ".pdf");
+      }
+  }
+  QFile source(QString::fromUtf8(path));
+  if (target.isEmpty() || !source.open(QIODevice::ReadOnly))
+    return 0;
+  QByteArray const job = source.readAll();
+  QSaveFile file(target);
+  if (job.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(job) != job.size())
+    return 0;
+  DriverEvents::Announce(messageWindowClass, DriverEvents::kJobBegins);
+  if (!file.commit())
+    return 0;
+  DriverEvents::Announce(messageWindowClass, DriverEvents::kJobComplete);
   return 1;
 }
 

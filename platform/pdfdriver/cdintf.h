@@ -41,6 +41,10 @@ int32_t SendMessagesTo(uint32_t handle, char const* windowClass);
 // untouched.
 int32_t ConcatenateFiles(char const* first, char const* second, char const* output);
 
+// Hands the complete PDF file at path to the printer named device as one job: its copy is written
+// where the printer's jobs go and announced, as a job drawn in process is; the file stays.
+int32_t PrintFile(char const* device, char const* path);
+
 // The spooler's entry: a new print job for the printer named device, written to output when it is
 // given, else where the printer's driver writes its jobs. The caller draws the pages with a
 // QPainter, ends the painter and deletes the device, which completes the file; a job deleted

@@ -306,11 +306,11 @@ TEST_F(DigitalFilePrinterTest, SetUpMakesTheManagerWindowAndThePrintFileButNotIn
   DigitalFilePrinter& secondary = DigitalFilePrinter::Get();
   EXPECT_EQ(secondary.getManagerWindow(), nullptr);
   EXPECT_TRUE(secondary.getPrintFile().isEmpty());
-  // Joining does nothing, printing images prints nothing.
+  // Joining needs no printer; printing images prints nothing.
   std::string const first = files + "/a.pdf";
   pdfOf(first, {{300, 400}});
   secondary.concatenateFiles(first.c_str(), first.c_str(), (files + "/joined.pdf").c_str());
-  EXPECT_FALSE(TestFolder::exists(files + "/joined.pdf"));
+  EXPECT_EQ(pageSizes(TestFolder::readFile(files + "/joined.pdf")), (std::vector<std::string>{"300x400", "300x400"}));
   secondary.printImageToPDF(image("a.png", 10, 10, "PNG").c_str(), 100, 100, QPrinter::Color);
   EXPECT_TRUE(asked.empty());
 }

@@ -1,0 +1,26 @@
+#include "platform/activex/AxObject.h"
+
+#include "platform/activex/AxControl.h"
+#include "platform/activex/IDispatch.h"
+
+AxObject::AxObject(QObject* parent) : QObject(parent), AxBase(this)
+{
+  qRegisterMetaType<IDispatch*>("IDispatch*");
+  qRegisterMetaType<IDispatch**>("IDispatch**");
+}
+
+AxObject::AxObject(QString const& classId, QObject* parent) : AxObject(parent)
+{
+  setControl(classId);
+}
+
+AxObject::AxObject(std::shared_ptr<AxControl> control, QObject* parent) : QObject(parent), AxBase(this, std::move(control))
+{
+}
+
+AxObject::~AxObject() = default;
+
+void AxObject::reportException(int code, QString const& source, QString const& description, QString const& helpFile)
+{
+  emit exception(code, source, description, helpFile);
+}
