@@ -1,0 +1,78 @@
+// An info plug-in for the tests: adds one page, a label named after the plug-in, and notes every
+// call it receives in the application's property "infoPluginCalls" ("<name>:<call>"). Built as
+// "Ready" (ready whenever asked) and as "Slow" (not ready after OK until its page's button is
+// pressed, which then tries to close the window).
+#include "contacts/CMinfoPlugin.h"
+#include "contacts/ContactInfoDlg.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#ifndef INFO_PLUGIN_NAME
+#define INFO_PLUGIN_NAME "Ready"
+#endif
+
+namespace {
+
+void note(char const* call)
+{
+  QStringList calls = qApp->property("infoPluginCalls").toStringList();
+  calls << QStringLiteral(INFO_PLUGIN_NAME ":%1").arg(QString::fromUtf8(call));
+  qApp->setProperty("infoPluginCalls", calls);
+}
+
+class InfoTestPlugin : public CMinfoPlugin
+{
+public:
+  InfoTestPlugin() { mReadyToClose = true; }
+
+  void addInfoTab(ContactInfoDlg* window) override
+  {
+    note("addInfoTab");
+    auto* const page = new QLabel(QStringLiteral(INFO_PLUGIN_NAME " page"));
+    page->setObjectName(QStringLiteral(INFO_PLUGIN_NAME));
+#ifdef INFO_PLUGIN_SLOW
+    auto* const layout = new QVBoxLayout(page);
+    auto* const finish = new QPushButton(QStringLiteral("Finish saving"), page);
+    finish->setObjectName(QStringLiteral("finishSaving"));
+    layout->addWidget(finish);
+    QObject::connect(finish, &QPushButton::clicked, [this, window] {
+      mReadyToClose = true;
+      window->tryToClose();
+    });
+#endif
+    window->mTabWidget->addTab(page, QStringLiteral(INFO_PLUGIN_NAME " Notes"));
+  }
+
+  bool isReadyToClose(ContactInfoDlg* window) override
+  {
+    note("isReadyToClose");
+    return CMinfoPlugin::isReadyToClose(window);
+  }
+
+  void prepareToClose(ContactInfoDlg* window) override
+  {
+    note("prepareToClose");
+#ifdef INFO_PLUGIN_SLOW
+    CMinfoPlugin::prepareToClose(window);
+#endif
+  }
+
+  void showHelpFor(char const* tabLabel) override
+  {
+    if (QString::fromUtf8(tabLabel) == QStringLiteral(INFO_PLUGIN_NAME " Notes"))
+      note("showHelpFor");
+  }
+
+  void startSave(ContactInfoDlg*) override { note("startSave"); }
+};
+
+} // namespace
+
+extern "C" PLibrary* GetLibrary(char const*)
+{
+  return new InfoTestPlugin();
+}
