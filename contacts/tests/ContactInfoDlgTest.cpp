@@ -15,6 +15,8 @@
 
 #include "controls/QtColor.h"
 #include "network/tests/RecordingBrowser.h"
+#include "workflowdata/client/AccountInfo.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "officedata/documents/DFileManager.h"
 #include "skillsdk/SkillSet.h"
 #include "tests/support/DigitalFileStandIn.h"
@@ -105,6 +107,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CMinfoPlugins::Destroy();
     DFileManager::Destroy();
+    VedureraZeraruvInbox::Destroy();
     SkillSet::MprogramFolder = "";
     ContactListTest::TearDown();
   }
@@ -136,6 +139,31 @@ protected:
   }
 
   DigitalFileStandIn store{postOffice.service()};
+  // jo's inbox with an account whose access logging is on or off, fetched.
+  void startAccount(bool logging)
+  {
+    std::string const account = exported([logging] {
+      xcptref<AccountInfo> const info(new AccountInfo());
+      modify(info)->setValue(AccountInfo::kContactAccessLoggingEnabled, logging);
+      return xcptref<SmartObject>(info);
+    }());
+    postOffice.on("getAccountInfo", [account](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(account); });
+    connect();
+    VedureraZeraruvInbox::InitializePrimary(session, "jo", "s3cret");
+    VedureraZeraruvInbox::Get().invalidateAccountInfo();
+    ASSERT_TRUE(eventually([] { return !VedureraZeraruvInbox::Get().getAccountInfo().isNull(); }));
+  }
+
+  // The access-log entries the contact centre received, as "<contact> <tab> <type>".
+  std::vector<std::string> accessEntries()
+  {
+    EXPECT_TRUE(eventually([] { return outboxIsEmpty(); }));
+    std::vector<std::string> entries;
+    for (ServiceStandIn::Request const& request : centre.requestsFor("addAccessEntry"))
+      entries.push_back(request.param("contactID") + " " + request.param("tabName") + " " + request.param("accessType"));
+    return entries;
+  }
+
   // Whether the window closed (and went, as the openers' windows do).
   static bool closed(QPointer<ContactInfoDlg> const& window)
   {
@@ -306,4 +334,49 @@ TEST_F(ContactInfoDlgTest, TheHostReportsABrokenModuleAndFollowsNoLinkOutOfItsFo
   EXPECT_EQ(asked[0].substr(0, expected.size()), expected);
   ContactInfoDlg* const window = open(xcptref<Contact>());
   EXPECT_EQ(window->mTabWidget->count(), 2);
+}
+
+TEST_F(ContactInfoDlgTest, ViewsAndUpdatesAreLoggedOnlyWithAccessLoggingOn)
+{
+  installPlugins();
+  startAccount(true);
+  QPointer<ContactInfoDlg> const window = open(storedContact("101"));
+  window->mTabWidget->setCurrentIndex(2);
+  window->mTabWidget->setCurrentIndex(1);
+  window->mTabWidget->setCurrentIndex(0);
+  // A change while another window is active logs nothing.
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  window->mTabWidget->setCurrentIndex(3);
+  QApplication::setActiveWindow(window);
+  window->mTabWidget->setCurrentIndex(0);
+  window->getGeneralInfoPanel().mNicknameLineEdit->setText("Nan");
+  window->mOKPushButton->click();
+  window->findChild<QPushButton*>(QStringLiteral("finishSaving"))->click();
+  EXPECT_TRUE(closed(window));
+  EXPECT_EQ(accessEntries(), (std::vector<std::string>{"101 Slow Notes 4", "101 General 4", "101 General 4",
+                                                       "101 General 2"}));
+
+  // A new contact saved straight from OK: the window never held it, nothing is logged.
+  QPointer<ContactInfoDlg> const added = open(xcptref<Contact>());
+  added->getGeneralInfoPanel().mLastNameLineEdit->setText("Brontë");
+  added->mOKPushButton->click();
+  added->findChild<QPushButton*>(QStringLiteral("finishSaving"))->click();
+  EXPECT_TRUE(closed(added));
+  EXPECT_EQ(centre.requestsFor("addContact").size(), 1u);
+  EXPECT_EQ(accessEntries().size(), 4u);
+}
+
+TEST_F(ContactInfoDlgTest, WithAccessLoggingOffNothingIsLogged)
+{
+  startAccount(false);
+  QPointer<ContactInfoDlg> const window = open(storedContact("101"));
+  window->mTabWidget->setCurrentIndex(1);
+  window->mTabWidget->setCurrentIndex(0);
+  window->getGeneralInfoPanel().mNicknameLineEdit->setText("Nan");
+  window->mOKPushButton->click();
+  EXPECT_TRUE(closed(window));
+  EXPECT_EQ(centre.requestsFor("changeContact").size(), 1u);
+  EXPECT_TRUE(accessEntries().empty());
 }
