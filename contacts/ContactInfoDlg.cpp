@@ -284,6 +284,9 @@ void ContactInfoDlg::onOKButtonClicked()
     // The window stays open with the edits; the member learns why before trying again.
     ModalQuestion::Box(QMessageBox::Warning, this, tr("Error"), QString::fromUtf8(failure.what()));
     mOKPushButton->setEnabled(true);
+  } catch (...) {
+    ModalQuestion::Box(QMessageBox::Warning, this, tr("Error"), tr("The contact could not be saved."));
+    mOKPushButton->setEnabled(true);
   }
 }
 

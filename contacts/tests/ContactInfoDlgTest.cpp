@@ -25,8 +25,10 @@
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -379,4 +381,35 @@ TEST_F(ContactInfoDlgTest, WithAccessLoggingOffNothingIsLogged)
   EXPECT_TRUE(closed(window));
   EXPECT_EQ(centre.requestsFor("changeContact").size(), 1u);
   EXPECT_TRUE(accessEntries().empty());
+}
+
+TEST_F(ContactInfoDlgTest, AFailureInOksStepsIsShownAndTheWindowStaysOpenWithTheEdits)
+{
+  installPlugins();
+  QPointer<ContactInfoDlg> const window = open(storedContact("101"));
+  window->findChild<QCheckBox*>()->setChecked(true);
+  window->getGeneralInfoPanel().mNicknameLineEdit->setText("Nan");
+  asked.clear();
+  window->mOKPushButton->click();
+  ASSERT_FALSE(closed(window));
+  EXPECT_EQ(asked, (std::vector<std::string>{"Error: The notes could not be saved."}));
+  EXPECT_TRUE(window->mOKPushButton->isEnabled());
+  EXPECT_EQ(window->getGeneralInfoPanel().mNicknameLineEdit->text(), "Nan");
+
+  // A save the General tab refuses itself adds no second box.
+  window->findChild<QCheckBox*>()->setChecked(false);
+  window->getGeneralInfoPanel().mHomeEmailLineEdit->setText("not an address");
+  asked.clear();
+  window->mOKPushButton->click();
+  ASSERT_FALSE(closed(window));
+  EXPECT_TRUE(asked.empty());
+  auto const boxes = window->findChildren<QMessageBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes[0]->windowTitle(), "Invalid fields");
+  EXPECT_TRUE(window->mOKPushButton->isEnabled());
+
+  window->getGeneralInfoPanel().mHomeEmailLineEdit->setText("");
+  window->mOKPushButton->click();
+  window->findChild<QPushButton*>(QStringLiteral("finishSaving"))->click();
+  EXPECT_TRUE(closed(window));
 }

@@ -1,15 +1,18 @@
 // An info plug-in for the tests: adds one page, a label named after the plug-in, and notes every
 // call it receives in the application's property "infoPluginCalls" ("<name>:<call>"). Built as
 // "Ready" (ready whenever asked) and as "Slow" (not ready after OK until its page's button is
-// pressed, which then tries to close the window).
+// pressed, which then tries to close the window; its save throws while its box is checked).
 #include "contacts/CMinfoPlugin.h"
 #include "contacts/ContactInfoDlg.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 #ifndef INFO_PLUGIN_NAME
 #define INFO_PLUGIN_NAME "Ready"
@@ -39,6 +42,8 @@ public:
     auto* const finish = new QPushButton(QStringLiteral("Finish saving"), page);
     finish->setObjectName(QStringLiteral("finishSaving"));
     layout->addWidget(finish);
+    mFailSaving = new QCheckBox(QStringLiteral("Fail saving"), page);
+    layout->addWidget(mFailSaving);
     QObject::connect(finish, &QPushButton::clicked, [this, window] {
       mReadyToClose = true;
       window->tryToClose();
@@ -67,7 +72,20 @@ public:
       note("showHelpFor");
   }
 
-  void startSave(ContactInfoDlg*) override { note("startSave"); }
+  void startSave(ContactInfoDlg*) override
+  {
+    note("startSave");
+#ifdef INFO_PLUGIN_SLOW
+    if (mFailSaving->isChecked())
+      throw std::runtime_error("The notes could not be saved.");
+#endif
+  }
+
+private:
+#ifdef INFO_PLUGIN_SLOW
+  // On the page, which the window owns: the plug-in outlives no window that it is asked about.
+  QCheckBox* mFailSaving = nullptr;
+#endif
 };
 
 } // namespace
