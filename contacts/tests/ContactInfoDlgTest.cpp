@@ -256,7 +256,7 @@ TEST_F(ContactInfoDlgTest, OkWaitsForASlowPluginAndPluginsAreCalledNewestFirst)
   QPointer<ContactInfoDlg> const window = open(storedContact("101"));
   EXPECT_EQ(tabLabels(window->mTabWidget), (QStringList{"General", "Contact Digital File", "Slow Notes", "Ready Notes"}));
   EXPECT_EQ(pluginCalls(), (QStringList{"Slow:addInfoTab", "Ready:addInfoTab"}));
-  EXPECT_EQ(CMinfoPlugin::FindInfoPanel(window, "QLabel"), window->mTabWidget->widget(2));
+  EXPECT_EQ(CMinfoPlugin::FindInfoPanel(window, "QGroupBox"), window->mTabWidget->widget(2));
   EXPECT_EQ(CMinfoPlugin::FindInfoPanel(window, "QCalendarWidget"), nullptr);
   window->mTabWidget->setCurrentIndex(2);
   saveScreenshot(*window, "contact-window-plugin-page");

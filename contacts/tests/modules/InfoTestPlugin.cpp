@@ -1,4 +1,4 @@
-// An info plug-in for the tests: adds one page, a label named after the plug-in, and notes every
+// An info plug-in for the tests: adds one page, a group box named after the plug-in, and notes every
 // call it receives in the application's property "infoPluginCalls" ("<name>:<call>"). Built as
 // "Ready" (ready whenever asked) and as "Slow" (not ready after OK until its page's button is
 // pressed, which then tries to close the window; its save throws while its box is checked).
@@ -7,7 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,10 +35,11 @@ public:
   void addInfoTab(ContactInfoDlg* window) override
   {
     note("addInfoTab");
-    auto* const page = new QLabel(QStringLiteral(INFO_PLUGIN_NAME " page"));
+    auto* const page = new QGroupBox(QStringLiteral(INFO_PLUGIN_NAME " page"));
     page->setObjectName(QStringLiteral(INFO_PLUGIN_NAME));
-#ifdef INFO_PLUGIN_SLOW
     auto* const layout = new QVBoxLayout(page);
+    layout->addStretch();
+#ifdef INFO_PLUGIN_SLOW
     auto* const finish = new QPushButton(QStringLiteral("Finish saving"), page);
     finish->setObjectName(QStringLiteral("finishSaving"));
     layout->addWidget(finish);
