@@ -413,3 +413,20 @@ TEST_F(ContactInfoDlgTest, AFailureInOksStepsIsShownAndTheWindowStaysOpenWithThe
   window->findChild<QPushButton*>(QStringLiteral("finishSaving"))->click();
   EXPECT_TRUE(closed(window));
 }
+
+TEST_F(ContactInfoDlgTest, EveryContactWindowSharesOneGeometryAndTheLastClosedWins)
+{
+  QPointer<ContactInfoDlg> const first = open(storedContact("101"));
+  QPointer<ContactInfoDlg> const second = open(storedContact("202"));
+  first->resize(600, 450);
+  second->resize(640, 480);
+  second->mCancelPushButton->click();
+  first->mCancelPushButton->click();
+  EXPECT_TRUE(closed(first));
+  EXPECT_TRUE(closed(second));
+  EXPECT_EQ(centre.requestsFor("changeContact").size(), 0u);
+
+  // Restored from what the window closed last stored under "ContactInfoDlg".
+  ContactInfoDlg* const third = open(storedContact("303"));
+  EXPECT_EQ(third->size(), QSize(600, 450));
+}
