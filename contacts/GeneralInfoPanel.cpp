@@ -607,10 +607,20 @@ bool GeneralInfoPanel::differsFromSnapshot() const
 
 bool GeneralInfoPanel::save()
 {
+  bool modified = false;
+  return saveReportingChange(modified);
+}
+
+bool GeneralInfoPanel::saveReportingChange(bool& modified)
+{
+  modified = false;
   // A cancelled signature question keeps the window open with its edits.
-  if (!collectData() || !validate())
+  if (!collectData())
     return false;
-  if (!differsFromSnapshot())
+  modified = differsFromSnapshot();
+  if (!validate())
+    return false;
+  if (!modified)
     return true;
   MemberIdentity const me;
   try {

@@ -83,6 +83,9 @@ public slots:
   // fields are invalid (after the "Invalid fields" box), when the member cancels the signature
   // question, or when the contact centre refused it (after the "Error" box).
   virtual bool save();
+  // The same, collecting once: modified tells whether the collected contact differed from the one
+  // loaded or last saved (the contact window's OK logs an update by it).
+  bool saveReportingChange(bool& modified);
 
   // The signature, the address searches and sharing, the mobile number, the text-messaging pair
   // and the preferred e-mail: what acts while the member types.
