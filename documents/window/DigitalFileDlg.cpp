@@ -225,6 +225,7 @@ void DigitalFileDlg::init()
     RecentDigitalFiles(db(), memberName()).recordRecentOpening(mContact);
   recompilePadlocks();
   initDirCache();
+  updateTreeViewTooltip();
 }
 
 void DigitalFileDlg::initialize()
@@ -290,6 +291,7 @@ void DigitalFileDlg::makeCommandSurfaces()
   mContextMenu->addActions({mPrintAction, mAccessLog, mPropertiesAction});
   mContextMenu->addSeparator();
   mContextMenu->addAction(mMasterAction);
+  connect(mContextMenu, &QMenu::hovered, this, &DigitalFileDlg::onPopupMenuHighlighted);
 
   mUndoAction->setEnabled(false);
   mRedoAction->setEnabled(false);
@@ -410,9 +412,11 @@ void DigitalFileDlg::initDirCache()
 
 void DigitalFileDlg::deleteDirCache()
 {
-  // The list's tip reads the cache: it goes with it, and the next refresh makes a new one.
+  // The views' tips read the cache: they go with it, and the next refresh makes new ones.
   delete mListToolTip;
   mListToolTip = nullptr;
+  delete mTreeToolTip;
+  mTreeToolTip = nullptr;
   if (!mDirCache)
     return;
   if (DFileManager::IsInitialized())
@@ -440,10 +444,12 @@ void DigitalFileDlg::updateLists()
   updateListsFromCache();
   if (!mListToolTip)
     mListToolTip = new DigitalFileToolTip(mDigitalFileListView->viewport(), mDigitalFileListView, nullptr, mDirCache);
+  updateTreeViewTooltip();
   if (hadContext)
     mContextItem = contextView->getItemByPath(contextPath);
   if (mContact.isNull())
     mContact = mDirCache->getContact();
+  updateCmdUI();
   emit foldersLoaded();
   if (mEditable) {
     removeFromOpeningList();
@@ -732,6 +738,7 @@ bool DigitalFileDlg::event(QEvent* event)
       mUpdatePending = true;
     } else {
       recompilePadlocks();
+      updateTreeViewTooltip();
       invalidateDirCache(true, true);
     }
     updatePadlockOptions();
@@ -813,6 +820,7 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
   if (mDirCache)
     mDirCache->setPath(utf8Bytes(mListedPath).constData());
   invalidateDirCache(true, newlyExpanded);
+  updateCmdUI();
 }
 
 void DigitalFileDlg::showLocation(QString const& path)
