@@ -200,6 +200,7 @@ void DigitalFileDlg::init()
     mToolsToolBar->hide();
   }
   connect(mDigitalFileListView, &DigitalFileTreeView::headerClicked, this, &DigitalFileDlg::onListViewHeaderClicked);
+  connect(mDigitalFileListView, &DigitalFileTreeView::itemReordered, this, &DigitalFileDlg::onItemReordered);
 
   mDigitalFileTreeView->setListViewFlag(false);
   mDigitalFileTreeView->setColumnAlignment(2, Qt::AlignRight);
@@ -274,6 +275,7 @@ void DigitalFileDlg::makeCommandSurfaces()
   mRenameAction = new QAction(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("rename.png"))), tr("&Rename"), this);
   mRenameAction->setIconText(tr("Rename"));
   mRenameAction->setObjectName(QStringLiteral("rename"));
+  connect(mRenameAction, &QAction::triggered, this, &DigitalFileDlg::onRename);
 
   mNewItemMenu = new QMenu(tr("&New"), mContextMenu);
   mNewMenuAction = mContextMenu->addMenu(mNewItemMenu);

@@ -325,6 +325,19 @@ private:
   bool mNewMenuInContext = false;
   bool mInsertFormMenuInContext = false;
 
+  // ---- Renaming and reordering ----
+public slots:
+  // Starts the edit of the right-clicked row's name.
+  virtual void onRename();
+  void onListViewItemRenamed(LegacyListViewItem* row, int column, QString const& text) override;
+  void onTreeViewItemRenamed(LegacyListViewItem* row, int column, QString const& text) override;
+  // Stores the documents' order of a list in the member's own order.
+  virtual void onItemReordered();
+
+protected:
+  // Renames on the server as an undoable command; a refused name goes back to the row.
+  void renameDigitalFile(QString const& oldPath, QString const& newPath, DigitalFileListViewItem* row);
+
 protected:
   // ---- Rights, padlocks, opening, printing and scanning ----
   // Replaces the window's copy of the member's compiled padlocks with a fresh one.

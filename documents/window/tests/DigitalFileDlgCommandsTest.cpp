@@ -1,6 +1,7 @@
 // The document manager window's command state against the store's stand-in: the enabled
 // commands by focus and folder kind, the modes of the insert and new-folder actions, the status
-// note about the selection and the context menus of both views, shown offscreen.
+// note about the selection and the context menus of both views, shown offscreen; and the names
+// typed into either view, renamed on the store as undoable commands.
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 #include "documents/window/tests/RowTestSupport.h"
 
@@ -15,6 +16,8 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -167,6 +170,32 @@ protected:
     window->onContextMenuRequested(row, QPoint(100, 100), column);
     return seen;
   }
+
+  // Types the name into the row's editor and presses Enter, as the member does.
+  void typeName(DigitalFileTreeView* view, LegacyListViewItem* row, QString const& name)
+  {
+    view->setCurrentItem(row);
+    static_cast<DigitalFileListViewItem*>(row)->startRenameIfNotDisabled(0);
+    auto* const editor = view->viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    // The view hands the name over once the editor has gone.
+    QApplication::processEvents();
+  }
+
+  // Ends an editor that a refused name opened again.
+  void cancelEditor(DigitalFileTreeView* view)
+  {
+    if (auto* const editor = view->viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"))) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(editor, &escape);
+    }
+    QApplication::processEvents();
+  }
+
+  bool has(char const* path) { return !store.item("c1", path).empty(); }
 
   std::unique_ptr<QMainWindow> agent;
   std::unique_ptr<CommandWindow> window;
@@ -339,6 +368,93 @@ TEST_F(DigitalFileDlgCommandsTest, ContextMenusFitTheClickedRow)
   std::string const onContact = contextMenu(list->findItem(QStringLiteral("Friend"), 0), 0);
   EXPECT_EQ(onContact.find("Insert Form"), std::string::npos) << onContact;
   EXPECT_NE(onContact.find("New"), std::string::npos) << onContact;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, TypedNamesAreCheckedThenRenamedUndoably)
+{
+  put("Clients~a.doc");
+  put("Clients~b.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  auto row = [&](char const* name) { return list->findItem(QString::fromUtf8(name), 0); };
+
+  // Another row's name: the old name comes back and the editor opens again.
+  typeName(list, row("a.doc"), QStringLiteral("b.doc"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Item with same name already exists");
+  EXPECT_EQ(asked[0].text, "<html><body>An item with the name <b>b.doc</b> already exists in this folder. You must "
+                           "use a different name.</body></html>");
+  EXPECT_NE(row("a.doc"), nullptr);
+  EXPECT_TRUE(list->isRenaming());
+  cancelEditor(list);
+
+  // An erased name, shown escaped in the rich-text box.
+  asked.clear();
+  typeName(list, row("b.doc"), QString());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Items must have names");
+  EXPECT_NE(asked[0].text.find("<b>b.doc</b>"), std::string::npos);
+  EXPECT_NE(row("b.doc"), nullptr);
+
+  // The same name, and a name holding the path separator: nothing reaches the store.
+  asked.clear();
+  typeName(list, row("b.doc"), QStringLiteral("b.doc"));
+  typeName(list, row("b.doc"), QStringLiteral("x~y.doc"));
+  EXPECT_TRUE(postOffice.service().requestsFor("renameDigitalItem").empty());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_NE(row("b.doc"), nullptr) << "the refused name goes back";
+  EXPECT_FALSE(window->mUndoAction->isEnabled());
+
+  // A rename goes through the history: undo renames back.
+  asked.clear();
+  typeName(list, row("a.doc"), QString::fromUtf8("Übersicht.doc"));
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  EXPECT_TRUE(has("Clients~Übersicht.doc"));
+  EXPECT_FALSE(has("Clients~a.doc"));
+  EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Rename");
+  window->onUndoClicked();
+  EXPECT_TRUE(has("Clients~a.doc"));
+  EXPECT_FALSE(has("Clients~Übersicht.doc"));
+}
+
+TEST_F(DigitalFileDlgCommandsTest, TheMembersOrderIsStoredWithDocumentsOnly)
+{
+  put("Clients~b.doc");
+  put("Clients~a.doc");
+  put("Clients~Sub~c.doc");
+  open();
+  std::vector<std::string> orders;
+  store.answer("updateCustomSortOrder", [&](ServiceStandIn::Request const& request) {
+    orders.push_back(request.body);
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  list->setSortOrder(DigitalFileTreeView::SortCustom);
+  window->onItemReordered();
+  ASSERT_EQ(orders.size(), 1u);
+  std::string const& order = orders[0];
+  EXPECT_NE(order.find("a.doc"), std::string::npos) << order;
+  EXPECT_NE(order.find("b.doc"), std::string::npos) << order;
+  EXPECT_EQ(order.find("Sub"), std::string::npos) << "folders keep no place: " << order;
+  EXPECT_LT(order.find(utf8(list->firstChild()->nextSibling()->text(0))),
+            order.find(utf8(list->firstChild()->nextSibling()->nextSibling()->text(0))));
+
+  // A rename in the member's order stores the order again.
+  typeName(list, list->findItem(QStringLiteral("a.doc"), 0), QStringLiteral("z.doc"));
+  ASSERT_EQ(orders.size(), 2u);
+  EXPECT_NE(orders[1].find("z.doc"), std::string::npos) << orders[1];
+
+  // A refused order is reported.
+  store.answer("updateCustomSortOrder", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("500 Internal Server Error", "500 Internal Server Error");
+  });
+  asked.clear();
+  window->onItemReordered();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
 }
 
 } // namespace
