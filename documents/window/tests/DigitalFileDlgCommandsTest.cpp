@@ -457,4 +457,47 @@ TEST_F(DigitalFileDlgCommandsTest, TheMembersOrderIsStoredWithDocumentsOnly)
   EXPECT_EQ(asked[0].caption, "Error");
 }
 
+TEST_F(DigitalFileDlgCommandsTest, ARenameTheStoreRefusesIsShownAndLeavesTheHistoryAlone)
+{
+  put("Clients~a.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  struct Case
+  {
+    char const* status;
+    char const* body;
+    char const* caption;
+    char const* rowName;
+    bool editsAgain;
+  };
+  Case const cases[] = {
+    {"409 Conflict", "409 Conflict", "Error Renaming Digital File", "a.doc", true},
+    {"404 Not Found", "404 Not Found", "Item NOT Found", "b.doc", false},
+    {"500 Internal Server Error", "500 Internal Server Error", "Error", "a.doc", false},
+    // Not an HTTP failure: the store's answer makes no sense.
+    {"200 OK", "nonsense", "Error", "a.doc", false},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(each.status + std::string(" ") + each.body);
+    store.answer("renameDigitalItem", [each](ServiceStandIn::Request const&) {
+      return ServiceStandIn::Answer::text(each.body, each.status);
+    });
+    asked.clear();
+    LegacyListViewItem* const row = list->findItem(QStringLiteral("a.doc"), 0);
+    ASSERT_NE(row, nullptr);
+    typeName(list, row, QStringLiteral("b.doc"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, each.caption);
+    EXPECT_EQ(asked[0].text.find("\nPlease specify a different name.") != std::string::npos, each.editsAgain)
+      << asked[0].text;
+    EXPECT_EQ(utf8(row->text(0)), each.rowName);
+    EXPECT_EQ(list->isRenaming(), each.editsAgain);
+    cancelEditor(list);
+    row->setText(0, QStringLiteral("a.doc"));
+    EXPECT_FALSE(window->mUndoAction->isEnabled());
+  }
+  EXPECT_TRUE(has("Clients~a.doc"));
+}
+
 } // namespace
