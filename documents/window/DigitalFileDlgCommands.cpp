@@ -235,8 +235,7 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
     else if (tree->isContactsFolder(current)) {
       kinds.contacts = true;
       templates = false;
-    }
-    else if (DigitalFileTreeView::IsEmailFolder(tree->getSmartPath(current)))
+    } else if (DigitalFileTreeView::IsEmailFolder(tree->getSmartPath(current)))
       kinds.email = true;
     else if (tree->isFormItem(current))
       kinds.formItem = true;
@@ -247,15 +246,17 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
   if (!firstSelected) {
     auto* const parent = static_cast<DigitalFileListViewItem*>(list->getParentItem());
     kinds.project = tree->isProjectFolder(parent);
-    if (kinds.project || !parent)
+    if (!parent)
       return kinds;
-    if (tree->isFormsFolder(parent))
-      kinds.forms = true;
-    else if (tree->isInVendorFormsFolder(parent, &kinds.vendorWritable))
-      kinds.vendorForms = true;
-    else if (tree->isContactsFolder(parent)) {
-      kinds.contacts = true;
-      templates = false;
+    if (!kinds.project) {
+      if (tree->isFormsFolder(parent)) {
+        kinds.forms = true;
+      } else if (tree->isInVendorFormsFolder(parent, &kinds.vendorWritable)) {
+        kinds.vendorForms = true;
+      } else if (tree->isContactsFolder(parent)) {
+        kinds.contacts = true;
+        templates = false;
+      }
     }
     kinds.predefined = parent->isPredefinedFolder() || list->isPredefinedContactFolder(parent);
     kinds.readOnlyContact = list->isReadOnlyContact(parent);
@@ -282,8 +283,7 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
     else if (list->isContactsFolder(row)) {
       kinds.contacts = true;
       templates = false;
-    }
-    else if (DigitalFileTreeView::IsEmailFolder(list->getSmartPath(row)))
+    } else if (DigitalFileTreeView::IsEmailFolder(list->getSmartPath(row)))
       kinds.email = true;
     else if (tree->isFormItem(list->getSmartPath(row)))
       kinds.formItem = true;

@@ -500,4 +500,31 @@ TEST_F(DigitalFileDlgCommandsTest, ARenameTheStoreRefusesIsShownAndLeavesTheHist
   EXPECT_TRUE(has("Clients~a.doc"));
 }
 
+TEST_F(DigitalFileDlgCommandsTest, AFolderRenamedInTheTreeIsRenamedOnTheStoreAndListedAgain)
+{
+  put("Clients~a.doc");
+  open();
+  showFolder("Clients");
+  std::vector<std::pair<std::string, std::string>> renames;
+  store.answer("renameDigitalItem", [&](ServiceStandIn::Request const& request) {
+    renames.emplace_back(request.param("oldPath"), request.param("newPath"));
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  LegacyListViewItem* const folder = tree->currentItem();
+  ASSERT_NE(folder, nullptr);
+  ASSERT_EQ(utf8(folder->text(0)), "Clients");
+  tree->setFocus();
+  int const before = loads;
+  typeName(tree, folder, QStringLiteral("Customers"));
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  ASSERT_EQ(renames.size(), 1u);
+  EXPECT_EQ(renames[0], std::make_pair(std::string("Clients"), std::string("Customers")));
+  EXPECT_TRUE(runEventsUntil([&] { return loads > before; })) << "the list is loaded again";
+  EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Rename");
+  window->onUndoClicked();
+  ASSERT_EQ(renames.size(), 2u);
+  EXPECT_EQ(renames[1], std::make_pair(std::string("Customers"), std::string("Clients")));
+}
+
 } // namespace
