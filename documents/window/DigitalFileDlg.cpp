@@ -200,6 +200,7 @@ void DigitalFileDlg::init()
     mToolsToolBar->hide();
   }
   connect(mDigitalFileListView, &DigitalFileTreeView::headerClicked, this, &DigitalFileDlg::onListViewHeaderClicked);
+  connect(mDigitalFileListView, &DigitalFileTreeView::itemReordered, this, &DigitalFileDlg::onItemReordered);
 
   mDigitalFileTreeView->setListViewFlag(false);
   mDigitalFileTreeView->setColumnAlignment(2, Qt::AlignRight);
@@ -225,6 +226,7 @@ void DigitalFileDlg::init()
     RecentDigitalFiles(db(), memberName()).recordRecentOpening(mContact);
   recompilePadlocks();
   initDirCache();
+  updateTreeViewTooltip();
 }
 
 void DigitalFileDlg::initialize()
@@ -273,6 +275,7 @@ void DigitalFileDlg::makeCommandSurfaces()
   mRenameAction = new QAction(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("rename.png"))), tr("&Rename"), this);
   mRenameAction->setIconText(tr("Rename"));
   mRenameAction->setObjectName(QStringLiteral("rename"));
+  connect(mRenameAction, &QAction::triggered, this, &DigitalFileDlg::onRename);
 
   mNewItemMenu = new QMenu(tr("&New"), mContextMenu);
   mNewMenuAction = mContextMenu->addMenu(mNewItemMenu);
@@ -290,6 +293,7 @@ void DigitalFileDlg::makeCommandSurfaces()
   mContextMenu->addActions({mPrintAction, mAccessLog, mPropertiesAction});
   mContextMenu->addSeparator();
   mContextMenu->addAction(mMasterAction);
+  connect(mContextMenu, &QMenu::hovered, this, &DigitalFileDlg::onPopupMenuHighlighted);
 
   mUndoAction->setEnabled(false);
   mRedoAction->setEnabled(false);
@@ -410,9 +414,11 @@ void DigitalFileDlg::initDirCache()
 
 void DigitalFileDlg::deleteDirCache()
 {
-  // The list's tip reads the cache: it goes with it, and the next refresh makes a new one.
+  // The views' tips read the cache: they go with it, and the next refresh makes new ones.
   delete mListToolTip;
   mListToolTip = nullptr;
+  delete mTreeToolTip;
+  mTreeToolTip = nullptr;
   if (!mDirCache)
     return;
   if (DFileManager::IsInitialized())
@@ -440,10 +446,12 @@ void DigitalFileDlg::updateLists()
   updateListsFromCache();
   if (!mListToolTip)
     mListToolTip = new DigitalFileToolTip(mDigitalFileListView->viewport(), mDigitalFileListView, nullptr, mDirCache);
+  updateTreeViewTooltip();
   if (hadContext)
     mContextItem = contextView->getItemByPath(contextPath);
   if (mContact.isNull())
     mContact = mDirCache->getContact();
+  updateCmdUI();
   emit foldersLoaded();
   if (mEditable) {
     removeFromOpeningList();
@@ -732,6 +740,7 @@ bool DigitalFileDlg::event(QEvent* event)
       mUpdatePending = true;
     } else {
       recompilePadlocks();
+      updateTreeViewTooltip();
       invalidateDirCache(true, true);
     }
     updatePadlockOptions();
@@ -813,6 +822,7 @@ void DigitalFileDlg::onDFTCurrentChanged(LegacyListViewItem* row)
   if (mDirCache)
     mDirCache->setPath(utf8Bytes(mListedPath).constData());
   invalidateDirCache(true, newlyExpanded);
+  updateCmdUI();
 }
 
 void DigitalFileDlg::showLocation(QString const& path)

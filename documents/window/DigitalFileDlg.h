@@ -275,6 +275,69 @@ private:
   static void showError(XException const& failure);
   QtCommandHistory* mCommandHistory = nullptr;
 
+  // ---- Command state and context menu ----
+public:
+  // Shows the window and brings its commands in step.
+  void show();
+  // Only in the active window: the view that had the focus gets it back, and the commands follow.
+  void setCmdUI();
+  // Remembers whether the list or the tree had the focus.
+  void saveFocusWidget();
+
+public slots:
+  // Every command's enabled state, and the modes of the insert and new-folder actions, from the
+  // focused view's selection, the folder kinds, the member's rights and the clipboard.
+  virtual void updateCmdUI();
+  // The counts and sizes of the list's selected rows in the status bar.
+  void onListViewSelectionChanged() override;
+  void onContextMenuRequested(LegacyListViewItem* row, QPoint const& position, int column) override;
+  // The context menu's highlighted entry: tells the submenus whether they open from it.
+  virtual void onPopupMenuHighlighted(QAction* action);
+  // Chooses files and imports them into the folder the list shows.
+  virtual void onInsertFileClicked();
+
+protected:
+  // Paste follows the clipboard's transfer list and the target: the right-clicked row, else the
+  // tree's selected folder.
+  void updatePasteUI();
+  // The master-file entry for the right-clicked document.
+  void updateMasterActionUI();
+  void updateTreeViewTooltip();
+  // "2 folders & 1 item selected; 1,500 bytes"; empty when no selected row has an object.
+  QString selectionNote() const;
+
+private:
+  struct FolderKinds;
+  // The kinds the focused view's selection shows; a contacts folder also turns the template
+  // buttons off.
+  FolderKinds scanFolderKinds(DigitalFileListViewItem* current, DigitalFileListViewItem* firstSelected,
+                              bool& templates);
+  // Connects the insert action to the command the shown folder calls for and labels it.
+  void setInsertMode(QString const& folder, unsigned long rows, bool vendorLocked, bool& newContactNote,
+                     bool& newFolder);
+  void setNewFolderMode(QString const& folder, bool& newFolder);
+  // The member's read right on the private client site folder; false without that folder.
+  bool privateClientSiteReadable();
+
+  QWidget* mFocusView = nullptr;
+  DigitalFileToolTip* mTreeToolTip = nullptr;
+  // True while the context menu is open with "&New" or "&Insert Form..." highlighted.
+  bool mNewMenuInContext = false;
+  bool mInsertFormMenuInContext = false;
+
+  // ---- Renaming and reordering ----
+public slots:
+  // Starts the edit of the right-clicked row's name.
+  virtual void onRename();
+  void onListViewItemRenamed(LegacyListViewItem* row, int column, QString const& text) override;
+  void onTreeViewItemRenamed(LegacyListViewItem* row, int column, QString const& text) override;
+  // Stores the documents' order of a list in the member's own order.
+  virtual void onItemReordered();
+
+protected:
+  // Renames on the server as an undoable command; a refused name goes back to the row.
+  void renameDigitalFile(QString const& oldPath, QString const& newPath, DigitalFileListViewItem* row);
+
 protected:
   // ---- Rights, padlocks, opening, printing and scanning ----
   // Replaces the window's copy of the member's compiled padlocks with a fresh one.

@@ -177,6 +177,7 @@ void DigitalFileDlg::handleEncryptionKeyScan(XStringList& imageFiles)
       QFile::remove(match.captured(1));
     throw XException() << failure.what();
   }
+  updateCmdUI();
 }
 
 void DigitalFileDlg::DropCollection(xcptref<SmartObject> const& collection)

@@ -105,16 +105,19 @@ QString DigitalFileDlg::itemOnClipboard(QStringList const& paths)
 void DigitalFileDlg::onCutClicked()
 {
   setClipboardData(DigitalFileTreeView::ClipboardCut);
+  updateCmdUI();
 }
 
 void DigitalFileDlg::onCopyClicked()
 {
   setClipboardData(DigitalFileTreeView::ClipboardCopy);
+  updateCmdUI();
 }
 
 void DigitalFileDlg::onCopyAsSharedClicked()
 {
   setClipboardData(DigitalFileTreeView::ClipboardCopyAsShared);
+  updateCmdUI();
 }
 
 void DigitalFileDlg::onPasteClicked()

@@ -3,6 +3,7 @@
 // images by identity, clicks that toggle check images, the selected keys, the static tests on
 // padlock collections, sorting by check image, the contact tool tip, and the padlock action.
 #include "documents/window/tests/PadlockTestSupport.h"
+#include "documents/window/tests/RowTestSupport.h"
 
 #include "controls/LegacyHeader.h"
 #include "controls/QtMIMEfactory.h"
@@ -34,11 +35,6 @@
 #include <vector>
 
 namespace {
-
-std::string utf8(QString const& text)
-{
-  return text.toUtf8().toStdString();
-}
 
 xcptref<PadlockKey> keyOf(xcptref<Padlock> const& padlock, char const* label)
 {

@@ -3,6 +3,7 @@
 #include "documents/window/TransferList.h"
 
 #include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,526 @@
+// The document manager window's command state: which commands the selection, the folder kind,
+// the member's rights and the clipboard allow, the two actions whose mode follows the folder, the
+// status note about the selection and the context menus of both views.
+#include "documents/window/DigitalFileDlg.h"
+
+#include "controls/QtMIMEfactory.h"
+#include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/window/DigitalFileListViewItem.h"
+#include "documents/window/DigitalFileToolTip.h"
+#include "documents/window/TransferList.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "objectwidgets/SmartListView.h"
+#include "officedata/contacts/ContactItem.h"
+#include "officedata/documents/CompiledPadlocksCollection.h"
+#include "officedata/documents/DigitalFolder.h"
+#include "officedata/documents/DigitalItem.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
+#include "utility/XStringList.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QIcon>
+#include <QMenu>
+#include <QToolButton>
+
+#include <cstdint>
+
+// What the kind scan of the focused view found.
+struct DigitalFileDlg::FolderKinds
+{
+  bool project = false;
+  bool predefined = false;
+  bool contactNote = false;
+  bool forms = false;
+  bool vendorForms = false;
+  bool vendorWritable = false;
+  bool contacts = false;
+  bool formItem = false;
+  bool readOnlyContact = false;
+  bool email = false;
+};
+
+namespace
+{
+char const* const kNothingProper = "The button is disabled because no action is proper for the selected folder";
+
+QString thousands(uint64_t value)
+{
+  QString digits = QString::number(value);
+  for (int at = digits.size() - 3; at > 0; at -= 3)
+    digits.insert(at, QLatin1Char(','));
+  return digits;
+}
+
+QString counted(uint64_t count, char const* noun)
+{
+  return thousands(count) + QLatin1Char(' ') + QLatin1String(noun) + (count > 1 ? QStringLiteral("s") : QString());
+}
+
+bool isPredefinedRow(DigitalFileTreeView* view, DigitalFileListViewItem* row)
+{
+  return row->isPredefinedFolder() || view->isPredefinedContactFolder(row);
+}
+} // namespace
+
+void DigitalFileDlg::show()
+{
+  DigitalFileDlgBase::show();
+  setCmdUI();
+}
+
+void DigitalFileDlg::saveFocusWidget()
+{
+  mFocusView = focusWidget() == mDigitalFileListView ? static_cast<QWidget*>(mDigitalFileListView)
+                                                     : static_cast<QWidget*>(mDigitalFileTreeView);
+}
+
+void DigitalFileDlg::setCmdUI()
+{
+  if (!isActiveWindow())
+    return;
+  (mFocusView ? mFocusView : mDigitalFileTreeView)->setFocus();
+  updateCmdUI();
+}
+
+void DigitalFileDlg::updateTreeViewTooltip()
+{
+  if (!mTreeToolTip)
+    mTreeToolTip = new DigitalFileToolTip(mDigitalFileTreeView->viewport(), mDigitalFileTreeView, mCompiledPadlocks,
+                                          mDirCache);
+  else
+    mTreeToolTip->setRights(mCompiledPadlocks);
+}
+
+bool DigitalFileDlg::privateClientSiteReadable()
+{
+  QString const path =
+    QLatin1String(DigitalItem::kDigitalFileRoot) + SmartPath::GetSeparator() + QLatin1String(DigitalItem::kPrivateClientSite);
+  try {
+    auto* const row = dynamic_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->getItemByPath(path));
+    if (row)
+      return HasReadRight(row->getPadlocks(), mCompiledPadlocks, isDigitalFilesContact());
+  } catch (XException const& failure) {
+    showError(failure);
+  }
+  return false;
+}
+
+void DigitalFileDlg::updateCmdUI()
+{
+  if (mContact.isNull())
+    return;
+  DigitalFileTreeView* const tree = mDigitalFileTreeView;
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  SmartTransaction reading(SkillSetManager::GetDB());
+
+  bool newContactNote = false;
+  bool newFolder = false;
+  bool templates = true;
+  bool sendEmail = false;
+  bool cut = false;
+  bool copy = false;
+  bool copyAsShared = false;
+  bool remove = false;
+  bool exportFiles = false;
+  bool print = false;
+  bool scan = false;
+  bool padlock = true;
+  bool const privateClientSite = privateClientSiteReadable();
+
+  auto* const current = static_cast<DigitalFileListViewItem*>(FirstSelected(tree));
+  bool const treeFocus = tree->hasFocus();
+  bool const listFocus = list->hasFocus();
+  auto* const firstSelected = listFocus ? static_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
+  bool const treeActive = treeFocus && current;
+  bool const viewsEnabled = tree->isEnabled() && list->isEnabled();
+
+  if (!isReadOnlyItem(current) && viewsEnabled)
+    newContactNote = newFolder = true;
+
+  if (treeActive || listFocus) {
+    sendEmail = true;
+    LegacyListViewItem* const currentParent = current ? current->parent() : nullptr;
+    if (tree->isContactFolder(current) ||
+        (firstSelected && (list->isContactFolder(firstSelected) || firstSelected->isContactItem())) ||
+        (listFocus && !firstSelected && tree->isContactFolder(list->getParentItem())) ||
+        (currentParent && currentParent->depth() == 1 &&
+         currentParent->text(0) == QLatin1String(DigitalItem::kContacts)))
+      templates = false;
+  }
+  if (treeActive || firstSelected)
+    cut = copy = copyAsShared = remove = scan = true;
+
+  FolderKinds kinds = scanFolderKinds(current, firstSelected, templates);
+  exportFiles = !kinds.email;
+
+  bool const vendorLocked = kinds.vendorForms && !kinds.vendorWritable;
+  if (kinds.predefined || kinds.readOnlyContact) {
+    cut = copy = copyAsShared = remove = false;
+  } else if (kinds.project) {
+    cut = copy = copyAsShared = false;
+  } else if (kinds.contactNote) {
+    cut = copy = false;
+  } else if (kinds.forms || kinds.contacts || kinds.vendorForms) {
+    cut = copy = copyAsShared = remove = newContactNote = false;
+    if (vendorLocked)
+      templates = newFolder = exportFiles = false;
+  } else if (kinds.formItem && !ProjectInfo::MallowProjectEditing) {
+    cut = copy = copyAsShared = remove = false;
+  }
+
+  mDeleteAction->setWhatsThis(QStringLiteral("To delete an item, highlight the item and click this button."));
+
+  QString const folder = list->getParentSmartPath();
+  unsigned long const rows = static_cast<unsigned long>(list->childCount());
+  setInsertMode(folder, rows, vendorLocked, newContactNote, newFolder);
+  setNewFolderMode(folder, newFolder);
+
+  if (DigitalFileTreeView::IsProjectsFolder(folder) || DigitalFileTreeView::IsPrivateClientSiteFolder(folder))
+    newContactNote = false;
+
+  bool siteOn = privateClientSite;
+  if (tree->isTrashCan(folder)) {
+    newFolder = newContactNote = templates = exportFiles = print = scan = padlock = cut = copy = copyAsShared = false;
+    sendEmail = siteOn = true;
+    mInsertAction->setEnabled(false);
+  }
+
+  XStringList selectedPaths;
+  list->getSelectedItemPaths(selectedPaths);
+  if (!selectedPaths.isEmpty())
+    print = true;
+
+  updatePasteUI();
+
+  mNewContactNoteAction->setEnabled(newContactNote);
+  mNewEmailAction->setEnabled(sendEmail);
+  mStartProjectAction->setEnabled(true);
+  mNewFolderAction->setEnabled(newFolder);
+  mCutAction->setEnabled(cut);
+  mCopyAction->setEnabled(copy);
+  mCopyAsSharedAction->setEnabled(copyAsShared);
+  mDeleteAction->setEnabled(remove);
+  mExportAction->setEnabled(exportFiles);
+  mPrintAction->setEnabled(print);
+  mPrivateClientSiteAction->setEnabled(siteOn);
+  for (QToolButton* button : {mNewItemButton, mInsertFormButton})
+    if (button)
+      button->setEnabled(templates);
+  mScanAction->setEnabled(scan);
+  mPadlockOptions->setEnabled(padlock);
+}
+
+DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewItem* current,
+                                                  DigitalFileListViewItem* firstSelected, bool& templates)
+{
+  DigitalFileTreeView* const tree = mDigitalFileTreeView;
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  FolderKinds kinds;
+  if (tree->hasFocus()) {
+    kinds.project = tree->isProjectFolder(current);
+    if (!current)
+      return kinds;
+    kinds.predefined = isPredefinedRow(tree, current);
+    if (current->isContactNoteItem())
+      kinds.contactNote = true;
+    else if (tree->isFormsFolder(current))
+      kinds.forms = true;
+    else if (tree->isInVendorFormsFolder(current, &kinds.vendorWritable))
+      kinds.vendorForms = true;
+    else if (tree->isContactsFolder(current)) {
+      kinds.contacts = true;
+      templates = false;
+    } else if (DigitalFileTreeView::IsEmailFolder(tree->getSmartPath(current)))
+      kinds.email = true;
+    else if (tree->isFormItem(current))
+      kinds.formItem = true;
+    return kinds;
+  }
+  if (!list->hasFocus())
+    return kinds;
+  if (!firstSelected) {
+    auto* const parent = static_cast<DigitalFileListViewItem*>(list->getParentItem());
+    kinds.project = tree->isProjectFolder(parent);
+    if (!parent)
+      return kinds;
+    if (!kinds.project) {
+      if (tree->isFormsFolder(parent)) {
+        kinds.forms = true;
+      } else if (tree->isInVendorFormsFolder(parent, &kinds.vendorWritable)) {
+        kinds.vendorForms = true;
+      } else if (tree->isContactsFolder(parent)) {
+        kinds.contacts = true;
+        templates = false;
+      }
+    }
+    kinds.predefined = parent->isPredefinedFolder() || list->isPredefinedContactFolder(parent);
+    kinds.readOnlyContact = list->isReadOnlyContact(parent);
+    return kinds;
+  }
+  kinds.predefined = isPredefinedRow(list, firstSelected);
+  kinds.readOnlyContact = list->isReadOnlyContact(firstSelected);
+  if (kinds.readOnlyContact)
+    return kinds;
+  for (LegacyListViewItem* each = firstSelected; each; each = each->nextSibling()) {
+    if (!each->isSelected())
+      continue;
+    auto* const row = static_cast<DigitalFileListViewItem*>(each);
+    if (row->isPredefinedFolder())
+      kinds.predefined = true;
+    else if (row->isContactNoteItem())
+      kinds.contactNote = true;
+    else if (list->isProjectFolder(row))
+      kinds.project = true;
+    else if (list->isFormsFolder(row))
+      kinds.forms = true;
+    else if (list->isInVendorFormsFolder(row, &kinds.vendorWritable))
+      kinds.vendorForms = true;
+    else if (list->isContactsFolder(row)) {
+      kinds.contacts = true;
+      templates = false;
+    } else if (DigitalFileTreeView::IsEmailFolder(list->getSmartPath(row)))
+      kinds.email = true;
+    else if (tree->isFormItem(list->getSmartPath(row)))
+      kinds.formItem = true;
+    else
+      continue;
+    break;
+  }
+  return kinds;
+}
+
+void DigitalFileDlg::setInsertMode(QString const& folder, unsigned long rows, bool vendorLocked, bool& newContactNote,
+                                   bool& newFolder)
+{
+  DigitalFileTreeView* const tree = mDigitalFileTreeView;
+  // Also drops the form's own connection to its empty slot.
+  disconnect(mInsertAction, nullptr, this, nullptr);
+  if (tree->isReadOnlyContactFolder(folder, rows) || tree->isContactsFolder(folder) ||
+      DigitalFileTreeView::IsContactNotesFolder(folder) || DigitalFileTreeView::IsProjectsFolder(folder)) {
+    mInsertAction->setWhatsThis(tr(kNothingProper));
+    mInsertAction->setIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("contact.png"))));
+    mInsertAction->setIconText(tr("Import"));
+    mInsertAction->setToolTip(tr("Insert Digital Item"));
+    mInsertAction->setEnabled(false);
+  } else if (tree->isWriteableContactFolder(folder, rows)) {
+    connect(mInsertAction, &QAction::triggered, this, &DigitalFileDlg::onNewRelatedContactClicked);
+    mInsertAction->setWhatsThis(tr("Click here to add a new related contact"));
+    mInsertAction->setIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("contact.png"))));
+    mInsertAction->setIconText(tr("Insert Contact"));
+    mInsertAction->setEnabled(true);
+    newContactNote = newFolder = false;
+  } else if (tree->isFormFolder(folder)) {
+    connect(mInsertAction, &QAction::triggered, this, &DigitalFileDlg::onInsertFormClicked);
+    mInsertAction->setWhatsThis(tr("Click here to add a new form"));
+    mInsertAction->setIcon(QIcon(QtMIMEfactory::GetPixmap(mInsertFormImage)));
+    mInsertAction->setIconText(tr("Insert Form"));
+    mInsertAction->setEnabled(!vendorLocked);
+    newContactNote = false;
+  } else {
+    connect(mInsertAction, &QAction::triggered, this, &DigitalFileDlg::onInsertFileClicked);
+    mInsertAction->setWhatsThis(tr("Click here to add a new digital item"));
+    mInsertAction->setIcon(QIcon(QtMIMEfactory::GetPixmap(mInsertFormImage)));
+    mInsertAction->setIconText(tr("Import"));
+    mInsertAction->setToolTip(tr("Insert Digital Item"));
+    mInsertAction->setEnabled(true);
+  }
+}
+
+void DigitalFileDlg::setNewFolderMode(QString const& folder, bool& newFolder)
+{
+  if (mDigitalFileTreeView->isContactsFolder(folder)) {
+    mNewFolderAction->setIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("newRelatedContact.png"))));
+    mNewFolderAction->setIconText(tr("New Related Contact"));
+    mNewFolderAction->setText(tr("Related Contact"));
+    mNewFolderAction->setToolTip(tr("New Related Contact"));
+    mNewFolderAction->setWhatsThis(tr("Click this button to add a new related contact folder to the tree list."));
+  } else if (DigitalFileTreeView::IsContactNotesFolder(folder) || DigitalFileTreeView::IsProjectsFolder(folder)) {
+    mNewFolderAction->setIconText(tr("New Folder"));
+    mNewFolderAction->setWhatsThis(tr(kNothingProper));
+    newFolder = false;
+  } else {
+    mNewFolderAction->setIcon(QIcon(QtMIMEfactory::GetPixmap(mNewFolderImage)));
+    mNewFolderAction->setIconText(tr("New Folder"));
+    mNewFolderAction->setText(tr("Folder"));
+    mNewFolderAction->setWhatsThis(tr("Click this button to add a new folder to the tree list."));
+  }
+}
+
+void DigitalFileDlg::onInsertFileClicked()
+{
+  DigitalFilePath target;
+  target.setContactID(mContactID.toUtf8().constData());
+  target.setFolderPath(mDigitalFileListView->getParentSmartPath().toUtf8().constData());
+  DigitalItemAccessDlg::ShowInsertFilesDlg(this, target, nullptr);
+}
+
+void DigitalFileDlg::updatePasteUI()
+{
+  QStringList uris;
+  bool paste = TransferList::Decode(mClipboard->mimeData(), uris);
+  if (paste) {
+    SmartTransaction reading(SkillSetManager::GetDB());
+    if (mContextItem)
+      paste = mDigitalFileListView->canContain(static_cast<DigitalFileListViewItem*>(mContextItem), uris);
+    else
+      paste = mDigitalFileTreeView->canContain(
+        static_cast<DigitalFileListViewItem*>(FirstSelected(mDigitalFileTreeView)), uris);
+  }
+  if (!mDigitalFileTreeView->isEnabled() || !mDigitalFileListView->isEnabled())
+    paste = false;
+  mPasteAction->setEnabled(paste);
+}
+
+void DigitalFileDlg::updateMasterActionUI()
+{
+  xcptref<SmartObject> const object = mContextItem ? SmartListView::ObjectOf(mContextItem) : xcptref<SmartObject>();
+  SmartTransaction reading(SkillSetManager::GetDB());
+  if (!mEditable || !mDigitalFileListView->hasFocus() || !object || object->getType() != DigitalItem::GetType()) {
+    mMasterAction->setEnabled(false);
+    return;
+  }
+  mMasterAction->setEnabled(true);
+  if (xcptref<DigitalItem>(object)->isMaster()) {
+    mMasterAction->setText(QStringLiteral("Unset as Module's Master File"));
+    mMasterAction->setWhatsThis(QStringLiteral("Selecting this menu item makes the digital item a normal item."));
+  } else {
+    mMasterAction->setText(QStringLiteral("Set as Module's Master File"));
+    mMasterAction->setWhatsThis(QStringLiteral("Selecting this menu item makes the digital item a master file."));
+  }
+}
+
+QString DigitalFileDlg::selectionNote() const
+{
+  uint64_t folders = 0;
+  uint64_t items = 0;
+  uint64_t bytes = 0;
+  SmartTransaction reading(SkillSetManager::GetDB());
+  for (LegacyListViewItem* row = mDigitalFileListView->firstChild(); row; row = row->itemBelow()) {
+    if (!row->isSelected())
+      continue;
+    xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
+    if (!object)
+      continue;
+    if (object->isDerivedFrom(DigitalFolder::GetType())) {
+      ++folders;
+      bytes += xcptref<DigitalFolder>(object)->getFolderSize();
+    } else {
+      // A recycle-bin row stands for a document without being one: its size is read as a value.
+      ++items;
+      bytes += object->getUint64(DigitalItem::kSize, 0);
+    }
+  }
+  if (folders == 0 && items == 0)
+    return QString();
+  QString note;
+  if (folders)
+    note = counted(folders, "folder");
+  if (folders && items)
+    note += QStringLiteral(" & ");
+  if (items)
+    note += counted(items, "item");
+  return note + QStringLiteral(" selected; ") + thousands(bytes) + QStringLiteral(" bytes");
+}
+
+void DigitalFileDlg::onListViewSelectionChanged()
+{
+  QString const note = selectionNote();
+  if (!note.isEmpty())
+    SkillSet::ShowStatusNote(note.toUtf8().constData(), true);
+  updateCmdUI();
+}
+
+void DigitalFileDlg::onPopupMenuHighlighted(QAction* action)
+{
+  if (action == mNewMenuAction)
+    mNewMenuInContext = true;
+  else if (action == mInsertFormMenuAction)
+    mInsertFormMenuInContext = true;
+  else
+    mNewMenuInContext = false;
+}
+
+void DigitalFileDlg::onContextMenuRequested(LegacyListViewItem* row, QPoint const& position, int column)
+{
+  if (!mEditable)
+    return;
+  DigitalFileTreeView* const tree = mDigitalFileTreeView;
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  bool const treeFocus = tree->hasFocus();
+  if (treeFocus && !row)
+    return;
+  if (treeFocus && column == 1) {
+    mPadlockMenu->exec(position);
+    return;
+  }
+  mContextItem = row;
+  updateMasterActionUI();
+  updatePasteUI();
+
+  QMenu* menu = mContextMenu;
+  bool contactNotes = false;
+  bool contactFolder = false;
+  bool contactItem = false;
+  bool readOnlyContact = false;
+  bool vendorForms = false;
+  bool vendorWritable = false;
+  {
+    SmartTransaction reading(SkillSetManager::GetDB());
+    unsigned long const rows = static_cast<unsigned long>(list->childCount());
+    if (treeFocus) {
+      QString const path = tree->getSmartPath(row);
+      if (tree->isTrashCan(row))
+        menu = mTrashMenu;
+      contactNotes = DigitalFileTreeView::IsContactNotesFolder(path);
+      contactFolder = tree->isContactsFolder(row) || tree->isContactFolder(row);
+      readOnlyContact = tree->isReadOnlyContactFolder(path, rows);
+      vendorForms = tree->isInVendorFormsFolder(path, &vendorWritable);
+    } else if (list->hasFocus() && row) {
+      if (list->isTrashCan(row))
+        menu = mTrashMenu;
+      if (list->isTrashItem(row))
+        menu = mTrashItemMenu;
+      contactFolder = list->isContactsFolder(row) || list->isContactFolder(row);
+      contactItem = static_cast<DigitalFileListViewItem*>(row)->isContactItem();
+      vendorForms = list->isInVendorFormsFolder(row, &vendorWritable);
+    } else if (list->hasFocus()) {
+      QString const folder = list->getParentSmartPath();
+      if (folder == QLatin1String(DigitalItem::kTrash)) {
+        menu = mTrashMenu;
+      } else if (folder == QLatin1String(DigitalItem::kContactNotes)) {
+        contactNotes = true;
+      } else {
+        contactFolder = list->isContactFolder(folder);
+        readOnlyContact = list->isReadOnlyContactFolder(folder, rows);
+        vendorForms = tree->isInVendorFormsFolder(folder, &vendorWritable);
+      }
+    }
+  }
+  if (menu == mContextMenu) {
+    bool const vendorLocked = vendorForms && !vendorWritable;
+    // A new folder's row being named has no object yet.
+    xcptref<SmartObject> const object = row ? SmartListView::ObjectOf(row) : xcptref<SmartObject>();
+    QString mimeType;
+    bool digitalItem = false;
+    if (object) {
+      SmartTransaction reading(SkillSetManager::GetDB());
+      mimeType = QString::fromUtf8(object->getXString(DigitalItem::kMIMEtype, "").getConst());
+      digitalItem = object->isDerivedFrom(DigitalItem::GetType());
+    }
+    mRenameAction->setEnabled(row && row->renameEnabled(0) && !vendorForms);
+    mOpenAction->setEnabled(object && mimeType != QLatin1String(ContactItem::kMIMEcontactItem) && list->hasFocus());
+    mAccessLog->setEnabled(digitalItem);
+    mNewMenuAction->setEnabled(!contactNotes && !contactItem && !readOnlyContact && !vendorLocked);
+    mInsertFormMenuAction->setEnabled(!contactNotes && !contactFolder && !contactItem && !vendorLocked);
+  }
+  menu->exec(position);
+  mNewMenuInContext = false;
+  mInsertFormMenuInContext = false;
+  mContextItem = nullptr;
+  updatePasteUI();
+}

@@ -1,0 +1,151 @@
+// The document manager window's renames in place: a typed name is checked, then it renames the
+// folder or document on the server as an undoable command; a list in the member's own order
+// stores that order again.
+#include "documents/window/DigitalFileDlg.h"
+
+#include "controls/QtCommandHistory.h"
+#include "documents/transfer/DigitalFileCommands.h"
+#include "documents/window/DigitalFileListViewItem.h"
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
+#include "objects/model/SmartTransaction.h"
+#include "officedata/documents/CustomSort.h"
+#include "officedata/documents/DigitalFileAPI.h"
+#include "platform/modal/ModalQuestion.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
+
+#include <QMessageBox>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+bool hasStatus(HTTPexception const& failure, char const* status)
+{
+  char const* const code = failure.getHTTPerrorCode();
+  return code && std::strcmp(code, status) == 0;
+}
+
+QString failureText(XException const& failure)
+{
+  return QString::fromUtf8(failure.what());
+}
+
+QString conflictText(XException const& failure)
+{
+  return failureText(failure) + QStringLiteral("\n") + QStringLiteral("Please specify a different name.");
+}
+} // namespace
+
+void DigitalFileDlg::onRename()
+{
+  if (mContextItem)
+    static_cast<DigitalFileListViewItem*>(mContextItem)->startRenameIfNotDisabled(0);
+}
+
+void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int column, QString const& text)
+{
+  if (!isVisible() || !mEditable || !edited)
+    return;
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  auto* const row = static_cast<DigitalFileListViewItem*>(edited);
+  auto* const current = static_cast<DigitalFileListViewItem*>(list->currentItem());
+  QString const oldName = (current ? current : row)->getPreviousName();
+  if (list->getNumItemsWithText(text, column) >= 2) {
+    ModalQuestion::Box(QMessageBox::Information, this, tr("Item with same name already exists"),
+                       QStringLiteral("<html><body>An item with the name <b>") + text.toHtmlEscaped() +
+                         QStringLiteral("</b> already exists in this folder. You must use a different name.</body></html>"));
+    row->setText(column, oldName);
+    row->startRenameIfNotDisabled(column);
+    return;
+  }
+  if (text.isEmpty()) {
+    row->setText(column, oldName);
+    ModalQuestion::Box(QMessageBox::Information, this, tr("Items must have names"),
+                       QStringLiteral("<html><body>You cannot erase the name of <b>") + oldName.toHtmlEscaped() +
+                         QStringLiteral("</b>; every item deserves a good name.</body></html>"));
+    return;
+  }
+  QString const parent = list->getParentSmartPath();
+  QString newPath;
+  QString oldPath;
+  try {
+    newPath = DigitalFileTreeView::ConstructSmartPath(parent, text);
+    oldPath = DigitalFileTreeView::ConstructSmartPath(parent, oldName);
+  } catch (XException const& failure) {
+    // A name holding the path separator names no item.
+    row->setText(column, oldName);
+    showError(failure);
+    return;
+  }
+  renameDigitalFile(oldPath, newPath, row);
+}
+
+void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int column, QString const& text)
+{
+  if (!isVisible() || !mEditable || !edited)
+    return;
+  auto* const current = static_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->currentItem());
+  if (!current)
+    return;
+  // The list shows the edited folder: its path already carries the new name.
+  QString const newPath = mDigitalFileListView->getParentSmartPath();
+  qsizetype const last = newPath.lastIndexOf(SmartPath::GetSeparator());
+  QString const oldPath = (last < 0 ? QString() : newPath.left(last + 1)) + current->getPreviousName();
+  if (newPath == oldPath)
+    return;
+  renameDigitalFile(oldPath, newPath, current);
+  onDFTCurrentChanged(edited);
+}
+
+void DigitalFileDlg::renameDigitalFile(QString const& oldPath, QString const& newPath, DigitalFileListViewItem* row)
+{
+  if (oldPath == newPath)
+    return;
+  QString const previousName = row->getPreviousName();
+  auto command = std::make_unique<RenameCommand>(mContactID, oldPath, newPath, mServer, tr("Rename"), nullptr);
+  try {
+    command->execute();
+  } catch (HTTPexception const& failure) {
+    if (hasStatus(failure, PConnection::k409conflict)) {
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(failure));
+      row->setText(0, previousName);
+      row->startRenameIfNotDisabled(0);
+    } else if (hasStatus(failure, PConnection::k404notFound)) {
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Item NOT Found"), failureText(failure));
+    } else {
+      ModalQuestion::Box(QMessageBox::Critical, this, tr("Error"), failureText(failure));
+      row->setText(0, previousName);
+    }
+    return;
+  } catch (XException const& failure) {
+    // The item kept its name on the server: so does the row.
+    showError(failure);
+    row->setText(0, previousName);
+    return;
+  }
+  mCommandHistory->addCommand(command.release(), false);
+  if (mDigitalFileListView->isCustomSortMode())
+    onItemReordered();
+}
+
+void DigitalFileDlg::onItemReordered()
+{
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  SmartTransaction ordering(SkillSetManager::GetDB());
+  xcptref<CustomSort> const order(new CustomSort());
+  try {
+    for (LegacyListViewItem* each = list->firstChild(); each; each = each->nextSibling()) {
+      auto* const row = static_cast<DigitalFileListViewItem*>(each);
+      if (!row->isDigitalFolder())
+        modify(order)->addItem(row->text(0).toUtf8().constData());
+    }
+    mServer->updateCustomSortOrder(mContactID.toUtf8().constData(), list->getParentSmartPath().toUtf8().constData(),
+                                   *xcptref<CustomSort>::WriteAccess(order));
+  } catch (XException const& failure) {
+    ModalQuestion::Box(QMessageBox::Information, this, tr("Error"), failureText(failure));
+  }
+  modify(order)->shatter();
+}

@@ -1,0 +1,530 @@
+// The document manager window's command state against the store's stand-in: the enabled
+// commands by focus and folder kind, the modes of the insert and new-folder actions, the status
+// note about the selection and the context menus of both views, shown offscreen; and the names
+// typed into either view, renamed on the store as undoable commands.
+#include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
+#include "documents/window/tests/RowTestSupport.h"
+
+#include "controls/LegacyListViewItem.h"
+#include "documents/window/DigitalFileDlg.h"
+#include "documents/window/DigitalFileTreeView.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactNote.h"
+#include "skillsdk/SkillSetManager.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+class CommandWindow : public DigitalFileDlg
+{
+public:
+  using DigitalFileDlg::DigitalFileDlg;
+  using DigitalFileDlg::selectionNote;
+};
+
+// The enabled state of the commands a row of the table names.
+std::string enabledCommands(DigitalFileDlg& window)
+{
+  std::map<std::string, bool> const states{
+    {"cut", window.mCutAction->isEnabled()},
+    {"copy", window.mCopyAction->isEnabled()},
+    {"share", window.mCopyAsSharedAction->isEnabled()},
+    {"delete", window.mDeleteAction->isEnabled()},
+    {"folder", window.mNewFolderAction->isEnabled()},
+    {"note", window.mNewContactNoteAction->isEnabled()},
+    {"email", window.mNewEmailAction->isEnabled()},
+    {"export", window.mExportAction->isEnabled()},
+    {"print", window.mPrintAction->isEnabled()},
+    {"scan", window.mScanAction->isEnabled()},
+    {"padlock", window.mPadlockOptions->isEnabled()},
+    {"insert", window.mInsertAction->isEnabled()},
+    {"templates", window.findChild<QToolButton*>(QStringLiteral("mNewItemButton"))->isEnabled()},
+  };
+  std::string on;
+  for (auto const& [name, enabled] : states)
+    if (enabled)
+      on += (on.empty() ? "" : " ") + name;
+  return on;
+}
+
+class DigitalFileDlgCommandsTest : public DispatchedOfficeTest
+{
+protected:
+  void SetUp() override
+  {
+    DispatchedOfficeTest::SetUp();
+    QApplication::clipboard()->clear();
+    agent = std::make_unique<QMainWindow>();
+    SkillSetManager::MagentDlg = agent.get();
+  }
+
+  void TearDown() override
+  {
+    window.reset();
+    SkillSetManager::MagentDlg = nullptr;
+    agent.reset();
+    QApplication::clipboard()->clear();
+    DigitalFileDlg::ProjectInfo::MallowProjectEditing = false;
+    DispatchedOfficeTest::TearDown();
+  }
+
+  void put(char const* path, uint64_t size = 10, char const* mimeType = nullptr)
+  {
+    store.putItem("c1", path, exportOf([size, mimeType] {
+      xcptref<SmartObject> const item = documentNamed("item", "jo", size, 1700000000);
+      if (mimeType)
+        modify(item)->setValue(DigitalItem::kMIMEtype, mimeType);
+      return item;
+    }));
+  }
+
+  void open(QString const& rootPath = QString())
+  {
+    startOffice(true);
+    xcptref<Contact> made;
+    {
+      SmartTransaction making(session);
+      made = xcptref<Contact>(new Contact());
+      modify(made)->setName("c1");
+    }
+    window = std::make_unique<CommandWindow>(rootPath, made, nullptr);
+    window->resize(900, 420);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QObject::connect(window.get(), &DigitalFileDlg::foldersLoaded, [this] { ++loads; });
+    ASSERT_TRUE(filled());
+  }
+
+  bool filled()
+  {
+    int const before = loads;
+    return runEventsUntil([&] { return loads > before; });
+  }
+
+  // Shows the folder (a display path below the root row; empty: the root) with the list focused.
+  void showFolder(QString const& below)
+  {
+    DigitalFileTreeView* const tree = window->getFileTreeView();
+    QString const root = tree->getFullPath(tree->firstChild());
+    QString const folder = below.isEmpty() ? root : root + "/" + below;
+    if (window->mLocationComboBox->currentText() != folder) {
+      window->onComboBoxActivated(folder);
+      ASSERT_TRUE(filled());
+    }
+    focus(window->getFileListView());
+  }
+
+  void focus(QWidget* widget)
+  {
+    QApplication::setActiveWindow(window.get());
+    widget->setFocus();
+    window->updateCmdUI();
+  }
+
+  void selectRows(QStringList const& names)
+  {
+    DigitalFileTreeView* const list = window->getFileListView();
+    list->clearSelection();
+    for (QString const& name : names) {
+      LegacyListViewItem* const row = list->findItem(name, 0);
+      ASSERT_NE(row, nullptr) << name.toStdString();
+      list->setSelected(row, true);
+    }
+    window->updateCmdUI();
+  }
+
+  // Right-clicks the row of the focused view (null: the empty space) and returns the menu that
+  // opened with its enabled entries, saving a picture of it under the name when one is given.
+  std::string contextMenu(LegacyListViewItem* row, int column, char const* picture = nullptr)
+  {
+    std::string seen = "none";
+    QTimer::singleShot(0, [&] {
+      auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu)
+        return;
+      seen = menu->objectName().toStdString() + ":";
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator() && action->isEnabled())
+          seen += " " + action->text().remove('&').toStdString();
+      if (picture)
+        saveScreenshot(*menu, picture);
+      menu->close();
+    });
+    window->onContextMenuRequested(row, QPoint(100, 100), column);
+    return seen;
+  }
+
+  // Types the name into the row's editor and presses Enter, as the member does.
+  void typeName(DigitalFileTreeView* view, LegacyListViewItem* row, QString const& name)
+  {
+    view->setCurrentItem(row);
+    static_cast<DigitalFileListViewItem*>(row)->startRenameIfNotDisabled(0);
+    auto* const editor = view->viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    // The view hands the name over once the editor has gone.
+    QApplication::processEvents();
+  }
+
+  // Ends an editor that a refused name opened again.
+  void cancelEditor(DigitalFileTreeView* view)
+  {
+    if (auto* const editor = view->viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"))) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(editor, &escape);
+    }
+    QApplication::processEvents();
+  }
+
+  bool has(char const* path) { return !store.item("c1", path).empty(); }
+
+  std::unique_ptr<QMainWindow> agent;
+  std::unique_ptr<CommandWindow> window;
+  int loads = 0;
+};
+
+TEST_F(DigitalFileDlgCommandsTest, CommandsFollowTheFocusAndTheFolderKind)
+{
+  put("Clients~a.doc");
+  put("E-mail Messages~m.doc");
+  put("Projects~P1~Contacts~Friend~card.doc");
+  put("Projects~P1~Forms~f.html");
+  put("Projects~P1~Forms~Vendors~Acme~v.htmlf");
+  put("Contact Notes~n.note", 10, ContactNote::kMIMEcontactNote);
+  store.putProjectFolder("c1", "Projects~P1", "P1");
+  open();
+
+  struct Case
+  {
+    char const* folder;
+    char const* row;
+    char const* enabled;
+  };
+  Case const cases[] = {
+    {"Clients", "a.doc", "copy cut delete email export folder insert note padlock print scan share templates"},
+    {"Clients", nullptr, "email export folder insert note padlock templates"},
+    // Any row of the e-mail folder: no export.
+    {"E-mail Messages", "m.doc", "copy cut delete email folder insert note padlock print scan share templates"},
+    {"Projects", "P1", "delete email export padlock print scan templates"},
+    // A writeable contact folder inserts a contact; no folder, no note.
+    {"Projects/P1/Contacts/Friend", "card.doc", "copy cut delete email export insert padlock print scan share"},
+    {"Projects/P1/Forms", "f.html", "email export folder insert padlock print scan templates"},
+    // A vendor's forms the member may not write.
+    {"Projects/P1/Forms/Vendors/Acme", nullptr, "email padlock"},
+    {"Contact Notes", "n.note", "delete email export note padlock print scan share templates"},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(std::string(each.folder) + " " + (each.row ? each.row : "-"));
+    showFolder(each.folder);
+    selectRows(each.row ? QStringList{each.row} : QStringList());
+    EXPECT_EQ(enabledCommands(*window), each.enabled);
+  }
+
+  showFolder("Projects/P1/Contacts/Friend");
+  EXPECT_EQ(window->mInsertAction->iconText().toStdString(), "Insert Contact");
+  EXPECT_EQ(window->mInsertAction->text().toStdString(), "Insert") << "the menu text stays the form's";
+  showFolder("Projects/P1/Forms");
+  EXPECT_EQ(window->mInsertAction->iconText().toStdString(), "Insert Form");
+  showFolder("Projects/P1/Contacts");
+  EXPECT_EQ(window->mNewFolderAction->text().toStdString(), "Related Contact");
+  EXPECT_FALSE(window->mInsertAction->isEnabled());
+  EXPECT_EQ(window->mInsertAction->whatsThis().toStdString(),
+            "The button is disabled because no action is proper for the selected folder");
+  showFolder("Clients");
+  EXPECT_EQ(window->mNewFolderAction->text().toStdString(), "Folder");
+  EXPECT_EQ(window->mInsertAction->iconText().toStdString(), "Import");
+  EXPECT_EQ(window->mInsertAction->toolTip().toStdString(), "Insert Digital Item");
+
+  // Form items may be cut once project editing is allowed.
+  DigitalFileDlg::ProjectInfo::MallowProjectEditing = true;
+  showFolder("Projects/P1/Forms");
+  selectRows({"f.html"});
+  EXPECT_TRUE(window->mCutAction->isEnabled());
+
+  // Neither view focused: export on, the selection's commands off.
+  focus(window->mLocationComboBox);
+  EXPECT_EQ(enabledCommands(*window), "export folder insert padlock print templates")
+    << "the forms folder still shown takes no note";
+}
+
+TEST_F(DigitalFileDlgCommandsTest, TheTrashCanAllowsOnlyPrintingMailAndDeleting)
+{
+  put("Clients~a.doc");
+  open(QStringLiteral("Clients"));
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  DigitalFileTreeView* const list = window->getFileListView();
+  LegacyListViewItem* const trash = tree->getItemByPath(QStringLiteral("Trash"));
+  ASSERT_NE(trash, nullptr);
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const rows(new SmartObject());
+    xcptref<SmartObject> const entry = binEntry("b1", "c1:Clients~a.doc");
+    modify(entry)->setValue(DigitalItem::kBinItemID, "b1");
+    modify(rows)->addChild("b1", entry);
+    QSignalBlocker const quiet(list);
+    list->setParentItem(trash);
+    list->copyFromToList(rows, false);
+  }
+  focus(list);
+  EXPECT_EQ(enabledCommands(*window), "email");
+  EXPECT_TRUE(window->mPrivateClientSiteAction->isEnabled());
+  list->setSelected(list->firstChild(), true);
+  window->updateCmdUI();
+  EXPECT_EQ(enabledCommands(*window), "delete email print");
+  // The trash's own menus: the can's in the tree, the row's in the list.
+  std::string const row = contextMenu(list->firstChild(), 0);
+  EXPECT_NE(row.find("Restore"), std::string::npos) << row;
+  // The tree's "Security" column opens the padlock menu, even on the trash can.
+  focus(tree);
+  std::string const security = contextMenu(trash, 1);
+  EXPECT_NE(security.find("Remove All Padlocks Add/Edit Padlocks"), std::string::npos) << security;
+  focus(tree);
+  std::string const can = contextMenu(trash, 0);
+  EXPECT_NE(can.find("Empty Trash Can"), std::string::npos) << can;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, PasteFollowsTheClipboardAndTheTarget)
+{
+  put("Clients~a.doc");
+  put("Archive~b.doc");
+  open();
+  showFolder("Clients");
+  EXPECT_FALSE(window->mPasteAction->isEnabled());
+  selectRows({"a.doc"});
+  window->onCopyClicked();
+  showFolder("Archive");
+  window->getFileTreeView()->setFocus();
+  window->updateCmdUI();
+  EXPECT_TRUE(window->mPasteAction->isEnabled());
+  window->getFileListView()->setEnabled(false);
+  window->updateCmdUI();
+  EXPECT_FALSE(window->mPasteAction->isEnabled()) << "a disabled view takes no paste";
+}
+
+TEST_F(DigitalFileDlgCommandsTest, TheStatusNoteCountsTheSelection)
+{
+  put("Clients~a.doc", 1000);
+  put("Clients~b.doc", 500);
+  put("Clients~Sub~c.doc", 7);
+  open();
+  showFolder("Clients");
+  selectRows({"a.doc"});
+  window->onListViewSelectionChanged();
+  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 item selected; 1,000 bytes");
+  selectRows({"a.doc", "b.doc"});
+  window->onListViewSelectionChanged();
+  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "2 items selected; 1,500 bytes");
+  // The list's own selection signal brings the note; the folder is listed without a size.
+  selectRows({"a.doc", "Sub"});
+  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 folder & 1 item selected; 1,000 bytes");
+  // Nothing selected: the last note stays.
+  selectRows({});
+  window->onListViewSelectionChanged();
+  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 folder & 1 item selected; 1,000 bytes");
+  EXPECT_TRUE(window->selectionNote().isEmpty());
+}
+
+TEST_F(DigitalFileDlgCommandsTest, ContextMenusFitTheClickedRow)
+{
+  put("Clients~a.doc");
+  put("Projects~P1~Contacts~Friend~card.doc");
+  store.putProjectFolder("c1", "Projects~P1", "P1");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  selectRows({"a.doc"});
+  std::string const onDocument = contextMenu(list->findItem(QStringLiteral("a.doc"), 0), 0, "DigitalFileDlg-context-menu");
+  EXPECT_NE(onDocument.find("New Insert Form... Open"), std::string::npos) << onDocument;
+  EXPECT_NE(onDocument.find("Rename"), std::string::npos) << onDocument;
+  EXPECT_NE(onDocument.find("View Access Log"), std::string::npos) << onDocument;
+  EXPECT_EQ(onDocument.find("Paste"), std::string::npos) << onDocument;
+
+  std::string const onSpace = contextMenu(nullptr, 0);
+  EXPECT_EQ(onSpace.find("Open"), std::string::npos) << onSpace;
+  EXPECT_EQ(onSpace.find("Rename"), std::string::npos) << onSpace;
+
+  // A contact folder takes no form.
+  showFolder("Projects/P1/Contacts");
+  selectRows({"Friend"});
+  std::string const onContact = contextMenu(list->findItem(QStringLiteral("Friend"), 0), 0);
+  EXPECT_EQ(onContact.find("Insert Form"), std::string::npos) << onContact;
+  EXPECT_NE(onContact.find("New"), std::string::npos) << onContact;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, TypedNamesAreCheckedThenRenamedUndoably)
+{
+  put("Clients~a.doc");
+  put("Clients~b.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  auto row = [&](char const* name) { return list->findItem(QString::fromUtf8(name), 0); };
+
+  // Another row's name: the old name comes back and the editor opens again.
+  typeName(list, row("a.doc"), QStringLiteral("b.doc"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Item with same name already exists");
+  EXPECT_EQ(asked[0].text, "<html><body>An item with the name <b>b.doc</b> already exists in this folder. You must "
+                           "use a different name.</body></html>");
+  EXPECT_NE(row("a.doc"), nullptr);
+  EXPECT_TRUE(list->isRenaming());
+  cancelEditor(list);
+
+  // An erased name, shown escaped in the rich-text box.
+  asked.clear();
+  typeName(list, row("b.doc"), QString());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Items must have names");
+  EXPECT_NE(asked[0].text.find("<b>b.doc</b>"), std::string::npos);
+  EXPECT_NE(row("b.doc"), nullptr);
+
+  // The same name, and a name holding the path separator: nothing reaches the store.
+  asked.clear();
+  typeName(list, row("b.doc"), QStringLiteral("b.doc"));
+  typeName(list, row("b.doc"), QStringLiteral("x~y.doc"));
+  EXPECT_TRUE(postOffice.service().requestsFor("renameDigitalItem").empty());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_NE(row("b.doc"), nullptr) << "the refused name goes back";
+  EXPECT_FALSE(window->mUndoAction->isEnabled());
+
+  // A rename goes through the history: undo renames back.
+  asked.clear();
+  typeName(list, row("a.doc"), QString::fromUtf8("Übersicht.doc"));
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  EXPECT_TRUE(has("Clients~Übersicht.doc"));
+  EXPECT_FALSE(has("Clients~a.doc"));
+  EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Rename");
+  window->onUndoClicked();
+  EXPECT_TRUE(has("Clients~a.doc"));
+  EXPECT_FALSE(has("Clients~Übersicht.doc"));
+}
+
+TEST_F(DigitalFileDlgCommandsTest, TheMembersOrderIsStoredWithDocumentsOnly)
+{
+  put("Clients~b.doc");
+  put("Clients~a.doc");
+  put("Clients~Sub~c.doc");
+  open();
+  std::vector<std::string> orders;
+  store.answer("updateCustomSortOrder", [&](ServiceStandIn::Request const& request) {
+    orders.push_back(request.body);
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  list->setSortOrder(DigitalFileTreeView::SortCustom);
+  window->onItemReordered();
+  ASSERT_EQ(orders.size(), 1u);
+  std::string const& order = orders[0];
+  EXPECT_NE(order.find("a.doc"), std::string::npos) << order;
+  EXPECT_NE(order.find("b.doc"), std::string::npos) << order;
+  EXPECT_EQ(order.find("Sub"), std::string::npos) << "folders keep no place: " << order;
+  EXPECT_LT(order.find(utf8(list->firstChild()->nextSibling()->text(0))),
+            order.find(utf8(list->firstChild()->nextSibling()->nextSibling()->text(0))));
+
+  // A rename in the member's order stores the order again.
+  typeName(list, list->findItem(QStringLiteral("a.doc"), 0), QStringLiteral("z.doc"));
+  ASSERT_EQ(orders.size(), 2u);
+  EXPECT_NE(orders[1].find("z.doc"), std::string::npos) << orders[1];
+
+  // A refused order is reported.
+  store.answer("updateCustomSortOrder", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("500 Internal Server Error", "500 Internal Server Error");
+  });
+  asked.clear();
+  window->onItemReordered();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+}
+
+TEST_F(DigitalFileDlgCommandsTest, ARenameTheStoreRefusesIsShownAndLeavesTheHistoryAlone)
+{
+  put("Clients~a.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  struct Case
+  {
+    char const* status;
+    char const* body;
+    char const* caption;
+    char const* rowName;
+    bool editsAgain;
+  };
+  Case const cases[] = {
+    {"409 Conflict", "409 Conflict", "Error Renaming Digital File", "a.doc", true},
+    {"404 Not Found", "404 Not Found", "Item NOT Found", "b.doc", false},
+    {"500 Internal Server Error", "500 Internal Server Error", "Error", "a.doc", false},
+    // Not an HTTP failure: the store's answer makes no sense.
+    {"200 OK", "nonsense", "Error", "a.doc", false},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(each.status + std::string(" ") + each.body);
+    store.answer("renameDigitalItem", [each](ServiceStandIn::Request const&) {
+      return ServiceStandIn::Answer::text(each.body, each.status);
+    });
+    asked.clear();
+    LegacyListViewItem* const row = list->findItem(QStringLiteral("a.doc"), 0);
+    ASSERT_NE(row, nullptr);
+    typeName(list, row, QStringLiteral("b.doc"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, each.caption);
+    EXPECT_EQ(asked[0].text.find("\nPlease specify a different name.") != std::string::npos, each.editsAgain)
+      << asked[0].text;
+    EXPECT_EQ(utf8(row->text(0)), each.rowName);
+    EXPECT_EQ(list->isRenaming(), each.editsAgain);
+    cancelEditor(list);
+    row->setText(0, QStringLiteral("a.doc"));
+    EXPECT_FALSE(window->mUndoAction->isEnabled());
+  }
+  EXPECT_TRUE(has("Clients~a.doc"));
+}
+
+TEST_F(DigitalFileDlgCommandsTest, AFolderRenamedInTheTreeIsRenamedOnTheStoreAndListedAgain)
+{
+  put("Clients~a.doc");
+  open();
+  showFolder("Clients");
+  std::vector<std::pair<std::string, std::string>> renames;
+  store.answer("renameDigitalItem", [&](ServiceStandIn::Request const& request) {
+    renames.emplace_back(request.param("oldPath"), request.param("newPath"));
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  LegacyListViewItem* const folder = tree->currentItem();
+  ASSERT_NE(folder, nullptr);
+  ASSERT_EQ(utf8(folder->text(0)), "Clients");
+  tree->setFocus();
+  int const before = loads;
+  typeName(tree, folder, QStringLiteral("Customers"));
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  ASSERT_EQ(renames.size(), 1u);
+  EXPECT_EQ(renames[0], std::make_pair(std::string("Clients"), std::string("Customers")));
+  EXPECT_TRUE(runEventsUntil([&] { return loads > before; })) << "the list is loaded again";
+  EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Rename");
+  window->onUndoClicked();
+  ASSERT_EQ(renames.size(), 2u);
+  EXPECT_EQ(renames[1], std::make_pair(std::string("Customers"), std::string("Clients")));
+}
+
+} // namespace
