@@ -132,10 +132,10 @@ void DigitalFileDlg::updateCmdUI()
   bool padlock = true;
   bool const privateClientSite = privateClientSiteReadable();
 
-  auto* const current = static_cast<DigitalFileListViewItem*>(FirstSelected(tree));
+  auto* const current = dynamic_cast<DigitalFileListViewItem*>(FirstSelected(tree));
   bool const treeFocus = tree->hasFocus();
   bool const listFocus = list->hasFocus();
-  auto* const firstSelected = listFocus ? static_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
+  auto* const firstSelected = listFocus ? dynamic_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
   bool const treeActive = treeFocus && current;
   bool const viewsEnabled = tree->isEnabled() && list->isEnabled();
 
@@ -244,7 +244,7 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
   if (!list->hasFocus())
     return kinds;
   if (!firstSelected) {
-    auto* const parent = static_cast<DigitalFileListViewItem*>(list->getParentItem());
+    auto* const parent = dynamic_cast<DigitalFileListViewItem*>(list->getParentItem());
     kinds.project = tree->isProjectFolder(parent);
     if (!parent)
       return kinds;
@@ -269,7 +269,9 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
   for (LegacyListViewItem* each = firstSelected; each; each = each->nextSibling()) {
     if (!each->isSelected())
       continue;
-    auto* const row = static_cast<DigitalFileListViewItem*>(each);
+    auto* const row = dynamic_cast<DigitalFileListViewItem*>(each);
+    if (!row)
+      continue;
     if (row->isPredefinedFolder())
       kinds.predefined = true;
     else if (row->isContactNoteItem())
@@ -366,10 +368,10 @@ void DigitalFileDlg::updatePasteUI()
   if (paste) {
     SmartTransaction reading(SkillSetManager::GetDB());
     if (mContextItem)
-      paste = mDigitalFileListView->canContain(static_cast<DigitalFileListViewItem*>(mContextItem), uris);
+      paste = mDigitalFileListView->canContain(dynamic_cast<DigitalFileListViewItem*>(mContextItem), uris);
     else
       paste = mDigitalFileTreeView->canContain(
-        static_cast<DigitalFileListViewItem*>(FirstSelected(mDigitalFileTreeView)), uris);
+        dynamic_cast<DigitalFileListViewItem*>(FirstSelected(mDigitalFileTreeView)), uris);
   }
   if (!mDigitalFileTreeView->isEnabled() || !mDigitalFileListView->isEnabled())
     paste = false;
@@ -486,7 +488,8 @@ void DigitalFileDlg::onContextMenuRequested(LegacyListViewItem* row, QPoint cons
       if (list->isTrashItem(row))
         menu = mTrashItemMenu;
       contactFolder = list->isContactsFolder(row) || list->isContactFolder(row);
-      contactItem = static_cast<DigitalFileListViewItem*>(row)->isContactItem();
+      if (auto* const item = dynamic_cast<DigitalFileListViewItem*>(row))
+        contactItem = item->isContactItem();
       vendorForms = list->isInVendorFormsFolder(row, &vendorWritable);
     } else if (list->hasFocus()) {
       QString const folder = list->getParentSmartPath();

@@ -41,8 +41,8 @@ QString conflictText(XException const& failure)
 
 void DigitalFileDlg::onRename()
 {
-  if (mContextItem)
-    static_cast<DigitalFileListViewItem*>(mContextItem)->startRenameIfNotDisabled(0);
+  if (auto* const row = dynamic_cast<DigitalFileListViewItem*>(mContextItem))
+    row->startRenameIfNotDisabled(0);
 }
 
 void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int column, QString const& text)
@@ -50,8 +50,10 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
   if (!isVisible() || !mEditable || !edited)
     return;
   DigitalFileTreeView* const list = mDigitalFileListView;
-  auto* const row = static_cast<DigitalFileListViewItem*>(edited);
-  auto* const current = static_cast<DigitalFileListViewItem*>(list->currentItem());
+  auto* const row = dynamic_cast<DigitalFileListViewItem*>(edited);
+  if (!row)
+    return;
+  auto* const current = dynamic_cast<DigitalFileListViewItem*>(list->currentItem());
   QString const oldName = (current ? current : row)->getPreviousName();
   if (list->getNumItemsWithText(text, column) >= 2) {
     ModalQuestion::Box(QMessageBox::Information, this, tr("Item with same name already exists"),
@@ -87,7 +89,7 @@ void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int colum
 {
   if (!isVisible() || !mEditable || !edited)
     return;
-  auto* const current = static_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->currentItem());
+  auto* const current = dynamic_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->currentItem());
   if (!current)
     return;
   // The list shows the edited folder: its path already carries the new name.
@@ -138,8 +140,8 @@ void DigitalFileDlg::onItemReordered()
   xcptref<CustomSort> const order(new CustomSort());
   try {
     for (LegacyListViewItem* each = list->firstChild(); each; each = each->nextSibling()) {
-      auto* const row = static_cast<DigitalFileListViewItem*>(each);
-      if (!row->isDigitalFolder())
+      auto* const row = dynamic_cast<DigitalFileListViewItem*>(each);
+      if (row && !row->isDigitalFolder())
         modify(order)->addItem(row->text(0).toUtf8().constData());
     }
     mServer->updateCustomSortOrder(mContactID.toUtf8().constData(), list->getParentSmartPath().toUtf8().constData(),
