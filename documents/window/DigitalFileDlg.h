@@ -157,6 +157,10 @@ public:
   void removeContactActions();
   // The pictures of the insert action in its form and item modes and of the new-folder action in
   // its folder mode.
+  // Tool-bar actions that do not apply inside the template editor (and the new-folder action when
+  // alsoNewFolder) or inside a project's window.
+  void removeActionForNewTemplates(bool alsoNewFolder);
+  void removeActionForProject();
   void setInsertFormImage(char const* image);
   void setNewFolderImage(char const* image);
   QString getInsertFormImage() const { return mInsertFormImage; }

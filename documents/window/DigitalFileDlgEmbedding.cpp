@@ -19,6 +19,21 @@ void DigitalFileDlg::removeContactActions()
     mToolsToolBar->removeAction(action);
 }
 
+void DigitalFileDlg::removeActionForNewTemplates(bool alsoNewFolder)
+{
+  QToolBar* toolBar = getToolBar();
+  if (alsoNewFolder)
+    toolBar->removeAction(mNewFolderAction);
+  for (QAction* action : {mNewContactNoteAction, mNewEmailAction, mStartProjectAction, mPrivateClientSiteAction})
+    toolBar->removeAction(action);
+}
+
+void DigitalFileDlg::removeActionForProject()
+{
+  getToolBar()->removeAction(mNewEmailAction);
+  getToolBar()->removeAction(mStartProjectAction);
+}
+
 void DigitalFileDlg::setInsertFormImage(char const* image)
 {
   mInsertFormImage = QString::fromUtf8(image);

@@ -494,6 +494,28 @@ TEST_F(DigitalFileDlgTest, AReadOnlyWindowHasNoBarsAndItsItemsCannotBeRenamed)
   saveScreenshot(*window, "DigitalFileDlgReadOnly");
 }
 
+TEST_F(DigitalFileDlgTest, EmbeddersTakeTheActionsThatDoNotApplyOffTheToolBar)
+{
+  startOffice(true);
+  open(true);
+  QList<QAction*> const all = window->getToolBar()->actions();
+  auto const onBar = [this](QAction* action) { return window->getToolBar()->actions().contains(action); };
+  ASSERT_TRUE(onBar(window->mNewEmailAction) && onBar(window->mStartProjectAction));
+
+  window->removeActionForProject();
+  EXPECT_FALSE(onBar(window->mNewEmailAction));
+  EXPECT_FALSE(onBar(window->mStartProjectAction));
+  EXPECT_TRUE(onBar(window->mNewContactNoteAction));
+  EXPECT_EQ(window->getToolBar()->actions().size(), all.size() - 2);
+
+  window->removeActionForNewTemplates(false);
+  EXPECT_FALSE(onBar(window->mNewContactNoteAction));
+  EXPECT_FALSE(onBar(window->mPrivateClientSiteAction));
+  EXPECT_TRUE(onBar(window->mNewFolderAction));
+  window->removeActionForNewTemplates(true);
+  EXPECT_FALSE(onBar(window->mNewFolderAction));
+}
+
 TEST_F(DigitalFileDlgTest, AWindowEndingWithAFetchInFlightLeavesNoCallbackBehind)
 {
   startOffice(true);
