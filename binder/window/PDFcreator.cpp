@@ -7,9 +7,7 @@
 #include "utility/FileFP.h"
 #include "utility/TempFile.h"
 #include "utility/XException.h"
-#include "windows/HiddenWindow.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -171,10 +169,7 @@ void PDFcreator::takeDeliveredPage()
 {
   if (!mPrintHandlerPending)
     return;
-  // The driver announces a job through the application, which then posts it to the printer's window.
-  QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
-  if (HiddenWindow* const window = DigitalFilePrinter::Get().getManagerWindow())
-    QCoreApplication::sendPostedEvents(window);
+  DigitalFilePrinter::Get().deliverAnnouncedJobs();
 }
 
 void PDFcreator::savePageAs(int page, char const* path)

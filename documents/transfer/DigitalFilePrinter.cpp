@@ -23,6 +23,7 @@
 #include "windows/WindowHandle.h"
 #include "windows/Zerored.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QMarginsF>
 #include <QPagedPaintDevice>
@@ -346,4 +347,17 @@ void DigitalFilePrinter::concatenateFiles(char const* first, char const* second,
 {
   // Joining needs no printer: the driver's library is loaded for it when the printer is not set up.
   mDriver->concatenateFiles(first, second, result);
+}
+
+QPagedPaintDevice* DigitalFilePrinter::newPrintJob()
+{
+  return mPrintFile.isEmpty() ? nullptr : mDriver->getPrinter();
+}
+
+void DigitalFilePrinter::deliverAnnouncedJobs()
+{
+  // The driver announces a job through the application, which then posts it to the manager window.
+  QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+  if (mManagerWindow)
+    QCoreApplication::sendPostedEvents(mManagerWindow.get());
 }

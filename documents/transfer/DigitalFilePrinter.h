@@ -71,6 +71,14 @@ public:
   HiddenWindow* getManagerWindow() const { return mManagerWindow.get(); }
   DigitalFileDlg* getFocus() const { return mFocus; }
 
+  // A new job on the printer for the caller to draw on (ending the painter and deleting the job
+  // completes it); null when the printer is not set up or refuses the job.
+  QPagedPaintDevice* newPrintJob();
+  // Hands the jobs the driver has already announced to their handler now, without waiting for the
+  // event loop.
+  void deliverAnnouncedJobs();
+  bool hasPrintHandler() const { return !mPrintHandler.isNull(); }
+
 protected:
   DigitalFilePrinter();
   virtual ~DigitalFilePrinter();

@@ -1,0 +1,183 @@
+// The first half of a binding: a file of the current organizer's "in" folder, up to the request that
+// asks the organizer to organize its pages.
+#include "skillsets/binder/VAZerazavDlg.h"
+
+#include "binder/data/OrganizerRequests.h"
+#include "binder/window/PDFcreator.h"
+#include "controls/QtImage.h"
+#include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/TransferWanted.h"
+#include "messengerdata/Outbox.h"
+#include "network/HTMLcontent.h"
+#include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/FileFP.h"
+
+#include <QCheckBox>
+#include <QTextBrowser>
+
+#include <cstring>
+#include <exception>
+
+void VAZerazavDlg::InFileCB(char const* fileName, void const* window)
+{
+  static_cast<VAZerazavDlg*>(const_cast<void*>(window))->processInFile(fileName);
+}
+
+void VAZerazavDlg::processInFile(char const* fileName)
+{
+  if (!mOrganizer || mBusy)
+    return;
+  if (!checkPDFfile(fileName))
+    return;
+  XString const originals = getOriginalsFolder();
+  FileFP::CreateDiskDirectory(originals, true);
+  XString source = getInFolder();
+  FileFP::AddFilename(source, fileName);
+  XString stored = originals;
+  FileFP::AddFilename(stored, fileName);
+  // A file that cannot be moved aside stays for the next look.
+  if (HTMLcontent::RenameUniqueFile(source, stored) < 0)
+    return;
+  mBusy = true;
+  mUploadSucceeded = false;
+  FileFP::GetFilename(stored, mFileName);
+  log(QStringLiteral("Moving ") + QString::fromUtf8(mFileName.getConst()).toHtmlEscaped() +
+      QStringLiteral(" to \"Originals\" folder..."));
+  mSourceOpened = false;
+  try {
+    XString const workFolder = getWorkFolder();
+    FileFP::CreateDiskDirectory(workFolder, true);
+    separateDocument(stored, workFolder);
+    mPageFiles.clear();
+    FileFP::IterateOverFilesIn(workFolder, AddPageFileCB, this);
+    XString files;
+    mPageFiles.cat(files, '\n');
+    QString unused;
+    auto* const upload = new DigitalItemAccessDlg(getCachePath(), files, unused, nullptr);
+    log(QStringLiteral("Transmitting to server..."));
+    // accept() reports a complete upload; a failed or cancelled one is rejected.
+    connect(upload, &QDialog::accepted, this, [this] { mUploadSucceeded = true; });
+    connect(upload, &QObject::destroyed, this, &VAZerazavDlg::importComplete);
+    if (upload->initialize(DigitalItemAccessDlg::kImportItems)) {
+      upload->show();
+      return;
+    }
+    // Its queued requests then do nothing; its going still reaches importComplete.
+    TransferWanted::Clear(upload);
+    delete upload;
+  } catch (std::exception const& e) {
+    failBinding(QString::fromUtf8(e.what()));
+    if (!mSourceOpened)
+      passOnUnreadable(stored, fileName);
+  }
+}
+
+void VAZerazavDlg::passOnUnreadable(XString const& storedPath, char const* fileName)
+{
+  XString target = getOutFolder();
+  FileFP::AddFilename(target, fileName);
+  if (HTMLcontent::RenameUniqueFile(storedPath, target) >= 0)
+    log(QString::fromUtf8(fileName).toHtmlEscaped() +
+        QStringLiteral(" cannot be read as a PDF file. Moving to output folder."));
+}
+
+bool VAZerazavDlg::checkPDFfile(char const* fileName)
+{
+  if (qstricmp(FileFP::FindExtension(fileName), "pdf") == 0)
+    return true;
+  XString from = getInFolder();
+  FileFP::AddFilename(from, fileName);
+  XString to = getOutFolder();
+  FileFP::AddFilename(to, fileName);
+  // A file of that name in the "out" folder is never replaced: this one then waits in the "in" folder.
+  if (!FileFP::DoesFileExist(to) && FileFP::RenameFile(from, to) == 0)
+    log(QString::fromUtf8(fileName).toHtmlEscaped() + QStringLiteral(" is not a PDF file. Moving to output folder."));
+  return false;
+}
+
+void VAZerazavDlg::separateDocument(char const* sourcePath, char const* workFolder)
+{
+  mPDFcreator->open(sourcePath);
+  mSourceOpened = true;
+  int const count = mPDFcreator->pageCount();
+  log(QStringLiteral("Separating document..."));
+  for (int page = 1; page <= count; ++page) {
+    log(QStringLiteral(" Detaching page ") + QString::number(page) + QStringLiteral("..."));
+    mLog->viewport()->repaint();
+    XString path(workFolder);
+    FileFP::AddFilename(path, getPageName(page, nullptr));
+    if (!savePageImage(page, path)) {
+      FileFP::SetExtension(path, "pdf");
+      mPDFcreator->savePageAs(page, path);
+    }
+  }
+}
+
+bool VAZerazavDlg::savePageImage(int page, XString& path)
+{
+  mPDFcreator->setCurrentPage(page, true);
+  mPDFcreator->selectAllObjects();
+  if (mPDFcreator->getNumSelectedObjects() != 1)
+    return false;
+  AxObject* const object = mPDFcreator->getSelectedObject();
+  mPDFcreator->deselectAllObjects();
+  if (!object || !PDFcreator::IsObjectAnImage(object))
+    return false;
+  int bitsPerComponent = 0;
+  int height = 0;
+  int width = 0;
+  QByteArray bytes;
+  PDFcreator::GetImageData(object, bitsPerComponent, bytes, height, width);
+  QtImage image;
+  image.loadRaw(width, height, bitsPerComponent, bytes);
+  FileFP::SetExtension(path, "png");
+  return image.save(QString::fromUtf8(path.getConst()), "PNG");
+}
+
+void VAZerazavDlg::AddPageFileCB(char const* fileName, void const* window)
+{
+  auto* const self = static_cast<VAZerazavDlg*>(const_cast<void*>(window));
+  XString path = self->getWorkFolder();
+  FileFP::AddFilename(path, fileName);
+  if (qstricmp(FileFP::FindExtension(fileName), "pdf") == 0) {
+    XString image = path;
+    FileFP::SetExtension(image, "png");
+    if (FileFP::DoesFileExist(image))
+      return;
+  }
+  self->mPageFiles.addLast(path);
+}
+
+void VAZerazavDlg::importComplete()
+{
+  if (!mBusy)
+    return;
+  if (!mUploadSucceeded) {
+    failBinding(QStringLiteral("The page files did not reach the server."));
+    return;
+  }
+  runStep([this] {
+    SmartManager& db = SkillSetManager::GetDB();
+    SmartTransaction sending(db);
+    xcptref<OrganizePDFmsg> const message(new OrganizePDFmsg(this, kOrganizeEvent));
+    XString organizer(kDefaultOrganizer);
+    if (mOrganizer)
+      mOrganizer->getName(organizer);
+    log(QStringLiteral("Running recognition engine..."));
+    XString const member = MemberProfile::GetMemberName(db, false);
+    {
+      xcptref<OrganizePDFmsg>::WriteAccess const filling(message);
+      filling->setRecipient(member);
+      filling->setSender(member);
+      filling->organize(getCachePath(), organizer, "");
+      if (mAutoRotatePages->isChecked())
+        filling->autoRotatePages(true);
+      if (mFilterBlankPages->isChecked())
+        filling->filterBlankPages(true);
+    }
+    Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  });
+}
