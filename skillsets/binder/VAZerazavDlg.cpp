@@ -14,6 +14,7 @@
 #include "utility/FileFP.h"
 
 #include <QGroupBox>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -53,6 +54,8 @@ bool VAZerazavDlg::event(QEvent* event)
 void VAZerazavDlg::log(QString const& line)
 {
   mLog->append(line);
+  // The newest line stays in sight.
+  mLog->verticalScrollBar()->setValue(mLog->verticalScrollBar()->maximum());
 }
 
 void VAZerazavDlg::runStep(std::function<void()> const& step)

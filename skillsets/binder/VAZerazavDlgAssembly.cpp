@@ -77,19 +77,22 @@ std::vector<xcptref<Section>> sectionsOf(xcptref<SmartObject> const& assembly)
 
 void VAZerazavDlg::handleAssembly(QEvent* event)
 {
-  runStep([this, event] {
+  {
     SmartTransaction reading(SkillSetManager::GetDB());
     mAssembly = static_cast<SmartEvent*>(event)->getObjectRef();
-    log(QStringLiteral("Assembly instructions received..."));
-    deleteProgressPopup();
-    if (!mBusy || !mAssembly)
-      throw XException() << "Assembly instructions arrived without a document being bound.";
+  }
+  log(QStringLiteral("Assembly instructions received..."));
+  deleteProgressPopup();
+  if (!mBusy || !mAssembly) {
+    log(QStringLiteral("No document is being bound: the instructions are ignored."));
+    return;
+  }
+  runStep([this] {
     XString source = getOriginalsFolder();
     FileFP::AddFilename(source, mFileName.getConst());
     mPDFcreator->open(source);
+    rotateNextPage();
   });
-  if (mBusy)
-    runStep([this] { rotateNextPage(); });
 }
 
 void VAZerazavDlg::rotateNextPage()

@@ -4,6 +4,7 @@
 #include "skillsets/binder/tests/LanvierTestSupport.h"
 
 #include "controls/QtErrorEvent.h"
+#include "documents/transfer/DigitalItemAccessDlg.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -25,19 +26,19 @@ protected:
 TEST_F(BindingTest, IntakePassesOnOtherFilesAndTakesAPdfApartForTheOrganizer)
 {
   TestFolder::writeFile(in + "/notes.txt", "notes");
-  TestFolder::writeFile(in + "/<b>odd</b>", "no extension");
+  TestFolder::writeFile(in + "/odd<b>&x", "no extension");
   source(in + "/scan.PDF", {"A", "B"}, 1);
   QDir().mkpath(QString::fromStdString(originals()));
   TestFolder::writeFile(originals() + "/scan.PDF", "an earlier source");
   window->mAutoRotatePages->setChecked(true);
 
   window->processInFile("notes.txt");
-  window->processInFile("<b>odd</b>");
+  window->processInFile("odd<b>&x");
   takeIn("scan.PDF");
   saveScreenshot(*window, "VAZerazavDlg-intake");
 
   EXPECT_EQ(TestFolder::readFile(out + "/notes.txt"), "notes");
-  EXPECT_TRUE(TestFolder::exists(out + "/<b>odd</b>"));
+  EXPECT_TRUE(TestFolder::exists(out + "/odd<b>&x"));
   EXPECT_FALSE(TestFolder::exists(in + "/scan.PDF"));
   EXPECT_TRUE(TestFolder::exists(originals() + "/scan(2).PDF")) << "a taken name is numbered";
   EXPECT_EQ(TestFolder::readFile(originals() + "/scan.PDF"), "an earlier source");
@@ -60,7 +61,7 @@ TEST_F(BindingTest, IntakePassesOnOtherFilesAndTakesAPdfApartForTheOrganizer)
   EXPECT_EQ(organize[0].param("filterBlanks"), "");
 
   EXPECT_EQ(logText(), "notes.txt is not a PDF file. Moving to output folder.\n"
-                       "<b>odd</b> is not a PDF file. Moving to output folder.\n"
+                       "odd<b>&x is not a PDF file. Moving to output folder.\n"
                        "Moving scan(2).PDF to \"Originals\" folder...\n"
                        "Separating document...\n"
                        " Detaching page 1...\n"
@@ -190,12 +191,15 @@ TEST_F(BindingTest, FailedStepsEndTheBindingAndKeepTheSource)
   EXPECT_FALSE(TestFolder::exists(originals() + "/scan"));
   EXPECT_TRUE(TestFolder::exists(originals() + "/scan.pdf"));
 
-  // The upload fails: nothing goes to the organizer.
-  postOffice.service().on(DigitalFileStandIn::kExpert, "addDigitalItem", [](ServiceStandIn::Request const&) {
-    return ServiceStandIn::Answer::text("500 Internal Server Error", "500 Internal Server Error");
-  });
+  // The member cancels the upload: nothing goes to the organizer.
   source(in + "/second.pdf", {"B"});
   window->processInFile("second.pdf");
+  DigitalItemAccessDlg* upload = nullptr;
+  for (QWidget* each : QApplication::topLevelWidgets())
+    if (auto* const dialog = qobject_cast<DigitalItemAccessDlg*>(each))
+      upload = dialog;
+  ASSERT_NE(upload, nullptr);
+  upload->cancelPushButtonClicked();
   ASSERT_TRUE(runEventsUntil([&] { return !window->mBusy; })) << logText();
   EXPECT_THAT(logText(), HasSubstr("Binding failed: The page files did not reach the server."));
   EXPECT_EQ(postOffice.service().requestsFor("organizePDF").size(), 1u);
@@ -205,7 +209,8 @@ TEST_F(BindingTest, FailedStepsEndTheBindingAndKeepTheSource)
   // Instructions with no binding under way change nothing.
   xcptref<AssemblerMsg> const stray = newInstructions();
   assemble(stray);
-  EXPECT_THAT(logText(), HasSubstr("Binding failed: Assembly instructions arrived without a document being bound."));
+  EXPECT_THAT(logText(), HasSubstr("No document is being bound: the instructions are ignored."));
+  EXPECT_TRUE(TestFolder::exists(originals() + "/second.pdf"));
 }
 
 TEST_F(BindingTest, FilesThatAreNoReadablePdfGoToTheOutFolderUntouched)

@@ -86,9 +86,9 @@ protected:
   // Hands the instructions to the window as the dispatcher's handler does, and waits for the end.
   void assemble(xcptref<AssemblerMsg> const& instructions)
   {
-    auto* const event = new SmartEvent(VAZerazavDlg::kAssemblyEvent);
-    event->setObjectRef(xcptref<SmartObject>(instructions));
-    QCoreApplication::postEvent(window.get(), event);
+    SmartEvent event(VAZerazavDlg::kAssemblyEvent);
+    event.setObjectRef(xcptref<SmartObject>(instructions));
+    QCoreApplication::sendEvent(window.get(), &event);
     ASSERT_TRUE(runEventsUntil([&] { return !window->mBusy; })) << logText();
   }
 
