@@ -124,6 +124,8 @@ public:
     }
     window = std::make_unique<VAZerazavDlg>();
     SmartTransaction reading(session);
+    // The pages the intake uploaded, which the binding deletes.
+    store.putItem("DefaultContact", "VAZerazavCache~jo~binder~00000001.pdf", DigitalFileStandIn::ItemExport("page"));
     window->mOrganizer = BinderManager::GetOrganizers(session)->getChildWithName("Loans");
     window->mFileName = "binder.pdf";
     window->mBusy = true;
@@ -136,7 +138,7 @@ public:
     QElapsedTimer clock;
     clock.start();
     std::map<std::string, double> starts;
-    QObject::connect(window->mLog, &QTextBrowser::textChanged, [&] {
+    QMetaObject::Connection const watching = QObject::connect(window->mLog, &QTextBrowser::textChanged, [&] {
       QString const text = window->mLog->toPlainText();
       for (auto const& [line, step] : kSteps)
         if (!starts.count(step) && text.contains(QString::fromUtf8(line)))
@@ -148,6 +150,7 @@ public:
     while (window->mBusy)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     double const end = double(clock.nsecsElapsed());
+    QObject::disconnect(watching);
     if (!window->mLog->toPlainText().contains(QStringLiteral("Binding complete!")))
       throw std::runtime_error(window->mLog->toPlainText().toStdString());
     for (size_t i = 0; i < kSteps.size(); ++i) {
@@ -160,6 +163,8 @@ public:
 
   void printShares() const
   {
+    if (bindings == 0)
+      return;
     for (auto const& [line, step] : kSteps)
       std::printf("%-20s %5.1f %% of a binding\n", step, 100.0 * shares.at(step) / bindings);
   }
@@ -254,10 +259,18 @@ private:
   int bindings = 0;
 };
 
+// Made on first use and ended in main, while the application and the loaded modules are still there.
+std::unique_ptr<Setup>& made()
+{
+  static std::unique_ptr<Setup> setup;
+  return setup;
+}
+
 Setup& setup()
 {
-  static Setup made;
-  return made;
+  if (!made())
+    made() = std::make_unique<Setup>();
+  return *made();
 }
 
 void BM_Binding(benchmark::State& state)
@@ -291,6 +304,9 @@ BENCHMARK(BM_QpdfProgram)->Unit(benchmark::kMillisecond)->Repetitions(3);
 int main(int argc, char** argv)
 {
   int const result = RunAndCompare(argc, argv, {{"Binding / qpdf program joining", "BM_Binding", "BM_QpdfProgram"}});
-  setup().printShares();
+  if (made()) {
+    made()->printShares();
+    made().reset();
+  }
   return result;
 }

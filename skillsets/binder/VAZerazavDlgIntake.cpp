@@ -30,6 +30,9 @@ void VAZerazavDlg::processInFile(char const* fileName)
 {
   if (!mOrganizer || mBusy)
     return;
+  // A configuration without both folders would put files relative to wherever the program runs.
+  if (getInFolder().isEmpty() || getOutFolder().isEmpty())
+    return;
   if (!checkPDFfile(fileName))
     return;
   XString const originals = getOriginalsFolder();

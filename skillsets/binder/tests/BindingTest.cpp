@@ -130,6 +130,30 @@ TEST_F(BindingTest, InstructionsTurnOrderFilterAndBookmarkThePagesIntoTheOutFile
   EXPECT_FALSE(window->mBusy);
 }
 
+TEST_F(BindingTest, InstructionsWithoutTurnsGoStraightToTheBoundFile)
+{
+  for (bool const emptyBranch : {false, true}) {
+    SCOPED_TRACE(emptyBranch ? "an empty \"Rotations\"" : "no \"Rotations\"");
+    std::string const name = emptyBranch ? "second.pdf" : "first.pdf";
+    source(in + "/" + name, {"A", "B"});
+    window->processInFile(name.c_str());
+    ASSERT_TRUE(runEventsUntil([&] {
+      return postOffice.service().requestsFor("organizePDF").size() == (emptyBranch ? 2u : 1u);
+    }));
+    xcptref<AssemblerMsg> const instructions = newInstructions();
+    {
+      SmartTransaction making(session);
+      AddSection(instructions, "01", false, {{"CoverSheet", "00000002.pdf\n00000001.pdf"}}, "All");
+      if (emptyBranch)
+        modify(instructions)->getChildWithNameNoFail(AssemblerMsg::kRotations, nullptr);
+    }
+    assemble(instructions);
+    EXPECT_EQ(PdfTestFiles::PageTexts(out + "/" + name), (QStringList{"B", "A"})) << logText();
+    EXPECT_EQ(PdfTestFiles::Outline(out + "/" + name), QStringList{"All -> 1"});
+    EXPECT_THAT(logText(), Not(HasSubstr("Rotating")));
+  }
+}
+
 struct SortCase
 {
   char const* name;
