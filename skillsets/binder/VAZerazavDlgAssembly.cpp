@@ -72,7 +72,6 @@ std::vector<xcptref<Section>> sectionsOf(xcptref<SmartObject> const& assembly)
   return sections;
 }
 
-
 } // namespace
 
 void VAZerazavDlg::handleAssembly(QEvent* event)

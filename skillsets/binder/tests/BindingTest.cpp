@@ -32,12 +32,18 @@ TEST_F(BindingTest, IntakePassesOnOtherFilesAndTakesAPdfApartForTheOrganizer)
   TestFolder::writeFile(originals() + "/scan.PDF", "an earlier source");
   window->mAutoRotatePages->setChecked(true);
 
+  TestFolder::writeFile(in + "/taken.txt", "new");
+  TestFolder::writeFile(out + "/taken.txt", "old");
+
   window->processInFile("notes.txt");
+  window->processInFile("taken.txt");
   window->processInFile("odd<b>&x");
   takeIn("scan.PDF");
   saveScreenshot(*window, "VAZerazavDlg-intake");
 
   EXPECT_EQ(TestFolder::readFile(out + "/notes.txt"), "notes");
+  EXPECT_EQ(TestFolder::readFile(out + "/taken.txt"), "old") << "a file of the \"out\" folder is never replaced";
+  EXPECT_EQ(TestFolder::readFile(in + "/taken.txt"), "new") << "it waits for the next look, without a log line";
   EXPECT_TRUE(TestFolder::exists(out + "/odd<b>&x"));
   EXPECT_FALSE(TestFolder::exists(in + "/scan.PDF"));
   EXPECT_TRUE(TestFolder::exists(originals() + "/scan(2).PDF")) << "a taken name is numbered";
