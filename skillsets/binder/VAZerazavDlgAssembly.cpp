@@ -23,6 +23,7 @@
 
 #include <QLoggingCategory>
 #include <QPagedPaintDevice>
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -204,6 +205,8 @@ void VAZerazavDlg::printPlaceholderPage(char const* sectionName, int page)
     int const margin = int(job->logicalDpiY() * 2 / 2.54);
     QRect const body(QPoint(margin, margin), QPoint(job->width() - margin - 1, job->height() - margin - 1));
     QTextDocument document;
+    // Laid out at the printer's resolution, so that the text keeps its size on the page.
+    document.documentLayout()->setPaintDevice(job.get());
     document.setDefaultFont(font());
     document.setHtml(QString::fromUtf8(text.getConst()));
     document.setTextWidth(body.width());
