@@ -23,6 +23,7 @@ namespace
 {
 constexpr int kOffices = 5000;
 constexpr int kRepetitions = 5;
+
 // The member jo on a scratch Marlobase2 and the contact centre's stand-in answering every office
 // search with the same 5,000 offices.
 class Setup

@@ -27,6 +27,7 @@
 namespace
 {
 constexpr size_t kFileSize = 20u << 20;
+
 // Jo's outbox (offline) on its own Marlobase2, and the file to attach.
 class Setup
 {
