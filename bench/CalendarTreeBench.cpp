@@ -4,8 +4,7 @@
 // fonts, the same groups opened and rows selected again; both offscreen and shown, each rebuild
 // running until the rows are laid out and painted. The cache comes once beforehand through the
 // calendar data's own refresh, from an export of the layout the calendar centre sends.
-#include "bench/BenchMember.h"
-#include "bench/Marlobase2Scratch.h"
+#include "bench/BenchSession.h"
 #include "bench/SpeedRatio.h"
 #include "calendar/tree/CalendarTreePanel.h"
 #include "calendar/tree/CalendarsListView.h"
@@ -15,18 +14,14 @@
 #include "controls/QtMIMEfactory.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartManager.h"
-#include "platform/odb/socket.h"
 #include "session/Dispatch.h"
 #include "session/Dispatcher.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QScrollBar>
 #include <QTreeWidget>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -40,15 +35,8 @@ constexpr int kOwners = 40;
 constexpr int kCalendarsPerOwner = 25;
 constexpr int kSelectedEvery = 10;
 constexpr int kRepetitions = 5;
-char const kMember[] = "jo";
-char const kPassword[] = "s3cret";
-
-// Gives the benchmark the program's database slot.
-class ProgramDatabase : public SkillSetManager
-{
-public:
-  static void use(SmartManager* db) { Mdb = db; }
-};
+constexpr char const* kMember = BenchSession::kMember;
+constexpr char const* kPassword = BenchSession::kPassword;
 
 // One calendar entry of a group, as the tree shows it.
 struct Entry
@@ -137,15 +125,7 @@ class Setup
 public:
   Setup()
   {
-    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-      setenv(variable, scratch.folder.c_str(), 1);
-    SmartManager::Initialize();
-    socket_t::connect_delay_unit_ms = 0;
-    session.connect(scratch.config.c_str(), false, nullptr);
-    ProgramDatabase::use(&session);
-    CreateBenchMember(session, kMember);
-    MemberProfile::SetMemberName(session, kMember, true);
-    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
+    SmartManager& session = bench.session;
     for (std::vector<Entry> const& entries : layout().entries)
       for (Entry const& entry : entries)
         if (!entry.shown)
@@ -169,14 +149,12 @@ public:
   {
     QuenbyDazizuzo::Destroy();
     Outbox::Destroy();
-    ProgramDatabase::use(nullptr);
   }
 
   Setup(Setup const&) = delete;
   Setup& operator=(Setup const&) = delete;
 
-  Marlobase2Scratch scratch{"CalendarTreeBench"};
-  SmartManager session;
+  BenchSession bench{"CalendarTreeBench"};
 };
 
 // Made before the first benchmark runs; it goes before the application does.

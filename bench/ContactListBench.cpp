@@ -3,22 +3,15 @@
 // QTreeWidget filled with the same seven texts and icon per row and sorted the same way; both
 // offscreen and shown, each fill running until the rows are laid out and painted. The result is
 // fetched once beforehand from the contact centre's stand-in through the contact data.
-#include "bench/BenchMember.h"
-#include "bench/Marlobase2Scratch.h"
+#include "bench/BenchSession.h"
 #include "bench/SpeedRatio.h"
 #include "contacts/ContactListPanel.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
-#include "network/SSLswitch.h"
-#include "network/ServerComm.h"
-#include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
-#include "platform/odb/socket.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 #include "utility/XStringList.h"
@@ -27,7 +20,6 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,16 +29,6 @@ namespace
 constexpr int kContacts = 10000;
 constexpr int kSelected = 100;
 constexpr int kRepetitions = 5;
-char const kMember[] = "jo";
-char const kPassword[] = "s3cret";
-
-// Gives the benchmark the program's database slot.
-class ProgramDatabase : public SkillSetManager
-{
-public:
-  static void use(SmartManager* db) { Mdb = db; }
-};
-
 std::string contactID(int i)
 {
   return std::to_string(100000 + i);
@@ -59,21 +41,9 @@ class Setup
 public:
   Setup()
   {
-    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-      setenv(variable, scratch.folder.c_str(), 1);
-    SmartManager::Initialize();
-    socket_t::connect_delay_unit_ms = 0;
-    // The stand-in speaks plain HTTP, as the service does for "--nossl".
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(service.address().c_str());
-    session.connect(scratch.config.c_str(), false, nullptr);
-    ProgramDatabase::use(&session);
-    CreateBenchMember(session, kMember);
-    MemberProfile::SetMemberName(session, kMember, true);
-    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
     for (int i = 0; i < kContacts; ++i)
       putContact(i);
-    RuzizorEdezivu::InitializePrimary(session, kMember);
+    RuzizorEdezivu::InitializePrimary(bench.session, BenchSession::kMember);
     RuzizorEdezivu::Get().retrieveContactSummaries(ContactListPanel::kCollectionID, "Last Name", "Last");
     xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(ContactListPanel::kCollectionID);
     if (!result || result->getNumChildren() != kContacts)
@@ -85,17 +55,14 @@ public:
   ~Setup()
   {
     RuzizorEdezivu::Destroy();
-    ServerComm::ShutdownKeepAliveConnection();
-    ProgramDatabase::use(nullptr);
   }
 
   Setup(Setup const&) = delete;
   Setup& operator=(Setup const&) = delete;
 
-  Marlobase2Scratch scratch{"ContactListBench"};
   ServiceStandIn service;
   ContactCentreStandIn centre{service};
-  SmartManager session;
+  BenchSession bench{"ContactListBench", service.address().c_str()};
   XStringList selected;
 
 private:

@@ -2,19 +2,12 @@
 // on loopback, the answer imported on the dialog's worker, and the rows listed by CompanySearchDlg
 // once the completion event is handled, painted; against a plain QTreeWidget filled with the same
 // six texts per row and sorted the same way. Both offscreen and shown.
-#include "bench/BenchMember.h"
-#include "bench/Marlobase2Scratch.h"
+#include "bench/BenchSession.h"
 #include "bench/SpeedRatio.h"
 #include "contacts/CompanyListView.h"
 #include "contacts/CompanySearchDlg.h"
 #include "controls/LegacyListViewItem.h"
-#include "network/SSLswitch.h"
-#include "network/ServerComm.h"
-#include "objects/model/SmartManager.h"
 #include "officedata/contacts/Office.h"
-#include "platform/odb/socket.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 
@@ -22,7 +15,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,15 +23,6 @@ namespace
 {
 constexpr int kOffices = 5000;
 constexpr int kRepetitions = 5;
-char const kMember[] = "jo";
-char const kPassword[] = "s3cret";
-
-// Gives the benchmark the program's database slot.
-class ProgramDatabase : public SkillSetManager
-{
-public:
-  static void use(SmartManager* db) { Mdb = db; }
-};
 
 // The member jo on a scratch Marlobase2 and the contact centre's stand-in answering every office
 // search with the same 5,000 offices.
@@ -48,19 +31,6 @@ class Setup
 public:
   Setup()
   {
-    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR", "TMPDIR"})
-      setenv(variable, scratch.folder.c_str(), 1);
-    SmartManager::Initialize();
-    socket_t::connect_delay_unit_ms = 0;
-    // The stand-in speaks plain HTTP, as the service does for "--nossl".
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(service.address().c_str());
-    session.connect(scratch.config.c_str(), false, nullptr);
-    ProgramDatabase::use(&session);
-    CreateBenchMember(session, kMember);
-    MemberProfile::SetMemberName(session, kMember, true);
-    MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
-
     xcptref<SmartObject> const found(new SmartObject());
     modify(found)->setName("Found");
     for (int i = 0; i < kOffices; ++i) {
@@ -82,19 +52,12 @@ public:
                   });
   }
 
-  ~Setup()
-  {
-    ServerComm::ShutdownKeepAliveConnection();
-    ProgramDatabase::use(nullptr);
-  }
-
   Setup(Setup const&) = delete;
   Setup& operator=(Setup const&) = delete;
 
-  Marlobase2Scratch scratch{"OfficeSearchBench"};
   ServiceStandIn service;
   ContactCentreStandIn centre{service};
-  SmartManager session;
+  BenchSession bench{"OfficeSearchBench", service.address().c_str()};
 };
 
 // Made before the first benchmark runs; it goes before the application does.

@@ -1,18 +1,14 @@
 // A 20 MB file attached in the Send tab (chosen in the file dialog, read, encoded in base64) and the
 // message queued to the outbox of a real Marlobase2, against reading the same file and encoding it
 // with Buffer::copyToBase64 alone; offscreen, the outbox's worker offline so that the message waits.
-#include "bench/BenchMember.h"
-#include "bench/Marlobase2Scratch.h"
+#include "bench/BenchSession.h"
 #include "bench/SpeedRatio.h"
 #include "controls/QtComboBox.h"
 #include "messenger/SendPanel.h"
 #include "messengerdata/Messenger.h"
 #include "messengerdata/Outbox.h"
-#include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "utility/XStringList.h"
@@ -31,14 +27,6 @@
 namespace
 {
 constexpr size_t kFileSize = 20u << 20;
-char const kMember[] = "jo";
-
-// The composer reads the program's database, as in the running program.
-class ProgramDatabase : public SkillSetManager
-{
-public:
-  static void use(SmartManager* db) { Mdb = db; }
-};
 
 // Jo's outbox (offline) on its own Marlobase2, and the file to attach.
 class Setup
@@ -46,16 +34,9 @@ class Setup
 public:
   Setup()
   {
-    for (char const* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-      setenv(variable, store.folder.c_str(), 1);
-    SmartManager::Initialize();
-    session.connect(store.config.c_str(), false, nullptr);
-    ProgramDatabase::use(&session);
-    CreateBenchMember(session, kMember);
-    MemberProfile::SetMemberName(session, kMember, true);
-    Outbox::InitializePrimary(session, kMember, "s3cret");
+    Outbox::InitializePrimary(bench.session, BenchSession::kMember, BenchSession::kPassword);
 
-    file = store.folder + "/minutes.pdf";
+    file = bench.scratch.folder + "/minutes.pdf";
     std::string bytes(kFileSize, '\0');
     std::mt19937 random(7);
     for (char& byte : bytes)
@@ -74,7 +55,6 @@ public:
     panel.reset();
     ModalQuestion::SetDialogAnswerer(nullptr);
     Outbox::Destroy();
-    ProgramDatabase::use(nullptr);
   }
 
   Setup(Setup const&) = delete;
@@ -83,7 +63,7 @@ public:
   // Empties the outbox again, so that every run queues into the same folder.
   void emptyOutbox()
   {
-    SmartTransaction removing(session);
+    SmartTransaction removing(bench.session);
     xcptref<SmartObject> const items = Outbox::Get().lockItemsOf(Outbox::kOutbox);
     XStringList names;
     items->getChildNames(names);
@@ -91,8 +71,7 @@ public:
       modify(items)->deleteChild(names.getNext(it));
   }
 
-  Marlobase2Scratch store{"SendAttachmentBench"};
-  SmartManager session;
+  BenchSession bench{"SendAttachmentBench"};
   std::string file;
   std::unique_ptr<SendPanel> panel;
 };

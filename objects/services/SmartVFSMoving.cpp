@@ -89,24 +89,26 @@ bool SmartVFS::moveItemInternal(char const* from, char const* to, int32_t mode)
   }
   // Both paths are mapped before anything changes, so that a bad branch throws first.
   SmartPath const fromItem = getDBPathForItem(source);
-  SmartPath const fromFolder = getDBPathFor(source);
-  getDBPathForItem(target);
+  SmartPath const toItem = getDBPathForItem(target);
 
+  // The object is looked for in its folder's containers, so the path is walked once.
   xcptref<SmartObject> const sourceFolder = parentFolderAt(fromItem);
   if (sourceFolder.isNull())
     return false;
-  xcptref<SmartObject> object = SmartVFSObjectAs<SmartVFSItem>(objectAt(fromItem));
-  bool const isFolder = object.isNull();
-  if (isFolder)
-    object = objectAt(fromFolder);
-  if (object.isNull())
-    return false;
-  xcptref<SmartObject> const container =
-      containerOf(sourceFolder, isFolder ? SmartVFSFolder::kFolders : SmartVFSFolder::kItems);
-  if (container.isNull())
-    return false;
   SmartPath name;
   fromItem.getLastBranch(name);
+  xcptref<SmartObject> container = containerOf(sourceFolder, SmartVFSFolder::kItems);
+  xcptref<SmartObject> object =
+      container.isNull() ? nullptr : SmartVFSObjectAs<SmartVFSItem>(container->getChildWithName(name));
+  bool const isFolder = object.isNull();
+  if (isFolder) {
+    container = containerOf(sourceFolder, SmartVFSFolder::kFolders);
+    if (container.isNull())
+      return false;
+    object = container->getChildWithName(name);
+  }
+  if (object.isNull())
+    return false;
 
   xcptref<SmartObject> parent = object->getParent(1);
   if (parent.isNull()) {
@@ -119,13 +121,15 @@ bool SmartVFS::moveItemInternal(char const* from, char const* to, int32_t mode)
     return false;
 
   // The share count goes up for every further link, before the object is added: a deep copy
-  // carries the count of its original. It goes back when the adding fails.
-  SmartData oldCount;
-  bool const hadCount = object->get(SmartVFSItem::kRefCount, oldCount);
-  uint32_t const count = object->getUint32(SmartVFSItem::kRefCount, uint32_t(0));
+  // carries the count of its original. It goes back when the adding fails. A move leaves it.
   bool const oneMoreLink = mode == kShare || (mode == kCopy && !ownPlace);
-  if (oneMoreLink)
+  SmartData oldCount;
+  bool hadCount = false;
+  if (oneMoreLink) {
+    hadCount = object->get(SmartVFSItem::kRefCount, oldCount);
+    uint32_t const count = object->getUint32(SmartVFSItem::kRefCount, uint32_t(0));
     modify(object)->setValue(SmartVFSItem::kRefCount, count + 1);
+  }
 
   xcptref<SmartObject> added = object;
   bool becomeParent = mode == kMove && ownPlace;
@@ -134,8 +138,7 @@ bool SmartVFS::moveItemInternal(char const* from, char const* to, int32_t mode)
     becomeParent = true;
   }
   bool const done = isFolder ? addFolderAt(target, added, false, becomeParent)
-                             : addAt(getDBPathForItem(target), SmartVFSFolder::kItems, added,
-                                     becomeParent);
+                             : addAt(toItem, SmartVFSFolder::kItems, added, becomeParent);
   if (!done) {
     if (oneMoreLink) {
       xcptref<SmartObject>::WriteAccess restoring(object);
@@ -146,8 +149,9 @@ bool SmartVFS::moveItemInternal(char const* from, char const* to, int32_t mode)
     }
     return false;
   }
+  // The old link goes from the container it was found in, without walking its path again.
   if (mode == kMove)
-    getVFSRootNode()->deleteBranch(isFolder ? fromFolder : fromItem);
+    modify(container)->deleteChild(name);
   return true;
 }
 

@@ -4,6 +4,7 @@
 // watches in the fields below, under the table's own mutex.
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -36,7 +37,10 @@ public:
   // Lock-table state (guarded by the lock table's mutex): the mode held per object, with
   // `revoke_sent` once the client was asked to give it back, and the watched objects.
   static constexpr uint8_t revoke_sent = 0x80;
-  std::unordered_map<uint32_t, uint8_t> held;
+  // The nodes of `held` come from a pool of the session's own: every new object of a commit is
+  // held (read-locked) at once.
+  std::pmr::unsynchronized_pool_resource held_nodes;
+  std::pmr::unordered_map<uint32_t, uint8_t> held{&held_nodes};
   std::unordered_set<uint32_t> watched;
   // The objects reported by the client for the running garbage collection (its number).
   uint64_t gc_reported = 0;

@@ -24,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -134,8 +135,12 @@ private:
   void expire_loop();
 
   std::mutex lock;
-  std::unordered_map<uint32_t, entry> entries;
-  std::unordered_map<uint32_t, uint64_t> versions;
+  // The tables' nodes come from a pool kept for the table's life (used under `lock` only): a
+  // commit's new objects each get an entry and a version, which would otherwise be an allocation
+  // of their own each.
+  std::pmr::unsynchronized_pool_resource nodes;
+  std::pmr::unordered_map<uint32_t, entry> entries{&nodes};
+  std::pmr::unordered_map<uint32_t, uint64_t> versions{&nodes};
   uint64_t base_version = 0;
   uint64_t last_commit = 0;
   std::unordered_map<uint32_t, std::vector<client_session*>> watchers;

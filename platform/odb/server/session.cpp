@@ -28,6 +28,8 @@ constexpr unsigned request_spin_us = 50;
 constexpr uint32_t greeting_limit = 4096;
 // The most bytes that the parts of one commit may take while they wait for its last frame.
 constexpr size_t max_commit_bytes = size_t(1) << 30;
+// The buffers of a commit's parts that stay for the next commit's, at most.
+constexpr size_t kept_part_bytes = size_t(1) << 20;
 
 } // namespace
 
@@ -384,6 +386,7 @@ bool storage_session::on_commit_part(uint8_t kind, std::string&& payload, std::s
   if (commit_bytes > max_commit_bytes) {
     // The parts are read on and dropped; the last frame is refused.
     commit_parts.clear();
+    parts_used = 0;
     commit_records.clear();
     commit_records.shrink_to_fit();
     if (kind == wire::store)
@@ -392,10 +395,14 @@ bool storage_session::on_commit_part(uint8_t kind, std::string&& payload, std::s
     return refuse(wire::fail_too_large, "a commit may take at most " +
                                           std::to_string(max_commit_bytes >> 20) + " MiB");
   }
-  commit_parts.push_back(std::move(payload));
-  wire::reader in(commit_parts.back());
+  // The part takes the received bytes and leaves the receiver a buffer of an earlier part.
+  if (parts_used == commit_parts.size())
+    commit_parts.emplace_back();
+  std::string& part = commit_parts[parts_used++];
+  part.swap(payload);
+  wire::reader in(part);
   // The last frame's own fields come before its records.
-  size_t const header_start = commit_parts.back().size() - in.remaining();
+  size_t const header_start = part.size() - in.remaining();
   if (kind == wire::prepare) {
     in.u64();
     in.u32();
@@ -409,9 +416,8 @@ bool storage_session::on_commit_part(uint8_t kind, std::string&& payload, std::s
     for (uint32_t i = 0; i < others; ++i)
       in.u32();
   }
-  std::string_view const header = std::string_view(commit_parts.back())
-                                    .substr(header_start, commit_parts.back().size() -
-                                                            in.remaining() - header_start);
+  std::string_view const header =
+    std::string_view(part).substr(header_start, part.size() - in.remaining() - header_start);
   uint32_t const n = in.u32();
   // Grown by doubling: a reservation of the exact size per part would copy every earlier
   // record again with each part of a large commit.
@@ -527,7 +533,15 @@ bool storage_session::on_abandon(std::string const& payload, std::string& reason
 
 void storage_session::drop_commit()
 {
-  commit_parts.clear();
+  // The parts' buffers serve the next commit, those of a large commit only up to a bound.
+  size_t kept = 0;
+  for (size_t bytes = 0; kept < commit_parts.size(); ++kept) {
+    bytes += commit_parts[kept].capacity();
+    if (bytes > kept_part_bytes)
+      break;
+  }
+  commit_parts.resize(kept);
+  parts_used = 0;
   commit_records.clear();
   commit_bytes = 0;
 }

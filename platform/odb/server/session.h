@@ -79,8 +79,10 @@ private:
   uint64_t attached_to = 0;               // its session
 
   // The commit under way: its parts as they came (a deque, so that the records' views stay
-  // valid), until its last frame, which writes them all at once.
+  // valid), until its last frame, which writes them all at once. The first `parts_used` are the
+  // commit's; the others are buffers of earlier commits, kept for the frames still to come.
   std::deque<std::string> commit_parts;
+  size_t parts_used = 0;
   std::vector<storage_file::record> commit_records;
   size_t commit_bytes = 0;
   // The objects this client has received, so that neighbours are not sent twice.

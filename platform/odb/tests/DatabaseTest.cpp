@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -103,6 +104,46 @@ TEST(DatabaseTest, ObjectsCommittedUnderTheRootReadBackInANewSession)
   EXPECT_GT(again.get_num_bytes_to_db(), 0u);
   again.clear_num_bytes_in_out();
   EXPECT_EQ(again.get_num_bytes_from_db(), 0u);
+}
+
+// The server receives a large commit in parts and keeps the parts' buffers for the commits
+// after it: commits of many parts, of fewer and of one, one after another in one session, are
+// each stored whole.
+TEST(DatabaseTest, CommitsOfManyPartsAndOfFewInARowAreEachStoredWhole)
+{
+  struct Round
+  {
+    char const* prefix;
+    int count;
+  };
+  Round const rounds[] = {{"many", 6000}, {"few", 1500}, {"one", 2}, {"again", 3000}};
+  OdbServer server;
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    for (Round const& round : rounds) {
+      beginTransaction();
+      for (int i = 0; i < round.count; ++i) {
+        std::string const name = round.prefix + std::to_string(i);
+        fillItem(addItem(db, name.c_str(), i), i);
+      }
+      endTransaction();
+    }
+  }
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  size_t stored = 0;
+  for (Round const& round : rounds) {
+    stored += static_cast<size_t>(round.count);
+    auto const expectStored = [&](int i) {
+      std::string const name = round.prefix + std::to_string(i);
+      expectItem(findItem(fresh, name.c_str()), name.c_str(), i);
+    };
+    for (int i = 0; i < round.count; i += 49)
+      expectStored(i);
+    expectStored(round.count - 1);
+  }
+  EXPECT_EQ(testRoot(fresh)->children->get_number_of_members(), stored);
 }
 
 // Run only by ObjectsSurviveARestartAndReadBackInAnotherProcess, in a process of its own.
