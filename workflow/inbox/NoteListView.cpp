@@ -121,7 +121,10 @@ void NoteListView::CopyFromToList(xcptref<SmartObject> notes, NoteListView* list
     SmartIterator children = notes->getIterToFirstAbstractChild();
     while (!children.isNull()) {
       xcptref<SmartObject> const note = children.next(nullptr);
-      if (note && (action == -1 || note->getUint8(ProgressNote::kAction, 0) == uint8_t(action)))
+      // Anything else kept among the notes is no row.
+      if (!note || !note->isDerivedFrom(ProgressNote::GetType()))
+        continue;
+      if (action == -1 || note->getUint8(ProgressNote::kAction, 0) == uint8_t(action))
         last = list->addToList(note, total, inbox, last);
     }
   }
@@ -320,8 +323,9 @@ void NoteListView::ShowTotalTimeSpent(NoteListView* list, double totalMinutes)
 
 void NoteListView::AddNewNoteItem(NoteListView* list)
 {
+  // One entry row at a time: the one made before goes.
   for (char const* entry : {kTimeSheetEntry, kDuviZoviTimeEntry})
-    if (LegacyListViewItem* const old = list->findItem(QString::fromUtf8(entry), 0)) {
+    if (LegacyListViewItem* const old = list->getItemWithSmartName(entry)) {
       list->takeItem(old);
       delete old;
     }

@@ -29,7 +29,7 @@ bool TaskCheckListItem::GetSortStr(TaskListView* list, XString& out, xcptref<Sma
     PTime due;
     if (summary)
       due = xcptref<TaskSummary>(task)->getDueDate();
-    else if (!xcptref<WorkflowTask>(task)->getDueDate(due))
+    else if (!task->isDerivedFrom(WorkflowTask::GetType()) || !xcptref<WorkflowTask>(task)->getDueDate(due))
       due.setToTime0();
     // Tasks without a due date go after every dated one.
     uint64_t dateTime = due.isTimeSetTo0() ? 0 : due.getDateTime();

@@ -65,6 +65,9 @@ TaskListView::TaskListView(QWidget* parent, char const* name)
 {
   // Rows are told apart by their task identifier, the name of their object.
   itemIDkind = kSmartName;
+  // Rows of full tasks are dropped on one another to reorder priorities.
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
 }
 
 TaskListView::~TaskListView()

@@ -87,7 +87,12 @@ void TaskListView::contentsMouseMoveEvent(QMouseEvent* e)
   dragging->exec(Qt::MoveAction);
 }
 
-void TaskListView::contentsDragEnterEvent(QDragEnterEvent*) {}
+// Qt sends the moves and the drop only to a widget that took the enter.
+void TaskListView::contentsDragEnterEvent(QDragEnterEvent* e)
+{
+  if (carriesUriList(e->mimeData()))
+    e->acceptProposedAction();
+}
 
 void TaskListView::contentsDragMoveEvent(QDragMoveEvent* e)
 {

@@ -40,12 +40,17 @@ bool hasCriticalError(xcptref<SmartObject> const& task)
   return (storedStatusByte(task) & WorkflowTask::kCriticalError) != 0;
 }
 
+bool isFullTask(xcptref<SmartObject> const& task)
+{
+  return task && task->isDerivedFrom(WorkflowTask::GetType());
+}
+
 PTime dueDateOf(xcptref<SmartObject> const& task)
 {
   if (TaskListView::IsSummary(task))
     return xcptref<TaskSummary>(task)->getDueDate();
   PTime due;
-  if (!xcptref<WorkflowTask>(task)->getDueDate(due))
+  if (!isFullTask(task) || !xcptref<WorkflowTask>(task)->getDueDate(due))
     due.setToTime0();
   return due;
 }
@@ -120,7 +125,7 @@ bool TaskListView::DoesTaskHaveDblClickAction(xcptref<SmartObject> task)
 {
   if (IsSummary(task))
     return xcptref<TaskSummary>(task)->hasDblClickAction();
-  return task->isDerivedFrom(WorkflowTask::GetType()) && xcptref<WorkflowTask>(task)->hasDblClickActions();
+  return isFullTask(task) && xcptref<WorkflowTask>(task)->hasDblClickActions();
 }
 
 QPixmap TaskListView::GetStatusIcon(WorkflowTask::Status status)
@@ -212,9 +217,11 @@ XString TaskListView::getValue(xcptref<SmartObject> task, char const* key, Vedur
     return name;
   }
   if (std::strcmp(key, kFrom) == 0) {
-    XString const from = summary ? xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kAssigner, mNameFormat)
-                                 : task->getXString(WorkflowTask::kAssignerFullName,
-                                                    xcptref<WorkflowTask>(task)->getAssigner());
+    XString from;
+    if (summary)
+      from = xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kAssigner, mNameFormat);
+    else if (isFullTask(task))
+      from = task->getXString(WorkflowTask::kAssignerFullName, xcptref<WorkflowTask>(task)->getAssigner());
     return from.isEmpty() ? XString("<Sender Pending>") : from;
   }
   if (std::strcmp(key, TaskSummary::kDueDate) == 0)
@@ -237,7 +244,7 @@ XString TaskListView::getValue(xcptref<SmartObject> task, char const* key, Vedur
   if (std::strcmp(key, "PrimaryContact") == 0) {
     if (summary)
       return xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kPrimary, mNameFormat);
-    return primaryContactOf(xcptref<WorkflowTask>(task), mNameFormat);
+    return isFullTask(task) ? primaryContactOf(xcptref<WorkflowTask>(task), mNameFormat) : XString();
   }
   return SmartListView::getValue(task, key);
 }
@@ -246,6 +253,8 @@ XString TaskListView::getResponsibilityText(xcptref<SmartObject> task)
 {
   if (IsSummary(task))
     return xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kAssignedTo, mNameFormat);
+  if (!isFullTask(task))
+    return XString("Needs Assignment");
 
   xcptref<WorkflowTask> const full(task);
   xcptref<Assignee> const assignee(task->getChildWithName(WorkflowTask::kAssignee));
