@@ -76,7 +76,10 @@ void TaskListViewItem::updateCells(bool showAssignedTo, char const* nameFormat)
   char const* const level = std::isfinite(priority) && priority >= 0.0 && priority < 256.0
                               ? WorkflowTask::GetPriorityString(uint8_t(priority))
                               : "";
-  setText(kDueDateColumn, utf8(summary->getDueDate().toString(nullptr, PTime::kDefaultMaxDateStringLen)));
+  // A task without a due date shows "none", as every other task cell does, not the start of 1970.
+  PTime const due = summary->getDueDate();
+  setText(kDueDateColumn, due.isTimeSetTo0() ? QStringLiteral("none")
+                                             : utf8(due.toString(nullptr, PTime::kDefaultMaxDateStringLen)));
   XString hours;
   hours.fromFloat(summary->getEstimatedTimeInHours(), 2);
   hours << " ";

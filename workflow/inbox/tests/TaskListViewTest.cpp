@@ -110,6 +110,7 @@ TEST_F(TaskListViewTest, SummaryRowsFollowTheInboxLayoutAndSortByValue)
   EXPECT_EQ(draft->text(2), "Estate");
   EXPECT_EQ(draft->text(4), "Bottom");
   EXPECT_EQ(draft->text(5), "9.50 ");
+  EXPECT_EQ(draft->text(3), "none");
   EXPECT_EQ(draft->text(6), "Lee, Pat");
   EXPECT_EQ(draft->text(7), "--");
   EXPECT_TRUE(draft->hasPrimaryContact());
