@@ -29,20 +29,17 @@ uint32_t clampedKeyValue(double value)
 }
 } // namespace
 
-TaskListViewItem::TaskListViewItem(SmartListView* list) : SmartListViewItem(list)
-{
-  setOpen(true);
-}
+// Rows show their children: a row is opened when it gets its first child. (The view keeps a tracked
+// index per open row, so opening every leaf would make a long list slow to fill.)
+TaskListViewItem::TaskListViewItem(SmartListView* list) : SmartListViewItem(list) {}
 
 TaskListViewItem::TaskListViewItem(TaskListViewItem* parent) : SmartListViewItem(parent)
 {
-  setOpen(true);
+  if (parent)
+    parent->setOpen(true);
 }
 
-TaskListViewItem::TaskListViewItem(SmartListView* list, TaskListViewItem* after) : SmartListViewItem(list, after)
-{
-  setOpen(true);
-}
+TaskListViewItem::TaskListViewItem(SmartListView* list, TaskListViewItem* after) : SmartListViewItem(list, after) {}
 
 QString TaskListViewItem::DueDateKey(uint32_t utc)
 {

@@ -407,9 +407,19 @@ TEST_F(TaskListViewTest, PickingATaskLoadsItIntoTheEditorOrRunsItsActions)
   EXPECT_EQ(centre.queriesFor("getTask").size(), 3u);
 }
 
-TEST_F(TaskListViewTest, AListDestroyedWhileAskingForAPrimaryContactCancelsTheRequest)
+TEST_F(TaskListViewTest, AListDestroyedFirstHearsNothingAndItsPrimaryContactRequestIsCancelled)
 {
   start(false);
+  int editorsMade = 0;
+  TaskListView::SetTaskEditorFactory([&](TaskListView::TaskEditorArguments const&) {
+    ++editorsMade;
+    return nullptr;
+  });
+  centre.answerObjects("getTask", exportOf([] {
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    modify(task)->setName("000000501");
+    return xcptref<SmartObject>(task);
+  }));
   addSummary(inboxTasks, {.id = 501, .name = "Draft", .projectID = 1001});
   addSummary(inboxTasks, {.id = 502, .name = "No project"});
   {
@@ -423,11 +433,21 @@ TEST_F(TaskListViewTest, AListDestroyedWhileAskingForAPrimaryContactCancelsTheRe
     view.setSelected(view.getItemWithID("501"), true);
     EXPECT_TRUE(view.openPrimaryContact());
     EXPECT_FALSE(view.getPendingPrimaryContactRequest().isEmpty());
+    // An answer ends the wait (one without a contact opens nothing).
+    SmartEvent answer(TaskListView::kPrimaryContactEvent);
+    QCoreApplication::sendEvent(&view, &answer);
+    EXPECT_TRUE(view.getPendingPrimaryContactRequest().isEmpty());
+    EXPECT_TRUE(view.openPrimaryContact());
+    // The task it asked for arrives after the list has gone: nobody is told.
+    EXPECT_TRUE(TaskListView::PickTask(&view, inbox(), true, false, true, false, true));
   }
   goOnline();
   ASSERT_TRUE(waitForEmptyOutbox());
   deliverPosted();
-  EXPECT_THAT(centre.queriesFor("getProjectsPrimaryContact"), IsEmpty());
+  // The first request was no longer waited for; the second was cancelled.
+  EXPECT_EQ(centre.queriesFor("getProjectsPrimaryContact").size(), 1u);
+  EXPECT_EQ(centre.queriesFor("getTask").size(), 1u);
+  EXPECT_EQ(editorsMade, 0);
 }
 
 TEST_F(TaskListViewTest, CheckListRowsSortUndatedTasksLast)
