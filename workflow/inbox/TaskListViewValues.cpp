@@ -1,0 +1,347 @@
+// The rules by which a task list turns a task into what the member sees: cell texts, the effective
+// status and the tests built on it, status and priority icons, and the highlighting of tasks the
+// member has or has not looked at.
+#include "workflow/inbox/TaskListView.h"
+
+#include "workflow/inbox/TaskListViewItem.h"
+
+#include "controls/QtMIMEfactory.h"
+#include "objects/model/SmartIterator.h"
+#include "session/MemberProfile.h"
+#include "utility/PTime.h"
+#include "utility/XStringList.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
+#include "workflowdata/model/AnyContactAssignee.h"
+#include "workflowdata/model/SameAsAssignee.h"
+#include "workflowdata/model/TaskSummary.h"
+#include "workflowdata/model/WorkflowProject.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+// The stored status byte, critical-error flag included.
+uint8_t storedStatusByte(xcptref<SmartObject> const& task)
+{
+  return task->getUint8(WorkflowTask::kStatus, WorkflowTask::kAvailable);
+}
+
+bool hasStoredStatus(xcptref<SmartObject> const& task, uint8_t status)
+{
+  return (storedStatusByte(task) & 7) == status;
+}
+
+bool hasCriticalError(xcptref<SmartObject> const& task)
+{
+  return (storedStatusByte(task) & WorkflowTask::kCriticalError) != 0;
+}
+
+bool isFullTask(xcptref<SmartObject> const& task)
+{
+  return task && task->isDerivedFrom(WorkflowTask::GetType());
+}
+
+PTime dueDateOf(xcptref<SmartObject> const& task)
+{
+  if (TaskListView::IsSummary(task))
+    return xcptref<TaskSummary>(task)->getDueDate();
+  PTime due;
+  if (!isFullTask(task) || !xcptref<WorkflowTask>(task)->getDueDate(due))
+    due.setToTime0();
+  return due;
+}
+
+// The level text of a stored priority cut to an integer: "Top" to "Bottom" for 0 to 4, empty for
+// any other value (5 and above, negative or not a number).
+char const* priorityLevelOf(double priority)
+{
+  if (!std::isfinite(priority) || priority < 0.0 || priority >= 5.0)
+    return "";
+  return WorkflowTask::GetPriorityString(uint8_t(priority));
+}
+
+XString hoursText(double hours)
+{
+  XString text;
+  text.fromFloat(hours, 2);
+  text << " ";
+  return text;
+}
+
+// The name of a full task's project's primary contact in the name format; "none" without one.
+XString primaryContactOf(xcptref<WorkflowTask> const& task, char const* nameFormat)
+{
+  xcptref<TaskSummary> const names(new TaskSummary());
+  modify(names)->setPrimary(task->getPrimaryContactID());
+  modify(names)->setPrimaryFirstName(task->getPrimaryFirstName());
+  modify(names)->setPrimaryLastName(task->getPrimaryLastName());
+  return names->getFormattedName(TaskSummary::kPrimary, nameFormat);
+}
+} // namespace
+
+bool TaskListView::IsSummary(xcptref<SmartObject> task)
+{
+  return task && task->isOfType(TaskSummary::GetType());
+}
+
+WorkflowTask::Status TaskListView::GetTaskStatus(xcptref<SmartObject> task)
+{
+  if (!IsSummary(task)) {
+    signed char const changed = task->getSint8(WorkflowTask::kStatusChanged, -1);
+    if (changed != -1)
+      return WorkflowTask::Status(uint8_t(changed));
+  }
+  return WorkflowTask::Status(storedStatusByte(task) & 7);
+}
+
+bool TaskListView::IsTaskOfStatus(xcptref<SmartObject> task, WorkflowTask::Status status)
+{
+  return GetTaskStatus(task) == status;
+}
+
+bool TaskListView::IsTaskOverdue(xcptref<SmartObject> task)
+{
+  if (hasStoredStatus(task, WorkflowTask::kClosed))
+    return false;
+  PTime const due = dueDateOf(task);
+  return !due.isTimeSetTo0() && due.isTimeValid() && PTime() > due;
+}
+
+bool TaskListView::IsTaskStuckWithCriticalError(xcptref<SmartObject> task)
+{
+  return !hasStoredStatus(task, WorkflowTask::kClosed) && hasCriticalError(task);
+}
+
+bool TaskListView::IsTaskClosedWithCriticalError(xcptref<SmartObject> task)
+{
+  return hasStoredStatus(task, WorkflowTask::kClosed) && hasCriticalError(task);
+}
+
+bool TaskListView::DoesTaskHaveDblClickAction(xcptref<SmartObject> task)
+{
+  if (IsSummary(task))
+    return xcptref<TaskSummary>(task)->hasDblClickAction();
+  return isFullTask(task) && xcptref<WorkflowTask>(task)->hasDblClickActions();
+}
+
+QPixmap TaskListView::GetStatusIcon(WorkflowTask::Status status)
+{
+  switch (status) {
+  case WorkflowTask::kAssigned:
+    return QtMIMEfactory::GetPixmap("assignedTask.png");
+  case WorkflowTask::kAvailable:
+    return QtMIMEfactory::GetPixmap("availableTask.png");
+  case WorkflowTask::kClosed:
+    return QtMIMEfactory::GetPixmap("closedTask.png");
+  case WorkflowTask::kSuspended:
+    return QtMIMEfactory::GetPixmap("suspendedTask.png");
+  case WorkflowTask::kWaitingOnDependency:
+    return QtMIMEfactory::GetPixmap("waitingTask.png");
+  case WorkflowTask::kWaitingOnFormSubmission:
+    return QtMIMEfactory::GetPixmap("waitingTaskOnForm.png");
+  case WorkflowTask::kReactivated:
+    return QtMIMEfactory::GetPixmap("reactivateTask.png");
+  default:
+    return QtMIMEfactory::GetPixmap("assignedTask.png");
+  }
+}
+
+QPixmap TaskListView::GetStatusIcon(xcptref<SmartObject> task, bool shared, bool noOverdueMark)
+{
+  QPixmap icon;
+  if (IsTaskStuckWithCriticalError(task))
+    icon = QtMIMEfactory::GetPixmap("taskWithError.png");
+  else if (IsTaskClosedWithCriticalError(task))
+    icon = QtMIMEfactory::GetPixmap("closedTaskWithError.png");
+  else
+    icon = GetStatusIcon(GetTaskStatus(task));
+
+  if (!icon.isNull() && DoesTaskHaveDblClickAction(task)) {
+    // Drawn over the corner, the lightning adds its opaque pixels to the icon's.
+    QPixmap const lightning = QtMIMEfactory::GetPixmap("lightning.png");
+    QPainter painter(&icon);
+    painter.drawPixmap(QRect(0, 0, 16, 16), lightning, QRect(0, 0, 16, 16));
+  }
+  if (!icon.isNull() && !noOverdueMark && IsTaskOverdue(task)) {
+    QPixmap overdue(icon.size());
+    overdue.setDevicePixelRatio(icon.devicePixelRatio());
+    overdue.fill(Qt::red);
+    QPainter painter(&overdue);
+    painter.drawPixmap(0, 0, icon);
+    painter.end();
+    icon = overdue;
+  }
+  return shared ? GetSharedPixmap(icon) : icon;
+}
+
+QString TaskListView::PriorityIconName(char const* priorityText)
+{
+  return QStringLiteral("priority") + QString::fromUtf8(priorityText) + QStringLiteral(".png");
+}
+
+void TaskListView::showTaskIcon(LegacyListViewItem* row, xcptref<SmartObject> task, bool shared)
+{
+  row->setPixmap(1, GetStatusIcon(task, shared, mIsTemplate));
+}
+
+void TaskListView::showPriorityIcon(LegacyListViewItem* row, unsigned char column, char const* priorityText)
+{
+  row->setPixmap(column, QtMIMEfactory::GetPixmap(PriorityIconName(priorityText)));
+}
+
+void TaskListView::showPriorityIcon(TaskListViewItem* row, unsigned char column)
+{
+  xcptref<SmartObject> const task = row->getObjectRef();
+  char const* const level =
+    WorkflowTask::GetPriorityString(WorkflowTask::GetPriorityEnum(task->getDouble(WorkflowTask::kPriority, 0.0)));
+  showPriorityIcon(static_cast<LegacyListViewItem*>(row), column, level);
+  row->setText(column, QCoreApplication::translate("TaskListView", level));
+}
+
+XString TaskListView::getValue(xcptref<SmartObject> task, char const* key, VedureraZeraruvInbox& inbox,
+                               double* hoursTotal)
+{
+  bool const summary = IsSummary(task);
+  if (std::strcmp(key, kResponsibility) == 0)
+    return getResponsibilityText(task);
+  if (std::strcmp(key, kTaskName) == 0 || std::strcmp(key, kName) == 0 ||
+      std::strcmp(key, WorkflowTask::kTaskName) == 0) {
+    XString name = SmartListView::getValue(task, WorkflowTask::kTaskName);
+    if (mIsTemplate && (task->getBoolean(WorkflowTask::kShowShared, false) ||
+                        task->getBoolean(WorkflowTask::kSharedIndex, false)))
+      name << " (Shared Task)";
+    return name;
+  }
+  if (std::strcmp(key, kFrom) == 0) {
+    XString from;
+    if (summary)
+      from = xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kAssigner, mNameFormat);
+    else if (isFullTask(task))
+      from = task->getXString(WorkflowTask::kAssignerFullName, xcptref<WorkflowTask>(task)->getAssigner());
+    return from.isEmpty() ? XString("<Sender Pending>") : from;
+  }
+  if (std::strcmp(key, TaskSummary::kDueDate) == 0)
+    return getDateTime(task, key, inbox);
+  if (std::strcmp(key, kProject) == 0)
+    return SmartListView::getValue(task, TaskSummary::kProjectName);
+  if (std::strcmp(key, TaskSummary::kPriority) == 0)
+    return XString(priorityLevelOf(task->getDouble(WorkflowTask::kPriority, 0.0)));
+  if (std::strstr(key, kHours)) {
+    double const hours = task->getDouble(WorkflowTask::kEstimatedTimeInHours, 0.0);
+    if (hoursTotal)
+      *hoursTotal += hours;
+    return hoursText(hours);
+  }
+  if (std::strcmp(key, TaskSummary::kStatus) == 0) {
+    signed char const changed = task->getSint8(WorkflowTask::kStatusChanged, -1);
+    uint8_t const status = changed != -1 ? uint8_t(changed) : storedStatusByte(task);
+    return WorkflowTask::GetStatusString(WorkflowTask::Status(status));
+  }
+  if (std::strcmp(key, "PrimaryContact") == 0) {
+    if (summary)
+      return xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kPrimary, mNameFormat);
+    return isFullTask(task) ? primaryContactOf(xcptref<WorkflowTask>(task), mNameFormat) : XString();
+  }
+  return SmartListView::getValue(task, key);
+}
+
+XString TaskListView::getResponsibilityText(xcptref<SmartObject> task)
+{
+  if (IsSummary(task))
+    return xcptref<TaskSummary>(task)->getFormattedName(TaskSummary::kAssignedTo, mNameFormat);
+  if (!isFullTask(task))
+    return XString("Needs Assignment");
+
+  xcptref<WorkflowTask> const full(task);
+  xcptref<Assignee> const assignee(task->getChildWithName(WorkflowTask::kAssignee));
+  XString text = assignee ? assignee->getAssignee() : XString();
+  if (text.isEmpty() && (!assignee || !assignee->isContact())) {
+    text = "Needs Assignment";
+  } else if (assignee->isContact()) {
+    text = xcptref<AnyContactAssignee>(assignee)->getContactName();
+  } else if (!assignee->isOfType(SameAsAssignee::GetType())) {
+    if (full->isAssignedToAnIndividual(nullptr, nullptr, nullptr) && text.find("#") < 0) {
+      XString const fullName = task->getXString(WorkflowTask::kAssignedFullName, "");
+      if (!fullName.isEmpty())
+        text = fullName;
+    } else {
+      text = full->getAssignedTo(false);
+    }
+  } else {
+    xcptref<WorkflowTask> const leader = xcptref<SameAsAssignee>(assignee)->getLeaderTask(full->getProject(), true);
+    if (leader)
+      text = XString("Same As Task: \"") << leader->getTaskName() << "\"";
+  }
+
+  xcptref<Assignee> const transfer(task->getChildWithName(WorkflowTask::kTransferAssignee));
+  if (transfer) {
+    XString target = transfer->isContact() ? xcptref<AnyContactAssignee>(transfer)->getContactName()
+                                           : task->getXString(WorkflowTask::kTransferFullName, "");
+    if (target.isEmpty())
+      target = transfer->getAssignee();
+    text << "- (pending transfer to " << target << ")";
+  }
+  return text;
+}
+
+XString TaskListView::getDateTime(xcptref<SmartObject> task, char const*, VedureraZeraruvInbox& inbox)
+{
+  if (mIsTemplate) {
+    uint32_t const days = IsSummary(task) ? 0 : task->getUint32(WorkflowTask::kDueDaysAfter, 0);
+    if (days == 0)
+      return XString("Same day as the start of project");
+    return XString() << days << " days after start of project";
+  }
+  PTime const due = dueDateOf(task);
+  if (due.isTimeSetTo0() || !due.isTimeValid())
+    return XString("none");
+  return due.toString(MemberProfile::GetTimeFormatString(inbox.getDB(), inbox.getMemberName()),
+                      PTime::kDefaultMaxDateStringLen);
+}
+
+XString TaskListView::getSafeColumnTitle(unsigned char column) const
+{
+  XString title = SmartListView::getSafeColumnTitle(column);
+  title.replace(kProject, "ProjectName");
+  return title;
+}
+
+void TaskListView::calculateHoursTotal(xcptref<SmartObject> project, XStringList& statuses)
+{
+  double total = 0.0;
+  xcptref<SmartObject> const tasks = project ? project->getChildWithName(WorkflowProject::kTasks) : nullptr;
+  if (tasks) {
+    XString2XStringMap hidden(127);
+    filterTasks(tasks, &statuses, hidden);
+    SmartIterator children = tasks->getIterToFirstAbstractChild();
+    XString name;
+    while (!children.isNull()) {
+      xcptref<SmartObject> const child = children.next(&name);
+      if (shouldShowTask(name, child, &hidden))
+        total += child->getXString(WorkflowTask::kEstimatedTimeInHours, "").toFloat();
+    }
+  }
+  showHoursTotal(total);
+}
+
+void TaskListView::cacheHilitingMode(VedureraZeraruvInbox& inbox)
+{
+  mHilitingMode = VedureraZeraruv::GetUint32Option(inbox.getDB(), inbox.getMemberName(),
+                                                   VedureraZeraruv::kOptionTaskHiliting, 1, nullptr);
+}
+
+void TaskListView::hiliteViewedStatus(TaskListViewItem* row, xcptref<SmartObject> task, VedureraZeraruvInbox&)
+{
+  uint8_t const viewed = task->getUint8(WorkflowTask::kViewedStatus, 0);
+  if (mHilitingMode == 1 || (mHilitingMode == 2 && task->isOfType(WorkflowTask::GetType()))) {
+    row->setBold(viewed == 0);
+  } else if (mHilitingMode == 2) {
+    bool const unviewed = mUnviewedIDs.hasKey(NameOf(task));
+    row->setBold(unviewed);
+    row->setItalic(!unviewed && viewed == 1);
+  }
+}
