@@ -355,10 +355,7 @@ void DigitalFileDlg::setNewFolderMode(QString const& folder, bool& newFolder)
 
 void DigitalFileDlg::onInsertFileClicked()
 {
-  DigitalFilePath target;
-  target.setContactID(mContactID.toUtf8().constData());
-  target.setFolderPath(mDigitalFileListView->getParentSmartPath().toUtf8().constData());
-  DigitalItemAccessDlg::ShowInsertFilesDlg(this, target, nullptr);
+  DigitalItemAccessDlg::ShowInsertFilesDlg(this, listedFolderTarget(), nullptr);
 }
 
 void DigitalFileDlg::updatePasteUI()
