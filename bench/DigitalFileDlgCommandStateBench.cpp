@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSignalBlocker>
 
 #include <memory>
 #include <string>
@@ -75,6 +76,8 @@ public:
         modify(item)->setName((name + ".doc").c_str());
         modify(item)->setValue(DigitalItem::kMIMEtype, "application/msword");
         modify(item)->setValue(DigitalItem::kSize, uint64_t(i * 37 % 100000));
+        modify(item)->setValue(DigitalItem::kFiler, ("member" + std::to_string(i % 97)).c_str());
+        modify(item)->setValue(DigitalItem::kModified, uint32_t(1700000000 + i * 61));
         modify(items)->addChild((name + ".doc").c_str(), xcptref<SmartObject>(item));
       }
     }
@@ -93,10 +96,11 @@ public:
       list->setParentItem(clients);
       list->copyFromToList(folders, items, false);
     }
+    // Filled, the views take input, as when the window's data arrives.
+    folderTree->setEnabled(true);
+    list->setEnabled(true);
     for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling())
       rows.push_back(row);
-    list->setFocus();
-    QApplication::processEvents();
   }
 
   ~Data()
@@ -124,13 +128,19 @@ public:
   std::vector<LegacyListViewItem*> select(int count)
   {
     DigitalFileTreeView* const list = window->getFileListView();
-    list->clearSelection();
     std::vector<LegacyListViewItem*> selected;
+    // The handler measured runs once per pass, not once per row selected here.
+    QSignalBlocker const quiet(list);
+    list->clearSelection();
     int const step = int(rows.size()) / count;
     for (int i = 0; i < count; ++i) {
       list->setSelected(rows[size_t(i * step)], true);
       selected.push_back(rows[size_t(i * step)]);
     }
+    // The list has the focus, as after the member's clicks: the commands follow its selection.
+    QApplication::setActiveWindow(window.get());
+    list->setFocus();
+    QApplication::processEvents();
     window->onCopyClicked();
     return selected;
   }
@@ -148,8 +158,9 @@ std::unique_ptr<Data> gData;
 void SelectionCommandState(benchmark::State& state)
 {
   gData->select(int(state.range(0)));
-  if (!QApplication::clipboard()->mimeData() || QApplication::clipboard()->mimeData()->formats().isEmpty()) {
-    state.SkipWithError("the selection did not reach the clipboard");
+  if (!gData->window->getFileListView()->hasFocus() || !QApplication::clipboard()->mimeData() ||
+      QApplication::clipboard()->mimeData()->formats().isEmpty()) {
+    state.SkipWithError("the list has no focus or the selection did not reach the clipboard");
     return;
   }
   for (auto _ : state)

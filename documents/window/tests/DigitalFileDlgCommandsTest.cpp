@@ -178,6 +178,52 @@ TEST_F(DigitalFileDlgCommandsTest, ContextMenusFitTheClickedRow)
   EXPECT_NE(onContact.find("New"), std::string::npos) << onContact;
 }
 
+TEST_F(DigitalFileDlgCommandsTest, ContextMenusOfReadOnlyVendorFormsAndContactNotesOfferNothingNew)
+{
+  put("Clients~a.doc");
+  put("Projects~P1~Forms~Vendors~Acme~v.htmlf");
+  put("Contact Notes~n.note", 10, ContactNote::kMIMEcontactNote);
+  store.putProjectFolder("c1", "Projects~P1", "P1");
+  open();
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  DigitalFileTreeView* const list = window->getFileListView();
+  struct Case
+  {
+    char const* folder;
+    char const* row;
+    bool treeFocused;
+    char const* absent;
+  };
+  // The vendor's form may not be renamed either; every case keeps Open or Properties.
+  Case const cases[] = {
+    {"Projects/P1/Forms/Vendors/Acme", "v.htmlf", false, "New|Insert Form|Rename"},
+    {"Projects/P1/Forms/Vendors/Acme", nullptr, false, "New|Insert Form"},
+    {"Contact Notes", nullptr, false, "New|Insert Form"},
+    {"Contact Notes", "Contact Notes", true, "New|Insert Form"},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(std::string(each.folder) + " " + (each.row ? each.row : "-"));
+    showFolder(each.folder);
+    LegacyListViewItem* row = nullptr;
+    if (each.treeFocused) {
+      row = tree->currentItem();
+      focus(tree);
+    } else if (each.row) {
+      row = list->findItem(QString::fromUtf8(each.row), 0);
+    }
+    ASSERT_TRUE(row || !each.row);
+    // Every entry between spaces.
+    std::string const menu = contextMenu(row, 0) + " ";
+    EXPECT_NE(menu.find("Properties"), std::string::npos) << menu;
+    for (QString const& entry : QString::fromUtf8(each.absent).split('|'))
+      EXPECT_EQ(menu.find(" " + entry.toStdString() + " "), std::string::npos) << menu;
+  }
+  // A plain folder offers both.
+  showFolder("Clients");
+  std::string const plain = contextMenu(nullptr, 0);
+  EXPECT_NE(plain.find(" New Insert Form... "), std::string::npos) << plain;
+}
+
 TEST_F(DigitalFileDlgCommandsTest, TypedNamesAreCheckedThenRenamedUndoably)
 {
   put("Clients~a.doc");
