@@ -362,6 +362,7 @@ void DigitalFileDlg::makeCommandSurfaces()
 
   initToolButton(mNewItemButton, mNewItemPath, newItemsFolder().constData());
   initToolButton(mInsertFormButton, mInsertFormPath, DigitalItem::kForms);
+  connectNewItemCommands();
 }
 
 QByteArray DigitalFileDlg::newItemsFolder()
@@ -788,8 +789,15 @@ void DigitalFileDlg::onConnectAttribsChanged(void const*)
   invalidateDirCache(true, true);
 }
 
-void DigitalFileDlg::onItemRenameCancelled(DigitalFileListViewItem*, DigitalFileTreeView*, DigitalFileListViewItem*)
+void DigitalFileDlg::onItemRenameCancelled(DigitalFileListViewItem* row, DigitalFileTreeView*, DigitalFileListViewItem*)
 {
+  // A new folder's row not named is no folder; a refresh waiting too would leave the flag behind
+  // for the next rename.
+  if (mNewFolderPending) {
+    mNewFolderPending = false;
+    if (IsRowOf(mDigitalFileListView, row))
+      delete row;
+  }
   if (!mUpdatePending)
     return;
   mUpdatePending = false;

@@ -33,7 +33,9 @@ class MeatRack;
 class PadlockAction;
 class QClipboard;
 class QComboBox;
+class QDialog;
 class QMenu;
+class QtAction;
 class QtCommand;
 class XException;
 class QtCommandHistory;
@@ -439,4 +441,45 @@ private:
   // Embedding in the document manager page.
   QString mInsertFormImage = QStringLiteral("insertForm.png");
   QString mNewFolderImage = QStringLiteral("newFolder.png");
+
+  // ---- New items, forms and templates ----
+public:
+  // Makes the template editor on a template folder ("Templates~NewDigitalItems" or "Forms"),
+  // parented to the window. The editor's own file sets it, so that the window does without it;
+  // while it is null the "&Edit..." entries are disabled.
+  using TemplateEditorMaker = QDialog* (*)(QString const& templateFolder, QWidget* parent);
+  static TemplateEditorMaker MmakeTemplateEditor;
+
+public slots:
+  // Refill the two submenus from the template summaries each time they open.
+  virtual void onNewSubMenuAboutToShow();
+  virtual void onInsertFormSubMenuAboutToShow();
+  // A template chosen from a submenu also becomes its tool button's.
+  virtual void onNewItemActionActivated(QtAction* action);
+  virtual void onInsertFormActionActivated(QtAction* action);
+  virtual void onNewItemClicked();
+  virtual void onInsertFormToolButtonClicked();
+  // Forms chosen on disk are imported into the listed folder.
+  void onInsertFormClicked() override;
+  // A row "New Folder" to be named; naming it creates the folder.
+  void onNewFolderClicked() override;
+  virtual void onEditNewTemplatesActivated();
+  virtual void onEditFormTemplatesActivated();
+
+private:
+  void connectNewItemCommands();
+  // The folder the list shows, of the shown contact, without item name.
+  DigitalFilePath listedFolderTarget() const;
+  // The window is itself the template editor of the folder.
+  bool isTemplateEditorOf(QByteArray const& folder) const;
+  // One action per child of the summaries, each announcing itself to the slot.
+  void addTemplateActions(QMenu* menu, xcptref<SmartObject> const& summaries, void (DigitalFileDlg::*slot)(QtAction*));
+  void addEditAction(QMenu* menu, void (DigitalFileDlg::*slot)());
+  // Opens the dialog naming a new item made from the template in the listed folder.
+  void newItemFrom(DigitalFilePath const& templatePath, bool share);
+  void runTemplateEditor(QByteArray const& folder, QString const& caption);
+  // Creates the folder the pending row was named for; a refused name opens the editor again.
+  void createPendingFolder(QString const& path, DigitalFileListViewItem* row);
+  // A pending new folder's row whose name was refused is named again: it is never left unnamed.
+  void renameAgainIfPending(DigitalFileListViewItem* row, int column);
 };

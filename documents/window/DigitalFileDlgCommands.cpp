@@ -18,7 +18,6 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
-#include "utility/XStringList.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -190,9 +189,9 @@ void DigitalFileDlg::updateCmdUI()
     mInsertAction->setEnabled(false);
   }
 
-  XStringList selectedPaths;
-  list->getSelectedItemPaths(selectedPaths);
-  if (!selectedPaths.isEmpty())
+  // Every selected row of the list names a path to print: one is enough to know, without
+  // making all the paths.
+  if (list->getFirstSelectedItem())
     print = true;
 
   updatePasteUI();
@@ -272,22 +271,28 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
     auto* const row = dynamic_cast<DigitalFileListViewItem*>(each);
     if (!row)
       continue;
-    if (row->isPredefinedFolder())
+    if (row->isPredefinedFolder()) {
       kinds.predefined = true;
-    else if (row->isContactNoteItem())
+      break;
+    }
+    if (row->isContactNoteItem()) {
       kinds.contactNote = true;
-    else if (list->isProjectFolder(row))
+      break;
+    }
+    // The path tests share one path: a large selection makes each row's path once.
+    QString const path = list->getSmartPath(row);
+    if (list->isProjectFolder(path))
       kinds.project = true;
-    else if (list->isFormsFolder(row))
+    else if (list->isFormsFolder(path))
       kinds.forms = true;
-    else if (list->isInVendorFormsFolder(row, &kinds.vendorWritable))
+    else if (list->isInVendorFormsFolder(path, &kinds.vendorWritable))
       kinds.vendorForms = true;
-    else if (list->isContactsFolder(row)) {
+    else if (list->isContactsFolder(path)) {
       kinds.contacts = true;
       templates = false;
-    } else if (DigitalFileTreeView::IsEmailFolder(list->getSmartPath(row)))
+    } else if (DigitalFileTreeView::IsEmailFolder(path))
       kinds.email = true;
-    else if (tree->isFormItem(list->getSmartPath(row)))
+    else if (tree->isFormItem(path))
       kinds.formItem = true;
     else
       continue;
@@ -355,10 +360,7 @@ void DigitalFileDlg::setNewFolderMode(QString const& folder, bool& newFolder)
 
 void DigitalFileDlg::onInsertFileClicked()
 {
-  DigitalFilePath target;
-  target.setContactID(mContactID.toUtf8().constData());
-  target.setFolderPath(mDigitalFileListView->getParentSmartPath().toUtf8().constData());
-  DigitalItemAccessDlg::ShowInsertFilesDlg(this, target, nullptr);
+  DigitalItemAccessDlg::ShowInsertFilesDlg(this, listedFolderTarget(), nullptr);
 }
 
 void DigitalFileDlg::updatePasteUI()

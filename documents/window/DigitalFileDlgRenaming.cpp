@@ -1,6 +1,6 @@
 // The document manager window's renames in place: a typed name is checked, then it renames the
-// folder or document on the server as an undoable command; a list in the member's own order
-// stores that order again.
+// folder or document on the server as an undoable command, or creates the new folder whose row
+// was being named; a list in the member's own order stores that order again.
 #include "documents/window/DigitalFileDlg.h"
 
 #include "controls/QtCommandHistory.h"
@@ -68,6 +68,7 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
     ModalQuestion::Box(QMessageBox::Information, this, tr("Items must have names"),
                        QStringLiteral("<html><body>You cannot erase the name of <b>") + oldName.toHtmlEscaped() +
                          QStringLiteral("</b>; every item deserves a good name.</body></html>"));
+    renameAgainIfPending(row, column);
     return;
   }
   QString const parent = list->getParentSmartPath();
@@ -80,9 +81,13 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
     // A name holding the path separator names no item.
     row->setText(column, oldName);
     showError(failure);
+    renameAgainIfPending(row, column);
     return;
   }
-  renameDigitalFile(oldPath, newPath, row);
+  if (mNewFolderPending)
+    createPendingFolder(newPath, row);
+  else
+    renameDigitalFile(oldPath, newPath, row);
 }
 
 void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int column, QString const& text)
@@ -100,6 +105,36 @@ void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int colum
     return;
   renameDigitalFile(oldPath, newPath, current);
   onDFTCurrentChanged(edited);
+}
+
+void DigitalFileDlg::createPendingFolder(QString const& path, DigitalFileListViewItem* row)
+{
+  mNewFolderPending = false;
+  try {
+    mServer->createDigitalFileFolder(mContactID.toUtf8().constData(), path.toUtf8().constData(), 0);
+  } catch (HTTPexception const& failure) {
+    if (hasStatus(failure, PConnection::k409conflict)) {
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(failure));
+      row->setText(0, row->getPreviousName());
+      mNewFolderPending = true;
+      row->startRenameIfNotDisabled(0);
+    } else if (hasStatus(failure, PConnection::k404notFound)) {
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Item NOT Found"), failureText(failure));
+    } else {
+      ModalQuestion::Box(QMessageBox::Critical, this, tr("Error"), failureText(failure));
+      delete row;
+    }
+  } catch (XException const& failure) {
+    // No folder was made: neither is its row kept.
+    showError(failure);
+    delete row;
+  }
+}
+
+void DigitalFileDlg::renameAgainIfPending(DigitalFileListViewItem* row, int column)
+{
+  if (mNewFolderPending)
+    row->startRenameIfNotDisabled(column);
 }
 
 void DigitalFileDlg::renameDigitalFile(QString const& oldPath, QString const& newPath, DigitalFileListViewItem* row)
