@@ -439,4 +439,10 @@ private:
   // Embedding in the document manager page.
   QString mInsertFormImage = QStringLiteral("insertForm.png");
   QString mNewFolderImage = QStringLiteral("newFolder.png");
+
+  // ---- Export to disk ----
+public slots:
+  // Exports the tree's selected folder, or else the list's selected rows, into a directory the
+  // member chooses, each through its own progress dialog.
+  void onExportClicked() override;
 };
