@@ -53,6 +53,20 @@ xcptref<SmartObject> folderAt(xcptref<SmartObject> folder, DigitalFilePath const
   }
   return folder;
 }
+
+// Calls visit with each sub-folder of the snapshot folder and its name, in name order.
+template <typename Visit>
+void forEachSubFolder(xcptref<SmartObject> const& folder, Visit const& visit)
+{
+  xcptref<SmartObject> const subFolders = folder->getChildWithName(DigitalItem::kFolders);
+  if (!subFolders)
+    return;
+  for (SmartIterator it = subFolders->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    xcptref<SmartObject> const child = it.next(&name);
+    visit(child, name);
+  }
+}
 } // namespace
 
 ExportDigitalItemsDlg::ExportDigitalItemsDlg(DigitalFilePath const& path, char const* destination, bool isFolder)
@@ -232,14 +246,9 @@ void ExportDigitalItemsDlg::createDirectories(xcptref<SmartObject> const& folder
 {
   LocalName::CreateFolder(directory);
   ++mFolderCount;
-  xcptref<SmartObject> const subFolders = folder->getChildWithName(DigitalItem::kFolders);
-  if (!subFolders)
-    return;
-  for (SmartIterator it = subFolders->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    xcptref<SmartObject> const child = it.next(&name);
+  forEachSubFolder(folder, [&](xcptref<SmartObject> const& child, XString const& name) {
     createDirectories(child, LocalName::Join(directory, LocalName::Safe(name.getConst()).getConst()).getConst());
-  }
+  });
 }
 
 void ExportDigitalItemsDlg::collectFolders(xcptref<SmartObject> const& folder, DigitalFilePath const& relative)
@@ -247,16 +256,11 @@ void ExportDigitalItemsDlg::collectFolders(xcptref<SmartObject> const& folder, D
   if (relative.getNumFolderNames() == 0)
     mFolderPaths.clear();
   mFolderPaths.addLast(relative);
-  xcptref<SmartObject> const subFolders = folder->getChildWithName(DigitalItem::kFolders);
-  if (!subFolders)
-    return;
-  for (SmartIterator it = subFolders->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    xcptref<SmartObject> const child = it.next(&name);
+  forEachSubFolder(folder, [&](xcptref<SmartObject> const& child, XString const& name) {
     DigitalFilePath below(relative);
     below /= name.getConst();
     collectFolders(child, below);
-  }
+  });
 }
 
 void ExportDigitalItemsDlg::loadNextItemList()

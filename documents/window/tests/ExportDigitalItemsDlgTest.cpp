@@ -9,6 +9,7 @@
 #include "documents/window/ExportDigitalItemsDlg.h"
 #include "documents/window/TransferList.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/TestFolder.h"
 
@@ -155,28 +156,25 @@ protected:
     return find(window->getFileTreeView()->firstChild());
   }
 
+  // The export dialogs showing; each one's result is kept when it ends.
   std::vector<QPointer<ExportDigitalItemsDlg>> exportDialogs()
   {
     std::vector<QPointer<ExportDigitalItemsDlg>> dialogs;
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* const dialog = qobject_cast<ExportDigitalItemsDlg*>(widget); dialog && dialog->isVisible())
+      if (auto* const dialog = qobject_cast<ExportDigitalItemsDlg*>(widget); dialog && dialog->isVisible()) {
         dialogs.emplace_back(dialog);
+        QObject::connect(dialog, &QDialog::finished, [this](int result) { results.push_back(result); });
+      }
+    results.clear();
     return dialogs;
   }
 
-  // Runs until each dialog is done; true when every one ended by accepting.
-  static bool finished(std::vector<QPointer<ExportDigitalItemsDlg>> const& dialogs)
+  // Runs until each dialog has ended; true when every one ended by accepting.
+  bool finished(std::vector<QPointer<ExportDigitalItemsDlg>> const& dialogs)
   {
-    bool const ended = runEventsUntil([&] {
-      for (auto const& dialog : dialogs)
-        if (dialog && dialog->isVisible())
-          return false;
-      return true;
-    });
-    for (auto const& dialog : dialogs)
-      if (dialog && dialog->result() != QDialog::Accepted)
-        return false;
-    return ended;
+    if (!runEventsUntil([&] { return results.size() >= dialogs.size(); }))
+      return false;
+    return std::all_of(results.begin(), results.end(), [](int result) { return result == QDialog::Accepted; });
   }
 
   std::vector<std::string> questionsAsked(char const* caption)
@@ -195,6 +193,7 @@ protected:
   QString chosenFolder;
   int replaceAnswer = 0;
   int loads = 0;
+  std::vector<int> results;
 };
 
 TEST_F(ExportDigitalItemsDlgTest, ReplacingAsksAndRemovesOnlyFilesAndEmptyDirectories)
@@ -246,7 +245,11 @@ TEST_F(ExportDigitalItemsDlgTest, SelectedDocumentsExportEachInItsOwnDialogAndNo
   std::vector<QPointer<ExportDigitalItemsDlg>> const dialogs = exportDialogs();
   ASSERT_EQ(dialogs.size(), 3u);
   EXPECT_EQ(dialogs.front()->windowTitle().toStdString(), "Exporting Item(s)...");
-  EXPECT_EQ(dialogs.front()->findChild<QLabel*>("mStatusText")->text().toStdString(), "Exporting a.txt");
+  std::vector<std::string> texts;
+  for (auto const& dialog : dialogs)
+    texts.push_back(dialog->findChild<QLabel*>("mStatusText")->text().toStdString());
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Exporting a.txt", "Exporting b.txt", "Exporting c.txt"}));
   saveScreenshot(*dialogs.front(), "ExportDigitalItemsDlg-document");
   ASSERT_TRUE(finished(dialogs));
   EXPECT_EQ(contentOf(path("a.txt")), "alpha");
@@ -278,6 +281,9 @@ TEST_F(ExportDigitalItemsDlgTest, AFolderTreeExportsEveryFolderSharedOnesTooAndH
   put("Top~Last~..", "dots");
   put("Top~..~evil.txt", "evil");
   store.shareFolder("c1", "Top~Middle");
+  // A link planted under the folder's name is replaced, never followed.
+  QString const outside = QString::fromStdString(TestFolder::make("outside"));
+  ASSERT_TRUE(QFile::link(outside, path("Top")));
   open();
   LegacyListViewItem* const top = treeRow("Top");
   ASSERT_NE(top, nullptr);
@@ -301,6 +307,7 @@ TEST_F(ExportDigitalItemsDlgTest, AFolderTreeExportsEveryFolderSharedOnesTooAndH
   EXPECT_EQ(contentOf(path("Top/Middle/c.txt")), "middle");
   EXPECT_EQ(contentOf(path("Top/Last/_..")), "dots");
   EXPECT_TRUE(questionsAsked("Error").empty());
+  EXPECT_TRUE(entriesBelow(outside).empty());
 
   // Over a non-empty directory of that name: the warning, and nothing starts.
   asked.clear();
@@ -309,6 +316,22 @@ TEST_F(ExportDigitalItemsDlgTest, AFolderTreeExportsEveryFolderSharedOnesTooAndH
   window->onExportClicked();
   EXPECT_TRUE(exportDialogs().empty());
   ASSERT_EQ(questionsAsked("Export Digital Item").size(), 2u);
+}
+
+TEST_F(ExportDigitalItemsDlgTest, ADocumentGoneFromTheStoreIsReportedAndNothingIsWritten)
+{
+  put("Docs~a.txt", "alpha");
+  open();
+  showFolder("Docs");
+  selectRows({"a.txt"});
+  XString location, contact, binID;
+  window->getServer()->moveToRecycleBin("c1", "Docs~a.txt", location, contact, binID);
+  window->onExportClicked();
+  std::vector<QPointer<ExportDigitalItemsDlg>> const dialogs = exportDialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  EXPECT_FALSE(finished(dialogs));
+  EXPECT_FALSE(asked.empty());
+  EXPECT_TRUE(entriesBelow(target).empty());
 }
 
 TEST_F(ExportDigitalItemsDlgTest, DraggedDocumentsBecomeFilesOnlyWhenATargetAsks)
