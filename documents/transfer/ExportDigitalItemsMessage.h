@@ -42,8 +42,8 @@ public:
   void setRecursive(bool descend) { recursive = descend; }
 
   // The export itself; without api, a session of the member's serves the whole export.
-  void performExport(char const* contactID, char const* smartPath, char const* filePath, bool folder, bool recursive,
-                     DigitalFileAPI* api);
+  static void performExport(char const* contactID, char const* smartPath, char const* filePath, bool folder,
+                            bool recursive, DigitalFileAPI* api);
   void performRequest() override;
 
 private:

@@ -127,6 +127,16 @@ XString LocalName::Join(char const* folder, std::string_view name)
   return path;
 }
 
+XString LocalName::Safe(std::string_view name)
+{
+  std::string safe;
+  if (name.empty() || name == "." || name == "..")
+    safe = "_";
+  for (char const c : name)
+    safe += isSeparator(c) || isControl(c) ? '_' : c;
+  return XString(safe.c_str());
+}
+
 bool LocalName::IsBelow(char const* folder, char const* path)
 {
   Steps const outer = stepsOf(folder);

@@ -21,6 +21,9 @@ public:
   // The path lies below the folder once "." and ".." steps are resolved as text; both separators
   // count.
   static bool IsBelow(char const* folder, char const* path);
+  // A name that Check accepts, made from any name: separators and control characters become "_",
+  // and an empty name, "." or ".." gets "_" in front.
+  static XString Safe(std::string_view name);
 
   // Makes the folder at path unless it exists. Throws XException when the folder cannot be made,
   // or when something else stands there, a symbolic link included (a link is never followed).

@@ -33,7 +33,6 @@ class MeatRack;
 class PadlockAction;
 class QClipboard;
 class QComboBox;
-class QDialog;
 class QMenu;
 class QtAction;
 class QtCommand;
@@ -443,13 +442,6 @@ private:
   QString mNewFolderImage = QStringLiteral("newFolder.png");
 
   // ---- New items, forms and templates ----
-public:
-  // Makes the template editor on a template folder ("Templates~NewDigitalItems" or "Forms"),
-  // parented to the window. The editor's own file sets it, so that the window does without it;
-  // while it is null the "&Edit..." entries are disabled.
-  using TemplateEditorMaker = QDialog* (*)(QString const& templateFolder, QWidget* parent);
-  static TemplateEditorMaker MmakeTemplateEditor;
-
 public slots:
   // Refill the two submenus from the template summaries each time they open.
   virtual void onNewSubMenuAboutToShow();
@@ -482,4 +474,9 @@ private:
   void createPendingFolder(QString const& path, DigitalFileListViewItem* row);
   // A pending new folder's row whose name was refused is named again: it is never left unnamed.
   void renameAgainIfPending(DigitalFileListViewItem* row, int column);
+  // ---- Export to disk ----
+public slots:
+  // Exports the tree's selected folder, or else the list's selected rows, into a directory the
+  // member chooses, each through its own progress dialog.
+  void onExportClicked() override;
 };

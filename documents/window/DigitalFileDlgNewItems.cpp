@@ -6,6 +6,7 @@
 #include "controls/QtAction.h"
 #include "controls/QtMIMEfactory.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/window/EditNewTemplatesDlg.h"
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/DigitalFolderListViewItem.h"
 #include "documents/window/NewItemPropertiesDlg.h"
@@ -20,12 +21,8 @@
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
 
-#include <QDialog>
 #include <QMenu>
 #include <QToolButton>
-
-
-DigitalFileDlg::TemplateEditorMaker DigitalFileDlg::MmakeTemplateEditor = nullptr;
 
 void DigitalFileDlg::connectNewItemCommands()
 {
@@ -71,7 +68,6 @@ void DigitalFileDlg::addEditAction(QMenu* menu, void (DigitalFileDlg::*slot)())
   menu->addSeparator();
   auto* const edit = new QtAction(tr("Edit"), QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("details.png"))),
                                   tr("&Edit..."), QKeySequence(), this, "edit", false);
-  edit->setEnabled(MmakeTemplateEditor != nullptr);
   connect(edit, &QAction::triggered, this, slot);
   menu->addAction(edit);
 }
@@ -216,12 +212,7 @@ void DigitalFileDlg::onNewFolderClicked()
 
 void DigitalFileDlg::runTemplateEditor(QByteArray const& folder, QString const& caption)
 {
-  if (!MmakeTemplateEditor)
-    return;
-  QDialog* const editor = MmakeTemplateEditor(QString::fromUtf8(folder), this);
-  editor->setWindowTitle(caption);
-  editor->setAttribute(Qt::WA_DeleteOnClose);
-  ModalQuestion::Run(editor);
+  EditNewTemplatesDlg::Open(this, SmartPath(folder.constData()), caption);
 }
 
 void DigitalFileDlg::onEditNewTemplatesActivated()

@@ -267,6 +267,8 @@ private:
   // Moves the rows named by the dragged paths behind the indicator's row, in their order.
   void reorder(QStringList const& list);
   void stopAutoOpen();
+  // The drag's data: the transfer list, and the dragged documents and folders for the desktop.
+  QMimeData* dragData(QStringList const& list);
 
   QString mContactID;
   bool mFlatListView = true;

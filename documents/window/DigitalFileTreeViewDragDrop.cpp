@@ -95,7 +95,7 @@ void DigitalFileTreeView::contentsMouseMoveEvent(QMouseEvent* event)
   if (list.isEmpty())
     return;
   startDragging();
-  dragStarter()(this, TransferList::Encode(list));
+  dragStarter()(this, dragData(list));
 }
 
 QStringList DigitalFileTreeView::dragList()

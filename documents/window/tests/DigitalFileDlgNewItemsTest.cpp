@@ -5,6 +5,7 @@
 #include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
 #include "controls/QtAction.h"
+#include "documents/window/EditNewTemplatesDlg.h"
 #include "documents/window/NewItemPropertiesDlg.h"
 #include "officedata/documents/DigitalItem.h"
 
@@ -37,7 +38,6 @@ protected:
 
   void TearDown() override
   {
-    DigitalFileDlg::MmakeTemplateEditor = nullptr;
     DigitalFileDlgWindowTest::TearDown();
   }
 
@@ -162,12 +162,7 @@ TEST_F(DigitalFileDlgNewItemsTest, TheSubmenusListTheTemplatesAndFromTheContextM
 
   QAction* const newEntry = newMenu()->menuAction();
   EXPECT_EQ(submenuFromContext(document, newEntry, newMenu(), "DigitalFileDlg-new-submenu"),
-            "Folder | New Contact Note | Insert | - | Letter.txt | Sheet.csv | - | &Edit... (off)")
-    << "no template editor is linked in";
-  DigitalFileDlg::MmakeTemplateEditor = [](QString const&, QWidget* parent) { return new QDialog(parent); };
-  std::string const withEditor = submenuFromContext(document, newEntry, newMenu());
-  EXPECT_NE(withEditor.find("&Edit..."), std::string::npos) << withEditor;
-  EXPECT_EQ(withEditor.find("&Edit... (off)"), std::string::npos) << withEditor;
+            "Folder | New Contact Note | Insert | - | Letter.txt | Sheet.csv | - | &Edit...");
   QAction* const formEntry = formMenu()->menuAction();
   EXPECT_EQ(submenuFromContext(document, formEntry, formMenu()), "R&&D.htmlf | intake.htmlf | - | &Edit...");
   // Dropped down from the button after the context menu: templates only again.
@@ -196,7 +191,6 @@ TEST_F(DigitalFileDlgNewItemsTest, TheTemplateEditorsWindowsOfferNoEditorOfTheir
     {"Forms", "New Folder | New Contact Note | Insert | - | Letter.txt | Sheet.csv | - | &Edit...",
      "R&&D.htmlf | intake.htmlf"},
   };
-  DigitalFileDlg::MmakeTemplateEditor = [](QString const&, QWidget* parent) { return new QDialog(parent); };
   startOffice(true);
   ASSERT_TRUE(runEventsUntil([] { return !DFileManager::Get().getFormSummaries().isNull(); }));
   for (Case const& each : cases) {
@@ -419,14 +413,12 @@ TEST_F(DigitalFileDlgNewItemsTest, TheEditEntriesOpenTheTemplateEditorOnTheirFol
   put("Clients~a.doc");
   open();
   std::vector<std::string> opened;
-  DigitalFileDlg::MmakeTemplateEditor = [](QString const& folder, QWidget* parent) {
-    auto* const editor = new QDialog(parent);
-    editor->setObjectName(folder);
-    return editor;
-  };
   QPointer<QDialog> last;
   ModalQuestion::SetDialogAnswerer([&](QDialog& shown) {
-    opened.push_back(shown.objectName().toStdString() + ": " + shown.windowTitle().toStdString());
+    auto* const editor = qobject_cast<EditNewTemplatesDlg*>(&shown);
+    ASSERT_NE(editor, nullptr);
+    opened.push_back(editor->getDigitalFileDlg()->getRootPath().toStdString() + ": " + shown.windowTitle().toStdString());
+    saveScreenshot(shown, "EditNewTemplatesDlg-from-" + std::to_string(opened.size()));
     last = &shown;
     shown.accept();
   });
