@@ -439,4 +439,11 @@ private:
   // Embedding in the document manager page.
   QString mInsertFormImage = QStringLiteral("insertForm.png");
   QString mNewFolderImage = QStringLiteral("newFolder.png");
+
+  // ---- Choosers built on the window ----
+public:
+  // The window was made as a chooser (its folders read-only).
+  bool isSelectOnly() const { return mReadOnlyFolders; }
+  // Whether the next refresh of the item list gives it the keyboard focus.
+  void setFocusListOnUpdate(bool focus) { mFocusListOnUpdate = focus; }
 };
