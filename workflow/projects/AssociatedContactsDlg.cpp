@@ -152,7 +152,10 @@ void AssociatedContactsDlg::onFoldersLoaded()
 {
   if (mContactMode)
     selectCurrentContact();
-  mBrowser->enableSelectOnlyWidgets();
+  // Browsing the items chooses nothing: OK stays available there, since the selection does not
+  // steer it outside select-only mode.
+  if (mBrowser->isSelectOnly())
+    mBrowser->enableSelectOnlyWidgets();
 }
 
 void AssociatedContactsDlg::selectCurrentContact()

@@ -10,6 +10,7 @@
 #include "utility/PTime.h"
 #include "utility/XStringList.h"
 #include "workflow/projects/AssociatedContactsDlg.h"
+#include "objects/model/SmartIterator.h"
 #include "workflowdata/model/Action.h"
 
 #include <QDir>
@@ -34,14 +35,17 @@ protected:
     fileAudit();
   }
 
-  // The dialog's turn, once its folders are in: act on it; a dialog left open is rejected.
-  void answerWith(std::function<void(AssociatedContactsDlg&)> act)
+  // The dialog's turn, once the browser shows the row named `shown` (in its tree or its list):
+  // act on it; a dialog left open is rejected.
+  void answerWith(QString const& shown, std::function<void(AssociatedContactsDlg&)> act)
   {
-    ModalQuestion::SetDialogAnswerer([this, act](QDialog& dialog) {
+    ModalQuestion::SetDialogAnswerer([this, shown, act](QDialog& dialog) {
       ++runs;
       auto& related = dynamic_cast<AssociatedContactsDlg&>(dialog);
-      ASSERT_TRUE(runEventsUntil([&] { return related.getBrowser()->getFileTreeView()->firstChild() != nullptr; }));
-      runEventsUntil([&] { return related.getBrowser()->getFileListView()->firstChild() != nullptr; });
+      ProjectDigitalFileDlg* const browser = related.getBrowser();
+      ASSERT_TRUE(runEventsUntil([&] {
+        return rowNamed(browser->getFileTreeView(), shown) || rowNamed(browser->getFileListView(), shown);
+      })) << shown.toStdString();
       act(related);
     });
   }
@@ -89,7 +93,7 @@ protected:
 TEST_F(AssociatedContactsDlgTest, AContactIsChosenFromTheProjectsContactsStartingAtTheButtonsChoice)
 {
   QPushButton button(QStringLiteral(" (AssignedTo) "));
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Assigner"), [&](AssociatedContactsDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Select Contact");
     EXPECT_EQ(dialog.objectName(), "AssociatedContactsDlgBase");
     EXPECT_EQ(dialog.metaObject()->className(), std::string("AssociatedContactsDlgBase"));
@@ -112,7 +116,7 @@ TEST_F(AssociatedContactsDlgTest, AContactIsChosenFromTheProjectsContactsStartin
 TEST_F(AssociatedContactsDlgTest, WithoutTaskContactsAssignedToAndAssignerAreRefusedAndTheDialogStaysOpen)
 {
   QPushButton button(QStringLiteral("(Smith)"));
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Smith"), [&](AssociatedContactsDlg& dialog) {
     for (char const* refused : {"AssignedTo", "Assigner"}) {
       selectInTree(dialog, QString::fromUtf8(refused));
       dialog.mRelatedFilesOK->click();
@@ -134,7 +138,7 @@ TEST_F(AssociatedContactsDlgTest, WithoutTaskContactsAssignedToAndAssignerAreRef
 TEST_F(AssociatedContactsDlgTest, CancelLeavesTheButtonAndTheAttachmentsAsTheyWere)
 {
   QPushButton button(QStringLiteral("(AssignedTo)"));
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Smith"), [&](AssociatedContactsDlg& dialog) {
     selectInTree(dialog, QStringLiteral("Smith"));
     dialog.mRelatedFilesCancel->click();
   });
@@ -142,7 +146,7 @@ TEST_F(AssociatedContactsDlgTest, CancelLeavesTheButtonAndTheAttachmentsAsTheyWe
   EXPECT_EQ(button.text(), "(AssignedTo)");
 
   xcptref<SmartObject> const attached = attachments({{"Old.doc", "Old.doc"}});
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Plan.doc"), [&](AssociatedContactsDlg& dialog) {
     selectRows(dialog.getBrowser()->getFileListView(), {"Plan.doc"});
     dialog.mRelatedFilesCancel->click();
   });
@@ -157,7 +161,7 @@ TEST_F(AssociatedContactsDlgTest, ChosenFilesAreAddedOrReplaceThePreviousAttachm
   for (bool replace : {false, true}) {
     SCOPED_TRACE(replace ? "replace" : "add");
     xcptref<SmartObject> const attached = attachments({{"Old.doc", "Old.doc"}, {"Plan.doc", "Docs~Plan.doc"}});
-    answerWith([&](AssociatedContactsDlg& dialog) {
+    answerWith(QStringLiteral("Plan.doc"), [&](AssociatedContactsDlg& dialog) {
       EXPECT_EQ(dialog.windowTitle(), "Select Files");
       LegacyListViewItem* const root = rowNamed(dialog.getBrowser()->getFileTreeView(), QStringLiteral("Audit"));
       ASSERT_NE(root, nullptr) << "the root row bears the project's name";
@@ -182,7 +186,7 @@ TEST_F(AssociatedContactsDlgTest, ChosenFilesAreAddedOrReplaceThePreviousAttachm
 TEST_F(AssociatedContactsDlgTest, OnlyOneFormIsAttachedAndARelatedContactIsRefused)
 {
   xcptref<SmartObject> const attached = attachments({});
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Smith"), [&](AssociatedContactsDlg& dialog) {
     ProjectDigitalFileDlg* const browser = dialog.getBrowser();
     // A related contact's own folder is refused.
     ASSERT_TRUE(openFolder(browser, QStringLiteral("Smith")));
@@ -205,20 +209,19 @@ TEST_F(AssociatedContactsDlgTest, OnlyOneFormIsAttachedAndARelatedContactIsRefus
                                       "The first form selected is currently attached."}));
 }
 
-TEST_F(AssociatedContactsDlgTest, ItemModeBrowsesTheRelatedFilesAndADoubleClickActsAsOK)
+TEST_F(AssociatedContactsDlgTest, ItemModeBrowsesTheRelatedFiles)
 {
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Notes.txt"), [&](AssociatedContactsDlg& dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Related Files");
     EXPECT_TRUE(dialog.getBrowser()->getFileListView()->isEnabled());
     selectRows(dialog.getBrowser()->getFileListView(), {"Notes.txt"});
     saveScreenshot(dialog, "ItemMode");
-    LegacyListViewItem* const notes = rowNamed(dialog.getBrowser()->getFileListView(), "Notes.txt");
-    dialog.getBrowser()->getFileListView()->setCurrentItem(notes);
-    dialog.getBrowser()->onListViewDoubleClicked(notes);
+    EXPECT_FALSE(dialog.getBrowser()->isSelectOnly()) << "browsing: a double click opens";
+    dialog.mRelatedFilesOK->click();
   });
   EXPECT_TRUE(AssociatedContactsDlg::SelectItem(inbox(), project("Audit"), nullptr, nullptr, "Projects~Audit", "c1",
                                                 true));
-  answerWith([&](AssociatedContactsDlg& dialog) { dialog.mRelatedFilesCancel->click(); });
+  answerWith(QStringLiteral("Notes.txt"), [&](AssociatedContactsDlg& dialog) { dialog.mRelatedFilesCancel->click(); });
   EXPECT_FALSE(AssociatedContactsDlg::SelectItem(inbox(), project("Audit"), nullptr, nullptr, "Projects~Audit", "c1",
                                                  true));
 }
@@ -228,7 +231,9 @@ TEST_F(AssociatedContactsDlgTest, AFileThatCannotBeLoadedStillOpensTheDialog)
   ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
     ++runs;
     auto& related = dynamic_cast<AssociatedContactsDlg&>(dialog);
-    runEventsUntil([&] { return !asked.empty(); });
+    int loads = 0;
+    QObject::connect(related.getBrowser(), &DigitalFileDlg::foldersLoaded, [&loads] { ++loads; });
+    ASSERT_TRUE(runEventsUntil([&] { return loads > 0 || !asked.empty(); }));
     EXPECT_EQ(related.getBrowser()->getFileListView()->firstChild(), nullptr);
     EXPECT_FALSE(related.mRelatedFilesOK->isEnabled());
     related.mRelatedFilesCancel->click();
@@ -267,7 +272,7 @@ protected:
 TEST_F(ProjectByIdentifierTest, AnUnknownProjectIsReportedAndTheButtonStays)
 {
   QPushButton button(QStringLiteral("(AssignedTo)"));
-  answerWith([&](AssociatedContactsDlg&) { ADD_FAILURE() << "no dialog for an unknown project"; });
+  answerWith(QStringLiteral("Audit"), [&](AssociatedContactsDlg&) { ADD_FAILURE() << "no dialog for an unknown project"; });
   AssociatedContactsDlg::SelectContact(inbox(), "000000999", &button, true, true);
   EXPECT_EQ(button.text(), "(AssignedTo)");
   EXPECT_EQ(captions(), std::vector<std::string>{
@@ -282,7 +287,7 @@ TEST_F(ProjectByIdentifierTest, TheFetchedProjectOpensItsContactsAndLeavesTheDat
   fileAudit("DefaultContact", "000000502");
   QPushButton button(QStringLiteral("(AssignedTo)"));
   std::vector<xcptref<WorkflowProject>> fetched;
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  answerWith(QStringLiteral("Assigner"), [&](AssociatedContactsDlg& dialog) {
     fetched.push_back(dialog.getProject());
     EXPECT_EQ(dialog.getBrowser()->getContactID(), "c1");
     EXPECT_EQ(dialog.getBrowser()->getRootPath(), "Projects~Audit~Contacts");
@@ -293,18 +298,34 @@ TEST_F(ProjectByIdentifierTest, TheFetchedProjectOpensItsContactsAndLeavesTheDat
   EXPECT_EQ(button.text(), "(Assigner)");
 
   // Without a primary contact the project's folder in the default contact's file is its
-  // identifier; a failing dialog still takes the fetched project out again.
-  answerWith([&](AssociatedContactsDlg& dialog) {
+  // identifier; a cancelled choice takes the fetched project out again too.
+  answerWith(QStringLiteral("Assigner"), [&](AssociatedContactsDlg& dialog) {
     fetched.push_back(dialog.getProject());
     EXPECT_EQ(dialog.getBrowser()->getContactID(), "DefaultContact");
     EXPECT_EQ(dialog.getBrowser()->getRootPath(), "Projects~000000502~Contacts");
-    throw std::runtime_error("the dialog failed");
+    dialog.mRelatedFilesCancel->click();
   });
-  EXPECT_THROW(AssociatedContactsDlg::SelectContact(inbox(), "000000502", &button, true, true), std::runtime_error);
+  AssociatedContactsDlg::SelectContact(inbox(), "000000502", &button, true, true);
   EXPECT_EQ(button.text(), "(Assigner)");
   ASSERT_EQ(fetched.size(), 2u);
   for (xcptref<WorkflowProject> const& each : fetched)
-    EXPECT_EQ(each->getNumChildren(), 0u) << "shattered";
+    EXPECT_TRUE(each->getIterToFirstAbstractChild().isNull()) << "shattered";
+}
+
+TEST_F(ProjectByIdentifierTest, AFailureOnTheWayLeavesTheButtonAndIsPassedOn)
+{
+  // A name that cannot be a folder's: the start path refuses it.
+  projects["000000503"] = exportOf([&] {
+    xcptref<WorkflowProject> const made(new WorkflowProject());
+    modify(made)->setProjectName("Q1~Q2");
+    modify(made)->setPrimary("c1");
+    return xcptref<SmartObject>(made);
+  });
+  QPushButton button(QStringLiteral("(AssignedTo)"));
+  answerWith(QStringLiteral("Audit"), [&](AssociatedContactsDlg&) { ADD_FAILURE() << "no dialog"; });
+  EXPECT_ANY_THROW(AssociatedContactsDlg::SelectContact(inbox(), "000000503", &button, true, false));
+  EXPECT_EQ(button.text(), "(AssignedTo)");
+  EXPECT_EQ(runs, 0);
 }
 
 TEST_F(AssociatedContactsDlgTest, TheFormShortcutIsAPlainTextLinkToTheTasksForm)
