@@ -50,8 +50,9 @@ ProjectTaskListPanelBase::ProjectTaskListPanelBase(QWidget* parent, char const* 
   ProjectTaskListPanelBaseLayout->setSpacing(6);
 
   mProjectTaskList = new LegacyListView(central, "mProjectTaskList");
-  for (int column = 0; column < 6; ++column)
-    mProjectTaskList->addColumn(QString());
+  // Made with their labels, so that each column starts as wide as its label.
+  for (QString const& label : columnLabels())
+    mProjectTaskList->addColumn(label);
   mProjectTaskList->setAcceptDrops(true);
   mProjectTaskList->setSelectionMode(LegacyListView::Extended);
   mProjectTaskList->setAllColumnsShowFocus(true);
@@ -131,8 +132,7 @@ void ProjectTaskListPanelBase::connectActions()
 void ProjectTaskListPanelBase::languageChange()
 {
   setWindowTitle(tr("ProjectTaskListPanelBase"));
-  QStringList const columns{tr("Task Name"), tr("Due Date"), tr("Priority"), tr("Status"), tr("Responsibility"),
-                            tr("Hours")};
+  QStringList const columns = columnLabels();
   for (int column = 0; column < columns.size(); ++column)
     mProjectTaskList->setColumnText(column, columns[column]);
   mProjectTaskList->setWhatsThis(
@@ -185,6 +185,11 @@ void ProjectTaskListPanelBase::languageChange()
   Toolbar->setWindowTitle(tr("Toolbar"));
   Toolbar_2->setWindowTitle(tr("Toolbar_2"));
   Toolbar_3->setWindowTitle(tr("Toolbar_3"));
+}
+
+QStringList ProjectTaskListPanelBase::columnLabels()
+{
+  return {tr("Task Name"), tr("Due Date"), tr("Priority"), tr("Status"), tr("Responsibility"), tr("Hours")};
 }
 
 // The form's slots do nothing.

@@ -5,6 +5,7 @@
 #include "utility/XObject.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 class LegacyListView;
 class LegacyListViewItem;
@@ -71,5 +72,6 @@ protected slots:
   virtual void languageChange();
 
 private:
+  static QStringList columnLabels();
   void connectActions();
 };

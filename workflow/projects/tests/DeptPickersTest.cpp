@@ -125,7 +125,7 @@ TEST_F(DeptPickersTest, TheTreeShowsDepartmentsOrVendorsUnderTheirRoot)
 {
   listTemplates({"Accounting", "Billing"}, nullptr);
   DeptListView tree(nullptr, "mDeptList");
-  tree.addColumn(QStringLiteral("Departments"));
+  tree.addColumn(QStringLiteral("Departments"), 220);
   tree.copyDeptsFrom(inbox());
   LegacyListViewItem* const root = tree.firstChild();
   ASSERT_NE(root, nullptr);
