@@ -1,8 +1,8 @@
 #include "workflow/projects/DeptComboBox.h"
 
+#include "workflow/projects/TemplateCollections.h"
+
 #include "controls/QtMIMEfactory.h"
-#include "objects/model/SmartIterator.h"
-#include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListView.h"
 #include "utility/XString2XStringMap.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -37,13 +37,8 @@ void DeptComboBox::CopyDeptsFrom(VedureraZeraruvInbox& inbox, DeptComboBox* comb
 void DeptComboBox::AddCollection(char const* name, xcptref<SmartObject> collection, DeptComboBox* combo,
                                  XString2XStringMap& map)
 {
-  if (!collection)
-    return;
-  xcptref<SmartObject> const child = collection->getChildWithName(name);
-  if (!child)
-    return;
-  for (SmartIterator it = child->getIterToFirstAbstractChild(); !it.isNull();)
-    combo->addDeptToCombo(name, it.next(nullptr), map);
+  ForEachTemplateCollectionMember(collection, name,
+                                  [&](xcptref<SmartObject> item) { combo->addDeptToCombo(name, item, map); });
 }
 
 void DeptComboBox::addDeptToCombo(char const* collectionName, xcptref<SmartObject> item, XString2XStringMap& map)

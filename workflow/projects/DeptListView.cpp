@@ -1,12 +1,12 @@
 #include "workflow/projects/DeptListView.h"
 
+#include "workflow/projects/DeptComboBox.h"
+#include "workflow/projects/TemplateCollections.h"
+
 #include "controls/QtMIMEfactory.h"
 #include "network/ServerComm.h"
-#include "objects/model/SmartIterator.h"
-#include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListViewItem.h"
 #include "workflowdata/client/VedureraZeraruv.h"
-#include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ DeptListView::DeptListView(QWidget* parent, char const* name) : SmartListView(pa
 
 xcptref<SmartObject> DeptListView::GetCollection(VedureraZeraruvInbox& inbox)
 {
-  return inbox.getProjectTemplates();
+  return DeptComboBox::GetCollection(inbox);
 }
 
 void DeptListView::CopyFrom(VedureraZeraruvInbox& inbox, DeptListView* list, char const* rootLabel,
@@ -52,13 +52,8 @@ void DeptListView::copyVendorsFrom(VedureraZeraruvInbox& inbox)
 void DeptListView::AddCollection(char const* name, xcptref<SmartObject> collection, DeptListView* list,
                                  SmartListViewItem* parentRow)
 {
-  if (!collection)
-    return;
-  xcptref<SmartObject> const child = collection->getChildWithName(name);
-  if (!child)
-    return;
-  for (SmartIterator it = child->getIterToFirstAbstractChild(); !it.isNull();)
-    list->addCollectionToTree(it.next(nullptr), parentRow);
+  ForEachTemplateCollectionMember(collection, name,
+                                  [&](xcptref<SmartObject> item) { list->addCollectionToTree(item, parentRow); });
 }
 
 void DeptListView::addCollectionToTree(xcptref<SmartObject> item, SmartListViewItem* parentRow)
