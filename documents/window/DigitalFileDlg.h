@@ -479,4 +479,10 @@ public slots:
   // Exports the tree's selected folder, or else the list's selected rows, into a directory the
   // member chooses, each through its own progress dialog.
   void onExportClicked() override;
+  // ---- Choosers built on the window ----
+public:
+  // The window was made as a chooser (its folders read-only).
+  bool isSelectOnly() const { return mReadOnlyFolders; }
+  // Whether the next refresh of the item list gives it the keyboard focus.
+  void setFocusListOnUpdate(bool focus) { mFocusListOnUpdate = focus; }
 };

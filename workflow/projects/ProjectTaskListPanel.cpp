@@ -1,0 +1,6 @@
+#include "workflow/projects/ProjectTaskListPanel.h"
+
+ProjectTaskListPanel::ProjectTaskListPanel(QWidget* parent, char const* name, Qt::WindowFlags flags)
+  : ProjectTaskListPanelBase(parent, name, flags)
+{
+}

@@ -1,0 +1,4 @@
+#include "workflow/projects/VedureraZeraruvHelp.h"
+
+char const* const VedureraZeraruvHelp::kSkillSetVendor = "VSK";
+char const* const VedureraZeraruvHelp::kSkillSetName = "VedureraZeraruv";
