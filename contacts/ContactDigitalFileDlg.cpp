@@ -7,6 +7,7 @@
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XString2XStringMap.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStatusBar>
 
@@ -50,4 +51,15 @@ void ContactDigitalFileDlg::onStartProjectClicked()
   }
   mStartProjectCallBack.setArgument(contacts);
   mStartProjectCallBack.execute();
+}
+
+void ContactDigitalFileDlg::changeEvent(QEvent* event)
+{
+  DigitalFileDlg::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange)
+    return;
+  if (isActiveWindow())
+    setCmdUI();
+  else
+    saveFocusWidget();
 }

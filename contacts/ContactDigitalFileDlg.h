@@ -2,7 +2,8 @@
 // ContactDigitalFileDlg: the document manager window of one contact, embedded in the contact
 // window's "Contact Digital File" page. Its start-project command hands the contact to the
 // opener's callback (an XString2XStringMap of contact identifier -> formatted name, which the
-// callback takes over) instead of the document manager's own answer.
+// callback takes over) instead of the document manager's own answer. It keeps the keyboard
+// focus of its views across the activation changes of the contact window.
 #include "documents/window/DigitalFileDlg.h"
 
 class ContactDigitalFileDlg : public DigitalFileDlg
@@ -23,6 +24,10 @@ public:
 public slots:
   // Nothing without a contact or without a callback.
   void onStartProjectClicked() override;
+
+protected:
+  // The view that had the keyboard focus gets it back when the contact window is active again.
+  void changeEvent(QEvent* event) override;
 
 private:
   CallBack mStartProjectCallBack;
