@@ -53,13 +53,12 @@ void ContactDigitalFileDlg::onStartProjectClicked()
   mStartProjectCallBack.execute();
 }
 
-void ContactDigitalFileDlg::changeEvent(QEvent* event)
+bool ContactDigitalFileDlg::event(QEvent* event)
 {
-  DigitalFileDlg::changeEvent(event);
-  if (event->type() != QEvent::ActivationChange)
-    return;
-  if (isActiveWindow())
+  // A widget inside a window hears of the window's activation through these two.
+  if (event->type() == QEvent::WindowActivate)
     setCmdUI();
-  else
+  else if (event->type() == QEvent::WindowDeactivate)
     saveFocusWidget();
+  return DigitalFileDlg::event(event);
 }

@@ -21,13 +21,12 @@ public:
                         OwnerMethod callbackMethod = nullptr);
   ~ContactDigitalFileDlg() override;
 
+  // The view that had the keyboard focus gets it back when the contact window is active again.
+  bool event(QEvent* event) override;
+
 public slots:
   // Nothing without a contact or without a callback.
   void onStartProjectClicked() override;
-
-protected:
-  // The view that had the keyboard focus gets it back when the contact window is active again.
-  void changeEvent(QEvent* event) override;
 
 private:
   CallBack mStartProjectCallBack;

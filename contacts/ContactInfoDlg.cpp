@@ -139,10 +139,15 @@ void ContactInfoDlg::fitGeneralPage(QScrollArea* scroll, QSize const& page)
 {
   // The first size shows the whole General tab without scroll bars, as far as the screen allows;
   // a stored geometry replaces it.
-  scroll->setMinimumSize(page);
-  layout()->activate();
+  auto const holdPage = [this, scroll](QSize const& minimum) {
+    scroll->setMinimumSize(minimum);
+    // The layout keeps the sizes it last read until told.
+    mTabWidget->updateGeometry();
+    layout()->invalidate();
+  };
+  holdPage(page);
   QSize fitted = minimumSizeHint().expandedTo(size());
-  scroll->setMinimumSize(0, 0);
+  holdPage(QSize(0, 0));
   if (QScreen const* const screen = QGuiApplication::primaryScreen())
     fitted = fitted.boundedTo(screen->availableGeometry().size());
   resize(fitted);

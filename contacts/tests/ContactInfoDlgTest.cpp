@@ -478,7 +478,11 @@ TEST_F(ContactInfoDlgTest, TheDigitalFileGivesTheFocusBackToItsListWhenTheWindow
   ContactInfoDlg* const window = open(storedContact("101"));
   window->mTabWidget->setCurrentIndex(1);
   DigitalFileTreeView* const list = window->getDigitalFilePanel()->getFileListView();
+  // The views take the focus once the file is listed; this test needs only the focus.
+  list->setEnabled(true);
+  window->getDigitalFilePanel()->getFileTreeView()->setEnabled(true);
   list->setFocus();
+  ASSERT_TRUE(list->hasFocus());
   QWidget other;
   other.show();
   QApplication::setActiveWindow(&other);

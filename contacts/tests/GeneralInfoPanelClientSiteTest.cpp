@@ -11,6 +11,7 @@
 
 #include "controls/QtColor.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
+#include "documents/window/DigitalFileDlg.h"
 #include "messenger/SendDlgsHandler.h"
 #include "network/CallBacks.h"
 #include "objectwidgets/SmartListViewItem.h"
@@ -304,4 +305,17 @@ TEST_F(GeneralInfoPanelClientSiteTest, TheOtherPageOpensTheCustomDataPageAndGive
   fresh->mTabWidget->setCurrentIndex(GeneralInfoPanel::kOtherPage);
   EXPECT_EQ(fresh->mTabWidget->currentIndex(), 0);
   EXPECT_EQ(postOffice.service().requestsFor("COM_GET_PAGE").size(), 1u);
+}
+
+TEST_F(GeneralInfoPanelClientSiteTest, TheInvitationLeadsToTheRecipientsSiteAndKeepsNamesAsText)
+{
+  std::string const invitation =
+    DigitalFileDlg::GetPrivateClientSiteInstructions(session, "ann s", "<b>Ann</b> #PCSurl#").getConst();
+  std::string const site = "http://" + postOffice.address() + "/gopcs?-ann+s";
+  EXPECT_NE(invitation.find("<p><a href=\"" + site + "\">" + site + "</a></p>"), std::string::npos) << invitation;
+  EXPECT_NE(invitation.find("<p>Dear &lt;b&gt;Ann&lt;/b&gt; #PCSurl#:</p>"), std::string::npos) << invitation;
+
+  // Without a recipient member the address ends with the customer.
+  std::string const plain = DigitalFileDlg::GetPrivateClientSiteInstructions(session, nullptr, "Ann").getConst();
+  EXPECT_NE(plain.find("/gopcs?\">"), std::string::npos) << plain;
 }
