@@ -182,8 +182,7 @@ void GeneralInfoPanel::init()
   if (hasContact)
     takeSnapshot();
   mNewContact = !hasContact;
-  if (hasContact)
-    mUseDefaultLabelColor = mContact->getColor() == 0;
+  mUseDefaultLabelColor = !hasContact || mContact->getColor() == 0;
 
   xcptref<Home> const home = hasContact ? mContact->getHome() : xcptref<Home>();
   bool const homeShared = !home.isNull() && home->isShared();
