@@ -7,6 +7,7 @@
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XString2XStringMap.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QStatusBar>
 
@@ -50,4 +51,14 @@ void ContactDigitalFileDlg::onStartProjectClicked()
   }
   mStartProjectCallBack.setArgument(contacts);
   mStartProjectCallBack.execute();
+}
+
+bool ContactDigitalFileDlg::event(QEvent* event)
+{
+  // A widget inside a window hears of the window's activation through these two.
+  if (event->type() == QEvent::WindowActivate)
+    setCmdUI();
+  else if (event->type() == QEvent::WindowDeactivate)
+    saveFocusWidget();
+  return DigitalFileDlg::event(event);
 }

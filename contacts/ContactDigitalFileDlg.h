@@ -2,7 +2,8 @@
 // ContactDigitalFileDlg: the document manager window of one contact, embedded in the contact
 // window's "Contact Digital File" page. Its start-project command hands the contact to the
 // opener's callback (an XString2XStringMap of contact identifier -> formatted name, which the
-// callback takes over) instead of the document manager's own answer.
+// callback takes over) instead of the document manager's own answer. It keeps the keyboard
+// focus of its views across the activation changes of the contact window.
 #include "documents/window/DigitalFileDlg.h"
 
 class ContactDigitalFileDlg : public DigitalFileDlg
@@ -19,6 +20,9 @@ public:
                         char const* name = nullptr, Qt::WindowFlags flags = {}, void* callbackObject = nullptr,
                         OwnerMethod callbackMethod = nullptr);
   ~ContactDigitalFileDlg() override;
+
+  // The view that had the keyboard focus gets it back when the contact window is active again.
+  bool event(QEvent* event) override;
 
 public slots:
   // Nothing without a contact or without a callback.

@@ -24,9 +24,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -57,6 +59,25 @@ ContactInfoDlg::ContactInfoDlg(xcptref<Contact> contact, void* callbackObject, C
   , mCallbackMethod(callbackMethod)
   , mCallbackObject(callbackObject)
 {
+  // The General tab shatters the contact it is given: it works on a copy of its own.
+  xcptref<Contact> working;
+  if (!mContact.isNull()) {
+    working = xcptref<Contact>(mContact->deepClone(true));
+    XString id;
+    mContact->getName(id);
+    modify(working)->setName(id.getConst());
+  }
+  mGeneralInfoPanel = new GeneralInfoPanel(working, true);
+  QSize const generalPage = mGeneralInfoPanel->size().expandedTo(mGeneralInfoPanel->sizeHint());
+  auto* const scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameStyle(QFrame::NoFrame);
+  scroll->setWidget(mGeneralInfoPanel);
+  mTabWidget->insertTab(0, scroll, QStringLiteral("General"));
+  mTabWidget->setCurrentIndex(0);
+  mCurrentPage = mGeneralInfoPanel;
+  fitGeneralPage(scroll, generalPage);
+
   // Every contact window shares the geometry stored under this name.
   setObjectName(QStringLiteral("ContactInfoDlg"));
   Positioner::Restore(this);
@@ -68,23 +89,6 @@ ContactInfoDlg::ContactInfoDlg(xcptref<Contact> contact, void* callbackObject, C
     setWindowTitle(QString::fromUtf8(xcptref<ContactSummary>(made)->getFormattedName().getConst()));
   }
 
-  // The General tab shatters the contact it is given: it works on a copy of its own.
-  xcptref<Contact> working;
-  if (!mContact.isNull()) {
-    working = xcptref<Contact>(mContact->deepClone(true));
-    XString id;
-    mContact->getName(id);
-    modify(working)->setName(id.getConst());
-  }
-  mGeneralInfoPanel = new GeneralInfoPanel(working, true);
-  auto* const scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameStyle(QFrame::NoFrame);
-  scroll->setWidget(mGeneralInfoPanel);
-  mTabWidget->insertTab(0, scroll, QStringLiteral("General"));
-  mTabWidget->setCurrentIndex(0);
-  mCurrentPage = mGeneralInfoPanel;
-
   if (!mContact.isNull()) {
     uint32_t const packed = mContact->getColor();
     setLabelColor(packed != 0
@@ -95,6 +99,7 @@ ContactInfoDlg::ContactInfoDlg(xcptref<Contact> contact, void* callbackObject, C
 
   mDigitalFilePanel = ContactDigitalFileDlg::AddContactDigitalFileDlg(QString(), mDigitalFileFrame, mContact,
                                                                       mCallbackObject, mCallbackMethod);
+  connect(mDigitalFilePanel, &DigitalFileDlg::stickyLabelChanged, this, &ContactInfoDlg::updateStickyLabelAndColor);
   RuzizorEdezivu::MstickyLabelUpdatedCBs.add(this, stickyLabelCallBack(), nullptr);
   CMinfoPlugins::Get().addInfoTabs(this);
 }
@@ -127,13 +132,25 @@ bool ContactInfoDlg::isGeneralInfoPanelActive() const
 
 void ContactInfoDlg::setLabelColor(QColor const& color)
 {
-  for (QWidget* widget : {static_cast<QWidget*>(mStickyLabel), static_cast<QWidget*>(mEditStickyLabel)}) {
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), color);
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Button, color);
-    widget->setPalette(palette);
-  }
+  GeneralInfoPanel::PaintStickyLabel(mStickyLabel, mEditStickyLabel, color);
+}
+
+void ContactInfoDlg::fitGeneralPage(QScrollArea* scroll, QSize const& page)
+{
+  // The first size shows the whole General tab without scroll bars, as far as the screen allows;
+  // a stored geometry replaces it.
+  auto const holdPage = [this, scroll](QSize const& minimum) {
+    scroll->setMinimumSize(minimum);
+    // The layout keeps the sizes it last read until told.
+    mTabWidget->updateGeometry();
+    layout()->invalidate();
+  };
+  holdPage(page);
+  QSize fitted = minimumSizeHint().expandedTo(size());
+  holdPage(QSize(0, 0));
+  if (QScreen const* const screen = QGuiApplication::primaryScreen())
+    fitted = fitted.boundedTo(screen->availableGeometry().size());
+  resize(fitted);
 }
 
 void ContactInfoDlg::updateStickyLabel()
@@ -216,10 +233,11 @@ void ContactInfoDlg::onTabWidgetCurrentChanged(QWidget*)
   if (!isActiveWindow())
     return;
   emit loseFocus(oldPage, mCurrentPage);
-  if (mTabWidget->currentIndex() == kDigitalFilePage)
+  if (mTabWidget->currentIndex() == kDigitalFilePage) {
     moveToDigitalFile();
-  else {
+  } else {
     dockDigitalFileToolBars();
+    mGeneralInfoPanel->updateStickyLabelAndColor(getStickyLabelColor(), true);
   }
   if (mTabWidget->currentIndex() != kDigitalFilePage && !mContact.isNull())
     logContactAccess(AccessLogEntry::kAccessViewed, currentTabLabel().toUtf8().constData());
@@ -239,7 +257,7 @@ void ContactInfoDlg::moveToDigitalFile()
       mDigitalFilePanel->loadDigitalFiles(QString(), id);
       mDigitalFilePanel->setObjectName(id);
     }
-    updateStickyLabel();
+    updateStickyLabelAndColor(mGeneralInfoPanel->getStickyLabelColor(), true);
     return;
   }
   {

@@ -19,6 +19,7 @@
 #include <QColor>
 
 class ContactDigitalFileDlg;
+class QScrollArea;
 class GeneralInfoPanel;
 
 class ContactInfoDlg : public ContactInfoDlgBase
@@ -76,6 +77,7 @@ protected:
 private:
   static CallbackMethod stickyLabelCallBack();
   void setLabelColor(QColor const& color);
+  void fitGeneralPage(QScrollArea* scroll, QSize const& page);
   void moveToDigitalFile();
   void dockDigitalFileToolBars();
   QString currentTabLabel() const;

@@ -3,12 +3,14 @@
 #include "contacts/CompanySearchDlg.h"
 #include "contacts/HomeSearchDlg.h"
 
+#include "controls/QtColor.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtLineEdit.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtMetalStyle.h"
 #include "controls/QtTextEditControl.h"
 #include "documents/transfer/MemberIdentity.h"
+#include "messengerdata/Outbox.h"
 #include "network/CallBacks.h"
 #include "network/PMail.h"
 #include "objects/model/SmartException.h"
@@ -117,6 +119,8 @@ GeneralInfoPanel::GeneralInfoPanel(xcptref<Contact>& contact, bool initialize, Q
   connectRules();
   if (initialize)
     init();
+  setupStickyLabelUpdate();
+  RuzizorEdezivu::MstickyLabelUpdatedCBs.add(this, stickyLabelCallBack(), nullptr);
 }
 
 void GeneralInfoPanel::connectRules()
@@ -136,7 +140,11 @@ void GeneralInfoPanel::connectRules()
 
 GeneralInfoPanel::~GeneralInfoPanel()
 {
+  RuzizorEdezivu::MstickyLabelUpdatedCBs.remove(this, stickyLabelCallBack());
   dropContact();
+  // A reset that nobody would hear of is not made.
+  if (!mResetRequestName.isEmpty() && Outbox::IsInstantiated())
+    Outbox::Get().cancelMessage(mResetRequestName.getConst());
 }
 
 void GeneralInfoPanel::dropContact()
@@ -168,10 +176,13 @@ void GeneralInfoPanel::takeSnapshot()
 
 void GeneralInfoPanel::init()
 {
+  mInitialized = false;
+  readLabelFormats();
   bool const hasContact = !mContact.isNull();
   if (hasContact)
     takeSnapshot();
   mNewContact = !hasContact;
+  mUseDefaultLabelColor = !hasContact || mContact->getColor() == 0;
 
   xcptref<Home> const home = hasContact ? mContact->getHome() : xcptref<Home>();
   bool const homeShared = !home.isNull() && home->isShared();
@@ -193,14 +204,18 @@ void GeneralInfoPanel::init()
     mMobilePhoneShared = false;
     mBirthDateEdit->setDateUnknown();
     mPreferredAddressComboBox->setCurrentIndex(Contact::kPreferWorkAddress);
+    // A new contact's label shows the colour that it keeps while it has none of its own.
+    setLabelColor(defaultLabelColor());
   } else {
     mSignatureOverridden = mContact->isSignatureOverridden();
     mMobilePhoneShared = mContact->isMobilePhoneShared();
     populateData();
   }
+  updateStickyLabel();
   // Filling the mobile numbers is no typing.
   mHomeMobilePhoneLineEdit->setTextChanged(false);
   mWorkMobilePhoneLineEdit->setTextChanged(false);
+  mInitialized = true;
 }
 
 void GeneralInfoPanel::populateData()
@@ -210,6 +225,8 @@ void GeneralInfoPanel::populateData()
     mBirthDateEdit->setDateUnknown();
     return;
   }
+  uint32_t const colour = mContact->getColor();
+  setLabelColor(colour != 0 ? QColor(QtColor(colour)) : defaultLabelColor());
   xcptref<SmartObject> const contact(mContact);
   setLineEditText(mClientIDLineEdit, contact, Contact::kClientID);
   setLineEditText(mSSNTINLineEdit, contact, Contact::kSSNTIN);
@@ -228,6 +245,7 @@ void GeneralInfoPanel::populateData()
   } else {
     updateSignature();
   }
+  loadAccountExecutive();
 
   setComboBoxIndex(mContactMediumComboBox, contact, Contact::kContactMedium);
   setComboBoxIndex(mPreferredEmailComboBox, contact, Contact::kPreferredEmail);
@@ -462,6 +480,7 @@ bool GeneralInfoPanel::collectData(xcptref<Contact> contact)
   storeComboIndex(mPreferredAddressComboBox, object, Contact::kPreferredAddress);
   storeComboText(mContactTypeComboBox, object, Contact::kContactType);
   storeText(mCommentsTextEdit->toPlainText(), object, Contact::kComments);
+  storeAccountExecutiveInfo(contact);
 
   collectHome(contact);
   storeLineEditText(mHomeEmailLineEdit, object, Contact::kHomeEmail);
@@ -480,6 +499,7 @@ bool GeneralInfoPanel::collectData(xcptref<Contact> contact)
     modify(contact)->setMobilePhones(homeMobile.constData(), workMobile.constData());
   }
   storeLineEditText(mWorkEmailLineEdit, object, Contact::kWorkEmail);
+  storeLabelColor(contact);
   return true;
 }
 
@@ -594,7 +614,7 @@ bool GeneralInfoPanel::differsFromSnapshot() const
 {
   if (mContactSnapshot.isNull())
     return !mContact.isNull();
-  if (mNewHome != mSavedNewHome || mNewOffice != mSavedNewOffice)
+  if (mNewHome != mSavedNewHome || mNewOffice != mSavedNewOffice || mAccountExecutiveChanged)
     return true;
   try {
     return !mContactSnapshot->isDeepClone(xcptref<SmartObject>(mContact));

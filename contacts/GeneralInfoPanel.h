@@ -13,18 +13,25 @@
 // still shows what it was filled with, collecting writes the stored value back unchanged. An
 // enumeration number outside its list shows and is collected as the first entry, since a record
 // with an unlabelled number cannot be sent.
+//
+// Custom events: 1000 a failed request of the panel, 1001 the contact's client-site password was
+// reset, 1002 the member's label formats changed (posted from any thread), 1003 the contact's
+// account executive arrived.
 #include "contacts/AddressRefs.h"
 #include "contacts/GeneralInfoPanelBase.h"
 
 #include "objects/model/xcptref.h"
 #include "officedata/contacts/Contact.h"
+#include "utility/XString.h"
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
 
 class CallBacks;
+class ContactSummary;
 class QComboBox;
 class QHideEvent;
 class QLineEdit;
@@ -40,6 +47,13 @@ public:
   // Run after a changed contact was sent; the argument is the address of the panel's working
   // contact reference (xcptref<Contact> const*).
   static CallBacks McontactChangedCBs;
+
+  static constexpr int kRequestFailedEvent = 1000;
+  static constexpr int kPasswordResetEvent = 1001;
+  static constexpr int kStickyLabelUpdatedEvent = 1002;
+  static constexpr int kAccountExecutiveEvent = 1003;
+  // The index of the "Other" page, which opens the contact's custom-data page in the browser.
+  static constexpr int kOtherPage = 2;
 
   // With initialize the panel shows contact at once; without, it waits for setContact. A null
   // contact makes a panel for a new contact.
@@ -63,6 +77,16 @@ public:
   bool collectData(xcptref<Contact> contact);
   // Collects, then compares with the copy taken at load or at the last save.
   bool isModified();
+
+  // Shows the executive's name and takes his identifier and notification choices; a null summary
+  // changes nothing.
+  void populateAccountExecutiveInfo(xcptref<ContactSummary> summary);
+  // The background colour of the label.
+  QColor getStickyLabelColor() const;
+  // Gives a label and its edit button the colour as background.
+  static void PaintStickyLabel(QWidget* label, QWidget* button, QColor const& color);
+
+  bool event(QEvent* event) override;
 
   // The left column of the preference band, for the info plug-ins' widgets.
   QVBoxLayout* leftLayout() const { return layout31; }
@@ -107,8 +131,30 @@ public slots:
   virtual void companyWebSiteLostFocus(bool textChanged);
   virtual void homeWebSiteLostFocus(bool textChanged);
 
+  // The label, the account executive, the client-site password and the "Other" page.
+  virtual void updateStickyLabel();
+  // Takes color as the label's colour when colorChanged, then re-reads the member's formats.
+  virtual void updateStickyLabelAndColor(QColor color, bool colorChanged);
+  virtual void onTextChanged();
+  void OnStickyLabelClicked() override;
+  void accountExecutiveButtonClicked() override;
+  // Throws for a contact that was never saved; queues the reset when the member confirms.
+  void resetPCSpassword() override;
+  // The "Other" page opens the custom-data page and gives its place back to the page shown before.
+  void onTabWidgetCurrentChanged(QWidget* page) override;
+
 protected:
   void hideEvent(QHideEvent* event) override;
+
+  // Runs on the thread that fetched the member's contact options: only posts the event.
+  void onStickyLabelChanged(void const* argument);
+  void setupStickyLabelUpdate();
+  // The format with each predefined field's token replaced by what the widgets show.
+  QString displayedText(QString const& format) const;
+  // What the widgets show for a predefined field; any other name is given back.
+  QString getContactField(QString const& name) const;
+  void storeAccountExecutiveInfo(xcptref<Contact> const& contact);
+  void handlePCSpasswordReset();
 
   // Checks the e-mail and web addresses and the preferred e-mail; shows every fault at once in
   // the "Invalid fields" box.
@@ -134,6 +180,19 @@ private:
 
   void init();
   void connectRules();
+  void setLabelColor(QColor const& color);
+  // The colour of the member's firm for labels of contacts without one of their own.
+  static QColor defaultLabelColor();
+  void readLabelFormats();
+  // Shows the executive the contact carries and asks the contact centre for his name.
+  void loadAccountExecutive();
+  void storeLabelColor(xcptref<Contact> const& contact) const;
+  // The address lines, then the city, state and zip line, of a home or an office.
+  static QString addressText(QLineEdit const* line1, QLineEdit const* line2, QLineEdit const* city,
+                             QComboBox const* state, QLineEdit const* zip);
+  void openCustomDataPage();
+  using CallBackMethod = void (XObject::*)(void const*);
+  static CallBackMethod stickyLabelCallBack();
   // Stores the signature: generated, as typed, or as the member answers; false when he cancels.
   bool collectSignature(xcptref<Contact> const& contact);
   // Whether the collected contact differs from the one loaded or last saved.
@@ -176,4 +235,17 @@ private:
   bool mSignatureOverridden = false;
   bool mMobilePhoneShared = false;
   QHash<QWidget const*, KeptValue> mKeptValues;
+
+  bool mInitialized = false;
+  bool mUseDefaultLabelColor = true;
+  QString mStickyLabelFormat;
+  QString mTooltipFormat;
+  XString mAccountExecutiveID;
+  bool mAccountExecutiveChanged = false;
+  bool mAccountExecutiveNotifyOfPost = false;
+  bool mAccountExecutiveNotifyOfView = false;
+  // The outbox name of the queued password reset; empty while none is pending.
+  XString mResetRequestName;
+  // The page of the address tabs shown last, in every panel of the program.
+  static int MlastPageIndex;
 };

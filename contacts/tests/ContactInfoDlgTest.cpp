@@ -14,6 +14,7 @@
 #include "documents/contactdialogs/tests/ContactListTestSupport.h"
 
 #include "controls/QtColor.h"
+#include "documents/window/DigitalFileTreeView.h"
 #include "network/tests/RecordingBrowser.h"
 #include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
@@ -26,6 +27,10 @@
 #include "utility/XStringList.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -429,4 +434,59 @@ TEST_F(ContactInfoDlgTest, EveryContactWindowSharesOneGeometryAndTheLastClosedWi
   // Restored from what the window closed last stored under "ContactInfoDlg".
   ContactInfoDlg* const third = open(storedContact("303"));
   EXPECT_EQ(third->size(), QSize(600, 450));
+}
+
+TEST_F(ContactInfoDlgTest, TheFirstSizeShowsTheWholeGeneralTabWithoutScrollBars)
+{
+  installPlugins();
+  ContactInfoDlg* const window = open(storedContact("101"));
+  QApplication::processEvents();
+  auto* const scroll = qobject_cast<QScrollArea*>(window->mTabWidget->widget(0));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_GE(scroll->viewport()->width(), 684);
+  EXPECT_GE(scroll->viewport()->height(), 526);
+  EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().size().expandedTo(window->size()) ==
+              QGuiApplication::primaryScreen()->availableGeometry().size());
+  saveScreenshot(*window, "contact-window-general");
+}
+
+TEST_F(ContactInfoDlgTest, TheLabelColourTravelsBetweenTheWindowAndTheGeneralTab)
+{
+  ContactInfoDlg* const window = open(storedContact("101"));
+  GeneralInfoPanel& general = window->getGeneralInfoPanel();
+
+  // Chosen on the General tab, the colour reaches the window's label with the save on the way to
+  // the digital file.
+  general.updateStickyLabelAndColor(QColor(0, 160, 0), true);
+  window->mTabWidget->setCurrentIndex(1);
+  EXPECT_EQ(window->getStickyLabelColor(), QColor(0, 160, 0));
+  EXPECT_EQ(window->getContact()->getColor(), QtColor(QColor(0, 160, 0)).getValue());
+
+  // A note editor of the digital file recolours the window, and the General tab follows on return.
+  emit window->getDigitalFilePanel()->stickyLabelChanged(QColor(0, 0, 255), true);
+  EXPECT_EQ(window->getStickyLabelColor(), QColor(0, 0, 255));
+  window->mTabWidget->setCurrentIndex(0);
+  EXPECT_EQ(general.getStickyLabelColor(), QColor(0, 0, 255));
+  ASSERT_TRUE(general.collectData());
+  EXPECT_EQ(general.getContactRef()->getColor(), QtColor(QColor(0, 0, 255)).getValue());
+}
+
+TEST_F(ContactInfoDlgTest, TheDigitalFileGivesTheFocusBackToItsListWhenTheWindowIsActiveAgain)
+{
+  ContactInfoDlg* const window = open(storedContact("101"));
+  window->mTabWidget->setCurrentIndex(1);
+  DigitalFileTreeView* const list = window->getDigitalFilePanel()->getFileListView();
+  // The views take the focus once the file is listed; this test needs only the focus.
+  list->setEnabled(true);
+  window->getDigitalFilePanel()->getFileTreeView()->setEnabled(true);
+  list->setFocus();
+  ASSERT_TRUE(list->hasFocus());
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  window->getDigitalFilePanel()->getFileTreeView()->setFocus();
+  QApplication::setActiveWindow(window);
+  EXPECT_TRUE(list->hasFocus());
 }

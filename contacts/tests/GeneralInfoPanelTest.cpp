@@ -243,8 +243,7 @@ TEST_F(GeneralInfoPanelTest, EveryWidgetShowsItsAttributeAndSendsItsEditBack)
   saveScreenshot(*panel, "full-home");
   panel->mTabWidget->setCurrentWidget(panel->Widget9);
   saveScreenshot(*panel, "full-work");
-  panel->mTabWidget->setCurrentWidget(panel->tab);
-  saveScreenshot(*panel, "full-other");
+  // The Other page never stays shown: it opens the browser (GeneralInfoPanelClientSiteTest).
   EXPECT_FALSE(panel->isModified());
 
   for (Field const& field : fields)

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Contact;
 class XString2XStringMap;
 
@@ -38,6 +40,9 @@ public:
   // The format with each predefined token replaced by the contact's value, in one pass from left
   // to right: inserted values are never read as tokens. A null contact gives the format back.
   static QString DisplayedText(QString format, xcptref<Contact> contact);
+  // The same with the value of each predefined field that occurs given by field (called with the
+  // field's name, once per field however often its token occurs).
+  static QString DisplayedText(QString const& format, std::function<QString(QString const&)> const& field);
   // The member's option; with useDefault, the default in place of an empty value.
   static QString GetOption(QString const& name, bool useDefault);
   // An empty value returns the member to the default.

@@ -118,6 +118,11 @@ QString StickyLabelEditorDlg::DisplayedText(QString format, xcptref<Contact> con
 {
   if (contact.isNull())
     return format;
+  return DisplayedText(format, [&contact](QString const& name) { return GetContactField(name, contact); });
+}
+
+QString StickyLabelEditorDlg::DisplayedText(QString const& format, std::function<QString(QString const&)> const& field)
+{
   XString2XStringMap const& fields = GetPredefinedFields();
   // Each field is read once however often its token occurs.
   QHash<QString, QString> values;
@@ -137,8 +142,8 @@ QString StickyLabelEditorDlg::DisplayedText(QString format, xcptref<Contact> con
     QString const name = format.mid(open + kLeftSeparator.size(), close - open - kLeftSeparator.size());
     QByteArray const key = name.toUtf8();
     // A NUL would cut the name short and make a token of its beginning.
-    char const* const field = name.isEmpty() || key.contains('\0') ? nullptr : fields.lookup(key.constData());
-    if (!field) {
+    char const* const known = name.isEmpty() || key.contains('\0') ? nullptr : fields.lookup(key.constData());
+    if (!known) {
       // Not a token: its "#" is text, and the next "#" may open one.
       shown += kLeftSeparator;
       at = open + kLeftSeparator.size();
@@ -146,7 +151,7 @@ QString StickyLabelEditorDlg::DisplayedText(QString format, xcptref<Contact> con
     }
     auto cached = values.constFind(name);
     if (cached == values.constEnd())
-      cached = values.insert(name, GetContactField(QString::fromUtf8(field), contact));
+      cached = values.insert(name, field(QString::fromUtf8(known)));
     shown += *cached;
     at = close + kRightSeparator.size();
   }

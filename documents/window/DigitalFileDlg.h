@@ -20,6 +20,7 @@
 #include "utility/XString.h"
 #endif
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,7 @@ class QtCommand;
 class XException;
 class QtCommandHistory;
 class QtDigitalDirCache;
+class SmartManager;
 class XStringList;
 
 class DigitalFileDlg : public DigitalFileDlgBase
@@ -166,6 +168,18 @@ public:
   void setNewFolderImage(char const* image);
   QString getInsertFormImage() const { return mInsertFormImage; }
   QString getNewFolderImage() const { return mNewFolderImage; }
+
+  // ---- The contact's private client site ----
+  // The text of the preference check box of the invitation's send window.
+  static char const* const kEmailPreferenceMsg;
+  // The HTML invitation to the private client site, signed with the member's names: the site's
+  // address names the recipient member when one is given (also an empty one).
+  static XString GetPrivateClientSiteInstructions(SmartManager& db, char const* recipientMember,
+                                                  char const* recipientFirstName);
+
+signals:
+  // Passes on the label changes made in the contact note editors that the window opens.
+  void stickyLabelChanged(QColor colour, bool colourChanged);
 
 signals:
   void foldersLoaded();
