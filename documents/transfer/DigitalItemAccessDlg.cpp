@@ -107,6 +107,19 @@ DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<SmartObject> 
   TransferWanted::Set(this);
   storeDlgInfo();
   setWindowTitle(tr("Opening Item..."));
+  forgetOwnerWhenDestroyed();
+}
+
+void DigitalItemAccessDlg::forgetOwnerWhenDestroyed()
+{
+  if (!mOwner)
+    return;
+  connect(mOwner, &QObject::destroyed, this, [this] {
+    mOwner = nullptr;
+    mTreeView = nullptr;
+    if (!mOwnsResult)
+      mResult = nullptr;
+  });
 }
 
 DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<ContactOperation> operation, QString& result,
@@ -121,6 +134,7 @@ DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<ContactOperat
   TransferWanted::Set(this);
   storeDlgInfo();
   setWindowTitle(tr("Opening Item..."));
+  forgetOwnerWhenDestroyed();
 
   try {
     mPath.setDigitalPath(operation->getArgument(0, nullptr).getConst());

@@ -131,6 +131,9 @@ protected:
   bool mWritable = false;
 
 private:
+  // The dialog outlives a window closed while its item is fetched: from then on nothing of that
+  // window (itself, its tree, the string it was given) is touched.
+  void forgetOwnerWhenDestroyed();
   void queue(xcptref<SmartObject> message);
   void handleOperationAnswer(QEvent* event);
   void handleError(QEvent* event);

@@ -284,6 +284,36 @@ TEST_F(DigitalItemAccessDlgTest, AFormOpensItsAddressInTheBrowser)
   HTMLcontent::MbrowserOpener = saved;
 }
 
+TEST_F(DigitalItemAccessDlgTest, AnOpenOutlivingItsWindowTouchesNothingOfIt)
+{
+  start();
+  std::vector<DigitalItemAccessDlg::NoteOpening> openings;
+  DigitalItemAccessDlg::SetNoteOpener([&](DigitalItemAccessDlg::NoteOpening const& opening) { openings.push_back(opening); });
+  struct Window : QWidget
+  {
+    QString result;
+  };
+  auto* const window = new Window;
+  DigitalFilePath path("c1", "Notes", "call");
+  auto* const dialog = new RecordingDlg(window, itemOf(ContactNote::kMIMEcontactNote), path, window->result, false,
+                                        true, "", nullptr, "", nullptr);
+  QPointer<RecordingDlg> const guard(dialog);
+  delete window;
+  xcptref<SmartObject> note;
+  {
+    SmartTransaction making(session);
+    note = xcptref<SmartObject>(new ContactNote());
+    modify(note)->setValue(DigitalItem::kMIMEtype, ContactNote::kMIMEcontactNote);
+  }
+  dialog->executeOpen(note);
+  ASSERT_EQ(openings.size(), 1u);
+  EXPECT_EQ(openings[0].owner, nullptr);
+  EXPECT_EQ(openings[0].result, nullptr);
+  EXPECT_EQ(openings[0].treeView, nullptr);
+  if (guard)
+    delete guard.data();
+}
+
 TEST_F(DigitalItemAccessDlgTest, ANoteLockedByAnotherMemberOpensReadOnly)
 {
   start();
