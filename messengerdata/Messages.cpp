@@ -130,8 +130,13 @@ bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message)
   if (!message->isDerivedFrom(RefreshMessage::GetType()))
     return false;
   xcptref<RefreshMessage> const refresh(message);
-  while (!it.isNull())
-    if (refresh->isDuplicate(it.next(nullptr)))
+  while (!it.isNull()) {
+    xcptref<SmartObject> const queued = it.next(nullptr);
+    // A refresh already sent, still in the folder until it is filed, can no longer carry this one:
+    // its answer may have been taken before this was asked for.
+    if (queued->getXString(Message::kSendStatus, Message::kWaitingToBeSent) == Message::kWaitingToBeSent &&
+        refresh->isDuplicate(queued))
       return true;
+  }
   return false;
 }

@@ -128,6 +128,11 @@ TEST_F(MessagesTest, OnlyRefreshRequestsHaveDuplicatesAndTypesAreCountedExactly)
   // The walk begins where the iterator stands.
   SmartIterator last = folder->getIterToLastAbstractChild();
   EXPECT_FALSE(Messages::HasDuplicateOf(last, xcptref<Message>(new ContactListRefresh())));
+  // Once sent, the queued refresh stands for no later one.
+  SmartIterator refresh = folder->getIterToFirstAbstractChild();
+  ASSERT_TRUE(Messages::HasMessageOfType(refresh, "ContactListRefresh"));
+  modify(xcptref<Message>(refresh.get(nullptr)))->setSendStatus("OK");
+  EXPECT_FALSE(folder->hasDuplicateOf(xcptref<Message>(new ContactListRefresh())));
 }
 
 TEST_F(MessagesTest, TheComparatorFindsMessagesAnnouncedAfterOneAndDeletedBeforeATime)

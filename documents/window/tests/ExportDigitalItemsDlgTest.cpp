@@ -3,7 +3,9 @@
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 
 #include "controls/LegacyListViewItem.h"
+#include "documents/transfer/LocalName.h"
 #include "documents/window/DigitalFileDlg.h"
+#include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/DragOutData.h"
 #include "documents/window/ExportDigitalItemsDlg.h"
@@ -316,6 +318,30 @@ TEST_F(ExportDigitalItemsDlgTest, AFolderTreeExportsEveryFolderSharedOnesTooAndH
   window->onExportClicked();
   EXPECT_TRUE(exportDialogs().empty());
   ASSERT_EQ(questionsAsked("Export Digital Item").size(), 2u);
+}
+
+TEST_F(ExportDigitalItemsDlgTest, AFolderOfManyFoldersExportsWithNoWindowOpenOnTheFile)
+{
+  // Each folder's list is asked for in turn: no refresh may be lost while the one before is still
+  // on its way, and no window's own refreshes keep the answers coming.
+  std::vector<std::string> expected{"Top/"};
+  for (int folder = 0; folder < 10; ++folder) {
+    std::string const name = "F" + std::to_string(folder);
+    put(("Top~" + name + "~doc.txt").c_str(), name);
+    expected.push_back("Top/" + name + "/");
+    expected.push_back("Top/" + name + "/doc.txt");
+  }
+  open();
+  LegacyListViewItem* const top = treeRow("Top");
+  ASSERT_NE(top, nullptr);
+  DigitalFilePath const path = window->getFileTreeView()->getAbsoluteDigitalPath(top);
+  xcptref<SmartObject> const object = dynamic_cast<DigitalFileListViewItem*>(top)->getObjectRef();
+  window.reset();
+  ExportDigitalItemsDlg::ExportItem(path, object, LocalName::Join(target.toUtf8().constData(), "Top").getConst(), true);
+  std::vector<QPointer<ExportDigitalItemsDlg>> const dialogs = exportDialogs();
+  ASSERT_EQ(dialogs.size(), 1u);
+  ASSERT_TRUE(finished(dialogs)) << (asked.empty() ? "" : asked.back().text);
+  EXPECT_EQ(entriesBelow(target), expected);
 }
 
 TEST_F(ExportDigitalItemsDlgTest, ADocumentGoneFromTheStoreIsReportedAndNothingIsWritten)
