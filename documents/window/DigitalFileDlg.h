@@ -20,12 +20,14 @@
 #include "utility/XString.h"
 #endif
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class CompiledPadlocksCollection;
 class Contact;
+class ContactNote;
 class DigitalFileAPI;
 class DigitalFileListViewItem;
 class DigitalFileToolTip;
@@ -38,6 +40,7 @@ class QtCommand;
 class XException;
 class QtCommandHistory;
 class QtDigitalDirCache;
+class SmartManager;
 class XStringList;
 
 class DigitalFileDlg : public DigitalFileDlgBase
@@ -439,4 +442,39 @@ private:
   // Embedding in the document manager page.
   QString mInsertFormImage = QStringLiteral("insertForm.png");
   QString mNewFolderImage = QStringLiteral("newFolder.png");
+
+  // ---- Contacts, contact notes and e-mail ----
+public:
+  static char const* const kEmailPreferenceMsg;
+  // The HTML invitation to the private client site; a null recipientMember leaves the member out
+  // of the site's address. The names are escaped for HTML.
+  static XString GetPrivateClientSiteInstructions(SmartManager& db, char const* recipientMember,
+                                                  char const* recipientFirstName);
+  // Stores the note under its short description in the folder (a new note in the contact notes
+  // and shared into the folder); a taken name makes the next try " (2)", " (3)" and so on, at most
+  // 100 names. True when the note was stored.
+  static bool UpdateContactNote(char const* contactID, char const* folderPath, xcptref<ContactNote> note,
+                                bool isNew, QString& oldPath, DigitalFileTreeView* treeView);
+  static void UnlockContactNote(QString const& name, char const* contactID, char const* folderPath);
+  // A related contact in the tree's selected folder.
+  void addContact(xcptref<Contact> contact);
+  bool updateContactNote(xcptref<ContactNote> note, bool isNew);
+  void unlockContactNote(QString const& name);
+
+signals:
+  // The note editor's sticky label, passed on.
+  void stickyLabelChanged(QColor colour, bool colourChanged);
+
+public slots:
+  void onNewContactNoteClicked() override;
+  void onNewRelatedContactClicked() override;
+  virtual void onContactSelected(xcptref<SmartObject> const& selection);
+  void onNewEmailClicked() override;
+  void onPrivateClientSiteClicked() override;
+  void onStartProjectClicked() override;
+  void onMasterActionActivated() override;
+
+private:
+  // The smart path of the tree's selected folder; empty without one.
+  QString selectedFolderPath() const;
 };

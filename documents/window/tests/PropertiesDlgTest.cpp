@@ -5,6 +5,7 @@
 #include "documents/window/RovivevuRichTextEditorPanel.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 
 #include <gmock/gmock.h>
