@@ -99,9 +99,10 @@ OpenWithDlg::OpenWithDlg(QString const& filePath, QWidget* parent, char const* n
     mUseCheckBox->setChecked(true);
   }
 
+  // Rows stay in the order of the desktop's folders.
+  mAppListView->setSorting(-1);
   for (DesktopEntry const& application : applicationsFor(QMimeDatabase().mimeTypeForFile(mFilePath)))
     addApplication(application);
-  mAppListView->setSorting(-1);
 }
 
 OpenWithDlg::~OpenWithDlg()

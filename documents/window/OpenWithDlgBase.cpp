@@ -1,5 +1,6 @@
 #include "documents/window/OpenWithDlgBase.h"
 
+#include "controls/LegacyListView.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
 #include "objectwidgets/SmartListView.h"
@@ -66,6 +67,7 @@ OpenWithDlgBase::OpenWithDlgBase(QWidget* parent, char const* name, bool modal, 
   Layout7->addWidget(mChooseTextLabel);
   mAppListView = new SmartListView(this, "mAppListView");
   mAppListView->addColumn(tr("Applications"));
+  mAppListView->setResizeMode(LegacyListView::LastColumn);
   // The form's two sample rows; the dialog replaces them.
   for (int sample = 0; sample < 2; ++sample)
     (new LegacyListViewItem(mAppListView))->setText(0, tr("New Item"));

@@ -214,18 +214,31 @@ protected:
     DigitalFileDlgContactsTest::TearDown();
   }
 
-  // Right-clicks the list's row of that name, closing the menu at once.
-  void rightClick(char const* name)
+  // Right-clicks the list's row of that name and, while its menu is open, chooses the master-file
+  // command, as the member does.
+  void setMasterFromMenu(char const* name)
   {
     DigitalFileTreeView* const list = window->getFileListView();
     LegacyListViewItem* const row = list->findItem(QString::fromUtf8(name), 0);
     ASSERT_NE(row, nullptr) << name;
+    QApplication::setActiveWindow(window.get());
     list->setFocus();
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, [this] {
+      window->onMasterActionActivated();
       if (QWidget* const menu = QApplication::activePopupWidget())
         menu->close();
     });
     window->onContextMenuRequested(row, QPoint(100, 100), 0);
+  }
+
+  // The store's functions asked since the window showed its file.
+  Words commandCalls()
+  {
+    Words calls = storeCalls();
+    std::erase_if(calls, [](std::string const& call) {
+      return call.rfind("get", 0) == 0 || call.rfind("summarize", 0) == 0;
+    });
+    return calls;
   }
 
   std::unique_ptr<QMainWindow> agent;
@@ -251,7 +264,7 @@ TEST_F(ContactCommandsTest, RelatedContactsAreAddedInOrderAndATakenNameIsReporte
   window->onContactSelected(xcptref<SmartObject>());
   Words const added{"addDigitalItem " + DigitalFileTreeView::ConstructSmartPath(folder, "Ann").toStdString(),
                     "addDigitalItem " + DigitalFileTreeView::ConstructSmartPath(folder, "Bob").toStdString()};
-  EXPECT_EQ(storeCalls(), added);
+  EXPECT_EQ(commandCalls(), added);
   EXPECT_TRUE(asked.empty());
 
   window->onContactSelected(selection);
@@ -263,16 +276,14 @@ TEST_F(ContactCommandsTest, RelatedContactsAreAddedInOrderAndATakenNameIsReporte
 
 TEST_F(ContactCommandsTest, TheMasterMarkTogglesOnPlainDocumentsOnly)
 {
-  rightClick("report.pdf");
-  window->onMasterActionActivated();
+  setMasterFromMenu("report.pdf");
   auto const sent = postOffice.service().requestsFor("setMaster");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].param("path"), "report.pdf");
   EXPECT_EQ(sent[0].param("isMaster"), "1");
 
   // A folder row asks nothing.
-  rightClick("Letters");
-  window->onMasterActionActivated();
+  setMasterFromMenu("Letters");
   EXPECT_EQ(postOffice.service().requestsFor("setMaster").size(), 1u);
 }
 

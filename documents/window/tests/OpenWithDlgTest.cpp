@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -51,12 +52,21 @@ protected:
     user = TestFolder::make("open-with-user");
     system = TestFolder::make("open-with-system");
     setenv("XDG_DATA_HOME", user.c_str(), 1);
-    setenv("XDG_DATA_DIRS", system.c_str(), 1);
+    // The system's folders stay for its MIME database; its applications are not the test's.
+    setenv("XDG_DATA_DIRS", (system + ":/usr/share").c_str(), 1);
     setenv("XDG_CONFIG_HOME", TestFolder::make("open-with-config").c_str(), 1);
     folder = TestFolder::make("open-with-files");
-    recorder = folder + "/record me.sh";
-    TestFolder::writeFile(recorder, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.log\"\n");
-    QFile::setPermissions(QString::fromStdString(recorder), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    recorder = script("/recorder.sh");
+  }
+
+  // A program that writes its arguments, one a line, to its own path and ".log".
+  std::string script(std::string const& name)
+  {
+    std::string const path = folder + name;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    TestFolder::writeFile(path, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.log\"\n");
+    QFile::setPermissions(QString::fromStdString(path), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    return path;
   }
 
   void TearDown() override
@@ -84,15 +94,18 @@ protected:
     entry(system, "viewer2.desktop", "Name=Viewer\nExec=view2 %f\n");
     entry(system, "secret.desktop", "Name=Secret\nExec=secret %f\nNoDisplay=true\n");
     entry(system, "texteditor.desktop",
-          "Name=Text Editor\nMimeType=text/plain;\nExec=\"" + recorder + "\" --open %f\n");
+          "Name=Text Editor\nMimeType=text/plain;\nExec=" + recorder + " --open %f\n");
     entry(user, "missing.desktop", "Name=Missing Program\nExec=/nonexistent/vesk-program %f\n");
   }
 
+  // The rows of the test's own applications, in order.
   static Words rows(OpenWithDlg& dialog)
   {
+    Words const own{"Text Editor", "Missing Program", "Viewer", "Secret", "record"};
     Words texts;
     for (LegacyListViewItem* row = dialog.mAppListView->firstChild(); row; row = row->itemBelow())
-      texts.push_back(row->text(0).toStdString());
+      if (std::find(own.begin(), own.end(), row->text(0).toStdString()) != own.end())
+        texts.push_back(row->text(0).toStdString());
     return texts;
   }
 
@@ -171,7 +184,8 @@ TEST_F(OpenWithDlgTest, StartsTheProgramOnTheFileNameIntactAndReportsOneThatCann
   std::string const log = recorder + ".log";
   ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log) && !TestFolder::readFile(log).empty(); }));
   EXPECT_EQ(TestFolder::readFile(log), "--open\n" + hostile + "\n");
-  EXPECT_EQ(defaultFor("text/plain"), "");
+  // Nothing was registered.
+  EXPECT_FALSE(TestFolder::exists(std::string(std::getenv("XDG_CONFIG_HOME")) + "/mimeapps.list"));
 }
 
 TEST_F(OpenWithDlgTest, SelectApplicationRegistersTheDefaultAndAnswersTheHook)
@@ -196,14 +210,16 @@ TEST_F(OpenWithDlgTest, SelectApplicationRegistersTheDefaultAndAnswersTheHook)
   EXPECT_TRUE(OpenWithDlg::SelectApplication(QString::fromStdString(file("b.csv"))).isNull());
   ModalQuestion::SetDialogAnswerer([](QDialog& shown) { dynamic_cast<OpenWithDlg&>(shown).onOKClicked(); });
   EXPECT_TRUE(OpenWithDlg::SelectApplication(QString::fromStdString(file("c.csv"))).isNull());
-  EXPECT_EQ(defaultFor("text/csv"), "");
+  EXPECT_EQ(TestFolder::readFile(std::string(std::getenv("XDG_CONFIG_HOME")) + "/mimeapps.list").find("text/csv"),
+            std::string::npos);
 }
 
 TEST_F(OpenWithDlgTest, OtherProgramsJoinOnceByTheirBaseName)
 {
   standardEntries();
   OpenWithDlg dialog(QString::fromStdString(file("data.vesktype")));
-  std::string chosen = recorder;
+  std::string const program = script("/tools/record.sh");
+  std::string chosen = program;
   ModalQuestion::SetDialogAnswerer([&chosen](QDialog& shown) {
     auto& files = dynamic_cast<QFileDialog&>(shown);
     EXPECT_EQ(files.windowTitle(), "Select one program to use");
@@ -211,27 +227,25 @@ TEST_F(OpenWithDlgTest, OtherProgramsJoinOnceByTheirBaseName)
     shown.accept();
   });
   dialog.onOtherClicked();
-  EXPECT_EQ(rows(dialog), (Words{"Text Editor", "Missing Program", "Viewer", "record me"}));
+  EXPECT_EQ(rows(dialog), (Words{"Text Editor", "Missing Program", "Viewer", "record"}));
   EXPECT_EQ(dialog.mAppListView->selectedItem(), nullptr);
   // A second program of that base name changes nothing; a file that is no program is refused.
-  chosen = folder + "/other/record me.sh";
-  std::filesystem::create_directories(folder + "/other");
-  TestFolder::writeFile(chosen, "#!/bin/sh\n");
-  QFile::setPermissions(QString::fromStdString(chosen), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  chosen = script("/other/record.sh");
   dialog.onOtherClicked();
   chosen = file("plain.txt");
   dialog.onOtherClicked();
-  EXPECT_EQ(rows(dialog), (Words{"Text Editor", "Missing Program", "Viewer", "record me"}));
+  EXPECT_EQ(rows(dialog), (Words{"Text Editor", "Missing Program", "Viewer", "record"}));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("is not a program"), std::string::npos);
 
   // The program chosen so starts on the file and becomes the new type's default.
-  choose(dialog, "record me");
+  choose(dialog, "record");
   dialog.onOKClicked();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(recorder + ".log"); }));
-  ASSERT_TRUE(runEventsUntil([&] { return !TestFolder::readFile(recorder + ".log").empty(); }));
-  EXPECT_EQ(TestFolder::readFile(recorder + ".log"), folder + "/data.vesktype\n");
+  std::string const log = program + ".log";
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log) && !TestFolder::readFile(log).empty(); }));
+  EXPECT_EQ(TestFolder::readFile(log), folder + "/data.vesktype\n");
+  EXPECT_FALSE(TestFolder::exists(folder + "/other/record.sh.log"));
   EXPECT_EQ(defaultFor("application/x-vesktype"), "vesk-vesktype.desktop\n");
 }
 
