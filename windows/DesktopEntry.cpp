@@ -9,6 +9,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -319,16 +320,23 @@ std::string DesktopEntry::command() const
     return std::string();
   }
   std::string line;
-  for (std::string const& word : words) {
-    if (word.empty())
-      continue;
-    // Single quotes keep every character; a single quote itself is closed, escaped and reopened.
-    std::string quoted = "'";
-    for (char c : word)
-      quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    line += (line.empty() ? "" : " ") + quoted + "'";
-  }
+  for (std::string const& word : words)
+    if (!word.empty())
+      line += (line.empty() ? "" : " ") + CommandWord(word);
   return line;
+}
+
+std::string DesktopEntry::CommandWord(std::string const& argument)
+{
+  bool quote = argument.empty();
+  for (unsigned char c : argument)
+    quote = quote || !(std::isalnum(c) || c >= 0x80 || std::strchr("+-./:=@_,", c));
+  if (!quote)
+    return argument;
+  std::string word = "'";
+  for (char c : argument)
+    word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
 }
 
 bool DesktopEntry::SetDefault(std::string const& mimeType, std::string const& id)

@@ -55,6 +55,9 @@ public:
   // line cannot be split.
   std::string command() const;
 
+  // The argument as one word of a command line that XProcess::SplitCommandLine gives back as it
+  // is: in single quotes unless it is made of letters, digits and "+-./:=@_," alone.
+  static std::string CommandWord(std::string const& argument);
   // Splits an Exec line into its arguments, field codes untouched; throws XException for unclosed
   // quotes or a trailing backslash inside quotes.
   static std::vector<std::string> SplitExec(std::string_view exec);

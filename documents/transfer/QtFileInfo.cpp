@@ -74,15 +74,7 @@ QString QtFileInfo::GetExecutable(QString const& fileName)
 
 QString QtFileInfo::AsCommandWord(QString const& argument)
 {
-  static QString const plain = QStringLiteral("+-./:=@_,");
-  bool quote = argument.isEmpty();
-  for (QChar c : argument)
-    quote = quote || !(c.isLetterOrNumber() || plain.contains(c));
-  if (!quote)
-    return argument;
-  QString word = argument;
-  word.replace(u'\'', QStringLiteral("'\\''"));
-  return u'\'' + word + u'\'';
+  return QString::fromStdString(DesktopEntry::CommandWord(argument.toStdString()));
 }
 
 bool QtFileInfo::IsFileLocked(QString const& fileName)

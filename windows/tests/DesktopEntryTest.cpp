@@ -116,7 +116,7 @@ TEST_F(DesktopEntryTest, CommandLinesAndExecArgumentsGoBackToTheSameWords)
 {
   DesktopEntry application;
   application.exec = "\"/opt/it's here/edit\" --x %f";
-  EXPECT_EQ(application.command(), "'/opt/it'\\''s here/edit' '--x'");
+  EXPECT_EQ(application.command(), "'/opt/it'\\''s here/edit' --x");
   for (std::string const argument : {"plain", "with blank", "quote\"back\\slash", "$x `y`", ""})
     EXPECT_EQ(DesktopEntry::SplitExec(DesktopEntry::ExecArgument(argument)), Words{argument}) << argument;
   EXPECT_EQ(expand(DesktopEntry::ExecArgument("/bin/100%") + " %f", "f"), (Words{"/bin/100%", "f"}));
