@@ -2,6 +2,7 @@
 
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
+#include "windows/DesktopEntry.h"
 #include "windows/DesktopFolders.h"
 
 #include <QSaveFile>
@@ -45,23 +46,6 @@ std::string entryValue(std::string const& text)
       out.push_back(c);
   }
   return out;
-}
-
-// One argument of an Exec line: quoted when it holds a reserved character, "%" doubled so that it is no
-// field code.
-std::string execArgument(std::string const& argument)
-{
-  bool quote = argument.empty() || argument.find_first_of(" \t\n\"'\\><~|&;$*?#()`") != std::string::npos;
-  std::string out;
-  for (char c : argument) {
-    if (c == '%')
-      out += "%%";
-    else if (quote && std::strchr("\"`$\\", c))
-      out += std::string("\\") + c;
-    else
-      out.push_back(c);
-  }
-  return quote ? "\"" + out + "\"" : out;
 }
 
 std::string fileStem(std::string const& typeName)
@@ -120,7 +104,7 @@ std::string DesktopFileType::execLine() const
 {
   std::string line;
   for (std::string const& argument : openCommand)
-    line += execArgument(argument) + " ";
+    line += DesktopEntry::ExecArgument(argument) + " ";
   return entryValue(line + "%f");
 }
 

@@ -20,7 +20,7 @@ char const kLiPrefsFile[] = "liprefs.js";
 char const kProxyType[] = "network.proxy.type";
 char const kProxyHost[] = "network.proxy.http";
 char const kProxyPort[] = "network.proxy.http_port";
-char const kAutoConfigURL[] = "network.proxy.autoconfig_url";
+char const kAutoConfigPref[] = "network.proxy.autoconfig_url";
 
 XString quoted(char const* key)
 {
@@ -100,7 +100,7 @@ XString NetscapeConfigurator::getAutoConfigUrl()
 {
   try {
     if (setting(kProxyType) == "2")
-      return setting(kAutoConfigURL);
+      return setting(kAutoConfigPref);
   } catch (XException const&) {
     // No profile: no script either.
   }

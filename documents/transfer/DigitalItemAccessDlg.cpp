@@ -88,6 +88,13 @@ void DigitalItemAccessDlg::SetNoteOpener(NoteOpener opener)
   noteOpener() = std::move(opener);
 }
 
+void DigitalItemAccessDlg::OpenContactNote(NoteOpening const& opening)
+{
+  if (!noteOpener())
+    throw XException() << "Contact notes cannot be shown yet.";
+  noteOpener()(opening);
+}
+
 DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path,
                                            QString& result, bool isForm, bool writable, char const* parameter,
                                            DigitalFileTreeView* treeView, char const* projectID, QWidget* parent)
@@ -413,8 +420,6 @@ void DigitalItemAccessDlg::openContactNote(xcptref<ContactNote> note)
     return;
   }
   try {
-    if (!noteOpener())
-      throw XException() << "Contact notes cannot be shown yet.";
     NoteOpening opening{mPath.getContactID(), note->getChildWithName(ContactNote::kContact), mResult, mBaseFolder,
                         note, mTreeView, mOwner, false};
     XString const editor = note->getEditor();
@@ -424,7 +429,7 @@ void DigitalItemAccessDlg::openContactNote(xcptref<ContactNote> note)
       opening.readOnly = true;
     }
     hide();
-    noteOpener()(opening);
+    OpenContactNote(opening);
   } catch (XException const& e) {
     showCritical(mOwner, "Error", e.what());
     try {

@@ -67,6 +67,8 @@ public:
   using NoteOpener = std::function<void(NoteOpening const& opening)>;
   static void SetMessageOpener(MessageOpener opener);
   static void SetNoteOpener(NoteOpener opener);
+  // Runs the note editor; throws XException when none is built in.
+  static void OpenContactNote(NoteOpening const& opening);
 
   DigitalItemAccessDlg(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path, QString& result,
                        bool isForm, bool writable, char const* parameter, DigitalFileTreeView* treeView,

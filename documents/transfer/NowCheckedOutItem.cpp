@@ -143,7 +143,7 @@ bool NowCheckedOutItem::openLocalCopy()
 {
   QString const local = rowText(OpenFileManager::ToFilePath(mPath));
   QString program = QtFileInfo::GetExecutable(local);
-  if (program.isEmpty() && ProgramChooser::SelectApplication)
+  if (program.isEmpty())
     program = ProgramChooser::SelectApplication(local);
   if (program.isEmpty())
     return false;

@@ -6,8 +6,30 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
-ProgramChooser::Chooser ProgramChooser::SelectApplication = &ProgramChooser::AskDesktop;
+#include <utility>
+
 QString ProgramChooser::MdesktopOpener = QStringLiteral("xdg-open");
+
+namespace
+{
+// Made on first use: choosers are set while the libraries load, in no fixed order.
+ProgramChooser::Chooser& currentChooser()
+{
+  static ProgramChooser::Chooser chooser;
+  return chooser;
+}
+} // namespace
+
+QString ProgramChooser::SelectApplication(QString const& localPath)
+{
+  Chooser const& chooser = currentChooser();
+  return chooser ? chooser(localPath) : AskDesktop(localPath);
+}
+
+ProgramChooser::Chooser ProgramChooser::SetChooser(Chooser chooser)
+{
+  return std::exchange(currentChooser(), std::move(chooser));
+}
 
 QString ProgramChooser::AskDesktop(QString const& localPath)
 {

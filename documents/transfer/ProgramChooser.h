@@ -13,7 +13,10 @@ class ProgramChooser
 public:
   // The command that opens the file (the file follows it), empty when none was chosen.
   using Chooser = std::function<QString(QString const& localPath)>;
-  static Chooser SelectApplication;
+  // Asks the chooser set last, AskDesktop while none is.
+  static QString SelectApplication(QString const& localPath);
+  // Puts the chooser in place (null: AskDesktop) and gives back the one it replaces.
+  static Chooser SetChooser(Chooser chooser);
 
   // The desktop's opener; a setting, so that tests record what it is given.
   static QString MdesktopOpener;

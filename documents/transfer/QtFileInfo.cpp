@@ -5,7 +5,7 @@
 #include "utility/XException.h"
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
-#include "windows/DesktopFolders.h"
+#include "windows/DesktopEntry.h"
 #include "windows/PReg.h"
 
 #include <QDir>
@@ -33,89 +33,14 @@ QString answerOf(XStringList const& arguments)
   return QString::fromUtf8(output.getConst(), int(output.getCapacity())).trimmed();
 }
 
-// The data folders of the desktop, the user's own first.
-QStringList dataFolders()
-{
-  QStringList folders{QString::fromStdString(DesktopFolders::dataHome())};
-  QString const system = QString::fromUtf8(qgetenv("XDG_DATA_DIRS"));
-  folders += (system.isEmpty() ? QStringLiteral("/usr/local/share:/usr/share") : system).split(u':', Qt::SkipEmptyParts);
-  return folders;
-}
-
-// A text value of a desktop entry with its escapes resolved.
-QString unescaped(QString const& value)
-{
-  QString out;
-  for (qsizetype i = 0; i < value.size(); ++i) {
-    QChar const c = value[i];
-    if (c != u'\\' || i + 1 == value.size()) {
-      out += c;
-      continue;
-    }
-    QChar const next = value[++i];
-    out += next == u's' ? QChar(u' ') : next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t')
-         : next == u'r' ? QChar(u'\r') : next;
-  }
-  return out;
-}
-
-// The Exec value of the entry's "[Desktop Entry]" group; empty when it has none.
-QString execOf(QString const& entryPath)
-{
-  QFile entry(entryPath);
-  if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
-    return QString();
-  bool inMainGroup = false;
-  while (!entry.atEnd()) {
-    QString const line = QString::fromUtf8(entry.readLine()).trimmed();
-    if (line.startsWith(u'['))
-      inMainGroup = line == QStringLiteral("[Desktop Entry]");
-    else if (inMainGroup && line.startsWith(QStringLiteral("Exec")) && line.mid(4).trimmed().startsWith(u'='))
-      return unescaped(line.mid(line.indexOf(u'=') + 1).trimmed());
-  }
-  return QString();
-}
-
-// The Exec line as a command without its field codes ("%f", "%U", ...; "%%" is a "%").
-QString commandOf(QString const& exec)
-{
-  XStringList words;
-  try {
-    words = XProcess::SplitCommandLine(exec.toUtf8().constData());
-  } catch (XException const&) {
-    return QString();
-  }
-  QStringList command;
-  for (uint32_t i = 0; i < words.getLength(); ++i) {
-    QString const word = QString::fromUtf8(words.getAtIndex(i));
-    if (word.size() == 2 && word[0] == u'%' && word[1].isLetter())
-      continue;
-    QString argument;
-    for (qsizetype at = 0; at < word.size(); ++at) {
-      if (word[at] == u'%' && at + 1 < word.size()) {
-        if (word[++at] == u'%')
-          argument += u'%';
-        continue;
-      }
-      argument += word[at];
-    }
-    command += QtFileInfo::AsCommandWord(argument);
-  }
-  return command.join(u' ');
-}
-
 // The command of the entry that the desktop names as default for the type; empty for none.
 QString defaultCommandFor(QString const& mimeType)
 {
   QString const entryName = answerOf(XStringList("xdg-mime", "query", "default", mimeType.toUtf8().constData()));
-  if (entryName.isEmpty() || entryName.contains(u'/'))
+  DesktopEntry entry;
+  if (entryName.isEmpty() || !DesktopEntry::Find(entryName.toStdString(), entry))
     return QString();
-  for (QString const& folder : dataFolders()) {
-    QString const path = folder + QStringLiteral("/applications/") + entryName;
-    if (QFileInfo::exists(path))
-      return commandOf(execOf(path));
-  }
-  return QString();
+  return QString::fromStdString(entry.command());
 }
 
 bool heldByLock(int file)
@@ -149,15 +74,7 @@ QString QtFileInfo::GetExecutable(QString const& fileName)
 
 QString QtFileInfo::AsCommandWord(QString const& argument)
 {
-  static QString const plain = QStringLiteral("+-./:=@_,");
-  bool quote = argument.isEmpty();
-  for (QChar c : argument)
-    quote = quote || !(c.isLetterOrNumber() || plain.contains(c));
-  if (!quote)
-    return argument;
-  QString word = argument;
-  word.replace(u'\'', QStringLiteral("'\\''"));
-  return u'\'' + word + u'\'';
+  return QString::fromStdString(DesktopEntry::CommandWord(argument.toStdString()));
 }
 
 bool QtFileInfo::IsFileLocked(QString const& fileName)

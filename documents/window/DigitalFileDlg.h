@@ -27,6 +27,7 @@
 
 class CompiledPadlocksCollection;
 class Contact;
+class ContactNote;
 class DigitalFileAPI;
 class DigitalFileListViewItem;
 class DigitalFileToolTip;
@@ -499,4 +500,29 @@ public:
   bool isSelectOnly() const { return mReadOnlyFolders; }
   // Whether the next refresh of the item list gives it the keyboard focus.
   void setFocusListOnUpdate(bool focus) { mFocusListOnUpdate = focus; }
+  // ---- Contacts, contact notes and e-mail ----
+public:
+  // Stores the note under its short description in the folder (a new note in the contact notes
+  // and shared into the folder); a taken name makes the next try " (2)", " (3)" and so on, at most
+  // 100 names. True when the note was stored.
+  static bool UpdateContactNote(char const* contactID, char const* folderPath, xcptref<ContactNote> note,
+                                bool isNew, QString& oldPath, DigitalFileTreeView* treeView);
+  static void UnlockContactNote(QString const& name, char const* contactID, char const* folderPath);
+  // A related contact in the tree's selected folder.
+  void addContact(xcptref<Contact> contact);
+  bool updateContactNote(xcptref<ContactNote> note, bool isNew);
+  void unlockContactNote(QString const& name);
+
+public slots:
+  void onNewContactNoteClicked() override;
+  void onNewRelatedContactClicked() override;
+  virtual void onContactSelected(xcptref<SmartObject> const& selection);
+  void onNewEmailClicked() override;
+  void onPrivateClientSiteClicked() override;
+  void onStartProjectClicked() override;
+  void onMasterActionActivated() override;
+
+private:
+  // The smart path of the tree's selected folder; empty without one.
+  QString selectedFolderPath() const;
 };

@@ -218,6 +218,7 @@ TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothi
   std::string const opener = writeFakeProgram(TestFolder::make("opener"), "xdg-open",
                                               "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
   ProgramChooser::MdesktopOpener = opener.c_str();
+  ProgramChooser::Chooser const offered = ProgramChooser::SetChooser(nullptr);
   setenv("XDG_CURRENT_DESKTOP", "X-Vesk-Test", 1);
   int answer = 1;
   ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
@@ -251,6 +252,7 @@ TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothi
   ASSERT_EQ(captions(), std::vector<std::string>{"Open With"});
   EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("was not opened"), std::string::npos);
   EXPECT_EQ(store.lockOwner("c1", "blob.vesknone"), "");
+  ProgramChooser::SetChooser(offered);
 }
 
 TEST_F(OpenFileManagerTest, ProgramsAndDesktopEntriesAreNeverHandedToTheDesktop)

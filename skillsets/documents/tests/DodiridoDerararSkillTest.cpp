@@ -8,9 +8,11 @@
 #include "controls/QtMIMEfactory.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "platform/gavrish/TwainDataSourceManager.h"
+#include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -186,16 +188,15 @@ TEST_F(DodiridoDerararSkillTest, AnOperationLineOpensTheDocumentItNamesFromItsSu
   start();
   EXPECT_TRUE(skill->handleMessage(
     "--contactID DefaultContact --operation openDigitalItem \"Remote File Vorrelin~Price list.pdf\""));
-  // The summary's answer reaches the page, which has the document fetched.
   // The summary's answer reaches the page, which has the document fetched and opened: no program
-  // opens PDF documents here.
-  auto const openedWithNothing = [&] {
-    for (AskedQuestion const& question : asked)
-      if (question.caption == "Open With")
-        return true;
-    return false;
-  };
-  ASSERT_TRUE(runEventsUntil(openedWithNothing));
+  // opens PDF documents here, so the member is asked to choose one, and cancels.
+  bool offered = false;
+  ModalQuestion::SetDialogAnswerer([&offered](QDialog& dialog) {
+    offered = offered || dialog.windowTitle() == "Open With";
+    dialog.reject();
+  });
+  ASSERT_TRUE(runEventsUntil([&offered] { return offered; }));
+  ModalQuestion::SetDialogAnswerer(nullptr);
   EXPECT_EQ(store.service().requestsFor("summarizeItem").at(0).param("path"),
             "DefaultContact:Remote File Vorrelin~Price list.pdf");
 }
