@@ -24,6 +24,7 @@ class ProjectDigitalFileDlg;
 class QWidget;
 class SmartObject;
 class TaskListViewItem;
+class TaskSummary;
 class VedureraZeraruvInbox;
 class WorkflowProject;
 class XStringList;
@@ -134,6 +135,8 @@ public:
   static bool DoesTaskHaveDblClickAction(xcptref<SmartObject> task);
   static QPixmap GetStatusIcon(WorkflowTask::Status status);
   static QPixmap GetStatusIcon(xcptref<SmartObject> task, bool shared, bool noOverdueMark);
+  // A summary's icon from the summary already open for reading (overdue marked).
+  static QPixmap GetStatusIcon(TaskSummary const& summary);
   // The image name of a priority level text: "priority" + text + ".png".
   static QString PriorityIconName(char const* priorityText);
   void showTaskIcon(LegacyListViewItem* row, xcptref<SmartObject> task, bool shared);
@@ -176,6 +179,9 @@ protected:
   void hiliteViewedStatus(TaskListViewItem* row, xcptref<SmartObject> task, VedureraZeraruvInbox& inbox);
 
 private:
+  // The icon of the stored status byte (critical error included) or of the shown status, with the
+  // lightning of a double-click action and the red of an overdue task.
+  static QPixmap MarkedStatusIcon(uint8_t stored, WorkflowTask::Status status, bool lightning, bool overdue);
   void readNameFormat(VedureraZeraruvInbox& inbox);
   // The title "Hours (<total> Total)" on the column whose title contains "Hours".
   void showHoursTotal(double total);

@@ -65,28 +65,35 @@ QString TaskListViewItem::PriorityKey(double priority)
 void TaskListViewItem::updateCells(bool showAssignedTo, char const* nameFormat)
 {
   xcptref<TaskSummary> const summary(getObjectRef());
-  setText(kFromColumn, utf8(summary->getFormattedName(TaskSummary::kAssigner, nameFormat)));
-  copyTextFrom(summary, TaskSummary::kTaskName, kTaskNameColumn);
-  copyTextFrom(summary, TaskSummary::kProjectName, kProjectColumn);
-  setText(kPrimaryColumn, utf8(summary->getFormattedName(TaskSummary::kPrimary, nameFormat)));
-  double const priority = summary->getPriority();
+  // The whole row is read under one access: every access takes the process lock and, outside a
+  // transaction, ends one.
+  xcptref<TaskSummary>::ReadAccess const reading(summary);
+  TaskSummary const& s = *reading;
+  setText(kFromColumn, utf8(s.getFormattedName(TaskSummary::kAssigner, nameFormat)));
+  setText(kTaskNameColumn, utf8(s.getXString(TaskSummary::kTaskName, "")));
+  setText(kProjectColumn, utf8(s.getXString(TaskSummary::kProjectName, "")));
+  setText(kPrimaryColumn, utf8(s.getFormattedName(TaskSummary::kPrimary, nameFormat)));
+  double const priority = s.getPriority();
   char const* const level = std::isfinite(priority) && priority >= 0.0 && priority < 256.0
                               ? WorkflowTask::GetPriorityString(uint8_t(priority))
                               : "";
   // A task without a due date shows "none", as every other task cell does, not the start of 1970.
-  PTime const due = summary->getDueDate();
+  PTime const due = s.getDueDate();
   setText(kDueDateColumn, due.isTimeSetTo0() ? QStringLiteral("none")
                                              : utf8(due.toString(nullptr, PTime::kDefaultMaxDateStringLen)));
+  float const estimate = s.getEstimatedTimeInHours();
   XString hours;
-  hours.fromFloat(summary->getEstimatedTimeInHours(), 2);
+  hours.fromFloat(estimate, 2);
   hours << " ";
   setText(kHoursColumn, utf8(hours));
   if (showAssignedTo)
-    setText(kAssignedToColumn, utf8(summary->getFormattedName(TaskSummary::kAssignedTo, nameFormat)));
-  setPixmap(kTaskNameColumn, TaskListView::GetStatusIcon(summary, false, false));
+    setText(kAssignedToColumn, utf8(s.getFormattedName(TaskSummary::kAssignedTo, nameFormat)));
+  setPixmap(kTaskNameColumn, TaskListView::GetStatusIcon(s));
   setText(kPriorityColumn, QCoreApplication::translate("TaskListView", level));
   showPriorityIcon(level);
-  cacheSortStrings();
+  mDueDateKey = DueDateKey(s.getDueDateInUTC());
+  mHoursKey = HoursKey(estimate);
+  mPriorityKey = PriorityKey(priority);
 }
 
 void TaskListViewItem::cacheSortStrings()
@@ -142,11 +149,6 @@ bool TaskListViewItem::hasPrimaryContact() const
 {
   xcptref<SmartObject> const task = getObjectRef();
   return task && task->isDerivedFrom(TaskSummary::GetType()) && xcptref<TaskSummary>(task)->hasPrimary();
-}
-
-void TaskListViewItem::copyTextFrom(xcptref<SmartObject> object, char const* field, int column)
-{
-  setText(column, utf8(object->getXString(field, "")));
 }
 
 void TaskListViewItem::showPriorityIcon(char const* priorityText)

@@ -40,7 +40,6 @@ public:
   static QString PriorityKey(double priority);
 
 protected:
-  void copyTextFrom(xcptref<SmartObject> object, char const* field, int column);
   void showPriorityIcon(char const* priorityText);
   void cancelRename(int column) override;
   void cacheDueDateSortString();

@@ -21,6 +21,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 namespace
 {
@@ -30,14 +32,19 @@ uint8_t storedStatusByte(xcptref<SmartObject> const& task)
   return task->getUint8(WorkflowTask::kStatus, WorkflowTask::kAvailable);
 }
 
-bool hasStoredStatus(xcptref<SmartObject> const& task, uint8_t status)
+bool isClosed(uint8_t stored)
 {
-  return (storedStatusByte(task) & 7) == status;
+  return (stored & 7) == WorkflowTask::kClosed;
 }
 
-bool hasCriticalError(xcptref<SmartObject> const& task)
+bool hasCriticalError(uint8_t stored)
 {
-  return (storedStatusByte(task) & WorkflowTask::kCriticalError) != 0;
+  return (stored & WorkflowTask::kCriticalError) != 0;
+}
+
+bool isOverdue(uint8_t stored, PTime const& due)
+{
+  return !isClosed(stored) && !due.isTimeSetTo0() && due.isTimeValid() && PTime() > due;
 }
 
 bool isFullTask(xcptref<SmartObject> const& task)
@@ -105,20 +112,21 @@ bool TaskListView::IsTaskOfStatus(xcptref<SmartObject> task, WorkflowTask::Statu
 
 bool TaskListView::IsTaskOverdue(xcptref<SmartObject> task)
 {
-  if (hasStoredStatus(task, WorkflowTask::kClosed))
-    return false;
-  PTime const due = dueDateOf(task);
-  return !due.isTimeSetTo0() && due.isTimeValid() && PTime() > due;
+  uint8_t const stored = storedStatusByte(task);
+  // A closed task's due date is not read.
+  return !isClosed(stored) && isOverdue(stored, dueDateOf(task));
 }
 
 bool TaskListView::IsTaskStuckWithCriticalError(xcptref<SmartObject> task)
 {
-  return !hasStoredStatus(task, WorkflowTask::kClosed) && hasCriticalError(task);
+  uint8_t const stored = storedStatusByte(task);
+  return !isClosed(stored) && hasCriticalError(stored);
 }
 
 bool TaskListView::IsTaskClosedWithCriticalError(xcptref<SmartObject> task)
 {
-  return hasStoredStatus(task, WorkflowTask::kClosed) && hasCriticalError(task);
+  uint8_t const stored = storedStatusByte(task);
+  return isClosed(stored) && hasCriticalError(stored);
 }
 
 bool TaskListView::DoesTaskHaveDblClickAction(xcptref<SmartObject> task)
@@ -152,30 +160,57 @@ QPixmap TaskListView::GetStatusIcon(WorkflowTask::Status status)
 
 QPixmap TaskListView::GetStatusIcon(xcptref<SmartObject> task, bool shared, bool noOverdueMark)
 {
+  uint8_t const stored = storedStatusByte(task);
+  bool const lightning = DoesTaskHaveDblClickAction(task);
+  bool const overdue = !noOverdueMark && IsTaskOverdue(task);
+  QPixmap const icon = MarkedStatusIcon(stored, GetTaskStatus(task), lightning, overdue);
+  return shared ? GetSharedPixmap(icon) : icon;
+}
+
+QPixmap TaskListView::GetStatusIcon(TaskSummary const& summary)
+{
+  uint8_t const stored =
+    uint8_t(summary.getStatus() | (summary.hasCriticalError() ? WorkflowTask::kCriticalError : 0));
+  return MarkedStatusIcon(stored, WorkflowTask::Status(summary.getStatus()), summary.hasDblClickAction(),
+                          isOverdue(stored, summary.getDueDate()));
+}
+
+QPixmap TaskListView::MarkedStatusIcon(uint8_t stored, WorkflowTask::Status status, bool lightning, bool overdue)
+{
   QPixmap icon;
-  if (IsTaskStuckWithCriticalError(task))
+  if (!isClosed(stored) && hasCriticalError(stored))
     icon = QtMIMEfactory::GetPixmap("taskWithError.png");
-  else if (IsTaskClosedWithCriticalError(task))
+  else if (isClosed(stored) && hasCriticalError(stored))
     icon = QtMIMEfactory::GetPixmap("closedTaskWithError.png");
   else
-    icon = GetStatusIcon(GetTaskStatus(task));
+    icon = GetStatusIcon(status);
+  if (icon.isNull() || (!lightning && !overdue))
+    return icon;
 
-  if (!icon.isNull() && DoesTaskHaveDblClickAction(task)) {
+  QPixmap const lightningIcon = lightning ? QtMIMEfactory::GetPixmap("lightning.png") : QPixmap();
+  // A list of many tasks shares one picture per kind of mark; the pictures' keys change with them.
+  using MarkKey = std::tuple<qint64, qint64, bool>;
+  static auto* const marked = new std::map<MarkKey, QPixmap>;
+  MarkKey const key{icon.cacheKey(), lightning ? lightningIcon.cacheKey() : 0, overdue};
+  if (auto const found = marked->find(key); found != marked->end())
+    return found->second;
+
+  if (lightning) {
     // Drawn over the corner, the lightning adds its opaque pixels to the icon's.
-    QPixmap const lightning = QtMIMEfactory::GetPixmap("lightning.png");
     QPainter painter(&icon);
-    painter.drawPixmap(QRect(0, 0, 16, 16), lightning, QRect(0, 0, 16, 16));
+    painter.drawPixmap(QRect(0, 0, 16, 16), lightningIcon, QRect(0, 0, 16, 16));
   }
-  if (!icon.isNull() && !noOverdueMark && IsTaskOverdue(task)) {
-    QPixmap overdue(icon.size());
-    overdue.setDevicePixelRatio(icon.devicePixelRatio());
-    overdue.fill(Qt::red);
-    QPainter painter(&overdue);
+  if (overdue) {
+    QPixmap red(icon.size());
+    red.setDevicePixelRatio(icon.devicePixelRatio());
+    red.fill(Qt::red);
+    QPainter painter(&red);
     painter.drawPixmap(0, 0, icon);
     painter.end();
-    icon = overdue;
+    icon = red;
   }
-  return shared ? GetSharedPixmap(icon) : icon;
+  marked->emplace(key, icon);
+  return icon;
 }
 
 QString TaskListView::PriorityIconName(char const* priorityText)
