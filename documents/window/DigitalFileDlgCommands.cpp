@@ -271,16 +271,17 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
     auto* const row = dynamic_cast<DigitalFileListViewItem*>(each);
     if (!row)
       continue;
-    if (row->isPredefinedFolder()) {
+    // A large selection reads each row's object once and makes its path once, for all the tests.
+    DigitalFileListViewItem::ObjectKinds const object = row->objectKinds();
+    QString const path = list->getSmartPath(row, object.contactItem);
+    if (object.predefinedFolder || list->isTrashCan(path)) {
       kinds.predefined = true;
       break;
     }
-    if (row->isContactNoteItem()) {
+    if (object.contactNoteItem) {
       kinds.contactNote = true;
       break;
     }
-    // The path tests share one path: a large selection makes each row's path once.
-    QString const path = list->getSmartPath(row);
     if (list->isProjectFolder(path))
       kinds.project = true;
     else if (list->isFormsFolder(path))
@@ -433,6 +434,9 @@ QString DigitalFileDlg::selectionNote() const
 
 void DigitalFileDlg::onListViewSelectionChanged()
 {
+  // One transaction over the note and the command state: each selected row's object is locked
+  // for reading once, and all the locks go at once.
+  SmartTransaction reading(SkillSetManager::GetDB());
   QString const note = selectionNote();
   if (!note.isEmpty())
     SkillSet::ShowStatusNote(note.toUtf8().constData(), true);

@@ -174,6 +174,23 @@ bool DigitalFileListViewItem::isTrashCan() const
   return view && view->isTrashCan(const_cast<DigitalFileListViewItem*>(this));
 }
 
+DigitalFileListViewItem::ObjectKinds DigitalFileListViewItem::objectKinds() const
+{
+  ObjectKinds kinds;
+  xcptref<SmartObject> const object = getObjectRef();
+  if (!object)
+    return kinds;
+  xcptref<SmartObject>::ReadAccess const read(object);
+  if (read->isDerivedFrom(DigitalItem::GetType())) {
+    XString const mimeType = read->getXString(DigitalItem::kMIMEtype, "");
+    kinds.contactItem = mimeType == ContactItem::kMIMEcontactItem;
+    kinds.contactNoteItem = mimeType == ContactNote::kMIMEcontactNote;
+  } else if (read->isDerivedFrom(DigitalFolder::GetType())) {
+    kinds.predefinedFolder = static_cast<DigitalFolder const*>(read.get())->isPredefinedFolder();
+  }
+  return kinds;
+}
+
 // ---- Painting ----
 
 void DigitalFileListViewItem::paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width,

@@ -68,6 +68,18 @@ public:
   bool isPredefinedFolder() const;
   bool isTrashCan() const;
 
+  // The kind tests above that read the bound object, answered from one read of it: a scan over a
+  // large selection reads each row's object once. The trash can, told by the row's path, is left
+  // to the caller, which has the path (made with contactItem).
+  struct ObjectKinds
+  {
+    // A folder marked as one of the digital file's own.
+    bool predefinedFolder = false;
+    bool contactItem = false;
+    bool contactNoteItem = false;
+  };
+  ObjectKinds objectKinds() const;
+
   // The size of a shared object is drawn in light grey under a column headed "Size".
   void paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width, int alignment) override;
 

@@ -279,13 +279,20 @@ QString DigitalFileTreeView::getFullPath(LegacyListViewItem* row) const
 {
   if (!mFlatListView)
     return treePath(row);
+  auto const* const digitalRow = dynamic_cast<DigitalFileListViewItem const*>(row);
+  return getFullPath(row, digitalRow && digitalRow->isContactItem());
+}
+
+QString DigitalFileTreeView::getFullPath(LegacyListViewItem* row, bool contactItem) const
+{
+  if (!mFlatListView)
+    return treePath(row);
   QString path = getParentFullPath();
   if (!row)
     return path;
   // A contact row shows the contact's name; its object is named by the contact's identifier.
-  auto const* const digitalRow = dynamic_cast<DigitalFileListViewItem const*>(row);
-  if (digitalRow && digitalRow->isContactItem())
-    return path + kDisplayPathSeparator + QString::fromUtf8(SmartListView::NameOf(digitalRow->getObjectRef()).getConst());
+  if (contactItem)
+    return path + kDisplayPathSeparator + QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
   return path + kDisplayPathSeparator + row->text(0);
 }
 
@@ -297,6 +304,11 @@ QString DigitalFileTreeView::getParentFullPath() const
 QString DigitalFileTreeView::getSmartPath(LegacyListViewItem* row) const
 {
   return row ? getSmartPath(getFullPath(row)) : QString();
+}
+
+QString DigitalFileTreeView::getSmartPath(LegacyListViewItem* row, bool contactItem) const
+{
+  return row ? getSmartPath(getFullPath(row, contactItem)) : QString();
 }
 
 QString DigitalFileTreeView::getSmartPath(QString const& displayPath) const

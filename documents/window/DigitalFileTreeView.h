@@ -108,11 +108,14 @@ public:
   // ---- Paths ----
   // Empty for a null row.
   QString getFullPath(LegacyListViewItem* row) const;
+  QString getFullPath(LegacyListViewItem* row, bool contactItem) const;
   // The shown folder's display path in the flat list; empty otherwise.
   QString getParentFullPath() const;
   QString getParentSmartPath() const;
   DigitalFilePath getParentDigPath() const;
   QString getSmartPath(LegacyListViewItem* row) const;
+  // The same for a row already known to be a contact row or not: its object is not read for it.
+  QString getSmartPath(LegacyListViewItem* row, bool contactItem) const;
   QString getSmartPath(QString const& displayPath) const;
   // path with branch appended; throws the object model's SmartException 8 for an empty branch or
   // one that holds "~".
