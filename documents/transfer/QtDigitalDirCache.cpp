@@ -105,7 +105,15 @@ void QtDigitalDirCache::takeUpdate()
 {
   critical_section const guard(mLock);
   cacheAdopt(mFolders, mPendingFolders);
+  if (!mPendingItems.isNull())
+    mItemsPath = mPendingItemsPath;
   cacheAdopt(mItems, mPendingItems);
+}
+
+bool QtDigitalDirCache::listsCurrentPath() const
+{
+  critical_section const guard(mLock);
+  return !mItems.isNull() && mItemsPath == mPath;
 }
 
 xcptref<SmartObject> QtDigitalDirCache::getFolders()

@@ -27,6 +27,8 @@ public:
   xcptref<SmartObject> getFolders();
   // The shown item list's digital-file branch, or the list itself when it has none.
   xcptref<SmartObject> getItemList();
+  // True when the shown item list was fetched for the path set now.
+  bool listsCurrentPath() const;
   // Asks for fresh data, as the member of the program's database.
   void invalidate(bool itemListChanged, bool foldersChanged);
 
@@ -47,5 +49,6 @@ private:
   unsigned long mEventNumber;
   xcptref<SmartObject> mFolders;
   xcptref<SmartObject> mItems;
+  XString mItemsPath;
   QObject* mWindow;
 };

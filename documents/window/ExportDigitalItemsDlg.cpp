@@ -195,6 +195,10 @@ void ExportDigitalItemsDlg::onItemList()
   SmartTransaction reading(SkillSetManager::GetDB());
   xcptref<SmartObject> const folder = folderAt(mFolderTree, mFolderPaths.getFirst());
   mDirCache->takeUpdate();
+  // A refresh begun before this folder was asked for (another window's, or the one before) lists
+  // the folder before; this folder's own answer is still to come.
+  if (!mDirCache->listsCurrentPath())
+    return;
   xcptref<SmartObject> const items = mDirCache->getItemList();
   if (items && folder) {
     xcptref<SmartObject> const snapshot = items->deepClone(true);

@@ -169,6 +169,7 @@ bool DigitalDirCache::updateFor(Dispatcher& dispatcher, char const* contactID, b
     foldersFetched = true;
   }
   mPendingItems = items;
+  mPendingItemsPath = path;
   mItemsStale = false;
   if (fetchContact) {
     mContact = fetched;
@@ -182,6 +183,8 @@ void DigitalDirCache::clear()
   critical_section const guard(mLock);
   mPendingFolders = xcptref<SmartObject>(new SmartObject());
   mPendingItems = xcptref<SmartObject>(new SmartObject());
+  // An empty file is empty at any path.
+  mPendingItemsPath = mPath;
   mContact = xcptref<Contact>();
 }
 

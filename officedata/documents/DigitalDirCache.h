@@ -55,6 +55,9 @@ protected:
   mutable mutex mLock;
   xcptref<SmartObject> mPendingFolders;
   xcptref<SmartObject> mPendingItems;
+  // The path the pending item list was fetched for: a refresh begun before setPath lists the
+  // path before.
+  XString mPendingItemsPath;
   XString mContactID;
   XString mRootPath;
   // Relative to the root path, or "Trash".

@@ -121,10 +121,22 @@ TEST_F(QtDigitalDirCacheTest, NewDataIsAnnouncedAndAdoptedOnTheGUIThreadAndNames
   answerItems(itemList("b.doc"));
   cache.invalidate(true, false);
   ASSERT_TRUE(runEventsUntil([&] { return window.types.size() == 2; }));
+  {
+    SmartTransaction reading(session);
+    cache.takeUpdate();
+    cache.takeUpdate();
+    EXPECT_EQ(itemNames(cache), std::vector<std::string>{"b.doc"});
+    EXPECT_TRUE(cache.listsCurrentPath());
+  }
+
+  // A list fetched before the path changed is not the new path's, until the new path's arrives.
+  cache.setPath("~Audit");
+  EXPECT_FALSE(cache.listsCurrentPath());
+  cache.invalidate(true, false);
+  ASSERT_TRUE(runEventsUntil([&] { return window.types.size() == 3; }));
   SmartTransaction reading(session);
   cache.takeUpdate();
-  cache.takeUpdate();
-  EXPECT_EQ(itemNames(cache), std::vector<std::string>{"b.doc"});
+  EXPECT_TRUE(cache.listsCurrentPath());
 }
 
 TEST_F(QtDigitalDirCacheTest, OnlyItsOwnFilesChangesReachTheWindowWhileItIsRegistered)
