@@ -1,7 +1,7 @@
 #pragma once
 // The document manager window opened offscreen on contact c1 of the store's stand-in, for the
-// tests of its commands: folders shown with a view focused, rows selected, context menus opened
-// and read, names typed into the views' editors.
+// tests of its commands, transfers and exports: folders shown with a view focused, rows selected,
+// context menus opened and read, names typed into the views' editors.
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 #include "documents/window/tests/RowTestSupport.h"
 
@@ -34,6 +34,8 @@ class CommandWindow : public DigitalFileDlg
 {
 public:
   using DigitalFileDlg::DigitalFileDlg;
+  using DigitalFileDlg::dragDrop;
+  using DigitalFileDlg::itemOnClipboard;
   using DigitalFileDlg::selectionNote;
 };
 

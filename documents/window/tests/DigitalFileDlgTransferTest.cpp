@@ -1,8 +1,7 @@
 // The document manager window's clipboard, paste, drops, undo, delete and trash against the
 // store's stand-in: the commands' requests go over real HTTP, the clipboard is the application's
 // own, and the questions are the real boxes answered in the member's place.
-#include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
-#include "documents/window/tests/RowTestSupport.h"
+#include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
@@ -34,15 +33,6 @@ std::string transferJoined(QStringList const& list)
   return list.join('|').toStdString();
 }
 
-// The window with its clipboard and drop steps in reach.
-class TransferWindow : public DigitalFileDlg
-{
-public:
-  using DigitalFileDlg::DigitalFileDlg;
-  using DigitalFileDlg::dragDrop;
-  using DigitalFileDlg::itemOnClipboard;
-};
-
 // One delete question as the member saw it.
 struct Question
 {
@@ -53,13 +43,12 @@ struct Question
   Qt::TextFormat format = Qt::AutoText;
 };
 
-class DigitalFileDlgTransferTest : public DispatchedOfficeTest
+class DigitalFileDlgTransferTest : public DigitalFileDlgWindowTest
 {
 protected:
   void SetUp() override
   {
-    DispatchedOfficeTest::SetUp();
-    QApplication::clipboard()->clear();
+    DigitalFileDlgWindowTest::SetUp();
     // The delete questions: kept, shot once, then answered as the test says.
     ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
       auto* const box = qobject_cast<QMessageBox*>(&dialog);
@@ -83,68 +72,12 @@ protected:
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* const transfer = dynamic_cast<DigitalItemAccessDlg*>(widget))
         delete transfer;
-    QApplication::clipboard()->clear();
-    DispatchedOfficeTest::TearDown();
+    DigitalFileDlgWindowTest::TearDown();
   }
 
   void put(char const* contactID, char const* path)
   {
     store.putItem(contactID, path, exportOf([] { return documentNamed("item", "jo", 10, 1700000000); }));
-  }
-
-  xcptref<Contact> contact(char const* id)
-  {
-    SmartTransaction making(session);
-    xcptref<Contact> const made(new Contact());
-    modify(made)->setName(id);
-    return made;
-  }
-
-  void open(QString const& rootPath = QString())
-  {
-    startOffice(true);
-    window = std::make_unique<TransferWindow>(rootPath, contact("c1"), nullptr);
-    window->resize(800, 420);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    QObject::connect(window.get(), &DigitalFileDlg::foldersLoaded, [this] { ++loads; });
-    ASSERT_TRUE(filled());
-  }
-
-  bool filled()
-  {
-    int const before = loads;
-    return runEventsUntil([&] { return loads > before; });
-  }
-
-  // Shows the folder (a display path below the root row) and gives the list the focus.
-  // The view has the keyboard focus in the active window, as after the member's click; a box
-  // shown before may have taken the activation.
-  void focus(DigitalFileTreeView* view)
-  {
-    QApplication::setActiveWindow(window.get());
-    view->setFocus();
-  }
-
-  void showFolder(QString const& below)
-  {
-    DigitalFileTreeView* const tree = window->getFileTreeView();
-    QString const root = tree->getFullPath(window->getFileTreeView()->firstChild());
-    window->onComboBoxActivated(below.isEmpty() ? root : root + "/" + below);
-    ASSERT_TRUE(filled());
-    focus(window->getFileListView());
-  }
-
-  // Only the named rows of the list are selected.
-  void selectRows(QStringList const& names)
-  {
-    DigitalFileTreeView* const list = window->getFileListView();
-    list->clearSelection();
-    for (QString const& name : names) {
-      LegacyListViewItem* const row = list->findItem(name, 0);
-      ASSERT_NE(row, nullptr) << name.toStdString();
-      list->setSelected(row, true);
-    }
   }
 
   QStringList clipboardList()
@@ -176,10 +109,8 @@ protected:
     return texts;
   }
 
-  std::unique_ptr<TransferWindow> window;
   std::vector<Question> questions;
   bool accept = true;
-  int loads = 0;
 };
 
 TEST_F(DigitalFileDlgTransferTest, CutCopyAndShareGoThroughTheClipboardAndUndoAndRedoThem)

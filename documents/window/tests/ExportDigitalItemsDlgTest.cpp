@@ -1,6 +1,6 @@
 // Export to disk and the drag of documents to the desktop, against the store's stand-in: the
 // window's Export command, the progress dialog's phases and what lands in a temporary folder.
-#include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
+#include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
 #include "controls/LegacyListViewItem.h"
 #include "documents/transfer/LocalName.h"
@@ -54,12 +54,12 @@ std::string contentOf(QString const& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
 }
 
-class ExportDigitalItemsDlgTest : public DispatchedOfficeTest
+class ExportDigitalItemsDlgTest : public DigitalFileDlgWindowTest
 {
 protected:
   void SetUp() override
   {
-    DispatchedOfficeTest::SetUp();
+    DigitalFileDlgWindowTest::SetUp();
     target = QString::fromStdString(TestFolder::make("export"));
     ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
       asked.push_back({question.caption.toStdString(), question.text.toStdString()});
@@ -78,7 +78,7 @@ protected:
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (dynamic_cast<DigitalItemAccessDlg*>(widget))
         delete widget;
-    DispatchedOfficeTest::TearDown();
+    DigitalFileDlgWindowTest::TearDown();
   }
 
   void put(char const* path, std::string const& content)
@@ -93,54 +93,6 @@ protected:
       modify(item)->setValue(DigitalItem::kFiler, "jo");
       return xcptref<SmartObject>(item);
     }));
-  }
-
-  void open()
-  {
-    startOffice(true);
-    xcptref<Contact> contact;
-    {
-      SmartTransaction making(session);
-      contact = xcptref<Contact>(new Contact());
-      modify(contact)->setName("c1");
-    }
-    window = std::make_unique<DigitalFileDlg>(QString(), contact, nullptr);
-    window->resize(800, 420);
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    QObject::connect(window.get(), &DigitalFileDlg::foldersLoaded, [this] { ++loads; });
-    ASSERT_TRUE(filled());
-  }
-
-  bool filled()
-  {
-    int const before = loads;
-    return runEventsUntil([&] { return loads > before; });
-  }
-
-  void showFolder(QString const& below)
-  {
-    DigitalFileTreeView* const tree = window->getFileTreeView();
-    window->onComboBoxActivated(tree->getFullPath(tree->firstChild()) + "/" + below);
-    ASSERT_TRUE(filled()) << (asked.empty() ? "" : asked.back().caption + ": " + asked.back().text);
-    focus(window->getFileListView());
-  }
-
-  void focus(DigitalFileTreeView* view)
-  {
-    QApplication::setActiveWindow(window.get());
-    view->setFocus();
-  }
-
-  void selectRows(QStringList const& names)
-  {
-    DigitalFileTreeView* const list = window->getFileListView();
-    list->clearSelection();
-    for (QString const& name : names) {
-      LegacyListViewItem* const row = list->findItem(name, 0);
-      ASSERT_NE(row, nullptr) << name.toStdString();
-      list->setSelected(row, true);
-    }
   }
 
   // The tree's folder row of that name, anywhere below the root row.
@@ -190,11 +142,9 @@ protected:
 
   QString path(char const* relative) const { return target + "/" + relative; }
 
-  std::unique_ptr<DigitalFileDlg> window;
   QString target;
   QString chosenFolder;
   int replaceAnswer = 0;
-  int loads = 0;
   std::vector<int> results;
 };
 
