@@ -543,8 +543,15 @@ TEST_F(DigitalItemEncryptionTest, AnItemMovedOutOfThePrivateSiteArrivesEncrypted
   EXPECT_EQ(change.param("encryptOnly"), "1");
   EXPECT_EQ(change.param("unlock"), "1");
   EXPECT_EQ(service.requestsFor("getDigitalItem").front().param("logView"), "FALSE");
+  // The stand-in records the request as it arrives and stores its change a moment later.
+  ASSERT_TRUE(dfEventually([&] {
+    xcptref<DigitalItem> const seen = storedItem("Audit~doc.txt");
+    bool const encrypted = seen && seen->isEncrypted();
+    if (seen)
+      modify(seen)->shatter();
+    return encrypted;
+  }));
   xcptref<DigitalItem> const stored = storedItem("Audit~doc.txt");
-  EXPECT_TRUE(stored->isEncrypted());
   EXPECT_EQ(decodedContent(stored), content);
   EXPECT_EQ(store.lockOwner("c1", "Audit~doc.txt"), "");
   EXPECT_EQ(store.accessLog("c1", "Audit~doc.txt"),
