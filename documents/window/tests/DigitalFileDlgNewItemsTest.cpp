@@ -129,17 +129,6 @@ protected:
     }));
   }
 
-  // Types into the editor a view has open, as the member does, and presses Enter.
-  void typeIntoEditor(DigitalFileTreeView* view, QString const& name)
-  {
-    auto* const editor = view->viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"));
-    ASSERT_NE(editor, nullptr);
-    editor->setText(name);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(editor, &enter);
-    QApplication::processEvents();
-  }
-
   QMenu* newMenu() { return button("mNewItemButton")->menu(); }
   QMenu* formMenu() { return button("mInsertFormButton")->menu(); }
 };

@@ -177,11 +177,17 @@ protected:
     return seen;
   }
 
-  // Types the name into the row's editor and presses Enter, as the member does.
+  // Opens the row's editor, types the name and presses Enter, as the member does.
   void typeName(DigitalFileTreeView* view, LegacyListViewItem* row, QString const& name)
   {
     view->setCurrentItem(row);
     static_cast<DigitalFileListViewItem*>(row)->startRenameIfNotDisabled(0);
+    typeIntoEditor(view, name);
+  }
+
+  // Types into the editor a view has open and presses Enter.
+  void typeIntoEditor(DigitalFileTreeView* view, QString const& name)
+  {
     auto* const editor = view->viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"));
     ASSERT_NE(editor, nullptr);
     editor->setText(name);
