@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -227,6 +228,26 @@ TEST_F(DeliveryEditorPanelTest, TheToolBarFollowsTheTextAtTheCursorWithoutChangi
     EXPECT_EQ(probe.charFormat().fontWeight(), QFont::Normal) << "the plain part stayed plain at " << at;
   }
   saveScreenshot(*panel, "DeliveryEditor");
+}
+
+TEST_F(DeliveryEditorPanelTest, TheChosenFontColourIsSetOnTheBodyAndACancelledChoiceChangesNothing)
+{
+  open(delivery({}));
+  QColor const before = panel->mDeliveryMessage->color();
+  QString shown;
+  ModalQuestion::SetDialogAnswerer([&shown](QDialog& dialog) {
+    auto& colours = dynamic_cast<QColorDialog&>(dialog);
+    shown = colours.objectName();
+    colours.setCurrentColor(QColor(200, 20, 40));
+    colours.accept();
+  });
+  panel->mFontColorButton->trigger();
+  EXPECT_EQ(shown, QStringLiteral("Select font color"));
+  EXPECT_EQ(panel->mDeliveryMessage->color(), QColor(200, 20, 40));
+  ModalQuestion::SetDialogAnswerer([](QDialog& dialog) { dialog.reject(); });
+  panel->mDeliveryMessage->setColor(before);
+  panel->mFontColorButton->trigger();
+  EXPECT_EQ(panel->mDeliveryMessage->color(), before);
 }
 
 TEST_F(DeliveryEditorPanelTest, CutCopyAndPasteGoThroughTheMembersTextClipboard)

@@ -246,6 +246,71 @@ TEST_F(TokenDialogsTest, MissingValuesAndQuotesAreRefusedAndTheDialogStaysOpen)
   }
 }
 
+// The bare forms, as the slots' reports arrive.
+class CountingInsertForm : public InsertIntoMessageDlgBase
+{
+public:
+  void TokenTagListDoubleClicked(LegacyListViewItem* item) override { doubleClicked << item; }
+  QList<LegacyListViewItem*> doubleClicked;
+};
+
+class CountingLinkForm : public LinkTokenDlgBase
+{
+public:
+  void setNameToURLClicked() override { ++clicks; }
+  int clicks = 0;
+};
+
+TEST_F(TokenDialogsTest, TheBareFormsRejectOnCancelAndReportTheirClicks)
+{
+  CountingInsertForm insert;
+  insert.show();
+  EXPECT_EQ(insert.objectName(), QStringLiteral("InsertIntoMessageDlgBase"));
+  insert.InsertIntoMessageOk->click();
+  insert.InsertIntoMessageHelp->click();
+  EXPECT_TRUE(insert.isVisible()) << "OK and Help do nothing in the form";
+  LegacyListViewItem* const row = insert.mTokenTagList->addToList("#Manager#", "The manager");
+  emit insert.mTokenTagList->doubleClicked(row);
+  EXPECT_EQ(insert.doubleClicked, QList<LegacyListViewItem*>{row});
+  insert.InsertIntoMessageCancel->click();
+  EXPECT_FALSE(insert.isVisible());
+  EXPECT_EQ(insert.result(), QDialog::Rejected);
+
+  CountingLinkForm link;
+  link.show();
+  EXPECT_EQ(link.objectName(), QStringLiteral("LinkTokenDlgBase"));
+  link.mSetNameToURL->click();
+  link.mSetNameToURL->click();
+  EXPECT_EQ(link.clicks, 2) << "checking and unchecking";
+  for (QPushButton* button : {link.mOK, link.mCancel, link.mHelp})
+    button->click();
+  EXPECT_TRUE(link.isVisible());
+}
+
+TEST_F(TokenDialogsTest, HelpOpensTheTokenAndLinkPages)
+{
+  std::string const tokens = helpPageOpenedBy([&] {
+    InsertIntoMessageDlg dialog(inbox(), nullptr, nullptr);
+    dialog.InsertIntoMessageHelp->click();
+  });
+  EXPECT_TRUE(QString::fromStdString(tokens).endsWith("/Vesk/help/VedureraZeraruv/insertToken.html")) << tokens;
+  std::string const link = helpPageOpenedBy([] {
+    LinkTokenDlg dialog;
+    dialog.mHelp->click();
+  });
+  EXPECT_TRUE(QString::fromStdString(link).endsWith("/Vesk/help/VedureraZeraruv/linkToken.html")) << link;
+}
+
+TEST_F(TokenDialogsTest, TheDefaultAddressIsTheDeploymentsSetting)
+{
+  EXPECT_STREQ(LinkTokenDlg::MdefaultURL.getConst(), LinkTokenDlg::kDefaultURL);
+  LinkTokenDlg::MdefaultURL = "https://office.example.org/links";
+  LinkTokenDlg link;
+  LinkTokenDlg::MdefaultURL = LinkTokenDlg::kDefaultURL;
+  EXPECT_EQ(link.mLinkURL->text(), QStringLiteral("https://office.example.org/links"));
+  EXPECT_EQ(link.mLinkName->text(), QStringLiteral("Click Here"));
+}
+
 TEST_F(TokenDialogsTest, TheDialogsReopenWhereTheMemberLeftThem)
 {
   {

@@ -161,29 +161,35 @@ TEST_F(TokenTagListViewTest, AnAnswerTheListCannotUseLeavesItEmptyOrWithWhatItCo
     modify(answer)->setValue("#Office#", "The office");
     return answer;
   });
+  // What cannot be read is refused as a whole, with the reason.
   struct Case
   {
     char const* name;
     std::string answer;
+    char const* reason;
   } const cases[] = {
-    {"empty", ""},
-    {"cut short", whole.substr(0, whole.size() / 2)},
-    {"no object", "200 OK but nothing else"},
+    {"empty", "", "Received no content from the server."},
+    {"cut short", whole.substr(0, whole.size() / 2), "Bad export file detected."},
+    {"no object", "200 OK but nothing else", "200 OK but nothing else"},
     {"odd tokens", exportOf([] {
        xcptref<SmartObject> const answer(new SmartObject());
        modify(answer)->setName("Answer");
        modify(answer)->setValue("##", "Only signs");
        modify(answer)->setValue("#Ümlaut#Ω#", "Ünïcödé");
        return answer;
-     })},
+     }),
+     nullptr},
   };
   for (Case const& each : cases) {
     SCOPED_TRACE(each.name);
     centre.answerText("getTokenList", each.answer);
     try {
       TokenTagListView::CopyFromToList(inbox(), list.get(), nullptr, task("T1"));
+      EXPECT_EQ(each.reason, nullptr);
     } catch (XException const& failure) {
-      EXPECT_EQ(list->firstChild(), nullptr) << failure.what();
+      ASSERT_NE(each.reason, nullptr) << failure.what();
+      EXPECT_TRUE(std::string(failure.what()).starts_with(each.reason)) << failure.what();
+      EXPECT_EQ(list->firstChild(), nullptr);
       continue;
     }
     QStringList const shown = rows(*list);
