@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -379,10 +380,12 @@ TEST_F(DeliveryEditorPanelTest, AttachmentsAreListedAndRemovedOneAtATime)
   // Nothing selected: nothing removed.
   panel->removeAttachments();
   EXPECT_EQ(attachmentsOf(action).size(), 2);
-  for (char const* name : {"Plan.doc", "Intake.htmlf"}) {
-    panel->mAttachmentView->setSelected(panel->mAttachmentView->findItem(QString::fromUtf8(name), 0), true);
-    panel->removeAttachments();
-  }
+  panel->mAttachmentView->setSelected(panel->mAttachmentView->findItem(QStringLiteral("Plan.doc"), 0), true);
+  panel->removeAttachments();
+  // Del in the list removes too.
+  focus(panel->mAttachmentView);
+  panel->mAttachmentView->setSelected(panel->mAttachmentView->findItem(QStringLiteral("Intake.htmlf"), 0), true);
+  QTest::keyClick(panel->mAttachmentView, Qt::Key_Delete);
   EXPECT_TRUE(attachmentsOf(action).isEmpty());
   EXPECT_FALSE(panel->mAttachmentView->isVisible()) << "hidden once the last one is gone";
 }
