@@ -78,7 +78,8 @@ DeliveryEditorPanelBase::DeliveryEditorPanelBase(QWidget* parent, char const* na
   mDeliveryMessage = new QtTextEditControl(message, "mDeliveryMessage", QString());
   MessageLayout->addWidget(mDeliveryMessage);
   mAttachmentView = new QtListView(mSplitter, "mAttachmentView");
-  mAttachmentView->addColumn(QString());
+  mAttachmentView->addColumn(tr("Attachments"));
+  mAttachmentView->setResizeMode(LegacyListView::LastColumn);
   DeliveryEditorPanelBaseLayout->addWidget(mSplitter);
 
   PlainTextLayout = new QHBoxLayout();

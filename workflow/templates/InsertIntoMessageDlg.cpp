@@ -36,6 +36,9 @@ void InsertIntoMessageDlg::initialize()
 {
   try {
     TokenTagListView::CopyFromToList(mInbox, mTokenTagList, mRelatedItems, mTask);
+    // The columns fit their texts from the first paint on.
+    for (int column = 0; column < mTokenTagList->columns(); ++column)
+      mTokenTagList->adjustColumn(column);
   } catch (XException const& failure) {
     // The list was emptied before the request; the member may still close the dialog.
     mTokenTagList->clear();

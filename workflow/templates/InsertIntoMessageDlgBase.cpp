@@ -38,8 +38,8 @@ InsertIntoMessageDlgBase::InsertIntoMessageDlgBase(QWidget* parent, char const* 
   InsertIntoMessageDlgBaseLayout->addLayout(InstructionsLayout);
 
   mTokenTagList = new TokenTagListView(this, "mTokenTagList");
-  mTokenTagList->addColumn(QString());
-  mTokenTagList->addColumn(QString());
+  mTokenTagList->addColumn(tr("Tag"));
+  mTokenTagList->addColumn(tr("Description"));
   for (int column = 0; column < 2; ++column)
     mTokenTagList->setColumnWidthMode(column, LegacyListView::Maximum);
   mTokenTagList->setAllColumnsShowFocus(true);

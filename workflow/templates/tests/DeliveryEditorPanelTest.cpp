@@ -131,9 +131,21 @@ TEST_F(DeliveryEditorPanelTest, TheFormIsBuiltAsDesigned)
   EXPECT_EQ(form.mAttachmentView->columnText(0), QStringLiteral("Attachments"));
   EXPECT_EQ(form.Toolbar->windowTitle(), QStringLiteral("Toolbar"));
   EXPECT_EQ(form.mFormattingToolBar->windowTitle(), QStringLiteral("Formatting Toolbar"));
-  QList<QToolBar*> const bars = form.findChildren<QToolBar*>();
-  ASSERT_EQ(bars.size(), 2);
-  EXPECT_EQ(bars[0], form.Toolbar);
+  // Both at the top, the plain one first, their buttons in the designed order.
+  auto names = [](QToolBar* bar) {
+    QStringList all;
+    for (QAction* action : bar->actions())
+      all << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return all.join(QLatin1Char(' '));
+  };
+  EXPECT_EQ(form.toolBarArea(form.Toolbar), Qt::TopToolBarArea);
+  EXPECT_EQ(form.toolBarArea(form.mFormattingToolBar), Qt::TopToolBarArea);
+  form.show();
+  EXPECT_LT(form.Toolbar->x(), form.mFormattingToolBar->x());
+  saveScreenshot(form, "Form");
+  EXPECT_EQ(names(form.Toolbar), "mCutButton mCopyButton mPasteButton | mInsertButton | mAttachmentsButton");
+  EXPECT_EQ(names(form.mFormattingToolBar), "mAlignLeftButton mAlignCenterButton mAlignRightButton | mBoldButton "
+                                            "mItalicButton mUnderlineButton |   | mFontColorButton");
   EXPECT_EQ(form.mFontSizeSpinBox->minimum(), 6);
   EXPECT_EQ(form.mFontSizeSpinBox->maximum(), 80);
   EXPECT_EQ(form.mFontSizeSpinBox->value(), 10);
@@ -191,6 +203,7 @@ TEST_F(DeliveryEditorPanelTest, TheEditorStartsInArialAtEightPointsWithTheSystem
   EXPECT_EQ(panel->mFontComboBox->currentText(), family);
   EXPECT_EQ(panel->mFontSizeSpinBox->value(), 14);
   EXPECT_EQ(sizes.count(), 0);
+  saveScreenshot(*panel, "Editor");
 }
 
 TEST_F(DeliveryEditorPanelTest, TheToolBarFollowsTheTextAtTheCursorWithoutChangingIt)
@@ -249,6 +262,7 @@ TEST_F(DeliveryEditorPanelTest, TheChosenFontColourIsSetOnTheBodyAndACancelledCh
   panel->mDeliveryMessage->setColor(before);
   panel->mFontColorButton->trigger();
   EXPECT_EQ(panel->mDeliveryMessage->color(), before);
+  saveScreenshot(*panel, "Editor");
 }
 
 TEST_F(DeliveryEditorPanelTest, CutCopyAndPasteGoThroughTheMembersTextClipboard)
@@ -315,6 +329,7 @@ TEST_F(DeliveryEditorPanelTest, ATextCopiedInOneEditorIsPastedInAnotherAndAfterA
   panel->mDeliverySubject->clear();
   panel->pasteButtonActivated();
   EXPECT_EQ(panel->mDeliverySubject->text(), QStringLiteral("file"));
+  saveScreenshot(*panel, "AfterRestart");
 }
 
 TEST_F(DeliveryEditorPanelTest, AChosenTokenGoesInWhereTheMemberWasTyping)
@@ -342,6 +357,7 @@ TEST_F(DeliveryEditorPanelTest, AChosenTokenGoesInWhereTheMemberWasTyping)
   ModalQuestion::SetDialogAnswerer([](QDialog& dialog) { dialog.reject(); });
   panel->mInsertButton->trigger();
   EXPECT_EQ(panel->mDeliveryMessage->text(0), QStringLiteral("#Manager#"));
+  saveScreenshot(*panel, "WithTokens");
 }
 
 TEST_F(DeliveryEditorPanelTest, AttachmentsAreListedAndRemovedOneAtATime)
@@ -405,6 +421,7 @@ TEST_F(DeliveryEditorPanelTest, AddingAttachmentsIsAskedOfTheOwnerAndAnActionWit
   panel->loadAttachmentsList();
   panel->removeAttachments();
   EXPECT_EQ(panel->mAttachmentView->childCount(), 1);
+  saveScreenshot(*panel, "WithoutAction");
 }
 
 } // namespace

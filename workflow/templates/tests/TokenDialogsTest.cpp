@@ -83,9 +83,6 @@ TEST_F(TokenDialogsTest, TheChosenTokenComesBackWithItsSignsByOkOrByADoubleClick
               EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Insert into Text"));
               EXPECT_EQ(dialog.mTokenTagList->childCount(), 4) << "the centre's three and the task's form link";
               choose(dialog, "(Manager)");
-              // The columns grow to their texts once they are painted.
-              int const before = dialog.mTokenTagList->columnWidth(0);
-              EXPECT_TRUE(runEventsUntil([&] { return dialog.mTokenTagList->columnWidth(0) > before; }));
               saveScreenshot(dialog, "InsertIntoText");
               dialog.InsertIntoMessageOk->click();
             }),
@@ -241,6 +238,7 @@ TEST_F(TokenDialogsTest, MissingValuesAndQuotesAreRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(asked[0].caption, "Information Missing");
     EXPECT_EQ(asked[0].text, each.text);
     EXPECT_TRUE(link.isVisible());
+    saveScreenshot(link, "Refused");
     EXPECT_EQ(link.result(), QDialog::Rejected);
     EXPECT_EQ(savedName(), "(none)") << "nothing saved";
   }
@@ -272,6 +270,10 @@ TEST_F(TokenDialogsTest, TheBareFormsRejectOnCancelAndReportTheirClicks)
   LegacyListViewItem* const row = insert.mTokenTagList->addToList("#Manager#", "The manager");
   emit insert.mTokenTagList->doubleClicked(row);
   EXPECT_EQ(insert.doubleClicked, QList<LegacyListViewItem*>{row});
+  // The column grows to its texts once they are painted.
+  int const narrow = insert.mTokenTagList->columnWidth(0);
+  EXPECT_TRUE(runEventsUntil([&] { return insert.mTokenTagList->columnWidth(0) > narrow; }));
+  saveScreenshot(insert, "InsertForm");
   insert.InsertIntoMessageCancel->click();
   EXPECT_FALSE(insert.isVisible());
   EXPECT_EQ(insert.result(), QDialog::Rejected);
@@ -282,6 +284,7 @@ TEST_F(TokenDialogsTest, TheBareFormsRejectOnCancelAndReportTheirClicks)
   link.mSetNameToURL->click();
   link.mSetNameToURL->click();
   EXPECT_EQ(link.clicks, 2) << "checking and unchecking";
+  saveScreenshot(link, "LinkForm");
   for (QPushButton* button : {link.mOK, link.mCancel, link.mHelp})
     button->click();
   EXPECT_TRUE(link.isVisible());
