@@ -216,35 +216,47 @@ void QtRichTextEditorPanel::enablePanelWidgets()
 
 void QtRichTextEditorPanel::updateFontSpecs()
 {
-  mBoldButton->setChecked(mTextField->bold());
-  mItalicButton->setChecked(mTextField->italic());
-  mStrikeOutButton->setChecked(mTextField->strikeOut());
-  mUnderlineButton->setChecked(mTextField->underline());
-  updateSelectedFont();
-  // The horizontal alignment (Qt marks some as absolute; that plays no part here).
-  Qt::Alignment const alignment = mTextField->alignment();
-  Qt::Alignment const horizontal = alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
-  if (horizontal == Qt::AlignLeft)
-    mAlignLeftButton->setChecked(true);
-  else if (horizontal == Qt::AlignRight)
-    mAlignRightButton->setChecked(true);
-  else if (alignment & (Qt::AlignHCenter | Qt::AlignVCenter))
-    mAlignCenterButton->setChecked(true);
-  else
-    mAlignLeftButton->setChecked(true);
+  ShowFormatOf(mTextField, {mBoldButton, mItalicButton, mUnderlineButton, mStrikeOutButton, mAlignLeftButton,
+                            mAlignCenterButton, mAlignRightButton, mFontComboBox, mFontSizeSpinBox});
 }
 
 void QtRichTextEditorPanel::updateSelectedFont()
 {
-  QString const family = mTextField->family().toLower();
-  for (int i = 0; i < mFontComboBox->count(); ++i) {
-    if (mFontComboBox->itemText(i).toLower() == family) {
-      mFontComboBox->setCurrentIndex(i);
+  ShowFontOf(mTextField, mFontComboBox, mFontSizeSpinBox);
+}
+
+void QtRichTextEditorPanel::ShowFormatOf(QtTextEditControl* field, FormatButtons const& buttons)
+{
+  buttons.bold->setChecked(field->bold());
+  buttons.italic->setChecked(field->italic());
+  if (buttons.strikeOut)
+    buttons.strikeOut->setChecked(field->strikeOut());
+  buttons.underline->setChecked(field->underline());
+  ShowFontOf(field, buttons.family, buttons.size);
+  // The horizontal alignment (Qt marks some as absolute; that plays no part here).
+  Qt::Alignment const alignment = field->alignment();
+  Qt::Alignment const horizontal = alignment & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute;
+  if (horizontal == Qt::AlignLeft)
+    buttons.alignLeft->setChecked(true);
+  else if (horizontal == Qt::AlignRight)
+    buttons.alignRight->setChecked(true);
+  else if (alignment & (Qt::AlignHCenter | Qt::AlignVCenter))
+    buttons.alignCenter->setChecked(true);
+  else
+    buttons.alignLeft->setChecked(true);
+}
+
+void QtRichTextEditorPanel::ShowFontOf(QtTextEditControl* field, QComboBox* family, QSpinBox* size)
+{
+  QString const current = field->family().toLower();
+  for (int i = 0; i < family->count(); ++i) {
+    if (family->itemText(i).toLower() == current) {
+      family->setCurrentIndex(i);
       break;
     }
   }
-  QSignalBlocker const quiet(mFontSizeSpinBox);
-  mFontSizeSpinBox->setValue(mTextField->pointSize());
+  QSignalBlocker const quiet(size);
+  size->setValue(field->pointSize());
 }
 
 // ---- Read-only state and tab order ----

@@ -42,6 +42,27 @@ public:
   // The rich text that SetText would show for a text.
   static QString GetRichTextFrom(char const* text, QtTextEditControl* control = nullptr);
 
+  // The format buttons of a rich-text tool bar; the strike-out toggle may be null.
+  struct FormatButtons
+  {
+    QAction* bold;
+    QAction* italic;
+    QAction* underline;
+    QAction* strikeOut;
+    QAction* alignLeft;
+    QAction* alignCenter;
+    QAction* alignRight;
+    QComboBox* family;
+    QSpinBox* size;
+  };
+  // The buttons show the format at the field's cursor: the toggles its state, the boxes its font
+  // (ShowFontOf), the alignment actions left, right, or centre for a horizontal or vertical
+  // centring, and left for anything else.
+  static void ShowFormatOf(QtTextEditControl* field, FormatButtons const& buttons);
+  // The family box's entry equal to the field's family in any letter case becomes current; the
+  // size box shows the field's point size without signalling it.
+  static void ShowFontOf(QtTextEditControl* field, QComboBox* family, QSpinBox* size);
+
 public slots:
   void changeAlignment(QAction* iAction) override;
   // Asks for a colour; a cancelled dialog leaves the colour as it was.

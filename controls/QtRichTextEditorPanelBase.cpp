@@ -33,25 +33,25 @@ QtRichTextEditorPanelBase::QtRichTextEditorPanelBase(QWidget* parent, char const
   mTextField = new QtTextEditControl(central, "mTextField");
   QtRichTextEditorPanelBaseLayout->addWidget(mTextField);
 
-  mUndoButton = makeAction(this, "mUndoButton", "undo.png", false);
-  mRedoButton = makeAction(this, "mRedoButton", "redo.png", false);
-  mCutButton = makeAction(this, "mCutButton", "cut.png", false);
-  mCopyButton = makeAction(this, "mCopyButton", "copy.png", false);
-  mPasteButton = makeAction(this, "mPasteButton", "paste.png", false);
-  mBoldButton = makeAction(this, "mBoldButton", "bold.png", true);
-  mItalicButton = makeAction(this, "mItalicButton", "italic.png", true);
-  mUnderlineButton = makeAction(this, "mUnderlineButton", "underline.png", true);
+  mUndoButton = MakeToolAction(this, "mUndoButton", "undo.png", false);
+  mRedoButton = MakeToolAction(this, "mRedoButton", "redo.png", false);
+  mCutButton = MakeToolAction(this, "mCutButton", "cut.png", false);
+  mCopyButton = MakeToolAction(this, "mCopyButton", "copy.png", false);
+  mPasteButton = MakeToolAction(this, "mPasteButton", "paste.png", false);
+  mBoldButton = MakeToolAction(this, "mBoldButton", "bold.png", true);
+  mItalicButton = MakeToolAction(this, "mItalicButton", "italic.png", true);
+  mUnderlineButton = MakeToolAction(this, "mUnderlineButton", "underline.png", true);
   mAlignTextActionGroup = new QActionGroup(this);
   mAlignTextActionGroup->setObjectName(QStringLiteral("mAlignTextActionGroup"));
   mAlignTextActionGroup->setExclusive(true);
-  mAlignLeftButton = makeAction(mAlignTextActionGroup, "mAlignLeftButton", "alignLeft.png", true);
+  mAlignLeftButton = MakeToolAction(mAlignTextActionGroup, "mAlignLeftButton", "alignLeft.png", true);
   mAlignLeftButton->setChecked(true);
-  mAlignCenterButton = makeAction(mAlignTextActionGroup, "mAlignCenterButton", "alignCenter.png", true);
-  mAlignRightButton = makeAction(mAlignTextActionGroup, "mAlignRightButton", "alignRight.png", true);
-  mFontColorButton = makeAction(this, "mFontColorButton", "editFontColor.png", false);
-  mBulletListAction = makeAction(this, "mBulletListAction", "bulletedList.png", false);
-  mNumberListAction = makeAction(this, "mNumberListAction", "numberedList.png", false);
-  mStrikeOutButton = makeAction(this, "mStrikeOutButton", "strikeout16x16.png", true);
+  mAlignCenterButton = MakeToolAction(mAlignTextActionGroup, "mAlignCenterButton", "alignCenter.png", true);
+  mAlignRightButton = MakeToolAction(mAlignTextActionGroup, "mAlignRightButton", "alignRight.png", true);
+  mFontColorButton = MakeToolAction(this, "mFontColorButton", "editFontColor.png", false);
+  mBulletListAction = MakeToolAction(this, "mBulletListAction", "bulletedList.png", false);
+  mNumberListAction = MakeToolAction(this, "mNumberListAction", "numberedList.png", false);
+  mStrikeOutButton = MakeToolAction(this, "mStrikeOutButton", "strikeout16x16.png", true);
 
   mToolsToolBar = new QToolBar(QString(), this);
   mToolsToolBar->setObjectName(QStringLiteral("mToolsToolBar"));
@@ -114,7 +114,7 @@ QtRichTextEditorPanelBase::QtRichTextEditorPanelBase(QWidget* parent, char const
 
 QtRichTextEditorPanelBase::~QtRichTextEditorPanelBase() = default;
 
-QAction* QtRichTextEditorPanelBase::makeAction(QObject* owner, char const* name, char const* image, bool toggle)
+QAction* QtRichTextEditorPanelBase::MakeToolAction(QObject* owner, char const* name, char const* image, bool toggle)
 {
   auto* action = new QAction(owner);
   action->setObjectName(QString::fromUtf8(name));

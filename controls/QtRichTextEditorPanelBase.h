@@ -21,6 +21,10 @@ public:
   explicit QtRichTextEditorPanelBase(QWidget* parent = nullptr, char const* name = nullptr, Qt::WindowFlags flags = {});
   ~QtRichTextEditorPanelBase() override;
 
+  // An action of a form's tool bar with a picture of the image collection (none for an empty name),
+  // owned by `owner`.
+  static QAction* MakeToolAction(QObject* owner, char const* name, char const* image, bool toggle);
+
 public slots:
   virtual void changeAlignment(QAction* action);
   virtual void changeFontColor();
@@ -56,8 +60,4 @@ protected:
   QAction* mNumberListAction;
   QAction* mStrikeOutButton;
   QVBoxLayout* QtRichTextEditorPanelBaseLayout;
-
-private:
-  // An action with a picture of the image collection, owned by `owner`.
-  QAction* makeAction(QObject* owner, char const* name, char const* image, bool toggle);
 };

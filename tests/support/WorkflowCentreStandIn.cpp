@@ -15,14 +15,27 @@
 using Answer = ServiceStandIn::Answer;
 using Request = ServiceStandIn::Request;
 
-WorkflowCentreStandIn::WorkflowCentreStandIn(std::string const& databaseConfig) : db(new SmartManager())
+WorkflowCentreStandIn::WorkflowCentreStandIn(std::string const& databaseConfig)
+  : db(new SmartManager()), ownService(new ServiceStandIn()), standIn(*ownService)
 {
   db->connect(databaseConfig.c_str(), false, nullptr);
   standIn.on(kExpert, "", [this](Request const& request) { return handle(request); });
   standIn.otherwise([](Request const&) { return Answer::text("200 OK"); });
 }
 
-WorkflowCentreStandIn::~WorkflowCentreStandIn() = default;
+WorkflowCentreStandIn::WorkflowCentreStandIn(std::string const& databaseConfig, ServiceStandIn& shared)
+  : db(new SmartManager()), standIn(shared)
+{
+  db->connect(databaseConfig.c_str(), false, nullptr);
+  standIn.on(kExpert, "", [this](Request const& request) { return handle(request); });
+}
+
+WorkflowCentreStandIn::~WorkflowCentreStandIn()
+{
+  // A shared service goes on answering after the centre has gone.
+  if (!ownService)
+    standIn.on(kExpert, "", [](Request const&) { return Answer::text("200 OK"); });
+}
 
 void WorkflowCentreStandIn::refuse(std::string const& function, std::string const& text)
 {

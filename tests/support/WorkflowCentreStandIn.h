@@ -44,6 +44,10 @@ public:
 
   // Imports into the database of that configuration file.
   explicit WorkflowCentreStandIn(std::string const& databaseConfig);
+  // Answers the expert's functions on another stand-in's service (one that is also the post
+  // office or the digital-file store), which records the requests; a test's own handler for one
+  // function comes first. The service must outlive the centre.
+  WorkflowCentreStandIn(std::string const& databaseConfig, ServiceStandIn& shared);
   ~WorkflowCentreStandIn();
   WorkflowCentreStandIn(WorkflowCentreStandIn const&) = delete;
   WorkflowCentreStandIn& operator=(WorkflowCentreStandIn const&) = delete;
@@ -80,5 +84,6 @@ private:
   uint32_t nextProject = 1001;
   uint32_t nextTask = 501;
   std::unique_ptr<SmartManager> db;
-  ServiceStandIn standIn;
+  std::unique_ptr<ServiceStandIn> ownService;
+  ServiceStandIn& standIn;
 };

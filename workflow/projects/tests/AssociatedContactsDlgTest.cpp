@@ -4,7 +4,6 @@
 // the help page.
 #include "workflow/projects/tests/ProjectsTestSupport.h"
 
-#include "network/HTMLcontent.h"
 #include "network/ServerComm.h"
 #include "officedata/documents/DigitalItem.h"
 #include "utility/PTime.h"
@@ -13,10 +12,7 @@
 #include "objects/model/SmartIterator.h"
 #include "workflowdata/model/Action.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -360,27 +356,12 @@ TEST_F(AssociatedContactsDlgTest, TheFormShortcutIsAPlainTextLinkToTheTasksForm)
 
 TEST_F(AssociatedContactsDlgTest, HelpOpensTheRelatedItemsPage)
 {
-  QTemporaryDir folder;
-  QString const opened = folder.filePath(QStringLiteral("opened"));
-  QString const opener = folder.filePath(QStringLiteral("opener.sh"));
-  {
-    QFile script(opener);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(opened).toUtf8());
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  }
-  XString const previous = HTMLcontent::MbrowserOpener;
-  HTMLcontent::MbrowserOpener = opener.toUtf8().constData();
-  {
+  std::string const page = helpPageOpenedBy([&] {
     AssociatedContactsDlg dialog(inbox(), project("Audit"), "", false, false, false, "Projects~Audit", "c1", true,
                                  false);
     dialog.PushButton47->click();
-  }
-  HTMLcontent::MbrowserOpener = previous;
-  ASSERT_TRUE(runEventsUntil([&] { return QFile::exists(opened); }));
-  QFile answer(opened);
-  ASSERT_TRUE(answer.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(answer.readAll().trimmed().endsWith("/Vesk/help/VedureraZeraruv/relatedItems.html"));
+  });
+  EXPECT_TRUE(QString::fromStdString(page).endsWith("/Vesk/help/VedureraZeraruv/relatedItems.html")) << page;
 }
 
 } // namespace

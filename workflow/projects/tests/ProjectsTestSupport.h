@@ -10,6 +10,7 @@
 #include "documents/window/tests/RowTestSupport.h"
 
 #include "controls/LegacyListViewItem.h"
+#include "network/HTMLcontent.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactItem.h"
 #include "tests/support/ContactCentreStandIn.h"
@@ -18,6 +19,8 @@
 #include "workflowdata/model/WorkflowProject.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <initializer_list>
 #include <string>
@@ -141,6 +144,32 @@ protected:
       tree->setCurrentItem(row);
       tree->setSelected(row, true);
     });
+  }
+
+  // The address of the help page that click has the browser open (through a stand-in opener);
+  // empty when none was opened.
+  std::string helpPageOpenedBy(std::function<void()> const& click)
+  {
+    QTemporaryDir folder;
+    QString const opened = folder.filePath(QStringLiteral("opened"));
+    QString const opener = folder.filePath(QStringLiteral("opener.sh"));
+    {
+      QFile script(opener);
+      if (!script.open(QIODevice::WriteOnly))
+        return std::string();
+      script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(opened).toUtf8());
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    XString const previous = HTMLcontent::MbrowserOpener;
+    HTMLcontent::MbrowserOpener = opener.toUtf8().constData();
+    click();
+    HTMLcontent::MbrowserOpener = previous;
+    if (!runEventsUntil([&] { return QFile::exists(opened); }))
+      return std::string();
+    QFile answer(opened);
+    if (!answer.open(QIODevice::ReadOnly))
+      return std::string();
+    return answer.readAll().trimmed().toStdString();
   }
 
   ContactCentreStandIn contacts{postOffice.service()};
