@@ -94,9 +94,16 @@ TaskInboxPanel::TaskInboxPanel(QWidget* parent, char const* name, Qt::WindowFlag
   auto* const listLayout = new QHBoxLayout(mTaskInboxListPlaceholder);
   listLayout->setContentsMargins(0, 0, 0, 0);
   mYourTasksList = new TaskListView(mTaskInboxListPlaceholder, "YourTasksListView");
-  for (char const* title :
-       {"From", "Task Name", "Project", "Due Date", "Priority", "Hours", "Primary Contact"})
-    mYourTasksList->addColumn(tr(title));
+  // Wide enough at first for the usual names and dates; the member resizes them.
+  struct Column
+  {
+    char const* title;
+    int width;
+  };
+  for (Column const& column : {Column{"From", 100}, Column{"Task Name", 200}, Column{"Project", 120},
+                               Column{"Due Date", 130}, Column{"Priority", 70}, Column{"Hours", 110},
+                               Column{"Primary Contact", 120}})
+    mYourTasksList->addColumn(tr(column.title), column.width);
   mYourTasksList->setAllColumnsShowFocus(true);
   mYourTasksList->setSelectionMode(LegacyListView::Extended);
   listLayout->addWidget(mYourTasksList);

@@ -11,6 +11,7 @@
 #include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/inbox/tests/InboxTestSupport.h"
 #include "workflow/requests/TaskMessages.h"
+#include "workflowdata/client/tests/BundleCentreTestSupport.h"
 
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/QtDateEdit.h"
@@ -385,27 +386,58 @@ TEST_F(TaskInboxPanelTest, EachNewFirstTaskAsksForItsDetailsOnce)
 TEST_F(TaskInboxPanelTest, TheFirstUpdateSelectsTheFirstRowAndLaterOnesKeepTheSelection)
 {
   start(false);
+  // jo's assigned tasks as the centre keeps them, fetched into the session as the workflow
+  // window has them fetched.
+  BundleMasters masters(session);
+  centre.service().on(WorkflowCentreStandIn::kExpert, "getAssignedTaskSummaries",
+                      [&](Request const& request) { return masters.answer(request); });
+  std::string const assigned = BundleMasters::keyOf("getAssignedTaskSummaries", "", "", "");
   auto panel = std::make_unique<ProbedInboxPanel>();
   TaskListView* const list = panel->getTaskList();
-  // The session has no assigned tasks yet: an empty list and nothing selected.
+  // Nothing fetched yet: an empty list and nothing to act on.
   panel->updateList();
   EXPECT_EQ(list->childCount(), 0);
   EXPECT_FALSE(action(*panel, "mCloseTaskAction")->isEnabled());
-  // Still counted as the first update once rows are there.
-  TaskListView::PopulateList(summaries, list, inbox(), false, 0, nullptr);
-  panel->handleInitialSelection(0);
+
+  masters.putTask(assigned, 601, "Sign the forms");
+  masters.putTask(assigned, 602, "Post the letters");
+  inbox().updateAssignedTaskBundle(nullptr);
+  panel->updateList();
+  ASSERT_EQ(list->childCount(), 2);
   ASSERT_NE(list->getFirstSelectedItem(), nullptr);
   EXPECT_EQ(list->getFirstSelectedItem(), list->firstChild());
+  EXPECT_TRUE(action(*panel, "mCloseTaskAction")->isEnabled());
+
   // A later update keeps what the member chose.
-  select(*panel, {"503"});
-  panel->handleInitialSelection(3);
-  EXPECT_EQ(list->getFirstSelectedItem(), row(*panel, "503"));
-  // A list that was empty before selects its first row again.
+  LegacyListViewItem* const chosen = list->firstChild()->itemBelow();
+  ASSERT_NE(chosen, nullptr);
+  XString const chosenName = SmartListView::NameOf(SmartListView::ObjectOf(chosen));
+  list->clearSelection();
+  list->setSelected(chosen, true);
+  masters.putTask(assigned, 603, "File the returns");
+  inbox().updateAssignedTaskBundle(nullptr);
+  panel->updateList();
+  EXPECT_EQ(list->childCount(), 3);
+  ASSERT_NE(list->getFirstSelectedItem(), nullptr);
+  EXPECT_EQ(SmartListView::NameOf(SmartListView::ObjectOf(list->getFirstSelectedItem())), chosenName);
+
+  // One row brought up to date by its identifier keeps the selection too.
+  masters.putTask(assigned, 601, "Sign the forms twice");
+  inbox().updateAssignedTaskBundle(nullptr);
+  XStringList ids = listOf({"000000601"});
+  panel->updateListItems(ids);
+  ASSERT_NE(list->getItemWithID("000000601"), nullptr);
+  EXPECT_EQ(list->getItemWithID("000000601")->text(1), "Sign the forms twice");
+  EXPECT_EQ(SmartListView::NameOf(SmartListView::ObjectOf(list->getFirstSelectedItem())), chosenName);
+
+  // A list that was empty before an update selects its first row again.
+  list->clear();
   list->clearSelection();
   panel->handleInitialSelection(0);
+  EXPECT_EQ(list->getFirstSelectedItem(), nullptr);
+  TaskListView::PopulateList(summaries, list, inbox(), false, 0, nullptr);
+  panel->handleInitialSelection(0);
   EXPECT_EQ(list->getFirstSelectedItem(), list->firstChild());
-  XStringList ids = listOf({"501"});
-  panel->updateListItems(ids);
 }
 
 TEST_F(TaskInboxPanelTest, AQuickTaskIsQueuedWithItsHoursAndOnlyItsNameIsCleared)
@@ -649,6 +681,33 @@ TEST_F(TaskInboxPanelTest, TheToolBarFollowsTheMembersButtonSize)
                                    "mEditProjectAction", "mEditRelatedItemsAction", "mOpenContactAction", "|",
                                    "mStartWizardAction", "|", "mWhatsThisAction", "mHelpButton"));
   EXPECT_EQ(panel->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+TEST_F(TaskInboxPanelTest, TheListIsGreyedAndAGonePanelHearsNothing)
+{
+  start(false);
+  auto panel = makePanel();
+  TaskListView* const list = panel->getTaskList();
+  panel->enableLists(false, QColor(212, 208, 200));
+  EXPECT_FALSE(list->isEnabled());
+  EXPECT_EQ(list->palette().color(QPalette::Base), QColor(212, 208, 200));
+  panel->enableLists(true, Qt::white);
+  EXPECT_TRUE(list->isEnabled());
+
+  // The time slips' task arrives after the panel has gone: nobody is told.
+  bool told = false;
+  TaskDialogOpeners::Get().timeSlips = [&](xcptref<SmartObject>, VedureraZeraruvInbox&) { told = true; };
+  centre.answerObjects("getTask", exportOf([] {
+                         xcptref<WorkflowTask> const task(new WorkflowTask());
+                         modify(task)->setName("502");
+                         return xcptref<SmartObject>(task);
+                       }));
+  panel->editDuviZovis();
+  panel.reset();
+  goOnline();
+  ASSERT_TRUE(waitForEmptyOutbox());
+  deliverPosted();
+  EXPECT_FALSE(told);
 }
 
 TEST_F(TaskInboxPanelTest, ThePasteQuestionAnswersTheKindChosenAndKeepsItsPlace)
