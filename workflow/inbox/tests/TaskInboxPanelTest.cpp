@@ -204,6 +204,13 @@ TEST_F(TaskInboxPanelTest, ThePanelHoldsItsListAndPaneAndTheQuickBarFollowsTheOp
 {
   start();
   {
+    // In the workflow window's placeholder the panel is a page, not a window of its own.
+    QWidget placeholder;
+    TaskInboxPanel page(&placeholder, "TaskInboxPanel");
+    EXPECT_FALSE(page.isWindow());
+    EXPECT_EQ(page.objectName(), "TaskInboxPanel");
+  }
+  {
     auto panel = makePanel();
     TaskListView* const list = panel->getTaskList();
     EXPECT_EQ(list->objectName(), "YourTasksListView");
@@ -599,6 +606,33 @@ TEST_F(TaskInboxPanelTest, StartWorkRecordsTheTimeAndTimeSlipsLoadTheTask)
   ASSERT_TRUE(runEventsUntil([&] { return !boxes.empty(); }));
   EXPECT_THAT(boxes[0], HasSubstr("Error: "));
   EXPECT_EQ(slips.size(), 1u);
+}
+
+TEST_F(TaskInboxPanelTest, ADoubleClickLaunchesTheTasksActionOrLoadsItForItsDetails)
+{
+  start(false);
+  auto panel = makePanel();
+  // Nothing selected: the details command is off, so a double click does nothing.
+  panel->taskDoubleClicked(nullptr);
+  panel->launchTask();
+  EXPECT_THAT(queuedOf(LoadTaskMessage::GetType()), IsEmpty());
+  select(*panel, {"502"});
+  panel->launchTask();
+  std::vector<xcptref<SmartObject>> const launched = queuedOf(LaunchActionsMessage::GetType());
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(xcptref<LaunchActionsMessage>(launched[0])->getID(), 502u);
+  select(*panel, {"501"});
+  // Without an action Launch is off; the double click and View Details load the task read-only.
+  panel->launchTask();
+  EXPECT_EQ(queuedOf(LaunchActionsMessage::GetType()).size(), 1u);
+  panel->taskDoubleClicked(row(*panel, "501"));
+  action(*panel, "mEditTaskAction")->trigger();
+  std::vector<xcptref<SmartObject>> const loads = queuedOf(LoadTaskMessage::GetType());
+  ASSERT_EQ(loads.size(), 2u);
+  for (xcptref<SmartObject> const& load : loads) {
+    EXPECT_EQ(xcptref<LoadTaskMessage>(load)->getID(), 501u);
+    EXPECT_TRUE(xcptref<LoadTaskMessage>(load)->isReadOnly());
+  }
 }
 
 TEST_F(TaskInboxPanelTest, StatusDialogsOpenOnTheSelectedTasksWithTheirOneProject)
