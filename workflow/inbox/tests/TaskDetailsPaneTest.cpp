@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
+#include <QTextCursor>
 
 #include <gmock/gmock.h>
 
@@ -339,6 +341,21 @@ TEST_F(TaskDetailsPaneTest, OnlyItemLinksAndWebPagesAreFollowedAndTheTextIsAsked
     // The text is asked again whatever the link.
     EXPECT_THAT(centreQueries(), ElementsAre("&function=getTaskDescription&taskID=501")) << link;
   }
+  // A click hands on the address exactly as the text holds it: our scheme keeps its case.
+  QString const itemLink = QStringLiteral("Vesk://--skillset/VedureraZeraruv?--openProject&Projects%7EP7");
+  pane.setHtml(QStringLiteral("<a href=\"%1\">Project P7</a>").arg(itemLink));
+  pane.resize(300, 120);
+  pane.show();
+  QApplication::processEvents();
+  std::vector<QString> clicked;
+  QObject::connect(&pane, &TaskDetailsPane::linkClicked, [&](QString const& address) { clicked.push_back(address); });
+  QTextCursor inside(pane.document());
+  inside.setPosition(2);
+  QTest::mouseClick(pane.viewport(), Qt::LeftButton, {}, pane.cursorRect(inside).center());
+  ASSERT_EQ(clicked.size(), 1u);
+  EXPECT_EQ(clicked[0], itemLink);
+  settle();
+
   // An item link of ours goes on to the skill sets (none here), refused by nobody in the pane.
   CapturedLog log;
   pane.openLink(QStringLiteral("Vesk://--skillset/VedureraZeraruv?--openProject&Projects%7EP7"));
