@@ -14,6 +14,7 @@
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
 
 #include "assistanthost/StartWizardDlg.h"
+#include "controls/QtComboBox.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
 #include "objects/model/SmartIterator.h"
@@ -22,6 +23,7 @@
 #include "platform/odb/tests/OdbServer.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/FindDlg.h"
 #include "workflowdata/client/CreateTaskMessage.h"
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/ResourceCache.h"
@@ -717,7 +719,7 @@ TEST_F(TaskInboxPanelTest, TheToolBarFollowsTheMembersButtonSize)
   EXPECT_EQ(panel->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
 }
 
-TEST_F(TaskInboxPanelTest, TheListIsGreyedAndAGonePanelHearsNothing)
+TEST_F(TaskInboxPanelTest, TheListIsGreyedAndSearchedOnlyWhileShownAndAGonePanelHearsNothing)
 {
   start(false);
   auto panel = makePanel();
@@ -727,6 +729,21 @@ TEST_F(TaskInboxPanelTest, TheListIsGreyedAndAGonePanelHearsNothing)
   EXPECT_EQ(list->palette().color(QPalette::Base), QColor(212, 208, 200));
   panel->enableLists(true, Qt::white);
   EXPECT_TRUE(list->isEnabled());
+
+  // The member's profile, where the find settings are kept.
+  MemberProfile::SetStartMinimized(session, "jo", false);
+  FindDlg dialog(nullptr);
+  dialog.mSearchComboBox->setEditText("File the");
+  // Hidden, the list is not searched.
+  panel->handleFind(&dialog);
+  EXPECT_EQ(list->getFirstSelectedItem(), nullptr);
+  panel->show();
+  panel->handleFind(&dialog);
+  EXPECT_EQ(list->getFirstSelectedItem(), row(*panel, "502"));
+  // Find again, with the settings the search stored.
+  list->clearSelection();
+  panel->handleFind(nullptr);
+  EXPECT_EQ(list->getFirstSelectedItem(), row(*panel, "502"));
 
   // The time slips' task arrives after the panel has gone: nobody is told.
   bool told = false;
