@@ -536,6 +536,14 @@ TEST_F(TaskInboxPanelTest, AQuickTaskThatCannotBeMadeIsRefusedWithABoxAndNothing
     EXPECT_EQ(panel->mQuickTaskName->text(), c.name);
     EXPECT_EQ(panel->mQuickTaskHours->text(), "2");
   }
+  // A due date that is no date is refused too.
+  boxes.clear();
+  panel->mQuickTaskProject->setCurrentIndex(0);
+  panel->mQuickTaskName->setText("Fine name");
+  panel->mQuickTaskDueDate->setDateUnknown();
+  panel->startQuickTask();
+  EXPECT_THAT(boxes, ElementsAre("Invalid due date: Enter the quick task's due date as month/day/year."));
+  EXPECT_THAT(queuedOf(CreateTaskMessage::GetType()), IsEmpty());
 }
 
 TEST_F(TaskInboxPanelTest, SuspendAndReactivateQueueTheStatusWithTheirNotes)
