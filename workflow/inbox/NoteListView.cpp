@@ -58,14 +58,6 @@ XString escaped(XString const& text)
   return XString(QString::fromUtf8(text.getConst()).toHtmlEscaped().toUtf8().constData());
 }
 
-bool isAllowedLink(QString const& address)
-{
-  if (address.startsWith(QLatin1String(ItemLink::kScheme), Qt::CaseInsensitive))
-    return true;
-  QString const scheme = QUrl(address).scheme().toLower();
-  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
-
 // The widgets of the time-spent dialog that only take the time, hidden when only a comment is
 // asked for.
 char const* const kTimeEntryWidgets[] = {
@@ -388,6 +380,14 @@ void NoteListView::AddToDisplayStr(xcptref<ProgressNote> note, XString& html, Ve
   html << "</DL><BR>";
 }
 
+bool NoteListView::IsAllowedLink(QString const& address)
+{
+  if (address.startsWith(QLatin1String(ItemLink::kScheme), Qt::CaseInsensitive))
+    return true;
+  QString const scheme = QUrl(address).scheme().toLower();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
 XString NoteListView::SafeCommentsHTML(XString const& comments)
 {
   QString const text = QString::fromUtf8(comments.getConst());
@@ -401,7 +401,7 @@ XString NoteListView::SafeCommentsHTML(XString const& comments)
     for (QTextBlock::iterator part = block.begin(); !part.atEnd(); ++part) {
       QTextFragment const fragment = part.fragment();
       QTextCharFormat const format = fragment.charFormat();
-      if (!format.isAnchor() || isAllowedLink(format.anchorHref()))
+      if (!format.isAnchor() || IsAllowedLink(format.anchorHref()))
         continue;
       QTextCursor cursor(&document);
       cursor.setPosition(fragment.position());
@@ -410,6 +410,9 @@ XString NoteListView::SafeCommentsHTML(XString const& comments)
       plain.setAnchor(false);
       plain.setAnchorHref(QString());
       plain.setAnchorNames({});
+      // Nor does it look like one.
+      plain.clearForeground();
+      plain.setFontUnderline(false);
       cursor.setCharFormat(plain);
     }
   }

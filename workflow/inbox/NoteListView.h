@@ -84,6 +84,8 @@ public:
                               bool withAction);
   // The comments as pane HTML: links other than item links and http(s) links are dropped.
   static XString SafeCommentsHTML(XString const& comments);
+  // An item link of ours or a web page (http, https).
+  static bool IsAllowedLink(QString const& address);
   static bool NewNote(xcptref<SmartObject> notes, NoteListView* list, VedureraZeraruvInbox& inbox,
                       ProgressNote::Action action, signed char filter, bool refresh, char const* caption,
                       bool notesOnly);

@@ -16,6 +16,7 @@
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 char const* const TaskListView::kDueDate = "Due Date";

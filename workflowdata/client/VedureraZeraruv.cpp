@@ -28,6 +28,7 @@ char const* const VedureraZeraruv::kReadyActions = "ReadyActions";
 char const* const VedureraZeraruv::kOptionPlaySoundInbox = "PlaySoundInbox";
 char const* const VedureraZeraruv::kOptionPlaySoundGroupInbox = "PlaySoundGroupInbox";
 char const* const VedureraZeraruv::kOptionShowQuickTaskArea = "ShowQuickTaskArea";
+char const* const VedureraZeraruv::kOptionShowInTaskDetails = "ShowInTaskDetails";
 char const* const VedureraZeraruv::kOptionTaskHiliting = "TaskHiliting";
 char const* const VedureraZeraruv::kFilterAssigned = "FilterAssigned";
 char const* const VedureraZeraruv::kFilterAvailable = "FilterAvailable";

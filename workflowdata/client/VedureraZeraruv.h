@@ -62,6 +62,7 @@ public:
   static char const* const kOptionPlaySoundInbox;
   static char const* const kOptionPlaySoundGroupInbox;
   static char const* const kOptionShowQuickTaskArea;
+  static char const* const kOptionShowInTaskDetails;
   static char const* const kOptionTaskHiliting;
   // Filters of the project details panel (branch "ProjectDetails").
   static char const* const kFilterAssigned;

@@ -1,0 +1,7 @@
+#include "workflow/inbox/TaskDialogOpeners.h"
+
+TaskDialogOpeners& TaskDialogOpeners::Get()
+{
+  static TaskDialogOpeners openers;
+  return openers;
+}
