@@ -132,3 +132,8 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
 }
 
 DemoDigitalFile::~DemoDigitalFile() = default;
+
+bool DemoDigitalFile::hasItem(std::string const& contact, std::string const& path) const
+{
+  return !store->item(contact, path).empty();
+}

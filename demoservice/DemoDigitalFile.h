@@ -26,6 +26,9 @@ public:
   DemoDigitalFile(DemoDigitalFile const&) = delete;
   DemoDigitalFile& operator=(DemoDigitalFile const&) = delete;
 
+  // Whether the store holds an item at path ("folder~name") of the contact.
+  bool hasItem(std::string const& contact, std::string const& path) const;
+
 private:
   std::unique_ptr<DigitalFileStandIn> store;
 };

@@ -224,6 +224,11 @@ void DemoPostOffice::on(std::string const& function, ServiceStandIn::Handler han
   state->postOffice->on(function, std::move(handler));
 }
 
+void DemoPostOffice::queue(std::string const& member, std::string const& exportText)
+{
+  state->postOffice->queue(member, exportText);
+}
+
 void DemoPostOffice::setPassword(std::string const& password)
 {
   state->postOffice->addMember(state->member, password);

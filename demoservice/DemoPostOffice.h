@@ -35,6 +35,8 @@ public:
   // Answers a function asked on the member's session (the dispatcher's "/dispatcher" page) with
   // handler, as the service's other experts do through the post office.
   void on(std::string const& function, ServiceStandIn::Handler handler);
+  // Queues a message's export for member, as a "putMessage" to him would.
+  void queue(std::string const& member, std::string const& exportText);
   // A changed password of the demonstration member holds at the post office too.
   void setPassword(std::string const& password);
   // The folder of the database.

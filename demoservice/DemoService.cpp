@@ -1,6 +1,7 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoAccount.h"
+#include "demoservice/DemoOrganizer.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
@@ -132,6 +133,7 @@ struct DemoService::State
   std::unique_ptr<DemoDigitalFile> digitalFile;
   std::unique_ptr<DemoPostOffice> postOffice;
   std::unique_ptr<DemoAccount> account;
+  std::unique_ptr<DemoOrganizer> organizer;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -219,6 +221,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
     state->contacts->putContact(contact.id, exportOf(contact));
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
+  state->organizer =
+    std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -233,6 +237,8 @@ DemoService::~DemoService()
   state->digitalFile.reset();
   state->contacts.reset();
   state->service.reset();
+  // The organizer mails through the post office until it ends.
+  state->organizer.reset();
   state->postOffice.reset();
 }
 

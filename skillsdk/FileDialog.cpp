@@ -31,6 +31,8 @@ QStringList FileDialog::Run(QFileDialog::FileMode mode, QString const& start, QS
   dialog.setFileMode(mode);
   if (mode == QFileDialog::AnyFile)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+  if (mode == QFileDialog::Directory)
+    dialog.setOption(QFileDialog::ShowDirsOnly);
   // The desktop's dialog where the platform has one; Qt's own otherwise.
   dialog.setOption(QFileDialog::DontUseNativeDialog, !native);
   dialog.setOption(QFileDialog::DontResolveSymlinks, !resolveSymlinks);
@@ -65,4 +67,12 @@ QString FileDialog::GetSaveFileNameA(QString const& startWith, QString const& fi
   QStringList const files =
     Run(QFileDialog::AnyFile, startWith, filter, parent, name, caption, selectedFilter, resolveSymlinks);
   return files.isEmpty() ? QString() : files.first();
+}
+
+QString FileDialog::GetExistingDirectory(QString const& startWith, QWidget* parent, char const* name,
+                                         QString const& caption, bool resolveSymlinks)
+{
+  QStringList const folders =
+    Run(QFileDialog::Directory, startWith, QString(), parent, name, caption, nullptr, resolveSymlinks);
+  return folders.isEmpty() ? QString() : folders.first();
 }

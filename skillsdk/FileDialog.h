@@ -27,6 +27,10 @@ public:
                                   QWidget* parent = nullptr, char const* name = nullptr,
                                   QString const& caption = QString(), QString* selectedFilter = nullptr,
                                   bool resolveSymlinks = true);
+  // A folder chooser that shows folders only; a null name when the member cancels.
+  static QString GetExistingDirectory(QString const& startWith = QString(), QWidget* parent = nullptr,
+                                      char const* name = nullptr, QString const& caption = QString(),
+                                      bool resolveSymlinks = true);
 
 private:
   // The chosen files; empty when the member cancels.

@@ -7,6 +7,9 @@
 #include "profiles/ProfilerRoot.h"
 #include "session/MemberProfile.h"
 
+#include <cstring>
+#include <string>
+
 char const* const BinderManager::kName = "VAZerazav";
 char const* const BinderManager::kOrganizers = "Organizers";
 char const* const BinderManager::kInFolderPath = "InFolderPath";
@@ -70,6 +73,24 @@ void BinderManager::DeleteOrganizer(SmartManager& db, char const* organizer)
 xcptref<SmartObject> BinderManager::GetOrganizers(SmartManager& db)
 {
   return db.getObject(PathTo(db, kOrganizers));
+}
+
+bool BinderManager::SplitConfiguration(char const* configuration, XString& inFolder, XString& outFolder)
+{
+  inFolder = XString();
+  outFolder = XString();
+  char const* const lineFeed = configuration ? std::strchr(configuration, '\n') : nullptr;
+  if (!lineFeed)
+    return false;
+  inFolder = XString(std::string(configuration, lineFeed).c_str());
+  outFolder = XString(lineFeed + 1);
+  return true;
+}
+
+bool BinderManager::FoldersOf(xcptref<SmartObject> const& organizer, XString& inFolder, XString& outFolder)
+{
+  XString const value = organizer ? organizer->getXString("", "") : XString();
+  return SplitConfiguration(value.getConst(), inFolder, outFolder);
 }
 
 XString BinderManager::GetOption(SmartManager& db, char const* key)

@@ -51,6 +51,12 @@ public:
   static void DeleteOrganizer(SmartManager& db, char const* organizer);
   // "Organizers"; null when it does not exist.
   static xcptref<SmartObject> GetOrganizers(SmartManager& db);
+  // The folders of a configuration's text: the "in" folder before its first line feed, the "out"
+  // folder after it; both empty (and false) without a line feed.
+  static bool SplitConfiguration(char const* configuration, XString& inFolder, XString& outFolder);
+  // The same for the stored configuration of one organizer (read access held); false when it is
+  // null or has no value that reads as text.
+  static bool FoldersOf(xcptref<SmartObject> const& organizer, XString& inFolder, XString& outFolder);
 
   // The option's text; empty when it is not stored.
   static XString GetOption(SmartManager& db, char const* key);

@@ -1,6 +1,7 @@
 #include "binder/window/VAZerazavDlgBase.h"
 
 #include "controls/QtListView.h"
+#include "binder/window/FormRow.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QCheckBox>
@@ -35,15 +36,6 @@ QVBoxLayout* makeInnerLayout(QGroupBox* box, int spacing)
   inner->setAlignment(Qt::AlignTop);
   column->addLayout(inner);
   return inner;
-}
-
-QHBoxLayout* makeRow(char const* name)
-{
-  auto* row = new QHBoxLayout();
-  row->setObjectName(QString::fromUtf8(name));
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(6);
-  return row;
 }
 
 QSpacerItem* makeSpacer()
@@ -93,7 +85,7 @@ VAZerazavDlgBase::VAZerazavDlgBase(QWidget* parent, char const* name, Qt::Window
 
   groupBox5 = makeGroupBox(groupBox1, "groupBox5");
   groupBox5Layout = makeInnerLayout(groupBox5, 6);
-  layout17 = makeRow("layout17");
+  layout17 = MakeFormRow("layout17");
   mNewConfiguration = makeConfigurationButton(groupBox5, "mNewConfiguration", "newFolder.png");
   layout17->addWidget(mNewConfiguration);
   mEditConfiguration = makeConfigurationButton(groupBox5, "mEditConfiguration", "folder.png");
@@ -113,7 +105,7 @@ VAZerazavDlgBase::VAZerazavDlgBase(QWidget* parent, char const* name, Qt::Window
   groupBox6 = makeGroupBox(groupBox1, "groupBox6");
   groupBox1Layout->addWidget(groupBox5);
   groupBox6Layout = makeInnerLayout(groupBox6, 6);
-  layout10 = makeRow("layout10");
+  layout10 = MakeFormRow("layout10");
   textLabel1_3 = new QLabel(groupBox6);
   textLabel1_3->setObjectName(QStringLiteral("textLabel1_3"));
   layout10->addWidget(textLabel1_3);

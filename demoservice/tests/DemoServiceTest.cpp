@@ -382,3 +382,26 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
   EXPECT_EQ(names(firm), (std::vector<std::string>{"Contacts", "Your Departments"}));
   modify(firm)->shatter();
 }
+
+TEST_F(DemoServiceTest, TheOrganizersAreOfferedAndRefuseWhatTheyCannotOrganize)
+{
+  auto ask = [](std::string const& query) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "Organizer", "Tormix",
+                                                     ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  EXPECT_EQ(childNames(standin::importText(ask("&function=getOrganizerNames"))),
+            (std::vector<std::string>{"1040 Organizer", "Trust Organizer"}));
+  EXPECT_NE(ask("&function=organizePDF&organizer=Tax%20Robot&path=DefaultContact%3AVAZerazavCache%7Edemo%7Ex")
+              .find("The organizer Tax Robot is not offered to you."),
+            std::string::npos);
+  // No page files were uploaded to that folder.
+  try {
+    ask("&function=organizePDF&organizer=1040%20Organizer&path=DefaultContact%3AVAZerazavCache%7Edemo%7Ex%7E");
+    ADD_FAILURE() << "a document without page files is refused";
+  } catch (HTTPexception const& error) {
+    EXPECT_NE(std::string(error.what()).find("The document has no page files."), std::string::npos) << error.what();
+  }
+}

@@ -97,5 +97,29 @@ TEST_F(FileDialogTest, CancellingGivesNothing)
     EXPECT_TRUE(FileDialog::GetOpenFileNameA(folder).isNull());
     EXPECT_TRUE(FileDialog::GetOpenFileNames(QString(), folder).isEmpty());
     EXPECT_TRUE(FileDialog::GetSaveFileNameA(folder).isNull());
+    EXPECT_TRUE(FileDialog::GetExistingDirectory(folder).isNull());
   }
+}
+
+TEST_F(FileDialogTest, TheFolderChooserShowsFoldersOnlyAndGivesTheFolderChosen)
+{
+  QDir(folder).mkdir("inbox");
+  bool foldersOnly = false;
+  bool resolves = false;
+  QString name;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& fileDialog = dynamic_cast<QFileDialog&>(dialog);
+    saveScreenshot(dialog, "folder-chooser");
+    mode = fileDialog.fileMode();
+    foldersOnly = fileDialog.testOption(QFileDialog::ShowDirsOnly);
+    resolves = !fileDialog.testOption(QFileDialog::DontResolveSymlinks);
+    name = fileDialog.objectName();
+    fileDialog.selectFile(folder + "/inbox");
+    dialog.accept();
+  });
+  EXPECT_EQ(FileDialog::GetExistingDirectory(QString(), nullptr, "save file dialog", "Choose"), folder + "/inbox");
+  EXPECT_EQ(mode, QFileDialog::Directory);
+  EXPECT_TRUE(foldersOnly);
+  EXPECT_TRUE(resolves);
+  EXPECT_EQ(name, "save file dialog");
 }

@@ -7,7 +7,12 @@
 // "out" folder, then removes the work folder and the cache pages. Progress goes to the log.
 //
 // A binding that fails at any step logs why, removes its work folder and frees the window for the
-// next file; the source stays in "Originals". GUI thread only.
+// next file; the source stays in "Originals".
+//
+// Beside the binding it keeps the folder configurations and options, looks into every "in" folder
+// on a timer, shows the organizer's progress notes in a popup over the preview and the service's
+// statistics, and prints the multi-page cover sheet. GUI thread only, apart from the three
+// dispatcher callbacks, which only post to the window (nothing once it has gone).
 #include "binder/window/VAZerazavDlgBase.h"
 
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
@@ -19,28 +24,60 @@
 #endif
 
 #include <functional>
+#include <map>
+#include <string>
 
 class AxObject;
 class PDFcreator;
 class PDFprogressPopup;
 class SmartObject;
+class VAZerazavSkill;
 
 class VAZerazavDlg : public VAZerazavDlgBase
 {
   Q_OBJECT
 
 public:
-  // The event that carries the assembly instructions, and the organize request's own number.
+  // The events the window handles: the assembly instructions, the organizer names, a progress
+  // note, the statistics; the organize request's own number, which posts nothing on success; and
+  // the errors of the window's requests.
   static constexpr int kAssemblyEvent = 1001;
   static constexpr int kOrganizeEvent = 1002;
+  static constexpr int kOrganizerNamesEvent = 1003;
+  static constexpr int kProgressEvent = 1004;
+  static constexpr int kStatsEvent = 1005;
   static constexpr int kErrorEvent = 1000;
+  // The title of the errors of the statistics request, which the window only logs.
+  static constexpr char const* kStatsErrorTitle = "Binder statistics";
   // The organizer asked when no configuration is current.
   static constexpr char const* kDefaultOrganizer = "1040 Organizer";
   static constexpr char const* kCacheFolder = "VAZerazavCache";
   static constexpr char const* kOriginalsFolder = "Originals";
 
-  explicit VAZerazavDlg(QWidget* parent = nullptr, char const* name = nullptr);
+  // Asks the service for its organizers, shows the configurations and options and takes the
+  // progress notes (RecognitionProgressMsg::MshowProgressCB).
+  VAZerazavDlg(VAZerazavSkill* skill, QWidget* parent);
   ~VAZerazavDlg() override;
+
+  // The in-folder timer, every seconds (the default interval for less than one second).
+  void startCheckTimer(int seconds);
+  int getTimerId() const { return mTimerId; }
+
+  // The dispatcher's callbacks, on its task: each posts its event to the window (the statistics
+  // after asking the service for them on the dispatcher's session).
+  static void assemblerCB(void const* dispatch);
+  static void showProgressCB(void const* dispatch);
+  static void binderStatsCB(void const* dispatch);
+
+  // The configurations and options.
+  void refreshOrganizers();
+  void requestOrganizerNames();
+  void updateConfigurationButtons();
+
+  // The handlers of events 1003, 1004 and 1005.
+  void handleOrganizerNames(QEvent* event);
+  void handleProgress(QEvent* event);
+  void handleStats(QEvent* event);
 
   // Intake. The file-iteration callback over an "in" folder (window: this window).
   static void InFileCB(char const* fileName, void const* window);
@@ -85,14 +122,38 @@ public:
   PDFcreator* mPDFcreator = nullptr;
   PDFprogressPopup* mProgressPopup = nullptr;
 
+  // The last progress note shown, kept until the next one.
+  xcptref<SmartObject> mProgressMsg;
+
 public slots:
   // The upload dialog has gone: a successful upload is sent to the organizer.
   void importComplete();
+  void newConfigurationClicked() override;
+  void editConfigurationClicked() override;
+  void deleteConfigurationClicked() override;
+  void organizersListSelectionChanged() override;
+  void organizersListDoubleClicked(LegacyListViewItem* item) override;
+  // The interval typed, stored and the timer restarted; less than one second or no number is
+  // refused and the stored interval shown again.
+  void secondsIncrementLostFocus() override;
+  void scanFromThisWorkstationClicked() override;
+  void filterBlankPagesClicked() override;
+  void autoRotatePagesClicked() override;
+  void printMultiPageCoverLetter();
+  void showReportGeneratorDlg();
+  void handleException(int code, QString const& source, QString const& desc, QString const& help);
+
+signals:
+  // Declared for the window's connections; never emitted.
+  int addBMsignal(int page, QString const& title, QString const& parent, void** bookmark);
 
 protected:
   bool event(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   // Appends one line to the log as it stands, markup included.
   void log(QString const& line);
+  // A name for the log: shown as written, never read as markup.
+  static QString escaped(char const* text);
   // Runs a step of the binding; whatever it throws ends the binding as a failure.
   void runStep(std::function<void()> const& step);
   // Logs the failure, removes the work folder and frees the window; the source stays in "Originals".
@@ -112,6 +173,27 @@ private:
 
   // A file of the "in" folder that is no readable PDF goes on to the "out" folder untouched.
   void passOnUnreadable(XString const& storedPath, char const* fileName);
+
+  // An error event of the window's requests.
+  void handleError(QEvent* event);
+  // Runs the configuration dialog; accepted, the list is shown anew.
+  void runConfigurationDialog(bool addNew, char const* organizer);
+  // One option box's state stored as 1 or 0.
+  static void storeOption(char const* key, bool on);
+  // Whether the organizer's "in" folder can be looked into; a problem is logged once, until it
+  // changes.
+  bool checkInFolder(char const* organizer, XString const& inFolder, bool configured);
+  // Logs the problem of what key names (a scan, the statistics), unless it is the one logged for
+  // it last; an empty problem says that all is well again. A fault that lasts is logged once,
+  // however often the timer or the service meets it.
+  void reportOnce(std::string const& key, QString const& problem);
+
+  VAZerazavSkill* mSkill = nullptr;
+  int mTimerId = 0;
+  // The organizer-names request waits for its answer.
+  bool mOrganizerNamesPending = false;
+  // The last problem logged for each key of reportOnce.
+  std::map<std::string, QString> mProblems;
 
   // The source of the current binding was opened: what fails from then on is no fault of the file.
   bool mSourceOpened = false;

@@ -57,11 +57,6 @@ bool isPageFileName(char const* name)
   return std::strcmp(name + 9, "png") == 0 || std::strcmp(name + 9, "pdf") == 0;
 }
 
-QString escaped(char const* text)
-{
-  return QString::fromUtf8(text).toHtmlEscaped();
-}
-
 // The children of "Sections" in order.
 std::vector<xcptref<Section>> sectionsOf(xcptref<SmartObject> const& assembly)
 {

@@ -47,7 +47,7 @@ void VAZerazavDlg::processInFile(char const* fileName)
   mBusy = true;
   mUploadSucceeded = false;
   FileFP::GetFilename(stored, mFileName);
-  log(QStringLiteral("Moving ") + QString::fromUtf8(mFileName.getConst()).toHtmlEscaped() +
+  log(QStringLiteral("Moving ") + escaped(mFileName) +
       QStringLiteral(" to \"Originals\" folder..."));
   mSourceOpened = false;
   try {
@@ -83,7 +83,7 @@ void VAZerazavDlg::passOnUnreadable(XString const& storedPath, char const* fileN
   XString target = getOutFolder();
   FileFP::AddFilename(target, fileName);
   if (HTMLcontent::RenameUniqueFile(storedPath, target) >= 0)
-    log(QString::fromUtf8(fileName).toHtmlEscaped() +
+    log(escaped(fileName) +
         QStringLiteral(" cannot be read as a PDF file. Moving to output folder."));
 }
 
@@ -97,7 +97,7 @@ bool VAZerazavDlg::checkPDFfile(char const* fileName)
   FileFP::AddFilename(to, fileName);
   // A file of that name in the "out" folder is never replaced: this one then waits in the "in" folder.
   if (!FileFP::DoesFileExist(to) && FileFP::RenameFile(from, to) == 0)
-    log(QString::fromUtf8(fileName).toHtmlEscaped() + QStringLiteral(" is not a PDF file. Moving to output folder."));
+    log(escaped(fileName) + QStringLiteral(" is not a PDF file. Moving to output folder."));
   return false;
 }
 

@@ -20,6 +20,13 @@ public:
     std::lock_guard<std::mutex> guard(lock);
     target = nullptr;
   }
+  // Closes it only while it posts to page, so that a later page opened meanwhile keeps it.
+  void closeFor(QWidget const* page)
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    if (target == page)
+      target = nullptr;
+  }
   // Takes the event; false (the event deleted) when the page is closed.
   bool post(QEvent* event)
   {

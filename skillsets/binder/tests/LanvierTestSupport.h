@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class BinderWindowTest : public DispatchedOfficeTest
 {
@@ -30,6 +31,7 @@ protected:
     DispatchedOfficeTest::SetUp();
     postOffice.service().on("Organizer", "organizePDF",
                             [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("<HTML>200 OK</HTML>"); });
+    answerOrganizerNames({"1040 Organizer", "Loans"});
     startOffice(false);
     folder = TestFolder::make("binder");
     in = folder + "/in";
@@ -37,7 +39,7 @@ protected:
     QDir().mkpath(QString::fromStdString(in));
     QDir().mkpath(QString::fromStdString(out));
     BinderManager::AddOrganizer(session, "Loans", in.c_str(), out.c_str());
-    window = std::make_unique<VAZerazavDlg>();
+    window = std::make_unique<VAZerazavDlg>(nullptr, nullptr);
     window->resize(1000, 700);
     window->show();
     SmartTransaction reading(session);
@@ -50,6 +52,19 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DigitalFilePrinter::Destroy();
     DispatchedOfficeTest::TearDown();
+  }
+
+  // The service's organizers: the children of the root it answers.
+  void answerOrganizerNames(std::vector<char const*> const& names)
+  {
+    std::string const answer = exportOf([&] {
+      xcptref<SmartObject> const root(new SmartObject());
+      for (char const* name : names)
+        modify(root)->addChild(name, xcptref<SmartObject>(new SmartObject()));
+      return root;
+    });
+    postOffice.service().on("Organizer", "getOrganizerNames",
+                            [answer](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(answer); });
   }
 
   std::string logText() const { return window->mLog->toPlainText().toStdString(); }
