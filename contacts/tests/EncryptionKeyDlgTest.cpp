@@ -356,6 +356,24 @@ TEST_F(EncryptionKeyDlgTest, WithoutAccountOrVolumeNothingIsWritten)
   EXPECT_FALSE(fs::exists(keyFile(stick)));
 }
 
+TEST_F(EncryptionKeyDlgTest, AKeyFileThatCannotBeWrittenLeavesNothingBehindAndSaysSo)
+{
+  // A folder in the key file's place takes no file, whoever runs the test.
+  std::string const stick = volume("stick");
+  fs::create_directories(keyFile(stick) + "/inside");
+  EncryptionKeyDlg dialog(EncryptionKeyDlg::kCreateKey);
+  answer(dialog, kAnswers);
+  dialog.mPrintAnswers->click();
+  dialog.mOKPushButton->click();
+  EXPECT_EQ(captions(), "Error while attempting to create key|");
+  std::vector<std::string> left;
+  for (auto const& entry : fs::directory_iterator(stick))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{EncryptionKey::kEncryptionKeyFileName});
+  EXPECT_TRUE(DigitalItem::GetEncryptionKey().isEmpty());
+  EXPECT_EQ(store.item("DefaultContact", "EncryptionKey"), "");
+}
+
 TEST_F(EncryptionKeyDlgTest, ReMasteringMatchesTheKeptAnswersInAnyCaseWithTheKeyJustWritten)
 {
   // The lower volume holds another valid key: the check must use the key of the new file.
