@@ -16,7 +16,9 @@
 #include "officedata/documents/EncryptionKey.h"
 #include "platform/modal/ModalQuestion.h"
 #include "platform/nembry/MshtmlLibrary.h"
+#include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
 #include "utility/PInOut.h"
 #include "utility/PTime.h"
@@ -459,12 +461,13 @@ XString EncryptionKeyDlg::GetEncryptionKeyFromExport(char const* exportText)
   if (!exportText || !*exportText)
     return XString();
   try {
-    MemberIdentity const me;
-    XString const account = GetAccountID(me.db, me.member.getConst(), me.password.getConst());
-    xcptref<SmartObject> const imported = me.db.importFrom(XString(exportText), nullptr, nullptr);
+    // The account is all that is needed: no password is asked for while the volumes are searched.
+    SmartManager& db = SkillSetManager::GetDB();
+    XString const account = GetAccountID(db, MemberProfile::GetMemberName(db, true).getConst(), nullptr);
+    xcptref<SmartObject> const imported = db.importFrom(XString(exportText), nullptr, nullptr);
     if (!imported)
       return XString();
-    SmartTransaction reading(me.db);
+    SmartTransaction reading(db);
     XString key;
     if (!account.isEmpty() && imported->isDerivedFrom(EncryptionKey::GetType()) &&
         xcptref<EncryptionKey>(imported)->isValid(account.getConst()))
