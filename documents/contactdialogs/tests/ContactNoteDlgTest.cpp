@@ -325,3 +325,27 @@ TEST_F(ContactNoteDlgTest, AFailedLookUpOfTheAuthorIsShownAndLeavesTheFieldsEmpt
   dialog.mHelpPushButton->click();
   EXPECT_EQ(browser.readAll(), "http://help.example:8443/Vesk/help/RuzizorEdezivu/digitalFile.html");
 }
+
+TEST_F(ContactNoteDlgTest, AFailedStoreKeepsTheDialogOpenAndTheNextTryReusesTheNote)
+{
+  bool refuse = true;
+  postOffice.service().on(DigitalFileStandIn::kExpert, "", [&](ServiceStandIn::Request const& request) {
+    if (refuse && request.param("function") == "addDigitalItem")
+      return ServiceStandIn::Answer::text("Not allowed", "403 Forbidden");
+    return store.handler()(request);
+  });
+  ContactNoteDlg dialog("101", ann(), true, itemPath, "Contact Notes", xcptref<ContactNote>(), nullptr);
+  dialog.show();
+  dialog.mShortDesLineEdit->setText("Call");
+  dialog.mOKPushButton->click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].rfind("Error: ", 0), 0u);
+  EXPECT_TRUE(dialog.isVisible());
+  xcptref<ContactNote> const first = dialog.getNote();
+  ASSERT_FALSE(first.isNull());
+  refuse = false;
+  dialog.mOKPushButton->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_TRUE(dialog.getNote() == first);
+  EXPECT_FALSE(store.item("101", "Contact Notes~Call").empty());
+}
