@@ -107,12 +107,16 @@ void StickyLabelEditorDlg::showLabelText(QString const& format)
   mStickyTextEdit->setPlainText(DisplayedText(format, mContact));
 }
 
+QString StickyLabelEditorDlg::ShownTooltip(QString const& format, xcptref<Contact> contact)
+{
+  QString const shown = tr(DisplayedText(format, contact).toUtf8().constData());
+  // A tool tip renders rich text: the contact's values are shown as typed.
+  return QStringLiteral("<p style=\"white-space:pre\">") + shown.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 void StickyLabelEditorDlg::showTooltip(QString const& format)
 {
-  QString const shown = tr(DisplayedText(format, mContact).toUtf8().constData());
-  // A tool tip renders rich text: the contact's values are shown as typed.
-  mStickyTextEdit->setToolTip(QStringLiteral("<p style=\"white-space:pre\">") + shown.toHtmlEscaped() +
-                              QStringLiteral("</p>"));
+  mStickyTextEdit->setToolTip(ShownTooltip(format, mContact));
 }
 
 void StickyLabelEditorDlg::showDefaultLabel()

@@ -43,6 +43,8 @@ public:
   // The same with the value of each predefined field that occurs given by field (called with the
   // field's name, once per field however often its token occurs).
   static QString DisplayedText(QString const& format, std::function<QString(QString const&)> const& field);
+  // The tool tip of a label for the tooltip format: the contact's values shown as typed.
+  static QString ShownTooltip(QString const& format, xcptref<Contact> contact);
   // The member's option; with useDefault, the default in place of an empty value.
   static QString GetOption(QString const& name, bool useDefault);
   // An empty value returns the member to the default.

@@ -62,7 +62,8 @@ public:
     bool readOnly;
   };
   // The message reader and the contact note editor; each runs until its window has been shown
-  // (the editor modally) and throws XException on failure. Null: none is built in yet.
+  // (the editor modally) and throws XException on failure. The library offers both when it loads;
+  // null: none.
   using MessageOpener = std::function<void(xcptref<DigitalMessage> const& message)>;
   using NoteOpener = std::function<void(NoteOpening const& opening)>;
   static void SetMessageOpener(MessageOpener opener);

@@ -37,7 +37,7 @@ XString MshtmlLibrary::PrintHtml(XString& html, bool prompt, char const* title, 
   {
     QPrintDialog dialog(&printer);
     if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
-      return XString("Printing was cancelled.");
+      return XString(kCancelled);
   }
   // Qt's PDF writer fails without a word when its file cannot be made; it is tried first, and
   // opening for appending leaves any former file as it was.

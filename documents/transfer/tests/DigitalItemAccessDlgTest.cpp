@@ -2,7 +2,9 @@
 
 #include "controls/QtConfirmBoxBase.h"
 #include "controls/QtXferAnimator.h"
+#include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "utility/XException.h"
 #include "officedata/contacts/ContactItem.h"
 #include "officedata/contacts/ContactNote.h"
 #include "officedata/contacts/ContactOperation.h"
@@ -66,7 +68,8 @@ class DigitalItemAccessDlgTest : public TransferTest
 protected:
   void TearDown() override
   {
-    DigitalItemAccessDlg::SetNoteOpener(nullptr);
+    // The library's own editor again, for the tests that follow in this process.
+    DigitalItemAccessDlg::SetNoteOpener(&ContactNoteDlg::Open);
     SkillSetManager::MagentDlg = nullptr;
     for (RecordingDlg* const left : openDialogs())
       delete left;
@@ -565,9 +568,11 @@ TEST_F(DigitalItemAccessDlgTest, AnEmptyChoiceInsertsNothingAndKeepsTheStartFold
   EXPECT_EQ(Outbox::Get().getOutboxRef()->getNumChildren(), 0u);
 }
 
-TEST_F(DigitalItemAccessDlgTest, ANoteWithoutItsEditorIsUnlockedAndSaysSo)
+TEST_F(DigitalItemAccessDlgTest, ANoteThatCannotBeShownIsUnlockedAndSaysSo)
 {
   start();
+  DigitalItemAccessDlg::SetNoteOpener(
+    [](DigitalItemAccessDlg::NoteOpening const&) { throw XException("The note cannot be shown."); });
   DigitalFilePath path = stored("note.txt", "a note");
   QString result;
   auto* const dialog = new RecordingDlg(nullptr, itemOf(ContactNote::kMIMEcontactNote), path, result, false, true, "",
@@ -584,7 +589,7 @@ TEST_F(DigitalItemAccessDlgTest, ANoteWithoutItsEditorIsUnlockedAndSaysSo)
   dialog->executeOpen(note);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Error");
-  EXPECT_EQ(asked[0].text, "Contact notes cannot be shown yet.");
+  EXPECT_EQ(asked[0].text, "The note cannot be shown.");
   EXPECT_THAT(storeFunctions(), testing::Contains("unlockDigitalItem"));
   EXPECT_TRUE(gone(guard));
 }

@@ -7,6 +7,7 @@
 #include "documents/window/tests/RowTestSupport.h"
 
 #include "controls/LegacyListViewItem.h"
+#include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "network/ServerComm.h"
@@ -14,10 +15,14 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
 #include "skillsdk/SkillSetManager.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "utility/XException.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -241,6 +246,7 @@ protected:
     return calls;
   }
 
+  ContactCentreStandIn centre{postOffice.service()};
   std::unique_ptr<QMainWindow> agent;
   std::unique_ptr<DigitalFileDlg> window;
 };
@@ -295,4 +301,36 @@ TEST_F(ContactCommandsTest, OnlyAWebAddressOfTheClientSiteIsOpened)
   window->onStartProjectClicked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Start Project");
+}
+
+TEST_F(ContactCommandsTest, TheNewNoteCommandOpensTheEditorAndFilesTheNote)
+{
+  centre.putContact("c1", exportOf([] {
+    xcptref<Contact> const contact(new Contact());
+    modify(contact)->setName("c1");
+    modify(contact)->setFirstName("Ann");
+    modify(contact)->setLastName("Smith");
+    return xcptref<SmartObject>(contact);
+  }));
+  centre.setContactID("jo", "c1");
+  std::vector<bool> relayed;
+  QObject::connect(window.get(), &DigitalFileDlg::stickyLabelChanged,
+                   [&](QColor, bool colourChanged) { relayed.push_back(colourChanged); });
+  std::string shownLabel;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& shown) {
+    auto* const note = qobject_cast<ContactNoteDlg*>(&shown);
+    ASSERT_NE(note, nullptr);
+    shownLabel = note->mStickyTextEdit->toPlainText().toStdString();
+    saveScreenshot(*note, "new-note");
+    note->updateStickyLabelAndColor(QColor(0, 0, 255), true);
+    note->mShortDesLineEdit->setText("Call");
+    note->mOKPushButton->click();
+  });
+  window->onNewContactNoteClicked();
+  EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(shownLabel, "Smith, Ann\n");
+  EXPECT_EQ(relayed, std::vector<bool>{true});
+  EXPECT_TRUE(stored("Contact Notes~Call"));
+  Words const calls = commandCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "addDigitalItem Contact Notes~Call"), calls.end());
 }
