@@ -42,8 +42,9 @@ DuviZoviDlgBase::DuviZoviDlgBase(QWidget* parent, char const* name, bool modal, 
   DuviZoviDlgBaseLayout->addLayout(Layout16);
 
   DuviZoviListView = new LegacyListView(this, "DuviZoviListView");
-  for (int column = 0; column < 4; ++column)
-    DuviZoviListView->addColumn(QString());
+  // Made with their labels, so that each column starts as wide as its label.
+  for (QString const& label : columnLabels())
+    DuviZoviListView->addColumn(label);
   DuviZoviListView->setAllColumnsShowFocus(true);
   DuviZoviListView->setShowSortIndicator(true);
   DuviZoviDlgBaseLayout->addWidget(DuviZoviListView);
@@ -96,10 +97,9 @@ void DuviZoviDlgBase::languageChange()
   DeleteTimeSpent->setText(tr("De&lete"));
   DeleteTimeSpent->setToolTip(tr("Delete "));
   DeleteTimeSpent->setWhatsThis(tr("Click here to delete the selected time entry from the list below."));
-  DuviZoviListView->setColumnText(0, tr("Date"));
-  DuviZoviListView->setColumnText(1, tr("Time Spent"));
-  DuviZoviListView->setColumnText(2, tr("Resource"));
-  DuviZoviListView->setColumnText(3, tr("Comments"));
+  QStringList const columns = columnLabels();
+  for (int column = 0; column < columns.size(); ++column)
+    DuviZoviListView->setColumnText(column, columns[column]);
   DuviZoviListView->setWhatsThis(
     tr("This field displays a running list of the time slip entries for this task.<br><br>Minutes are converted to a "
        "decimal for this display.  For example,  1 hour and 30 minutes is 1.50 hours.<br><br>Click on a column "
@@ -110,6 +110,11 @@ void DuviZoviDlgBase::languageChange()
   DuviZoviCancel->setWhatsThis(tr("Click here to close this screen and discard changes."));
   TimeSpentHelp->setText(tr("&Help"));
   TimeSpentHelp->setWhatsThis(tr("Click here to view the on-line help topic for this screen."));
+}
+
+QStringList DuviZoviDlgBase::columnLabels()
+{
+  return {tr("Date"), tr("Time Spent"), tr("Resource"), tr("Comments")};
 }
 
 void DuviZoviDlgBase::DuviZoviOKclicked()

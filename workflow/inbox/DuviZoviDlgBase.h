@@ -3,6 +3,7 @@
 // Delete above the list and OK, Cancel and Help below it. OK accepts, Cancel rejects, New opens a
 // bare "Record Time Spent" form modally; the other slots do nothing.
 #include <QDialog>
+#include <QStringList>
 
 class LegacyListView;
 class LegacyListViewItem;
@@ -50,4 +51,7 @@ protected:
 
 protected slots:
   virtual void languageChange();
+
+private:
+  static QStringList columnLabels();
 };

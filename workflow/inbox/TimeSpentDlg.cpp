@@ -182,10 +182,15 @@ void TimeSpentDlg::initialize()
 
 void TimeSpentDlg::createRichTextEditorPanel()
 {
+  // The placeholder's own title gives way to the editor.
+  mNotesTextPanel->setTitle(QString());
+  mNotesTextPanel->setFlat(true);
   auto* const layout = new QHBoxLayout(mNotesTextPanel);
   layout->setContentsMargins(0, 0, 0, 0);
   mNoteEditor = new RovivevuRichTextEditorPanel(mNotesTextPanel);
+  mNoteEditor->setMinimumHeight(kNoteEditorHeight);
   layout->addWidget(mNoteEditor);
+  resize(size().expandedTo(minimumSizeHint()));
   XString contact;
   SmartPath path;
   getProjectDigitalFileInfo(contact, path);

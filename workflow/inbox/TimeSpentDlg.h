@@ -37,6 +37,8 @@ public:
   static constexpr int kErrorEvent = 1000;
   static constexpr int kRelatedItemsLocationEvent = 1028;
   static char const* const kHelpTopic;
+  // Room for a few lines of the note below the editor's tool bars.
+  static constexpr int kNoteEditorHeight = 140;
 
   // A new note under notes.
   TimeSpentDlg(xcptref<SmartObject> notes, VedureraZeraruvInbox& inbox, ProgressNote::Action action,

@@ -52,6 +52,7 @@ QLineEdit* twoDigitField(QWidget* dialog, QHBoxLayout* row, char const* name)
   field->setMaximumSize(30, 32767);
   field->setFrame(true);
   field->setMaxLength(2);
+  field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   row->addWidget(field);
   return field;
 }
@@ -99,6 +100,8 @@ TimeSpentDlgBase::TimeSpentDlgBase(QWidget* parent, char const* name, bool modal
   mTimeSpentType->setObjectName(QStringLiteral("mTimeSpentType"));
   mTimeSpentType->setEditable(false);
   mTimeSpentType->setEnabled(false);
+  // Filled after the form is laid out; it grows to its longest entry.
+  mTimeSpentType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   Layout16->addWidget(mTimeSpentType);
   Layout36->addLayout(Layout16);
   TimeSpentDlgBaseLayout->addLayout(Layout36);
@@ -132,7 +135,8 @@ TimeSpentDlgBase::TimeSpentDlgBase(QWidget* parent, char const* name, bool modal
   mNotesTextPanel->setObjectName(QStringLiteral("mNotesTextPanel"));
   GroupBox14Layout->addWidget(mNotesTextPanel);
   groupLayout->addLayout(GroupBox14Layout);
-  TimeSpentDlgBaseLayout->addWidget(GroupBox14);
+  // The note takes the height that the rows above leave.
+  TimeSpentDlgBaseLayout->addWidget(GroupBox14, 1);
 
   Layout145 = TimeFormRow("Layout145");
   Spacer145 = rowSpacer(Layout145);
