@@ -274,6 +274,28 @@ TEST_F(TaskAssignmentPanelTest, TheFiveKindsOfAssigneeAreMadeAndShownAgain)
   }
 }
 
+TEST_F(TaskAssignmentPanelTest, TheDepartmentSeenLastIsSelectedAndGivesAMembersDepartment)
+{
+  VedureraZeraruv::SaveDepartment(session, "jo", "Tax", true);
+  auto const p = panel();
+  EXPECT_EQ(p->mDeptSelect->currentText(), "Tax");
+  EXPECT_EQ(entries(p->mGroupSelect), (QStringList{"Audit", "Filing"}));
+  // A member shown again selects the first department that has him, else the one seen last.
+  xcptref<Assignee> dee;
+  xcptref<Assignee> stranger;
+  {
+    SmartTransaction making(session);
+    dee = kept(xcptref<Assignee>(new IndividualAssignee("dee")));
+    stranger = kept(xcptref<Assignee>(new IndividualAssignee("zoe")));
+  }
+  p->loadAssignedInfo(dee);
+  EXPECT_EQ(p->mDeptSelect->currentText(), "Estates");
+  EXPECT_EQ(p->mIndivSelect->currentText(), "Park, Dee");
+  p->loadAssignedInfo(stranger);
+  EXPECT_EQ(p->mDeptSelect->currentText(), "Tax");
+  EXPECT_EQ(checked(*p), "indiv");
+}
+
 TEST_F(TaskAssignmentPanelTest, IncompleteChoicesAreRefusedWithTheirTexts)
 {
   auto const p = panel();

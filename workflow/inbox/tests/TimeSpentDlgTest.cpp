@@ -310,6 +310,8 @@ TEST_F(TimeSpentDlgTest, ANewNoteIsNamedByTheTimeOfItsMaking)
     EXPECT_EQ(dialog.metaObject()->className(), std::string("TimeSpentDlg"));
     EXPECT_EQ(dialog.windowTitle(), "Time Slip Entry");
     EXPECT_EQ(dialog.mTimeSpentType->count(), 0);
+    // Files inserted into the note go to the related items of the task's project.
+    EXPECT_TRUE(dialog.noteEditor()->getInsertFileToolBar()->isEnabled());
     dialog.TimeSpentHoursRadioClicked();
     EXPECT_EQ(shown(dialog).substr(0, 10), "0:00 hours");
     dialog.mTimeSpentHours->setText("2");
