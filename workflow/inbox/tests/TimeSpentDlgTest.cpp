@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QtTest/QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -244,6 +245,34 @@ TEST_F(TimeSpentDlgTest, TheFieldsTimeIsStoredInMinutes)
     else
       EXPECT_TRUE(asked.empty());
   }
+}
+
+TEST_F(TimeSpentDlgTest, TheFieldsTakeOnlyTwoDigitsInRange)
+{
+  TimeSpentDlg dialog(taskNotes, inbox(), ProgressNote::kDuviZoviEntry, nullptr);
+  dialog.show();
+  struct Case
+  {
+    QLineEdit* field;
+    char const* typed;
+    char const* kept;
+  };
+  for (Case const& c : std::vector<Case>{{dialog.mTimeSpentHours, "-7", "7"},
+                                         {dialog.mTimeSpentHours, "1x2", "12"},
+                                         {dialog.mTimeSpentHours, "345", "34"},
+                                         {dialog.mTimeSpentMinutes, "-", ""},
+                                         // Out of range but two digits: counted as minutes.
+                                         {dialog.mTimeSpentMinutes, "75", "75"},
+                                         {dialog.mTimeSpentMinutes, "59", "59"}}) {
+    SCOPED_TRACE(c.typed);
+    c.field->clear();
+    c.field->setFocus();
+    QTest::keyClicks(c.field, QString::fromLatin1(c.typed));
+    EXPECT_EQ(c.field->text(), c.kept);
+  }
+  dialog.TimeSpentOK->click();
+  EXPECT_DOUBLE_EQ(xcptref<ProgressNote>(taskNotes->getChildWithName("20050503140509"))->getTimeSpent(),
+                   34 * 60 + 59);
 }
 
 TEST_F(TimeSpentDlgTest, TheBareFormsShowTodayAndRunTheirButtons)
