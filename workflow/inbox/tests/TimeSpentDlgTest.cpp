@@ -400,7 +400,16 @@ TEST_F(TimeSpentDlgTest, AReversedRangeKeepsTheDialogOpenAndTheNoteAsItWas)
   EXPECT_EQ(note->getComments(), "Earlier words");
   EXPECT_EQ(note->getAction(), ProgressNote::kManual);
 
+  // Nor does a date that is no date.
+  asked.clear();
   dialog.mTimeSpentRangeEnd->setTime(QTime(11, 30));
+  dialog.mTimeSpentDate->setDate(QDate());
+  dialog.TimeSpentOK->click();
+  EXPECT_THAT(asked, ElementsAre("Invalid Date: Please enter the date of the time spent."));
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_DOUBLE_EQ(note->getTimeSpent(), 45);
+
+  dialog.mTimeSpentDate->setDate(QDate(2005, 5, 2));
   dialog.TimeSpentOK->click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_DOUBLE_EQ(note->getTimeSpent(), 90);
