@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -354,6 +355,26 @@ TEST_F(TaskAssignmentPanelTest, EveryChoiceUnchecksTheOthersAndTheOutsideButton)
   }
   TaskAssignmentPanel disabled(nullptr, nullptr, inbox(), "1001", false, true, nullptr);
   EXPECT_FALSE(disabled.isEnabled());
+}
+
+TEST_F(TaskAssignmentPanelTest, TabGoesThroughThePickersBetweenTheHoldersFields)
+{
+  QWidget holder;
+  auto* const before = new QLineEdit(&holder);
+  auto* const p = new TaskAssignmentPanel(&owner, &holder, inbox(), project("Audit"), true, "Projects~Audit", "c1",
+                                          nullptr, "1001");
+  auto* const after = new QLineEdit(&holder);
+  p->arrangeTabOrder(nullptr, before, after);
+  std::vector<std::string> chain;
+  QWidget* at = before;
+  for (int step = 0; step < 10; ++step) {
+    at = at->nextInFocusChain();
+    while (at->focusPolicy() == Qt::NoFocus && at != after)
+      at = at->nextInFocusChain();
+    chain.push_back(at == after ? "after" : at->objectName().toStdString());
+  }
+  EXPECT_THAT(chain, ElementsAre("mDeptSelect", "mGroupCheck", "mGroupSelect", "mIndivCheck", "mIndivSelect",
+                                 "mOtherCheck", "mOtherButton", "mAnyContactCheck", "mAnyContactButton", "after"));
 }
 
 TEST_F(TaskAssignmentPanelTest, NobodyAndUnknownKindsShowTheIndividualChoice)
