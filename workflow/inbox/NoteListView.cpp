@@ -1,5 +1,7 @@
 #include "workflow/inbox/NoteListView.h"
 
+#include "workflow/inbox/TimeSpentDlg.h"
+
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtRichTextEditorPanel.h"
 #include "messenger/ItemLink.h"
@@ -425,11 +427,25 @@ XString NoteListView::SafeCommentsHTML(XString const& comments)
   return XString(body.trimmed().toUtf8().constData());
 }
 
+QDialog* NoteListView::MakeTimeSpentDialog(TimeSpentRequest const& request)
+{
+  if (timeSpentDialogFactory())
+    return timeSpentDialogFactory()(request);
+  if (!request.inbox)
+    return nullptr;
+  VedureraZeraruvInbox& inbox = *request.inbox;
+  if (request.existingNote && request.day)
+    return new TimeSpentDlg(request.note, inbox, *request.day, true, request.caption);
+  if (request.existingNote)
+    return new TimeSpentDlg(request.note, inbox, true, request.action, request.caption);
+  if (request.day)
+    return new TimeSpentDlg(request.notes, inbox, *request.day, request.caption);
+  return new TimeSpentDlg(request.notes, inbox, request.action, request.caption);
+}
+
 bool NoteListView::RunTimeSpentDialog(TimeSpentRequest const& request, bool notesOnly)
 {
-  if (!timeSpentDialogFactory())
-    return false;
-  std::unique_ptr<QDialog> const dialog(timeSpentDialogFactory()(request));
+  std::unique_ptr<QDialog> const dialog(MakeTimeSpentDialog(request));
   if (!dialog)
     return false;
   if (notesOnly) {

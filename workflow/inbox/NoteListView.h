@@ -52,9 +52,12 @@ public:
     bool existingNote = false;
     char const* caption = nullptr;
   };
-  // Makes the time-spent dialog (unshown, deleted by the caller); the dialog's library sets it.
+  // Makes the time-spent dialog (unshown, deleted by the caller) in place of the TimeSpentDlg that
+  // is made without one; an empty factory brings the TimeSpentDlg back.
   using TimeSpentDialogFactory = std::function<QDialog*(TimeSpentRequest const&)>;
   static void SetTimeSpentDialogFactory(TimeSpentDialogFactory factory);
+  // The factory's dialog, else the TimeSpentDlg for the request; null without an inbox.
+  static QDialog* MakeTimeSpentDialog(TimeSpentRequest const& request);
 
   NoteListView(QWidget* parent = nullptr, char const* name = nullptr);
   ~NoteListView() override;

@@ -24,7 +24,7 @@ xcptref<SmartObject> DeptComboBox::GetCollection(VedureraZeraruvInbox& inbox)
   return inbox.getProjectTemplates();
 }
 
-void DeptComboBox::CopyDeptsFrom(VedureraZeraruvInbox& inbox, DeptComboBox* combo, XString2XStringMap& map)
+void DeptComboBox::CopyDeptsFrom(VedureraZeraruvInbox& inbox, QComboBox* combo, XString2XStringMap& map)
 {
   xcptref<SmartObject> const collection = GetCollection(inbox);
   combo->clear();
@@ -34,22 +34,23 @@ void DeptComboBox::CopyDeptsFrom(VedureraZeraruvInbox& inbox, DeptComboBox* comb
                  QString::fromUtf8(VedureraZeraruv::kAllOfficeWideGroups));
 }
 
-void DeptComboBox::AddCollection(char const* name, xcptref<SmartObject> collection, DeptComboBox* combo,
+void DeptComboBox::AddCollection(char const* name, xcptref<SmartObject> collection, QComboBox* combo,
                                  XString2XStringMap& map)
 {
   ForEachTemplateCollectionMember(collection, name,
-                                  [&](xcptref<SmartObject> item) { combo->addDeptToCombo(name, item, map); });
+                                  [&](xcptref<SmartObject> item) { AddDeptToCombo(combo, name, item, map); });
 }
 
-void DeptComboBox::addDeptToCombo(char const* collectionName, xcptref<SmartObject> item, XString2XStringMap& map)
+void DeptComboBox::AddDeptToCombo(QComboBox* combo, char const* collectionName, xcptref<SmartObject> item,
+                                  XString2XStringMap& map)
 {
   bool const department = XString(collectionName) == VedureraZeraruv::kDepartments;
-  map.setAt(std::to_string(count()).c_str(), department ? kWithinDept : kWithinGroup);
-  addItem(QtMIMEfactory::GetPixmap(department ? QStringLiteral("department.png") : QStringLiteral("group.png")),
+  map.setAt(std::to_string(combo->count()).c_str(), department ? kWithinDept : kWithinGroup);
+  combo->addItem(QtMIMEfactory::GetPixmap(department ? QStringLiteral("department.png") : QStringLiteral("group.png")),
           QString::fromUtf8(SmartListView::NameOf(item).getConst()));
 }
 
-bool DeptComboBox::IsCurrentDept(DeptComboBox* combo, XString2XStringMap& map)
+bool DeptComboBox::IsCurrentDept(QComboBox* combo, XString2XStringMap& map)
 {
   int const current = combo->currentIndex();
   if (current < 0 || current == combo->count() - 1)
@@ -57,7 +58,7 @@ bool DeptComboBox::IsCurrentDept(DeptComboBox* combo, XString2XStringMap& map)
   return IsDeptAtIndex(combo, static_cast<unsigned char>(current), map);
 }
 
-bool DeptComboBox::IsDeptAtIndex(DeptComboBox*, unsigned char index, XString2XStringMap& map)
+bool DeptComboBox::IsDeptAtIndex(QComboBox*, unsigned char index, XString2XStringMap& map)
 {
   char const* const kind = map.lookup(std::to_string(index).c_str());
   return kind && XString(kind) == kWithinDept;

@@ -21,12 +21,14 @@ public:
 
   // The member's project-templates tree ("Departments" and "Vendors" below it).
   static xcptref<SmartObject> GetCollection(VedureraZeraruvInbox& inbox);
-  static void CopyDeptsFrom(VedureraZeraruvInbox& inbox, DeptComboBox* combo, XString2XStringMap& map);
+  // The statics also fill and read a plain combo box of a form.
+  static void CopyDeptsFrom(VedureraZeraruvInbox& inbox, QComboBox* combo, XString2XStringMap& map);
   // One entry per child of the collection's child `name`; nothing without one.
-  static void AddCollection(char const* name, xcptref<SmartObject> collection, DeptComboBox* combo,
+  static void AddCollection(char const* name, xcptref<SmartObject> collection, QComboBox* combo,
                             XString2XStringMap& map);
-  void addDeptToCombo(char const* collectionName, xcptref<SmartObject> item, XString2XStringMap& map);
+  static void AddDeptToCombo(QComboBox* combo, char const* collectionName, xcptref<SmartObject> item,
+                             XString2XStringMap& map);
   // The current entry is a department ("All Office-Wide Groups" is none).
-  static bool IsCurrentDept(DeptComboBox* combo, XString2XStringMap& map);
-  static bool IsDeptAtIndex(DeptComboBox* combo, unsigned char index, XString2XStringMap& map);
+  static bool IsCurrentDept(QComboBox* combo, XString2XStringMap& map);
+  static bool IsDeptAtIndex(QComboBox* combo, unsigned char index, XString2XStringMap& map);
 };

@@ -1,16 +1,15 @@
 #pragma once
 // What the resource cache's tests share: the member jo's outbox (offline, so that the standing
-// watch stays queued) and dispatcher against the stand-in post office, which answers
-// "getResourceCache" with the tree the test chooses; a delivered GetResourcesMessage; a count of
-// the cache's changed callbacks; and the small office the queries are asked about.
+// watch stays queued) and dispatcher against the stand-in post office, whose resource centre
+// answers "getResourceCache" with the tree the test chooses; a delivered GetResourcesMessage; a
+// count of the cache's changed callbacks; and the small office the queries are asked about.
 #include "messengerdata/Outbox.h"
 #include "messengerdata/tests/MessengerTestSupport.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
-#include "officedata/contacts/Contact.h"
-#include "officedata/contacts/Office.h"
 #include "session/MemberProfile.h"
 #include "session/tests/PostOfficeTestSupport.h"
+#include "tests/support/ResourceCentreStandIn.h"
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/ResourceCache.h"
 
@@ -28,7 +27,7 @@ struct CacheChanges : public XObject
   std::atomic<int> runs{0};
 };
 
-class ResourceCacheTest : public PostOfficeTest
+class ResourceCacheTest : public PostOfficeTest, protected ResourceCentreTrees
 {
 protected:
   void SetUp() override
@@ -36,10 +35,6 @@ protected:
     PostOfficeTest::SetUp();
     MakeMember(session, "jo");
     MemberProfile::SetMemberName(session, "jo", true);
-    postOffice.on("getResourceCache", [this](ServiceStandIn::Request const&) {
-      std::lock_guard<std::mutex> guard(treeLock);
-      return ServiceStandIn::Answer::text(tree, status);
-    });
     Outbox::InitializePrimary(session, "jo", "s3cret");
   }
 
@@ -64,12 +59,10 @@ protected:
   // What "getResourceCache" answers from now on.
   void answer(std::string const& text, std::string const& answerStatus = "200 OK")
   {
-    std::lock_guard<std::mutex> guard(treeLock);
-    tree = text;
-    status = answerStatus;
+    resourceCentre.answer(text, answerStatus);
   }
 
-  size_t fetches() { return postOffice.service().requestsFor("getResourceCache").size(); }
+  size_t fetches() { return resourceCentre.fetches(); }
 
   // A GetResourcesMessage to jo delivered by the post office; waits until the dispatcher has
   // fetched the tree for it and handled it.
@@ -87,19 +80,6 @@ protected:
     ASSERT_TRUE(eventually([&] {
       return postOffice.queued("jo").empty() && Dispatcher::Get().getMessagesToDispatch()->getNumChildren() == 0;
     }));
-  }
-
-  // A contact of the office.
-  static xcptref<SmartObject> contact(char const* first, char const* last, char const* member,
-                                      char const* company = nullptr)
-  {
-    xcptref<Contact> const made(new Contact());
-    modify(made)->setFirstName(first);
-    modify(made)->setLastName(last);
-    modify(made)->setMember(member);
-    if (company)
-      modify(made->getOffice())->setValue(Office::kCompanyName, company);
-    return made;
   }
 
   // The office: the departments Tax (manager jo) and Estates (manager c9, a key without a
@@ -125,23 +105,6 @@ protected:
                         {"Everyone~c1", "Everyone~c9", "Partners~c4"});
   }
 
-  // The export of the office being written, after an empty entry at each "Your Departments~" key
-  // and each "Office-wide Groups~" key.
-  static std::string officeExport(xcptref<SmartObject>::WriteAccess const& write,
-                                  std::initializer_list<char const*> departmentKeys,
-                                  std::initializer_list<char const*> groupKeys)
-  {
-    for (char const* key : departmentKeys)
-      write->setNode((std::string("Your Departments~") + key).c_str(), new SmartObject());
-    for (char const* key : groupKeys)
-      write->setNode((std::string("Office-wide Groups~") + key).c_str(), new SmartObject());
-    XString text;
-    write->exportTo(text);
-    return text.getConst();
-  }
-
   CacheChanges changes;
-  std::mutex treeLock;
-  std::string tree;
-  std::string status = "200 OK";
+  ResourceCentreStandIn resourceCentre{postOffice};
 };
