@@ -437,6 +437,8 @@ Answer DigitalFileStandIn::State::summaries(Request const& request)
     if (parent != folder)
       continue;
     xcptref<SmartObject> const summary = importText(item.exportText);
+    // A listing summarises: the documents' data comes with their own fetches.
+    modify(summary)->deleteChild(DigitalItem::kData);
     modify(summary)->setValue(DigitalItem::kItemName, name.c_str());
     modify(list)->addChild(name.c_str(), summary);
   }

@@ -40,6 +40,8 @@
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
 //   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder.
+//   listings    "summarizeDigitalFoldersItems" answers the summaries of a folder's items under
+//               "DigitalFile", each named by and carrying its "Name", without its "Data".
 //   shared      a folder marked shared (shareFolder) is listed with a child "SharedLinkPaths"; the
 //               folders below it only when "getDigitalFileSubFolders" names it among the
 //               "expanded" folders (paths separated by line feeds).

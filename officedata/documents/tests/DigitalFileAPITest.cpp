@@ -500,6 +500,31 @@ TEST_F(DigitalFileAPITest, AnUpdatedPadlockTellsTheIdentifierTheStoreGaveIt)
   modify(fresh)->shatter();
 }
 
+TEST_F(DigitalFileAPITest, AFolderListingSummarisesItsDocumentsWithoutTheirContent)
+{
+  std::string const content(50000, 'x');
+  xcptref<DigitalItem> const item = smallItem(content);
+  store.putItem("c1", "Audit~big.doc", dfExported(xcptref<SmartObject>(item)));
+  modify(item)->shatter();
+
+  xcptref<SmartObject> const listing = api.summarizeDigitalFoldersItems("c1", "Audit~", false);
+  xcptref<SmartObject> const documents = listing->getChildWithName("DigitalFile");
+  ASSERT_TRUE(documents && documents->getNumChildren() == 1);
+  xcptref<SmartObject> const summary = documents->getChildWithName("big.doc");
+  ASSERT_TRUE(summary && summary->isDerivedFrom(DigitalItem::GetType()));
+  EXPECT_EQ(summary->getXString(DigitalItem::kItemName, ""), "big.doc");
+  EXPECT_EQ(xcptref<DigitalItem>(summary)->getItemSize(), content.size());
+  EXPECT_FALSE(summary->hasChild(DigitalItem::kData));
+  modify(listing)->shatter();
+
+  // The document itself still comes whole.
+  xcptref<SmartObject> const fetched = api.getDigitalItem("c1", "Audit~big.doc", false, false);
+  Buffer bytes;
+  EXPECT_TRUE(xcptref<DigitalItem>(fetched)->getItem(bytes, 0));
+  EXPECT_EQ(textOf(bytes), content);
+  modify(fetched)->shatter();
+}
+
 class DigitalItemEncryptionTest : public DigitalFileAPITest
 {
 protected:
