@@ -323,6 +323,9 @@ void XStringList::sort(int (*cmp)(XString const**, XString const**))
   items.reserve(getLength());
   for (MeatIter it = getFirstHook(); !it.isNull();)
     items.push_back(stringAt(MeatRack::getNext(it)));
+  // Nothing to order, and qsort must not be handed an empty vector's null data.
+  if (items.size() < 2)
+    return;
   using Compare = int (*)(XString const**, XString const**);
   qsort_r(
     items.data(), items.size(), sizeof(XString*),

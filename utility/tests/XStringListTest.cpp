@@ -193,6 +193,9 @@ TEST(XStringList, WrappingAtWhiteSpace)
 
 TEST(XStringList, SortingDuplicatesAndCaseAndReversal)
 {
+  XStringList empty;
+  empty.sort();
+  EXPECT_TRUE(empty.isEmpty());
   XStringList list("pear", "Apple", "fig", "apple");
   list.sort();
   EXPECT_EQ(textsOf(list), (Texts{"Apple", "apple", "fig", "pear"}));

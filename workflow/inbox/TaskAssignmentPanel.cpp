@@ -66,8 +66,7 @@ void uncheck(QRadioButton* radio)
 
 void insertSorted(QComboBox* box, XStringList& names, char const* picture)
 {
-  if (names.getLength() > 1)
-    names.sort();
+  names.sort();
   QPixmap const icon = QtMIMEfactory::GetPixmap(QString::fromLatin1(picture));
   for (uint32_t i = 0; i < names.getLength(); ++i)
     box->addItem(icon, QString::fromUtf8(names.getAtIndex(i)));
