@@ -11,8 +11,13 @@
 PdfPageView::PdfPageView(std::weak_ptr<PdfDocument> document, QWidget* parent)
     : QWidget(parent), mDocument(std::move(document))
 {
+  // A neutral grey around the page, as document viewers have, whatever the application's style
+  // makes of its colour roles (the metal look's dark role is red).
+  QPalette surround = palette();
+  surround.setColor(QPalette::Window, QColor(0x8a, 0x8a, 0x8a));
+  setPalette(surround);
+  setBackgroundRole(QPalette::Window);
   setAutoFillBackground(true);
-  setBackgroundRole(QPalette::Dark);
 }
 
 PdfPageView::~PdfPageView() = default;

@@ -154,7 +154,9 @@ TEST_F(PdfControlTest, TheViewDrawsTheCurrentPageFittedIntoTheWidget)
   QRgb const middle = shown.pixel(shown.width() / 2, shown.height() / 2);
   QRgb const side = shown.pixel(2, shown.height() / 2);
   EXPECT_NE(middle, side);
-  EXPECT_EQ(side, widget.view()->palette().color(QPalette::Dark).rgb());
+  // The surround is a neutral grey under any style.
+  EXPECT_EQ(side, widget.view()->palette().color(QPalette::Window).rgb());
+  EXPECT_TRUE(qRed(side) == qGreen(side) && qGreen(side) == qBlue(side));
   // Another control takes the widget: the control that goes takes its view along.
   EXPECT_FALSE(widget.setControl(QStringLiteral("{00000000-0000-0000-0000-000000000001}")));
   EXPECT_EQ(widget.view(), nullptr);
