@@ -285,15 +285,18 @@ QString DigitalFileTreeView::getFullPath(LegacyListViewItem* row) const
 
 QString DigitalFileTreeView::getFullPath(LegacyListViewItem* row, bool contactItem) const
 {
-  if (!mFlatListView)
-    return treePath(row);
-  QString path = getParentFullPath();
+  return mFlatListView ? listedPath(getParentFullPath(), row, contactItem) : treePath(row);
+}
+
+QString DigitalFileTreeView::listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem)
+{
   if (!row)
-    return path;
+    return parentFullPath;
   // A contact row shows the contact's name; its object is named by the contact's identifier.
   if (contactItem)
-    return path + kDisplayPathSeparator + QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
-  return path + kDisplayPathSeparator + row->text(0);
+    return parentFullPath + kDisplayPathSeparator +
+           QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
+  return parentFullPath + kDisplayPathSeparator + row->text(0);
 }
 
 QString DigitalFileTreeView::getParentFullPath() const
@@ -308,7 +311,14 @@ QString DigitalFileTreeView::getSmartPath(LegacyListViewItem* row) const
 
 QString DigitalFileTreeView::getSmartPath(LegacyListViewItem* row, bool contactItem) const
 {
-  return row ? getSmartPath(getFullPath(row, contactItem)) : QString();
+  return getSmartPath(getParentFullPath(), row, contactItem);
+}
+
+QString DigitalFileTreeView::getSmartPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem) const
+{
+  if (!row)
+    return QString();
+  return getSmartPath(mFlatListView ? listedPath(parentFullPath, row, contactItem) : treePath(row));
 }
 
 QString DigitalFileTreeView::getSmartPath(QString const& displayPath) const
