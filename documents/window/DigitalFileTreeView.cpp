@@ -29,6 +29,7 @@ namespace
 {
 QChar const kDisplayPathSeparator = QLatin1Char('~');
 QString const kDefaultRootItemName = QStringLiteral("Digital Files");
+QLatin1String const kTrashPath(DigitalItem::kTrash);
 
 QByteArray utf8(QString const& text)
 {
@@ -293,10 +294,11 @@ QString DigitalFileTreeView::listedPath(QString const& parentFullPath, LegacyLis
   if (!row)
     return parentFullPath;
   // A contact row shows the contact's name; its object is named by the contact's identifier.
-  if (contactItem)
-    return parentFullPath + kDisplayPathSeparator +
-           QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
-  return parentFullPath + kDisplayPathSeparator + row->text(0);
+  QString const name = contactItem ? QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst())
+                                   : row->text(0);
+  QString path;
+  path.reserve(parentFullPath.size() + 1 + name.size());
+  return path.append(parentFullPath).append(kDisplayPathSeparator).append(name);
 }
 
 QString DigitalFileTreeView::getParentFullPath() const
@@ -323,14 +325,19 @@ QString DigitalFileTreeView::getSmartPath(QString const& parentFullPath, LegacyL
 
 QString DigitalFileTreeView::getSmartPath(QString const& displayPath) const
 {
-  QString const trash = QString::fromUtf8(DigitalItem::kTrash);
-  if (displayPath == trash || displayPath.startsWith(trash + kDisplayPathSeparator))
+  // Made for every selected row of a large selection: one allocation at most.
+  if (displayPath.startsWith(kTrashPath) &&
+      (displayPath.size() == kTrashPath.size() || displayPath.at(kTrashPath.size()) == kDisplayPathSeparator))
     return displayPath;
   qsizetype const first = displayPath.indexOf(kDisplayPathSeparator);
   if (first < 0)
     return mRootPath;
-  QString const rest = displayPath.mid(first + 1);
-  return mRootPath.isEmpty() ? rest : mRootPath + kDisplayPathSeparator + rest;
+  QStringView const rest = QStringView(displayPath).mid(first + 1);
+  if (mRootPath.isEmpty())
+    return rest.toString();
+  QString path;
+  path.reserve(mRootPath.size() + 1 + rest.size());
+  return path.append(mRootPath).append(kDisplayPathSeparator).append(rest);
 }
 
 QString DigitalFileTreeView::getParentSmartPath() const
