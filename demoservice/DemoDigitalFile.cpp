@@ -32,8 +32,8 @@ constexpr char const* kDocuments[] = {
   "Shared with Ann Archer~Joint proposal.doc",
 };
 constexpr char const* kSharedFolder = "Shared with Ann Archer";
-// The firm's templates of new documents, which the document window's "&New" menu offers: the
-// first is the one its tool button starts with.
+// The firm's templates of new documents, which the document window's "&New" menu offers (in the
+// order of their names; its tool button starts with the first).
 struct DocumentTemplate
 {
   char const* name;
