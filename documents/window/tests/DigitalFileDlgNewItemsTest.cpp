@@ -196,7 +196,7 @@ TEST_F(DigitalFileDlgNewItemsTest, TheTemplateButtonsTakeTheirBarsLabelsAndIconS
   EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
   EXPECT_EQ(button("mNewItemButton")->text().toStdString(), "New Item");
   EXPECT_FALSE(button("mNewItemButton")->icon().isNull());
-  saveScreenshot(*bar, "DigitalFileDlg-big-tool-bar");
+  saveScreenshot(*button("mNewItemButton"), "DigitalFileDlg-big-new-item-button");
 }
 
 TEST_F(DigitalFileDlgNewItemsTest, TheTemplateEditorsWindowsOfferNoEditorOfTheirOwn)
