@@ -4,12 +4,14 @@
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DefaultContact.h"
+#include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/StandInExportText.h"
+#include "utility/Buffer.h"
 
 #include <cstdint>
 #include <utility>
@@ -30,6 +32,22 @@ constexpr char const* kDocuments[] = {
   "Shared with Ann Archer~Joint proposal.doc",
 };
 constexpr char const* kSharedFolder = "Shared with Ann Archer";
+// The firm's templates of new documents, which the document window's "&New" menu offers (in the
+// order of their names; its tool button starts with the first).
+struct DocumentTemplate
+{
+  char const* name;
+  char const* mimeType;
+  char const* content;
+};
+constexpr DocumentTemplate kDocumentTemplates[] = {
+  {"Text Document.txt", "text/plain", ""},
+  {"Memo.html", "text/html",
+   "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Memo</title></head>\n<body>\n<h1>Memo</h1>\n"
+   "<p><b>To:</b> </p>\n<p><b>From:</b> </p>\n<p><b>Date:</b> </p>\n<p><b>Subject:</b> </p>\n<hr>\n<p></p>\n"
+   "</body></html>\n"},
+  {"Price list.csv", "text/csv", "Item,Unit,Price\n"},
+};
 // The store's functions that the dispatcher asks on its post-office session.
 constexpr char const* kSessionFunctions[] = {"getPadlocks",     "getCompiledPadlocks",      "getDocSummaries",
                                              "getFormSummaries", "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"};
@@ -40,14 +58,45 @@ std::string inPageFolder(char const* path)
   return std::string(DefaultContact::kRemoteRootFolder) + "~" + path;
 }
 
-std::string documentExport(std::string const& name, std::string const& member, uint64_t size, uint32_t modified)
+xcptref<DigitalItem> document(std::string const& name, std::string const& member, uint64_t size, uint32_t modified)
 {
   xcptref<DigitalItem> const item(new DigitalItem());
   modify(item)->setName(name.c_str());
   modify(item)->setValue(DigitalItem::kFiler, member.c_str());
   modify(item)->setValue(DigitalItem::kSize, size);
   modify(item)->setValue(DigitalItem::kModified, modified);
+  return item;
+}
+
+std::string documentExport(std::string const& name, std::string const& member, uint64_t size, uint32_t modified)
+{
+  return standin::exportText(xcptref<SmartObject>(document(name, member, size, modified)));
+}
+
+// A template as the store keeps it, with its content.
+std::string templateExport(DocumentTemplate const& made, std::string const& member, uint32_t modified)
+{
+  std::string const content(made.content);
+  xcptref<DigitalItem> const item = document(made.name, member, content.size(), modified);
+  modify(item)->setValue(DigitalItem::kMIMEtype, made.mimeType);
+  Buffer bytes;
+  bytes.copyFrom(content.data(), uint32_t(content.size()));
+  modify(item)->setItem(bytes, false, 0);
   return standin::exportText(xcptref<SmartObject>(item));
+}
+
+// The summaries' file of the templates: one child per template, named by it.
+std::string templateSummariesExport(std::string const& member, uint32_t modified)
+{
+  xcptref<SmartObject> const root(new SmartObject());
+  xcptref<SmartObject> const file(new SmartObject());
+  modify(root)->addChild(Contact::kDigitalFile, file);
+  for (DocumentTemplate const& each : kDocumentTemplates) {
+    xcptref<DigitalItem> const summary = document(each.name, member, std::string(each.content).size(), modified);
+    modify(summary)->setValue(DigitalItem::kMIMEtype, each.mimeType);
+    modify(file)->addChild(each.name, xcptref<SmartObject>(summary));
+  }
+  return standin::exportText(root);
 }
 
 std::string padlockExport(uint32_t id, char const* label, char const* color, std::string const& member)
@@ -77,11 +126,11 @@ std::string compiledRightsExport(uint32_t padlockCount)
   return standin::exportText(root);
 }
 
-// A firm without document or form templates yet: the summaries' empty file.
+// A firm without form templates yet: the summaries' empty file.
 std::string noTemplatesExport()
 {
   xcptref<SmartObject> const root(new SmartObject());
-  modify(root)->addChild("DigitalFile", xcptref<SmartObject>(new SmartObject()));
+  modify(root)->addChild(Contact::kDigitalFile, xcptref<SmartObject>(new SmartObject()));
   return standin::exportText(root);
 }
 
@@ -117,7 +166,10 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
     store->putPadlock(padlockID, padlockExport(padlockID, label, color, member));
   }
   store->setCompiledPadlocks(compiledRightsExport(padlockID));
-  store->setTemplateSummaries(noTemplatesExport(), noTemplatesExport());
+  for (DocumentTemplate const& each : kDocumentTemplates)
+    store->putItem(contact, std::string(DefaultContact::kTemplates) + "~" + DigitalFolder::kNewDigitalItems + "~" + each.name,
+                   templateExport(each, member, modified));
+  store->setTemplateSummaries(templateSummariesExport(member, modified), noTemplatesExport());
   // The dispatcher asks these on its session at the post office.
   for (char const* function : kSessionFunctions)
     postOffice.on(function, store->handler());

@@ -355,13 +355,28 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
     EXPECT_EQ(padlocks->getChildWithName("2")->getXString("mLabel", ""), "Partners");
     for (xcptref<SmartObject> const& each : {folders, items, padlocks})
       modify(each)->shatter();
-    // The member's rights and the (empty) template summaries that the document data refreshes.
+    // The member's rights and the template summaries that the document data refreshes: a few
+    // document templates, no forms yet.
     for (char const* function : {"getCompiledPadlocks", "getDocSummaries", "getFormSummaries"}) {
       xcptref<SmartObject> const answered = ask(expert, std::string("&function=") + function);
       ASSERT_TRUE(answered) << expert << " " << function;
+      if (std::string(function) != "getCompiledPadlocks") {
+        std::vector<std::string> const listed = names(answered->getChildWithName("DigitalFile"));
+        EXPECT_EQ(listed, function == std::string("getDocSummaries")
+                            ? (std::vector<std::string>{"Memo.html", "Price list.csv", "Text Document.txt"})
+                            : std::vector<std::string>{})
+          << expert << " " << function;
+      }
       modify(answered)->shatter();
     }
   }
+  // Each template the summaries list lies in the templates folder, whole.
+  xcptref<SmartObject> const memo =
+    ask("DigitalFile", "&function=getDigitalItem" + file + "&path=Templates~NewDigitalItems~Memo.html");
+  ASSERT_TRUE(memo);
+  EXPECT_EQ(memo->getXString("MIMEtype", ""), "text/html");
+  EXPECT_GT(memo->getUint64("Size", 0), 0u);
+  modify(memo)->shatter();
   xcptref<SmartObject> const shared = ask("DigitalFile", "&function=summarizeDigitalFoldersItems" + file +
                                                            "&path=Remote%20File%20Vorrelin~Shared%20with%20Ann%20Archer");
   EXPECT_EQ(names(shared->getChildWithName("DigitalFile")), std::vector<std::string>{"Joint proposal.doc"});

@@ -317,6 +317,14 @@ void DigitalFileDlg::makeCommandSurfaces()
   tools->addActions({mNewFolderAction, mNewContactNoteAction});
   tools->addWidget(mNewItemButton);
   tools->addWidget(mInsertFormButton);
+  // The bar styles only the buttons it makes for actions: these two take its label placement and
+  // icon size themselves, or they would show a small picture without the label beside the others.
+  for (QToolButton* button : {mNewItemButton, mInsertFormButton}) {
+    button->setToolButtonStyle(tools->toolButtonStyle());
+    button->setIconSize(tools->iconSize());
+    connect(tools, &QToolBar::toolButtonStyleChanged, button, &QToolButton::setToolButtonStyle);
+    connect(tools, &QToolBar::iconSizeChanged, button, &QToolButton::setIconSize);
+  }
   tools->addActions({mNewEmailAction, mStartProjectAction, mInsertAction, mScanAction, mExportAction, mPrintAction,
                      mPrivateClientSiteAction});
   tools->addSeparator();

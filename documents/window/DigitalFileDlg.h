@@ -328,10 +328,17 @@ protected:
 
 private:
   struct FolderKinds;
+  struct ListSelection;
   // The kinds the focused view's selection shows; a contacts folder also turns the template
   // buttons off.
   FolderKinds scanFolderKinds(DigitalFileListViewItem* current, DigitalFileListViewItem* firstSelected,
                               bool& templates);
+  // One walk over the list's selected rows in their order, reading each row's object once: with
+  // counting, the status note's counts and sizes of them all; with scanFrom (the first selected
+  // row), the kind scan of the list's selection, which ends at the first row that decides it.
+  ListSelection walkListSelection(DigitalFileListViewItem* scanFrom, bool counting) const;
+  // The status note of a counting walk.
+  static QString SelectionNote(ListSelection const& selection);
   // Connects the insert action to the command the shown folder calls for and labels it.
   void setInsertMode(QString const& folder, unsigned long rows, bool vendorLocked, bool& newContactNote,
                      bool& newFolder);
@@ -340,6 +347,9 @@ private:
   bool privateClientSiteReadable();
 
   QWidget* mFocusView = nullptr;
+  // While the selection handler runs updateCmdUI: its walk over the list's selection, which the
+  // kind scan takes instead of walking again.
+  ListSelection const* mWalkedSelection = nullptr;
   DigitalFileToolTip* mTreeToolTip = nullptr;
   // True while the context menu is open with "&New" or "&Insert Form..." highlighted.
   bool mNewMenuInContext = false;

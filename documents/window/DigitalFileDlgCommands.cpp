@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QIcon>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <cstdint>
@@ -41,6 +42,19 @@ struct DigitalFileDlg::FolderKinds
   bool formItem = false;
   bool readOnlyContact = false;
   bool email = false;
+};
+
+struct DigitalFileDlg::ListSelection
+{
+  // The selected rows with an object, and their sizes.
+  uint64_t folders = 0;
+  uint64_t items = 0;
+  uint64_t bytes = 0;
+  // The row the kind scan began at (null: no scan), what it found, and whether a contacts
+  // folder turned the template buttons off.
+  DigitalFileListViewItem* scannedFrom = nullptr;
+  FolderKinds kinds;
+  bool templates = true;
 };
 
 namespace
@@ -265,22 +279,39 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
   kinds.readOnlyContact = list->isReadOnlyContact(firstSelected);
   if (kinds.readOnlyContact)
     return kinds;
-  for (LegacyListViewItem* each = firstSelected; each; each = each->nextSibling()) {
-    if (!each->isSelected())
-      continue;
-    auto* const row = dynamic_cast<DigitalFileListViewItem*>(each);
-    if (!row)
-      continue;
-    // A large selection reads each row's object once and makes its path once, for all the tests.
-    DigitalFileListViewItem::ObjectKinds const object = row->objectKinds();
-    QString const path = list->getSmartPath(row, object.contactItem);
+  ListSelection const scanned = mWalkedSelection && mWalkedSelection->scannedFrom == firstSelected
+                                  ? *mWalkedSelection
+                                  : walkListSelection(firstSelected, false);
+  FolderKinds const& found = scanned.kinds;
+  kinds.predefined = kinds.predefined || found.predefined;
+  kinds.contactNote = found.contactNote;
+  kinds.project = found.project;
+  kinds.forms = found.forms;
+  kinds.vendorForms = found.vendorForms;
+  kinds.vendorWritable = found.vendorWritable;
+  kinds.contacts = found.contacts;
+  kinds.email = found.email;
+  kinds.formItem = found.formItem;
+  templates = templates && scanned.templates;
+  return kinds;
+}
+
+DigitalFileDlg::ListSelection DigitalFileDlg::walkListSelection(DigitalFileListViewItem* scanFrom, bool counting) const
+{
+  DigitalFileTreeView* const tree = mDigitalFileTreeView;
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  ListSelection selection;
+  selection.scannedFrom = scanFrom;
+  FolderKinds& kinds = selection.kinds;
+  // The first selected row's test, and each one's after it until one decides the kinds.
+  auto const decides = [&](DigitalFileListViewItem::ObjectKinds const& object, QString const& path) {
     if (object.predefinedFolder || list->isTrashCan(path)) {
       kinds.predefined = true;
-      break;
+      return true;
     }
     if (object.contactNoteItem) {
       kinds.contactNote = true;
-      break;
+      return true;
     }
     if (list->isProjectFolder(path))
       kinds.project = true;
@@ -290,16 +321,38 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
       kinds.vendorForms = true;
     else if (list->isContactsFolder(path)) {
       kinds.contacts = true;
-      templates = false;
+      selection.templates = false;
     } else if (DigitalFileTreeView::IsEmailFolder(path))
       kinds.email = true;
     else if (tree->isFormItem(path))
       kinds.formItem = true;
     else
+      return false;
+    return true;
+  };
+  bool scanning = false;
+  // The list's rows are all top level and shown, and all of the row family: the note's walk
+  // (every shown row) and the scan's (the first selected row's siblings after it) are one. The
+  // rows' paths share the shown folder's, made once.
+  QString const shown = scanFrom ? list->getParentFullPath() : QString();
+  for (LegacyListViewItem* each = counting ? list->firstChild() : scanFrom; each; each = each->nextSibling()) {
+    if (!each->isSelected())
       continue;
-    break;
+    scanning = scanning || each == scanFrom;
+    if (!scanning && !counting)
+      break;
+    auto* const row = dynamic_cast<DigitalFileListViewItem*>(each);
+    if (!row)
+      continue;
+    DigitalFileListViewItem::ObjectKinds const object = row->objectKinds(counting);
+    if (object.bound && counting) {
+      ++(object.folder ? selection.folders : selection.items);
+      selection.bytes += object.size;
+    }
+    if (scanning && decides(object, list->getSmartPath(shown, row, object.contactItem)))
+      scanning = false;
   }
-  return kinds;
+  return selection;
 }
 
 void DigitalFileDlg::setInsertMode(QString const& folder, unsigned long rows, bool vendorLocked, bool& newContactNote,
@@ -401,25 +454,14 @@ void DigitalFileDlg::updateMasterActionUI()
 
 QString DigitalFileDlg::selectionNote() const
 {
-  uint64_t folders = 0;
-  uint64_t items = 0;
-  uint64_t bytes = 0;
   SmartTransaction reading(SkillSetManager::GetDB());
-  for (LegacyListViewItem* row = mDigitalFileListView->firstChild(); row; row = row->itemBelow()) {
-    if (!row->isSelected())
-      continue;
-    xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
-    if (!object)
-      continue;
-    if (object->isDerivedFrom(DigitalFolder::GetType())) {
-      ++folders;
-      bytes += xcptref<DigitalFolder>(object)->getFolderSize();
-    } else {
-      // A recycle-bin row stands for a document without being one: its size is read as a value.
-      ++items;
-      bytes += object->getUint64(DigitalItem::kSize, 0);
-    }
-  }
+  return SelectionNote(walkListSelection(nullptr, true));
+}
+
+QString DigitalFileDlg::SelectionNote(ListSelection const& selection)
+{
+  uint64_t const folders = selection.folders;
+  uint64_t const items = selection.items;
   if (folders == 0 && items == 0)
     return QString();
   QString note;
@@ -429,17 +471,23 @@ QString DigitalFileDlg::selectionNote() const
     note += QStringLiteral(" & ");
   if (items)
     note += counted(items, "item");
-  return note + QStringLiteral(" selected; ") + thousands(bytes) + QStringLiteral(" bytes");
+  return note + QStringLiteral(" selected; ") + thousands(selection.bytes) + QStringLiteral(" bytes");
 }
 
 void DigitalFileDlg::onListViewSelectionChanged()
 {
-  // One transaction over the note and the command state: each selected row's object is locked
-  // for reading once, and all the locks go at once.
+  // One transaction and one walk over the selection for the note and the command state: each
+  // selected row's object is read once, and all the locks go at once.
   SmartTransaction reading(SkillSetManager::GetDB());
-  QString const note = selectionNote();
+  DigitalFileTreeView* const list = mDigitalFileListView;
+  // The rows updateCmdUI scans are the focused list's selection, from its first selected row.
+  auto* const scanFrom =
+    list->hasFocus() && !mContact.isNull() ? dynamic_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
+  ListSelection const selection = walkListSelection(scanFrom, true);
+  QString const note = SelectionNote(selection);
   if (!note.isEmpty())
     SkillSet::ShowStatusNote(note.toUtf8().constData(), true);
+  QScopedValueRollback<ListSelection const*> const walked(mWalkedSelection, &selection);
   updateCmdUI();
 }
 

@@ -174,20 +174,29 @@ bool DigitalFileListViewItem::isTrashCan() const
   return view && view->isTrashCan(const_cast<DigitalFileListViewItem*>(this));
 }
 
-DigitalFileListViewItem::ObjectKinds DigitalFileListViewItem::objectKinds() const
+DigitalFileListViewItem::ObjectKinds DigitalFileListViewItem::objectKinds(bool withSize) const
 {
   ObjectKinds kinds;
   xcptref<SmartObject> const object = getObjectRef();
   if (!object)
     return kinds;
+  kinds.bound = true;
   xcptref<SmartObject>::ReadAccess const read(object);
   if (read->isDerivedFrom(DigitalItem::GetType())) {
     XString const mimeType = read->getXString(DigitalItem::kMIMEtype, "");
     kinds.contactItem = mimeType == ContactItem::kMIMEcontactItem;
     kinds.contactNoteItem = mimeType == ContactNote::kMIMEcontactNote;
   } else if (read->isDerivedFrom(DigitalFolder::GetType())) {
-    kinds.predefinedFolder = static_cast<DigitalFolder const*>(read.get())->isPredefinedFolder();
+    auto const* const folder = static_cast<DigitalFolder const*>(read.get());
+    kinds.folder = true;
+    kinds.predefinedFolder = folder->isPredefinedFolder();
+    if (withSize)
+      kinds.size = folder->getFolderSize();
+    return kinds;
   }
+  // A recycle-bin entry stands for a document without being one: its size is read as a value.
+  if (withSize)
+    kinds.size = read->getUint64(DigitalItem::kSize, 0);
   return kinds;
 }
 

@@ -68,17 +68,22 @@ public:
   bool isPredefinedFolder() const;
   bool isTrashCan() const;
 
-  // The kind tests above that read the bound object, answered from one read of it: a scan over a
-  // large selection reads each row's object once. The trash can, told by the row's path, is left
-  // to the caller, which has the path (made with contactItem).
+  // The kind tests above that read the bound object, and its size, answered from one read of it:
+  // a walk over a large selection reads each row's object once. The trash can, told by the row's
+  // path, is left to the caller, which has the path (made with contactItem).
   struct ObjectKinds
   {
+    bool bound = false;
+    // Derived from DigitalFolder (anything else bound counts as an item).
+    bool folder = false;
     // A folder marked as one of the digital file's own.
     bool predefinedFolder = false;
     bool contactItem = false;
     bool contactNoteItem = false;
+    // The folder's or item's "Size"; read only when asked for.
+    uint64_t size = 0;
   };
-  ObjectKinds objectKinds() const;
+  ObjectKinds objectKinds(bool withSize = false) const;
 
   // The size of a shared object is drawn in light grey under a column headed "Size".
   void paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width, int alignment) override;

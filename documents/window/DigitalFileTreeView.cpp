@@ -29,6 +29,7 @@ namespace
 {
 QChar const kDisplayPathSeparator = QLatin1Char('~');
 QString const kDefaultRootItemName = QStringLiteral("Digital Files");
+QLatin1String const kTrashPath(DigitalItem::kTrash);
 
 QByteArray utf8(QString const& text)
 {
@@ -285,15 +286,19 @@ QString DigitalFileTreeView::getFullPath(LegacyListViewItem* row) const
 
 QString DigitalFileTreeView::getFullPath(LegacyListViewItem* row, bool contactItem) const
 {
-  if (!mFlatListView)
-    return treePath(row);
-  QString path = getParentFullPath();
+  return mFlatListView ? listedPath(getParentFullPath(), row, contactItem) : treePath(row);
+}
+
+QString DigitalFileTreeView::listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem)
+{
   if (!row)
-    return path;
+    return parentFullPath;
   // A contact row shows the contact's name; its object is named by the contact's identifier.
-  if (contactItem)
-    return path + kDisplayPathSeparator + QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst());
-  return path + kDisplayPathSeparator + row->text(0);
+  QString const name = contactItem ? QString::fromUtf8(SmartListView::NameOf(SmartListView::ObjectOf(row)).getConst())
+                                   : row->text(0);
+  QString path;
+  path.reserve(parentFullPath.size() + 1 + name.size());
+  return path.append(parentFullPath).append(kDisplayPathSeparator).append(name);
 }
 
 QString DigitalFileTreeView::getParentFullPath() const
@@ -308,19 +313,31 @@ QString DigitalFileTreeView::getSmartPath(LegacyListViewItem* row) const
 
 QString DigitalFileTreeView::getSmartPath(LegacyListViewItem* row, bool contactItem) const
 {
-  return row ? getSmartPath(getFullPath(row, contactItem)) : QString();
+  return getSmartPath(getParentFullPath(), row, contactItem);
+}
+
+QString DigitalFileTreeView::getSmartPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem) const
+{
+  if (!row)
+    return QString();
+  return getSmartPath(mFlatListView ? listedPath(parentFullPath, row, contactItem) : treePath(row));
 }
 
 QString DigitalFileTreeView::getSmartPath(QString const& displayPath) const
 {
-  QString const trash = QString::fromUtf8(DigitalItem::kTrash);
-  if (displayPath == trash || displayPath.startsWith(trash + kDisplayPathSeparator))
+  // Made for every selected row of a large selection: one allocation at most.
+  if (displayPath.startsWith(kTrashPath) &&
+      (displayPath.size() == kTrashPath.size() || displayPath.at(kTrashPath.size()) == kDisplayPathSeparator))
     return displayPath;
   qsizetype const first = displayPath.indexOf(kDisplayPathSeparator);
   if (first < 0)
     return mRootPath;
-  QString const rest = displayPath.mid(first + 1);
-  return mRootPath.isEmpty() ? rest : mRootPath + kDisplayPathSeparator + rest;
+  QStringView const rest = QStringView(displayPath).mid(first + 1);
+  if (mRootPath.isEmpty())
+    return rest.toString();
+  QString path;
+  path.reserve(mRootPath.size() + 1 + rest.size());
+  return path.append(mRootPath).append(kDisplayPathSeparator).append(rest);
 }
 
 QString DigitalFileTreeView::getParentSmartPath() const

@@ -116,6 +116,9 @@ public:
   QString getSmartPath(LegacyListViewItem* row) const;
   // The same for a row already known to be a contact row or not: its object is not read for it.
   QString getSmartPath(LegacyListViewItem* row, bool contactItem) const;
+  // The same again with the shown folder's display path (getParentFullPath) made once for many
+  // rows of the flat list.
+  QString getSmartPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem) const;
   QString getSmartPath(QString const& displayPath) const;
   // path with branch appended; throws the object model's SmartException 8 for an empty branch or
   // one that holds "~".
@@ -247,6 +250,8 @@ protected:
 private:
   // The column-0 texts of the row and its ancestors, top first, joined by "~".
   static QString treePath(LegacyListViewItem* row);
+  // A flat list's row below the shown folder's display path.
+  static QString listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem);
   // A list row of the class the object's type calls for.
   DigitalFileListViewItem* newListRow(xcptref<SmartObject> const& object);
   // Icon in column 0 and, when allowed, renaming of column 0.

@@ -64,7 +64,7 @@ QString withoutLastBranch(QString const& path)
 
 bool beginsWithBranches(QString const& path, QString const& prefix)
 {
-  return path == prefix || path.startsWith(prefix + kSeparator);
+  return path.startsWith(prefix) && (path.size() == prefix.size() || path.at(prefix.size()) == kSeparator);
 }
 
 xcptref<SmartObject> objectOf(LegacyListViewItem const* row)
@@ -116,8 +116,10 @@ bool DigitalFileTreeView::IsShared(DigitalFileListViewItem* row)
 
 bool DigitalFileTreeView::isProjectFolder(QString const& path) const
 {
-  QStringList const branches = path.split(kSeparator);
-  return branches.size() == 2 && branches.first() == mProjectRootPath;
+  // The project root and one more branch; a kind scan asks it of every selected row.
+  qsizetype const root = mProjectRootPath.size();
+  return !mProjectRootPath.contains(kSeparator) && path.size() > root && path.startsWith(mProjectRootPath) &&
+         path.at(root) == kSeparator && path.indexOf(kSeparator, root + 1) < 0;
 }
 
 bool DigitalFileTreeView::isProjectFolder(LegacyListViewItem* row) const

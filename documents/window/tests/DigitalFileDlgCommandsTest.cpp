@@ -74,6 +74,44 @@ TEST_F(DigitalFileDlgCommandsTest, CommandsFollowTheFocusAndTheFolderKind)
     << "the forms folder still shown takes no note";
 }
 
+TEST_F(DigitalFileDlgCommandsTest, TheFirstSelectedRowOfAKindDecidesWhicheverHandlerAsks)
+{
+  put("Clients~a.doc", 100);
+  put("Clients~b.doc", 20);
+  put("Clients~n.note", 3, ContactNote::kMIMEcontactNote);
+  put("Clients~Sub~c.doc");
+  put("Projects~P1~x.doc");
+  store.putProjectFolder("c1", "Projects~P1", "P1");
+  open();
+
+  struct Case
+  {
+    char const* folder;
+    QStringList rows;
+    char const* enabled;
+    char const* note;
+  };
+  Case const cases[] = {
+    {"Clients", {"a.doc", "b.doc", "Sub"},
+     "copy cut delete email export folder insert note padlock print scan share templates",
+     "1 folder & 2 items selected; 120 bytes"},
+    // The note after a plain document decides: no cut or copy, whatever follows.
+    {"Clients", {"a.doc", "n.note", "b.doc"},
+     "delete email export folder insert note padlock print scan share templates", "3 items selected; 123 bytes"},
+    {"Projects", {"P1"}, "delete email export padlock print scan templates", "1 folder selected; 0 bytes"},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(std::string(each.folder) + " " + each.rows.join(QLatin1Char(' ')).toStdString());
+    showFolder(each.folder);
+    selectRows(each.rows);
+    EXPECT_EQ(enabledCommands(*window), each.enabled);
+    // The selection handler scans during its walk for the note; the outcome is the same.
+    window->onListViewSelectionChanged();
+    EXPECT_EQ(enabledCommands(*window), each.enabled);
+    EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), each.note);
+  }
+}
+
 TEST_F(DigitalFileDlgCommandsTest, TheTrashCanAllowsOnlyPrintingMailAndDeleting)
 {
   put("Clients~a.doc");

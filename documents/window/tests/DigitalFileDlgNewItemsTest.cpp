@@ -8,6 +8,7 @@
 #include "documents/window/EditNewTemplatesDlg.h"
 #include "documents/window/NewItemPropertiesDlg.h"
 #include "officedata/documents/DigitalItem.h"
+#include "skillsdk/VeskmainWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <string>
 #include <vector>
@@ -165,6 +167,25 @@ TEST_F(DigitalFileDlgNewItemsTest, TheSubmenusListTheTemplatesAndFromTheContextM
   // The contacts folder makes related contacts: no note, no templates.
   showFolder("Projects/P1/Contacts");
   EXPECT_EQ(submenuFromContext(nullptr, newEntry, newMenu()), "Related Contact | Insert (off) | - | &Edit...");
+}
+
+TEST_F(DigitalFileDlgNewItemsTest, TheTemplateButtonsTakeTheirBarsLabelsAndIconSize)
+{
+  open();
+  QToolBar* const bar = window->getToolBar();
+  // Big tool bars show labels under larger pictures; the member may switch back.
+  for (bool const big : {false, true}) {
+    SCOPED_TRACE(big ? "big" : "small");
+    VeskmainWindow::ResizeToolbarButtons(window.get(), bar, big);
+    for (char const* name : {"mNewItemButton", "mInsertFormButton"}) {
+      EXPECT_EQ(button(name)->toolButtonStyle(), bar->toolButtonStyle()) << name;
+      EXPECT_EQ(button(name)->iconSize(), bar->iconSize()) << name;
+    }
+  }
+  EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_EQ(button("mNewItemButton")->text().toStdString(), "New Item");
+  EXPECT_FALSE(button("mNewItemButton")->icon().isNull());
+  saveScreenshot(*button("mNewItemButton"), "DigitalFileDlg-big-new-item-button");
 }
 
 TEST_F(DigitalFileDlgNewItemsTest, TheTemplateEditorsWindowsOfferNoEditorOfTheirOwn)
