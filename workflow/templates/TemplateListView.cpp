@@ -44,11 +44,8 @@ XString TemplateListView::ProjectNameOf(xcptref<SmartObject> const& entry)
 
 SmartListViewItem* TemplateListView::AppendRow(SmartListViewItem* parentItem)
 {
-  LegacyListViewItem* const last = parentItem->getLastChild();
-  auto* const row = new SmartListViewItem(parentItem);
-  if (last)
-    row->moveItem(last);
-  return row;
+  // Made in place: moving a row afterwards costs the view a removal and an insertion.
+  return new SmartListViewItem(parentItem, parentItem->getLastChild());
 }
 
 void TemplateListView::CopyDeptsFrom(VedureraZeraruvInbox& inbox, TemplateListView* view, bool withTemplates)
@@ -109,10 +106,11 @@ void TemplateListView::addFolderToTree(xcptref<SmartObject> folder, SmartListVie
     folderItem->setOpen(true);
   while (!it.isNull()) {
     xcptref<SmartObject> const entry = it.next(nullptr);
-    if (ProjectNameOf(entry).isEmpty())
+    XString const projectName = ProjectNameOf(entry);
+    if (projectName.isEmpty())
       addFolderToTree(entry, folderItem, withTemplates);
     else if (withTemplates)
-      addTemplateToTree(entry, folderItem, folderItem);
+      addTemplateToCollection(entry, folderItem, projectName.getConst(), false); // as addTemplateToTree would
   }
 }
 
