@@ -17,7 +17,8 @@ class XStringList;
 class TemplateListView : public DeptListView
 {
 public:
-  // The path a caller leaves out of its choices (a template being moved, say); empty by default.
+  // The location of the template open for editing, which the template pickers refuse to offer;
+  // empty while none is open.
   static SmartPath MpathToExclude;
 
   explicit TemplateListView(QWidget* parent = nullptr, char const* name = nullptr);
