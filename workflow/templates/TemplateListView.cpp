@@ -165,8 +165,12 @@ bool TemplateListView::IsTemplateSelected(TemplateListView* view)
 
 bool TemplateListView::IsFolderNameUnique(LegacyListViewItem* item, char const* name)
 {
+  if (!item)
+    return true;
+  // A top-level item's siblings are the view's other top-level items.
   QString const wanted = QString::fromUtf8(name);
-  for (LegacyListViewItem* child = item->parent()->firstChild(); child; child = child->nextSibling())
+  LegacyListViewItem* const first = item->parent() ? item->parent()->firstChild() : item->listView()->firstChild();
+  for (LegacyListViewItem* child = first; child; child = child->nextSibling())
     if (child != item && child->text(0) == wanted)
       return false;
   return true;

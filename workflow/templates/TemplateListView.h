@@ -53,7 +53,8 @@ public:
   // location questions read the null object and throw the object model's SmartException.
   static bool IsTemplateItem(LegacyListViewItem* item);
   static bool IsTemplateSelected(TemplateListView* view);
-  // False when another child of the item's parent shows exactly that name (letter case counts).
+  // False when another child of the item's parent (another top-level item, for a root) shows
+  // exactly that name (letter case counts); true for no item.
   static bool IsFolderNameUnique(LegacyListViewItem* item, char const* name);
   // The object names from the department or vendor down to the item's object ("Folders" and
   // "Templates" included); cleared for no item.

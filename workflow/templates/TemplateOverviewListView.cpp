@@ -59,7 +59,9 @@ void TemplateOverviewListView::addTasks(TemplateOverviewListViewItem* projectIte
 
 void TemplateOverviewListView::addActions(TemplateOverviewListViewItem* owner)
 {
-  xcptref<SmartObject> const actions = owner->getObjectRef()->getChildWithName(WorkflowTask::kActions);
+  // A row of the task list without a task (its "syncing with server..." row) owns no actions.
+  xcptref<SmartObject> const object = owner->getObjectRef();
+  xcptref<SmartObject> const actions = object ? object->getChildWithName(WorkflowTask::kActions) : nullptr;
   if (!actions)
     return;
   for (SmartIterator it = actions->getIterToFirstAbstractChild(); !it.isNull();) {

@@ -26,7 +26,7 @@ public:
   // One entry per row of the task list, from its first row down: the row's first text and its
   // second column's picture, with the task's actions and dependencies.
   void addTasks(TemplateOverviewListViewItem* projectItem, TaskListView* tasks);
-  // One entry per child of the owner's "Actions", in store order.
+  // One entry per child of the owner's "Actions", in store order; none for an unbound owner.
   void addActions(TemplateOverviewListViewItem* owner);
   // The "Dependencies" entry, when the entry's task depends on others.
   void addDependencies(TemplateOverviewListViewItem* taskItem);

@@ -283,6 +283,11 @@ TEST_F(TemplateListViewTest, FolderNamesAreUniqueByExactTextAmongSiblings)
     SCOPED_TRACE(each.name);
     EXPECT_EQ(TemplateListView::IsFolderNameUnique(letters, each.name), each.unique);
   }
+  // Roots compare with each other; no item has no rival.
+  LegacyListViewItem* const vendors = rowNamed(&view, "All Vendors");
+  EXPECT_FALSE(TemplateListView::IsFolderNameUnique(vendors, "All Departments"));
+  EXPECT_TRUE(TemplateListView::IsFolderNameUnique(vendors, "All Vendors"));
+  EXPECT_TRUE(TemplateListView::IsFolderNameUnique(nullptr, "Sales"));
 }
 
 TEST_F(TemplateListViewTest, ATemplateAddedWithLinkJoinsTheParentsObjectUnderAUniqueName)

@@ -137,6 +137,12 @@ TEST_F(TemplateOverviewListViewTest, ASharedProjectWithoutActionsOrTasksIsOneEnt
   EXPECT_EQ(shown(), QStringList{"Shared+"});
   EXPECT_EQ(pictureOf(top), SmartListView::GetSharedPixmap(QtMIMEfactory::GetPixmap("project.png")).toImage());
   EXPECT_EQ(top->firstChild(), nullptr);
+
+  // A task list still loading shows its placeholder row, which holds no task.
+  overview.clear();
+  tasks.showSyncingWithServer();
+  overview.addProject(shared, "Shared", &tasks);
+  EXPECT_EQ(shown(), (QStringList{"Shared+", "  syncing with server...+"}));
 }
 
 TEST_F(TemplateOverviewListViewTest, ActionEntriesTakeTheirTextAndPictureFromTheirType)
