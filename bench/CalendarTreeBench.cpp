@@ -5,6 +5,7 @@
 // running until the rows are laid out and painted. The cache comes once beforehand through the
 // calendar data's own refresh, from an export of the layout the calendar centre sends.
 #include "bench/BenchSession.h"
+#include "bench/ListingDispatcher.h"
 #include "bench/SpeedRatio.h"
 #include "calendar/tree/CalendarTreePanel.h"
 #include "calendar/tree/CalendarsListView.h"
@@ -15,7 +16,6 @@
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartManager.h"
 #include "session/Dispatch.h"
-#include "session/Dispatcher.h"
 
 #include <QApplication>
 #include <QHash>
@@ -80,23 +80,6 @@ Layout const& layout()
   }();
   return made;
 }
-
-// A dispatcher whose session answers the calendar centre's list with the export of the layout,
-// so that the calendar data's refresh fills its cache without a post office.
-class ListingDispatcher : public Dispatcher
-{
-public:
-  ListingDispatcher(SmartManager& db, std::string listing)
-    : Dispatcher(db, kMember, kPassword)
-    , listing(std::move(listing))
-  {
-  }
-
-  void callServerFunction(char const*, XString& answer) override { answer = listing.c_str(); }
-
-private:
-  std::string listing;
-};
 
 std::string exportedCache()
 {

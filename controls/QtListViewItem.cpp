@@ -19,6 +19,11 @@ QtListViewItem::QtListViewItem(QtListView* parent, QtListViewItem* after)
 {
 }
 
+QtListViewItem::QtListViewItem(QtListViewItem* parent, LegacyListViewItem* after)
+  : LegacyListViewItem(parent, after)
+{
+}
+
 QtListViewItem::~QtListViewItem() = default;
 
 void QtListViewItem::setStyle(uint32_t bit, bool on)

@@ -13,6 +13,7 @@ public:
   explicit QtListViewItem(QtListView* parent);
   explicit QtListViewItem(QtListViewItem* parent);
   QtListViewItem(QtListView* parent, QtListViewItem* after);
+  QtListViewItem(QtListViewItem* parent, LegacyListViewItem* after);
   ~QtListViewItem() override;
 
   void setBold(bool on);

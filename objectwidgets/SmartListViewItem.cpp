@@ -18,6 +18,11 @@ SmartListViewItem::SmartListViewItem(SmartListView* view, SmartListViewItem* aft
 {
 }
 
+SmartListViewItem::SmartListViewItem(SmartListViewItem* parent, LegacyListViewItem* after)
+  : QtListViewItem(parent, after)
+{
+}
+
 SmartListViewItem::~SmartListViewItem() = default;
 
 xcptref<SmartObject> SmartListViewItem::getObjectRef() const

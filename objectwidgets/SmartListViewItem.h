@@ -21,11 +21,12 @@ public:
   // rtti() of every such row (plain items give 0, check items 1).
   static constexpr int32_t kRTTIid = 0x67144450;
 
-  // A top-level row, first among them; a child row, first among its siblings; a top-level row
-  // after `after` (first when it is null).
+  // A top-level row, first among them; a child row, first among its siblings; a top-level or child
+  // row after `after` (first when it is null).
   explicit SmartListViewItem(SmartListView* view);
   explicit SmartListViewItem(SmartListViewItem* parent);
   SmartListViewItem(SmartListView* view, SmartListViewItem* after);
+  SmartListViewItem(SmartListViewItem* parent, LegacyListViewItem* after);
   ~SmartListViewItem() override;
 
   // The row's object, null when it has none.

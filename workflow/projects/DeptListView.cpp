@@ -63,12 +63,7 @@ void DeptListView::addCollectionToTree(xcptref<SmartObject> item, SmartListViewI
 
 SmartListViewItem* DeptListView::addCollectionFolder(xcptref<SmartObject> item, SmartListViewItem* parentRow)
 {
-  LegacyListViewItem* last = parentRow->firstChild();
-  while (last && last->nextSibling())
-    last = last->nextSibling();
-  auto* const row = new SmartListViewItem(parentRow);
-  if (last)
-    row->moveItem(last);
+  auto* const row = new SmartListViewItem(parentRow, parentRow->getLastChild());
   row->setText(0, QString::fromUtf8(NameOf(item).getConst()));
   bool const department = parentRow->text(0) == QString::fromUtf8(VedureraZeraruv::kAllDepartments);
   row->setPixmap(0, QtMIMEfactory::GetPixmap(department ? QStringLiteral("department.png")

@@ -7,33 +7,21 @@
 #include "utility/XStringList.h"
 #include "workflow/projects/DeptComboBox.h"
 #include "workflow/projects/DeptListView.h"
-#include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/VedureraZeraruv.h"
-#include "workflowdata/client/tests/DispatchTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 namespace {
 
 class DeptPickersTest : public ProjectsTest
 {
 protected:
-  void SetUp() override
-  {
-    ProjectsTest::SetUp();
-    postOffice.on("listProjectTemplates", [this](ServiceStandIn::Request const&) {
-      std::lock_guard<std::mutex> guard(answerLock);
-      return ServiceStandIn::Answer::text(templatesAnswer);
-    });
-  }
-
   // The inbox's templates become a tree with these departments and, when vendors is given, these
   // vendors.
   void listTemplates(std::vector<char const*> const& departments, std::vector<char const*> const* vendors)
   {
-    std::string const text = exportOf([&] {
+    serveTemplates([&] {
       xcptref<SmartObject> const root(new SmartObject());
       xcptref<SmartObject> const depts(new SmartObject());
       modify(root)->addChild(VedureraZeraruv::kDepartments, depts);
@@ -47,13 +35,6 @@ protected:
       }
       return root;
     });
-    {
-      std::lock_guard<std::mutex> guard(answerLock);
-      templatesAnswer = text;
-    }
-    xcptref<SmartObject> const before = inbox().getProjectTemplates();
-    DeliverToJo(postOffice, xcptref<Message>(new UpdateProjectTemplatesMessage()), "jo");
-    ASSERT_TRUE(runEventsUntil([&] { return !(inbox().getProjectTemplates() == before); }));
   }
 
   static QStringList entries(QComboBox& combo)
@@ -63,17 +44,6 @@ protected:
       all << combo.itemText(i);
     return all;
   }
-
-  // Department then "Vendor" as saved for jo.
-  std::pair<std::string, bool> saved()
-  {
-    XString department;
-    bool const isDepartment = VedureraZeraruv::GetDepartment(session, "jo", department);
-    return {department.getConst(), isDepartment};
-  }
-
-  std::mutex answerLock;
-  std::string templatesAnswer;
 };
 
 TEST_F(DeptPickersTest, TheComboListsTheDepartmentsThenTheOfficeWideGroups)
@@ -176,12 +146,12 @@ TEST_F(DeptPickersTest, TheSelectionNamesItsDepartmentAndIsSavedWithTheInvertedV
   EXPECT_EQ(departments.getSelectedDepartmentItem(), nullptr);
   EXPECT_TRUE(departments.isWithinDept());
   departments.saveDept(session, "jo");
-  EXPECT_EQ(saved(), std::make_pair(std::string(), true));
+  EXPECT_EQ(savedDepartment(), std::make_pair(std::string(), true));
 
   departments.setSelected(allDepartments, true);
   EXPECT_EQ(departments.getSelectedDepartmentItem(), nullptr);
   departments.saveDept(session, "jo");
-  EXPECT_EQ(saved(), std::make_pair(std::string(), true));
+  EXPECT_EQ(savedDepartment(), std::make_pair(std::string(), true));
 
   departments.clearSelection();
   departments.setSelected(billing, true);
@@ -190,7 +160,7 @@ TEST_F(DeptPickersTest, TheSelectionNamesItsDepartmentAndIsSavedWithTheInvertedV
   EXPECT_TRUE(departments.isItemWithinDept(billing, &name));
   EXPECT_EQ(name, "Billing");
   departments.saveDept(session, "jo");
-  EXPECT_EQ(saved(), std::make_pair(std::string("Billing"), true));
+  EXPECT_EQ(savedDepartment(), std::make_pair(std::string("Billing"), true));
 
   suppliers.setSelected(acme, true);
   EXPECT_EQ(suppliers.getSelectedDepartmentItem(), acme);
@@ -200,12 +170,12 @@ TEST_F(DeptPickersTest, TheSelectionNamesItsDepartmentAndIsSavedWithTheInvertedV
   EXPECT_EQ(name, "Acme");
   EXPECT_TRUE(suppliers.isItemWithinDept(nullptr, &name));
   suppliers.saveDept(session, "jo");
-  EXPECT_EQ(saved(), std::make_pair(std::string("Acme"), false));
+  EXPECT_EQ(savedDepartment(), std::make_pair(std::string("Acme"), false));
 
   suppliers.clearSelection();
   suppliers.setSelected(allVendors, true);
   suppliers.saveDept(session, "jo");
-  EXPECT_EQ(saved(), std::make_pair(std::string(), false));
+  EXPECT_EQ(savedDepartment(), std::make_pair(std::string(), false));
 
   // The placeholder shown while the list syncs counts as the departments root.
   suppliers.showSyncingWithServer();
@@ -213,7 +183,7 @@ TEST_F(DeptPickersTest, TheSelectionNamesItsDepartmentAndIsSavedWithTheInvertedV
   EXPECT_EQ(suppliers.firstChild()->text(0), ServerComm::kSyncingWithServer);
   suppliers.setSelected(suppliers.firstChild(), true);
   suppliers.saveDept(session, "jo");
-  EXPECT_EQ(saved(), std::make_pair(std::string(), true));
+  EXPECT_EQ(savedDepartment(), std::make_pair(std::string(), true));
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactItem.h"
 #include "tests/support/ContactCentreStandIn.h"
+#include "workflowdata/client/InboxUpdateMessages.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/client/tests/DispatchTestSupport.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -22,8 +25,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
+#include <mutex>
 #include <string>
+#include <utility>
 
 class ProjectsTest : public DispatchedOfficeTest
 {
@@ -172,5 +178,38 @@ protected:
     return answer.readAll().trimmed().toStdString();
   }
 
+  // The centre lists the tree that build makes as the member's project templates, and the inbox
+  // has taken it in.
+  void serveTemplates(std::function<xcptref<SmartObject>()> const& build)
+  {
+    std::string const text = exportOf(build);
+    {
+      std::lock_guard<std::mutex> guard(templatesLock);
+      templatesAnswer = text;
+    }
+    if (!servingTemplates)
+      postOffice.on("listProjectTemplates", [this](ServiceStandIn::Request const&) {
+        std::lock_guard<std::mutex> guard(templatesLock);
+        return ServiceStandIn::Answer::text(templatesAnswer);
+      });
+    servingTemplates = true;
+    xcptref<SmartObject> const before = inbox().getProjectTemplates();
+    DeliverToJo(postOffice, xcptref<Message>(new UpdateProjectTemplatesMessage()), "jo");
+    ASSERT_TRUE(runEventsUntil([&] { return !(inbox().getProjectTemplates() == before); }));
+  }
+
+  // The department then the "Vendor" flag saved for jo.
+  std::pair<std::string, bool> savedDepartment()
+  {
+    XString department;
+    bool const isDepartment = VedureraZeraruv::GetDepartment(session, "jo", department);
+    return {department.getConst(), isDepartment};
+  }
+
   ContactCentreStandIn contacts{postOffice.service()};
+
+private:
+  std::mutex templatesLock;
+  std::string templatesAnswer;
+  bool servingTemplates = false;
 };
