@@ -538,7 +538,8 @@ TEST_F(ProjectMembersTest, APanelThatGoesWithdrawsItsRequest)
   panel().reset();
   Outbox::Get().setInternetConnection(true);
   auto const p = panel();
-  ASSERT_TRUE(runEventsUntil([&] { return p->mIndivSelect->count() == 1; }));
+  // The owner hears of the loaded members through an event posted once the picker is filled.
+  ASSERT_TRUE(runEventsUntil([&] { return p->mIndivSelect->count() == 1 && !owner.types.empty(); }));
   EXPECT_EQ(p->mIndivSelect->itemText(0), "Bell, Bea");
   EXPECT_EQ(centreFunctions("getResourcesForProject").size(), 1u) << "the first panel's request was withdrawn";
   EXPECT_THAT(owner.types, ElementsAre(TaskAssignmentPanel::kMembersLoadedEvent));
