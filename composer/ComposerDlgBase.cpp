@@ -10,7 +10,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -44,11 +43,6 @@ void refillListBox(LegacyListBox* box)
 {
   box->clear();
   box->insertItem(ComposerDlgBase::tr("New Item"));
-}
-
-void setTabTitle(QTabWidget* tabs, QWidget* page, QString const& title)
-{
-  tabs->setTabText(tabs->indexOf(page), title);
 }
 
 } // namespace
@@ -269,7 +263,7 @@ void ComposerDlgBase::formsTexts()
   TabWidget3_2_2->setTabText(2, tr("Source"));
   refillListBox(ListBox1_2_2);
   refillListBox(ListBox2_2_2);
-  setTabTitle(composerTabWidget, forms, tr("Forms"));
+  composerTabWidget->setTabText(composerTabWidget->indexOf(forms), tr("Forms"));
 }
 
 void ComposerDlgBase::reportsTexts()
@@ -332,5 +326,5 @@ void ComposerDlgBase::reportsTexts()
   TabWidget3_2->setTabText(2, tr("Source"));
   refillListBox(ListBox1_2);
   refillListBox(ListBox2_2);
-  setTabTitle(composerTabWidget, reports, tr("Reports"));
+  composerTabWidget->setTabText(composerTabWidget->indexOf(reports), tr("Reports"));
 }
