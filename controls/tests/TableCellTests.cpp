@@ -1,4 +1,5 @@
-// The Qt 3 table layer, the date, text and read-only cells, and the drop indicator.
+// The Qt 3 table layer, the date, text, drop-down and read-only cells, and the drop indicator.
+#include "controls/LegacyComboTableItem.h"
 #include "controls/LegacyTable.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtDateLineEdit.h"
@@ -13,6 +14,7 @@
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -288,6 +290,53 @@ TEST_F(TableCells, ACellEditedAlways)
   table->clearCell(2, 1);
   QApplication::processEvents();
   EXPECT_EQ(table->cellWidget(2, 1), nullptr);
+}
+
+TEST_F(TableCells, ADropDownCellShowsItsEntryAndTakesTheChoiceOrATypedOne)
+{
+  auto* const fixed = new LegacyComboTableItem(table.get(), {"Text", "SSN", "BOOL"});
+  auto* const open = new LegacyComboTableItem(table.get(), {"Low", "High"}, true);
+  table->setItem(0, 1, fixed);
+  table->setItem(1, 1, open);
+  EXPECT_EQ(fixed->rtti(), 1);
+  EXPECT_EQ(fixed->text(), "Text");
+  EXPECT_EQ(fixed->currentItem(), 0);
+  EXPECT_EQ(table->text(0, 1), "Text");
+  showTable();
+  saveScreenshot(*table, "drop-down cells");
+
+  // While the combo box is open the cell follows it; the end of the edit keeps the choice.
+  table->setCurrentCell(0, 1);
+  table->editCell(0, 1);
+  auto* const combo = qobject_cast<QComboBox*>(table->cellWidget(0, 1));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_FALSE(combo->isEditable());
+  combo->setCurrentIndex(1);
+  EXPECT_EQ(fixed->currentText(), "SSN");
+  table->endEdit(0, 1, true);
+  EXPECT_EQ(fixed->text(), "SSN");
+  EXPECT_EQ(fixed->stringList(), QStringList({"Text", "SSN", "BOOL"}));
+  // A cancelled edit keeps the entry as it was.
+  table->editCell(0, 1);
+  qobject_cast<QComboBox*>(table->cellWidget(0, 1))->setCurrentIndex(2);
+  table->endEdit(0, 1, false);
+  EXPECT_EQ(fixed->text(), "SSN");
+
+  // An editable cell takes a typed text as a further entry.
+  table->setCurrentCell(1, 1);
+  table->editCell(1, 1);
+  auto* const typed = qobject_cast<QComboBox*>(table->cellWidget(1, 1));
+  ASSERT_NE(typed, nullptr);
+  EXPECT_TRUE(typed->isEditable());
+  typed->setEditText("Medium");
+  table->endEdit(1, 1, true);
+  EXPECT_EQ(open->text(), "Medium");
+  EXPECT_EQ(open->stringList(), QStringList({"Low", "High", "Medium"}));
+
+  fixed->setCurrentItem(7);
+  EXPECT_EQ(fixed->text(), "SSN") << "no such entry";
+  fixed->setCurrentItem(2);
+  EXPECT_EQ(table->text(0, 1), "BOOL");
 }
 
 TEST_F(TableCells, TheDropIndicator)
