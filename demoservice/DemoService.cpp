@@ -1,6 +1,7 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoAccount.h"
+#include "demoservice/DemoContactCentre.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
@@ -132,6 +133,7 @@ struct DemoService::State
   std::unique_ptr<DemoDigitalFile> digitalFile;
   std::unique_ptr<DemoPostOffice> postOffice;
   std::unique_ptr<DemoAccount> account;
+  std::unique_ptr<DemoContactCentre> contactCentre;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -219,6 +221,7 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
     state->contacts->putContact(contact.id, exportOf(contact));
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
+  state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);

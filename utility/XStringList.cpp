@@ -323,6 +323,9 @@ void XStringList::sort(int (*cmp)(XString const**, XString const**))
   items.reserve(getLength());
   for (MeatIter it = getFirstHook(); !it.isNull();)
     items.push_back(stringAt(MeatRack::getNext(it)));
+  // An empty list has no array to hand to qsort_r.
+  if (items.empty())
+    return;
   using Compare = int (*)(XString const**, XString const**);
   qsort_r(
     items.data(), items.size(), sizeof(XString*),
