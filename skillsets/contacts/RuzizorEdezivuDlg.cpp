@@ -26,6 +26,7 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/model/SmartValue.h"
 #include "objects/services/SmartWatcher.h"
 #include "objectwidgets/SmartListViewItem.h"
 #include "officedata/contacts/Contact.h"
@@ -368,11 +369,26 @@ void RuzizorEdezivuDlg::onContactChanged(void const* contact)
   xcptref<SmartObject> const summary = ContactSummary::CreateSummaryFor(xcptref<SmartObject>(*changed), &holder);
   if (!summary)
     return;
-  Buffer name;
+  XString name;
   (*changed)->getName(name);
   modify(summary)->setName(name.getConst());
   mContactListPanel->mContactListView->updateChildWithSmartObject(summary, nullptr);
+  // The refresh copies the page's stored result: the saved contact's summary goes there too.
+  if (xcptref<SmartObject> const result = storedSummaries()) {
+    xcptref<SmartObject> const stored = ContactSummary::CreateSummaryFor(xcptref<SmartObject>(*changed), nullptr);
+    modify(stored)->setName(name.getConst());
+    modify(result)->deleteChild(name.getConst());
+    modify(result)->addChild(name.getConst(), stored);
+  }
   updateContactList();
+}
+
+xcptref<SmartObject> RuzizorEdezivuDlg::storedSummaries()
+{
+  xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(RuzizorEdezivu::kDefaultCollectionID);
+  if (result && result->isDerivedFrom(SmartStringValue::GetType()))
+    return xcptref<SmartObject>();
+  return result;
 }
 
 void RuzizorEdezivuDlg::handleFind(FindDlg* dlg)
@@ -475,7 +491,7 @@ void RuzizorEdezivuDlg::onDeleteClicked()
       if (SmartListViewItem* const row = list->findChildWithSmartName(id, nullptr)) {
         SmartListViewItem::RemoveItem(row);
         // The refresh copies the page's stored result, which still names the contact.
-        if (xcptref<SmartObject> const result = RuzizorEdezivu::Get().getContactSummaries(RuzizorEdezivu::kDefaultCollectionID))
+        if (xcptref<SmartObject> const result = storedSummaries())
           modify(result)->deleteChild(id.getConst());
         updateContactList();
       }
@@ -574,7 +590,7 @@ ContactInfoDlg* RuzizorEdezivuDlg::getContactInfoDlg(xcptref<Contact> contact)
 {
   if (!contact)
     return nullptr;
-  Buffer name;
+  XString name;
   contact->getName(name);
   if (auto* const open = qobject_cast<ContactInfoDlg*>(QtObjectFinder::FindTopLevelWidget(QString::fromUtf8(name.getConst()))))
     return open;

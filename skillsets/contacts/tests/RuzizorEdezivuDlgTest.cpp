@@ -6,11 +6,18 @@
 
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 
+#include "contacts/AccountExecutiveDlg.h"
 #include "contacts/ContactInfoDlg.h"
+#include "contacts/GeneralInfoPanel.h"
 #include "contacts/ContactListPanel.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyListViewItem.h"
+#include "controls/QtComboBox.h"
 #include "controls/QtObjectFinder.h"
+#include "messenger/SendDlgsHandler.h"
+#include "messenger/SendPanel.h"
+#include "network/HTMLcontent.h"
+#include "messenger/RovivevuRichTextEditControl.h"
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "objectwidgets/SmartEvent.h"
 #include "objectwidgets/SmartListViewItem.h"
@@ -26,7 +33,10 @@
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -35,6 +45,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <atomic>
 #include <mutex>
 
 namespace
@@ -68,6 +79,7 @@ std::string contactExport(char const* id, char const* first, char const* last, c
     c->setFirstName(first);
     c->setLastName(last);
     c->setValue(Contact::kWorkEmail, email);
+    c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
   }
   return standin::exportText(xcptref<SmartObject>(contact));
 }
@@ -88,6 +100,8 @@ protected:
     centre.putContact("c3", contactExport("c3", "Lee", "Carter", ""));
     SkillSetManager::MagentDlg = &window;
     SkillSet::Mmanager = &manager;
+    storedSearches = 0;
+    RuzizorEdezivu::McontactSummariesUpdatedCBs.add(&RuzizorEdezivuDlgTest::countSearch, nullptr);
     tabs = new QTabWidget(&window);
     window.setCentralWidget(tabs);
     window.statusBar();
@@ -97,6 +111,7 @@ protected:
 
   void TearDown() override
   {
+    RuzizorEdezivu::McontactSummariesUpdatedCBs.remove(&RuzizorEdezivuDlgTest::countSearch);
     delete tabs;
     tabs = nullptr;
     if (skill)
@@ -139,6 +154,15 @@ protected:
     return page->findChild<QToolButton*>(QString::fromUtf8(RuzizorEdezivuDlg::kAcctExecButtonName));
   }
 
+  // The page searches twice at start (when the tab is added and at the first resource event):
+  // both answers are stored and listed.
+  bool settled(int rows)
+  {
+    return runEventsUntil([&] { return storedSearches.load() >= 2; }) && listed(rows);
+  }
+
+  static void countSearch(void const*) { ++storedSearches; }
+
   bool listed(int rows)
   {
     return runEventsUntil([&] { return list->childCount() == rows && !list->isSyncingWithServer(); });
@@ -169,6 +193,7 @@ protected:
   VesklistView* list = nullptr;
   std::mutex answerLock;
   std::string organisation = "200 OK";
+  static inline std::atomic<int> storedSearches{0};
 };
 } // namespace
 
@@ -276,7 +301,7 @@ TEST_F(RuzizorEdezivuDlgTest, DeletingStopsAtTheFirstFailureAndAsksByNameOrNumbe
   setOrganisation("jo");
   centre.putContact("c4", contactExport("c4", "Max", "Doyle", "max@doyle.example"));
   start();
-  ASSERT_TRUE(listed(4));
+  ASSERT_TRUE(settled(4));
   // "&No" deletes nothing.
   ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
     asked.push_back({question.caption.toStdString(), question.text.toStdString()});
@@ -415,4 +440,125 @@ TEST_F(RuzizorEdezivuDlgTest, NoNoticeReachesADestroyedPage)
   RuzizorEdezivu::McontactSummariesUpdatedCBs.execute(RuzizorEdezivu::kDefaultCollectionID);
   QCoreApplication::processEvents();
   EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ASavedContactTakesItsRowAtOnceAndASecondResourceEventOnlyRefreshes)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  size_t const searches = centre.requestsFor("searchContacts").size();
+  size_t const fetches = centre.requestsFor("getContact").size();
+  xcptref<Contact> saved;
+  {
+    SmartTransaction making(session);
+    saved = new Contact();
+    modify(saved)->setName("c7");
+    modify(saved)->setFirstName("Ned");
+    modify(saved)->setLastName("Novak");
+  }
+  GeneralInfoPanel::McontactChangedCBs.execute(&saved);
+  EXPECT_NE(list->findChildWithSmartName("c7", nullptr), nullptr);
+  EXPECT_EQ(list->childCount(), 4);
+  // The second resource event neither searches again nor offers the chooser again.
+  OpenPage::ResourceCacheChanged(*page);
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_EQ(centre.requestsFor("searchContacts").size(), searches);
+  EXPECT_EQ(centre.requestsFor("getContact").size(), fetches);
+  modify(saved)->shatter();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, EmailGoesToTheSelectedAddressesWithTheSiteInstructionsForOneContact)
+{
+  setOrganisation("jo");
+  SendDlgsHandler::InitializePrimary(session);
+  start();
+  ASSERT_TRUE(listed(3));
+  auto sent = [] {
+    SendDlgsHandler& windows = SendDlgsHandler::Get();
+    auto* const shown = static_cast<SendPanel*>(windows.forEachWnd([](QWidget*) { return true; }));
+    return shown;
+  };
+  select({"c2"});
+  page->onEmailClicked();
+  SendPanel* one = sent();
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->mToEditableCombo->currentText(), QStringLiteral("kim@bakery.example"));
+  EXPECT_TRUE(one->mSendBody->toPlainText().contains(QStringLiteral("Kim")));
+  EXPECT_FALSE(one->mPreferenceCheckBox->isHidden());
+  saveScreenshot(*one, "email-to-one-contact");
+  one->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Several: ", " between the addresses, a contact without one left out, no body, no preference.
+  select({"c1", "c2", "c3"});
+  page->onEmailClicked();
+  SendPanel* several = sent();
+  ASSERT_NE(several, nullptr);
+  EXPECT_EQ(several->mToEditableCombo->currentText(), QStringLiteral("jo@office.example, kim@bakery.example"));
+  EXPECT_TRUE(several->mSendBody->toPlainText().isEmpty());
+  EXPECT_TRUE(several->mPreferenceCheckBox->isHidden());
+  several->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SendDlgsHandler::Destroy();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheExecutiveIsSetWithOnlyTheNoticesAskedFor)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  QString shownExecutive;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& chooser = static_cast<AccountExecutiveDlg&>(dialog);
+    shownExecutive = chooser.mCurrentAccountExecutive->text();
+    chooser.mExecutiveContactID = "c1";
+    chooser.mPCSpost->setChecked(false);
+    chooser.mPCSview->setChecked(false);
+    chooser.accept();
+  });
+  select({"c2", "c3"});
+  page->onSetAccountExecutive();
+  EXPECT_EQ(shownExecutive, QStringLiteral("Select below"));
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.requestsFor("setAccountExecutive").empty(); }));
+  ServiceStandIn::Request const sent = centre.requestsFor("setAccountExecutive").at(0);
+  EXPECT_EQ(sent.param("accountExecutiveID"), "c1");
+  EXPECT_EQ(sent.param("post"), "");
+  EXPECT_EQ(sent.param("view"), "");
+  EXPECT_TRUE(runEventsUntil([&] { return centre.accountExecutiveOf("c3") == "c1"; }));
+  EXPECT_EQ(centre.accountExecutiveOf("c2"), "c1");
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ThePrivateClientSiteOpensOnlyWebAddresses)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  QTemporaryDir folder;
+  QString const opened = folder.filePath(QStringLiteral("opened"));
+  QString const opener = folder.filePath(QStringLiteral("opener"));
+  {
+    QFile script(opener);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(opened).toUtf8());
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  XString const savedOpener = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener = opener.toUtf8().constData();
+  select({"c2", "c3"});
+  page->onPrivateClientSiteClicked();
+  auto lines = [&] {
+    QFile file(opened);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  EXPECT_TRUE(runEventsUntil([&] { return lines().count(QLatin1Char('\n')) == 2; }));
+  EXPECT_EQ(lines(), QStringLiteral("https://sites.example/c2\nhttps://sites.example/c3\n"));
+  // An address of another kind from the service is refused, and nothing is started.
+  postOffice.service().on("Pallow", "getPrivateSiteURL", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("200 OK~~file:///etc/passwd~~");
+  });
+  select({"c2"});
+  EXPECT_THROW(page->onPrivateClientSiteClicked(), XException);
+  HTMLcontent::MbrowserOpener = savedOpener;
+  EXPECT_EQ(lines().count(QLatin1Char('\n')), 2);
 }
