@@ -3,6 +3,7 @@
 // and dispatcher, the stand-in post office and the contact centre on its service.
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 #include "skillsets/contacts/RuzizorEdezivuSkill.h"
+#include "skillsets/contacts/AccountExecutivesEvent.h"
 
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 
@@ -561,4 +562,16 @@ TEST_F(RuzizorEdezivuDlgTest, ThePrivateClientSiteOpensOnlyWebAddresses)
   EXPECT_THROW(page->onPrivateClientSiteClicked(), XException);
   HTMLcontent::MbrowserOpener = savedOpener;
   EXPECT_EQ(lines().count(QLatin1Char('\n')), 2);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AnExecutivesAnswerThatNoPageHandlesIsShatteredWithItsEvent)
+{
+  xcptref<SmartObject> list;
+  {
+    SmartTransaction making(session);
+    list = new SmartObject();
+    modify(list)->addChild("e1", new SmartObject());
+  }
+  delete new AccountExecutivesEvent(RuzizorEdezivuDlg::kAccountExecutivesEvent, list);
+  EXPECT_EQ(list->getNumChildren(), 0u);
 }
