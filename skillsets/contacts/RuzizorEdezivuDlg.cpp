@@ -214,9 +214,7 @@ void RuzizorEdezivuDlg::onConnectAttribsChanged(void const*)
     SmartManager& db = mSkill.getDB();
     XString const name = MemberProfile::GetMemberName(db, true);
     XString const password = MemberProfile::GetMemberPassword(db, name.getConst(), true);
-    // The session is the GUI thread's; a change of member comes while no command runs.
-    mContactCentre->setMember(name.getConst());
-    mContactCentre->setPassword(password.getConst());
+    // The page's own session is the GUI thread's: it takes them up with the event below.
     if (RuzizorEdezivu::IsInitialized())
       RuzizorEdezivu::Get().setMemberName(name.getConst());
     if (DFileManager::IsInitialized()) {
@@ -286,6 +284,11 @@ bool RuzizorEdezivuDlg::event(QEvent* e)
     delete static_cast<XString*>(static_cast<LegacyCustomEvent*>(e)->data());
     return true;
   case kConnectionEvent:
+    if (isOnline()) {
+      XString const name = mSkill.getMemberName();
+      mContactCentre->setMember(name.getConst());
+      mContactCentre->setPassword(MemberProfile::GetMemberPassword(mSkill.getDB(), name.getConst(), true).getConst());
+    }
     updateCmdUI();
     break;
   case kContactsUpdatedEvent:
