@@ -378,6 +378,13 @@ TEST_F(RuzizorEdezivuDlgTest, ContactWindowsOpenOnTheirPagesAndComeForward)
   for (QWidget* top : QApplication::topLevelWidgets())
     windows += top->objectName() == QStringLiteral("c2") && qobject_cast<ContactInfoDlg*>(top) ? 1 : 0;
   EXPECT_EQ(windows, 2);
+  // New opens a window of its own for a contact not yet made, on its General tab.
+  page->onAddClicked();
+  int blank = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* const window = qobject_cast<ContactInfoDlg*>(top); window && !window->getContact() && window->isVisible())
+      blank += window->mTabWidget->currentIndex() == 0 ? 1 : 0;
+  EXPECT_EQ(blank, 1);
   for (QWidget* top : QApplication::topLevelWidgets())
     if (qobject_cast<ContactInfoDlg*>(top))
       top->close();
