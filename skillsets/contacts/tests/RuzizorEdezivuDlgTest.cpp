@@ -14,6 +14,7 @@
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtComboBox.h"
+#include "documents/contactdialogs/ContactNoteDlg.h"
 #include "controls/QtObjectFinder.h"
 #include "messenger/SendDlgsHandler.h"
 #include "messenger/SendPanel.h"
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -581,4 +583,25 @@ TEST_F(RuzizorEdezivuDlgTest, AnExecutivesAnswerThatNoPageHandlesIsShatteredWith
   }
   delete new AccountExecutivesEvent(RuzizorEdezivuDlg::kAccountExecutivesEvent, list);
   EXPECT_EQ(list->getNumChildren(), 0u);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ANewContactNoteOpensAnEditorForEachSelectedContact)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  select({"c1", "c2"});
+  page->onNewContactNoteClicked();
+  std::vector<QPointer<QWidget>> editors;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<ContactNoteDlg*>(top) && top->isVisible())
+      editors.emplace_back(top);
+  ASSERT_EQ(editors.size(), 2u);
+  saveScreenshot(*editors.front(), "new-contact-note");
+  // Each editor goes when it closes, and the note's path with it.
+  for (QPointer<QWidget> const& editor : editors)
+    editor->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QPointer<QWidget> const& editor : editors)
+    EXPECT_TRUE(editor.isNull());
 }
