@@ -2,6 +2,7 @@
 
 #include "demoservice/DemoAccount.h"
 #include "demoservice/DemoOrganizer.h"
+#include "demoservice/DemoContactCentre.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
@@ -134,6 +135,7 @@ struct DemoService::State
   std::unique_ptr<DemoPostOffice> postOffice;
   std::unique_ptr<DemoAccount> account;
   std::unique_ptr<DemoOrganizer> organizer;
+  std::unique_ptr<DemoContactCentre> contactCentre;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -223,6 +225,7 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
   state->organizer =
     std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
+  state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);

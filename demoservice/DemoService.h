@@ -11,7 +11,8 @@
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
 // - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
-//   contact queries and the firm's contact options among its answers;
+//   contact queries and the firm's contact options among its answers, the member's own contact,
+//   two account executives and the contacts' private client sites (DemoContactCentre);
 // - the digital-file store (DemoDigitalFile) with the member's own small file;
 // - the member's account (DemoAccount): account information, the firm's organisation, and the
 //   subscription and new-account pages;

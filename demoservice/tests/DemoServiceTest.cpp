@@ -321,6 +321,28 @@ TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
   EXPECT_EQ(search("Nobody"), std::vector<std::string>{});
 }
 
+TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTheClientSites)
+{
+  auto ask = [](char const* expert, std::string const& query) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=demo"), "200 OK~~DefaultContact~~");
+  // The page's search by executive: the member looks after two of the demo contacts.
+  std::string const mine = ask("ContactCentre", "&function=searchContacts&query=Account%20Executive&search=Demo%20Member");
+  EXPECT_EQ(childNames(standin::importText(mine)), (std::vector<std::string>{"1001", "1003"}));
+  // The client site is a page of the service itself, which the browser may open.
+  std::string const site = ask("Pallow", "&function=getPrivateSiteURL&contactID=1002");
+  std::string const address = "http://127.0.0.1:" + std::to_string(service.port()) + "/Vesk/clientsite?contactID=1002";
+  EXPECT_EQ(site, "200 OK~~" + address + "~~");
+  XString page;
+  ServerComm::RetrieveContent(XString(address.c_str()), page, true);
+  EXPECT_NE(std::string(page.getConst()).find("<h1>Private Client Site</h1>"), std::string::npos);
+  EXPECT_NE(std::string(page.getConst()).find("contact 1002"), std::string::npos);
+}
+
 TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderAndTwoPadlocks)
 {
   auto ask = [](char const* expert, std::string const& query) {

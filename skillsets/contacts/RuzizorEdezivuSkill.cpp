@@ -2,6 +2,7 @@
 
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 
+#include "contacts/ContactInfoDlg.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtMIMEfactory.h"
 #include "documents/transfer/OpenFileManager.h"
@@ -12,7 +13,6 @@
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
-#include <QCoreApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QTabWidget>
@@ -64,10 +64,17 @@ void RuzizorEdezivuSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
   page->displayQueriesAndContacts();
 }
 
+ContactInfoDlg* RuzizorEdezivuSkill::showContactInfo(xcptref<Contact> contact)
+{
+  // Starting projects from the window comes with the workflow skill set.
+  auto* const window = new ContactInfoDlg(contact, nullptr, nullptr, nullptr, nullptr, false, {});
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  return window;
+}
+
 void RuzizorEdezivuSkill::postToPage(int eventType)
 {
-  if (mPage)
-    QCoreApplication::postEvent(mPage, new LegacyCustomEvent(eventType));
+  mPoster.post(new LegacyCustomEvent(eventType));
 }
 
 void RuzizorEdezivuSkill::updateGUI(void const* collectionID)

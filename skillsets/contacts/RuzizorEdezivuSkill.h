@@ -3,9 +3,13 @@
 // tab, the contact manager page, and turns the contact data's notifications into events for the
 // page. Loaded from "skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.so" beside the
 // program, whose dependency file asks for a member account.
+#include "controls/PagePoster.h"
 #include "documents/transfer/VeskofficeSkillSet.h"
+#include "objects/model/xcptref.h"
 #include "utility/XObject.h"
 
+class Contact;
+class ContactInfoDlg;
 class RuzizorEdezivuDlg;
 
 // An XObject, so that the contact data's callback lists can call it.
@@ -23,6 +27,11 @@ public:
   void addTabbedPage(QMainWindow* window, QTabWidget* tabs) override;
   // Null before addTabbedPage.
   RuzizorEdezivuDlg* getDlg();
+  // A new contact window for the contact (a null one for a new contact), not shown, deleted when
+  // it closes; its document search goes to the page.
+  ContactInfoDlg* showContactInfo(xcptref<Contact> contact);
+  // Every notice for the page goes through it; the page opens and closes it.
+  PagePoster& poster() { return mPoster; }
 
 protected:
   // Leaves the contact data's lists and ends the office data that the tab started.
@@ -34,4 +43,6 @@ protected:
 
 private:
   void postToPage(int eventType);
+
+  PagePoster mPoster;
 };

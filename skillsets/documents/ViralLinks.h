@@ -9,7 +9,7 @@
 // (account information) and 1002 (resource cache) through a guard that the destructor closes, and
 // all widget work happens here on the GUI thread. Never shown itself: its widgets are children of
 // the status bar.
-#include "skillsets/messenger/PagePoster.h"
+#include "controls/PagePoster.h"
 #include "utility/XObject.h"
 
 #include <QWidget>

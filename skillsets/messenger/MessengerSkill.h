@@ -5,7 +5,7 @@
 // locked a moment, a sound), takes "--importMessages" and "--chat" from a second copy, and
 // registers the ".IMX" file type of exported messages with the desktop. Loaded from
 // "skillsets/VSK/Messenger/libskillsetMessenger.so" beside the program.
-#include "skillsets/messenger/PagePoster.h"
+#include "controls/PagePoster.h"
 #include "skillsdk/SkillSet.h"
 #include "objects/model/SmartPath.h"
 #include "utility/XObject.h"

@@ -113,6 +113,9 @@ struct ContactCentreStandIn::State
   Answer setAccountExecutive(Request const& request);
   Answer accountExecutiveList();
   Answer customData(Request const& request);
+  // The name by which the contact list searches for an executive: first name, a blank, last name,
+  // from the list of executives (the identifier for one not listed).
+  std::string executiveName(std::string const& id) const;
 
   // Stores a contact's export under id, renamed to it; its "Member" becomes known.
   void store(std::string const& id, xcptref<SmartObject> const& contact);
@@ -258,7 +261,7 @@ Answer ContactCentreStandIn::State::searchContacts(Request const& request)
     std::string const id = nameOf(contact);
     std::string value = contact->getXString(field.c_str(), "").getConst();
     if (field == "AccountExecutive")
-      value = executives.count(id) ? executives.at(id).id : std::string();
+      value = executives.count(id) ? executiveName(executives.at(id).id) : std::string();
     if (matchesSearch(value, request.param("search")))
       addSummary(found, id);
   }
@@ -309,6 +312,14 @@ Answer ContactCentreStandIn::State::setAccountExecutive(Request const& request)
                         request.param("view") == "1"};
   }
   return okText("200 OK");
+}
+
+std::string ContactCentreStandIn::State::executiveName(std::string const& id) const
+{
+  for (auto const& [listed, first, last] : accountExecutives)
+    if (listed == id)
+      return first + " " + last;
+  return id;
 }
 
 Answer ContactCentreStandIn::State::accountExecutiveList()

@@ -15,7 +15,8 @@
 //                one child per query; "searchOffice", "searchHome" and "searchContacts" the offices,
 //                homes or summaries of the stored contacts whose field named by the query (blanks
 //                left out: "Last Name" is "LastName") begins with the search text (a "*" at its end
-//                stands for anything); "getContactSummariesFor" (PUT) the summaries of the known
+//                stands for anything; "Account Executive" is the name, first and last, of the
+//                contact's executive); "getContactSummariesFor" (PUT) the summaries of the known
 //                contacts among the children of the collection sent; "getContactOptions" the
 //                firm's options; "getAccountExecutive" the summary of the contact's executive.
 //   changes      "updateContactsColor", "addAccessEntry", "resetPCSpassword",

@@ -205,6 +205,9 @@ TEST(XStringList, SortingDuplicatesAndCaseAndReversal)
   list.removeDuplicates();
   // The order is the string map's: bucket by bucket.
   EXPECT_EQ(textsOf(list), (Texts{"pear", "fig", "apple"}));
+  XStringList none;
+  none.sort();
+  EXPECT_EQ(none.getLength(), 0u);
   XStringList bab("b", "a", "b");
   bab.removeDuplicates();
   EXPECT_EQ(textsOf(bab), (Texts{"a", "b"}));

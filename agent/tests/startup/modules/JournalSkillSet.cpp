@@ -13,7 +13,10 @@
 // "journal:fail" makes addTabbedPage throw XException("Journal failed"); "journal:quit" posts the
 // shut-down event (1005) to the main window once all pages are added; "journal:request" asks the
 // service for a help page on the first line and writes "request answered" or "request failed
-// <text>"; "journal:hide" hides the main window after the screenshot and writes "hidden".
+// <text>"; "journal:hide" hides the main window after the screenshot and writes "hidden";
+// "journal:contacts" waits after the first line until the contact manager's page lists rows, makes
+// its tab the current one, saves the main window as "contacts-tab.png" and writes
+// "contacts <the rows' first two columns, each pair followed by "|">".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -26,6 +29,7 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <string>
@@ -95,6 +99,8 @@ public:
       });
       if (journalOrdered("journal:request"))
         askTheService();
+      if (journalOrdered("journal:contacts"))
+        awaitContacts(mMainWindow);
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }
@@ -115,6 +121,30 @@ protected:
     } catch (XException const& failure) {
       journal(std::string("request failed ") + failure.what());
     }
+  }
+
+  // Looks again every tenth of a second until the list holds rows other than the syncing note.
+  static void awaitContacts(QMainWindow* window)
+  {
+    auto* const poll = new QTimer(window);
+    QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+      QWidget* const page = window->findChild<QWidget*>(QStringLiteral("RuzizorEdezivuDlg"));
+      auto* const list = page ? page->findChild<QTreeWidget*>() : nullptr;
+      if (!list || list->topLevelItemCount() == 0 ||
+          list->topLevelItem(0)->text(0) == QString::fromUtf8(ServerComm::kSyncingWithServer))
+        return;
+      poll->stop();
+      poll->deleteLater();
+      if (auto* const tabs = window->findChild<QTabWidget*>())
+        tabs->setCurrentWidget(page);
+      std::string rows;
+      for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows += list->topLevelItem(i)->text(0).toStdString() + " " + list->topLevelItem(i)->text(1).toStdString() + "|";
+      std::string const path = journalFolder + "contacts-tab.png";
+      window->grab().save(QString::fromStdString(path), "PNG");
+      journal("contacts " + rows);
+    });
+    poll->start(100);
   }
 
 private:

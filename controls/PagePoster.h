@@ -1,5 +1,5 @@
 #pragma once
-// Posts events to the messenger page from any thread until the page closes it: the page's
+// Posts events to a page from any thread until the page closes it: the page's
 // destructor closes it first, so no event is posted to a page being destroyed.
 #include <QCoreApplication>
 #include <QEvent>

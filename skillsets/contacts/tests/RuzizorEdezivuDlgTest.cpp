@@ -1,0 +1,607 @@
+// The contact manager page over jo's office: its construction, the data layer's notices, the
+// commands on the selected contacts and the account executives, against a real Marlobase2, outbox
+// and dispatcher, the stand-in post office and the contact centre on its service.
+#include "skillsets/contacts/RuzizorEdezivuDlg.h"
+#include "skillsets/contacts/RuzizorEdezivuSkill.h"
+#include "skillsets/contacts/AccountExecutivesEvent.h"
+
+#include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
+
+#include "contacts/AccountExecutiveDlg.h"
+#include "contacts/ContactInfoDlg.h"
+#include "contacts/GeneralInfoPanel.h"
+#include "contacts/ContactListPanel.h"
+#include "controls/LegacyCustomEvent.h"
+#include "controls/LegacyListViewItem.h"
+#include "controls/QtComboBox.h"
+#include "documents/contactdialogs/ContactNoteDlg.h"
+#include "controls/QtObjectFinder.h"
+#include "messenger/SendDlgsHandler.h"
+#include "messenger/SendPanel.h"
+#include "network/HTMLcontent.h"
+#include "messenger/RovivevuRichTextEditControl.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
+#include "objectwidgets/SmartEvent.h"
+#include "objectwidgets/SmartListViewItem.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/GetAcctExecsMessage.h"
+#include "session/VeskserverCommThread.h"
+#include "skillsdk/OperationRequestMessage.h"
+#include "skillsdk/SkillSetManager.h"
+#include "skillsdk/VesklistView.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/StandInExportText.h"
+#include "workflowdata/client/ResourceCache.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <atomic>
+#include <mutex>
+
+namespace
+{
+// The skill set as the loader holds it; deleted as FreeLibrary deletes it.
+class TestSkill : public RuzizorEdezivuSkill
+{
+public:
+  void free() { delete this; }
+};
+
+// The page's protected operations, reached through member pointers.
+class OpenPage : public RuzizorEdezivuDlg
+{
+public:
+  static bool Event(RuzizorEdezivuDlg& page, QEvent* e) { return (page.*(&OpenPage::event))(e); }
+  static void AcctExecsChanged(RuzizorEdezivuDlg& page, XString const* text)
+  {
+    (page.*(&OpenPage::onAcctExecsChanged))(text);
+  }
+  static void ResourceCacheChanged(RuzizorEdezivuDlg& page) { (page.*(&OpenPage::resourceCacheChanged))(nullptr); }
+  static void UpdateCmdUI(RuzizorEdezivuDlg& page) { (page.*(&OpenPage::updateCmdUI))(); }
+};
+
+std::string contactExport(char const* id, char const* first, char const* last, char const* email)
+{
+  xcptref<Contact> const contact(new Contact());
+  {
+    xcptref<Contact>::WriteAccess const c(contact);
+    c->setName(id);
+    c->setFirstName(first);
+    c->setLastName(last);
+    c->setValue(Contact::kWorkEmail, email);
+    c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
+  }
+  return standin::exportText(xcptref<SmartObject>(contact));
+}
+
+class RuzizorEdezivuDlgTest : public DispatchedOfficeTest
+{
+protected:
+  void SetUp() override
+  {
+    DispatchedOfficeTest::SetUp();
+    postOffice.on("getAccountExecutives", centre.accountExecutivesHandler());
+    postOffice.on("getResourceCache", [this](ServiceStandIn::Request const&) {
+      std::lock_guard<std::mutex> guard(answerLock);
+      return ServiceStandIn::Answer::text(organisation);
+    });
+    centre.putContact("c1", contactExport("c1", "Jo", "Member", "jo@office.example"));
+    centre.putContact("c2", contactExport("c2", "Kim", "Baker", "kim@bakery.example"));
+    centre.putContact("c3", contactExport("c3", "Lee", "Carter", ""));
+    SkillSetManager::MagentDlg = &window;
+    SkillSet::Mmanager = &manager;
+    storedSearches = 0;
+    RuzizorEdezivu::McontactSummariesUpdatedCBs.add(&RuzizorEdezivuDlgTest::countSearch, nullptr);
+    tabs = new QTabWidget(&window);
+    window.setCentralWidget(tabs);
+    window.statusBar();
+    window.resize(1000, 600);
+    window.show();
+  }
+
+  void TearDown() override
+  {
+    RuzizorEdezivu::McontactSummariesUpdatedCBs.remove(&RuzizorEdezivuDlgTest::countSearch);
+    delete tabs;
+    tabs = nullptr;
+    if (skill)
+      skill->free();
+    NowCheckedOutDlg::Destroy();
+    SkillSet::Mmanager = nullptr;
+    SkillSetManager::MagentDlg = nullptr;
+    DispatchedOfficeTest::TearDown();
+  }
+
+  // An organisation of one member's contact c1 (none when member is null).
+  void setOrganisation(char const* member)
+  {
+    std::string text = exportOf([&] {
+      xcptref<SmartObject> const root(new SmartObject());
+      if (member) {
+        xcptref<Contact> const jo(new Contact());
+        modify(jo)->setMember(member);
+        modify(jo)->setFirstName("Jo");
+        modify(jo)->setLastName("Member");
+        modify(root)->setNode("Contacts~c1", jo);
+      }
+      return root;
+    });
+    std::lock_guard<std::mutex> guard(answerLock);
+    organisation = text;
+  }
+
+  void start()
+  {
+    skill = new TestSkill();
+    skill->addTabbedPage(&window, tabs);
+    page = skill->getDlg();
+    panel = page->getContactListPanel();
+    list = panel->mContactListView;
+  }
+
+  QToolButton* acctExecButton() const
+  {
+    return page->findChild<QToolButton*>(QString::fromUtf8(RuzizorEdezivuDlg::kAcctExecButtonName));
+  }
+
+  // The page searches twice at start (when the tab is added and at the first resource event):
+  // both answers are stored and listed.
+  bool settled(int rows)
+  {
+    return runEventsUntil([&] { return storedSearches.load() >= 2; }) && listed(rows);
+  }
+
+  static void countSearch(void const*) { ++storedSearches; }
+
+  bool listed(int rows)
+  {
+    return runEventsUntil([&] { return list->childCount() == rows && !list->isSyncingWithServer(); });
+  }
+
+  QStringList menuTexts() const
+  {
+    QStringList texts;
+    for (QAction* item : page->getAcctExecMenu()->actions())
+      texts << item->text();
+    return texts;
+  }
+
+  void select(QStringList const& ids)
+  {
+    list->clearSelection();
+    for (QString const& id : ids)
+      list->setSelected(list->findChildWithSmartName(id.toUtf8().constData(), nullptr), true);
+  }
+
+  ContactCentreStandIn centre{postOffice.service()};
+  SkillSetManager manager;
+  QMainWindow window;
+  QTabWidget* tabs = nullptr;
+  TestSkill* skill = nullptr;
+  RuzizorEdezivuDlg* page = nullptr;
+  ContactListPanel* panel = nullptr;
+  VesklistView* list = nullptr;
+  std::mutex answerLock;
+  std::string organisation = "200 OK";
+  static inline std::atomic<int> storedSearches{0};
+};
+} // namespace
+
+TEST_F(RuzizorEdezivuDlgTest, ThePageListsTheContactsAndSortsTheExecutivesIntoTheButtonsMenu)
+{
+  setOrganisation("jo");
+  centre.addAccountExecutive("e2", "zed", "Last");
+  centre.addAccountExecutive("e1", "Zoe", "Young");
+  centre.addAccountExecutive("e3", "Adam", "Brown");
+  start();
+  QToolButton* const button = acctExecButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(panel->statusBar()->isVisible());
+  ASSERT_TRUE(listed(3));
+  // Online from the start, also when the dispatcher connected before the page was made.
+  ASSERT_TRUE(runEventsUntil([&] { return Dispatcher::Get().isConnected() && panel->mSearchButton->isEnabled(); }));
+  EXPECT_TRUE(panel->mQueryComboBox->isEnabled());
+  // The answer comes through the outbox and the dispatcher; it enables the button.
+  ASSERT_TRUE(runEventsUntil([&] { return button->isEnabled(); }));
+  EXPECT_EQ(menuTexts(), (QStringList{"Adam Brown", "Zoe Young", "zed Last"}));
+  QList<QAction*> const items = page->getAcctExecMenu()->actions();
+  for (int i = 0; i < items.size(); ++i)
+    EXPECT_EQ(items[i]->data().toInt(), i + 1);
+  // The first resource event ran the member's stored search once, with the defaults stored.
+  EXPECT_EQ(panel->mQueryComboBox->currentText().toStdString(), "Last Name");
+  // The document search, the project start and the report wait for the workflow skill set.
+  EXPECT_FALSE(panel->mDocSearchAction->isVisible());
+  saveScreenshot(window, "contact-manager-page");
+
+  items[1]->trigger();
+  EXPECT_EQ(panel->mQueryComboBox->currentText().toStdString(), RuzizorEdezivuDlg::kAccountExecutiveQuery);
+  EXPECT_EQ(panel->mSearchForLineEdit->text(), QStringLiteral("Zoe Young"));
+  // The button itself searches for the member's own name.
+  button->click();
+  EXPECT_EQ(panel->mSearchForLineEdit->text(), QStringLiteral("Jo Member"));
+
+  // An empty list clears the menu and keeps the button enabled.
+  XString const empty("200 OK");
+  OpenPage::AcctExecsChanged(*page, &empty);
+  ASSERT_TRUE(runEventsUntil([&] { return menuTexts().isEmpty(); }));
+  EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AnExecutivesAnswerThatIsNoExportGivesAnEmptyMenu)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return acctExecButton()->isEnabled(); }));
+  centre.addAccountExecutive("e1", "Zoe", "Young");
+  XString const answer("200 OK~~not an export~~");
+  OpenPage::AcctExecsChanged(*page, &answer);
+  XString const none;
+  OpenPage::AcctExecsChanged(*page, &none);
+  OpenPage::AcctExecsChanged(*page, static_cast<XString const*>(nullptr));
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_TRUE(menuTexts().isEmpty());
+  EXPECT_TRUE(acctExecButton()->isEnabled());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AMemberWithoutContactGetsTheNullReferenceErrorFromTheButton)
+{
+  setOrganisation("kim");
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return acctExecButton()->isEnabled(); }));
+  EXPECT_THROW(page->onAcctExecClicked(), XException);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AnEmptyResourceCacheDisablesThePageForGood)
+{
+  setOrganisation(nullptr);
+  start();
+  // The cache's answer holds no organisation: the page goes dark with the panel's note.
+  ASSERT_TRUE(runEventsUntil([&] { return !page->isEnabled(); }));
+  EXPECT_EQ(list->firstChild()->text(0), ContactListPanel::kNonResourceMsg);
+  setOrganisation("jo");
+  OpenPage::ResourceCacheChanged(*page);
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_FALSE(page->isEnabled());
+  saveScreenshot(*page, "contact-manager-page-no-resources");
+}
+
+TEST_F(RuzizorEdezivuDlgTest, GoingOfflineGreysTheQueryBarAndTheList)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  ASSERT_TRUE(runEventsUntil([&] { return Dispatcher::Get().isConnected(); }));
+  OpenPage::UpdateCmdUI(*page);
+  EXPECT_TRUE(panel->mSearchButton->isEnabled());
+  QColor const online = list->palette().color(QPalette::Active, QPalette::Base);
+  EXPECT_EQ(online, panel->mSearchForLineEdit->palette().color(QPalette::Active, QPalette::Base));
+  Dispatcher::Get().setInternetConnection(false);
+  ASSERT_TRUE(runEventsUntil([&] { return !panel->mSearchButton->isEnabled(); }));
+  EXPECT_FALSE(panel->mQueryComboBox->isEnabled());
+  EXPECT_FALSE(panel->mSearchForLineEdit->isEnabled());
+  EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::Base), page->palette().color(QPalette::Active, QPalette::Window));
+  saveScreenshot(*page, "contact-manager-page-offline");
+  Dispatcher::Get().setInternetConnection(true);
+  ASSERT_TRUE(runEventsUntil([&] { return panel->mSearchButton->isEnabled(); }));
+  EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::Base), online);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, DeletingStopsAtTheFirstFailureAndAsksByNameOrNumber)
+{
+  setOrganisation("jo");
+  centre.putContact("c4", contactExport("c4", "Max", "Doyle", "max@doyle.example"));
+  start();
+  ASSERT_TRUE(settled(4));
+  // "&No" deletes nothing.
+  ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+    asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::NoButton, 1, {}};
+  });
+  select({"c2"});
+  page->onDeleteClicked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Confirm Contact Delete");
+  EXPECT_EQ(asked[0].text, "Are you sure you want to delete 'Baker, Kim'?");
+  EXPECT_EQ(list->childCount(), 4);
+
+  asked.clear();
+  ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+    asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+  });
+  centre.answer("deleteContact", [](ServiceStandIn::Request const& request) {
+    if (request.param("id") == "c3")
+      return ServiceStandIn::Answer::text("500 Contact is locked");
+    return ServiceStandIn::Answer::text("200 OK");
+  });
+  select({"c2", "c3", "c4"});
+  page->onDeleteClicked();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].caption, "Confirm Multiple Contact Delete");
+  EXPECT_EQ(asked[0].text, "Are you sure you want to delete these 3 contacts?");
+  EXPECT_EQ(asked[1].caption, "Error");
+  EXPECT_EQ(centre.requestsFor("deleteContact").size(), 2u);
+  EXPECT_EQ(list->findChildWithSmartName("c2", nullptr), nullptr);
+  EXPECT_NE(list->findChildWithSmartName("c3", nullptr), nullptr);
+  EXPECT_NE(list->findChildWithSmartName("c4", nullptr), nullptr);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ContactWindowsOpenOnTheirPagesAndComeForward)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  select({"c2"});
+  page->onDigitalFileClicked();
+  auto* const window = qobject_cast<ContactInfoDlg*>(QtObjectFinder::FindTopLevelWidget(QStringLiteral("c2")));
+  ASSERT_NE(window, nullptr);
+  size_t const fetches = centre.requestsFor("getContact").size();
+  // A double click on the open contact brings it forward without a fetch.
+  emit list->doubleClicked(list->findChildWithSmartName("c2", nullptr));
+  EXPECT_EQ(centre.requestsFor("getContact").size(), fetches);
+
+  xcptref<Contact> const contact = window->getContact();
+  struct Case
+  {
+    int type;
+    char const* tab;
+    int page;
+  };
+  QString const firstTab = window->mTabWidget->tabText(0);
+  QByteArray const firstLabel = firstTab.toUtf8();
+  for (Case const& each : {Case{RuzizorEdezivuDlg::kShowDigitalFileEvent, nullptr, 1},
+                           Case{RuzizorEdezivuDlg::kShowGeneralTabEvent, nullptr, 0},
+                           Case{RuzizorEdezivuDlg::kShowDigitalFileEvent, firstLabel.constData(), 0},
+                           Case{RuzizorEdezivuDlg::kShowGeneralTabEvent, "No Such Tab", 0}}) {
+    SmartEvent request(each.type);
+    request.setObjectRef(xcptref<SmartObject>(contact));
+    if (each.tab)
+      request.setAttributeValue(OperationRequestMessage::kArgument1, each.tab);
+    EXPECT_TRUE(OpenPage::Event(*page, &request));
+    EXPECT_EQ(window->mTabWidget->currentIndex(), each.page) << each.type << " " << (each.tab ? each.tab : "");
+  }
+  saveScreenshot(*window, "contact-window-from-page");
+  // Edit opens a second window for the same contact.
+  page->onEditClicked();
+  int windows = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    windows += top->objectName() == QStringLiteral("c2") && qobject_cast<ContactInfoDlg*>(top) ? 1 : 0;
+  EXPECT_EQ(windows, 2);
+  // New opens a window of its own for a contact not yet made, on its General tab.
+  page->onAddClicked();
+  int blank = 0;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* const window = qobject_cast<ContactInfoDlg*>(top); window && !window->getContact() && window->isVisible())
+      blank += window->mTabWidget->currentIndex() == 0 ? 1 : 0;
+  EXPECT_EQ(blank, 1);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<ContactInfoDlg*>(top))
+      top->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ContactsGoneFromTheServiceGiveAnErrorBox)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  centre.answer("getContact", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("404 Not Found"); });
+  select({"c3"});
+  page->onEditClicked();
+  page->onNewContactNoteClicked();
+  page->onDigitalFileClicked();
+  ASSERT_EQ(asked.size(), 3u);
+  for (AskedQuestion const& each : asked)
+    EXPECT_EQ(each.caption, "Error");
+}
+
+TEST_F(RuzizorEdezivuDlgTest, SettingTheExecutiveWithoutSelectionOnlyWarns)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  list->clearSelection();
+  page->onSetAccountExecutive();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "No Contact Selected");
+  EXPECT_EQ(asked[0].text, "You have not selected any contacts to set the Account Executive for.");
+  EXPECT_TRUE(centre.requestsFor("setAccountExecutive").empty());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheUsageWarningAndErrorEventsShowTheirBoxes)
+{
+  setOrganisation("jo");
+  start();
+  VedureraZeraruvInbox::MaccountUsageExceededCBs.execute();
+  QCoreApplication::sendPostedEvents(page);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "Your account has used all of its storage.");
+  // A start-project request frees its text, and nothing else happens yet.
+  LegacyCustomEvent start(RuzizorEdezivuDlg::kStartProjectEvent, new XString("--contactID = c2"));
+  EXPECT_TRUE(OpenPage::Event(*page, &start));
+}
+
+TEST_F(RuzizorEdezivuDlgTest, NoNoticeReachesADestroyedPage)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  delete page;
+  page = nullptr;
+  // Late notices from every list the page joined find nothing to post to.
+  XString const answer("200 OK");
+  GetAcctExecsMessage::MlistChangedCBs.execute(&answer);
+  VedureraZeraruvInbox::MaccountUsageExceededCBs.execute();
+  VeskserverCommThread::MconnectStatusChangedCBs.execute();
+  MemberProfile::MmemberNameOrPasswordChangedCB.execute();
+  RuzizorEdezivu::McontactSummariesUpdatedCBs.execute(RuzizorEdezivu::kDefaultCollectionID);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ASavedContactTakesItsRowAtOnceAndASecondResourceEventOnlyRefreshes)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  size_t const searches = centre.requestsFor("searchContacts").size();
+  size_t const fetches = centre.requestsFor("getContact").size();
+  xcptref<Contact> saved;
+  {
+    SmartTransaction making(session);
+    saved = new Contact();
+    modify(saved)->setName("c7");
+    modify(saved)->setFirstName("Ned");
+    modify(saved)->setLastName("Novak");
+  }
+  GeneralInfoPanel::McontactChangedCBs.execute(&saved);
+  EXPECT_NE(list->findChildWithSmartName("c7", nullptr), nullptr);
+  EXPECT_EQ(list->childCount(), 4);
+  // The second resource event neither searches again nor offers the chooser again.
+  OpenPage::ResourceCacheChanged(*page);
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_EQ(centre.requestsFor("searchContacts").size(), searches);
+  EXPECT_EQ(centre.requestsFor("getContact").size(), fetches);
+  modify(saved)->shatter();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, EmailGoesToTheSelectedAddressesWithTheSiteInstructionsForOneContact)
+{
+  setOrganisation("jo");
+  SendDlgsHandler::InitializePrimary(session);
+  start();
+  ASSERT_TRUE(listed(3));
+  auto sent = [] {
+    SendDlgsHandler& windows = SendDlgsHandler::Get();
+    auto* const shown = static_cast<SendPanel*>(windows.forEachWnd([](QWidget*) { return true; }));
+    return shown;
+  };
+  select({"c2"});
+  page->onEmailClicked();
+  SendPanel* one = sent();
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->mToEditableCombo->currentText(), QStringLiteral("kim@bakery.example"));
+  EXPECT_TRUE(one->mSendBody->toPlainText().contains(QStringLiteral("Kim")));
+  EXPECT_FALSE(one->mPreferenceCheckBox->isHidden());
+  saveScreenshot(*one, "email-to-one-contact");
+  one->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // Several: ", " between the addresses, a contact without one left out, no body, no preference.
+  select({"c1", "c2", "c3"});
+  page->onEmailClicked();
+  SendPanel* several = sent();
+  ASSERT_NE(several, nullptr);
+  EXPECT_EQ(several->mToEditableCombo->currentText(), QStringLiteral("jo@office.example, kim@bakery.example"));
+  EXPECT_TRUE(several->mSendBody->toPlainText().isEmpty());
+  EXPECT_TRUE(several->mPreferenceCheckBox->isHidden());
+  several->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  SendDlgsHandler::Destroy();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheExecutiveIsSetWithOnlyTheNoticesAskedFor)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  QString shownExecutive;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& chooser = static_cast<AccountExecutiveDlg&>(dialog);
+    shownExecutive = chooser.mCurrentAccountExecutive->text();
+    chooser.mExecutiveContactID = "c1";
+    chooser.mPCSpost->setChecked(false);
+    chooser.mPCSview->setChecked(false);
+    chooser.accept();
+  });
+  select({"c2", "c3"});
+  page->onSetAccountExecutive();
+  EXPECT_EQ(shownExecutive, QStringLiteral("Select below"));
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.requestsFor("setAccountExecutive").empty(); }));
+  ServiceStandIn::Request const sent = centre.requestsFor("setAccountExecutive").at(0);
+  EXPECT_EQ(sent.param("accountExecutiveID"), "c1");
+  EXPECT_EQ(sent.param("post"), "");
+  EXPECT_EQ(sent.param("view"), "");
+  EXPECT_TRUE(runEventsUntil([&] { return centre.accountExecutiveOf("c3") == "c1"; }));
+  EXPECT_EQ(centre.accountExecutiveOf("c2"), "c1");
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ThePrivateClientSiteOpensOnlyWebAddresses)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  QTemporaryDir folder;
+  QString const opened = folder.filePath(QStringLiteral("opened"));
+  QString const opener = folder.filePath(QStringLiteral("opener"));
+  {
+    QFile script(opener);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\n").arg(opened).toUtf8());
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  XString const savedOpener = HTMLcontent::MbrowserOpener;
+  HTMLcontent::MbrowserOpener = opener.toUtf8().constData();
+  select({"c2", "c3"});
+  page->onPrivateClientSiteClicked();
+  auto lines = [&] {
+    QFile file(opened);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  EXPECT_TRUE(runEventsUntil([&] { return lines().count(QLatin1Char('\n')) == 2; }));
+  EXPECT_EQ(lines(), QStringLiteral("https://sites.example/c2\nhttps://sites.example/c3\n"));
+  // An address of another kind from the service is refused, and nothing is started.
+  postOffice.service().on("Pallow", "getPrivateSiteURL", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("200 OK~~file:///etc/passwd~~");
+  });
+  select({"c2"});
+  EXPECT_THROW(page->onPrivateClientSiteClicked(), XException);
+  HTMLcontent::MbrowserOpener = savedOpener;
+  EXPECT_EQ(lines().count(QLatin1Char('\n')), 2);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AnExecutivesAnswerThatNoPageHandlesIsShatteredWithItsEvent)
+{
+  xcptref<SmartObject> list;
+  {
+    SmartTransaction making(session);
+    list = new SmartObject();
+    modify(list)->addChild("e1", new SmartObject());
+  }
+  delete new AccountExecutivesEvent(RuzizorEdezivuDlg::kAccountExecutivesEvent, list);
+  EXPECT_EQ(list->getNumChildren(), 0u);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ANewContactNoteOpensAnEditorForEachSelectedContact)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  select({"c1", "c2"});
+  page->onNewContactNoteClicked();
+  std::vector<QPointer<QWidget>> editors;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (qobject_cast<ContactNoteDlg*>(top) && top->isVisible())
+      editors.emplace_back(top);
+  ASSERT_EQ(editors.size(), 2u);
+  saveScreenshot(*editors.front(), "new-contact-note");
+  // Each editor goes when it closes, and the note's path with it.
+  for (QPointer<QWidget> const& editor : editors)
+    editor->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QPointer<QWidget> const& editor : editors)
+    EXPECT_TRUE(editor.isNull());
+}
