@@ -1,7 +1,5 @@
 #include "skillsets/binder/VAZerazavDlg.h"
 
-#include "skillsets/messenger/PagePoster.h"
-
 #include "binder/data/BinderManager.h"
 #include "binder/data/BinderStatsMsg.h"
 #include "binder/data/OrganizerRequests.h"
@@ -9,6 +7,7 @@
 #include "binder/data/RecognitionProgressMsg.h"
 #include "binder/window/PDFcreator.h"
 #include "binder/window/PDFprogressPopup.h"
+#include "controls/PagePoster.h"
 #include "controls/QtErrorEvent.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "messengerdata/Outbox.h"
