@@ -71,9 +71,6 @@ int main(int argc, char** argv)
   ::setenv("DISPLAY", xvfb.display().c_str(), 1);
   ::setenv("QT_QPA_PLATFORM", "xcb", 1);
   ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  // llvmpipe rasterizes on the drawing thread: its worker threads, still running while the leak
-  // check stops every thread at exit, now and then crashed that check on a loaded machine.
-  ::setenv("LP_NUM_THREADS", "0", 1);
   ::unsetenv("WAYLAND_DISPLAY");
   // No session bus beside the private server: D-Bus is not to launch one through it.
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
