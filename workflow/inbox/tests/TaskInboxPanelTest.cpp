@@ -8,7 +8,7 @@
 #include "workflow/inbox/TaskDialogOpeners.h"
 #include "workflow/inbox/TaskInboxPanel.h"
 #include "workflow/inbox/TaskListView.h"
-#include "workflow/inbox/TaskStatusDlg.h"
+#include "workflow/inbox/WorkTimer.h"
 #include "workflow/inbox/tests/InboxTestSupport.h"
 #include "workflow/requests/TaskMessages.h"
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
@@ -74,6 +74,8 @@ protected:
   void SetUp() override
   {
     InboxTest::SetUp();
+    builtInOpeners = TaskDialogOpeners::Get();
+    TaskDialogOpeners::Get() = TaskDialogOpeners();
     summaries = folder("summaries", base);
     addSummary(summaries, {.id = 501, .name = "Draft the will", .project = "Estate", .assigner = "Smith",
                            .primary = "Lee", .projectID = 1001});
@@ -85,11 +87,11 @@ protected:
 
   void TearDown() override
   {
-    TaskDialogOpeners::Get() = TaskDialogOpeners();
+    TaskDialogOpeners::Get() = builtInOpeners;
     ModalQuestion::SetAnswerer({});
     ModalQuestion::SetDialogAnswerer({});
     StartWizardDlg::MenableWizard = false;
-    TaskStatusDlg::MstartTime.setToTime0();
+    WorkTimer::Stop();
     ResourceCache::DestroyPrimary();
     Dispatcher::Destroy();
     InboxTest::TearDown();
@@ -196,6 +198,8 @@ protected:
 
   OdbServer postOfficeServer;
   PostOfficeStandIn postOffice{postOfficeServer.configPath(), centre.service(), {}};
+  // The openers the library fills: the tests start without them, and they come back after.
+  TaskDialogOpeners builtInOpeners;
   xcptref<SmartObject> summaries;
   std::vector<std::string> boxes;
   std::vector<Opened> opened;
@@ -579,9 +583,9 @@ TEST_F(TaskInboxPanelTest, StartWorkRecordsTheTimeAndTimeSlipsLoadTheTask)
 {
   start(false);
   auto panel = makePanel();
-  EXPECT_TRUE(TaskStatusDlg::MstartTime.isTimeSetTo0());
+  EXPECT_FALSE(WorkTimer::IsRunning());
   panel->startWork();
-  EXPECT_EQ(TaskStatusDlg::MstartTime.getUTC(), PTime().getUTC());
+  EXPECT_EQ(WorkTimer::StartTime().getUTC(), PTime().getUTC());
 
   // Without a selection nothing is asked.
   panel->editDuviZovis();
