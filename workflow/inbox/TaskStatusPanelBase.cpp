@@ -54,9 +54,10 @@ QLineEdit* statusTimeSpentField(QWidget* parent, QHBoxLayout* row, char const* n
 {
   auto* const field = statusNamed(new QLineEdit(parent), name);
   field->setMinimumSize(30, 0);
-  field->setMaximumSize(30, 32767);
+  // 30 wide and, as the time fields beside it, one line high (a maximum height would let the
+  // row stretch it).
+  field->setMaximumWidth(30);
   field->setFrame(true);
-  // One line high, as the time fields beside it.
   field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   row->addWidget(field);
   return field;
