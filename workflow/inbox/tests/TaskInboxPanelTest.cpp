@@ -16,6 +16,7 @@
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/QtComboBox.h"
 #include "controls/QtDateEdit.h"
+#include "controls/QtObjectFinder.h"
 #include "controls/QtTimeEdit.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
@@ -675,6 +676,32 @@ TEST_F(TaskInboxPanelTest, StatusDialogsOpenOnTheSelectedTasksWithTheirOneProjec
   panel->editTaskStatus();
   panel->editProject();
   EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(TaskInboxPanelTest, TheCommandsOpenTheBuiltInStatusDialogsOnTheSelection)
+{
+  start(false);
+  TaskDialogOpeners::Get() = builtInOpeners;
+  auto panel = makePanel();
+  select(*panel, {"501", "503"});
+  struct Case
+  {
+    void (TaskInboxPanel::*command)();
+    char const* caption;
+  };
+  for (Case const& c : {Case{&TaskInboxPanel::closeTask, "Close 2 tasks ..."},
+                        Case{&TaskInboxPanel::replyTask, "Reply to 2 tasks ..."},
+                        Case{&TaskInboxPanel::forwardTask, "Forward 2 tasks ..."},
+                        Case{&TaskInboxPanel::recordProgress, "Record Progress made on 2 tasks ..."},
+                        Case{&TaskInboxPanel::editTaskStatus, "Update Task Status of 2 tasks"}}) {
+    SCOPED_TRACE(c.caption);
+    (panel.get()->*c.command)();
+    QWidget* const dialog = QtObjectFinder::FindTopLevelWidget(QStringLiteral("TaskStatusDlg:501-503"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), c.caption);
+    delete dialog;
+  }
 }
 
 TEST_F(TaskInboxPanelTest, NewTaskOpensTheEditorOnTheSelectedProjectOrProjectZero)
