@@ -516,6 +516,41 @@ TEST_F(TaskStatusDlgTest, CollectionsWithoutTasksOrWithBothKindsOpenNothing)
     }
   }
   EXPECT_THAT(openStatusDialogs(), IsEmpty());
+
+  // A task object that joins the summaries of an open dialog: a box names the failure, nothing
+  // is queued and nobody is told.
+  xcptref<SmartObject> const joined = summaries({{903, "Summary"}});
+  QPointer<TaskStatusDlg> const dialog = openOn(joined);
+  ASSERT_TRUE(dialog);
+  {
+    SmartTransaction mixing(session);
+    modify(joined)->addChild("904", xcptref<SmartObject>(new WorkflowTask()));
+  }
+  dialog->getTaskStatusPanel()->mTaskStatusClosed->click();
+  asked.clear();
+  dialog->TaskStatusOK->click();
+  EXPECT_THAT(asked, ElementsAre("Failed while changing task status: The tasks to change are task summaries and "
+                                 "tasks together; nothing was changed."));
+  EXPECT_FALSE(gone(dialog));
+  EXPECT_THAT(told(), IsEmpty());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_THAT(centre.puts(), IsEmpty());
+}
+
+TEST_F(TaskStatusDlgTest, ATemplatesRequestsCarryTheTemplateFlag)
+{
+  xcptref<SmartObject> const planned = summaries({{501, "Draft the will"}});
+  TaskStatusDlg::OpenTaskStatus(&opener, inbox(), planned, true, "1001", true, firstOf(planned));
+  QPointer<TaskStatusDlg> const dialog = dialogOf(planned);
+  ASSERT_TRUE(dialog);
+  chooseMember(*dialog);
+  dialog->getTaskStatusPanel()->mTaskStatusReactivated->click();
+  dialog->TaskStatusOK->click();
+  EXPECT_TRUE(gone(dialog));
+  EXPECT_THAT(bulkTaken(2), ElementsAre(kTransfers, "updateTaskStatus"));
+  EXPECT_THAT(centre.putsFor(kTransfers)[0].query, HasSubstr("template=1"));
+  EXPECT_THAT(centre.putsFor("updateTaskStatus")[0].query, HasSubstr("status=Reactivated"));
+  EXPECT_THAT(centre.putsFor("updateTaskStatus")[0].query, HasSubstr("template=1"));
 }
 
 TEST_F(TaskStatusDlgTest, HelpAndGeometryAreSharedByEveryStatusDialog)
