@@ -1,5 +1,6 @@
 #include "workflow/inbox/WorkTimer.h"
 
+#include "controls/QtTimeEdit.h"
 #include "utility/PTime.h"
 
 #include <QRadioButton>
@@ -39,13 +40,13 @@ void WorkTimer::Stop()
   startSeconds() = 0;
 }
 
-void WorkTimer::HandleStartTimeSet(QRadioButton* rangeRadio, QTimeEdit* start, QTimeEdit* end)
+void WorkTimer::HandleStartTimeSet(QRadioButton* rangeRadio, QTimeEdit* start, QtTimeEdit* end)
 {
   if (!IsRunning())
     return;
   rangeRadio->setChecked(true);
   start->setTime(TimeOfDay(StartTime()));
-  end->setTime(TimeOfDay(PTime()));
+  end->keepSetToNow(true);
 }
 
 QTime WorkTimer::TimeOfDay(PTime const& time)

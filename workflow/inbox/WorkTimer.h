@@ -7,6 +7,7 @@
 class PTime;
 class QRadioButton;
 class QTimeEdit;
+class QtTimeEdit;
 
 class WorkTimer
 {
@@ -17,8 +18,9 @@ public:
   // Starts it, or starts it again, at the current time.
   static void Start();
   static void Stop();
-  // While it runs: the range button checked and the range from its start to now.
-  static void HandleStartTimeSet(QRadioButton* rangeRadio, QTimeEdit* start, QTimeEdit* end);
+  // While it runs: the range button checked and the range from its start to now, its end
+  // following the clock.
+  static void HandleStartTimeSet(QRadioButton* rangeRadio, QTimeEdit* start, QtTimeEdit* end);
   // A time's local time of day, as the time fields show it.
   static QTime TimeOfDay(PTime const& time);
 };

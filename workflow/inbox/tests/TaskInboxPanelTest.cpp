@@ -8,7 +8,7 @@
 #include "workflow/inbox/TaskDialogOpeners.h"
 #include "workflow/inbox/TaskInboxPanel.h"
 #include "workflow/inbox/TaskListView.h"
-#include "workflow/inbox/TaskStatusDlg.h"
+#include "workflow/inbox/WorkTimer.h"
 #include "workflow/inbox/tests/InboxTestSupport.h"
 #include "workflow/requests/TaskMessages.h"
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
@@ -16,6 +16,7 @@
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/QtComboBox.h"
 #include "controls/QtDateEdit.h"
+#include "controls/QtObjectFinder.h"
 #include "controls/QtTimeEdit.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
@@ -74,6 +75,8 @@ protected:
   void SetUp() override
   {
     InboxTest::SetUp();
+    builtInOpeners = TaskDialogOpeners::Get();
+    TaskDialogOpeners::Get() = TaskDialogOpeners();
     summaries = folder("summaries", base);
     addSummary(summaries, {.id = 501, .name = "Draft the will", .project = "Estate", .assigner = "Smith",
                            .primary = "Lee", .projectID = 1001});
@@ -85,11 +88,11 @@ protected:
 
   void TearDown() override
   {
-    TaskDialogOpeners::Get() = TaskDialogOpeners();
+    TaskDialogOpeners::Get() = builtInOpeners;
     ModalQuestion::SetAnswerer({});
     ModalQuestion::SetDialogAnswerer({});
     StartWizardDlg::MenableWizard = false;
-    TaskStatusDlg::MstartTime.setToTime0();
+    WorkTimer::Stop();
     ResourceCache::DestroyPrimary();
     Dispatcher::Destroy();
     InboxTest::TearDown();
@@ -196,6 +199,8 @@ protected:
 
   OdbServer postOfficeServer;
   PostOfficeStandIn postOffice{postOfficeServer.configPath(), centre.service(), {}};
+  // The openers the library fills: the tests start without them, and they come back after.
+  TaskDialogOpeners builtInOpeners;
   xcptref<SmartObject> summaries;
   std::vector<std::string> boxes;
   std::vector<Opened> opened;
@@ -579,9 +584,9 @@ TEST_F(TaskInboxPanelTest, StartWorkRecordsTheTimeAndTimeSlipsLoadTheTask)
 {
   start(false);
   auto panel = makePanel();
-  EXPECT_TRUE(TaskStatusDlg::MstartTime.isTimeSetTo0());
+  EXPECT_FALSE(WorkTimer::IsRunning());
   panel->startWork();
-  EXPECT_EQ(TaskStatusDlg::MstartTime.getUTC(), PTime().getUTC());
+  EXPECT_EQ(WorkTimer::StartTime().getUTC(), PTime().getUTC());
 
   // Without a selection nothing is asked.
   panel->editDuviZovis();
@@ -671,6 +676,32 @@ TEST_F(TaskInboxPanelTest, StatusDialogsOpenOnTheSelectedTasksWithTheirOneProjec
   panel->editTaskStatus();
   panel->editProject();
   EXPECT_EQ(opened.size(), 3u);
+}
+
+TEST_F(TaskInboxPanelTest, TheCommandsOpenTheBuiltInStatusDialogsOnTheSelection)
+{
+  start(false);
+  TaskDialogOpeners::Get() = builtInOpeners;
+  auto panel = makePanel();
+  select(*panel, {"501", "503"});
+  struct Case
+  {
+    void (TaskInboxPanel::*command)();
+    char const* caption;
+  };
+  for (Case const& c : {Case{&TaskInboxPanel::closeTask, "Close 2 tasks ..."},
+                        Case{&TaskInboxPanel::replyTask, "Reply to 2 tasks ..."},
+                        Case{&TaskInboxPanel::forwardTask, "Forward 2 tasks ..."},
+                        Case{&TaskInboxPanel::recordProgress, "Record Progress made on 2 tasks ..."},
+                        Case{&TaskInboxPanel::editTaskStatus, "Update Task Status of 2 tasks"}}) {
+    SCOPED_TRACE(c.caption);
+    (panel.get()->*c.command)();
+    QWidget* const dialog = QtObjectFinder::FindTopLevelWidget(QStringLiteral("TaskStatusDlg:501-503"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), c.caption);
+    delete dialog;
+  }
 }
 
 TEST_F(TaskInboxPanelTest, NewTaskOpensTheEditorOnTheSelectedProjectOrProjectZero)
