@@ -13,6 +13,7 @@
 #include "binder/data/BinderManager.h"
 #include "binder/window/PDFcreator.h"
 #include "documents/transfer/DigitalFilePrinter.h"
+#include "messengerdata/Outbox.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
@@ -87,6 +88,9 @@ public:
     CreateBenchMember(session, kMember);
     MemberProfile::SetMemberName(session, kMember, true);
     MemberProfile::SetMemberPassword(session, kMember, kPassword, false);
+    // The window asks for the organizers' names through the outbox, which stays offline here:
+    // only the binding is measured.
+    Outbox::InitializePrimary(session, kMember, kPassword);
 
     out = scratch.folder + "/out";
     QDir().mkpath(QString::fromStdString(out + "/Originals"));
@@ -98,6 +102,7 @@ public:
   ~Setup()
   {
     window.reset();
+    Outbox::Destroy();
     DigitalFilePrinter::Destroy();
     ServerComm::ShutdownKeepAliveConnection();
     ProgramDatabase::use(nullptr);
@@ -122,7 +127,7 @@ public:
       painter.end();
       image.save(QString::fromStdString(work + "/" + turnedPage(i) + ".png"), "PNG");
     }
-    window = std::make_unique<VAZerazavDlg>();
+    window = std::make_unique<VAZerazavDlg>(nullptr, nullptr);
     SmartTransaction reading(session);
     // The pages the intake uploaded, which the binding deletes.
     store.putItem("DefaultContact", "VAZerazavCache~jo~binder~00000001.pdf", DigitalFileStandIn::ItemExport("page"));
