@@ -6,7 +6,9 @@
 #include "assistanthost/StartWizardDlg.h"
 #include "contacts/AccountExecutiveDlg.h"
 #include "contacts/ContactInfoDlg.h"
+#include "contacts/CMimportPluginDlg.h"
 #include "contacts/ContactListPanel.h"
+#include "contacts/EncryptionKeyDlg.h"
 #include "contacts/GeneralInfoPanel.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyListViewItem.h"
@@ -18,6 +20,10 @@
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
 #include "documents/transfer/OpenFileManager.h"
 #include "documents/window/DigitalFileDlg.h"
+#include "documents/window/EditNewTemplatesDlg.h"
+#include "network/HTTPexception.h"
+#include "network/PConnection.h"
+#include "officedata/documents/DefaultContact.h"
 #include "messenger/SendDlgsHandler.h"
 #include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
@@ -716,4 +722,64 @@ void RuzizorEdezivuDlg::onSetAccountExecutive()
   ContactCentreAPI session(mSkill.getDB(), mSkill.getMemberName().getConst(), mSkill.getMemberPassword().getConst());
   session.setAccountExecutive(ids, dialog.mExecutiveContactID.getConst(), dialog.mPCSpost->isChecked(),
                               dialog.mPCSview->isChecked());
+}
+
+bool RuzizorEdezivuDlg::runOpenKeyDialog(int state)
+{
+  std::unique_ptr<EncryptionKeyDlg> dialog(
+    new EncryptionKeyDlg(static_cast<EncryptionKeyDlg::EncryptionKeyDlgState>(state)));
+  mEncryptionKeyDlg = dialog.get();
+  int result = QDialog::Rejected;
+  try {
+    result = ModalQuestion::Run(dialog.get());
+  } catch (...) {
+    mEncryptionKeyDlg = nullptr;
+    throw;
+  }
+  mEncryptionKeyDlg = nullptr;
+  return result == QDialog::Accepted;
+}
+
+void RuzizorEdezivuDlg::onCreateEncryptionKey()
+{
+  if (!VedureraZeraruvInbox::IsInitialized() || !VedureraZeraruvInbox::Get().getAccountInfo())
+    throw HTTPexception(PConnection::k412preconditionFailed,
+                        "<html><body>You must be online & synchronized with the server before you can create an "
+                        "encryption key.</body></html>");
+  if (runOpenKeyDialog(EncryptionKeyDlg::kCreateKey)) {
+    mSkill.refreshMenu();
+    mSkill.lookForEncryptionKey();
+  }
+}
+
+void RuzizorEdezivuDlg::onRemasterEncryptionKey()
+{
+  // Not the open key dialog: arriving drives leave its list alone.
+  EncryptionKeyDlg dialog(EncryptionKeyDlg::kRebuildKey);
+  if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+    mSkill.lookForEncryptionKey();
+}
+
+void RuzizorEdezivuDlg::onCopyEncryptionKey()
+{
+  runOpenKeyDialog(EncryptionKeyDlg::kCopyKey);
+}
+
+void RuzizorEdezivuDlg::onEditDefaultDigitalFile()
+{
+  EditNewTemplatesDlg dialog(SmartPath(DefaultContact::kNewContactsDefaultDigitalFile), false, this);
+  dialog.setWindowTitle(QStringLiteral("Edit a New Contact's Default Digital File"));
+  ModalQuestion::Run(&dialog);
+}
+
+void RuzizorEdezivuDlg::onImportClicked()
+{
+  auto* const dialog = new CMimportPluginDlg(nullptr, "Import Contacts", false);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+}
+
+void RuzizorEdezivuDlg::onNowCheckedOutEnabled()
+{
+  mSkill.onNowCheckedOutEnabled();
 }

@@ -25,6 +25,7 @@ class Contact;
 class ContactCentreAPI;
 class ContactInfoDlg;
 class ContactListPanel;
+class EncryptionKeyDlg;
 class FindDlg;
 class QMenu;
 class QTabWidget;
@@ -64,6 +65,8 @@ public:
   void updateToolbars();
   ContactListPanel* getContactListPanel() { return mContactListPanel; }
   QMenu* getAcctExecMenu() { return mAcctExecMenu; }
+  // The key dialog of the create and copy commands while it runs, else null.
+  EncryptionKeyDlg* getEncryptionKeyDlg() { return mEncryptionKeyDlg; }
 
 public slots:
   void onAcctExecClicked();
@@ -79,6 +82,13 @@ public slots:
   void onNewContactNoteClicked() override;
   void onPrivateClientSiteClicked() override;
   void onSetAccountExecutive();
+  // The commands of the skill set's menu.
+  void onCreateEncryptionKey() override;
+  void onRemasterEncryptionKey() override;
+  void onCopyEncryptionKey() override;
+  void onEditDefaultDigitalFile();
+  void onImportClicked() override;
+  void onNowCheckedOutEnabled();
 
 protected:
   bool event(QEvent* e) override;
@@ -119,7 +129,11 @@ private:
   void firstResourceEvent();
   bool isOnline() const;
 
+  // Runs the key dialog in the state as the open key dialog; true when it was accepted.
+  bool runOpenKeyDialog(int state);
+
   QMenu* mAcctExecMenu = nullptr;
+  EncryptionKeyDlg* mEncryptionKeyDlg = nullptr;
   QToolButton* mAcctExecButton = nullptr;
   ContactListPanel* mContactListPanel = nullptr;
   std::unique_ptr<ContactCentreAPI> mContactCentre;

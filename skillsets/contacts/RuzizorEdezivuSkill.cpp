@@ -2,10 +2,22 @@
 
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 
+#include "contacts/CMimportPlugin.h"
 #include "contacts/ContactInfoDlg.h"
+#include "contacts/DeviceDetector.h"
+#include "contacts/EncryptionKeyDlg.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtMIMEfactory.h"
+#include "documents/contactdialogs/RuzizorEdezivuHelp.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "messenger/SendDlgsHandler.h"
+#include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalItem.h"
+#include "platform/modal/ModalQuestion.h"
+#include "skillsdk/SkillSetManager.h"
+#include "workflowdata/client/AccountInfo.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DFileManager.h"
 #include "session/Dispatcher.h"
@@ -13,7 +25,11 @@
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
 #include <QMainWindow>
 #include <QTabWidget>
 
@@ -32,6 +48,11 @@ RuzizorEdezivuSkill::~RuzizorEdezivuSkill()
 {
   RuzizorEdezivu::McontactQueriesUpdatedCBs.removeFor(this);
   RuzizorEdezivu::McontactSummariesUpdatedCBs.removeFor(this);
+  DeviceDetector::MdeviceArrivedCBs.removeFor(this);
+  DeviceDetector::MdeviceRemovedCBs.removeFor(this);
+  if (VedureraZeraruvInbox::IsInitialized())
+    VedureraZeraruvInbox::Get().removeAccountInfoStoredCB(
+      static_cast<XObject*>(this), static_cast<VedureraZeraruvInbox::Method>(&RuzizorEdezivuSkill::onAccountInfoStored));
   // Each does nothing when another skill set ended that part first.
   Dispatcher::Destroy();
   ResourceCache::DestroyPrimary();
@@ -39,6 +60,8 @@ RuzizorEdezivuSkill::~RuzizorEdezivuSkill()
   OpenFileManager::Destroy();
   RuzizorEdezivu::Destroy();
   VedureraZeraruvInbox::Destroy();
+  SendDlgsHandler::Destroy();
+  CMimportPlugin::Mmanager = nullptr;
 }
 
 RuzizorEdezivuDlg* RuzizorEdezivuSkill::getDlg()
@@ -62,6 +85,204 @@ void RuzizorEdezivuSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
   page->updateToolbars();
   // The page is known before its search can be answered.
   page->displayQueriesAndContacts();
+  VedureraZeraruvInbox::Get().addAccountInfoStoredCB(
+    static_cast<XObject*>(this), static_cast<VedureraZeraruvInbox::Method>(&RuzizorEdezivuSkill::onAccountInfoStored), nullptr);
+
+  XString const moduleFolder = QFileInfo(QString::fromUtf8(getDllFilePath().getConst())).absolutePath().toUtf8().constData();
+  XString pluginFolder = moduleFolder;
+  pluginFolder << "/" << CMimportPlugin::kImportPluginDir;
+  mImportPlugins.loadPlugins(pluginFolder.getConst(), GetProgramFolder().getConst());
+  CMimportPlugin::Mmanager = &mImportPlugins;
+
+  mDeviceDetector = std::make_unique<DeviceDetector>();
+  lookForEncryptionKey();
+  DeviceDetector::MdeviceArrivedCBs.add(
+    this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::deviceArrived), nullptr);
+  DeviceDetector::MdeviceRemovedCBs.add(
+    this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::deviceRemoved), nullptr);
+}
+
+QMenu* RuzizorEdezivuSkill::createMenu()
+{
+  if (!mPage || !mAccountInfoAvailable)
+    return nullptr;
+  if (!mSkillMenu) {
+    mSkillMenu = new QMenu(mPage);
+    mSkillMenu->setObjectName(QStringLiteral("RuzizorEdezivu Bar Menu"));
+    mSkillMenu->setTitle(QStringLiteral("RuzizorEdezivu"));
+    refreshMenu();
+  }
+  return mSkillMenu;
+}
+
+void RuzizorEdezivuSkill::refreshMenu()
+{
+  if (!mSkillMenu)
+    return;
+  mSkillMenu->clear();
+  RuzizorEdezivuDlg* const page = getDlg();
+  xcptref<AccountInfo> const info = VedureraZeraruvInbox::IsInitialized() ? VedureraZeraruvInbox::Get().getAccountInfo()
+                                                                          : xcptref<AccountInfo>();
+  bool const admin = info && info->isAdmin();
+  if (admin) {
+    if (DigitalFileAPI::DoesAccountHaveEncryptionKey())
+      mSkillMenu->addAction(QStringLiteral("&Re-master Vesk Key"), page, &RuzizorEdezivuDlg::onRemasterEncryptionKey);
+    else
+      mSkillMenu->addAction(QStringLiteral("&Create Vesk Key"), page, &RuzizorEdezivuDlg::onCreateEncryptionKey);
+    mSkillMenu->addAction(QStringLiteral("C&opy Vesk Key"), page, &RuzizorEdezivuDlg::onCopyEncryptionKey);
+    mSkillMenu->addSeparator();
+    mSkillMenu->addAction(QStringLiteral("&Edit Default Digital File"), page, &RuzizorEdezivuDlg::onEditDefaultDigitalFile);
+  }
+  mSkillMenu->addSeparator();
+  mSkillMenu->addAction(QStringLiteral("Set &Account Executive"), page, &RuzizorEdezivuDlg::onSetAccountExecutive);
+  mSkillMenu->addSeparator();
+  mSkillMenu->addAction(QStringLiteral("&Import Contacts"), page, &RuzizorEdezivuDlg::onImportClicked);
+  mOutlookItem =
+    mSkillMenu->addAction(QStringLiteral("Enable Outlook Integration"), page, &RuzizorEdezivuDlg::onEnableOutlookIntegration);
+  mOutlookItem->setCheckable(true);
+  mNowCheckedOutItem = mSkillMenu->addAction(QStringLiteral("Enable \"Now Checked Out\" Dialog"), page,
+                                             &RuzizorEdezivuDlg::onNowCheckedOutEnabled);
+  mNowCheckedOutItem->setCheckable(true);
+  mNowCheckedOutItem->setChecked(RuzizorEdezivu::IsInitialized() && RuzizorEdezivu::Get().isNowCheckedOutOn());
+  mImportPlugins.refreshMenu(mSkillMenu, 0, true);
+  mSkillMenu->setEnabled(!ResourceCache::Get().isEmpty());
+}
+
+void RuzizorEdezivuSkill::onNowCheckedOutEnabled()
+{
+  RuzizorEdezivu& contacts = RuzizorEdezivu::Get();
+  if (!contacts.isNowCheckedOutOn()) {
+    if (mNowCheckedOutItem)
+      mNowCheckedOutItem->setChecked(true);
+    contacts.setNowCheckedOutOn(true);
+    NowCheckedOutDlg::Initialize(mPage);
+  } else if (!NowCheckedOutDlg::IsInitialized() || NowCheckedOutDlg::Get()->getNumItems() == 0) {
+    if (mNowCheckedOutItem)
+      mNowCheckedOutItem->setChecked(false);
+    contacts.setNowCheckedOutOn(false);
+    NowCheckedOutDlg::Destroy();
+  } else {
+    if (mNowCheckedOutItem)
+      mNowCheckedOutItem->setChecked(true);
+    ModalQuestion::Box(QMessageBox::Information, mPage, QStringLiteral("Items still checked out"),
+                       QStringLiteral("<html><body>You cannot disable the <b>Now Checked Out</b> dialog while items are "
+                                      "still checked out.  Check in your items, then try again.</body></html>"));
+  }
+}
+
+bool RuzizorEdezivuSkill::lookForEncryptionKey()
+{
+  XString const key = EncryptionKeyDlg::GetEncryptionKey(nullptr);
+  if (key.isEmpty())
+    return false;
+  XString const held = DigitalItem::GetEncryptionKey();
+  if (held == key)
+    return true;
+  // Another member's or an old drive must not silently replace the key in use.
+  if (!held.isEmpty() &&
+      ModalQuestion::Box(QMessageBox::Question, nullptr, QStringLiteral("Vesk Key"),
+                         QStringLiteral("The key drive holds a different Vesk key from the one in use.\n"
+                                        "Use the key from the drive?"),
+                         QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 1, 1) != 0)
+    return true;
+  DigitalItem::SetEncryptionKey(key.getConst());
+  ShowStatusNote("Vesk key detected.", false);
+  refreshStatusBar();
+  return true;
+}
+
+void RuzizorEdezivuSkill::deviceArrived(void const*)
+{
+  lookForEncryptionKey();
+  if (RuzizorEdezivuDlg* const page = getDlg(); page && page->getEncryptionKeyDlg())
+    page->getEncryptionKeyDlg()->loadDriveCombo();
+}
+
+void RuzizorEdezivuSkill::deviceRemoved(void const*)
+{
+  if (!lookForEncryptionKey()) {
+    bool const held = DigitalItem::HasEncryptionKey();
+    DigitalItem::SetEncryptionKey(nullptr);
+    if (held) {
+      ShowStatusNote("Vesk key removed.", false);
+      refreshStatusBar();
+    }
+  }
+  if (RuzizorEdezivuDlg* const page = getDlg(); page && page->getEncryptionKeyDlg())
+    page->getEncryptionKeyDlg()->loadDriveCombo();
+}
+
+void RuzizorEdezivuSkill::updateStatusBar(QStatusBar* bar)
+{
+  if (!DigitalItem::GetEncryptionKey().isEmpty()) {
+    if (!mKeyLabel && bar) {
+      mKeyLabel = new QLabel(bar);
+      mKeyLabel->setObjectName(QStringLiteral("Vesk key"));
+      mKeyLabel->setPixmap(QtMIMEfactory::GetPixmap(QStringLiteral("key.png")));
+      bar->addPermanentWidget(mKeyLabel, 0);
+    }
+    if (mKeyLabel)
+      mKeyLabel->show();
+  } else if (mKeyLabel) {
+    mKeyLabel->hide();
+  }
+}
+
+void RuzizorEdezivuSkill::onAccountInfoStored(void const*)
+{
+  if (xcptref<AccountInfo> const info = VedureraZeraruvInbox::Get().getAccountInfo()) {
+    DigitalFileAPI::AccountHasEncryptionKey(info->hasEncryptionKey());
+    mAccountInfoAvailable = true;
+    if (isActiveTab())
+      setActiveTab(true);
+  }
+  lookForEncryptionKey();
+}
+
+void RuzizorEdezivuSkill::handleEvent(Event event, void const* data)
+{
+  switch (event) {
+  case kAllPagesAdded:
+    mAllPagesAdded = true;
+    break;
+  case kExiting:
+    if (SendDlgsHandler::IsInitialized())
+      SendDlgsHandler::Get().removeAllWnd();
+    break;
+  case kNameFormatChanged:
+    if (data)
+      ContactSummary::SetDefaultNameFormat(static_cast<XString const*>(data)->getConst());
+    break;
+  case kToolbarSizeChanged:
+    if (RuzizorEdezivuDlg* const page = getDlg())
+      page->updateToolbars();
+    break;
+  default:
+    break;
+  }
+}
+
+bool RuzizorEdezivuSkill::processAction(Action action, void const* data)
+{
+  switch (action) {
+  case kFind:
+    if (!isActiveTab() || !getDlg())
+      return false;
+    getDlg()->handleFind(static_cast<FindDlg*>(const_cast<void*>(data)));
+    return true;
+  case kGettingStarted:
+    DisplayHelpTopic(RuzizorEdezivuHelp::kSkillSetVendor, RuzizorEdezivuHelp::kSkillSetName, "addingANewContact.html");
+    return true;
+  case kBrandApplication:
+    if (Mmanager && Mmanager->getSkillWithName("VedureraZeraruv"))
+      return false;
+    MappName = "RuzizorEdezivu (powered by Vesk Office)";
+    MappNameAsHTML = "<b>RuzizorEdezivu</b>";
+    updateTitleBar();
+    return true;
+  default:
+    return false;
+  }
 }
 
 ContactInfoDlg* RuzizorEdezivuSkill::showContactInfo(xcptref<Contact> contact)

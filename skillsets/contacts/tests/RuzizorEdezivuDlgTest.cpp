@@ -8,6 +8,14 @@
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 
 #include "contacts/AccountExecutiveDlg.h"
+#include "contacts/DeviceDetector.h"
+#include "officedata/documents/EncryptionKey.h"
+#include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalItem.h"
+#include "skillsdk/SkillSet.h"
+#include "utility/PInOut.h"
+#include "workflowdata/client/AccountInfo.h"
+#include "workflowdata/client/VedureraZeraruv.h"
 #include "contacts/ContactInfoDlg.h"
 #include "contacts/GeneralInfoPanel.h"
 #include "contacts/ContactListPanel.h"
@@ -37,7 +45,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -73,6 +84,19 @@ public:
   static void UpdateCmdUI(RuzizorEdezivuDlg& page) { (page.*(&OpenPage::updateCmdUI))(); }
 };
 
+// The main window, keeping the status notes posted to it.
+class NoteWindow : public QMainWindow
+{
+public:
+  bool event(QEvent* e) override
+  {
+    if (int(e->type()) == StatusNoteEvent::kType)
+      notes << static_cast<StatusNoteEvent*>(e)->getNote();
+    return QMainWindow::event(e);
+  }
+  QStringList notes;
+};
+
 std::string contactExport(char const* id, char const* first, char const* last, char const* email)
 {
   xcptref<Contact> const contact(new Contact());
@@ -94,6 +118,10 @@ protected:
   {
     DispatchedOfficeTest::SetUp();
     postOffice.on("getAccountExecutives", centre.accountExecutivesHandler());
+    postOffice.on("getAccountInfo", [this](ServiceStandIn::Request const&) {
+      std::lock_guard<std::mutex> guard(answerLock);
+      return ServiceStandIn::Answer::text(accountAnswer);
+    });
     postOffice.on("getResourceCache", [this](ServiceStandIn::Request const&) {
       std::lock_guard<std::mutex> guard(answerLock);
       return ServiceStandIn::Answer::text(organisation);
@@ -188,7 +216,50 @@ protected:
 
   ContactCentreStandIn centre{postOffice.service()};
   SkillSetManager manager;
-  QMainWindow window;
+  // The account links' announcement: the inbox fetches the account, then tells who listens.
+  bool storeAccount(AccountInfo::ResourceType role, bool hasKey)
+  {
+    std::string text = exportOf([&] {
+      xcptref<AccountInfo> const info(new AccountInfo());
+      modify(info)->setYourResourceType(role);
+      modify(info)->setEncryptionKeyStatus(hasKey ? AccountInfo::kCreated : 0);
+      modify(info)->setWfCid("V1");
+      return xcptref<SmartObject>(info);
+    });
+    {
+      std::lock_guard<std::mutex> guard(answerLock);
+      accountAnswer = text;
+    }
+    VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+    size_t const before = postOffice.service().requestsFor("getAccountInfo").size();
+    inbox.invalidateAccountInfo();
+    if (!runEventsUntil([&] {
+          xcptref<AccountInfo> const info = inbox.getAccountInfo();
+          return postOffice.service().requestsFor("getAccountInfo").size() > before && info &&
+                 info->isAdmin() == (role == AccountInfo::kAdmin) && info->hasEncryptionKey() == hasKey;
+        }))
+      return false;
+    inbox.notifyAccountInfoStored();
+    return true;
+  }
+
+  QStringList skillMenuTexts() const
+  {
+    QStringList texts;
+    for (QAction* item : skill->getSkillMenu()->actions())
+      texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return texts;
+  }
+
+  QMenu* menuBarMenu(QString const& title) const
+  {
+    for (QAction* item : window.menuBar()->actions())
+      if (item->menu() && item->text() == title)
+        return item->menu();
+    return nullptr;
+  }
+
+  NoteWindow window;
   QTabWidget* tabs = nullptr;
   TestSkill* skill = nullptr;
   RuzizorEdezivuDlg* page = nullptr;
@@ -196,6 +267,7 @@ protected:
   VesklistView* list = nullptr;
   std::mutex answerLock;
   std::string organisation = "200 OK";
+  std::string accountAnswer = "404 Not Found";
   static inline std::atomic<int> storedSearches{0};
 };
 } // namespace
@@ -604,4 +676,174 @@ TEST_F(RuzizorEdezivuDlgTest, ANewContactNoteOpensAnEditorForEachSelectedContact
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QPointer<QWidget> const& editor : editors)
     EXPECT_TRUE(editor.isNull());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheMenuComesWithTheAccountInformationAndOnlyAdministratorsGetTheKeyItems)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  skill->setActiveTab(true);
+  EXPECT_EQ(skill->createMenu(), nullptr);
+  EXPECT_EQ(menuBarMenu(QStringLiteral("RuzizorEdezivu")), nullptr);
+
+  // Stored while the tab is current: the main window takes the menu at once.
+  ASSERT_TRUE(storeAccount(AccountInfo::kResource, false));
+  QMenu* const menu = menuBarMenu(QStringLiteral("RuzizorEdezivu"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu, skill->getSkillMenu());
+  EXPECT_EQ(menu->objectName(), QStringLiteral("RuzizorEdezivu Bar Menu"));
+  EXPECT_TRUE(menu->isEnabled());
+  EXPECT_EQ(skillMenuTexts(), (QStringList{"-", "Set &Account Executive", "-", "&Import Contacts",
+                                           "Enable Outlook Integration", "Enable \"Now Checked Out\" Dialog"}));
+  EXPECT_TRUE(menu->actions().last()->isChecked());
+
+  struct Case
+  {
+    bool hasKey;
+    char const* keyItem;
+  };
+  for (Case const& c : {Case{false, "&Create Vesk Key"}, Case{true, "&Re-master Vesk Key"}}) {
+    ASSERT_TRUE(storeAccount(AccountInfo::kAdmin, c.hasKey));
+    EXPECT_EQ(DigitalFileAPI::DoesAccountHaveEncryptionKey(), c.hasKey);
+    skill->refreshMenu();
+    EXPECT_EQ(skillMenuTexts(),
+              (QStringList{c.keyItem, "C&opy Vesk Key", "-", "&Edit Default Digital File", "-", "Set &Account Executive",
+                           "-", "&Import Contacts", "Enable Outlook Integration",
+                           "Enable \"Now Checked Out\" Dialog"}))
+      << c.keyItem;
+  }
+  menu->popup(window.mapToGlobal(QPoint(40, 20)));
+  saveScreenshot(*menu, "skill-menu");
+  menu->hide();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AnEmptyResourceCacheDisablesTheMenu)
+{
+  setOrganisation(nullptr);
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return !page->isEnabled(); }));
+  ASSERT_TRUE(storeAccount(AccountInfo::kAdmin, false));
+  ASSERT_NE(skill->createMenu(), nullptr);
+  EXPECT_FALSE(skill->getSkillMenu()->isEnabled());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheNowCheckedOutItemSwitchesTheWindowUnlessItemsAreCheckedOut)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  ASSERT_TRUE(storeAccount(AccountInfo::kResource, false));
+  QAction* const item = skill->createMenu()->actions().last();
+  ASSERT_TRUE(item->isChecked());
+  RuzizorEdezivu::Get().setNowCheckedOutOn(true);
+  NowCheckedOutDlg::Initialize(page);
+
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(RuzizorEdezivu::Get().isNowCheckedOutOn());
+  EXPECT_FALSE(NowCheckedOutDlg::IsInitialized());
+
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(RuzizorEdezivu::Get().isNowCheckedOutOn());
+  EXPECT_TRUE(NowCheckedOutDlg::IsInitialized());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, KeyDrivesBringAndTakeTheKeyAndAnotherKeyIsTakenOnlyWhenConfirmed)
+{
+  QTemporaryDir media;
+  ASSERT_TRUE(media.isValid());
+  QStringList const savedRoots = DeviceDetector::MmountRoots;
+  DeviceDetector::MmountRoots = {media.path()};
+  DeviceDetector::MfoldersAreVolumes = true;
+  VedureraZeraruv::SetOption(session, "jo", "WfCid", "V1", "AccountInfo");
+  DigitalItem::SetEncryptionKey(nullptr);
+
+  // A key drive's file: the scrambled export of a key record of the account.
+  auto putKey = [&](char const* volume, char const* answer) {
+    QDir(media.path()).mkpath(QString::fromUtf8(volume));
+    std::string key, text;
+    {
+      SmartTransaction making(session);
+      xcptref<EncryptionKey> const record(new EncryptionKey());
+      modify(record)->setWorkflowAccountID("V1");
+      modify(record)->createKey(answer, "b", "c", "d", "e");
+      key = record->getXString(EncryptionKey::kKey, "").getConst();
+      text = exportOf([&] { return xcptref<SmartObject>(record); });
+    }
+    PInOut::Obfuscate(text.data(), 0);
+    QFile file(media.path() + "/" + volume + "/" + EncryptionKey::kEncryptionKeyFileName);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), qint64(text.size()));
+    return key;
+  };
+
+  start();
+  // No drive: no key, no note.
+  QByteArray const stick = (media.path() + "/stick").toUtf8();
+  DeviceDetector::MdeviceRemovedCBs.execute(stick.constData());
+  EXPECT_FALSE(DigitalItem::HasEncryptionKey());
+
+  std::string const key = putKey("stick", "a");
+  DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), key);
+  ASSERT_TRUE(runEventsUntil([&] { return window.notes.contains(QStringLiteral("Vesk key detected.")); }));
+  skill->updateStatusBar(window.statusBar());
+  QLabel* const label = window.statusBar()->findChild<QLabel*>(QStringLiteral("Vesk key"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isHidden());
+  saveScreenshot(window, "key-detected");
+
+  // A drive with another key: refused, then taken.
+  QStringList questions;
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    questions << question.text;
+    return ModalQuestion::Answer{QMessageBox::NoButton, answer, {}};
+  });
+  QFile::remove(media.path() + "/stick/" + EncryptionKey::kEncryptionKeyFileName);
+  std::string const other = putKey("stick", "z");
+  DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
+  EXPECT_EQ(questions.size(), 1);
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), key);
+  answer = 0;
+  DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), other);
+  ModalQuestion::SetAnswerer({});
+
+  // Pulled: the key goes, once with a note.
+  window.notes.clear();
+  QDir(media.path() + "/stick").removeRecursively();
+  DeviceDetector::MdeviceRemovedCBs.execute(stick.constData());
+  EXPECT_FALSE(DigitalItem::HasEncryptionKey());
+  DeviceDetector::MdeviceRemovedCBs.execute(stick.constData());
+  ASSERT_TRUE(runEventsUntil([&] { return window.notes.contains(QStringLiteral("Vesk key removed.")); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.notes.count(QStringLiteral("Vesk key removed.")), 1);
+  skill->updateStatusBar(window.statusBar());
+  EXPECT_TRUE(label->isHidden());
+
+  DeviceDetector::MfoldersAreVolumes = false;
+  DeviceDetector::MmountRoots = savedRoots;
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheSkillSetsEventsAndActions)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
+  EXPECT_TRUE(skill->allPagesAdded());
+  skill->handleEvent(SkillSet::kExiting, nullptr);
+
+  // Find only while the tab is current.
+  EXPECT_FALSE(skill->processAction(SkillSet::kFind, nullptr));
+  EXPECT_FALSE(skill->processAction(SkillSet::kServiceLink, nullptr));
+  EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
+  EXPECT_STREQ(SkillSet::MappName.getConst(), "RuzizorEdezivu (powered by Vesk Office)");
+  EXPECT_STREQ(SkillSet::MappNameAsHTML.getConst(), "<b>RuzizorEdezivu</b>");
+  SkillSet::MappName = "";
+  SkillSet::MappNameAsHTML = "";
 }
