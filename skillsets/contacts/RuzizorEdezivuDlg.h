@@ -6,7 +6,7 @@
 // contacts selected in the list; the account-executive button searches by executive.
 //
 // Events: 1000 an error to show, 1002 the account executives (AccountExecutivesEvent), 1003 and
-// 1004 a contact window to show on its digital file or General tab, 1007 the resource cache
+// 1004 a contact window to show on its digital file or General tab, 1006 a printed item's answer, 1007 the resource cache
 // changed, 1009 a start-project request (its text freed), 1010 the connection changed, 1011 the
 // page's contacts and 1012 the contact queries were stored, 1013 the account's storage is used up.
 #include "contacts/RuzizorEdezivuDlgBase.h"
@@ -42,6 +42,7 @@ public:
   static constexpr int kAccountExecutivesEvent = 1002;
   static constexpr int kShowDigitalFileEvent = 1003;
   static constexpr int kShowGeneralTabEvent = 1004;
+  static constexpr int kPrintDigitalItemEvent = 1006;
   static constexpr int kResourceCacheEvent = 1007;
   static constexpr int kStartProjectEvent = 1009;
   static constexpr int kConnectionEvent = 1010;

@@ -2,6 +2,7 @@
 
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 
+#include "contacts/AddNewContact.h"
 #include "contacts/CMimportPlugin.h"
 #include "contacts/ContactInfoDlg.h"
 #include "contacts/DeviceDetector.h"
@@ -9,7 +10,25 @@
 #include "officedata/contacts/ContactSummary.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtMIMEfactory.h"
+#include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
+#include "documents/transfer/DigitalFileOperator.h"
+#include "documents/transfer/PrintDigitalItemMessage.h"
+#include "documents/window/DigitalFileListViewItem.h"
+#include "messengerdata/Outbox.h"
+#include "network/HTMLcontent.h"
+#include "objects/model/SmartTransaction.h"
+#include "objectwidgets/SmartListView.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactOperation.h"
+#include "officedata/contacts/ContactSpecification.h"
+#include "officedata/documents/RecentDigitalFiles.h"
+#include "skillsdk/OperationRequestMessage.h"
+#include "utility/Buffer.h"
+#include "utility/FileFP.h"
+#include "utility/PInOut.h"
+#include "utility/XCommandLineInfo.h"
+#include "utility/XException.h"
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
 #include "messenger/SendDlgsHandler.h"
@@ -28,6 +47,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QMainWindow>
@@ -36,6 +56,9 @@
 #include <cstring>
 
 char const* const RuzizorEdezivuSkill::kName = "RuzizorEdezivu";
+char const* const RuzizorEdezivuSkill::kOpenDigitalFile = "--openDigitalFile";
+char const* const RuzizorEdezivuSkill::kPrintDigitalItem = "--printDigitalItem";
+char const* const RuzizorEdezivuSkill::kDigitalItem = "--digitalItem";
 
 RuzizorEdezivuSkill::RuzizorEdezivuSkill()
 {
@@ -46,6 +69,7 @@ RuzizorEdezivuSkill::RuzizorEdezivuSkill()
 
 RuzizorEdezivuSkill::~RuzizorEdezivuSkill()
 {
+  mOperator.reset();
   RuzizorEdezivu::McontactQueriesUpdatedCBs.removeFor(this);
   RuzizorEdezivu::McontactSummariesUpdatedCBs.removeFor(this);
   DeviceDetector::MdeviceArrivedCBs.removeFor(this);
@@ -82,6 +106,7 @@ void RuzizorEdezivuSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
   insertBetweenTabs(tabs, page, XStringList("GettingStarted", "PDF Binder", "DodiridoDerarar"),
                     XStringList("VedureraZeraruv", "PerformanceManager", "Messenger", "ResourceManager", "Marketplace",
                                 "Composer"));
+  mOperator = std::make_unique<DigitalFileOperator>(page);
   page->updateToolbars();
   // The page is known before its search can be answered.
   page->displayQueriesAndContacts();
@@ -175,19 +200,25 @@ bool RuzizorEdezivuSkill::lookForEncryptionKey()
   XString const key = EncryptionKeyDlg::GetEncryptionKey(nullptr);
   if (key.isEmpty())
     return false;
+  if (!takeKey(key))
+    return true;
+  ShowStatusNote("Vesk key detected.", false);
+  refreshStatusBar();
+  return true;
+}
+
+bool RuzizorEdezivuSkill::takeKey(XString const& key)
+{
   XString const held = DigitalItem::GetEncryptionKey();
   if (held == key)
     return true;
-  // Another member's or an old drive must not silently replace the key in use.
+  // Another member's or an old key must not silently replace the key in use.
   if (!held.isEmpty() &&
       ModalQuestion::Box(QMessageBox::Question, nullptr, QStringLiteral("Vesk Key"),
-                         QStringLiteral("The key drive holds a different Vesk key from the one in use.\n"
-                                        "Use the key from the drive?"),
+                         QStringLiteral("This Vesk key differs from the one in use.\nUse the new key?"),
                          QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 1, 1) != 0)
-    return true;
+    return false;
   DigitalItem::SetEncryptionKey(key.getConst());
-  ShowStatusNote("Vesk key detected.", false);
-  refreshStatusBar();
   return true;
 }
 
@@ -312,4 +343,110 @@ void RuzizorEdezivuSkill::updateQueryGUI(void const*)
 extern "C" PLibrary* GetLibrary(char const*)
 {
   return new (std::nothrow) RuzizorEdezivuSkill;
+}
+
+bool RuzizorEdezivuSkill::handleMessage(char const* message)
+{
+  XString const received(message ? message : "");
+  XString line = received;
+  XStringList parameters = XCommandLineInfo::CreateXStringListFromCommandLineParams(line.getConst());
+  if (XCommandLineInfo::IsParameterExist(parameters, "--disableClickToRename"))
+    DigitalFileListViewItem::MenableClickToRename = false;
+  if (XCommandLineInfo::IsParameterExist(parameters, "--promptForNewContact"))
+    promptForNewContact(parameters, line);
+  if (XCommandLineInfo::IsParameterExist(parameters, "--promptForContact"))
+    promptForContact(parameters, line);
+  if (XCommandLineInfo::IsParameterExist(parameters, "--previewPCS"))
+    previewPCS(parameters);
+  // The contact report comes with the workflow skill set.
+  if (XCommandLineInfo::IsParameterExist(parameters, "--encryptionKey"))
+    takeKeyFromFile(XCommandLineInfo::GetParamValue(parameters, "--encryptionKey"));
+
+  RuzizorEdezivuDlg* const page = getDlg();
+  if (!page)
+    return SkillSet::handleMessage(message);
+  SmartManager& db = getDB();
+  if (XCommandLineInfo::IsParameterExist(parameters, kOpenDigitalFile)) {
+    xcptref<Message> request;
+    {
+      SmartTransaction making(db);
+      xcptref<ContactOperation> const operation(new ContactOperation());
+      modify(operation)->setName("openDigitalFile");
+      modify(operation)->setContactSpecification(ContactSpecification::Build(line.getConst()));
+      request = new OperationRequestMessage(page, RuzizorEdezivuDlg::kShowDigitalFileEvent,
+                                            xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem,
+                                            RuzizorEdezivu::kVendor);
+    }
+    Outbox::Get().saveMessageToOutbox(request);
+    return true;
+  }
+  if (!XCommandLineInfo::IsParameterExist(parameters, kPrintDigitalItem)) {
+    if (mOperator && mOperator->handleMessage(line))
+      return true;
+    return SkillSet::handleMessage(message);
+  }
+  XString const member = getMemberName();
+  xcptref<PrintDigitalItemMessage> request;
+  {
+    SmartTransaction making(db);
+    request = xcptref<PrintDigitalItemMessage>(new PrintDigitalItemMessage(page, RuzizorEdezivuDlg::kPrintDigitalItemEvent));
+    modify(request)->setRecipient(member);
+    modify(request)->setSender(member);
+    modify(request)->setContactID(XCommandLineInfo::GetParamValue(parameters, "--contactID").getConst());
+    modify(request)->setDigitalItem(XCommandLineInfo::GetParamValue(parameters, kDigitalItem).getConst());
+  }
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
+  return true;
+}
+
+void RuzizorEdezivuSkill::promptForContact(XStringList& parameters, XString& message)
+{
+  ContactSelectorDlg dialog(nullptr, true, "ContactSelectorDlg");
+  dialog.setWindowTitle(QString::fromUtf8(XCommandLineInfo::GetParamValue(parameters, "--promptForContact").getConst()));
+  if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
+    return;
+  XStringList selected;
+  dialog.mContactListView->getSelectedNames(selected);
+  if (selected.getLength() == 0)
+    return;
+  QString text = QString::fromUtf8(message.getConst());
+  text.replace(QStringLiteral("--promptForContact"), QStringLiteral("--contactID ") + QString::fromUtf8(selected.getAtIndex(0)));
+  message = text.toUtf8().constData();
+  parameters = XCommandLineInfo::CreateXStringListFromCommandLineParams(message.getConst());
+}
+
+void RuzizorEdezivuSkill::promptForNewContact(XStringList&, XString&)
+{
+  xcptref<Contact> contact;
+  AddNewContact dialog(contact, true);
+  if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
+    return;
+  RecentDigitalFiles(getDB(), getMemberName().getConst()).recordRecentOpening(dialog.mContact);
+  ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("New contact created!"),
+                     QStringLiteral("Congratulations - new contact \"") + dialog.mFirstNameLineEdit->text() +
+                       QLatin1Char(' ') + dialog.mLastNameLineEdit->text() + QStringLiteral("\" created successfully!"));
+}
+
+void RuzizorEdezivuSkill::previewPCS(XStringList& parameters)
+{
+  XString const contactID = XCommandLineInfo::GetParamValue(parameters, "--contactID");
+  if (contactID.isEmpty())
+    return;
+  DigitalFileAPI api(getDB(), getMemberName().getConst(), getMemberPassword().getConst());
+  HTMLcontent::OpenPageInBrowser(api.getPrivateSiteURL(contactID.getConst()).getConst());
+}
+
+void RuzizorEdezivuSkill::takeKeyFromFile(XString const& path)
+{
+  Buffer buffer;
+  try {
+    FileFP::ReadFromFile(path.getConst(), buffer, true);
+  } catch (XException const&) {
+    // A key file that cannot be read holds no key, as a missing key drive does.
+    return;
+  }
+  PInOut::Elucidate(buffer.get(), 0);
+  XString const key = EncryptionKeyDlg::GetEncryptionKeyFromExport(buffer.get());
+  if (!key.isEmpty() && takeKey(key))
+    refreshStatusBar();
 }

@@ -14,6 +14,8 @@
 class Contact;
 class ContactInfoDlg;
 class DeviceDetector;
+class DigitalFileOperator;
+class XStringList;
 class QAction;
 class QLabel;
 class RuzizorEdezivuDlg;
@@ -24,6 +26,9 @@ class RuzizorEdezivuSkill : public VeskofficeSkillSet, public XObject
 public:
   // The name by which other skill sets find this one.
   static char const* const kName;
+  static char const* const kOpenDigitalFile;
+  static char const* const kPrintDigitalItem;
+  static char const* const kDigitalItem;
 
   RuzizorEdezivuSkill();
 
@@ -54,6 +59,9 @@ public:
   void deviceRemoved(void const* mountPoint);
 
   void handleEvent(Event event, void const* data) override;
+  // A second copy's command line: contact prompts, the private client site, the key file, then
+  // opening or printing a digital item, or the operator's operation.
+  bool handleMessage(char const* message) override;
   bool processAction(Action action, void const* data) override;
   void updateStatusBar(QStatusBar* bar) override;
   void updateTrayIcon(TrayIcon&) override {}
@@ -68,6 +76,15 @@ protected:
   void updateQueryGUI(void const*);
   // Run on the GUI thread once the account links stored the member's account information.
   void onAccountInfoStored(void const*);
+  void previewPCS(XStringList& parameters);
+  // May rewrite the message and the parameters: "--promptForContact" becomes "--contactID <id>".
+  void promptForContact(XStringList& parameters, XString& message);
+  void promptForNewContact(XStringList& parameters, XString& message);
+  // "--encryptionKey <file>": the key of a key file, held only when the member agrees to a change.
+  void takeKeyFromFile(XString const& path);
+  // Holds the key; one that differs from the key held only when the member agrees. False when
+  // the member keeps the old key.
+  bool takeKey(XString const& key);
 
 private:
   void postToPage(int eventType);
@@ -81,4 +98,5 @@ private:
   QLabel* mKeyLabel = nullptr;
   QAction* mOutlookItem = nullptr;
   CMimportPlugins mImportPlugins;
+  std::unique_ptr<DigitalFileOperator> mOperator;
 };

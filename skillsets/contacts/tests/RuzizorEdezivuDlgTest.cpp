@@ -23,6 +23,8 @@
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtComboBox.h"
 #include "documents/contactdialogs/ContactNoteDlg.h"
+#include "documents/contactdialogs/ContactSelectorDlg.h"
+#include "objectwidgets/SmartListView.h"
 #include "controls/QtObjectFinder.h"
 #include "messenger/SendDlgsHandler.h"
 #include "messenger/SendPanel.h"
@@ -846,4 +848,81 @@ TEST_F(RuzizorEdezivuDlgTest, TheSkillSetsEventsAndActions)
   EXPECT_STREQ(SkillSet::MappNameAsHTML.getConst(), "<b>RuzizorEdezivu</b>");
   SkillSet::MappName = "";
   SkillSet::MappNameAsHTML = "";
+}
+
+TEST_F(RuzizorEdezivuDlgTest, OpeningAndPrintingTogetherOnlyQueuesTheOpening)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  EXPECT_TRUE(skill->handleMessage("--skillset RuzizorEdezivu --openDigitalFile --printDigitalItem --contactID c2 "
+                                   "--digitalItem Letters~a.txt"));
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("handleOperation").empty(); }));
+  auto const operations = postOffice.service().requestsFor("handleOperation");
+  ASSERT_EQ(operations.size(), 1u);
+  EXPECT_NE(operations.at(0).body.find("ContactOperation openDigitalFile"), std::string::npos);
+  EXPECT_NE(operations.at(0).body.find("Value c2"), std::string::npos);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheContactPromptRewritesTheLineForWhatFollows)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  QString caption;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const selector = dynamic_cast<ContactSelectorDlg*>(&dialog);
+    if (!selector)
+      return;
+    caption = dialog.windowTitle();
+    SmartListView* const contacts = selector->mContactListView;
+    if (contacts->childCount() < 3)
+      selector->onSearchClicked();
+    if (!runEventsUntil([&] { return contacts->childCount() == 3; }))
+      return;
+    contacts->setSelected(contacts->findChildWithSmartName("c3", nullptr), true);
+    saveScreenshot(dialog, "contact-prompt");
+    dialog.accept();
+  });
+  EXPECT_TRUE(skill->handleMessage("--promptForContact Choose --openDigitalFile"));
+  ModalQuestion::SetDialogAnswerer({});
+  EXPECT_EQ(caption, QStringLiteral("Choose"));
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("handleOperation").empty(); }));
+  auto const operations = postOffice.service().requestsFor("handleOperation");
+  ASSERT_EQ(operations.size(), 1u);
+  EXPECT_NE(operations.at(0).body.find("Value c3"), std::string::npos);
+
+  // Cancelled: the line stays as it came, and names no contact to open.
+  ModalQuestion::SetDialogAnswerer([](QDialog& dialog) { dialog.reject(); });
+  skill->handleMessage("--promptForContact Choose --openDigitalFile");
+  ModalQuestion::SetDialogAnswerer({});
+  ASSERT_TRUE(runEventsUntil([&] { return postOffice.service().requestsFor("handleOperation").size() == 2u; }));
+  EXPECT_EQ(postOffice.service().requestsFor("handleOperation").at(1).body.find("Value c3"), std::string::npos);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, BadSecondCopyLinesGiveABoxOrNothing)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  QStringList boxes;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    boxes << question.caption;
+    return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+  });
+  QTemporaryDir folder;
+  QFile garbage(folder.path() + "/garbage.key");
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("not a key at all\n\x01\x02");
+  garbage.close();
+  DigitalItem::SetEncryptionKey(nullptr);
+  for (QString const& line :
+       {QStringLiteral("--operation"), QStringLiteral("--operation noSuchThing --contactID c1"),
+        QStringLiteral("--encryptionKey"), QStringLiteral("--encryptionKey ") + folder.path() + "/missing.key",
+        QStringLiteral("--encryptionKey ") + garbage.fileName(), QStringLiteral("--previewPCS"), QString()}) {
+    skill->handleMessage(line.toUtf8().constData());
+    EXPECT_FALSE(DigitalItem::HasEncryptionKey()) << line.toStdString();
+  }
+  ModalQuestion::SetAnswerer({});
+  EXPECT_EQ(postOffice.service().requestsFor("handleOperation").size(), 0u);
 }
