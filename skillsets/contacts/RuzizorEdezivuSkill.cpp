@@ -15,6 +15,11 @@
 #include "documents/transfer/DigitalFileOperator.h"
 #include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/window/DigitalFileListViewItem.h"
+#include "documents/window/ProgramListDlg.h"
+#include "controls/LegacyListView.h"
+#include "controls/LegacyListViewItem.h"
+#include "officedata/contacts/ContactCentreAPI.h"
+#include "officedata/documents/DigitalFilePath.h"
 #include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
 #include "objects/model/SmartTransaction.h"
@@ -296,6 +301,8 @@ void RuzizorEdezivuSkill::handleEvent(Event event, void const* data)
 bool RuzizorEdezivuSkill::processAction(Action action, void const* data)
 {
   switch (action) {
+  case kQueryExit:
+    return OpenFileManager::IsInitialized() && openFilesVetoExit();
   case kFind:
     if (!isActiveTab() || !getDlg())
       return false;
@@ -449,4 +456,50 @@ void RuzizorEdezivuSkill::takeKeyFromFile(XString const& path)
   XString const key = EncryptionKeyDlg::GetEncryptionKeyFromExport(buffer.get());
   if (!key.isEmpty() && takeKey(key))
     refreshStatusBar();
+}
+
+bool RuzizorEdezivuSkill::openFilesVetoExit()
+{
+  QString const text = OpenFileManager::Get().getFileString();
+  if (text.isEmpty())
+    return false;
+  // Five fields a file, each ended by a line feed: contact, program, local path, modified, master.
+  int const count = int(text.count(QLatin1Char('\n'))) / 5;
+  if (count == 0)
+    return false;
+  QStringList const fields = text.split(QLatin1Char('\n'));
+  ProgramListDlg dialog;
+  ContactCentreAPI centre(getDB(), getMemberName().getConst(), getMemberPassword().getConst());
+  for (int i = 0; i < count; ++i) {
+    auto const field = [&](int k) { return fields.value(i * 5 + k); };
+    try {
+      QString clientName;
+      QString ssn;
+      try {
+        xcptref<Contact> const contact = centre.getContact(field(0).toUtf8().constData());
+        if (contact) {
+          clientName = QString::fromUtf8(contact->getFirstName().getConst()) + QLatin1Char(' ') +
+                       QString::fromUtf8(contact->getLastName().getConst());
+          ssn = QString::fromUtf8(contact->getXString(Contact::kSSNTIN, "").getConst());
+        }
+      } catch (XException const&) {
+        // A contact that cannot be fetched leaves its name and number empty.
+      }
+      QString const localPath = field(2);
+      if (!QFileInfo::exists(localPath))
+        continue;
+      DigitalFilePath path;
+      OpenFileManager::FromFilePath(localPath.toUtf8().constData(), path);
+      auto* const row = new LegacyListViewItem(dialog.mProgramListView);
+      row->setText(0, clientName);
+      row->setText(1, ssn);
+      row->setText(2, QString::fromUtf8(path.getDigitalPath(false).getConst()));
+      row->setText(3, field(4) == QLatin1String("1") ? QStringLiteral("Yes") : QStringLiteral("No"));
+      row->setText(4, field(3));
+      row->setText(5, field(1));
+    } catch (XException const& error) {
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), QString::fromUtf8(error.what()));
+    }
+  }
+  return ModalQuestion::Run(&dialog) == QDialog::Rejected;
 }

@@ -85,6 +85,9 @@ protected:
   // Holds the key; one that differs from the key held only when the member agrees. False when
   // the member keeps the old key.
   bool takeKey(XString const& key);
+  // The exit check: lists the files still open in outside programs; true (the exit is vetoed)
+  // when the member cancels.
+  bool openFilesVetoExit();
 
 private:
   void postToPage(int eventType);

@@ -24,6 +24,8 @@
 #include "controls/QtComboBox.h"
 #include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/contactdialogs/ContactSelectorDlg.h"
+#include "documents/transfer/OpenFileManager.h"
+#include "documents/window/ProgramListDlg.h"
 #include "objectwidgets/SmartListView.h"
 #include "controls/QtObjectFinder.h"
 #include "messenger/SendDlgsHandler.h"
@@ -925,4 +927,46 @@ TEST_F(RuzizorEdezivuDlgTest, BadSecondCopyLinesGiveABoxOrNothing)
   }
   ModalQuestion::SetAnswerer({});
   EXPECT_EQ(postOffice.service().requestsFor("handleOperation").size(), 0u);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheExitCheckListsTheOpenFilesAndCancellingKeepsTheProgramRunning)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  QString const folder = QString::fromUtf8(OpenFileManager::GetTempPathA().getConst()) + "/c1/Letters";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile open(folder + "/a.txt");
+  ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+  open.close();
+  // Two files and a stray line feed: eleven line feeds. The second file's copy is gone, the
+  // third names a contact the service does not know.
+  OpenFileManager::Get().setFileString(QStringLiteral("c1\nkate\n") + open.fileName() +
+                                       QStringLiteral("\nMon 10:00\n1\nc9\ngimp\n/nowhere/b.png\nTue\n0\n\n"));
+  QStringList rows;
+  int answer = QDialog::Rejected;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const list = dynamic_cast<ProgramListDlg&>(dialog).mProgramListView;
+    for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling()) {
+      QStringList texts;
+      for (int i = 0; i < 6; ++i)
+        texts << row->text(i);
+      rows << texts.join(QLatin1Char('|'));
+    }
+    saveScreenshot(dialog, "exit-check");
+    answer == QDialog::Accepted ? dialog.accept() : dialog.reject();
+  });
+  EXPECT_TRUE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  EXPECT_EQ(rows, QStringList{QStringLiteral("Jo Member||Letters~a.txt|Yes|Mon 10:00|kate")});
+
+  // Every copy gone: the empty list is still asked, and accepting lets the program end.
+  open.remove();
+  rows.clear();
+  answer = QDialog::Accepted;
+  EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  EXPECT_TRUE(rows.isEmpty());
+  ModalQuestion::SetDialogAnswerer({});
+  OpenFileManager::Get().setFileString(QString());
+  EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  QDir(QString::fromUtf8(OpenFileManager::GetTempPathA().getConst()) + "/c1").removeRecursively();
 }
