@@ -90,6 +90,17 @@ public slots:
   void onEditDefaultDigitalFile();
   void onImportClicked() override;
   void onNowCheckedOutEnabled();
+  void onEnableOutlookIntegration() override;
+
+public:
+  // Arranges for the Outlook modules to be deleted at the next start of the system and
+  // unregisters the add-in; true.
+  bool removeOutlookPlugin();
+
+protected:
+  // Starts the installer helper in the folder above the program's folder; false, after a box,
+  // when it cannot be found or started.
+  bool spawnOutlookPlugin();
 
 protected:
   bool event(QEvent* e) override;

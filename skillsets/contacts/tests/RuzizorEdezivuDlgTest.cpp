@@ -25,6 +25,7 @@
 #include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "windows/PReg.h"
 #include "documents/window/ProgramListDlg.h"
 #include "objectwidgets/SmartListView.h"
 #include "controls/QtObjectFinder.h"
@@ -969,4 +970,49 @@ TEST_F(RuzizorEdezivuDlgTest, TheExitCheckListsTheOpenFilesAndCancellingKeepsThe
   OpenFileManager::Get().setFileString(QString());
   EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
   QDir(QString::fromUtf8(OpenFileManager::GetTempPathA().getConst()) + "/c1").removeRecursively();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, OutlookIntegrationWithoutOutlookOrHelperOnlyShowsItsBoxes)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  ASSERT_TRUE(storeAccount(AccountInfo::kResource, false));
+  ASSERT_NE(skill->createMenu(), nullptr);
+  QStringList boxes;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    boxes << question.caption;
+    return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+  });
+  auto runOnce = [](char const* name) {
+    XString value;
+    XString path(PReg::kRunOnce);
+    path << name;
+    return PReg::GetValue(path.getConst(), value, nullptr) ? std::string(value.getConst()) : std::string();
+  };
+
+  // No Outlook: only the box, nothing written.
+  page->onEnableOutlookIntegration();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Outlook Not Installed")});
+  EXPECT_EQ(runOnce("remove Wexley"), "");
+
+  // Outlook, switching on without the program's App Paths entry: the helper cannot be found.
+  XString outlook(PReg::kAppPaths);
+  outlook << "outlook.exe\\";
+  ASSERT_TRUE(PReg::SetValue(outlook.getConst(), "/opt/outlook/outlook.exe", false));
+  boxes.clear();
+  page->onEnableOutlookIntegration();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Cannot locate VSKinst.exe")});
+
+  // Switching off: both modules are to go at the next start, then the reboot note.
+  skill->getOutlookItem()->setChecked(true);
+  boxes.clear();
+  page->onEnableOutlookIntegration();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Disabling Outlook Integration")});
+  std::string const wexley = runOnce("remove Wexley");
+  EXPECT_EQ(wexley.rfind("axe.exe \"", 0), 0u) << wexley;
+  EXPECT_NE(wexley.find("/importPlugins/Wexley.dll\""), std::string::npos) << wexley;
+  std::string const marrowin = runOnce("remove Marrowin");
+  EXPECT_NE(marrowin.find("/Marrowin.dll\""), std::string::npos) << marrowin;
+  ModalQuestion::SetAnswerer({});
 }
