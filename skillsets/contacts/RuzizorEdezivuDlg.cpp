@@ -292,6 +292,8 @@ bool RuzizorEdezivuDlg::event(QEvent* e)
   case kResourceCacheEvent:
     if (mFirstResourceEvent)
       firstResourceEvent();
+    // The menu is enabled only while the cache holds the organisation.
+    mSkill.refreshMenu();
     break;
   case kStartProjectEvent:
     // Starting projects comes with the workflow skill set; the request's text is the page's.

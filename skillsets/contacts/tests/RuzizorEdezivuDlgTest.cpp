@@ -702,6 +702,12 @@ TEST_F(RuzizorEdezivuDlgTest, TheMenuComesWithTheAccountInformationAndOnlyAdmini
   EXPECT_EQ(skillMenuTexts(), (QStringList{"-", "Set &Account Executive", "-", "&Import Contacts",
                                            "Enable Outlook Integration", "Enable \"Now Checked Out\" Dialog"}));
   EXPECT_TRUE(menu->actions().last()->isChecked());
+  // A change of the resource cache fills the menu again.
+  QPointer<QAction> const item = menu->actions().last();
+  LegacyCustomEvent cacheChanged(RuzizorEdezivuDlg::kResourceCacheEvent);
+  OpenPage::Event(*page, &cacheChanged);
+  EXPECT_TRUE(item.isNull());
+  EXPECT_EQ(menu->actions().size(), 6);
 
   struct Case
   {
