@@ -822,6 +822,18 @@ TEST_F(RuzizorEdezivuDlgTest, KeyDrivesBringAndTakeTheKeyAndAnotherKeyIsTakenOnl
   DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
   EXPECT_EQ(questions.size(), 2);
   EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), other);
+
+  // A second copy's key file that differs: refused, then taken.
+  std::string const fromFile = putKey("loose", "k");
+  QByteArray const line = ("--encryptionKey " + media.path() + "/loose/" + EncryptionKey::kEncryptionKeyFileName).toUtf8();
+  answer = 1;
+  skill->handleMessage(line.constData());
+  EXPECT_EQ(questions.size(), 3);
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), other);
+  answer = 0;
+  skill->handleMessage(line.constData());
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), fromFile);
+  QDir(media.path() + "/loose").removeRecursively();
   ModalQuestion::SetAnswerer({});
 
   // Pulled: the key goes, once with a note.
