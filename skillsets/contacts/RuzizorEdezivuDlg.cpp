@@ -6,7 +6,9 @@
 #include "assistanthost/StartWizardDlg.h"
 #include "contacts/AccountExecutiveDlg.h"
 #include "contacts/ContactInfoDlg.h"
+#include "contacts/CMimportPluginDlg.h"
 #include "contacts/ContactListPanel.h"
+#include "contacts/EncryptionKeyDlg.h"
 #include "contacts/GeneralInfoPanel.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyListViewItem.h"
@@ -18,6 +20,16 @@
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
 #include "documents/transfer/OpenFileManager.h"
 #include "documents/window/DigitalFileDlg.h"
+#include "documents/window/EditNewTemplatesDlg.h"
+#include "network/HTTPexception.h"
+#include "network/ServerComm.h"
+#include "profiles/ProfilerRoot.h"
+#include "utility/FileFP.h"
+#include "utility/XProcess.h"
+#include "windows/PReg.h"
+#include "contacts/CMimportPlugin.h"
+#include "network/PConnection.h"
+#include "officedata/documents/DefaultContact.h"
 #include "messenger/SendDlgsHandler.h"
 #include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
@@ -53,6 +65,8 @@
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -278,6 +292,8 @@ bool RuzizorEdezivuDlg::event(QEvent* e)
   case kResourceCacheEvent:
     if (mFirstResourceEvent)
       firstResourceEvent();
+    // The menu is enabled only while the cache holds the organisation.
+    mSkill.refreshMenu();
     break;
   case kStartProjectEvent:
     // Starting projects comes with the workflow skill set; the request's text is the page's.
@@ -716,4 +732,134 @@ void RuzizorEdezivuDlg::onSetAccountExecutive()
   ContactCentreAPI session(mSkill.getDB(), mSkill.getMemberName().getConst(), mSkill.getMemberPassword().getConst());
   session.setAccountExecutive(ids, dialog.mExecutiveContactID.getConst(), dialog.mPCSpost->isChecked(),
                               dialog.mPCSview->isChecked());
+}
+
+bool RuzizorEdezivuDlg::runOpenKeyDialog(int state)
+{
+  std::unique_ptr<EncryptionKeyDlg> dialog(
+    new EncryptionKeyDlg(static_cast<EncryptionKeyDlg::EncryptionKeyDlgState>(state)));
+  mEncryptionKeyDlg = dialog.get();
+  int result = QDialog::Rejected;
+  try {
+    result = ModalQuestion::Run(dialog.get());
+  } catch (...) {
+    mEncryptionKeyDlg = nullptr;
+    throw;
+  }
+  mEncryptionKeyDlg = nullptr;
+  return result == QDialog::Accepted;
+}
+
+void RuzizorEdezivuDlg::onCreateEncryptionKey()
+{
+  if (!VedureraZeraruvInbox::IsInitialized() || !VedureraZeraruvInbox::Get().getAccountInfo())
+    throw HTTPexception(PConnection::k412preconditionFailed,
+                        "<html><body>You must be online & synchronized with the server before you can create an "
+                        "encryption key.</body></html>");
+  if (runOpenKeyDialog(EncryptionKeyDlg::kCreateKey)) {
+    mSkill.refreshMenu();
+    mSkill.lookForEncryptionKey();
+  }
+}
+
+void RuzizorEdezivuDlg::onRemasterEncryptionKey()
+{
+  // Not the open key dialog: arriving drives leave its list alone.
+  EncryptionKeyDlg dialog(EncryptionKeyDlg::kRebuildKey);
+  if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+    mSkill.lookForEncryptionKey();
+}
+
+void RuzizorEdezivuDlg::onCopyEncryptionKey()
+{
+  runOpenKeyDialog(EncryptionKeyDlg::kCopyKey);
+}
+
+void RuzizorEdezivuDlg::onEditDefaultDigitalFile()
+{
+  EditNewTemplatesDlg dialog(SmartPath(DefaultContact::kNewContactsDefaultDigitalFile), false, this);
+  dialog.setWindowTitle(QStringLiteral("Edit a New Contact's Default Digital File"));
+  ModalQuestion::Run(&dialog);
+}
+
+void RuzizorEdezivuDlg::onImportClicked()
+{
+  auto* const dialog = new CMimportPluginDlg(nullptr, "Import Contacts", false);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+}
+
+void RuzizorEdezivuDlg::onNowCheckedOutEnabled()
+{
+  mSkill.onNowCheckedOutEnabled();
+}
+
+void RuzizorEdezivuDlg::onEnableOutlookIntegration()
+{
+  XString outlook;
+  if (!PReg::GetPathToApp("outlook.exe", outlook) || outlook.isEmpty()) {
+    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Outlook Not Installed"),
+                       QStringLiteral("This operation cannot be performed because a supported version of Outlook is not "
+                                      "installed on your computer"));
+    return;
+  }
+  if (mSkill.getSkillMenu() && mSkill.getOutlookItem() && mSkill.getOutlookItem()->isChecked()) {
+    removeOutlookPlugin();
+    return;
+  }
+  XString const member = mSkill.getMemberName();
+  mSkill.getDB().deleteBranch(
+    SmartPath(ProfilerRoot::kVendor, "WexleyCentre", "Entities", member.getConst(), "EnableOutlook").getConst());
+  spawnOutlookPlugin();
+}
+
+namespace
+{
+// "axe.exe" and the path in double quotes, which the system runs once at its next start.
+void removeAtNextStart(char const* valueName, XString const& file)
+{
+  XString path(PReg::kRunOnce);
+  path << valueName;
+  XString command("axe.exe \"");
+  command << file.getConst() << "\"";
+  PReg::SetValue(path.getConst(), command.getConst(), false);
+}
+} // namespace
+
+bool RuzizorEdezivuDlg::removeOutlookPlugin()
+{
+  XString wexley(QFileInfo(QString::fromUtf8(mSkill.getDllFilePath().getConst())).absolutePath().toUtf8().constData());
+  wexley << "/" << CMimportPlugin::kImportPluginDir << "/Wexley.dll";
+  removeAtNextStart("remove Wexley", wexley);
+
+  XString marrowin(QFileInfo(QString::fromUtf8(FileFP::GetAppPath().getConst())).absolutePath().toUtf8().constData());
+  marrowin << "/Marrowin.dll";
+  XString regsvr32;
+  if (!PReg::GetPathToApp("regsvr32.exe", regsvr32) || regsvr32.isEmpty())
+    regsvr32 = FileFP::FindFileInvEnvPath("regsvr32.exe");
+  // An argument vector, never a shell: the paths stay single arguments.
+  if (!regsvr32.isEmpty())
+    XProcess::Start(XStringList(regsvr32.getConst(), "/s", "/u", marrowin.getConst()));
+  removeAtNextStart("remove Marrowin", marrowin);
+
+  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Disabling Outlook Integration"),
+                     QStringLiteral("Vesk's integration with Outlook will not be completely disabled\nuntil you have "
+                                    "rebooted your computer."));
+  return true;
+}
+
+bool RuzizorEdezivuDlg::spawnOutlookPlugin()
+{
+  XString program;
+  if (PReg::GetPathToApp("Veskoffice.exe", program) && !program.isEmpty()) {
+    QDir installation = QFileInfo(QString::fromUtf8(program.getConst())).absoluteDir();
+    installation.cdUp();
+    QByteArray const helper = installation.absoluteFilePath(QStringLiteral("VSKinst.exe")).toUtf8();
+    if (XProcess::Start(XStringList(helper.constData(), "outlookPlugin", "-s", ServerComm::GetServerPort())) >= 0)
+      return true;
+  }
+  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Cannot locate VSKinst.exe"),
+                     QStringLiteral("This operation cannot be run without VSKinst.exe installed \non your computer. "
+                                    "Reinstalling Vesk will install this file."));
+  return false;
 }

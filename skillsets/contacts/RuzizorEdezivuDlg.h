@@ -6,7 +6,7 @@
 // contacts selected in the list; the account-executive button searches by executive.
 //
 // Events: 1000 an error to show, 1002 the account executives (AccountExecutivesEvent), 1003 and
-// 1004 a contact window to show on its digital file or General tab, 1007 the resource cache
+// 1004 a contact window to show on its digital file or General tab, 1006 a printed item's answer, 1007 the resource cache
 // changed, 1009 a start-project request (its text freed), 1010 the connection changed, 1011 the
 // page's contacts and 1012 the contact queries were stored, 1013 the account's storage is used up.
 #include "contacts/RuzizorEdezivuDlgBase.h"
@@ -25,6 +25,7 @@ class Contact;
 class ContactCentreAPI;
 class ContactInfoDlg;
 class ContactListPanel;
+class EncryptionKeyDlg;
 class FindDlg;
 class QMenu;
 class QTabWidget;
@@ -41,6 +42,7 @@ public:
   static constexpr int kAccountExecutivesEvent = 1002;
   static constexpr int kShowDigitalFileEvent = 1003;
   static constexpr int kShowGeneralTabEvent = 1004;
+  static constexpr int kPrintDigitalItemEvent = 1006;
   static constexpr int kResourceCacheEvent = 1007;
   static constexpr int kStartProjectEvent = 1009;
   static constexpr int kConnectionEvent = 1010;
@@ -64,6 +66,8 @@ public:
   void updateToolbars();
   ContactListPanel* getContactListPanel() { return mContactListPanel; }
   QMenu* getAcctExecMenu() { return mAcctExecMenu; }
+  // The key dialog of the create and copy commands while it runs, else null.
+  EncryptionKeyDlg* getEncryptionKeyDlg() { return mEncryptionKeyDlg; }
 
 public slots:
   void onAcctExecClicked();
@@ -79,6 +83,24 @@ public slots:
   void onNewContactNoteClicked() override;
   void onPrivateClientSiteClicked() override;
   void onSetAccountExecutive();
+  // The commands of the skill set's menu.
+  void onCreateEncryptionKey() override;
+  void onRemasterEncryptionKey() override;
+  void onCopyEncryptionKey() override;
+  void onEditDefaultDigitalFile();
+  void onImportClicked() override;
+  void onNowCheckedOutEnabled();
+  void onEnableOutlookIntegration() override;
+
+public:
+  // Arranges for the Outlook modules to be deleted at the next start of the system and
+  // unregisters the add-in; true.
+  bool removeOutlookPlugin();
+
+protected:
+  // Starts the installer helper in the folder above the program's folder; false, after a box,
+  // when it cannot be found or started.
+  bool spawnOutlookPlugin();
 
 protected:
   bool event(QEvent* e) override;
@@ -119,7 +141,11 @@ private:
   void firstResourceEvent();
   bool isOnline() const;
 
+  // Runs the key dialog in the state as the open key dialog; true when it was accepted.
+  bool runOpenKeyDialog(int state);
+
   QMenu* mAcctExecMenu = nullptr;
+  EncryptionKeyDlg* mEncryptionKeyDlg = nullptr;
   QToolButton* mAcctExecButton = nullptr;
   ContactListPanel* mContactListPanel = nullptr;
   std::unique_ptr<ContactCentreAPI> mContactCentre;

@@ -3,13 +3,21 @@
 // tab, the contact manager page, and turns the contact data's notifications into events for the
 // page. Loaded from "skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.so" beside the
 // program, whose dependency file asks for a member account.
+#include "contacts/CMimportPlugins.h"
 #include "controls/PagePoster.h"
 #include "documents/transfer/VeskofficeSkillSet.h"
 #include "objects/model/xcptref.h"
 #include "utility/XObject.h"
 
+#include <memory>
+
 class Contact;
 class ContactInfoDlg;
+class DeviceDetector;
+class DigitalFileOperator;
+class XStringList;
+class QAction;
+class QLabel;
 class RuzizorEdezivuDlg;
 
 // An XObject, so that the contact data's callback lists can call it.
@@ -18,6 +26,9 @@ class RuzizorEdezivuSkill : public VeskofficeSkillSet, public XObject
 public:
   // The name by which other skill sets find this one.
   static char const* const kName;
+  static char const* const kOpenDigitalFile;
+  static char const* const kPrintDigitalItem;
+  static char const* const kDigitalItem;
 
   RuzizorEdezivuSkill();
 
@@ -33,6 +44,29 @@ public:
   // Every notice for the page goes through it; the page opens and closes it.
   PagePoster& poster() { return mPoster; }
 
+  // Null until the account information is stored; made once, refilled by refreshMenu.
+  QMenu* createMenu() override;
+  QMenu* getSkillMenu() { return mSkillMenu; }
+  void refreshMenu();
+  QAction* getOutlookItem() { return mOutlookItem; }
+  void setAccountInfoAvailable(bool available) { mAccountInfoAvailable = available; }
+  // Takes the key of a plugged-in key drive; a key other than the one held only when the member
+  // agrees. False when no drive holds a key.
+  bool lookForEncryptionKey();
+  void onNowCheckedOutEnabled();
+  // The key drives' callbacks: the drive's mount point as UTF-8 text.
+  void deviceArrived(void const* mountPoint);
+  void deviceRemoved(void const* mountPoint);
+
+  void handleEvent(Event event, void const* data) override;
+  // A second copy's command line: contact prompts, the private client site, the key file, then
+  // opening or printing a digital item, or the operator's operation.
+  bool handleMessage(char const* message) override;
+  bool processAction(Action action, void const* data) override;
+  void updateStatusBar(QStatusBar* bar) override;
+  void updateTrayIcon(TrayIcon&) override {}
+  bool allPagesAdded() const { return mAllPagesAdded; }
+
 protected:
   // Leaves the contact data's lists and ends the office data that the tab started.
   ~RuzizorEdezivuSkill() override;
@@ -40,9 +74,32 @@ protected:
   // Run by the contact data on the thread that stored the update: they only post to the page.
   void updateGUI(void const* collectionID);
   void updateQueryGUI(void const*);
+  // Run on the GUI thread once the account links stored the member's account information.
+  void onAccountInfoStored(void const*);
+  void previewPCS(XStringList& parameters);
+  // May rewrite the message and the parameters: "--promptForContact" becomes "--contactID <id>".
+  void promptForContact(XStringList& parameters, XString& message);
+  void promptForNewContact(XStringList& parameters, XString& message);
+  // "--encryptionKey <file>": the key of a key file, held only when the member agrees to a change.
+  void takeKeyFromFile(XString const& path);
+  // Holds the key; one that differs from the key held only when the member agrees. False when
+  // the member keeps the old key.
+  bool takeKey(XString const& key);
+  // The exit check: lists the files still open in outside programs; true (the exit is vetoed)
+  // when the member cancels.
+  bool openFilesVetoExit();
 
 private:
   void postToPage(int eventType);
 
   PagePoster mPoster;
+  bool mAccountInfoAvailable = false;
+  QMenu* mSkillMenu = nullptr;
+  std::unique_ptr<DeviceDetector> mDeviceDetector;
+  QAction* mNowCheckedOutItem = nullptr;
+  bool mAllPagesAdded = false;
+  QLabel* mKeyLabel = nullptr;
+  QAction* mOutlookItem = nullptr;
+  CMimportPlugins mImportPlugins;
+  std::unique_ptr<DigitalFileOperator> mOperator;
 };

@@ -1,6 +1,6 @@
 #include "skillsets/documents/DodiridoDerararDlg.h"
 
-#include "skillsets/documents/DigitalFileOperator.h"
+#include "documents/transfer/DigitalFileOperator.h"
 
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"

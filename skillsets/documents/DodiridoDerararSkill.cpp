@@ -1,6 +1,6 @@
 #include "skillsets/documents/DodiridoDerararSkill.h"
 
-#include "skillsets/documents/DigitalFileOperator.h"
+#include "documents/transfer/DigitalFileOperator.h"
 #include "skillsets/documents/DodiridoDerararDlg.h"
 
 #include "controls/QtMIMEfactory.h"

@@ -8,6 +8,14 @@
 #include "documents/transfer/tests/DispatchedOfficeTestSupport.h"
 
 #include "contacts/AccountExecutiveDlg.h"
+#include "contacts/DeviceDetector.h"
+#include "officedata/documents/EncryptionKey.h"
+#include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalItem.h"
+#include "skillsdk/SkillSet.h"
+#include "utility/PInOut.h"
+#include "workflowdata/client/AccountInfo.h"
+#include "workflowdata/client/VedureraZeraruv.h"
 #include "contacts/ContactInfoDlg.h"
 #include "contacts/GeneralInfoPanel.h"
 #include "contacts/ContactListPanel.h"
@@ -15,6 +23,11 @@
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtComboBox.h"
 #include "documents/contactdialogs/ContactNoteDlg.h"
+#include "documents/contactdialogs/ContactSelectorDlg.h"
+#include "documents/transfer/OpenFileManager.h"
+#include "windows/PReg.h"
+#include "documents/window/ProgramListDlg.h"
+#include "objectwidgets/SmartListView.h"
 #include "controls/QtObjectFinder.h"
 #include "messenger/SendDlgsHandler.h"
 #include "messenger/SendPanel.h"
@@ -37,7 +50,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -73,6 +89,19 @@ public:
   static void UpdateCmdUI(RuzizorEdezivuDlg& page) { (page.*(&OpenPage::updateCmdUI))(); }
 };
 
+// The main window, keeping the status notes posted to it.
+class NoteWindow : public QMainWindow
+{
+public:
+  bool event(QEvent* e) override
+  {
+    if (int(e->type()) == StatusNoteEvent::kType)
+      notes << static_cast<StatusNoteEvent*>(e)->getNote();
+    return QMainWindow::event(e);
+  }
+  QStringList notes;
+};
+
 std::string contactExport(char const* id, char const* first, char const* last, char const* email)
 {
   xcptref<Contact> const contact(new Contact());
@@ -94,6 +123,10 @@ protected:
   {
     DispatchedOfficeTest::SetUp();
     postOffice.on("getAccountExecutives", centre.accountExecutivesHandler());
+    postOffice.on("getAccountInfo", [this](ServiceStandIn::Request const&) {
+      std::lock_guard<std::mutex> guard(answerLock);
+      return ServiceStandIn::Answer::text(accountAnswer);
+    });
     postOffice.on("getResourceCache", [this](ServiceStandIn::Request const&) {
       std::lock_guard<std::mutex> guard(answerLock);
       return ServiceStandIn::Answer::text(organisation);
@@ -188,7 +221,50 @@ protected:
 
   ContactCentreStandIn centre{postOffice.service()};
   SkillSetManager manager;
-  QMainWindow window;
+  // The account links' announcement: the inbox fetches the account, then tells who listens.
+  bool storeAccount(AccountInfo::ResourceType role, bool hasKey)
+  {
+    std::string text = exportOf([&] {
+      xcptref<AccountInfo> const info(new AccountInfo());
+      modify(info)->setYourResourceType(role);
+      modify(info)->setEncryptionKeyStatus(hasKey ? AccountInfo::kCreated : 0);
+      modify(info)->setWfCid("V1");
+      return xcptref<SmartObject>(info);
+    });
+    {
+      std::lock_guard<std::mutex> guard(answerLock);
+      accountAnswer = text;
+    }
+    VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+    size_t const before = postOffice.service().requestsFor("getAccountInfo").size();
+    inbox.invalidateAccountInfo();
+    if (!runEventsUntil([&] {
+          xcptref<AccountInfo> const info = inbox.getAccountInfo();
+          return postOffice.service().requestsFor("getAccountInfo").size() > before && info &&
+                 info->isAdmin() == (role == AccountInfo::kAdmin) && info->hasEncryptionKey() == hasKey;
+        }))
+      return false;
+    inbox.notifyAccountInfoStored();
+    return true;
+  }
+
+  QStringList skillMenuTexts() const
+  {
+    QStringList texts;
+    for (QAction* item : skill->getSkillMenu()->actions())
+      texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return texts;
+  }
+
+  QMenu* menuBarMenu(QString const& title) const
+  {
+    for (QAction* item : window.menuBar()->actions())
+      if (item->menu() && item->text() == title)
+        return item->menu();
+    return nullptr;
+  }
+
+  NoteWindow window;
   QTabWidget* tabs = nullptr;
   TestSkill* skill = nullptr;
   RuzizorEdezivuDlg* page = nullptr;
@@ -196,6 +272,7 @@ protected:
   VesklistView* list = nullptr;
   std::mutex answerLock;
   std::string organisation = "200 OK";
+  std::string accountAnswer = "404 Not Found";
   static inline std::atomic<int> storedSearches{0};
 };
 } // namespace
@@ -604,4 +681,356 @@ TEST_F(RuzizorEdezivuDlgTest, ANewContactNoteOpensAnEditorForEachSelectedContact
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (QPointer<QWidget> const& editor : editors)
     EXPECT_TRUE(editor.isNull());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheMenuComesWithTheAccountInformationAndOnlyAdministratorsGetTheKeyItems)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  skill->setActiveTab(true);
+  EXPECT_EQ(skill->createMenu(), nullptr);
+  EXPECT_EQ(menuBarMenu(QStringLiteral("RuzizorEdezivu")), nullptr);
+
+  // Stored while the tab is current: the main window takes the menu at once.
+  ASSERT_TRUE(storeAccount(AccountInfo::kResource, false));
+  QMenu* const menu = menuBarMenu(QStringLiteral("RuzizorEdezivu"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu, skill->getSkillMenu());
+  EXPECT_EQ(menu->objectName(), QStringLiteral("RuzizorEdezivu Bar Menu"));
+  EXPECT_TRUE(menu->isEnabled());
+  EXPECT_EQ(skillMenuTexts(), (QStringList{"-", "Set &Account Executive", "-", "&Import Contacts",
+                                           "Enable Outlook Integration", "Enable \"Now Checked Out\" Dialog"}));
+  EXPECT_TRUE(menu->actions().last()->isChecked());
+  // A change of the resource cache fills the menu again.
+  QPointer<QAction> const item = menu->actions().last();
+  LegacyCustomEvent cacheChanged(RuzizorEdezivuDlg::kResourceCacheEvent);
+  OpenPage::Event(*page, &cacheChanged);
+  EXPECT_TRUE(item.isNull());
+  EXPECT_EQ(menu->actions().size(), 6);
+
+  struct Case
+  {
+    bool hasKey;
+    char const* keyItem;
+  };
+  for (Case const& c : {Case{false, "&Create Vesk Key"}, Case{true, "&Re-master Vesk Key"}}) {
+    ASSERT_TRUE(storeAccount(AccountInfo::kAdmin, c.hasKey));
+    EXPECT_EQ(DigitalFileAPI::DoesAccountHaveEncryptionKey(), c.hasKey);
+    skill->refreshMenu();
+    EXPECT_EQ(skillMenuTexts(),
+              (QStringList{c.keyItem, "C&opy Vesk Key", "-", "&Edit Default Digital File", "-", "Set &Account Executive",
+                           "-", "&Import Contacts", "Enable Outlook Integration",
+                           "Enable \"Now Checked Out\" Dialog"}))
+      << c.keyItem;
+  }
+  menu->popup(window.mapToGlobal(QPoint(40, 20)));
+  saveScreenshot(*menu, "skill-menu");
+  menu->hide();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AnEmptyResourceCacheDisablesTheMenu)
+{
+  setOrganisation(nullptr);
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return !page->isEnabled(); }));
+  ASSERT_TRUE(storeAccount(AccountInfo::kAdmin, false));
+  ASSERT_NE(skill->createMenu(), nullptr);
+  EXPECT_FALSE(skill->getSkillMenu()->isEnabled());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheNowCheckedOutItemSwitchesTheWindowUnlessItemsAreCheckedOut)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  ASSERT_TRUE(storeAccount(AccountInfo::kResource, false));
+  QAction* const item = skill->createMenu()->actions().last();
+  ASSERT_TRUE(item->isChecked());
+  RuzizorEdezivu::Get().setNowCheckedOutOn(true);
+  NowCheckedOutDlg::Initialize(page);
+
+  item->trigger();
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_FALSE(RuzizorEdezivu::Get().isNowCheckedOutOn());
+  EXPECT_FALSE(NowCheckedOutDlg::IsInitialized());
+
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+  EXPECT_TRUE(RuzizorEdezivu::Get().isNowCheckedOutOn());
+  EXPECT_TRUE(NowCheckedOutDlg::IsInitialized());
+}
+
+TEST_F(RuzizorEdezivuDlgTest, KeyDrivesBringAndTakeTheKeyAndAnotherKeyIsTakenOnlyWhenConfirmed)
+{
+  QTemporaryDir media;
+  ASSERT_TRUE(media.isValid());
+  QStringList const savedRoots = DeviceDetector::MmountRoots;
+  DeviceDetector::MmountRoots = {media.path()};
+  DeviceDetector::MfoldersAreVolumes = true;
+  VedureraZeraruv::SetOption(session, "jo", "WfCid", "V1", "AccountInfo");
+  DigitalItem::SetEncryptionKey(nullptr);
+
+  // A key drive's file: the scrambled export of a key record of the account.
+  auto putKey = [&](char const* volume, char const* answer) {
+    QDir(media.path()).mkpath(QString::fromUtf8(volume));
+    std::string key, text;
+    {
+      SmartTransaction making(session);
+      xcptref<EncryptionKey> const record(new EncryptionKey());
+      modify(record)->setWorkflowAccountID("V1");
+      modify(record)->createKey(answer, "b", "c", "d", "e");
+      key = record->getXString(EncryptionKey::kKey, "").getConst();
+      text = exportOf([&] { return xcptref<SmartObject>(record); });
+    }
+    PInOut::Obfuscate(text.data(), 0);
+    QFile file(media.path() + "/" + volume + "/" + EncryptionKey::kEncryptionKeyFileName);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), qint64(text.size()));
+    return key;
+  };
+
+  start();
+  // No drive: no key, no note.
+  QByteArray const stick = (media.path() + "/stick").toUtf8();
+  DeviceDetector::MdeviceRemovedCBs.execute(stick.constData());
+  EXPECT_FALSE(DigitalItem::HasEncryptionKey());
+
+  std::string const key = putKey("stick", "a");
+  DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), key);
+  ASSERT_TRUE(runEventsUntil([&] { return window.notes.contains(QStringLiteral("Vesk key detected.")); }));
+  skill->updateStatusBar(window.statusBar());
+  QLabel* const label = window.statusBar()->findChild<QLabel*>(QStringLiteral("Vesk key"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isHidden());
+  saveScreenshot(window, "key-detected");
+
+  // A drive with another key: refused, then taken.
+  QStringList questions;
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    questions << question.text;
+    return ModalQuestion::Answer{QMessageBox::NoButton, answer, {}};
+  });
+  QFile::remove(media.path() + "/stick/" + EncryptionKey::kEncryptionKeyFileName);
+  std::string const other = putKey("stick", "z");
+  DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
+  EXPECT_EQ(questions.size(), 1);
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), key);
+  answer = 0;
+  DeviceDetector::MdeviceArrivedCBs.execute(stick.constData());
+  EXPECT_EQ(questions.size(), 2);
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), other);
+
+  // A second copy's key file that differs: refused, then taken.
+  std::string const fromFile = putKey("loose", "k");
+  QByteArray const line = ("--encryptionKey " + media.path() + "/loose/" + EncryptionKey::kEncryptionKeyFileName).toUtf8();
+  answer = 1;
+  skill->handleMessage(line.constData());
+  EXPECT_EQ(questions.size(), 3);
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), other);
+  answer = 0;
+  skill->handleMessage(line.constData());
+  EXPECT_EQ(std::string(DigitalItem::GetEncryptionKey().getConst()), fromFile);
+  QDir(media.path() + "/loose").removeRecursively();
+  ModalQuestion::SetAnswerer({});
+
+  // Pulled: the key goes, once with a note.
+  window.notes.clear();
+  QDir(media.path() + "/stick").removeRecursively();
+  DeviceDetector::MdeviceRemovedCBs.execute(stick.constData());
+  EXPECT_FALSE(DigitalItem::HasEncryptionKey());
+  DeviceDetector::MdeviceRemovedCBs.execute(stick.constData());
+  ASSERT_TRUE(runEventsUntil([&] { return window.notes.contains(QStringLiteral("Vesk key removed.")); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(window.notes.count(QStringLiteral("Vesk key removed.")), 1);
+  skill->updateStatusBar(window.statusBar());
+  EXPECT_TRUE(label->isHidden());
+
+  DeviceDetector::MfoldersAreVolumes = false;
+  DeviceDetector::MmountRoots = savedRoots;
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheSkillSetsEventsAndActions)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
+  EXPECT_TRUE(skill->allPagesAdded());
+  skill->handleEvent(SkillSet::kExiting, nullptr);
+
+  // Find only while the tab is current.
+  EXPECT_FALSE(skill->processAction(SkillSet::kFind, nullptr));
+  EXPECT_FALSE(skill->processAction(SkillSet::kServiceLink, nullptr));
+  EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
+  EXPECT_STREQ(SkillSet::MappName.getConst(), "RuzizorEdezivu (powered by Vesk Office)");
+  EXPECT_STREQ(SkillSet::MappNameAsHTML.getConst(), "<b>RuzizorEdezivu</b>");
+  SkillSet::MappName = "";
+  SkillSet::MappNameAsHTML = "";
+}
+
+TEST_F(RuzizorEdezivuDlgTest, OpeningAndPrintingTogetherOnlyQueuesTheOpening)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  EXPECT_TRUE(skill->handleMessage("--skillset RuzizorEdezivu --openDigitalFile --printDigitalItem --contactID c2 "
+                                   "--digitalItem Letters~a.txt"));
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("handleOperation").empty(); }));
+  auto const operations = postOffice.service().requestsFor("handleOperation");
+  ASSERT_EQ(operations.size(), 1u);
+  EXPECT_NE(operations.at(0).body.find("ContactOperation openDigitalFile"), std::string::npos);
+  EXPECT_NE(operations.at(0).body.find("Value c2"), std::string::npos);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheContactPromptRewritesTheLineForWhatFollows)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  QString caption;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const selector = dynamic_cast<ContactSelectorDlg*>(&dialog);
+    if (!selector)
+      return;
+    caption = dialog.windowTitle();
+    SmartListView* const contacts = selector->mContactListView;
+    if (contacts->childCount() < 3)
+      selector->onSearchClicked();
+    if (!runEventsUntil([&] { return contacts->childCount() == 3; }))
+      return;
+    contacts->setSelected(contacts->findChildWithSmartName("c3", nullptr), true);
+    saveScreenshot(dialog, "contact-prompt");
+    dialog.accept();
+  });
+  EXPECT_TRUE(skill->handleMessage("--promptForContact Choose --openDigitalFile"));
+  ModalQuestion::SetDialogAnswerer({});
+  EXPECT_EQ(caption, QStringLiteral("Choose"));
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("handleOperation").empty(); }));
+  auto const operations = postOffice.service().requestsFor("handleOperation");
+  ASSERT_EQ(operations.size(), 1u);
+  EXPECT_NE(operations.at(0).body.find("Value c3"), std::string::npos);
+
+  // Cancelled: the line stays as it came, and names no contact to open.
+  ModalQuestion::SetDialogAnswerer([](QDialog& dialog) { dialog.reject(); });
+  skill->handleMessage("--promptForContact Choose --openDigitalFile");
+  ModalQuestion::SetDialogAnswerer({});
+  ASSERT_TRUE(runEventsUntil([&] { return postOffice.service().requestsFor("handleOperation").size() == 2u; }));
+  EXPECT_EQ(postOffice.service().requestsFor("handleOperation").at(1).body.find("Value c3"), std::string::npos);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, BadSecondCopyLinesGiveABoxOrNothing)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  QStringList boxes;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    boxes << question.caption;
+    return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+  });
+  QTemporaryDir folder;
+  QFile garbage(folder.path() + "/garbage.key");
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("not a key at all\n\x01\x02");
+  garbage.close();
+  DigitalItem::SetEncryptionKey(nullptr);
+  for (QString const& line :
+       {QStringLiteral("--operation"), QStringLiteral("--operation noSuchThing --contactID c1"),
+        QStringLiteral("--encryptionKey"), QStringLiteral("--encryptionKey ") + folder.path() + "/missing.key",
+        QStringLiteral("--encryptionKey ") + garbage.fileName(), QStringLiteral("--previewPCS"), QString()}) {
+    skill->handleMessage(line.toUtf8().constData());
+    EXPECT_FALSE(DigitalItem::HasEncryptionKey()) << line.toStdString();
+  }
+  ModalQuestion::SetAnswerer({});
+  EXPECT_EQ(postOffice.service().requestsFor("handleOperation").size(), 0u);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheExitCheckListsTheOpenFilesAndCancellingKeepsTheProgramRunning)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  QString const folder = QString::fromUtf8(OpenFileManager::GetTempPathA().getConst()) + "/c1/Letters";
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QFile open(folder + "/a.txt");
+  ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+  open.close();
+  // Two files and a stray line feed: eleven line feeds. The second file's copy is gone, the
+  // third names a contact the service does not know.
+  OpenFileManager::Get().setFileString(QStringLiteral("c1\nkate\n") + open.fileName() +
+                                       QStringLiteral("\nMon 10:00\n1\nc9\ngimp\n/nowhere/b.png\nTue\n0\n\n"));
+  QStringList rows;
+  int answer = QDialog::Rejected;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const list = dynamic_cast<ProgramListDlg&>(dialog).mProgramListView;
+    for (LegacyListViewItem* row = list->firstChild(); row; row = row->nextSibling()) {
+      QStringList texts;
+      for (int i = 0; i < 6; ++i)
+        texts << row->text(i);
+      rows << texts.join(QLatin1Char('|'));
+    }
+    saveScreenshot(dialog, "exit-check");
+    answer == QDialog::Accepted ? dialog.accept() : dialog.reject();
+  });
+  EXPECT_TRUE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  EXPECT_EQ(rows, QStringList{QStringLiteral("Jo Member||Letters~a.txt|Yes|Mon 10:00|kate")});
+
+  // Every copy gone: the empty list is still asked, and accepting lets the program end.
+  open.remove();
+  rows.clear();
+  answer = QDialog::Accepted;
+  EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  EXPECT_TRUE(rows.isEmpty());
+  ModalQuestion::SetDialogAnswerer({});
+  OpenFileManager::Get().setFileString(QString());
+  EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  QDir(QString::fromUtf8(OpenFileManager::GetTempPathA().getConst()) + "/c1").removeRecursively();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, OutlookIntegrationWithoutOutlookOrHelperOnlyShowsItsBoxes)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  ASSERT_TRUE(storeAccount(AccountInfo::kResource, false));
+  ASSERT_NE(skill->createMenu(), nullptr);
+  QStringList boxes;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    boxes << question.caption;
+    return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
+  });
+  auto runOnce = [](char const* name) {
+    XString value;
+    XString path(PReg::kRunOnce);
+    path << name;
+    return PReg::GetValue(path.getConst(), value, nullptr) ? std::string(value.getConst()) : std::string();
+  };
+
+  // No Outlook: only the box, nothing written.
+  page->onEnableOutlookIntegration();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Outlook Not Installed")});
+  EXPECT_EQ(runOnce("remove Wexley"), "");
+
+  // Outlook, switching on without the program's App Paths entry: the helper cannot be found.
+  XString outlook(PReg::kAppPaths);
+  outlook << "outlook.exe\\";
+  ASSERT_TRUE(PReg::SetValue(outlook.getConst(), "/opt/outlook/outlook.exe", false));
+  boxes.clear();
+  page->onEnableOutlookIntegration();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Cannot locate VSKinst.exe")});
+
+  // Switching off: both modules are to go at the next start, then the reboot note.
+  skill->getOutlookItem()->setChecked(true);
+  boxes.clear();
+  page->onEnableOutlookIntegration();
+  EXPECT_EQ(boxes, QStringList{QStringLiteral("Disabling Outlook Integration")});
+  std::string const wexley = runOnce("remove Wexley");
+  EXPECT_EQ(wexley.rfind("axe.exe \"", 0), 0u) << wexley;
+  EXPECT_NE(wexley.find("/importPlugins/Wexley.dll\""), std::string::npos) << wexley;
+  std::string const marrowin = runOnce("remove Marrowin");
+  EXPECT_NE(marrowin.find("/Marrowin.dll\""), std::string::npos) << marrowin;
+  ModalQuestion::SetAnswerer({});
 }

@@ -1,7 +1,7 @@
 // The operator of command lines: its table of lines (no operation, no name, a refused contact, a
 // project, another operation, a bad path), the summary request that a document's opening queues
 // and its answer, and the answer without an object.
-#include "skillsets/documents/DigitalFileOperator.h"
+#include "documents/transfer/DigitalFileOperator.h"
 #include "skillsets/documents/tests/MortlakeTestSupport.h"
 
 #include "network/HTTPexception.h"

@@ -1,4 +1,4 @@
-#include "skillsets/documents/DigitalFileOperator.h"
+#include "documents/transfer/DigitalFileOperator.h"
 
 #include "documents/transfer/DigitalItemAccessDlg.h"
 #include "documents/transfer/NowCheckedOutDlg.h"
