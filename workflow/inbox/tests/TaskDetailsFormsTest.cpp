@@ -41,6 +41,12 @@ class DetailsFormProbe : public TaskDetailsPanelBase
 {
 public:
   using TaskDetailsPanelBase::languageChange;
+  void taskAdvancedTabCurrentChanged(QWidget* page) override { pages.push_back(page); }
+  void openLink(QString const& link) override { links << link; }
+  void taskDueDateValueChanged(QDate const& date) override { dueDates.push_back(date); }
+  std::vector<QWidget*> pages;
+  QStringList links;
+  std::vector<QDate> dueDates;
 };
 
 struct FormButton
@@ -205,6 +211,20 @@ TEST_F(TaskDetailsFormsTest, TheBareEditorReactsToNoClick)
   form.mTaskAdvancedTab->setCurrentIndex(3);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.mNumDaysFromStart->text(), "3");
+}
+
+TEST_F(TaskDetailsFormsTest, TheEditorHandsPagesLinksAndDueDatesToItsSlots)
+{
+  DetailsFormProbe form;
+  form.mTaskAdvancedTab->setCurrentIndex(2);
+  EXPECT_THAT(form.pages, ElementsAre(form.tab_3)) << "the page itself, not its index";
+  // A link of a note goes to openLink alone; the browser stays on the note.
+  form.mTaskDetailsNoteDisplay->setHtml(QStringLiteral("<a href=\"https://example.org/a?b=1\">note</a>"));
+  emit form.mTaskDetailsNoteDisplay->anchorClicked(QUrl(QStringLiteral("https://example.org/a?b=1")));
+  EXPECT_THAT(form.links, ElementsAre("https://example.org/a?b=1"));
+  EXPECT_TRUE(form.mTaskDetailsNoteDisplay->source().isEmpty());
+  form.mTaskDueDate->setDate(FormToday().addDays(1));
+  EXPECT_THAT(form.dueDates, ElementsAre(FormToday().addDays(1)));
 }
 
 TEST_F(TaskDetailsFormsTest, TheTaskDetailsDialogFormPressesItsDefaultOkWhichDoesNothing)
