@@ -5,7 +5,6 @@
 #include "controls/QtButtonGroup.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
-#include "utility/PTime.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,21 +16,6 @@
 #include <QSpacerItem>
 
 namespace {
-
-// A group's own layout with the spacing and margin given, holding the inner box (top aligned)
-// that holds the group's contents.
-template <class Box>
-Box* statusGroupContents(QGroupBox* group, int spacing, int margin, char const* name)
-{
-  auto* const own = new QVBoxLayout(group);
-  own->setSpacing(spacing);
-  own->setContentsMargins(margin, margin, margin, margin);
-  auto* const inner = new Box();
-  inner->setObjectName(QString::fromLatin1(name));
-  inner->setAlignment(Qt::AlignTop);
-  own->addLayout(inner);
-  return inner;
-}
 
 template <class Widget>
 Widget* statusNamed(Widget* widget, char const* name)
@@ -77,12 +61,6 @@ QSpacerItem* statusRowSpacer(QHBoxLayout* row, int width)
   return spacer;
 }
 
-QDate reminderToday()
-{
-  PTime const now;
-  return QDate(now.getYear(), now.getMonth(), int(now.getDayOfMonth()));
-}
-
 // What the long what's-this texts of the time fields begin with.
 QString timeFieldsIntro()
 {
@@ -106,7 +84,7 @@ TaskStatusPanelBase::TaskStatusPanelBase(QWidget* parent, char const* name, Qt::
 
   mChangeStatusGroup = statusNamed(new QtButtonGroup(this), "mChangeStatusGroup");
   mChangeStatusGroup->setFlat(false);
-  mChangeStatusGroupLayout = statusGroupContents<QHBoxLayout>(mChangeStatusGroup, 3, 5, "mChangeStatusGroupLayout");
+  mChangeStatusGroupLayout = FormGroupContents<QHBoxLayout>(mChangeStatusGroup, 3, 5, "mChangeStatusGroupLayout");
   mTaskStatusNoChange = statusRadioButton(mChangeStatusGroup, mChangeStatusGroupLayout, "mTaskStatusNoChange", true);
   mTaskStatusNoChange->setChecked(true);
   mTaskStatusClosed = statusRadioButton(mChangeStatusGroup, mChangeStatusGroupLayout, "mTaskStatusClosed", true);
@@ -116,7 +94,7 @@ TaskStatusPanelBase::TaskStatusPanelBase(QWidget* parent, char const* name, Qt::
   TaskStatusPanelBaseLayout->addWidget(mChangeStatusGroup);
 
   mTransferToGroup = statusNamed(new QGroupBox(this), "mTransferToGroup");
-  mTransferToGroupLayout = statusGroupContents<QVBoxLayout>(mTransferToGroup, 3, 5, "mTransferToGroupLayout");
+  mTransferToGroupLayout = FormGroupContents<QVBoxLayout>(mTransferToGroup, 3, 5, "mTransferToGroupLayout");
   mTaskTransferGroup = statusNamed(new QGroupBox(mTransferToGroup), "mTaskTransferGroup");
   mTransferToGroupLayout->addWidget(mTaskTransferGroup);
   Layout45 = TimeFormRow("Layout45");
@@ -130,7 +108,7 @@ TaskStatusPanelBase::TaskStatusPanelBase(QWidget* parent, char const* name, Qt::
 
   mNotesGroup = statusNamed(new QtButtonGroup(this), "mNotesGroup");
   mNotesGroup->setFlat(false);
-  mNotesGroupLayout = statusGroupContents<QVBoxLayout>(mNotesGroup, 6, 11, "mNotesGroupLayout");
+  mNotesGroupLayout = FormGroupContents<QVBoxLayout>(mNotesGroup, 6, 11, "mNotesGroupLayout");
   layout12 = new QHBoxLayout();
   layout12->setObjectName(QStringLiteral("layout12"));
   layout12->setContentsMargins(0, 0, 0, 0);
@@ -163,12 +141,12 @@ TaskStatusPanelBase::TaskStatusPanelBase(QWidget* parent, char const* name, Qt::
   layout12->addLayout(layout11);
 
   mReminderGroup = statusNamed(new QGroupBox(mNotesGroup), "mReminderGroup");
-  mReminderGroupLayout = statusGroupContents<QVBoxLayout>(mReminderGroup, 6, 11, "mReminderGroupLayout");
+  mReminderGroupLayout = FormGroupContents<QVBoxLayout>(mReminderGroup, 6, 11, "mReminderGroupLayout");
   mReminderType = statusNamed(new QComboBox(mReminderGroup), "mReminderType");
   mReminderType->setEditable(false);
   mReminderGroupLayout->addWidget(mReminderType);
   layout8 = TimeFormRow("layout8");
-  mReminderDate = new QtDateEdit(mReminderGroup, "mReminderDate", reminderToday());
+  mReminderDate = new QtDateEdit(mReminderGroup, "mReminderDate", FormToday());
   layout8->addWidget(mReminderDate);
   mReminderDateTime = statusTimeField(mReminderGroup, layout8, "mReminderDateTime");
   mReminderGroupLayout->addLayout(layout8);

@@ -1,9 +1,13 @@
 #pragma once
-// The pieces that the forms of the time records build alike: a row of widgets and a push button
-// of the row, 70×25 at most, with its picture and never the dialog's default button.
+// The pieces that the forms of the task windows and time records build alike: a row of widgets, a
+// push button of the row, 70×25 at most, with its picture and never the dialog's default button, a
+// group's contents and today's date for the date fields.
 #include "controls/QtMIMEfactory.h"
+#include "utility/PTime.h"
 
 #include <QBoxLayout>
+#include <QDate>
+#include <QGroupBox>
 #include <QPushButton>
 
 inline QHBoxLayout* TimeFormRow(char const* name)
@@ -24,4 +28,25 @@ inline QPushButton* TimeFormButton(QWidget* dialog, QHBoxLayout* row, char const
   button->setAutoDefault(false);
   row->addWidget(button);
   return button;
+}
+
+// A group's own layout with the spacing and margin given, holding the inner box (top aligned)
+// that holds the group's contents.
+template <class Box>
+Box* FormGroupContents(QGroupBox* group, int spacing, int margin, char const* name)
+{
+  auto* const own = new QVBoxLayout(group);
+  own->setSpacing(spacing);
+  own->setContentsMargins(margin, margin, margin, margin);
+  auto* const inner = new Box();
+  inner->setObjectName(QString::fromLatin1(name));
+  inner->setAlignment(Qt::AlignTop);
+  own->addLayout(inner);
+  return inner;
+}
+
+inline QDate FormToday()
+{
+  PTime const now;
+  return QDate(now.getYear(), now.getMonth(), int(now.getDayOfMonth()));
 }

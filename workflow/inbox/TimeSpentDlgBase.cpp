@@ -64,12 +64,6 @@ QtTimeEdit* timeField(QWidget* dialog, QHBoxLayout* row, char const* name)
   return field;
 }
 
-QDate today()
-{
-  PTime const now;
-  return QDate(now.getYear(), now.getMonth(), int(now.getDayOfMonth()));
-}
-
 } // namespace
 
 TimeSpentDlgBase::TimeSpentDlgBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
@@ -86,7 +80,7 @@ TimeSpentDlgBase::TimeSpentDlgBase(QWidget* parent, char const* name, bool modal
 
   Layout36 = TimeFormRow("Layout36");
   TextLabel1 = timeSpentLabel(this, Layout36, "TextLabel1");
-  mTimeSpentDate = new QtDateEdit(this, "mTimeSpentDate", today());
+  mTimeSpentDate = new QtDateEdit(this, "mTimeSpentDate", FormToday());
   Layout36->addWidget(mTimeSpentDate);
   mTimeSpentTime = timeField(this, Layout36, "mTimeSpentTime");
   mTimeSpentTime->setHHMMSS(PTime().getTime());
