@@ -54,6 +54,11 @@ void SmartBundle::addChild(char const* name, xcptref<SmartObject> child)
   SmartObject::addChild(name, child);
 }
 
+void SmartBundle::addChildren(std::span<NamedChild const> children)
+{
+  SmartObject::addChildren(children);
+}
+
 XString SmartBundle::addUniqueChild(char const* name, xcptref<SmartObject> child)
 {
   return SmartObject::addUniqueChild(name, child);

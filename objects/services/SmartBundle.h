@@ -66,6 +66,7 @@ public:
 protected:
   // Only the bundle's own operations change its children.
   void addChild(char const* name, xcptref<SmartObject> child) override;
+  void addChildren(std::span<NamedChild const> children) override;
   XString addUniqueChild(char const* name, xcptref<SmartObject> child) override;
   bool deleteChild(char const* name) override;
 
