@@ -336,7 +336,7 @@ private:
   // Throws what addChild throws for a child it refuses.
   void refuseBadChild(char const* name, xcptref<SmartObject> const& child) const;
   // The child set, made when there is none.
-  xcptref<SmartObjects> childSet();
+  xcptref<SmartObjects> const& childSet();
 
   // The fields that the object's own class declares, measured on this object (a prototype).
   // Throws XException when a declaration was refused: the class is wrongly declared.

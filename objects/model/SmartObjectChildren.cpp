@@ -64,7 +64,7 @@ void SmartObject::refuseBadChild(char const* name, xcptref<SmartObject> const& c
     ThrowBadRef("NULL SmartRef read dereference");
 }
 
-xcptref<SmartObjects> SmartObject::childSet()
+xcptref<SmartObjects> const& SmartObject::childSet()
 {
   if (!mChildren)
     mChildren = new SmartObjects(this, getPageN());
