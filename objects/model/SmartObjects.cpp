@@ -261,9 +261,9 @@ public:
 
   void add(XString const& name, xcptref<SmartObject> const& child, bool named)
   {
-    children.push_back(SmartObject::NamedChild{name, child});
     if (named)
       namedOnes.push_back(name);
+    children.push_back(SmartObject::NamedChild{name, child});
   }
 
   // A child that could not be added is shattered: nothing else would break its links apart.
@@ -308,28 +308,28 @@ PInOut::Status SmartObjects::Read(SmartObject* owner, PInOut& in, uint8_t)
       read.addToOwner();
       return in.readLine();
     }
-    xcptref<SmartObject> const child = SmartObject::CreateOfType(in.getKey());
-    if (!child) {
-      read.addToOwner();
-      return PInOut::kError;
-    }
+    xcptref<SmartObject> child;
     bool whole = false;
     try {
-      XString name;
-      {
-        SmartExportReader::Block const block(in);
-        in.read(name);
-        whole = SmartExportReader::ReadNewObject(child, in);
-      }
-      if (whole) {
-        XString ownName;
-        child->getName(ownName);
-        bool const named = !ownName.isEmpty();
-        read.add(named ? ownName : name, child, named);
+      child = SmartObject::CreateOfType(in.getKey());
+      if (child) {
+        XString name;
+        {
+          SmartExportReader::Block const block(in);
+          in.read(name);
+          whole = SmartExportReader::ReadNewObject(child, in);
+        }
+        if (whole) {
+          XString ownName;
+          child->getName(ownName);
+          bool const named = !ownName.isEmpty();
+          read.add(named ? ownName : name, child, named);
+        }
       }
     } catch (...) {
       // Not added: nothing else would break the child's links apart.
-      modify(child)->shatter();
+      if (child)
+        modify(child)->shatter();
       read.addToOwner();
       throw;
     }
