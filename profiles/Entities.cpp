@@ -52,6 +52,11 @@ void Entities::addChild(char const* name, xcptref<SmartObject> child)
     modify(child)->setValue(kEntityName, name);
 }
 
+void Entities::addChildren(std::span<NamedChild const> children)
+{
+  addChildrenOneByOne(children);
+}
+
 xcptref<SmartObject> Entities::getChildWithName(char const* path) const
 {
   SmartPath rest(path ? path : "");

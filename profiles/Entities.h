@@ -21,6 +21,7 @@ public:
   static char const* const kEntityName;
 
   void addChild(char const* name, xcptref<SmartObject> child) override;
+  void addChildren(std::span<NamedChild const> children) override;
   xcptref<SmartObject> getChildWithName(char const* path) const override;
 
   // The caller holds write access to the directory for these two. A name that is empty or

@@ -247,6 +247,11 @@ void ProfilerRoot::addChild(char const* name, xcptref<SmartObject> child)
   SmartObject::addChild(name, child);
 }
 
+void ProfilerRoot::addChildren(std::span<NamedChild const> children)
+{
+  addChildrenOneByOne(children);
+}
+
 SmartObject* ProfilerRoot::createDefaultChild(char const* name)
 {
   if (name && std::strcmp(name, kEntities) == 0)

@@ -166,6 +166,7 @@ public:
   // Under "Entities", any object other than an Entities is replaced by a new, empty Entities:
   // the directory of members is always one.
   void addChild(char const* name, xcptref<SmartObject> child) override;
+  void addChildren(std::span<NamedChild const> children) override;
 
 protected:
   // A missing "Entities" on the way of a path is made an Entities.

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class Buffer;
 class GOODSinOut;
@@ -49,6 +50,12 @@ public:
 
     void operator()(char const* name, xcptref<SmartObject> const& child) const;
   };
+  // A child with the name it is to be added under (addChildren).
+  struct NamedChild
+  {
+    XString name;
+    xcptref<SmartObject> child;
+  };
 
   static SmartFactory Mfactory;
   static SmartClassDescriptor self_class;
@@ -70,6 +77,10 @@ public:
   // with an orphaned link) adopts the new membership, a child that has a parent is only
   // linked here. Throws SmartException 0 for an empty name or one that holds "~".
   virtual void addChild(char const* name, xcptref<SmartObject> child);
+  // Adds each child in order as addChild does, in one pass over the child set; a refused
+  // child is refused after the ones before it were added. A class that overrides addChild
+  // overrides this too (addChildrenOneByOne).
+  virtual void addChildren(std::span<NamedChild const> children);
   // Links every abstract child, first to last, into target under its name.
   virtual void addChildrenTo(xcptref<SmartObject> target) const;
   // Adds child under getUniqueChildName(name) and returns that name.
@@ -293,6 +304,8 @@ public:
 
 protected:
   PInOut::Status readName(PInOut& in);
+  // addChildren for classes whose addChild does more than add: one addChild per child.
+  void addChildrenOneByOne(std::span<NamedChild const> children);
   static void ExportMinLockingTo(char const* name, xcptref<SmartObject> obj, PInOut& out);
   // The members, then the children; name is not used.
   bool writeMembers(char const* name, PInOut& out) const;
@@ -319,6 +332,11 @@ private:
   friend class SmartCollection;
   // Links stored children into its own set without making itself their parent.
   friend class SmartCollector;
+
+  // Throws what addChild throws for a child it refuses.
+  void refuseBadChild(char const* name, xcptref<SmartObject> const& child) const;
+  // The child set, made when there is none.
+  xcptref<SmartObjects> const& childSet();
 
   // The fields that the object's own class declares, measured on this object (a prototype).
   // Throws XException when a declaration was refused: the class is wrongly declared.

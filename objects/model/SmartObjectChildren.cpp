@@ -18,6 +18,8 @@
 #include "utility/XStringList.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,11 +49,11 @@ SmartClassDescriptor const* descriptorOf(object const& image)
 
 } // namespace
 
-void SmartObject::addChild(char const* name, xcptref<SmartObject> child)
+void SmartObject::refuseBadChild(char const* name, xcptref<SmartObject> const& child) const
 {
   if (!name || !*name) {
     SmartPath path;
-    GetPath(xcptref<SmartObject>(this), path);
+    GetPath(xcptref<SmartObject>(const_cast<SmartObject*>(this)), path);
     throw SmartException("Cannot add a SmartObject to \"", 0)
         << path << "\" because no child name was specified.";
   }
@@ -60,18 +62,52 @@ void SmartObject::addChild(char const* name, xcptref<SmartObject> child)
     throw SmartException("The name \"", 0) << name << "\" cannot contain the character " << separator;
   if (child.isNull())
     ThrowBadRef("NULL SmartRef read dereference");
+}
+
+xcptref<SmartObjects> const& SmartObject::childSet()
+{
   if (!mChildren)
     mChildren = new SmartObjects(this, getPageN());
-  modify(mChildren)->insert(name, child);
+  return mChildren;
+}
+
+void SmartObject::addChild(char const* name, xcptref<SmartObject> child)
+{
+  refuseBadChild(name, child);
+  modify(childSet())->insert(name, child);
+}
+
+void SmartObject::addChildren(std::span<NamedChild const> children)
+{
+  size_t accepted = 0;
+  try {
+    for (; accepted < children.size(); ++accepted)
+      refuseBadChild(children[accepted].name, children[accepted].child);
+  } catch (...) {
+    if (accepted > 0)
+      modify(childSet())->insert(children.first(accepted));
+    throw;
+  }
+  if (accepted > 0)
+    modify(childSet())->insert(children);
+}
+
+void SmartObject::addChildrenOneByOne(std::span<NamedChild const> children)
+{
+  for (NamedChild const& named : children)
+    addChild(named.name, named.child);
 }
 
 void SmartObject::addChildrenTo(xcptref<SmartObject> target) const
 {
+  std::vector<NamedChild> children;
   for (SmartIterator it = getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    xcptref<SmartObject> const child = it.next(&name);
-    modify(target)->addChild(name, child);
+    NamedChild named;
+    named.child = it.next(&named.name);
+    children.push_back(std::move(named));
   }
+  if (!children.empty())
+    modify(target)->addChildren(children);
 }
 
 XString SmartObject::addUniqueChild(char const* name, xcptref<SmartObject> child)

@@ -8,6 +8,8 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -55,21 +57,75 @@ void SmartObjects::setNewParent(xcptref<SmartObject> owner)
   obj = ref<object>(owner.getHandle());
 }
 
+// The set's owner as the neighbour of the children made in memory that the set receives: read
+// for the first such child only, and kept read while the insertion lasts.
+class SmartObjects::Neighbour
+{
+public:
+  explicit Neighbour(SmartObjects const& set) : set(set) {}
+
+  // The owner's image when the owner is stored; null otherwise.
+  SmartObject const* stored()
+  {
+    if (!looked) {
+      looked = true;
+      xcptref<SmartObject> const parent = set.getParent();
+      if (parent) {
+        reading.emplace(parent);
+        if (!(*reading)->get_database())
+          reading.reset();
+      }
+    }
+    return reading ? reading->get() : nullptr;
+  }
+
+private:
+  SmartObjects const& set;
+  bool looked = false;
+  std::optional<xcptref<SmartObject>::ReadAccess> reading;
+};
+
+ref<set_member> SmartObjects::memberFor(char const* name, xcptref<SmartObject> const& child,
+                                        Neighbour& owner) const
+{
+  ref<set_member> member = set_member::create(ref<object>(child.getHandle()), name);
+  bool inMemory = false;
+  bool orphan = false;
+  {
+    xcptref<SmartObject>::ReadAccess reading(child);
+    inMemory = !reading->get_database();
+    orphan = !reading->hasParent();
+  }
+  SmartObject const* neighbour = inMemory ? owner.stored() : nullptr;
+  if (neighbour || orphan) {
+    xcptref<SmartObject>::WriteAccess changing(child);
+    if (neighbour)
+      changing->cluster_with(neighbour);
+    if (orphan)
+      changing->adoptOrphan(member, false);
+  }
+  return member;
+}
+
 void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
 {
   // Taken once for the whole insertion: every access on its way then finds it held.
   monitor_section locked(object_monitor::global_cs);
-  ref<set_member> const member = set_member::create(ref<object>(child.getHandle()), name);
-  // A child made in memory is stored beside its parent.
-  xcptref<SmartObject> const parent = getParent();
-  if (!child->get_database() && parent) {
-    xcptref<SmartObject>::ReadAccess owner(parent);
-    if (owner->get_database())
-      modify(child)->cluster_with(owner.get());
-  }
-  if (!child->hasParent())
-    modify(child)->adoptOrphan(member, false);
-  B_tree::insert(member);
+  Neighbour owner(*this);
+  B_tree::insert(memberFor(name, child, owner));
+}
+
+void SmartObjects::insert(std::span<SmartObject::NamedChild const> children)
+{
+  monitor_section locked(object_monitor::global_cs);
+  Neighbour owner(*this);
+  size_t next = 0;
+  insert_each([&]() -> ref<set_member> {
+    if (next == children.size())
+      return nullptr;
+    SmartObject::NamedChild const& named = children[next++];
+    return memberFor(named.name, named.child, owner);
+  });
 }
 
 // Only the members of that name are searched: a membership of the child under another name is
@@ -194,38 +250,92 @@ bool SmartObjects::Write(xcptref<SmartObjects> const& set, char const* name, PIn
   return out.write("}") && opened;
 }
 
+namespace {
+
+// The children of a block being read, added to their owner together once the block ends (or
+// breaks off), with the members of the children that name themselves taken as their parent link.
+class ReadChildren
+{
+public:
+  explicit ReadChildren(SmartObject* owner) : owner(owner) {}
+
+  void add(XString const& name, xcptref<SmartObject> const& child, bool named)
+  {
+    if (named)
+      namedOnes.push_back(name);
+    children.push_back(SmartObject::NamedChild{name, child});
+  }
+
+  // A child that could not be added is shattered: nothing else would break its links apart.
+  void addToOwner()
+  {
+    if (children.empty())
+      return;
+    std::vector<SmartObject::NamedChild> adding;
+    adding.swap(children);
+    std::vector<XString> naming;
+    naming.swap(namedOnes);
+    try {
+      xcptref<SmartObject>::WriteAccess owning(owner);
+      owning->addChildren(adding);
+      for (XString const& name : naming)
+        owning->becomeParentOf(name);
+    } catch (...) {
+      for (SmartObject::NamedChild const& named : adding) {
+        if (!named.child->hasParent())
+          modify(named.child)->shatter();
+      }
+      throw;
+    }
+  }
+
+private:
+  SmartObject* owner;
+  std::vector<SmartObject::NamedChild> children;
+  std::vector<XString> namedOnes;
+};
+
+} // namespace
+
 PInOut::Status SmartObjects::Read(SmartObject* owner, PInOut& in, uint8_t)
 {
   PInOut::Status status = in.readLine();
   if (status != PInOut::kOK)
     return status;
+  ReadChildren read(owner);
   for (;;) {
-    if (in.isCmd("}"))
+    if (in.isCmd("}")) {
+      read.addToOwner();
       return in.readLine();
-    xcptref<SmartObject> const child = SmartObject::CreateOfType(in.getKey());
-    if (!child)
-      return PInOut::kError;
+    }
+    xcptref<SmartObject> child;
+    bool whole = false;
     try {
-      XString name;
-      {
-        SmartExportReader::Block const block(in);
-        in.read(name);
-        if (!SmartExportReader::ReadNewObject(child, in))
-          return PInOut::kError;
+      child = SmartObject::CreateOfType(in.getKey());
+      if (child) {
+        XString name;
+        {
+          SmartExportReader::Block const block(in);
+          in.read(name);
+          whole = SmartExportReader::ReadNewObject(child, in);
+        }
+        if (whole) {
+          XString ownName;
+          child->getName(ownName);
+          bool const named = !ownName.isEmpty();
+          read.add(named ? ownName : name, child, named);
+        }
       }
-      XString ownName;
-      child->getName(ownName);
-      bool const named = !ownName.isEmpty();
-      if (named)
-        name = ownName;
-      xcptref<SmartObject>::WriteAccess adding(owner);
-      adding->addChild(name, child);
-      if (named)
-        adding->becomeParentOf(name);
     } catch (...) {
       // Not added: nothing else would break the child's links apart.
-      modify(child)->shatter();
+      if (child)
+        modify(child)->shatter();
+      read.addToOwner();
       throw;
+    }
+    if (!whole) {
+      read.addToOwner();
+      return PInOut::kError;
     }
   }
 }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 class SmartObjects : public B_tree
 {
@@ -31,6 +32,9 @@ public:
   // Adds a member for child under name, after the members of that name. A never-stored child
   // is placed beside the owner; a child without a parent adopts the member.
   void insert(char const* name, xcptref<SmartObject> child);
+  // The same for each child in order, in one pass: the process lock, the set's access and the
+  // owner are taken once. A failure leaves the children before it added.
+  void insert(std::span<SmartObject::NamedChild const> children);
   // Removes the member named name that refers to child; nothing when there is none. The child
   // and its parent link are left as they are.
   void deleteChild(char const* name, xcptref<SmartObject> child);
@@ -65,4 +69,11 @@ public:
   // factory knows and for a child block that broke off; children read before stay added.
   // pageN is not used.
   static PInOut::Status Read(SmartObject* owner, PInOut& in, uint8_t pageN);
+
+private:
+  class Neighbour;
+  // A new member for child under name; a child made in memory is stored beside the set's
+  // owner, a child without a parent adopts the member.
+  ref<set_member> memberFor(char const* name, xcptref<SmartObject> const& child,
+                            Neighbour& owner) const;
 };

@@ -54,6 +54,11 @@ void SmartBundle::addChild(char const* name, xcptref<SmartObject> child)
   SmartObject::addChild(name, child);
 }
 
+void SmartBundle::addChildren(std::span<NamedChild const> children)
+{
+  SmartObject::addChildren(children);
+}
+
 XString SmartBundle::addUniqueChild(char const* name, xcptref<SmartObject> child)
 {
   return SmartObject::addUniqueChild(name, child);
@@ -81,9 +86,9 @@ xcptref<SmartObject> SmartBundle::ownChildNoFail(char const* name)
   return found ? found : getChildWithNameNoFail(name, nullptr);
 }
 
-xcptref<SmartObject> SmartBundle::getFullestBlockWithSpace(XString* name)
+xcptref<SmartObject> SmartBundle::getFullestBlockWithSpace(xcptref<SmartObject> const& blocks,
+                                                           XString* name)
 {
-  xcptref<SmartObject> const blocks = ownChildNoFail(kBlocks);
   SmartIterator found = blocks->getIterToOrAfter(SmartBundleBlock::GetBaseNameFor(1));
   if (found.isNull()) {
     Buffer type;
@@ -97,9 +102,9 @@ xcptref<SmartObject> SmartBundle::getFullestBlockWithSpace(XString* name)
   return found.get(name);
 }
 
-void SmartBundle::updateBlockName(xcptref<SmartObject> block, char const* currentName)
+void SmartBundle::updateBlockName(xcptref<SmartObject> const& blocks, xcptref<SmartObject> block,
+                                  char const* currentName)
 {
-  xcptref<SmartObject> const blocks = ownChildNoFail(kBlocks);
   XString const base = SmartBundleBlock::From(block)->getBaseName();
   xcptref<SmartObject>::WriteAccess renaming(blocks);
   renaming->deleteChild(currentName);
@@ -113,8 +118,10 @@ void SmartBundle::updateBlockName(xcptref<SmartObject> block, char const* curren
 xcptref<SmartObject> SmartBundle::newChild(char const* name)
 {
   xcptref<SmartObject> const index = ownChildNoFail(kBundledChildren);
+  xcptref<SmartObject> const blocks = ownChildNoFail(kBlocks);
   XString blockName;
-  xcptref<SmartBundleBlock> const block = SmartBundleBlock::From(getFullestBlockWithSpace(&blockName));
+  xcptref<SmartBundleBlock> const block =
+      SmartBundleBlock::From(getFullestBlockWithSpace(blocks, &blockName));
   xcptref<SmartObject> child;
   {
     xcptref<SmartBundleBlock>::WriteAccess taking(block);
@@ -133,7 +140,7 @@ xcptref<SmartObject> SmartBundle::newChild(char const* name)
     modify(block)->markAsFree(child);
     throw;
   }
-  updateBlockName(block, blockName);
+  updateBlockName(blocks, block, blockName);
   return child;
 }
 
@@ -151,7 +158,7 @@ bool SmartBundle::deleteBundledChild(char const* name)
     XString blockName;
     xcptref<SmartBundleBlock> const block = SmartBundleBlock::From(it.next(&blockName));
     if (modify(block)->markAsFree(child)) {
-      updateBlockName(block, blockName);
+      updateBlockName(blocks, block, blockName);
       break;
     }
   }

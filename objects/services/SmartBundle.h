@@ -66,14 +66,18 @@ public:
 protected:
   // Only the bundle's own operations change its children.
   void addChild(char const* name, xcptref<SmartObject> child) override;
+  void addChildren(std::span<NamedChild const> children) override;
   XString addUniqueChild(char const* name, xcptref<SmartObject> child) override;
   bool deleteChild(char const* name) override;
 
-  // The block with the fewest free slots among those with one, its name into name; a new block
-  // (filled with objects of the bundle's class) when every block is full or there is none.
-  xcptref<SmartObject> getFullestBlockWithSpace(XString* name);
-  // Links block, now linked under currentName in "Blocks", under the name of its free count.
-  void updateBlockName(xcptref<SmartObject> block, char const* currentName);
+  // The block of blocks ("Blocks") with the fewest free slots among those with one, its name
+  // into name; a new block (filled with objects of the bundle's class) when every block is full
+  // or there is none.
+  xcptref<SmartObject> getFullestBlockWithSpace(xcptref<SmartObject> const& blocks, XString* name);
+  // Links block, now linked under currentName in blocks ("Blocks"), under the name of its free
+  // count.
+  static void updateBlockName(xcptref<SmartObject> const& blocks, xcptref<SmartObject> block,
+                              char const* currentName);
 
   // The abstract child name of parent, without the path and member rules of getChildWithName.
   static xcptref<SmartObject> ChildNamed(xcptref<SmartObject> const& parent, char const* name);

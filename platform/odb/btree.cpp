@@ -577,6 +577,13 @@ void B_tree::insert(ref<set_member> const& member)
   operation.insert(member.get_handle());
 }
 
+void B_tree::insert_each(std::function<ref<set_member>()> const& next)
+{
+  B_tree_operation operation(this, true);
+  while (ref<set_member> const member = next())
+    operation.insert(member.get_handle());
+}
+
 void B_tree::remove(ref<set_member> const& member)
 {
   if (!member)

@@ -6,6 +6,7 @@
 #include "platform/odb/set.h"
 
 #include <cstdint>
+#include <functional>
 
 class B_page;
 
@@ -27,6 +28,10 @@ public:
   // Adds a member that belongs to no set yet, after the members with an equal key. Throws
   // odb_error for a member of another set.
   void insert(ref<set_member> const& member) override;
+  // Adds each member that next gives, as insert(member) does, until it gives null: in one
+  // operation, taking the tree's access and the process lock once. A failure leaves the
+  // members before it added.
+  void insert_each(std::function<ref<set_member>()> const& next);
   // Removes that member when the tree holds it; it then belongs to no set.
   void remove(ref<set_member> const& member) override;
   // Calls fn once per member, in key order, loading the members of a page (and the objects they

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,53 @@ TEST(ChildrenTest, AddChildRefusesEmptyNamesAndSeparators)
   EXPECT_EQ(caught([&] { modify(made())->addChild("", made()); }).getErrorID(), 8u);
   EXPECT_EQ(parent->getNumChildren(), 0u);
   EXPECT_TRUE(parent->getIterToFirstAbstractChild().isNull());
+}
+
+TEST(ChildrenTest, ChildrenAddedTogetherKeepOrderLinksAndRefusals)
+{
+  xcptref<SmartObject> const parent = parentWith({"b"});
+  xcptref<SmartObject> const twice = made();
+  xcptref<SmartObject> const second = made();
+  std::vector<SmartObject::NamedChild> const children = {
+      {"a", twice}, {"b", second}, {"b", twice}, {"c", made()}};
+  modify(parent)->addChildren(children);
+  EXPECT_EQ(namesOf(parent), (std::vector<std::string>{"a", "b", "b", "b", "c"}));
+  // Equal names follow the ones already there, in the order given; the first membership of a
+  // child added twice is its parent link.
+  std::vector<xcptref<SmartObject>> underB;
+  for (SmartIterator it = parent->getIterTo("b"); !it.isNull();) {
+    XString name;
+    xcptref<SmartObject> const child = it.next(&name);
+    if (std::string(name) == "b")
+      underB.push_back(child);
+  }
+  ASSERT_EQ(underB.size(), 3u);
+  EXPECT_TRUE(underB[1] == second);
+  EXPECT_TRUE(underB[2] == twice);
+  XString ownName;
+  twice->getName(ownName);
+  EXPECT_STREQ(ownName, "a");
+
+  // A refused child is refused after those before it were added; none after it is.
+  xcptref<SmartObject> const target = parentWith({});
+  std::vector<SmartObject::NamedChild> const refused = {{"x", made()}, {"y~z", made()}, {"w", made()}};
+  SmartException const separator = caught([&] { modify(target)->addChildren(refused); });
+  EXPECT_STREQ(separator.what(), "The name \"y~z\" cannot contain the character ~");
+  EXPECT_EQ(namesOf(target), std::vector<std::string>{"x"});
+
+  // Enough children to split pages, given out of order: they stand in name order.
+  std::vector<SmartObject::NamedChild> many;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 700; ++i) {
+    std::string const key = "n" + std::to_string(1000 + (i * 379) % 700);
+    many.push_back({key.c_str(), made()});
+    expected.push_back(key);
+  }
+  std::sort(expected.begin(), expected.end());
+  xcptref<SmartObject> const filled = parentWith({});
+  modify(filled)->addChildren(many);
+  EXPECT_EQ(namesOf(filled), expected);
+  EXPECT_TRUE(many[5].child->getParent(1) == filled);
 }
 
 TEST(ChildrenTest, UniqueNamesTakeTheFirstFreeNumberOrFollowTheLargest)

@@ -551,6 +551,10 @@ TEST(ExportTest, AFailedImportLeavesNoObjectBehind)
      exportFile("SmartObject top\n Children {\n  TestRecord a\n   Children {\n    TestRecord b\n   }\n"
                 "  TestRecord c~d\n   Children {\n    TestRecord e\n   }\n }\n"),
      4},
+    {"a name refused between siblings, the later one read with its own child",
+     exportFile("SmartObject top\n Children {\n  TestRecord a\n  TestRecord c~d\n  TestRecord f\n"
+                "   Children {\n    TestRecord g\n   }\n }\n"),
+     4},
     {"a file cut inside a grandchild's block",
      exportFile("SmartObject top\n Children {\n  TestRecord a\n   Children {\n    TestRecord b\n"
                 "     Children {\n      TestRecord c\n"),
