@@ -194,9 +194,15 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
       if (Messages::HasDuplicateOf(it, message))
         return XString();
     }
-    XString const last = Message::GetLastMessage(outbox);
+    // A name stays taken once its message has left the outbox: a window that cancels the message
+    // it queued by name would otherwise cancel a later one given the same name in the same second.
+    std::lock_guard<std::mutex> const naming(namingLock);
+    XString last = Message::GetLastMessage(outbox);
+    if (strcmp(lastGivenName.getConst(), last.getConst()) > 0)
+      last = lastGivenName;
     XString const after = !last.isEmpty() && strcmp(last.getConst(), proposed) >= 0 ? NameAfter(last) : XString(proposed);
     name = modify(outbox)->addUniqueChild(after, message);
+    lastGivenName = name;
     renewIdempotencyKey(message, name);
   }
   queueMessages();

@@ -86,7 +86,8 @@ public:
 
   // Stamps "DateTimeSent", links the message into the outbox under its unique fourteen-digit
   // local time name and wakes the worker; the name, or empty when a refresh message was dropped
-  // as the duplicate of one waiting.
+  // as the duplicate of one waiting. A name is given once in the process: a cancellation by name
+  // never reaches a later message.
   XString saveMessageToOutbox(xcptref<Message> message);
   // Asks the worker for a send pass.
   void queueMessages();
@@ -187,6 +188,9 @@ private:
   CallBacks messageSentCBs;
   std::set<std::string> cancelledNames;
   std::recursive_mutex cancelLock;
+  // The last name saveMessageToOutbox gave; the next one sorts after it.
+  XString lastGivenName;
+  std::mutex namingLock;
   // Status objects waiting to be sent, by name, each with the count of its changes so far: an
   // entry changed while it is being sent stays for the next turn.
   struct PendingStatus

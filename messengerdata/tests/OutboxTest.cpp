@@ -163,6 +163,26 @@ TEST_F(OutboxTest, ACancelledMessageIsNeverSentAndItsCallbackNeverRuns)
   EXPECT_THAT(putsTo("bob"), ElementsAre("k"));
 }
 
+TEST_F(OutboxTest, ACancellationOfAMessageThatHasLeftReachesNoLaterMessageOfTheSameSecond)
+{
+  FixedClock clock("UTC");
+  clock.setNow(20261217093015);
+  Outbox& outbox = start(false);
+  XString const gone = outbox.saveMessageToOutbox(mail("gone", "bob", Message::kStandardMessage, "&ref=g"));
+  {
+    // Sent and filed away before its window closed.
+    SmartTransaction filing(session);
+    modify(outbox.getOutboxRef())->deleteChild(gone);
+  }
+  XString const later = outbox.saveMessageToOutbox(mail("later", "bob", Message::kStandardMessage, "&ref=l"));
+  outbox.cancelMessage(gone);
+  EXPECT_STRNE(later.getConst(), gone.getConst());
+
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_THAT(putsTo("bob"), ElementsAre("l"));
+}
+
 TEST_F(OutboxTest, TheAnswersOfThePostOfficeMarkTheMessagesAndReachTheCallbacks)
 {
   std::atomic<int> deferred{0};
