@@ -1,6 +1,7 @@
 #include "documents/transfer/OpenFileManager.h"
 
 #include "documents/transfer/NowCheckedOutDlg.h"
+#include "documents/transfer/OpenFileRecord.h"
 #include "documents/transfer/LocalName.h"
 #include "documents/transfer/ProgramChooser.h"
 #include "documents/transfer/QtFileInfo.h"
@@ -72,14 +73,6 @@ void makePrivateFolder(XString const& folder)
     throw XException() << "The folder of local copies \"" << folder.getConst() << "\" does not belong to this user.";
   if ((status.st_mode & 07777) != 0700)
     chmod(folder.getConst(), 0700);
-}
-
-// The record of the unsaved-file list: five lines, each ended by "\n".
-QString fileRecord(QString const& contactID, QString const& executable, QString const& fileName,
-                   QString const& lastModified, bool isMaster)
-{
-  return contactID + u'\n' + executable + u'\n' + fileName + u'\n' + lastModified + u'\n' +
-         (isMaster ? QStringLiteral("1") : QStringLiteral("0")) + u'\n';
 }
 
 // Files that the desktop would run rather than show are never handed to it.
@@ -212,40 +205,30 @@ void OpenFileManager::setFileString(QString const& text)
   VedureraZeraruv::SetOption(db, memberName, kUnsavedFileList, text.toUtf8().constData(), nullptr);
 }
 
-QStringList OpenFileManager::fileRecords()
-{
-  QStringList lines = getFileString().split(u'\n');
-  lines.removeLast();  // what follows the last line end
-  QStringList records;
-  for (qsizetype at = 0; at + 5 <= lines.size(); at += 5)
-    records += lines.mid(at, 5).join(u'\n') + u'\n';
-  return records;
-}
-
 void OpenFileManager::updateFileList(QString const& contactID, QString const& executable, QString const& fileName,
                                      QString const& lastModified, bool isMaster, bool add)
 {
-  QStringList records = fileRecords();
-  QString const record = fileRecord(contactID, executable, fileName, lastModified, isMaster);
+  QList<OpenFileRecord> records = OpenFileRecord::Parse(getFileString());
+  OpenFileRecord const record = OpenFileRecord::Make(contactID, executable, fileName, lastModified, isMaster);
   if (add)
     records += record;
   else
     records.removeOne(record);
-  setFileString(records.join(QString()));
+  setFileString(OpenFileRecord::Join(records));
 }
 
 void OpenFileManager::onFileModified(const QString& iFileName, const QDateTime& iLastModified, QtProcess* process)
 {
   QString const contactID = fromXString(GetContactIDFrom(iFileName.toUtf8().constData()));
-  QString const old = fileRecord(contactID, process->getExecutable(), process->getFileName(),
-                                 iLastModified.toString(Qt::TextDate), process->isMaster());
-  QStringList records = fileRecords();
+  OpenFileRecord const old = OpenFileRecord::Make(contactID, process->getExecutable(), process->getFileName(),
+                                                  iLastModified.toString(Qt::TextDate), process->isMaster());
+  QList<OpenFileRecord> records = OpenFileRecord::Parse(getFileString());
   qsizetype const at = records.indexOf(old);
   if (at < 0)
     return;
-  records[at] = fileRecord(contactID, process->getExecutable(), process->getFileName(),
-                           process->getLastModified().toString(Qt::TextDate), process->isMaster());
-  setFileString(records.join(QString()));
+  records[at] = OpenFileRecord::Make(contactID, process->getExecutable(), process->getFileName(),
+                                     process->getLastModified().toString(Qt::TextDate), process->isMaster());
+  setFileString(OpenFileRecord::Join(records));
 }
 
 void OpenFileManager::onProcessExited(QtProcess* process)

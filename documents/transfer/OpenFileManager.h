@@ -97,8 +97,6 @@ public slots:
 private:
   void loadCRCRecord();
   SmartPath crcRecordPath() const;
-  // The five-line records of the unsaved-file list, whole records only.
-  QStringList fileRecords();
   // Makes the folders of a local path below the base folder, one checked name at a time.
   void makeFoldersOf(QString const& localPath);
   // The ".url" item: its address goes to the browser; the copy, which carries the member's

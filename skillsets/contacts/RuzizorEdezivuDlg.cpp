@@ -10,6 +10,7 @@
 #include "contacts/ContactListPanel.h"
 #include "contacts/EncryptionKeyDlg.h"
 #include "contacts/GeneralInfoPanel.h"
+#include "controls/LegacyCheckListItem.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtErrorEvent.h"
@@ -18,9 +19,14 @@
 #include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
+#include "documents/transfer/DigitalFileOperator.h"
+#include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "documents/transfer/OpenFileRecord.h"
+#include "documents/transfer/QtProcess.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/EditNewTemplatesDlg.h"
+#include "documents/window/ProgramListDlg.h"
 #include "network/HTTPexception.h"
 #include "network/ServerComm.h"
 #include "profiles/ProfilerRoot.h"
@@ -48,6 +54,7 @@
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DFileManager.h"
 #include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/HandleDigitalItemEncryptionMessage.h"
 #include "platform/modal/ModalQuestion.h"
@@ -69,6 +76,8 @@
 #include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -168,6 +177,7 @@ void RuzizorEdezivuDlg::initialize()
   for (QAction* later : {panel->mDocSearchAction, panel->mStartProjectAction, panel->mReportAction})
     later->setVisible(false);
 
+  checkUnsavedFileList();
   mSkill.poster().open(this);
   registerSystemCallbacks();
   GeneralInfoPanel::McontactChangedCBs.add(this, asMethod(&RuzizorEdezivuDlg::onContactChanged), nullptr);
@@ -282,6 +292,9 @@ bool RuzizorEdezivuDlg::event(QEvent* e)
   switch (int(e->type())) {
   case kErrorEvent:
     return static_cast<QtErrorEvent*>(e)->showYourself();
+  case DigitalFileOperator::kSummaryEvent:
+    DigitalFileOperator::OpenDigitalItemFromSummary(this, e);
+    break;
   case kAccountExecutivesEvent:
     updateAccountExecutives(e);
     break;
@@ -655,6 +668,145 @@ void RuzizorEdezivuDlg::showContactInfo(xcptref<Contact> contact, char const* ta
     }
   window->show();
   window->activateWindow();
+}
+
+// --- Copies changed in an earlier run ---
+
+namespace
+{
+// The record's place in its contact's file, when its path is the one the open-file manager gives
+// that place's copy; a path anywhere else is no copy of the contact's, and is never touched.
+bool placeOfCopy(OpenFileRecord const& record, DigitalFilePath& place)
+{
+  DigitalFilePath found;
+  OpenFileManager::FromFilePath(record.localPath.toUtf8().constData(), found);
+  place = DigitalFilePath(record.contactID.toUtf8().constData(), found.getFolderPath().getConst(),
+                          found.getItemName().getConst());
+  try {
+    return fromUtf8(OpenFileManager::ToFilePath(place)) == record.localPath;
+  } catch (XException const&) {
+    // A name that can be no local name.
+    return false;
+  }
+}
+
+// A copy that still exists is offered when it changed after the recorded time, is a master
+// item's, or is a tax return (whose state files travel with it).
+bool isOffered(OpenFileRecord const& record)
+{
+  QFileInfo const copy(record.localPath);
+  if (!copy.exists())
+    return false;
+  QDateTime const recorded = QDateTime::fromString(record.recorded, Qt::TextDate);
+  // The recorded time has whole seconds; one that cannot be read cannot tell the copy unchanged.
+  bool const later =
+    !recorded.isValid() || copy.lastModified().toSecsSinceEpoch() > recorded.toSecsSinceEpoch();
+  QByteArray const path = record.localPath.toUtf8();
+  return later || record.isMaster() || DigitalItem::IsEstateTaxReturnFile(path.constData()) ||
+         DigitalItem::IsFiduciaryReturnFile(path.constData());
+}
+} // namespace
+
+void RuzizorEdezivuDlg::checkUnsavedFileList()
+{
+  // The list is the open-file manager's, and so are the saves.
+  if (!OpenFileManager::IsInitialized())
+    return;
+  OpenFileManager& files = OpenFileManager::Get();
+  try {
+    QString const text = files.getFileString();
+    if (text.isEmpty())
+      return;
+    QList<OpenFileRecord> left;
+    // The window lists the copies itself and saves them back.
+    if (!NowCheckedOutDlg::IsInitialized())
+      left = recoverUnsavedFiles(OpenFileRecord::Parse(text));
+    files.setFileString(OpenFileRecord::Join(left));
+  } catch (XException const& failure) {
+    showError(failure);
+  }
+}
+
+QList<OpenFileRecord> RuzizorEdezivuDlg::recoverUnsavedFiles(QList<OpenFileRecord> const& records)
+{
+  DigitalFileAPI session(mSkill.getDB(), mSkill.getMemberName().getConst(), mSkill.getMemberPassword().getConst());
+  ProgramListDlg dialog(nullptr, nullptr, false, 0);
+  dialog.mTextLabel->setText(QStringLiteral("The following files have been changed, would you like to save them?"));
+  dialog.mOKPushButton->setText(QStringLiteral("&Yes"));
+  dialog.mCancelPushButton->setText(QStringLiteral("&No"));
+
+  // Each row keeps its own record: equal names and numbers never mix two contacts up.
+  struct Offer
+  {
+    qsizetype record;
+    DigitalFilePath place;
+    LegacyCheckListItem* row;
+  };
+  std::vector<Offer> offers;
+  std::vector<bool> keep(size_t(records.size()), false);
+  LegacyCheckListItem* last = nullptr;
+  for (qsizetype i = 0; i < records.size(); ++i) {
+    OpenFileRecord const& record = records[i];
+    DigitalFilePath place;
+    if (!placeOfCopy(record, place)) {
+      qWarning("The unsaved-file list names no copy of contact \"%s\" in \"%s\"; the record is dropped.",
+               record.contactID.toUtf8().constData(), record.localPath.toUtf8().constData());
+      continue;
+    }
+    try {
+      xcptref<Contact> const contact = mContactCentre->getContact(record.contactID.toUtf8().constData());
+      QString const clientName = fromUtf8(contact->getFirstName()) + u' ' + fromUtf8(contact->getLastName());
+      QString const ssn = fromUtf8(contact->getXString(Contact::kSSNTIN, ""));
+      if (isOffered(record)) {
+        last = new LegacyCheckListItem(dialog.mProgramListView, last, clientName, LegacyCheckListItem::CheckBox);
+        last->setText(1, ssn);
+        last->setText(2, fromUtf8(place.getDigitalPath(false)).replace(u'/', QChar::fromLatin1(SmartPath::GetSeparator())));
+        last->setText(3, record.master.toInt() == 1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+        last->setText(4, record.recorded);
+        last->setText(5, record.program);
+        last->setOn(true);
+        offers.push_back({i, place, last});
+      } else {
+        QtProcess::UnlockFiles(record.contactID, SmartPath(place.getDigitalPath(false).getConst()), record.localPath,
+                               record.isMaster(), &session);
+      }
+    } catch (XException const& failure) {
+      showError(failure);
+      keep[size_t(i)] = true;
+    }
+  }
+
+  if (!offers.empty()) {
+    bool const save = ModalQuestion::Run(&dialog) == QDialog::Accepted;
+    for (Offer const& offer : offers) {
+      OpenFileRecord const& record = records[offer.record];
+      SmartPath const item(offer.place.getDigitalPath(false).getConst());
+      bool const master = offer.row->text(3) == QLatin1String("Yes");
+      try {
+        if (!save || !offer.row->isOn()) {
+          QtProcess::UnlockFiles(record.contactID, item, record.localPath, master, &session);
+        } else if (!QtProcess::SaveFiles(record.contactID, item, record.localPath, master,
+                                         QDateTime::fromString(record.recorded, Qt::TextDate), true, &session)) {
+          ModalQuestion::Box(QMessageBox::Critical, this, QStringLiteral("File recovery failed"),
+                             QStringLiteral("Cann't save file '") + record.localPath + QStringLiteral("' to ") +
+                               offer.row->text(0) + QStringLiteral("'s digital file '") + offer.row->text(2) +
+                               QStringLiteral("'.\nIf the program '") + record.program +
+                               QStringLiteral("' is running, quit the program and add the file to the contact's "
+                                              "digital file."));
+          keep[size_t(offer.record)] = true;
+        }
+      } catch (XException const& failure) {
+        showError(failure);
+        keep[size_t(offer.record)] = true;
+      }
+    }
+  }
+
+  QList<OpenFileRecord> left;
+  for (qsizetype i = 0; i < records.size(); ++i)
+    if (keep[size_t(i)])
+      left += records[i];
+  return left;
 }
 
 // --- The account executives ---

@@ -5,10 +5,14 @@
 // which the destructor closes first, and are handled on the GUI thread. The commands work on the
 // contacts selected in the list; the account-executive button searches by executive.
 //
-// Events: 1000 an error to show, 1002 the account executives (AccountExecutivesEvent), 1003 and
-// 1004 a contact window to show on its digital file or General tab, 1006 a printed item's answer, 1007 the resource cache
-// changed, 1009 a start-project request (its text freed), 1010 the connection changed, 1011 the
-// page's contacts and 1012 the contact queries were stored, 1013 the account's storage is used up.
+// Events: 1000 an error to show, 1001 the summary of a document to open, 1002 the account
+// executives (AccountExecutivesEvent), 1003 and 1004 a contact window to show on its digital file
+// or General tab, 1006 a printed item's answer, 1007 the resource cache changed, 1009 a
+// start-project request (its text freed), 1010 the connection changed, 1011 the page's contacts and
+// 1012 the contact queries were stored, 1013 the account's storage is used up.
+//
+// Built, the page offers once to save the checked-out copies that a program changed in an earlier
+// run that ended before they were saved back ("UnsavedFileList").
 #include "contacts/RuzizorEdezivuDlgBase.h"
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN
@@ -17,6 +21,7 @@
 #endif
 
 #include <QColor>
+#include <QList>
 
 #include <memory>
 #include <vector>
@@ -27,6 +32,7 @@ class ContactInfoDlg;
 class ContactListPanel;
 class EncryptionKeyDlg;
 class FindDlg;
+struct OpenFileRecord;
 class QMenu;
 class QTabWidget;
 class QToolButton;
@@ -127,7 +133,16 @@ protected:
   void showContactInfo(xcptref<Contact> contact, char const* tabLabel);
   void openDigitalFile(QString const& contactID);
 
+  // Asks which of the copies changed in an earlier run to save into their contacts' files, saves
+  // those, releases the rest, and leaves in the list only the records whose save or release
+  // failed. A failing record shows its box and the next one follows; the page is built whatever
+  // happens. Nothing is asked while the "Now Checked Out" window keeps the copies.
+  void checkUnsavedFileList();
+
 private:
+  // The records still to be tried at the next start.
+  QList<OpenFileRecord> recoverUnsavedFiles(QList<OpenFileRecord> const& records);
+
   struct SelectedContact
   {
     XString id;
