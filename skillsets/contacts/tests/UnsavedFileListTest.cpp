@@ -275,16 +275,20 @@ TEST_F(UnsavedFileListTest, NoReleasesEveryCopyWhateverItsCheckMark)
 {
   std::string const first = checkedOut("c1", "a.txt", "edited\n", 60);
   std::string const second = checkedOut("c2", "b.txt", "edited\n", 60);
-  setList(record("c1", "ed", first, "0") + record("c2", "ed", second, "0"));
+  // A tax return is offered even unchanged.
+  std::string const taxReturn = checkedOut("c2", "Returns~estate.etr", "fetched", 0);
+  setList(record("c1", "ed", first, "0") + record("c2", "ed", second, "0") + record("c2", "tax", taxReturn, "0"));
   press = "&No";
   uncheck = {"b.txt"};
   start();
-  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[2], "Kim Baker|444-55-6666|Returns~estate.etr|No|" + recordedText() + "|tax|on");
   EXPECT_EQ(requests("updateDigitalItem"), 0u);
   EXPECT_EQ(store.lockOwner("c1", "a.txt"), "");
   EXPECT_EQ(store.lockOwner("c2", "b.txt"), "");
-  EXPECT_FALSE(TestFolder::exists(first));
-  EXPECT_FALSE(TestFolder::exists(second));
+  EXPECT_EQ(store.lockOwner("c2", "Returns~estate.etr"), "");
+  for (std::string const& copy : {first, second, taxReturn})
+    EXPECT_FALSE(TestFolder::exists(copy)) << copy;
   EXPECT_EQ(list(), "");
 }
 
