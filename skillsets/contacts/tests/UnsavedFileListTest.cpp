@@ -224,10 +224,11 @@ TEST_F(UnsavedFileListTest, ChangedCopiesAreOfferedAndSavedTheOthersReleasedAndT
   std::string const master = checkedOut("c2", "Forms~m.txt", "fetched", 0);
   std::string const outside = TestFolder::make("outside") + "/keep.txt";
   TestFolder::writeFile(outside, "mine\n");
-  // Five records and a stray line: the copy gone is released, the path outside the copies'
-  // folder is no copy and stays as it is.
+  // Six records and a stray line: the copy gone is released; a path outside the copies' folder
+  // and a record of garbage name no copy, and nothing is done with them.
   setList(record("c1", "ed", changed, "0") + record("c2", "ed", same, "0") + record("c2", "vi", master, "1") +
-          record("c1", "ed", copyOf("c1", "gone.txt"), "0") + record("c1", "ed", outside, "1") + "c9\n");
+          record("c1", "ed", copyOf("c1", "gone.txt"), "0") + record("c1", "ed", outside, "1") +
+          "\x01garbage\n..\n../../x\n\n2\n" + "c9\n");
   {
     SmartTransaction making(session);
     store.putItem("c1", "gone.txt", DigitalFileStandIn::ItemExport("fetched"));
