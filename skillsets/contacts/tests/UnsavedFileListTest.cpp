@@ -8,6 +8,7 @@
 #include "documents/transfer/tests/OpenFileTestSupport.h"
 
 #include "controls/LegacyCheckListItem.h"
+#include "controls/LegacyHeader.h"
 #include "controls/LegacyListView.h"
 #include "documents/transfer/DigitalFileOperator.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
@@ -183,6 +184,8 @@ protected:
   void answer(ProgramListDlg& question)
   {
     label = question.mTextLabel->text().toStdString();
+    LegacyListView* const view = question.mProgramListView;
+    columnsInSight = view->viewport()->width() >= view->header()->length();
     buttons = question.mOKPushButton->text().toStdString() + " " + question.mCancelPushButton->text().toStdString();
     for (LegacyListViewItem* row = question.mProgramListView->firstChild(); row; row = row->itemBelow()) {
       auto* const box = static_cast<LegacyCheckListItem*>(row);
@@ -193,9 +196,6 @@ protected:
       if (std::find(uncheck.begin(), uncheck.end(), row->text(2).toStdString()) != uncheck.end())
         box->setOn(false);
     }
-    // The columns grow to the texts they painted.
-    question.grab();
-    QCoreApplication::processEvents();
     saveScreenshot(question, "unsaved-files-question");
     (press == "&Yes" ? question.mOKPushButton : question.mCancelPushButton)->click();
   }
@@ -213,6 +213,7 @@ protected:
   std::vector<std::string> uncheck;
   int questions = 0;
   std::string label;
+  bool columnsInSight = false;
   std::string buttons;
   std::vector<std::string> rows;
 };
@@ -240,6 +241,7 @@ TEST_F(UnsavedFileListTest, ChangedCopiesAreOfferedAndSavedTheOthersReleasedAndT
   ASSERT_EQ(questions, 1);
   EXPECT_EQ(label, "The following files have been changed, would you like to save them?");
   EXPECT_EQ(buttons, "&Yes &No");
+  EXPECT_TRUE(columnsInSight);
   std::string const time = recordedText();
   EXPECT_EQ(rows, (std::vector<std::string>{"Jo Member|111-22-3333|Letters~a.txt|No|" + time + "|ed|on",
                                             "Kim Baker|444-55-6666|Forms~m.txt|Yes|" + time + "|vi|on"}));
