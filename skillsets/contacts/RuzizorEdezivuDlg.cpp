@@ -736,13 +736,16 @@ QList<OpenFileRecord> RuzizorEdezivuDlg::recoverUnsavedFiles(QList<OpenFileRecor
   dialog.mCancelPushButton->setText(QStringLiteral("&No"));
 
   // Each row keeps its own record: equal names and numbers never mix two contacts up.
-  struct Offer
+  struct Pending
   {
     qsizetype record;
     DigitalFilePath place;
-    LegacyCheckListItem* row;
+    LegacyCheckListItem* row;  // null: released without a question
   };
-  std::vector<Offer> offers;
+  std::vector<Pending> offers;
+  // Released only once the offered copies are saved: a master item's release takes its whole
+  // folder, where a changed copy may wait for its save.
+  std::vector<Pending> releases;
   std::vector<bool> keep(size_t(records.size()), false);
   LegacyCheckListItem* last = nullptr;
   for (qsizetype i = 0; i < records.size(); ++i) {
@@ -767,8 +770,7 @@ QList<OpenFileRecord> RuzizorEdezivuDlg::recoverUnsavedFiles(QList<OpenFileRecor
         last->setOn(true);
         offers.push_back({i, place, last});
       } else {
-        QtProcess::UnlockFiles(record.contactID, SmartPath(place.getDigitalPath(false).getConst()), record.localPath,
-                               record.isMaster(), &session);
+        releases.push_back({i, place, nullptr});
       }
     } catch (XException const& failure) {
       showError(failure);
@@ -776,29 +778,28 @@ QList<OpenFileRecord> RuzizorEdezivuDlg::recoverUnsavedFiles(QList<OpenFileRecor
     }
   }
 
-  if (!offers.empty()) {
-    bool const save = ModalQuestion::Run(&dialog) == QDialog::Accepted;
-    for (Offer const& offer : offers) {
-      OpenFileRecord const& record = records[offer.record];
-      SmartPath const item(offer.place.getDigitalPath(false).getConst());
-      bool const master = offer.row->text(3) == QLatin1String("Yes");
-      try {
-        if (!save || !offer.row->isOn()) {
-          QtProcess::UnlockFiles(record.contactID, item, record.localPath, master, &session);
-        } else if (!QtProcess::SaveFiles(record.contactID, item, record.localPath, master,
-                                         QDateTime::fromString(record.recorded, Qt::TextDate), true, &session)) {
-          ModalQuestion::Box(QMessageBox::Critical, this, QStringLiteral("File recovery failed"),
-                             QStringLiteral("Cann't save file '") + record.localPath + QStringLiteral("' to ") +
-                               offer.row->text(0) + QStringLiteral("'s digital file '") + offer.row->text(2) +
-                               QStringLiteral("'.\nIf the program '") + record.program +
-                               QStringLiteral("' is running, quit the program and add the file to the contact's "
-                                              "digital file."));
-          keep[size_t(offer.record)] = true;
-        }
-      } catch (XException const& failure) {
-        showError(failure);
+  bool const save = !offers.empty() && ModalQuestion::Run(&dialog) == QDialog::Accepted;
+  offers.insert(offers.end(), releases.begin(), releases.end());
+  for (Pending const& offer : offers) {
+    OpenFileRecord const& record = records[offer.record];
+    SmartPath const item(offer.place.getDigitalPath(false).getConst());
+    bool const master = offer.row ? offer.row->text(3) == QLatin1String("Yes") : record.isMaster();
+    try {
+      if (!save || !offer.row || !offer.row->isOn()) {
+        QtProcess::UnlockFiles(record.contactID, item, record.localPath, master, &session);
+      } else if (!QtProcess::SaveFiles(record.contactID, item, record.localPath, master,
+                                       QDateTime::fromString(record.recorded, Qt::TextDate), true, &session)) {
+        ModalQuestion::Box(QMessageBox::Critical, this, QStringLiteral("File recovery failed"),
+                           QStringLiteral("Cann't save file '") + record.localPath + QStringLiteral("' to ") +
+                             offer.row->text(0) + QStringLiteral("'s digital file '") + offer.row->text(2) +
+                             QStringLiteral("'.\nIf the program '") + record.program +
+                             QStringLiteral("' is running, quit the program and add the file to the contact's "
+                                            "digital file."));
         keep[size_t(offer.record)] = true;
       }
+    } catch (XException const& failure) {
+      showError(failure);
+      keep[size_t(offer.record)] = true;
     }
   }
 

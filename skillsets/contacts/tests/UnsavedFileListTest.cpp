@@ -28,6 +28,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
@@ -271,6 +272,21 @@ TEST_F(UnsavedFileListTest, RowsOfEqualNamesAndNumbersEachGoToTheirOwnContact)
   EXPECT_EQ(rows[0], rows[1]);
   EXPECT_EQ(stored("c1", "a.txt"), "for c1\n");
   EXPECT_EQ(stored("c4", "a.txt"), "for c4\n");
+  EXPECT_EQ(list(), "");
+}
+
+TEST_F(UnsavedFileListTest, AGoneMasterCopysFolderIsReleasedOnlyAfterTheChangedCopyInItIsSaved)
+{
+  std::string const changed = checkedOut("c1", "Forms~a.txt", "changed\n", 60);
+  checkedOut("c1", "Forms~m.doc", "fetched", 0);
+  std::string const gone = copyOf("c1", "Forms~m.doc");
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(gone)));
+  setList(record("c1", "ed", gone, "1") + record("c1", "ed", changed, "0"));
+  start();
+  EXPECT_EQ(rows.size(), 1u);
+  EXPECT_EQ(stored("c1", "Forms~a.txt"), "changed\n");
+  EXPECT_EQ(store.lockOwner("c1", "Forms~a.txt"), "");
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(QString::fromStdString(changed)).path()));
   EXPECT_EQ(list(), "");
 }
 
