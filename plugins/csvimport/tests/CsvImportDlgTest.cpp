@@ -278,3 +278,16 @@ TEST_F(CsvImportDlgTest, NewDeleteAndUnmapFollowTheSelectionAndTheFocus)
   window->onDeleteActionActivated();
   EXPECT_NE(row("LastName"), nullptr);
 }
+
+TEST_F(CsvImportDlgTest, TheWindowReopensWhereItWasLeft)
+{
+  open(file("names.csv", kNames)).resize(700, 540);
+  window->close();
+  ASSERT_TRUE(eventually([this] { return window.isNull(); }));
+  EXPECT_EQ(open(file("names.csv", kNames)).size(), QSize(700, 540));
+  // Another file asked for through Open; cancelled, the current one stays.
+  ModalQuestion::SetDialogAnswerer([](QDialog& shown) { shown.reject(); });
+  window->mOpenAction->trigger();
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_EQ(window->windowTitle().toStdString(), "CSV Import: " + folder + "/names.csv");
+}

@@ -241,6 +241,7 @@ TEST_F(CsvImportRunsTest, CancelEndsTheRunAfterTheCurrentRow)
         EXPECT_EQ(progress->labelText(), "Importing the contacts...");
         EXPECT_EQ(progress->maximum(), 5);
         EXPECT_FALSE(progress->isModal());
+        expectButtons(false, false, false, "import run in progress");
         saveScreenshot(*progress, "importing");
         progress->cancel();
       });
@@ -261,6 +262,7 @@ TEST_F(CsvImportRunsTest, CancelEndsTheRunAfterTheCurrentRow)
     onGuiThread([this] {
       if (auto* const progress = window->findChild<QProgressDialog*>()) {
         EXPECT_EQ(progress->labelText(), "Undo the importing...");
+        expectButtons(false, false, false, "undo run in progress");
         progress->cancel();
       }
     });
