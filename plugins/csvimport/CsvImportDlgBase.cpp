@@ -54,8 +54,9 @@ CsvImportDlgBase::CsvImportDlgBase(QWidget* parent, char const* name, Qt::Window
   mTitleListView = new QtListViewSig(Splitter2, "mTitleListView");
   mTitleListView->setMinimumSize(160, 0);
   mMapListView = new MapListView(Splitter2, "mMapListView");
-  mMapListView->addColumn(QString());
-  mMapListView->addColumn(QString());
+  // Made with their headers, so that each column starts as wide as its header.
+  mMapListView->addColumn(tr("Vesk Contact Attribute"));
+  mMapListView->addColumn(tr("Import File Column"));
   mMapListView->setcanDrop(true);
   mMapListView->setSelectionMode(LegacyListView::Extended);
   mMapListView->setAllColumnsShowFocus(true);

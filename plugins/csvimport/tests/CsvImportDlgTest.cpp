@@ -48,6 +48,9 @@ TEST_F(CsvImportDlgTest, TheFormHasItsWidgetsTextsAndToolBar)
   EXPECT_EQ(dlg.mMapListView->columnText(1), "Import File Column");
   EXPECT_EQ(dlg.mMapListView->selectionMode(), LegacyListView::Extended);
   EXPECT_EQ(dlg.mMapListView->defaultRenameAction(), LegacyListView::Reject);
+  EXPECT_TRUE(dlg.mMapListView->showSortIndicator());
+  EXPECT_TRUE(dlg.mMapListView->rootIsDecorated());
+  EXPECT_TRUE(dlg.mMapListView->allColumnsShowFocus());
   EXPECT_TRUE(dlg.mMapListView->getcanDrop());
   EXPECT_TRUE(dlg.mTitleListView->getcanDrag());
 

@@ -58,6 +58,7 @@ protected:
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(1), "import plugin for comma separated value formatted files");
     chooser.mImportPluginListView->setSelected(row, true);
+    QApplication::processEvents();
     saveScreenshot(chooser, "chooser");
     chooser.mOKButton->click();
   }
@@ -88,6 +89,7 @@ TEST_F(HollinModuleTest, TheChooserListsThePluginWhichOpensTheChosenFile)
   std::vector<QWidget*> const windows = importWindows();
   ASSERT_EQ(windows.size(), 1u);
   EXPECT_EQ(windows[0]->windowTitle().toStdString(), "CSV Import: " + path);
+  QApplication::processEvents();
   saveScreenshot(*windows[0], "opened");
 
   // Cancelled, the dialog opens nothing more.
