@@ -37,8 +37,6 @@ CsvImportDlg::CsvImportDlg(char const* fileName, QWidget* parent, char const* na
   mContactCentre = std::make_unique<ContactCentreAPI>(db, member, MemberProfile::GetMemberPassword(db, member, false));
   mTitleListView->addColumn(tr("Import File Column"));
   mTitleListView->setcanDrag(true);
-  mTitleListView->clear();
-  mMapListView->clear();
   if (fileName && *fileName)
     setFile(QString::fromUtf8(fileName));
 }

@@ -189,6 +189,10 @@ TEST_F(CsvImportDlgTest, TitlesLinesWithBlanksDuplicatesAndNothing)
     EXPECT_EQ(asked, each.boxes) << each.text;
     EXPECT_EQ(mapped("WorkEmail"), each.email) << each.text;
   }
+  // Two titles that both match: the one shown first in the column list wins.
+  open(file("twice.csv", "home email,Home Email\n"));
+  ASSERT_EQ(titles().size(), 2);
+  EXPECT_EQ(mapped("HomeEmail"), titles().first().toStdString());
 }
 
 TEST_F(CsvImportDlgTest, ATypedTitleMustBeAColumnOfTheFile)
