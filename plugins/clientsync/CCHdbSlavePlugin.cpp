@@ -258,6 +258,7 @@ void CCHdbSlavePlugin::scheduleImport()
 
 void CCHdbSlavePlugin::exportData()
 {
+  // The worker's reads and writes reach the program's database session.
   SkillSetManager::GetDB().attach();
   QString const name = nextConnectionName();
   try {
@@ -279,6 +280,9 @@ void CCHdbSlavePlugin::exportData()
       queryIntoCSVformat(list, kListManagerColumns, kListManagerColumnCount, true);
       writeToListManagerFile(list);
       if (changesSinceLastExport(sync)) {
+        // The operations and the export they were made from are stored in one commit: an export
+        // that fails part of the way queues nothing, and the next one sends the same again.
+        SmartTransaction sending(SkillSetManager::GetDB());
         updateWithChanges(sync);
         storeExport(sync);
       }
@@ -289,7 +293,6 @@ void CCHdbSlavePlugin::exportData()
     showOnGuiThread(mTimerHost, QMessageBox::Warning, QStringLiteral("Failed to export data"), QString::fromUtf8(error.what()));
   }
   mConnectionName.empty();
-  SkillSetManager::GetDB().detach();
   setSyncInProgress(false);
 }
 

@@ -45,8 +45,9 @@ PracticeDatabase::PracticeDatabase(std::string file, bool withTable) : mFile(std
     return;
   std::string create = "create table CLIENT (";
   for (std::string const& column : Columns())
-    create += (column == Columns().front() ? "" : ", ") + column + " text";
+    create += (column == Columns().front() ? "" : ", ") + column + " varchar(255)";
   execute(create + ")");
+  execute("create index CLIENT_ClientID on CLIENT (ClientID)");
 }
 
 PracticeDatabase::~PracticeDatabase()

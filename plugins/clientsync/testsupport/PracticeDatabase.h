@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in of a firm's practice database for the tests and the benchmark: an SQLite file holding
-// the table CLIENT with every column that the plug-in reads (all as text), reached through
+// the table CLIENT with every column that the plug-in reads (all as texts of at most 255
+// characters, as a practice database declares them; the driver sizes its buffers by that), reached through
 // unixODBC and the SQLite ODBC driver as the data source of a private odbcinst.ini and odbc.ini.
 #include <map>
 #include <string>
