@@ -4,6 +4,8 @@
 // the query and the file come as the boxes of the export, the sync flag cleared each time.
 #include "plugins/clientsync/tests/FrayneTestSupport.h"
 
+#include "officedata/contacts/ContactCentreAPI.h"
+
 #include <sys/stat.h>
 
 namespace {
@@ -199,4 +201,24 @@ TEST_F(PracticeDbExportTest, AListFileThatCannotBeWrittenStopsTheExportWithAWarn
                         "/blocked/ListManager/listManager.csv\" for writing.");
   EXPECT_TRUE(centre.requestsFor("handleOperation").empty());
   EXPECT_EQ(storedExport(), "");
+}
+
+TEST_F(PracticeDbExportTest, AnExportThatCannotQueueStoresNothingAndSendsAllNextTime)
+{
+  addClient(kCompany);
+  addClient(kIndividual);
+  Outbox::Destroy();
+  exportWithoutDelivery();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], std::string("Failed to export data: ") + ContactCentreAPI::kOutboxNotRunning);
+  EXPECT_EQ(storedExport(), "");
+  // The list file was written before.
+  EXPECT_TRUE(TestFolder::exists(listFile()));
+
+  Outbox::InitializePrimary(session, "jo", "s3cret");
+  Outbox::Get().setInternetConnection(true);
+  plugin->getTimerHost()->launchImport();
+  ASSERT_TRUE(eventually([this] { return !plugin->isSyncInProgress() && outboxIsEmpty(); }));
+  EXPECT_EQ(sentImports().size(), 3u);
+  EXPECT_FALSE(storedExport().empty());
 }
