@@ -38,6 +38,8 @@ TEST_F(SyncSettingsTest, TheFormHasItsWidgetsTextsAndKeyboardOrder)
 {
   CCHsyncSetupDlg dialog(plugin.get());
   EXPECT_EQ(dialog.objectName(), "CCHsyncSetupDlgBase");
+  EXPECT_STREQ(dialog.metaObject()->className(), "CCHsyncSetupDlg");
+  EXPECT_STREQ(dialog.metaObject()->superClass()->className(), "CCHsyncSetupDlgBase");
   EXPECT_EQ(dialog.windowTitle(), "Setup CCH database synchronization");
   EXPECT_GE(dialog.width(), 376);
   EXPECT_GE(dialog.height(), 243);
@@ -204,6 +206,8 @@ TEST_F(SyncSettingsTest, TwoCommitsLeaveOneScheduleWithTheNewPeriod)
   plugin->scheduleImport();
   CCHdbTimerHost* const host = plugin->getTimerHost();
   ASSERT_NE(host, nullptr);
+  EXPECT_STREQ(host->metaObject()->className(), "CCHdbTimerHost");
+  EXPECT_EQ(host->qt_metacast("XObject"), static_cast<void*>(static_cast<XObject*>(host)));
   QPointer<QTimer> const first = host->getTimer();
   EXPECT_EQ(first->interval(), 900000);
   setSetting(CCHdbSlavePlugin::kExportIncrement, "2");
