@@ -1,0 +1,20 @@
+#include "plugins/clientsync/CCHsyncSetupDlg.h"
+
+#include "plugins/clientsync/CCHdbSlavePlugin.h"
+
+#include <QPushButton>
+
+CCHsyncSetupDlg::CCHsyncSetupDlg(CCHdbSlavePlugin* plugin) : CCHsyncSetupDlgBase(nullptr, nullptr, false), mPlugin(plugin)
+{
+}
+
+CCHsyncSetupDlg::~CCHsyncSetupDlg() = default;
+
+void CCHsyncSetupDlg::synchronizeNowClicked()
+{
+  if (!mPlugin)
+    return;
+  mSynchronizeNow->setEnabled(false);
+  mPlugin->commitSettings(true, "Synchronization has begun.\n\n You can track the sychronization process from the "
+                                "'Log' tab.\n\nClosing the Setup dialog will not interrupt the synchronization.");
+}
