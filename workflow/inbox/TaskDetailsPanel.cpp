@@ -128,7 +128,10 @@ void TaskDetailsPanel::initialize()
     mQuickTaskAddTo->hide();
     mQuickTaskProject->hide();
   }
+  // Hours are stored and read back with a full stop, whatever the member's locale.
   mHoursValidator = new QDoubleValidator(0.0, 1000.0, 2, this);
+  mHoursValidator->setNotation(QDoubleValidator::StandardNotation);
+  mHoursValidator->setLocale(QLocale::c());
   mEstimatedTimeInHours->setValidator(mHoursValidator);
 
   mTaskAssignmentSelectPrevTaskButton->setText(QString::fromLatin1(kSelectedTask));
@@ -156,6 +159,7 @@ void TaskDetailsPanel::initialize()
     removeRow(mTaskDueDateLayout, {mTaskDueDate, mTaskDueTime});
     mDaysValidator = new QIntValidator(nullptr);
     mDaysValidator->setBottom(0);
+    mDaysValidator->setLocale(QLocale::c());
     mNumDaysFromStart->setValidator(mDaysValidator);
   } else {
     removeRow(mNumDaysFromStartLayout, {mNumDaysFromStart, mDaysAfterStartOfProjectText});
@@ -268,7 +272,20 @@ bool TaskDetailsPanel::saveData(xcptref<SmartObject> object)
   if (!testDueDate(saved, due))
     return false;
 
-  SmartTransaction saving(mInbox.getDB());
+  bool invalid = false;
+  {
+    SmartTransaction saving(mInbox.getDB());
+    storeEntries(saved, now, invalid);
+  }
+  if (invalid) {
+    TaskStatusPanel::StatusChangeInvalid();
+    return false;
+  }
+  return true;
+}
+
+void TaskDetailsPanel::storeEntries(xcptref<WorkflowTask> saved, PTime const& now, bool& invalid)
+{
   modify(saved)->setTaskName(mTaskName->text().toUtf8().constData());
   modify(saved)->setDescription(mDescriptionEditor->text().toUtf8().constData());
   bool isNumber = false;
@@ -281,6 +298,8 @@ bool TaskDetailsPanel::saveData(xcptref<SmartObject> object)
       modify(saved)->setPriority(mProject->getAvailablePriority(static_cast<uint8_t>(priority)));
     else if (!mIsNewTask)
       modify(saved)->setValue(WorkflowTask::kPriorityChanged, static_cast<int8_t>(priority));
+    else // the level the member chose, not the new task's default
+      modify(saved)->setPriority(static_cast<WorkflowTask::Priority>(priority));
   }
 
   if (mIsNewTask) {
@@ -310,16 +329,12 @@ bool TaskDetailsPanel::saveData(xcptref<SmartObject> object)
   }
 
   if (isStatusChangeable()) {
-    bool invalid = false;
     TaskStatusDlg::ChangeTaskStatusLocal(saved, static_cast<WorkflowTask::Status>(status), invalid);
-    if (invalid) {
-      TaskStatusPanel::StatusChangeInvalid();
-      return false;
-    }
+    if (invalid)
+      return;
   }
   if (!mIsNewTask)
     modify(saved)->markAsModified(true);
-  return true;
 }
 
 // ---- Committing ----

@@ -129,6 +129,9 @@ private:
   static unsigned char WorkingCopyRights(xcptref<SmartObject> task);
   // Takes a row's widgets out of its layout, hides them and deletes the emptied layout.
   static void removeRow(QBoxLayout* layout, std::initializer_list<QWidget*> widgets);
+  // Writes the fields into the task within the caller's transaction; invalid tells of a status
+  // the task cannot take.
+  void storeEntries(xcptref<WorkflowTask> saved, PTime const& now, bool& invalid);
   // Queues the new working copy as a new task; false when no project was selected for it.
   bool queueNewTask();
   void informOwner(xcptref<SmartObject> task);

@@ -9,6 +9,7 @@
 #include "workflow/inbox/TaskAssignmentPanel.h"
 #include "workflow/inbox/TaskDetailsPanel.h"
 #include "workflow/inbox/TaskDialogOpeners.h"
+#include "workflow/inbox/TaskEditorOwner.h"
 #include "workflow/inbox/TaskListView.h"
 
 #include "controls/QtDateEdit.h"
@@ -102,6 +103,7 @@ protected:
     unsigned char rights = 0;
     long defaultDue = 0;
     char const* projectID = "1001";
+    xcptref<WorkflowProject> project = {};
   };
 
   // The editor in a host window, as the task details window holds it.
@@ -111,7 +113,7 @@ protected:
     auto* const host = new QWidget();
     host->setObjectName(hostName);
     auto* const panel = new TaskDetailsPanel(owner, host, inbox(), nullptr, xcptref<SmartObject>(task), f.isNew,
-                                             f.workingCopy, {}, f.savedByCaller, f.active, f.waiting, f.isTemplate,
+                                             f.workingCopy, f.project, f.savedByCaller, f.active, f.waiting, f.isTemplate,
                                              false, f.rights, f.defaultDue, nullptr, false, f.projectID);
     host->resize(700, 520);
     panel->resize(700, 520);
@@ -217,15 +219,31 @@ TEST_F(TaskDetailsPanelTest, EveryValueIsShownAndStoredBackAsUtf8)
   p->mTaskAdvancedTab->setCurrentIndex(0);
 
   p->mTaskName->setText(QString::fromUtf8("Señor ☃"));
+  // Letters are no hours.
   p->mEstimatedTimeInHours->setText("abc");
   p->mTaskPriority->setCurrentIndex(WorkflowTask::kLow);
   ASSERT_TRUE(p->saveData(xcptref<SmartObject>(task)));
   EXPECT_EQ(std::string(task->getTaskName().getConst()), "Señor ☃");
   EXPECT_THAT(std::string(task->getDescription().getConst()), HasSubstr("café"));
-  EXPECT_EQ(task->getTimeInHours(), 0.0); // letters are no hours
+  EXPECT_EQ(task->getTimeInHours(), 0.0);
   EXPECT_EQ(task->getSint8(WorkflowTask::kPriorityChanged, -1), WorkflowTask::kLow);
   EXPECT_TRUE(task->hasBeenModified());
   EXPECT_THAT(asked, IsEmpty());
+}
+
+TEST_F(TaskDetailsPanelTest, HoursAreTypedWithAFullStopInAnyLocale)
+{
+  QLocale const saved;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  xcptref<WorkflowTask> const task = loadedTask({.hours = 1.5});
+  TaskDetailsPanel* const p = editor(task, {});
+  QLocale::setDefault(saved);
+  EXPECT_EQ(p->mEstimatedTimeInHours->text(), "1.50");
+  p->mEstimatedTimeInHours->clear();
+  QTest::keyClicks(p->mEstimatedTimeInHours, "12.75");
+  EXPECT_EQ(p->mEstimatedTimeInHours->text(), "12.75");
+  ASSERT_TRUE(p->saveData(xcptref<SmartObject>(task)));
+  EXPECT_EQ(task->getTimeInHours(), 12.75);
 }
 
 TEST_F(TaskDetailsPanelTest, RightsRestrictTheFieldsOfATaskAndOfATemplateTask)
@@ -384,9 +402,15 @@ TEST_F(TaskDetailsPanelTest, ATemplateTasksDueDaysAreCountedFromTheLoadedValue)
   EXPECT_EQ(task->getSint32(WorkflowProject::kDueDaysAfter, 0), 7);
   EXPECT_EQ(task->getNotes(), nullptr) << "a template task records no due-date note";
 
-  // Without a stored value the proposed days are shown.
+  // Without a stored value, or with letters, the proposed days are shown.
   TaskDetailsPanel* const fresh = editor(loadedTask({.due = 0}), {.isTemplate = true, .defaultDue = 9});
   EXPECT_EQ(fresh->mNumDaysFromStart->text(), "9");
+  xcptref<WorkflowTask> const lettered = loadedTask({.due = 0});
+  {
+    SmartTransaction writing(session);
+    modify(lettered)->setValue(WorkflowProject::kDueDaysAfter, "x7");
+  }
+  EXPECT_EQ(editor(lettered, {.isTemplate = true, .defaultDue = 9})->mNumDaysFromStart->text(), "9");
 }
 
 // ---- Checks and status ----
@@ -440,6 +464,14 @@ TEST_F(TaskDetailsPanelTest, AStatusChosenByHandIsRefusedUnlessItWasTheLoadedOne
   p->taskStatusActivated(WorkflowTask::kAssigned);
   EXPECT_THAT(asked, IsEmpty());
   EXPECT_EQ(p->mTaskStatus->currentIndex(), WorkflowTask::kAssigned);
+
+  // A closed task cannot be suspended: the save is refused.
+  asked.clear();
+  TaskDetailsPanel* const closed = editor(loadedTask({.status = WorkflowTask::kClosed}), {});
+  closed->mTaskStatus->setCurrentIndex(WorkflowTask::kSuspended);
+  closed->taskStatusActivated(WorkflowTask::kSuspended);
+  EXPECT_FALSE(closed->saveData(closed->getTask()));
+  EXPECT_THAT(asked, ElementsAre(HasSubstr("You cannot suspend a closed task.")));
 
   // A new task of an inactive project: no status change by hand; a dependent task waits.
   TaskDetailsPanel* const fresh = editor(loadedTask({}), {.isNew = true, .active = false, .waiting = true});
@@ -527,10 +559,69 @@ TEST_F(TaskDetailsPanelTest, ANewTaskFromTheInboxIsQueuedUnlessItsSelectedProjec
   EXPECT_THAT(asked[0], HasSubstr("No Project Selected: You cannot add this new task to a selected project"));
 
   p->mQuickTaskProject->setCurrentIndex(CreateTaskMessage::kAddToNewProject);
+  p->mTaskPriority->setCurrentIndex(WorkflowTask::kLow);
   ASSERT_TRUE(p->commitChanges());
+  EXPECT_EQ(task->getPriorityEnum(), WorkflowTask::kLow) << "the chosen priority goes with the new task";
   ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("createTask").empty(); }));
   EXPECT_EQ(postOffice.service().requestsFor("createTask")[0].param("addToType"), "0");
   EXPECT_TRUE(centre.putsFor("updateTask").empty());
+}
+
+// A project window that records what the editor tells it.
+class ProjectWindow : public QWidget, public TaskEditorOwner
+{
+public:
+  void addNewTaskToProject(xcptref<SmartObject> task) override { added.push_back(task); }
+  void enableWidgets() override { ++enabled; }
+  void projectTaskDetailsChanged(long dueBy, PTime dateTo, long daysTo, bool existingTask) override
+  {
+    told.push_back({dueBy, dateTo.getUTC(), daysTo, existingTask});
+  }
+  struct Told
+  {
+    long dueBy;
+    int64_t dateTo;
+    long daysTo;
+    bool existingTask;
+  };
+  std::vector<xcptref<SmartObject>> added;
+  int enabled = 0;
+  std::vector<Told> told;
+};
+
+TEST_F(TaskDetailsPanelTest, AProjectsTaskIsLeftToTheProjectWindowWithTheDueDateChoice)
+{
+  xcptref<WorkflowProject> const estate = project({{501, "Draft the will"}});
+  xcptref<WorkflowTask> const task = taskOf(estate->getChildWithName(WorkflowProject::kTasks), "501");
+  {
+    SmartTransaction dating(session);
+    modify(estate)->setName("1001");
+    modify(estate)->setDueDate(20050520170000ull, WorkflowTask::kDoNotChange);
+    modify(task)->setDueDate(local(20050510170000ull), WorkflowTask::kDoNotChange);
+  }
+  ProjectWindow owner;
+  answerDueDate("mAdjustBySameAmount");
+  TaskDetailsPanel* const p = editor(task, {.savedByCaller = true, .project = estate}, &owner, "ProjectDetailsDlg");
+  EXPECT_FALSE(p->mTaskAssignmentSelectPrevTaskCheck->isHidden()) << "a project's task may follow another's";
+  p->mTaskDueDate->setDate(QDate(2005, 5, 12));
+  ASSERT_TRUE(p->commitChanges());
+  ASSERT_EQ(owner.told.size(), 1u);
+  EXPECT_EQ(owner.told[0].dueBy, 2 * 24 * 3600);
+  EXPECT_TRUE(owner.told[0].existingTask);
+  EXPECT_THAT(owner.added, IsEmpty());
+  EXPECT_EQ(estate->getDueDate().getUTC(), local(20050522170000ull).getUTC());
+  EXPECT_TRUE(centre.putsFor("updateTask").empty()) << "the project window stores it";
+  EXPECT_EQ(p->getTask(), task);
+
+  // A new task of the project is added to it.
+  xcptref<WorkflowTask> const fresh = loadedTask({.due = 0});
+  TaskDetailsPanel* const q = editor(fresh, {.isNew = true, .savedByCaller = true, .project = estate}, &owner);
+  q->mTaskName->setText("Sign");
+  ASSERT_TRUE(q->commitChanges()) << (asked.empty() ? "" : asked.back());
+  EXPECT_THAT(owner.added, ElementsAre(xcptref<SmartObject>(fresh)));
+  EXPECT_EQ(owner.enabled, 1);
+  ASSERT_EQ(owner.told.size(), 2u);
+  EXPECT_FALSE(owner.told[1].existingTask);
 }
 
 // ---- The window ----
