@@ -637,6 +637,12 @@ TEST_F(TaskDetailsPanelTest, TheWindowClosesOnlyAfterASuccessfulCommitAndTellsIt
   saveScreenshot(*window, "TaskAdvancedDlg");
   EXPECT_EQ(QtObjectFinder::FindTopLevelWidget("504"), window.data());
 
+  {
+    RecordingBrowser browser;
+    window->mHelpButton->click();
+    EXPECT_THAT(browser.readAll(), HasSubstr("/taskDetailsScreen.html"));
+  }
+
   TaskDetailsPanel* const p = window->getTaskDetailsPanel();
   p->mTaskName->setText("");
   window->TaskAdvancedOk->click();
