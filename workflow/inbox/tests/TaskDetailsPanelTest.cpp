@@ -702,6 +702,37 @@ TEST_F(TaskDetailsPanelTest, ADoubleClickedTaskOpensOneWindowWhereTheLastWasLeft
   EXPECT_EQ(window->windowTitle(), "Task Details for \"Draft\"");
 }
 
+TEST_F(TaskDetailsPanelTest, TheInboxsNewTaskOpensDueNowOnTheChosenProject)
+{
+  TaskListView::TaskEditorArguments arguments;
+  arguments.inbox = &inbox();
+  {
+    SmartTransaction making(session);
+    arguments.task = xcptref<SmartObject>(new WorkflowTask());
+  }
+  arguments.isNew = true;
+  arguments.projectID = "1001";
+  ASSERT_TRUE(TaskDialogOpeners::Get().newTask);
+  TaskDialogOpeners::Get().newTask(&opener, arguments, local(20050503140509ull), true);
+  TaskAdvancedDlg* window = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (auto* const found = qobject_cast<TaskAdvancedDlg*>(top); found && found->isVisible())
+      window = found;
+  ASSERT_NE(window, nullptr);
+  TaskDetailsPanel* const p = window->getTaskDetailsPanel();
+  EXPECT_EQ(window->windowTitle(), "Task Details for \"New Task\"");
+  EXPECT_EQ(p->mTaskDueDate->date(), QDate(2005, 5, 3));
+  EXPECT_EQ(p->mTaskDueTime->time(), QTime(14, 5, 9));
+  EXPECT_EQ(p->mQuickTaskProject->currentIndex(), int(CreateTaskMessage::kAddToSelectedProject));
+  EXPECT_EQ(p->mTaskAdvancedTab->count(), 1);
+  saveScreenshot(*window, "TaskAdvancedDlg-new-task");
+
+  p->mTaskName->setText("Call the bank");
+  window->TaskAdvancedOk->click();
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("createTask").empty(); }));
+  EXPECT_EQ(postOffice.service().requestsFor("createTask")[0].param("projectID"), "1001");
+}
+
 TEST_F(TaskDetailsPanelTest, ANameTypedInTellsTheOwnerAndTheProjectWindowKeepsItsCaption)
 {
   EventRecorder owner;
