@@ -92,6 +92,9 @@ void TaskAdvancedDlg::OpenNewTask(QWidget* owner, TaskListView::TaskEditorArgume
 
 namespace
 {
-[[maybe_unused]] bool const kTaskEditorSet = (TaskListView::SetTaskEditorFactory(&TaskAdvancedDlg::MakeForTaskList), true);
-[[maybe_unused]] bool const kNewTaskEditorSet = (TaskDialogOpeners::Get().newTask = &TaskAdvancedDlg::OpenNewTask, true);
+// The task lists open a loaded task here, and the inbox a new one.
+[[maybe_unused]] bool const kTaskEditorSet =
+    (TaskListView::SetTaskEditorFactory(&TaskAdvancedDlg::MakeForTaskList), true);
+[[maybe_unused]] bool const kNewTaskEditorSet =
+    (TaskDialogOpeners::Get().newTask = &TaskAdvancedDlg::OpenNewTask, true);
 } // namespace

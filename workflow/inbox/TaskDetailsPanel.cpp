@@ -104,7 +104,8 @@ unsigned char TaskDetailsPanel::WorkingCopyRights(xcptref<SmartObject> task)
   if (!task)
     return 0;
   bool readable = false;
-  int const rights = QString::fromUtf8(task->getXString(WorkflowTask::kRights, "0").getConst()).trimmed().toInt(&readable);
+  XString const stored = task->getXString(WorkflowTask::kRights, "0");
+  int const rights = QString::fromUtf8(stored.getConst()).trimmed().toInt(&readable);
   if (readable && (rights == 0 || isKnownRestriction(rights)))
     return static_cast<unsigned char>(rights);
   // A level this editor does not know may be a stricter one: it gets the least access.

@@ -121,8 +121,8 @@ void TaskDetailsPanel::setAssignee(xcptref<WorkflowTask> shown)
     }
     return;
   }
-  mAssigneePanel->loadAssignedInfo(assignee && assignee->isDerivedFrom(Assignee::GetType()) ? xcptref<Assignee>(assignee)
-                                                                                             : xcptref<Assignee>());
+  bool const known = assignee && assignee->isDerivedFrom(Assignee::GetType());
+  mAssigneePanel->loadAssignedInfo(known ? xcptref<Assignee>(assignee) : xcptref<Assignee>());
 }
 
 void TaskDetailsPanel::loadAssignmentSelections()
@@ -162,7 +162,8 @@ void TaskDetailsPanel::saveAssignment(xcptref<WorkflowTask> saved)
   modify(saved)->assignTo(assignee);
   // A token such as "#AssignedTo#" names nobody yet.
   XString const text = assignee->getAssignee();
-  if (assignee->isIndividual(xcptref<SmartObject>(mProject), nullptr) && std::count(text.getConst(), text.getConst() + text.getLength(), '#') != 2)
+  bool const token = std::count(text.getConst(), text.getConst() + text.getLength(), '#') == 2;
+  if (assignee->isIndividual(xcptref<SmartObject>(mProject), nullptr) && !token)
     modify(saved)->setValue(WorkflowTask::kAssignedFullName,
                             mAssigneePanel->mIndivSelect->currentText().toUtf8().constData());
   if (mProject)

@@ -179,7 +179,8 @@ bool TaskDetailsPanel::validateEntries()
   } else {
     xcptref<Assignee> const chosen = mAssigneePanel->getAssignedInfo();
     XString const assignee = chosen ? chosen->getAssignee() : XString();
-    valid = chosen && !(assignee.isEmpty() && !chosen->isContact()) && assignee != TaskAssignmentPanel::kNoContactSelected;
+    valid = chosen && !(assignee.isEmpty() && !chosen->isContact()) &&
+            assignee != TaskAssignmentPanel::kNoContactSelected;
     if (chosen) {
       SmartTransaction removing(mInbox.getDB());
       modify(chosen)->shatter();
@@ -250,9 +251,9 @@ void TaskDetailsPanel::taskStatusActivated(int index)
   if (isStatusChangeable() && index != mCurrentStatus && index != mLoadedStatus &&
       (index == WorkflowTask::kAssigned || index == WorkflowTask::kAvailable ||
        index == WorkflowTask::kWaitingOnDependency || index == WorkflowTask::kWaitingOnFormSubmission)) {
+    XString const chosen = WorkflowTask::GetStatusString(static_cast<WorkflowTask::Status>(index));
     warn(tr("Invalid Status"),
-         tr("You cannot manually change the status to \"%1\".")
-             .arg(QString::fromUtf8(WorkflowTask::GetStatusString(static_cast<WorkflowTask::Status>(index)).getConst())));
+         tr("You cannot manually change the status to \"%1\".").arg(QString::fromUtf8(chosen.getConst())));
     mTaskStatus->setCurrentIndex(mCurrentStatus);
     return;
   }

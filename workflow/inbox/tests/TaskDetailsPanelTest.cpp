@@ -113,8 +113,8 @@ protected:
     auto* const host = new QWidget();
     host->setObjectName(hostName);
     auto* const panel = new TaskDetailsPanel(owner, host, inbox(), nullptr, xcptref<SmartObject>(task), f.isNew,
-                                             f.workingCopy, f.project, f.savedByCaller, f.active, f.waiting, f.isTemplate,
-                                             false, f.rights, f.defaultDue, nullptr, false, f.projectID);
+                                             f.workingCopy, f.project, f.savedByCaller, f.active, f.waiting,
+                                             f.isTemplate, false, f.rights, f.defaultDue, nullptr, false, f.projectID);
     host->resize(700, 520);
     panel->resize(700, 520);
     return panel;
@@ -534,7 +534,8 @@ TEST_F(TaskDetailsPanelTest, ARefusedAnswerKeepsTheTaskAndOnlyTheMembersOwnReadO
 
   // Opened read-only: the member's own working copy is sent, a task of someone else's is not.
   for (bool const workingCopy : {true, false}) {
-    TaskDetailsPanel* const q = editor(loadedTask({}, "000000503"), {.workingCopy = workingCopy, .savedByCaller = true});
+    TaskDetailsPanel* const q =
+        editor(loadedTask({}, "000000503"), {.workingCopy = workingCopy, .savedByCaller = true});
     EXPECT_TRUE(q->commitChanges());
   }
   std::vector<WorkflowCentreStandIn::Put> const puts = centre.putsFor("updateTask");
