@@ -20,6 +20,8 @@
 #include "messengerdata/Outbox.h"
 #include "network/tests/RecordingBrowser.h"
 #include "workflowdata/client/CreateTaskMessage.h"
+#include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/model/Assignee.h"
 #include "workflowdata/model/ProgressNote.h"
 
 #include <QComboBox>
@@ -125,6 +127,11 @@ protected:
     PTime at;
     at.setDateTime(yyyymmddhhmmss);
     return at;
+  }
+
+  xcptref<SmartObject> remembered()
+  {
+    return VedureraZeraruv::GetSmartRefOption(session, "jo", "AssigneeSelection", nullptr);
   }
 
   // The due-date question's text, answered by the button named.
@@ -566,6 +573,7 @@ TEST_F(TaskDetailsPanelTest, ANewTaskFromTheInboxIsQueuedUnlessItsSelectedProjec
   ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("createTask").empty(); }));
   EXPECT_EQ(postOffice.service().requestsFor("createTask")[0].param("addToType"), "0");
   EXPECT_TRUE(centre.putsFor("updateTask").empty());
+  EXPECT_EQ(remembered(), nullptr) << "a quick task leaves the next task's assignee alone";
 }
 
 // A project window that records what the editor tells it.
@@ -623,6 +631,8 @@ TEST_F(TaskDetailsPanelTest, AProjectsTaskIsLeftToTheProjectWindowWithTheDueDate
   EXPECT_EQ(owner.enabled, 1);
   ASSERT_EQ(owner.told.size(), 2u);
   EXPECT_FALSE(owner.told[1].existingTask);
+  ASSERT_NE(remembered(), nullptr) << "the next new task starts with this one's assignee";
+  EXPECT_TRUE(remembered()->isDerivedFrom(Assignee::GetType()));
 }
 
 // ---- The window ----
