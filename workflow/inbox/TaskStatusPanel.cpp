@@ -1,6 +1,7 @@
 #include "workflow/inbox/TaskStatusPanel.h"
 
 #include "workflow/inbox/TaskAssignmentPanel.h"
+#include "workflow/inbox/TimeFormParts.h"
 #include "workflow/inbox/TimeSpentDlg.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 
@@ -34,14 +35,6 @@ bool noResourcesToTransferTo()
 }
 
 // A placeholder's layout that holds only what replaces it; its design title gives way.
-QHBoxLayout* replacingLayout(QGroupBox* placeholder)
-{
-  placeholder->setTitle(QString());
-  placeholder->setFlat(true);
-  auto* const layout = new QHBoxLayout(placeholder);
-  layout->setContentsMargins(0, 0, 0, 0);
-  return layout;
-}
 
 } // namespace
 
@@ -116,7 +109,7 @@ void TaskStatusPanel::initialize()
 
 void TaskStatusPanel::createRichTextEditorPanel()
 {
-  QHBoxLayout* const layout = replacingLayout(mNotesTextPanel);
+  QHBoxLayout* const layout = FormPlaceholderLayout(mNotesTextPanel);
   mNoteEditor = new RovivevuRichTextEditorPanel(mNotesTextPanel);
   mNoteEditor->setMinimumHeight(TimeSpentDlg::kNoteEditorHeight);
   layout->addWidget(mNoteEditor);
@@ -149,7 +142,7 @@ void TaskStatusPanel::createTaskAssignmentPanel()
     mAssignmentPanel =
       new TaskAssignmentPanel(this, mTaskTransferGroup, mInbox, mProject, true, mRelatedItemsPath.getConst(),
                               mRelatedItemsOwner.getConst(), mTaskStatusTransferNoTransferCheck, nullptr);
-  replacingLayout(mTaskTransferGroup)->addWidget(mAssignmentPanel);
+  FormPlaceholderLayout(mTaskTransferGroup)->addWidget(mAssignmentPanel);
 }
 
 void TaskStatusPanel::cancelLocationRequest()

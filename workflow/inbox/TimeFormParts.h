@@ -1,7 +1,7 @@
 #pragma once
 // The pieces that the forms of the task windows and time records build alike: a row of widgets, a
 // push button of the row, 70×25 at most, with its picture and never the dialog's default button, a
-// group's contents and today's date for the date fields.
+// group's contents, the layout of a placeholder group and today's date for the date fields.
 #include "controls/QtMIMEfactory.h"
 #include "utility/PTime.h"
 
@@ -43,6 +43,16 @@ Box* FormGroupContents(QGroupBox* group, int spacing, int margin, char const* na
   inner->setAlignment(Qt::AlignTop);
   own->addLayout(inner);
   return inner;
+}
+
+// The layout of a placeholder group that a panel fills: the group's title and frame give way to it.
+inline QHBoxLayout* FormPlaceholderLayout(QGroupBox* placeholder)
+{
+  placeholder->setTitle(QString());
+  placeholder->setFlat(true);
+  auto* const layout = new QHBoxLayout(placeholder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  return layout;
 }
 
 inline QDate FormToday()

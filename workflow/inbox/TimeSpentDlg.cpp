@@ -3,6 +3,7 @@
 #include "workflow/inbox/IconHandler.h"
 #include "workflow/inbox/TaskComboBox.h"
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/inbox/TimeFormParts.h"
 #include "workflow/inbox/WorkTimer.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflow/requests/RelatedFilesMessages.h"
@@ -182,11 +183,7 @@ void TimeSpentDlg::initialize()
 
 void TimeSpentDlg::createRichTextEditorPanel()
 {
-  // The placeholder's own title gives way to the editor.
-  mNotesTextPanel->setTitle(QString());
-  mNotesTextPanel->setFlat(true);
-  auto* const layout = new QHBoxLayout(mNotesTextPanel);
-  layout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* const layout = FormPlaceholderLayout(mNotesTextPanel);
   mNoteEditor = new RovivevuRichTextEditorPanel(mNotesTextPanel);
   mNoteEditor->setMinimumHeight(kNoteEditorHeight);
   layout->addWidget(mNoteEditor);
