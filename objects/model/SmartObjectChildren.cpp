@@ -241,13 +241,13 @@ void SmartObject::bequeathChildren(xcptref<SmartObject>& heir)
 
 // A single name is a reference member of that name when the class declares one; the levels
 // above the last are always looked up among the children.
+// A single name, the common case, is looked up as given, without copying it into a path.
 xcptref<SmartObject> SmartObject::getChildWithName(char const* path) const
 {
-  SmartPath rest(path ? path : "");
-  uint16_t const depth = rest.getDepth();
-  if (depth == 0)
+  if (!path || !*path)
     return nullptr;
-  if (depth == 1) {
+  bool const single = !std::strchr(path, SmartPath::GetSeparator());
+  if (single) {
     SmartClassDescriptor const* descriptor = descriptorOf(*this);
     SmartFieldDescriptor const* field = descriptor ? descriptor->findField(path) : nullptr;
     if (field && field->getType() == fld_reference) {
@@ -260,8 +260,9 @@ xcptref<SmartObject> SmartObject::getChildWithName(char const* path) const
   }
   if (!mChildren)
     return nullptr;
-  if (depth == 1)
+  if (single)
     return mChildren->getWithName(path);
+  SmartPath rest(path);
   SmartPath first;
   rest.removeFirstBranch(&first);
   xcptref<SmartObject> const child = mChildren->getWithName(first);

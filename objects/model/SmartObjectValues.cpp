@@ -13,23 +13,28 @@
 namespace {
 
 // A path split at its first separator: the first name, and the rest (null for a path of one
-// name). The rest points into the path.
+// name). The rest, and the name of a path of one name, point into the path: only a first name
+// followed by more is copied.
 class FirstBranch
 {
 public:
-  explicit FirstBranch(char const* path)
+  explicit FirstBranch(char const* path) : name(path)
   {
     char const* const separator = std::strchr(path, SmartPath::GetSeparator());
     if (separator) {
-      name.copyString(path, static_cast<uint32_t>(separator - path));
+      first.copyString(path, static_cast<uint32_t>(separator - path));
+      name = first;
       rest = separator + 1;
-    } else {
-      name = path;
     }
   }
+  FirstBranch(FirstBranch const&) = delete;
+  FirstBranch& operator=(FirstBranch const&) = delete;
 
-  XString name;
+  char const* name;
   char const* rest = nullptr;
+
+private:
+  XString first;
 };
 
 bool isEmptyPath(char const* path)

@@ -7,6 +7,7 @@
 #include "objects/services/SmartVFSClasses.h"
 #include "objects/services/SmartVFSFolder.h"
 #include "objects/services/SmartVFSItem.h"
+#include "platform/odb/object_monitor.h"
 #include "utility/FileFP.h"
 #include "utility/Stringer.h"
 #include "utility/XStringList.h"
@@ -16,6 +17,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -285,7 +288,10 @@ xcptref<SmartObject> SmartVFS::summarizeItemsIn(char const* folderPath)
   xcptref<SmartObject> const items = containerOf(folder, SmartVFSFolder::kItems);
   if (items.isNull())
     return summary;
-  xcptref<SmartObject>::WriteAccess adding(summary);
+  // Taken once for the whole summary: every access on its way then finds it held.
+  monitor_section locked(object_monitor::global_cs);
+  // The items come in name order and go into the summary together, in one pass over its set.
+  std::vector<SmartObject::NamedChild> summaries;
   for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
     xcptref<SmartVFSItem> const item = SmartVFSObjectAs<SmartVFSItem>(it.next(&name));
@@ -311,7 +317,9 @@ xcptref<SmartObject> SmartVFS::summarizeItemsIn(char const* folderPath)
       }
       made->setValue(SmartVFSItem::kItemName, name.getConst());
     }
-    adding->addChild(name, itemSummary);
+    summaries.push_back({std::move(name), itemSummary});
   }
+  if (!summaries.empty())
+    modify(summary)->addChildren(summaries);
   return summary;
 }

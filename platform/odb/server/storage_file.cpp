@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,12 +146,40 @@ storage_file::storage_file(std::string path, uint32_t number)
 
 storage_file::~storage_file()
 {
+  drop_commit_statements();
   sqlite3_close(writer);
 }
 
 bool storage_file::execute(char const* sql, std::string& error)
 {
   return run(writer, sql, error);
+}
+
+sqlite3_stmt* storage_file::commit_statement(std::unique_ptr<sqlite_statement>& kept,
+                                             char const* sql)
+{
+  if (!kept || !kept->ok())
+    kept = std::make_unique<sqlite_statement>(writer, sql);
+  return kept->get();
+}
+
+bool storage_file::run_kept(std::unique_ptr<sqlite_statement>& kept, char const* sql,
+                            std::string& error)
+{
+  sqlite3_stmt* const statement = commit_statement(kept, sql);
+  bool const done = statement && sqlite3_step(statement) == SQLITE_DONE;
+  if (!done)
+    error = sqlite3_errmsg(writer);
+  if (statement)
+    sqlite3_reset(statement);
+  return done;
+}
+
+void storage_file::drop_commit_statements()
+{
+  begin_commit.reset();
+  store_object.reset();
+  end_commit.reset();
 }
 
 bool storage_file::open(std::string& error)
@@ -470,7 +500,7 @@ bool storage_file::write_commit(std::vector<record> const& records, commit_optio
     std::lock_guard<std::mutex> guard(lock);
     forgetting = forgotten;
   }
-  if (!execute("BEGIN IMMEDIATE", error))
+  if (!run_kept(begin_commit, "BEGIN IMMEDIATE", error))
     return false;
   bool stored = true;
   for (size_t i = 0; stored && i < forgetting.size(); ++i)
@@ -486,23 +516,28 @@ bool storage_file::write_commit(std::vector<record> const& records, commit_optio
   if (stored && options.decide != 0)
     stored = run_for(writer, "INSERT INTO decided(txid) VALUES (?1)", options.decide, error);
   if (stored) {
-    sqlite_statement store(writer, options.prepare != 0
-                                     ? "INSERT INTO pending(txid, id, class, data)"
-                                       " VALUES (?4, ?1, ?2, ?3)"
-                                     : upsert_object);
-    stored = store.ok();
+    // A share's records wait in "pending" (a rare case, prepared each time); a commit's go
+    // straight to their objects through the kept statement.
+    std::optional<sqlite_statement> pending;
+    if (options.prepare != 0)
+      pending.emplace(writer, "INSERT INTO pending(txid, id, class, data) VALUES (?4, ?1, ?2, ?3)");
+    sqlite3_stmt* const store = pending ? pending->get() : commit_statement(store_object, upsert_object);
+    stored = store != nullptr;
     if (stored && options.prepare != 0)
-      sqlite3_bind_int64(store.get(), 4, as_key(options.prepare));
+      sqlite3_bind_int64(store, 4, as_key(options.prepare));
     for (size_t i = 0; stored && i < records.size(); ++i) {
       record const& r = records[i];
-      sqlite3_bind_int64(store.get(), 1, r.index);
-      sqlite3_bind_int64(store.get(), 2, r.class_id);
-      sqlite3_bind_blob(store.get(), 3, r.data.data(), static_cast<int>(r.data.size()),
-                        SQLITE_STATIC);
-      stored = sqlite3_step(store.get()) == SQLITE_DONE;
-      sqlite3_reset(store.get());
+      sqlite3_bind_int64(store, 1, r.index);
+      sqlite3_bind_int64(store, 2, r.class_id);
+      sqlite3_bind_blob(store, 3, r.data.data(), static_cast<int>(r.data.size()), SQLITE_STATIC);
+      stored = sqlite3_step(store) == SQLITE_DONE;
+      if (!stored)
+        error = sqlite3_errmsg(writer);
+      sqlite3_reset(store);
     }
-    if (!stored)
+    if (store)
+      sqlite3_clear_bindings(store);
+    else
       error = sqlite3_errmsg(writer);
   }
   if (stored) {
@@ -512,7 +547,7 @@ bool storage_file::write_commit(std::vector<record> const& records, commit_optio
     for (record const& r : records)
       indexes.push_back(r.index);
     table.written(indexes);
-    stored = execute("COMMIT", error);
+    stored = run_kept(end_commit, "COMMIT", error);
   }
   if (!stored) {
     std::string ignored;
@@ -733,6 +768,7 @@ bool storage_file::restore(std::string& error)
   }
   std::lock_guard<std::mutex> guard_writer(writing);
   std::lock_guard<std::mutex> guard(lock);
+  drop_commit_statements();
   bool const restored = copy_database(source, writer, error);
   sqlite3_close(source);
   if (!restored) {

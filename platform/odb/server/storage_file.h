@@ -34,6 +34,8 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
+class sqlite_statement;
 
 class storage_file
 {
@@ -150,6 +152,11 @@ private:
   bool load_state(sqlite3* db, std::string& error);
   bool execute(char const* sql, std::string& error);
   bool load_dictionary(sqlite3* db, std::string& error);
+  // The writer's statements of every commit, prepared once and kept (null when one cannot be
+  // prepared); they go before the writer closes or takes other contents.
+  sqlite3_stmt* commit_statement(std::unique_ptr<sqlite_statement>& kept, char const* sql);
+  bool run_kept(std::unique_ptr<sqlite_statement>& kept, char const* sql, std::string& error);
+  void drop_commit_statements();
 
   std::string const path;
   uint32_t const number;
@@ -164,6 +171,9 @@ private:
   std::vector<uint64_t> forgotten; // decisions to delete with the next commit
   uint64_t next_index = 0;
   lock_table table;
+  std::unique_ptr<sqlite_statement> begin_commit;
+  std::unique_ptr<sqlite_statement> store_object;
+  std::unique_ptr<sqlite_statement> end_commit;
 };
 
 // A prepared statement that finalises itself.
