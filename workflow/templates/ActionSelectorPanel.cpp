@@ -31,6 +31,8 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -283,6 +285,17 @@ void ActionSelectorPanel::loadTaskEventList()
     for (char const* event : {kDoubleClicked, kMadeAvailable, kReactivated, kReassigned, kSuspended})
       mSelectTaskEvent->addItem(QString::fromLatin1(event));
   mSelectTaskEvent->addItem(QString::fromLatin1(kAssignedToParticipant));
+  // The list is in bold, which the combo's own measure of its entries leaves out.
+  QFontMetrics const bold(mSelectTaskEvent->font());
+  int widest = 0;
+  for (int i = 0; i < mSelectTaskEvent->count(); ++i)
+    widest = qMax(widest, bold.horizontalAdvance(mSelectTaskEvent->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(mSelectTaskEvent);
+  mSelectTaskEvent->setMinimumWidth(
+    mSelectTaskEvent->style()
+      ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, bold.height()), mSelectTaskEvent)
+      .width());
 }
 
 void ActionSelectorPanel::loadAfterEveryComboItems(bool after)

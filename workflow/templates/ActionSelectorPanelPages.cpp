@@ -419,7 +419,7 @@ void ActionSelectorPanel::loadTransferData()
   if (assignee && assignee->isDerivedFrom(Assignee::GetType()))
     mTaskStatusPanel->getTaskAssigmentPanel()->loadAssignedInfo(xcptref<Assignee>(assignee));
   else
-    mTaskStatusPanel->mTaskStatusTransferNoTransferCheck->setChecked(true);
+    mTaskStatusPanel->taskStatusTransferNoTransferCheckClicked();
   xcptref<SmartObject> const stored = action->getChildWithName(Action::kTransferNote);
   if (stored && stored->isDerivedFrom(ProgressNote::GetType())) {
     xcptref<ProgressNote> const note(stored);

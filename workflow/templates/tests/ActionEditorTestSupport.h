@@ -7,8 +7,15 @@
 
 #include "workflow/templates/ActionSelectorPanel.h"
 
+#include "controls/LegacyListView.h"
+#include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "objects/model/SmartTransaction.h"
+#include "officedata/contacts/ContactSummary.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
 #include "utility/PTime.h"
+#include "workflowdata/client/GetResourcesMessage.h"
+#include "workflowdata/client/ResourceCache.h"
+#include "tests/support/ResourceCentreStandIn.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
@@ -46,10 +53,16 @@ protected:
   {
     panels.clear();
     ModalQuestion::SetAnswerer(nullptr);
+    if (RuzizorEdezivu::IsInitialized())
+      RuzizorEdezivu::Destroy();
+    if (ResourceCache::IsInitialized())
+      ResourceCache::DestroyPrimary();
     PTime::ClearClockOverride();
     {
       SmartTransaction const dropping(session);
       modify(audit)->shatter();
+      for (xcptref<SmartObject> const& selection : selections)
+        modify(selection)->shatter();
     }
     TemplatesTest::TearDown();
   }
@@ -79,7 +92,7 @@ protected:
 
   static ActionSelectorPanel* shown(ActionSelectorPanel* panel)
   {
-    panel->resize(760, 600);
+    panel->resize(QSize(760, 600).expandedTo(panel->minimumSizeHint()));
     panel->show();
     return panel;
   }
@@ -110,6 +123,55 @@ protected:
     return text.getConst();
   }
 
+  // jo's resource cache: the department Tax with jo as its one resource.
+  void fillResourceCache()
+  {
+    std::string const office = exportOf(&ResourceCentreTrees::taxOffice);
+    postOffice.on("getResourceCache",
+                  [office](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(office); });
+    ResourceCache::InitializePrimary(session, "jo");
+    DeliverToJo(postOffice, xcptref<Message>(new GetResourcesMessage()), "jo");
+    ASSERT_TRUE(runEventsUntil([] { return ResourceCache::Get().hasData(); }));
+    ASSERT_FALSE(ResourceCache::Get().isEmpty());
+  }
+
+  struct ChosenContact
+  {
+    char const* id;
+    char const* first;
+    char const* last;
+  };
+
+  // The contact selector answers with these contacts; single tells whether it was opened for
+  // one contact only.
+  void answerContacts(std::vector<ChosenContact> const& chosen, bool* single = nullptr)
+  {
+    if (!RuzizorEdezivu::IsInitialized())
+      RuzizorEdezivu::InitializePrimary(session, "jo");
+    xcptref<SmartObject> selection;
+    {
+      SmartTransaction const making(session);
+      selection = new SmartObject();
+      for (ChosenContact const& each : chosen) {
+        xcptref<ContactSummary> const contact(new ContactSummary());
+        modify(contact)->setValue(ContactSummary::kContactID, each.id);
+        modify(contact)->setValue(ContactSummary::kFirstName, each.first);
+        modify(contact)->setValue(ContactSummary::kLastName, each.last);
+        modify(selection)->addChild(each.id, xcptref<SmartObject>(contact));
+      }
+    }
+    selections.push_back(selection);
+    ModalQuestion::SetDialogAnswerer([selection, single](QDialog& dialog) {
+      auto* const selector = dynamic_cast<ContactSelectorDlg*>(&dialog);
+      if (!selector)
+        return;
+      if (single)
+        *single = selector->findChild<LegacyListView*>()->selectionMode() == LegacyListView::Single;
+      emit selector->contactSelected(selection);
+      dialog.accept();
+    });
+  }
+
   QStringList takeBoxes()
   {
     QStringList const shownBoxes = boxes;
@@ -122,5 +184,6 @@ protected:
   xcptref<SmartObject> projectActions;
   xcptref<SmartObject> taskActions;
   QStringList boxes;
+  std::vector<xcptref<SmartObject>> selections;
   std::vector<std::unique_ptr<ActionSelectorPanel>> panels;
 };

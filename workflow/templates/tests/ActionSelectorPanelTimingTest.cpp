@@ -339,4 +339,18 @@ TEST_F(ActionSelectorPanelTimingTest, StoredActionsWithUnknownValuesOpenOnTheFal
   EXPECT_TRUE(takeBoxes().isEmpty());
 }
 
+TEST_F(ActionSelectorPanelTimingTest, AFailureOfTheObjectStoreReachesTheMemberAsABox)
+{
+  // A new action without a collection to go to: the store refuses the link.
+  panels.push_back(std::make_unique<ActionSelectorPanel>(nullptr, nullptr, nullptr, inbox(), audit,
+                                                         SmartPath("Projects~Audit"), "c1", "", 0, nullptr, false,
+                                                         Action::kClose));
+  ActionSelectorPanel* const panel = shown(panels.back().get());
+  EXPECT_FALSE(panel->commitChanges());
+  QStringList const shownBoxes = takeBoxes();
+  ASSERT_EQ(shownBoxes.size(), 1);
+  EXPECT_TRUE(shownBoxes[0].startsWith("Cannot Save Action: ")) << shownBoxes[0].toStdString();
+  EXPECT_FALSE(panel->getAction()->getParent(1));
+}
+
 } // namespace
