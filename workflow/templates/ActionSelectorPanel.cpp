@@ -106,9 +106,9 @@ ActionSelectorPanel::ActionSelectorPanel(QWidget* captionWidget, QWidget* parent
                                          char const* fileOwner, char const* caption, uint8_t readOnly,
                                          ProjectDigitalFileDlg* relatedItems, bool allTypes, Action::ActionType type,
                                          bool newAction)
-  : ActionSelectorPanelBase(parent, "ActionSelectorPanel"), mCaptionWidget(captionWidget), mCaption(caption),
+  : ActionSelectorPanelBase(parent, "ActionSelectorPanel"), mCaptionWidget(captionWidget), mCaption(caption ? caption : ""),
     mInbox(inbox), mParentObject(parentObject), mAction(action), mProject(project), mFolderPath(folderPath),
-    mFileOwner(fileOwner), mRelatedItems(relatedItems), mReadOnly(readOnly), mAllTypes(allTypes), mActionType(type),
+    mFileOwner(fileOwner ? fileOwner : ""), mRelatedItems(relatedItems), mReadOnly(readOnly), mAllTypes(allTypes), mActionType(type),
     mNewAction(newAction)
 {
   initialize();
