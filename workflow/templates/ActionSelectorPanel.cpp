@@ -29,6 +29,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -168,12 +169,13 @@ xcptref<WorkflowProject> ActionSelectorPanel::getProject() const
 
 int ActionSelectorPanel::pageOfType(uint8_t type) const
 {
-  return type == Action::kTransferTask && isActionForTask() ? kClosePage : type;
+  return type == Action::kTransferTask && isActionForTask() && !mTaskClosePage ? kClosePage : type;
 }
 
 uint8_t ActionSelectorPanel::typeOfPage(int page) const
 {
-  return page == kClosePage && isActionForTask() ? uint8_t(Action::kTransferTask) : uint8_t(page);
+  return page == kClosePage && isActionForTask() && !mTaskClosePage ? uint8_t(Action::kTransferTask)
+                                                                      : uint8_t(page);
 }
 
 uint8_t ActionSelectorPanel::getActionType() const
@@ -218,7 +220,16 @@ void ActionSelectorPanel::initialize()
   bool const forTask = isActionForTask();
   if (forTask) {
     createTaskStatusPanel();
-    mActionTab->removeTab(kClosePage);
+    // A task's close action keeps its page: without it the transfer page would stand in its place
+    // and a commit would turn the action into a transfer.
+    uint8_t const type = mNewAction || !mAction ? mActionType : mAction->getActionType();
+    mTaskClosePage = type == Action::kClose;
+    if (mTaskClosePage) {
+      mActionTab->setTabText(kClosePage, tr("Close Task"));
+      mCloseText->setText(tr("Close the Task at the time specified above."));
+    } else {
+      mActionTab->removeTab(kClosePage);
+    }
   } else {
     mActionTab->removeTab(mActionTab->count() - 1);
   }

@@ -209,6 +209,8 @@ private:
   uint8_t mActionType;
   bool mNewAction;
   bool mInitialized = false;
+  // A task's close action keeps the close page (then the transfer page follows it).
+  bool mTaskClosePage = false;
 
   XStringList mChosenContacts;
   XString mChosenSender;

@@ -353,4 +353,26 @@ TEST_F(ActionSelectorPanelTimingTest, AFailureOfTheObjectStoreReachesTheMemberAs
   EXPECT_FALSE(panel->getAction()->getParent(1));
 }
 
+TEST_F(ActionSelectorPanelTimingTest, ATasksCloseActionKeepsItsOwnPage)
+{
+  xcptref<Action> const closing = linkedAction(true, "20240101", [](xcptref<Action> const& action) {
+    modify(action)->setActionType(Action::kClose);
+    modify(action)->setStartTime(Action::kUponCompletion);
+  });
+  ActionSelectorPanel* const panel = storedAction(closing);
+  EXPECT_EQ(tabs(panel->mActionTab), (QStringList{"Delivery", "Start Project", "Open File/Application",
+                                                  "Select Contact", "Close Task", "Change Status/Transfer Task"}));
+  EXPECT_EQ(panel->mActionTab->currentIndex(), 4);
+  EXPECT_EQ(panel->mCloseText->text(), "Close the Task at the time specified above.");
+  ASSERT_TRUE(panel->commitChanges());
+  EXPECT_EQ(closing->getActionType(), Action::kClose);
+  panel->mActionTab->setCurrentIndex(5);
+  EXPECT_EQ(panel->getActionType(), Action::kTransferTask);
+
+  ActionSelectorPanel* const closeOnly = newAction(true, false, Action::kClose);
+  EXPECT_EQ(tabs(closeOnly->mActionTab), QStringList{"Close Task"});
+  ASSERT_TRUE(closeOnly->commitChanges());
+  EXPECT_EQ(closeOnly->getAction()->getActionType(), Action::kClose);
+}
+
 } // namespace
