@@ -151,7 +151,10 @@ TEST_F(ActionListViewTest, RowsSayWhenAndWhatInWords)
 
 TEST_F(ActionListViewTest, TheListKeepsTheStoresOrderAndItsSelectionOverARefill)
 {
-  linkedAction(true, "20240101", [](auto const& a) { modify(a)->setStartTime(Action::kUponCompletion); });
+  linkedAction(true, "20240101", [](auto const& a) {
+    modify(a)->setStartTime(Action::kUponCompletion);
+    modify(a)->setSubjectText("Your visit");
+  });
   linkedAction(true, "20240102", [](auto const& a) { modify(a)->setActionType(Action::kTransferTask); });
   {
     // Only actions are rows.
@@ -159,10 +162,13 @@ TEST_F(ActionListViewTest, TheListKeepsTheStoresOrderAndItsSelectionOverARefill)
     modify(taskActions)->setValue("Note", "not an action");
   }
   auto const view = list();
-  view->addColumn("Scheduled");
+  // Any other column shows the action's value of its key.
+  view->addColumn("Subject Text");
   ActionListView::CopyFromToList(taskActions, view.get(), inbox());
   ASSERT_EQ(view->childCount(), 2);
   EXPECT_EQ(rows(*view), (QStringList{"Upon Completion | Delivery", "Upon Assignment | Transfer Task"}));
+  EXPECT_EQ(view->firstChild()->text(2), "Your visit");
+  EXPECT_EQ(view->firstChild()->itemBelow()->text(2), "");
   ASSERT_NE(view->firstChild()->pixmap(0), nullptr);
   EXPECT_FALSE(view->firstChild()->pixmap(0)->isNull());
   selectRows(view.get(), {"Upon Assignment"});
@@ -342,6 +348,23 @@ TEST_F(ActionListViewTest, TheDialogReopensWhereItWasClosedAndOpensItsHelp)
   EXPECT_TRUE(QString::fromStdString(page).endsWith("/Vesk/help/VedureraZeraruv/actionSelector.html")) << page;
   again.show();
   saveScreenshot(again, "ActionSelectorDlg");
+}
+
+TEST_F(ActionListViewTest, AFailedCutRemovesNothingAndTellsTheMember)
+{
+  linkedAction(true, "20240101");
+  auto const view = list();
+  ActionListView::CopyFromToList(taskActions, view.get(), inbox());
+  view->setSelected(view->firstChild(), true);
+  // No collection to remove from: the store refuses the write.
+  ActionListView::CutActions(view.get(), nullptr, inbox());
+  QStringList const shown = takeBoxes();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].startsWith("Cannot Cut Actions: ")) << shown[0].toStdString();
+  EXPECT_EQ(taskActions->getNumChildren(), 1u);
+  ActionListView::DeleteActions(view.get(), nullptr, inbox());
+  EXPECT_TRUE(takeBoxes().value(0).startsWith("Cannot Delete Actions: "));
+  EXPECT_EQ(taskActions->getNumChildren(), 1u);
 }
 
 } // namespace
