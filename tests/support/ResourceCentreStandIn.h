@@ -32,6 +32,19 @@ struct ResourceCentreTrees
     return made;
   }
 
+  // A new small office: the department Tax, whose one resource is the contact c1, the member jo.
+  static xcptref<SmartObject> taxOffice()
+  {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<Contact> const jo(new Contact());
+    modify(jo)->setFirstName("Jo");
+    modify(jo)->setMember("jo");
+    modify(root)->setNode("Contacts~c1", xcptref<SmartObject>(jo));
+    modify(root)->setValue("Your Departments~Tax", "c1");
+    modify(root)->setValue("Your Departments~Tax~Resources~c1", "");
+    return root;
+  }
+
   // The export of the office being written, after an empty entry at each "Your Departments~" key
   // and each "Office-wide Groups~" key.
   static std::string officeExport(xcptref<SmartObject>::WriteAccess const& write,

@@ -29,6 +29,7 @@
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "tests/support/PostOfficeStandIn.h"
+#include "tests/support/ResourceCentreStandIn.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/Assignee.h"
 
@@ -111,16 +112,7 @@ protected:
   // post office delivers.
   void fillResourceCache()
   {
-    std::string const office = exportOf([] {
-      xcptref<SmartObject> const root(new SmartObject());
-      xcptref<Contact> const jo(new Contact());
-      modify(jo)->setFirstName("Jo");
-      modify(jo)->setMember("jo");
-      modify(root)->setNode("Contacts~c1", xcptref<SmartObject>(jo));
-      modify(root)->setValue("Your Departments~Tax", "c1");
-      modify(root)->setValue("Your Departments~Tax~Resources~c1", "");
-      return root;
-    });
+    std::string const office = exportOf(&ResourceCentreTrees::taxOffice);
     postOffice.addMember("jo", "s3cret");
     postOffice.on("getResourceCache", [office](Request const&) { return Answer::text(office); });
     ResourceCache::InitializePrimary(session, "jo");
