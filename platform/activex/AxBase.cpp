@@ -23,22 +23,48 @@ QVariantList valuesOf(std::initializer_list<QVariant const*> given, int count)
 
 AxBase::AxBase(QObject* self) : mSelf(self) {}
 
-AxBase::AxBase(QObject* self, std::shared_ptr<AxControl> control) : mSelf(self), mControl(std::move(control)) {}
+AxBase::AxBase(QObject* self, std::shared_ptr<AxControl> control) : mSelf(self), mControl(std::move(control))
+{
+  hearControl();
+}
 
-AxBase::~AxBase() = default;
+AxBase::~AxBase()
+{
+  stopHearing();
+}
+
+void AxBase::hearControl()
+{
+  if (mControl)
+    mSink = mControl->addEventSink([this](QByteArray const& signature, QVariantList& values) {
+      reportEvent(QString::fromLatin1(signature), values);
+    });
+}
+
+void AxBase::stopHearing()
+{
+  if (mControl && mSink)
+    mControl->removeEventSink(mSink);
+  mSink = 0;
+}
+
+void AxBase::reportEvent(QString const&, QVariantList&) {}
 
 bool AxBase::setControl(QString const& classId)
 {
   if (mControl && classId.compare(mClassId, Qt::CaseInsensitive) == 0)
     return true;
+  stopHearing();
   mControl = AxControlRegistry::Create(classId);
   mClassId = mControl ? classId : QString();
+  hearControl();
   controlChanged();
   return bool(mControl);
 }
 
 void AxBase::clear()
 {
+  stopHearing();
   mControl.reset();
   mClassId.clear();
   controlChanged();
@@ -111,4 +137,23 @@ bool AxBase::setProperty(char const* name, QVariant const& value)
     return false;
   std::shared_ptr<AxControl> const control = mControl;
   return guarded([&] { return QVariant(control->setProperty(QByteArray(name), value)); }).toBool();
+}
+
+QList<QByteArray> AxBase::propertyNames() const
+{
+  if (!mControl)
+    return {};
+  std::shared_ptr<AxControl> const control = mControl;
+  QList<QByteArray> names;
+  guarded([&] {
+    names = control->propertyNames();
+    return QVariant();
+  });
+  return names;
+}
+
+void AxBase::removeChild(QObject* child)
+{
+  if (child && child->parent() == mSelf)
+    child->setParent(nullptr);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -39,6 +40,11 @@ public:
                            QVariant const& v7 = QVariant(), QVariant const& v8 = QVariant());
   QVariant property(char const* name) const;
   bool setProperty(char const* name, QVariant const& value);
+  // The control's property names, in its meta-object's order; empty without a control.
+  QList<QByteArray> propertyNames() const;
+  // Detaches a sub-object from this container so that it outlives it; the caller owns it then.
+  // Nothing for an object that is not this container's child.
+  void removeChild(QObject* child);
 
 protected:
   explicit AxBase(QObject* self);
@@ -49,13 +55,18 @@ protected:
                                QString const& helpFile) = 0;
   // A new control was set (or none); a widget shows its view.
   virtual void controlChanged() {}
+  // One of the control's events, by its normalised signature; values passed by reference may be set.
+  virtual void reportEvent(QString const& signature, QVariantList& values);
   std::shared_ptr<AxControl> const& heldControl() const { return mControl; }
 
 private:
   template <typename Call>
   QVariant guarded(Call call) const;
+  void hearControl();
+  void stopHearing();
 
   QObject* mSelf;
   QString mClassId;
   std::shared_ptr<AxControl> mControl;
+  int mSink = 0;
 };

@@ -24,3 +24,8 @@ void AxObject::reportException(int code, QString const& source, QString const& d
 {
   emit exception(code, source, description, helpFile);
 }
+
+void AxObject::reportEvent(QString const& signature, QVariantList& values)
+{
+  emit signal(signature, values);
+}
