@@ -6,6 +6,7 @@
 #include "platform/activex/AxMethodText.h"
 #include "platform/activex/AxObject.h"
 
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -33,9 +34,22 @@ AxBase::~AxBase()
   stopHearing();
 }
 
+void AxBase::listen()
+{
+  if (mListening)
+    return;
+  mListening = true;
+  hearControl();
+}
+
+void AxBase::relayException(int code, QString const& source, QString const& description, QString const& helpFile)
+{
+  reportException(code, source, description, helpFile);
+}
+
 void AxBase::hearControl()
 {
-  if (mControl)
+  if (mListening && mControl)
     mSink = mControl->addEventSink([this](QByteArray const& signature, QVariantList& values) {
       reportEvent(QString::fromLatin1(signature), values);
     });
@@ -115,12 +129,7 @@ AxObject* AxBase::querySubObject(char const* name, QVariant const& v1, QVariant 
   });
   if (!sub)
     return nullptr;
-  auto* const child = new AxObject(std::move(sub), mSelf);
-  QObject::connect(child, &AxObject::exception, mSelf,
-                   [this](int code, QString const& source, QString const& description, QString const& helpFile) {
-                     reportException(code, source, description, helpFile);
-                   });
-  return child;
+  return new AxObject(std::move(sub), mSelf);
 }
 
 QVariant AxBase::property(char const* name) const
@@ -128,7 +137,7 @@ QVariant AxBase::property(char const* name) const
   if (!mControl || !name)
     return QVariant();
   std::shared_ptr<AxControl> const control = mControl;
-  return guarded([&] { return control->property(QByteArray(name)); });
+  return guarded([&] { return control->property(QByteArray::fromRawData(name, qsizetype(std::strlen(name)))); });
 }
 
 bool AxBase::setProperty(char const* name, QVariant const& value)

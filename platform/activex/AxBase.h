@@ -33,7 +33,7 @@ public:
                        QVariant const& v5 = QVariant(), QVariant const& v6 = QVariant(),
                        QVariant const& v7 = QVariant(), QVariant const& v8 = QVariant());
   // The control's object of that name as a child of this container, which it lives as long as; its
-  // failures are reported by this container too. Null when the control gives none.
+  // failures are reported by this container too while it is its child. Null when the control gives none.
   AxObject* querySubObject(char const* name, QVariant const& v1 = QVariant(), QVariant const& v2 = QVariant(),
                            QVariant const& v3 = QVariant(), QVariant const& v4 = QVariant(),
                            QVariant const& v5 = QVariant(), QVariant const& v6 = QVariant(),
@@ -45,6 +45,10 @@ public:
   // Detaches a sub-object from this container so that it outlives it; the caller owns it then.
   // Nothing for an object that is not this container's child.
   void removeChild(QObject* child);
+  // From now on the control's events reach reportEvent (a container hears them only once asked).
+  void listen();
+  // A sub-object's failure, reported by this container too while the sub-object is its child.
+  void relayException(int code, QString const& source, QString const& description, QString const& helpFile);
 
 protected:
   explicit AxBase(QObject* self);
@@ -69,4 +73,5 @@ private:
   QString mClassId;
   std::shared_ptr<AxControl> mControl;
   int mSink = 0;
+  bool mListening = false;
 };

@@ -26,6 +26,8 @@ signals:
 
 protected:
   void reportEvent(QString const& signature, QVariantList& values) override;
+  // Connecting to signal makes the container hear its control's events.
+  void connectNotify(QMetaMethod const& signal) override;
   void reportException(int code, QString const& source, QString const& description,
                        QString const& helpFile) override;
 };
