@@ -80,3 +80,22 @@ TEST_F(ClipboardSaverTest, ACopyHoldsTheSourcesFormatsAndNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+// Run in a process of its own (the tests' one process has its application object already).
+TEST(ClipboardSaverWithoutApplicationTest, ASaverMakesTheApplicationItNeedsAndEndsIt)
+{
+  if (QCoreApplication::instance())
+    GTEST_SKIP() << "the process has its application object";
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  {
+    QtClipboardSaver const saver(nullptr);
+    EXPECT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("borrowed"));
+  }
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+} // namespace

@@ -297,6 +297,18 @@ TEST_F(OutlookContactTest, EntryIdsMapToTheFirstElseTheSecondAddress)
   EXPECT_EQ(fixture.outstandingMapiReferences(), 0);
 }
 
+TEST_F(OutlookContactTest, AnItemAddedToAFolderIsAnnouncedByItsItemsCollection)
+{
+  std::unique_ptr<AxObject> const clients(fixture.folder("Contacts~Clients"));
+  AxObject* const items = clients->querySubObject("Items");
+  ASSERT_NE(items, nullptr);
+  std::vector<QString> heard;
+  QObject::connect(items, &AxObject::signal, [&](QString const& signature, QVariantList&) { heard.push_back(signature); });
+  fixture.addItem("Contacts~Clients", R"({"class": 40, "entryId": "E-NEW"})");
+  EXPECT_EQ(heard, (std::vector<QString>{"ItemAdd(IDispatch*)"}));
+  EXPECT_EQ(items->property("Count"), QVariant(2));
+}
+
 TEST_F(OutlookContactTest, AStoreOfTenThousandItemsIsWalkedWhole)
 {
   QByteArray items;

@@ -191,7 +191,12 @@ TEST_F(AxContainerTest, ADetachedSubObjectOutlivesItsContainerAndPropertyNamesCo
   AxObject* const kept = container->querySubObject("Child");
   AxObject* const other = container->querySubObject("Child");
   ASSERT_NE(kept, nullptr);
+  int reported = 0;
+  QObject::connect(container, &AxObject::exception, [&] { ++reported; });
+  kept->dynamicCall("Fail");
   container->removeChild(kept);
+  kept->dynamicCall("Fail");
+  EXPECT_EQ(reported, 1) << "a detached sub-object's failures are its own";
   AxObject stranger;
   container->removeChild(&stranger);
   EXPECT_EQ(kept->parent(), nullptr);
