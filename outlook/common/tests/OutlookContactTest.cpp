@@ -137,6 +137,11 @@ TEST_F(OutlookContactTest, AContactItemBecomesARecordWithTheMappedFieldsAndItsPr
   EXPECT_EQ(none->getUint8("PreferredEmail", 7), fresh->getUint8("PreferredEmail", 7));
   EXPECT_EQ(none->getUint8("ContactMedium", 7), fresh->getUint8("ContactMedium", 7));
 
+  // A birthday that is no date at all is no date.
+  fixture.addItem("Contacts", R"({"class": 40, "entryId": "E-ODDDATE", "properties": {"Birthday": "32/13/-5"}})");
+  std::unique_ptr<AxObject> const oddDate = itemOf("Contacts", "E-ODDDATE");
+  EXPECT_EQ(OutlookContact::GetVeskcontact(oddDate.get(), true, true)->getUint32("BirthDate", 1), 0u);
+
   std::unique_ptr<AxObject> const list = itemOf("Contacts", "E-LIST");
   EXPECT_FALSE(OutlookContact::GetVeskcontact(list.get(), true, true));
   EXPECT_FALSE(OutlookContact::GetVeskcontact(nullptr, true, true));
