@@ -183,10 +183,12 @@ void WexleyCentre::SetLastImportTime(Centre centre, char const* entity)
 
 void WexleyCentre::AddSyncFolder(Centre centre, char const* entity, XString const& linePath)
 {
+  XStringList names = OutlookFolder::NamesIn(linePath);
+  if (!*names.getFirst())
+    return;
   xcptref<SmartObject> const list = GetOutlookFoldersNoFail(centre, entity);
   if (list->getChildWithName(linePath))
     return;
-  XStringList names = OutlookFolder::NamesIn(linePath);
   xcptref<SmartObject> const top =
     childNoFail<OutlookFolder>(GetOutlookFoldersNoFail(centre, ""), XString(names.getFirst()));
   xcptref<OutlookFolder> record(top);

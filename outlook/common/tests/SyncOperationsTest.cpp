@@ -3,6 +3,7 @@
 // switch, and the outside world: Outlook's registration and the local database's start.
 #include "outlook/common/tests/SyncRecordsTest.h"
 
+#include "objects/model/SmartException.h"
 #include "objectwidgets/LocalSmartManager.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XException.h"
@@ -50,6 +51,17 @@ TEST_F(SyncRecordsTest, ChoosingFoldersMarksTheirSubtreesAndLeavesTheRecords)
   EXPECT_EQ(entitiesAt("Contacts"), "");
   EXPECT_EQ(entitiesAt("Contacts~Clients"), "ann\n");
   EXPECT_TRUE(syncFoldersOf(centre, "bob").empty());
+}
+
+TEST_F(SyncRecordsTest, AFolderThatCannotBeNamedIsRefusedAndAnEmptyPathChangesNothing)
+{
+  SmartTransaction choosing(session);
+  WexleyCentre::AddSyncFolder(centre, "ann", "");
+  WexleyCentre::AddSyncFolder(centre, "ann", "\nClients");
+  EXPECT_TRUE(syncFoldersOf(centre, "ann").empty());
+  EXPECT_TRUE(childNamesOf(WexleyCentre::GetOutlookFoldersNoFail(centre, "")).empty());
+  EXPECT_THROW(WexleyCentre::AddSyncFolder(centre, "ann", "Odd~Name"), SmartException);
+  EXPECT_THROW(WexleyCentre::AddSyncFolder(centre, "ann", "Contacts\nOdd~Name"), SmartException);
 }
 
 TEST_F(SyncRecordsTest, SettingFoldersComparesAsSetsAndAppliesTheDifference)
