@@ -6,6 +6,7 @@
 #include "platform/activex/AxMethodText.h"
 #include "platform/activex/AxObject.h"
 
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -23,22 +24,61 @@ QVariantList valuesOf(std::initializer_list<QVariant const*> given, int count)
 
 AxBase::AxBase(QObject* self) : mSelf(self) {}
 
-AxBase::AxBase(QObject* self, std::shared_ptr<AxControl> control) : mSelf(self), mControl(std::move(control)) {}
+AxBase::AxBase(QObject* self, std::shared_ptr<AxControl> control) : mSelf(self), mControl(std::move(control))
+{
+  hearControl();
+}
 
-AxBase::~AxBase() = default;
+AxBase::~AxBase()
+{
+  stopHearing();
+}
+
+void AxBase::listen()
+{
+  if (mListening)
+    return;
+  mListening = true;
+  hearControl();
+}
+
+void AxBase::relayException(int code, QString const& source, QString const& description, QString const& helpFile)
+{
+  reportException(code, source, description, helpFile);
+}
+
+void AxBase::hearControl()
+{
+  if (mListening && mControl)
+    mSink = mControl->addEventSink([this](QByteArray const& signature, QVariantList& values) {
+      reportEvent(QString::fromLatin1(signature), values);
+    });
+}
+
+void AxBase::stopHearing()
+{
+  if (mControl && mSink)
+    mControl->removeEventSink(mSink);
+  mSink = 0;
+}
+
+void AxBase::reportEvent(QString const&, QVariantList&) {}
 
 bool AxBase::setControl(QString const& classId)
 {
   if (mControl && classId.compare(mClassId, Qt::CaseInsensitive) == 0)
     return true;
+  stopHearing();
   mControl = AxControlRegistry::Create(classId);
   mClassId = mControl ? classId : QString();
+  hearControl();
   controlChanged();
   return bool(mControl);
 }
 
 void AxBase::clear()
 {
+  stopHearing();
   mControl.reset();
   mClassId.clear();
   controlChanged();
@@ -89,12 +129,7 @@ AxObject* AxBase::querySubObject(char const* name, QVariant const& v1, QVariant 
   });
   if (!sub)
     return nullptr;
-  auto* const child = new AxObject(std::move(sub), mSelf);
-  QObject::connect(child, &AxObject::exception, mSelf,
-                   [this](int code, QString const& source, QString const& description, QString const& helpFile) {
-                     reportException(code, source, description, helpFile);
-                   });
-  return child;
+  return new AxObject(std::move(sub), mSelf);
 }
 
 QVariant AxBase::property(char const* name) const
@@ -102,7 +137,7 @@ QVariant AxBase::property(char const* name) const
   if (!mControl || !name)
     return QVariant();
   std::shared_ptr<AxControl> const control = mControl;
-  return guarded([&] { return control->property(QByteArray(name)); });
+  return guarded([&] { return control->property(QByteArray::fromRawData(name, qsizetype(std::strlen(name)))); });
 }
 
 bool AxBase::setProperty(char const* name, QVariant const& value)
@@ -111,4 +146,23 @@ bool AxBase::setProperty(char const* name, QVariant const& value)
     return false;
   std::shared_ptr<AxControl> const control = mControl;
   return guarded([&] { return QVariant(control->setProperty(QByteArray(name), value)); }).toBool();
+}
+
+QList<QByteArray> AxBase::propertyNames() const
+{
+  if (!mControl)
+    return {};
+  std::shared_ptr<AxControl> const control = mControl;
+  QList<QByteArray> names;
+  guarded([&] {
+    names = control->propertyNames();
+    return QVariant();
+  });
+  return names;
+}
+
+void AxBase::removeChild(QObject* child)
+{
+  if (child && child->parent() == mSelf)
+    child->setParent(nullptr);
 }

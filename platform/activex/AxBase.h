@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -32,13 +33,22 @@ public:
                        QVariant const& v5 = QVariant(), QVariant const& v6 = QVariant(),
                        QVariant const& v7 = QVariant(), QVariant const& v8 = QVariant());
   // The control's object of that name as a child of this container, which it lives as long as; its
-  // failures are reported by this container too. Null when the control gives none.
+  // failures are reported by this container too while it is its child. Null when the control gives none.
   AxObject* querySubObject(char const* name, QVariant const& v1 = QVariant(), QVariant const& v2 = QVariant(),
                            QVariant const& v3 = QVariant(), QVariant const& v4 = QVariant(),
                            QVariant const& v5 = QVariant(), QVariant const& v6 = QVariant(),
                            QVariant const& v7 = QVariant(), QVariant const& v8 = QVariant());
   QVariant property(char const* name) const;
   bool setProperty(char const* name, QVariant const& value);
+  // The control's property names, in its meta-object's order; empty without a control.
+  QList<QByteArray> propertyNames() const;
+  // Detaches a sub-object from this container so that it outlives it; the caller owns it then.
+  // Nothing for an object that is not this container's child.
+  void removeChild(QObject* child);
+  // From now on the control's events reach reportEvent (a container hears them only once asked).
+  void listen();
+  // A sub-object's failure, reported by this container too while the sub-object is its child.
+  void relayException(int code, QString const& source, QString const& description, QString const& helpFile);
 
 protected:
   explicit AxBase(QObject* self);
@@ -49,13 +59,19 @@ protected:
                                QString const& helpFile) = 0;
   // A new control was set (or none); a widget shows its view.
   virtual void controlChanged() {}
+  // One of the control's events, by its normalised signature; values passed by reference may be set.
+  virtual void reportEvent(QString const& signature, QVariantList& values);
   std::shared_ptr<AxControl> const& heldControl() const { return mControl; }
 
 private:
   template <typename Call>
   QVariant guarded(Call call) const;
+  void hearControl();
+  void stopHearing();
 
   QObject* mSelf;
   QString mClassId;
   std::shared_ptr<AxControl> mControl;
+  int mSink = 0;
+  bool mListening = false;
 };

@@ -1,5 +1,9 @@
 #include "platform/activex/AxControl.h"
 
+#include <QMetaObject>
+
+#include <algorithm>
+
 AxControl::~AxControl() = default;
 
 std::shared_ptr<AxControl> AxControl::subObject(QByteArray const&, QVariantList const&)
@@ -20,4 +24,35 @@ bool AxControl::setProperty(QByteArray const&, QVariant const&)
 QWidget* AxControl::createView(QWidget*)
 {
   return nullptr;
+}
+
+QList<QByteArray> AxControl::propertyNames()
+{
+  return {};
+}
+
+int AxControl::addEventSink(EventSink sink)
+{
+  int const handle = mNextSink++;
+  mSinks.push_back({handle, std::make_shared<EventSink>(std::move(sink))});
+  return handle;
+}
+
+void AxControl::removeEventSink(int handle)
+{
+  auto const found = std::find_if(mSinks.begin(), mSinks.end(), [handle](Sink const& s) { return s.handle == handle; });
+  if (found == mSinks.end())
+    return;
+  *found->call = nullptr;
+  mSinks.erase(found);
+}
+
+void AxControl::fireEvent(char const* signature, QVariantList& values)
+{
+  QByteArray const normalised = QMetaObject::normalizedSignature(signature);
+  // A sink may remove itself or others while it runs.
+  std::vector<Sink> const sinks = mSinks;
+  for (Sink const& sink : sinks)
+    if (*sink.call)
+      (*sink.call)(normalised, values);
 }

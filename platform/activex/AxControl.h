@@ -3,7 +3,11 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <QList>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +25,26 @@ public:
   virtual std::shared_ptr<AxControl> subObject(QByteArray const& name, QVariantList const& values);
   virtual QVariant property(QByteArray const& name);
   virtual bool setProperty(QByteArray const& name, QVariant const& value);
+  // The names of the control's properties in the order of its meta-object, inherited ones first.
+  virtual QList<QByteArray> propertyNames();
   // What the control shows inside its host widget; null for a control that shows nothing.
   virtual QWidget* createView(QWidget* host);
+
+  // Who hears the control's events: the event's normalised signature ("ItemAdd(IDispatch*)") and its
+  // values, which a sink may change where the signature passes them by reference ("bool&").
+  using EventSink = std::function<void(QByteArray const& signature, QVariantList& values)>;
+  // A handle for removeEventSink.
+  int addEventSink(EventSink sink);
+  void removeEventSink(int handle);
+  // Hands the event to every sink; a sink removed by an earlier one is not called.
+  void fireEvent(char const* signature, QVariantList& values);
+
+private:
+  struct Sink
+  {
+    int handle;
+    std::shared_ptr<EventSink> call;
+  };
+  std::vector<Sink> mSinks;
+  int mNextSink = 1;
 };

@@ -30,6 +30,12 @@ std::map<QString, QString>& modules()
   return installed;
 }
 
+std::map<QString, QString>& progIds()
+{
+  static std::map<QString, QString> named;
+  return named;
+}
+
 } // namespace
 
 AxControlRegistry::Factory AxControlRegistry::Register(QString const& classId, Factory factory)
@@ -63,8 +69,26 @@ void* AxControlRegistry::LoadModule(QString const& name)
   return module ? module : dlopen(file.toUtf8().constData(), mode);
 }
 
-std::shared_ptr<AxControl> AxControlRegistry::Create(QString const& classId)
+void AxControlRegistry::RegisterProgId(QString const& progId, QString const& classId)
 {
+  std::lock_guard<std::mutex> guard(registryLock());
+  if (classId.isEmpty())
+    progIds().erase(progId.toLower());
+  else
+    progIds()[progId.toLower()] = classId;
+}
+
+QString AxControlRegistry::ClassIdOf(QString const& progId)
+{
+  std::lock_guard<std::mutex> guard(registryLock());
+  auto const found = progIds().find(progId.toLower());
+  return found == progIds().end() ? QString() : found->second;
+}
+
+std::shared_ptr<AxControl> AxControlRegistry::Create(QString const& id)
+{
+  QString const named = ClassIdOf(id);
+  QString const classId = named.isEmpty() ? id : named;
   Factory factory;
   QString module;
   {

@@ -20,8 +20,14 @@ public:
 
 signals:
   void exception(int code, QString const& source, QString const& description, QString const& helpFile);
+  // An event of the control, by its normalised signature ("Click(IDispatch*,bool&)"); a receiver
+  // connected directly may set the values passed by reference.
+  void signal(QString const& signature, QVariantList& values);
 
 protected:
+  void reportEvent(QString const& signature, QVariantList& values) override;
+  // Connecting to signal makes the container hear its control's events.
+  void connectNotify(QMetaMethod const& signal) override;
   void reportException(int code, QString const& source, QString const& description,
                        QString const& helpFile) override;
 };

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QMetaType>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,8 @@ public:
   }
 
   QWidget* createView(QWidget* host) override { return new QLabel(QStringLiteral("echo view"), host); }
+
+  QList<QByteArray> propertyNames() override { return {"Answer", "Class", "Name"}; }
 
   std::vector<Heard>& heard;
 };
@@ -153,6 +156,68 @@ TEST_F(AxContainerTest, AWidgetShowsItsControlsViewAndKeepsTheControlForTheSameC
   EXPECT_FALSE(widget.setControl(QStringLiteral("{00000000-0000-0000-0000-000000000001}")));
   EXPECT_EQ(widget.view(), nullptr);
   EXPECT_TRUE(widget.isNull());
+}
+
+TEST_F(AxContainerTest, EventsReachEveryContainerOfTheControlByTheirNormalisedSignature)
+{
+  auto const control = std::make_shared<EchoControl>(heard);
+  AxObject first(control, nullptr);
+  std::vector<QString> signatures;
+  QObject::connect(&first, &AxObject::signal, [&](QString const& signature, QVariantList& values) {
+    signatures.push_back(signature);
+    values[1] = true;
+  });
+  QVariantList values{QVariant::fromValue<IDispatch*>(nullptr), false};
+  {
+    AxObject second(control, nullptr);
+    int heardBySecond = 0;
+    QObject::connect(&second, &AxObject::signal, [&](QString const&, QVariantList&) { ++heardBySecond; });
+    control->fireEvent("Click(IDispatch *, bool &)", values);
+    EXPECT_EQ(heardBySecond, 1);
+  }
+  // The container that went hears nothing more.
+  control->fireEvent("ItemRemove()", values);
+  EXPECT_EQ(signatures, (std::vector<QString>{"Click(IDispatch*,bool&)", "ItemRemove()"}));
+  EXPECT_EQ(values[1], QVariant(true));
+  first.clear();
+  control->fireEvent("ItemRemove()", values);
+  EXPECT_EQ(signatures.size(), 2u);
+}
+
+TEST_F(AxContainerTest, ADetachedSubObjectOutlivesItsContainerAndPropertyNamesComeInOrder)
+{
+  auto* const container = new AxObject(QString::fromLatin1(kEchoId), nullptr);
+  EXPECT_EQ(container->propertyNames(), (QList<QByteArray>{"Answer", "Class", "Name"}));
+  AxObject* const kept = container->querySubObject("Child");
+  AxObject* const other = container->querySubObject("Child");
+  ASSERT_NE(kept, nullptr);
+  int reported = 0;
+  QObject::connect(container, &AxObject::exception, [&] { ++reported; });
+  kept->dynamicCall("Fail");
+  container->removeChild(kept);
+  kept->dynamicCall("Fail");
+  EXPECT_EQ(reported, 1) << "a detached sub-object's failures are its own";
+  AxObject stranger;
+  container->removeChild(&stranger);
+  EXPECT_EQ(kept->parent(), nullptr);
+  EXPECT_EQ(other->parent(), container);
+  QPointer<AxObject> const watched(other);
+  delete container;
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(kept->property("Answer"), QVariant(7));
+  delete kept;
+  EXPECT_TRUE(AxObject().propertyNames().isEmpty());
+}
+
+TEST_F(AxContainerTest, AProgramIdNamesTheClassUntilItIsRemoved)
+{
+  AxControlRegistry::RegisterProgId(QStringLiteral("Echo.Application"), QString::fromLatin1(kEchoId));
+  EXPECT_EQ(AxControlRegistry::ClassIdOf(QStringLiteral("echo.application")), QString::fromLatin1(kEchoId));
+  AxObject object(QStringLiteral("Echo.Application"), nullptr);
+  EXPECT_FALSE(object.isNull());
+  AxControlRegistry::RegisterProgId(QStringLiteral("Echo.Application"), QString());
+  EXPECT_TRUE(AxControlRegistry::ClassIdOf(QStringLiteral("Echo.Application")).isEmpty());
+  EXPECT_TRUE(AxObject(QStringLiteral("Echo.Application"), nullptr).isNull());
 }
 
 } // namespace
