@@ -68,6 +68,13 @@ DemoAccount::DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, st
   std::string const organisation = resourceCacheExport(member);
   postOffice.on("getAccountInfo", [info](Request const&) { return Answer::text(info); });
   postOffice.on("getResourceCache", [organisation](Request const&) { return Answer::text(organisation); });
+  // The firm has no project templates; an unanswered list would be asked again and again.
+  std::string const templates = [] {
+    xcptref<SmartObject> const none(new SmartObject());
+    modify(none)->setName("ProjectTemplates");
+    return standin::exportText(none);
+  }();
+  postOffice.on("listProjectTemplates", [templates](Request const&) { return Answer::text(templates); });
   service.on("DadavediVurara", "showSubscriptionPage1", [](Request const&) {
     return neutralPage("Subscription", "The subscription pages come from the hosted service; the demonstration "
                                        "service has none.");

@@ -3,8 +3,9 @@
 // it: the account information ("getAccountInfo": a paying account of the firm "demo-firm", the
 // member its administrator and a resource, 42 percent of the storage used, a server version) and
 // the firm's organisation ("getResourceCache": the member alone in the department "Office", which
-// he manages), both asked on the member's session at the post office, and small neutral pages at
-// the subscription and new-account addresses that the status bar and the File menu open.
+// he manages) and the firm's project templates ("listProjectTemplates": none), all asked on the
+// member's session at the post office, and small neutral pages at the subscription and new-account
+// addresses that the status bar and the File menu open.
 #include "tests/support/ServiceStandIn.h"
 
 #include <string>

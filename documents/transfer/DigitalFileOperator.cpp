@@ -30,14 +30,6 @@
 
 namespace
 {
-// A path as a second copy may give it: "/" and "\" separate branches as "~" does.
-SmartPath pathOfArgument(XString const& argument)
-{
-  QString text = QString::fromUtf8(argument.getConst());
-  text.replace(QLatin1Char('/'), QLatin1Char('~')).replace(QLatin1Char('\\'), QLatin1Char('~'));
-  return SmartPath(text.toUtf8().constData());
-}
-
 // The item's name is the last branch, the rest its folder; false when no item is named or a
 // branch would step out of its folder.
 bool splitItemPath(SmartPath path, char const* contactID, DigitalFilePath& result)
@@ -62,6 +54,21 @@ DigitalFileOperator::DigitalFileOperator(QWidget* target) : mTarget(target)
 
 DigitalFileOperator::~DigitalFileOperator() = default;
 
+SmartPath DigitalFileOperator::PathOfArgument(XString const& argument)
+{
+  QString text = QString::fromUtf8(argument.getConst());
+  text.replace(QLatin1Char('/'), QLatin1Char('~')).replace(QLatin1Char('\\'), QLatin1Char('~'));
+  return SmartPath(text.toUtf8().constData());
+}
+
+void DigitalFileOperator::DropOperation(xcptref<ContactOperation> operation)
+{
+  if (!operation)
+    return;
+  SmartTransaction dropping(SkillSetManager::GetDB());
+  modify(operation)->shatter();
+}
+
 bool DigitalFileOperator::handleMessage(XString commandLine)
 {
   XStringList parameters = XCommandLineInfo::CreateXStringListFromCommandLineParams(commandLine.getConst());
@@ -74,20 +81,14 @@ bool DigitalFileOperator::handleMessage(XString commandLine)
     operation = new ContactOperation();
     modify(operation)->build(commandLine.getConst());
   } catch (XException const& error) {
-    if (operation) {
-      SmartTransaction dropping(db);
-      modify(operation)->shatter();
-    }
+    DropOperation(operation);
     ModalQuestion::Box(QMessageBox::Critical, mTarget, QStringLiteral("Error"), QString::fromUtf8(error.what()));
     return false;
   }
   XString name;
   operation->getName(name);
   if (name.isEmpty()) {
-    {
-      SmartTransaction dropping(db);
-      modify(operation)->shatter();
-    }
+    DropOperation(operation);
     ModalQuestion::Box(QMessageBox::Critical, mTarget, QStringLiteral("No operation name"),
                        QStringLiteral("No operation name was specified."));
     return false;
@@ -135,7 +136,7 @@ bool DigitalFileOperator::openDigitalItemFromOperation(xcptref<ContactOperation>
   XString const contactID = contact->getContactID();
   if (!allowOperationOn(contactID))
     return false;
-  SmartPath const itemPath = pathOfArgument(operation->getArgument(0, ""));
+  SmartPath const itemPath = PathOfArgument(operation->getArgument(0, ""));
   if (itemPath.getDepth() == 2 && itemPath.getBranch(0) == DigitalItem::kProjects)
     throw HTTPexception(PConnection::k501notImplemented,
                        "<html><body>the <b>\"openDigitalItem\"</b> operation cannot open a project.  Use the "

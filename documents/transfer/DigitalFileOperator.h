@@ -17,6 +17,7 @@ class DigitalFilePath;
 class QEvent;
 class QWidget;
 class SmartObject;
+class SmartPath;
 class XStringList;
 
 class DigitalFileOperator
@@ -52,6 +53,10 @@ protected:
   // there is one, else through the summary request. A two-branch path in "Projects" names a
   // project: HTTPexception 501.
   bool openDigitalItemFromOperation(xcptref<ContactOperation> operation);
+  // Removes an operation that will not be queued from the local database.
+  static void DropOperation(xcptref<ContactOperation> operation);
+  // A path as a second copy may give it: "/" and "\" separate branches as "~" does.
+  static SmartPath PathOfArgument(XString const& argument);
 
   // Non-zero once performOperation queued a request whose answer comes as this event.
   int32_t mReplyEvent = 0;

@@ -146,13 +146,18 @@ void OpenFileManager::loadCRCRecord()
 {
   SmartPath const path = crcRecordPath();
   // Locked for writing from the start: a read lock taken first and raised later could meet the
-  // dispatcher's doing the same.
-  SmartTransaction loading(db, false, path.getConst());
+  // dispatcher's doing the same. The options branch first, as every writer here takes it.
+  SmartTransaction loading(db, false, optionsPath().getConst(), path.getConst());
   crcRecord = db.getObject(path);
   if (!crcRecord) {
     crcRecord = xcptref<SmartObject>(new SmartObject());
     db.set(path, crcRecord);
   }
+}
+
+SmartPath OpenFileManager::optionsPath() const
+{
+  return VedureraZeraruv::GetOptionPath(memberName, nullptr, nullptr);
 }
 
 SmartPath OpenFileManager::crcRecordPath() const
@@ -183,13 +188,13 @@ uint32_t OpenFileManager::getCRC(char const* file)
 
 void OpenFileManager::updateCRC(char const* file, uint32_t crc)
 {
-  SmartTransaction writing(db, false, crcRecordPath().getConst());
+  SmartTransaction writing(db, false, optionsPath().getConst(), crcRecordPath().getConst());
   modify(crcRecord)->setValue(crcNameOf(file).constData(), crc);
 }
 
 void OpenFileManager::deleteCRC(char const* file)
 {
-  SmartTransaction writing(db, false, crcRecordPath().getConst());
+  SmartTransaction writing(db, false, optionsPath().getConst(), crcRecordPath().getConst());
   modify(crcRecord)->deleteChild(crcNameOf(file).constData());
 }
 
@@ -201,7 +206,9 @@ QString OpenFileManager::getFileString()
 
 void OpenFileManager::setFileString(QString const& text)
 {
-  SmartTransaction writing(db, false, VedureraZeraruv::GetOptionPath(memberName, kUnsavedFileList, nullptr).getConst());
+  // The options branch first: a new list changes it, and the record of checksums is written under it.
+  SmartTransaction writing(db, false, optionsPath().getConst(),
+                           VedureraZeraruv::GetOptionPath(memberName, kUnsavedFileList, nullptr).getConst());
   VedureraZeraruv::SetOption(db, memberName, kUnsavedFileList, text.toUtf8().constData(), nullptr);
 }
 

@@ -96,6 +96,8 @@ public slots:
 
 private:
   void loadCRCRecord();
+  // The member's workflow options, under which the checksums and the unsaved-file list are kept.
+  SmartPath optionsPath() const;
   SmartPath crcRecordPath() const;
   // Makes the folders of a local path below the base folder, one checked name at a time.
   void makeFoldersOf(QString const& localPath);

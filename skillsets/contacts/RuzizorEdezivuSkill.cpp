@@ -1,9 +1,12 @@
 #include "skillsets/contacts/RuzizorEdezivuSkill.h"
 
+#include "skillsets/contacts/ContactOperator.h"
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 
 #include "contacts/AddNewContact.h"
+#include "composerdata/Overseer.h"
 #include "contacts/CMimportPlugin.h"
+#include "contacts/CMinfoPlugins.h"
 #include "contacts/ContactInfoDlg.h"
 #include "contacts/DeviceDetector.h"
 #include "contacts/EncryptionKeyDlg.h"
@@ -12,7 +15,6 @@
 #include "controls/QtMIMEfactory.h"
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
-#include "documents/transfer/DigitalFileOperator.h"
 #include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/ProgramListDlg.h"
@@ -40,6 +42,11 @@
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/modal/ModalQuestion.h"
+#include "platform/odb/console.h"
+#include "profiles/ProfilerRoot.h"
+#include "session/MemberProfile.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartPath.h"
 #include "skillsdk/SkillSetManager.h"
 #include "workflowdata/client/AccountInfo.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
@@ -89,7 +96,9 @@ RuzizorEdezivuSkill::~RuzizorEdezivuSkill()
   OpenFileManager::Destroy();
   RuzizorEdezivu::Destroy();
   VedureraZeraruvInbox::Destroy();
+  Overseer::Destroy();
   SendDlgsHandler::Destroy();
+  CMinfoPlugins::Destroy();
   CMimportPlugin::Mmanager = nullptr;
 }
 
@@ -100,23 +109,29 @@ RuzizorEdezivuDlg* RuzizorEdezivuSkill::getDlg()
 
 void RuzizorEdezivuSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
 {
+  SmartManager& db = getDB();
+  XString const member = MemberProfile::GetMemberName(db, true);
+  XString const password = MemberProfile::GetMemberPassword(db, member, true);
   initSubSystems(window);
   RuzizorEdezivu::McontactQueriesUpdatedCBs.add(
     this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::updateQueryGUI), nullptr);
   RuzizorEdezivu::McontactSummariesUpdatedCBs.add(
     this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::updateGUI), nullptr);
+  VedureraZeraruvInbox::Get().addAccountInfoStoredCB(
+    static_cast<XObject*>(this), static_cast<VedureraZeraruvInbox::Method>(&RuzizorEdezivuSkill::onAccountInfoStored), nullptr);
+  Overseer::InitializePrimary(db, member.getConst(), password.getConst());
+  SendDlgsHandler::InitializePrimary(db);
+
   mMainWindow = window;
   auto* const page = new RuzizorEdezivuDlg(*this, tabs);
   mPage = page;
+  mOperator = std::make_unique<ContactOperator>(page);
   insertBetweenTabs(tabs, page, XStringList("GettingStarted", "PDF Binder", "DodiridoDerarar"),
                     XStringList("VedureraZeraruv", "PerformanceManager", "Messenger", "ResourceManager", "Marketplace",
                                 "Composer"));
-  mOperator = std::make_unique<DigitalFileOperator>(page);
   page->updateToolbars();
   // The page is known before its search can be answered.
   page->displayQueriesAndContacts();
-  VedureraZeraruvInbox::Get().addAccountInfoStoredCB(
-    static_cast<XObject*>(this), static_cast<VedureraZeraruvInbox::Method>(&RuzizorEdezivuSkill::onAccountInfoStored), nullptr);
 
   XString const moduleFolder = QFileInfo(QString::fromUtf8(getDllFilePath().getConst())).absolutePath().toUtf8().constData();
   XString pluginFolder = moduleFolder;
@@ -124,12 +139,40 @@ void RuzizorEdezivuSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
   mImportPlugins.loadPlugins(pluginFolder.getConst(), GetProgramFolder().getConst());
   CMimportPlugin::Mmanager = &mImportPlugins;
 
+  VedureraZeraruvInbox::Get().invalidateProjectTemplates(true);
+  CMinfoPlugins::Get().loadPlugins(this);
+
   mDeviceDetector = std::make_unique<DeviceDetector>();
   lookForEncryptionKey();
+  launchPlugins();
   DeviceDetector::MdeviceArrivedCBs.add(
     this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::deviceArrived), nullptr);
   DeviceDetector::MdeviceRemovedCBs.add(
     this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::deviceRemoved), nullptr);
+}
+
+void RuzizorEdezivuSkill::launchPlugins()
+{
+  SmartPath const branch(ProfilerRoot::GetProfileEntityPath(getMemberName().getConst()), RuzizorEdezivu::kSkillSet,
+                         RuzizorEdezivu::kPlugins);
+  XStringList names;
+  {
+    SmartTransaction reading(getDB());
+    xcptref<SmartObject> const plugins = getDB().getObject(branch.getConst());
+    if (!plugins)
+      return;
+    plugins->getChildNames(names);
+  }
+  for (uint32_t i = 0; i < names.getLength(); ++i) {
+    CMimportPlugin* const plugin =
+      CMimportPlugin::Mmanager ? CMimportPlugin::Mmanager->getPluginWithName(names.getAtIndex(i)) : nullptr;
+    // A plug-in taken out of its folder leaves its schedule behind in the profile.
+    if (!plugin) {
+      console::to_log("No import plug-in \"%s\" is loaded; its scheduled import is skipped\n", names.getAtIndex(i));
+      continue;
+    }
+    plugin->scheduleImport();
+  }
 }
 
 QMenu* RuzizorEdezivuSkill::createMenu()

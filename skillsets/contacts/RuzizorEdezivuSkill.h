@@ -14,7 +14,7 @@
 class Contact;
 class ContactInfoDlg;
 class DeviceDetector;
-class DigitalFileOperator;
+class ContactOperator;
 class XStringList;
 class QAction;
 class QLabel;
@@ -32,9 +32,11 @@ public:
 
   RuzizorEdezivuSkill();
 
-  // Starts the office data, makes the page, puts it among the tabs (after the getting-started,
-  // binder and document tabs, before the workflow, performance, messenger, resource, marketplace
-  // and composer tabs) and starts its search.
+  // Starts the office data, the report overseer and the send windows' registry, makes the page and
+  // its operator, puts it among the tabs (after the getting-started, binder and document tabs,
+  // before the workflow, performance, messenger, resource, marketplace and composer tabs), starts
+  // its search, loads the import and info plug-ins, asks for the project templates, takes a key
+  // drive's key and starts the plug-ins' scheduled imports.
   void addTabbedPage(QMainWindow* window, QTabWidget* tabs) override;
   // Null before addTabbedPage.
   RuzizorEdezivuDlg* getDlg();
@@ -54,6 +56,9 @@ public:
   // agrees. False when no drive holds a key.
   bool lookForEncryptionKey();
   void onNowCheckedOutEnabled();
+  // Asks each import plug-in named in the member's "RuzizorEdezivu~Plugins" profile branch to
+  // schedule its imports; a name that no loaded plug-in has is logged and skipped.
+  void launchPlugins();
   // The key drives' callbacks: the drive's mount point as UTF-8 text.
   void deviceArrived(void const* mountPoint);
   void deviceRemoved(void const* mountPoint);
@@ -101,5 +106,5 @@ private:
   QLabel* mKeyLabel = nullptr;
   QAction* mOutlookItem = nullptr;
   CMimportPlugins mImportPlugins;
-  std::unique_ptr<DigitalFileOperator> mOperator;
+  std::unique_ptr<ContactOperator> mOperator;
 };

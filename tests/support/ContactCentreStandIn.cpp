@@ -2,6 +2,7 @@
 
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactOperation.h"
 #include "officedata/contacts/ContactOptions.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "tests/support/StandInExportText.h"
@@ -19,6 +20,7 @@ using Request = ServiceStandIn::Request;
 
 char const* const ContactCentreStandIn::kExpert = "ContactCentre";
 char const* const ContactCentreStandIn::kCustomDataExpert = "Vevoruv";
+char const* const ContactCentreStandIn::kOperationStatus = "Status";
 
 namespace {
 
@@ -113,6 +115,9 @@ struct ContactCentreStandIn::State
   Answer setAccountExecutive(Request const& request);
   Answer accountExecutiveList();
   Answer customData(Request const& request);
+  Answer handleOperation(Request const& request);
+  // The stored contact that the specification names; empty when none.
+  std::string contactNamedBy(xcptref<SmartObject> const& specification) const;
   // The name by which the contact list searches for an executive: first name, a blank, last name,
   // from the list of executives (the identifier for one not listed).
   std::string executiveName(std::string const& id) const;
@@ -205,8 +210,9 @@ Answer ContactCentreStandIn::State::handle(Request const& request)
     return setAccountExecutive(request);
   if (function == "getAccountExecutives")
     return accountExecutiveList();
-  if (function == "updateContactsColor" || function == "addAccessEntry" || function == "resetPCSpassword" ||
-      function == "handleOperation")
+  if (function == "handleOperation")
+    return handleOperation(request);
+  if (function == "updateContactsColor" || function == "addAccessEntry" || function == "resetPCSpassword")
     return okText("200 OK");
   return notFound();
 }
@@ -332,6 +338,41 @@ Answer ContactCentreStandIn::State::accountExecutiveList()
     modify(list)->addChild(id.c_str(), entry);
   }
   return okText(exportText(list));
+}
+
+std::string ContactCentreStandIn::State::contactNamedBy(xcptref<SmartObject> const& specification) const
+{
+  std::string const member = specification->getXString(ContactSpecification::kVeskmemberName, "").getConst();
+  if (!member.empty()) {
+    auto const found = memberIDs.find(member);
+    return found == memberIDs.end() ? std::string() : found->second;
+  }
+  std::string const id = specification->getXString(ContactSpecification::kContactID, "").getConst();
+  std::string const index = specification->getXString(ContactSpecification::kUseIndex, "").getConst();
+  if (index.empty())
+    return contacts.count(id) ? id : std::string();
+  for (xcptref<Contact> const& contact : storedContacts())
+    if (contact->getXString(index.c_str(), "").getConst() == id)
+      return nameOf(contact);
+  return std::string();
+}
+
+Answer ContactCentreStandIn::State::handleOperation(Request const& request)
+{
+  xcptref<SmartObject> const operation = importText(request.body);
+  if (!operation || !operation->isDerivedFrom(Operation::GetType()))
+    return okText("The operation could not be read.");
+  std::string const name = nameOf(operation);
+  if (name != Operation::kOpenDigitalFile && name != Operation::kOpenGeneralTab)
+    return okText("200 OK");
+  xcptref<SmartObject> const specification = operation->getChildWithName(ContactOperation::kContactSpecification);
+  std::string const id = specification ? contactNamedBy(specification) : std::string();
+  if (id.empty())
+    return notFound();
+  // The answer is the contact, and says that it is one.
+  xcptref<SmartObject> const contact = importText(contacts.at(id));
+  modify(contact)->setValue(kOperationStatus, "200 OK");
+  return okText(exportText(contact));
 }
 
 Answer ContactCentreStandIn::State::customData(Request const& request)

@@ -23,6 +23,11 @@
 //                "setAccountExecutive" (PUT, its collection's children take the executive
 //                "accountExecutiveID") and "handleOperation" (PUT) answer "200 OK"; the bodies
 //                are kept in the requests.
+//   operations   "handleOperation" of "openDigitalFile" or "openGeneralTab" answers the export of
+//                the contact its specification names (by "VeskmemberName"; else "ContactID", an
+//                identifier, or with "UseIndex" the value of that attribute), carrying
+//                kOperationStatus "200 OK", so that the client reads both the success and the
+//                object; "404 Not Found" when no stored contact is named.
 //   custom data  "getCustomData" of the expert "Vevoruv" with the "path"
 //                "ContactCentre~Contacts~<id>~CustomData[~branch...]" answers the export of that
 //                branch of the stored contact, or "404 Not Found" when there is none.
@@ -47,6 +52,8 @@ public:
   static char const* const kExpert;
   // The expert that keeps the contacts' custom data.
   static char const* const kCustomDataExpert;
+  // The value of an operation's answer that holds the service's "200 OK".
+  static char const* const kOperationStatus;
 
   explicit ContactCentreStandIn(ServiceStandIn& service);
   ~ContactCentreStandIn();

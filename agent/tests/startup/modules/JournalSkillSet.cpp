@@ -16,16 +16,24 @@
 // <text>"; "journal:hide" hides the main window after the screenshot and writes "hidden";
 // "journal:contacts" waits after the first line until the contact manager's page lists rows, makes
 // its tab the current one, saves the main window as "contacts-tab.png" and writes
-// "contacts <the rows' first two columns, each pair followed by "|">".
+// "contacts <the rows' first two columns, each pair followed by "|">"; "journal:menu" waits after
+// the first line until the main window's menu bar holds the contact manager's menu, saves it as
+// "contact-menu.png" and the main window as "menu-bar.png" and writes "contact menu <its items, each
+// followed by "|", "-" for a separator>"; "journal:contactWindow" waits after the first line until
+// a contact window is shown, saves it as "contact-window.png" and writes "contact window <its
+// title>".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
@@ -101,6 +109,10 @@ public:
         askTheService();
       if (journalOrdered("journal:contacts"))
         awaitContacts(mMainWindow);
+      if (journalOrdered("journal:menu"))
+        awaitContactMenu(mMainWindow);
+      if (journalOrdered("journal:contactWindow"))
+        awaitContactWindow(mMainWindow);
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }
@@ -145,6 +157,53 @@ protected:
       journal("contacts " + rows);
     });
     poll->start(100);
+  }
+
+  // Runs found every tenth of a second until it returns true.
+  template <class Found>
+  static void poll(QMainWindow* window, Found const& found)
+  {
+    auto* const timer = new QTimer(window);
+    QObject::connect(timer, &QTimer::timeout, window, [timer, found] {
+      if (!found())
+        return;
+      timer->stop();
+      timer->deleteLater();
+    });
+    timer->start(100);
+  }
+
+  static void awaitContactMenu(QMainWindow* window)
+  {
+    poll(window, [window] {
+      QMenu* menu = nullptr;
+      for (QAction* item : window->menuBar()->actions())
+        if (item->menu() && item->text() == QStringLiteral("RuzizorEdezivu"))
+          menu = item->menu();
+      if (!menu)
+        return false;
+      std::string items;
+      for (QAction* item : menu->actions())
+        items += (item->isSeparator() ? std::string("-") : item->text().toStdString()) + "|";
+      menu->adjustSize();
+      menu->grab().save(QString::fromStdString(journalFolder + "contact-menu.png"), "PNG");
+      window->grab().save(QString::fromStdString(journalFolder + "menu-bar.png"), "PNG");
+      journal("contact menu " + items);
+      return true;
+    });
+  }
+
+  static void awaitContactWindow(QMainWindow* window)
+  {
+    poll(window, [] {
+      for (QWidget* shown : QApplication::topLevelWidgets())
+        if (shown->inherits("ContactInfoDlg") && shown->isVisible()) {
+          shown->grab().save(QString::fromStdString(journalFolder + "contact-window.png"), "PNG");
+          journal("contact window " + shown->windowTitle().toStdString());
+          return true;
+        }
+      return false;
+    });
   }
 
 private:
