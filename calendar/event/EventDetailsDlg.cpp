@@ -45,7 +45,8 @@ QWidget* EventDetailsDlg::OpenEventDetails(QWidget* parent, char const* calendar
   auto* const dialog = new EventDetailsDlg(parent, std::move(event), isNew, projectID);
   dialog->setCalendarName(calendarName);
   if (time) {
-    dialog->mDetailsPanel->mEventDate->setDate(*date);
+    if (date)
+      dialog->mDetailsPanel->mEventDate->setDate(*date);
     dialog->mDetailsPanel->mEventTime->setTime(*time);
   }
   dialog->show();

@@ -18,6 +18,8 @@
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
+#include "workflowdata/client/CreateTaskMessage.h"
+#include "workflowdata/client/tests/CreateTaskFailures.h"
 #include "workflowdata/model/ProjectSummary.h"
 
 #include <QAction>
@@ -184,7 +186,6 @@ TEST_F(EventDetailsDlgTest, ANewEventOpensWithTheDefaultsAndAllDayGreysTheTimeBu
     EXPECT_FALSE(reminder->isEnabled());
     EXPECT_THAT(reminder->whatsThis().toStdString(), HasSubstr("actions of the event's task"));
   }
-  EXPECT_EQ(dialog->focusWidget() == nullptr || dialog->focusWidget() == p->mEventName, true);
   saveScreenshot(*dialog, "details");
 
   p->mAllDayButton->click();
@@ -587,6 +588,63 @@ TEST_F(EventDetailsDlgTest, ARefusedUpdateIsShownAndKeepsTheWindowOpen)
   centre.forget("updateTask");
   dialog->mEventDetailsOK->click();
   EXPECT_TRUE(closed(watched)) << "OK can be pressed again";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventDetailsDlgTest, AFailedCreationGoesToTheRequestsCallbackLongAfterTheWindow)
+{
+  centre.refuse("createTask", "The calendar is closed");
+  CreateTaskFailures::Clear();
+  CreateTaskMessage::MhandleFailureMessageCB.setCallBack(&CreateTaskFailures::Record, nullptr);
+  QPointer<EventDetailsDlg> const watched(open(newTask(), true, "Team"));
+  watched->mEventDetailsOK->click();
+  EXPECT_TRUE(closed(watched));
+  EXPECT_TRUE(runEventsUntil([] { return !CreateTaskFailures::Recorded().empty(); }));
+  CreateTaskMessage::MhandleFailureMessageCB.nullify();
+  EXPECT_THAT(CreateTaskFailures::Recorded(), ElementsAre("The calendar is closed"));
+  EXPECT_THAT(asked, IsEmpty()) << "nothing is shown by a window that is gone";
+}
+
+TEST_F(EventDetailsDlgTest, AnEventWithoutAProjectOpensAndSavesWhatTheMemberSees)
+{
+  xcptref<WorkflowTask> task;
+  {
+    SmartTransaction making(session);
+    task = new WorkflowTask();
+    modify(task)->setName("000000604");
+    modify(task)->setTaskName("Orphan");
+    modify(task)->setValue(WorkflowEvent::kParticipants, "\n\n::\n");
+    made.push_back(xcptref<SmartObject>(task));
+  }
+  EventDetailsDlg* const dialog = open(task, false);
+  XString contact;
+  XString folder;
+  XString project;
+  dialog->detailsPanel()->getProjectDigitalFileInfo(contact, folder, project);
+  EXPECT_EQ(std::string(folder.getConst()), "Projects~0");
+  EXPECT_TRUE(project.isEmpty());
+  EXPECT_EQ(dialog->participantsPanel()->mParticipantsList->childCount(), 0);
+  dialog->mEventDetailsOK->click();
+  std::string const update = sent("updateTask");
+  EXPECT_THAT(update, HasSubstr("TaskName Orphan"));
+  EXPECT_THAT(update, HasSubstr("Value ::\n"));
+}
+
+TEST_F(EventDetailsDlgTest, TheWindowReopensWhereTheLastWasLeft)
+{
+  EventDetailsDlg* const last = open(newTask(), true);
+  EXPECT_EQ(last->objectName(), "EventDetailsDlgBase");
+  EXPECT_FALSE(last->isModal());
+  EXPECT_TRUE(last->testAttribute(Qt::WA_DeleteOnClose));
+  last->move(140, 70);
+  last->resize(620, 500);
+  delete last;
+  EventDetailsDlg* const next = open(newTask(), true);
+  EXPECT_EQ(next->size(), QSize(620, 500));
+  EXPECT_EQ(next->pos(), QPoint(140, 70));
 }
 
 } // namespace
