@@ -33,10 +33,11 @@ void setBold(QWidget* widget, bool bold)
 
 void setTextColour(QWidget* widget, QColor const& colour)
 {
+  // A disabled field keeps the style's grey.
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Text, colour);
-  palette.setColor(QPalette::WindowText, colour);
-  palette.setColor(QPalette::ButtonText, colour);
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      palette.setColor(group, role, colour);
   widget->setPalette(palette);
 }
 

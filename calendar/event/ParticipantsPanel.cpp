@@ -69,8 +69,11 @@ void ParticipantsPanel::addRow(xcptref<ContactSummary> const& summary, QString c
   row->setPixmap(0, QtMIMEfactory::GetPixmap(QStringLiteral("contact.png")));
   row->setText(1, answer);
   row->setObjectRef(xcptref<SmartObject>(summary));
-  for (int column : {0, 1})
+  // Each column as wide as its widest text, with room before the next.
+  for (int column : {0, 1}) {
     mParticipantsList->adjustColumn(column);
+    mParticipantsList->setColumnWidth(column, mParticipantsList->columnWidth(column) + 12);
+  }
 }
 
 char const* ParticipantsPanel::entryFor(char const* contactID) const
