@@ -69,37 +69,62 @@ void WorkflowEvent::setNotes(char const* notes)
 
 void WorkflowEvent::getParticipants(XStringList& participants) const
 {
-  SplitLines(getXString(kParticipants, "").getConst(), participants);
+  GetParticipants(*this, participants);
 }
 
 void WorkflowEvent::setParticipants(XStringList& participants)
 {
-  setValue(kParticipants, JoinLines(participants).getConst());
+  SetParticipants(*this, participants);
 }
 
 xcptref<ContactSummary> WorkflowEvent::getParticipantSummaryWithID(char const* contactID) const
 {
-  xcptref<SmartObject> const summaries = getChildWithName(kParticipantSummaries);
+  return GetParticipantSummaryWithID(*this, contactID);
+}
+
+bool WorkflowEvent::getTime(PTime& start, unsigned long& hours, unsigned long& minutes) const
+{
+  return GetTime(*this, start, hours, minutes);
+}
+
+void WorkflowEvent::setTime(PTime const& start, unsigned long hours, unsigned long minutes)
+{
+  SetTime(*this, start, hours, minutes);
+}
+
+void WorkflowEvent::GetParticipants(WorkflowTask const& event, XStringList& participants)
+{
+  SplitLines(event.getXString(kParticipants, "").getConst(), participants);
+}
+
+void WorkflowEvent::SetParticipants(WorkflowTask& event, XStringList& participants)
+{
+  event.setValue(kParticipants, JoinLines(participants).getConst());
+}
+
+xcptref<ContactSummary> WorkflowEvent::GetParticipantSummaryWithID(WorkflowTask const& event, char const* contactID)
+{
+  xcptref<SmartObject> const summaries = event.getChildWithName(kParticipantSummaries);
   // An identifier is one name, never a path below it.
   if (!summaries || !contactID || !*contactID || std::strchr(contactID, SmartPath::GetSeparator()))
     return xcptref<ContactSummary>();
   return xcptref<ContactSummary>(summaries->getChildWithName(contactID));
 }
 
-bool WorkflowEvent::getTime(PTime& start, unsigned long& hours, unsigned long& minutes) const
+bool WorkflowEvent::GetTime(WorkflowTask const& event, PTime& start, unsigned long& hours, unsigned long& minutes)
 {
-  eventLengthOf(getTimeInHours(), hours, minutes);
-  start = getDueDate();
+  eventLengthOf(event.getTimeInHours(), hours, minutes);
+  start = event.getDueDate();
   start.subtractHours(int64_t(hours));
   start.subtractMinutes(int64_t(minutes));
   return true;
 }
 
-void WorkflowEvent::setTime(PTime const& start, unsigned long hours, unsigned long minutes)
+void WorkflowEvent::SetTime(WorkflowTask& event, PTime const& start, unsigned long hours, unsigned long minutes)
 {
-  setTimeInHours(double(hours) + double(minutes) / 60.0);
+  event.setTimeInHours(double(hours) + double(minutes) / 60.0);
   PTime due(start);
   due.addHours(int64_t(hours));
   due.addMinutes(int64_t(minutes));
-  setDueDate(due, kDoNotChange);
+  event.setDueDate(due, kDoNotChange);
 }

@@ -35,4 +35,12 @@ public:
   // The estimated time becomes hours and minutes, the due date start plus that length; the
   // project's dates are left alone.
   void setTime(PTime const& start, unsigned long hours, unsigned long minutes);
+
+  // The same operations on any task: the service and the calendar windows hand events over as
+  // plain workflow tasks, which must not be used as objects of this class.
+  static void GetParticipants(WorkflowTask const& event, XStringList& participants);
+  static void SetParticipants(WorkflowTask& event, XStringList& participants);
+  static xcptref<ContactSummary> GetParticipantSummaryWithID(WorkflowTask const& event, char const* contactID);
+  static bool GetTime(WorkflowTask const& event, PTime& start, unsigned long& hours, unsigned long& minutes);
+  static void SetTime(WorkflowTask& event, PTime const& start, unsigned long hours, unsigned long minutes);
 };

@@ -1,5 +1,7 @@
 #include "controls/ListViewRows.h"
 
+#include <vector>
+
 QString ListViewRows::PathOf(LegacyListViewItem const* item)
 {
   QString path;
@@ -86,7 +88,8 @@ void ListViewRows::UnselectAllBut(LegacyListView const& view, LegacyListViewItem
 
 void ListViewRows::RemoveSelected(LegacyListView& view)
 {
-  // The next row is found before a row goes; a row's own branch goes with it, so the walk goes on below
+  // The rows are chosen before any goes: taking a row out makes the next one current, which a
+  // single-selection view also selects. A row's own branch goes with it, so the walk goes on below
   // that branch, not into it.
   auto nextOutside = [](LegacyListViewItem* row) -> LegacyListViewItem* {
     for (LegacyListViewItem* up = row; up; up = up->parent())
@@ -95,21 +98,24 @@ void ListViewRows::RemoveSelected(LegacyListView& view)
           return next;
     return nullptr;
   };
+  std::vector<LegacyListViewItem*> selected;
   LegacyListViewItem* row = At(view, 0);
   while (row) {
     if (!row->isSelected()) {
       row = row->itemBelow();
       continue;
     }
-    LegacyListViewItem* const next = nextOutside(row);
-    row->setSelected(false);
-    if (LegacyListViewItem* parent = row->parent())
-      parent->takeItem(row);
+    selected.push_back(row);
+    row = nextOutside(row);
+  }
+  for (LegacyListViewItem* const going : selected) {
+    going->setSelected(false);
+    if (LegacyListViewItem* parent = going->parent())
+      parent->takeItem(going);
     else
-      view.takeItem(row);
+      view.takeItem(going);
     // Not at once: the caller may be one of the row's own handlers.
-    LegacyListView::deleteItemLater(row);
-    row = next;
+    LegacyListView::deleteItemLater(going);
   }
 }
 

@@ -206,6 +206,17 @@ TEST_F(QtListViewTest, RemovedRowsGoWithTheirBranchesAndAreDeletedLater)
   EXPECT_FALSE(clickedRow);
 }
 
+TEST_F(QtListViewTest, InSingleModeOnlyTheSelectedRowGoes)
+{
+  // Taking the row out makes the next one current, which single selection also selects.
+  view.setSelectionMode(LegacyListView::Single);
+  for (QtListViewItem* chosen : {a, b}) {
+    view.setSelected(chosen, true);
+    view.removeSelectedItems();
+  }
+  EXPECT_EQ(rowTexts(view), QStringList{"C"});
+}
+
 TEST_F(QtListViewTest, DeletingAChildByNameTakesItOutNowAndDeletesItLater)
 {
   LegacyItemRef child(a1);

@@ -404,16 +404,7 @@ void TaskDetailsPanelBase::languageChange()
   mTaskCreationTime->setWhatsThis(creationHelp);
   mTaskDueDateText->setText(tr("Due:"));
   mTaskDueDateText->setWhatsThis(tr("Enter the due date and time in the next fields."));
-  QString const dueHelp = tr(
-    "Enter the due date and time of this task.  If viewing the details of an existing task, this field is "
-    "read-only.<br><br>The following shortcut keystrokes are available for use in populating a date field. Use of "
-    "the \"+\" or \"-\" keys and the Up or Down arrow keys increase or decrease the displayed date by one day. The "
-    "use of the Page Up or Page Down keys increases or decreases the displayed date by one month.  The use of the "
-    "Home or End keys increases or decreases the displayed date by one year.<br><br>You can also populate a date "
-    "field by clicking on the data input calendar that is positioned to the right of the date field.<br><br>You can "
-    "edit the time by either typing the new time or by highlighting a specific portion of the time and using the Up "
-    "or Down arrow keys. For example, to increase the hours display, highlight the hours portion of the time display "
-    "and use the Up arrow key.");
+  QString const dueHelp = FormDueDateHelp();
   mTaskDueDate->setWhatsThis(dueHelp);
   mTaskDueTime->setWhatsThis(dueHelp);
   mNumDaysFromStart->setWhatsThis(

@@ -7,6 +7,7 @@
 #include "utility/PLibrary.h"
 #include "workflowdata/client/CreateTaskMessage.h"
 #include "workflowdata/client/LaunchActionMessage.h"
+#include "workflowdata/client/tests/CreateTaskFailures.h"
 #include "workflowdata/client/tests/WorkflowCentreTestSupport.h"
 #include "workflowdata/model/Action.h"
 
@@ -14,30 +15,11 @@
 
 #include <fstream>
 #include <iterator>
-#include <mutex>
 
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-// What the failure callback of CreateTaskMessage received.
-std::mutex failuresLock;
-std::vector<std::string> failures;
-
-void recordFailure(void const* text)
-{
-  XString const* const error = static_cast<XString const*>(text);
-  std::lock_guard<std::mutex> guard(failuresLock);
-  failures.emplace_back(error->getConst());
-  delete error;
-}
-
-std::vector<std::string> recordedFailures()
-{
-  std::lock_guard<std::mutex> guard(failuresLock);
-  return failures;
-}
 
 class CreateTaskMessageTest : public WorkflowCentreTest
 {
@@ -45,8 +27,7 @@ protected:
   void SetUp() override
   {
     WorkflowCentreTest::SetUp();
-    std::lock_guard<std::mutex> guard(failuresLock);
-    failures.clear();
+    CreateTaskFailures::Clear();
   }
   void TearDown() override
   {
@@ -104,7 +85,7 @@ TEST_F(CreateTaskMessageTest, TheOutboxWorkerCreatesTheTaskAndTheMessageGoes)
   ASSERT_EQ(puts.size(), 2u);
   EXPECT_THAT(puts[0].imported, HasSubstr("TaskName Draft the will"));
   EXPECT_THAT(puts[0].body, HasSubstr("\n# iewedStatus 2"));
-  EXPECT_TRUE(recordedFailures().empty());
+  EXPECT_TRUE(CreateTaskFailures::Recorded().empty());
 }
 
 TEST_F(CreateTaskMessageTest, AWithdrawnRequestSendsNothingAndKeepsItsTask)
@@ -139,10 +120,10 @@ TEST_F(CreateTaskMessageTest, AFailureReachesTheCallbackOrTheLogButNeverThePassw
   EXPECT_FALSE(firstTask->getChildWithName(WorkflowTask::kNotes));
 
   // Bound: the callback takes the text.
-  CreateTaskMessage::MhandleFailureMessageCB.setCallBack(&recordFailure, nullptr);
+  CreateTaskMessage::MhandleFailureMessageCB.setCallBack(&CreateTaskFailures::Record, nullptr);
   Outbox::Get().saveMessageToOutbox(xcptref<Message>(message(CreateTaskMessage::kAddToSelectedProject, 1001)));
   ASSERT_TRUE(waitForEmptyOutbox());
-  EXPECT_THAT(recordedFailures(), testing::ElementsAre("Project 1001 is closed"));
+  EXPECT_THAT(CreateTaskFailures::Recorded(), testing::ElementsAre("Project 1001 is closed"));
   EXPECT_EQ(centre.putsFor("createTask").size(), 2u);
 
   // A message without its task fails in the request, before anything is sent.
@@ -153,7 +134,7 @@ TEST_F(CreateTaskMessageTest, AFailureReachesTheCallbackOrTheLogButNeverThePassw
   }
   Outbox::Get().saveMessageToOutbox(xcptref<Message>(empty));
   ASSERT_TRUE(waitForEmptyOutbox());
-  EXPECT_THAT(recordedFailures(), testing::ElementsAre("Project 1001 is closed", "NULL SmartRef read dereference"));
+  EXPECT_THAT(CreateTaskFailures::Recorded(), testing::ElementsAre("Project 1001 is closed", "NULL SmartRef read dereference"));
   EXPECT_EQ(centre.putsFor("createTask").size(), 2u);
 }
 
