@@ -290,13 +290,17 @@ private:
   void startRename(LegacyListViewItem* item, int column);
   void finishRename(bool accept, bool queued);
   bool takeRenameResult(LegacyListViewItem* item, int column, QString* text);
+  // The text of the open editor when it is a field, else empty.
+  QString renameText() const;
   // The items' painting helpers
   void setGradientOrigin(QPainter* painter) const;
 
   LegacyHeader* m_header;
   QTimer* m_updateTimer;
   QList<Column> m_columns;
-  QPointer<QLineEdit> m_renameEditor;
+  QPointer<QWidget> m_renameEditor;
+  // The widget inside the editor that takes its keys (the editor itself, or its focus proxy).
+  QPointer<QWidget> m_renameFocus;
   LegacyItemRef m_renameItem;
   int m_renameColumn = -1;
   FinishedRename m_finished;
