@@ -4,6 +4,7 @@
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListView.h"
+#include "plugins/creditinfo-common/CreditFormParts.h"
 #include "plugins/creditinfo-common/CreditHistoryRow.h"
 #include "plugins/creditinfo-common/CreditRecordValues.h"
 #include "plugins/creditinfo-common/PixelWidthLineEdit.h"
@@ -23,18 +24,6 @@ void fillChoices(QComboBox* box, char const* const* choices)
     box->addItem(QString::fromLatin1(*choice));
 }
 
-// Qt 3's current text of a choice box: the item of that text, or else the text in an editable box's
-// field or in place of a fixed box's current item.
-void setCurrentText(QComboBox* box, QString const& text)
-{
-  int const found = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (found >= 0)
-    box->setCurrentIndex(found);
-  else if (box->isEditable())
-    box->setEditText(text);
-  else if (box->count() > 0)
-    box->setItemText(box->currentIndex(), text);
-}
 } // namespace
 
 CreditHistoryListViewItem::CreditHistoryListViewItem(SmartListView* listView,
@@ -114,7 +103,7 @@ QWidget* CreditHistoryListViewItem::createRenamer(int index, QWidget* parent, ch
     }
     fillChoices(box, shown.choices);
     if (!text(index).isEmpty())
-      setCurrentText(box, text(index));
+      CreditFormParts::setCurrentText(box, text(index));
     editor = box;
     break;
   }
