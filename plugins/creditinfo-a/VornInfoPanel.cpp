@@ -18,7 +18,6 @@
 #include "objectwidgets/SmartLineEdit.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
-#include "officedata/contacts/Home.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFilePath.h"
@@ -112,6 +111,8 @@ void VornInfoPanel::initialize()
 
 void VornInfoPanel::createHistoryPanel()
 {
+  // The form's placeholder only frames the panel now; its note to the form's maker goes.
+  mHistoryPlaceholder->setTitle(QString());
   auto* layout = new QHBoxLayout(mHistoryPlaceholder);
   layout->setContentsMargins(0, 0, 0, 0);
   mHistoryPanel = new VornHistoryPanel(this, mHistoryPlaceholder, "History", {});
@@ -127,35 +128,23 @@ void VornInfoPanel::copyFrom(xcptref<Contact> contact)
 
 void VornInfoPanel::copyGeneralInfoFrom(xcptref<Contact> contact)
 {
-  xcptref<SmartObject> const values(contact);
-  auto const text = [&](char const* key) { return QString::fromUtf8(CreditRecordValues::Text(values, key).getConst()); };
-  mBirthDate->setYMD(CreditRecordValues::Date(values, Contact::kBirthDate));
-  mCellNumber->setText(QString::fromUtf8(contact->getHomeMobilePhone().getConst()));
-  mFirstName->setText(QString::fromUtf8(contact->getFirstName().getConst()));
-  mHomeNumber->setText(QString::fromUtf8(contact->getHomePhoneNumber().getConst()));
-  mLastName->setText(QString::fromUtf8(contact->getLastName().getConst()));
-  mMiddleName->setText(text(Contact::kMiddleName));
-  mSSN->setText(text(Contact::kSSNTIN));
-  mWorkNumber->setText(text(Contact::kWorkPhoneNumber));
+  CopyGeneralInfoFrom(applicantFields(), contact);
 }
 
 void VornInfoPanel::copyHomeInfoFrom(xcptref<Contact> contact)
 {
-  xcptref<Home> const home = contact->getHome();
-  if (home.isNull())
-    return;
-  mAddressLine1->setText(QString::fromUtf8(home->getAddress1().getConst()));
-  mAddressLine2->setText(QString::fromUtf8(home->getAddress2().getConst()));
-  mCity->setText(QString::fromUtf8(home->getCity().getConst()));
-  mZip->setText(QString::fromUtf8(home->getZip().getConst()));
-  SmartComboBox::SetText(mState, xcptref<SmartObject>(home), "State");
+  CopyHomeInfoFrom(applicantFields(), contact);
+}
+
+CreditRecordParts::ApplicantFields VornInfoPanel::applicantFields() const
+{
+  return ApplicantFields{mFirstName, mMiddleName, mLastName, mBirthDate, mSSN, mAddressLine1, mAddressLine2,
+                         mCity,      mState,      mZip,      mHomeNumber, mCellNumber, mWorkNumber};
 }
 
 void VornInfoPanel::copyTo(GeneralInfoPanel& panel)
 {
-  CopyToGeneralTab(ApplicantFields{mFirstName, mMiddleName, mLastName, mBirthDate, mSSN, mAddressLine1, mAddressLine2,
-                                   mCity, mState, mZip, mHomeNumber, mCellNumber, mWorkNumber},
-                   panel);
+  CopyToGeneralTab(applicantFields(), panel);
 }
 
 void VornInfoPanel::copyTo(xcptref<Contact> contact)
@@ -280,31 +269,13 @@ void VornInfoPanel::loadTemplate(char const* templateFile, XString& out)
 
 void VornInfoPanel::loadForm(char const* templateFile, XString& out)
 {
-  SmartTransaction making(SkillSetManager::GetDB());
-  xcptref<Contact> const original = mContactInfoDlg->getContact();
-  xcptref<Contact> const copy = original.isNull() ? xcptref<Contact>(new Contact())
-                                                  : xcptref<Contact>(original->deepClone(true));
-  try
-  {
-    copyTo(copy);
-    XString path(Composer::kCustomData);
-    path << "~" << getRootBranchName();
-    modify(copy)->setValue(path.getConst(), true);
-    copyVorndataTo(copy->getChildWithName(path.getConst()));
-    loadTemplate(templateFile, out);
-    // The contact's own tokens are filled from a copy whose texts are made safe for RTF.
-    xcptref<SmartObject> const escaped = copy->deepClone(true);
-    Document::EscapeValues(escaped);
-    escaped->replaceTokens(out);
-    modify(escaped)->shatter();
-    replaceFormTokens(copy, out);
-  }
-  catch (...)
-  {
-    modify(copy)->shatter();
-    throw;
-  }
-  modify(copy)->shatter();
+  XString text;
+  loadTemplate(templateFile, text);
+  out = Document::FillForm(
+      mContactInfoDlg->getContact(), getRootBranchName().getConst(), text,
+      Document::FormSteps{[this](xcptref<Contact> copy) { copyTo(copy); },
+                          [this](xcptref<SmartObject> record) { copyVorndataTo(record); }, {},
+                          [this](xcptref<Contact> copy, XString& filled) { replaceFormTokens(copy, filled); }});
 }
 
 void VornInfoPanel::replaceFormTokens(xcptref<Contact> contact, XString& text)
@@ -317,10 +288,15 @@ void VornInfoPanel::replaceFormTokens(xcptref<Contact> contact, XString& text)
   Document::ReplaceToken(text, kMiddleInitialToken,
                          Document::Initial(CreditRecordValues::Text(values, Contact::kMiddleName).getConst()).getConst());
   replaceTermAgreementTokens(text);
+  // The member's own contact comes from the resource cache of the workflow centre; without it the
+  // letters are signed by nobody rather than not made.
   XString representative;
-  XString const contactID = ResourceCache::Get().getContactIDfor(memberName().getConst());
-  if (xcptref<Contact> const member = ResourceCache::Get().getContactFor(contactID.getConst()); !member.isNull())
-    representative << member->getFirstName() << " " << member->getLastName();
+  if (ResourceCache::IsInitialized())
+  {
+    XString const contactID = ResourceCache::Get().getContactIDfor(memberName().getConst());
+    if (xcptref<Contact> const member = ResourceCache::Get().getContactFor(contactID.getConst()); !member.isNull())
+      representative << member->getFirstName() << " " << member->getLastName();
+  }
   Document::ReplaceToken(text, kRepresentativeToken, representative.getConst());
   if (Stringer::Count(text.getConst(), kLetterAVtoken) > 0)
     replaceLetterTokens(contact, text);

@@ -3,6 +3,7 @@
 
 #ifndef Q_MOC_RUN
 #include "objects/model/xcptref.h"
+#include "plugins/creditinfo-common/CreditRecordParts.h"
 #include "utility/XString.h"
 #endif
 
@@ -122,5 +123,6 @@ protected:
   XString mLetterTitle;
 
 private:
+  CreditRecordParts::ApplicantFields applicantFields() const;
   void dataLoadingFailed();
 };

@@ -8,12 +8,10 @@
 #include "controls/QtErrorEvent.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
-#include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartComboBox.h"
 #include "objectwidgets/SmartEvent.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
-#include "officedata/contacts/Home.h"
 #include "platform/modal/ModalQuestion.h"
 #include "plugins/creditinfo-b/MirefoldHistoryListViewItem.h"
 #include "plugins/creditinfo-b/MirefoldHistoryPanel.h"
@@ -62,6 +60,8 @@ QString textOf(xcptref<SmartObject> const& record, char const* key)
 MirefoldInfoPanel::MirefoldInfoPanel(ContactInfoDlg* dlg, char const* name, Qt::WindowFlags fl)
   : MirefoldInfoPanelBase(dlg, name, fl), mContactInfoDlg(dlg)
 {
+  // The form's placeholder only frames the panel now; its note to the form's maker goes.
+  mHistoryPlaceholder->setTitle(QString());
   auto* layout = new QHBoxLayout(mHistoryPlaceholder);
   layout->setContentsMargins(0, 0, 0, 0);
   mHistoryPanel = new MirefoldHistoryPanel(this, mHistoryPlaceholder, "History", {});
@@ -100,35 +100,23 @@ void MirefoldInfoPanel::copyFrom(xcptref<Contact> contact)
 
 void MirefoldInfoPanel::copyGeneralInfoFrom(xcptref<Contact> contact)
 {
-  xcptref<SmartObject> const values(contact);
-  auto const text = [&](char const* key) { return QString::fromUtf8(CreditRecordValues::Text(values, key).getConst()); };
-  mBirthDate->setYMD(CreditRecordValues::Date(values, Contact::kBirthDate));
-  mCellNumber->setText(QString::fromUtf8(contact->getHomeMobilePhone().getConst()));
-  mFirstName->setText(QString::fromUtf8(contact->getFirstName().getConst()));
-  mHomeNumber->setText(QString::fromUtf8(contact->getHomePhoneNumber().getConst()));
-  mLastName->setText(QString::fromUtf8(contact->getLastName().getConst()));
-  mMiddleName->setText(text(Contact::kMiddleName));
-  mSSN->setText(text(Contact::kSSNTIN));
-  mWorkNumber->setText(text(Contact::kWorkPhoneNumber));
+  CopyGeneralInfoFrom(applicantFields(), contact);
 }
 
 void MirefoldInfoPanel::copyHomeInfoFrom(xcptref<Contact> contact)
 {
-  xcptref<Home> const home = contact->getHome();
-  if (home.isNull())
-    return;
-  mAddressLine1->setText(QString::fromUtf8(home->getAddress1().getConst()));
-  mAddressLine2->setText(QString::fromUtf8(home->getAddress2().getConst()));
-  mCity->setText(QString::fromUtf8(home->getCity().getConst()));
-  mZip->setText(QString::fromUtf8(home->getZip().getConst()));
-  SmartComboBox::SetText(mState, xcptref<SmartObject>(home), "State");
+  CopyHomeInfoFrom(applicantFields(), contact);
+}
+
+CreditRecordParts::ApplicantFields MirefoldInfoPanel::applicantFields() const
+{
+  return ApplicantFields{mFirstName, mMiddleName, mLastName, mBirthDate, mSSN, mAddressLine1, mAddressLine2,
+                         mCity,      mState,      mZip,      mHomeNumber, mCellNumber, mWorkNumber};
 }
 
 void MirefoldInfoPanel::copyToGeneralInfoPanel()
 {
-  CopyToGeneralTab(ApplicantFields{mFirstName, mMiddleName, mLastName, mBirthDate, mSSN, mAddressLine1, mAddressLine2,
-                                   mCity, mState, mZip, mHomeNumber, mCellNumber, mWorkNumber},
-                   mContactInfoDlg->getGeneralInfoPanel());
+  CopyToGeneralTab(applicantFields(), mContactInfoDlg->getGeneralInfoPanel());
 }
 
 void MirefoldInfoPanel::setupDateChanged(QDate const& date)
@@ -240,32 +228,17 @@ void MirefoldInfoPanel::loadTemplate(char const* templateFile, XString& out)
 
 void MirefoldInfoPanel::loadForm(char const* templateFile, XString& out)
 {
-  SmartTransaction making(SkillSetManager::GetDB());
-  xcptref<Contact> const original = mContactInfoDlg->getContact();
-  xcptref<Contact> const copy = original.isNull() ? xcptref<Contact>(new Contact())
-                                                  : xcptref<Contact>(original->deepClone(true));
-  try
-  {
-    copyToGeneralInfoPanel();
-    mContactInfoDlg->getGeneralInfoPanel().collectData(copy);
-    XString path(Composer::kCustomData);
-    path << "~" << kRootBranchName;
-    modify(copy)->setValue(path.getConst(), true);
-    copyMirefoldDataTo(copy->getChildWithName(path.getConst()));
-    loadTemplate(templateFile, out);
-    replacePreviousAddressRowToken(out);
-    xcptref<SmartObject> const escaped = copy->deepClone(true);
-    Document::EscapeValues(escaped);
-    escaped->replaceTokens(out);
-    modify(escaped)->shatter();
-    replaceFormTokens(copy, out);
-  }
-  catch (...)
-  {
-    modify(copy)->shatter();
-    throw;
-  }
-  modify(copy)->shatter();
+  XString text;
+  loadTemplate(templateFile, text);
+  out = Document::FillForm(
+      mContactInfoDlg->getContact(), kRootBranchName, text,
+      Document::FormSteps{[this](xcptref<Contact> copy) {
+                            copyToGeneralInfoPanel();
+                            mContactInfoDlg->getGeneralInfoPanel().collectData(copy);
+                          },
+                          [this](xcptref<SmartObject> record) { copyMirefoldDataTo(record); },
+                          [this](XString& raw) { replacePreviousAddressRowToken(raw); },
+                          [this](xcptref<Contact> copy, XString& filled) { replaceFormTokens(copy, filled); }});
 }
 
 void MirefoldInfoPanel::replaceFormTokens(xcptref<Contact> contact, XString& text)

@@ -3,6 +3,7 @@
 
 #ifndef Q_MOC_RUN
 #include "objects/model/xcptref.h"
+#include "plugins/creditinfo-common/CreditRecordParts.h"
 #include "utility/XString.h"
 #endif
 
@@ -70,5 +71,6 @@ protected:
   ContactInfoDlg* mContactInfoDlg;
 
 private:
+  CreditRecordParts::ApplicantFields applicantFields() const;
   void answered(QEvent* event);
 };

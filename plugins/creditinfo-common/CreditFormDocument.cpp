@@ -1,10 +1,14 @@
 #include "plugins/creditinfo-common/CreditFormDocument.h"
 
+#include "composerdata/Composer.h"
 #include "contacts/CMinfoPlugins.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
+#include "officedata/contacts/Contact.h"
 #include "platform/modal/ModalQuestion.h"
+#include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
 #include "utility/HitList.h"
 #include "utility/PTime.h"
@@ -165,6 +169,37 @@ XString CreditFormDocument::LoadTemplate(char const* module, char const* file)
   FileFP::AddFilename(path, file);
   XString text;
   FileFP::ReadFromFile(path.getConst(), text, true);
+  return text;
+}
+
+XString CreditFormDocument::FillForm(xcptref<Contact> const& contact, char const* root, XString const& templateText,
+                                     FormSteps const& steps)
+{
+  SmartTransaction making(SkillSetManager::GetDB());
+  xcptref<Contact> const copy =
+      contact.isNull() ? xcptref<Contact>(new Contact()) : xcptref<Contact>(contact->deepClone(true));
+  XString text(templateText);
+  try
+  {
+    steps.bringValues(copy);
+    XString path(Composer::kCustomData);
+    path << "~" << root;
+    modify(copy)->setValue(path.getConst(), true);
+    steps.writeRecord(copy->getChildWithName(path.getConst()));
+    if (steps.beforeTokens)
+      steps.beforeTokens(text);
+    xcptref<SmartObject> const escaped = copy->deepClone(true);
+    EscapeValues(escaped);
+    escaped->replaceTokens(text);
+    modify(escaped)->shatter();
+    steps.formTokens(copy, text);
+  }
+  catch (...)
+  {
+    modify(copy)->shatter();
+    throw;
+  }
+  modify(copy)->shatter();
   return text;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+class Contact;
 class QDate;
 class QWidget;
 class SmartObject;
@@ -34,6 +35,24 @@ void ReplaceTokenWithRtf(XString& text, char const* token, char const* rtf);
 // The whole template file of the module's folder in the info plug-ins folder; XException when it
 // cannot be read.
 XString LoadTemplate(char const* module, char const* file);
+
+// How a tab fills a template from a throw-away copy of the window's contact.
+struct FormSteps
+{
+  // Puts the tab's current fields into the copy.
+  std::function<void(xcptref<Contact>)> bringValues;
+  // Writes the tab's record into the copy's record branch.
+  std::function<void(xcptref<SmartObject>)> writeRecord;
+  // Runs on the template's text before any token is filled (may be empty).
+  std::function<void(XString&)> beforeTokens;
+  // Fills the tab's own tokens, after the copy's.
+  std::function<void(xcptref<Contact>, XString&)> formTokens;
+};
+// The filled text of the template: a copy of the contact (a new contact without one) gets the tab's
+// fields and its record at "CustomData"/root; the template's "#name#" and path tokens are filled
+// from the copy with its texts made safe for RTF, then the tab's own tokens. The copy is gone after.
+XString FillForm(xcptref<Contact> const& contact, char const* root, XString const& templateText,
+                 FormSteps const& steps);
 
 // Today as the letters date it ("December 19, 2026").
 XString TodaysDate();

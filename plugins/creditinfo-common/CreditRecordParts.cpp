@@ -10,6 +10,8 @@
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartComboBox.h"
 #include "officedata/contacts/Address.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/Home.h"
 #include "plugins/creditinfo-common/CreditRecordValues.h"
 #include "skillsdk/SkillSetManager.h"
 
@@ -124,4 +126,30 @@ void CreditRecordParts::CopyToGeneralTab(ApplicantFields const& fields, GeneralI
     pair.general->setText(pair.tab->text());
   general.mBirthDateEdit->setYMD(fields.birthDate->getYMD());
   general.mHomeStateComboBox->setCurrentText(fields.state->currentText());
+}
+
+void CreditRecordParts::CopyGeneralInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& contact)
+{
+  xcptref<SmartObject> const values(contact);
+  auto const text = [&](char const* key) { return QString::fromUtf8(CreditRecordValues::Text(values, key).getConst()); };
+  fields.birthDate->setYMD(CreditRecordValues::Date(values, Contact::kBirthDate));
+  fields.cellNumber->setText(QString::fromUtf8(contact->getHomeMobilePhone().getConst()));
+  fields.firstName->setText(QString::fromUtf8(contact->getFirstName().getConst()));
+  fields.homeNumber->setText(QString::fromUtf8(contact->getHomePhoneNumber().getConst()));
+  fields.lastName->setText(QString::fromUtf8(contact->getLastName().getConst()));
+  fields.middleName->setText(text(Contact::kMiddleName));
+  fields.ssn->setText(text(Contact::kSSNTIN));
+  fields.workNumber->setText(text(Contact::kWorkPhoneNumber));
+}
+
+void CreditRecordParts::CopyHomeInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& contact)
+{
+  xcptref<Home> const home = contact->getHome();
+  if (home.isNull())
+    return;
+  fields.address1->setText(QString::fromUtf8(home->getAddress1().getConst()));
+  fields.address2->setText(QString::fromUtf8(home->getAddress2().getConst()));
+  fields.city->setText(QString::fromUtf8(home->getCity().getConst()));
+  fields.zip->setText(QString::fromUtf8(home->getZip().getConst()));
+  SmartComboBox::SetText(fields.state, xcptref<SmartObject>(home), Address::kState);
 }

@@ -5,6 +5,7 @@
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
 
+class Contact;
 class GeneralInfoPanel;
 class GetCustomDataMessage;
 class QComboBox;
@@ -61,6 +62,9 @@ void ReplaceOrDeleteChild(xcptref<SmartObject> const& record, char const* name, 
 XString TextOf(QLineEdit const* field);
 XString TextOf(QComboBox const* box);
 
+// The contact's identification, phones and home (when it has one) into the tab's fields.
+void CopyGeneralInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& contact);
+void CopyHomeInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& contact);
 // The tab's shared fields into the General tab's (dates by packed value, the state by its text).
 void CopyToGeneralTab(ApplicantFields const& fields, GeneralInfoPanel& general);
 } // namespace CreditRecordParts
