@@ -69,10 +69,11 @@ void collectEscapes(xcptref<SmartObject> const& node, std::vector<std::pair<xcpt
         {
           hasValue = false;
         }
-        if (!hasValue)
-          step->nodes->emplace_back(child, XString());
-        else if (value.getType() == SmartData::String)
+        if (hasValue && value.getType() == SmartData::String)
           step->nodes->emplace_back(child, XString(name));
+        // A node may hold a value and children both.
+        if (child->getNumChildren() > 0)
+          step->nodes->emplace_back(child, XString());
       },
       &walk);
 }
