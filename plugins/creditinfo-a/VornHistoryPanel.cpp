@@ -33,7 +33,9 @@ VornHistoryPanel::~VornHistoryPanel()
 
 void VornHistoryPanel::copyFrom(xcptref<SmartObject> container)
 {
-  Parts::load(mHistory, mEntries, container, [this](xcptref<SmartObject> entry) { return addItemFor(entry); });
+  Parts::load(
+      mHistory, mEntries, container, [this](xcptref<SmartObject> entry) { return addItemFor(entry); },
+      [this] { disenableToolbar(); });
 }
 
 VornHistoryListViewItem* VornHistoryPanel::addItemFor(xcptref<SmartObject> entry)
@@ -95,8 +97,8 @@ void VornHistoryPanel::editPaste()
 {
   unsigned long count = 0;
   Parts::paste(
-      VornHistoryEntry::ImportAsCSV, [this](xcptref<SmartObject> entry) { return addEntry(entry); },
-      VornHistoryListViewItem::kBureauColumn, count);
+      mHistory, VornHistoryEntry::ImportAsCSV, [this](xcptref<SmartObject> entry) { return addEntry(entry); }, VornHistoryListViewItem::kBureauColumn,
+      count, [this] { disenableToolbar(); });
   showEntriesNote(count, "pasted");
 }
 

@@ -31,7 +31,9 @@ MirefoldHistoryPanel::~MirefoldHistoryPanel()
 
 void MirefoldHistoryPanel::copyFrom(xcptref<SmartObject> container)
 {
-  Parts::load(mHistory, mEntries, container, [this](xcptref<SmartObject> entry) { return addItemFor(entry); });
+  Parts::load(
+      mHistory, mEntries, container, [this](xcptref<SmartObject> entry) { return addItemFor(entry); },
+      [this] { disenableToolbar(); });
 }
 
 MirefoldHistoryListViewItem* MirefoldHistoryPanel::addItemFor(xcptref<SmartObject> entry)
@@ -93,8 +95,8 @@ void MirefoldHistoryPanel::editPaste()
 {
   unsigned long count = 0;
   Parts::paste(
-      MirefoldHistoryEntry::ImportAsCSV, [this](xcptref<SmartObject> entry) { return addEntry(entry); },
-      MirefoldHistoryListViewItem::kServiceColumn, count);
+      mHistory, MirefoldHistoryEntry::ImportAsCSV, [this](xcptref<SmartObject> entry) { return addEntry(entry); }, MirefoldHistoryListViewItem::kServiceColumn,
+      count, [this] { disenableToolbar(); });
   showEntriesNote(count, "pasted");
 }
 

@@ -28,7 +28,7 @@ void fillChoices(QComboBox* box, char const* const* choices)
 
 CreditHistoryListViewItem::CreditHistoryListViewItem(SmartListView* listView,
                                                      std::span<CreditHistoryColumn const> columns)
-  : SmartListViewItem(listView), mListView(listView), mColumns(columns)
+  : SmartListViewItem(listView), mListView(listView), mColumns(columns), mDateKeys(columns.size())
 {
 }
 
@@ -39,6 +39,8 @@ void CreditHistoryListViewItem::copyFrom(xcptref<SmartObject> entry)
   setObjectRef(entry);
   for (int index = 0; index < columnCount(); ++index)
   {
+    if (column(index).editor == CreditHistoryColumn::kDate)
+      noteDateKey(index);
     if (column(index).editor == CreditHistoryColumn::kCheckMark)
       showCheckMark(index, CreditRecordValues::Boolean(entry, column(index).key));
     else
@@ -224,15 +226,22 @@ void CreditHistoryListViewItem::setDate(char const* key, char const* text)
 {
   bool const noDate = !text || !*text || qstrcmp(text, kInvalidDateDisplay) == 0;
   modify(getObjectRef())->setValue(key, noDate ? uint32_t(0) : CreditHistoryRow::DateOf(text));
+  for (int index = 0; index < columnCount(); ++index)
+    if (column(index).editor == CreditHistoryColumn::kDate && qstrcmp(column(index).key, key) == 0)
+      noteDateKey(index);
+}
+
+void CreditHistoryListViewItem::noteDateKey(int index)
+{
+  xcptref<SmartObject> const entry = getObjectRef();
+  mDateKeys[size_t(index)] =
+      entry.isNull() ? QString() : QString::number(CreditRecordValues::Date(entry, column(index).key));
 }
 
 QString CreditHistoryListViewItem::key(int index, bool ascending) const
 {
   if (index >= 0 && index < columnCount() && column(index).editor == CreditHistoryColumn::kDate)
-  {
-    xcptref<SmartObject> const entry = getObjectRef();
-    return entry.isNull() ? QString() : QString::number(CreditRecordValues::Date(entry, column(index).key));
-  }
+    return mDateKeys[size_t(index)];
   return SmartListViewItem::key(index, ascending);
 }
 

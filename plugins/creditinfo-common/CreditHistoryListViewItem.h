@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <span>
+#include <vector>
 
 class QLineEdit;
 class QWidget;
@@ -92,5 +93,10 @@ private:
   QString editorResult(int column) const;
   void setEntryValue(char const* key, char const* text);
 
+  // The date number of each date column as sort key, kept with the entry's date: sorting asks for
+  // keys far more often than dates change.
+  void noteDateKey(int column);
+
   std::span<CreditHistoryColumn const> mColumns;
+  std::vector<QString> mDateKeys;
 };

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalBlocker>
 
 #include <cstdio>
 #include <vector>
@@ -29,14 +30,21 @@ std::vector<CreditHistoryListViewItem*> selectedRows(CreditHistoryListView const
 } // namespace
 
 void CreditHistoryPanelParts::load(CreditHistoryListView* table, xcptref<SmartObject>& entries,
-                                   xcptref<SmartObject> container, RowMaker const& addItemFor)
+                                   xcptref<SmartObject> container, RowMaker const& addItemFor,
+                                   std::function<void()> const& selectionChanged)
 {
-  table->clear();
-  entries = container;
-  if (entries.isNull())
-    entries = xcptref<SmartObject>(new SmartObject());
-  for (SmartIterator it = entries->getIterToFirstAbstractChild(); !it.isNull();)
-    addItemFor(it.next(nullptr));
+  bool const hadSelection = table->getSelectedCount() > 0;
+  {
+    QSignalBlocker const quiet(table);
+    table->clear();
+    entries = container;
+    if (entries.isNull())
+      entries = xcptref<SmartObject>(new SmartObject());
+    for (SmartIterator it = entries->getIterToFirstAbstractChild(); !it.isNull();)
+      addItemFor(it.next(nullptr));
+  }
+  if (hadSelection)
+    selectionChanged();
 }
 
 void CreditHistoryPanelParts::addToContainer(xcptref<SmartObject> const& entries, xcptref<SmartObject> entry)
@@ -78,24 +86,32 @@ void CreditHistoryPanelParts::deleteSelected(CreditHistoryListView* table, xcptr
   }
 }
 
-void CreditHistoryPanelParts::paste(RowImport importRow, RowMaker const& addEntry, int bureauColumn,
-                                    unsigned long& count)
+void CreditHistoryPanelParts::paste(CreditHistoryListView* table, RowImport importRow, RowMaker const& addEntry,
+                                    int bureauColumn, unsigned long& count,
+                                    std::function<void()> const& selectionChanged)
 {
   count = 0;
+  QSignalBlocker quiet(table);
   QByteArray const text = QApplication::clipboard()->text().toLatin1();
   XStringList pieces;
   pieces.split(text.constData(), '\n');
-  CreditHistoryListViewItem* pasted = nullptr;
+  // The rows are all made before any is selected: a selection lays the table out, and a layout
+  // between two new rows would be one per row.
+  std::vector<CreditHistoryListViewItem*> pasted;
   MeatIter it = pieces.getFirstHook();
   for (uint32_t index = 0; index < pieces.getLength(); ++index)
   {
-    pasted = addEntry(importRow(pieces.getNext(it)));
-    if (pasted)
-      pasted->setSelected(true);
+    if (CreditHistoryListViewItem* row = addEntry(importRow(pieces.getNext(it))))
+      pasted.push_back(row);
     ++count;
   }
-  if (count == 1 && pasted)
-    pasted->startRename(bureauColumn);
+  for (CreditHistoryListViewItem* row : pasted)
+    row->setSelected(true);
+  quiet.unblock();
+  if (count > 0)
+    selectionChanged();
+  if (count == 1 && pasted.size() == 1)
+    pasted.front()->startRename(bureauColumn);
 }
 
 XString CreditHistoryPanelParts::entriesNote(unsigned long count, char const* verb)

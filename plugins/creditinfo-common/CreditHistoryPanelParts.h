@@ -20,9 +20,11 @@ using RowExport = XString (*)(xcptref<SmartObject>);
 using RowImport = xcptref<SmartObject> (*)(char const*);
 
 // Empties the table, makes `entries` the container (a new empty one for null) and adds a row for
-// each of its children in the object model's order.
+// each of its children in the object model's order. The table is silent meanwhile (a signal per row
+// would make a load of many rows take the square of their number); selectionChanged runs once
+// after when a selection was lost.
 void load(CreditHistoryListView* table, xcptref<SmartObject>& entries, xcptref<SmartObject> container,
-          RowMaker const& addItemFor);
+          RowMaker const& addItemFor, std::function<void()> const& selectionChanged);
 // Adds the entry to the container under the next number ("%08ld" of the count plus one), or a
 // unique name near it.
 void addToContainer(xcptref<SmartObject> const& entries, xcptref<SmartObject> entry);
@@ -34,8 +36,10 @@ void copySelected(CreditHistoryListView const* table, RowExport exportRow, unsig
 // Removes the selected rows and their entries.
 void deleteSelected(CreditHistoryListView* table, xcptref<SmartObject> const& entries, unsigned long& count);
 // Adds an entry for every line of the clipboard's text (an empty line between rows gives an entry
-// without values), selects the new rows and, when there is only one, opens its bureau cell.
-void paste(RowImport importRow, RowMaker const& addEntry, int bureauColumn, unsigned long& count);
+// without values), selects the new rows and, when there is only one, opens its bureau cell. The
+// table is silent meanwhile; selectionChanged runs once after, when anything was pasted.
+void paste(CreditHistoryListView* table, RowImport importRow, RowMaker const& addEntry, int bureauColumn,
+           unsigned long& count, std::function<void()> const& selectionChanged);
 // "1 entry copied", "3 entries pasted" in the main window's status bar.
 XString entriesNote(unsigned long count, char const* verb);
 void showEntriesNote(unsigned long count, char const* verb);

@@ -9,7 +9,9 @@
 #include "plugins/creditinfo-common/testsupport/HistoryTestSupport.h"
 #include "plugins/creditinfo-common/testsupport/InfoPanelTestSupport.h"
 
+#include "contacts/ContactDigitalFileDlg.h"
 #include "controls/QtDateEdit.h"
+#include "documents/window/DigitalFileTreeView.h"
 #include "plugins/creditinfo-common/CreditFormDocument.h"
 #include "utility/XException.h"
 #include "objectwidgets/SmartLineEdit.h"
@@ -303,4 +305,21 @@ TEST_F(VornInfoPanelTest, AMissingTemplateIsReportedInABox)
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].substr(0, 17), "Document failed: ");
   EXPECT_NE(asked[0].find("ClientTermAgreement.rtf"), std::string::npos);
+}
+
+TEST_F(VornInfoPanelTest, PrintedLettersMakeTheClientFilesFolderWithItsPadlockWhenTheTabListsNone)
+{
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  ContactDigitalFileDlg* const files = window->getDigitalFilePanel();
+  EXPECT_FALSE(files->mDigitalFileTreeView->findItem(QStringLiteral("Client Files"), 0));
+  panel->printLetters();
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  auto const made = postOffice.service().requestsFor("createDigitalFileFolder");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_TRUE(store.hasFolder("404", "Client Files"));
+  auto const locked = postOffice.service().requestsFor("applyPadlockTo");
+  ASSERT_EQ(locked.size(), 1u);
+  EXPECT_NE(locked[0].query.find("105"), std::string::npos);
+  EXPECT_TRUE(asked.empty());
 }
