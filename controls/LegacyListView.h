@@ -125,6 +125,9 @@ public:
   // Selects or deselects and signals (in Single mode, also makes the item current).
   virtual void setSelected(LegacyListViewItem* item, bool selected);
   bool isSelected(LegacyListViewItem const* item) const;
+  // Selects the items silently, as each item's own setSelected does, in one step: rows next to each
+  // other become one range, so that selecting many items costs no more than the rows they are.
+  void selectItemsSilently(QList<LegacyListViewItem*> const& items);
   // The selected item in Single mode, else null.
   LegacyListViewItem* selectedItem() const;
   virtual void clearSelection();

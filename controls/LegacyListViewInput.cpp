@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+
+#include <algorithm>
 
 // ---- Renaming ----
 
@@ -128,6 +131,37 @@ bool LegacyListView::takeRenameResult(LegacyListViewItem* item, int column, QStr
     return true;
   }
   return false;
+}
+
+// ---- Selection in one step ----
+
+void LegacyListView::selectItemsSilently(QList<LegacyListViewItem*> const& items)
+{
+  if (m_selectionMode == NoSelection)
+    return;
+  // Rows by parent, in row order, so that neighbours merge into ranges.
+  QList<QPersistentModelIndex> indexes;
+  for (LegacyListViewItem* item : items)
+    if (item && item->listView() == this && item->isSelectable() && !item->m_selected)
+      if (QModelIndex const index = indexOf(item); index.isValid())
+        indexes << QPersistentModelIndex(index);
+  std::sort(indexes.begin(), indexes.end(), [](QPersistentModelIndex const& a, QPersistentModelIndex const& b) {
+    return a.parent() != b.parent() ? a.parent() < b.parent() : a.row() < b.row();
+  });
+  QItemSelection selection;
+  for (qsizetype first = 0; first < indexes.size();) {
+    qsizetype last = first;
+    while (last + 1 < indexes.size() && indexes[last + 1].parent() == indexes[first].parent() &&
+           indexes[last + 1].row() == indexes[last].row() + 1)
+      ++last;
+    selection.append(QItemSelectionRange(indexes[first], indexes[last]));
+    first = last + 1;
+  }
+  if (selection.isEmpty())
+    return;
+  ++m_silent;
+  selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  --m_silent;
 }
 
 // ---- Mouse, keys and context menus ----

@@ -95,8 +95,8 @@ void CreditHistoryPanelParts::paste(CreditHistoryListView* table, RowImport impo
   QByteArray const text = QApplication::clipboard()->text().toLatin1();
   XStringList pieces;
   pieces.split(text.constData(), '\n');
-  // The rows are all made before any is selected: a selection lays the table out, and a layout
-  // between two new rows would be one per row.
+  // The rows are all made before they are selected, together: a selection lays the table out, and
+  // one per row would make a large paste take the square of its rows.
   std::vector<CreditHistoryListViewItem*> pasted;
   MeatIter it = pieces.getFirstHook();
   for (uint32_t index = 0; index < pieces.getLength(); ++index)
@@ -105,8 +105,7 @@ void CreditHistoryPanelParts::paste(CreditHistoryListView* table, RowImport impo
       pasted.push_back(row);
     ++count;
   }
-  for (CreditHistoryListViewItem* row : pasted)
-    row->setSelected(true);
+  table->selectItemsSilently(QList<LegacyListViewItem*>(pasted.begin(), pasted.end()));
   quiet.unblock();
   if (count > 0)
     selectionChanged();
