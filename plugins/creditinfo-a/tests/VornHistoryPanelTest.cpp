@@ -129,6 +129,8 @@ TEST_F(VornHistoryPanelTest, RowsShowTheirEntriesAndSortByDateNumbersAndBalances
   EXPECT_EQ(rows()[0]->text(6), "10");
   EXPECT_EQ(rows()[1]->text(6), "7");
   EXPECT_EQ(rows()[2]->text(6), "9.5");
+  // The columns grow to their texts once the event loop runs.
+  QApplication::processEvents();
   saveScreenshot(*panel, "VornHistoryPanel");
 }
 
