@@ -129,7 +129,8 @@ TEST_F(VornHistoryPanelTest, RowsShowTheirEntriesAndSortByDateNumbersAndBalances
   EXPECT_EQ(rows()[0]->text(6), "10");
   EXPECT_EQ(rows()[1]->text(6), "7");
   EXPECT_EQ(rows()[2]->text(6), "9.5");
-  // The columns grow to their texts once the event loop runs.
+  // The columns grow to the widest texts painted so far, once the event loop runs after a paint.
+  table().viewport()->repaint();
   QApplication::processEvents();
   saveScreenshot(*panel, "VornHistoryPanel");
 }
