@@ -125,6 +125,9 @@ public:
   // Selects or deselects and signals (in Single mode, also makes the item current).
   virtual void setSelected(LegacyListViewItem* item, bool selected);
   bool isSelected(LegacyListViewItem const* item) const;
+  // Selects the items silently, as each item's own setSelected does, in one step: rows next to each
+  // other become one range, so that selecting many items costs no more than the rows they are.
+  void selectItemsSilently(QList<LegacyListViewItem*> const& items);
   // The selected item in Single mode, else null.
   LegacyListViewItem* selectedItem() const;
   virtual void clearSelection();
@@ -290,13 +293,17 @@ private:
   void startRename(LegacyListViewItem* item, int column);
   void finishRename(bool accept, bool queued);
   bool takeRenameResult(LegacyListViewItem* item, int column, QString* text);
+  // The text of the open editor when it is a field, else empty.
+  QString renameText() const;
   // The items' painting helpers
   void setGradientOrigin(QPainter* painter) const;
 
   LegacyHeader* m_header;
   QTimer* m_updateTimer;
   QList<Column> m_columns;
-  QPointer<QLineEdit> m_renameEditor;
+  QPointer<QWidget> m_renameEditor;
+  // The widget inside the editor that takes its keys (the editor itself, or its focus proxy).
+  QPointer<QWidget> m_renameFocus;
   LegacyItemRef m_renameItem;
   int m_renameColumn = -1;
   FinishedRename m_finished;

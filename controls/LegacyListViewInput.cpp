@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+
+#include <algorithm>
 
 // ---- Renaming ----
 
@@ -44,31 +47,47 @@ void LegacyListView::startRename(LegacyListViewItem* item, int column)
     area.setLeft(area.left() + picture->width() + m_itemMargin);
   area = area.intersected(viewport()->rect());
 
-  auto* editor = new QLineEdit(viewport());
+  QWidget* const editor = item->createRenamer(column, viewport(), "qt_renamebox");
+  if (!editor)
+    return;
   editor->setObjectName(QStringLiteral("qt_renamebox"));
-  editor->setFrame(true);
-  editor->setText(item->text(column));
-  editor->selectAll();
   editor->setGeometry(area);
   editor->installEventFilter(this);
+  // A composite editor (a date entry) takes its keys in the field it hands its focus to.
+  QWidget* focus = editor;
+  while (focus->focusProxy())
+    focus = focus->focusProxy();
+  if (focus != editor)
+    focus->installEventFilter(this);
   m_renameEditor = editor;
+  m_renameFocus = focus;
   m_renameItem = LegacyItemRef(item);
   m_renameColumn = column;
   editor->show();
   editor->setFocus(Qt::OtherFocusReason);
 }
 
+QString LegacyListView::renameText() const
+{
+  auto const* field = qobject_cast<QLineEdit const*>(m_renameEditor.data());
+  return field ? field->text() : QString();
+}
+
 void LegacyListView::finishRename(bool accept, bool queued)
 {
-  QLineEdit* const editor = m_renameEditor.data();
+  QWidget* const editor = m_renameEditor.data();
   if (!editor)
     return;
-  bool const editorHadFocus = editor->hasFocus();
+  QWidget* const focus = m_renameFocus.data();
+  bool const editorHadFocus = editor->hasFocus() || (focus && focus->hasFocus());
+  QString const text = renameText();
   m_renameEditor.clear();
-  QString const text = editor->text();
+  m_renameFocus.clear();
   LegacyItemRef const item = std::exchange(m_renameItem, {});
   int const column = std::exchange(m_renameColumn, -1);
   editor->removeEventFilter(this);
+  if (focus)
+    focus->removeEventFilter(this);
   editor->hide();
   // Out of the view at once (this may run inside the editor's own event, so it is deleted later).
   editor->setParent(nullptr);
@@ -107,11 +126,42 @@ bool LegacyListView::takeRenameResult(LegacyListViewItem* item, int column, QStr
   // Called while the editor is still open: the item ends its own rename at once.
   if (m_renameEditor && m_renameItem == item && m_renameColumn == column) {
     if (text)
-      *text = m_renameEditor->text();
+      *text = renameText();
     finishRename(false, false);
     return true;
   }
   return false;
+}
+
+// ---- Selection in one step ----
+
+void LegacyListView::selectItemsSilently(QList<LegacyListViewItem*> const& items)
+{
+  if (m_selectionMode == NoSelection)
+    return;
+  // Rows by parent, in row order, so that neighbours merge into ranges.
+  QList<QPersistentModelIndex> indexes;
+  for (LegacyListViewItem* item : items)
+    if (item && item->listView() == this && item->isSelectable() && !item->m_selected)
+      if (QModelIndex const index = indexOf(item); index.isValid())
+        indexes << QPersistentModelIndex(index);
+  std::sort(indexes.begin(), indexes.end(), [](QPersistentModelIndex const& a, QPersistentModelIndex const& b) {
+    return a.parent() != b.parent() ? a.parent() < b.parent() : a.row() < b.row();
+  });
+  QItemSelection selection;
+  for (qsizetype first = 0; first < indexes.size();) {
+    qsizetype last = first;
+    while (last + 1 < indexes.size() && indexes[last + 1].parent() == indexes[first].parent() &&
+           indexes[last + 1].row() == indexes[last].row() + 1)
+      ++last;
+    selection.append(QItemSelectionRange(indexes[first], indexes[last]));
+    first = last + 1;
+  }
+  if (selection.isEmpty())
+    return;
+  ++m_silent;
+  selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  --m_silent;
 }
 
 // ---- Mouse, keys and context menus ----
@@ -300,7 +350,7 @@ void LegacyListView::keyPressEvent(QKeyEvent* event)
 
 bool LegacyListView::eventFilter(QObject* object, QEvent* event)
 {
-  if (object == m_renameEditor.data()) {
+  if (object && (object == m_renameEditor.data() || object == m_renameFocus.data())) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

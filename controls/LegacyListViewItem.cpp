@@ -4,6 +4,7 @@
 #include "controls/LegacyListView.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -674,6 +675,28 @@ void LegacyListViewItem::startRename(int column)
     return;
   if (LegacyListView* view = listView())
     view->startRename(this, column);
+}
+
+QWidget* LegacyListViewItem::createRenamer(int column, QWidget* parent, char const* name)
+{
+  auto* editor = new QLineEdit(parent);
+  editor->setObjectName(QString::fromLatin1(name));
+  editor->setFrame(true);
+  editor->setText(text(column));
+  editor->selectAll();
+  return editor;
+}
+
+QWidget* LegacyListViewItem::renameBox() const
+{
+  LegacyListView* const view = listView();
+  return view && view->m_renameItem.get() == this ? view->m_renameEditor.data() : nullptr;
+}
+
+void LegacyListViewItem::removeRenameBox()
+{
+  if (renameBox())
+    listView()->finishRename(false, false);
 }
 
 void LegacyListViewItem::okRename(int column)

@@ -121,6 +121,11 @@ public:
   bool renameEnabled(int column) const;
   // Opens the in-place editor on the column (when renaming is enabled for it).
   virtual void startRename(int column);
+  // The editor of an in-place rename, made when one starts; the view places it over the cell and
+  // watches its keys. The default is a one-line field showing the cell's text, all of it selected.
+  // Only a field (a QLineEdit) is committed by the view itself; an item with another editor reads it
+  // and commits in its own okRename.
+  virtual QWidget* createRenamer(int column, QWidget* parent, char const* name);
   void setDragEnabled(bool enabled);
   bool dragEnabled() const;
   void setDropEnabled(bool enabled);
@@ -133,6 +138,10 @@ protected:
   // emits the view's itemRenamed signals.
   virtual void okRename(int column);
   virtual void cancelRename(int column);
+  // The open editor of this item's rename, or null.
+  QWidget* renameBox() const;
+  // Closes this item's open editor without storing anything or calling okRename / cancelRename.
+  void removeRenameBox();
   virtual void dropped(QDropEvent* event);
   virtual void dragEntered();
   virtual void dragLeft();

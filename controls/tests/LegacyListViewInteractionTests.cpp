@@ -10,7 +10,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,106 @@ TEST_F(Interaction, ARenameAcceptedByReturnEndsAfterTheEditorHasGone)
   // A column whose renaming is not enabled opens nothing.
   items[1]->startRename(1);
   EXPECT_FALSE(view.isRenaming());
+}
+
+// An item whose column 1 is edited in a spin box, a composite editor that hands its focus to its
+// field. The view places it and watches that field; the item reads the box and closes it itself.
+class SpinRenamingItem : public RenamingItem
+{
+public:
+  using RenamingItem::RenamingItem;
+  int committed = -1;
+
+  // What a window's own key handling does with Return: the item commits while its box is open.
+  void commit()
+  {
+    if (auto* box = qobject_cast<QSpinBox*>(renameBox()))
+      committed = box->value();
+    removeRenameBox();
+  }
+
+protected:
+  QWidget* createRenamer(int column, QWidget* parent, char const* name) override
+  {
+    if (column != 1)
+      return RenamingItem::createRenamer(column, parent, name);
+    auto* box = new QSpinBox(parent);
+    box->setValue(text(1).toInt());
+    return box;
+  }
+};
+
+// A view that hands Return in an open editor to its item, as the windows with such editors do.
+class CommittingView : public LegacyListView
+{
+public:
+  SpinRenamingItem* item = nullptr;
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override
+  {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return && item &&
+        isRenaming()) {
+      item->commit();
+      return true;
+    }
+    return LegacyListView::eventFilter(object, event);
+  }
+};
+
+TEST(ListViewEditors, AnItemMayEditInAnyWidgetWhoseFieldTheViewWatches)
+{
+  ensureWidgetApplication();
+  CommittingView view;
+  view.addColumn("Name", 150);
+  view.addColumn("Size", 80);
+  auto* item = new SpinRenamingItem(&view);
+  item->setText(1, "4");
+  item->setRenameEnabled(1, true);
+  view.item = item;
+  showView(view);
+  item->startRename(1);
+  auto* box = view.viewport()->findChild<QSpinBox*>("qt_renamebox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->value(), 4);
+  EXPECT_EQ(renameEditor(view), nullptr);
+  box->setValue(7);
+  QWidget* field = box;
+  while (field->focusProxy())
+    field = field->focusProxy();
+  QTest::keyClick(field, Qt::Key_Return);
+  EXPECT_FALSE(view.isRenaming());
+  EXPECT_EQ(item->committed, 7);
+  // Closing the box told the item nothing, and no text was stored for it.
+  QApplication::processEvents();
+  EXPECT_TRUE(item->ends.isEmpty());
+  EXPECT_EQ(item->text(1), "4");
+
+  // Escape in the field is the view's own: the rename is cancelled.
+  item->startRename(1);
+  box = view.viewport()->findChild<QSpinBox*>("qt_renamebox");
+  ASSERT_NE(box, nullptr);
+  field = box;
+  while (field->focusProxy())
+    field = field->focusProxy();
+  QTest::keyClick(field, Qt::Key_Escape);
+  for (int i = 0; i < 3; ++i)
+    QApplication::processEvents();
+  EXPECT_EQ(item->ends, QStringList{"cancel 1"});
+}
+
+TEST_F(Interaction, ManyItemsAreSelectedSilentlyInOneStep)
+{
+  view.setSelectionMode(LegacyListView::Extended);
+  QSignalSpy changed(&view, qOverload<>(&LegacyListView::selectionChanged));
+  view.selectItemsSilently({items[0], items[2], nullptr});
+  EXPECT_TRUE(items[0]->isSelected());
+  EXPECT_FALSE(items[1]->isSelected());
+  EXPECT_TRUE(items[2]->isSelected());
+  view.selectItemsSilently({items[1]});
+  EXPECT_TRUE(items[1]->isSelected());
+  EXPECT_TRUE(items[0]->isSelected());
+  EXPECT_EQ(changed.count(), 0);
 }
 
 TEST_F(Interaction, ARenameEndsByEscapeOrLossOfFocusAsTheDefaultActionSays)

@@ -1,6 +1,6 @@
 #include "plugins/creditinfo-a/VornHistoryPanelBase.h"
 
-#include "objectwidgets/SmartListView.h"
+#include "plugins/creditinfo-a/VornHistoryListView.h"
 #include "plugins/creditinfo-common/CreditFormParts.h"
 #include "plugins/creditinfo-common/CreditHistoryFormParts.h"
 
@@ -22,7 +22,7 @@ VornHistoryPanelBase::VornHistoryPanelBase(QWidget* parent, char const* name, Qt
 {
   VornHistoryPanelBaseLayout =
       setUpPanel(this, staticMetaObject, parent, flags, name, "VornHistoryPanelBaseLayout");
-  mHistory = historyTable(staticMetaObject, VornHistoryPanelBaseLayout, kVornColumns);
+  mHistory = historyTable<VornHistoryListView>(staticMetaObject, VornHistoryPanelBaseLayout, kVornColumns);
   EditActions const edits = editActions(this);
   mEditCutAction = edits.cut;
   mEditCopyAction = edits.copy;

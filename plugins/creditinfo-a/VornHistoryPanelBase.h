@@ -5,7 +5,7 @@ class LegacyListViewItem;
 class QAction;
 class QToolBar;
 class QVBoxLayout;
-class SmartListView;
+class VornHistoryListView;
 
 // The form of the Vorn credit history panel: the table of disputed credit items under a toolbar of
 // new, delete, cut, copy and paste. A main window, so that the toolbar docks at the top of the panel.
@@ -18,7 +18,7 @@ public:
   VornHistoryPanelBase(QWidget* parent = nullptr, char const* name = nullptr, Qt::WindowFlags flags = {});
   ~VornHistoryPanelBase() override;
 
-  SmartListView* mHistory;
+  VornHistoryListView* mHistory;
   QToolBar* mToolBar;
   QAction* mEditCutAction;
   QAction* mEditCopyAction;

@@ -1,6 +1,6 @@
 #include "plugins/creditinfo-b/MirefoldHistoryPanelBase.h"
 
-#include "objectwidgets/SmartListView.h"
+#include "plugins/creditinfo-b/MirefoldHistoryListView.h"
 #include "plugins/creditinfo-common/CreditFormParts.h"
 #include "plugins/creditinfo-common/CreditHistoryFormParts.h"
 
@@ -22,7 +22,7 @@ MirefoldHistoryPanelBase::MirefoldHistoryPanelBase(QWidget* parent, char const* 
 {
   MirefoldHistoryPanelBaseLayout =
       setUpPanel(this, staticMetaObject, parent, flags, name, "MirefoldHistoryPanelBaseLayout");
-  mHistory = historyTable(staticMetaObject, MirefoldHistoryPanelBaseLayout, kMirefoldColumns);
+  mHistory = historyTable<MirefoldHistoryListView>(staticMetaObject, MirefoldHistoryPanelBaseLayout, kMirefoldColumns);
   EditActions const edits = editActions(this);
   mEditCutAction = edits.cut;
   mEditCopyAction = edits.copy;

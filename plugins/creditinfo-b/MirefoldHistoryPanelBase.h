@@ -4,7 +4,7 @@
 class QAction;
 class QToolBar;
 class QVBoxLayout;
-class SmartListView;
+class MirefoldHistoryListView;
 
 // The form of the Mirefold credit history panel: the "Master Delete" table under a toolbar of new,
 // delete, cut, copy, paste, preview and print. A main window, so that the toolbar docks at the top of
@@ -17,7 +17,7 @@ public:
   MirefoldHistoryPanelBase(QWidget* parent = nullptr, char const* name = nullptr, Qt::WindowFlags flags = {});
   ~MirefoldHistoryPanelBase() override;
 
-  SmartListView* mHistory;
+  MirefoldHistoryListView* mHistory;
   QToolBar* mToolBar;
   QAction* mEditCutAction;
   QAction* mEditCopyAction;

@@ -3,6 +3,7 @@
 #include "controls/QtDateEdit.h"
 #include "controls/QtMIMEfactory.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -90,4 +91,15 @@ QHBoxLayout* CreditFormParts::labelledRow(char const* name, QBoxLayout* into, QL
 void CreditFormParts::warnNotImplemented(char const* slot)
 {
   qWarning("%s: Not implemented yet", slot);
+}
+
+void CreditFormParts::setCurrentText(QComboBox* box, QString const& text)
+{
+  int const found = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (found >= 0)
+    box->setCurrentIndex(found);
+  else if (box->isEditable())
+    box->setEditText(text);
+  else if (box->count() > 0)
+    box->setItemText(box->currentIndex(), text);
 }

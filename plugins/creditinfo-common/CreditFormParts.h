@@ -4,6 +4,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -41,6 +42,9 @@ QVBoxLayout* groupLayout(QGroupBox* box);
 QHBoxLayout* row(char const* name, QBoxLayout* into);
 // A label followed by its field in a new row of `into`.
 QHBoxLayout* labelledRow(char const* name, QBoxLayout* into, QLabel* label, QWidget* field);
+// Qt 3's current text of a choice box: the item of that text, or else the text in an editable box's
+// field or in place of a fixed box's current item.
+void setCurrentText(QComboBox* box, QString const& text);
 // The toolkit warning of a form's slot that its subclass has not replaced: "<class>::<signature>:
 // Not implemented yet".
 void warnNotImplemented(char const* slot);

@@ -38,10 +38,9 @@ QVBoxLayout* CreditHistoryFormParts::setUpPanel(QMainWindow* form, QMetaObject c
   return layout;
 }
 
-SmartListView* CreditHistoryFormParts::historyTable(QMetaObject const& formClass, QVBoxLayout* layout,
-                                                    std::span<char const* const> columns)
+void CreditHistoryFormParts::setUpHistoryTable(QMetaObject const& formClass, QVBoxLayout* layout,
+                                               SmartListView* table, std::span<char const* const> columns)
 {
-  auto* table = new SmartListView(layout->parentWidget(), "mHistory");
   for (char const* column : columns)
     table->addColumn(translated(formClass, column));
   table->setSelectionMode(SmartListView::Extended);
@@ -49,7 +48,6 @@ SmartListView* CreditHistoryFormParts::historyTable(QMetaObject const& formClass
   table->setShowSortIndicator(true);
   table->setDefaultRenameAction(SmartListView::Reject);
   layout->addWidget(table);
-  return table;
 }
 
 void CreditHistoryFormParts::setColumnTexts(QMetaObject const& formClass, SmartListView* table,

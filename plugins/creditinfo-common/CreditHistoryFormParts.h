@@ -4,13 +4,14 @@
 // toolbar group and texts.
 #include <qnamespace.h>
 
+#include <QVBoxLayout>
+
 #include <span>
 
 class QAction;
 class QMainWindow;
 struct QMetaObject;
 class QToolBar;
-class QVBoxLayout;
 class QWidget;
 class SmartListView;
 
@@ -33,9 +34,13 @@ struct EditActions
 QVBoxLayout* setUpPanel(QMainWindow* form, QMetaObject const& formClass, QWidget* parent, Qt::WindowFlags flags,
                         char const* name,
                         char const* layoutName);
-// The table "mHistory" in the layout with its columns: extended selection, focus across all columns,
-// the sort indicator shown, and an open cell editor that loses the focus cancelled.
-SmartListView* historyTable(QMetaObject const& formClass, QVBoxLayout* layout, std::span<char const* const> columns);
+// Makes the form's table, made in the layout's widget, "mHistory" with its columns: extended
+// selection, focus across all columns, the sort indicator shown, and an open cell editor that loses
+// the focus cancelled.
+template <typename Table>
+Table* historyTable(QMetaObject const& formClass, QVBoxLayout* layout, std::span<char const* const> columns);
+void setUpHistoryTable(QMetaObject const& formClass, QVBoxLayout* layout, SmartListView* table,
+                       std::span<char const* const> columns);
 // The column headers.
 void setColumnTexts(QMetaObject const& formClass, SmartListView* table, std::span<char const* const> columns);
 // An action of the form with its picture; its shortcut works while the focus is inside the form, so
@@ -50,4 +55,11 @@ void setActionTexts(QMetaObject const& formClass, QAction* action, char const* t
                     char const* whatsThis, char const* accelerator);
 // The toolbar's label and the texts of the five editing actions.
 void setEditTexts(QMetaObject const& formClass, QToolBar* bar, EditActions const& actions);
+template <typename Table>
+Table* historyTable(QMetaObject const& formClass, QVBoxLayout* layout, std::span<char const* const> columns)
+{
+  auto* table = new Table(layout->parentWidget(), "mHistory");
+  setUpHistoryTable(formClass, layout, table, columns);
+  return table;
+}
 } // namespace CreditHistoryFormParts

@@ -1,4 +1,4 @@
-#include "objectwidgets/SmartListView.h"
+#include "plugins/creditinfo-a/VornHistoryListView.h"
 #include "plugins/creditinfo-a/VornHistoryPanelBase.h"
 #include "plugins/creditinfo-common/testsupport/FormTestSupport.h"
 #include "tests/support/WidgetTestSupport.h"

@@ -1,4 +1,4 @@
-#include "objectwidgets/SmartListView.h"
+#include "plugins/creditinfo-b/MirefoldHistoryListView.h"
 #include "plugins/creditinfo-b/MirefoldHistoryPanelBase.h"
 #include "plugins/creditinfo-common/testsupport/FormTestSupport.h"
 #include "tests/support/WidgetTestSupport.h"

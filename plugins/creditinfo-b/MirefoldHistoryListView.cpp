@@ -1,0 +1,3 @@
+#include "plugins/creditinfo-b/MirefoldHistoryListView.h"
+
+MirefoldHistoryListView::~MirefoldHistoryListView() = default;
