@@ -143,7 +143,11 @@ void RuzizorEdezivuSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
   CMinfoPlugins::Get().loadPlugins(this);
 
   mDeviceDetector = std::make_unique<DeviceDetector>();
-  lookForEncryptionKey();
+  // The account information may have been stored before this skill set joined.
+  if (VedureraZeraruvInbox::Get().getAccountInfo())
+    onAccountInfoStored(nullptr);
+  else
+    lookForEncryptionKey();
   launchPlugins();
   DeviceDetector::MdeviceArrivedCBs.add(
     this, static_cast<CallBack::Method>(&RuzizorEdezivuSkill::deviceArrived), nullptr);

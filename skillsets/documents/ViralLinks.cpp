@@ -68,6 +68,9 @@ void ViralLinks::initialize()
   inbox.addAccountInfoUpdateCB(static_cast<XObject*>(this), asCallBack(&ViralLinks::updateAccountInfo), nullptr);
   mInboxJoined = true;
   inbox.invalidateAccountInfo();
+  // Another skill set may have asked first: the same answer again brings no update of its own.
+  if (inbox.getAccountInfo())
+    updateAccountInfo(nullptr);
   ResourceCache::Get().addChangedCallBack(static_cast<XObject*>(this),
                                           asCallBack(&ViralLinks::onResourceCacheChanged), nullptr);
   mResourceCacheJoined = true;

@@ -135,6 +135,17 @@ TEST_F(ViralLinksTest, TheMeterTakesItsColourFromTheStorageUsedAndTheStoredCopyO
   shoot("mortlake-storage-meter");
 }
 
+TEST_F(ViralLinksTest, AnAnswerFetchedBeforeTheLinksJoinedIsShownAtOnce)
+{
+  // Another skill set asked first; the links' own request then brings the same answer, no update.
+  setAccount(AccountInfo::kAdmin, AccountInfo::kAccountTypePaying, 37);
+  int const before = accountFetches;
+  VedureraZeraruvInbox::Get().invalidateAccountInfo();
+  ASSERT_TRUE(runEventsUntil([&] { return accountFetches > before && VedureraZeraruvInbox::Get().getAccountInfo(); }));
+  start();
+  EXPECT_TRUE(runEventsUntil([&] { return meter() && meter()->value() == 37; }));
+}
+
 TEST_F(ViralLinksTest, AnEnterpriseAccountHasNoStorageLinkAndAContactAccountNoMeter)
 {
   setAccount(AccountInfo::kResource, AccountInfo::kAccountTypeEnterprise, 10);
