@@ -16,6 +16,7 @@
 #include "objects/model/xcptref.h"
 #include "utility/PTime.h"
 #include "utility/XString.h"
+#include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowTask.h"
 #endif
 
@@ -100,6 +101,12 @@ public:
   // A new assignee, referenced by nothing, for the choice of the assignment area.
   xcptref<Assignee> getAssignedInfoFromDlg();
   void saveAssignment(xcptref<WorkflowTask> task);
+  // The same-as picker over the candidates; false when the chosen task has no position in the
+  // project.
+  bool selectPreviousTask(xcptref<SmartObject> candidates, xcptref<WorkflowProject> project,
+                          xcptref<WorkflowTask> task);
+  bool getSameAsSelection(xcptref<SmartObject> candidates, XStringList* preselected,
+                          xcptref<WorkflowProject> project);
   bool shouldTransfer(xcptref<WorkflowTask> task, xcptref<Assignee> assignee);
   void handleTransfer(xcptref<WorkflowTask> task);
 
@@ -117,6 +124,7 @@ public slots:
   void openLink(QString const& link) override;
   void numDaysFromStartTextChanged(QString const& text) override;
   void taskAssignmentSelectPrevTaskCheckClicked() override;
+  void taskAssignmentSelectPrevTaskButtonClicked() override;
   void taskDueDateValueChanged(QDate const& date) override;
   void taskDueTimeValueChanged(QTime const& time) override;
   void taskNameTextChanged(QString const& text) override;
