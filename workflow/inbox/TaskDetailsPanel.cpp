@@ -86,6 +86,7 @@ TaskDetailsPanel::TaskDetailsPanel(QWidget* ownerPanel, QWidget* parent, Vedurer
 TaskDetailsPanel::~TaskDetailsPanel()
 {
   delete mDaysValidator;
+  deleteMenus();
   if (mIsWorkingCopy && mTask) {
     SmartTransaction removing(mInbox.getDB());
     modify(mTask)->shatter();
@@ -129,6 +130,7 @@ void TaskDetailsPanel::initialize()
     mQuickTaskAddTo->hide();
     mQuickTaskProject->hide();
   }
+  createListActions();
   // Hours are stored and read back with a full stop, whatever the member's locale.
   mHoursValidator = new QDoubleValidator(0.0, 1000.0, 2, this);
   mHoursValidator->setNotation(QDoubleValidator::StandardNotation);
@@ -259,6 +261,7 @@ void TaskDetailsPanel::loadData(xcptref<SmartObject> object)
   if (!loaded->getCreationDate(created))
     created.setToTime0();
   setDate(mTaskCreationDate, mTaskCreationTime, created);
+  setActions(loaded);
   setAssignee(loaded);
   enableAssignmentWidgets();
 }
@@ -444,6 +447,7 @@ bool TaskDetailsPanel::SetWidgetInput(QLineEdit* field, unsigned char rights)
 
 void TaskDetailsPanel::enableWidgets()
 {
+  enableActionWidgets();
   enableAssignmentWidgets();
   if (mRights != 0) {
     bool const disabled = SetWidgetInput(mTaskName, mRights);
@@ -460,8 +464,10 @@ void TaskDetailsPanel::enableWidgets()
     mTaskStatus->setEnabled(isStatusChangeable() && shown != WorkflowTask::kWaitingOnDependency &&
                             shown != WorkflowTask::kWaitingOnFormSubmission);
   }
-  if (mRights == 2 || mRights == 7)
+  if (mRights == 2 || mRights == 7) {
     mNewNoteButton->setEnabled(false);
+    mNewNoteAction->setEnabled(false);
+  }
 }
 
 // ---- Events and slots ----

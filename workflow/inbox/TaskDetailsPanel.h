@@ -21,6 +21,8 @@
 #endif
 
 class Assignee;
+class QAction;
+class QMenu;
 class QBoxLayout;
 class ProjectDigitalFileDlg;
 class QDoubleValidator;
@@ -40,6 +42,8 @@ public:
   static constexpr int kActionsPastedEvent = 1021;
   static constexpr int kMembersLoadedEvent = 1024;
   static constexpr int kTaskNameTypedEvent = 1032;
+  static constexpr int kRelatedItemsPage = 1;
+  static constexpr int kNotesPage = 3;
   // The same-as button's text while no earlier task is chosen.
   static char const* const kSelectedTask;
 
@@ -110,6 +114,13 @@ public:
   bool shouldTransfer(xcptref<WorkflowTask> task, xcptref<Assignee> assignee);
   void handleTransfer(xcptref<WorkflowTask> task);
 
+  // ---- Scheduled actions ----
+  void createListActions();
+  void deleteMenus();
+  void setActions(xcptref<WorkflowTask> task);
+  void enableActionWidgets();
+  void pasteActions();
+
   // ---- Description and related items ----
   void createRichTextEditorPanel();
   void getProjectDigitalFileInfo(XString* primary, XString* path, XString* projectName);
@@ -125,6 +136,15 @@ public slots:
   void numDaysFromStartTextChanged(QString const& text) override;
   void taskAssignmentSelectPrevTaskCheckClicked() override;
   void taskAssignmentSelectPrevTaskButtonClicked() override;
+  void actionCutClicked() override;
+  void actionCopyClicked() override;
+  void actionPasteClicked() override;
+  void actionSchedulerNewClicked() override;
+  void actionSchedulerDetailsClicked() override;
+  void actionDeleteClicked() override;
+  void actionListContextMenuRequested(LegacyListViewItem* item, QPoint const& point, int column) override;
+  void actionListDoubleClicked(LegacyListViewItem* item) override;
+  void actionListSelectionChanged() override;
   void taskDueDateValueChanged(QDate const& date) override;
   void taskDueTimeValueChanged(QTime const& time) override;
   void taskNameTextChanged(QString const& text) override;
@@ -144,6 +164,8 @@ private:
   bool queueNewTask();
   void informOwner(xcptref<SmartObject> task);
   xcptref<WorkflowTask> task() const;
+  // The task's actions folder, made when missing.
+  xcptref<SmartObject> actionsFolder();
 
   QWidget* mOwnerPanel;
   VedureraZeraruvInbox& mInbox;
@@ -169,6 +191,15 @@ private:
   QtButtonGroup* mAssignmentButtons = nullptr;
   QDoubleValidator* mHoursValidator = nullptr;
   QIntValidator* mDaysValidator = nullptr;
+  QAction* mCutAction = nullptr;
+  QAction* mCopyAction = nullptr;
+  QAction* mPasteAction = nullptr;
+  QAction* mNewActionAction = nullptr;
+  QAction* mViewDetailsAction = nullptr;
+  QAction* mDeleteAction = nullptr;
+  QAction* mNewNoteAction = nullptr;
+  QMenu* mActionListMenu = nullptr;
+  QMenu* mNotesMenu = nullptr;
 
   bool mDueDateEdited = false;
   PTime mLoadedDue;
