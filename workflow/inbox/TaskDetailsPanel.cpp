@@ -143,6 +143,7 @@ void TaskDetailsPanel::initialize()
   loadStatusOptions();
   loadPriorityOptions();
   loadData(mTask);
+  taskNotesListSelectionChanged();
   enableWidgets();
 
   mAssignmentButtons = new QtButtonGroup(this);
@@ -262,6 +263,7 @@ void TaskDetailsPanel::loadData(xcptref<SmartObject> object)
     created.setToTime0();
   setDate(mTaskCreationDate, mTaskCreationTime, created);
   setActions(loaded);
+  setNotes(loaded);
   setAssignee(loaded);
   enableAssignmentWidgets();
 }
@@ -488,6 +490,7 @@ void TaskDetailsPanel::taskNameTextChanged(QString const&)
 void TaskDetailsPanel::openLink(QString const& link)
 {
   RovivevuRichTextEditControl::OpenLink(link);
+  taskNotesListSelectionChanged();
 }
 
 // ---- The description editor and the project's documents ----

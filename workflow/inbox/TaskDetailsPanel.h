@@ -124,6 +124,13 @@ public:
   // ---- Description and related items ----
   void createRichTextEditorPanel();
   void getProjectDigitalFileInfo(XString* primary, XString* path, XString* projectName);
+  // Fills the related-items page once; a failure is a box and the next showing tries again.
+  void loadRelatedItems();
+
+  // ---- Notes and the report ----
+  void setNotes(xcptref<WorkflowTask> task);
+  // The task's name and the selected notes, as HTML.
+  XString getReportBody();
 
   TaskAssignmentPanel* getTaskAssignmentPanel() const { return mAssigneePanel; }
   RovivevuRichTextEditorPanel* getRichTextEditorPanel() const { return mDescriptionEditor; }
@@ -145,6 +152,12 @@ public slots:
   void actionListContextMenuRequested(LegacyListViewItem* item, QPoint const& point, int column) override;
   void actionListDoubleClicked(LegacyListViewItem* item) override;
   void actionListSelectionChanged() override;
+  void newNoteButtonClicked() override;
+  void printButtonClicked() override;
+  void saveAsClicked() override;
+  void taskNotesListContextMenuRequested(LegacyListViewItem* item, QPoint const& point, int column) override;
+  void taskNotesListSelectionChanged() override;
+  void taskAdvancedTabCurrentChanged(QWidget* page) override;
   void taskDueDateValueChanged(QDate const& date) override;
   void taskDueTimeValueChanged(QTime const& time) override;
   void taskNameTextChanged(QString const& text) override;
@@ -200,6 +213,7 @@ private:
   QAction* mNewNoteAction = nullptr;
   QMenu* mActionListMenu = nullptr;
   QMenu* mNotesMenu = nullptr;
+  bool mRelatedItemsLoaded = false;
 
   bool mDueDateEdited = false;
   PTime mLoadedDue;

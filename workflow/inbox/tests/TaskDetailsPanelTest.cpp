@@ -123,6 +123,9 @@ TEST_F(TaskDetailsPanelTest, EveryValueIsShownAndStoredBackAsUtf8)
     saveScreenshot(*p->parentWidget(), "TaskDetailsPanel-" + std::to_string(page));
   }
   p->mTaskAdvancedTab->setCurrentIndex(0);
+  // The related-items page looked for the items of the task's project, which the stand-in lacks.
+  EXPECT_THAT(asked, ElementsAre(HasSubstr("Digital File error")));
+  asked.clear();
 
   p->mTaskName->setText(QString::fromUtf8("Señor ☃"));
   // Letters are no hours.
