@@ -1,5 +1,6 @@
 #include "workflow/inbox/TaskDetailsPanel.h"
 
+#include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskAssignmentPanel.h"
 #include "workflow/inbox/TaskEditorOwner.h"
 #include "workflow/inbox/TaskStatusDlg.h"
@@ -489,7 +490,9 @@ void TaskDetailsPanel::taskNameTextChanged(QString const&)
 
 void TaskDetailsPanel::openLink(QString const& link)
 {
-  RovivevuRichTextEditControl::OpenLink(link);
+  // Stored notes may hold any address: only our item links and web pages are opened.
+  if (NoteListView::IsAllowedLink(link))
+    RovivevuRichTextEditControl::OpenLink(link);
   taskNotesListSelectionChanged();
 }
 

@@ -6,6 +6,8 @@
 
 #include "workflow/inbox/NoteListView.h"
 
+#include "documents/transfer/DigitalFilePrinter.h"
+#include "documents/window/DigitalFileDlg.h"
 #include "officedata/contacts/Contact.h"
 #include "platform/nembry/MshtmlLibrary.h"
 #include "tests/support/TestFolder.h"
@@ -156,6 +158,29 @@ TEST_F(TaskDetailsNotesTest, ATaskWithoutProjectOrPrimaryFindsItsItemsUnderTheDe
   p->getProjectDigitalFileInfo(&contact, &path, nullptr);
   EXPECT_EQ(std::string(contact.getConst()), Contact::kDefaultContact);
   EXPECT_EQ(std::string(path.getConst()), "Projects~0");
+}
+
+TEST_F(TaskDetailsNotesTest, TheRelatedItemsPageIsTheScanTargetWhileShownAndLoadsOnce)
+{
+  TaskDetailsPanel* const p = editor(loadedTask({}), {});
+  DigitalFileDlg* const items = p->findChild<DigitalFileDlg*>();
+  ASSERT_NE(items, nullptr);
+  EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), nullptr);
+  p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kRelatedItemsPage);
+  EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), items);
+  // The stand-in holds no items of this task's project: the window says so once.
+  EXPECT_THAT(asked, ElementsAre(HasSubstr("Digital File error")));
+  p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kNotesPage);
+  EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), nullptr);
+  p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kRelatedItemsPage);
+  EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), items);
+  EXPECT_EQ(asked.size(), 1u) << "not loaded again";
+  p->mTaskAdvancedTab->setCurrentIndex(0);
+
+  // A new task from the inbox has its first page only.
+  TaskDetailsPanel* const fresh = editor(loadedTask({}), {.isNew = true, .workingCopy = true});
+  EXPECT_EQ(fresh->mTaskAdvancedTab->count(), 1);
+  EXPECT_EQ(asked.size(), 1u);
 }
 
 } // namespace

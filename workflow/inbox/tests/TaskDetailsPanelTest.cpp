@@ -392,6 +392,9 @@ TEST_F(TaskDetailsPanelTest, ALinkInTheNotesOpensOnlyThroughTheSystemsLinkOpener
 {
   RecordingBrowser browser;
   TaskDetailsPanel* const p = editor(loadedTask({}), {});
+  // Addresses other than item links and web pages are refused.
+  for (char const* refused : {"file:///etc/passwd", "javascript:alert(1)", "mailto:x@example.org"})
+    emit p->mTaskDetailsNoteDisplay->anchorClicked(QUrl(refused));
   emit p->mTaskDetailsNoteDisplay->anchorClicked(QUrl("https://example.org/brief?a=1"));
   EXPECT_EQ(browser.readAll(), "https://example.org/brief?a=1");
   EXPECT_TRUE(p->mTaskDetailsNoteDisplay->source().isEmpty()) << "the display never follows a link";
