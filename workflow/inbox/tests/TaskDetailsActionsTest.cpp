@@ -38,12 +38,14 @@ protected:
     return task;
   }
 
-  void clipboard(bool withAction)
+  void clipboard(bool withAction, bool foreign = false)
   {
     SmartTransaction making(session);
     xcptref<SmartObject> const copied(new SmartObject());
     if (withAction)
       modify(copied)->addChild("A9", xcptref<SmartObject>(new Action()));
+    if (foreign)
+      modify(copied)->addChild("Note", xcptref<SmartObject>(new SmartObject()));
     made.push_back(copied);
     VedureraZeraruv::SaveToActionClipboard(session, "jo", copied);
   }
@@ -164,6 +166,18 @@ TEST_F(TaskDetailsActionsTest, ActionsCutFromOneTaskArePastedIntoAnotherAndTheOw
   target->mActionDelete->click();
   EXPECT_EQ(to->getActions()->getNumChildren(), 0u);
   EXPECT_FALSE(target->mActionDelete->isEnabled());
+}
+
+TEST_F(TaskDetailsActionsTest, AClipboardOfOtherObjectsPastesNothing)
+{
+  EventRecorder owner;
+  clipboard(false, true);
+  xcptref<WorkflowTask> const to = loadedTask({});
+  TaskDetailsPanel* const p = editor(to, {}, &owner);
+  p->pasteActions();
+  EXPECT_EQ(p->mActionList->childCount(), 0);
+  EXPECT_TRUE(!to->getActions() || to->getActions()->getNumChildren() == 0);
+  EXPECT_THAT(asked, IsEmpty());
 }
 
 TEST_F(TaskDetailsActionsTest, TheActionEditorIsCaptionedForTheTaskAndATemplateTaskMustCommitFirst)
