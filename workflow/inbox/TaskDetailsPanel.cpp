@@ -1,5 +1,6 @@
 #include "workflow/inbox/TaskDetailsPanel.h"
 
+#include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskAssignmentPanel.h"
 #include "workflow/inbox/TaskEditorOwner.h"
 #include "workflow/inbox/TaskStatusDlg.h"
@@ -86,6 +87,7 @@ TaskDetailsPanel::TaskDetailsPanel(QWidget* ownerPanel, QWidget* parent, Vedurer
 TaskDetailsPanel::~TaskDetailsPanel()
 {
   delete mDaysValidator;
+  deleteMenus();
   if (mIsWorkingCopy && mTask) {
     SmartTransaction removing(mInbox.getDB());
     modify(mTask)->shatter();
@@ -129,6 +131,7 @@ void TaskDetailsPanel::initialize()
     mQuickTaskAddTo->hide();
     mQuickTaskProject->hide();
   }
+  createListActions();
   // Hours are stored and read back with a full stop, whatever the member's locale.
   mHoursValidator = new QDoubleValidator(0.0, 1000.0, 2, this);
   mHoursValidator->setNotation(QDoubleValidator::StandardNotation);
@@ -141,6 +144,7 @@ void TaskDetailsPanel::initialize()
   loadStatusOptions();
   loadPriorityOptions();
   loadData(mTask);
+  taskNotesListSelectionChanged();
   enableWidgets();
 
   mAssignmentButtons = new QtButtonGroup(this);
@@ -259,6 +263,8 @@ void TaskDetailsPanel::loadData(xcptref<SmartObject> object)
   if (!loaded->getCreationDate(created))
     created.setToTime0();
   setDate(mTaskCreationDate, mTaskCreationTime, created);
+  setActions(loaded);
+  setNotes(loaded);
   setAssignee(loaded);
   enableAssignmentWidgets();
 }
@@ -444,6 +450,7 @@ bool TaskDetailsPanel::SetWidgetInput(QLineEdit* field, unsigned char rights)
 
 void TaskDetailsPanel::enableWidgets()
 {
+  enableActionWidgets();
   enableAssignmentWidgets();
   if (mRights != 0) {
     bool const disabled = SetWidgetInput(mTaskName, mRights);
@@ -460,8 +467,10 @@ void TaskDetailsPanel::enableWidgets()
     mTaskStatus->setEnabled(isStatusChangeable() && shown != WorkflowTask::kWaitingOnDependency &&
                             shown != WorkflowTask::kWaitingOnFormSubmission);
   }
-  if (mRights == 2 || mRights == 7)
+  if (mRights == 2 || mRights == 7) {
     mNewNoteButton->setEnabled(false);
+    mNewNoteAction->setEnabled(false);
+  }
 }
 
 // ---- Events and slots ----
@@ -481,7 +490,10 @@ void TaskDetailsPanel::taskNameTextChanged(QString const&)
 
 void TaskDetailsPanel::openLink(QString const& link)
 {
-  RovivevuRichTextEditControl::OpenLink(link);
+  // Stored notes may hold any address: only our item links and web pages are opened.
+  if (NoteListView::IsAllowedLink(link))
+    RovivevuRichTextEditControl::OpenLink(link);
+  taskNotesListSelectionChanged();
 }
 
 // ---- The description editor and the project's documents ----

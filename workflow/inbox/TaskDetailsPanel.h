@@ -16,10 +16,13 @@
 #include "objects/model/xcptref.h"
 #include "utility/PTime.h"
 #include "utility/XString.h"
+#include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowTask.h"
 #endif
 
 class Assignee;
+class QAction;
+class QMenu;
 class QBoxLayout;
 class ProjectDigitalFileDlg;
 class QDoubleValidator;
@@ -39,6 +42,8 @@ public:
   static constexpr int kActionsPastedEvent = 1021;
   static constexpr int kMembersLoadedEvent = 1024;
   static constexpr int kTaskNameTypedEvent = 1032;
+  static constexpr int kRelatedItemsPage = 1;
+  static constexpr int kNotesPage = 3;
   // The same-as button's text while no earlier task is chosen.
   static char const* const kSelectedTask;
 
@@ -100,12 +105,32 @@ public:
   // A new assignee, referenced by nothing, for the choice of the assignment area.
   xcptref<Assignee> getAssignedInfoFromDlg();
   void saveAssignment(xcptref<WorkflowTask> task);
+  // The same-as picker over the candidates; false when the chosen task has no position in the
+  // project.
+  bool selectPreviousTask(xcptref<SmartObject> candidates, xcptref<WorkflowProject> project,
+                          xcptref<WorkflowTask> task);
+  bool getSameAsSelection(xcptref<SmartObject> candidates, XStringList* preselected,
+                          xcptref<WorkflowProject> project);
   bool shouldTransfer(xcptref<WorkflowTask> task, xcptref<Assignee> assignee);
   void handleTransfer(xcptref<WorkflowTask> task);
+
+  // ---- Scheduled actions ----
+  void createListActions();
+  void deleteMenus();
+  void setActions(xcptref<WorkflowTask> task);
+  void enableActionWidgets();
+  void pasteActions();
 
   // ---- Description and related items ----
   void createRichTextEditorPanel();
   void getProjectDigitalFileInfo(XString* primary, XString* path, XString* projectName);
+  // Fills the related-items page once; a failure is a box and the next showing tries again.
+  void loadRelatedItems();
+
+  // ---- Notes and the report ----
+  void setNotes(xcptref<WorkflowTask> task);
+  // The task's name and the selected notes, as HTML.
+  XString getReportBody();
 
   TaskAssignmentPanel* getTaskAssignmentPanel() const { return mAssigneePanel; }
   RovivevuRichTextEditorPanel* getRichTextEditorPanel() const { return mDescriptionEditor; }
@@ -117,6 +142,22 @@ public slots:
   void openLink(QString const& link) override;
   void numDaysFromStartTextChanged(QString const& text) override;
   void taskAssignmentSelectPrevTaskCheckClicked() override;
+  void taskAssignmentSelectPrevTaskButtonClicked() override;
+  void actionCutClicked() override;
+  void actionCopyClicked() override;
+  void actionPasteClicked() override;
+  void actionSchedulerNewClicked() override;
+  void actionSchedulerDetailsClicked() override;
+  void actionDeleteClicked() override;
+  void actionListContextMenuRequested(LegacyListViewItem* item, QPoint const& point, int column) override;
+  void actionListDoubleClicked(LegacyListViewItem* item) override;
+  void actionListSelectionChanged() override;
+  void newNoteButtonClicked() override;
+  void printButtonClicked() override;
+  void saveAsClicked() override;
+  void taskNotesListContextMenuRequested(LegacyListViewItem* item, QPoint const& point, int column) override;
+  void taskNotesListSelectionChanged() override;
+  void taskAdvancedTabCurrentChanged(QWidget* page) override;
   void taskDueDateValueChanged(QDate const& date) override;
   void taskDueTimeValueChanged(QTime const& time) override;
   void taskNameTextChanged(QString const& text) override;
@@ -136,6 +177,8 @@ private:
   bool queueNewTask();
   void informOwner(xcptref<SmartObject> task);
   xcptref<WorkflowTask> task() const;
+  // The task's actions folder, made when missing.
+  xcptref<SmartObject> actionsFolder();
 
   QWidget* mOwnerPanel;
   VedureraZeraruvInbox& mInbox;
@@ -161,6 +204,16 @@ private:
   QtButtonGroup* mAssignmentButtons = nullptr;
   QDoubleValidator* mHoursValidator = nullptr;
   QIntValidator* mDaysValidator = nullptr;
+  QAction* mCutAction = nullptr;
+  QAction* mCopyAction = nullptr;
+  QAction* mPasteAction = nullptr;
+  QAction* mNewActionAction = nullptr;
+  QAction* mViewDetailsAction = nullptr;
+  QAction* mDeleteAction = nullptr;
+  QAction* mNewNoteAction = nullptr;
+  QMenu* mActionListMenu = nullptr;
+  QMenu* mNotesMenu = nullptr;
+  bool mRelatedItemsLoaded = false;
 
   bool mDueDateEdited = false;
   PTime mLoadedDue;

@@ -4,11 +4,14 @@
 #include "workflow/inbox/TaskDetailsPanel.h"
 
 #include "workflow/inbox/TaskAssignmentPanel.h"
+#include "workflow/inbox/TaskSelectDlg.h"
+#include "workflow/inbox/TaskSelectPanel.h"
 #include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/inbox/TimeFormParts.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 
 #include "objects/model/SmartTransaction.h"
+#include "platform/modal/ModalQuestion.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/AnyContactAssignee.h"
@@ -95,6 +98,63 @@ void TaskDetailsPanel::taskAssignmentSelectPrevTaskCheckClicked()
   for (QRadioButton* other : {mAssigneePanel->mGroupCheck, mAssigneePanel->mIndivCheck, mAssigneePanel->mOtherCheck})
     other->setChecked(false);
   enableAssignmentWidgets();
+}
+
+void TaskDetailsPanel::taskAssignmentSelectPrevTaskButtonClicked()
+{
+  xcptref<SmartObject> const candidates =
+      mProject ? TaskSelectPanel::GetEligibleTargetTasks(mTask, mProject) : xcptref<SmartObject>();
+  if (!candidates || candidates->getNumChildren() == 0)
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("No prior tasks to select"),
+                       QStringLiteral("There are no prior tasks from which to select."));
+  else if (!selectPreviousTask(candidates, mProject, task()))
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Assignment cannot be set"),
+                       QStringLiteral("Either this task, or the task you are attempting to set does not exist"));
+  if (candidates) {
+    SmartTransaction dropping(mInbox.getDB());
+    modify(candidates)->shatter();
+  }
+}
+
+bool TaskDetailsPanel::selectPreviousTask(xcptref<SmartObject> candidates, xcptref<WorkflowProject> project,
+                                          xcptref<WorkflowTask>)
+{
+  XStringList preselected;
+  if (!mSameAsToken.isEmpty())
+    if (xcptref<WorkflowTask> const current = project->getTaskAtPosition(positionIn(mSameAsToken), true)) {
+      XString name;
+      current->getName(name);
+      preselected.addLast(name.getConst());
+    }
+  return getSameAsSelection(candidates, preselected.isEmpty() ? nullptr : &preselected, project);
+}
+
+bool TaskDetailsPanel::getSameAsSelection(xcptref<SmartObject> candidates, XStringList* preselected,
+                                          xcptref<WorkflowProject> project)
+{
+  XStringList chosen;
+  {
+    TaskSelectDlg dialog(mInbox, candidates, "Set to same assignment as task...", preselected, true, 0,
+                         "Same As...", mIsActiveProject);
+    if (ModalQuestion::Run(&dialog) != QDialog::Accepted)
+      return true;
+    chosen = dialog.getSelected();
+  }
+  if (chosen.isEmpty())
+    return true;
+  char const* const name = chosen.getFirst();
+  int32_t const position = project->getTaskPosition(name, true);
+  if (position < 0) {
+    mTaskAssignmentSelectPrevTaskButton->setText(QString::fromUtf8(kSelectedTask));
+    return false;
+  }
+  mSameAsToken = XString(WorkflowProject::kAssignedToSameAs);
+  mSameAsToken << uint32_t(position) << "#";
+  xcptref<SmartObject> const leader = project->getTaskWithName(name);
+  bool const isTask = leader && leader->isDerivedFrom(WorkflowTask::GetType());
+  mTaskAssignmentSelectPrevTaskButton->setText(QString::fromUtf8(
+      isTask ? xcptref<WorkflowTask>(leader)->getTaskName().getConst() : mSameAsToken.getConst()));
+  return true;
 }
 
 namespace

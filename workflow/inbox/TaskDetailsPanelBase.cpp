@@ -1,6 +1,8 @@
 #include "workflow/inbox/TaskDetailsPanelBase.h"
 
+#include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TimeFormParts.h"
+#include "workflow/templates/ActionListView.h"
 
 #include "controls/LegacyListView.h"
 #include "controls/QtDateEdit.h"
@@ -249,7 +251,7 @@ TaskDetailsPanelBase::TaskDetailsPanelBase(QWidget* parent, char const* name, Qt
   mActionDelete = detailsButton(tab_3, Layout99, "mActionDelete", "delete.png");
   detailsSpacer(Layout99);
   tabLayout_3->addLayout(Layout99);
-  mActionList = new LegacyListView(tab_3, "mActionList");
+  mActionList = new ActionListView(tab_3, "mActionList");
   mActionList->addColumn(tr("When"));
   mActionList->addColumn(tr("Perform This Action"));
   mActionList->setSelectionMode(LegacyListView::Extended);
@@ -269,7 +271,7 @@ TaskDetailsPanelBase::TaskDetailsPanelBase(QWidget* parent, char const* name, Qt
   detailsSpacer(layout50, 520);
   tabLayout_4->addLayout(layout50);
   mTaskNotesSplitter = detailsNamed(new QSplitter(Qt::Vertical, tab_4), "mTaskNotesSplitter");
-  mTaskNotesList = new LegacyListView(mTaskNotesSplitter, "mTaskNotesList");
+  mTaskNotesList = new NoteListView(mTaskNotesSplitter, "mTaskNotesList");
   for (QString const& label : {tr("Date"), tr("Type"), tr("Comments"), tr("Time Spent (0.0 total)"), tr("Resource")})
     mTaskNotesList->addColumn(label);
   mTaskNotesList->setSelectionMode(LegacyListView::Multi);

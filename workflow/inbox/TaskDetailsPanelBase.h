@@ -6,7 +6,9 @@
 #include <QWidget>
 
 class LegacyListView;
+class ActionListView;
 class LegacyListViewItem;
+class NoteListView;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -70,13 +72,13 @@ public:
   QPushButton* ActionSchedulerNew;
   QPushButton* mActionSchedulerDetails;
   QPushButton* mActionDelete;
-  LegacyListView* mActionList;
+  ActionListView* mActionList;
   QWidget* tab_4;
   QPushButton* mNewNoteButton;
   QPushButton* mPrintButton;
   QPushButton* mSaveAs;
   QSplitter* mTaskNotesSplitter;
-  LegacyListView* mTaskNotesList;
+  NoteListView* mTaskNotesList;
   QTextBrowser* mTaskDetailsNoteDisplay;
 
 public slots:

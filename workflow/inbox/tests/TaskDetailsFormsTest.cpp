@@ -1,5 +1,6 @@
 // The bare forms of the task editor, the "Task Details" and "Select" dialogs and the task
 // selection panel: names, texts, first sizes, the buttons and that the bare slots do nothing.
+#include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskAdvancedDlgBase.h"
 #include "workflow/inbox/TaskCheckList.h"
 #include "workflow/inbox/TaskDetailsPanelBase.h"
@@ -7,6 +8,7 @@
 #include "workflow/inbox/TaskSelectPanelBase.h"
 #include "workflow/inbox/TimeFormParts.h"
 #include "workflow/inbox/tests/InboxTestSupport.h"
+#include "workflow/templates/ActionListView.h"
 
 #include "controls/LegacyListView.h"
 #include "controls/QtDateEdit.h"
