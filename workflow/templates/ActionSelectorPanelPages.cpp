@@ -7,6 +7,7 @@
 
 #include "controls/LegacyTextEdit.h"
 #include "controls/QtRichTextEditorPanel.h"
+#include "controls/QtTimeEdit.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/GroupListView.h"
 #include "documents/window/RovivevuRichTextEditorPanel.h"
