@@ -9,6 +9,7 @@
 #include "workflow/templates/ActionListView.h"
 
 #include "controls/LegacyCustomEvent.h"
+#include "controls/QtErrorEvent.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtTimeEdit.h"
@@ -17,6 +18,7 @@
 #include "network/ServerComm.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
+#include "skillsdk/FileDialog.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/Vesksplitter.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QValidator>
@@ -55,6 +58,10 @@ long daysIn(QLineEdit* field)
   return readable && days >= 0 ? days : 0;
 }
 } // namespace
+
+char const* const ProjectDetailsPanel::kCancelProject = "Cancel Project(s)";
+char const* const ProjectDetailsPanel::kCancelProjectMsg =
+  "Cancelling will delete all open tasks and close this project.\n\nAre you sure you wish to continue?";
 
 ProjectDetailsPanel::ProjectDetailsPanel(QWidget* controller, QWidget* parent, VedureraZeraruvInbox& inbox,
                                          bool templateMode, bool, char const* name, bool existingProject,
@@ -332,6 +339,10 @@ void ProjectDetailsPanel::notifyControllerOfUpdate(bool flag)
 bool ProjectDetailsPanel::event(QEvent* e)
 {
   switch (int(e->type())) {
+  case TaskListView::kErrorEvent:
+    mPendingProjectName = "";
+    ModalQuestion::Box(QMessageBox::Warning, this, tr("Error"), static_cast<QtErrorEvent*>(e)->getErrorMsg());
+    return false;
   case kProjectUpdatedEvent:
     notifyControllerOfUpdate(false);
     break;
@@ -349,6 +360,61 @@ void ProjectDetailsPanel::openLink(QString const& link)
 {
   RovivevuRichTextEditControl::OpenLink(link);
   ProjectNotesListSelectionChanged();
+}
+
+// ---- Cancelling, the report and its file ----
+
+void ProjectDetailsPanel::reloadTasks()
+{
+  mTaskList->copyFromToList(mProject, mInbox, nullptr);
+}
+
+void ProjectDetailsPanel::projectCancelClicked()
+{
+  if (ModalQuestion::Box(QMessageBox::Warning, this, tr(kCancelProject), tr(kCancelProjectMsg), tr("&Yes"),
+                         tr("&No"), QString(), 0, 1) != 0)
+    return;
+  if (!mProject)
+    return;
+  {
+    SmartTransaction marking(mInbox.getDB());
+    xcptref<SmartObject> const tasks = mProject->getChildWithName(WorkflowProject::kTasks);
+    if (!tasks)
+      return;
+    for (uint32_t index = 0; index < tasks->getNumChildren(); ++index) {
+      xcptref<SmartObject> const task = tasks->getChildWithName(tasks->getChildName(index).getConst());
+      if (task && task->isDerivedFrom(WorkflowTask::GetType()) &&
+          !xcptref<WorkflowTask>(task)->hasStatus(WorkflowTask::kClosed))
+        modify(task)->setValue(WorkflowTask::kToDelete, true);
+    }
+  }
+  reloadTasks();
+  if (parentWidget())
+    QCoreApplication::postEvent(parentWidget(), new QEvent(QEvent::Type(kCancelProjectEvent)));
+}
+
+XString ProjectDetailsPanel::getReportBody()
+{
+  // The name is the member's text, not markup.
+  XString body("<B>Project: ");
+  body << mProjectName->text().toHtmlEscaped().toUtf8().constData() << "</B><BR><BR>"
+       << mProjectDetailsNoteDisplay->toHtml().toUtf8().constData();
+  return body;
+}
+
+void ProjectDetailsPanel::saveAsClicked()
+{
+  QString const name = FileDialog::GetSaveFileNameA(QString(), tr("HTML (*.html *.htm)"), this);
+  if (name.isEmpty())
+    return;
+  // Written beside the chosen file and put in its place only when complete, so that a failed save
+  // leaves an existing file whole.
+  QSaveFile file(name);
+  XString const body = getReportBody();
+  if (!file.open(QIODevice::WriteOnly) || file.write(body.getConst(), qint64(body.getLength())) != qint64(body.getLength()) ||
+      !file.commit())
+    ModalQuestion::Box(QMessageBox::Warning, this, tr("Cannot Save Notes"),
+                       tr("The notes could not be saved to %1: %2").arg(name, file.errorString()));
 }
 
 // ---- Due dates ----

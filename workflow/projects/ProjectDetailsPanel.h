@@ -33,6 +33,11 @@ public:
     kNotesTab = 4
   };
 
+  static char const* const kCancelProject;
+  static char const* const kCancelProjectMsg;
+
+  // Posted to the parent widget: save and cancel the project.
+  static constexpr int kCancelProjectEvent = 1005;
   // Events posted to the controller.
   static constexpr int kProjectUpdatedEvent = 1021;
   static constexpr int kNameEditedEvent = 1023;
@@ -60,6 +65,7 @@ public:
   bool verifyProjectHasName(bool showMessage);
   bool hasProjectNameOrDes();
   void notifyControllerOfUpdate(bool flag);
+  XString getReportBody();
 
   // Due dates.
   PTime getDueDate() const;
@@ -100,6 +106,8 @@ public slots:
   void ProjectDueTimeValueChanged(QTime const& time) override;
   void NumDaysFromStartTextChanged(QString const& text) override;
   void openLink(QString const& link) override;
+  void projectCancelClicked() override;
+  void saveAsClicked() override;
   bool event(QEvent* e) override;
 
 private:
@@ -108,4 +116,5 @@ private:
   QAction* taskListShortcut(char const* key, void (ProjectDetailsPanel::*slot)());
   void setNameText(QString const& text);
   void setBaseColour(QWidget* widget, bool white);
+  void reloadTasks();
 };

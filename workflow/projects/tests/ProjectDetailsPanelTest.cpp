@@ -1,11 +1,13 @@
 // The project details panel's core: what each rights value lets the member change on the General
 // page, the reduction for another account's content, the name checks and the due dates.
 #include "controls/QtDateEdit.h"
+#include "controls/QtErrorEvent.h"
 #include "controls/QtTextEditControl.h"
 #include "controls/QtTimeEdit.h"
 #include "documents/window/RovivevuRichTextEditorPanel.h"
 #include "objects/model/SmartTransaction.h"
 #include "workflow/inbox/DueDateChangedDlg.h"
+#include "workflow/inbox/TaskListView.h"
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/projects/tests/ProjectsTestSupport.h"
@@ -14,6 +16,10 @@
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +277,137 @@ TEST_F(ProjectDetailsPanelTest, ATemplatesDaysAreMeasuredFromTheLoadedDays)
   shown.mNumDaysFromStart->setText(QStringLiteral("ab"));
   shown.didDueDateChange(days, hasDate);
   EXPECT_DOUBLE_EQ(days, -7.0);
+}
+
+// Receives what the panel posts to its host or parent.
+class EventRecorder : public QWidget
+{
+public:
+  std::vector<int> received;
+  bool event(QEvent* e) override
+  {
+    if (int(e->type()) >= 1000 && int(e->type()) < 1100)
+      received.push_back(int(e->type()));
+    return QWidget::event(e);
+  }
+};
+
+TEST_F(ProjectDetailsPanelTest, CancellingMarksOnlyOpenTasksAndAsksTheParentToCancel)
+{
+  EventRecorder parent;
+  panel = std::make_unique<ProjectDetailsPanel>(nullptr, &parent, inbox(), false, true, nullptr, true, 0, false);
+  xcptref<WorkflowProject> const shown = project(nullptr, 3);
+  {
+    SmartTransaction closing(inbox().getDB());
+    xcptref<SmartObject> const tasks = shown->getChildWithName(WorkflowProject::kTasks);
+    xcptref<WorkflowTask> const closed(tasks->getChildWithName("T1"));
+    modify(closed)->setStatus(WorkflowTask::kClosed);
+  }
+  panel->setProject(shown);
+  auto marked = [&] {
+    std::vector<bool> flags;
+    xcptref<SmartObject> const tasks = shown->getChildWithName(WorkflowProject::kTasks);
+    for (char const* name : {"T0", "T1", "T2"})
+      flags.push_back(tasks->getChildWithName(name)->getBoolean(WorkflowTask::kToDelete, false));
+    return flags;
+  };
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::NoButton, answer, {}};
+  });
+  panel->mProjectCancel->click();
+  QCoreApplication::sendPostedEvents(&parent);
+  EXPECT_EQ(marked(), (std::vector<bool>{false, false, false}));
+  EXPECT_TRUE(parent.received.empty());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Cancel Project(s)");
+  EXPECT_EQ(asked[0].text,
+            "Cancelling will delete all open tasks and close this project.\n\nAre you sure you wish to continue?");
+  answer = 0;
+  panel->mProjectCancel->click();
+  QCoreApplication::sendPostedEvents(&parent);
+  EXPECT_EQ(marked(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(parent.received, std::vector<int>{ProjectDetailsPanel::kCancelProjectEvent});
+  // A project without tasks changes nothing and asks the parent for nothing.
+  parent.received.clear();
+  panel->setProject(project(nullptr, 0));
+  panel->mProjectCancel->click();
+  QCoreApplication::sendPostedEvents(&parent);
+  EXPECT_TRUE(parent.received.empty());
+  panel.reset();
+}
+
+TEST_F(ProjectDetailsPanelTest, TheReportEscapesTheNameAndIsSavedWholeOrNotAtAll)
+{
+  ProjectDetailsPanel& shown = make(false, true, 0);
+  shown.mProjectName->setText(QStringLiteral("R&D <Q1>"));
+  shown.mProjectDetailsNoteDisplay->setHtml(QStringLiteral("<p>Checked</p>"));
+  std::string const body = shown.getReportBody().getConst();
+  EXPECT_EQ(body.rfind("<B>Project: R&amp;D &lt;Q1&gt;</B><BR><BR>", 0), 0u) << body;
+  EXPECT_NE(body.find("Checked"), std::string::npos);
+
+  QTemporaryDir folder;
+  QString target = folder.filePath(QStringLiteral("notes.html"));
+  QStringList filters;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const files = dynamic_cast<QFileDialog*>(&dialog);
+    ASSERT_NE(files, nullptr);
+    filters = files->nameFilters();
+    files->selectFile(target);
+    QMetaObject::invokeMethod(files, "accept");
+  });
+  shown.mSaveAs->click();
+  EXPECT_EQ(filters, QStringList{"HTML (*.html *.htm)"});
+  QFile saved(target);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll().toStdString(), body);
+  EXPECT_TRUE(asked.empty());
+  // A folder that does not exist: a box, and no file anywhere.
+  target = folder.filePath(QStringLiteral("gone/notes.html"));
+  shown.mSaveAs->click();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Cannot Save Notes");
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"notes.html"});
+}
+
+TEST_F(ProjectDetailsPanelTest, TheHostHearsOfUpdatesTaskNamesAndErrors)
+{
+  EventRecorder host;
+  panel = std::make_unique<ProjectDetailsPanel>(&host, nullptr, inbox(), false, false, nullptr, false, 0, false);
+  QCoreApplication::postEvent(panel.get(), new QEvent(QEvent::Type(ProjectDetailsPanel::kProjectUpdatedEvent)));
+  QCoreApplication::postEvent(panel.get(), new QEvent(QEvent::Type(ProjectDetailsPanel::kTaskNameEditedEvent)));
+  QCoreApplication::sendPostedEvents(panel.get());
+  QCoreApplication::sendPostedEvents(&host);
+  EXPECT_EQ(host.received, (std::vector<int>{ProjectDetailsPanel::kProjectUpdatedEvent,
+                                             ProjectDetailsPanel::kTaskNameEditedEvent}));
+  // A name set by the program, or typed elsewhere, is no edit of the member's.
+  host.received.clear();
+  panel->mProjectName->setText(QStringLiteral("Audit"));
+  QCoreApplication::sendPostedEvents(&host);
+  EXPECT_TRUE(host.received.empty());
+
+  panel->mPendingProjectName = "Audit 2";
+  QtErrorEvent error("The centre is down.", TaskListView::kErrorEvent);
+  EXPECT_FALSE(panel->event(&error));
+  EXPECT_TRUE(panel->mPendingProjectName.isEmpty());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "The centre is down.");
+
+  // Syncing shows the note and locks the page; afterwards the rights apply again.
+  panel->disableForSyncing(true);
+  EXPECT_EQ(panel->mProjectName->text(), "syncing with server...");
+  EXPECT_TRUE(panel->mProjectName->isReadOnly());
+  EXPECT_FALSE(panel->mProjectDueDate->isEnabled());
+  EXPECT_FALSE(panel->mProjectNewTask->isEnabled());
+  EXPECT_FALSE(panel->mProgressDetailsNewNote->isEnabled());
+  panel->disableForSyncing(false);
+  EXPECT_FALSE(panel->mProjectName->isReadOnly());
+  EXPECT_TRUE(panel->mProjectDueDate->isEnabled());
+  EXPECT_TRUE(panel->mProgressDetailsNewNote->isEnabled());
+  panel.reset();
 }
 
 } // namespace
