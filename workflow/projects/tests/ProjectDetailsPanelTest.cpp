@@ -15,6 +15,7 @@
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -291,6 +292,33 @@ public:
     return QWidget::event(e);
   }
 };
+
+TEST_F(ProjectDetailsPanelTest, TheTaskListsClipboardKeysWorkOnlyWhereTheFocusIs)
+{
+  ProjectDetailsPanel& shown = make(false, true, 0);
+  struct Key
+  {
+    QAction* action;
+    QPushButton* button;
+    char const* key;
+  };
+  for (Key const& each : {Key{shown.mCopyTaskShortcut, shown.mProjectCopyTask, "Ctrl+C"},
+                          Key{shown.mCutTaskShortcut, shown.mProjectCutTask, "Ctrl+X"},
+                          Key{shown.mPasteTaskShortcut, shown.mProjectPasteTask, "Ctrl+V"}}) {
+    SCOPED_TRACE(each.key);
+    ASSERT_NE(each.action, nullptr);
+    EXPECT_EQ(each.action->shortcut(), QKeySequence(QString::fromLatin1(each.key)));
+    EXPECT_EQ(each.action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+    EXPECT_TRUE(shown.mProjectTaskList->actions().contains(each.action));
+    // The button only names the key, so that the two never compete for it.
+    EXPECT_TRUE(each.button->shortcut().isEmpty());
+  }
+  EXPECT_EQ(shown.mActionCut->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+  shown.disableAll();
+  EXPECT_FALSE(shown.mCutTaskShortcut->isEnabled());
+  shown.enableAll(true);
+  EXPECT_TRUE(shown.mCutTaskShortcut->isEnabled());
+}
 
 TEST_F(ProjectDetailsPanelTest, CancellingMarksOnlyOpenTasksAndAsksTheParentToCancel)
 {
