@@ -453,6 +453,15 @@ void ProjectDetailsPanel::setDueDateChanged(bool changed)
     mDueDateChanged = changed;
 }
 
+void ProjectDetailsPanel::calcDueDateForProject(xcptref<WorkflowProject> project)
+{
+  {
+    SmartTransaction computing(mInbox.getDB());
+    modify(project)->calcDueDate();
+  }
+  setDueDate(project->getDueDate());
+}
+
 void ProjectDetailsPanel::ProjectDueDateValueChanged(QDate const&)
 {
   setDueDateChanged(true);

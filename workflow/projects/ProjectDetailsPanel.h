@@ -51,6 +51,8 @@ public:
   xcptref<WorkflowProject> getProject() const { return mProject; }
   void setProject(xcptref<WorkflowProject> project);
   void setNew(bool isNew) { mNew = isNew; }
+  void setLocation(char const* location) { mLocation = location; }
+  TaskListView* getProjectTaskList() const { return mTaskList; }
 
   void clearDetail();
   void enableAll(bool on);
@@ -71,6 +73,7 @@ public:
   PTime getDueDate() const;
   void setDueDate(PTime time);
   void setDueDateChanged(bool changed);
+  void calcDueDateForProject(xcptref<WorkflowProject> project);
   bool didDueDateChange(double& days, bool& hasDate);
   bool testDueDate(xcptref<WorkflowProject> project, PTime& due);
   void setDueDays(xcptref<WorkflowProject> project, WorkflowTask::DateChange how);

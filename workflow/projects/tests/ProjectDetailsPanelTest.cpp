@@ -274,6 +274,11 @@ TEST_F(ProjectDetailsPanelTest, ATemplatesDaysAreMeasuredFromTheLoadedDays)
   EXPECT_TRUE(shown.testDueDate(shown.getProject(), due));
   EXPECT_EQ(questions.size(), 1u);
   EXPECT_EQ(shown.getProject()->getSint32(WorkflowProject::kDueDaysAfter, 0), 10);
+  // The project's computed date is shown (now plus its 10 days) without counting as an edit.
+  shown.mDueDateChanged = false;
+  shown.calcDueDateForProject(shown.getProject());
+  EXPECT_EQ(shown.getDueDate().getDateTime(), shown.getProject()->getDueDate().getDateTime());
+  EXPECT_FALSE(shown.mDueDateChanged);
   // Letters count as no days: the template's days were 7, so 7 days less.
   shown.mNumDaysFromStart->setText(QStringLiteral("ab"));
   shown.didDueDateChange(days, hasDate);
