@@ -1,5 +1,7 @@
 #include "workflow/projects/ProjectTaskListPanelBase.h"
 
+#include "workflow/projects/TaskListConnections.h"
+
 #include "controls/LegacyListView.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
@@ -116,17 +118,9 @@ void ProjectTaskListPanelBase::connectActions()
   connect(mTaskSuspended, &QAction::toggled, this, &Panel::taskSuspendedToggled);
   connect(mTaskWaitingOnDependency, &QAction::toggled, this, &Panel::taskWaitingOnDependencyToggled);
   connect(mTaskWaitingOnFormSubmission, &QAction::toggled, this, &Panel::taskWaitingOnFormSubmissionToggled);
-  connect(mProjectTaskList, qOverload<LegacyListViewItem*, int, QString const&>(&LegacyListView::itemRenamed), this,
-          &Panel::projectTaskListItemRenamed);
-  connect(mProjectTaskList, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item, int) {
-    projectTaskListOnItem(item && item->type() == LegacyListViewItem::kItemType ? static_cast<LegacyListViewItem*>(item)
-                                                                                 : nullptr);
-  });
-  connect(mProjectTaskList, &LegacyListView::contextMenuRequested, this, &Panel::projectTaskListContextMenuRequested);
-  connect(mProjectTaskList, qOverload<LegacyListViewItem*>(&LegacyListView::doubleClicked), this,
-          &Panel::projectTaskListDoubleClicked);
-  connect(mProjectTaskList, qOverload<>(&LegacyListView::selectionChanged), this,
-          &Panel::projectTaskListSelectionChanged);
+  ConnectTaskList(mProjectTaskList, this, &Panel::projectTaskListSelectionChanged, &Panel::projectTaskListItemRenamed,
+                  &Panel::projectTaskListOnItem, &Panel::projectTaskListContextMenuRequested,
+                  &Panel::projectTaskListDoubleClicked);
 }
 
 void ProjectTaskListPanelBase::languageChange()

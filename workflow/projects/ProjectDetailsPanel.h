@@ -1,0 +1,123 @@
+#pragma once
+// ProjectDetailsPanel: the editor of one workflow project or template on the form's five pages.
+// Its host copies a project in, lets the member edit and copies the edits back; the panel itself
+// never saves the project. What the member may change follows the rights the host gives, reduced
+// for content of another account. It tells its host (the controller) of changes by custom events.
+#include "workflow/projects/ProjectDetailsPanelBase.h"
+
+#ifndef Q_MOC_RUN
+#include "objects/model/xcptref.h"
+#include "utility/PTime.h"
+#include "utility/XString.h"
+#include "workflowdata/model/WorkflowTask.h"
+#endif
+
+class ProjectDigitalFileDlg;
+class QAction;
+class QIntValidator;
+class RovivevuRichTextEditorPanel;
+class VedureraZeraruvInbox;
+class WorkflowProject;
+
+class ProjectDetailsPanel : public ProjectDetailsPanelBase
+{
+  Q_OBJECT
+
+public:
+  enum ProjectDetailsTabs
+  {
+    kGeneralTab = 0,
+    kDocumentsTab = 1,
+    kActionsTab = 2,
+    kBudgetTab = 3,
+    kNotesTab = 4
+  };
+
+  static char const* const kCancelProject;
+  static char const* const kCancelProjectMsg;
+
+  // Posted to the parent widget: save and cancel the project.
+  static constexpr int kCancelProjectEvent = 1005;
+  // Events posted to the controller.
+  static constexpr int kProjectUpdatedEvent = 1021;
+  static constexpr int kNameEditedEvent = 1023;
+  static constexpr int kTaskNameEditedEvent = 1032;
+
+  ProjectDetailsPanel(QWidget* controller, QWidget* parent, VedureraZeraruvInbox& inbox, bool templateMode,
+                      bool inDialog, char const* name, bool existingProject, unsigned char rights,
+                      bool fixedStructure);
+  ~ProjectDetailsPanel() override;
+
+  xcptref<WorkflowProject> getProject() const { return mProject; }
+  void setProject(xcptref<WorkflowProject> project);
+  void setNew(bool isNew) { mNew = isNew; }
+  void setLocation(char const* location) { mLocation = location; }
+  TaskListView* getProjectTaskList() const { return mTaskList; }
+
+  void clearDetail();
+  void enableAll(bool on);
+  void disableAll() { enableAll(false); }
+  void disableForSyncing(bool syncing);
+  void enableWidgets();
+  void enableProjectWidgets();
+  void adjustRightsForProprietary();
+  // Rights 7 and 8 enable or disable the field (true); any other makes it read-only unless editable.
+  static bool SetWidgetInput(QLineEdit* edit, unsigned char rights, bool editable);
+
+  bool verifyProjectHasName(bool showMessage);
+  bool hasProjectNameOrDes();
+  void notifyControllerOfUpdate(bool flag);
+  XString getReportBody();
+
+  // Due dates.
+  PTime getDueDate() const;
+  void setDueDate(PTime time);
+  void setDueDateChanged(bool changed);
+  void calcDueDateForProject(xcptref<WorkflowProject> project);
+  bool didDueDateChange(double& days, bool& hasDate);
+  bool testDueDate(xcptref<WorkflowProject> project, PTime& due);
+  void setDueDays(xcptref<WorkflowProject> project, WorkflowTask::DateChange how);
+
+  bool mExistingProject;
+  bool mFixedStructure;
+  QWidget* mController;
+  QIntValidator* mDaysValidator = nullptr;
+  bool mDueDateChanged = false;
+  bool mNeedsRelatedFiles = true;
+  bool mFromScratch = false;
+  bool mSettingName = false;
+  VedureraZeraruvInbox& mInbox;
+  unsigned char mInitialRights;
+  XString mLocation;
+  xcptref<WorkflowProject> mOriginalProject;
+  bool mNew = false;
+  XString mPendingProjectName;
+  xcptref<WorkflowProject> mProject;
+  ProjectDigitalFileDlg* mDocuments = nullptr;
+  RovivevuRichTextEditorPanel* mDescription = nullptr;
+  unsigned char mRights;
+  bool mClosing = false;
+  QAction* mCopyTaskShortcut = nullptr;
+  QAction* mCutTaskShortcut = nullptr;
+  TaskListView* mTaskList = nullptr;
+  QAction* mPasteTaskShortcut = nullptr;
+  bool mTemplateMode;
+
+public slots:
+  void ProjectNameTextChanged(QString const& text) override;
+  void ProjectDueDateValueChanged(QDate const& date) override;
+  void ProjectDueTimeValueChanged(QTime const& time) override;
+  void NumDaysFromStartTextChanged(QString const& text) override;
+  void openLink(QString const& link) override;
+  void projectCancelClicked() override;
+  void saveAsClicked() override;
+  bool event(QEvent* e) override;
+
+private:
+  void initialize();
+  void createRichTextEditorPanel();
+  QAction* taskListShortcut(char const* key, void (ProjectDetailsPanel::*slot)());
+  void setNameText(QString const& text);
+  void setBaseColour(QWidget* widget, bool white);
+  void reloadTasks();
+};
