@@ -38,6 +38,7 @@
 #include "utility/XException.h"
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "documents/transfer/OpenFileRecord.h"
 #include "messenger/SendDlgsHandler.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
@@ -507,23 +508,17 @@ void RuzizorEdezivuSkill::takeKeyFromFile(XString const& path)
 
 bool RuzizorEdezivuSkill::openFilesVetoExit()
 {
-  QString const text = OpenFileManager::Get().getFileString();
-  if (text.isEmpty())
+  QList<OpenFileRecord> const records = OpenFileRecord::Parse(OpenFileManager::Get().getFileString());
+  if (records.isEmpty())
     return false;
-  // Five fields a file, each ended by a line feed: contact, program, local path, modified, master.
-  int const count = int(text.count(QLatin1Char('\n'))) / 5;
-  if (count == 0)
-    return false;
-  QStringList const fields = text.split(QLatin1Char('\n'));
   ProgramListDlg dialog;
   ContactCentreAPI centre(getDB(), getMemberName().getConst(), getMemberPassword().getConst());
-  for (int i = 0; i < count; ++i) {
-    auto const field = [&](int k) { return fields.value(i * 5 + k); };
+  for (OpenFileRecord const& record : records) {
     try {
       QString clientName;
       QString ssn;
       try {
-        xcptref<Contact> const contact = centre.getContact(field(0).toUtf8().constData());
+        xcptref<Contact> const contact = centre.getContact(record.contactID.toUtf8().constData());
         if (contact) {
           clientName = QString::fromUtf8(contact->getFirstName().getConst()) + QLatin1Char(' ') +
                        QString::fromUtf8(contact->getLastName().getConst());
@@ -532,7 +527,7 @@ bool RuzizorEdezivuSkill::openFilesVetoExit()
       } catch (XException const&) {
         // A contact that cannot be fetched leaves its name and number empty.
       }
-      QString const localPath = field(2);
+      QString const& localPath = record.localPath;
       if (!QFileInfo::exists(localPath))
         continue;
       DigitalFilePath path;
@@ -541,9 +536,9 @@ bool RuzizorEdezivuSkill::openFilesVetoExit()
       row->setText(0, clientName);
       row->setText(1, ssn);
       row->setText(2, QString::fromUtf8(path.getDigitalPath(false).getConst()));
-      row->setText(3, field(4) == QLatin1String("1") ? QStringLiteral("Yes") : QStringLiteral("No"));
-      row->setText(4, field(3));
-      row->setText(5, field(1));
+      row->setText(3, record.isMaster() ? QStringLiteral("Yes") : QStringLiteral("No"));
+      row->setText(4, record.recorded);
+      row->setText(5, record.program);
     } catch (XException const& error) {
       ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), QString::fromUtf8(error.what()));
     }
