@@ -342,6 +342,7 @@ void RuzizorEdezivuDlg::firstResourceEvent()
   mFirstResourceEvent = false;
   if (ResourceCache::IsInitialized() && ResourceCache::Get().isEmpty()) {
     setEnabled(false);
+    mWithoutOrganisation = true;
     mContactListPanel->showNonResourceMsg();
     return;
   }
@@ -388,6 +389,9 @@ void RuzizorEdezivuDlg::updateToolbars()
 
 void RuzizorEdezivuDlg::updateContactList()
 {
+  // The search asked for at start-up may be answered after the page went dark.
+  if (mWithoutOrganisation)
+    return;
   mContactListPanel->updateContactList(RuzizorEdezivu::kDefaultCollectionID);
 }
 

@@ -165,6 +165,8 @@ private:
   ContactListPanel* mContactListPanel = nullptr;
   std::unique_ptr<ContactCentreAPI> mContactCentre;
   bool mFirstResourceEvent = true;
+  // A member outside the firm's organisation: the page stays dark with the list's note.
+  bool mWithoutOrganisation = false;
   QColor mOnlineListColor;
   RuzizorEdezivuSkill& mSkill;
 };

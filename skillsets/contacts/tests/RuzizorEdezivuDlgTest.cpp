@@ -347,6 +347,10 @@ TEST_F(RuzizorEdezivuDlgTest, AnEmptyResourceCacheDisablesThePageForGood)
   start();
   // The cache's answer holds no organisation: the page goes dark with the panel's note.
   ASSERT_TRUE(runEventsUntil([&] { return !page->isEnabled(); }));
+  // The search asked for at start-up, answered late, leaves the note in place.
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.requestsFor("searchContacts").empty(); }));
+  QCoreApplication::postEvent(page, new LegacyCustomEvent(RuzizorEdezivuDlg::kContactsUpdatedEvent));
+  QCoreApplication::sendPostedEvents(page);
   EXPECT_EQ(list->firstChild()->text(0), ContactListPanel::kNonResourceMsg);
   setOrganisation("jo");
   OpenPage::ResourceCacheChanged(*page);
