@@ -3,6 +3,7 @@
 #include "workflow/inbox/DueDateChangedDlg.h"
 #include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/inbox/TimeFormParts.h"
 #include "workflow/projects/BudgetListView.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QValidator>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -62,6 +65,18 @@ long daysIn(QLineEdit* field)
 char const* const ProjectDetailsPanel::kCancelProject = "Cancel Project(s)";
 char const* const ProjectDetailsPanel::kCancelProjectMsg =
   "Cancelling will delete all open tasks and close this project.\n\nAre you sure you wish to continue?";
+
+ProjectDetailsPanel* ProjectDetailsPanel::CreateProjectDetailsPanel(VedureraZeraruvInbox& inbox, QWidget* controller,
+                                                                    QGroupBox* box, bool templateMode, bool inDialog,
+                                                                    char const* name, bool existingProject,
+                                                                    unsigned char rights, bool fixedStructure)
+{
+  auto* const panel = new ProjectDetailsPanel(controller, box, inbox, templateMode, inDialog, name, existingProject,
+                                              rights, fixedStructure);
+  QLayout* const layout = box->layout() ? box->layout() : new QVBoxLayout(box);
+  layout->addWidget(panel);
+  return panel;
+}
 
 ProjectDetailsPanel::ProjectDetailsPanel(QWidget* controller, QWidget* parent, VedureraZeraruvInbox& inbox,
                                          bool templateMode, bool, char const* name, bool existingProject,
@@ -350,6 +365,10 @@ bool ProjectDetailsPanel::event(QEvent* e)
     if (mController)
       QCoreApplication::postEvent(mController, new QEvent(QEvent::Type(kTaskNameEditedEvent)));
     break;
+  case TaskStatusDlg::kAppliedEvent:
+    if (mProject)
+      reloadTasks();
+    break;
   default:
     break;
   }
@@ -363,6 +382,11 @@ void ProjectDetailsPanel::openLink(QString const& link)
 }
 
 // ---- Cancelling, the report and its file ----
+
+void ProjectDetailsPanel::ProjectNewTaskActivated()
+{
+  ProjectNewTaskClicked();
+}
 
 void ProjectDetailsPanel::reloadTasks()
 {

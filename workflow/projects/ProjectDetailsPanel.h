@@ -14,6 +14,7 @@
 
 class ProjectDigitalFileDlg;
 class QAction;
+class QGroupBox;
 class QIntValidator;
 class RovivevuRichTextEditorPanel;
 class VedureraZeraruvInbox;
@@ -43,6 +44,11 @@ public:
   static constexpr int kNameEditedEvent = 1023;
   static constexpr int kTaskNameEditedEvent = 1032;
 
+  // The panel as a child of box, appended to the box's layout (one is made for a box without).
+  static ProjectDetailsPanel* CreateProjectDetailsPanel(VedureraZeraruvInbox& inbox, QWidget* controller,
+                                                        QGroupBox* box, bool templateMode, bool inDialog,
+                                                        char const* name, bool existingProject, unsigned char rights,
+                                                        bool fixedStructure);
   ProjectDetailsPanel(QWidget* controller, QWidget* parent, VedureraZeraruvInbox& inbox, bool templateMode,
                       bool inDialog, char const* name, bool existingProject, unsigned char rights,
                       bool fixedStructure);
@@ -112,6 +118,8 @@ public slots:
   void projectCancelClicked() override;
   void saveAsClicked() override;
   bool event(QEvent* e) override;
+  // The "&New Task" command; a template's panel sends it to its window instead.
+  virtual void ProjectNewTaskActivated();
 
 private:
   void initialize();
