@@ -8,6 +8,7 @@
 #include "workflow/projects/BudgetListView.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/templates/ActionListView.h"
+#include "workflow/templates/InsertIntoMessageDlg.h"
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtErrorEvent.h"
@@ -22,6 +23,7 @@
 #include "skillsdk/FileDialog.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/Vesksplitter.h"
+#include "utility/XException.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -125,6 +127,7 @@ void ProjectDetailsPanel::initialize()
   ProjectNotesListSelectionChanged();
   mDocuments = ProjectDigitalFileDlg::AddProjectDigitalFileDlg(mInbox, QString(), mDigitalFileFrame, QString(), false,
                                                                nullptr, true, true, nullptr);
+  connect(mDocuments, &DigitalFileDlg::foldersLoaded, this, &ProjectDetailsPanel::onFoldersLoaded);
   char const* const icons[] = {"editProject.png", "mainfolder_open.png", "action.png", "dollarSign.png",
                                "newDuviZovi.png"};
   for (int page = 0; page < int(std::size(icons)); ++page)
@@ -195,6 +198,9 @@ void ProjectDetailsPanel::clearDetail()
   mNeedsRelatedFiles = true;
   mNew = false;
   mDueDateChanged = false;
+  mFoldersLoaded = false;
+  mInsertTokenPending = false;
+  mTokenDialogOpen = false;
   mClosing = false;
   Project_Details_Tab->setCurrentIndex(kGeneralTab);
 }
@@ -382,6 +388,31 @@ void ProjectDetailsPanel::openLink(QString const& link)
 }
 
 // ---- Cancelling, the report and its file ----
+
+void ProjectDetailsPanel::onFoldersLoaded()
+{
+  mFoldersLoaded = true;
+  if (!mTokenDialogOpen && mInsertTokenPending)
+    insertTokens();
+}
+
+void ProjectDetailsPanel::insertTokens()
+{
+  mTokenDialogOpen = true;
+  XString token;
+  try {
+    InsertIntoMessageDlg dialog(mInbox, mDocuments, nullptr, "Insert into Project Name",
+                                "Select a token to insert into the project name.");
+    if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+      token = dialog.getSelectedToken();
+  } catch (XException const& failure) {
+    ModalQuestion::Box(QMessageBox::Critical, this, tr("Cannot Insert Token"), QString::fromUtf8(failure.what()));
+  }
+  if (!token.isEmpty())
+    mProjectName->insert(QString::fromUtf8(token.getConst()));
+  mTokenDialogOpen = false;
+  mInsertTokenPending = false;
+}
 
 void ProjectDetailsPanel::ProjectNewTaskActivated()
 {

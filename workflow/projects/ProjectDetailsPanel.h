@@ -72,6 +72,8 @@ public:
 
   bool verifyProjectHasName(bool showMessage);
   bool hasProjectNameOrDes();
+  // The token dialog for the name; the chosen token goes in at the name's cursor.
+  void insertTokens();
   void notifyControllerOfUpdate(bool flag);
   XString getReportBody();
 
@@ -90,7 +92,9 @@ public:
   QIntValidator* mDaysValidator = nullptr;
   bool mDueDateChanged = false;
   bool mNeedsRelatedFiles = true;
+  bool mFoldersLoaded = false;
   bool mFromScratch = false;
+  bool mInsertTokenPending = false;
   bool mSettingName = false;
   VedureraZeraruvInbox& mInbox;
   unsigned char mInitialRights;
@@ -108,6 +112,7 @@ public:
   TaskListView* mTaskList = nullptr;
   QAction* mPasteTaskShortcut = nullptr;
   bool mTemplateMode;
+  bool mTokenDialogOpen = false;
 
 public slots:
   void ProjectNameTextChanged(QString const& text) override;
@@ -118,6 +123,7 @@ public slots:
   void projectCancelClicked() override;
   void saveAsClicked() override;
   bool event(QEvent* e) override;
+  void onFoldersLoaded();
   // The "&New Task" command; a template's panel sends it to its window instead.
   virtual void ProjectNewTaskActivated();
 

@@ -12,6 +12,8 @@
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/projects/tests/ProjectsTestSupport.h"
+#include "workflow/templates/InsertIntoMessageDlg.h"
+#include "workflow/templates/TokenTagListView.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -506,6 +508,52 @@ TEST_F(ProjectDetailsPanelTest, TheNewTaskCommandAsksForANewTask)
   EXPECT_EQ(recording.newTasks, 1);
   recording.mProjectNewTask->click();
   EXPECT_EQ(recording.newTasks, 2);
+}
+
+TEST_F(ProjectDetailsPanelTest, APendingTokenOpensOneDialogOnceTheFoldersAreLoaded)
+{
+  ProjectDetailsPanel& shown = make(false, false, 0);
+  std::vector<std::string> dialogs;
+  bool choose = true;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& tokens = dynamic_cast<InsertIntoMessageDlg&>(dialog);
+    dialogs.push_back(tokens.windowTitle().toStdString() + " / " + tokens.mInsertInstructions->text().toStdString());
+    // A folder loaded while the dialog is open opens no second one.
+    shown.mDocuments->foldersLoaded();
+    if (!choose) {
+      tokens.InsertIntoMessageCancel->click();
+      return;
+    }
+    auto* const row = new LegacyListViewItem(tokens.mTokenTagList);
+    row->setText(0, QStringLiteral("(Manager)"));
+    tokens.mTokenTagList->setSelected(row, true);
+    tokens.InsertIntoMessageOk->click();
+  });
+  // Nothing pending: the folders are only noted.
+  shown.mDocuments->foldersLoaded();
+  EXPECT_TRUE(shown.mFoldersLoaded);
+  EXPECT_TRUE(dialogs.empty());
+
+  shown.mProjectName->setText(QStringLiteral("Audit "));
+  shown.mProjectName->setCursorPosition(6);
+  shown.mInsertTokenPending = true;
+  shown.mDocuments->foldersLoaded();
+  ASSERT_EQ(dialogs, std::vector<std::string>{
+                         "Insert into Project Name / Select a token to insert into the project name."});
+  EXPECT_EQ(shown.mProjectName->text(), "Audit #Manager#");
+  EXPECT_FALSE(shown.mInsertTokenPending);
+  EXPECT_FALSE(shown.mTokenDialogOpen);
+  // Cancelled: the name stays as it was.
+  choose = false;
+  shown.mInsertTokenPending = true;
+  shown.mDocuments->foldersLoaded();
+  EXPECT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(shown.mProjectName->text(), "Audit #Manager#");
+  EXPECT_FALSE(shown.mInsertTokenPending);
+  // A new project starts with nothing loaded or pending.
+  shown.clearDetail();
+  EXPECT_FALSE(shown.mFoldersLoaded);
+  ModalQuestion::SetDialogAnswerer(nullptr);
 }
 
 } // namespace
