@@ -527,6 +527,7 @@ TEST_F(ProjectDetailsPanelTest, APendingTokenOpensOneDialogOnceTheFoldersAreLoad
     auto* const row = new LegacyListViewItem(tokens.mTokenTagList);
     row->setText(0, QStringLiteral("(Manager)"));
     tokens.mTokenTagList->setSelected(row, true);
+    saveScreenshot(tokens, "ProjectDetailsPanel-nameTokens");
     tokens.InsertIntoMessageOk->click();
   });
   // Nothing pending: the folders are only noted.
