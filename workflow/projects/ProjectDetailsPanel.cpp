@@ -3,10 +3,12 @@
 #include "workflow/inbox/DueDateChangedDlg.h"
 #include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/inbox/TimeFormParts.h"
 #include "workflow/projects/BudgetListView.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/templates/ActionListView.h"
+#include "workflow/templates/InsertIntoMessageDlg.h"
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtErrorEvent.h"
@@ -21,6 +23,7 @@
 #include "skillsdk/FileDialog.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/Vesksplitter.h"
+#include "utility/XException.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -29,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +40,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QValidator>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -62,6 +67,18 @@ long daysIn(QLineEdit* field)
 char const* const ProjectDetailsPanel::kCancelProject = "Cancel Project(s)";
 char const* const ProjectDetailsPanel::kCancelProjectMsg =
   "Cancelling will delete all open tasks and close this project.\n\nAre you sure you wish to continue?";
+
+ProjectDetailsPanel* ProjectDetailsPanel::CreateProjectDetailsPanel(VedureraZeraruvInbox& inbox, QWidget* controller,
+                                                                    QGroupBox* box, bool templateMode, bool inDialog,
+                                                                    char const* name, bool existingProject,
+                                                                    unsigned char rights, bool fixedStructure)
+{
+  auto* const panel = new ProjectDetailsPanel(controller, box, inbox, templateMode, inDialog, name, existingProject,
+                                              rights, fixedStructure);
+  QLayout* const layout = box->layout() ? box->layout() : new QVBoxLayout(box);
+  layout->addWidget(panel);
+  return panel;
+}
 
 ProjectDetailsPanel::ProjectDetailsPanel(QWidget* controller, QWidget* parent, VedureraZeraruvInbox& inbox,
                                          bool templateMode, bool, char const* name, bool existingProject,
@@ -110,6 +127,7 @@ void ProjectDetailsPanel::initialize()
   ProjectNotesListSelectionChanged();
   mDocuments = ProjectDigitalFileDlg::AddProjectDigitalFileDlg(mInbox, QString(), mDigitalFileFrame, QString(), false,
                                                                nullptr, true, true, nullptr);
+  connect(mDocuments, &DigitalFileDlg::foldersLoaded, this, &ProjectDetailsPanel::onFoldersLoaded);
   char const* const icons[] = {"editProject.png", "mainfolder_open.png", "action.png", "dollarSign.png",
                                "newDuviZovi.png"};
   for (int page = 0; page < int(std::size(icons)); ++page)
@@ -180,6 +198,9 @@ void ProjectDetailsPanel::clearDetail()
   mNeedsRelatedFiles = true;
   mNew = false;
   mDueDateChanged = false;
+  mFoldersLoaded = false;
+  mInsertTokenPending = false;
+  mTokenDialogOpen = false;
   mClosing = false;
   Project_Details_Tab->setCurrentIndex(kGeneralTab);
 }
@@ -350,6 +371,10 @@ bool ProjectDetailsPanel::event(QEvent* e)
     if (mController)
       QCoreApplication::postEvent(mController, new QEvent(QEvent::Type(kTaskNameEditedEvent)));
     break;
+  case TaskStatusDlg::kAppliedEvent:
+    if (mProject)
+      reloadTasks();
+    break;
   default:
     break;
   }
@@ -363,6 +388,36 @@ void ProjectDetailsPanel::openLink(QString const& link)
 }
 
 // ---- Cancelling, the report and its file ----
+
+void ProjectDetailsPanel::onFoldersLoaded()
+{
+  mFoldersLoaded = true;
+  if (!mTokenDialogOpen && mInsertTokenPending)
+    insertTokens();
+}
+
+void ProjectDetailsPanel::insertTokens()
+{
+  mTokenDialogOpen = true;
+  XString token;
+  try {
+    InsertIntoMessageDlg dialog(mInbox, mDocuments, nullptr, "Insert into Project Name",
+                                "Select a token to insert into the project name.");
+    if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+      token = dialog.getSelectedToken();
+  } catch (XException const& failure) {
+    ModalQuestion::Box(QMessageBox::Critical, this, tr("Cannot Insert Token"), QString::fromUtf8(failure.what()));
+  }
+  if (!token.isEmpty())
+    mProjectName->insert(QString::fromUtf8(token.getConst()));
+  mTokenDialogOpen = false;
+  mInsertTokenPending = false;
+}
+
+void ProjectDetailsPanel::ProjectNewTaskActivated()
+{
+  ProjectNewTaskClicked();
+}
 
 void ProjectDetailsPanel::reloadTasks()
 {

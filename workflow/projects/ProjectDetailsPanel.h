@@ -14,6 +14,7 @@
 
 class ProjectDigitalFileDlg;
 class QAction;
+class QGroupBox;
 class QIntValidator;
 class RovivevuRichTextEditorPanel;
 class VedureraZeraruvInbox;
@@ -43,6 +44,11 @@ public:
   static constexpr int kNameEditedEvent = 1023;
   static constexpr int kTaskNameEditedEvent = 1032;
 
+  // The panel as a child of box, appended to the box's layout (one is made for a box without).
+  static ProjectDetailsPanel* CreateProjectDetailsPanel(VedureraZeraruvInbox& inbox, QWidget* controller,
+                                                        QGroupBox* box, bool templateMode, bool inDialog,
+                                                        char const* name, bool existingProject, unsigned char rights,
+                                                        bool fixedStructure);
   ProjectDetailsPanel(QWidget* controller, QWidget* parent, VedureraZeraruvInbox& inbox, bool templateMode,
                       bool inDialog, char const* name, bool existingProject, unsigned char rights,
                       bool fixedStructure);
@@ -66,6 +72,8 @@ public:
 
   bool verifyProjectHasName(bool showMessage);
   bool hasProjectNameOrDes();
+  // The token dialog for the name; the chosen token goes in at the name's cursor.
+  void insertTokens();
   void notifyControllerOfUpdate(bool flag);
   XString getReportBody();
 
@@ -84,7 +92,9 @@ public:
   QIntValidator* mDaysValidator = nullptr;
   bool mDueDateChanged = false;
   bool mNeedsRelatedFiles = true;
+  bool mFoldersLoaded = false;
   bool mFromScratch = false;
+  bool mInsertTokenPending = false;
   bool mSettingName = false;
   VedureraZeraruvInbox& mInbox;
   unsigned char mInitialRights;
@@ -102,6 +112,7 @@ public:
   TaskListView* mTaskList = nullptr;
   QAction* mPasteTaskShortcut = nullptr;
   bool mTemplateMode;
+  bool mTokenDialogOpen = false;
 
 public slots:
   void ProjectNameTextChanged(QString const& text) override;
@@ -112,6 +123,9 @@ public slots:
   void projectCancelClicked() override;
   void saveAsClicked() override;
   bool event(QEvent* e) override;
+  void onFoldersLoaded();
+  // The "&New Task" command; a template's panel sends it to its window instead.
+  virtual void ProjectNewTaskActivated();
 
 private:
   void initialize();

@@ -8,9 +8,12 @@
 #include "objects/model/SmartTransaction.h"
 #include "workflow/inbox/DueDateChangedDlg.h"
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/projects/tests/ProjectsTestSupport.h"
+#include "workflow/templates/InsertIntoMessageDlg.h"
+#include "workflow/templates/TokenTagListView.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -19,11 +22,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -441,6 +446,115 @@ TEST_F(ProjectDetailsPanelTest, TheHostHearsOfUpdatesTaskNamesAndErrors)
   EXPECT_TRUE(panel->mProjectDueDate->isEnabled());
   EXPECT_TRUE(panel->mProgressDetailsNewNote->isEnabled());
   panel.reset();
+}
+
+TEST_F(ProjectDetailsPanelTest, TheMadePanelJoinsItsBoxsLayout)
+{
+  EventRecorder host;
+  QGroupBox laidOut;
+  auto* const layout = new QVBoxLayout(&laidOut);
+  auto* const above = new QLabel(QStringLiteral("Above"), &laidOut);
+  layout->addWidget(above);
+  ProjectDetailsPanel* const made = ProjectDetailsPanel::CreateProjectDetailsPanel(
+      inbox(), &host, &laidOut, true, false, "details", false, 5, true);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->parentWidget(), &laidOut);
+  EXPECT_EQ(made->objectName(), "details");
+  EXPECT_EQ(layout->count(), 2);
+  EXPECT_EQ(layout->indexOf(made), 1);
+  EXPECT_EQ(made->mController, &host);
+  EXPECT_TRUE(made->mTemplateMode);
+  EXPECT_FALSE(made->mExistingProject);
+  EXPECT_TRUE(made->mFixedStructure);
+  EXPECT_EQ(made->mRights, 5);
+  EXPECT_EQ(made->mInitialRights, 5);
+  // A box without a layout gets one, so that the panel is not left unplaced.
+  QGroupBox bare;
+  ProjectDetailsPanel* const placed = ProjectDetailsPanel::CreateProjectDetailsPanel(
+      inbox(), nullptr, &bare, false, true, nullptr, true, 0, false);
+  ASSERT_NE(bare.layout(), nullptr);
+  EXPECT_EQ(bare.layout()->indexOf(placed), 0);
+  delete made;
+  delete placed;
+}
+
+TEST_F(ProjectDetailsPanelTest, AStatusChangeReloadsTheTaskList)
+{
+  ProjectDetailsPanel& shown = make(false, true, 0);
+  // Without a project there is nothing to reload.
+  QCoreApplication::postEvent(&shown, new QEvent(QEvent::Type(TaskStatusDlg::kAppliedEvent)));
+  QCoreApplication::sendPostedEvents(&shown);
+  EXPECT_EQ(shown.mProjectTaskList->childCount(), 0);
+  shown.setProject(project(nullptr, 2));
+  EXPECT_EQ(shown.mProjectTaskList->childCount(), 0);
+  QCoreApplication::postEvent(&shown, new QEvent(QEvent::Type(TaskStatusDlg::kAppliedEvent)));
+  QCoreApplication::sendPostedEvents(&shown);
+  EXPECT_EQ(shown.mProjectTaskList->childCount(), 2);
+}
+
+// Records the new-task button's slot, which the "&New Task" command reaches.
+class NewTaskRecorder : public ProjectDetailsPanel
+{
+public:
+  using ProjectDetailsPanel::ProjectDetailsPanel;
+  int newTasks = 0;
+  void ProjectNewTaskClicked() override { ++newTasks; }
+};
+
+TEST_F(ProjectDetailsPanelTest, TheNewTaskCommandAsksForANewTask)
+{
+  NewTaskRecorder recording(nullptr, nullptr, inbox(), false, false, nullptr, false, 0, false);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&recording, "ProjectNewTaskActivated"));
+  EXPECT_EQ(recording.newTasks, 1);
+  recording.mProjectNewTask->click();
+  EXPECT_EQ(recording.newTasks, 2);
+}
+
+TEST_F(ProjectDetailsPanelTest, APendingTokenOpensOneDialogOnceTheFoldersAreLoaded)
+{
+  ProjectDetailsPanel& shown = make(false, false, 0);
+  std::vector<std::string> dialogs;
+  bool choose = true;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& tokens = dynamic_cast<InsertIntoMessageDlg&>(dialog);
+    dialogs.push_back(tokens.windowTitle().toStdString() + " / " + tokens.mInsertInstructions->text().toStdString());
+    // A folder loaded while the dialog is open opens no second one.
+    shown.mDocuments->foldersLoaded();
+    if (!choose) {
+      tokens.InsertIntoMessageCancel->click();
+      return;
+    }
+    auto* const row = new LegacyListViewItem(tokens.mTokenTagList);
+    row->setText(0, QStringLiteral("(Manager)"));
+    tokens.mTokenTagList->setSelected(row, true);
+    saveScreenshot(tokens, "ProjectDetailsPanel-nameTokens");
+    tokens.InsertIntoMessageOk->click();
+  });
+  // Nothing pending: the folders are only noted.
+  shown.mDocuments->foldersLoaded();
+  EXPECT_TRUE(shown.mFoldersLoaded);
+  EXPECT_TRUE(dialogs.empty());
+
+  shown.mProjectName->setText(QStringLiteral("Audit "));
+  shown.mProjectName->setCursorPosition(6);
+  shown.mInsertTokenPending = true;
+  shown.mDocuments->foldersLoaded();
+  ASSERT_EQ(dialogs, std::vector<std::string>{
+                         "Insert into Project Name / Select a token to insert into the project name."});
+  EXPECT_EQ(shown.mProjectName->text(), "Audit #Manager#");
+  EXPECT_FALSE(shown.mInsertTokenPending);
+  EXPECT_FALSE(shown.mTokenDialogOpen);
+  // Cancelled: the name stays as it was.
+  choose = false;
+  shown.mInsertTokenPending = true;
+  shown.mDocuments->foldersLoaded();
+  EXPECT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(shown.mProjectName->text(), "Audit #Manager#");
+  EXPECT_FALSE(shown.mInsertTokenPending);
+  // A new project starts with nothing loaded or pending.
+  shown.clearDetail();
+  EXPECT_FALSE(shown.mFoldersLoaded);
+  ModalQuestion::SetDialogAnswerer(nullptr);
 }
 
 } // namespace
