@@ -171,8 +171,11 @@ void PostOfficeStandIn::State::serve(std::string const& databaseConfig, Options 
 PostOfficeStandIn::~PostOfficeStandIn()
 {
   {
-    std::lock_guard<std::mutex> guard(state->lock);
+    std::unique_lock<std::mutex> guard(state->lock);
     state->stopping = true;
+    // On a service that outlives this post office, a held wait still reads the state until it sees
+    // the stop at its next slice.
+    state->changed.wait(guard, [this] { return state->held == 0; });
   }
   state->ownService.reset();
 }
