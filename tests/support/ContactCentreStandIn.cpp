@@ -116,8 +116,8 @@ struct ContactCentreStandIn::State
   Answer accountExecutiveList();
   Answer customData(Request const& request);
   Answer handleOperation(Request const& request);
-  // The stored contact that the specification names; empty when none.
-  std::string contactNamedBy(xcptref<SmartObject> const& specification) const;
+  // The stored contact that an operation's wanted-contact branch names; empty when none.
+  std::string contactNamedBy(xcptref<SmartObject> const& wanted) const;
   // The name by which the contact list searches for an executive: first name, a blank, last name,
   // from the list of executives (the identifier for one not listed).
   std::string executiveName(std::string const& id) const;
@@ -340,15 +340,15 @@ Answer ContactCentreStandIn::State::accountExecutiveList()
   return okText(exportText(list));
 }
 
-std::string ContactCentreStandIn::State::contactNamedBy(xcptref<SmartObject> const& specification) const
+std::string ContactCentreStandIn::State::contactNamedBy(xcptref<SmartObject> const& wanted) const
 {
-  std::string const member = specification->getXString(ContactSpecification::kVeskmemberName, "").getConst();
+  std::string const member = wanted->getXString(ContactSpecification::kVeskmemberName, "").getConst();
   if (!member.empty()) {
     auto const found = memberIDs.find(member);
     return found == memberIDs.end() ? std::string() : found->second;
   }
-  std::string const id = specification->getXString(ContactSpecification::kContactID, "").getConst();
-  std::string const index = specification->getXString(ContactSpecification::kUseIndex, "").getConst();
+  std::string const id = wanted->getXString(ContactSpecification::kContactID, "").getConst();
+  std::string const index = wanted->getXString(ContactSpecification::kUseIndex, "").getConst();
   if (index.empty())
     return contacts.count(id) ? id : std::string();
   for (xcptref<Contact> const& contact : storedContacts())
@@ -365,8 +365,8 @@ Answer ContactCentreStandIn::State::handleOperation(Request const& request)
   std::string const name = nameOf(operation);
   if (name != Operation::kOpenDigitalFile && name != Operation::kOpenGeneralTab)
     return okText("200 OK");
-  xcptref<SmartObject> const specification = operation->getChildWithName(ContactOperation::kContactSpecification);
-  std::string const id = specification ? contactNamedBy(specification) : std::string();
+  xcptref<SmartObject> const wanted = operation->getChildWithName(ContactOperation::kContactSpecification);
+  std::string const id = wanted ? contactNamedBy(wanted) : std::string();
   if (id.empty())
     return notFound();
   // The answer is the contact, and says that it is one.

@@ -24,7 +24,7 @@
 //                "accountExecutiveID") and "handleOperation" (PUT) answer "200 OK"; the bodies
 //                are kept in the requests.
 //   operations   "handleOperation" of "openDigitalFile" or "openGeneralTab" answers the export of
-//                the contact its specification names (by "VeskmemberName"; else "ContactID", an
+//                the contact its wanted-contact branch names (by "VeskmemberName"; else "ContactID", an
 //                identifier, or with "UseIndex" the value of that attribute), carrying
 //                kOperationStatus "200 OK", so that the client reads both the success and the
 //                object; "404 Not Found" when no stored contact is named.
