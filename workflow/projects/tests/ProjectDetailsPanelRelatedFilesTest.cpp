@@ -173,6 +173,8 @@ TEST_F(ProjectFolderRequestTest, LeavingTheGeneralPageTwiceAsksForTheFolderOnceA
     EXPECT_EQ(shownName(shown), "Audit 2");
     EXPECT_TRUE(shown.mRelatedFilesRequest.isEmpty());
     EXPECT_NE(rowNamed(shown.mDocuments->getFileListView(), QStringLiteral("Checklist.doc")), nullptr);
+    shown.resize(720, 520);
+    saveScreenshot(shown, one.templateMode ? "ProjectDetailsPanel-templateFolder" : "ProjectDetailsPanel-projectFolder");
 
     shown.Project_Details_Tab->setCurrentIndex(ProjectDetailsPanel::kActionsTab);
     shown.Project_Details_Tab->setCurrentIndex(kDocuments);
