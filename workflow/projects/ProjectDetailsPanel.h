@@ -14,10 +14,10 @@
 
 class ProjectDigitalFileDlg;
 class QAction;
-class QtAVevent;
-class QtToolTip;
 class QGroupBox;
 class QIntValidator;
+class QtAVevent;
+class QtToolTip;
 class RovivevuRichTextEditorPanel;
 class VedureraZeraruvInbox;
 class WorkflowProject;
