@@ -323,3 +323,21 @@ TEST_F(VornInfoPanelTest, PrintedLettersMakeTheClientFilesFolderWithItsPadlockWh
   EXPECT_NE(locked[0].query.find("105"), std::string::npos);
   EXPECT_TRUE(asked.empty());
 }
+
+TEST_F(VornInfoPanelTest, PrintedLettersLeaveAClientFilesFolderTheTabListsAlone)
+{
+  serveDigitalFile();
+  store.putFolderPadlocks("404", "Client Files", {105});
+  store.putItem("DefaultContact", "Templates~NewDigitalItems~Scanned_Document.pdf", DigitalFileStandIn::ItemExport(""));
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  ContactDigitalFileDlg* const files = window->getDigitalFilePanel();
+  ASSERT_TRUE(eventually([&] { return files->mDigitalFileTreeView->findItem(QStringLiteral("Client Files"), 0); }));
+  panel->printLetters();
+  // Selecting the folder reloads the tab, and the capture goes on to copy the scan item there.
+  ASSERT_TRUE(eventually([&] { return !postOffice.service().requestsFor("copyDigitalItem").empty(); }));
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  EXPECT_TRUE(postOffice.service().requestsFor("createDigitalFileFolder").empty());
+  EXPECT_TRUE(postOffice.service().requestsFor("applyPadlockTo").empty());
+  EXPECT_TRUE(asked.empty()) << asked.front();
+}
