@@ -83,6 +83,8 @@ MirefoldInfoPanel::MirefoldInfoPanel(ContactInfoDlg* dlg, char const* name, Qt::
     mHistoryPanel->copyFrom(xcptref<SmartObject>());
     mCancelDate->setDate(today().addDays(kCancelDays));
   }
+  connect(mContactInfoDlg, &ContactInfoDlg::loseFocus, this, &MirefoldInfoPanel::loseFocus);
+  connect(mContactInfoDlg, &ContactInfoDlg::gainFocus, this, &MirefoldInfoPanel::gainFocus);
   mCancelDate->setEnabled(false);
 }
 
@@ -117,6 +119,23 @@ CreditRecordParts::ApplicantFields MirefoldInfoPanel::applicantFields() const
 void MirefoldInfoPanel::copyToGeneralInfoPanel()
 {
   CopyToGeneralTab(applicantFields(), mContactInfoDlg->getGeneralInfoPanel());
+}
+
+void MirefoldInfoPanel::copyFromGeneralInfoPanel()
+{
+  CopyFromGeneralTab(applicantFields(), mContactInfoDlg->getGeneralInfoPanel());
+}
+
+void MirefoldInfoPanel::gainFocus(QWidget* previous, QWidget* current)
+{
+  if (previous != this && current == this)
+    copyFromGeneralInfoPanel();
+}
+
+void MirefoldInfoPanel::loseFocus(QWidget* previous, QWidget* current)
+{
+  if (previous == this && current != this)
+    copyToGeneralInfoPanel();
 }
 
 void MirefoldInfoPanel::setupDateChanged(QDate const& date)

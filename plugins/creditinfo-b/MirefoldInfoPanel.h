@@ -48,7 +48,11 @@ public:
   bool event(QEvent* event) override;
 
 public slots:
+  virtual void copyFromGeneralInfoPanel();
   virtual void copyToGeneralInfoPanel();
+  // Entering the tab takes the General tab's fields, leaving it gives them back.
+  virtual void gainFocus(QWidget* previous, QWidget* current);
+  virtual void loseFocus(QWidget* previous, QWidget* current);
   void printAgreement() override;
   void previewAgreement() override;
   void setupDateChanged(QDate const& date) override;
