@@ -13,6 +13,7 @@ CoApplicantPanel::CoApplicantPanel(ContactInfoDlg* dlg, char const* name, Qt::Wi
   : CoApplicantPanelBase(dlg->getGeneralInfoPanel().Frame7, name, fl)
 {
   dlg->getGeneralInfoPanel().leftLayout()->addWidget(this);
+  mBirthDate->setDateUnknown();
 }
 
 CoApplicantPanel::~CoApplicantPanel() = default;

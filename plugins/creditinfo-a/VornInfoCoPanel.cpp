@@ -18,6 +18,8 @@ VornInfoCoPanel::VornInfoCoPanel(ContactInfoDlg* dlg, char const* name, Qt::Wind
   : VornInfoPanel(dlg, name, fl)
 {
   mCopyAddress->show();
+  // Until the record names one, the co-applicant has no birth date (the form starts at today).
+  mBirthDate->setDateUnknown();
 }
 
 VornInfoCoPanel::~VornInfoCoPanel() = default;

@@ -104,6 +104,7 @@ TEST_F(VornInfoCoPanelTest, ANameTypedInTheGeneralGroupIsSavedWithoutVisitingThe
   EXPECT_EQ(group->parentWidget(), window->getGeneralInfoPanel().Frame7);
   // Without a contact in the record the group takes the tab's empty fields; the items still load.
   EXPECT_TRUE(group->mFirstName->text().isEmpty());
+  EXPECT_EQ(group->mBirthDate->getYMD(), 0u);
   EXPECT_EQ(coApplicant->mPrevCity->text(), "Cotown");
   EXPECT_EQ(coApplicant->historyPanel()->mHistory->childCount(), 1);
   EXPECT_EQ(applicant->mFirstName->text(), "Ann");
@@ -121,6 +122,7 @@ TEST_F(VornInfoCoPanelTest, ANameTypedInTheGeneralGroupIsSavedWithoutVisitingThe
   EXPECT_TRUE(contact->isDerivedFrom(Contact::GetType()));
   EXPECT_EQ(std::string(contact->getXString(Contact::kFirstName, "")), "Cy");
   EXPECT_EQ(std::string(contact->getXString(Contact::kSSNTIN, "")), "111-22-3333");
+  EXPECT_EQ(contact->getUint32(Contact::kBirthDate, 99), 0u);
   // Its home was made, and lists nobody.
   xcptref<Home> const home = xcptref<Contact>(contact)->getHome();
   ASSERT_FALSE(home.isNull());
