@@ -92,6 +92,7 @@ MirefoldInfoPanel::~MirefoldInfoPanel()
 {
   if (!mPendingRequest.isNull())
     modify(mPendingRequest)->cancelRequestsFor(this);
+  WithdrawAnswers(mSaveRequests, this);
 }
 
 void MirefoldInfoPanel::copyFrom(xcptref<Contact> contact)
@@ -188,8 +189,8 @@ void MirefoldInfoPanel::startSave()
     if (mRecord.isNull())
       mRecord = xcptref<SmartObject>(new SmartObject());
     copyMirefoldDataTo(mRecord);
-    QueueSave(this, kSavedEvent, SmartListView::NameOf(xcptref<SmartObject>(contact)).getConst(), kRootBranchName,
-              mRecord);
+    mSaveRequests.push_back(QueueSave(this, kSavedEvent, SmartListView::NameOf(xcptref<SmartObject>(contact)).getConst(),
+                                      kRootBranchName, mRecord));
     mReadyToClose = false;
   }
   catch (XException const& error)

@@ -270,3 +270,17 @@ TEST_F(MirefoldInfoPanelTest, LeavingTheTabGivesItsFieldsToTheGeneralTabAndRetur
   EXPECT_EQ(panel->mLastName->text(), "Smythe");
   EXPECT_EQ(panel->mZip->text(), "98101");
 }
+
+TEST_F(MirefoldInfoPanelTest, ASaveQueuedWhenTheWindowGoesStillGoesOutAndAnswersNobody)
+{
+  MirefoldInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  Outbox::Get().setInternetConnection(false);
+  panel->startSave();
+  delete window.data();
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  QApplication::processEvents();
+  EXPECT_EQ(updates().size(), 1u);
+  EXPECT_TRUE(asked.empty());
+}
