@@ -63,7 +63,8 @@ QtEventDate* QtEventCalendar::getDate(int day) const
   for (int row = kFirstRow; row < kFirstRow + kWeekRows; ++row)
     for (int column = 0; column < 7; ++column)
     {
-      auto* cell = findChild<QtEventDate*>(QtEventDate::GetName(row, column));
+      // The cells are the view's own children; a search below them would visit every event.
+      auto* cell = findChild<QtEventDate*>(QtEventDate::GetName(row, column), Qt::FindDirectChildrenOnly);
       if (cell && cell->dayOfMonth() == day)
         return cell;
     }

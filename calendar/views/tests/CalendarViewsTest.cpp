@@ -325,6 +325,7 @@ TEST_F(CalendarViewsTest, EventsStandOnTheirViewsInTheirCalendarsColours)
   ZorbelCalendarEvent* const board = eventsOn(week->getDate(3)).at(0);
   EXPECT_EQ(board->geometry().top(), int(8.5 * QtEventTime::kPixelsPerHour));
   EXPECT_EQ(board->height(), 90 * QtEventTime::kPixelsPerHour / 60);
+  EXPECT_EQ(board->width(), week->getDate(3)->width()) << "as wide as its day";
   EXPECT_EQ(board->palette().color(QPalette::Window), QColor(0xff, 0xf7, 0xe5));
   EXPECT_EQ(board->getTaskID(), 501u);
   EXPECT_TRUE(board->hasFolder());
