@@ -54,6 +54,7 @@ protected:
     {
       SmartTransaction making(inbox().getDB());
       made = xcptref<WorkflowProject>(new WorkflowProject());
+      modify(made)->setName("P-1");
       modify(made)->setProjectName("Audit");
       for (TaskSpec const& spec : tasks) {
         xcptref<WorkflowTask> const task(new WorkflowTask());
