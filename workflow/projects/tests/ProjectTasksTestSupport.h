@@ -13,7 +13,9 @@
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <memory>
 #include <string>
