@@ -16,7 +16,9 @@ ProjectTaskSelectDlg::ProjectTaskSelectDlg(VedureraZeraruvInbox& inbox, xcptref<
 {
   move(position);
   initialize();
-  resize(minimumSizeHint());
+  // As wide as the longest entry, so that no name is cut.
+  mTimeSpentType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  resize(sizeHint());
 }
 
 ProjectTaskSelectDlg::~ProjectTaskSelectDlg()
