@@ -365,7 +365,8 @@ TEST_F(ProjectTaskClipboardTest, SameAsIndexesAreRenumberedForTheMarkedTasksBefo
                                                          {"000000003", "C", WorkflowTask::kAssigned, "", "=4"},
                                                          {"000000004", "D"},
                                                          {"000000005", "E", WorkflowTask::kAssigned, "", "=2"},
-                                                         {"000000006", "F", WorkflowTask::kAssigned, "", "=1"}});
+                                                         {"000000006", "F", WorkflowTask::kAssigned, "", "=1"},
+                                                         {"000000007", "G", WorkflowTask::kAssigned, "", "=99"}});
   {
     SmartTransaction marking(inbox().getDB());
     for (char const* id : {"000000002", "000000004"})
@@ -378,7 +379,9 @@ TEST_F(ProjectTaskClipboardTest, SameAsIndexesAreRenumberedForTheMarkedTasksBefo
     uint32_t index;
     bool modified;
   };
-  for (Case const& each : {Case{"000000003", 2, true}, Case{"000000005", 1, true}, Case{"000000006", 1, false}}) {
+  // An index past the end is lowered like any other; it still names no task.
+  for (Case const& each : {Case{"000000003", 2, true}, Case{"000000005", 1, true}, Case{"000000006", 1, false},
+                           Case{"000000007", 97, true}}) {
     SCOPED_TRACE(each.id);
     xcptref<SmartObject> const assignee = taskOf(shown, each.id)->getChildWithName(WorkflowTask::kAssignee);
     ASSERT_TRUE(assignee && assignee->isDerivedFrom(SameAsAssignee::GetType()));
