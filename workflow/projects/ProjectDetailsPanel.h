@@ -14,6 +14,9 @@
 #include "workflowdata/model/WorkflowTask.h"
 #endif
 
+#include <optional>
+#include <vector>
+
 class ProjectDigitalFileDlg;
 class QAction;
 class QGroupBox;
@@ -121,6 +124,8 @@ public:
   // ---- The task area ----
   // The branch of the member's options that holds the filter states.
   static char const* const kProjectDetails;
+  // The task names by position, none where a child of the tasks is no task.
+  using TaskNames = std::vector<std::optional<QString>>;
 
   void createTaskListActions();
   void loadTasks(xcptref<WorkflowProject> project);
@@ -234,7 +239,7 @@ private:
   // The selected rows' tasks, from the top of the list down.
   QList<xcptref<WorkflowTask>> selectedTasks() const;
   xcptref<SmartObject> selectionCollection(bool copies) const;
-  void setToolTip(LegacyListViewItem* item, xcptref<WorkflowProject> lookup);
+  void setToolTip(LegacyListViewItem* item, TaskNames const& names);
   void storeHours(LegacyListViewItem* item, int column, QString const& text);
   void continueHoursEditing(int key);
   // ---- End of the task area ----

@@ -6,10 +6,10 @@
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
-#include "workflow/projects/ProjectWithoutMarkedTasks.h"
 
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtToolTip.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartListView.h"
@@ -41,6 +41,25 @@ QList<uint32_t> readablePositions(xcptref<WorkflowTask> const& task)
       positions.append(position);
   }
   return positions;
+}
+// The task names of the project as it will be once its marked tasks are gone, by position; none
+// where a child is no task.
+ProjectDetailsPanel::TaskNames namesByPosition(xcptref<WorkflowProject> const& project)
+{
+  ProjectDetailsPanel::TaskNames names;
+  xcptref<SmartObject> const tasks = project ? project->getChildWithName(WorkflowProject::kTasks) : nullptr;
+  if (!tasks)
+    return names;
+  for (SmartIterator it = tasks->getIterToFirstAbstractChild(); !it.isNull();) {
+    xcptref<SmartObject> const child = it.next(nullptr);
+    if (!child || child->getBoolean(WorkflowTask::kToDelete, false))
+      continue;
+    if (child->isDerivedFrom(WorkflowTask::GetType()))
+      names.emplace_back(QString::fromUtf8(xcptref<WorkflowTask>(child)->getTaskName().getConst()));
+    else
+      names.emplace_back();
+  }
+  return names;
 }
 } // namespace
 
@@ -462,21 +481,20 @@ void ProjectDetailsPanel::setToolTips()
   if (!mToolTip)
     mToolTip = new QtToolTip(mTaskList->viewport());
   mToolTip->removeTips();
-  // One working copy for the whole pass.
-  ProjectWithoutMarkedTasks const lookup(mInbox.getDB(), mProject);
+  // One walk for the whole pass.
+  TaskNames const names = namesByPosition(mProject);
   for (LegacyListViewItem* row = mTaskList->firstChild(); row; row = row->nextSibling())
-    setToolTip(row, lookup.get());
+    setToolTip(row, names);
 }
 
 void ProjectDetailsPanel::setToolTip(LegacyListViewItem* item)
 {
   if (!mToolTip)
     mToolTip = new QtToolTip(mTaskList->viewport());
-  ProjectWithoutMarkedTasks const lookup(mInbox.getDB(), mProject);
-  setToolTip(item, lookup.get());
+  setToolTip(item, namesByPosition(mProject));
 }
 
-void ProjectDetailsPanel::setToolTip(LegacyListViewItem* item, xcptref<WorkflowProject> lookup)
+void ProjectDetailsPanel::setToolTip(LegacyListViewItem* item, TaskNames const& names)
 {
   xcptref<SmartObject> const object = SmartListView::ObjectOf(item);
   if (!object || !object->isDerivedFrom(WorkflowTask::GetType()))
@@ -488,12 +506,9 @@ void ProjectDetailsPanel::setToolTip(LegacyListViewItem* item, xcptref<WorkflowP
     text = tr("No Dependencies");
   } else {
     text = tr("Dependent on:\n");
-    for (uint32_t const position : positions) {
-      xcptref<WorkflowTask> const prerequisite =
-        lookup ? lookup->getTaskAtPosition(position, true) : xcptref<WorkflowTask>();
-      if (prerequisite)
-        text += QLatin1Char('\n') + QString::fromUtf8(prerequisite->getTaskName().getConst());
-    }
+    for (uint32_t const position : positions)
+      if (position < names.size() && names[position])
+        text += QLatin1Char('\n') + *names[position];
   }
   mToolTip->addTip(mTaskList->itemRect(item), text);
 }
