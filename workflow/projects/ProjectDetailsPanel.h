@@ -22,6 +22,7 @@ class QAction;
 class QGroupBox;
 class QIntValidator;
 class QMenu;
+class QtAVevent;
 class QtToolTip;
 class RovivevuRichTextEditorPanel;
 class VedureraZeraruvInbox;
@@ -49,6 +50,8 @@ public:
   // Events posted to the controller.
   static constexpr int kProjectUpdatedEvent = 1021;
   static constexpr int kNameEditedEvent = 1023;
+  // The answer of the related-files request.
+  static constexpr int kRelatedFilesEvent = 1027;
   static constexpr int kTaskNameEditedEvent = 1032;
 
   // The panel as a child of box, appended to the box's layout (one is made for a box without).
@@ -65,6 +68,16 @@ public:
   void setProject(xcptref<WorkflowProject> project);
   void setNew(bool isNew) { mNew = isNew; }
   void setLocation(char const* location) { mLocation = location; }
+  // Whether a template's related-files folder (Templates~...~Name) lies where mLocation (one branch
+  // a line) puts the template: same first and last branches; true without a location.
+  bool validateDigTemplateInfo(char const* path);
+  // Asks the service once for the project's related-files folder; false when a template's name
+  // is taken (the folder is then still needed).
+  bool createDigitalFileForProject(bool fromScratch);
+  // Shows the project's (or its template's) related-files folder on the documents page.
+  void setDigitalFiles(xcptref<WorkflowProject> project, bool asTemplate);
+  // Withdraws a folder request still in the outbox.
+  void cancelRelatedFilesRequest();
   TaskListView* getProjectTaskList() const { return mTaskList; }
 
   void clearDetail();
@@ -82,6 +95,9 @@ public:
   // The token dialog for the name; the chosen token goes in at the name's cursor.
   void insertTokens();
   void notifyControllerOfUpdate(bool flag);
+  // Deletes the context menus and their commands, which are the panel's direct children; the
+  // task list's accelerators stay.
+  void deleteMenus();
   XString getReportBody();
 
   // Due dates.
@@ -96,6 +112,7 @@ public:
   bool mExistingProject;
   bool mFixedStructure;
   QWidget* mController;
+  XString mRelatedFilesRequest;
   QIntValidator* mDaysValidator = nullptr;
   bool mDueDateChanged = false;
   bool mNeedsRelatedFiles = true;
@@ -111,6 +128,7 @@ public:
   XString mPendingProjectName;
   xcptref<WorkflowProject> mProject;
   ProjectDigitalFileDlg* mDocuments = nullptr;
+  bool mDocumentsShown = false;
   RovivevuRichTextEditorPanel* mDescription = nullptr;
   unsigned char mRights;
   bool mClosing = false;
@@ -120,6 +138,8 @@ public:
   QAction* mPasteTaskShortcut = nullptr;
   bool mTemplateMode;
   bool mTokenDialogOpen = false;
+  // The task list's tool tip, made on first use.
+  QtToolTip* mToolTip = nullptr;
 
   // ---- The task area ----
   // The branch of the member's options that holds the filter states.
@@ -192,7 +212,6 @@ public:
   QAction* mReactivateTaskAction = nullptr;
   QMenu* mTaskListMenu = nullptr;
   QMenu* mPriorityMenu = nullptr;
-  QtToolTip* mToolTip = nullptr;
   XString mHoursBeforeEdit;
   bool mTasksActive = true;
   // Whether the notes page must be reloaded before it is shown again.
@@ -246,6 +265,8 @@ private:
 
 public slots:
   void ProjectNameTextChanged(QString const& text) override;
+  void ProjectDetailsInsertButtonClicked() override;
+  void ProjectDetailsTabCurrentChanged(QWidget* page) override;
   void ProjectDueDateValueChanged(QDate const& date) override;
   void ProjectDueTimeValueChanged(QTime const& time) override;
   void NumDaysFromStartTextChanged(QString const& text) override;
@@ -264,4 +285,5 @@ private:
   void setNameText(QString const& text);
   void setBaseColour(QWidget* widget, bool white);
   void reloadTasks();
+  void relatedFilesCreated(QtAVevent const& answer);
 };

@@ -42,6 +42,8 @@ bool ProjectDetailsPanel::canCreateNewTask(long& due)
 {
   if (!verifyProjectHasName(mNew))
     return false;
+  if ((mTemplateMode || mFromScratch) && !createDigitalFileForProject(mFromScratch))
+    return false;
   due = mTemplateMode ? leadingDays(mNumDaysFromStart) : long(getDueDate().getUTC());
   return true;
 }
@@ -119,6 +121,8 @@ void ProjectDetailsPanel::ProjectNewDependentTaskClicked()
 
 void ProjectDetailsPanel::ProjectTaskDetailsClicked()
 {
+  if ((mTemplateMode || mFromScratch) && !createDigitalFileForProject(mFromScratch))
+    return;
   LegacyListViewItem* const first = mTaskList->getFirstSelectedItem();
   xcptref<SmartObject> const task = first ? SmartListView::ObjectOf(first) : xcptref<SmartObject>();
   if (!task)
