@@ -5,6 +5,7 @@
 #include "outlook/addin/DigitalFileHandler.h"
 #include "outlook/addin/EventHandler.h"
 #include "outlook/addin/OutlookEvents.h"
+#include "outlook/common/AddInIdentity.h"
 #include "outlook/common/CommandBarControls.h"
 #include "outlook/common/OutlookContact.h"
 #include "outlook/common/WexleyCentre.h"
@@ -14,7 +15,7 @@
 
 using namespace CommandBarControls;
 
-char const* const WexleyAddIn::kAddInProgId = "Vesk.WexleyAddin";
+char const* const WexleyAddIn::kAddInProgId = AddInIdentity::kProgId;
 char const* const WexleyAddIn::kAddInDescription = "Outlook Addin for Vesk synchronization";
 CLSID const WexleyAddIn::kClassId = {0x2AB5301E, 0x17C6, 0x418B, {0x93, 0xF3, 0xAC, 0xC8, 0xA4, 0xBD, 0xC7, 0x4D}};
 
