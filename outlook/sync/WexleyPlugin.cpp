@@ -1,7 +1,6 @@
 #include "outlook/sync/WexleyPlugin.h"
 
 #include "network/Log.h"
-#include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
@@ -267,45 +266,37 @@ void WexleyPlugin::processUpdatesFor(xcptref<OutlookFolder> folder)
         subfolders.append(xcptref<OutlookFolder>(it.next(nullptr)));
   }
   for (auto const& [name, update] : updates) {
-    XString processed;
-    WexleyCentre::ProcessType type;
-    {
-      SmartTransaction reading(db);
-      processed = update->getXString("", "");
-      type = WexleyCentre::HowToProcess(mMemberName, processed, entities);
-    }
+    XString const operation = WexleyCentre::GetOperationFrom(name);
+    bool decided = false;
     try {
-      if (type != WexleyCentre::kSkipUpdate) {
-        XString const operation = WexleyCentre::GetOperationFrom(name);
-        xcptref<Contact> record;
-        {
-          SmartTransaction reading(db);
-          record = xcptref<Contact>(update->getFirstAbstractChild(nullptr));
-        }
-        if (operation == WexleyCentre::kDelete) {
-          XString const email = record ? record->getWorkOrHomeEmail() : XString();
-          if (!email.isEmpty())
-            mContactCentre->deleteContact(email, kEmailIndex);
-        } else if (record) {
-          xcptref<Contact> copy;
-          {
-            SmartTransaction copying(db);
-            copy = xcptref<Contact>(record->deepClone(true));
-          }
-          SmartHammer const hammer{xcptref<SmartObject>(copy)};
-          if (operation == WexleyCentre::kAdd && copy->hasEmailAddress())
-            mContactCentre->addContact(copy, true, true, true, nullptr);
-          else if (operation == WexleyCentre::kChange && (!copy->getOldEmail().isEmpty() || copy->hasEmailAddress()))
-            mContactCentre->changeContact(copy, true, true, true);
-        }
+      // One transaction an update: a refused request leaves nothing of it behind. Nothing stored
+      // refers to the copy the request takes, so it goes with its reference whatever happens.
+      SmartTransaction applying(db);
+      XString processed = update->getXString("", "");
+      WexleyCentre::ProcessType const type = WexleyCentre::HowToProcess(mMemberName, processed, entities);
+      decided = true;
+      xcptref<Contact> const record =
+        type == WexleyCentre::kSkipUpdate ? xcptref<Contact>() : xcptref<Contact>(update->getFirstAbstractChild(nullptr));
+      if (record && operation == WexleyCentre::kDelete) {
+        XString const email = record->getWorkOrHomeEmail();
+        if (!email.isEmpty())
+          mContactCentre->deleteContact(email, kEmailIndex);
+      } else if (record) {
+        xcptref<Contact> const copy(record->deepClone(true));
+        if (operation == WexleyCentre::kAdd && copy->hasEmailAddress())
+          mContactCentre->addContact(copy, true, true, true, nullptr);
+        else if (operation == WexleyCentre::kChange && (!copy->getOldEmail().isEmpty() || copy->hasEmailAddress()))
+          mContactCentre->changeContact(copy, true, true, true);
       }
-      SmartTransaction keeping(db);
       if (type == WexleyCentre::kProcessAndRemoveUpdate)
         modify(updatesParent)->deleteChild(name);
       else
         modify(update)->setValue("", SmartData(processed.getConst()));
     } catch (XException const&) {
-      // Tried again at the next pass: the update is neither extended nor removed.
+      // Deciding ends the pass; otherwise the update is tried again at the next pass, neither
+      // extended nor removed.
+      if (!decided)
+        throw;
       continue;
     }
     if (RuzizorEdezivu::IsInitialized())

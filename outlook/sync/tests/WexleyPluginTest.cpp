@@ -5,6 +5,7 @@
 
 #include "outlook/sync/OutlookIntegrationSetupDlg.h"
 #include "outlook/sync/WexleyPlugin.h"
+#include "objects/services/SmartWatcherTarget.h"
 #include "session/AgentProfile.h"
 
 #include <QAction>
@@ -213,6 +214,17 @@ TEST_F(WexleyPluginTest, AnUpdateRecordedByTheAddInIsAppliedOnceAlsoWhenPassesOv
   record("Contacts", WexleyCentre::kAdd, "E2", "bob@example.org");
   ASSERT_TRUE(eventually([&] { return centre.requestsFor("addContact").size() == 2; }));
   EXPECT_EQ(sentEmails("addContact"), (std::vector<std::string>{"ann@example.org/", "bob@example.org/"}));
+}
+
+TEST_F(WexleyPluginTest, APluginThatGoesWithdrawsItsWatch)
+{
+  synchronise("jo", "Contacts\n");
+  setEnabled("jo", WexleyCentre::kOutlookEnabled);
+  auto plugin = std::make_unique<WexleyPlugin>();
+  XObject const* const client = plugin.get();
+  EXPECT_NE(SmartWatcher::GetWatcher()->lockTarget(client), nullptr) << "its pass watches the change flag";
+  plugin.reset();
+  EXPECT_EQ(SmartWatcher::GetWatcher()->lockTarget(client), nullptr);
 }
 
 } // namespace
