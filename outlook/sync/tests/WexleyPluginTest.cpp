@@ -9,7 +9,10 @@
 #include "session/AgentProfile.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPushButton>
 
 #include <atomic>
@@ -103,7 +106,20 @@ TEST_F(WexleyPluginTest, TheFullImportSendsEveryContactWithAnAddressAndConnectsT
 {
   synchronise("jo", "Contacts\n");
   WexleyPlugin plugin;
+  // The import lets events run before each item: the label then tells of the item before.
+  QStringList labels;
+  QTimer watching;
+  QObject::connect(&watching, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* const progress = qobject_cast<QProgressDialog*>(widget))
+        if (QLabel* const label = progress->findChild<QLabel*>(); label && !labels.contains(label->text()))
+          labels.append(label->text());
+  });
+  watching.start(0);
   plugin.execute();
+  watching.stop();
+  QString const first = QStringLiteral("Importing contacts from Outlook to Vesk. Please wait...");
+  EXPECT_EQ(labels, (QStringList{first, first + "\nAnn Ames: 1/3", first + "\nBob Bell: 2/3"}));
   EXPECT_EQ(sentEmails("addContact"), (std::vector<std::string>{"ann@example.org/", "cy@home.example/"}));
   EXPECT_EQ(TestFolder::readFile(outlookLog), "/recycle\n");
   EXPECT_EQ(outlook.comAddInConnected("Vesk.WexleyAddin"), QVariant(true));
