@@ -109,4 +109,12 @@ TEST_F(DigitalFileHandlerTest, ANeverSavedContactHasNoFileYet)
   EXPECT_TRUE(TestFolder::readFile(startLog).empty());
 }
 
+TEST_F(DigitalFileHandlerTest, AFailureIsToldInABoxNamedAfterTheCommand)
+{
+  LocalSmartManager::Destroy();
+  openSelected({"E1"});
+  EXPECT_EQ(asked, std::vector<std::string>{"open Selected Contact's Digital File | The operation failed because the "
+                                            "client is not connected to the database server."});
+}
+
 } // namespace

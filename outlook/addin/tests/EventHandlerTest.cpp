@@ -66,4 +66,13 @@ TEST_F(EventHandlerTest, AFolderMadeWhileOutlookRunsIsWatched)
   EXPECT_EQ(updatesOf("Contacts~Later"), std::vector<std::string>{"A:later@example.org:"});
 }
 
+TEST_F(EventHandlerTest, AFailureIsToldInABoxNamedAfterTheEventAndRecordsNothing)
+{
+  LocalSmartManager::Destroy();
+  fixture.addItem("Contacts", R"({"class": 40, "entryId": "N1", "mapi": {"Email1Address": "new@example.org"}})");
+  fixture.changeItem("Contacts", "E1", R"({"class": 40, "mapi": {"Email1Address": "ann@new.example"}})");
+  std::string const text = "The operation failed because the client is not connected to the database server.";
+  EXPECT_EQ(asked, (std::vector<std::string>{"on Item Added | " + text, "on Item Changed | " + text}));
+}
+
 } // namespace
