@@ -1,10 +1,51 @@
 #include "platform/activex/AxControl.h"
 
+#include "platform/activex/IDispatch.h"
+
 #include <QMetaObject>
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
-AxControl::~AxControl() = default;
+namespace {
+
+// Every pointer handed out, with its control; controls may live on several threads.
+std::mutex dispatchGuard;
+std::unordered_map<IDispatch const*, AxControl*>& handedOut()
+{
+  static std::unordered_map<IDispatch const*, AxControl*> map;
+  return map;
+}
+
+} // namespace
+
+AxControl::AxControl() = default;
+
+AxControl::~AxControl()
+{
+  if (mDispatch) {
+    std::lock_guard const lock(dispatchGuard);
+    handedOut().erase(mDispatch.get());
+  }
+}
+
+IDispatch* AxControl::dispatch()
+{
+  if (!mDispatch) {
+    mDispatch = std::make_unique<IDispatch>();
+    std::lock_guard const lock(dispatchGuard);
+    handedOut()[mDispatch.get()] = this;
+  }
+  return mDispatch.get();
+}
+
+std::shared_ptr<AxControl> AxControl::FromDispatch(IDispatch const* dispatch)
+{
+  std::lock_guard const lock(dispatchGuard);
+  auto const found = handedOut().find(dispatch);
+  return found == handedOut().end() ? nullptr : found->second->weak_from_this().lock();
+}
 
 std::shared_ptr<AxControl> AxControl::subObject(QByteArray const&, QVariantList const&)
 {

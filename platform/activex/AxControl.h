@@ -9,14 +9,18 @@
 #include <memory>
 #include <vector>
 
+struct IDispatch;
 class QWidget;
 
 // One automation control, or one object of a control, as the container drives it. A member the
 // control lacks gives an invalid QVariant (or a null sub-object) and changes nothing; a failed call
 // throws AxControlError.
-class AxControl
+class AxControl : public std::enable_shared_from_this<AxControl>
 {
 public:
+  AxControl();
+  AxControl(AxControl const&) = delete;
+  AxControl& operator=(AxControl const&) = delete;
   virtual ~AxControl();
 
   // name: the method's name; signature: its normalised text "Name(type,type)", or empty when the
@@ -39,6 +43,13 @@ public:
   // Hands the event to every sink; a sink removed by an earlier one is not called.
   void fireEvent(char const* signature, QVariantList& values);
 
+  // The control as the container hands it out in a value place (an event's "IDispatch*"), the same
+  // pointer for the control's life.
+  IDispatch* dispatch();
+  // The control behind a pointer that dispatch gave, while it lives in a shared pointer; null for
+  // any other pointer.
+  static std::shared_ptr<AxControl> FromDispatch(IDispatch const* dispatch);
+
 private:
   struct Sink
   {
@@ -47,4 +58,5 @@ private:
   };
   std::vector<Sink> mSinks;
   int mNextSink = 1;
+  std::unique_ptr<IDispatch> mDispatch;
 };

@@ -20,6 +20,10 @@ AxObject::AxObject(std::shared_ptr<AxControl> control, QObject* parent) : QObjec
 {
 }
 
+AxObject::AxObject(IDispatch* dispatch, QObject* parent) : AxObject(AxControl::FromDispatch(dispatch), parent)
+{
+}
+
 AxObject::~AxObject() = default;
 
 void AxObject::reportException(int code, QString const& source, QString const& description, QString const& helpFile)

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+struct IDispatch;
+
 // A control, or an object of a control, without a window.
 class AxObject : public QObject, public AxBase
 {
@@ -13,6 +15,9 @@ public:
   AxObject(QString const& classId, QObject* parent);
   // An object that a control handed out.
   AxObject(std::shared_ptr<AxControl> control, QObject* parent);
+  // The object a control handed out in a value place (an event's "IDispatch*"); without a control
+  // for a pointer no control gave.
+  AxObject(IDispatch* dispatch, QObject* parent);
   ~AxObject() override;
 
   using AxBase::property;

@@ -222,7 +222,8 @@ void RuzizorEdezivuSkill::refreshMenu()
                                              &RuzizorEdezivuDlg::onNowCheckedOutEnabled);
   mNowCheckedOutItem->setCheckable(true);
   mNowCheckedOutItem->setChecked(RuzizorEdezivu::IsInitialized() && RuzizorEdezivu::Get().isNowCheckedOutOn());
-  mImportPlugins.refreshMenu(mSkillMenu, 0, true);
+  // The plug-ins know the Outlook item by its place among the menu's actions.
+  mImportPlugins.refreshMenu(mSkillMenu, int(mSkillMenu->actions().indexOf(mOutlookItem)), true);
   mSkillMenu->setEnabled(!ResourceCache::Get().isEmpty());
 }
 
