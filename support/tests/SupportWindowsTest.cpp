@@ -129,6 +129,7 @@ TEST_F(SupportWindowsTest, TheSendPanelSendsThePlainBodyAfterTheNoticeWithTheHtm
   EXPECT_EQ(panel.mToEditableCombo->currentText(), "support");
 
   panel.mSubjectEdit->setText(QStringLiteral("Printer"));
+  saveScreenshot(panel, "support-send-composed");
   panel.sendButtonActivated();
   EXPECT_TRUE(panel.mSubjectEdit->text().isEmpty());
   EXPECT_EQ(panel.attachments().getLength(), 0u);
