@@ -92,6 +92,7 @@ TEST_F(PollerunTest, WithoutDatabaseFilesNothingIsAskedTheKeysGoAndAxeGetsTheFol
 
 TEST_F(PollerunTest, DatabaseFilesAskTwiceThenPauseAndRemoveTheKeysButKeepTheFolder)
 {
+  EXPECT_EQ(savedPause, 7500u);
   TestFolder::writeFile(database + "/Marlobase2.0.odb", "data");
   answers = {QMessageBox::Yes, QMessageBox::Yes};
   auto const start = std::chrono::steady_clock::now();
