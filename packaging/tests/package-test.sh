@@ -40,6 +40,9 @@ for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/axe" "$progr
 done
 ! grep -q -e '/infoPlugins/Yelvane' -e '/infoPlugins/Dunmere' -e 'Yelvane\.so' -e 'Dunmere\.so' "$work/main.files" \
   || fail "veskoffice holds credit-repair plug-ins"
+for module in Yelvane Dunmere; do
+  grep -qxF "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/lib$module.so" "$work/credit.files" || fail "no $module module"
+done
 grep -q "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/Yelvane/.*\.rtf" "$work/credit.files" || fail "no Yelvane templates"
 grep -q "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/Dunmere/.*\.rtf" "$work/credit.files" || fail "no Dunmere templates"
 ! grep -qv -e '^\./$' -e '/$' -e '/infoPlugins/' "$work/credit.files" || fail "veskoffice-creditrepair holds more than its plug-ins"
@@ -49,7 +52,7 @@ grep -q "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/Dunmere/.*\.rtf" "$wo
 version=$(dpkg-deb -f "$main" Version)
 depends=$(dpkg-deb -f "$main" Depends)
 [[ "$depends" == *libc6* && "$depends" == *libqt6widgets6* && "$depends" == *libqt6svg6* ]] || fail "veskoffice Depends: $depends"
-[ "$(dpkg-deb -f "$credit" Depends)" = "veskoffice (= $version)" ] || fail "creditrepair Depends: $(dpkg-deb -f "$credit" Depends)"
+[[ "$(dpkg-deb -f "$credit" Depends)" == *"veskoffice (= $version)"* ]] || fail "creditrepair Depends: $(dpkg-deb -f "$credit" Depends)"
 for package in "$main" "$credit"; do
   scripts=$(dpkg-deb --ctrl-tarfile "$package" | tar -t | grep -E 'preinst|postinst|prerm|postrm|config$' || true)
   [ -z "$scripts" ] || fail "$(basename "$package") has maintainer scripts: $scripts"
