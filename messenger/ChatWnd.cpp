@@ -146,9 +146,12 @@ void ChatWnd::queueMessage(uint8_t type, char const* subject) const
     write->setMessageType(Message::MessageType(type));
     if (subject)
       write->setSubject(subject);
+    stampMessage(*write);
   }
   Outbox::Get().saveMessageToOutbox(message);
 }
+
+void ChatWnd::stampMessage(Message&) const {}
 
 void ChatWnd::appendMessage(char const* sender, char const* text, bool incoming)
 {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class Message;
 class QTextEdit;
 class SmartVFS;
 
@@ -60,18 +61,22 @@ protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
-private:
-  // The partner's window in the collection, made and added at its end when there is none; true
-  // in `made` when it was made.
-  static ChatWnd* windowFor(char const* member, char const* partner, SmartVFS& vfs, bool& made);
   // Shown, activated and raised.
   void bringUp();
   // A new message from the member to the partner, queued in the outbox.
   void queueMessage(uint8_t type, char const* subject) const;
-  void setEditActions(QTextEdit* source, bool cut);
+  // What a derived window adds to each message it queues, inside the message's making.
+  virtual void stampMessage(Message& message) const;
 
   XString mPartnerName;
   XString mOwnName;
+
+private:
+  // The partner's window in the collection, made and added at its end when there is none; true
+  // in `made` when it was made.
+  static ChatWnd* windowFor(char const* member, char const* partner, SmartVFS& vfs, bool& made);
+  void setEditActions(QTextEdit* source, bool cut);
+
   bool mSessionActive = false;
   QTextEdit* mSelectionSource = nullptr;
 };

@@ -109,5 +109,25 @@ protected:
     return sent;
   }
 
+  // The upload requests the post office received, once there are `count` of them.
+  std::vector<ServiceStandIn::Request> uploads(size_t count)
+  {
+    std::vector<ServiceStandIn::Request> seen;
+    EXPECT_TRUE(runEventsUntil([&] {
+      seen = postOffice.service().requestsFor("putMessage");
+      return seen.size() >= count;
+    }));
+    return seen;
+  }
+
+  // The messages the post office received, once there are `count` of them.
+  std::vector<xcptref<Message>> delivered(size_t count)
+  {
+    std::vector<xcptref<Message>> messages;
+    for (ServiceStandIn::Request const& request : uploads(count))
+      messages.push_back(xcptref<Message>(session.importFrom(XString(request.body.c_str()), nullptr, nullptr)));
+    return messages;
+  }
+
   RecordingPage page;
 };

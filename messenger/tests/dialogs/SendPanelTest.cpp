@@ -181,20 +181,6 @@ protected:
     panel->mSendBody->setText(QString::fromUtf8(html));
   }
 
-  // The messages the post office received, once there are `count` of them.
-  std::vector<xcptref<Message>> delivered(size_t count)
-  {
-    std::vector<ServiceStandIn::Request> seen;
-    EXPECT_TRUE(runEventsUntil([&] {
-      seen = postOffice.service().requestsFor("putMessage");
-      return seen.size() >= count;
-    }));
-    std::vector<xcptref<Message>> messages;
-    for (ServiceStandIn::Request const& request : seen)
-      messages.push_back(xcptref<Message>(session.importFrom(XString(request.body.c_str()), nullptr, nullptr)));
-    return messages;
-  }
-
   // A message from `sender` filed at folder~name, with an HTML rendition and the attachments.
   std::string fileMessage(char const* folderName, char const* name, char const* sender, char const* subject,
                           char const* html, std::vector<std::pair<char const*, char const*>> const& attachments = {})
