@@ -32,6 +32,7 @@ for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/axe" "$progr
     "$program/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.dep" \
     "$program/skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so" \
     "$program/skillsets/VSK/RuzizorEdezivu/importPlugins/libFrayne.so" \
+    "$program/skillsets/VSK/RuzizorEdezivu/importPlugins/libWexley.so" \
     "$program/skillsets/VSK/PDF Binder/libskillsetPDFBinder.so" \
     ./usr/bin/veskoffice ./usr/share/applications/veskoffice.desktop \
     ./usr/share/icons/hicolor/scalable/apps/veskoffice.svg ./usr/share/icons/hicolor/48x48/apps/veskoffice.png \
@@ -65,7 +66,8 @@ desktop-file-validate "$root/usr/share/applications/veskoffice.desktop" || fail 
 xmllint --noout "$root/usr/share/mime/packages/veskoffice.xml" || fail "MIME file"
 [ "$(readlink -f "$root/usr/bin/veskoffice")" = "$(readlink -f "$root/$program/Veskoffice")" ] || fail "the command's link"
 ! (cd "$root/$program" && LD_LIBRARY_PATH= ldd Veskoffice Marlobase2 libcollaboration.so \
-   skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so | grep -q "not found") || fail "a library is not found"
+   skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so \
+   skillsets/VSK/RuzizorEdezivu/importPlugins/libWexley.so | grep -q "not found") || fail "a library is not found"
 
 # One start of the extracted program, offscreen, in a home of its own: it opens its local database
 # through the server beside it, loads its skill sets' dependencies and ends ("--shutdown" with no
