@@ -117,6 +117,9 @@ void ProjectDetailsPanel::initialize()
   mTaskList->setAcceptDrops(mRights == 0);
   mTaskList->viewport()->setAcceptDrops(mRights == 0);
   createRichTextEditorPanel();
+  createActionListActions();
+  createBudgetListActions();
+  createNoteListActions();
   if (mExistingProject) {
     ProjectDetailsInsertButton->hide();
     mProjectPerpetual->setEnabled(false);
@@ -254,6 +257,9 @@ void ProjectDetailsPanel::enableProjectWidgets()
 void ProjectDetailsPanel::enableWidgets()
 {
   enableProjectWidgets();
+  enableActionWidgets();
+  enableBudgetWidgets();
+  enableNoteWidgets();
 }
 
 void ProjectDetailsPanel::adjustRightsForProprietary()
@@ -301,6 +307,11 @@ void ProjectDetailsPanel::enableAll(bool on)
   for (QAction* key : {mCopyTaskShortcut, mCutTaskShortcut, mPasteTaskShortcut})
     key->setEnabled(on);
   mDescription->setReadOnly(!on, true);
+  mActionsActive = mBudgetActive = mNotesActive = on;
+  // The pages' commands follow their buttons.
+  enableActionMenu();
+  enableBudgetMenu();
+  mNewNoteAction->setEnabled(mProgressDetailsNewNote->isEnabled());
   if (on)
     enableWidgets();
 }
