@@ -62,6 +62,9 @@ public:
   void setProject(xcptref<WorkflowProject> project);
   void setNew(bool isNew) { mNew = isNew; }
   void setLocation(char const* location) { mLocation = location; }
+  // Whether a template's related-files folder (Templates~...~Name) lies where mLocation (one branch
+  // a line) puts the template: same first and last branches; true without a location.
+  bool validateDigTemplateInfo(char const* path);
   TaskListView* getProjectTaskList() const { return mTaskList; }
 
   void clearDetail();
