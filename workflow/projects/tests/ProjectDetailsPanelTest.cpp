@@ -12,6 +12,7 @@
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/projects/tests/ProjectsTestSupport.h"
+#include "workflow/templates/ActionListView.h"
 #include "workflow/templates/InsertIntoMessageDlg.h"
 #include "workflow/templates/TokenTagListView.h"
 #include "workflowdata/client/VedureraZeraruv.h"
