@@ -11,10 +11,13 @@
 #include "workflow/templates/InsertIntoMessageDlg.h"
 
 #include "controls/LegacyCustomEvent.h"
+#include "controls/QtAVevent.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtTimeEdit.h"
+#include "controls/QtToolTip.h"
+#include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/window/RovivevuRichTextEditorPanel.h"
 #include "messenger/RovivevuRichTextEditControl.h"
 #include "network/ServerComm.h"
@@ -35,6 +38,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -99,16 +103,29 @@ ProjectDetailsPanel::ProjectDetailsPanel(QWidget* controller, QWidget* parent, V
 
 ProjectDetailsPanel::~ProjectDetailsPanel()
 {
+  cancelRelatedFilesRequest();
   delete mDaysValidator;
-  {
+  if (mOriginalProject) {
     SmartTransaction removing(mInbox.getDB());
-    if (mOriginalProject)
-      modify(mOriginalProject)->shatter();
-    if (mProject)
-      modify(mProject)->shatter();
+    modify(mOriginalProject)->shatter();
   }
+  delete mToolTip;
+  deleteMenus();
   delete mDescription;
+  if (mProject) {
+    SmartTransaction removing(mInbox.getDB());
+    modify(mProject)->shatter();
+  }
   Vesksplitter::SaveSplitterSettings(mProjectNotesSplitter);
+}
+
+void ProjectDetailsPanel::deleteMenus()
+{
+  for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+    delete menu;
+  for (QAction* command : findChildren<QAction*>(Qt::FindDirectChildrenOnly))
+    if (command != mCopyTaskShortcut && command != mCutTaskShortcut && command != mPasteTaskShortcut)
+      delete command;
 }
 
 void ProjectDetailsPanel::initialize()
@@ -382,6 +399,11 @@ bool ProjectDetailsPanel::event(QEvent* e)
     if (mController)
       QCoreApplication::postEvent(mController, new QEvent(QEvent::Type(kTaskNameEditedEvent)));
     break;
+  case kRelatedFilesEvent:
+    // A late answer to a closing host changes nothing.
+    if (auto const* const answer = dynamic_cast<QtAVevent const*>(e); answer && !mClosing)
+      relatedFilesCreated(*answer);
+    return false;
   case TaskStatusDlg::kAppliedEvent:
     if (mProject)
       reloadTasks();
@@ -398,7 +420,42 @@ void ProjectDetailsPanel::openLink(QString const& link)
   ProjectNotesListSelectionChanged();
 }
 
-// ---- Cancelling, the report and its file ----
+// ---- Pages ----
+
+void ProjectDetailsPanel::ProjectDetailsTabCurrentChanged(QWidget* page)
+{
+  int const index = Project_Details_Tab->indexOf(page);
+  if (index != kGeneralTab && (!verifyProjectHasName(mNew) || !createDigitalFileForProject(mFromScratch))) {
+    Project_Details_Tab->setCurrentIndex(kGeneralTab);
+    return;
+  }
+  // Scans and prints go to the documents page only while it is shown.
+  if (index == kDocumentsTab) {
+    mDocumentsShown = true;
+    DigitalFilePrinter::Get().setFocus(mDocuments);
+  } else {
+    DigitalFilePrinter::Get().scanTargetDestroyed(mDocuments);
+  }
+}
+
+// ---- Tokens ----
+
+void ProjectDetailsPanel::ProjectDetailsInsertButtonClicked()
+{
+  if (mInsertTokenPending || !verifyProjectHasName(mNew))
+    return;
+  bool const alreadyAsked = !mNeedsRelatedFiles;
+  if (mTemplateMode || mFromScratch) {
+    if (!createDigitalFileForProject(mFromScratch))
+      return;
+    if (alreadyAsked)
+      mFoldersLoaded = true;
+  }
+  // The tokens name the project's folders: the dialog waits until they are loaded.
+  mInsertTokenPending = true;
+  if (mFoldersLoaded)
+    insertTokens();
+}
 
 void ProjectDetailsPanel::onFoldersLoaded()
 {
@@ -429,6 +486,8 @@ void ProjectDetailsPanel::ProjectNewTaskActivated()
 {
   ProjectNewTaskClicked();
 }
+
+// ---- Cancelling, the report and its file ----
 
 void ProjectDetailsPanel::reloadTasks()
 {

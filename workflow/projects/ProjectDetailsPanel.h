@@ -16,6 +16,8 @@
 
 class ProjectDigitalFileDlg;
 class QAction;
+class QtAVevent;
+class QtToolTip;
 class QGroupBox;
 class QIntValidator;
 class QMenu;
@@ -46,6 +48,8 @@ public:
   // Events posted to the controller.
   static constexpr int kProjectUpdatedEvent = 1021;
   static constexpr int kNameEditedEvent = 1023;
+  // The answer of the related-files request.
+  static constexpr int kRelatedFilesEvent = 1027;
   static constexpr int kTaskNameEditedEvent = 1032;
 
   // The panel as a child of box, appended to the box's layout (one is made for a box without).
@@ -65,6 +69,13 @@ public:
   // Whether a template's related-files folder (Templates~...~Name) lies where mLocation (one branch
   // a line) puts the template: same first and last branches; true without a location.
   bool validateDigTemplateInfo(char const* path);
+  // Asks the service once for the project's related-files folder; false when a template's name
+  // is taken (the folder is then still needed).
+  bool createDigitalFileForProject(bool fromScratch);
+  // Shows the project's (or its template's) related-files folder on the documents page.
+  void setDigitalFiles(xcptref<WorkflowProject> project, bool asTemplate);
+  // Withdraws a folder request still in the outbox.
+  void cancelRelatedFilesRequest();
   TaskListView* getProjectTaskList() const { return mTaskList; }
 
   void clearDetail();
@@ -82,6 +93,9 @@ public:
   // The token dialog for the name; the chosen token goes in at the name's cursor.
   void insertTokens();
   void notifyControllerOfUpdate(bool flag);
+  // Deletes the context menus and their commands, which are the panel's direct children; the
+  // task list's accelerators stay.
+  void deleteMenus();
   XString getReportBody();
 
   // Due dates.
@@ -96,6 +110,7 @@ public:
   bool mExistingProject;
   bool mFixedStructure;
   QWidget* mController;
+  XString mRelatedFilesRequest;
   QIntValidator* mDaysValidator = nullptr;
   bool mDueDateChanged = false;
   bool mNeedsRelatedFiles = true;
@@ -111,6 +126,7 @@ public:
   XString mPendingProjectName;
   xcptref<WorkflowProject> mProject;
   ProjectDigitalFileDlg* mDocuments = nullptr;
+  bool mDocumentsShown = false;
   RovivevuRichTextEditorPanel* mDescription = nullptr;
   unsigned char mRights;
   bool mClosing = false;
@@ -120,9 +136,13 @@ public:
   QAction* mPasteTaskShortcut = nullptr;
   bool mTemplateMode;
   bool mTokenDialogOpen = false;
+  // The task list's tool tip, made on first use.
+  QtToolTip* mToolTip = nullptr;
 
 public slots:
   void ProjectNameTextChanged(QString const& text) override;
+  void ProjectDetailsInsertButtonClicked() override;
+  void ProjectDetailsTabCurrentChanged(QWidget* page) override;
   void ProjectDueDateValueChanged(QDate const& date) override;
   void ProjectDueTimeValueChanged(QTime const& time) override;
   void NumDaysFromStartTextChanged(QString const& text) override;
@@ -141,6 +161,7 @@ private:
   void setNameText(QString const& text);
   void setBaseColour(QWidget* widget, bool white);
   void reloadTasks();
+  void relatedFilesCreated(QtAVevent const& answer);
 
 public:
   // ---- Budget, actions and notes pages; copying a project in and out ----

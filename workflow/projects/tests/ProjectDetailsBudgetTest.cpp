@@ -81,6 +81,8 @@ protected:
     panel->setProject(shown);
     panel->setBudgetInfo(shown);
     panel->enableWidgets();
+    // A page other than General wants a name.
+    panel->mProjectName->setText(QStringLiteral("Audit"));
     panel->Project_Details_Tab->setCurrentIndex(ProjectDetailsPanel::kBudgetTab);
     panel->resize(760, 480);
     panel->show();

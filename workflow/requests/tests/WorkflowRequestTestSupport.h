@@ -3,6 +3,7 @@
 // centre and digital-file store on one loopback service, jo's workflow inbox (the requests' road
 // to the centre), and windows that keep every answer they receive.
 #include "skillsdk/tests/RequestMessageTestSupport.h"
+#include "workflow/requests/tests/HeldAnswer.h"
 #include "workflow/requests/ContinueErrorEvent.h"
 
 #include "objects/model/SmartTransaction.h"
@@ -11,10 +12,8 @@
 #include "utility/XStringList.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
-#include <condition_variable>
 #include <functional>
 #include <initializer_list>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,39 +29,6 @@ public:
   }
 
   std::vector<bool> continued;
-};
-
-// Holds the centre's answer until released, so that a test can act while the
-// request is under way.
-class HeldAnswer
-{
-public:
-  ServiceStandIn::Handler handler(std::string answer)
-  {
-    return [this, answer](Request const&) {
-      std::unique_lock<std::mutex> guard(lock);
-      arrived = true;
-      changed.wait(guard, [this] { return released; });
-      return Answer::text(answer);
-    };
-  }
-  bool hasArrived()
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    return arrived;
-  }
-  void release()
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    released = true;
-    changed.notify_all();
-  }
-
-private:
-  std::mutex lock;
-  std::condition_variable changed;
-  bool arrived = false;
-  bool released = false;
 };
 
 class WorkflowRequestTest : public RequestMessageTest
