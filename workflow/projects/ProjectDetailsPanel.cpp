@@ -429,6 +429,8 @@ void ProjectDetailsPanel::ProjectDetailsTabCurrentChanged(QWidget* page)
     Project_Details_Tab->setCurrentIndex(kGeneralTab);
     return;
   }
+  if (index == kNotesTab && mNotesStale)
+    loadNotes();
   // Scans and prints go to the documents page only while it is shown.
   if (index == kDocumentsTab) {
     mDocumentsShown = true;

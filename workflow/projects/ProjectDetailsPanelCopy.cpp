@@ -42,8 +42,12 @@ void ProjectDetailsPanel::copyFrom(xcptref<WorkflowProject> project, bool fromSc
   }
   mTaskList->copyFromToList(project, mInbox, nullptr);
   setDueDateChanged(false);
-  if (!mNew)
+  if (!mNew) {
     mNeedsRelatedFiles = false;
+    // A project that does not exist yet shows its template's folder.
+    if (!skipRelatedFiles)
+      setDigitalFiles(project, !mExistingProject);
+  }
   {
     SmartTransaction snapshot(mInbox.getDB());
     if (mOriginalProject)
@@ -78,6 +82,8 @@ bool ProjectDetailsPanel::copyTo(xcptref<WorkflowProject> project, bool checkDue
       SmartListViewItem::RemoveItem(unnamed);
     }
   }
+  if (createRelatedFiles && (mTemplateMode || mFromScratch) && !createDigitalFileForProject(mFromScratch))
+    return false;
   SmartTransaction writing(mInbox.getDB());
   modify(project)->setProjectName(mProjectName->text().toUtf8().constData());
   modify(project)->setDescription(mDescription->text().toUtf8().constData());

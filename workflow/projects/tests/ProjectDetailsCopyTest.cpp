@@ -14,7 +14,10 @@
 #include "documents/window/RovivevuRichTextEditorPanel.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
+#include "tests/support/ServiceStandIn.h"
 #include "tests/support/WidgetTestSupport.h"
+#include "tests/support/WorkflowCentreStandIn.h"
+#include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/BudgetInfo.h"
 #include "workflowdata/model/ProgressNote.h"
@@ -202,6 +205,35 @@ TEST_F(ProjectDetailsCopyTest, AHalfEnteredExpenseIsDroppedAndACancelledDateQues
   shown.mProjectName->setText(QStringLiteral("Renamed"));
   EXPECT_FALSE(shown.copyTo(audit, true, false));
   EXPECT_EQ(std::string(audit->getProjectName().getConst()), "Audit");
+}
+
+TEST_F(ProjectDetailsCopyTest, TheRelatedFilesComeWithTheProjectAndARefusedFolderStopsTheCopy)
+{
+  fileAudit();
+  ProjectDetailsPanel& shown = make();
+  xcptref<WorkflowProject> const audit = project("Audit", "c1");
+  ASSERT_TRUE(loaded(shown.mDocuments, [&] { shown.copyFrom(audit, false, 0, false); }));
+  EXPECT_NE(rowNamed(shown.mDocuments->getFileListView(), QStringLiteral("Plan.doc")), nullptr);
+
+  // A new template whose name is taken gets no folder, and keeps its old name.
+  VedureraZeraruv::SaveTemplateAddress(session, "jo", SmartPath(VedureraZeraruv::kAllDepartments, "Tax"));
+  postOffice.service().on(WorkflowCentreStandIn::kExpert, "doesTemplateExist", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("200 OK\nTemplateExists");
+  });
+  std::vector<std::string> boxes;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    boxes.push_back(question.caption.toStdString());
+    return ModalQuestion::Answer();
+  });
+  ProjectDetailsPanel& templ = make(true, false);
+  templ.setNew(true);
+  xcptref<WorkflowProject> const fresh = project("New Template");
+  templ.copyFrom(fresh, false, 0, true);
+  EXPECT_TRUE(templ.mNeedsRelatedFiles);
+  templ.mProjectName->setText(QStringLiteral("Audit 2"));
+  EXPECT_FALSE(templ.copyTo(fresh, false, true));
+  EXPECT_EQ(boxes, std::vector<std::string>{"Project Already Exists"});
+  EXPECT_EQ(std::string(fresh->getProjectName().getConst()), "New Template");
 }
 
 } // namespace
