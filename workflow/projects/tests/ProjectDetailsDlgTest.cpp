@@ -141,6 +141,22 @@ TEST_F(ProjectDetailsDlgTest, OneWindowPerProjectShowsTheLoadedProjectOnEveryPag
   }
 }
 
+TEST_F(ProjectDetailsDlgTest, AWindowWhoseDocumentsWereShownHasThemCheckedAsItGoes)
+{
+  ProjectDetailsDlg* const quiet = open(0, "1001");
+  ASSERT_NE(quiet, nullptr);
+  delete quiet;
+  ProjectDetailsDlg* const browsed = open(0, "1002");
+  ASSERT_NE(browsed, nullptr);
+  browsed->mPanel->Project_Details_Tab->setCurrentIndex(ProjectDetailsPanel::kDocumentsTab);
+  ASSERT_TRUE(browsed->mPanel->mDocumentsShown);
+  delete browsed;
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.queriesFor("checkForDigFileChange").empty(); }));
+  std::vector<std::string> const checks = centre.queriesFor("checkForDigFileChange");
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_NE(checks[0].find("1002"), std::string::npos) << checks[0];
+}
+
 TEST_F(ProjectDetailsDlgTest, TheFormSizeStaysUnlessAPositionIsStored)
 {
   for (auto const& [option, value] : {std::pair{VedureraZeraruv::kHeight, 700u}, std::pair{VedureraZeraruv::kWidth, 900u}})
@@ -220,6 +236,8 @@ TEST_F(ProjectDetailsDlgTest, TheOverwriteQuestionDecidesAndCancellingComesOnlyA
   std::vector<WorkflowCentreStandIn::Put> const puts = centre.putsFor("updateProjectDetails");
   ASSERT_EQ(puts.size(), 3u);
   EXPECT_NE(puts[2].query.find("overwrite=1"), std::string::npos);
+  // The cancelling goes out through the centre's queue of operations.
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.putsFor("cancelProjects").empty(); }));
   std::vector<WorkflowCentreStandIn::Put> const cancelled = centre.putsFor("cancelProjects");
   ASSERT_EQ(cancelled.size(), 1u);
   EXPECT_NE(cancelled[0].imported.find("1001"), std::string::npos) << cancelled[0].imported;
