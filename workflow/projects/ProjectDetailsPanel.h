@@ -17,14 +17,14 @@
 
 class ProjectDigitalFileDlg;
 class QAction;
-class QtAVevent;
-class QtToolTip;
 class QGroupBox;
 class QIntValidator;
 class QMenu;
 class QPushButton;
-class SmartListViewItem;
+class QtAVevent;
+class QtToolTip;
 class RovivevuRichTextEditorPanel;
+class SmartListViewItem;
 class VedureraZeraruvInbox;
 class WorkflowProject;
 

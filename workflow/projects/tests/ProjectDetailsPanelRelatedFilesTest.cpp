@@ -335,6 +335,13 @@ TEST_F(ProjectFolderRequestTest, TwoTokenPressesBeforeTheFoldersLoadOpenOneDialo
     ++dialogs;
     dialog.reject();
   });
+  // A taken name leaves nothing pending.
+  taken = true;
+  shown.ProjectDetailsInsertButton->click();
+  EXPECT_FALSE(shown.mInsertTokenPending);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Project Already Exists");
+  taken = false;
   shown.ProjectDetailsInsertButton->click();
   shown.ProjectDetailsInsertButton->click();
   EXPECT_EQ(dialogs, 0) << "the folders are not loaded yet";
