@@ -13,6 +13,7 @@
 #include "platform/odb/socket.h"
 #include "session/Dispatch.h"
 #include "session/Message.h"
+#include "session/RefreshCallBacks.h"
 #include "utility/Buffer.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -351,6 +352,7 @@ void Dispatcher::dispatchMessages()
     }
     xcptref<Message> const message(child);
     Dispatch dispatch(name, message, *this, getDB());
+    RefreshCallBacks::Run const run;
     CallBack callBack;
     message->getDispatcher(callBack, &dispatch);
     try {

@@ -15,6 +15,26 @@ public:
   static void Copy(CallBack const& callBack, CallBack& out, Dispatch* dispatch);
   // Binds or (an empty CallBack) unbinds callBack under Mlock.
   static void Bind(CallBack& callBack, CallBack const& to);
+
+  // Held by the dispatcher's task while it takes one message's callback and runs it: a callback
+  // copied meanwhile counts as running on its object until the Run ends.
+  class Run
+  {
+  public:
+    Run();
+    ~Run();
+    Run(Run const&) = delete;
+    Run& operator=(Run const&) = delete;
+
+  private:
+    friend class RefreshCallBacks;
+    XObject const* object = nullptr;
+    Run* outer = nullptr;
+  };
+
+  // Waits until no callback copied before runs on object, but for those of the calling thread
+  // (a handler may end its own owner). An owner unbinds its callbacks first, then waits, then goes.
+  static void WaitForRunsOn(XObject const* object);
 };
 
 // Defines a refresh message class that declares no fields of its own (its parameters are named

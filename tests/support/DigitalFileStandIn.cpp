@@ -21,6 +21,9 @@ using Answer = ServiceStandIn::Answer;
 using Request = ServiceStandIn::Request;
 
 char const* const DigitalFileStandIn::kExpert = "DigitalFile";
+std::vector<char const*> const DigitalFileStandIn::kDispatcherFunctions = {
+  "getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries", "getDigitalFileSubFolders",
+  "summarizeDigitalFoldersItems"};
 
 namespace {
 

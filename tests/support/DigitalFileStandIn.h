@@ -46,7 +46,8 @@
 //               folders below it only when "getDigitalFileSubFolders" names it among the
 //               "expanded" folders (paths separated by line feeds).
 //   dispatcher  the functions a dispatcher asks on its session reach the post office (their
-//               first "expert" is "PostOffice"): hand handler() to PostOfficeStandIn::on for each.
+//               first "expert" is "PostOffice"): hand handler() to PostOfficeStandIn::on for each;
+//               kDispatcherFunctions are those of the digital-file manager's walk.
 // Unknown items answer "404 Not Found". Every request is recorded by the service stand-in,
 // which must outlive this one.
 #include "tests/support/ServiceStandIn.h"
@@ -62,6 +63,7 @@ class DigitalFileStandIn
 {
 public:
   static char const* const kExpert;
+  static std::vector<char const*> const kDispatcherFunctions;
 
   // The export text of a new item holding the content, as putItem takes it; made and removed
   // again in the caller's transaction.

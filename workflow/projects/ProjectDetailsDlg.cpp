@@ -40,8 +40,6 @@ namespace
 constexpr unsigned char kReadOnly = 2;
 constexpr unsigned char kUnknownRights = 255;
 constexpr unsigned char kNoOpening = 1;
-// The project details editor's branch of the member's workflow options.
-constexpr char const* kOptionsBranch = "ProjectDetails";
 
 XString windowName(char const* projectID)
 {
@@ -247,7 +245,7 @@ void ProjectDetailsDlg::setDlgSize()
 {
   SmartManager& db = mInbox->getDB();
   XString const member = mInbox->getMemberName();
-  char const* const branch = kOptionsBranch;
+  char const* const branch = ProjectDetailsPanel::kProjectDetails;
   uint32_t const height = VedureraZeraruv::GetUint32Option(db, member, VedureraZeraruv::kHeight, kDefaultHeight, branch);
   uint32_t const width = VedureraZeraruv::GetUint32Option(db, member, VedureraZeraruv::kWidth, kDefaultWidth, branch);
   uint32_t const x = VedureraZeraruv::GetUint32Option(db, member, VedureraZeraruv::kXPos, 0, branch);
@@ -263,7 +261,7 @@ void ProjectDetailsDlg::saveDialogSettings()
   int const border = (frame.width() - client.width()) / 2;
   SmartManager& db = mInbox->getDB();
   XString const member = mInbox->getMemberName();
-  char const* const branch = kOptionsBranch;
+  char const* const branch = ProjectDetailsPanel::kProjectDetails;
   VedureraZeraruv::SetOption(db, member, VedureraZeraruv::kHeight, uint32_t(client.height()), branch);
   VedureraZeraruv::SetOption(db, member, VedureraZeraruv::kWidth, uint32_t(client.width()), branch);
   VedureraZeraruv::SetOption(db, member, VedureraZeraruv::kXPos, uint32_t(qMax(0, frame.x() + border)), branch);
@@ -338,6 +336,11 @@ void ProjectDetailsDlg::loadDetails(xcptref<WorkflowProject> project)
 void ProjectDetailsDlg::ProjectDetailsOkClicked()
 {
   ProjectDetailsOk->setEnabled(false);
+  if (mPanel->areAnyTaskDetailsShowing()) {
+    ProjectDetailsOk->setEnabled(true);
+    mCancelAfterSave = false;
+    return;
+  }
   saveDialogSettings();
   if (mRights != kReadOnly && !saveProject()) {
     ProjectDetailsOk->setEnabled(true);
@@ -385,14 +388,17 @@ bool ProjectDetailsDlg::saveProject()
   return true;
 }
 
+// The project's task windows must be closed first.
 void ProjectDetailsDlg::accept()
 {
-  ProjectDetailsDlgBase::accept();
+  if (!mPanel->areAnyTaskDetailsShowing())
+    ProjectDetailsDlgBase::accept();
 }
 
 void ProjectDetailsDlg::reject()
 {
-  ProjectDetailsDlgBase::reject();
+  if (!mPanel->areAnyTaskDetailsShowing())
+    ProjectDetailsDlgBase::reject();
 }
 
 void ProjectDetailsDlg::ProjectDetailsCancelClicked()
@@ -404,6 +410,8 @@ bool ProjectDetailsDlg::rejectDlg()
 {
   mWaitingForProject = false;
   saveDialogSettings();
+  if (mPanel->areAnyTaskDetailsShowing())
+    return false;
   reject();
   return true;
 }

@@ -169,6 +169,8 @@ void ProjectDetailsPanel::initialize()
   mCopyTaskShortcut = taskListShortcut("Ctrl+C", &ProjectDetailsPanel::ProjectCopyTaskClicked);
   mCutTaskShortcut = taskListShortcut("Ctrl+X", &ProjectDetailsPanel::ProjectCutTaskClicked);
   mPasteTaskShortcut = taskListShortcut("Ctrl+V", &ProjectDetailsPanel::ProjectPasteTaskClicked);
+  createTaskListActions();
+  loadFilterState();
   Vesksplitter::LoadSplitterSettings(mProjectNotesSplitter, -1, -1);
 }
 
@@ -274,6 +276,7 @@ void ProjectDetailsPanel::enableProjectWidgets()
 void ProjectDetailsPanel::enableWidgets()
 {
   enableProjectWidgets();
+  enableTaskWidgets();
   enableActionWidgets();
   enableBudgetWidgets();
   enableNoteWidgets();
@@ -329,6 +332,9 @@ void ProjectDetailsPanel::enableAll(bool on)
   enableActionMenu();
   enableBudgetMenu();
   FollowButtons({{mNewNoteAction, mProgressDetailsNewNote}});
+  // The list's selection, menu and double clicks wait until the task area is enabled again.
+  mTasksActive = false;
+  enableTaskMenu();
   if (on)
     enableWidgets();
 }
@@ -493,7 +499,7 @@ void ProjectDetailsPanel::ProjectNewTaskActivated()
 
 void ProjectDetailsPanel::reloadTasks()
 {
-  mTaskList->copyFromToList(mProject, mInbox, nullptr);
+  loadTasks(mProject);
 }
 
 void ProjectDetailsPanel::projectCancelClicked()

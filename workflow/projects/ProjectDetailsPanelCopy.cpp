@@ -40,7 +40,7 @@ void ProjectDetailsPanel::copyFrom(xcptref<WorkflowProject> project, bool fromSc
     // A project being started from its template: the due date follows from today.
     calcDueDateForProject(project);
   }
-  mTaskList->copyFromToList(project, mInbox, nullptr);
+  loadTasks(project);
   setDueDateChanged(false);
   if (!mNew) {
     mNeedsRelatedFiles = false;
@@ -94,6 +94,7 @@ bool ProjectDetailsPanel::copyTo(xcptref<WorkflowProject> project, bool checkDue
     modify(project)->deleteChild(WorkflowProject::kDeleteUponCompletion);
   if (!mPendingProjectName.isEmpty())
     modify(project)->setValue(WorkflowProject::kPendingProjectName, mPendingProjectName.getConst());
+  updateSameAsAssignmentsForServer(project);
   return true;
 }
 

@@ -78,6 +78,7 @@ void ResourceTasksRetriever::Destroy()
     return;
   // No later dispatch may reach the retriever: the inbox gets its own updates again.
   VedureraZeraruvInbox::TakeBackTaskUpdates(retriever);
+  RefreshCallBacks::WaitForRunsOn(retriever);
   delete retriever;
 }
 

@@ -117,6 +117,8 @@ void VedureraZeraruvInbox::Destroy()
     if (Bound(*binding.callBack) == inbox)
       binding.callBack->nullify();
   }
+  // A handler the dispatcher took before the unbinding may still be running on the inbox.
+  RefreshCallBacks::WaitForRunsOn(inbox);
   delete inbox;
 }
 

@@ -69,6 +69,10 @@ struct FakeEditor
                             "\" %f\nMimeType=" + mime + ";\n");
     TestFolder::writeFile(config + "/mimeapps.list",
                           std::string("[Default Applications]\n") + mime + "=vesk-fake-editor.desktop\n");
+    // As the desktop's update-desktop-database leaves it: xdg-mime passes over a default whose
+    // Exec starts with a quoted path, and the cache of the private folder comes before the system's.
+    TestFolder::writeFile(data + "/applications/mimeinfo.cache",
+                          std::string("[MIME Cache]\n") + mime + "=vesk-fake-editor.desktop;\n");
     return editor;
   }
 

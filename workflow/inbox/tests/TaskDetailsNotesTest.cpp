@@ -1,15 +1,19 @@
 // The task editor's notes page: the notes listed, the report of the selected notes (the name and
 // stored comments made safe), printed to a PDF and saved beside an existing file without harming it
-// on failure, a new note's dialog, the notes menu by rights, and where the related items are looked
-// for.
+// on failure, a new note's dialog, the notes menu by rights, and the related items: where they are
+// looked for, loaded from the stand-in store, and a failed load tried again.
 #include "workflow/inbox/tests/TaskDetailsTestSupport.h"
 
 #include "workflow/inbox/NoteListView.h"
 
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/window/DigitalFileDlg.h"
+#include "documents/window/tests/RowTestSupport.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/documents/DFileManager.h"
 #include "platform/nembry/MshtmlLibrary.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "workflowdata/model/ProgressNote.h"
 
@@ -26,6 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -168,7 +173,8 @@ TEST_F(TaskDetailsNotesTest, TheRelatedItemsPageIsTheScanTargetWhileShownAndLoad
   EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), nullptr);
   p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kRelatedItemsPage);
   EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), items);
-  // The stand-in holds no items of this task's project: the window says so once.
+  // No contact centre answers in this fixture: the window's look-up of the default contact fails
+  // ("404 Not Found"), and it says so once.
   EXPECT_THAT(asked, ElementsAre(HasSubstr("Digital File error")));
   p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kNotesPage);
   EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), nullptr);
@@ -181,6 +187,115 @@ TEST_F(TaskDetailsNotesTest, TheRelatedItemsPageIsTheScanTargetWhileShownAndLoad
   TaskDetailsPanel* const fresh = editor(loadedTask({}), {.isNew = true, .workingCopy = true});
   EXPECT_EQ(fresh->mTaskAdvancedTab->count(), 1);
   EXPECT_EQ(asked.size(), 1u);
+}
+
+// The related items against the stand-in store and contact centre on the inbox's service: the
+// default contact and c7 are known, and each holds one project's brief.
+class TaskDetailsRelatedItemsTest : public TaskDetailsTest
+{
+protected:
+  void SetUp() override
+  {
+    TaskDetailsTest::SetUp();
+    for (char const* id : {Contact::kDefaultContact, "c7"})
+      contacts.putContact(id, exportOf([id] {
+                            xcptref<Contact> const made(new Contact());
+                            modify(made)->setName(id);
+                            return xcptref<SmartObject>(made);
+                          }));
+    std::string const brief = exportOf([] { return documentNamed("brief.txt", "jo", 10, 1700000000); });
+    store.putItem(Contact::kDefaultContact, "Projects~0~brief.txt", brief);
+    store.putItem("c7", "Projects~Estate~brief.txt", brief);
+    // The digital-file manager walks the folders on the dispatcher's session.
+    for (char const* function : DigitalFileStandIn::kDispatcherFunctions)
+      postOffice.on(function, store.handler());
+  }
+
+  void TearDown() override
+  {
+    DFileManager::Destroy();
+    TaskDetailsTest::TearDown();
+  }
+
+  void startFileManager() { DFileManager::InitializePrimary(session, "jo", "s3cret"); }
+
+  // Shows the related-items page and waits until its window has listed its folders.
+  static bool showRelatedItems(TaskDetailsPanel* p, DigitalFileDlg* items)
+  {
+    bool loaded = false;
+    QMetaObject::Connection const listening =
+      QObject::connect(items, &DigitalFileDlg::foldersLoaded, [&loaded] { loaded = true; });
+    p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kRelatedItemsPage);
+    bool const done = runEventsUntil([&] { return loaded; });
+    QObject::disconnect(listening);
+    return done;
+  }
+
+  DigitalFileStandIn store{postOffice.service()};
+  ContactCentreStandIn contacts{postOffice.service()};
+};
+
+TEST_F(TaskDetailsRelatedItemsTest, TheProjectsItemsAreLoadedFromItsContactsFile)
+{
+  startFileManager();
+  struct Case
+  {
+    char const* name;
+    bool withProject;
+    char const* contact;
+    char const* path;
+    char const* root;
+  };
+  // Without a project the root row is named after the folder, the project's identifier.
+  for (Case const& c : {Case{"a task without project or primary", false, Contact::kDefaultContact, "Projects~0", "0"},
+                        Case{"a project with its primary", true, "c7", "Projects~Estate", "Estate"}}) {
+    SCOPED_TRACE(c.name);
+    Flags flags;
+    xcptref<WorkflowTask> task = loadedTask({});
+    if (c.withProject) {
+      xcptref<WorkflowProject> const estate = project({{501, "Draft the will"}});
+      {
+        SmartTransaction naming(session);
+        modify(estate)->setPrimary("c7");
+      }
+      task = xcptref<WorkflowTask>(estate->getChildWithName(WorkflowProject::kTasks)->getChildWithName("501"));
+      flags.savedByCaller = true;
+      flags.project = estate;
+    }
+    TaskDetailsPanel* const p = editor(task, flags);
+    auto* const items = p->findChild<DigitalFileDlg*>();
+    ASSERT_NE(items, nullptr);
+    ASSERT_TRUE(showRelatedItems(p, items));
+    EXPECT_THAT(asked, IsEmpty());
+    EXPECT_EQ(items->getContactID(), c.contact);
+    EXPECT_EQ(items->getRootPath(), c.path);
+    EXPECT_EQ(items->getFileTreeView()->getRootItemName(), c.withProject ? "Estate" : "");
+    ASSERT_NE(items->getFileTreeView()->firstChild(), nullptr);
+    EXPECT_EQ(items->getFileTreeView()->firstChild()->text(0), c.root);
+    ASSERT_TRUE(runEventsUntil([&] { return items->getFileListView()->findItem("brief.txt", 0) != nullptr; }));
+    p->window()->show();
+    saveScreenshot(*p->window(), c.withProject ? "TaskDetailsPanel-related-items-project"
+                                               : "TaskDetailsPanel-related-items-default");
+    p->mTaskAdvancedTab->setCurrentIndex(0);
+  }
+}
+
+TEST_F(TaskDetailsRelatedItemsTest, AFailedLoadIsShownAndTriedAgainOnTheNextShowing)
+{
+  TaskDetailsPanel* const p = editor(loadedTask({}), {});
+  auto* const items = p->findChild<DigitalFileDlg*>();
+  ASSERT_NE(items, nullptr);
+  // The digital-file manager is not running yet.
+  p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kRelatedItemsPage);
+  EXPECT_THAT(asked, ElementsAre("Cannot load related items: The digital-file manager has not been initialized."));
+  EXPECT_EQ(DigitalFilePrinter::Get().getFocus(), items) << "the page is the scan target all the same";
+  p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kNotesPage);
+
+  startFileManager();
+  ASSERT_TRUE(showRelatedItems(p, items));
+  EXPECT_EQ(asked.size(), 1u);
+  ASSERT_TRUE(runEventsUntil([&] { return items->getFileListView()->findItem("brief.txt", 0) != nullptr; }));
+  p->mTaskAdvancedTab->setCurrentIndex(0);
 }
 
 } // namespace
