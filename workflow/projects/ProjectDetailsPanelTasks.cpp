@@ -266,8 +266,10 @@ void ProjectDetailsPanel::loadTasks(xcptref<WorkflowProject> project)
   mTaskList->setRights(mRights);
   mTaskList->setIsTemplate(mTemplateMode);
   mTaskList->copyFromToList(project, mInbox, &filters);
-  // The notes page shows the tasks' notes too: reloaded when it is next shown.
+  // The notes page shows the tasks' notes too: reloaded now when shown, else when next shown.
   mNotesStale = Project_Details_Tab->currentIndex() != kNotesTab;
+  if (!mNotesStale && project)
+    setNotes(project, mProjectTaskNotes->isChecked());
   enableTaskWidgets();
 }
 
