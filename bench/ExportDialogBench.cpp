@@ -96,8 +96,7 @@ public:
     ServerComm::OverrideRemoteServerPort(postOffice.address().c_str());
     DigitalFileAPI::kRetryTimeout = 0;
     postOffice.addMember(kMember, kPassword);
-    for (char const* function : {"getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries",
-                                 "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"})
+    for (char const* function : DigitalFileStandIn::kDispatcherFunctions)
       postOffice.on(function, store.handler());
 
     session.connect(memberStore.config.c_str(), false, nullptr);

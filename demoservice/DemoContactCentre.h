@@ -2,13 +2,17 @@
 // What the contact manager page asks of the contact centre beyond the demo contacts: the member's
 // own contact ("getContactID" names the record that the digital file answers as "DefaultContact"),
 // the firm's two account executives, the member among them, with a few demo contacts in their care,
-// and each contact's private client site, a neutral page of the demonstration service's own.
+// and each contact's private client site, a neutral page of the demonstration service's own; the
+// credit-repair records of the contacts' custom data, which two clients hold filled in, and their
+// saving and the client notifications (taken and forgotten).
+#include "objects/model/xcptref.h"
 #include "tests/support/ServiceStandIn.h"
 
 #include <string>
 
 class ContactCentreStandIn;
 class DemoPostOffice;
+class SmartObject;
 
 class DemoContactCentre
 {
@@ -21,4 +25,8 @@ public:
                     std::string const& member);
 
   static ServiceStandIn::Answer ClientSitePage(ServiceStandIn::Request const& request);
+  // The custom data of a demo contact: the branches "Applicant", "CoApplicant" and "Mirefold" of
+  // the credit-repair tabs, filled for two clients and empty for the others (so that every window
+  // finds its records).
+  static xcptref<SmartObject> CustomDataOf(char const* contactID);
 };

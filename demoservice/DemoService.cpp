@@ -113,6 +113,7 @@ std::string exportOf(DemoContact const& demo)
     xcptref<Office> const office = c->getOffice();
     modify(office)->setValue(Office::kCompanyName, demo.company);
     modify(office)->setValue(Address::kCity, demo.city);
+    c->addChild("CustomData", DemoContactCentre::CustomDataOf(demo.id));
   }
   return standin::exportText(xcptref<SmartObject>(contact));
 }

@@ -341,6 +341,19 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
   ServerComm::RetrieveContent(XString(address.c_str()), page, true);
   EXPECT_NE(std::string(page.getConst()).find("<h1>Private Client Site</h1>"), std::string::npos);
   EXPECT_NE(std::string(page.getConst()).find("contact 1002"), std::string::npos);
+
+  // The credit-repair records: every contact has the three branches, two clients hold them filled.
+  auto record = [&](char const* contact, char const* branch) {
+    return ask("Vevoruv", std::string("&function=getCustomData&path=ContactCentre~Contacts~") + contact +
+                              "~CustomData~" + branch);
+  };
+  EXPECT_NE(record("1001", "Applicant").find("First Springfield Bank"), std::string::npos);
+  EXPECT_NE(record("1003", "CoApplicant").find("Luis"), std::string::npos);
+  EXPECT_NE(record("1003", "Mirefold").find("Tavish"), std::string::npos);
+  for (char const* branch : {"Applicant", "CoApplicant", "Mirefold"})
+    EXPECT_EQ(record("1002", branch).find("Not Found"), std::string::npos) << branch;
+  EXPECT_EQ(ask("Vevoruv", "&function=updateCustomData&path=ContactCentre~Contacts~1001~CustomData~Applicant"),
+            "200 OK");
 }
 
 TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderAndTwoPadlocks)

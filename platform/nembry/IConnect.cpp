@@ -1,6 +1,12 @@
 #include "platform/nembry/IConnect.h"
 
 #include "network/ServerComm.h"
+#include "platform/modal/ModalQuestion.h"
+#include "utility/Buffer.h"
+#include "utility/XProcess.h"
+#include "utility/XStringList.h"
+
+#include <QFileInfo>
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -80,4 +86,26 @@ void IConnect::SetConnectionType(Type type)
 IConnect::Type IConnect::GetConnectionType()
 {
   return connectionType.load();
+}
+
+void IConnect::DisplayHelpContents(QWidget* window, char const* path)
+{
+  QString const whole = QString::fromUtf8(path ? path : "");
+  int const pageAt = whole.indexOf(QStringLiteral("::/"));
+  QString const file = pageAt < 0 ? whole : whole.left(pageAt);
+  Buffer viewer;
+  XStringList const query("xdg-mime", "query", "default", "application/vnd.ms-htmlhelp");
+  bool const known = XProcess::Run(query, &viewer) == 0 &&
+                     !QByteArray(viewer.getConst(), qsizetype(viewer.getCapacity())).trimmed().isEmpty();
+  if (known && QFileInfo(file).isFile())
+  {
+    XStringList const opening("xdg-open", XProcess::AsPathArgument(file.toUtf8().constData()).getConst());
+    if (XProcess::Start(opening) > 0)
+      return;
+  }
+  QString const text = !QFileInfo(file).isFile()
+                         ? QObject::tr("The help file could not be found:\n%1").arg(file)
+                         : QObject::tr("No program to show compiled HTML help is installed. The help is in the "
+                                       "file:\n%1").arg(file);
+  ModalQuestion::Box(QMessageBox::Information, window, QObject::tr("Help"), text);
 }

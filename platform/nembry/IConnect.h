@@ -1,8 +1,11 @@
 #pragma once
 #include <atomic>
 
+class QWidget;
+
 // The computer's connection to the Internet, as the login, the sign-up, the connection settings
-// and the chat ask for it. There is no dial-up here: the computer is connected or it is not.
+// and the chat ask for it. There is no dial-up here: the computer is connected or it is not. Also
+// the opening of compiled HTML help files.
 class IConnect
 {
 public:
@@ -32,4 +35,10 @@ public:
   // Records how the computer reaches the Internet (the member's connection settings).
   static void SetConnectionType(Type type);
   static Type GetConnectionType();
+
+  // Opens a compiled HTML help file ("<file>::/<page>": the file, and after "::/" the page in it)
+  // with the desktop's program for "application/vnd.ms-htmlhelp" through xdg-open. The file goes
+  // as one argument; the desktop's opener takes no page, so the viewer starts at the file's own
+  // first page. Without such a program, or without the file, a box over the window names the file.
+  static void DisplayHelpContents(QWidget* window, char const* path);
 };

@@ -18,6 +18,8 @@
 #include "objectwidgets/SmartLineEdit.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactOperation.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFilePath.h"
@@ -31,6 +33,7 @@
 #include "plugins/creditinfo-common/CreditRecordValues.h"
 #include "plugins/creditinfo-common/VornHistoryEntry.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/OperationRequestMessage.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
 #include "utility/PTime.h"
@@ -38,9 +41,14 @@
 #include "utility/XException.h"
 #include "workflowdata/client/ResourceCache.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 
@@ -85,6 +93,7 @@ VornInfoPanel::~VornInfoPanel()
 {
   if (!mPendingRequest.isEmpty() && Outbox::IsInstantiated())
     Outbox::Get().cancelMessage(mPendingRequest.getConst());
+  WithdrawAnswers(mAnsweringRequests, this);
   if (!mSnapshot.isNull())
     modify(mSnapshot)->shatter();
 }
@@ -99,14 +108,16 @@ void VornInfoPanel::initialize()
   createHistoryPanel();
   SmartComboBox::LoadStateAbbrevs(mPrevState);
   SmartComboBox::LoadStateAbbrevs(mState);
-  xcptref<Contact> const contact = mContactInfoDlg->getContact();
-  if (contact.isNull())
-  {
+  initQuickAdd();
+  if (xcptref<Contact> const contact = mContactInfoDlg->getContact(); contact.isNull())
     mHistoryPanel->copyFrom(xcptref<SmartObject>());
-    return;
+  else
+  {
+    copyFrom(contact);
+    queueGetDataMsg();
   }
-  copyFrom(contact);
-  queueGetDataMsg();
+  connect(mContactInfoDlg, &ContactInfoDlg::loseFocus, this, &VornInfoPanel::loseFocus);
+  connect(mContactInfoDlg, &ContactInfoDlg::gainFocus, this, &VornInfoPanel::gainFocus);
 }
 
 void VornInfoPanel::createHistoryPanel()
@@ -151,6 +162,122 @@ void VornInfoPanel::copyTo(xcptref<Contact> contact)
 {
   copyTo(mContactInfoDlg->getGeneralInfoPanel());
   mContactInfoDlg->getGeneralInfoPanel().collectData(contact);
+}
+
+void VornInfoPanel::copyFromGeneralInfoPanel()
+{
+  CopyFromGeneralTab(applicantFields(), mContactInfoDlg->getGeneralInfoPanel());
+}
+
+void VornInfoPanel::gainFocus(QWidget* previous, QWidget* current)
+{
+  if (previous != this && current == this)
+    copyFromGeneralInfoPanel();
+}
+
+void VornInfoPanel::loseFocus(QWidget* previous, QWidget* current)
+{
+  if (previous == this && current != this)
+    copyTo(mContactInfoDlg->getGeneralInfoPanel());
+}
+
+// ---- Quick add ----
+
+void VornInfoPanel::initQuickAdd()
+{
+  for (char const* const* type = VornHistoryListViewItem::kAccountTypes; *type; ++type)
+    mQuickAddAccountType->addItem(QString::fromLatin1(*type));
+  for (QWidget* field : std::initializer_list<QWidget*>{mQuickAddEquiFax, mQuickAddExperian, mQuickAddTransUnion,
+                                                        mQuickAddAccountType, mQuickAddCompanyName,
+                                                        mQuickAddAccountNo, mQuickAddBalance})
+    field->installEventFilter(this);
+}
+
+bool VornInfoPanel::eventFilter(QObject* object, QEvent* event)
+{
+  if (event->type() != QEvent::KeyPress)
+    return VornInfoPanelBase::eventFilter(object, event);
+  int const key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    return VornInfoPanelBase::eventFilter(object, event);
+  // Return ticks a bureau first and moves on from a ticked one; the other fields pass the focus
+  // along the row to the add button.
+  for (QCheckBox* bureau : {mQuickAddEquiFax, mQuickAddExperian, mQuickAddTransUnion})
+    if (object == bureau && !bureau->isChecked())
+    {
+      // The form moves on from a box ticked by hand; ticked by Return, the box keeps the focus.
+      QSignalBlocker const quiet(bureau);
+      bureau->setChecked(true);
+      return true;
+    }
+  std::pair<QObject*, QWidget*> const nextOf[] = {
+      {mQuickAddEquiFax, mQuickAddExperian},         {mQuickAddExperian, mQuickAddTransUnion},
+      {mQuickAddTransUnion, mQuickAddAccountType},   {mQuickAddAccountType, mQuickAddCompanyName},
+      {mQuickAddCompanyName, mQuickAddAccountNo},    {mQuickAddAccountNo, mQuickAddBalance},
+      {mQuickAddBalance, mQuickAddButton}};
+  for (auto const& [from, to] : nextOf)
+    if (object == from)
+    {
+      to->setFocus();
+      return true;
+    }
+  return VornInfoPanelBase::eventFilter(object, event);
+}
+
+void VornInfoPanel::quickAdd()
+{
+  std::pair<QCheckBox*, char const*> const bureaus[] = {
+      {mQuickAddEquiFax, "EquiFax"}, {mQuickAddExperian, "Experian"}, {mQuickAddTransUnion, "Trans Union"}};
+  for (auto const& [box, bureau] : bureaus)
+    if (box->isChecked())
+      quickAdd(bureau);
+  for (auto const& [box, bureau] : bureaus)
+    box->setChecked(false);
+  mQuickAddAccountNo->clear();
+  mQuickAddAccountType->setCurrentIndex(0);
+  mQuickAddBalance->clear();
+  mQuickAddCompanyName->clear();
+  mQuickAddEquiFax->setFocus();
+}
+
+void VornInfoPanel::quickAdd(char const* bureau)
+{
+  xcptref<SmartObject> const entry(new SmartObject());
+  {
+    xcptref<SmartObject>::WriteAccess const filling(entry);
+    filling->setValue(VornHistoryEntry::kAccountNo, TextOf(mQuickAddAccountNo).getConst());
+    filling->setValue(VornHistoryEntry::kAccountType, TextOf(mQuickAddAccountType).getConst());
+    filling->setValue(VornHistoryEntry::kBalance, TextOf(mQuickAddBalance).getConst());
+    filling->setValue(VornHistoryEntry::kBureau, bureau);
+    filling->setValue(VornHistoryEntry::kCompanyName, TextOf(mQuickAddCompanyName).getConst());
+    filling->setValue(VornHistoryEntry::kReportedDate, PTime().getDate());
+  }
+  mHistoryPanel->addEntry(entry);
+}
+
+// ---- Notify client ----
+
+void VornInfoPanel::notifyClientClicked()
+{
+  xcptref<Contact> const contact = mContactInfoDlg->getContact();
+  if (contact.isNull())
+    return;
+  mHistoryPanel->resetActions();
+  if (mCoPanel)
+    mCoPanel->mHistoryPanel->resetActions();
+  SmartTransaction making(SkillSetManager::GetDB());
+  // Made from its parts, so that the department's blanks cannot split it into more arguments.
+  xcptref<ContactOperation> const operation(new ContactOperation());
+  modify(operation)->setName(Operation::kStartProject);
+  modify(operation)->setArgument(0, kCreditRepairDepartment);
+  xcptref<ContactSpecification> const person(new ContactSpecification());
+  modify(person)->setContactID(contactIDOf(contact));
+  modify(operation)->setContactSpecification(person);
+  xcptref<OperationRequestMessage> const request(new OperationRequestMessage(
+      this, kNotifiedEvent, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
+  modify(request)->setErrorEvent(kNotifyFailedEvent);
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
+  mAnsweringRequests.push_back(xcptref<QtRequestMessage>(request));
 }
 
 // ---- The record ----
@@ -204,7 +331,8 @@ void VornInfoPanel::startSave()
       return;
     copyVorndataTo(mRecord);
     mContactInfoDlg->logContactAccess(AccessLogEntry::kAccessUpdated, mTabName.getConst());
-    QueueSave(this, kSavedEvent, contactIDOf(contact).getConst(), getRootBranchName().getConst(), mRecord);
+    mAnsweringRequests.push_back(
+        QueueSave(this, kSavedEvent, contactIDOf(contact).getConst(), getRootBranchName().getConst(), mRecord));
     mReadyToClose = false;
   }
   catch (XException const& error)
@@ -239,6 +367,16 @@ bool VornInfoPanel::event(QEvent* event)
   case kRequestFailedEvent:
     if (dynamic_cast<QtErrorEvent*>(event))
       dataLoadingFailed();
+    break;
+  case kNotifiedEvent:
+    // OK pressed for the user: the window saves and closes once every tab is ready.
+    mContactInfoDlg->onOKButtonClicked();
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Client Notification Sent"),
+                       tr("The client notification has been sent."));
+    return true;
+  case kNotifyFailedEvent:
+    if (auto* failure = dynamic_cast<QtErrorEvent*>(event))
+      ModalQuestion::Box(QMessageBox::Warning, this, tr("Notification failed"), failure->getErrorMsg());
     break;
   default:
     break;
@@ -489,6 +627,7 @@ void VornInfoPanel::captureAndPrintLetterStep(unsigned char step)
     modify(copy)->addressToSelf();
     modify(copy)->copyItem(source, target);
     Outbox::Get().saveMessageToOutbox(xcptref<Message>(copy));
+    mAnsweringRequests.push_back(xcptref<QtRequestMessage>(copy));
     return;
   }
   if (!files->mDigitalFileListView->selectItemWithText(itemName.getConst(), 0, nullptr))

@@ -5,11 +5,14 @@
 #include "objects/model/xcptref.h"
 #include "plugins/creditinfo-common/CreditRecordParts.h"
 #include "utility/XString.h"
+
+#include <vector>
 #endif
 
 class Contact;
 class ContactInfoDlg;
 class GeneralInfoPanel;
+class QtRequestMessage;
 class SmartObject;
 class VornHistoryPanel;
 
@@ -18,10 +21,12 @@ class VornHistoryPanel;
 // disabled until it arrives), shown in the tab and its history panel, and saved with the window
 // unless nothing changed. It fills the bureau letters, the declination letter and the client term
 // agreement from the module's templates and opens or prints them, capturing printed ones as PDF
-// items of the contact's digital file.
+// items of the contact's digital file. It keeps its identification, phones and current address in
+// step with the General tab, adds credit items from its quick-add row, and notifies the client that
+// the credit repair has begun.
 //
 // Custom events: 1000 a request failed, 1002 the record, 1003 the record was saved, 1004 the
-// capture's copy of the scan item was made.
+// capture's copy of the scan item was made, 1005 the client was notified, 1006 notifying failed.
 class VornInfoPanel : public VornInfoPanelBase
 {
   Q_OBJECT
@@ -31,6 +36,10 @@ public:
   static constexpr int kRecordEvent = 1002;
   static constexpr int kSavedEvent = 1003;
   static constexpr int kCopiedEvent = 1004;
+  static constexpr int kNotifiedEvent = 1005;
+  static constexpr int kNotifyFailedEvent = 1006;
+  // The firm's credit-repair department on the contact centre, whose project notify client starts.
+  static constexpr char const* kCreditRepairDepartment = "Departments~Vorn~Credit Repair";
 
   static constexpr char const* kModuleFolder = "Yelvane";
   static constexpr char const* kTodaysDateToken = "#TodaysDate#";
@@ -82,10 +91,18 @@ public:
   virtual void replaceTermAgreementTokens(XString& text);
 
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* object, QEvent* event) override;
 
 public slots:
   virtual void captureLetterStep2();
   virtual void captureLetterStep3();
+  // The General tab's fields into the tab's.
+  virtual void copyFromGeneralInfoPanel();
+  virtual void gainFocus(QWidget* previous, QWidget* current);
+  virtual void loseFocus(QWidget* previous, QWidget* current);
+  void notifyClientClicked() override;
+  // One item per ticked bureau, dated today; the row is emptied for the next.
+  void quickAdd() override;
   void previewClientTermAgreement() override;
   void previewDeclination() override;
   void previewLetters() override;
@@ -98,6 +115,8 @@ protected:
   void copyGeneralInfoFrom(xcptref<Contact> contact);
   void copyHomeInfoFrom(xcptref<Contact> contact);
   void createHistoryPanel();
+  void initQuickAdd();
+  void quickAdd(char const* bureau);
 
   void loadForm(char const* templateFile, XString& out);
   void loadTemplate(char const* templateFile, XString& out);
@@ -121,6 +140,8 @@ protected:
   XString mTabName;
   XString mLetterTemplate;
   XString mLetterTitle;
+  // The save, copy and notify requests queued, whose answers are withdrawn when the panel goes.
+  std::vector<xcptref<QtRequestMessage>> mAnsweringRequests;
 
 private:
   CreditRecordParts::ApplicantFields applicantFields() const;

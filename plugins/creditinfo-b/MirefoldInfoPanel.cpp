@@ -83,6 +83,8 @@ MirefoldInfoPanel::MirefoldInfoPanel(ContactInfoDlg* dlg, char const* name, Qt::
     mHistoryPanel->copyFrom(xcptref<SmartObject>());
     mCancelDate->setDate(today().addDays(kCancelDays));
   }
+  connect(mContactInfoDlg, &ContactInfoDlg::loseFocus, this, &MirefoldInfoPanel::loseFocus);
+  connect(mContactInfoDlg, &ContactInfoDlg::gainFocus, this, &MirefoldInfoPanel::gainFocus);
   mCancelDate->setEnabled(false);
 }
 
@@ -90,6 +92,7 @@ MirefoldInfoPanel::~MirefoldInfoPanel()
 {
   if (!mPendingRequest.isNull())
     modify(mPendingRequest)->cancelRequestsFor(this);
+  WithdrawAnswers(mSaveRequests, this);
 }
 
 void MirefoldInfoPanel::copyFrom(xcptref<Contact> contact)
@@ -117,6 +120,23 @@ CreditRecordParts::ApplicantFields MirefoldInfoPanel::applicantFields() const
 void MirefoldInfoPanel::copyToGeneralInfoPanel()
 {
   CopyToGeneralTab(applicantFields(), mContactInfoDlg->getGeneralInfoPanel());
+}
+
+void MirefoldInfoPanel::copyFromGeneralInfoPanel()
+{
+  CopyFromGeneralTab(applicantFields(), mContactInfoDlg->getGeneralInfoPanel());
+}
+
+void MirefoldInfoPanel::gainFocus(QWidget* previous, QWidget* current)
+{
+  if (previous != this && current == this)
+    copyFromGeneralInfoPanel();
+}
+
+void MirefoldInfoPanel::loseFocus(QWidget* previous, QWidget* current)
+{
+  if (previous == this && current != this)
+    copyToGeneralInfoPanel();
 }
 
 void MirefoldInfoPanel::setupDateChanged(QDate const& date)
@@ -169,8 +189,8 @@ void MirefoldInfoPanel::startSave()
     if (mRecord.isNull())
       mRecord = xcptref<SmartObject>(new SmartObject());
     copyMirefoldDataTo(mRecord);
-    QueueSave(this, kSavedEvent, SmartListView::NameOf(xcptref<SmartObject>(contact)).getConst(), kRootBranchName,
-              mRecord);
+    mSaveRequests.push_back(QueueSave(this, kSavedEvent, SmartListView::NameOf(xcptref<SmartObject>(contact)).getConst(),
+                                      kRootBranchName, mRecord));
     mReadyToClose = false;
   }
   catch (XException const& error)

@@ -5,12 +5,15 @@
 #include "objects/model/xcptref.h"
 #include "plugins/creditinfo-common/CreditRecordParts.h"
 #include "utility/XString.h"
+
+#include <vector>
 #endif
 
 class Contact;
 class ContactInfoDlg;
 class GetCustomDataMessage;
 class MirefoldHistoryPanel;
+class QtRequestMessage;
 class SmartObject;
 
 // The Mirefold credit-repair tab of a customer. It keeps the customer's record ("Mirefold" in the
@@ -48,7 +51,11 @@ public:
   bool event(QEvent* event) override;
 
 public slots:
+  virtual void copyFromGeneralInfoPanel();
   virtual void copyToGeneralInfoPanel();
+  // Entering the tab takes the General tab's fields, leaving it gives them back.
+  virtual void gainFocus(QWidget* previous, QWidget* current);
+  virtual void loseFocus(QWidget* previous, QWidget* current);
   void printAgreement() override;
   void previewAgreement() override;
   void setupDateChanged(QDate const& date) override;
@@ -69,6 +76,8 @@ protected:
   bool mReadyToClose = true;
   MirefoldHistoryPanel* mHistoryPanel = nullptr;
   ContactInfoDlg* mContactInfoDlg;
+  // The saves queued, whose answers are withdrawn when the panel goes.
+  std::vector<xcptref<QtRequestMessage>> mSaveRequests;
 
 private:
   CreditRecordParts::ApplicantFields applicantFields() const;

@@ -14,6 +14,7 @@
 #include "officedata/contacts/Home.h"
 #include "plugins/creditinfo-common/CreditRecordValues.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ struct FieldPair
   QLineEdit* general;
 };
 
-std::vector<FieldPair> fieldPairs(CreditRecordParts::ApplicantFields const& f, GeneralInfoPanel& g)
+std::vector<FieldPair> fieldPairs(CreditRecordParts::ApplicantFields const& f, GeneralInfoPanel const& g)
 {
   return {{f.firstName, g.mFirstNameLineEdit},     {f.middleName, g.mMiddleNameLineEdit},
           {f.lastName, g.mLastNameLineEdit},       {f.ssn, g.mSSNTINLineEdit},
@@ -64,8 +65,8 @@ xcptref<GetCustomDataMessage> CreditRecordParts::QueueFetch(QObject* target, int
   return message;
 }
 
-void CreditRecordParts::QueueSave(QObject* target, int answerEvent, char const* contactID, char const* branch,
-                                  xcptref<SmartObject> record)
+xcptref<QtRequestMessage> CreditRecordParts::QueueSave(QObject* target, int answerEvent, char const* contactID,
+                                                       char const* branch, xcptref<SmartObject> record)
 {
   SmartTransaction making(SkillSetManager::GetDB());
   xcptref<UpdateCustomDataMessage> const message(new UpdateCustomDataMessage(target, answerEvent));
@@ -78,6 +79,23 @@ void CreditRecordParts::QueueSave(QObject* target, int answerEvent, char const* 
     filling->addChild(UpdateCustomDataMessage::kData, record->deepClone(true));
   }
   Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  return xcptref<QtRequestMessage>(message);
+}
+
+void CreditRecordParts::WithdrawAnswers(std::vector<xcptref<QtRequestMessage>> const& requests, QObject const* target)
+{
+  for (xcptref<QtRequestMessage> const& request : requests)
+  {
+    try
+    {
+      SmartTransaction withdrawing(SkillSetManager::GetDB());
+      modify(request)->cancelRequestsFor(target);
+    }
+    catch (XException const&)
+    {
+      // Sent and gone meanwhile: it answers nobody either.
+    }
+  }
 }
 
 void CreditRecordParts::ReadPreviousAddress(xcptref<SmartObject> const& record, PreviousAddressFields const& fields)
@@ -126,6 +144,14 @@ void CreditRecordParts::CopyToGeneralTab(ApplicantFields const& fields, GeneralI
     pair.general->setText(pair.tab->text());
   general.mBirthDateEdit->setYMD(fields.birthDate->getYMD());
   general.mHomeStateComboBox->setCurrentText(fields.state->currentText());
+}
+
+void CreditRecordParts::CopyFromGeneralTab(ApplicantFields const& fields, GeneralInfoPanel const& general)
+{
+  for (FieldPair const& pair : fieldPairs(fields, general))
+    pair.tab->setText(pair.general->text());
+  fields.birthDate->setYMD(general.mBirthDateEdit->getYMD());
+  fields.state->setCurrentText(general.mHomeStateComboBox->currentText());
 }
 
 void CreditRecordParts::CopyGeneralInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& contact)

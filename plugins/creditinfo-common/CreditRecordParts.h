@@ -5,12 +5,15 @@
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
 
+#include <vector>
+
 class Contact;
 class GeneralInfoPanel;
 class GetCustomDataMessage;
 class QComboBox;
 class QLineEdit;
 class QObject;
+class QtRequestMessage;
 class QtDateEdit;
 class SmartObject;
 
@@ -49,9 +52,13 @@ inline constexpr char const* kPreviousAddress = "PreviousAddress";
 // message, and its outbox name in `outboxName`.
 xcptref<GetCustomDataMessage> QueueFetch(QObject* target, int answerEvent, char const* contactID,
                                          char const* branch, XString& outboxName);
-// Queues the update that stores a copy of the record as the contact's custom-data branch.
-void QueueSave(QObject* target, int answerEvent, char const* contactID, char const* branch,
-               xcptref<SmartObject> record);
+// Queues the update that stores a copy of the record as the contact's custom-data branch; the
+// message.
+xcptref<QtRequestMessage> QueueSave(QObject* target, int answerEvent, char const* contactID, char const* branch,
+                                    xcptref<SmartObject> record);
+// The requests still go out, but none of them answers the target any more (a panel going away);
+// a request sent and gone meanwhile answers nobody anyway.
+void WithdrawAnswers(std::vector<xcptref<QtRequestMessage>> const& requests, QObject const* target);
 
 // The previous address of a record into the fields, when the record has one.
 void ReadPreviousAddress(xcptref<SmartObject> const& record, PreviousAddressFields const& fields);
@@ -67,4 +74,5 @@ void CopyGeneralInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& 
 void CopyHomeInfoFrom(ApplicantFields const& fields, xcptref<Contact> const& contact);
 // The tab's shared fields into the General tab's (dates by packed value, the state by its text).
 void CopyToGeneralTab(ApplicantFields const& fields, GeneralInfoPanel& general);
+void CopyFromGeneralTab(ApplicantFields const& fields, GeneralInfoPanel const& general);
 } // namespace CreditRecordParts

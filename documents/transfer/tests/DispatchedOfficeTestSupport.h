@@ -51,8 +51,7 @@ protected:
       return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
     });
     // The dispatcher asks on its session, which the post office serves.
-    for (char const* function : {"getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries",
-                                 "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"})
+    for (char const* function : DigitalFileStandIn::kDispatcherFunctions)
       postOffice.on(function, store.handler());
   }
 

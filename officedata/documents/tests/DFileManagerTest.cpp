@@ -115,8 +115,7 @@ protected:
     Outbox::InitializePrimary(session, "jo", "s3cret");
     DFileManager::MpadlockUpdateCBs.add(&countPadlockUpdate, nullptr);
     // The dispatcher asks on its session, which the post office serves.
-    for (char const* function : {"getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries",
-                                 "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"})
+    for (char const* function : DigitalFileStandIn::kDispatcherFunctions)
       postOffice.on(function, store.handler());
     putPadlocks();
     store.setCompiledPadlocks(compiledRights());

@@ -10,6 +10,8 @@
 #include "plugins/creditinfo-common/testsupport/InfoPanelTestSupport.h"
 
 #include "contacts/ContactDigitalFileDlg.h"
+#include "contacts/GeneralInfoPanel.h"
+#include "objects/model/SmartIterator.h"
 #include "controls/QtDateEdit.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "plugins/creditinfo-common/CreditFormDocument.h"
@@ -21,8 +23,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 #include <sys/stat.h>
+
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -321,5 +327,202 @@ TEST_F(VornInfoPanelTest, PrintedLettersMakeTheClientFilesFolderWithItsPadlockWh
   auto const locked = postOffice.service().requestsFor("applyPadlockTo");
   ASSERT_EQ(locked.size(), 1u);
   EXPECT_NE(locked[0].query.find("105"), std::string::npos);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(VornInfoPanelTest, PrintedLettersLeaveAClientFilesFolderTheTabListsAlone)
+{
+  serveDigitalFile();
+  store.putFolderPadlocks("404", "Client Files", {105});
+  store.putItem("DefaultContact", "Templates~NewDigitalItems~Scanned_Document.pdf", DigitalFileStandIn::ItemExport(""));
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  ContactDigitalFileDlg* const files = window->getDigitalFilePanel();
+  ASSERT_TRUE(eventually([&] { return files->mDigitalFileTreeView->findItem(QStringLiteral("Client Files"), 0); }));
+  panel->printLetters();
+  // Selecting the folder reloads the tab, and the capture goes on to copy the scan item there.
+  ASSERT_TRUE(eventually([&] { return !postOffice.service().requestsFor("copyDigitalItem").empty(); }));
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  EXPECT_TRUE(postOffice.service().requestsFor("createDigitalFileFolder").empty());
+  EXPECT_TRUE(postOffice.service().requestsFor("applyPadlockTo").empty());
+  EXPECT_TRUE(asked.empty()) << asked.front();
+}
+
+// ---- The General tab, quick add and notify client ----
+
+namespace
+{
+// The thirteen General-tab fields the tab shares, as texts (the date by its packed number).
+std::vector<QString> generalFields(GeneralInfoPanel const& g)
+{
+  std::vector<QString> texts;
+  for (QLineEdit const* field : std::initializer_list<QLineEdit const*>{
+           g.mFirstNameLineEdit, g.mMiddleNameLineEdit, g.mLastNameLineEdit, g.mSSNTINLineEdit, g.mHomeAddress1LineEdit,
+        g.mHomeAddress2LineEdit, g.mHomeCityLineEdit, g.mHomeZipLineEdit, g.mHomePhoneLineEdit,
+        g.mHomeMobilePhoneLineEdit, g.mWorkPhoneLineEdit})
+    texts.push_back(field->text());
+  texts.push_back(QString::number(g.mBirthDateEdit->getYMD()));
+  texts.push_back(g.mHomeStateComboBox->currentText());
+  return texts;
+}
+
+// The entries of the table whose company is the name.
+std::vector<xcptref<SmartObject>> entriesOf(VornInfoPanel* panel, char const* company)
+{
+  std::vector<xcptref<SmartObject>> found;
+  xcptref<SmartObject> const all = panel->historyPanel()->cloneEntries();
+  for (SmartIterator it = all->getIterToFirstAbstractChild(); !it.isNull();)
+    if (xcptref<SmartObject> const entry = it.next(nullptr);
+        std::string(entry->getXString(E::kCompanyName, "")) == company)
+      found.push_back(entry);
+  return found;
+}
+} // namespace
+
+TEST_F(VornInfoPanelTest, SwitchingTabsKeepsTheGeneralTabAndCarriesEditsBothWays)
+{
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  GeneralInfoPanel& general = window->getGeneralInfoPanel();
+  general.mHomeStateComboBox->setCurrentText(QStringLiteral("CA"));
+  general.mBirthDateEdit->setYMD(19800203);
+  general.mSSNTINLineEdit->setText(QStringLiteral("123-45-6789"));
+  std::vector<QString> const before = generalFields(general);
+  window->mTabWidget->setCurrentWidget(panel);
+  EXPECT_EQ(panel->mState->currentText(), "CA");
+  EXPECT_EQ(panel->mBirthDate->getYMD(), 19800203u);
+  EXPECT_EQ(panel->mSSN->text(), "123-45-6789");
+  window->mTabWidget->setCurrentIndex(0);
+  EXPECT_EQ(generalFields(general), before);
+
+  general.mFirstNameLineEdit->setText(QStringLiteral("Anna"));
+  window->mTabWidget->setCurrentWidget(panel);
+  EXPECT_EQ(panel->mFirstName->text(), "Anna");
+  panel->mCity->setText(QStringLiteral("Shelbyville"));
+  panel->mState->setCurrentText(QStringLiteral("NY"));
+  window->mTabWidget->setCurrentIndex(0);
+  EXPECT_EQ(general.mHomeCityLineEdit->text(), "Shelbyville");
+  EXPECT_EQ(general.mHomeStateComboBox->currentText(), "NY");
+}
+
+TEST_F(VornInfoPanelTest, ReturnTicksABureauThenMovesAlongTheQuickAddRow)
+{
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  window->mTabWidget->setCurrentWidget(panel);
+  QApplication::setActiveWindow(window);
+  panel->mQuickAddEquiFax->setFocus();
+  QTest::keyClick(panel->mQuickAddEquiFax, Qt::Key_Return);
+  EXPECT_TRUE(panel->mQuickAddEquiFax->isChecked());
+  EXPECT_TRUE(panel->mQuickAddEquiFax->hasFocus());
+  QTest::keyClick(panel->mQuickAddEquiFax, Qt::Key_Enter);
+  EXPECT_TRUE(panel->mQuickAddExperian->hasFocus());
+  QTest::keyClick(panel->mQuickAddExperian, Qt::Key_Return);
+  QTest::keyClick(panel->mQuickAddExperian, Qt::Key_Return);
+  EXPECT_TRUE(panel->mQuickAddExperian->isChecked());
+  EXPECT_TRUE(panel->mQuickAddTransUnion->hasFocus());
+  QTest::keyClick(panel->mQuickAddAccountType, Qt::Key_Return);
+  EXPECT_TRUE(panel->mQuickAddCompanyName->hasFocus());
+  QTest::keyClick(panel->mQuickAddCompanyName, Qt::Key_Return);
+  EXPECT_TRUE(panel->mQuickAddAccountNo->hasFocus());
+  QTest::keyClick(panel->mQuickAddBalance, Qt::Key_Return);
+  EXPECT_TRUE(panel->mQuickAddButton->hasFocus());
+  EXPECT_EQ(panel->historyPanel()->mHistory->childCount(), 5);
+
+  // Two ticked bureaus give two items alike but for the bureau, dated today; the row empties.
+  panel->mQuickAddAccountType->setCurrentText(QStringLiteral("Mortgage"));
+  panel->mQuickAddCompanyName->setText(QStringLiteral("Zed Bank"));
+  panel->mQuickAddAccountNo->setText(QStringLiteral("Z-9"));
+  panel->mQuickAddBalance->setText(QStringLiteral("77"));
+  QTest::keyClick(panel->mQuickAddButton, Qt::Key_Space);
+  EXPECT_EQ(panel->historyPanel()->mHistory->childCount(), 7);
+  std::vector<xcptref<SmartObject>> const added = entriesOf(panel, "Zed Bank");
+  ASSERT_EQ(added.size(), 2u);
+  std::set<std::string> bureaus;
+  for (xcptref<SmartObject> const& entry : added)
+  {
+    bureaus.insert(entry->getXString(E::kBureau, "").getConst());
+    EXPECT_EQ(entry->getUint32(E::kReportedDate, 0), 20261219u);
+    EXPECT_EQ(std::string(entry->getXString(E::kAccountType, "")), "Mortgage");
+    EXPECT_EQ(std::string(entry->getXString(E::kAccountNo, "")), "Z-9");
+    EXPECT_EQ(std::string(entry->getXString(E::kBalance, "")), "77");
+    EXPECT_FALSE(entry->hasChild(E::kAction));
+  }
+  EXPECT_EQ(bureaus, (std::set<std::string>{"EquiFax", "Experian"}));
+  EXPECT_FALSE(panel->mQuickAddEquiFax->isChecked() || panel->mQuickAddExperian->isChecked());
+  EXPECT_TRUE(panel->mQuickAddCompanyName->text().isEmpty() && panel->mQuickAddBalance->text().isEmpty());
+  EXPECT_EQ(panel->mQuickAddAccountType->currentIndex(), 0);
+  EXPECT_TRUE(panel->mQuickAddEquiFax->hasFocus());
+
+  // Without a ticked bureau nothing is added, and the row still empties.
+  panel->mQuickAddCompanyName->setText(QStringLiteral("Nobody"));
+  panel->quickAdd();
+  EXPECT_EQ(panel->historyPanel()->mHistory->childCount(), 7);
+  EXPECT_TRUE(panel->mQuickAddCompanyName->text().isEmpty());
+}
+
+TEST_F(VornInfoPanelTest, NotifyClientStartsTheProjectAsOneArgumentThenPressesOK)
+{
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  panel->notifyClientClicked();
+  ASSERT_TRUE(eventually([&] { return !asked.empty(); }));
+  EXPECT_EQ(asked[0], "Client Notification Sent: The client notification has been sent.");
+  auto const operations = centre.service().requestsFor("handleOperation");
+  ASSERT_EQ(operations.size(), 1u);
+  xcptref<SmartObject> const operation = imported(operations[0].body);
+  ASSERT_FALSE(operation.isNull());
+  XString name;
+  operation->getName(name);
+  EXPECT_EQ(std::string(name), "startProject");
+  EXPECT_EQ(std::string(operation->getXString("arg0", "")), VornInfoPanel::kCreditRepairDepartment);
+  EXPECT_FALSE(operation->hasChild("arg1"));
+  EXPECT_EQ(std::string(operation->getXString("ContactSpecification~ContactID", "")), "404");
+  // The unresolved items lost their actions, and the window saved and closed.
+  EXPECT_TRUE(entriesOf(panel, "Acme {Bank}").front()->getXString(E::kAction, "").isEmpty());
+  EXPECT_EQ(std::string(entriesOf(panel, "Done Co").front()->getXString(E::kAction, "x")), "x");
+  EXPECT_TRUE(eventually([&] { return !window || !window->isVisible(); }));
+}
+
+TEST_F(VornInfoPanelTest, AFailedNotificationSaysWhyAndTheWindowStays)
+{
+  centre.service().on("ContactCentre", "handleOperation", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("No such department", "404 Not Found");
+  });
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  panel->notifyClientClicked();
+  ASSERT_TRUE(eventually([&] { return !asked.empty(); }));
+  EXPECT_EQ(asked[0].substr(0, 21), "Notification failed: ");
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(VornInfoPanelTest, NotifyClientDoesNothingForAContactNotStoredYet)
+{
+  window = new ContactInfoDlg();
+  auto* panel = new VornInfoPanel(window, "VornInfoPanel", {});
+  window->mTabWidget->addTab(panel, QStringLiteral("Vorn Info."));
+  panel->initialize();
+  window->show();
+  panel->notifyClientClicked();
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  EXPECT_TRUE(centre.service().requestsFor("handleOperation").empty());
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(VornInfoPanelTest, AnswersOfRequestsQueuedWhenTheWindowGoesReachNobody)
+{
+  VornInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  Outbox::Get().setInternetConnection(false);
+  panel->mPrevCity->setText(QStringLiteral("Gone"));
+  panel->startSave();
+  panel->notifyClientClicked();
+  delete window.data();
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  QApplication::processEvents();
+  EXPECT_EQ(updates().size(), 1u);
+  EXPECT_EQ(centre.service().requestsFor("handleOperation").size(), 1u);
   EXPECT_TRUE(asked.empty());
 }

@@ -9,7 +9,9 @@
 #include "plugins/creditinfo-common/testsupport/HistoryTestSupport.h"
 #include "plugins/creditinfo-common/testsupport/InfoPanelTestSupport.h"
 
+#include "contacts/GeneralInfoPanel.h"
 #include "controls/QtDateEdit.h"
+#include "controls/QtLineEdit.h"
 #include "plugins/creditinfo-common/CreditFormDocument.h"
 
 #include <QAction>
@@ -246,4 +248,39 @@ TEST_F(MirefoldInfoPanelTest, TheAgreementDropsAnEmptyPreviousAddressAndKeepsTab
   panel->printAgreement();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].find("LibreOffice"), std::string::npos);
+}
+
+TEST_F(MirefoldInfoPanelTest, LeavingTheTabGivesItsFieldsToTheGeneralTabAndReturningTakesThemBack)
+{
+  MirefoldInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  GeneralInfoPanel& general = window->getGeneralInfoPanel();
+  general.mHomeStateComboBox->setCurrentText(QStringLiteral("WA"));
+  window->mTabWidget->setCurrentWidget(panel);
+  EXPECT_EQ(panel->mState->currentText(), "WA");
+  EXPECT_EQ(panel->mAddressLine1->text(), "1 Elm St");
+  panel->mZip->setText(QStringLiteral("98101"));
+  panel->mCellNumber->setText(QStringLiteral("555-0123"));
+  window->mTabWidget->setCurrentIndex(0);
+  EXPECT_EQ(general.mHomeZipLineEdit->text(), "98101");
+  EXPECT_EQ(general.mHomeMobilePhoneLineEdit->text(), "555-0123");
+  EXPECT_EQ(general.mHomeStateComboBox->currentText(), "WA");
+  general.mLastNameLineEdit->setText(QStringLiteral("Smythe"));
+  window->mTabWidget->setCurrentWidget(panel);
+  EXPECT_EQ(panel->mLastName->text(), "Smythe");
+  EXPECT_EQ(panel->mZip->text(), "98101");
+}
+
+TEST_F(MirefoldInfoPanelTest, ASaveQueuedWhenTheWindowGoesStillGoesOutAndAnswersNobody)
+{
+  MirefoldInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  Outbox::Get().setInternetConnection(false);
+  panel->startSave();
+  delete window.data();
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  QApplication::processEvents();
+  EXPECT_EQ(updates().size(), 1u);
+  EXPECT_TRUE(asked.empty());
 }

@@ -133,6 +133,7 @@ TEST_F(CreditHistoryEntryTest, DatesOfTheRowAreStoredOnlyInsideTheWindowOfTheOth
       {"3/7/2007", 20070307},   // one-digit month and day
       {"12/31/1969", 0},        // before the first day
       {"01/02/1970", 19700102}, // inside
+      {"02/29/2024", 20240229}, // a leap day
       {"01/18/2038", 20380118}, // the last day
       {"01/19/2038", 0},        // after it
       {"06/01/2039", 0},

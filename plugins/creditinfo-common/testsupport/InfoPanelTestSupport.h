@@ -143,6 +143,16 @@ protected:
     centre.putContact(id, exported(xcptref<SmartObject>(contact)));
   }
 
+  // jo's dispatcher connected, and the digital-file functions it asks on its session answered by
+  // the store: without them the digital-file tab's tree never loads past "syncing with server".
+  void serveDigitalFile()
+  {
+    for (char const* function : {"getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries",
+                                 "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"})
+      postOffice.on(function, store.handler());
+    connect();
+  }
+
   // The bodies of the update requests so far, in order.
   std::vector<std::string> updates()
   {
