@@ -1,6 +1,7 @@
 #include "workflow/inbox/TimeSheetDlg.h"
 
 #include "workflow/inbox/NoteListView.h"
+#include "workflow/projects/ProjectTaskSelectDlg.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 
 #include "controls/QtDateEdit.h"
@@ -318,6 +319,7 @@ void TimeSheetDlg::TimeSheetListItemRenamed(LegacyListViewItem* item, int column
     mPreviousTimeText = TimeEntryCommands::TimeTextToRestore(selected, timeColumn);
     TimeEntryCommands::EditCellSoon(list, SmartListView::NameOf(note), timeColumn);
   } else if (column == timeColumn && selected) {
+    chooseProjectOrTask(selected, note);
     if (LegacyListViewItem* const below = selected->itemBelow()) {
       list->setSelected(below, true);
       list->setCurrentItem(below);
@@ -326,10 +328,26 @@ void TimeSheetDlg::TimeSheetListItemRenamed(LegacyListViewItem* item, int column
   enableWidgets();
 }
 
+void TimeSheetDlg::chooseProjectOrTask(LegacyListViewItem* row, xcptref<SmartObject> note)
+{
+  QPoint const at = getProjectTaskSelectCoords(row);
+  // It has no way out but a choice: run again until it is accepted.
+  for (bool chosen = false; !chosen;) {
+    ProjectTaskSelectDlg chooser(*mInbox, xcptref<ProgressNote>(note), at,
+                                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    chosen = ModalQuestion::Run(&chooser) == QDialog::Accepted;
+  }
+  if (auto* const noteRow = dynamic_cast<NoteListViewItem*>(row))
+    mTimeSheetList->copyFromToItem(note, noteRow, *mInbox);
+}
+
 QPoint TimeSheetDlg::getProjectTaskSelectCoords(LegacyListViewItem* row)
 {
-  return QPoint(x() + mTimeSheetList->columnWidth(0) + mTimeSheetList->columnWidth(1) + 18,
-                y() + (row ? row->itemPos() : 0) + 88);
+  // Over the row's third cell, beside its hours, wherever the window's frame and the list lie.
+  NoteListView* const list = mTimeSheetList;
+  QPoint const cell(list->columnWidth(0) + list->columnWidth(1) - list->contentsX(),
+                    (row ? row->itemPos() : 0) - list->contentsY());
+  return list->viewport()->mapToGlobal(cell);
 }
 
 xcptref<SmartObject> TimeSheetDlg::makeNoteItem(SmartListViewItem* row)

@@ -49,6 +49,7 @@ public:
   xcptref<SmartObject> getTimeSheetFrom(PTime& day);
   // The unsent copy of the day, made (empty) when there is none.
   xcptref<SmartObject> getFromCollection(PTime& day);
+  // Where the project and task chooser of the row goes: over its cell beside the hours.
   QPoint getProjectTaskSelectCoords(LegacyListViewItem* row);
   void initialize();
   void loadTimeSheet(bool fetch);
@@ -82,6 +83,8 @@ protected:
 private:
   // Shows the date of the sheet on display again, without a change of day.
   void showSheetDay();
+  // The project or task of the note, chosen beside its row until the chooser is accepted.
+  void chooseProjectOrTask(LegacyListViewItem* row, xcptref<SmartObject> note);
 
   xcptref<SmartObject> mUnsentSheets;
   PTime mSheetDay;

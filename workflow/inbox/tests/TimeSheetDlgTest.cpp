@@ -6,12 +6,15 @@
 #include "workflow/inbox/TimeSheetDlg.h"
 #include "workflow/inbox/TimeSheetDlgBase.h"
 #include "workflow/inbox/TimeSpentDlg.h"
+#include "workflow/projects/ProjectTaskSelectDlg.h"
 
 #include "controls/QtDateEdit.h"
 #include "network/tests/RecordingBrowser.h"
 #include "session/MemberProfile.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -151,8 +154,36 @@ TEST_F(TimeSheetDlgTest, AChangeOfDaySendsOnlyAChangedSheetAndGoingBackFetchesIt
   EXPECT_THAT(commentsOf(centre.timeSheet("20050503")), ElementsAre("Ann's entry"));
 }
 
-TEST_F(TimeSheetDlgTest, AnEntryTypedIntoTheListTakesCommentsThenHoursAndIsSentOnOK)
+TEST_F(TimeSheetDlgTest, AnEntryTypedIntoTheListTakesCommentsThenHoursThenItsTaskAndIsSentOnOK)
 {
+  putAssigned(7, "Survey", 1001, "Beta");
+  putAssigned(9, "Zoning", 1002, "Alpha");
+  fetchAssigned();
+  // The chooser beside the row: once left without a choice, then Zoning is chosen.
+  std::vector<std::string> choosers;
+  QPoint expectedAt;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& shown) {
+    auto& chooser = dynamic_cast<ProjectTaskSelectDlg&>(shown);
+    choosers.push_back(std::to_string(chooser.pos().x()) + "," + std::to_string(chooser.pos().y()) +
+                       ((chooser.windowFlags() & Qt::FramelessWindowHint) ? " borderless" : ""));
+    if (choosers.size() == 1) {
+      chooser.reject();
+      return;
+    }
+    chooser.mTimeSpentType->setCurrentIndex(chooser.mTimeSpentType->findText("Zoning"));
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* const sheet = dynamic_cast<TimeSheetDlg*>(window); sheet && sheet->isVisible()) {
+        QPixmap shot = sheet->grab();
+        QPainter painter(&shot);
+        painter.drawPixmap(chooser.pos() - sheet->pos(), chooser.grab());
+        painter.end();
+        QLabel composed;
+        composed.setPixmap(shot);
+        composed.resize(shot.size());
+        saveScreenshot(composed, "chooser-open");
+      }
+    chooser.TimeSpentTypeActivated(chooser.mTimeSpentType->currentIndex());
+  });
   TimeSheetDlg dialog(inbox());
   showDay(dialog, 2);
   dialog.show();
@@ -181,9 +212,20 @@ TEST_F(TimeSheetDlgTest, AnEntryTypedIntoTheListTakesCommentsThenHoursAndIsSentO
     EXPECT_THAT(notesOf(dialog), ElementsAre("0 Called the bank – Zürich"));
   }
   EXPECT_THAT(asked[0], HasSubstr("from 0 to 100 hours"));
+  ASSERT_TRUE(runEventsUntil([&] { return renameEditor(*dialog.mTimeSheetList) != nullptr; }));
+  expectedAt = dialog.getProjectTaskSelectCoords(dialog.mTimeSheetList->firstChild());
   ASSERT_TRUE(typeIntoCell(*dialog.mTimeSheetList, "1.5"));
   EXPECT_THAT(notesOf(dialog), ElementsAre("90 Called the bank – Zürich"));
-  EXPECT_THAT(rowTexts(*dialog.mTimeSheetList)[0], HasSubstr("Called the bank – Zürich|1.50|"));
+  std::string const at = std::to_string(expectedAt.x()) + "," + std::to_string(expectedAt.y()) + " borderless";
+  EXPECT_THAT(choosers, ElementsAre(at, at)) << "shown beside the row until a choice is made";
+  QRect const cell = dialog.mTimeSheetList->itemRect(dialog.mTimeSheetList->firstChild());
+  EXPECT_EQ(expectedAt, dialog.mTimeSheetList->viewport()->mapToGlobal(
+                          QPoint(dialog.mTimeSheetList->columnWidth(0) + dialog.mTimeSheetList->columnWidth(1), cell.top())))
+    << "over the row's Project/Task cell";
+  EXPECT_EQ(made->getTask(), 9u);
+  EXPECT_EQ(made->getNoteType(), ProgressNote::kTaskType);
+  EXPECT_EQ(rowTexts(*dialog.mTimeSheetList)[0], "Called the bank – Zürich|1.50|Zoning");
+  EXPECT_EQ(dialog.mTimeSheetList->selectedItem(), entryRow(dialog)) << "the row below is selected";
   EXPECT_EQ(dialog.mTimeSheetList->columnText(1), "Time Spent ( 1.50 Total Hours)");
   EXPECT_THAT(sheetRequests(), ElementsAre("get 20050503", "get 20050502")) << "sent only on OK";
 
