@@ -14,6 +14,7 @@
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 
@@ -168,6 +169,24 @@ TEST_F(DuviZoviDlgTest, ClickingTheNewEntryRowMakesASlipAtOnceAndAsksForItsHours
   ASSERT_TRUE(typeIntoCell(*dialog.DuviZoviListView, "2"));
   EXPECT_THAT(slipsOf(notes), ElementsAre("120 "));
   EXPECT_EQ(dialog.DuviZoviListView->columnText(1), "Time Spent ( 2.00 Total Hours)");
+}
+
+TEST_F(DuviZoviDlgTest, ReturnActsAsAClickOnTheCurrentRowAndEscapeCloses)
+{
+  DuviZoviDlg dialog(xcptref<SmartObject>(task), inbox());
+  dialog.show();
+  dialog.activateWindow();
+  dialog.DuviZoviListView->setCurrentItem(entryRow(dialog));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(&dialog, &enter);
+  EXPECT_THAT(slipsOf(taskNotes()), ElementsAre("0 ")) << "as a click on the new-entry row";
+  ASSERT_TRUE(runEventsUntil([&] { return renameEditor(*dialog.DuviZoviListView) != nullptr; }));
+  QTest::keyClick(renameEditor(*dialog.DuviZoviListView), Qt::Key_Escape);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&dialog, &escape);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_THAT(centre.putsFor("updateTask"), IsEmpty()) << "nothing sent";
 }
 
 TEST_F(DuviZoviDlgTest, DetailsOpenTheSlipAndDeleteAsksNothing)
