@@ -66,6 +66,31 @@ void WorkflowCentreStandIn::forget(std::string const& function)
   conflicts.erase(function);
 }
 
+void WorkflowCentreStandIn::putTimeSheet(std::string const& day, std::string const& exportText)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  sheets[day] = exportText;
+}
+
+std::string WorkflowCentreStandIn::timeSheet(std::string const& day) const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  auto const found = sheets.find(day);
+  return found == sheets.end() ? std::string() : found->second;
+}
+
+std::string WorkflowCentreStandIn::emptySheet(std::string const& day)
+{
+  db->attach();
+  SmartTransaction making(*db);
+  xcptref<SmartObject> const sheet(new SmartObject());
+  SmartHammer const removal(sheet);
+  modify(sheet)->setName(day.c_str());
+  XString exported;
+  sheet->exportTo(exported);
+  return exported.getConst();
+}
+
 std::vector<WorkflowCentreStandIn::Put> WorkflowCentreStandIn::puts() const
 {
   std::lock_guard<std::mutex> guard(lock);
@@ -144,6 +169,8 @@ Answer WorkflowCentreStandIn::handle(Request const& request)
   if (request.method == "PUT") {
     Put put = imported(request);
     std::lock_guard<std::mutex> guard(lock);
+    if (function == "updateTimeSheet" && put.error.empty() && !answers.count(function))
+      sheets[request.param("date")] = put.imported;
     received.push_back(std::move(put));
   }
   std::lock_guard<std::mutex> guard(lock);
@@ -155,6 +182,11 @@ Answer WorkflowCentreStandIn::handle(Request const& request)
   if (function == "addProject" || function == "addProjects") {
     std::string const task = WorkflowTask::GetTaskID(nextTask++).getConst();
     return Answer::text("200 OK FirstTaskID: " + task + " ProjectID: " + std::to_string(nextProject++) + "\n");
+  }
+  if (function == "getTimeSheet") {
+    std::string const day = request.param("date");
+    auto const sheet = sheets.find(day);
+    return Answer::text(sheet != sheets.end() ? sheet->second : emptySheet(day));
   }
   if (function == "COM_GET_PAGE")
     return Answer::text(std::string("200 OK SessionID=") + kSessionID + " ");

@@ -10,6 +10,9 @@
 //             ProjectID: <project>" with identifiers handed out from 1001 and 000000501 on;
 //   conflicts "updateProjectDetails" and "updateTask" while conflict(function) is armed and the
 //             request carries no "&overwrite=1", with the record's conflict text;
+//   keeps     time sheets per day in memory: "getTimeSheet" answers the sheet of "&date=" (an empty
+//             sheet of that name for a day it has none of) and "updateTimeSheet" replaces the
+//             day's sheet by what its body imported to;
 //   refuses   the functions a test names with the text it gives (an answer without "200 OK");
 //   answers   the object trees a test gives (export text) for the functions it names, a session
 //             identifier for "COM_GET_PAGE", and "200 OK" for everything else.
@@ -62,6 +65,11 @@ public:
   void conflict(std::string const& function);
   void forget(std::string const& function);
 
+  // The day's sheet (YYYYMMDD) as export text, as a test puts it or the last update left it;
+  // empty for a day the centre has no sheet of.
+  void putTimeSheet(std::string const& day, std::string const& exportText);
+  std::string timeSheet(std::string const& day) const;
+
   std::vector<Put> puts() const;
   std::vector<Put> putsFor(std::string const& function) const;
   // The pairs of each request of the function between the expert and the identity, in order:
@@ -76,10 +84,12 @@ public:
 private:
   ServiceStandIn::Answer handle(ServiceStandIn::Request const& request);
   Put imported(ServiceStandIn::Request const& request);
+  std::string emptySheet(std::string const& day);
 
   mutable std::mutex lock;
   std::map<std::string, ServiceStandIn::Answer> answers;
   std::set<std::string> conflicts;
+  std::map<std::string, std::string> sheets;
   std::vector<Put> received;
   uint32_t nextProject = 1001;
   uint32_t nextTask = 501;

@@ -1,9 +1,9 @@
 #include "workflow/inbox/DuviZoviDlgBase.h"
 
+#include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TimeFormParts.h"
 #include "workflow/inbox/TimeSpentDlgBase.h"
 
-#include "controls/LegacyListView.h"
 #include "controls/QtMIMEfactory.h"
 #include "platform/modal/ModalQuestion.h"
 
@@ -41,7 +41,7 @@ DuviZoviDlgBase::DuviZoviDlgBase(QWidget* parent, char const* name, bool modal, 
   Spacer16 = expandingEnd(Layout16);
   DuviZoviDlgBaseLayout->addLayout(Layout16);
 
-  DuviZoviListView = new LegacyListView(this, "DuviZoviListView");
+  DuviZoviListView = new NoteListView(this, "DuviZoviListView");
   // Made with their labels, so that each column starts as wide as its label.
   for (QString const& label : columnLabels())
     DuviZoviListView->addColumn(label);

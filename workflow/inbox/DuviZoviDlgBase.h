@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
-class LegacyListView;
 class LegacyListViewItem;
+class NoteListView;
 class QHBoxLayout;
 class QPushButton;
 class QSpacerItem;
@@ -24,7 +24,7 @@ public:
   QPushButton* NewTimeSpent;
   QPushButton* DuviZoviDetails;
   QPushButton* DeleteTimeSpent;
-  LegacyListView* DuviZoviListView;
+  NoteListView* DuviZoviListView;
   QPushButton* DuviZoviOK;
   QPushButton* DuviZoviCancel;
   QPushButton* TimeSpentHelp;

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -36,6 +37,7 @@ char const* const kNoValue = "-----";
 char const* const kNoName = "----------";
 char const* const kProjectTask = "Project/Task";
 char const* const kResource = "Resource";
+char const* const kNoComments = "(no comments)";
 
 NoteListView::TimeSpentDialogFactory& timeSpentDialogFactory()
 {
@@ -195,7 +197,7 @@ XString NoteListView::getCommentText(xcptref<SmartObject> note, char const* key)
     preview = plain;
   preview = preview.trimmed();
   if (preview.isEmpty())
-    return XString("(no comments)");
+    return XString(kNoComments);
   return XString(preview.toUtf8().constData());
 }
 
@@ -351,6 +353,59 @@ void NoteListView::AddNewNoteItem(NoteListView* list)
   xcptref<ProgressNote> const note(new ProgressNote());
   modify(note)->setName(hasDateColumn ? kDuviZoviTimeEntry : kTimeSheetEntry);
   list->setDataForItem(row, note);
+}
+
+namespace
+{
+bool readHours(QString text, double& hours)
+{
+  text = text.trimmed();
+  if (text.isEmpty()) {
+    hours = 0;
+    return true;
+  }
+  // The thousands separators that the number check lets through.
+  text.remove(QLatin1Char(','));
+  bool number = false;
+  hours = text.toDouble(&number);
+  return number;
+}
+} // namespace
+
+bool NoteListView::ReadHoursCell(LegacyListViewItem* row, int column, char const* previous, double& minutes)
+{
+  if (!AssureItemIsFloat(row, static_cast<unsigned long>(column), previous))
+    return false;
+  double hours = 0;
+  if (!readHours(row->text(column), hours) || hours < 0 || hours > kMostHoursPerEntry) {
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Invalid Entry"),
+                       QStringLiteral("The time spent must be from 0 to %1 hours.").arg(kMostHoursPerEntry));
+    if (previous)
+      row->setText(column, QString::fromUtf8(previous));
+    row->startRename(column);
+    return false;
+  }
+  minutes = hours * 60;
+  return true;
+}
+
+double NoteListView::MinutesInCell(LegacyListViewItem* row, int column)
+{
+  double hours = 0;
+  return readHours(row->text(column), hours) ? hours * 60 : 0;
+}
+
+XString NoteListView::CommentsFromCell(LegacyListViewItem* row, int column)
+{
+  QString const typed = row->text(column);
+  if (typed == QLatin1String(kNoName) || typed == QLatin1String(kNoComments) || typed.trimmed().isEmpty())
+    return XString();
+  return XString(QtRichTextEditorPanel::GetRichTextFrom(typed.toUtf8().constData()).toUtf8().constData());
+}
+
+bool NoteListView::isCommentEdited(xcptref<SmartObject> note, LegacyListViewItem* row, int column)
+{
+  return row->text(column) != QString::fromUtf8(getCommentText(note, kComments).getConst());
 }
 
 void NoteListView::SelectNotes(NoteListView* list, QTextEdit* pane, VedureraZeraruvInbox& inbox)

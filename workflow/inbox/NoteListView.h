@@ -81,6 +81,20 @@ public:
   static void ShowTotalTimeSpent(NoteListView* list);
   static void ShowTotalTimeSpent(NoteListView* list, double totalMinutes);
   static void AddNewNoteItem(NoteListView* list);
+  // The most hours one entry typed into a list may record.
+  static constexpr double kMostHoursPerEntry = 100;
+  // The minutes of a cell that holds decimal hours (an empty cell holds none). A text that is no
+  // number, or lies below 0 or above kMostHoursPerEntry, gets a box, the previous text back and the
+  // cell open again; false then.
+  static bool ReadHoursCell(LegacyListViewItem* row, int column, char const* previous, double& minutes);
+  // The minutes of a cell's decimal hours, 0 for a text that is no number.
+  static double MinutesInCell(LegacyListViewItem* row, int column);
+  // The comments typed into a cell as a note keeps them: UTF-8 rich text, nothing for the
+  // placeholders of the new-entry row and of a note without comments.
+  static XString CommentsFromCell(LegacyListViewItem* row, int column);
+  // Whether the cell holds other text than the preview of the note's comments, which an edit
+  // left as it was must not replace.
+  bool isCommentEdited(xcptref<SmartObject> note, LegacyListViewItem* row, int column);
   static void SelectNotes(NoteListView* list, QTextEdit* pane, VedureraZeraruvInbox& inbox);
   static void AddToDisplayStr(NoteListView* list, XString& html, NoteListViewItem* row, VedureraZeraruvInbox& inbox);
   static void AddToDisplayStr(xcptref<ProgressNote> note, XString& html, VedureraZeraruvInbox& inbox,

@@ -9,6 +9,7 @@
 
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "platform/modal/ModalQuestion.h"
+#include "objects/model/SmartTransaction.h"
 #include "platform/nembry/MshtmlLibrary.h"
 #include "skillsdk/FileDialog.h"
 #include "utility/XException.h"

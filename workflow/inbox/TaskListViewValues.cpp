@@ -17,6 +17,7 @@
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <cmath>
