@@ -3,6 +3,7 @@
 #include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskDetailsPanel.h"
 #include "workflow/inbox/TaskDialogOpeners.h"
+#include "workflow/projects/ProjectDetailsDlg.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 
 #include "objects/model/SmartTransaction.h"
@@ -10,7 +11,6 @@
 #include "skillsdk/Positioner.h"
 #include "skillsdk/SkillSet.h"
 #include "utility/PTime.h"
-#include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -196,17 +196,7 @@ bool DuviZoviDlg::sendItem()
   mItem->getName(name);
   if (!isProject())
     return TaskDetailsPanel::UpdateTask(*mInbox, xcptref<WorkflowTask>(mItem), name.getConst());
-  DadavediVuraraAPI centre(*mInbox);
-  xcptref<WorkflowProject> const project(mItem);
-  if (centre.updateProjectDetails(project, name.getConst(), false))
-    return true;
-  int const answer = ModalQuestion::Box(QMessageBox::Warning, nullptr, QString::fromUtf8(WorkflowProject::kProjectModified),
-                                        QString::fromUtf8(WorkflowProject::kProjectModifiedDes), tr("&Yes"), tr("&No"),
-                                        QString(), 0, 1);
-  if (answer != 0)
-    return false;
-  centre.updateProjectDetails(project, name.getConst(), true);
-  return true;
+  return ProjectDetailsDlg::UpdateProjectDetails(*mInbox, xcptref<WorkflowProject>(mItem), name.getConst());
 }
 
 void DuviZoviDlg::DuviZoviOKclicked()
