@@ -134,6 +134,9 @@ void ProjectDetailsPanel::initialize()
   mTaskList->setAcceptDrops(mRights == 0);
   mTaskList->viewport()->setAcceptDrops(mRights == 0);
   createRichTextEditorPanel();
+  createActionListActions();
+  createBudgetListActions();
+  createNoteListActions();
   if (mExistingProject) {
     ProjectDetailsInsertButton->hide();
     mProjectPerpetual->setEnabled(false);
@@ -271,6 +274,9 @@ void ProjectDetailsPanel::enableProjectWidgets()
 void ProjectDetailsPanel::enableWidgets()
 {
   enableProjectWidgets();
+  enableActionWidgets();
+  enableBudgetWidgets();
+  enableNoteWidgets();
 }
 
 void ProjectDetailsPanel::adjustRightsForProprietary()
@@ -318,6 +324,11 @@ void ProjectDetailsPanel::enableAll(bool on)
   for (QAction* key : {mCopyTaskShortcut, mCutTaskShortcut, mPasteTaskShortcut})
     key->setEnabled(on);
   mDescription->setReadOnly(!on, true);
+  mActionsActive = mBudgetActive = mNotesActive = on;
+  // The pages' commands follow their buttons.
+  enableActionMenu();
+  enableBudgetMenu();
+  mNewNoteAction->setEnabled(mProgressDetailsNewNote->isEnabled());
   if (on)
     enableWidgets();
 }
@@ -418,6 +429,8 @@ void ProjectDetailsPanel::ProjectDetailsTabCurrentChanged(QWidget* page)
     Project_Details_Tab->setCurrentIndex(kGeneralTab);
     return;
   }
+  if (index == kNotesTab && mNotesStale)
+    loadNotes();
   // Scans and prints go to the documents page only while it is shown.
   if (index == kDocumentsTab) {
     mDocumentsShown = true;
