@@ -1,5 +1,6 @@
 #include "workflow/projects/ProjectListView.h"
 
+#include "workflow/projects/ProjectDetailsDlg.h"
 #include "workflow/projects/ProjectListViewItem.h"
 
 #include "controls/QtMIMEfactory.h"
@@ -320,4 +321,10 @@ void ProjectListView::selectProjectsWithIDs(XStringList& ids)
 
 void ProjectListView::openProjectDetails()
 {
+  VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
+  for (LegacyListViewItem* row = getFirstSelectedItem(); row; row = row->itemBelow()) {
+    xcptref<SmartObject> const summary = row->isSelected() ? ObjectOf(row) : xcptref<SmartObject>();
+    if (isSummary(summary))
+      ProjectDetailsDlg::OpenProjectFromSummary(nullptr, inbox, xcptref<ProjectSummary>(summary));
+  }
 }

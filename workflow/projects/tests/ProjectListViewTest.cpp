@@ -8,19 +8,23 @@
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyHeader.h"
 #include "controls/QtMIMEfactory.h"
+#include "controls/QtObjectFinder.h"
 #include "documents/window/DigitalFileToolTip.h"
 #include "documents/window/PadlockListView.h"
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "session/MemberProfile.h"
+#include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflow/projects/ProjectListToolTip.h"
 #include "workflow/projects/ProjectListView.h"
 #include "workflow/projects/ProjectListViewItem.h"
+#include "workflow/projects/ProjectsPanelBase.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/ProjectSummary.h"
+#include "workflowdata/model/WorkflowProject.h"
 
 #include <QDrag>
 #include <QMimeData>
@@ -41,19 +45,18 @@ namespace {
 
 using Fill = std::function<void(xcptref<SmartObject> const&)>;
 
-// Takes the panel's drop events as the Projects panel does, deleting their identifiers.
-class DropReceiver : public QWidget
+// The panel's form, built without a name, taking the drop events as the Projects panel does:
+// it deletes their identifiers.
+class DropReceiver : public ProjectsPanelBase
 {
 public:
-  DropReceiver() { setObjectName(QStringLiteral("ProjectsPanelBase")); }
-
   std::vector<std::vector<std::string>> drops;
 
 protected:
   bool event(QEvent* e) override
   {
     if (e->type() != QEvent::Type(ProjectListView::kDropEvent))
-      return QWidget::event(e);
+      return ProjectsPanelBase::event(e);
     std::unique_ptr<XStringList> const ids(static_cast<XStringList*>(static_cast<LegacyCustomEvent*>(e)->data()));
     drops.push_back(BundleMasters::namesOf(*ids));
     return true;
@@ -349,6 +352,44 @@ TEST_F(ProjectListTest, ProjectsAreSelectedByIdentifierWhateverTheirLeadingZeros
   EXPECT_EQ(BundleMasters::namesOf(selected), (std::vector<std::string>{"7"}));
 }
 
+TEST_F(ProjectListTest, TheSelectedProjectsOpenInTheirDetailsWindowsAndTheFirstIsFetched)
+{
+  for (uint32_t id : {7u, 12u, 30u})
+    put(id, 0, "Project");
+  deliver(3);
+  ProjectListView::CopyFromToList(inbox(), list.get(), nullptr);
+  EXPECT_TRUE(ProjectListView::GetProjectFromList(list.get(), inbox()).isNull()) << "nothing selected";
+
+  auto window = [](char const* id) {
+    return QtObjectFinder::FindTopLevelWidget(QStringLiteral("ProjectDetails:") + QString::fromLatin1(id));
+  };
+  list->setSelected(row("7"), true);
+  list->setSelected(row("30"), true);
+  list->openProjectDetails();
+  EXPECT_NE(window("7"), nullptr);
+  EXPECT_NE(window("30"), nullptr);
+  EXPECT_EQ(window("12"), nullptr);
+  for (char const* id : {"7", "30"})
+    delete window(id);
+
+  std::string const audit = exportOf([] {
+    xcptref<WorkflowProject> const made(new WorkflowProject());
+    modify(made)->setProjectName("Audit");
+    return xcptref<SmartObject>(made);
+  });
+  postOffice.service().on("DadavediVurara", "getProject", [&](ServiceStandIn::Request const& request) {
+    return ServiceStandIn::Answer::text(request.param("id") == "7" ? audit : std::string("500 Project not found"));
+  });
+  xcptref<WorkflowProject> const fetched = ProjectListView::GetProjectFromList(list.get(), inbox());
+  ASSERT_FALSE(fetched.isNull());
+  EXPECT_EQ(std::string(SmartListView::NameOf(xcptref<SmartObject>(fetched)).getConst()), "7");
+  EXPECT_EQ(std::string(fetched->getProjectName().getConst()), "Audit");
+  modify(fetched)->shatter();
+  list->clearSelection();
+  list->setSelected(row("30"), true);
+  EXPECT_THROW(ProjectListView::GetProjectFromList(list.get(), inbox()), XException);
+}
+
 TEST_F(ProjectListTest, ProjectsDraggedOntoAnotherGoToThePanelTargetFirst)
 {
   put(3, 0, "Audit");
@@ -356,12 +397,8 @@ TEST_F(ProjectListTest, ProjectsDraggedOntoAnotherGoToThePanelTargetFirst)
   put(8, 0, "Payroll");
   deliver(3);
   DropReceiver receiver;
-  auto* const shown = new ProjectListView(&receiver, "mProjectList2");
-  shown->addColumn(QStringLiteral("Project Name"));
-  shown->setSelectionMode(LegacyListView::Extended);
+  ProjectListView* const shown = receiver.mProjectList2;
   ProjectListView::CopyFromToList(inbox(), shown, nullptr);
-  receiver.resize(400, 300);
-  shown->setGeometry(0, 0, 400, 300);
   receiver.show();
   QCoreApplication::processEvents();
   auto rowOf = [&](char const* id) { return shown->getItemWithID(id); };
