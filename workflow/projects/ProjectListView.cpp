@@ -16,6 +16,7 @@
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,6 +39,12 @@ bool isSummary(xcptref<SmartObject> const& object)
 QString utf8(XString const& text)
 {
   return QString::fromUtf8(text.getConst());
+}
+
+bool isDefaultContact(XString const& first, XString const& last)
+{
+  return (first.isEmpty() && last.isEmpty()) || first.find(Contact::kDefaultContact) >= 0 ||
+         last.find(Contact::kDefaultContact) >= 0;
 }
 } // namespace
 
@@ -65,6 +72,7 @@ void ProjectListView::PopulateList(xcptref<SmartObject> tree, ProjectListView* l
                                    XString2XStringMap* openMap)
 {
   list->readNameFormat(inbox);
+  list->readColumns();
   if (!tree)
     return;
   if (openMap)
@@ -76,6 +84,9 @@ void ProjectListView::PopulateList(xcptref<SmartObject> tree, ProjectListView* l
     auto* const row = static_cast<ProjectListViewItem*>(list->addToList(summary, inbox, nullptr));
     list->addChildrenToList(row, summary, inbox);
   }
+  for (LegacyListViewItem* top = list->firstChild(); top; top = top->nextSibling())
+    if (auto* const row = dynamic_cast<ProjectListViewItem*>(top))
+      row->openWithChildren();
 }
 
 void ProjectListView::copyOpenMapFrom(XString2XStringMap& openMap)
@@ -128,6 +139,7 @@ LegacyListViewItem* ProjectListView::addToList(xcptref<SmartObject> summary, Ved
 
 void ProjectListView::updateItem(LegacyListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox)
 {
+  readColumns();
   for (int column = 0; column < columns(); ++column)
     setDisplayData(static_cast<unsigned char>(column), row, summary, inbox);
 }
@@ -138,7 +150,9 @@ void ProjectListView::setDisplayData(unsigned char column, LegacyListViewItem* r
   auto* const projectRow = dynamic_cast<ProjectListViewItem*>(row);
   if (!projectRow || !summary)
     return;
-  XString const value = getValue(summary, getSafeColumnTitle(column), inbox, &mNameFormat);
+  if (mColumnKeys.size() != size_t(columns()))
+    readColumns();
+  XString const value = getValue(summary, mColumnKeys[column], inbox, &mNameFormat);
   // The summary's texts are data, not words to translate.
   projectRow->setText(column, utf8(value));
   if (column != 0)
@@ -151,7 +165,7 @@ void ProjectListView::setDisplayData(unsigned char column, LegacyListViewItem* r
 
 void ProjectListView::cacheProjectSortKeys(ProjectListViewItem* row, xcptref<SmartObject> summary)
 {
-  int const due = getColumnWithText(kDueDate, true);
+  int const due = mDueDateColumn;
   if (due >= 0) {
     PTime date;
     date.setToTime0();
@@ -159,10 +173,19 @@ void ProjectListView::cacheProjectSortKeys(ProjectListViewItem* row, xcptref<Sma
       date = xcptref<ProjectSummary>(summary)->getDueDate();
     row->setSortKey(due, ProjectListViewItem::DueDateKey(date));
   }
-  int const percent = getColumnWithText(kPercentComplete, true);
+  int const percent = mPercentColumn;
   if (percent >= 0)
     row->setSortKey(percent,
                     ProjectListViewItem::PercentKey(summary->getXString(ProjectSummary::kPercentComplete, "0").toFloat()));
+}
+
+void ProjectListView::readColumns()
+{
+  mColumnKeys.clear();
+  for (int column = 0; column < columns(); ++column)
+    mColumnKeys.push_back(getSafeColumnTitle(static_cast<unsigned char>(column)));
+  mDueDateColumn = getColumnWithText(kDueDate, true);
+  mPercentColumn = getColumnWithText(kPercentComplete, true);
 }
 
 void ProjectListView::setAlignment()
@@ -208,51 +231,58 @@ XString ProjectListView::getValue(xcptref<SmartObject> summary, char const* key,
   }
   if (std::strstr(key, "Primary"))
     return GetFormattedName(inbox, summary, key, nameFormat);
+  // The padlocks' column shows images only, and a summary has no value of that name.
+  if (std::strcmp(key, "Security") == 0 && isSummary(summary))
+    return XString();
   return SmartListView::getValue(summary, key);
 }
 
 XString ProjectListView::GetFormattedName(VedureraZeraruvInbox& inbox, xcptref<SmartObject> summary, char const*,
                                           XString* nameFormat)
 {
-  if (IsDefaultContact(summary))
+  if (!summary)
+    return XString("none");
+  XString const first = summary->getXString(ProjectSummary::kPrimaryFirstName, "");
+  XString const last = summary->getXString(ProjectSummary::kPrimaryLastName, "");
+  if (isDefaultContact(first, last))
     return XString("none");
   XString name = nameFormat ? *nameFormat : MemberProfile::GetNameFormat(inbox.getDB(), inbox.getMemberName());
-  XString const lastName = summary->getXString(ProjectSummary::kPrimaryLastName, "");
-  Stringer::Replace(name, "#FirstName#", summary->getXString(ProjectSummary::kPrimaryFirstName, ""));
-  Stringer::Replace(name, "#LastName#", lastName);
-  Stringer::Replace(name, "#NickName#", summary->getXString(ProjectSummary::kPrimaryNickName, ""));
-  Stringer::Replace(name, "#VeskmemberName#", summary->getXString(ProjectSummary::kPrimaryVeskMember, ""));
-  Stringer::Replace(name, "#LastInitial#", ContactText::Cut(lastName, 1));
+  Stringer::Replace(name, "#FirstName#", first);
+  Stringer::Replace(name, "#LastName#", last);
+  // The other names are read only for a format that shows them: a long list writes many.
+  if (name.find("#NickName#") >= 0)
+    Stringer::Replace(name, "#NickName#", summary->getXString(ProjectSummary::kPrimaryNickName, ""));
+  if (name.find("#VeskmemberName#") >= 0)
+    Stringer::Replace(name, "#VeskmemberName#", summary->getXString(ProjectSummary::kPrimaryVeskMember, ""));
+  if (name.find("#LastInitial#") >= 0)
+    Stringer::Replace(name, "#LastInitial#", ContactText::Cut(last, 1));
   name.trimTrailing(',');
   return name;
 }
 
 bool ProjectListView::IsDefaultContact(xcptref<SmartObject> summary)
 {
-  if (!summary)
-    return true;
-  XString const first = summary->getXString(ProjectSummary::kPrimaryFirstName, "");
-  XString const last = summary->getXString(ProjectSummary::kPrimaryLastName, "");
-  return (first.isEmpty() && last.isEmpty()) || first.find(Contact::kDefaultContact) >= 0 ||
-         last.find(Contact::kDefaultContact) >= 0;
+  return !summary || isDefaultContact(summary->getXString(ProjectSummary::kPrimaryFirstName, ""),
+                                      summary->getXString(ProjectSummary::kPrimaryLastName, ""));
 }
 
 QPixmap ProjectListView::GetProjectIcon(xcptref<SmartObject> summary)
 {
+  // By state (active, suspended, with error, closed), then perpetual; looked up once, as every row
+  // shows one of them, and kept to the end of the process.
+  using Icons = std::array<std::array<QPixmap, 2>, 4>;
+  static Icons const* const icons = [] {
+    auto picture = [](char const* name) { return QtMIMEfactory::GetPixmap(QString::fromLatin1(name)); };
+    return new Icons{{{picture("project.png"), picture("projectPerpetual.png")},
+                      {picture("suspendedProject.png"), picture("suspendedProjectPerpetual.png")},
+                      {picture("projectWithError.png"), picture("projectPerpetualWithError.png")},
+                      {picture("closedProject.png"), picture("closedProjectPerpetual.png")}}};
+  }();
   if (!isSummary(summary))
-    return QtMIMEfactory::GetPixmap(QStringLiteral("project.png"));
-  xcptref<ProjectSummary> const project(summary);
-  bool const perpetual = project->isPerpetual();
-  char const* name = nullptr;
-  if (project->hasCriticalError())
-    name = perpetual ? "projectPerpetualWithError.png" : "projectWithError.png";
-  else if (project->isSuspended())
-    name = perpetual ? "suspendedProjectPerpetual.png" : "suspendedProject.png";
-  else if (project->isClosed())
-    name = perpetual ? "closedProjectPerpetual.png" : "closedProject.png";
-  else
-    name = perpetual ? "projectPerpetual.png" : "project.png";
-  return QtMIMEfactory::GetPixmap(QString::fromLatin1(name));
+    return (*icons)[ProjectSummary::kStateActive][0];
+  xcptref<ProjectSummary> const typed(summary);
+  xcptref<ProjectSummary>::ReadAccess const project(typed);
+  return (*icons)[project->getStatus()][project->isPerpetual() ? 1 : 0];
 }
 
 void ProjectListView::setProjectIcon(xcptref<SmartObject> summary, ProjectListViewItem* row)

@@ -12,6 +12,8 @@
 
 #include <QPixmap>
 
+#include <vector>
+
 class ProjectListViewItem;
 class WorkflowProject;
 
@@ -99,6 +101,11 @@ private:
   static XString DueDateText(xcptref<SmartObject> summary);
   // Keeps the sort keys of the due-date and percent-complete columns with the row.
   void cacheProjectSortKeys(ProjectListViewItem* row, xcptref<SmartObject> summary);
+  // The columns' keys and the sorted columns, read from the titles once per fill.
+  void readColumns();
 
   XString2XStringMap mOpenMap{127};
+  std::vector<XString> mColumnKeys;
+  int mDueDateColumn = -1;
+  int mPercentColumn = -1;
 };

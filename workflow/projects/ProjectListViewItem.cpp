@@ -6,15 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
-// A row opens when it gets its first child, unless it was closed: the list keeps an index per open
-// row, so opening every leaf would make a long list slow to fill.
+// Rows are opened by the list once it is filled (openFilledRows): the view keeps an index per open
+// row that every insertion updates, so opening rows while filling makes a long list slow.
 ProjectListViewItem::ProjectListViewItem(SmartListView* list) : SecureListViewItem(list, xcptref<SmartObject>()) {}
 
 ProjectListViewItem::ProjectListViewItem(ProjectListViewItem* parent)
   : SecureListViewItem(parent, xcptref<SmartObject>())
 {
-  if (parent && parent->mOpenWanted && !parent->isOpen())
-    parent->setOpen(true);
 }
 
 ProjectListViewItem::ProjectListViewItem(SmartListView* list, ProjectListViewItem* after)
@@ -42,6 +40,15 @@ void ProjectListViewItem::keepClosed()
 {
   mOpenWanted = false;
   setOpen(false);
+}
+
+void ProjectListViewItem::openWithChildren()
+{
+  for (LegacyListViewItem* child = firstChild(); child; child = child->nextSibling())
+    if (auto* const row = dynamic_cast<ProjectListViewItem*>(child))
+      row->openWithChildren();
+  if (mOpenWanted && firstChild() && !isOpen())
+    setOpen(true);
 }
 
 QString ProjectListViewItem::DueDateKey(PTime const& due)

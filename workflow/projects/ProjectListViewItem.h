@@ -24,6 +24,8 @@ public:
 
   // Closes the row now and keeps it closed when it gets children.
   void keepClosed();
+  // Opens the row, unless kept closed, and its descendants, where they have children.
+  void openWithChildren();
 
   // YYYYMMDDhhmmss; a time that is not set (or not valid) sorts after every date.
   static QString DueDateKey(PTime const& due);
