@@ -33,5 +33,7 @@ void ProjectListView::setPadlocksForItem(ProjectListViewItem* row)
     image = PadlockListView::GetPadlockPixmap(QColor(colours.first()));
   else
     image = PadlockListView::GetPadlockPixmap(colours);
-  row->setPixmap(1, image);
+  // Most projects have no padlock, and a row starts without an image.
+  if (!image.isNull() || row->pixmap(1))
+    row->setPixmap(1, image);
 }
