@@ -98,7 +98,7 @@ QString DigitalFileToolTip::padlockText(DigitalFileListViewItem* row) const
   xcptref<SmartObject> const padlocks = row->getPadlocks();
   if (!padlocks)
     return QString();
-  std::array<bool, kLegend.size()> everyPadlockGrants;
+  RightFlags everyPadlockGrants;
   everyPadlockGrants.fill(true);
   bool const ownView =
     QString::fromUtf8(MemberProfile::GetMemberName(SkillSetManager::GetDB(), false).getConst()) == mView->getMemberName();
@@ -112,17 +112,28 @@ QString DigitalFileToolTip::padlockText(DigitalFileListViewItem* row) const
     QColor const padlockColour = colour.isEmpty() ? QColor() : QColor(QString::fromUtf8(colour.getConst()));
     lines += ImageTag(PadlockListView::GetPadlockPixmap(padlockColour)) +
              escaped(padlock->getXString(Padlock::kLabel, "")) + QStringLiteral("<br>");
-    for (size_t right = 0; right < kLegend.size(); ++right)
-      if (!(rights.*kLegend[right].granted)())
-        everyPadlockGrants[right] = false;
+    RestrictTo(everyPadlockGrants, rights);
   }
   if (lines.isEmpty())
     return QString();
+  return PadlockTip(everyPadlockGrants, lines);
+}
+
+void DigitalFileToolTip::RestrictTo(RightFlags& flags, DigitalFolderRights const& rights)
+{
+  for (size_t right = 0; right < kLegend.size(); ++right)
+    if (!(rights.*kLegend[right].granted)())
+      flags[right] = false;
+}
+
+QString DigitalFileToolTip::PadlockTip(RightFlags const& flags, QString const& padlockLines)
+{
   QString legend;
   for (size_t right = 0; right < kLegend.size(); ++right)
-    legend += ImageTag(everyPadlockGrants[right] ? PadlockListView::GetRightPixmap() : PadlockListView::GetNoRightPixmap()) +
+    legend += ImageTag(flags[right] ? PadlockListView::GetRightPixmap() : PadlockListView::GetNoRightPixmap()) +
               QString::fromUtf8(kLegend[right].label) + QStringLiteral("<br>");
-  return QStringLiteral("<PRE>") + legend + QStringLiteral("----------------<br>") + lines + QStringLiteral("</PRE>");
+  return QStringLiteral("<PRE>") + legend + QStringLiteral("----------------<br>") + padlockLines +
+         QStringLiteral("</PRE>");
 }
 
 void DigitalFileToolTip::appendLocation(QString& text, char const* digitalPath, bool withContact,

@@ -11,7 +11,10 @@
 
 #include <QString>
 
+#include <array>
+
 class DigitalFileListViewItem;
+class DigitalFolderRights;
 class DigitalFileTreeView;
 class MeatRack;
 class QPixmap;
@@ -41,6 +44,13 @@ public:
 
   // An image reference to the picture, as the tips write them.
   static QString ImageTag(QPixmap const& pixmap);
+
+  // The six rights in legend order: "Administrative", "Visible", "Read", "Edit", "Add", "Delete".
+  using RightFlags = std::array<bool, 6>;
+  // Clears every flag that the rights do not grant.
+  static void RestrictTo(RightFlags& flags, DigitalFolderRights const& rights);
+  // The legend of the flags, sixteen dashes, then the padlocks' lines, as preformatted text.
+  static QString PadlockTip(RightFlags const& flags, QString const& padlockLines);
 
 private:
   // One location line: for a document the name of the path's contact, then the path.

@@ -177,12 +177,16 @@ protected:
   // Records the row in the index under its task identifier.
   void registerRow(char const* id, LegacyListViewItem* row) { mRowIndex[id] = row; }
   void hiliteViewedStatus(TaskListViewItem* row, xcptref<SmartObject> task, VedureraZeraruvInbox& inbox);
+  void readNameFormat(VedureraZeraruvInbox& inbox);
+
+  // Set once the subclass's columns are aligned.
+  bool mAlignmentSet = false;
+  XString mNameFormat;
 
 private:
   // The icon of the stored status byte (critical error included) or of the shown status, with the
   // lightning of a double-click action and the red of an overdue task.
   static QPixmap MarkedStatusIcon(uint8_t stored, WorkflowTask::Status status, bool lightning, bool overdue);
-  void readNameFormat(VedureraZeraruvInbox& inbox);
   // The title "Hours (<total> Total)" on the column whose title contains "Hours".
   void showHoursTotal(double total);
   // Remembers and restores selection, current row and scroll position by object name.
@@ -191,10 +195,8 @@ private:
   void showLoadedTask(QEvent* e);
   void openLocationContact(QEvent* e);
 
-  bool mAlignmentSet = false;
   uint32_t mHilitingMode = 1;
   double mHoursTotal = 0.0;
-  XString mNameFormat;
   std::map<std::string, LegacyListViewItem*> mRowIndex;
   XString mPendingPrimaryRequest;
   unsigned char mRights = 0;

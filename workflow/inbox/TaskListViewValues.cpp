@@ -341,9 +341,9 @@ XString TaskListView::getDateTime(xcptref<SmartObject> task, char const*, Vedure
 
 XString TaskListView::getSafeColumnTitle(unsigned char column) const
 {
-  XString title = SmartListView::getSafeColumnTitle(column);
-  title.replace(kProject, "ProjectName");
-  return title;
+  XString const title = SmartListView::getSafeColumnTitle(column);
+  // Only the whole title: "Project Name" already is "ProjectName".
+  return title == kProject ? XString("ProjectName") : title;
 }
 
 void TaskListView::calculateHoursTotal(xcptref<SmartObject> project, XStringList& statuses)
