@@ -64,6 +64,14 @@ void QtToolTip::addTip(QRect const& rect, QString const& text)
     QObject::connect(m_widget, &QObject::destroyed, [widget = m_widget] { registry().remove(widget); });
 }
 
+void QtToolTip::removeTips()
+{
+  // The entry stays, so that the widget's end is watched once.
+  auto const registered = registry().find(m_widget);
+  if (registered != registry().end())
+    registered->clear();
+}
+
 QString QtToolTip::TextFor(QWidget* widget, QPoint const& point)
 {
   for (Tip const& tip : registry().value(widget))

@@ -18,6 +18,8 @@ public:
   QRect rect() const;
   // Registers the text for a rectangle of the widget: it shows when the pointer rests there.
   void addTip(QRect const& rect, QString const& text);
+  // Forgets every text registered for the widget, so that rows that moved are registered anew.
+  void removeTips();
   // The text registered for the widget at a point; a null string when none.
   static QString TextFor(QWidget* widget, QPoint const& point);
 

@@ -166,6 +166,8 @@ void ProjectDetailsPanel::initialize()
   mCopyTaskShortcut = taskListShortcut("Ctrl+C", &ProjectDetailsPanel::ProjectCopyTaskClicked);
   mCutTaskShortcut = taskListShortcut("Ctrl+X", &ProjectDetailsPanel::ProjectCutTaskClicked);
   mPasteTaskShortcut = taskListShortcut("Ctrl+V", &ProjectDetailsPanel::ProjectPasteTaskClicked);
+  createTaskListActions();
+  loadFilterState();
   Vesksplitter::LoadSplitterSettings(mProjectNotesSplitter, -1, -1);
 }
 
@@ -271,6 +273,7 @@ void ProjectDetailsPanel::enableProjectWidgets()
 void ProjectDetailsPanel::enableWidgets()
 {
   enableProjectWidgets();
+  enableTaskWidgets();
 }
 
 void ProjectDetailsPanel::adjustRightsForProprietary()
@@ -318,6 +321,9 @@ void ProjectDetailsPanel::enableAll(bool on)
   for (QAction* key : {mCopyTaskShortcut, mCutTaskShortcut, mPasteTaskShortcut})
     key->setEnabled(on);
   mDescription->setReadOnly(!on, true);
+  // The list's selection, menu and double clicks wait until the task area is enabled again.
+  mTasksActive = false;
+  enableTaskMenu();
   if (on)
     enableWidgets();
 }
@@ -480,7 +486,7 @@ void ProjectDetailsPanel::ProjectNewTaskActivated()
 
 void ProjectDetailsPanel::reloadTasks()
 {
-  mTaskList->copyFromToList(mProject, mInbox, nullptr);
+  loadTasks(mProject);
 }
 
 void ProjectDetailsPanel::projectCancelClicked()

@@ -6,23 +6,29 @@
 #include "workflow/projects/ProjectDetailsPanelBase.h"
 
 #ifndef Q_MOC_RUN
+#include "workflow/inbox/TaskEditorOwner.h"
 #include "objects/model/xcptref.h"
 #include "utility/PTime.h"
 #include "utility/XString.h"
+#include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowTask.h"
 #endif
+
+#include <optional>
+#include <vector>
 
 class ProjectDigitalFileDlg;
 class QAction;
 class QGroupBox;
 class QIntValidator;
+class QMenu;
 class QtAVevent;
 class QtToolTip;
 class RovivevuRichTextEditorPanel;
 class VedureraZeraruvInbox;
 class WorkflowProject;
 
-class ProjectDetailsPanel : public ProjectDetailsPanelBase
+class ProjectDetailsPanel : public ProjectDetailsPanelBase, public TaskEditorOwner
 {
   Q_OBJECT
 
@@ -78,7 +84,7 @@ public:
   void enableAll(bool on);
   void disableAll() { enableAll(false); }
   void disableForSyncing(bool syncing);
-  void enableWidgets();
+  void enableWidgets() override;
   void enableProjectWidgets();
   void adjustRightsForProprietary();
   // Rights 7 and 8 enable or disable the field (true); any other makes it read-only unless editable.
@@ -134,6 +140,128 @@ public:
   bool mTokenDialogOpen = false;
   // The task list's tool tip, made on first use.
   QtToolTip* mToolTip = nullptr;
+
+  // ---- The task area ----
+  // The branch of the member's options that holds the filter states.
+  static char const* const kProjectDetails;
+  // The task names by position, none where a child of the tasks is no task.
+  using TaskNames = std::vector<std::optional<QString>>;
+
+  void createTaskListActions();
+  void loadTasks(xcptref<WorkflowProject> project);
+  // The status numbers ("0" ... "5") of the filters that are on, in status order.
+  void getTaskFilters(XStringList& out);
+  void loadFilter(XStringList& out, QPushButton* button, WorkflowTask::Status status);
+  void loadFilterState();
+  void saveFilterState(char const* key, unsigned char on);
+  void enableTaskWidgets();
+  void enableTaskMenu();
+  void setToolTip(LegacyListViewItem* item);
+  void setToolTips();
+
+  // New tasks and task windows.
+  bool canCreateNewTask(long& due);
+  xcptref<WorkflowTask> createNewTask(bool dependent);
+  void addNewTaskToProject(xcptref<SmartObject> task) override;
+  // True, after a warning, while a task details window opened here is still open.
+  bool areAnyTaskDetailsShowing();
+  void projectTaskDetailsChanged(long dueShift, PTime dueDate, long dueDays, bool refresh) override;
+
+  // The member's task clipboard.
+  void copySelectedTasks();
+  void copyAsSharedSelectedTasks();
+  bool isSelectedShareable();
+  bool deleteSelectedTasks(bool toClipboard);
+  void pasteTasks();
+  bool areAnyTasksShared(xcptref<SmartObject> collection) const;
+
+  // Dependencies and same-as assignments.
+  xcptref<SmartObject> getAvailableDependenciesForTask(xcptref<WorkflowTask> task, XStringList* current);
+  void updateTaskWithDependencies(xcptref<WorkflowTask> task, XStringList& names);
+  void getIndexesFrom(xcptref<SmartObject> collection, XStringList& out);
+  bool validateDependenciesAndAssignments(xcptref<SmartObject> collection, XStringList& positions);
+  bool dependentsLeft(XStringList* affected, XStringList& positions);
+  bool sameAsLeft(XStringList* affected, XStringList& positions);
+  void removeFromTaskDependencies(XStringList& positions);
+  void readjustTaskSameAsAssignments(XStringList& positions);
+  // Same-as indexes as they will read once the marked tasks are gone.
+  void updateSameAsAssignmentsForServer(xcptref<WorkflowProject> project);
+
+  void setSelectedTasksPriorityTo(WorkflowTask::Priority priority);
+
+  QAction* mTaskCutAction = nullptr;
+  QAction* mTaskCopyAction = nullptr;
+  QAction* mTaskCopySharedAction = nullptr;
+  QAction* mTaskPasteAction = nullptr;
+  QAction* mTaskNewAction = nullptr;
+  QAction* mTaskNewDependentAction = nullptr;
+  QAction* mTaskStatusAction = nullptr;
+  QAction* mTaskDetailsAction = nullptr;
+  QAction* mTaskDependenciesAction = nullptr;
+  QAction* mPriorityTopAction = nullptr;
+  QAction* mPriorityHighAction = nullptr;
+  QAction* mPriorityNormalAction = nullptr;
+  QAction* mPriorityLowAction = nullptr;
+  QAction* mPriorityBottomAction = nullptr;
+  QAction* mShowAssignedAction = nullptr;
+  QAction* mShowAvailableAction = nullptr;
+  QAction* mShowClosedAction = nullptr;
+  QAction* mShowSuspendedAction = nullptr;
+  QAction* mShowWaitingOnDependencyAction = nullptr;
+  QAction* mShowWaitingOnFormAction = nullptr;
+  QAction* mReactivateTaskAction = nullptr;
+  QMenu* mTaskListMenu = nullptr;
+  QMenu* mPriorityMenu = nullptr;
+  XString mHoursBeforeEdit;
+  bool mTasksActive = true;
+  // Whether the notes page must be reloaded before it is shown again.
+  bool mNotesStale = true;
+  // The object names of the task details windows opened here; a closed one is no longer found.
+  XStringList mTaskDetailsWindows;
+
+public slots:
+  void TaskAssignedToggled(bool on) override;
+  void TaskAvailableToggled(bool on) override;
+  void TaskClosedToggled(bool on) override;
+  void TaskSuspendedToggled(bool on) override;
+  void TaskWaitingOnDependencyToggled(bool on) override;
+  void TaskWaitingOnFormSubmissionToggled(bool on) override;
+  void ContextMenuTaskAssignedToggled() override;
+  void ContextMenuTaskAvailableToggled() override;
+  void ContextMenuTaskClosedToggled() override;
+  void ContextMenuTaskSuspendedToggled() override;
+  void ContextMenuTaskWaitingOnDependencyToggled() override;
+  void ContextMenuTaskWaitingOnFormSubmissionToggled() override;
+  void ProjectTaskListSelectionChanged() override;
+  void projectTaskListDoubleClicked(LegacyListViewItem* item) override;
+  void ProjectTaskListOnItem(LegacyListViewItem* item) override;
+  void ProjectTaskListItemRenamed(LegacyListViewItem* item, int column, QString const& text) override;
+  void ProjectTaskListContextMenuRequested(LegacyListViewItem* item, QPoint const& point, int column) override;
+  void ProjectCutTaskClicked() override;
+  void ProjectCopyTaskClicked() override;
+  void ProjectCopySharedTaskClicked() override;
+  void ProjectPasteTaskClicked() override;
+  void ProjectNewTaskClicked() override;
+  void ProjectNewDependentTaskClicked() override;
+  void ProjectTaskDetailsClicked() override;
+  void ProjectTaskDependenciesClicked() override;
+  void ProjectTaskStatusClicked() override;
+  void ReactivateTask() override;
+  void setPriorityTop() override;
+  void setPriorityHigh() override;
+  void setPriorityNormal() override;
+  void setPriorityLow() override;
+  void setPriorityBottom() override;
+
+private:
+  void filterToggled(char const* key, QPushButton* button);
+  // The selected rows' tasks, from the top of the list down.
+  QList<xcptref<WorkflowTask>> selectedTasks() const;
+  xcptref<SmartObject> selectionCollection(bool copies) const;
+  void setToolTip(LegacyListViewItem* item, TaskNames const& names);
+  void storeHours(LegacyListViewItem* item, int column, QString const& text);
+  void continueHoursEditing(int key);
+  // ---- End of the task area ----
 
 public slots:
   void ProjectNameTextChanged(QString const& text) override;

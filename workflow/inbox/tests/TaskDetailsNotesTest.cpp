@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;

@@ -5,6 +5,7 @@
 #include "workflow/projects/tests/ProjectsTestSupport.h"
 
 #include "controls/QtAVevent.h"
+#include "controls/QtObjectFinder.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "messengerdata/Outbox.h"
 #include "workflow/requests/RelatedFilesMessages.h"
@@ -378,6 +379,28 @@ TEST_F(ProjectDetailsPanelRelatedFilesTest, TheMenusAndCommandsGoButTheTaskListK
   EXPECT_TRUE(command.isNull());
   for (QAction* key : {shown.mCopyTaskShortcut, shown.mCutTaskShortcut, shown.mPasteTaskShortcut})
     EXPECT_EQ(key->parent(), &shown);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProjectFolderRequestTest, ATakenTemplateNameOpensNoTaskWindow)
+{
+  ProjectDetailsPanel& shown = newOne(true);
+  taken = true;
+  EXPECT_FALSE(shown.createNewTask(false));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Project Already Exists");
+  EXPECT_EQ(QtObjectFinder::FindTopLevelWidget(QStringLiteral("TaskAdvancedDlg")), nullptr);
+  EXPECT_TRUE(shown.mTaskDetailsWindows.isEmpty());
+  // A free name lets the task be made; the folder is asked for once.
+  taken = false;
+  long due = -1;
+  EXPECT_TRUE(shown.canCreateNewTask(due));
+  EXPECT_FALSE(shown.mNeedsRelatedFiles);
+  EXPECT_TRUE(shown.canCreateNewTask(due));
+  EXPECT_EQ(postOffice.service().requestsFor("doesTemplateExist").size(), 2u);
 }
 
 } // namespace

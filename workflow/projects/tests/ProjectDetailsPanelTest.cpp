@@ -327,7 +327,10 @@ TEST_F(ProjectDetailsPanelTest, TheTaskListsClipboardKeysWorkOnlyWhereTheFocusIs
   shown.disableAll();
   EXPECT_FALSE(shown.mCutTaskShortcut->isEnabled());
   shown.enableAll(true);
-  EXPECT_TRUE(shown.mCutTaskShortcut->isEnabled());
+  // Enabled again by the task area's own rules: cutting wants a selected task, pasting a filled
+  // clipboard.
+  EXPECT_FALSE(shown.mCutTaskShortcut->isEnabled());
+  EXPECT_FALSE(shown.mPasteTaskShortcut->isEnabled());
 }
 
 TEST_F(ProjectDetailsPanelTest, CancellingMarksOnlyOpenTasksAndAsksTheParentToCancel)
