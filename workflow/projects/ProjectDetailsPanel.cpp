@@ -134,6 +134,9 @@ void ProjectDetailsPanel::initialize()
   mTaskList->setAcceptDrops(mRights == 0);
   mTaskList->viewport()->setAcceptDrops(mRights == 0);
   createRichTextEditorPanel();
+  createActionListActions();
+  createBudgetListActions();
+  createNoteListActions();
   if (mExistingProject) {
     ProjectDetailsInsertButton->hide();
     mProjectPerpetual->setEnabled(false);
@@ -274,6 +277,9 @@ void ProjectDetailsPanel::enableWidgets()
 {
   enableProjectWidgets();
   enableTaskWidgets();
+  enableActionWidgets();
+  enableBudgetWidgets();
+  enableNoteWidgets();
 }
 
 void ProjectDetailsPanel::adjustRightsForProprietary()
@@ -324,6 +330,11 @@ void ProjectDetailsPanel::enableAll(bool on)
   // The list's selection, menu and double clicks wait until the task area is enabled again.
   mTasksActive = false;
   enableTaskMenu();
+  mActionsActive = mBudgetActive = mNotesActive = on;
+  // The pages' commands follow their buttons.
+  enableActionMenu();
+  enableBudgetMenu();
+  mNewNoteAction->setEnabled(mProgressDetailsNewNote->isEnabled());
   if (on)
     enableWidgets();
 }
@@ -424,6 +435,8 @@ void ProjectDetailsPanel::ProjectDetailsTabCurrentChanged(QWidget* page)
     Project_Details_Tab->setCurrentIndex(kGeneralTab);
     return;
   }
+  if (index == kNotesTab && mNotesStale)
+    loadNotes();
   // Scans and prints go to the documents page only while it is shown.
   if (index == kDocumentsTab) {
     mDocumentsShown = true;

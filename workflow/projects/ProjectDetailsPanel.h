@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <vector>
+#include <initializer_list>
 
 class ProjectDigitalFileDlg;
 class QAction;
@@ -24,6 +25,7 @@ class QIntValidator;
 class QMenu;
 class QtAVevent;
 class QtToolTip;
+class SmartListViewItem;
 class RovivevuRichTextEditorPanel;
 class VedureraZeraruvInbox;
 class WorkflowProject;
@@ -286,4 +288,95 @@ private:
   void setBaseColour(QWidget* widget, bool white);
   void reloadTasks();
   void relatedFilesCreated(QtAVevent const& answer);
+
+public:
+  // ---- Budget, actions and notes pages; copying a project in and out ----
+  // Shows the project; dueTime (UTC seconds) 0 takes the project's own due date.
+  void copyFrom(xcptref<WorkflowProject> project, bool fromScratch, unsigned long dueTime, bool skipRelatedFiles);
+  // Writes the edits into the project; false when the member cancelled the due-date question or
+  // the related files could not be made (the due date may then already be written).
+  bool copyTo(xcptref<WorkflowProject> project, bool checkDueDate, bool createRelatedFiles);
+  void loadTemplateDetails(xcptref<SmartObject> templ, char const* location, bool skipRelatedFiles);
+
+  void setBudgetInfo(xcptref<WorkflowProject> project);
+  void createBudgetListActions();
+  void enableBudgetWidgets();
+  void enableBudgetMenu();
+  void budgetNewExpenseUnder(SmartListViewItem* folderRow);
+
+  void setActions(xcptref<WorkflowProject> project);
+  void createActionListActions();
+  void enableActionWidgets();
+  void enableActionMenu();
+  void copySelectedActions();
+  void cutSelectedActions();
+  void deleteSelectedActions();
+  void pasteActions();
+
+  void loadNotes();
+  void setNotes(xcptref<WorkflowProject> project, bool withTasks);
+  void createNoteListActions();
+  void enableNoteWidgets();
+
+  QAction* mBudgetNewFolderAction = nullptr;
+  QAction* mBudgetNewExpenseAction = nullptr;
+  QAction* mBudgetDeleteAction = nullptr;
+  QMenu* mBudgetListMenu = nullptr;
+  bool mAddingExpense = false;
+  bool mBudgetActive = true;
+  XString mPrevEstimatedCost;
+  XString mPrevActualCost;
+  QAction* mActionCutAction = nullptr;
+  QAction* mActionCopyAction = nullptr;
+  QAction* mActionPasteAction = nullptr;
+  QAction* mActionNewAction = nullptr;
+  QAction* mActionDetailsAction = nullptr;
+  QAction* mActionDeleteAction = nullptr;
+  QMenu* mActionListMenu = nullptr;
+  bool mActionsActive = true;
+  QAction* mNewNoteAction = nullptr;
+  QAction* mToggleTaskNotesAction = nullptr;
+  QMenu* mNotesListMenu = nullptr;
+  bool mNotesActive = true;
+  bool mNotesPending = false;
+
+public slots:
+  void BudgetNewFolderClicked() override;
+  void BudgetNewExpenseClicked() override;
+  void BudgetDeleteClicked() override;
+  void BudgetListSelectionChanged() override;
+  void BudgetListItemRenamed(LegacyListViewItem* item, int column, QString const& text) override;
+  void BudgetListContextMenuRequested(LegacyListViewItem* item, QPoint const& position, int column) override;
+  void BudgetListMouseButtonClicked(int button, LegacyListViewItem* item, QPoint const& position,
+                                    int column) override;
+  void ActionCutClicked() override;
+  void ActionCopyClicked() override;
+  void ActionPasteClicked() override;
+  void ActionSchedulerNewClicked() override;
+  void ActionSchedulerDetailsClicked() override;
+  void ActionDeleteClicked() override;
+  void ActionListSelectionChanged() override;
+  void ActionListContextMenuRequested(LegacyListViewItem* item, QPoint const& position, int column) override;
+  void actionListDoubleClicked(LegacyListViewItem* item) override;
+  void ProgressDetailsNewNoteClicked() override;
+  void printNotesClicked() override;
+  void ProjectTaskNotesToggled(bool on) override;
+  void ProjectNotesListSelectionChanged() override;
+  void ProjectNotesListContextMenuRequested(LegacyListViewItem* item, QPoint const& position, int column) override;
+  void ContextMenuProjectTaskNotesToggled() override;
+
+private:
+  // A command of a page's list, its key working only where the widget is.
+  QAction* listCommand(QWidget* where, char const* text, char const* icon, char const* menuText, char const* key,
+                       char const* name, void (ProjectDetailsPanel::*slot)());
+  // Pops the page's context menu up, made on first use with the commands (null: a separator).
+  void popUpListMenu(QMenu*& menu, char const* name, std::initializer_list<QAction*> commands, QPoint const& position);
+  xcptref<SmartObject> budgetForChange();
+  xcptref<SmartObject> actionsForChange();
+  // The folder of the project's digital file for the action editor, and the contact holding it.
+  XString actionFolder(XString& contact);
+  XString captionWithName(char const* start) const;
+  // The budget list answers edits and clicks only for a member who may change the budget.
+  bool budgetEditable() const { return mRights == 0; }
+  // ---- end of the budget, actions and notes pages ----
 };

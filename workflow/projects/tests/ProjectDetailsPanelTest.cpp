@@ -12,6 +12,7 @@
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/projects/ProjectDigitalFileDlg.h"
 #include "workflow/projects/tests/ProjectsTestSupport.h"
+#include "workflow/templates/ActionListView.h"
 #include "workflow/templates/InsertIntoMessageDlg.h"
 #include "workflow/templates/TokenTagListView.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -323,7 +324,9 @@ TEST_F(ProjectDetailsPanelTest, TheTaskListsClipboardKeysWorkOnlyWhereTheFocusIs
     // The button only names the key, so that the two never compete for it.
     EXPECT_TRUE(each.button->shortcut().isEmpty());
   }
-  EXPECT_EQ(shown.mActionCut->shortcut(), QKeySequence(QStringLiteral("Ctrl+X")));
+  // The action page's Ctrl+X is its own list's.
+  EXPECT_TRUE(shown.mActionCut->shortcut().isEmpty());
+  EXPECT_TRUE(shown.mActionList->actions().contains(shown.mActionCutAction));
   shown.disableAll();
   EXPECT_FALSE(shown.mCutTaskShortcut->isEnabled());
   shown.enableAll(true);
