@@ -248,7 +248,7 @@ void TemplateSelectionPanel::loadTemplateList()
       mOverviewList->blockSignals(true);
       loadTemplateOverview(false);
       mOverviewList->blockSignals(false);
-      mRememberedEntry = static_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem());
+      mRememberedEntry = dynamic_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem());
     }
   } else if (location) {
     if (mDetails)
@@ -626,7 +626,7 @@ void TemplateSelectionPanel::enableTemplateWidgets()
   mImport->setEnabled(below);
   mExport->setEnabled(below && !mTemplateComboBox->currentText().isEmpty() && !mNewTemplate);
   mDeleteFolderAction->setEnabled(!mProjectMode && depth > 2);
-  enableToolBarItems(static_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem()));
+  enableToolBarItems(dynamic_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem()));
 }
 
 void TemplateSelectionPanel::enableSelections(bool on)

@@ -30,6 +30,7 @@ class QComboBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class RemoveTemplateMessage;
 class SmartManager;
 class SmartListView;
 class SmartObject;
@@ -223,7 +224,7 @@ private:
   SmartManager& db() const;
   XString member() const;
   // Queues the removal with the member as sender and recipient; the buttons wait for its answer.
-  void queueRemoval(class RemoveTemplateMessage* request);
+  void queueRemoval(xcptref<RemoveTemplateMessage> const& request);
   // Makes the project's notes, tasks and budget present, so that empty branches count as none.
   static void makeBranchesPresent(xcptref<WorkflowProject> const& project);
   static XString NameOf(xcptref<SmartObject> const& object);

@@ -286,7 +286,7 @@ void TemplateSelectionPanel::loadTemplateOverview(bool keepSelection)
   LegacyListViewItem* const chosen = found ? found : projectEntry;
   if (chosen) {
     mOverviewList->setSelected(chosen, true);
-    mRememberedEntry = static_cast<TemplateOverviewListViewItem*>(chosen);
+    mRememberedEntry = dynamic_cast<TemplateOverviewListViewItem*>(chosen);
   }
   if (dependencies)
     mOverviewList->blockSignals(false);
@@ -294,7 +294,7 @@ void TemplateSelectionPanel::loadTemplateOverview(bool keepSelection)
 
 void TemplateSelectionPanel::overviewListSelectionChanged()
 {
-  auto* const selected = static_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem());
+  auto* const selected = dynamic_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem());
   if (showsAllDepartments()) {
     enableToolBarItems(selected);
     return;
@@ -338,7 +338,7 @@ void TemplateSelectionPanel::placeEditor(QWidget* editor)
 
 void TemplateSelectionPanel::displayDetailsPanel(signed char page)
 {
-  auto* const entry = static_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem());
+  auto* const entry = dynamic_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem());
   if (!entry || !mDetails)
     return;
   if (IsProject(entry)) {
@@ -356,7 +356,7 @@ void TemplateSelectionPanel::displayDetailsPanel(signed char page)
       mTaskDetails->mTaskAdvancedTab->setCurrentIndex(page);
   } else if (IsTaskDependencies(entry)) {
     mDetails->hide();
-    showDependenciesForTask(static_cast<TemplateOverviewListViewItem*>(entry->parent()));
+    showDependenciesForTask(dynamic_cast<TemplateOverviewListViewItem*>(entry->parent()));
   } else {
     mDetails->createDigitalFileForProject(mProjectMode);
     xcptref<Action> const action(SmartListView::ObjectOf(entry));
@@ -410,7 +410,7 @@ bool TemplateSelectionPanel::storeLastSelection(bool close)
     if (close)
       deleteDependenciesPanel();
     if (chosen.isEmpty()) {
-      auto* const taskEntry = static_cast<TemplateOverviewListViewItem*>(entry->parent());
+      auto* const taskEntry = dynamic_cast<TemplateOverviewListViewItem*>(entry->parent());
       mRememberedEntry = nullptr;
       delete entry;
       if (taskEntry && task)
@@ -599,7 +599,7 @@ void TemplateSelectionPanel::projectNameChanged()
     if (mAcceptButton)
       mAcceptButton->setEnabled(unique);
   }
-  enableToolBarItems(static_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem()));
+  enableToolBarItems(dynamic_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem()));
 }
 
 void TemplateSelectionPanel::taskNameChanged()

@@ -335,9 +335,8 @@ void TemplateSelectionPanel::removeCutTemplateFromClipboard()
     VedureraZeraruv::ClearProjectClipboard(db(), member());
 }
 
-void TemplateSelectionPanel::queueRemoval(RemoveTemplateMessage* request)
+void TemplateSelectionPanel::queueRemoval(xcptref<RemoveTemplateMessage> const& queued)
 {
-  xcptref<RemoveTemplateMessage> const queued(request);
   {
     SmartTransaction addressing(db());
     modify(queued)->setRecipient(member().getConst());
@@ -358,10 +357,10 @@ void TemplateSelectionPanel::deleteActivated()
     return;
   XStringList locations;
   mOverviewList->getSelectedLocations(locations);
-  auto* const request = new RemoveTemplateMessage(this, kTemplatesRemovedEvent);
+  xcptref<RemoveTemplateMessage> const request(new RemoveTemplateMessage(this, kTemplatesRemovedEvent));
   {
     SmartTransaction filling(db());
-    request->setLocations(locations);
+    modify(request)->setLocations(locations);
   }
   queueRemoval(request);
 }
@@ -377,12 +376,12 @@ void TemplateSelectionPanel::deleteFolder()
     return;
   bool const vendor = path.getBranch(0) != VedureraZeraruv::kAllDepartments;
   path.removeFirstBranch(nullptr);
-  auto* const request = new RemoveTemplateMessage(this, kFolderRemovedEvent);
+  xcptref<RemoveTemplateMessage> const request(new RemoveTemplateMessage(this, kFolderRemovedEvent));
   {
     SmartTransaction filling(db());
-    request->setFolder(true);
-    request->setLocation(linesOf(path.getConst()).getConst());
-    request->setVendor(vendor);
+    modify(request)->setFolder(true);
+    modify(request)->setLocation(linesOf(path.getConst()).getConst());
+    modify(request)->setVendor(vendor);
   }
   queueRemoval(request);
 }

@@ -130,6 +130,11 @@ protected:
                            modify(task)->setTaskName("Call client");
                            modify(task)->assignToIndividual("jo", nullptr, nullptr);
                            modify(tasks)->addChild("T1", task);
+                           xcptref<WorkflowTask> const next(new WorkflowTask());
+                           modify(next)->setTaskName("Send letter");
+                           modify(next)->assignToIndividual("jo", nullptr, nullptr);
+                           modify(next)->setValue(WorkflowTask::kDependencies, "1");
+                           modify(tasks)->addChild("T2", next);
                            return xcptref<SmartObject>(made);
                          }));
     serveTemplates([] {
@@ -469,9 +474,12 @@ TEST_F(TemplateSelectionPanelTest, EachEntryOpensItsEditorAndTheToolBarFollowsTh
     EXPECT_FALSE(p.mClose->isEnabled());
     EXPECT_TRUE(p.mTransfer->isEnabled());
     EXPECT_TRUE(p.mCut->isEnabled());
-    EXPECT_FALSE(p.mNewDependency->isEnabled());
+    EXPECT_TRUE(p.mNewDependency->isEnabled());
     EXPECT_EQ(p.rememberedEntry(), task);
     saveScreenshot(*host, mode + "-mode-task");
+    // A task that already depends on another offers no new dependency.
+    select(entry("Send letter"));
+    EXPECT_FALSE(p.mNewDependency->isEnabled());
 
     // Back on the project the task's editor commits and goes.
     select(project);
@@ -486,6 +494,129 @@ TEST_F(TemplateSelectionPanelTest, EachEntryOpensItsEditorAndTheToolBarFollowsTh
     QCoreApplication::sendPostedEvents(&p);
     EXPECT_EQ(p.getOverviewList()->getFirstSelectedItem(), p.getOverviewList()->firstChild());
   }
+}
+
+TEST_F(TemplateSelectionPanelTest, TheDependenciesEntryOpensItsPanelAndARebuildKeepsItQuietly)
+{
+  open("All Departments~Sales");
+  ASSERT_TRUE(loaded());
+  LegacyListViewItem* const letter = entry("Send letter");
+  ASSERT_NE(letter, nullptr);
+  LegacyListViewItem* const dependencies = letter->firstChild();
+  ASSERT_NE(dependencies, nullptr);
+  select(dependencies);
+  ASSERT_NE(panel().dependenciesPanel(), nullptr);
+  EXPECT_TRUE(TemplateSelectionPanel::IsTaskDependencies(dependencies));
+  EXPECT_FALSE(panel().mCut->isEnabled());
+  EXPECT_TRUE(panel().mDelete->isEnabled());
+  saveScreenshot(*host, "template-mode-dependencies");
+
+  int changes = 0;
+  QObject::connect(panel().getOverviewList(), qOverload<>(&LegacyListView::selectionChanged), [&] { ++changes; });
+  panel().loadTemplateOverview(true);
+  LegacyListViewItem* const selected = panel().getOverviewList()->getFirstSelectedItem();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(selected->text(0), QStringLiteral("Dependencies"));
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(TemplateSelectionPanelTest, ARefusedCommitKeepsTheEntryAndTheNotedPageReopens)
+{
+  open("All Departments~Sales");
+  ASSERT_TRUE(loaded());
+  TemplateSelectionPanel& p = panel();
+  LegacyListViewItem* const task = entry("Call client");
+  select(task);
+  ASSERT_NE(p.taskDetailsPanel(), nullptr);
+  // A task without a name does not commit: the list goes back to it.
+  p.taskDetailsPanel()->mTaskName->setText(QString());
+  asked.clear();
+  select(p.getOverviewList()->firstChild());
+  QCoreApplication::sendPostedEvents(&p);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().caption, "No name for task");
+  EXPECT_EQ(p.getOverviewList()->getFirstSelectedItem(), task);
+  EXPECT_NE(p.taskDetailsPanel(), nullptr);
+  p.taskDetailsPanel()->mTaskName->setText(QStringLiteral("Call client"));
+
+  // A rebuild notes the open page; the next editor opens on it.
+  select(p.getOverviewList()->firstChild());
+  ASSERT_EQ(p.taskDetailsPanel(), nullptr);
+  ASSERT_TRUE(host->details->isVisible());
+  host->details->Project_Details_Tab->setCurrentIndex(2);
+  p.loadTemplateOverview(true);
+  EXPECT_EQ(p.savedTabPage(), 2);
+  // A click moves the single selection without passing through none.
+  p.getOverviewList()->setSelected(entry("Call client"), true);
+  ASSERT_NE(p.taskDetailsPanel(), nullptr);
+  EXPECT_EQ(p.taskDetailsPanel()->mTaskAdvancedTab->currentIndex(), 2);
+}
+
+TEST_F(TemplateSelectionPanelTest, ANewTemplateJoinsTheLocationAndANewProjectTellsTheHost)
+{
+  open("All Departments~Legal");
+  panel().newProjectTemplateActivated();
+  EXPECT_TRUE(panel().isNewTemplate());
+  EXPECT_EQ(templatesShown(), (QStringList{"New Template"}));
+  EXPECT_EQ(host->details->mProjectName->text(), QStringLiteral("New Template"));
+  EXPECT_TRUE(panel().getTemplateSummaryWithName("New Template"));
+  panel().removeNewTemplateFromSummaries();
+  EXPECT_FALSE(panel().getTemplateSummaryWithName("New Template"));
+
+  open("All Departments~Sales", true);
+  ASSERT_TRUE(loaded());
+  host->received.clear();
+  panel().shatterCurrentProject();
+  panel().newProject();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(host->count(TemplateSelectionPanel::kNewProjectOpenedEvent), 1);
+  EXPECT_EQ(panel().mTemplateComboBox->currentText(), QStringLiteral("New Project"));
+  EXPECT_FALSE(panel().mNewProjectTemplate->isEnabled());
+  saveScreenshot(*host, "project-mode-new-project");
+}
+
+TEST_F(TemplateSelectionPanelTest, ManyTemplatesAreDeletedFromTheAllDepartmentsViewOnly)
+{
+  open("All Departments");
+  asked.clear();
+  selectRows(panel().getOverviewList(), {"Sales"});
+  panel().deleteActivated();
+  EXPECT_TRUE(asked.empty());
+  selectRows(panel().getOverviewList(), {"Intake", "Renewal"});
+  EXPECT_TRUE(panel().mDelete->isEnabled());
+  saveScreenshot(*host, "all-departments");
+  panel().deleteActivated();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Delete Project(s) ");
+  ASSERT_TRUE(runEventsUntil([&] { return host->ok->isEnabled(); }));
+  std::vector<std::string> const removals = centre.queriesFor("removeTemplate");
+  EXPECT_EQ(removals.size(), 2u);
+  EXPECT_EQ(entry("Intake"), nullptr);
+  EXPECT_EQ(entry("Renewal"), nullptr);
+}
+
+TEST_F(TemplateSelectionPanelTest, ABadAnswerOrAClosedPanelLosesNothing)
+{
+  open("All Departments~Sales");
+  ASSERT_TRUE(loaded());
+  xcptref<SmartObject> plain;
+  {
+    SmartTransaction making(session);
+    plain = new SmartObject();
+  }
+  panel().templateLoaded(plain, "Sales\n");
+  EXPECT_FALSE(panel().getProject());
+  {
+    SmartTransaction breaking(session);
+    modify(plain)->shatter();
+  }
+  // A panel closed while its load runs hears nothing of it.
+  panel().templateSelectionChanged();
+  QCoreApplication::sendPostedEvents(host.get());
+  host.reset();
+  // The outbox works in order: once a new panel has its template, the old load is done with.
+  open("All Departments~Sales");
+  EXPECT_TRUE(loaded());
 }
 
 } // namespace
