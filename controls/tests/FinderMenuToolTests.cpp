@@ -242,6 +242,12 @@ TEST_F(Finder, AToolTipForOneRectangle)
   EXPECT_TRUE(QToolTip::isVisible());
   EXPECT_EQ(QToolTip::text(), "Due date");
   QToolTip::hideText();
+
+  // Forgotten texts leave room for a new one where a row moved.
+  tip.removeTips();
+  EXPECT_TRUE(QtToolTip::TextFor(&widget, QPoint(15, 15)).isNull());
+  tip.addTip(QRect(0, 0, 100, 40), "Start date");
+  EXPECT_EQ(QtToolTip::TextFor(&widget, QPoint(15, 15)), "Start date");
 }
 
 TEST(QtPrinter, ThePaperTable)

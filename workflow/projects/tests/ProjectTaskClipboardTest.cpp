@@ -3,6 +3,7 @@
 // confirmation says, the dependency dialog and the renumbering before a save.
 #include "workflow/projects/tests/ProjectTasksTestSupport.h"
 
+#include "controls/LegacyCustomEvent.h"
 #include "objectwidgets/SmartCheckListItem.h"
 #include "workflow/inbox/TaskCheckList.h"
 #include "workflow/inbox/TaskSelectDlg.h"
@@ -15,6 +16,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Keeps the updates the panel posts to its host: true for those that changed the clipboard.
+class UpdateRecorder : public QWidget
+{
+public:
+  std::vector<bool> updates;
+  bool event(QEvent* e) override
+  {
+    if (int(e->type()) == ProjectDetailsPanel::kProjectUpdatedEvent)
+      updates.push_back(static_cast<LegacyCustomEvent*>(e)->data() != nullptr);
+    return QWidget::event(e);
+  }
+};
 
 class ProjectTaskClipboardTest : public ProjectTasksTest
 {
@@ -45,7 +59,8 @@ protected:
 
 TEST_F(ProjectTaskClipboardTest, CopiedTasksPasteTwiceIntoAnotherPanelAsNewIndependentTasks)
 {
-  ProjectDetailsPanel& from = make(false, true, 0);
+  UpdateRecorder host;
+  ProjectDetailsPanel& from = make(false, true, 0, false, &host);
   from.mTaskClosed->setChecked(true);
   show(from, {{"000000001", "Survey", WorkflowTask::kWaitingOnDependency, "3", "jo"},
               {"000000002", "Zoning", WorkflowTask::kWaitingOnDependency, "3", "@Staff"},
@@ -60,6 +75,8 @@ TEST_F(ProjectTaskClipboardTest, CopiedTasksPasteTwiceIntoAnotherPanelAsNewIndep
   EXPECT_FALSE(into.mProjectPasteTask->isEnabled());
   select(from, {"000000001", "000000002", "000000003", "000000004"});
   from.mProjectCopyTask->click();
+  ASSERT_TRUE(runEventsUntil([&] { return !host.updates.empty(); }));
+  EXPECT_EQ(host.updates, std::vector<bool>{false});
   EXPECT_EQ(childNames(clipboard()), (std::vector<std::string>{"000000001", "000000002", "000000003", "000000004"}));
   into.enableTaskWidgets();
   EXPECT_TRUE(into.mProjectPasteTask->isEnabled());
@@ -100,6 +117,7 @@ TEST_F(ProjectTaskClipboardTest, CopiedTasksPasteTwiceIntoAnotherPanelAsNewIndep
   EXPECT_EQ(into.mTaskList->childCount(), 9);
   // The source is unchanged.
   EXPECT_STREQ(taskOf(from, "000000001")->getDependencyList().getConst(), "3");
+  panels.clear(); // before their host
 }
 
 TEST_F(ProjectTaskClipboardTest, SomethingOnTheClipboardThatIsNoTaskIsPassedOver)
@@ -185,7 +203,8 @@ TEST_F(ProjectTaskClipboardTest, SharingMarksCopiesAndAPlainCopyDropsOnlyTheShow
 
 TEST_F(ProjectTaskClipboardTest, CuttingAsksBeforeOtherTasksChangeAndNoLeavesEverything)
 {
-  ProjectDetailsPanel& shown = make(false, true, 0);
+  UpdateRecorder host;
+  ProjectDetailsPanel& shown = make(false, true, 0, false, &host);
   xcptref<WorkflowProject> const project =
     show(shown, {{"000000001", "A"},
                  {"000000002", "B"},
@@ -258,6 +277,10 @@ TEST_F(ProjectTaskClipboardTest, CuttingAsksBeforeOtherTasksChangeAndNoLeavesEve
   EXPECT_TRUE(shown.deleteSelectedTasks(false));
   EXPECT_TRUE(taskOf(shown, "000000002")->getBoolean(WorkflowTask::kToDelete, false));
   EXPECT_EQ(childNames(clipboard()), (std::vector<std::string>{"000000001"}));
+  // The host heard of the cut (the clipboard changed) and of the deletion, not of the refusal.
+  ASSERT_TRUE(runEventsUntil([&] { return host.updates.size() >= 2; }));
+  EXPECT_EQ(host.updates, (std::vector<bool>{true, false}));
+  panels.clear(); // before their host
 }
 
 TEST_F(ProjectTaskClipboardTest, ConfirmationBoxLooksRight)

@@ -40,9 +40,10 @@ protected:
     ProjectsTest::TearDown();
   }
 
-  ProjectDetailsPanel& make(bool templateMode, bool existing, unsigned char rights, bool fixed = false)
+  ProjectDetailsPanel& make(bool templateMode, bool existing, unsigned char rights, bool fixed = false,
+                            QWidget* controller = nullptr)
   {
-    panels.push_back(std::make_unique<ProjectDetailsPanel>(nullptr, nullptr, inbox(), templateMode, false, nullptr,
+    panels.push_back(std::make_unique<ProjectDetailsPanel>(controller, nullptr, inbox(), templateMode, false, nullptr,
                                                            existing, rights, fixed));
     ProjectDetailsPanel& made = *panels.back();
     made.mProjectName->setText(QStringLiteral("Audit"));
