@@ -334,7 +334,7 @@ void ProjectDetailsPanel::enableAll(bool on)
   // The pages' commands follow their buttons.
   enableActionMenu();
   enableBudgetMenu();
-  mNewNoteAction->setEnabled(mProgressDetailsNewNote->isEnabled());
+  FollowButtons({{mNewNoteAction, mProgressDetailsNewNote}});
   if (on)
     enableWidgets();
 }

@@ -17,16 +17,18 @@
 #include <optional>
 #include <vector>
 #include <initializer_list>
+#include <utility>
 
 class ProjectDigitalFileDlg;
 class QAction;
 class QGroupBox;
 class QIntValidator;
 class QMenu;
+class QPushButton;
 class QtAVevent;
 class QtToolTip;
-class SmartListViewItem;
 class RovivevuRichTextEditorPanel;
+class SmartListViewItem;
 class VedureraZeraruvInbox;
 class WorkflowProject;
 
@@ -371,6 +373,8 @@ private:
                        char const* name, void (ProjectDetailsPanel::*slot)());
   // Pops the page's context menu up, made on first use with the commands (null: a separator).
   void popUpListMenu(QMenu*& menu, char const* name, std::initializer_list<QAction*> commands, QPoint const& position);
+  // Each command is enabled exactly when its button is.
+  static void FollowButtons(std::initializer_list<std::pair<QAction*, QPushButton*>> commands);
   xcptref<SmartObject> budgetForChange();
   xcptref<SmartObject> actionsForChange();
   // The folder of the project's digital file for the action editor, and the contact holding it.

@@ -210,14 +210,20 @@ void ProjectDetailsPanel::enableActionWidgets()
   enableActionMenu();
 }
 
+void ProjectDetailsPanel::FollowButtons(std::initializer_list<std::pair<QAction*, QPushButton*>> commands)
+{
+  for (auto const& [command, button] : commands)
+    command->setEnabled(button->isEnabled());
+}
+
 void ProjectDetailsPanel::enableActionMenu()
 {
-  mActionCutAction->setEnabled(mActionCut->isEnabled());
-  mActionCopyAction->setEnabled(mActionCopy->isEnabled());
-  mActionPasteAction->setEnabled(mActionPaste->isEnabled());
-  mActionNewAction->setEnabled(ActionSchedulerNew->isEnabled());
-  mActionDetailsAction->setEnabled(mActionSchedulerDetails->isEnabled());
-  mActionDeleteAction->setEnabled(mActionDelete->isEnabled());
+  FollowButtons({{mActionCutAction, mActionCut},
+                 {mActionCopyAction, mActionCopy},
+                 {mActionPasteAction, mActionPaste},
+                 {mActionNewAction, ActionSchedulerNew},
+                 {mActionDetailsAction, mActionSchedulerDetails},
+                 {mActionDeleteAction, mActionDelete}});
 }
 
 void ProjectDetailsPanel::ActionListContextMenuRequested(LegacyListViewItem*, QPoint const& position, int)

@@ -144,9 +144,9 @@ void ProjectDetailsPanel::enableBudgetWidgets()
 
 void ProjectDetailsPanel::enableBudgetMenu()
 {
-  mBudgetNewFolderAction->setEnabled(mBudgetNewFolder->isEnabled());
-  mBudgetNewExpenseAction->setEnabled(mBudgetNewExpense->isEnabled());
-  mBudgetDeleteAction->setEnabled(mBudgetDelete->isEnabled());
+  FollowButtons({{mBudgetNewFolderAction, mBudgetNewFolder},
+                 {mBudgetNewExpenseAction, mBudgetNewExpense},
+                 {mBudgetDeleteAction, mBudgetDelete}});
 }
 
 void ProjectDetailsPanel::BudgetListContextMenuRequested(LegacyListViewItem*, QPoint const& position, int)

@@ -91,7 +91,7 @@ void ProjectDetailsPanel::printNotesClicked()
 void ProjectDetailsPanel::enableNoteWidgets()
 {
   mNotesActive = true;
-  mNewNoteAction->setEnabled(mProgressDetailsNewNote->isEnabled());
+  FollowButtons({{mNewNoteAction, mProgressDetailsNewNote}});
 }
 
 void ProjectDetailsPanel::ProjectNotesListContextMenuRequested(LegacyListViewItem*, QPoint const& position, int)

@@ -182,6 +182,38 @@ TEST_F(ProjectDetailsBudgetTest, TheTreeShowsFoldersFirstWithSubtotalsIndentedBy
   EXPECT_EQ(cells(list()->firstChild()), (std::vector<std::string>{"Expenses", "", "132.50", ""}));
 }
 
+TEST_F(ProjectDetailsBudgetTest, ABudgetLineWithATextCostShowsWithoutCrashing)
+{
+  // A budget as the service might send it, its cost a text.
+  XString text;
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const budget(new SmartObject());
+    modify(budget)->addChild("20260101", line("Taxi", 12.25, 3));
+    budget->exportTo(text);
+    modify(budget)->shatter();
+  }
+  std::string exported(text.getConst());
+  size_t const cost = exported.find("12.25");
+  ASSERT_NE(cost, std::string::npos) << exported;
+  exported.replace(cost, 5, "abc");
+  xcptref<SmartObject> imported;
+  {
+    SmartTransaction reading(session);
+    imported = session.importFrom(XString(exported.c_str()), nullptr, nullptr);
+  }
+  ASSERT_TRUE(imported);
+  BudgetListView shown;
+  for (char const* header : {"Expense", "Estimated Cost", "Actual Cost", "Variance"})
+    shown.addColumn(QString::fromLatin1(header));
+  BudgetListView::CopyFromToList(imported, &shown);
+  EXPECT_EQ(texts(&shown), (QStringList{"Expenses", "Taxi"}));
+  EXPECT_EQ(rowNamed(&shown, "Taxi")->text(2), "3.00  ");
+  // The object model reads the text as no cost.
+  EXPECT_EQ(rowNamed(&shown, "Taxi")->text(1), "0.00  ");
+  EXPECT_EQ(rowNamed(&shown, "Taxi")->text(3), "-3.00  ");
+}
+
 TEST_F(ProjectDetailsBudgetTest, AmountsGoToTheColumnsNamedByTheirHeaders)
 {
   BudgetListView reordered;

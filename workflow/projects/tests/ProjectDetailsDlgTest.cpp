@@ -10,7 +10,11 @@
 #include "controls/QtErrorEvent.h"
 #include "controls/QtObjectFinder.h"
 #include "documents/window/DigitalFileDlg.h"
+#include "messengerdata/Outbox.h"
 #include "objects/model/SmartTransaction.h"
+#include "officedata/documents/DFileManager.h"
+#include "officedata/documents/DigitalFileMessages.h"
+#include "officedata/documents/Padlock.h"
 #include "objectwidgets/SmartEvent.h"
 #include "objectwidgets/SmartListViewItem.h"
 #include "platform/modal/ModalQuestion.h"
@@ -141,6 +145,22 @@ TEST_F(ProjectDetailsDlgTest, OneWindowPerProjectShowsTheLoadedProjectOnEveryPag
   }
 }
 
+TEST_F(ProjectDetailsDlgTest, AWindowWhoseDocumentsWereShownHasThemCheckedAsItGoes)
+{
+  ProjectDetailsDlg* const quiet = open(0, "1001");
+  ASSERT_NE(quiet, nullptr);
+  delete quiet;
+  ProjectDetailsDlg* const browsed = open(0, "1002");
+  ASSERT_NE(browsed, nullptr);
+  browsed->mPanel->Project_Details_Tab->setCurrentIndex(ProjectDetailsPanel::kDocumentsTab);
+  ASSERT_TRUE(browsed->mPanel->mDocumentsShown);
+  delete browsed;
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.queriesFor("checkForDigFileChange").empty(); }));
+  std::vector<std::string> const checks = centre.queriesFor("checkForDigFileChange");
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_NE(checks[0].find("1002"), std::string::npos) << checks[0];
+}
+
 TEST_F(ProjectDetailsDlgTest, TheFormSizeStaysUnlessAPositionIsStored)
 {
   for (auto const& [option, value] : {std::pair{VedureraZeraruv::kHeight, 700u}, std::pair{VedureraZeraruv::kWidth, 900u}})
@@ -220,6 +240,8 @@ TEST_F(ProjectDetailsDlgTest, TheOverwriteQuestionDecidesAndCancellingComesOnlyA
   std::vector<WorkflowCentreStandIn::Put> const puts = centre.putsFor("updateProjectDetails");
   ASSERT_EQ(puts.size(), 3u);
   EXPECT_NE(puts[2].query.find("overwrite=1"), std::string::npos);
+  // The cancelling goes out through the centre's queue of operations.
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.putsFor("cancelProjects").empty(); }));
   std::vector<WorkflowCentreStandIn::Put> const cancelled = centre.putsFor("cancelProjects");
   ASSERT_EQ(cancelled.size(), 1u);
   EXPECT_NE(cancelled[0].imported.find("1001"), std::string::npos) << cancelled[0].imported;
@@ -310,6 +332,56 @@ TEST_F(ProjectDetailsDlgTest, ASummaryWithoutPadlocksGivesFullRightsOnlyWhereEdi
   DigitalFileDlg::ProjectInfo::MallowProjectEditing = true;
   EXPECT_EQ(ProjectDetailsDlg::GetRightsForProject(summary), 0);
   EXPECT_FALSE(ProjectDetailsDlg::GetPadlockCollectionFromSummary(summary));
+  DigitalFileDlg::ProjectInfo::MallowProjectEditing = allowed;
+}
+
+TEST_F(ProjectDetailsDlgTest, APadlockWithoutTheMembersRightsGivesNoRight)
+{
+  // Padlocks 1 and 2; jo may add and edit under padlock 1 and holds no rights entry for padlock 2.
+  std::string const padlocks = exportOf([] {
+    xcptref<SmartObject> const root(new SmartObject());
+    for (uint32_t id : {1u, 2u}) {
+      xcptref<Padlock> const padlock(new Padlock());
+      modify(padlock)->setPadlockID(id);
+      modify(root)->addChild(std::to_string(id).c_str(), xcptref<SmartObject>(padlock));
+    }
+    return root;
+  });
+  store.answer("getPadlocks",
+               [padlocks](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(padlocks); });
+  store.setCompiledPadlocks(exportOf([] {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject> const entry(new SmartObject());
+    modify(entry)->setValue("dfrPadlockID", 1u);
+    modify(entry)->setValue("dfrRights", (1u << Padlock::RightAdd) | (1u << Padlock::RightEdit));
+    modify(root)->addChild("e1", entry);
+    return root;
+  }));
+  {
+    SmartTransaction making(session);
+    xcptref<Message> const refresh(new UpdatePadlocksMessage());
+    modify(refresh)->setSender("jo");
+    modify(refresh)->setRecipient("jo");
+    Outbox::Get().saveMessageToOutbox(refresh);
+  }
+  ASSERT_TRUE(runEventsUntil([] {
+    xcptref<SmartObject> const held = DFileManager::Get().getPadlocks();
+    return held && held->getNumChildren() == 2;
+  }));
+  bool const allowed = DigitalFileDlg::ProjectInfo::MallowProjectEditing;
+  DigitalFileDlg::ProjectInfo::MallowProjectEditing = true;
+  auto rightsFor = [&](char const* ids) {
+    xcptref<ProjectSummary> summary;
+    {
+      SmartTransaction making(session);
+      summary = xcptref<ProjectSummary>(new ProjectSummary());
+      modify(summary)->setValue(ProjectSummary::kPadlocks, ids);
+    }
+    return int(ProjectDetailsDlg::GetRightsForProject(summary));
+  };
+  EXPECT_EQ(rightsFor("1"), 6);
+  EXPECT_EQ(rightsFor("2"), 2) << "no rights entry, no right";
+  EXPECT_EQ(rightsFor("1,2"), 2) << "every padlock must grant it";
   DigitalFileDlg::ProjectInfo::MallowProjectEditing = allowed;
 }
 
