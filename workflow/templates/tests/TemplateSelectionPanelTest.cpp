@@ -148,7 +148,9 @@ protected:
       summary(child(letters, TemplateSelectionPanel::kTemplates), "Will", "Will");
       child(departments, "Legal");
       xcptref<SmartObject> const vendors = child(root, DeptListView::kVendors);
-      summary(child(child(vendors, "Acme"), TemplateSelectionPanel::kTemplates), "Order", "Order");
+      xcptref<SmartObject> const acme = child(child(vendors, "Acme"), TemplateSelectionPanel::kTemplates);
+      summary(acme, "Order", "Order");
+      summary(acme, "Long", std::string(85, 'x').c_str());
       summary(child(child(vendors, "Other"), TemplateSelectionPanel::kTemplates), "Quote", "Quote");
       return root;
     });
@@ -292,6 +294,23 @@ TEST_F(TemplateSelectionPanelTest, NamesAreUniqueAtTheirAddressAndADuplicateKeep
   EXPECT_EQ(panel().mLocationComboBox->getPath(), QStringLiteral("All Departments~Sales"));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Template with same name already exists");
+}
+
+TEST_F(TemplateSelectionPanelTest, TheSelectedLocationNamesItsTemplateAndLongNamesGoByTheirSummary)
+{
+  open("All Vendors~Acme");
+  XString name;
+  XString root;
+  panel().mTemplateComboBox->setCurrentIndex(panel().mTemplateComboBox->findText(QStringLiteral("Order")));
+  EXPECT_EQ(std::string(panel().getSelectedLocation(name, &root).getConst()), "Acme\nOrder\n");
+  EXPECT_EQ(std::string(root.getConst()), "All Vendors");
+  panel().mTemplateComboBox->setCurrentIndex(panel().mTemplateComboBox->findText(QStringLiteral("Long")));
+  EXPECT_EQ(std::string(panel().getSelectedLocation(name, nullptr).getConst()), "Acme\nLong\n");
+  EXPECT_EQ(std::string(name.getConst()), "Long");
+  bool withinDept = true;
+  host->details->mProjectName->setText(QStringLiteral("Plan"));
+  EXPECT_EQ(std::string(panel().getTemplateDestination(nullptr, withinDept).getConst()), "Acme~Plan");
+  EXPECT_FALSE(withinDept);
 }
 
 TEST_F(TemplateSelectionPanelTest, ARenameAloneIsNoChangeButIsSavedWithItsFolderRenamed)
