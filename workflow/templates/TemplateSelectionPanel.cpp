@@ -126,6 +126,7 @@ XString TemplateSelectionPanel::member() const
 
 void TemplateSelectionPanel::clearOverview()
 {
+  mRememberedEntry = nullptr;
   mOverviewList->setEnabled(false);
   mOverviewList->clear();
   mOverviewList->setPalette(palette());

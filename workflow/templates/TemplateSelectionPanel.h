@@ -22,6 +22,7 @@
 #endif
 
 #include <QPixmap>
+#include <QPointer>
 
 class ActionSelectorPanel;
 class LegacyListViewItem;
@@ -260,7 +261,8 @@ private:
   xcptref<WorkflowProject> mOrigProject;
   unsigned long mParentDueDate = 0;
   xcptref<WorkflowProject> mProject;
-  ProjectDetailsPanel* mDetails = nullptr;
+  // The host may destroy its details panel before this panel.
+  QPointer<ProjectDetailsPanel> mDetails;
   QPushButton* mRejectButton = nullptr;
   TaskDetailsPanel* mTaskDetails = nullptr;
   XString mLastLocation;
