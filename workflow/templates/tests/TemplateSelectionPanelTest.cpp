@@ -638,4 +638,30 @@ TEST_F(TemplateSelectionPanelTest, ABadAnswerOrAClosedPanelLosesNothing)
   EXPECT_TRUE(loaded());
 }
 
+TEST_F(TemplateSelectionPanelTest, TypedNamesReachTheChooserTheOverviewAndTheSummary)
+{
+  open("All Departments~Sales");
+  ASSERT_TRUE(loaded());
+  TemplateSelectionPanel& p = panel();
+  host->details->mProjectName->setText(QStringLiteral("Intake plus"));
+  p.projectNameChanged();
+  EXPECT_EQ(p.mTemplateComboBox->currentText(), QStringLiteral("Intake plus"));
+  EXPECT_EQ(p.getOverviewList()->firstChild()->text(0), QStringLiteral("Intake plus"));
+  xcptref<SmartObject> const summary = p.getTemplateSummaryWithName("Intake");
+  ASSERT_TRUE(summary);
+  EXPECT_EQ(std::string(summary->getXString(ProjectSummary::kProjectName, "").getConst()), "Intake plus");
+  EXPECT_TRUE(host->ok->isEnabled());
+  // A name another template of the address has turns the choosers and OK off.
+  host->details->mProjectName->setText(QStringLiteral("Renewal"));
+  p.projectNameChanged();
+  EXPECT_FALSE(host->ok->isEnabled());
+  EXPECT_FALSE(p.mLocationComboBox->isEnabled());
+
+  select(entry("Call client"));
+  ASSERT_NE(p.taskDetailsPanel(), nullptr);
+  p.taskDetailsPanel()->mTaskName->setText(QStringLiteral("Call the client"));
+  p.taskNameChanged();
+  EXPECT_NE(entry("Call the client"), nullptr);
+}
+
 } // namespace
