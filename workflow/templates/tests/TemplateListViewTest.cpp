@@ -22,23 +22,6 @@ namespace {
 class TemplateListViewTest : public TemplatesTest
 {
 protected:
-  static xcptref<SmartObject> child(xcptref<SmartObject> const& parent, char const* name)
-  {
-    xcptref<SmartObject> const made(new SmartObject());
-    modify(parent)->addChild(name, made);
-    return made;
-  }
-
-  static void summary(xcptref<SmartObject> const& parent, char const* name, char const* projectName,
-                      bool shared = false)
-  {
-    xcptref<ProjectSummary> const made(new ProjectSummary());
-    modify(made)->setValue(ProjectSummary::kProjectName, projectName);
-    if (shared)
-      modify(made)->setValue(ProjectSummary::kStatus, uint8_t(ProjectSummary::kSharedBit));
-    modify(parent)->addChild(name, made);
-  }
-
   // Two departments (one with folders three deep, empty folders, a shared template and an entry
   // without "ProjectName" among its templates; one with templates only) and a vendor.
   void listOffice()

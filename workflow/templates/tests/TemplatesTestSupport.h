@@ -7,6 +7,7 @@
 
 #include "tests/support/WorkflowCentreStandIn.h"
 #include "workflowdata/model/Action.h"
+#include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QDialog>
@@ -63,6 +64,24 @@ protected:
         modify(collection)->setValue(name, name);
     }
     return made;
+  }
+
+  // Pieces of a project-templates tree: a plain branch and a template's summary.
+  static xcptref<SmartObject> child(xcptref<SmartObject> const& parent, char const* name)
+  {
+    xcptref<SmartObject> const made(new SmartObject());
+    modify(parent)->addChild(name, made);
+    return made;
+  }
+
+  static void summary(xcptref<SmartObject> const& parent, char const* name, char const* projectName,
+                      bool shared = false)
+  {
+    xcptref<ProjectSummary> const made(new ProjectSummary());
+    modify(made)->setValue(ProjectSummary::kProjectName, projectName);
+    if (shared)
+      modify(made)->setValue(ProjectSummary::kStatus, uint8_t(ProjectSummary::kSharedBit));
+    modify(parent)->addChild(name, made);
   }
 
   static void type(QLineEdit* field, QString const& text)
