@@ -2,9 +2,10 @@
 // The request of fast find: the member's search words and the kinds of object to look for, sent
 // to the digital-file store's full-content index. The hits come back as one branch of objects
 // with up to five children, "Emails", "DigitalItems", "ContactNotes", "Projects" and "Tasks", one
-// child per hit. Runs on the outbox's own database connection for the message's recipient with
-// the stored password, never prompting; without them, or on any failure, the window receives an
-// error event (1000).
+// child per hit; the window that receives the branch removes it when done, and a branch that
+// reaches no window is removed at once. Runs on the outbox's own database connection for the
+// message's recipient with the stored password, never prompting; without them, or on any
+// failure, the window receives an error event (1000).
 #include "skillsdk/QtRequestMessage.h"
 
 #include "objects/model/SmartString.h"
