@@ -1,3 +1,5 @@
+#include "workflow/requests/IPaddressMessages.h"
+#include "workflow/requests/IndexedFindMessage.h"
 #include "workflow/requests/ProjectMaintenanceMessages.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 #include "workflow/requests/StartProjectMessage.h"
@@ -79,6 +81,9 @@ TEST_F(WorkflowRequestSchemaTest, EachMemberIsMadeByNameAndDeclaresItsOwnFieldsI
      {"CanceledRequest:1", "Details:1", "ProjectID:4", "TaskID:4"}},
     {GetResourcesForProjectMessage::GetType(), &GetResourcesForProjectMessage::self_class, {"ProjectID:" + text}},
     {OpenProjectsPrimaryMessage::GetType(), &OpenProjectsPrimaryMessage::self_class, {"ProjectID:4"}},
+    {IndexedFindMessage::GetType(), &IndexedFindMessage::self_class, {"ClassMask:2", "SearchWords:" + text}},
+    {GetIPaddressesMessage::GetType(), &GetIPaddressesMessage::self_class, {}},
+    {UpdateIPaddressesMessage::GetType(), &UpdateIPaddressesMessage::self_class, {"Addresses:" + reference}},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.type);
@@ -105,4 +110,10 @@ TEST_F(WorkflowRequestSchemaTest, EachMemberIsMadeByNameAndDeclaresItsOwnFieldsI
   EXPECT_TRUE(newTemplate->isWithinDept());
   xcptref<ModifyTemplateMessage> const changed(make<ModifyTemplateMessage>(nullptr, 1038));
   EXPECT_TRUE(changed->isWithinDept());
+  xcptref<IndexedFindMessage> const find(make<IndexedFindMessage>(nullptr, 1002));
+  EXPECT_EQ(find->getClassMask(), IndexedFindMessage::kDigitalItems);
+  EXPECT_TRUE(find->getSearchWords().isEmpty());
+  EXPECT_FALSE(find->getChildWithName(IndexedFindMessage::kContactIDs));
+  xcptref<UpdateIPaddressesMessage> const update(make<UpdateIPaddressesMessage>(nullptr, 1002));
+  EXPECT_FALSE(update->getAddresses());
 }
