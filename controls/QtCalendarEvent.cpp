@@ -32,7 +32,6 @@ QtCalendarEvent::QtCalendarEvent(QWidget* parent, long id, bool folder)
     layout->addWidget(icon);
   }
   setAutoFillBackground(true);
-  show();
 }
 
 QtCalendarEvent::~QtCalendarEvent() = default;

@@ -60,13 +60,11 @@ void QtEventCalendar::addDateFrame(int row, int column)
 
 QtEventDate* QtEventCalendar::getDate(int day) const
 {
-  for (int row = kFirstRow; row < kFirstRow + kWeekRows; ++row)
-    for (int column = 0; column < 7; ++column)
-    {
-      auto* cell = findChild<QtEventDate*>(QtEventDate::GetName(row, column));
-      if (cell && cell->dayOfMonth() == day)
-        return cell;
-    }
+  // The cells are the view's own children, made row by row; a search below them would visit
+  // every event.
+  for (QObject* child : children())
+    if (auto* cell = qobject_cast<QtEventDate*>(child); cell && cell->dayOfMonth() == day)
+      return cell;
   return nullptr;
 }
 

@@ -118,14 +118,13 @@ QtCalendarEvent* QtEventDate::addEvent(long id, int hour, int minute, char const
   QWidget* parent = mEventBox ? mEventBox : this;
   QtCalendarEvent* event = mCalendar->createNewEvent(parent, id, folder);
   event->setText(shown.toUtf8().constData());
-  if (mEventBox)
-  {
-    auto* boxLayout = static_cast<QVBoxLayout*>(mEventBox->layout());
-    boxLayout->insertWidget(boxLayout->count() - 1, event);
-  }
-  else
-    mLayout->insertWidget(mLayout->count() - 1, event);
+  // Enabled while the label shows, the list's layout would lay out every label of the day at
+  // once, for each one added; disabled, it lays them out once, on the request the insertion posts.
+  auto* const list = mEventBox ? static_cast<QVBoxLayout*>(mEventBox->layout()) : mLayout;
+  list->setEnabled(false);
+  list->insertWidget(list->count() - 1, event);
   event->show();
+  list->setEnabled(true);
   return event;
 }
 
@@ -172,12 +171,18 @@ int QtEventDate::eventCount() const
 int QtEventDate::removeAllEvents()
 {
   QList<QtCalendarEvent*> const events = findChildren<QtCalendarEvent*>();
+  // As when adding: the list is laid out once afterwards, not once per label that goes. A
+  // disabled layout does not hear of a child's removal, so each label leaves it first.
+  QLayout* const list = mEventBox ? mEventBox->layout() : mLayout;
+  list->setEnabled(false);
   for (QtCalendarEvent* event : events)
   {
+    list->removeWidget(event);
     mLayout->removeWidget(event);
     mTopLayout->removeWidget(event);
     delete event;
   }
+  list->setEnabled(true);
   return int(events.size());
 }
 

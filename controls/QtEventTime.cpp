@@ -115,7 +115,8 @@ QtCalendarEvent* QtEventTime::addEvent(long id, int hour, int minute, char const
   event->setText(text);
   int const top = int(hour * kPixelsPerHour + minute * (kPixelsPerHour / 60.0));
   int const height = std::max(12, int(duration * (kPixelsPerHour / 60.0)));
-  event->setGeometry(0, top, event->width(), height);
+  // As wide as the day's column; resizeEvent keeps it so.
+  event->setGeometry(0, top, width(), height);
   adjustSize();
   event->show();
   return event;
@@ -207,5 +208,7 @@ void QtEventTime::newEventReturnPressed()
 void QtEventTime::resizeEvent(QResizeEvent* iEvent)
 {
   QFrame::resizeEvent(iEvent);
+  for (QtCalendarEvent* event : findChildren<QtCalendarEvent*>(Qt::FindDirectChildrenOnly))
+    event->resize(width(), event->height());
   adjustSize();
 }

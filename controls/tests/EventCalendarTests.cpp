@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,35 @@ TEST_F(MonthEventCalendar, EventsCarryTwelveHourTimesAndAreCountedOnce)
   EXPECT_EQ(calendar.removeAllEventsOn(31), 0);
   EXPECT_EQ(calendar.removeAllEvents(), 6);
   EXPECT_EQ(calendar.getDate(22)->eventCount(), 0);
+}
+
+// Labels added to a shown day are laid out together once the events are handled, in the order
+// added; the list keeps no trace of labels taken out, so it can be filled again.
+TEST_F(MonthEventCalendar, LabelsOfAShownDayAreLaidOutTogetherAndLeaveNoTrace)
+{
+  QtEventCalendar calendar(nullptr, "mCalendar", false);
+  calendar.updateDatesForMonth(2007, 11, nullptr);
+  calendar.resize(700, 520);
+  calendar.show();
+  QApplication::processEvents();
+  QtEventDate* const day = calendar.getDate(22);
+  QLayout* const list = day->eventBox()->layout();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<QtCalendarEvent*> labels;
+    for (long id = 1; id <= 3; ++id)
+      labels.push_back(day->addEvent(id, 9, 0, "Meeting", false));
+    QApplication::processEvents();
+    EXPECT_EQ(list->count(), 4) << "three labels and the stretch";
+    for (QtCalendarEvent* label : labels)
+      EXPECT_TRUE(label->isVisible());
+    EXPECT_LT(labels[0]->y(), labels[1]->y());
+    EXPECT_LT(labels[1]->y(), labels[2]->y());
+    EXPECT_GT(labels[0]->height(), 0);
+    EXPECT_EQ(day->removeAllEvents(), 3);
+    QApplication::processEvents();
+    EXPECT_EQ(list->count(), 1);
+  }
 }
 
 TEST_F(MonthEventCalendar, DayLabelsAndDoubleClicksAskTheOwner)
