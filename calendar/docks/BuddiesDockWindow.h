@@ -7,6 +7,8 @@ class SmartListView;
 
 class BuddiesDockWindow : public QDockWidget
 {
+  Q_OBJECT
+
 public:
   explicit BuddiesDockWindow(QWidget* parent = nullptr, char const* name = nullptr, Qt::WindowFlags f = {});
   ~BuddiesDockWindow() override;

@@ -15,7 +15,7 @@ BuddiesPanelBase::BuddiesPanelBase(QWidget* parent, char const* name, Qt::Window
   BuddiesPanelBaseLayout->setSpacing(0);
 
   mInOutList = new BuddiesListView(this, "mInOutList");
-  mInOutList->addColumn(QString());
+  mInOutList->addColumn(tr("Buddy"));
   mInOutList->setSelectionMode(LegacyListView::Extended);
   BuddiesPanelBaseLayout->addWidget(mInOutList);
 

@@ -9,6 +9,8 @@ class SmartListView;
 
 class ContactsDockWindow : public QDockWidget
 {
+  Q_OBJECT
+
 public:
   static char const* const kCollectionID;
 
