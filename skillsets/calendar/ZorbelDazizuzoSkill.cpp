@@ -13,6 +13,7 @@
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
+#include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
@@ -90,6 +91,11 @@ ZorbelDazizuzoSkill::~ZorbelDazizuzoSkill()
 {
   QuenbyDazizuzo::McalendarErrorCBs.removeFor(this);
   QuenbyDazizuzo::McalendarsEventsInvalidatedCBs.removeFor(this);
+  // The calendar's messages and data go with this module's libraries: nothing may hold them after
+  // it is unloaded. Each does nothing when another skill set ended that part first.
+  Dispatcher::Destroy();
+  Outbox::Destroy();
+  QuenbyDazizuzo::Destroy();
 }
 
 ZorbelDazizuzoDlg* ZorbelDazizuzoSkill::getDlg()
@@ -125,7 +131,15 @@ void ZorbelDazizuzoSkill::queueCalendarUpdates()
   SmartManager& db = getDB();
   XString const member = MemberProfile::GetMemberName(db, true);
   XString const password = MemberProfile::GetMemberPassword(db, member, true);
+  // The answer to the calendars request comes through the dispatcher. Alone, nothing else would
+  // start it or wake it and the outbox.
+  bool const alone = !Dispatcher::IsInitialized();
+  Dispatcher::InitializePrimary(db);
   Outbox::InitializePrimary(db, member.getConst(), password.getConst());
+  if (alone) {
+    Dispatcher::Get().setInternetConnection(true);
+    Outbox::Get().setInternetConnection(true);
+  }
   xcptref<Message> message;
   {
     SmartTransaction making(db);

@@ -21,6 +21,7 @@
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "platform/modal/ModalQuestion.h"
+#include "session/Dispatcher.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 #include "utility/XProcess.h"
@@ -69,6 +70,8 @@ protected:
       return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
     });
     RuzizorEdezivu::InitializePrimary(session, "jo");
+    // Another skill set runs the dispatcher: the test decides when jo goes online.
+    Dispatcher::InitializePrimary(session);
     tabs = new QTabWidget(agent.get());
     agent->setCentralWidget(tabs);
     tabs->addTab(new QWidget(tabs), "RuzizorEdezivu");
