@@ -2,6 +2,7 @@
 
 #include "demoservice/DemoAccount.h"
 #include "demoservice/DemoOrganizer.h"
+#include "demoservice/DemoCalendarCentre.h"
 #include "demoservice/DemoContactCentre.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
@@ -137,6 +138,7 @@ struct DemoService::State
   std::unique_ptr<DemoAccount> account;
   std::unique_ptr<DemoOrganizer> organizer;
   std::unique_ptr<DemoContactCentre> contactCentre;
+  std::unique_ptr<DemoCalendarCentre> calendarCentre;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -227,6 +229,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->organizer =
     std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
   state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
+  state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
+                                                               PrivateStorageServer::BesideThisProgram(), kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -241,6 +245,7 @@ DemoService::~DemoService()
   state->digitalFile.reset();
   state->contacts.reset();
   state->service.reset();
+  state->calendarCentre.reset();
   // The organizer mails through the post office until it ends.
   state->organizer.reset();
   state->postOffice.reset();

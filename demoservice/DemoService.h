@@ -19,7 +19,9 @@
 // - the post office (DemoPostOffice) on a private Marlobase2: the member's sign-in and held wait,
 //   his buddies "ann" and "ben", messages from "ann" and her replies;
 // - the PDF binder's organizers (DemoOrganizer): their names, the member's binder statistics, and
-//   the organizing of an uploaded PDF's pages, answered through the dispatcher.
+//   the organizing of an uploaded PDF's pages, answered through the dispatcher;
+// - the calendar centre (DemoCalendarCentre) on a private Marlobase2: the member's "Work" and
+//   "Family", ann's "Team" shared with the member, and 30 events of this month and the next.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>

@@ -5,6 +5,7 @@
 #include "windows/DesktopEntry.h"
 #include "windows/DesktopFolders.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cctype>
@@ -56,8 +57,19 @@ std::string fileStem(std::string const& typeName)
   return stem;
 }
 
-bool writeAtomically(std::string const& path, std::string const& content)
+bool sameContent(std::string const& path, std::string const& content)
 {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) && file.size() == qint64(content.size()) &&
+         file.readAll() == QByteArray::fromStdString(content);
+}
+
+// changed tells whether the file was written: one that already holds the content is left alone.
+bool writeAtomically(std::string const& path, std::string const& content, bool& changed)
+{
+  if (sameContent(path, content))
+    return true;
+  changed = true;
   size_t folderEnd = path.find_last_of('/');
   if (folderEnd == std::string::npos || !DesktopFolders::makeFolder(path.substr(0, folderEnd), 0700))
     return false;
@@ -131,8 +143,13 @@ bool DesktopFileType::write() const
                       "MimeType=" + entryValue(mime) + ";\n"
                       "NoDisplay=true\n"
                       "Terminal=false\n";
-  if (!writeAtomically(mimePackagePath(), package) || !writeAtomically(desktopEntryPath(), entry))
+  // Written only when missing or outdated: every start registers again, and the caches are
+  // rebuilt only for a change.
+  bool changed = false;
+  if (!writeAtomically(mimePackagePath(), package, changed) || !writeAtomically(desktopEntryPath(), entry, changed))
     return false;
+  if (!changed)
+    return true;
   refreshCache("update-mime-database", DesktopFolders::dataHome() + "/mime");
   refreshCache("update-desktop-database", DesktopFolders::dataHome() + "/applications");
   return true;

@@ -455,3 +455,35 @@ TEST_F(DemoServiceTest, TheOrganizersAreOfferedAndRefuseWhatTheyCannotOrganize)
     EXPECT_NE(std::string(error.what()).find("The document has no page files."), std::string::npos) << error.what();
   }
 }
+
+TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOneAndMovesTheirEvents)
+{
+  auto ask = [](std::string const& query) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "QuenbyCentre", "Tormix",
+                                                     ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  std::string const cache = ask("&function=getCalendars");
+  for (char const* name : {"Work", "Family", "Team", "My Calendars", "Shared Calendars"})
+    EXPECT_NE(cache.find(name), std::string::npos) << name;
+  // Each calendar's events come as a full bundle transfer: 30 in all, "Team" from ann.
+  std::string const work = ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+  std::string const team = ask("&function=getEvents&calendar=Team&owner=ann&lastRevision=&step=0");
+  EXPECT_NE(work.find("Budget review"), std::string::npos);
+  EXPECT_NE(team.find("Retrospective"), std::string::npos);
+  EXPECT_EQ(team.find("Budget review"), std::string::npos);
+
+  // A move is a new revision of the event; an event the centre does not hold changes nothing.
+  EXPECT_EQ(ask("&function=changeEvent&taskID=7001&newDate=20301115").substr(0, 6), "200 OK");
+  std::string const moved = ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+  EXPECT_NE(moved, work);
+  try {
+    std::string const refused = ask("&function=changeEvent&taskID=99&newDate=20301115");
+    EXPECT_EQ(refused.find("200 OK"), std::string::npos) << refused;
+  } catch (HTTPexception const&) {
+    // a refusal is an error to the client
+  }
+  EXPECT_EQ(ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"), moved);
+}

@@ -2,7 +2,10 @@
 // What the messenger data tests share: a session on a fresh Marlobase2 of the test's own, the
 // members made in it, and a clock and time zone that the test sets and that are put back
 // afterwards.
+#include "messengerdata/Buddy.h"
+#include "messengerdata/BuddyStatus.h"
 #include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
 #include "objects/model/SmartPath.h"
 #include "profiles/Entities.h"
 #include "profiles/ProfilerRoot.h"
@@ -32,6 +35,23 @@ inline void MakeMember(SmartManager& db, char const* member, char const* first =
   if (extension)
     db.set(SmartPath(entity, ProfilerRoot::kOccupational, ProfilerRoot::kPhone, ProfilerRoot::kPhoneExt),
            *extension);
+}
+
+// An entry for buddy in member's buddy list, with its status record; returnAt (UTC seconds, 0 for
+// none) is the return time.
+inline void AddBuddy(SmartManager& db, char const* member, char const* buddy, BuddyStatus::Status status,
+                     char const* comments = "", int64_t returnAt = 0)
+{
+  SmartTransaction adding(db);
+  xcptref<BuddyStatus> const record(new BuddyStatus());
+  modify(record)->setStatus(status);
+  modify(record)->setDescription(comments);
+  if (returnAt) {
+    PTime back;
+    back.setUTC(returnAt);
+    modify(record)->setETA(back);
+  }
+  modify(Buddy::GetBuddyList(db, member))->addChild(buddy, xcptref<SmartObject>(new Buddy(record)));
 }
 
 // Local time in a fixed zone and "now" fixed by the test; both put back afterwards.

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -96,6 +98,28 @@ TEST_F(FileTypeRegistration, DesktopFiles)
   if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
     EXPECT_NE(TestFolder::readFile(dataHome() + "/mime/globs2").find("application/x-vesk-imx:*.imx"), std::string::npos);
   }
+}
+
+TEST_F(FileTypeRegistration, DesktopFilesAreWrittenOnlyWhenMissingOrOutdated)
+{
+  std::string const entryPath = dataHome() + "/applications/vesk-IMX.Import.desktop";
+  std::string const packagePath = dataHome() + "/mime/packages/vesk-IMX.Import.xml";
+  auto const inode = [](std::string const& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  ASSERT_TRUE(registerImx(true));
+  ino_t const entryFile = inode(entryPath);
+  ino_t const packageFile = inode(packagePath);
+  ASSERT_NE(entryFile, ino_t(0));
+  // The same registration again replaces nothing (a write would rename a new file into place).
+  ASSERT_TRUE(registerImx(true));
+  EXPECT_EQ(inode(entryPath), entryFile);
+  EXPECT_EQ(inode(packagePath), packageFile);
+  // Another program path makes the entry outdated: it is written again, the package is kept.
+  ASSERT_TRUE(registerImx(true, "/opt/vesk2/Veskoffice"));
+  EXPECT_NE(TestFolder::readFile(entryPath).find("Exec=/opt/vesk2/Veskoffice "), std::string::npos);
+  EXPECT_EQ(inode(packagePath), packageFile);
 }
 
 TEST_F(FileTypeRegistration, CommandsAreQuotedForTheDesktop)

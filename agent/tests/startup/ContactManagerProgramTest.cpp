@@ -7,9 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -18,19 +15,6 @@
 
 namespace
 {
-// Whether something listens on the loopback port.
-bool listening(unsigned short port)
-{
-  int const probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bool const open = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-  close(probe);
-  return open;
-}
-
 // The demonstration service in a process of its own, and the program against it.
 class DemoRun
 {
@@ -42,7 +26,7 @@ public:
   bool start(std::vector<std::string> const& orders)
   {
     service = startup::start({VESKDEMOSERVICE_PATH, std::to_string(port)});
-    if (service <= 0 || !startup::waitUntil([&] { return listening(port); }))
+    if (service <= 0 || !startup::waitUntil([&] { return startup::listening(port); }))
       return false;
     std::vector<std::string> arguments{"-m", "demo", "-p", "demo", "--setDefaultLogin", "--nossl", "-s",
                                        "127.0.0.1:" + std::to_string(port)};

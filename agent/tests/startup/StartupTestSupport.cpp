@@ -18,6 +18,9 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -167,6 +170,23 @@ void startup::ProgramFolder::addDocumentManager() const
 void startup::ProgramFolder::addMessenger() const
 {
   addSkillSet(EBBROOK_PATH, "Messenger");
+}
+
+void startup::ProgramFolder::addCalendar() const
+{
+  addSkillSet(BRACKWEN_PATH, "ZorbelDazizuzo");
+}
+
+bool startup::listening(unsigned short port)
+{
+  int const probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool const open = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+  close(probe);
+  return open;
 }
 
 pid_t startup::ProgramFolder::start(std::vector<std::string> const& arguments) const

@@ -55,6 +55,7 @@ public:
   void addDocumentManager() const;
   // And the messenger skill set.
   void addMessenger() const;
+  void addCalendar() const;
 
   std::string const& path() const { return folder; }
   std::string program() const { return folder + "/Veskoffice"; }
@@ -83,6 +84,8 @@ std::vector<pid_t> processesOf(std::string const& program);
 
 // Shows a PNG that a program saved in the screenshots of the test, as every UI test's are.
 void keepScreenshot(std::string const& pngPath, std::string const& name);
+// Whether something listens on the loopback port.
+bool listening(unsigned short port);
 
 // The first line of a text file that contains what; empty when none does.
 std::string lineWith(std::string const& path, std::string const& what);

@@ -9,7 +9,7 @@
 
 #include "calendardata/QuenbyCache.h"
 #include "controls/LegacyHeader.h"
-#include "calendardata/tests/CalendarTestSupport.h"
+#include "calendar/tests/CalendarWindowTestSupport.h"
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -32,26 +32,13 @@ using ::testing::IsEmpty;
 
 namespace
 {
-class CalendarTreePanelTest : public CalendarDataTest
+class CalendarTreePanelTest : public CalendarWindowTest
 {
 protected:
-  CalendarTreePanelTest() { ensureWidgetApplication(); }
-
-  void SetUp() override
-  {
-    CalendarDataTest::SetUp();
-    ProgramDatabase::use(&session);
-    agent = std::make_unique<QMainWindow>();
-    SkillSetManager::MagentDlg = agent.get();
-  }
-
   void TearDown() override
   {
     dock.reset();
-    SkillSetManager::MagentDlg = nullptr;
-    agent.reset();
-    ProgramDatabase::use(nullptr);
-    CalendarDataTest::TearDown();
+    CalendarWindowTest::TearDown();
   }
 
   // ann's Team shared with jo, jo's Home and Work; "My Calendars", "Shared Calendars" and Play.
@@ -79,12 +66,7 @@ protected:
   // The dispatcher fetches the calendars; the tree rebuilds from the cache it fills.
   void fetch()
   {
-    goOnline();
-    ASSERT_TRUE(eventually([] { return !sessionsEstablished().empty(); }));
-    xcptref<Message> const watch = messageOf<GetCalendarsMessage>();
-    modify(watch)->setSender("jo");
-    modify(watch)->setRecipient("jo");
-    Outbox::Get().saveWatcherMessageToOutbox(watch);
+    askForCalendars();
     ASSERT_TRUE(RunEventsUntil([&] { return row("Play") != nullptr; }));
     // Only calendars the member can see are copied: the groups are opened.
     for (LegacyListViewItem* top = view()->firstChild(); top; top = top->nextSibling())
@@ -146,7 +128,6 @@ protected:
     return nullptr;
   }
 
-  std::unique_ptr<QMainWindow> agent;
   std::unique_ptr<CalendarTreeDockWindow> dock;
   CalendarTreePanel* panel = nullptr;
   std::vector<std::string> toggled;

@@ -74,16 +74,7 @@ protected:
 
   void addBuddy(char const* name, BuddyStatus::Status status, char const* comments = "", int64_t returnAt = 0)
   {
-    SmartTransaction adding(session);
-    xcptref<BuddyStatus> const record(new BuddyStatus());
-    modify(record)->setStatus(status);
-    modify(record)->setDescription(comments);
-    if (returnAt) {
-      PTime back;
-      back.setUTC(returnAt);
-      modify(record)->setETA(back);
-    }
-    modify(Buddy::GetBuddyList(session, "jo"))->addChild(name, xcptref<SmartObject>(new Buddy(record)));
+    AddBuddy(session, "jo", name, status, comments, returnAt);
   }
 
   void addAlias(char const* alias, char const* members)

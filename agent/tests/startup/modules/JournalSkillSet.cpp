@@ -21,7 +21,9 @@
 // "contact-menu.png" and the main window as "menu-bar.png" and writes "contact menu <its items, each
 // followed by "|", "-" for a separator>"; "journal:contactWindow" waits after the first line until
 // a contact window is shown, saves it as "contact-window.png" and writes "contact window <its
-// title>".
+// title>"; "journal:calendar" waits after the first line until the calendar tab draws events, makes
+// its tab the current one, saves the main window as "calendar-tab.png" and writes "calendar <the
+// number of events drawn in the month>".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -113,6 +115,8 @@ public:
         awaitContactMenu(mMainWindow);
       if (journalOrdered("journal:contactWindow"))
         awaitContactWindow(mMainWindow);
+      if (journalOrdered("journal:calendar"))
+        awaitCalendarEvents(mMainWindow);
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }
@@ -203,6 +207,30 @@ protected:
           return true;
         }
       return false;
+    });
+  }
+
+  static void awaitCalendarEvents(QMainWindow* window)
+  {
+    poll(window, [window] {
+      QWidget* page = nullptr;
+      for (QWidget* found : window->findChildren<QWidget*>())
+        if (found->inherits("ZorbelDazizuzoDlg"))
+          page = found;
+      if (!page)
+        return false;
+      int events = 0;
+      for (QWidget* month : page->findChildren<QWidget*>())
+        if (month->inherits("QtEventCalendar"))
+          for (QWidget* shown : month->findChildren<QWidget*>())
+            events += shown->inherits("QtCalendarEvent");
+      if (events == 0)
+        return false;
+      if (auto* const tabs = window->findChild<QTabWidget*>())
+        tabs->setCurrentWidget(page);
+      window->grab().save(QString::fromStdString(journalFolder + "calendar-tab.png"), "PNG");
+      journal("calendar " + std::to_string(events));
+      return true;
     });
   }
 

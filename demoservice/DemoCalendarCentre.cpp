@@ -1,0 +1,173 @@
+#include "demoservice/DemoCalendarCentre.h"
+
+#include "demoservice/DemoPostOffice.h"
+#include "demoservice/PrivateStorageServer.h"
+
+#include "calendardata/QuenbyCache.h"
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
+#include "objects/services/SyncedBundle.h"
+#include "tests/support/CalendarCentreStandIn.h"
+#include "utility/PTime.h"
+#include "utility/TempFile.h"
+#include "workflowdata/client/TaskBundle.h"
+#include "workflowdata/model/TaskSummary.h"
+#include "workflowdata/model/WorkflowTask.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <map>
+#include <mutex>
+
+namespace
+{
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+char const* const kTeamOwner = "ann";
+
+struct DemoEvent
+{
+  char const* calendar; // the member's, or ann's "Team"
+  char const* name;
+  int month;            // 0 this month, 1 the next
+  int day;
+  int hour;
+  float hours;
+};
+
+constexpr DemoEvent kEvents[DemoCalendarCentre::kEventCount] = {
+  {"Work", "Budget review", 0, 2, 9, 1.5f},      {"Work", "Client call", 0, 4, 14, 1.0f},
+  {"Family", "Dentist", 0, 5, 16, 1.0f},         {"Team", "Planning", 0, 7, 10, 2.0f},
+  {"Work", "Quarterly report", 0, 9, 11, 3.0f},  {"Family", "Soccer practice", 0, 10, 17, 1.5f},
+  {"Team", "Stand-up", 0, 12, 9, 0.5f},          {"Work", "Tax filing", 0, 14, 13, 2.0f},
+  {"Family", "Birthday dinner", 0, 15, 19, 2.0f}, {"Team", "Design review", 0, 16, 15, 1.0f},
+  {"Work", "Audit prep", 0, 18, 10, 2.0f},       {"Family", "Parents' evening", 0, 19, 18, 1.0f},
+  {"Team", "Retrospective", 0, 21, 14, 1.0f},    {"Work", "Payroll", 0, 23, 9, 1.0f},
+  {"Family", "Grocery run", 0, 25, 11, 1.0f},    {"Team", "Demo day", 0, 27, 13, 3.0f},
+  {"Work", "Month close", 0, 28, 16, 2.0f},      {"Family", "Movie night", 0, 28, 20, 2.0f},
+  {"Work", "Kick-off", 1, 1, 9, 1.0f},           {"Team", "Planning", 1, 3, 10, 2.0f},
+  {"Family", "Vet visit", 1, 4, 15, 1.0f},       {"Work", "Board meeting", 1, 6, 14, 2.0f},
+  {"Team", "Stand-up", 1, 8, 9, 0.5f},           {"Family", "School play", 1, 10, 18, 2.0f},
+  {"Work", "Vendor call", 1, 12, 11, 1.0f},      {"Team", "Design review", 1, 14, 15, 1.0f},
+  {"Family", "Hiking trip", 1, 17, 8, 6.0f},     {"Work", "Training", 1, 20, 13, 3.0f},
+  {"Team", "Retrospective", 1, 22, 14, 1.0f},    {"Work", "Payroll", 1, 24, 9, 1.0f},
+};
+
+// YYYYMMDDhhmmss of that day of this month (month 0) or the next, the day kept inside the month.
+uint64_t dueOf(DemoEvent const& event)
+{
+  QDate const first = QDate::currentDate().addMonths(event.month);
+  QDate const day(first.year(), first.month(), std::min(event.day, first.daysInMonth()));
+  return uint64_t(day.year()) * 10000000000ull + uint64_t(day.month()) * 100000000ull +
+         uint64_t(day.day()) * 1000000ull + uint64_t(event.hour) * 10000ull;
+}
+} // namespace
+
+struct DemoCalendarCentre::State
+{
+  std::string member;
+  PrivateStorageServer storage;
+  std::mutex dbLock;
+  SmartManager db;
+  CalendarCentreStandIn centre;
+  // The events of each calendar (owner~calendar) and the calendar of each event.
+  std::map<std::string, xcptref<SyncedBundle>> bundles;
+  std::map<uint32_t, std::string> calendarOf;
+
+  State(ServiceStandIn& service, std::string const& program, std::string const& memberName)
+    : member(memberName), storage(program), centre(service)
+  {
+    SmartManager::Initialize();
+    db.connect(storage.configPath().c_str(), false, nullptr);
+    centre.putCalendar(member, "Work", 0x000000, 0xdcebff);
+    centre.putCalendar(member, "Family", 0x5a1e00, 0xffe4c8);
+    centre.putCalendar(kTeamOwner, "Team", 0xffffff, 0x2e7d32, {member});
+    centre.putInGroup(QuenbyCache::kDefaultMyGroup, member, "Work");
+    centre.putInGroup(QuenbyCache::kDefaultMyGroup, member, "Family");
+    centre.putInGroup(QuenbyCache::kDefaultSharedGroup, kTeamOwner, "Team");
+    putEvents();
+  }
+
+  std::string keyOf(char const* calendar) const
+  {
+    return (std::string(calendar) == "Team" ? std::string(kTeamOwner) : member) + "~" + calendar;
+  }
+
+  void putEvents()
+  {
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    uint32_t id = 7001;
+    for (DemoEvent const& event : kEvents) {
+      std::string const key = keyOf(event.calendar);
+      auto found = bundles.find(key);
+      if (found == bundles.end()) {
+        xcptref<SmartObject> const bundle(new TaskBundle());
+        db.set(("Events" + std::to_string(bundles.size())).c_str(), bundle);
+        found = bundles.emplace(key, SyncedBundle::From(bundle)).first;
+      }
+      xcptref<SmartObject> const summary =
+        modify(found->second)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
+      modify(summary)->setValue(TaskSummary::kTaskID, id);
+      modify(xcptref<TaskSummary>(summary))->setTaskName(event.name);
+      modify(xcptref<TaskSummary>(summary))->setDueDate(dueOf(event));
+      modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, event.hours);
+      modify(found->second)->recordRevision(summary);
+      calendarOf[id] = key;
+      ++id;
+    }
+  }
+
+  Answer events(Request const& request)
+  {
+    std::string const owner = request.param("owner").empty() ? member : request.param("owner");
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    auto const found = bundles.find(owner + "~" + request.param("calendar"));
+    xcptref<SmartObject> const bundle = found == bundles.end() ? xcptref<SmartObject>() : xcptref<SmartObject>(found->second);
+    TempFile const file(SyncedBundle::ExportRevisions(bundle, request.param("lastRevision").c_str(),
+                                                      request.param("step").c_str(), nullptr));
+    QFile exported(QString::fromUtf8(file.getPath()));
+    if (!exported.open(QIODevice::ReadOnly))
+      return Answer::text("Service busy", "503 Service Unavailable");
+    return Answer::text(exported.readAll().toStdString());
+  }
+
+  // Moves the task to the day newDate (YYYYMMDD), at its time of day.
+  Answer changeEvent(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
+    uint64_t const day = std::strtoull(request.param("newDate").c_str(), nullptr, 10);
+    std::lock_guard<std::mutex> guard(dbLock);
+    auto const calendar = calendarOf.find(id);
+    if (calendar == calendarOf.end() || day < 19000101 || day > 99991231)
+      return Answer::text("400 No such event");
+    db.attach();
+    SmartTransaction changing(db);
+    xcptref<SyncedBundle> const bundle = bundles[calendar->second];
+    xcptref<SmartObject> const summary =
+      modify(bundle)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
+    PTime const due = xcptref<TaskSummary>(summary)->getDueDate();
+    uint64_t const timeOfDay = uint64_t(due.getHour()) * 10000ull + uint64_t(due.getMinute()) * 100ull;
+    modify(xcptref<TaskSummary>(summary))->setDueDate(day * 1000000ull + timeOfDay);
+    modify(bundle)->recordRevision(summary);
+    return Answer::text("200 OK");
+  }
+};
+
+DemoCalendarCentre::DemoCalendarCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
+                                       std::string const& storageServer, std::string const& member)
+  : state(std::make_unique<State>(service, storageServer, member))
+{
+  State* const served = state.get();
+  served->centre.onEvents([served](Request const& request) { return served->events(request); });
+  served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
+  // The dispatcher asks the lists and the events on its session at the post office.
+  for (char const* function : CalendarCentreStandIn::kDispatched)
+    postOffice.on(function, served->centre.handler());
+}
+
+DemoCalendarCentre::~DemoCalendarCentre() = default;

@@ -1,0 +1,28 @@
+#pragma once
+// The calendar centre of the demonstration service (expert "QuenbyCentre"), on the calendar
+// centre stand-in: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
+// the member (in "Shared Calendars"), and the three hold 30 events spread over the current and
+// the next month, kept as task bundles in a private store of the service. Every function of the
+// centre is answered; "changeEvent" moves the task to the new day, keeping its time of day.
+#include "tests/support/ServiceStandIn.h"
+
+#include <memory>
+#include <string>
+
+class DemoPostOffice;
+
+class DemoCalendarCentre
+{
+public:
+  static constexpr int kEventCount = 30;
+
+  DemoCalendarCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& storageServer,
+                     std::string const& member);
+  ~DemoCalendarCentre();
+  DemoCalendarCentre(DemoCalendarCentre const&) = delete;
+  DemoCalendarCentre& operator=(DemoCalendarCentre const&) = delete;
+
+private:
+  struct State;
+  std::unique_ptr<State> state;
+};
