@@ -60,7 +60,8 @@ function(vesk_tests)
     DISCOVERY_TIMEOUT 120
     PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)
   if(A_WHOLE)
-    add_test(NAME ${A_NAME}.AllInOneProcess COMMAND ${A_NAME} --gtest_shuffle --gtest_random_seed=1)
+    # Brief: only the failures of a hundred tests are printed, so a log cut to its first lines shows them.
+    add_test(NAME ${A_NAME}.AllInOneProcess COMMAND ${A_NAME} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
     set_tests_properties(${A_NAME}.AllInOneProcess PROPERTIES LABELS ${A_LABEL} TIMEOUT 600)
   endif()
 endfunction()

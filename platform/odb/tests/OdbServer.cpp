@@ -168,7 +168,11 @@ int OdbServer::stop()
   if (pid <= 0)
     return -1;
   ::kill(pid, SIGTERM);
-  ::kill(pid, SIGCONT); // a paused server ends too
+  // Only a paused server is continued: a SIGCONT discards a pending stop, and the leak checker of
+  // a sanitized server that is already ending stops its own threads to scan them.
+  if (paused)
+    ::kill(pid, SIGCONT);
+  paused = false;
   int const status = waitFor(pid);
   pid = -1;
   return status;
@@ -188,6 +192,7 @@ void OdbServer::pause()
   if (pid <= 0)
     return;
   ::kill(pid, SIGSTOP);
+  paused = true;
   // kill() returns before every thread has stopped; a thread still running could read what a
   // test sends next. The stop is reported once the whole process stands still.
   int status = 0;
@@ -199,6 +204,7 @@ void OdbServer::resume()
 {
   if (pid > 0)
     ::kill(pid, SIGCONT);
+  paused = false;
 }
 
 int OdbServer::runServer(std::vector<std::string> const& arguments, std::string& errors)

@@ -51,6 +51,7 @@ private:
   std::string config;
   std::vector<int> ports;
   pid_t pid = -1;
+  bool paused = false;
 };
 
 // A port of 127.0.0.1 that nothing listens on at the moment.
