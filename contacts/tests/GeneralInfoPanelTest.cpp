@@ -22,7 +22,9 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -502,16 +504,20 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
      },
      "Timed out waiting for the peer"},
   };
-  // A short time-out, so that the test does not wait the client's two minutes.
+  // A short time-out for the centre that never answers, so that the test does not wait the
+  // client's two minutes; only there, so that a crowded machine cannot turn an answer into one.
   struct ShortTimeout
   {
     time_t const saved = std::exchange(socket_t::default_timeout, time_t(1));
     ~ShortTimeout() { socket_t::default_timeout = saved; }
-  } const shortTimeout;
+  };
   for (Fault const& fault : faults) {
     SCOPED_TRACE(fault.name);
     asked.clear();
     centre.answer("changeContact", fault.answer);
+    std::optional<ShortTimeout> shortTimeout;
+    if (std::string_view(fault.name) == "silent")
+      shortTimeout.emplace();
     EXPECT_FALSE(panel.save());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("Error: ", 0), 0u) << asked[0];
