@@ -6,7 +6,7 @@
 // calendar data's own refresh, from an export of the layout the calendar centre sends.
 #include "bench/BenchSession.h"
 #include "bench/ListingDispatcher.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "calendar/tree/CalendarTreePanel.h"
 #include "calendar/tree/CalendarsListView.h"
 #include "calendardata/Calendar.h"
@@ -263,12 +263,8 @@ BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetiti
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  int const result = RunAndCompare(
-    argc, argv, {{"calendar tree rebuild of 200 x 25 against QTreeWidget (>= 0.3)", "RebuildCalendarTree",
-                  "FillQTreeWidget"}});
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"calendar tree rebuild of 200 x 25 against QTreeWidget (>= 0.3)", "RebuildCalendarTree",
+      "FillQTreeWidget"}});
 }

@@ -5,7 +5,7 @@
 // rectangles into a 7 x 6 grid; both offscreen and shown at the tab's size. The events are task
 // summaries of a scratch Marlobase2, spread over the shown month.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "calendar/views/QuenbyCalendarNavPanel.h"
 #include "controls/QtEventCalendar.h"
 #include "controls/QtEventDate.h"
@@ -190,12 +190,8 @@ BENCHMARK(PaintRawMonth)->Unit(benchmark::kMillisecond)->Repetitions(kRepetition
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  int const result = RunAndCompare(argc, argv,
-                                   {{"calendar views refill of 5,000 events against QPainter (>= 0.1)",
-                                     "RefillNavigationPanel", "PaintRawMonth"}});
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"calendar views refill of 5,000 events against QPainter (>= 0.1)",
+      "RefillNavigationPanel", "PaintRawMonth"}});
 }

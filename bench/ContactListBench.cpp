@@ -4,7 +4,7 @@
 // offscreen and shown, each fill running until the rows are laid out and painted. The result is
 // fetched once beforehand from the contact centre's stand-in through the contact data.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "contacts/ContactListPanel.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
@@ -187,13 +187,9 @@ BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetiti
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  readRowTexts();
-  int const result = RunAndCompare(
-    argc, argv, {{"updateContactList of 10,000 contacts against QTreeWidget (>= 0.25)", "UpdateContactListPanel",
-                  "FillQTreeWidget"}});
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"updateContactList of 10,000 contacts against QTreeWidget (>= 0.25)", "UpdateContactListPanel",
+      "FillQTreeWidget"}},
+    readRowTexts);
 }

@@ -3,7 +3,7 @@
 // loop sending 5,000 contacts built beforehand with ContactCentreAPI::addContact to the same
 // stand-in. Both offscreen, with the summary box answered at once.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactCentreAPI.h"
 #include "platform/modal/ModalQuestion.h"
@@ -134,12 +134,8 @@ BENCHMARK(AddContactLoop)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitio
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  int const result = RunAndCompare(
-    argc, argv, {{"the import run of 5,000 rows against a plain addContact loop (>= 0.5)", "ImportRun", "AddContactLoop"}});
-  ModalQuestion::SetAnswerer(nullptr);
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"the import run of 5,000 rows against a plain addContact loop (>= 0.5)", "ImportRun", "AddContactLoop"}},
+    {}, [] { ModalQuestion::SetAnswerer(nullptr); });
 }

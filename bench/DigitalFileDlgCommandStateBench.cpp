@@ -5,7 +5,7 @@
 // size. Offscreen, on a session of the storage server beside the program.
 #include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "controls/LegacyListViewItem.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/DigitalFileTreeView.h"
@@ -193,15 +193,10 @@ BENCHMARK(PlainSelectionPass)->Arg(5000)->Unit(benchmark::kMillisecond)->Repetit
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  gData = std::make_unique<Data>();
-  int const result = RunAndCompare(
-    argc, argv,
+  return RunOffscreenAndCompare(
+    argc, argv, gData,
     {{"command state of 5,000 selected rows against a plain pass (>= 0.33)", "SelectionCommandState/5000",
       "PlainSelectionPass/5000"},
      {"command state of 5,000 selected rows against 500 (>= 0.083)", "SelectionCommandState/5000",
       "SelectionCommandState/500"}});
-  gData.reset();
-  return result;
 }

@@ -3,7 +3,7 @@
 // three levels; against a plain QTreeWidget filled with the same texts and pictures, read from the
 // view beforehand. Both offscreen, each fill running until the rows are laid out and painted.
 #include "bench/Marlobase2Scratch.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
@@ -214,12 +214,8 @@ BENCHMARK(FillDigitalFileTree)->Unit(benchmark::kMillisecond)->Repetitions(kRepe
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  gData = std::make_unique<Data>();
-  int const result = RunAndCompare(argc, argv,
-                                   {{"DigitalFileTreeView list fill of 50,000 items against QTreeWidget (>= 0.5)",
-                                     "FillDigitalFileList", "FillQTreeWidget"}});
-  gData.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, gData,
+    {{"DigitalFileTreeView list fill of 50,000 items against QTreeWidget (>= 0.5)",
+      "FillDigitalFileList", "FillQTreeWidget"}});
 }

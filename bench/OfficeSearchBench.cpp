@@ -3,7 +3,7 @@
 // once the completion event is handled, painted; against a plain QTreeWidget filled with the same
 // six texts per row and sorted the same way. Both offscreen and shown.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "contacts/CompanyListView.h"
 #include "contacts/CompanySearchDlg.h"
 #include "controls/LegacyListViewItem.h"
@@ -142,12 +142,8 @@ BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetiti
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  readRowTexts();
-  int const result = RunAndCompare(
-    argc, argv, {{"a company search of 5,000 offices against QTreeWidget (>= 0.2)", "CompanySearch", "FillQTreeWidget"}});
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"a company search of 5,000 offices against QTreeWidget (>= 0.2)", "CompanySearch", "FillQTreeWidget"}},
+    readRowTexts);
 }

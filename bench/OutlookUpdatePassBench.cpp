@@ -3,7 +3,7 @@
 // and marked as seen, against a plain loop sending the same 1,000 contacts, built beforehand, with
 // ContactCentreAPI::addContact to the same stand-in.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactCentreAPI.h"
@@ -114,13 +114,8 @@ BENCHMARK(AddContactLoop)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitio
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  int const result = RunAndCompare(
-    argc, argv,
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
     {{"one update pass over 1,000 updates of three accounts against a plain addContact loop (>= 0.5)", "UpdatePass",
       "AddContactLoop"}});
-  shared.reset();
-  return result;
 }

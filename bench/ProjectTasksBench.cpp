@@ -4,7 +4,7 @@
 // loop that reads the same tasks' dependency lists and names from the store and joins the same
 // texts. Both on a scratch Marlobase2, offscreen. Goal: at least 0.3 of the reference.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/documents/DFileManager.h"
@@ -126,12 +126,7 @@ BENCHMARK(ReadDependencyLists)->Unit(benchmark::kMillisecond)->Repetitions(kRepe
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  int const result = RunAndCompare(
-    argc, argv,
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
     {{"setToolTips over 1,000 tasks against a plain read (>= 0.3)", "SetToolTips", "ReadDependencyLists"}});
-  shared.reset();
-  return result;
 }

@@ -4,7 +4,7 @@
 // and shown, each run ending when the rows are painted. The summaries lie in a scratch Marlobase2.
 #include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "controls/LegacyListViewItem.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartRoot.h"
@@ -243,15 +243,9 @@ BENCHMARK(UpdateQTreeWidgetItems)->Unit(benchmark::kMillisecond)->Repetitions(kR
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  readRows();
-  int const result = RunAndCompare(
-    argc, argv,
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
     {{"PopulateList of 10,000 task summaries against QTreeWidget (>= 0.3)", "PopulateTaskList", "FillQTreeWidget"},
-     {"updateItems of 100 tasks against QTreeWidget", "UpdateTaskItems", "UpdateQTreeWidgetItems"}});
-  gRows.clear();
-  shared.reset();
-  return result;
+     {"updateItems of 100 tasks against QTreeWidget", "UpdateTaskItems", "UpdateQTreeWidgetItems"}},
+    readRows, [] { gRows.clear(); });
 }
