@@ -4,6 +4,10 @@
 #include "guides/NotifyContactsDlg.h"
 #include "guides/tests/GuidesTestSupport.h"
 
+using wizardtest::screenshot;
+using wizardtest::select;
+using wizardtest::shownStep;
+
 #include "controls/QtComboBox.h"
 #include "controls/QtMIMEfactory.h"
 #include "messenger/RovivevuRichTextEditControl.h"
