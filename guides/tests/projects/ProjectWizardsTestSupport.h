@@ -4,7 +4,7 @@
 // digital-file store, the contact centre and the workflow centre, and jo's workflow inbox), jo's
 // contact data with Ann Smith and Bob Smithers (with e-mail addresses) and Dee Smithson (without),
 // jo's resource cache (the department Tax of jo, c1, and Kim Lee, c2), the modal questions answered
-// and recorded, a clock set to 3 June 2024 10:20 local time, and the helpers of
+// and recorded, the copies of the service's new-project folder answered, a clock set to 3 June 2024 10:20 local time, and the helpers of
 // WizardTestSupport.h.
 #include "workflow/templates/tests/TemplatesTestSupport.h"
 
@@ -37,6 +37,10 @@ protected:
     putContact("202", "Bob", "Smithers", true);
     putContact("404", "Dee", "Smithson", false);
     fillResourceCache();
+    // The service copies the folder every new project starts from.
+    postOffice.service().on(DigitalFileStandIn::kExpert, "copyDigitalItem", [](ServiceStandIn::Request const& request) {
+      return ServiceStandIn::Answer::text("200 OK\n" + request.param("destPath"));
+    });
     RuzizorEdezivu::InitializePrimary(session, "jo");
     RuzizorEdezivu::Get().invalidateContactQueries();
     ASSERT_TRUE(
