@@ -99,6 +99,7 @@ public:
   void setLastLocation(char const* path) { mLastLocation = path; }
   void selectLastItem();
   XString getLastTemplate() const { return mTemplateName; }
+  void setLastTemplate(char const* name) { mTemplateName = name; }
   xcptref<SmartObject> getCurrentTemplateSummary() const;
   xcptref<SmartObject> getTemplateSummaryWithName(char const* name) const;
   xcptref<SmartObject> getCurrentFolders() const;
