@@ -207,6 +207,9 @@ public slots:
   void overviewListSelectionChanged() override;
   void overviewListDoubleClicked(LegacyListViewItem* item) override;
 
+  // ---- Editing: new folders and items, delete, the clipboards ----
+  void newFolderActivated() override;
+
 protected:
   bool event(QEvent* e) override;
   void initialize();

@@ -6,6 +6,7 @@
 #include "workflow/requests/TemplateLibraryMessages.h"
 #include "workflow/requests/TemplateSaveMessages.h"
 #include "workflow/templates/TemplateOverviewListView.h"
+#include "workflow/templates/TemplateOverviewListViewItem.h"
 
 #include "controls/QtErrorEvent.h"
 #include "controls/QtListViewCombo.h"
