@@ -36,6 +36,7 @@ char const* const ModifyTemplatesDlg::kModifyTemplatesDlg = "ModifyTemplatesDlg"
 namespace {
 
 constexpr int kLeftPaneWidth = 200;
+constexpr QSize kDefaultSize(1000, 620);
 // The workflow window that the designer belongs to.
 constexpr char const* kWorkflowWindow = "VedureraZeraruvDlgBase";
 
@@ -74,6 +75,8 @@ ModifyTemplatesDlg::ModifyTemplatesDlg(VedureraZeraruvInbox& inbox, QWidget* not
   : ModifyTemplatesDlgBase(nullptr, kModifyTemplatesDlg, false, {}), mInbox(inbox), mNotifyWidget(notifyWidget)
 {
   setAttribute(Qt::WA_DeleteOnClose);
+  // The form's size leaves the two panes cramped; a saved place and size win.
+  resize(kDefaultSize.expandedTo(minimumSizeHint()));
   Positioner::Restore(this);
   Vesksplitter::LoadSplitterSettings(mModifyTemplatesSplitter, kLeftPaneWidth, width() - kLeftPaneWidth);
   initialize();
