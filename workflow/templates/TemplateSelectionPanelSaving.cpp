@@ -350,7 +350,11 @@ void TemplateSelectionPanel::queueRemoval(xcptref<RemoveTemplateMessage> const& 
 void TemplateSelectionPanel::deleteActivated()
 {
   // Outside the all-departments view the designer deletes the selected entry.
-  if (!showsAllDepartments() || !areOnlyProjectsSelected())
+  if (!showsAllDepartments()) {
+    deleteFromOverview();
+    return;
+  }
+  if (!areOnlyProjectsSelected())
     return;
   if (ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Project(s) "),
                          tr("Are you sure you want to delete the selected project(s)?"), tr("&Yes"), tr("&No"),
