@@ -185,3 +185,15 @@ TEST_F(NotifyContactsDlgTest, FinishQueuesTheNotificationOrStaysWhenTheComposerR
   EXPECT_STREQ(mail->getRecipient().getConst(), "ann@work.example");
   EXPECT_STREQ(mail->getSubject().getConst(), "Your Private Client Site has been updated!");
 }
+
+TEST_F(NotifyContactsDlgTest, AContactWithoutAFirstNameGetsTheSubjectAndAddressButNoBody)
+{
+  putContact("505", "", "Smithy");
+  search(*contacts, "Smithy", 1);
+  select(*contacts, {"Smithy"});
+  dialog->mNextButton->click();
+  ASSERT_EQ(shownStep(*dialog, *dialog), 2);
+  EXPECT_EQ(composer->mToEditableCombo->currentText(), "ann@work.example");
+  EXPECT_EQ(composer->mSubjectEdit->text(), "Your Private Client Site has been updated!");
+  EXPECT_TRUE(composer->mSendBody->toPlainText().trimmed().isEmpty());
+}
