@@ -1,10 +1,11 @@
 // The private-site page request through the real outbox worker against the stand-in service: the
 // session opened with "beginSession", its identifier cut out of the answer and sent with the
 // URL-safe page path in a "session" request, the page handed to the window, and every failing
-// answer turned into an error event and no page.
+// answer turned into an error event and no page, with no log line giving the password away.
 #include "guides/GetWESpageMessage.h"
 
 #include "skillsdk/tests/RequestMessageTestSupport.h"
+#include "tests/support/CapturedLog.h"
 
 #include <gmock/gmock.h>
 
@@ -102,7 +103,10 @@ TEST_F(GetWESpageMessageTest, AFailingAnswerBecomesAnErrorEventAndNoPage)
     SCOPED_TRACE(c.name);
     service.clearRequests();
     answer(c.session, c.page);
+    CapturedLog log;
     std::vector<Received> const got = fetch("index.html");
+    // The queries carry the password; no log line does.
+    EXPECT_THAT(log.text(), ::testing::Not(HasSubstr("s3cret")));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].type, 1000);
     EXPECT_EQ(got[0].error, c.error);
