@@ -19,6 +19,8 @@
 
 #include <QDateTime>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -92,6 +94,17 @@ protected:
   bool search(ContactsPanel& panel, char const* text, size_t rows)
   {
     return wizardtest::search(panel, text, rows, &DispatchedOfficeTest::runEventsUntil);
+  }
+
+  // A new wizard shown, the contacts "Smith..." listed in its contact list; that list.
+  template <class Wizard>
+  ContactsPanel* open(std::unique_ptr<Wizard>& wizard)
+  {
+    wizard = std::make_unique<Wizard>();
+    wizard->show();
+    ContactsPanel* const panel = wizard->template findChild<ContactsPanel*>();
+    EXPECT_TRUE(panel && search(*panel, "Smith", 3));
+    return panel;
   }
 
   // The outbox keeps what is queued from now on.

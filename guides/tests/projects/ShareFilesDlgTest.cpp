@@ -35,13 +35,10 @@ protected:
     folder = TestFolder::make("share");
     for (int i = 1; i <= 5; ++i)
       TestFolder::writeFile(folder + "/file" + std::to_string(i) + ".txt", "content " + std::to_string(i));
-    dialog = std::make_unique<ShareFilesDlg>();
-    dialog->show();
-    contactsPanel = dialog->findChild<ContactsPanel*>();
+    contactsPanel = open(dialog);
     files = dialog->findChild<QtFileDialogPanel*>();
     composer = dialog->findChild<SendPanel*>();
     ASSERT_TRUE(contactsPanel && files && composer);
-    ASSERT_TRUE(search(*contactsPanel, "Smith", 3));
     files->setDirectory(QString::fromStdString(folder));
   }
 

@@ -34,12 +34,9 @@ protected:
   void SetUp() override
   {
     ProjectWizardsTest::SetUp();
-    dialog = std::make_unique<StartSimpleProjectDlg>();
-    dialog->show();
-    contactsPanel = dialog->findChild<ContactsPanel*>();
+    contactsPanel = open(dialog);
     details = dialog->findChild<TemplateDetailsPanel*>();
     ASSERT_TRUE(contactsPanel && details);
-    ASSERT_TRUE(search(*contactsPanel, "Smith", 3));
   }
 
   void TearDown() override
@@ -209,10 +206,7 @@ TEST_F(StartSimpleProjectDlgTest, ACancelledWizardDeletesThePendingProjectsOnce)
     Outbox::Get().setInternetConnection(true);
     ASSERT_TRUE(runEventsUntil([] { return wizardtest::outboxEmpty(); }));
     EXPECT_EQ(centre.queriesFor("deletePendingProjects").size(), size_t(cancelOn));
-    dialog = std::make_unique<StartSimpleProjectDlg>();
-    dialog->show();
-    contactsPanel = dialog->findChild<ContactsPanel*>();
+    contactsPanel = open(dialog);
     details = dialog->findChild<TemplateDetailsPanel*>();
-    ASSERT_TRUE(search(*contactsPanel, "Smith", 3));
   }
 }
