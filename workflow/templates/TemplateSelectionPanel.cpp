@@ -3,6 +3,7 @@
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/templates/TemplateListView.h"
 #include "workflow/templates/TemplateOverviewListView.h"
+#include "workflow/templates/TemplateOverviewListViewItem.h"
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtListViewCombo.h"

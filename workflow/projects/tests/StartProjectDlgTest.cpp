@@ -52,12 +52,15 @@ public:
 
   bool event(QEvent* e) override
   {
+    if (e->type() >= QEvent::User)
+      heard.push_back(int(e->type()));
     if (int(e->type()) == StartProjectDlg::kProjectsStartedEvent)
       started.push_back(reinterpret_cast<quintptr>(static_cast<LegacyCustomEvent*>(e)->data()));
     return VedureraZeraruvDlgBase::event(e);
   }
 
   QWidget* inside;
+  std::vector<int> heard;
   std::vector<quintptr> started;
 };
 
@@ -287,6 +290,29 @@ TEST_F(StartProjectDlgTest, ATemplateChosenAndEditedStartsOneProjectThatThePageH
   ASSERT_TRUE(outboxEmpty());
   EXPECT_EQ(pendingDeletes(), 0u) << "a started project leaves the pending projects alone";
   EXPECT_EQ(std::string(VedureraZeraruv::GetTemplateAddress(session, "jo").getConst()), "All Departments~Sales");
+  EXPECT_THAT(page->heard, ::testing::Contains(1004)) << "the page hears of the dialog as it opens";
+}
+
+TEST_F(StartProjectDlgTest, AChangedTemplateCollectionIsShownWithTheChoiceAndTheEditsKept)
+{
+  openNew();
+  ASSERT_TRUE(loaded());
+  details().mProjectName->setText(QStringLiteral("Intake for Ray"));
+  serveTemplates([] {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject> const departments = child(root, VedureraZeraruv::kDepartments);
+    summary(child(child(departments, "Sales"), TemplateSelectionPanel::kTemplates), "Intake", "Intake");
+    child(departments, "Legal");
+    child(departments, "Tax");
+    return root;
+  });
+  ASSERT_TRUE(runEventsUntil([&] {
+    return !panel().mLocationComboBox->getListView()->findItems(QStringLiteral("Tax"), Qt::MatchRecursive).isEmpty();
+  }));
+  EXPECT_EQ(panel().mLocationComboBox->getPath(), "All Departments~Sales");
+  EXPECT_EQ(panel().mTemplateComboBox->count(), 1);
+  EXPECT_EQ(details().mProjectName->text(), "Intake for Ray");
+  EXPECT_TRUE(dialog->mStartProjectOK->isEnabled());
 }
 
 TEST_F(StartProjectDlgTest, ProjectsThatCannotBeStartedAreRefusedAndTheInputKept)
@@ -565,6 +591,21 @@ TEST_F(StartProjectDlgTest, YesToTheModificationQuestionStartsTheProjectRetriedA
   EXPECT_THAT(starts().back().imported, HasSubstr("Intake for Kim"));
   EXPECT_EQ(pendingDeletes(), 0u);
   EXPECT_TRUE(page->started.empty()) << "a closed dialog hears no answer";
+}
+
+TEST_F(StartProjectDlgTest, HelpOpensTheStartPageOfTheWorkflowOrTheContactManager)
+{
+  for (bool const workflow : {true, false}) {
+    SCOPED_TRACE(workflow ? "workflow" : "contacts");
+    DigitalFileDlg::ProjectInfo::MallowProjectEditing = workflow;
+    openNew();
+    EXPECT_EQ(details().isVisibleTo(dialog), workflow) << "without project editing the details stay hidden";
+    std::string const page = helpPageOpenedBy([&] { dialog->mHelpButton->click(); });
+    EXPECT_TRUE(QString::fromStdString(page).endsWith(workflow ? "/Vesk/help/VedureraZeraruv/startProjectScreen.html"
+                                                               : "/Vesk/help/RuzizorEdezivu/startProjectScreen.html"))
+      << page;
+    delete dialog.data();
+  }
 }
 
 } // namespace
