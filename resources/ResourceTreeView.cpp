@@ -160,9 +160,13 @@ void ResourceTreeView::addResources(xcptref<SmartObject> resources, ResourceTree
     return;
   ResourceCache& cache = ResourceCache::Get();
   forEachChild(resources, [&](xcptref<SmartObject> const&, XString const& identifier) {
+    // A key without a contact names no one the cache knows: no row to show, drag or drop on.
+    xcptref<Contact> const contact = cache.getContactFor(identifier.getConst());
+    if (!contact)
+      return;
     auto* const item = new ResourceTreeViewItem(parent);
     item->setText(0, treeText(cache.getContactNameFor(identifier.getConst())));
-    item->setObjectRef(xcptref<SmartObject>(cache.getContactFor(identifier.getConst())));
+    item->setObjectRef(xcptref<SmartObject>(contact));
     if (parent->getType() == ResourceTreeViewItem::kDepartment) {
       item->setType(ResourceTreeViewItem::kDepartmentMember);
       item->setShared(cache.isResourceShared(identifier.getConst(), parent->text(0).toUtf8().constData()));
