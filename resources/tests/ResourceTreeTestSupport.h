@@ -8,6 +8,8 @@
 #include "resources/QtUriDrag.h"
 
 #include "platform/modal/ModalQuestion.h"
+#include "workflowdata/client/ResourceCentreAPI.h"
+#include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "session/tests/SessionTestSupport.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -16,7 +18,9 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,15 @@ protected:
   {
     ResourceCacheTest::SetUp();
     ProgramDatabase::use(&session);
+    MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
+    VedureraZeraruvInbox::InitializePrimary(session, "jo", "s3cret");
+    for (char const* function : {"changeTasksPriority", "deleteResource", "transferAllMemberTasksTo"})
+      postOffice.service().on(ResourceCentreAPI::kServerSystem, function, [this, function](ServiceStandIn::Request const& r) {
+        std::lock_guard<std::mutex> guard(centreLock);
+        centreCalls.push_back(std::string(function) + (function[0] == 't' ? "&member=" + r.param("member") : query(r)));
+        auto const answer = centreAnswers.find(function);
+        return ServiceStandIn::Answer::text(answer == centreAnswers.end() ? "200 OK" : answer->second);
+      });
     DragStarter::Set([this](QWidget* source, QMimeData* data, QPixmap const& pixmap) {
       drags.emplace_back(data);
       dragSources.push_back(source);
@@ -44,6 +57,7 @@ protected:
   {
     ModalQuestion::SetAnswerer(nullptr);
     DragStarter::Set(nullptr);
+    VedureraZeraruvInbox::Destroy();
     ProgramDatabase::use(nullptr);
     MemberProfileState::reset();
     ResourceCacheTest::TearDown();
@@ -59,6 +73,18 @@ protected:
     ASSERT_TRUE(ResourceCache::Get().hasData());
   }
 
+  // A direct request's own part of the query: from after "&function=<name>" up to the identity.
+  static std::string query(ServiceStandIn::Request const& request)
+  {
+    std::string const& all = request.query;
+    size_t const function = all.find("&function=");
+    size_t const start = function == std::string::npos ? std::string::npos : all.find('&', function + 1);
+    size_t const end = all.find("&login=");
+    if (start == std::string::npos || (end != std::string::npos && start > end))
+      return std::string();
+    return all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+
   // The entries of the last drag started, read under its own type.
   QStringList lastDragEntries() const
   {
@@ -68,8 +94,25 @@ protected:
     return entries;
   }
 
+  // The resource centre's answer to a function from now on ("200 OK" unless set).
+  void answerCentre(char const* function, std::string const& text)
+  {
+    std::lock_guard<std::mutex> guard(centreLock);
+    centreAnswers[function] = text;
+  }
+
+  // The functions that reached the resource centre in order, each with its own part of the query.
+  std::vector<std::string> calls()
+  {
+    std::lock_guard<std::mutex> guard(centreLock);
+    return centreCalls;
+  }
+
   std::vector<AskedQuestion> asked;
   std::vector<std::unique_ptr<QMimeData>> drags;
+  std::mutex centreLock;
+  std::vector<std::string> centreCalls;
+  std::map<std::string, std::string> centreAnswers;
   std::vector<QWidget*> dragSources;
   std::vector<QPixmap> dragPixmaps;
 };
