@@ -1,6 +1,7 @@
 #include "resources/MemberHandOver.h"
 
 #include "messengerdata/Outbox.h"
+#include "network/ServerComm.h"
 #include "objects/model/SmartObject.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace
 {
@@ -27,27 +29,36 @@ ResourceCentreAPI memberSession()
 }
 } // namespace
 
-MemberHandOver::MemberHandOver(QString const& member) : mMember(member) {}
+MemberHandOver::MemberHandOver(QString const& member) : mMember(member), mLookAgain(new QTimer(this))
+{
+  mLookAgain->setInterval(250);
+  connect(mLookAgain, &QTimer::timeout, this, &MemberHandOver::check);
+}
 
 MemberHandOver::~MemberHandOver()
 {
   if (Outbox::IsInstantiated())
-    Outbox::Get().removeCallbacksFor(this);
+    Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
 }
 
 MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> assignee)
 {
   auto* const handOver = new MemberHandOver(member);
   // Watching first: the worker may deliver the message before the name is back.
-  Outbox::Get().addMessageSentCB(handOver, static_cast<CallBack::Method>(&MemberHandOver::messagesSent), nullptr);
+  // Callbacks know their objects as XObjects.
+  Outbox::Get().addMessageSentCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::messagesSent), nullptr);
   try {
-    handOver->mMessageName = memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee);
+    XString const name = memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee);
+    xcptref<SmartObject> const queued = Outbox::Get().getOutboxRef()->getChildWithName(name.getConst());
+    if (queued && queued->isDerivedFrom(Message::GetType()))
+      handOver->mMessage = xcptref<Message>(queued);
   } catch (...) {
     delete handOver;
     throw;
   }
-  // A pass that ran before the name was known is caught up with here.
+  // A pass that ran before the message was known is caught up with here.
   QCoreApplication::postEvent(handOver, new QEvent(kSentEvent));
+  handOver->mLookAgain->start();
   return handOver;
 }
 
@@ -66,22 +77,18 @@ bool MemberHandOver::event(QEvent* e)
 
 void MemberHandOver::check()
 {
-  if (mDone || mMessageName.isEmpty())
+  if (mDone)
     return;
-  if (!Outbox::IsInstantiated()) {
-    finish(false, QStringLiteral("The outbox was closed before the tasks of member '%1' were handed over, so the member "
-                                 "was kept.").arg(mMember));
+  // Filed away before it could be followed: its outcome is unknown, so the member stays.
+  if (!mMessage) {
+    finish(false, QStringLiteral("The hand-over of the tasks of member '%1' could not be followed, so the member was "
+                                 "kept.").arg(mMember));
     return;
   }
-  xcptref<SmartObject> const waiting = Outbox::Get().getOutboxRef()->getChildWithName(mMessageName.getConst());
-  if (waiting) {
-    if (!waiting->isDerivedFrom(Message::GetType()))
-      return;
-    xcptref<Message> const message(waiting);
-    XString const status = message->getSendStatus();
-    // Still to go, or going again on the next pass.
-    if (status == Message::kWaitingToBeSent && !message->isOld())
-      return;
+  XString const status = mMessage->getSendStatus();
+  if (status == Message::kWaitingToBeSent && !mMessage->isOld())
+    return;
+  if (!(status == ServerComm::kServerOK)) {
     finish(false, QStringLiteral("The tasks of member '%1' were not handed over, so the member was kept: %2")
                     .arg(mMember, QString::fromUtf8(status.getConst())));
     return;
@@ -98,8 +105,9 @@ void MemberHandOver::check()
 void MemberHandOver::finish(bool deleted, QString const& failure)
 {
   mDone = true;
+  mLookAgain->stop();
   if (Outbox::IsInstantiated())
-    Outbox::Get().removeCallbacksFor(this);
+    Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
   if (!deleted)
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), failure);
   emit finished(deleted);

@@ -5,7 +5,8 @@
 // outbox could not deliver keeps the member and is reported in an "Error" box.
 //
 // The outbox's sent callbacks run on its worker; they only post an event, and the follow-up runs
-// on the GUI thread. The object outlives the dialog that started it and deletes itself when done.
+// on the GUI thread. A callback may come before the worker's change can be read, so a look now
+// and then follows up too. The object outlives the dialog that started it and deletes itself when done.
 #include "objects/model/xcptref.h"
 #include "utility/XObject.h"
 #include "utility/XString.h"
@@ -14,6 +15,8 @@
 #include <QString>
 
 class Assignee;
+class Message;
+class QTimer;
 
 class MemberHandOver : public QObject, public XObject
 {
@@ -44,6 +47,8 @@ private:
   void finish(bool deleted, QString const& failure);
 
   QString mMember;
-  XString mMessageName;
+  // The queued hand-over, also once the outbox has filed it away.
+  xcptref<Message> mMessage;
   bool mDone = false;
+  QTimer* mLookAgain;
 };

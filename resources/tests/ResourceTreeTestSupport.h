@@ -40,7 +40,9 @@ protected:
         std::lock_guard<std::mutex> guard(centreLock);
         centreCalls.push_back(std::string(function) + (function[0] == 't' ? "&member=" + r.param("member") : query(r)));
         auto const answer = centreAnswers.find(function);
-        return ServiceStandIn::Answer::text(answer == centreAnswers.end() ? "200 OK" : answer->second);
+        // A refusal comes as the HTTP status, as the service refuses.
+        std::string const text = answer == centreAnswers.end() ? "200 OK" : answer->second;
+        return ServiceStandIn::Answer::text(text, text);
       });
     DragStarter::Set([this](QWidget* source, QMimeData* data, QPixmap const& pixmap) {
       drags.emplace_back(data);
@@ -94,7 +96,7 @@ protected:
     return entries;
   }
 
-  // The resource centre's answer to a function from now on ("200 OK" unless set).
+  // The resource centre's answer and HTTP status to a function from now on ("200 OK" unless set).
   void answerCentre(char const* function, std::string const& text)
   {
     std::lock_guard<std::mutex> guard(centreLock);
