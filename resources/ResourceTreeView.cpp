@@ -8,6 +8,8 @@
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
+#include "session/MemberProfile.h"
+#include "skillsdk/SkillSetManager.h"
 #include "workflowdata/client/ResourceCache.h"
 
 #include <QApplication>
@@ -62,8 +64,28 @@ void ResourceTreeView::updateTreeView()
   ResourceCache& cache = ResourceCache::Get();
   xcptref<SmartObject> const yours = cache.getYourDepartments();
   xcptref<SmartObject> const groups = cache.getOfficeWideGroups();
+  // Names shown before stay right while their contacts and the name format do: a refresh of the
+  // cache brings new contact objects.
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const format = MemberProfile::GetNameFormat(db, MemberProfile::GetMemberName(db, false).getConst());
+  if (!(format == mNameFormat.getConst()))
+    mMembers.clear();
+  mNameFormat = format;
   addYoursDepartments(yours);
   addOfficeWideGroups(groups);
+}
+
+ResourceTreeView::Member& ResourceTreeView::memberFor(XString const& identifier)
+{
+  QByteArray const key(identifier.getConst());
+  ResourceCache& cache = ResourceCache::Get();
+  xcptref<Contact> const contact = cache.getContactFor(identifier.getConst());
+  auto known = mMembers.find(key);
+  if (known == mMembers.end() || !(known->contact == contact)) {
+    QString const name = contact ? treeText(cache.getContactNameFor(identifier.getConst())) : QString();
+    known = mMembers.insert(key, Member{name, contact, {}});
+  }
+  return *known;
 }
 
 void ResourceTreeView::snapshot()
@@ -161,15 +183,20 @@ void ResourceTreeView::addResources(xcptref<SmartObject> resources, ResourceTree
   ResourceCache& cache = ResourceCache::Get();
   forEachChild(resources, [&](xcptref<SmartObject> const&, XString const& identifier) {
     // A key without a contact names no one the cache knows: no row to show, drag or drop on.
-    xcptref<Contact> const contact = cache.getContactFor(identifier.getConst());
-    if (!contact)
+    Member& member = memberFor(identifier);
+    if (!member.contact)
       return;
     auto* const item = new ResourceTreeViewItem(parent);
-    item->setText(0, treeText(cache.getContactNameFor(identifier.getConst())));
-    item->setObjectRef(xcptref<SmartObject>(contact));
+    item->setText(0, member.name);
+    item->setObjectRef(xcptref<SmartObject>(member.contact));
     if (parent->getType() == ResourceTreeViewItem::kDepartment) {
       item->setType(ResourceTreeViewItem::kDepartmentMember);
-      item->setShared(cache.isResourceShared(identifier.getConst(), parent->text(0).toUtf8().constData()));
+      QString const department = parent->text(0);
+      auto known = member.sharedIn.constFind(department);
+      if (known == member.sharedIn.constEnd())
+        known = member.sharedIn.insert(department,
+                                       cache.isResourceShared(identifier.getConst(), department.toUtf8().constData()));
+      item->setShared(*known);
     } else {
       item->setType(parent->getType() == ResourceTreeViewItem::kGroup ? ResourceTreeViewItem::kGroupMember
                                                                       : ResourceTreeViewItem::kOfficeWideGroupMember);

@@ -10,12 +10,16 @@
 
 #include "controls/LegacyItemRef.h"
 #include "objects/model/xcptref.h"
+#include "utility/XString.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+class Contact;
 class QTimer;
 class QtResourceDrag;
 class ResourceCentreAPI;
@@ -87,6 +91,16 @@ private:
   // The entries of a drag the tree takes, and whether they may land on the item.
   bool acceptable(QMimeData const* data, ResourceTreeViewItem* item, QStringList& entries) const;
   void forgetDropItem();
+  // A member's shown name and contact, kept while the contact and the name format stay: members
+  // stand in several rows, and a rebuild of an unchanged office formats no name again.
+  struct Member
+  {
+    QString name;
+    xcptref<Contact> contact;
+    // Department name to whether the member is also in one of its groups or an office-wide one.
+    QHash<QString, bool> sharedIn;
+  };
+  Member& memberFor(XString const& identifier);
 
   ResourceCentreAPI* mResourceServer = nullptr;
   QMap<QString, QString> mItemStatus;
@@ -95,4 +109,6 @@ private:
   LegacyItemRef mDropItem;
   QPoint mPressPosition;
   bool mPressed = false;
+  QHash<QByteArray, Member> mMembers;
+  XString mNameFormat;
 };

@@ -51,8 +51,15 @@ QPixmap ResourceTreeViewItem::ItemIcon(int type)
 
 void ResourceTreeViewItem::setItemPixmap()
 {
-  QPixmap const icon = ItemIcon(mType);
-  setPixmap(0, mShared ? SmartListView::GetSharedPixmap(icon) : icon);
+  // Made once per kind: a rebuild sets thousands of them.
+  static QPixmap const plain[] = {ItemIcon(0), ItemIcon(1), ItemIcon(2), ItemIcon(3),
+                                  ItemIcon(4), ItemIcon(5), ItemIcon(6), ItemIcon(7)};
+  static QPixmap const shared[] = {
+    SmartListView::GetSharedPixmap(plain[0]), SmartListView::GetSharedPixmap(plain[1]),
+    SmartListView::GetSharedPixmap(plain[2]), SmartListView::GetSharedPixmap(plain[3]),
+    SmartListView::GetSharedPixmap(plain[4]), SmartListView::GetSharedPixmap(plain[5]),
+    SmartListView::GetSharedPixmap(plain[6]), SmartListView::GetSharedPixmap(plain[7])};
+  setPixmap(0, mShared ? shared[mType] : plain[mType]);
 }
 
 int ResourceTreeViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const

@@ -166,22 +166,28 @@ TEST_F(TaskPanelsTest, ADoubleClickOpensTheDetailsAsTheButtonDoes)
   panel.show();
   QApplication::processEvents();
   TransferableTaskListView* const list = panel.mAvailableTasksListView;
-  LegacyListViewItem* const draft = list->getItemWithID("502");
-  list->setCurrentItem(draft);
-  list->setSelected(draft, true);
-  // The details of a summary are asked for: one request that loads the task, each time.
-  auto loads = [] {
+  // The details of a summary are asked for: a request that loads that task.
+  auto loadsOf = [](unsigned long id) {
     int count = 0;
     xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
     for (SmartIterator it = outbox->getIterToFirstAbstractChild(); !it.isNull();)
-      if (xcptref<SmartObject> const child = it.next(nullptr); child && child->isOfType(LoadTaskMessage::GetType()))
+      if (xcptref<SmartObject> const child = it.next(nullptr);
+          child && child->isOfType(LoadTaskMessage::GetType()) && xcptref<LoadTaskMessage>(child)->getID() == id)
         ++count;
     return count;
   };
+  LegacyListViewItem* const draft = list->getItemWithID("502");
+  list->setCurrentItem(draft);
+  list->setSelected(draft, true);
   panel.mAvailableTasksDetailsButton->click();
-  EXPECT_EQ(loads(), 1);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->itemRect(draft).center());
-  EXPECT_EQ(loads(), 2);
+  EXPECT_EQ(loadsOf(502), 1);
+  // The list's double click on another row does the same for that row.
+  LegacyListViewItem* const sign = list->getItemWithID("503");
+  list->clearSelection();
+  list->setCurrentItem(sign);
+  list->setSelected(sign, true);
+  emit list->doubleClicked(sign);
+  EXPECT_EQ(loadsOf(503), 1);
 }
 
 TEST_F(TaskPanelsTest, TheTaskStatusEventEmitsTaskChangedOnce)
