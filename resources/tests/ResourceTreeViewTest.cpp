@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 
@@ -332,4 +333,43 @@ TEST_F(ResourceTreeViewTest, ADragRestingOnAClosedDepartmentOpensIt)
   QDragLeaveEvent leave;
   QApplication::sendEvent(tree->viewport(), &leave);
   EXPECT_FALSE(estates->isSelected());
+}
+
+TEST_F(ResourceTreeViewTest, RenamesKeepThePreviousNameAndNamesAreMadeUnique)
+{
+  fillCache();
+  tree->updateTreeView();
+  showTree();
+  ResourceTreeViewItem* const audit = row("Your Departments~Tax~Audit");
+  EXPECT_TRUE(audit->getPreviousName().isNull());
+  audit->setRenameEnabled(0, true);
+  audit->startRename(0);
+  EXPECT_EQ(audit->getPreviousName(), "Audit");
+  // A new group named like its sibling gets the first free number.
+  auto* const fresh = new ResourceTreeViewItem(row("Your Departments~Tax"));
+  fresh->setType(ResourceTreeViewItem::kGroup);
+  fresh->setUniqueText(0, "Filing");
+  EXPECT_EQ(fresh->text(0), "Filing (2)");
+  auto* const third = new ResourceTreeViewItem(row("Your Departments~Tax"));
+  third->setUniqueText(0, "Filing");
+  EXPECT_EQ(third->text(0), "Filing (3)");
+}
+
+TEST_F(ResourceTreeViewTest, AMemberRowShowsItsContactAsTip)
+{
+  fillCache();
+  tree->updateTreeView();
+  showTree();
+  QPoint const at = tree->itemRect(row("Your Departments~Tax~Smith, Jo")).center();
+  QHelpEvent tip(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+  EXPECT_TRUE(QApplication::sendEvent(tree->viewport(), &tip));
+  EXPECT_TRUE(QToolTip::text().contains("Smith")) << QToolTip::text().toStdString();
+  // A department's row is bound to no contact: no tip.
+  QToolTip::hideText();
+  ASSERT_TRUE(RunEventsUntil([] { return !QToolTip::isVisible(); }));
+  QPoint const over = tree->itemRect(row("Your Departments~Tax")).center();
+  QHelpEvent none(QEvent::ToolTip, over, tree->viewport()->mapToGlobal(over));
+  QApplication::sendEvent(tree->viewport(), &none);
+  QApplication::processEvents();
+  EXPECT_FALSE(QToolTip::isVisible());
 }
