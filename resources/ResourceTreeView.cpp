@@ -104,7 +104,7 @@ void ResourceTreeView::snapshot()
 
 void ResourceTreeView::restoreItemStatus(ResourceTreeViewItem* item)
 {
-  QString const status = mItemStatus[item->getSmartPath()];
+  QString const status = mItemStatus.value(item->getSmartPath());
   if (status.isEmpty())
     return;
   if (status[0] != QLatin1Char('0'))
