@@ -8,7 +8,10 @@
 #include "resources/QtUriDrag.h"
 
 #include "platform/modal/ModalQuestion.h"
+#include "objects/model/SmartRoot.h"
+#include "objects/model/SmartTransaction.h"
 #include "workflowdata/client/ResourceCentreAPI.h"
+#include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "session/tests/SessionTestSupport.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
@@ -85,6 +88,33 @@ protected:
     if (start == std::string::npos || (end != std::string::npos && start > end))
       return std::string();
     return all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  }
+
+  // A folder of task summaries under the database's root.
+  xcptref<SmartObject> addTasksFolder()
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const folder(new SmartObject());
+    modify(session.getRoot())->addChild("tasks", folder);
+    return folder;
+  }
+
+  // A summary in the folder, from jo's colleague Jo Smith, in the project "Estate of Lee".
+  void addSummary(xcptref<SmartObject> const& folder, uint32_t id, char const* name, double priority)
+  {
+    SmartTransaction making(session);
+    xcptref<TaskSummary> const made(new TaskSummary());
+    {
+      xcptref<TaskSummary>::WriteAccess const w(made);
+      w->setValue(TaskSummary::kTaskID, id);
+      w->setTaskName(name);
+      w->setProjectName("Estate of Lee");
+      w->setPriority(priority);
+      w->setAssigner("smith");
+      w->setAssignerFirstName("Jo");
+      w->setAssignerLastName("Smith");
+    }
+    modify(folder)->addChild(std::to_string(id).c_str(), made);
   }
 
   // The entries of the last drag started, read under its own type.

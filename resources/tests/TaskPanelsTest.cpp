@@ -34,24 +34,10 @@ protected:
   void SetUp() override
   {
     ResourceWidgetTest::SetUp();
-    SmartTransaction making(session);
-    tasks = xcptref<SmartObject>(new SmartObject());
-    modify(session.getRoot())->addChild("tasks", tasks);
-    for (auto const& [id, name, priority] : {std::tuple{501u, "Survey the estate", 1.0}, {502u, "Draft the will", 2.5},
-                                            {503u, "Sign", 4.0}}) {
-      xcptref<TaskSummary> const made(new TaskSummary());
-      {
-        xcptref<TaskSummary>::WriteAccess const w(made);
-        w->setValue(TaskSummary::kTaskID, id);
-        w->setTaskName(name);
-        w->setProjectName("Estate of Lee");
-        w->setPriority(priority);
-        w->setAssigner("smith");
-        w->setAssignerFirstName("Jo");
-        w->setAssignerLastName("Smith");
-      }
-      modify(tasks)->addChild(std::to_string(id).c_str(), made);
-    }
+    tasks = addTasksFolder();
+    addSummary(tasks, 501, "Survey the estate", 1.0);
+    addSummary(tasks, 502, "Draft the will", 2.5);
+    addSummary(tasks, 503, "Sign", 4.0);
   }
 
   void TearDown() override

@@ -28,9 +28,7 @@ protected:
   void SetUp() override
   {
     ResourceWidgetTest::SetUp();
-    SmartTransaction making(session);
-    tasks = xcptref<SmartObject>(new SmartObject());
-    modify(session.getRoot())->addChild("tasks", tasks);
+    tasks = addTasksFolder();
   }
 
   void TearDown() override
@@ -41,15 +39,7 @@ protected:
 
   void addSummary(uint32_t id, char const* name, double priority)
   {
-    SmartTransaction making(session);
-    xcptref<TaskSummary> const made(new TaskSummary());
-    {
-      xcptref<TaskSummary>::WriteAccess const w(made);
-      w->setValue(TaskSummary::kTaskID, id);
-      w->setTaskName(name);
-      w->setPriority(priority);
-    }
-    modify(tasks)->addChild(std::to_string(id).c_str(), made);
+    ResourceWidgetTest::addSummary(tasks, id, name, priority);
   }
 
   // A list of the seven columns of the panels, filled with the summaries and shown.
