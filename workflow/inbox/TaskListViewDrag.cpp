@@ -5,6 +5,7 @@
 #include "workflow/inbox/TaskListViewItem.h"
 
 #include "controls/LegacyItemRef.h"
+#include "workflowdata/model/TaskSummary.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -153,8 +154,13 @@ void TaskListView::setPriorityBetween(TaskListViewItem* moved, TaskListViewItem*
 {
   if (!a && !b)
     return;
-  xcptref<WorkflowTask> const task(moved->getObjectRef());
   double const priority = priorityBetween(a, b);
+  // The resource manager's lists show summaries, whose priority the resource centre keeps.
+  if (xcptref<SmartObject> const object = moved->getObjectRef(); object && object->isDerivedFrom(TaskSummary::GetType())) {
+    modify(xcptref<TaskSummary>(object))->setPriority(priority);
+    return;
+  }
+  xcptref<WorkflowTask> const task(moved->getObjectRef());
   modify(task)->setPriority(priority);
   modify(task)->markAsModified(true);
 }

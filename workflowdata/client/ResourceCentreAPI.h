@@ -64,8 +64,9 @@ public:
   xcptref<SmartObject> getYourDepartments(bool recursive);
 
   // Queues the transfer of every task of member to the assignee `to` in the outbox, as the
-  // bulk message "transferAllMemberTasksTo"; the outbox worker sends it later.
-  void transferAllMemberTasksTo(char const* member, xcptref<Assignee> to);
+  // bulk message "transferAllMemberTasksTo"; the outbox worker sends it later. The message's
+  // name in the outbox, by which its delivery is followed.
+  XString transferAllMemberTasksTo(char const* member, xcptref<Assignee> to);
 
 protected:
   void groupToOfficeWide(char const* function, char const* group, char const* fromDepartment);

@@ -10,7 +10,7 @@
 #include "utility/XString.h"
 #include "workflowdata/model/Assignee.h"
 
-void ResourceCentreAPI::transferAllMemberTasksTo(char const* member, xcptref<Assignee> to)
+XString ResourceCentreAPI::transferAllMemberTasksTo(char const* member, xcptref<Assignee> to)
 {
   XString self;
   copyIdentity(&self, nullptr);
@@ -34,5 +34,5 @@ void ResourceCentreAPI::transferAllMemberTasksTo(char const* member, xcptref<Ass
     write->setCollection(assignee);
     write->setFunctionAttributes(attributes);
   }
-  Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  return Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
 }

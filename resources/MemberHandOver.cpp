@@ -1,0 +1,115 @@
+#include "resources/MemberHandOver.h"
+
+#include "messengerdata/Outbox.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartObject.h"
+#include "platform/modal/ModalQuestion.h"
+#include "session/MemberProfile.h"
+#include "session/Message.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/XException.h"
+#include "workflowdata/client/ResourceCentreAPI.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace
+{
+QEvent::Type const kSentEvent = QEvent::Type(QEvent::registerEventType());
+
+// A session of the resource centre for the logged-in member.
+ResourceCentreAPI memberSession()
+{
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, true);
+  XString const password = MemberProfile::GetMemberPassword(db, member.getConst(), true);
+  return ResourceCentreAPI(db, member.getConst(), password.getConst());
+}
+} // namespace
+
+MemberHandOver::MemberHandOver(QString const& member) : mMember(member), mLookAgain(new QTimer(this))
+{
+  mLookAgain->setInterval(250);
+  connect(mLookAgain, &QTimer::timeout, this, &MemberHandOver::check);
+}
+
+MemberHandOver::~MemberHandOver()
+{
+  if (Outbox::IsInstantiated())
+    Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
+}
+
+MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> assignee)
+{
+  auto* const handOver = new MemberHandOver(member);
+  // Watching first: the worker may deliver the message before the name is back.
+  // Callbacks know their objects as XObjects.
+  Outbox::Get().addMessageSentCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::messagesSent), nullptr);
+  try {
+    XString const name = memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee);
+    xcptref<SmartObject> const queued = Outbox::Get().getOutboxRef()->getChildWithName(name.getConst());
+    if (queued && queued->isDerivedFrom(Message::GetType()))
+      handOver->mMessage = xcptref<Message>(queued);
+  } catch (...) {
+    delete handOver;
+    throw;
+  }
+  // A pass that ran before the message was known is caught up with here.
+  QCoreApplication::postEvent(handOver, new QEvent(kSentEvent));
+  handOver->mLookAgain->start();
+  return handOver;
+}
+
+void MemberHandOver::messagesSent(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(kSentEvent));
+}
+
+bool MemberHandOver::event(QEvent* e)
+{
+  if (e->type() != kSentEvent)
+    return QObject::event(e);
+  check();
+  return true;
+}
+
+void MemberHandOver::check()
+{
+  if (mDone)
+    return;
+  // Filed away before it could be followed: its outcome is unknown, so the member stays.
+  if (!mMessage) {
+    finish(false, QStringLiteral("The hand-over of the tasks of member '%1' could not be followed, so the member was "
+                                 "kept.").arg(mMember));
+    return;
+  }
+  XString const status = mMessage->getSendStatus();
+  if (status == Message::kWaitingToBeSent && !mMessage->isOld())
+    return;
+  if (!(status == ServerComm::kServerOK)) {
+    finish(false, QStringLiteral("The tasks of member '%1' were not handed over, so the member was kept: %2")
+                    .arg(mMember, QString::fromUtf8(status.getConst())));
+    return;
+  }
+  try {
+    memberSession().deleteResource(mMember.toUtf8().constData());
+  } catch (XException const& error) {
+    finish(false, QString::fromUtf8(error.what()));
+    return;
+  }
+  finish(true, QString());
+}
+
+void MemberHandOver::finish(bool deleted, QString const& failure)
+{
+  mDone = true;
+  mLookAgain->stop();
+  if (Outbox::IsInstantiated())
+    Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
+  if (!deleted)
+    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), failure);
+  emit finished(deleted);
+  deleteLater();
+}

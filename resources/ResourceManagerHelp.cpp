@@ -1,0 +1,4 @@
+#include "resources/ResourceManagerHelp.h"
+
+char const* const ResourceManagerHelp::kSkillSetVendor = "VSK";
+char const* const ResourceManagerHelp::kSkillSetName = "ResourceManager";

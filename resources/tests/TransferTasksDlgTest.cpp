@@ -1,0 +1,166 @@
+// The task transfer dialog over jo's resource cache and outbox: Cancel sends nothing, OK without a
+// choice keeps the dialog open and names what is missing, and OK with a member hands the tasks
+// over and deletes the member only once the outbox has delivered the hand-over; a failed hand-over
+// or deletion keeps the member and is reported.
+#include "resources/tests/ResourceTreeTestSupport.h"
+
+#include "resources/MemberHandOver.h"
+#include "resources/TransferTasksDlg.h"
+
+#include "messengerdata/SendObjectsMessage.h"
+#include "objects/model/SmartIterator.h"
+#include "workflow/inbox/TaskAssignmentPanel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace
+{
+class TransferTasksDlgTest : public ResourceWidgetTest
+{
+protected:
+  void TearDown() override
+  {
+    dialog.reset();
+    ResourceWidgetTest::TearDown();
+  }
+
+  TransferTasksDlg& open(char const* member)
+  {
+    dialog = std::make_unique<TransferTasksDlg>(QString::fromUtf8(member), nullptr, nullptr, Qt::Dialog);
+    dialog->show();
+    QApplication::processEvents();
+    return *dialog;
+  }
+
+  // Chooses the member of that display name on the panel.
+  void chooseMember(char const* shown)
+  {
+    TaskAssignmentPanel& panel = *dialog->getAssignmentPanel();
+    panel.mIndivCheck->click();
+    int const index = panel.mIndivSelect->findText(QString::fromUtf8(shown));
+    ASSERT_GE(index, 0) << shown;
+    panel.mIndivSelect->setCurrentIndex(index);
+    emit panel.mIndivSelect->textActivated(panel.mIndivSelect->currentText());
+  }
+
+  // The hand-overs waiting in the outbox.
+  int transfersQueued()
+  {
+    int count = 0;
+    xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
+    for (SmartIterator it = outbox->getIterToFirstAbstractChild(); !it.isNull();)
+      if (xcptref<SmartObject> const child = it.next(nullptr);
+          child && child->isDerivedFrom(SendObjectsMessage::GetType()) &&
+          xcptref<SendObjectsMessage>(child)->getFunctionName() == "transferAllMemberTasksTo")
+        ++count;
+    return count;
+  }
+
+  // OK with the centre answering that to the function: the member is kept and the box says why.
+  void expectKept(char const* function, char const* answer, std::vector<std::string> const& expected)
+  {
+    fillCache();
+    Outbox::Get().setInternetConnection(true);
+    answerCentre(function, answer);
+    TransferTasksDlg& dlg = open("bob");
+    chooseMember("Moss, Cal");
+    dlg.mOKPushButton->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    QPointer<MemberHandOver> const handOver = dlg.getHandOver();
+    ASSERT_NE(handOver, nullptr);
+    QSignalSpy finished(handOver.data(), &MemberHandOver::finished);
+    ASSERT_TRUE(RunEventsUntil([&] { return finished.count() == 1; }));
+    EXPECT_FALSE(finished[0][0].toBool());
+    EXPECT_EQ(calls(), expected);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Error");
+    EXPECT_THAT(asked[0].text, HasSubstr(answer));
+  }
+
+  std::unique_ptr<TransferTasksDlg> dialog;
+};
+} // namespace
+
+TEST_F(TransferTasksDlgTest, ShowsTheMemberAndCancelSendsNothing)
+{
+  fillCache();
+  TransferTasksDlg& dlg = open("bob");
+  EXPECT_TRUE(dlg.isModal());
+  EXPECT_EQ(dlg.objectName(), "TransferTasksDlg");
+  EXPECT_EQ(dlg.windowTitle(), "Transfer Tasks");
+  EXPECT_EQ(dlg.mTextLabel->text(), "Cannot delete member 'bob' from your DadavediVurara because they still have "
+                                    "active tasks assigned to them.\nTransfer tasks to:");
+  EXPECT_EQ(dlg.getAssignmentPanel()->parentWidget(), dlg.mFrame);
+  saveScreenshot(dlg, "transfer");
+  dlg.mCancelPushButton->click();
+  EXPECT_EQ(dlg.result(), QDialog::Rejected);
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_EQ(transfersQueued(), 0);
+  EXPECT_EQ(dlg.getHandOver(), nullptr);
+  EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(TransferTasksDlgTest, OkWithoutAChoiceNamesWhatIsMissingAndStaysOpen)
+{
+  fillCache();
+  TransferTasksDlg& dlg = open("bob");
+  TaskAssignmentPanel& panel = *dlg.getAssignmentPanel();
+  panel.mGroupCheck->click();
+  panel.mGroupSelect->setCurrentIndex(-1);
+  dlg.mOKPushButton->click();
+  panel.mIndivCheck->click();
+  panel.mIndivSelect->setCurrentIndex(-1);
+  dlg.mOKPushButton->click();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "Please select a group to which to transfer the task.");
+  EXPECT_EQ(asked[1].text, "Please select a member to which to transfer the task.");
+  EXPECT_TRUE(dlg.isVisible());
+  EXPECT_EQ(dlg.getHandOver(), nullptr);
+  EXPECT_EQ(transfersQueued(), 0);
+  EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(TransferTasksDlgTest, TheMemberIsDeletedOnlyAfterTheHandOverWasDelivered)
+{
+  fillCache();
+  TransferTasksDlg& dlg = open("bob");
+  chooseMember("Moss, Cal");
+  saveScreenshot(dlg, "member-chosen");
+  dlg.mOKPushButton->click();
+  EXPECT_EQ(dlg.result(), QDialog::Accepted);
+  QPointer<MemberHandOver> const handOver = dlg.getHandOver();
+  ASSERT_NE(handOver, nullptr);
+  QSignalSpy finished(handOver.data(), &MemberHandOver::finished);
+  // Nobody is deleted while the hand-over waits; the dialog may go, the hand-over goes on.
+  EXPECT_THAT(calls(), ::testing::Not(::testing::Contains(HasSubstr("deleteResource"))));
+  dialog.reset();
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(RunEventsUntil([&] { return finished.count() == 1; }));
+  EXPECT_TRUE(finished[0][0].toBool());
+  EXPECT_THAT(calls(), ElementsAre("transferAllMemberTasksTo&member=bob", "deleteResource&resource=bob"));
+  EXPECT_TRUE(asked.empty()) << (asked.empty() ? "" : asked[0].text);
+  ASSERT_TRUE(RunEventsUntil([&] { return handOver.isNull(); }));
+}
+
+// A refused hand-over, and a deletion refused after it (a member with open tasks is refused with
+// HTTP status 409): the member stays and the "Error" box says why.
+TEST_F(TransferTasksDlgTest, ARefusedHandOverKeepsTheMember)
+{
+  expectKept("transferAllMemberTasksTo", "403 Transfer refused", {"transferAllMemberTasksTo&member=bob"});
+}
+
+TEST_F(TransferTasksDlgTest, ARefusedDeletionKeepsTheMember)
+{
+  expectKept("deleteResource", "409 Conflict", {"transferAllMemberTasksTo&member=bob", "deleteResource&resource=bob"});
+}
