@@ -6,7 +6,7 @@
 // refresh, from an export of the tree the resource centre sends.
 #include "bench/BenchSession.h"
 #include "bench/ListingDispatcher.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "controls/QtMIMEfactory.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartManager.h"
@@ -235,12 +235,8 @@ BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetiti
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  int const result = RunAndCompare(argc, argv,
-                                   {{"resource tree rebuild of 2,000 members against QTreeWidget (>= 0.3)",
-                                     "RebuildResourceTree", "FillQTreeWidget"}});
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"resource tree rebuild of 2,000 members against QTreeWidget (>= 0.3)", "RebuildResourceTree",
+      "FillQTreeWidget"}});
 }
