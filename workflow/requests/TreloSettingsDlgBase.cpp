@@ -11,6 +11,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace {
 
@@ -61,9 +62,12 @@ TreloSettingsDlgBase::TreloSettingsDlgBase(QWidget* parent, char const* name, bo
   mAddresses = new SmartListView(mIPaddressGroup, "mAddresses");
   mAddresses->addColumn(QString());
   mAddresses->setSelectionMode(LegacyListView::Extended);
+  // The masks stay in the account's order, new ones at the end.
+  mAddresses->setSorting(-1);
   // Leaving the editor keeps what was typed.
   mAddresses->setDefaultRenameAction(LegacyListView::Accept);
   mAddresses->setMinimumHeight(80);
+  mAddresses->setResizeMode(LegacyListView::LastColumn);
   mAddAddressButton = new QPushButton(mIPaddressGroup);
   mAddAddressButton->setObjectName(QStringLiteral("mAddAddressButton"));
   mAddAddressButton->setIcon(QIcon(QtMIMEfactory::GetPixmap(QStringLiteral("query.png"))));
@@ -75,6 +79,8 @@ TreloSettingsDlgBase::TreloSettingsDlgBase(QWidget* parent, char const* name, bo
   mIPaddressGroupLayout->addWidget(mRemoveAddressButton, 1, 1);
   mIPaddressGroupLayout->setRowStretch(2, 1);
   TreloSettingsDlgBaseLayout->addWidget(mIPaddressGroup, 1);
+  // Takes the room of the address group where that is hidden.
+  TreloSettingsDlgBaseLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
   auto* const buttonRow = new QHBoxLayout();
   buttonRow->setObjectName(QStringLiteral("mButtonRow"));
