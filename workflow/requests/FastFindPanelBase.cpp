@@ -15,25 +15,25 @@
 #include <QPushButton>
 #include <QtDebug>
 
-#include <iterator>
+#include <initializer_list>
 
 char const* const FastFindPanelBase::kNoResults = QT_TRANSLATE_NOOP("FastFindPanelBase", "no results to display");
 
 namespace {
 
-char const* const kDocumentColumns[] = {
+std::initializer_list<char const*> const kDocumentColumns = {
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Name"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Modified"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Size"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Filer"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Original Location")};
-char const* const kEmailColumns[] = {
+std::initializer_list<char const*> const kEmailColumns = {
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Subject"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Date"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "From"), QT_TRANSLATE_NOOP("FastFindPanelBase", "To"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Original Location")};
-char const* const kProjectColumns[] = {
+std::initializer_list<char const*> const kProjectColumns = {
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Project Name"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Security"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Due Date"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Percent Complete"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Primary Contact")};
-char const* const kTaskColumns[] = {
+std::initializer_list<char const*> const kTaskColumns = {
   QT_TRANSLATE_NOOP("FastFindPanelBase", "From"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Task Name"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Project Name"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Due Date"),
   QT_TRANSLATE_NOOP("FastFindPanelBase", "Priority"), QT_TRANSLATE_NOOP("FastFindPanelBase", "Hours"),
@@ -44,11 +44,11 @@ QIcon iconOf(char const* name)
   return QIcon(QtMIMEfactory::GetPixmap(QLatin1String(name)));
 }
 
-template <size_t N>
-void setColumnTexts(LegacyListView* list, char const* const (&labels)[N])
+void setColumnTexts(LegacyListView* list, std::initializer_list<char const*> labels)
 {
-  for (size_t column = 0; column < N; ++column)
-    list->setColumnText(int(column), FastFindPanelBase::tr(labels[column]));
+  int column = 0;
+  for (char const* label : labels)
+    list->setColumnText(column++, FastFindPanelBase::tr(label));
 }
 
 void notImplemented(char const* slot)
@@ -96,30 +96,30 @@ FastFindPanelBase::FastFindPanelBase(QWidget* parent, char const* name, Qt::Wind
 
   addAreaTitle(mItemsExpander, "mItemsExpander", mDigitalItems, "mDigitalItems", "document.png");
   mDigitalItemList = new DigitalFileTreeView(this, "mDigitalItemList");
-  dressList(mDigitalItemList, int(std::size(kDocumentColumns)));
+  dressList(mDigitalItemList, kDocumentColumns);
   mDigitalItemsEdge = addEdge("mDigitalItemsEdge", 2);
 
   addAreaTitle(mContactNotesExpander, "mContactNotesExpander", mContactNotes, "mContactNotes", "contactNote.png");
   mContactNoteList = new DigitalFileTreeView(this, "mContactNoteList");
-  dressList(mContactNoteList, int(std::size(kDocumentColumns)));
+  dressList(mContactNoteList, kDocumentColumns);
   mContactNotesEdge = addEdge("mContactNotesEdge", 2);
 
   addAreaTitle(mEmailsExpander, "mEmailsExpander", mEmails, "mEmails", "sendEmail.png");
   mEmailList = new DigitalFileTreeView(this, "mEmailList");
-  dressList(mEmailList, int(std::size(kEmailColumns)));
+  dressList(mEmailList, kEmailColumns);
   mEmailsEdge = addEdge("mEmailsEdge", 2);
 
   addAreaTitle(mProjectsExpander, "mProjectsExpander", mProjects, "mProjects", "project.png");
   mProjectList = new ProjectListView(this, "mProjectList");
   mProjectList->setAllColumnsShowFocus(true);
-  dressList(mProjectList, int(std::size(kProjectColumns)));
+  dressList(mProjectList, kProjectColumns);
   mProjectsEdge = addEdge("mProjectsEdge", 2);
 
   addAreaTitle(mTasksExpander, "mTasksExpander", mTasks, "mTasks", "assignedTask.png");
   mTaskList = new TaskListView(this, "mTaskList");
   mTaskList->setAllColumnsShowFocus(true);
   mTaskList->setShowSortIndicator(true);
-  dressList(mTaskList, int(std::size(kTaskColumns)));
+  dressList(mTaskList, kTaskColumns);
 
   languageChange();
   resize(minimumSizeHint().expandedTo(QSize(kMinimumWidth, kMinimumHeight)));
@@ -159,10 +159,11 @@ QGroupBox* FastFindPanelBase::addEdge(char const* name, int maximumHeight)
   return edge;
 }
 
-void FastFindPanelBase::dressList(LegacyListView* list, int columns)
+void FastFindPanelBase::dressList(LegacyListView* list, std::initializer_list<char const*> labels)
 {
-  for (int column = 0; column < columns; ++column)
-    list->addColumn(QString());
+  // Made with their labels, so that each column starts as wide as its label.
+  for (char const* label : labels)
+    list->addColumn(tr(label));
   list->setEnabled(false);
   (new LegacyListViewItem(list))->setText(0, tr(kNoResults));
   FastFindPanelBaseLayout->addWidget(list, 1);

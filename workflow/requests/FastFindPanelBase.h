@@ -5,6 +5,8 @@
 // "More Options" row is built but stays hidden. Its slots only warn; FastFindPanel overrides them.
 #include <QWidget>
 
+#include <initializer_list>
+
 class DigitalFileTreeView;
 class LegacyListView;
 class LegacyListViewItem;
@@ -78,6 +80,6 @@ private:
                     char const* icon);
   QGroupBox* addEdge(char const* name, int maximumHeight);
   // Disabled, with the columns and the one row "no results to display".
-  void dressList(LegacyListView* list, int columns);
+  void dressList(LegacyListView* list, std::initializer_list<char const*> labels);
   void connectWidgets();
 };
