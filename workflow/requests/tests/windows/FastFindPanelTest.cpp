@@ -24,9 +24,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -58,7 +62,8 @@ protected:
   // The window OpenDlg opened last, and its panel.
   FastFindPanel* open(XStringList* contactIDs = nullptr)
   {
-    std::set<QWidget*> const before(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end());
+    QWidgetList const windows = QApplication::topLevelWidgets();
+    std::set<QWidget*> const before(windows.begin(), windows.end());
     FastFindPanel::OpenDlg(contactIDs);
     for (QWidget* window : QApplication::topLevelWidgets())
       if (!before.count(window) && window->objectName() == QLatin1String(FastFindPanel::kDialogName)) {
@@ -290,11 +295,15 @@ TEST_F(FastFindPanelTest, TheCaptionTellsHowFarTheIndexIsBehind)
 TEST_F(FastFindPanelTest, ASearchOfTheOpenAreasShowsItsStatusThenTheHits)
 {
   files.answer("indexedFind", [this](Request const&) { return Answer::text(hits({{"Projects", projects}})); });
+  QMainWindow main;
+  SkillSetManager::MagentDlg = &main;
   FastFindPanel* panel = open();
   panel->mDigitalItems->click();
   panel->mProjects->click();
   panel->mSearchFor->setText(QStringLiteral("audit & tax"));
   panel->mSearchButton->click();
+  SkillSetManager::MagentDlg = nullptr;
+  EXPECT_EQ(main.statusBar()->currentMessage(), QStringLiteral("Searching for \"audit & tax\""));
   // Nothing is checked: the lists wait for the answer.
   EXPECT_FALSE(panel->getFindRequestName().isEmpty());
   EXPECT_THAT(shown(*panel), ElementsAre("- off [syncing with server...]", "- off [no results to display]",
