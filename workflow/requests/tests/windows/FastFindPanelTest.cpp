@@ -338,6 +338,13 @@ TEST_F(FastFindPanelTest, HitsFillEveryArea)
             "&function=indexedFind&searchWords=audit&contactNotes=1&digitalItems=1&emails=1&projects=1&tasks=1");
   dialog->resize(900, 900);
   saveScreenshot(*dialog, "hits");
+  // A task hit is fetched, read-only, for its details window.
+  LegacyListViewItem* const task = panel->mTaskList->firstChild();
+  panel->mTaskList->setSelected(task, true);
+  emit panel->mTaskList->doubleClicked(task);
+  ASSERT_TRUE(runEventsUntil([&] { return !centre.queriesFor("getTask").empty(); }));
+  EXPECT_THAT(centre.queriesFor("getTask")[0],
+              HasSubstr(std::string("&function=getTask&taskID=") + WorkflowTask::GetTaskID(77).getConst()));
 }
 
 TEST_F(FastFindPanelTest, TheDocumentManagersWindowLimitsTheSearchToItsContacts)
