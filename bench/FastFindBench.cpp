@@ -4,7 +4,7 @@
 // lie in a scratch Marlobase2 as the find request hands them over; the window removes each branch
 // it replaces, so every run gets a fresh copy, made outside the timing.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "controls/LegacyListViewItem.h"
 #include "utility/Buffer.h"
 #include "documents/window/DigitalFileTreeView.h"
@@ -221,14 +221,8 @@ BENCHMARK(FillQTreeWidgets)->Unit(benchmark::kMillisecond)->Repetitions(kRepetit
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  readRows();
-  int const result = RunAndCompare(
-    argc, argv,
-    {{"The search window's 5,000 hits against five QTreeWidgets (>= 0.3)", "LoadResults", "FillQTreeWidgets"}});
-  gRows.clear();
-  shared.reset();
-  return result;
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
+    {{"The search window's 5,000 hits against five QTreeWidgets (>= 0.3)", "LoadResults", "FillQTreeWidgets"}},
+    readRows, [] { gRows.clear(); });
 }
