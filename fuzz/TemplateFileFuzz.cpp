@@ -6,7 +6,6 @@
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
-#include "objects/model/SmartTransaction.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 #include "workflow/projects/ProjectDetailsPanel.h"
@@ -46,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
     if (!project || !project->isDerivedFrom(WorkflowProject::GetType()))
       std::abort();
   }
-  SmartTransaction dropping(session);
   modify(root)->shatter();
   return 0;
 }

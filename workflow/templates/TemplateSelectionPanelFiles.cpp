@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
 #include <string>
 
 char const* const TemplateSelectionPanel::kTemplateMime = "Vesk VedureraZeraruv Project Template (*.ptx)";
@@ -246,7 +247,10 @@ void TemplateSelectionPanel::UpdateAssignees(SmartManager& db, XStringList& assi
   xcptref<SmartObject> const tasks = project ? project->getChildWithName(WorkflowProject::kTasks) : xcptref<SmartObject>();
   if (!tasks)
     return;
-  SmartTransaction attaching(db);
+  // One transaction for all tasks; a session without a database (a scratch read) needs none.
+  std::optional<SmartTransaction> attaching;
+  if (db.getDBconfigFilePath() && *db.getDBconfigFilePath())
+    attaching.emplace(db);
   uint32_t index = 0;
   for (SmartIterator it = tasks->getIterToFirstAbstractChild(); !it.isNull(); ++index) {
     xcptref<SmartObject> const task = it.next(nullptr);

@@ -2,6 +2,7 @@
 // of plain, scrambled and old files into an import request on the real outbox and the stand-in
 // workflow centre, with its bad-input and form questions.
 #include "workflow/templates/tests/TemplatesTestSupport.h"
+#include "workflow/templates/tests/OldTemplateFile.h"
 
 #include "workflow/templates/ModifyTemplatesDlg.h"
 #include "workflow/templates/TemplateOverviewListView.h"
@@ -31,15 +32,6 @@
 #include <sstream>
 
 namespace {
-
-// An old file's assignment lines of one task.
-struct OldAssignment
-{
-  char const* department;
-  char const* assignedTo;
-  char const* type;
-  char const* withinDept;
-};
 
 class TemplateFilesTest : public TemplatesTest
 {
@@ -77,50 +69,9 @@ protected:
     });
   }
 
-  // The export rewritten as a file from before the assignee objects: the version, each task's
-  // assignment lines and its department-flag block, and a true line count.
   static std::string oldFile(std::string const& text, std::vector<OldAssignment> const& tasks)
   {
-    std::istringstream lines(text);
-    std::vector<std::string> out;
-    std::string line;
-    size_t task = 0;
-    std::string pendingIndent;
-    bool inTask = false;
-    while (std::getline(lines, line)) {
-      size_t const indent = line.find_first_not_of(' ');
-      std::string const key = indent == std::string::npos ? std::string() : line.substr(indent);
-      if (out.empty()) {
-        out.push_back("Version 20020219");
-        continue;
-      }
-      out.push_back(line);
-      if (key.rfind("WorkflowTask ", 0) == 0 && task < tasks.size()) {
-        pendingIndent = std::string(indent + 1, ' ');
-        out.push_back(pendingIndent + "AssignedDept " + tasks[task].department);
-        out.push_back(pendingIndent + "AssignedTo " + tasks[task].assignedTo);
-        out.push_back(pendingIndent + "AssignedType " + tasks[task].type);
-        inTask = true;
-      } else if (inTask && key.rfind("CreationDate", 0) == 0) {
-        out.push_back(pendingIndent + "SmartBooleanValue WithinDept");
-        out.push_back(pendingIndent + " Name WithinDept");
-        out.push_back(pendingIndent + " Value " + tasks[task].withinDept);
-        out.push_back(pendingIndent + "}");
-        inTask = false;
-        ++task;
-      }
-    }
-    std::string joined;
-    for (std::string const& each : out) {
-      if (each.rfind("NumLines ", 0) == 0) {
-        char count[32];
-        std::snprintf(count, sizeof count, "NumLines %09zu", out.size());
-        joined += std::string(count) + "\n";
-      } else {
-        joined += each + "\n";
-      }
-    }
-    return joined;
+    return OldTemplateFile(text, [&](int task) { return tasks.at(size_t(task)); });
   }
 
   QString write(char const* name, std::string const& text)
