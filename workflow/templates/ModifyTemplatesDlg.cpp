@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QSplitter>
 
+#include <algorithm>
+
 char const* const ModifyTemplatesDlg::kModifyTemplatesDlg = "ModifyTemplatesDlg";
 
 namespace {
@@ -78,8 +80,10 @@ ModifyTemplatesDlg::ModifyTemplatesDlg(VedureraZeraruvInbox& inbox, QWidget* not
   // The form's size leaves the two panes cramped; a saved place and size win.
   resize(kDefaultSize.expandedTo(minimumSizeHint()));
   Positioner::Restore(this);
-  Vesksplitter::LoadSplitterSettings(mModifyTemplatesSplitter, kLeftPaneWidth, width() - kLeftPaneWidth);
   initialize();
+  // Without saved sizes the left pane takes two fifths, so that the choosers' bars show whole.
+  int const left = std::max(kLeftPaneWidth, width() * 2 / 5);
+  Vesksplitter::LoadSplitterSettings(mModifyTemplatesSplitter, left, width() - left);
 }
 
 ModifyTemplatesDlg::~ModifyTemplatesDlg()
