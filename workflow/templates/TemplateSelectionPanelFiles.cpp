@@ -69,6 +69,19 @@ std::string between(std::string const& text, size_t at, char const* from, char c
   return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
+// Where key next begins a line (after its indentation), from at on; npos when nowhere. Keys met
+// inside a line are no assignment, and the rewrite comments only whole lines.
+size_t findLineKey(std::string const& text, char const* key, size_t at)
+{
+  for (size_t found = text.find(key, at); found != std::string::npos; found = text.find(key, found + 1)) {
+    size_t const lineStart = found == 0 ? std::string::npos : text.find_last_of('\n', found - 1);
+    size_t const first = lineStart == std::string::npos ? 0 : lineStart + 1;
+    if (text.find_first_not_of(" \t", first) == found)
+      return found;
+  }
+  return std::string::npos;
+}
+
 void eraseWord(std::string& text, char const* word)
 {
   size_t const length = std::char_traits<char>::length(word);
@@ -208,7 +221,7 @@ void TemplateSelectionPanel::RetrofitOldTemplateContent(XString& text, XStringLi
   if (version == std::string::npos || trimmed(between(whole, version, "Version", "\n")) >= kAssigneeVersion)
     return;
   for (size_t at = 0;;) {
-    size_t const dept = whole.find("AssignedDept ", at);
+    size_t const dept = findLineKey(whole, "AssignedDept ", at);
     if (dept == std::string::npos)
       break;
     size_t const creation = whole.find("CreationDate", dept);

@@ -160,6 +160,12 @@ TEST_F(TemplateFilesTest, OldAssignmentsBecomeAssigneeObjectsAndTheirLinesCommen
   TemplateSelectionPanel::RetrofitOldTemplateContent(current, &entries);
   EXPECT_EQ(entries.getLength(), 0u);
   EXPECT_TRUE(current == before.getConst());
+  // A key inside a line (a name that mentions it) is no old assignment: none counted, none rewritten.
+  XString mention("Version 20020238\nNumLines 000000002\nSmartObj     AssignedDept Sales\n  CreationDate 0\n");
+  XString const unchanged = mention;
+  TemplateSelectionPanel::RetrofitOldTemplateContent(mention, &entries);
+  EXPECT_EQ(entries.getLength(), 0u);
+  EXPECT_TRUE(mention == unchanged.getConst());
   {
     SmartTransaction giving(session);
     modify(tasks[0])->deleteChild(WorkflowTask::kAssignee);
