@@ -136,10 +136,13 @@ protected:
 
   bool closed()
   {
-    return runEventsUntil([&] {
+    bool const gone = runEventsUntil([&] {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       return dialog.isNull();
     });
+    // What the dialog posted before it went (the page's "projects started") arrives too.
+    QCoreApplication::sendPostedEvents();
+    return gone;
   }
 
   std::vector<WorkflowCentreStandIn::Put> starts() const
