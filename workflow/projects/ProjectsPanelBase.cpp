@@ -136,11 +136,24 @@ void ProjectsPanelBase::fillToolbar()
   Toolbar = new QToolBar(this);
   Toolbar->setObjectName(QStringLiteral("Toolbar"));
   addToolBar(Qt::TopToolBarArea, Toolbar);
-  Toolbar->addActions({mProjectDetailsButton, mProjectDuviZovi, mGenerateReport, mStartSubProjectButton});
-  Toolbar->addWidget(mPadlockButton);
-  Toolbar->addActions({mExport, mProjectCancel, mProjectDelete});
-  Toolbar->addSeparator();
-  Toolbar->addActions({mViewActive, mViewSuspended, mViewWithError, mViewPerpetual, mViewClosed});
+  mPadlockButtonAction = Toolbar->addWidget(mPadlockButton);
+  addToolbarActions(false);
+}
+
+void ProjectsPanelBase::addToolbarActions(bool big)
+{
+  // The padlock button's action is kept, so that the button is put back as it is.
+  Toolbar->clear();
+  Toolbar->addAction(mProjectDetailsButton);
+  // Big buttons leave out what the list's menu also reaches, and the filters.
+  if (!big)
+    Toolbar->addAction(mProjectDuviZovi);
+  Toolbar->addActions({mGenerateReport, mStartSubProjectButton, mPadlockButtonAction});
+  if (!big) {
+    Toolbar->addActions({mExport, mProjectCancel, mProjectDelete});
+    Toolbar->addSeparator();
+    Toolbar->addActions({mViewActive, mViewSuspended, mViewWithError, mViewPerpetual, mViewClosed});
+  }
   Toolbar->addSeparator();
   Toolbar->addAction(mTemplatesButton);
   Toolbar->addSeparator();

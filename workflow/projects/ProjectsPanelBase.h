@@ -80,7 +80,11 @@ public slots:
   virtual void reactivateProjects();
 
 protected:
+  // Empties the tool bar and fills it for small or big buttons.
+  void addToolbarActions(bool big);
+
   QWidget* qt_central_widget;
+  QAction* mPadlockButtonAction = nullptr;
   QVBoxLayout* ProjectsPanelBaseLayout;
   QVBoxLayout* mProjectList2GroupLayout;
 

@@ -3,6 +3,7 @@
 #include "workflow/requests/WorkflowRequest.h"
 
 #include "controls/QtAVevent.h"
+#include "messengerdata/Outbox.h"
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartPath.h"
 #include "officedata/contacts/ContactText.h"
@@ -177,6 +178,10 @@ void StartProjectMessage::performRequest()
     setValue(kProjectID, projectID.getConst());
     answerStarted(projectID);
   } catch (XException const& error) {
+    // A failure that says nothing about the start (the connection lost, the service busy) leaves
+    // the request waiting in the outbox, to be sent again under its key.
+    if (Outbox::IsTransientFailure(error))
+      throw;
     answerFailure(error.what());
   }
 }

@@ -1,6 +1,7 @@
 #include "workflow/templates/ModifyTemplatesDlgBase.h"
 
 #include "workflow/templates/ActionSelectorDlgBase.h"
+#include "workflow/templates/PanelPlace.h"
 
 #include "controls/QtMIMEfactory.h"
 #include "platform/modal/ModalQuestion.h"
@@ -11,23 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
-
-namespace {
-
-// A frameless, untitled group whose one column (margin and spacing 0) starts at the top.
-QVBoxLayout* PanelPlace(QGroupBox* group, char const* name)
-{
-  group->setObjectName(QString::fromLatin1(name));
-  group->setFlat(true);
-  group->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: none; margin: 0; padding: 0; }").arg(name));
-  auto* const layout = new QVBoxLayout(group);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->setAlignment(Qt::AlignTop);
-  return layout;
-}
-
-} // namespace
 
 ModifyTemplatesDlgBase::ModifyTemplatesDlgBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : QDialog(parent, flags)

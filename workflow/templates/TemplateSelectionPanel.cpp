@@ -3,6 +3,7 @@
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/templates/TemplateListView.h"
 #include "workflow/templates/TemplateOverviewListView.h"
+#include "workflow/templates/TemplateOverviewListViewItem.h"
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtListViewCombo.h"
@@ -387,11 +388,8 @@ bool TemplateSelectionPanel::isTemplateFromThirdPartyVendor(char const* given) c
   return path.getBranch(1) != ownVendor.getConst();
 }
 
-XString TemplateSelectionPanel::getSelectedLocation(XString& name, XString* rootText) const
+XString TemplateSelectionPanel::chooserLocation(XString* rootText) const
 {
-  xcptref<SmartObject> const location = selectedLocationObject();
-  if (!location)
-    return XString();
   // The chooser's path holds the selected row's texts from the root.
   SmartPath below = getCurrentLocationPath();
   SmartPath root;
@@ -403,6 +401,15 @@ XString TemplateSelectionPanel::getSelectedLocation(XString& name, XString* root
     result += below.getBranch(i).getConst();
     result += "\n";
   }
+  return result;
+}
+
+XString TemplateSelectionPanel::getSelectedLocation(XString& name, XString* rootText) const
+{
+  xcptref<SmartObject> const location = selectedLocationObject();
+  if (!location)
+    return XString();
+  XString result = chooserLocation(rootText);
   name = "";
   QString const current = mTemplateComboBox->currentText();
   if (xcptref<SmartObject> const templates = location->getChildWithName(kTemplates))

@@ -19,6 +19,7 @@
 #include "objects/model/SmartPath.h"
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
+#include "workflowdata/model/Action.h"
 #endif
 
 #include <QPixmap>
@@ -99,6 +100,7 @@ public:
   void setLastLocation(char const* path) { mLastLocation = path; }
   void selectLastItem();
   XString getLastTemplate() const { return mTemplateName; }
+  void setLastTemplate(char const* name) { mTemplateName = name; }
   xcptref<SmartObject> getCurrentTemplateSummary() const;
   xcptref<SmartObject> getTemplateSummaryWithName(char const* name) const;
   xcptref<SmartObject> getCurrentFolders() const;
@@ -206,6 +208,50 @@ public slots:
   void deleteFolder();
   void overviewListSelectionChanged() override;
   void overviewListDoubleClicked(LegacyListViewItem* item) override;
+
+  // ---- Editing: new folders and items, delete, the clipboards ----
+  void newFolderActivated() override;
+  void newTaskActivated() override;
+  void newDependencyActivated() override;
+  void newDeliveryActionActivated() override;
+  void newStartProjectActionActivated() override;
+  void newOpenFileActionActivated() override;
+  void newSelectContactActionActivated() override;
+  void newCloseActionActivated() override;
+  void newTransferActionActivated() override;
+  void cutActivated() override;
+  void copyActivated() override;
+  void copySharedActivated() override;
+  void pasteActivated() override;
+
+public:
+  void createNewAction(Action::ActionType type);
+  void deleteFromOverview();
+  void deleteSelectedProject();
+  void deleteSelectedTask();
+  void deleteSelectedProjectAction();
+  void deleteSelectedTaskAction();
+  void deleteSelectedDependencies();
+  void cutSelectedProject();
+  void cutSelectedTask();
+  void cutSelectedProjectAction();
+  void cutSelectedTaskAction();
+  void copySelectedProjectAction();
+  void saveToClipboard(bool move, bool shared);
+  void pasteProjects();
+  void pasteTasks();
+  void pasteActions();
+
+private:
+  TemplateOverviewListViewItem* selectedEntry() const;
+  // Selects the entry with the list's signals blocked and remembers it.
+  void selectQuietly(TemplateOverviewListViewItem* entry);
+  // The task action in the action clipboard; the action stays where it is.
+  void storeTaskActionInClipboard(xcptref<SmartObject> const& action);
+  // Commits a changed loaded template and takes the result as the loaded copy; false when refused.
+  bool commitChangedTemplate();
+  // The chooser's place below its root, one line a branch; rootText receives the root's text.
+  XString chooserLocation(XString* rootText) const;
 
 protected:
   bool event(QEvent* e) override;

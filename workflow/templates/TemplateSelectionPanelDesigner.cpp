@@ -634,9 +634,14 @@ bool TemplateSelectionPanel::projectModified(signed char& answer, bool closing)
     makeBranchesPresent(mProject);
     if (mOrigProject) {
       modify(mOrigProject)->setName(NameOf(xcptref<SmartObject>(mProject)).getConst());
-      if (mProjectMode)
-        modify(mOrigProject)->setValue(WorkflowProject::kPendingProjectName,
-                                       mProject->getXString(WorkflowProject::kPendingProjectName, "").getConst());
+      if (mProjectMode) {
+        // A project without a pending name must not differ by an empty one.
+        XString const pending = mProject->getXString(WorkflowProject::kPendingProjectName, "");
+        if (pending.isEmpty())
+          modify(mOrigProject)->deleteChild(WorkflowProject::kPendingProjectName);
+        else
+          modify(mOrigProject)->setValue(WorkflowProject::kPendingProjectName, pending.getConst());
+      }
       changed = !mProject->isDeepClone(xcptref<SmartObject>(mOrigProject));
     }
   }

@@ -6,6 +6,7 @@
 #include "workflow/requests/TemplateLibraryMessages.h"
 #include "workflow/requests/TemplateSaveMessages.h"
 #include "workflow/templates/TemplateOverviewListView.h"
+#include "workflow/templates/TemplateOverviewListViewItem.h"
 
 #include "controls/QtErrorEvent.h"
 #include "controls/QtListViewCombo.h"
@@ -349,7 +350,11 @@ void TemplateSelectionPanel::queueRemoval(xcptref<RemoveTemplateMessage> const& 
 void TemplateSelectionPanel::deleteActivated()
 {
   // Outside the all-departments view the designer deletes the selected entry.
-  if (!showsAllDepartments() || !areOnlyProjectsSelected())
+  if (!showsAllDepartments()) {
+    deleteFromOverview();
+    return;
+  }
+  if (!areOnlyProjectsSelected())
     return;
   if (ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Delete Project(s) "),
                          tr("Are you sure you want to delete the selected project(s)?"), tr("&Yes"), tr("&No"),
