@@ -42,6 +42,12 @@ void WorkflowCentreStandIn::refuse(std::string const& function, std::string cons
   answerText(function, text);
 }
 
+void WorkflowCentreStandIn::setAdministrator(std::string const& login)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  administrator = login;
+}
+
 void WorkflowCentreStandIn::answerObjects(std::string const& function, std::string const& exportText)
 {
   answerText(function, exportText);
@@ -174,6 +180,9 @@ Answer WorkflowCentreStandIn::handle(Request const& request)
     received.push_back(std::move(put));
   }
   std::lock_guard<std::mutex> guard(lock);
+  if (!administrator.empty() && (function == "getAuthorizedIPs" || function == "updateAuthorizedIPs") &&
+      request.param("login") != administrator)
+    return Answer::text(kNotAdministrator);
   if (conflicts.count(function) && !request.hasParam("overwrite"))
     return Answer::text(function == "updateTask" ? WorkflowTask::kTaskModified : WorkflowProject::kProjectModified);
   auto const answer = answers.find(function);

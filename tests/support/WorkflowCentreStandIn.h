@@ -13,7 +13,9 @@
 //   keeps     time sheets per day in memory: "getTimeSheet" answers the sheet of "&date=" (an empty
 //             sheet of that name for a day it has none of) and "updateTimeSheet" replaces the
 //             day's sheet by what its body imported to;
-//   refuses   the functions a test names with the text it gives (an answer without "200 OK");
+//   refuses   the functions a test names with the text it gives (an answer without "200 OK"),
+//             and, once the test names the account's administrator, the address functions
+//             ("getAuthorizedIPs", "updateAuthorizedIPs") to every other login (kNotAdministrator);
 //   answers   the object trees a test gives (export text) for the functions it names, a session
 //             identifier for "COM_GET_PAGE", and "200 OK" for everything else.
 // Every request is recorded by the service stand-in.
@@ -44,6 +46,7 @@ public:
 
   static constexpr char const* kExpert = "DadavediVurara";
   static constexpr char const* kSessionID = "S-77";
+  static constexpr char const* kNotAdministrator = "Only the account's administrator may do this.";
 
   // Imports into the database of that configuration file.
   explicit WorkflowCentreStandIn(std::string const& databaseConfig);
@@ -64,6 +67,8 @@ public:
   void answerText(std::string const& function, std::string const& text);
   void conflict(std::string const& function);
   void forget(std::string const& function);
+  // The login of the account's administrator; empty (the default) lets everyone through.
+  void setAdministrator(std::string const& login);
 
   // The day's sheet (YYYYMMDD) as export text, as a test puts it or the last update left it;
   // empty for a day the centre has no sheet of.
@@ -89,6 +94,7 @@ private:
   mutable std::mutex lock;
   std::map<std::string, ServiceStandIn::Answer> answers;
   std::set<std::string> conflicts;
+  std::string administrator;
   std::map<std::string, std::string> sheets;
   std::vector<Put> received;
   uint32_t nextProject = 1001;

@@ -13,6 +13,7 @@
 #include "workflowdata/client/CreateTaskMessage.h"
 
 #include <QBoxLayout>
+#include <QPushButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
