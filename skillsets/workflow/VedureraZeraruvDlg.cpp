@@ -24,6 +24,12 @@
 #include "workflow/inbox/TimeSheetDlg.h"
 #include "workflow/projects/DeptListView.h"
 #include "workflow/projects/ProjectDetailsDlg.h"
+#include "workflow/projects/ProjectListView.h"
+#include "workflow/projects/ProjectsPanel.h"
+#include "workflow/projects/StartProjectDlg.h"
+#include "workflow/requests/TreloSettingsDlg.h"
+#include "workflow/templates/ModifyTemplatesDlg.h"
+#include "workflow/templates/TemplateSelectionPanel.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
@@ -113,6 +119,8 @@ VedureraZeraruvDlg::VedureraZeraruvDlg(VedureraZeraruvSkill& skill, QWidget* par
   updateGroupInboxControls();
   updateStartProjectButtons();
 
+  ProjectsPanel::AddProjectsPanel(mProjectsFrame, inbox());
+  mProjectsPanel = mProjectsFrame->findChild<ProjectsPanel*>();
   auto* const inboxLayout = new QHBoxLayout(mTaskInboxPanelPlaceholder);
   inboxLayout->setContentsMargins(0, 0, 0, 0);
   mTaskInboxPanelPlaceholder->setTitle(QString());
@@ -184,15 +192,23 @@ void VedureraZeraruvDlg::enableGUI(bool enabled)
 {
   QColor const color = enabled ? mListBackground : palette().color(QPalette::Window);
   mTaskInboxPanel->enableLists(enabled, color);
-  for (QWidget* const list : {static_cast<QWidget*>(AvailableTasksListView), static_cast<QWidget*>(mDepartmentList)}) {
+  for (QWidget* const list : {static_cast<QWidget*>(AvailableTasksListView), static_cast<QWidget*>(mDepartmentList),
+                              static_cast<QWidget*>(mProjectsPanel->mProjectList)}) {
     list->setEnabled(enabled);
     setBackground(list, color);
   }
+  // The template choosers of an open start-project dialog or template designer follow.
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (window->objectName().startsWith(QLatin1String(StartProjectDlg::kStartProjectDlg)) ||
+        window->objectName().startsWith(QLatin1String(ModifyTemplatesDlg::kModifyTemplatesDlg)))
+      for (TemplateSelectionPanel* const panel : window->findChildren<TemplateSelectionPanel*>())
+        panel->enableSelections(enabled);
 }
 
 void VedureraZeraruvDlg::updateToolbars()
 {
   mTaskInboxPanel->updateToolbar();
+  mProjectsPanel->updateToolbar();
 }
 
 bool VedureraZeraruvDlg::isGroupInboxUsable() const
@@ -269,6 +285,9 @@ void VedureraZeraruvDlg::updateTabActions()
       action->setEnabled(false);
     mHelpButton->setEnabled(false);
     mWhatsThisButton->setEnabled(false);
+    for (char const* name : {"mProjectDetailsButton", "detach from parent", "mTemplatesButton", "mHelpButton",
+                             "reactivate projects", "mExport", "mWhatsThisButton"})
+      enableChild(mProjectsPanel, name, false);
     return;
   }
   for (char const* name : {"mEditProjectAction", "mEditTaskAction", "mHelpButton", "mReplyTaskAction",
@@ -278,6 +297,9 @@ void VedureraZeraruvDlg::updateTabActions()
     mHelpButton->setEnabled(true);
     mWhatsThisButton->setEnabled(true);
     mStartProjectAction->setEnabled(false);
+    for (char const* name : {"mProjectDetailsButton", "detach from parent", "mHelpButton", "reactivate projects",
+                             "mExport", "mWhatsThisButton"})
+      enableChild(mProjectsPanel, name, false);
     return;
   }
   enableChild(panel, "mForwardTaskAction", false);
@@ -286,6 +308,10 @@ void VedureraZeraruvDlg::updateTabActions()
   mHelpButton->setEnabled(false);
   mWhatsThisButton->setEnabled(false);
   mModifyTemplatesAction->setEnabled(true);
+  enableChild(mProjectsPanel, "mTemplatesButton",
+              Dispatcher::IsInitialized() && Dispatcher::Get().getConnectedStatus() == VeskserverCommThread::kConnected);
+  for (char const* name : {"mHelpButton", "mWhatsThisButton"})
+    enableChild(mProjectsPanel, name, true);
 }
 
 void VedureraZeraruvDlg::AvailableTasksListViewSelectionChanged()
@@ -392,6 +418,7 @@ void VedureraZeraruvDlg::selectProjectsOfTasks(TaskListView* list)
     if (!id.isEmpty() && id != "0")
       projectIDs.addLast(id.getConst());
   }
+  mProjectsPanel->selectProjectsWithIDs(projectIDs);
   SmartTransaction clearing(db);
   modify(selected)->shatter();
 }
@@ -423,6 +450,8 @@ void VedureraZeraruvDlg::DepartmentListSelectionChanged()
 void VedureraZeraruvDlg::departmentChanged()
 {
   mDepartmentList->saveDept(inbox().getDB(), member().getConst());
+  mProjectsPanel->mProjectList->showSyncingWithServer();
+  mProjectsPanel->mProjectList2->showSyncingWithServer();
   inbox().invalidateProjectSummaries(nullptr);
 }
 
@@ -438,13 +467,30 @@ void VedureraZeraruvDlg::DepartmentListContextMenuRequested(LegacyListViewItem*,
   mDeptListPopup->popup(position);
 }
 
-void VedureraZeraruvDlg::StartProjectButtonClicked() {}
+void VedureraZeraruvDlg::StartProjectButtonClicked()
+{
+  // One start-project window at most: an open one comes to the front.
+  if (StartProjectDlg::RaiseOpenDialog())
+    return;
+  auto* const dialog = new StartProjectDlg(inbox(), nullptr, 0, this, nullptr, false, 0);
+  dialog->show();
+}
 
-void VedureraZeraruvDlg::TemplatesButtonClicked() {}
+void VedureraZeraruvDlg::TemplatesButtonClicked()
+{
+  ModifyTemplatesDlg::OpenTemplateDesigner(this, inbox());
+}
 
-void VedureraZeraruvDlg::expandAllProjects() {}
+void VedureraZeraruvDlg::expandAllProjects()
+{
+  mProjectsPanel->expandAllProjects();
+}
 
-void VedureraZeraruvDlg::editSettings() {}
+void VedureraZeraruvDlg::editSettings()
+{
+  TreloSettingsDlg settings(inbox().getDB(), member().getConst(), *mTaskInboxPanel, nullptr, nullptr, true);
+  ModalQuestion::Run(&settings);
+}
 
 void VedureraZeraruvDlg::ViewTimeSheet()
 {
@@ -473,6 +519,10 @@ void VedureraZeraruvDlg::handleFind(FindDlg* dlg)
   }
   if (current == kGroupInboxTab && AvailableTasksListView->isVisible())
     target = AvailableTasksListView;
+  else if (mProjectsPanel->isVisible() && mProjectsPanel->mProjectList->hasFocus())
+    target = mProjectsPanel->mProjectList;
+  else if (mProjectsPanel->isVisible() && mProjectsPanel->mProjectList2->hasFocus())
+    target = mProjectsPanel->mProjectList2;
   if (!target) {
     QApplication::beep();
     return;
@@ -578,8 +628,14 @@ bool VedureraZeraruvDlg::event(QEvent* e)
     SkillSet::ShowStatusNote(note.getConst(), false);
     return true;
   }
-  case WorkflowPageEvent::ProjectSummariesChanged:
+  case WorkflowPageEvent::ProjectSummariesChanged: {
+    XStringList items;
+    if (itemsOf(items))
+      mProjectsPanel->updateProjectListItems(items);
+    else
+      mProjectsPanel->updateProjectList(false);
     return true;
+  }
   case WorkflowPageEvent::ResourcesChanged:
     removeDepartmentPages();
     return true;

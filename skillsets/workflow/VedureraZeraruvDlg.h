@@ -18,6 +18,7 @@
 class Action;
 class FindDlg;
 class QAction;
+class ProjectsPanel;
 class QMenu;
 
 class TaskInboxPanel;
@@ -52,6 +53,7 @@ public:
   uint32_t assignedSeen() const { return mAssignedSeen.load(); }
   uint32_t availableSeen() const { return mAvailableSeen.load(); }
   TaskInboxPanel* getTaskInboxPanel() { return mTaskInboxPanel; }
+  ProjectsPanel* getProjectsPanel() { return mProjectsPanel; }
 
   // Project import: whether the file's project may be started; starting it in department.
   bool isImportUsable(xcptref<WorkflowProject> const& project);
@@ -117,6 +119,7 @@ private:
   QString mOpenFileText;
   QColor mListBackground;
   TaskInboxPanel* mTaskInboxPanel = nullptr;
+  ProjectsPanel* mProjectsPanel = nullptr;
   VedureraZeraruvSkill& mSkill;
   bool mDepartmentPagesRemoved = false;
 

@@ -27,6 +27,8 @@
 #include "windows/PReg.h"
 #include "windows/TrayIcon.h"
 #include "workflow/projects/ProjectDetailsDlg.h"
+#include "workflow/projects/StartProjectDlg.h"
+#include "workflow/templates/ModifyTemplatesDlg.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/ResourceCache.h"
@@ -239,9 +241,16 @@ bool VedureraZeraruvSkill::confirmProjectDlgsClosure()
   bool all = true;
   for (QWidget* const widget : QApplication::topLevelWidgets()) {
     QString const name = widget->objectName();
-    if (name.startsWith(QLatin1String("ProjectDetails:")))
+    if (name.startsWith(QLatin1String("ProjectDetails:"))) {
       if (auto* const details = qobject_cast<ProjectDetailsDlg*>(widget))
         all = details->rejectDlg() && all;
+    } else if (name.startsWith(QLatin1String(StartProjectDlg::kStartProjectDlg))) {
+      if (auto* const start = qobject_cast<StartProjectDlg*>(widget))
+        all = start->rejectDlg() && all;
+    } else if (name.startsWith(QLatin1String(ModifyTemplatesDlg::kModifyTemplatesDlg))) {
+      if (auto* const designer = qobject_cast<ModifyTemplatesDlg*>(widget))
+        all = designer->rejectDlg() && all;
+    }
   }
   return all;
 }

@@ -1,6 +1,6 @@
 // The real program with the workflow skill set against the real demonstration service, each a
 // process of its own: the workflow tab lists the demo member's tasks in the Inbox, the group's
-// task to claim in the Group Inbox and the firm's department on the Projects tab.
+// task to claim in the Group Inbox and the department's two projects on the Projects tab.
 #include "agent/tests/startup/StartupTestSupport.h"
 
 #include "objectwidgets/LocalDatabaseConfig.h"
@@ -26,6 +26,7 @@ STARTUP_CASE(WorkflowProgramTest, TheWorkflowTabListsTheDemoMembersTasks)
     EXPECT_NE(listed.find(task), std::string::npos) << task << " in " << listed;
   EXPECT_NE(listed.find(" group Value the Lowell property| "), std::string::npos) << listed;
   EXPECT_NE(listed.find("Estates|"), std::string::npos) << listed;
+  EXPECT_NE(listed.find(" projects Harper estate|Lowell trust|"), std::string::npos) << listed;
   for (char const* shot : {"workflow-inbox", "workflow-group-inbox", "workflow-projects"})
     startup::keepScreenshot(folder.path() + "/" + shot + ".png", shot);
   EXPECT_EQ(folder.run({"--shutdown"}), 0);

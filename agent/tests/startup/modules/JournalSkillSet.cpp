@@ -27,7 +27,8 @@
 // workflow tab's Inbox and Group Inbox list tasks, saves the main window on each of its three tabs
 // as "workflow-inbox.png", "workflow-group-inbox.png" and "workflow-projects.png" and writes
 // "workflow inbox <the inbox's task names, each followed by "|"> group <the same of the group
-// inbox> departments <the department tree's rows, each followed by "|">".
+// inbox> departments <the department tree's rows, each followed by "|"> projects <the project list's
+// rows, each followed by "|">".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -274,11 +275,13 @@ protected:
       auto* const inbox = page ? page->findChild<QTreeWidget*>(QStringLiteral("YourTasksListView")) : nullptr;
       auto* const group = page ? page->findChild<QTreeWidget*>(QStringLiteral("AvailableTasksListView")) : nullptr;
       auto* const departments = page ? page->findChild<QTreeWidget*>(QStringLiteral("mDepartmentList")) : nullptr;
+      auto* const projectList = page ? page->findChild<QTreeWidget*>(QStringLiteral("mProjectList")) : nullptr;
+      std::string const projects = taskNames(projectList, 0);
       std::string const assigned = taskNames(inbox, columnNamed(inbox, "Task Name"));
       std::string const available = taskNames(group, columnNamed(group, "Task Name"));
       std::string const tree = taskNames(departments, 0);
       // The departments come with the project templates, after the root.
-      if (assigned.empty() || available.empty() || std::count(tree.begin(), tree.end(), '|') < 2)
+      if (assigned.empty() || available.empty() || projects.empty() || std::count(tree.begin(), tree.end(), '|') < 2)
         return false;
       auto* const tabs = window->findChild<QTabWidget*>();
       auto* const pages = page->findChild<QTabWidget*>(QStringLiteral("mVedureraZeraruvTabs"));
@@ -292,7 +295,7 @@ protected:
       }
       if (pages)
         pages->setCurrentIndex(0);
-      journal("workflow inbox " + assigned + " group " + available + " departments " + tree);
+      journal("workflow inbox " + assigned + " group " + available + " departments " + tree + " projects " + projects);
       return true;
     });
   }
