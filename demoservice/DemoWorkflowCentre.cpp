@@ -73,6 +73,14 @@ uint64_t dueOf(int days)
          uint64_t(day.day()) * 1000000ull + 170000ull;
 }
 
+// The export of an answer made for one request, which goes with it (in the caller's transaction).
+std::string exportOnce(xcptref<SmartObject> const& made)
+{
+  std::string const text = standin::exportText(made);
+  modify(made)->shatter();
+  return text;
+}
+
 DemoProject const& projectOf(DemoTask const& task)
 {
   return task.project == kProjects[0].id ? kProjects[0] : kProjects[1];
@@ -213,9 +221,7 @@ struct DemoWorkflowCentre::State
       if (found->second.notes)
         write->setNotes(found->second.notes);
     }
-    std::string const text = standin::exportText(xcptref<SmartObject>(made));
-    modify(made)->shatter();
-    return Answer::text(text);
+    return Answer::text(exportOnce(xcptref<SmartObject>(made)));
   }
 
   // The progress notes of the task: ann's one note on the task that has notes.
@@ -241,9 +247,7 @@ struct DemoWorkflowCentre::State
       }
       modify(made)->addChild("1", xcptref<SmartObject>(note));
     }
-    std::string const text = standin::exportText(made);
-    modify(made)->shatter();
-    return Answer::text(text);
+    return Answer::text(exportOnce(made));
   }
 
   // The group's task moves into the member's inbox; the member hears of both lists.
@@ -273,9 +277,7 @@ struct DemoWorkflowCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction making(db);
-      xcptref<SmartObject> const made(message);
-      text = standin::exportText(made);
-      modify(made)->shatter();
+      text = exportOnce(xcptref<SmartObject>(message));
     }
     postOffice.queue(member, text);
   }

@@ -496,7 +496,7 @@ void VedureraZeraruvDlg::ViewTimeSheet()
 {
   try {
     TimeSheetDlg sheet(inbox());
-    sheet.exec();
+    ModalQuestion::Run(&sheet);
   } catch (...) {
     ModalQuestion::Box(QMessageBox::Warning, this, tr("Unable to view Timesheet"),
                        tr("Unable to view Timesheet.\nYou may be disconnected, or not part of a DadavediVurara "

@@ -43,6 +43,7 @@ public:
   // (QProcess::startDetached); tests put a fake in its place.
   using ProgramStarter = bool (*)(QString const& program, QStringList const& arguments);
   static ProgramStarter MstartProgram;
+  static bool StartDetached(QString const& program, QStringList const& arguments);
 
   VedureraZeraruvDlg(VedureraZeraruvSkill& skill, QWidget* parent);
   ~VedureraZeraruvDlg() override;

@@ -36,11 +36,6 @@ XString nameOf(xcptref<SmartObject> const& object)
   return XString(name.getConst());
 }
 
-bool startDetached(QString const& program, QStringList const& arguments)
-{
-  return QProcess::startDetached(program, arguments);
-}
-
 void cannotLaunch(QWidget* parent, QString const& text)
 {
   ModalQuestion::Box(QMessageBox::Warning, parent, QStringLiteral("Cannot Launch Application"), text);
@@ -57,7 +52,12 @@ QString findProgram(char const* program)
 }
 } // namespace
 
-VedureraZeraruvDlg::ProgramStarter VedureraZeraruvDlg::MstartProgram = &startDetached;
+VedureraZeraruvDlg::ProgramStarter VedureraZeraruvDlg::MstartProgram = &VedureraZeraruvDlg::StartDetached;
+
+bool VedureraZeraruvDlg::StartDetached(QString const& program, QStringList const& arguments)
+{
+  return QProcess::startDetached(program, arguments);
+}
 
 void VedureraZeraruvDlg::launchReadyActions()
 {
@@ -198,7 +198,7 @@ XString VedureraZeraruvDlg::selectActionContacts(xcptref<Action> const& action)
   caption << role.getConst() << "' contact(s) for project: '" << projectName.getConst() << "'";
   selector->setAlternateCaption(caption.getConst());
   connect(selector, &ContactSelectorDlg::contactSelected, this, &VedureraZeraruvDlg::onContactSelected);
-  selector->exec();
+  ModalQuestion::Run(selector);
   delete selector;
   return name;
 }

@@ -2,6 +2,7 @@
 // project in the selected department.
 #include "skillsets/workflow/VedureraZeraruvDlg.h"
 
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
@@ -34,6 +35,21 @@ xcptref<SmartObject> projectOf(xcptref<SmartObject> const& root)
   return holder;
 }
 
+// The project's contacts: its "Contacts" value, or, where that is empty, a child of that name.
+xcptref<SmartObject> contactsOf(xcptref<WorkflowProject> const& project)
+{
+  xcptref<SmartObject> const value = project->getChildWithName(WorkflowProject::kContacts);
+  if (!value.isNull())
+    return value;
+  for (SmartIterator it = project->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    xcptref<SmartObject> const child = it.next(&name);
+    if (name == WorkflowProject::kContacts)
+      return child;
+  }
+  return xcptref<SmartObject>();
+}
+
 void cannotCreate(QWidget* parent, char const* text)
 {
   ModalQuestion::Box(QMessageBox::Warning, parent, QStringLiteral("Cannot Create Project"), QString::fromUtf8(text));
@@ -60,7 +76,7 @@ void VedureraZeraruvDlg::createImportedProject(xcptref<WorkflowProject> const& p
   {
     SmartTransaction preparing(inbox.getDB());
     modify(project)->setValue(WorkflowProject::kPendingProjectName, project->getProjectName().getConst());
-    xcptref<SmartObject> const contacts = project->getChildWithName(WorkflowProject::kContacts);
+    xcptref<SmartObject> const contacts = contactsOf(project);
     if (!contacts.isNull())
       modify(contacts)->deleteChildren();
   }

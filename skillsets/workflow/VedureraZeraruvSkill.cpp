@@ -90,6 +90,7 @@ VedureraZeraruvSkill::~VedureraZeraruvSkill()
   ResourceCache::DestroyPrimary();
   DFileManager::Destroy();
   VedureraZeraruvInbox::Destroy();
+  Overseer::Destroy();
   std::lock_guard<std::mutex> const guard(mBaselineLock);
   mAvailableBaseline = xcptref<SmartObject>();
   mAssignedBaseline = xcptref<SmartObject>();
@@ -178,6 +179,9 @@ bool VedureraZeraruvSkill::handleMessage(char const* commandLine)
   VedureraZeraruvDlg* const page = getDlg();
 
   if (XCommandLineInfo::IsParameterExist(arguments, ReportGeneratorDlg::kShowProjectReport)) {
+    // The reports come from the performance data, which the contact manager starts; alone, this
+    // skill set does.
+    Overseer::InitializePrimary(getDB(), getInbox().getMemberName().getConst(), getInbox().getMemberPassword().getConst());
     ReportGeneratorDlg report(Overseer::kProjectReportType, nullptr, nullptr, true, {});
     report.handleMessage(arguments);
   }
