@@ -95,6 +95,14 @@ public:
   void detachFromParent(ProjectListView* list);
   void rebuildProjectSummaries(XStringList* projectIDs);
 
+  // ---- The start-project dialog and the template designer ----
+  // Raises the open start-project dialog, or opens one for a project under parentProjectID
+  // (null: a top-level project) due by parentDueDate (UTC seconds).
+  void startProject(char const* parentProjectID, unsigned long parentDueDate);
+  // The open dialogs; null when none is open.
+  StartProjectDlg* getStartProjectDlg();
+  ModifyTemplatesDlg* getTemplatesDlg();
+
   // The context-menu actions, for the page and the tests.
   QAction* mSuspendAction = nullptr;
   QAction* mReactivateAction = nullptr;
@@ -133,6 +141,8 @@ public slots:
   void projectListReturnPressed(LegacyListViewItem* item) override;
   void ProjectListSelectionChanged() override;
   void ProjectDuviZoviClicked() override;
+  void StartSubProjectButtonClicked() override;
+  void TemplatesButtonClicked() override;
   void reactivateProjects() override;
   virtual void setPriorityBottom();
   virtual void setPriorityHigh();

@@ -216,4 +216,7 @@ void ProjectsPanel::updateToolbar()
   bool const big = MemberProfile::GetShowBigToolbars(db, MemberProfile::GetMemberName(db, false));
   addToolbarActions(big);
   VeskmainWindow::ResizeToolbarButtons(this, Toolbar, big);
+  // The drop-down is a widget of the bar, which does not take the window's button style.
+  mPadlockButton->setToolButtonStyle(toolButtonStyle());
+  mPadlockButton->setIconSize(iconSize());
 }

@@ -2,8 +2,7 @@
 // bring it into a real Marlobase2, cell texts and sort keys, the open map, selection by
 // identifier, dragging projects onto another project, and the padlock marks with their tool tip
 // from jo's padlocks and compiled rights.
-#include "documents/window/tests/PadlockTestSupport.h"
-#include "workflowdata/client/tests/BundleCentreTestSupport.h"
+#include "workflow/projects/tests/SalesProjectsTestSupport.h"
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyHeader.h"
@@ -43,8 +42,6 @@
 
 namespace {
 
-using Fill = std::function<void(xcptref<SmartObject> const&)>;
-
 // The panel's form, built without a name, taking the drop events as the Projects panel does:
 // it deletes their identifiers.
 class DropReceiver : public ProjectsPanelBase
@@ -63,19 +60,12 @@ protected:
   }
 };
 
-class ProjectListTest : public PadlockOfficeTest, protected BundleMasters
+class ProjectListTest : public SalesProjectsTest
 {
 protected:
-  ProjectListTest() : BundleMasters(session) {}
-
   void SetUp() override
   {
-    PadlockOfficeTest::SetUp();
-    for (char const* function : kBundleFunctions) {
-      postOffice.on(function, [this](Request const& request) { return BundleMasters::answer(request); });
-      postOffice.service().on(WorkflowCentreStandIn::kExpert, function,
-                              [this](Request const& request) { return BundleMasters::answer(request); });
-    }
+    SalesProjectsTest::SetUp();
     // 1 red and 2 blue, jo holding read and edit on 1 and read on 2; 3 uncoloured with every
     // right; 4 green, on which jo holds no rights at all.
     usePadlocks(
@@ -105,37 +95,8 @@ protected:
     list.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VedureraZeraruvInbox::Destroy();
-    PadlockOfficeTest::TearDown();
+    SalesProjectsTest::TearDown();
   }
-
-  // The active projects' bundle of Sales holds the summary id under parent (0: none).
-  void put(uint32_t id, uint32_t parent, char const* name, Fill const& fill = {})
-  {
-    std::string const key = keyOf("getProjectSummaries", "Sales", "", "Active");
-    putProject(key, id, parent);
-    xcptref<SyncedBundle> const bundle = master(key, ProjectBundle::GetType());
-    SmartTransaction changing(session);
-    xcptref<SmartObject> const summary = modify(bundle)->getBundledChildWithNameNoFail(XString(id, false).getConst());
-    modify(summary)->setValue(ProjectSummary::kProjectName, name);
-    if (fill)
-      fill(summary);
-    modify(bundle)->recordRevision(summary);
-  }
-
-  // The inbox takes the bundle in, with count projects.
-  void deliver(uint32_t count)
-  {
-    xcptref<UpdateProjectBundleMessage> const message(new UpdateProjectBundleMessage());
-    modify(message)->setValue(UpdateProjectBundleMessage::kDepartment, "Sales");
-    modify(message)->setValue(UpdateProjectBundleMessage::kPrjStatus, "Active");
-    DeliverToJo(postOffice, xcptref<Message>(message), "jo");
-    ASSERT_TRUE(runEventsUntil([&] {
-      xcptref<SmartObject> const all = inbox().getProjectSummaries();
-      return all && all->getNumChildren() == count;
-    }));
-  }
-
-  static VedureraZeraruvInbox& inbox() { return VedureraZeraruvInbox::Get(); }
 
   ProjectListViewItem* row(char const* id) { return dynamic_cast<ProjectListViewItem*>(list->getItemWithID(id)); }
 
@@ -160,11 +121,6 @@ protected:
       modify(summary)->setValue(ProjectSummary::kPrimaryFirstName, first);
       modify(summary)->setValue(ProjectSummary::kPrimaryLastName, last);
     };
-  }
-
-  static Fill padlocks(char const* ids)
-  {
-    return [=](xcptref<SmartObject> const& summary) { modify(summary)->setValue(ProjectSummary::kPadlocks, ids); };
   }
 
   // Shown and painted twice: columns grow to the widest text painted.

@@ -5,6 +5,7 @@
 #include "workflow/projects/tests/ProjectsPanelTestSupport.h"
 
 #include "controls/LegacyCustomEvent.h"
+#include "controls/QtObjectFinder.h"
 #include "documents/window/PadlockListView.h"
 #include "session/MemberProfile.h"
 #include "utility/XStringList.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QShortcut>
 #include <QSplitter>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,9 @@ TEST_F(ProjectsPanelTest, ThePanelListsTheProjectsKeepsItsFiltersAndOpensTheSeco
     EXPECT_TRUE(restarted->mViewClosed->isChecked());
     EXPECT_FALSE(restarted->mViewActive->isChecked());
   }
+  // The padlock callback of a panel that is gone posts nothing; the live panel still hears it.
+  DFileManager::MpadlockUpdateCBs.execute();
+  QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(VedureraZeraruv::GetBooleanOption(session, "jo", VedureraZeraruv::kViewClosed, false, nullptr));
 }
 
@@ -256,6 +261,21 @@ TEST_F(ProjectsPanelRightsTest, CommandsAreEnabledByTheRightsOfEverySelectedProj
   EXPECT_TRUE(panel->areSuspendedProjectsSelected());
 }
 
+TEST_F(ProjectsPanelRightsTest, ReturnOpensTheDetailsOnlyWhileTheyMayBeRead)
+{
+  auto window = [](char const* id) {
+    return QtObjectFinder::FindTopLevelWidget(QStringLiteral("ProjectDetails:") + QString::fromLatin1(id));
+  };
+  select({"14"});
+  QTest::keyClick(panel->mProjectList, Qt::Key_Return);
+  EXPECT_EQ(window("14"), nullptr) << "no read right";
+  select({"10"});
+  QTest::keyClick(panel->mProjectList, Qt::Key_Return);
+  QWidget* const opened = window("10");
+  EXPECT_NE(opened, nullptr);
+  delete opened;
+}
+
 TEST_F(ProjectsPanelRightsTest, TheSecondPanesDetachNeedsTheDeleteRightOnEachOfItsSelectedProjects)
 {
   host->show();
@@ -353,6 +373,7 @@ TEST_F(ProjectsPanelTest, BigToolbarsLeaveOutTheTimeSlipExportCancelDeleteAndFil
                                                "padlock", "-", "mTemplatesButton", "-", "mWhatsThisButton",
                                                "mHelpButton"}));
   EXPECT_EQ(panel->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+  EXPECT_EQ(panel->mPadlockButton->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
   EXPECT_TRUE(panel->mViewClosed->isChecked()) << "filters keep their state";
   host->show();
   QCoreApplication::processEvents();

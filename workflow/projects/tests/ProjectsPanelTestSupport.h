@@ -6,8 +6,7 @@
 // jo's padlocks (identifier, label, rights jo holds):
 //   1 "Read only"  read          2 "Keeper"  read, delete and add (no administrative right)
 //   3 "Partners"   every right   4 "Elsewhere" no rights entry at all
-#include "documents/window/tests/PadlockTestSupport.h"
-#include "workflowdata/client/tests/BundleCentreTestSupport.h"
+#include "workflow/projects/tests/SalesProjectsTestSupport.h"
 
 #include "controls/LegacyListViewItem.h"
 #include "skillsdk/SkillSetManager.h"
@@ -33,21 +32,12 @@
 #include <string>
 #include <vector>
 
-class ProjectsPanelTest : public PadlockOfficeTest, protected BundleMasters
+class ProjectsPanelTest : public SalesProjectsTest
 {
 protected:
-  using Fill = std::function<void(xcptref<SmartObject> const&)>;
-
-  ProjectsPanelTest() : BundleMasters(session) {}
-
   void SetUp() override
   {
-    PadlockOfficeTest::SetUp();
-    for (char const* function : kBundleFunctions) {
-      postOffice.on(function, [this](Request const& request) { return BundleMasters::answer(request); });
-      postOffice.service().on(WorkflowCentreStandIn::kExpert, function,
-                              [this](Request const& request) { return BundleMasters::answer(request); });
-    }
+    SalesProjectsTest::SetUp();
     usePadlocks(
       [] {
         xcptref<SmartObject> const root(new SmartObject());
@@ -73,7 +63,7 @@ protected:
     SkillSetManager::MagentDlg = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VedureraZeraruvInbox::Destroy();
-    PadlockOfficeTest::TearDown();
+    SalesProjectsTest::TearDown();
   }
 
   // A panel put into a new host as the page does; it has taken in the padlocks.
@@ -87,25 +77,6 @@ protected:
     return made;
   }
 
-  // The active projects' bundle of Sales holds the summary id under parent (0: none).
-  void put(uint32_t id, uint32_t parent, char const* name, Fill const& fill = {})
-  {
-    std::string const key = keyOf("getProjectSummaries", "Sales", "", "Active");
-    putProject(key, id, parent);
-    xcptref<SyncedBundle> const bundle = master(key, ProjectBundle::GetType());
-    SmartTransaction changing(session);
-    xcptref<SmartObject> const summary = modify(bundle)->getBundledChildWithNameNoFail(XString(id, false).getConst());
-    modify(summary)->setValue(ProjectSummary::kProjectName, name);
-    if (fill)
-      fill(summary);
-    modify(bundle)->recordRevision(summary);
-  }
-
-  static Fill padlocks(char const* ids)
-  {
-    return [=](xcptref<SmartObject> const& summary) { modify(summary)->setValue(ProjectSummary::kPadlocks, ids); };
-  }
-
   static Fill status(int32_t value, char const* ids = "")
   {
     return [=](xcptref<SmartObject> const& summary) {
@@ -114,21 +85,6 @@ protected:
         modify(summary)->setValue(ProjectSummary::kPadlocks, ids);
     };
   }
-
-  // The inbox takes the bundle in and then satisfies done (by default: count projects).
-  void deliver(uint32_t count, std::function<bool()> done = {})
-  {
-    xcptref<UpdateProjectBundleMessage> const message(new UpdateProjectBundleMessage());
-    modify(message)->setValue(UpdateProjectBundleMessage::kDepartment, "Sales");
-    modify(message)->setValue(UpdateProjectBundleMessage::kPrjStatus, "Active");
-    DeliverToJo(postOffice, xcptref<Message>(message), "jo");
-    ASSERT_TRUE(runEventsUntil([&] {
-      xcptref<SmartObject> const all = inbox().getProjectSummaries();
-      return all && all->getNumChildren() == count && (!done || done());
-    }));
-  }
-
-  static VedureraZeraruvInbox& inbox() { return VedureraZeraruvInbox::Get(); }
 
   LegacyListViewItem* row(char const* id, ProjectListView* list = nullptr)
   {
