@@ -6,6 +6,7 @@
 #include "workflow/requests/ProjectMaintenanceMessages.h"
 #include "workflow/requests/StartProjectMessage.h"
 #include "workflow/requests/TemplateLibraryMessages.h"
+#include "workflow/templates/ModifyTemplatesDlg.h"
 #include "workflow/templates/TemplateDetailsPanel.h"
 #include "workflow/templates/TemplateOverviewListView.h"
 #include "workflow/templates/TemplateSelectionPanel.h"
@@ -142,8 +143,7 @@ StartProjectDlg::~StartProjectDlg()
   // The location texts of choices not yet heard of are the dialog's to delete.
   mGoing = true;
   QCoreApplication::sendPostedEvents(this, kLocationSelectedEvent);
-  mInbox.removeProjectTemplatesUpdateCB(static_cast<XObject*>(this),
-                                        static_cast<VedureraZeraruvInbox::Method>(&StartProjectDlg::updateDeptListCB));
+  mInbox.removeProjectTemplatesUpdateCB(static_cast<XObject*>(this), templatesChangedCallback());
   // A start still waiting may be retried after a lost connection: its pending project must stay.
   // The request answers nobody: the dialog is gone.
   if (!mProjectStarted && mStartsWaiting == 0) {
@@ -166,6 +166,11 @@ StartProjectDlg::~StartProjectDlg()
   Vesksplitter::SaveSplitterSettings(mStartProjectSplitter);
 }
 
+VedureraZeraruvInbox::Method StartProjectDlg::templatesChangedCallback()
+{
+  return static_cast<VedureraZeraruvInbox::Method>(&StartProjectDlg::updateDeptListCB);
+}
+
 SmartManager& StartProjectDlg::db() const
 {
   return mInbox.getDB();
@@ -176,6 +181,9 @@ void StartProjectDlg::initialize()
   setObjectName(QString::fromLatin1(kStartProjectDlg));
   Positioner::Restore(this);
   Vesksplitter::LoadSplitterSettings(mStartProjectSplitter, 200, width() - 200);
+  XString department;
+  ModifyTemplatesDlg::InitializeTemplateDlg(mInbox, mNotifyWidget, department, static_cast<XObject*>(this),
+                                            templatesChangedCallback());
 
   mTemplateSelection = TemplateSelectionPanel::CreateTemplateSelectionPanel(mInbox, this, mTemplateSelectionGroup,
                                                                             mHelpButton, true, mSelectLocation);

@@ -105,6 +105,7 @@ protected:
 private:
   StartProjectDlg(VedureraZeraruvInbox& inbox, bool selectLocation, QWidget* notifyWidget, char const* name);
   SmartManager& db() const;
+  static void (XObject::*templatesChangedCallback())(void const*);
   void enableButtons(bool on);
   void startError(QEvent* e);
   // The project the member chose to start on a change or on closing; whether it was queued.

@@ -52,12 +52,15 @@ public:
 
   bool event(QEvent* e) override
   {
+    if (e->type() >= QEvent::User)
+      heard.push_back(int(e->type()));
     if (int(e->type()) == StartProjectDlg::kProjectsStartedEvent)
       started.push_back(reinterpret_cast<quintptr>(static_cast<LegacyCustomEvent*>(e)->data()));
     return VedureraZeraruvDlgBase::event(e);
   }
 
   QWidget* inside;
+  std::vector<int> heard;
   std::vector<quintptr> started;
 };
 
@@ -287,6 +290,29 @@ TEST_F(StartProjectDlgTest, ATemplateChosenAndEditedStartsOneProjectThatThePageH
   ASSERT_TRUE(outboxEmpty());
   EXPECT_EQ(pendingDeletes(), 0u) << "a started project leaves the pending projects alone";
   EXPECT_EQ(std::string(VedureraZeraruv::GetTemplateAddress(session, "jo").getConst()), "All Departments~Sales");
+  EXPECT_THAT(page->heard, ::testing::Contains(1004)) << "the page hears of the dialog as it opens";
+}
+
+TEST_F(StartProjectDlgTest, AChangedTemplateCollectionIsShownWithTheChoiceAndTheEditsKept)
+{
+  openNew();
+  ASSERT_TRUE(loaded());
+  details().mProjectName->setText(QStringLiteral("Intake for Ray"));
+  serveTemplates([] {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject> const departments = child(root, VedureraZeraruv::kDepartments);
+    summary(child(child(departments, "Sales"), TemplateSelectionPanel::kTemplates), "Intake", "Intake");
+    child(departments, "Legal");
+    child(departments, "Tax");
+    return root;
+  });
+  ASSERT_TRUE(runEventsUntil([&] {
+    return !panel().mLocationComboBox->getListView()->findItems(QStringLiteral("Tax"), Qt::MatchRecursive).isEmpty();
+  }));
+  EXPECT_EQ(panel().mLocationComboBox->getPath(), "All Departments~Sales");
+  EXPECT_EQ(panel().mTemplateComboBox->count(), 1);
+  EXPECT_EQ(details().mProjectName->text(), "Intake for Ray");
+  EXPECT_TRUE(dialog->mStartProjectOK->isEnabled());
 }
 
 TEST_F(StartProjectDlgTest, ProjectsThatCannotBeStartedAreRefusedAndTheInputKept)
@@ -449,6 +475,66 @@ TEST_F(StartProjectDlgTest, ARefusedStartIsToldAndTheDialogStaysWithItsInput)
   EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(StartProjectDlgTest, AnotherTemplateAfterEditsAsksAndEachAnswerGoesItsWay)
+{
+  serveTemplates([] {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject> const departments = child(root, VedureraZeraruv::kDepartments);
+    xcptref<SmartObject> const salesTemplates = child(child(departments, "Sales"), TemplateSelectionPanel::kTemplates);
+    summary(salesTemplates, "Intake", "Intake");
+    summary(salesTemplates, "Renewal", "Renewal");
+    return root;
+  });
+  struct Case
+  {
+    char const* name;
+    int button;  // 0 Yes, 1 No, 2 Cancel
+    bool loadsOther;
+    size_t startsSent;
+  };
+  std::vector<Case> const cases = {
+    {"cancel", 2, false, 0},
+    {"no", 1, true, 0},
+    {"yes", 0, false, 1},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete dialog.data();
+    VedureraZeraruv::SaveTemplateName(session, "jo", "Intake");
+    openNew();
+    ASSERT_TRUE(loaded());
+    details().mProjectName->setText(QStringLiteral("Intake for Max"));
+    size_t const loadsBefore = centre.queriesFor("getProjectTemplate").size();
+    size_t const startsBefore = starts().size();
+    asked.clear();
+    ModalQuestion::SetAnswerer([this, &c](ModalQuestion const& question) {
+      asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+      return ModalQuestion::Answer{QMessageBox::NoButton, question.buttonTexts.isEmpty() ? 0 : c.button, {}};
+    });
+    QComboBox* const templates = panel().mTemplateComboBox;
+    templates->setCurrentIndex(templates->findText(QStringLiteral("Renewal")));
+    panel().templateComboBoxActivated(QStringLiteral("Renewal"));
+    ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+    EXPECT_EQ(asked[0].caption, "Project has been modified ");
+    if (c.startsSent > 0) {
+      ASSERT_TRUE(runEventsUntil([&] { return starts().size() == startsBefore + 1 && !page->started.empty(); }));
+      EXPECT_THAT(starts().back().imported, HasSubstr("Intake for Max"));
+      EXPECT_TRUE(dialog) << "the member goes on with another project";
+      EXPECT_TRUE(dialog->mStartProjectOK->isEnabled());
+    } else {
+      QCoreApplication::sendPostedEvents();
+      EXPECT_EQ(starts().size(), startsBefore);
+    }
+    if (c.loadsOther) {
+      EXPECT_TRUE(runEventsUntil([&] { return centre.queriesFor("getProjectTemplate").size() > loadsBefore; }));
+    } else if (c.button == 2) {
+      EXPECT_NE(templates->currentText(), QStringLiteral("Renewal")) << "the template box goes back";
+      EXPECT_EQ(details().mProjectName->text(), "Intake for Max");
+    }
+    ASSERT_TRUE(dialog);
+  }
+}
+
 // ---- Opening ----
 
 TEST_F(StartProjectDlgTest, ASecondOpeningOnlyRaisesTheFirstAndAGivenProjectCanAlwaysStart)
@@ -565,6 +651,21 @@ TEST_F(StartProjectDlgTest, YesToTheModificationQuestionStartsTheProjectRetriedA
   EXPECT_THAT(starts().back().imported, HasSubstr("Intake for Kim"));
   EXPECT_EQ(pendingDeletes(), 0u);
   EXPECT_TRUE(page->started.empty()) << "a closed dialog hears no answer";
+}
+
+TEST_F(StartProjectDlgTest, HelpOpensTheStartPageOfTheWorkflowOrTheContactManager)
+{
+  for (bool const workflow : {true, false}) {
+    SCOPED_TRACE(workflow ? "workflow" : "contacts");
+    DigitalFileDlg::ProjectInfo::MallowProjectEditing = workflow;
+    openNew();
+    EXPECT_EQ(details().isVisibleTo(dialog), workflow) << "without project editing the details stay hidden";
+    std::string const page = helpPageOpenedBy([&] { dialog->mHelpButton->click(); });
+    EXPECT_TRUE(QString::fromStdString(page).endsWith(workflow ? "/Vesk/help/VedureraZeraruv/startProjectScreen.html"
+                                                               : "/Vesk/help/RuzizorEdezivu/startProjectScreen.html"))
+      << page;
+    delete dialog.data();
+  }
 }
 
 } // namespace
