@@ -76,44 +76,44 @@ public:
   TaskStatusPanel* getTaskStatusPanel() const { return mTaskStatusPanel; }
   ProjectDigitalFileDlg* getContactFolders() const { return mContactFolders; }
 
-  bool event(QEvent* event) override;
-
 public slots:
+  // In the order of the slot table; the event handler is a slot as well.
+  bool event(QEvent* event) override;
+  void ActionOpenBrowseAppClicked() override;
+  void ActionOpenBrowseDataFileClicked() override;
+  void ActionSelectorDeliveryIndividualsButtonClicked() override;
+  void actionSelectorDeliveryIndivSenderButtonClicked() override;
   void ActionSelectorDeliveryProjectTaskButtonClicked() override;
-  void RadioImmediatelyClicked() override;
-  void RadioOnClicked() override;
-  void RadioUponCompletionClicked() override;
-  void RadioDeliveryProjectOrTaskClicked() override;
+  void actionSelectorDeliveryProjectTaskSenderButtonClicked() override;
+  void ActionSelectorOpenCopyClicked() override;
+  void ActionSelectorOpenCutClicked() override;
+  void ActionSelectorOpenInsertClicked() override;
+  void ActionSelectorOpenPasteClicked() override;
+  void ActionTabCurrentChanged(QWidget* page) override;
+  void AfterEveryComboActivated(int index) override;
+  void AfterEveryTimeComboActivated(int index) override;
+  void CmdLineSelectionChanged() override;
+  virtual void onContactSelected(SmartRef const& selection);
+  virtual void onFoldersLoaded();
+  void RadioAfterEveryClicked() override;
   void RadioDeliveryIndividualsClicked() override;
+  void radioDeliveryIndividualsSenderClicked() override;
+  void RadioDeliveryProjectOrTaskClicked() override;
+  void radioDeliveryProjectOrTaskSenderClicked() override;
   void RadioDeliveryStatusNeitherClicked() override;
   void RadioDeliveryStatusUponCompletionClicked() override;
   void RadioDeliveryStatusCloseImmediatelyClicked() override;
-  void ActionTabCurrentChanged(QWidget* page) override;
+  void RadioDoubleClickedClicked() override;
+  void RadioImmediatelyClicked() override;
+  void RadioOnClicked() override;
   void RadioOpenLaunchDataFileClicked() override;
   void RadioOpenRunAppClicked() override;
-  void ActionOpenBrowseDataFileClicked() override;
-  void ActionOpenBrowseAppClicked() override;
-  void ActionSelectorOpenCutClicked() override;
-  void ActionSelectorOpenCopyClicked() override;
-  void ActionSelectorOpenPasteClicked() override;
-  void ActionSelectorOpenInsertClicked() override;
-  void CmdLineSelectionChanged() override;
-  void RadioDoubleClickedClicked() override;
-  void RadioAfterEveryClicked() override;
-  void AfterEveryComboActivated(int index) override;
-  void AfterEveryTimeComboActivated(int index) override;
-  void ActionSelectorDeliveryIndividualsButtonClicked() override;
-  void selectSameAsThisProjectClicked() override;
+  void RadioUponCompletionClicked() override;
+  void RadioButtonUponCriticalErrorClicked() override;
+  void selectAnIndividualButtonClicked() override;
   void selectAnIndividualClicked() override;
   void selectDepartmentGroupClicked() override;
-  void selectAnIndividualButtonClicked() override;
-  void RadioButtonUponCriticalErrorClicked() override;
-  void radioDeliveryProjectOrTaskSenderClicked() override;
-  void radioDeliveryIndividualsSenderClicked() override;
-  void actionSelectorDeliveryProjectTaskSenderButtonClicked() override;
-  void actionSelectorDeliveryIndivSenderButtonClicked() override;
-  virtual void onContactSelected(SmartRef const& selection);
-  virtual void onFoldersLoaded();
+  void selectSameAsThisProjectClicked() override;
 
 protected:
   // ---- The frame: owner, types, timing, enabling ----

@@ -242,6 +242,39 @@ public:
   void pasteTasks();
   void pasteActions();
 
+  // ---- Template files (".ptx") ----
+public slots:
+  void exportActivated() override;
+  void importActivated() override;
+
+public:
+  static char const* const kTemplateMime;
+  static char const* const kImportFailed;
+  // The answer of the import request, to the target given.
+  static constexpr int kTemplateImportedEvent = 1035;
+
+  // Reads and checks the file and queues its import to destination (the branches below the
+  // root, each ended by a line feed); true when queued. The first form uses the program's
+  // database and member.
+  static bool ImportTemplate(QWidget* target, char const* file, char const* destination, bool vendor,
+                             QComboBox* chooser, XString* nameOut);
+  static bool ImportTemplate(SmartManager& db, VedureraZeraruvInbox& inbox, QWidget* target, char const* file,
+                             char const* destination, bool vendor, QComboBox* chooser, XString* nameOut);
+  // A file's text unscrambled (scrambled tells whether it was), old assignments rewritten and
+  // imported as a new tree linked nowhere; null when the text is no export.
+  static xcptref<SmartObject> ReadTemplateText(SmartManager& db, XString& text, bool& scrambled);
+  // Files older than the assignee objects: each task's assignment becomes an entry of assignees
+  // (kind and fields, one a line) and its old lines comments.
+  static void RetrofitOldTemplateContent(XString& text, XStringList* assignees);
+  static void UpdateAssignees(SmartManager& db, XStringList& assignees, xcptref<SmartObject> root);
+  static bool ValidateImport(xcptref<SmartObject> root, XString* nameOut, QComboBox* chooser);
+  // Asks about the forms that the service already has; false when the member cancels the import.
+  static bool CheckForDuplicateForms(SmartManager& db, VedureraZeraruvInbox& inbox, xcptref<SmartObject> root);
+  static bool PrepareFormsForUpdate(SmartManager& db, VedureraZeraruvInbox& inbox, xcptref<SmartObject> filesRoot,
+                                    XStringList& formPaths);
+  // The suggested name of a template's file: its letters and digits, or "ExportFile", as ".ptx".
+  static XString ExportFileName(char const* templateName);
+
 private:
   TemplateOverviewListViewItem* selectedEntry() const;
   // Selects the entry with the list's signals blocked and remembers it.

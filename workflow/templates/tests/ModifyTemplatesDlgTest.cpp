@@ -525,4 +525,37 @@ TEST_F(ModifyTemplatesDlgTest, ACutTemplateLeavesTheListAndItsPasteClearsTheClip
   EXPECT_NE(insert.find("Letters"), std::string::npos) << insert;
 }
 
+TEST_F(ModifyTemplatesDlgTest, DiscardingANewTemplateDeletesOnlyTheFolderMadeForIt)
+{
+  open();
+  ASSERT_TRUE(loaded());
+  // A new template that never got its folder deletes nothing, whatever the chooser shows.
+  panel().newProjectTemplateActivated();
+  ASSERT_TRUE(panel().isNewTemplate());
+  ASSERT_TRUE(designer->getDetailsPanel()->mNeedsRelatedFiles);
+  panel().mTemplateComboBox->setEditText(QStringLiteral("Intake"));
+  designer->deleteNewItem(false);
+  EXPECT_TRUE(postOffice.service().requestsFor("deleteDigitalObject").empty());
+
+  // One whose folder the details panel asked for loses that folder only.
+  centre.answerText("doesTemplateExist", "200 OK\nTemplateDoesNotExist");
+  centre.answerText("addTemplatesFolder", "200 OK");
+  postOffice.service().on(DigitalFileStandIn::kExpert, "copyDigitalItem",
+                          [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  panel().newProjectTemplateActivated();
+  ASSERT_TRUE(panel().isNewTemplate());
+  ProjectDetailsPanel* const details = designer->getDetailsPanel();
+  details->mProjectName->setText(QStringLiteral("Fresh"));
+  ASSERT_TRUE(details->createDigitalFileForProject(true));
+  ASSERT_TRUE(runEventsUntil([&] { return details->mRelatedFilesRequest.isEmpty(); }));
+  panel().mTemplateComboBox->setEditText(QStringLiteral("Intake"));
+  designer->deleteNewItem(false);
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("deleteDigitalObject").empty(); }));
+  std::vector<ServiceStandIn::Request> const deletions = postOffice.service().requestsFor("deleteDigitalObject");
+  ASSERT_EQ(deletions.size(), 1u);
+  std::string const sent = deletions[0].query + deletions[0].body;
+  EXPECT_NE(sent.find("Fresh"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("Intake"), std::string::npos) << sent;
+}
+
 } // namespace

@@ -1,0 +1,5 @@
+#include "workflow/templates/ManageFormsDlgBase.h"
+
+void ManageFormsDlgBase::languageChange()
+{
+}
