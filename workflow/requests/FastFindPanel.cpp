@@ -310,6 +310,8 @@ void FastFindPanel::loadResults(SmartEvent* event)
     xcptref<SmartObject> const child = results ? results->getChildWithName(name) : xcptref<SmartObject>();
     return child && child->getNumChildren() > 0 ? child : xcptref<SmartObject>();
   };
+  // One transaction for the whole fill: each read outside one would end a transaction of its own.
+  SmartTransaction reading(db);
   for (auto [name, list] : {std::pair<char const*, DigitalFileTreeView*>{"Emails", mEmailList},
                             {"DigitalItems", mDigitalItemList},
                             {"ContactNotes", mContactNoteList}}) {

@@ -414,7 +414,14 @@ TEST_F(FastFindPanelTest, AFailedFindTellsTheMemberAndLeavesTheListsWaiting)
 TEST_F(FastFindPanelTest, AHitOpensWhereItLives)
 {
   files.answer("indexedFind", [this](Request const&) {
-    return Answer::text(hits({{"DigitalItems", documents}, {"Emails", emails}}));
+    return Answer::text(hits({{"DigitalItems",
+                               [] {
+                                 std::vector<xcptref<SmartObject>> found = documents();
+                                 found.push_back(located(documentNamed("deed.doc", "jo"),
+                                                         "c7:Projects~Estate~Forms~deed.doc"));
+                                 return found;
+                               }},
+                              {"Emails", emails}}));
   });
   FastFindPanel* panel = open();
   panel->mEmails->click();
@@ -437,13 +444,16 @@ TEST_F(FastFindPanelTest, AHitOpensWhereItLives)
               ElementsAre(HasSubstr("--contactID c7" + open + " \"Reports~brief.doc\""),
                           HasSubstr("--contactID c7" + file + " \"Reports~brief.doc\""),
                           HasSubstr("--contactID c7" + open + " \"Email~Inbox~Quarterly figures\"")));
+  // Another contact's project folder opens as an item of that contact's "Projects".
+  panel->itemDoubleClicked(rowNamed(panel->mDigitalItemList, "deed.doc"), QPoint(), 4);
+  EXPECT_THAT(recorder.taken().back(), HasSubstr("--contactID c7" + open + " \"Projects~Estate\""));
   // The member's own project folder opens the project's documents page.
   panel->itemDoubleClicked(rowNamed(panel->mDigitalItemList, "plan.pdf"), QPoint(), 4);
   bool opened = false;
   for (QWidget* window : QApplication::topLevelWidgets())
     opened = opened || qobject_cast<ProjectDetailsDlg*>(window) != nullptr;
   EXPECT_TRUE(opened);
-  EXPECT_EQ(recorder.taken().size(), 3u);
+  EXPECT_EQ(recorder.taken().size(), 4u);
 }
 
 } // namespace
