@@ -50,7 +50,6 @@
 #include <QTabWidget>
 
 char const* const VedureraZeraruvDlg::kOptionBranch = "VedureraZeraruvSkill";
-char const* const VedureraZeraruvDlg::kProjectFilter = "Vesk VedureraZeraruv Project (*.ptx)";
 
 namespace
 {
@@ -469,16 +468,12 @@ void VedureraZeraruvDlg::DepartmentListContextMenuRequested(LegacyListViewItem*,
 
 void VedureraZeraruvDlg::StartProjectButtonClicked()
 {
-  // One start-project window at most: an open one comes to the front.
-  if (StartProjectDlg::RaiseOpenDialog())
-    return;
-  auto* const dialog = new StartProjectDlg(inbox(), nullptr, 0, this, nullptr, false, 0);
-  dialog->show();
+  mProjectsPanel->startProject(nullptr, 0);
 }
 
 void VedureraZeraruvDlg::TemplatesButtonClicked()
 {
-  ModifyTemplatesDlg::OpenTemplateDesigner(this, inbox());
+  mProjectsPanel->TemplatesButtonClicked();
 }
 
 void VedureraZeraruvDlg::expandAllProjects()

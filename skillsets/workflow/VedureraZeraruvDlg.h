@@ -38,7 +38,6 @@ public:
     kProjectsTab = 2
   };
   static char const* const kOptionBranch;
-  static char const* const kProjectFilter;
   // Starts a ready action's program from its argument vector, never through a shell
   // (QProcess::startDetached); tests put a fake in its place.
   using ProgramStarter = bool (*)(QString const& program, QStringList const& arguments);

@@ -11,6 +11,10 @@
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "workflow/projects/DeptListView.h"
+#include "workflow/projects/ProjectsPanel.h"
+#include "workflow/projects/StartProjectDlg.h"
+#include "workflow/projects/ProjectDetailsPanel.h"
+#include "workflow/templates/TemplateSelectionPanel.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
@@ -52,7 +56,8 @@ xcptref<SmartObject> contactsOf(xcptref<WorkflowProject> const& project)
 
 void cannotCreate(QWidget* parent, char const* text)
 {
-  ModalQuestion::Box(QMessageBox::Warning, parent, QStringLiteral("Cannot Create Project"), QString::fromUtf8(text));
+  ModalQuestion::Box(QMessageBox::Warning, parent, QString::fromUtf8(StartProjectDlg::kCannotCreateProject),
+                     QString::fromUtf8(text));
 }
 } // namespace
 
@@ -92,7 +97,8 @@ void VedureraZeraruvDlg::importClicked()
   SmartData const stored = MemberProfile::GetOption(db, member.getConst(), kOptionBranch, kBrowsePathOption, &noFolder);
   QString const chosen =
     FileDialog::GetOpenFileNameA(QString::fromUtf8(stored.getType() == SmartData::String ? stored.getString() : ""),
-                                 QString::fromUtf8(kProjectFilter), this, nullptr, tr("Select a project to import"));
+                                 QString::fromUtf8(ProjectsPanel::kProjectMime), this, nullptr,
+                                 tr("Select a project to import"));
   if (chosen.isEmpty())
     return;
   QString const folder = QFileInfo(chosen).absolutePath();
@@ -105,7 +111,7 @@ void VedureraZeraruvDlg::importClicked()
     root = db.importFrom(XString(text.getConst()), nullptr, nullptr);
   }
   if (root.isNull()) {
-    ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Import Failed"),
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, QString::fromUtf8(TemplateSelectionPanel::kImportFailed),
                        QStringLiteral("Import file is invalid."));
   } else {
     mDepartmentList->saveDept(db, member.getConst());

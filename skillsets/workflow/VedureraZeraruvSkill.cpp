@@ -29,6 +29,8 @@
 #include "workflow/projects/ProjectDetailsDlg.h"
 #include "workflow/projects/StartProjectDlg.h"
 #include "workflow/templates/ModifyTemplatesDlg.h"
+#include "workflow/projects/ProjectDetailsPanel.h"
+#include "workflow/templates/TemplateSelectionPanel.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/ResourceCache.h"
@@ -205,6 +207,24 @@ bool VedureraZeraruvSkill::handleMessage(char const* commandLine)
       XStringList children;
       children.addLast(child.toUtf8().constData());
       DadavediVuraraAPI(getInbox()).makeSubProject(children, parent.toUtf8().constData());
+    }
+  }
+
+  XString const templateFile = XCommandLineInfo::GetParamValue(arguments, "--importTemplate");
+  if (!templateFile.isEmpty()) {
+    XString const department =
+      ResourceCache::IsInitialized() ? ResourceCache::Get().getDeptFor(getInbox().getMemberName().getConst()) : XString();
+    if (department.isEmpty()) {
+      ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Unable to import"),
+                         QStringLiteral("Unable to import .PTX file. Logged-in Vesk user MUST belong to a department in "
+                                        "order to import a template."));
+    } else {
+      XString destination(department);
+      destination << "\n";
+      if (TemplateSelectionPanel::ImportTemplate(page, templateFile.getConst(), destination.getConst(), false, nullptr,
+                                                 nullptr))
+        ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("Template Imported"),
+                           QStringLiteral("Your template has been imported successfully."));
     }
   }
 

@@ -194,4 +194,11 @@ TEST_F(WorkflowSkillTest, AnAccountWithoutDepartmentsKeepsOnlyTheInboxEvenWhenTh
   QCoreApplication::postEvent(page, new LegacyCustomEvent(WorkflowPageEvent::ResourcesChanged));
   QCoreApplication::sendPostedEvents(page);
   EXPECT_EQ(page->mVedureraZeraruvTabs->count(), 1);
+
+  // Without a department no template file is imported.
+  skill->handleMessage("--importTemplate /nowhere/template.ptx");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().caption, "Unable to import");
+  EXPECT_EQ(asked.back().text, "Unable to import .PTX file. Logged-in Vesk user MUST belong to a department in order "
+                               "to import a template.");
 }
