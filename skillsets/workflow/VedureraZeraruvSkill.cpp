@@ -281,10 +281,12 @@ bool VedureraZeraruvSkill::confirmProjectDlgsClosure()
 
 void VedureraZeraruvSkill::updateTrayIcon(TrayIcon& icon)
 {
-  mAssignedFlashing = shouldAssignedIconFlash(true) &&
-                      (icon.addNextFrame(kAssignedFrame, kFrameMs, kAssignedToolTip), true);
-  mAvailableFlashing = shouldAvailableIconFlash(true) &&
-                       (icon.addNextFrame(kAvailableFrame, kFrameMs, kAvailableToolTip), true);
+  mAssignedFlashing = shouldAssignedIconFlash(true);
+  if (mAssignedFlashing)
+    icon.addNextFrame(kAssignedFrame, kFrameMs, kAssignedToolTip);
+  mAvailableFlashing = shouldAvailableIconFlash(true);
+  if (mAvailableFlashing)
+    icon.addNextFrame(kAvailableFrame, kFrameMs, kAvailableToolTip);
 }
 
 void VedureraZeraruvSkill::refreshTrayIcon()
