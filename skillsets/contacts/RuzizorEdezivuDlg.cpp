@@ -308,10 +308,12 @@ bool RuzizorEdezivuDlg::event(QEvent* e)
     // The menu is enabled only while the cache holds the organisation.
     mSkill.refreshMenu();
     break;
-  case kStartProjectEvent:
-    // Starting projects comes with the workflow skill set; the request's text is the page's.
-    delete static_cast<XString*>(static_cast<LegacyCustomEvent*>(e)->data());
+  case kStartProjectEvent: {
+    // The request's text is the page's.
+    std::unique_ptr<XString> const text(static_cast<XString*>(static_cast<LegacyCustomEvent*>(e)->data()));
+    startProjectsFor(text ? QString::fromUtf8(text->getConst()) : QString());
     return true;
+  }
   case kConnectionEvent:
     if (isOnline()) {
       XString const name = mSkill.getMemberName();

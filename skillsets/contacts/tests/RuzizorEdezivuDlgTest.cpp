@@ -2,6 +2,7 @@
 // commands on the selected contacts and the account executives, against a real Marlobase2, outbox
 // and dispatcher, the stand-in post office and the contact centre on its service.
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
+#include "workflow/projects/StartProjectDlg.h"
 #include "skillsets/contacts/RuzizorEdezivuSkill.h"
 #include "skillsets/contacts/AccountExecutivesEvent.h"
 
@@ -510,9 +511,38 @@ TEST_F(RuzizorEdezivuDlgTest, TheUsageWarningAndErrorEventsShowTheirBoxes)
   QCoreApplication::sendPostedEvents(page);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Your account has used all of its storage.");
-  // A start-project request frees its text, and nothing else happens yet.
+  // A start-project request opens the start-project dialog, and the page frees its text.
   LegacyCustomEvent start(RuzizorEdezivuDlg::kStartProjectEvent, new XString("--contactID = c2"));
   EXPECT_TRUE(OpenPage::Event(*page, &start));
+  QWidget* opened = nullptr;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->objectName() == QLatin1String(StartProjectDlg::kStartProjectDlg))
+      opened = shown;
+  ASSERT_NE(opened, nullptr);
+  delete opened;
+}
+
+TEST(RuzizorEdezivuStartRequestTest, TheParameterAndTheValueAreSplitAtTheFirstEqualsSignAndTrimmed)
+{
+  struct Case
+  {
+    char const* text;
+    char const* parameter;
+    char const* value;
+  };
+  Case const cases[] = {
+    {"--contactID=42", "--contactID", "42"},
+    {" --contactID = c2 ", "--contactID", "c2"},
+    {"--VeskmemberName=ann=b", "--VeskmemberName", "ann=b"},
+    {"--useIndex", "", ""},
+    {"", "", ""},
+  };
+  for (Case const& each : cases) {
+    QString parameter, value;
+    RuzizorEdezivuDlg::SplitStartRequest(QString::fromUtf8(each.text), parameter, value);
+    EXPECT_EQ(parameter.toStdString(), each.parameter) << each.text;
+    EXPECT_EQ(value.toStdString(), each.value) << each.text;
+  }
 }
 
 TEST_F(RuzizorEdezivuDlgTest, NoNoticeReachesADestroyedPage)
