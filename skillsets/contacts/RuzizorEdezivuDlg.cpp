@@ -173,9 +173,9 @@ void RuzizorEdezivuDlg::initialize()
           &RuzizorEdezivuDlg::onContactListViewDoubleClicked);
   connect(panel->mContactListView, &LegacyListView::contextMenuRequested, this,
           &RuzizorEdezivuDlg::onContactListViewContextMenuRequested);
-  // The document search, the project start and the report come with the workflow skill set.
-  for (QAction* later : {panel->mDocSearchAction, panel->mStartProjectAction, panel->mReportAction})
-    later->setVisible(false);
+  connect(panel->mDocSearchAction, &QAction::triggered, this, &RuzizorEdezivuDlg::onDocSearch);
+  connect(panel->mStartProjectAction, &QAction::triggered, this, &RuzizorEdezivuDlg::onStartProjectClicked);
+  connect(panel->mReportAction, &QAction::triggered, this, &RuzizorEdezivuDlg::onReportClicked);
 
   checkUnsavedFileList();
   mSkill.poster().open(this);

@@ -3,6 +3,7 @@
 // and dispatcher, the stand-in post office and the contact centre on its service.
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 #include "workflow/projects/StartProjectDlg.h"
+#include "workflow/requests/FastFindPanel.h"
 #include "skillsets/contacts/RuzizorEdezivuSkill.h"
 #include "skillsets/contacts/AccountExecutivesEvent.h"
 
@@ -300,9 +301,20 @@ TEST_F(RuzizorEdezivuDlgTest, ThePageListsTheContactsAndSortsTheExecutivesIntoTh
     EXPECT_EQ(items[i]->data().toInt(), i + 1);
   // The first resource event ran the member's stored search once, with the defaults stored.
   EXPECT_EQ(panel->mQueryComboBox->currentText().toStdString(), "Last Name");
-  // The document search, the project start and the report wait for the workflow skill set.
-  EXPECT_FALSE(panel->mDocSearchAction->isVisible());
+  // The document search, the project start and the report come with the workflow windows.
+  for (QAction* workflow : {panel->mDocSearchAction, panel->mStartProjectAction, panel->mReportAction})
+    EXPECT_TRUE(workflow->isVisible()) << workflow->objectName().toStdString();
   saveScreenshot(window, "contact-manager-page");
+  auto topLevelNamed = [](char const* name) {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown->objectName() == QLatin1String(name) && shown->isVisible())
+        return shown;
+    return static_cast<QWidget*>(nullptr);
+  };
+  panel->mDocSearchAction->trigger();
+  QWidget* const search = topLevelNamed(FastFindPanel::kDialogName);
+  ASSERT_NE(search, nullptr);
+  delete search;
 
   items[1]->trigger();
   EXPECT_EQ(panel->mQueryComboBox->currentText().toStdString(), RuzizorEdezivuDlg::kAccountExecutiveQuery);
