@@ -3,6 +3,7 @@
 #include "demoservice/DemoAccount.h"
 #include "demoservice/DemoOrganizer.h"
 #include "demoservice/DemoCalendarCentre.h"
+#include "demoservice/DemoWorkflowCentre.h"
 #include "demoservice/DemoContactCentre.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
@@ -139,6 +140,7 @@ struct DemoService::State
   std::unique_ptr<DemoOrganizer> organizer;
   std::unique_ptr<DemoContactCentre> contactCentre;
   std::unique_ptr<DemoCalendarCentre> calendarCentre;
+  std::unique_ptr<DemoWorkflowCentre> workflowCentre;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -231,6 +233,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
+  state->workflowCentre = std::make_unique<DemoWorkflowCentre>(*state->service, *state->postOffice,
+                                                               PrivateStorageServer::BesideThisProgram(), kDemoMember);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -244,6 +248,7 @@ DemoService::~DemoService()
   // read go, and the post office after them.
   state->digitalFile.reset();
   state->contacts.reset();
+  state->workflowCentre.reset();
   state->service.reset();
   state->calendarCentre.reset();
   // The organizer mails through the post office until it ends.

@@ -21,7 +21,10 @@
 // - the PDF binder's organizers (DemoOrganizer): their names, the member's binder statistics, and
 //   the organizing of an uploaded PDF's pages, answered through the dispatcher;
 // - the calendar centre (DemoCalendarCentre) on a private Marlobase2: the member's "Work" and
-//   "Family", ann's "Team" shared with the member, and 30 events of this month and the next.
+//   "Family", ann's "Team" shared with the member, and 30 events of this month and the next;
+// - the workflow centre (DemoWorkflowCentre) on a private Marlobase2: the department "Estates" of
+//   the member and "ann" (the firm's organisation, DemoAccount), two projects with five tasks of
+//   the member's and one task of the group "Probate" to claim.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>

@@ -173,9 +173,9 @@ void RuzizorEdezivuDlg::initialize()
           &RuzizorEdezivuDlg::onContactListViewDoubleClicked);
   connect(panel->mContactListView, &LegacyListView::contextMenuRequested, this,
           &RuzizorEdezivuDlg::onContactListViewContextMenuRequested);
-  // The document search, the project start and the report come with the workflow skill set.
-  for (QAction* later : {panel->mDocSearchAction, panel->mStartProjectAction, panel->mReportAction})
-    later->setVisible(false);
+  connect(panel->mDocSearchAction, &QAction::triggered, this, &RuzizorEdezivuDlg::onDocSearch);
+  connect(panel->mStartProjectAction, &QAction::triggered, this, &RuzizorEdezivuDlg::onStartProjectClicked);
+  connect(panel->mReportAction, &QAction::triggered, this, &RuzizorEdezivuDlg::onReportClicked);
 
   checkUnsavedFileList();
   mSkill.poster().open(this);
@@ -308,10 +308,12 @@ bool RuzizorEdezivuDlg::event(QEvent* e)
     // The menu is enabled only while the cache holds the organisation.
     mSkill.refreshMenu();
     break;
-  case kStartProjectEvent:
-    // Starting projects comes with the workflow skill set; the request's text is the page's.
-    delete static_cast<XString*>(static_cast<LegacyCustomEvent*>(e)->data());
+  case kStartProjectEvent: {
+    // The request's text is the page's.
+    std::unique_ptr<XString> const text(static_cast<XString*>(static_cast<LegacyCustomEvent*>(e)->data()));
+    startProjectsFor(text ? QString::fromUtf8(text->getConst()) : QString());
     return true;
+  }
   case kConnectionEvent:
     if (isOnline()) {
       XString const name = mSkill.getMemberName();

@@ -99,6 +99,21 @@ public slots:
   void onEnableOutlookIntegration() override;
 
 public:
+  // Starting projects (RuzizorEdezivuDlgProjects.cpp). The text of a start request (1009) is a
+  // parameter, "=", and a contact's value; both trimmed, a later "=" staying in the value.
+  static void SplitStartRequest(QString const& text, QString& parameter, QString& value);
+  // Opens the start-project dialog for that one contact, or brings an open one forward.
+  void startProjectsFor(QString const& text);
+
+public slots:
+  // Projects for the selected contacts; the contact report of the selected contacts; the
+  // document search over their digital files (every file without a selection), or over one.
+  void onStartProjectClicked() override;
+  void onReportClicked() override;
+  void onDocSearch();
+  void searchDigitalFile(char const* contactID);
+
+public:
   // Arranges for the Outlook modules to be deleted at the next start of the system and
   // unregisters the add-in; true.
   bool removeOutlookPlugin();

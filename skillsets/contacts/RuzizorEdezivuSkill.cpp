@@ -377,6 +377,8 @@ ContactInfoDlg* RuzizorEdezivuSkill::showContactInfo(xcptref<Contact> contact)
   // Starting projects from the window comes with the workflow skill set.
   auto* const window = new ContactInfoDlg(contact, nullptr, nullptr, nullptr, nullptr, false, {});
   window->setAttribute(Qt::WA_DeleteOnClose);
+  if (RuzizorEdezivuDlg* const page = getDlg())
+    QObject::connect(window, &ContactInfoDlg::searchDigitalFile, page, &RuzizorEdezivuDlg::searchDigitalFile);
   return window;
 }
 

@@ -7,6 +7,7 @@
 #include "documents/window/DigitalFileDlg.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DefaultContact.h"
+#include "workflow/requests/FastFindPanel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -48,7 +49,8 @@ void DodiridoDerararDlg::buildPage()
   mDocSearchButton->setToolTip(tr("Document Search (Ctrl+/)"));
   mDocSearchButton->setWhatsThis(tr("<html>Click this button to <i>instantly</i> search for items in this digital file "
                                     "using a few simple keywords.</html"));
-  tools->addWidget(mDocSearchButton)->setVisible(false);
+  tools->addWidget(mDocSearchButton);
+  connect(mDocSearchButton, &QToolButton::clicked, this, &DodiridoDerararDlg::onDocSearch);
 
   applyBigToolbarIcons();
 
@@ -56,6 +58,13 @@ void DodiridoDerararDlg::buildPage()
   mDigitalFileDlg->addToolBarBreak(Qt::TopToolBarArea);
   mDigitalFileDlg->addToolBar(Qt::TopToolBarArea, mDigitalFileDlg->mAddressToolBar);
   mDigitalFileDlg->mLocationComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void DodiridoDerararDlg::onDocSearch()
+{
+  XStringList contacts;
+  contacts.addLast(Contact::kDefaultContact);
+  FastFindPanel::OpenDlg(&contacts);
 }
 
 void DodiridoDerararDlg::applyBigToolbarIcons()

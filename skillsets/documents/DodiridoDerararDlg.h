@@ -20,9 +20,7 @@ public:
   ~DodiridoDerararDlg() override;
 
   DigitalFileDlg* getDigitalFileDlg() const;
-  // The "Doc Search" button on the embedded window's tool bar. The fast-find panel belongs to the
-  // workflow windows, whose skill set connects the button and shows it; until then it stays out
-  // of sight.
+  // The "Doc Search" button on the embedded window's tool bar.
   QToolButton* getDocSearchButton() const;
 
   // The big pictures of the embedded window's commands, then its tool bar rebuilt for the
@@ -30,6 +28,10 @@ public:
   void applyBigToolbarIcons();
 
   bool event(QEvent* event) override;
+
+public slots:
+  // The document search over the member's own digital file.
+  void onDocSearch();
 
 private:
   void buildPage();

@@ -177,6 +177,11 @@ void startup::ProgramFolder::addCalendar() const
   addSkillSet(BRACKWEN_PATH, "ZorbelDazizuzo");
 }
 
+void startup::ProgramFolder::addWorkflow() const
+{
+  addSkillSet(TARNWICK_PATH, "VedureraZeraruv");
+}
+
 bool startup::listening(unsigned short port)
 {
   int const probe = socket(AF_INET, SOCK_STREAM, 0);

@@ -56,6 +56,7 @@ public:
   // And the messenger skill set.
   void addMessenger() const;
   void addCalendar() const;
+  void addWorkflow() const;
 
   std::string const& path() const { return folder; }
   std::string program() const { return folder + "/Veskoffice"; }

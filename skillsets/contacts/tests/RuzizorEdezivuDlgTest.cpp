@@ -2,6 +2,8 @@
 // commands on the selected contacts and the account executives, against a real Marlobase2, outbox
 // and dispatcher, the stand-in post office and the contact centre on its service.
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
+#include "workflow/projects/StartProjectDlg.h"
+#include "workflow/requests/FastFindPanel.h"
 #include "skillsets/contacts/RuzizorEdezivuSkill.h"
 #include "skillsets/contacts/AccountExecutivesEvent.h"
 
@@ -299,9 +301,20 @@ TEST_F(RuzizorEdezivuDlgTest, ThePageListsTheContactsAndSortsTheExecutivesIntoTh
     EXPECT_EQ(items[i]->data().toInt(), i + 1);
   // The first resource event ran the member's stored search once, with the defaults stored.
   EXPECT_EQ(panel->mQueryComboBox->currentText().toStdString(), "Last Name");
-  // The document search, the project start and the report wait for the workflow skill set.
-  EXPECT_FALSE(panel->mDocSearchAction->isVisible());
+  // The document search, the project start and the report come with the workflow windows.
+  for (QAction* workflow : {panel->mDocSearchAction, panel->mStartProjectAction, panel->mReportAction})
+    EXPECT_TRUE(workflow->isVisible()) << workflow->objectName().toStdString();
   saveScreenshot(window, "contact-manager-page");
+  auto topLevelNamed = [](char const* name) {
+    for (QWidget* shown : QApplication::topLevelWidgets())
+      if (shown->objectName() == QLatin1String(name) && shown->isVisible())
+        return shown;
+    return static_cast<QWidget*>(nullptr);
+  };
+  panel->mDocSearchAction->trigger();
+  QWidget* const search = topLevelNamed(FastFindPanel::kDialogName);
+  ASSERT_NE(search, nullptr);
+  delete search;
 
   items[1]->trigger();
   EXPECT_EQ(panel->mQueryComboBox->currentText().toStdString(), RuzizorEdezivuDlg::kAccountExecutiveQuery);
@@ -510,9 +523,38 @@ TEST_F(RuzizorEdezivuDlgTest, TheUsageWarningAndErrorEventsShowTheirBoxes)
   QCoreApplication::sendPostedEvents(page);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Your account has used all of its storage.");
-  // A start-project request frees its text, and nothing else happens yet.
+  // A start-project request opens the start-project dialog, and the page frees its text.
   LegacyCustomEvent start(RuzizorEdezivuDlg::kStartProjectEvent, new XString("--contactID = c2"));
   EXPECT_TRUE(OpenPage::Event(*page, &start));
+  QWidget* opened = nullptr;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->objectName() == QLatin1String(StartProjectDlg::kStartProjectDlg))
+      opened = shown;
+  ASSERT_NE(opened, nullptr);
+  delete opened;
+}
+
+TEST(RuzizorEdezivuStartRequestTest, TheParameterAndTheValueAreSplitAtTheFirstEqualsSignAndTrimmed)
+{
+  struct Case
+  {
+    char const* text;
+    char const* parameter;
+    char const* value;
+  };
+  Case const cases[] = {
+    {"--contactID=42", "--contactID", "42"},
+    {" --contactID = c2 ", "--contactID", "c2"},
+    {"--VeskmemberName=ann=b", "--VeskmemberName", "ann=b"},
+    {"--useIndex", "", ""},
+    {"", "", ""},
+  };
+  for (Case const& each : cases) {
+    QString parameter, value;
+    RuzizorEdezivuDlg::SplitStartRequest(QString::fromUtf8(each.text), parameter, value);
+    EXPECT_EQ(parameter.toStdString(), each.parameter) << each.text;
+    EXPECT_EQ(value.toStdString(), each.value) << each.text;
+  }
 }
 
 TEST_F(RuzizorEdezivuDlgTest, NoNoticeReachesADestroyedPage)

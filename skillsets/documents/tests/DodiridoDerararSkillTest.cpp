@@ -3,6 +3,8 @@
 // and "--startminimized", the branding, event 19, and the command lines it hands on.
 #include "skillsets/documents/DodiridoDerararDlg.h"
 #include "skillsets/documents/DodiridoDerararSkill.h"
+
+#include "workflow/requests/FastFindPanel.h"
 #include "skillsets/documents/tests/MortlakeTestSupport.h"
 
 #include "controls/QtMIMEfactory.h"
@@ -121,7 +123,16 @@ TEST_F(DodiridoDerararSkillTest, TheTabEmbedsTheMembersFileWithLargeImagesAndWit
     if (tools->widgetForAction(action) == search)
       searchAction = action;
   ASSERT_NE(searchAction, nullptr);
-  EXPECT_FALSE(searchAction->isVisible()) << "shown with the fast-find panel of the workflow windows";
+  EXPECT_TRUE(searchAction->isVisible());
+  // It opens the document search over the member's own file.
+  search->click();
+  QWidget* found = nullptr;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->objectName() == QLatin1String(FastFindPanel::kDialogName) && shown->isVisible())
+      found = shown;
+  ASSERT_NE(found, nullptr);
+  saveScreenshot(*found, "mortlake-doc-search");
+  delete found;
 
   // The tool-bar size changes: the same images, the tool bar rebuilt for the new size.
   MemberProfile::SetOption(session, "jo", nullptr, MemberProfile::kShowBigToolbars, SmartData(!big));

@@ -23,7 +23,12 @@
 // a contact window is shown, saves it as "contact-window.png" and writes "contact window <its
 // title>"; "journal:calendar" waits after the first line until the calendar tab draws events, makes
 // its tab the current one, saves the main window as "calendar-tab.png" and writes "calendar <the
-// number of events drawn in the month>".
+// number of events drawn in the month>"; "journal:workflow" waits after the first line until the
+// workflow tab's Inbox and Group Inbox list tasks, saves the main window on each of its three tabs
+// as "workflow-inbox.png", "workflow-group-inbox.png" and "workflow-projects.png" and writes
+// "workflow inbox <the inbox's task names, each followed by "|"> group <the same of the group
+// inbox> departments <the department tree's rows, each followed by "|"> projects <the project list's
+// rows, each followed by "|">".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -38,9 +43,11 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -117,6 +124,8 @@ public:
         awaitContactWindow(mMainWindow);
       if (journalOrdered("journal:calendar"))
         awaitCalendarEvents(mMainWindow);
+      if (journalOrdered("journal:workflow"))
+        awaitWorkflowTasks(mMainWindow);
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }
@@ -230,6 +239,63 @@ protected:
         tabs->setCurrentWidget(page);
       window->grab().save(QString::fromStdString(journalFolder + "calendar-tab.png"), "PNG");
       journal("calendar " + std::to_string(events));
+      return true;
+    });
+  }
+
+  // The task names of a list, each followed by "|"; empty while it shows the syncing note.
+  static std::string taskNames(QTreeWidget const* list, int column)
+  {
+    std::string names;
+    if (!list)
+      return names;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(list)); *it; ++it) {
+      if ((*it)->text(0) == QString::fromUtf8(ServerComm::kSyncingWithServer))
+        return std::string();
+      names += (*it)->text(column).toStdString() + "|";
+    }
+    return names;
+  }
+
+  static int columnNamed(QTreeWidget const* list, char const* label)
+  {
+    for (int column = 0; list && column < list->columnCount(); ++column)
+      if (list->headerItem()->text(column) == QString::fromUtf8(label))
+        return column;
+    return 0;
+  }
+
+  static void awaitWorkflowTasks(QMainWindow* window)
+  {
+    poll(window, [window] {
+      QWidget* page = nullptr;
+      for (QWidget* found : window->findChildren<QWidget*>())
+        if (found->inherits("VedureraZeraruvDlg"))
+          page = found;
+      auto* const inbox = page ? page->findChild<QTreeWidget*>(QStringLiteral("YourTasksListView")) : nullptr;
+      auto* const group = page ? page->findChild<QTreeWidget*>(QStringLiteral("AvailableTasksListView")) : nullptr;
+      auto* const departments = page ? page->findChild<QTreeWidget*>(QStringLiteral("mDepartmentList")) : nullptr;
+      auto* const projectList = page ? page->findChild<QTreeWidget*>(QStringLiteral("mProjectList")) : nullptr;
+      std::string const projects = taskNames(projectList, 0);
+      std::string const assigned = taskNames(inbox, columnNamed(inbox, "Task Name"));
+      std::string const available = taskNames(group, columnNamed(group, "Task Name"));
+      std::string const tree = taskNames(departments, 0);
+      // The departments come with the project templates, after the root.
+      if (assigned.empty() || available.empty() || projects.empty() || std::count(tree.begin(), tree.end(), '|') < 2)
+        return false;
+      auto* const tabs = window->findChild<QTabWidget*>();
+      auto* const pages = page->findChild<QTabWidget*>(QStringLiteral("mVedureraZeraruvTabs"));
+      if (tabs)
+        tabs->setCurrentWidget(page);
+      char const* const shots[] = {"workflow-inbox.png", "workflow-group-inbox.png", "workflow-projects.png"};
+      for (int index = 0; pages && index < pages->count() && index < 3; ++index) {
+        pages->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+        window->grab().save(QString::fromStdString(journalFolder + shots[index]), "PNG");
+      }
+      if (pages)
+        pages->setCurrentIndex(0);
+      journal("workflow inbox " + assigned + " group " + available + " departments " + tree + " projects " + projects);
       return true;
     });
   }

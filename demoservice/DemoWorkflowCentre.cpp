@@ -1,0 +1,324 @@
+#include "demoservice/DemoWorkflowCentre.h"
+
+#include "demoservice/DemoPostOffice.h"
+#include "demoservice/PrivateStorageServer.h"
+
+#include "objects/model/SmartManager.h"
+#include "objects/model/SmartTransaction.h"
+#include "objects/services/SyncedBundle.h"
+#include "tests/support/StandInExportText.h"
+#include "tests/support/WorkflowCentreStandIn.h"
+#include "utility/PTime.h"
+#include "utility/TempFile.h"
+#include "workflowdata/client/InboxUpdateMessages.h"
+#include "workflowdata/client/ProjectBundle.h"
+#include "workflowdata/client/TaskBundle.h"
+#include "workflowdata/model/ProgressNote.h"
+#include "workflowdata/model/ProjectSummary.h"
+#include "workflowdata/model/TaskSummary.h"
+#include "workflowdata/model/WorkflowTask.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <map>
+#include <mutex>
+
+namespace
+{
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+char const* const kAnn = "ann";
+
+struct DemoProject
+{
+  uint32_t id;
+  char const* name;
+  char const* primaryFirst;
+  char const* primaryLast;
+};
+
+constexpr DemoProject kProjects[DemoWorkflowCentre::kProjectCount] = {
+  {1201, "Harper estate", "Grace", "Harper"},
+  {1202, "Lowell trust", "Henry", "Lowell"},
+};
+
+struct DemoTask
+{
+  uint32_t id;
+  uint32_t project;
+  char const* name;
+  int dueInDays; // from today; below 0 overdue
+  double priority;
+  float hours;
+  char const* notes;
+};
+
+constexpr DemoTask kAssigned[DemoWorkflowCentre::kAssignedTaskCount] = {
+  {601, 1201, "Inventory the estate's assets", -3, 1.0, 4.0f, nullptr},
+  {602, 1201, "File the probate petition", 2, 2.0, 2.0f,
+   "Ann: the court wants the original will with the petition; it is in the safe."},
+  {603, 1201, "Notify the beneficiaries", 5, 3.0, 1.5f, nullptr},
+  {604, 1202, "Review the trust deed", 4, 2.0, 3.0f, nullptr},
+  {605, 1202, "Prepare the annual trust accounts", 12, 3.0, 6.0f, nullptr},
+};
+
+constexpr DemoTask kAvailable = {606, 1202, "Value the Lowell property", 7, 2.0, 2.5f, nullptr};
+
+uint64_t dueOf(int days)
+{
+  QDate const day = QDate::currentDate().addDays(days);
+  return uint64_t(day.year()) * 10000000000ull + uint64_t(day.month()) * 100000000ull +
+         uint64_t(day.day()) * 1000000ull + 170000ull;
+}
+
+// The export of an answer made for one request, which goes with it (in the caller's transaction).
+std::string exportOnce(xcptref<SmartObject> const& made)
+{
+  std::string const text = standin::exportText(made);
+  modify(made)->shatter();
+  return text;
+}
+
+DemoProject const& projectOf(DemoTask const& task)
+{
+  return task.project == kProjects[0].id ? kProjects[0] : kProjects[1];
+}
+} // namespace
+
+struct DemoWorkflowCentre::State
+{
+  std::string member;
+  PrivateStorageServer storage;
+  std::mutex dbLock;
+  SmartManager db;
+  WorkflowCentreStandIn centre;
+  DemoPostOffice& postOffice;
+  xcptref<SyncedBundle> assigned;
+  xcptref<SyncedBundle> available;
+  xcptref<SyncedBundle> projects;
+  std::map<uint32_t, DemoTask> tasks;
+
+  State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
+    : member(memberName), storage(program), centre(storage.configPath(), service), postOffice(office)
+  {
+    SmartManager::Initialize();
+    db.connect(storage.configPath().c_str(), false, nullptr);
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    assigned = bundle("Assigned", new TaskBundle());
+    available = bundle("Available", new TaskBundle());
+    projects = bundle("Projects", new ProjectBundle());
+    for (DemoTask const& task : kAssigned)
+      putTask(assigned, task, member.c_str());
+    putTask(available, kAvailable, "");
+    for (DemoProject const& project : kProjects)
+      putProject(project);
+  }
+
+  xcptref<SyncedBundle> bundle(char const* name, SmartObject* made)
+  {
+    xcptref<SmartObject> const root(made);
+    db.set(name, root);
+    return SyncedBundle::From(root);
+  }
+
+  void putTask(xcptref<SyncedBundle> const& into, DemoTask const& task, char const* assignee)
+  {
+    tasks[task.id] = task;
+    DemoProject const& project = projectOf(task);
+    xcptref<SmartObject> const summary =
+      modify(into)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(task.id).getConst());
+    {
+      xcptref<TaskSummary> const typed(summary);
+      xcptref<TaskSummary>::WriteAccess const write(typed);
+      write->setValue(TaskSummary::kTaskID, task.id);
+      write->setTaskName(task.name);
+      write->setProjectName(project.name);
+      write->setProjectID(project.id);
+      write->setPriority(task.priority);
+      write->setValue(TaskSummary::kEstimatedTimeInHours, task.hours);
+      write->setDueDate(dueOf(task.dueInDays));
+      write->setValue(TaskSummary::kStatus, uint8_t(*assignee ? WorkflowTask::kAssigned : WorkflowTask::kAvailable));
+      write->setAssigner(kAnn);
+      write->setAssignerFirstName("Ann");
+      write->setAssignerLastName("Archer");
+      write->setPrimary(project.primaryLast);
+      write->setPrimaryFirstName(project.primaryFirst);
+      write->setPrimaryLastName(project.primaryLast);
+      if (*assignee)
+        write->setAssignedTo(assignee);
+    }
+    modify(into)->recordRevision(summary);
+  }
+
+  void putProject(DemoProject const& project)
+  {
+    xcptref<SmartObject> const summary =
+      modify(projects)->getBundledChildWithNameNoFail(std::to_string(project.id).c_str());
+    {
+      xcptref<SmartObject>::WriteAccess const write(summary);
+      write->setValue(ProjectSummary::kProjectID, project.id);
+      write->setValue(ProjectSummary::kProjectName, project.name);
+      write->setValue(ProjectSummary::kPrimaryFirstName, project.primaryFirst);
+      write->setValue(ProjectSummary::kPrimaryLastName, project.primaryLast);
+      write->setValue(ProjectSummary::kStatus, uint8_t(0));
+    }
+    modify(projects)->recordRevision(summary);
+  }
+
+  // The revisions of the bundle since the request's, or the step of a full transfer.
+  Answer revisions(xcptref<SyncedBundle> const& bundle, Request const& request)
+  {
+    TempFile const file(SyncedBundle::ExportRevisions(xcptref<SmartObject>(bundle), request.param("lastRevision").c_str(),
+                                                      request.param("step").c_str(), nullptr));
+    QFile exported(QString::fromUtf8(file.getPath()));
+    if (!exported.open(QIODevice::ReadOnly))
+      return Answer::text("Service busy", "503 Service Unavailable");
+    return Answer::text(exported.readAll().toStdString());
+  }
+
+  Answer summaries(Request const& request)
+  {
+    std::string const function = request.param("function");
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    xcptref<SyncedBundle> chosen;
+    if (function == "getAssignedTaskSummaries")
+      chosen = assigned;
+    else if (function == "getAvailableTaskSummaries" && request.param("department") == kDepartment &&
+             request.param("group") == kGroup)
+      chosen = available;
+    else if (function == "getProjectSummaries" && request.param("department") == kDepartment &&
+             request.param("prjStatus") == ProjectBundle::kActive)
+      chosen = projects;
+    return revisions(chosen, request);
+  }
+
+  // The whole task, with the notes of the one that has them.
+  Answer task(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    auto const found = tasks.find(id);
+    if (found == tasks.end())
+      return Answer::text("400 No such task");
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<WorkflowTask> const made(new WorkflowTask());
+    {
+      xcptref<WorkflowTask>::WriteAccess const write(made);
+      write->setTaskName(found->second.name);
+      write->setPriority(found->second.priority);
+      write->setTimeInHours(found->second.hours);
+      write->setStatus(found->second.id == kAvailable.id ? WorkflowTask::kAvailable : WorkflowTask::kAssigned);
+      PTime due;
+      due.setDateTime(dueOf(found->second.dueInDays));
+      write->setValue(WorkflowTask::kDueDate, uint32_t(due.getUTC()));
+      write->setDescription((std::string(found->second.name) + ", for the " + projectOf(found->second).name + ".").c_str());
+      if (found->second.notes)
+        write->setNotes(found->second.notes);
+    }
+    return Answer::text(exportOnce(xcptref<SmartObject>(made)));
+  }
+
+  // The progress notes of the task: ann's one note on the task that has notes.
+  Answer notes(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<SmartObject> const made(new SmartObject());
+    auto const found = tasks.find(id);
+    if (found != tasks.end() && found->second.notes) {
+      xcptref<ProgressNote> const note(new ProgressNote());
+      {
+        xcptref<ProgressNote>::WriteAccess const write(note);
+        write->setComments(found->second.notes);
+        write->setAddedBy(kAnn);
+        write->setTask(id);
+        write->setTaskName(found->second.name);
+        PTime yesterday;
+        yesterday.setDateTime(dueOf(-1));
+        write->setDate(yesterday);
+      }
+      modify(made)->addChild("1", xcptref<SmartObject>(note));
+    }
+    return Answer::text(exportOnce(made));
+  }
+
+  // The group's task moves into the member's inbox; the member hears of both lists.
+  Answer claim(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction moving(db);
+      std::string const name = WorkflowTask::GetTaskID(id).getConst();
+      if (id != kAvailable.id || available->getBundledChildWithName(name.c_str()).isNull())
+        return Answer::text("400 This task has already been claimed.");
+      modify(available)->deleteBundledChild(name.c_str());
+      putTask(assigned, kAvailable, member.c_str());
+    }
+    tell(new UpdateAssignedTasksMessage());
+    auto* const group = new UpdateAvailableTasksMessage();
+    tell(group);
+    return Answer::text("200 OK");
+  }
+
+  void tell(SmartObject* message)
+  {
+    std::string text;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      text = exportOnce(xcptref<SmartObject>(message));
+    }
+    postOffice.queue(member, text);
+  }
+};
+
+namespace
+{
+char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
+                                         "getProjectSummaries"};
+char const* const kOwnFunctions[] = {"getTask", "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask"};
+} // namespace
+
+DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
+                                       std::string const& storageServer, std::string const& member)
+  : state(std::make_unique<State>(service, postOffice, storageServer, member)), service(service), postOffice(postOffice)
+{
+  State* const served = state.get();
+  auto const summaries = [served](Request const& request) { return served->summaries(request); };
+  for (char const* function : kSummaryFunctions) {
+    // Asked directly of the centre, and over the dispatcher's session at the post office.
+    service.on(WorkflowCentreStandIn::kExpert, function, summaries);
+    postOffice.on(function, summaries);
+  }
+  for (char const* function : {"watchAssignedTasks", "watchAvailableTasks"})
+    postOffice.on(function, [](Request const&) { return Answer::text("200 OK"); });
+  for (char const* function : {"getTask", "getTaskDetails"})
+    service.on(WorkflowCentreStandIn::kExpert, function, [served](Request const& request) { return served->task(request); });
+  service.on(WorkflowCentreStandIn::kExpert, "getTaskProgressNotes",
+             [served](Request const& request) { return served->notes(request); });
+  service.on(WorkflowCentreStandIn::kExpert, "claimAvailableTask",
+             [served](Request const& request) { return served->claim(request); });
+}
+
+DemoWorkflowCentre::~DemoWorkflowCentre()
+{
+  // The service goes on answering after the centre: nothing may reach the centre's state then.
+  auto const gone = [](Request const&) { return Answer::text("Service busy", "503 Service Unavailable"); };
+  for (char const* function : kSummaryFunctions) {
+    service.on(WorkflowCentreStandIn::kExpert, function, gone);
+    postOffice.on(function, gone);
+  }
+  for (char const* function : kOwnFunctions)
+    service.on(WorkflowCentreStandIn::kExpert, function, gone);
+}

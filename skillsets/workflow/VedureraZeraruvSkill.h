@@ -1,0 +1,99 @@
+#pragma once
+// The workflow manager skill set, the module Tarnwick: it puts the workflow tab (Inbox, Group
+// Inbox, Projects) into the main window, starts the office data the workflow windows need, makes
+// the tray icon flash while the inbox or the group inbox holds tasks the member has not seen (with
+// the member's sound), answers the workflow command lines and names the personal assistants'
+// folder. Loaded from "skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.so".
+//
+// The data callbacks run on whatever thread changed the workflow inbox: they only count, compare
+// and post to the page, through a target the page closes first when it goes.
+#include "documents/transfer/VeskofficeSkillSet.h"
+
+#include "objects/model/SmartObject.h"
+#include "skillsdk/AnswerTarget.h"
+#include "utility/XObject.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+class QEvent;
+class QSoundEffect;
+class VedureraZeraruvDlg;
+class VedureraZeraruvInbox;
+
+class VedureraZeraruvSkill : public VeskofficeSkillSet, public XObject
+{
+public:
+  static char const* const kName;
+  static char const* const kResourceManager;
+  static char const* const kAssignedToolTip;
+  static char const* const kAvailableToolTip;
+  static char const* const kAssignedFrame;
+  static char const* const kAvailableFrame;
+  static char const* const kSoundFile;
+  static constexpr uint32_t kFrameMs = 1000;
+
+  VedureraZeraruvSkill();
+
+  void addTabbedPage(QMainWindow* mainWindow, QTabWidget* tabs) override;
+  QMenu* createMenu() override;
+  void handleEvent(Event event, void const* data) override;
+  bool handleMessage(char const* commandLine) override;
+  bool processAction(Action action, void const* data) override;
+  void updateTrayIcon(TrayIcon& icon) override;
+
+  VedureraZeraruvDlg* getDlg();
+  static VedureraZeraruvInbox& getInbox();
+
+  // True when every open project-details, start-project and template-designer window agreed to
+  // close; every one is asked.
+  bool confirmProjectDlgsClosure();
+  bool doesUserWantAudio(char const* kind);
+  void playNewTaskAudio();
+  // Asks the main window for a tray rebuild when a frame should start or stop; never plays sound.
+  void refreshTrayIcon();
+  // Registers ".ptx" with the desktop (the program opens it with "--importTemplate"), only when
+  // missing or different; not called at start-up.
+  void registerPTXfiles();
+  void registerSystemCallbacks();
+  bool shouldAssignedIconFlash(bool maySound);
+  bool shouldAvailableIconFlash(bool maySound);
+
+  // The data callbacks (any thread).
+  void updateAssignedGUI(void const* items);
+  void updateAvailableGUI(void const* items);
+  void updateProjectSummariesGUI(void const* items);
+  void updateTemplatesGUI(void const*);
+  void launchGUIactions(void const*);
+  void onConnectAttribsChanged(void const*);
+
+  // What the page reads and renews when the member looks at a tab.
+  uint32_t assignedUpdates() const { return mAssignedUpdates.load(); }
+  uint32_t availableUpdates() const { return mAvailableUpdates.load(); }
+  void setAssignedBaseline(xcptref<SmartObject> const& baseline);
+  void setAvailableBaseline(xcptref<SmartObject> const& baseline);
+  // The page's destructor closes the road to it before anything else.
+  void closePage() { mPageTarget.forget(); }
+
+protected:
+  ~VedureraZeraruvSkill() override;
+
+  void postGUIupdate(int type, void const* items);
+  // Posts to the page while it lives; deletes the event otherwise.
+  void postToPage(QEvent* event);
+  // Changes of the summaries against the baseline (made from option when still null).
+  void countUpdate(xcptref<SmartObject> const& summaries, xcptref<SmartObject>& baseline, char const* option,
+                   bool available, std::atomic<uint32_t>& updates);
+
+  bool mAssignedFlashing = false;
+  bool mAvailableFlashing = false;
+  QMenu* mMenu = nullptr;
+  std::atomic<uint32_t> mAssignedUpdates{0};
+  std::atomic<uint32_t> mAvailableUpdates{0};
+  std::mutex mBaselineLock;
+  xcptref<SmartObject> mAssignedBaseline;
+  xcptref<SmartObject> mAvailableBaseline;
+  AnswerTarget mPageTarget;
+  QSoundEffect* mSound = nullptr;
+};

@@ -1,0 +1,204 @@
+// The workflow skill set and its tab offscreen against the stand-in centres: what adding the tab
+// puts where, the menu, the command-line messages, the actions, the claim of a group task, the
+// tray frames of unseen tasks and the status notes of started projects.
+#include "skillsets/workflow/tests/WorkflowSkillTestSupport.h"
+
+#include "skillsets/workflow/WorkflowPageEvent.h"
+
+#include "controls/LegacyCustomEvent.h"
+#include "objects/model/SmartIterator.h"
+#include "session/RequestMessage.h"
+#include "windows/TrayIcon.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gmock/gmock.h>
+
+using namespace workflow_skill_test;
+using ::testing::ElementsAre;
+
+namespace
+{
+std::vector<std::string> tabLabels(QTabWidget* tabs)
+{
+  std::vector<std::string> labels;
+  for (int i = 0; i < tabs->count(); ++i)
+    labels.push_back(tabs->tabText(i).toStdString());
+  return labels;
+}
+
+// The frames of the skill set's tray rebuild; each found frame is taken out.
+std::vector<std::string> framesOf(VedureraZeraruvSkill& skill)
+{
+  TrayIcon icon;
+  skill.updateTrayIcon(icon);
+  std::vector<std::string> frames;
+  for (char const* frame : {VedureraZeraruvSkill::kAssignedFrame, VedureraZeraruvSkill::kAvailableFrame})
+    if (icon.removeFrame(frame))
+      frames.push_back(frame);
+  return frames;
+}
+} // namespace
+
+TEST_F(WorkflowSkillTest, TheTabComesAfterTheContactsWithTheMembersTasksTheGroupsTasksAndTheDepartments)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kAssignedKey, 502, "Sign the deed");
+  putTask(kGroupKey, 601, "Value the house");
+  // Lists of an earlier run are not kept.
+  VedureraZeraruv::SetOption(session, "jo", VedureraZeraruv::kAssignedTasks, "stale", nullptr);
+  start();
+  EXPECT_THAT(tabLabels(tabs), ElementsAre("RuzizorEdezivu", "VedureraZeraruv", "Messenger"));
+  EXPECT_EQ(VedureraZeraruv::GetXStringOption(session, "jo", VedureraZeraruv::kAssignedTasks, "none", nullptr), "none");
+  EXPECT_THAT(inboxRows(), ::testing::UnorderedElementsAre("Draft the will", "Sign the deed"));
+  EXPECT_THAT(groupRows(), ElementsAre("Value the house"));
+  ASSERT_TRUE(runEventsUntil([&] { return page->mDepartmentList->findItem(QStringLiteral("Estates"), 0) != nullptr; }));
+  // Online, the lists are no longer greyed.
+  EXPECT_TRUE(runEventsUntil([&] { return page->AvailableTasksListView->isEnabled(); }));
+
+  QMenu* const menu = skill->createMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), QStringLiteral("VedureraZeraruv Bar Menu"));
+  QStringList entries;
+  for (QAction* action : menu->actions())
+    entries << action->text();
+  EXPECT_EQ(entries, (QStringList{QStringLiteral("View &Time Sheet"), QStringLiteral("&Settings...")}));
+  EXPECT_EQ(skill->createMenu(), menu);
+
+  char const* const shots[] = {"inbox", "group-inbox", "projects"};
+  for (int index = 0; index < 3; ++index) {
+    page->mVedureraZeraruvTabs->setCurrentIndex(index);
+    saveScreenshot(window, std::string("workflow-tab-") + shots[index]);
+  }
+  // The tab shown last is the member's "LastTab".
+  EXPECT_EQ(VedureraZeraruv::GetUint32Option(session, "jo", VedureraZeraruv::kLastTab, 9, nullptr), 2u);
+}
+
+TEST_F(WorkflowSkillTest, ClaimingSendsEachSelectedTaskAndTheFirstRefusalEndsItWithABox)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  putTask(kGroupKey, 602, "Read the will");
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return groupRows().size() == 2; }));
+  TaskListView* const list = page->AvailableTasksListView;
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kGroupInboxTab);
+  EXPECT_FALSE(page->AvailableTasksClaim->isEnabled());
+  list->setSelected(list->firstChild(), true);
+  EXPECT_TRUE(page->AvailableTasksClaim->isEnabled());
+  page->AvailableTasksClaim->click();
+  EXPECT_EQ(centre->queriesFor("claimAvailableTask").size(), 1u);
+
+  // A double click claims too; with both selected a refusal stops at the first.
+  centre->refuse("claimAvailableTask", "403 Someone claimed it first.");
+  list->selectAll(true);
+  page->availableTasksListViewDoubleClicked(list->firstChild());
+  EXPECT_EQ(centre->queriesFor("claimAvailableTask").size(), 2u);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().caption, "Cannot claim task");
+  EXPECT_NE(asked.back().text.find("Someone claimed it first."), std::string::npos) << asked.back().text;
+}
+
+TEST_F(WorkflowSkillTest, UnseenTasksFlashTheTrayUntilTheMemberViewsTheInbox)
+{
+  start(false);
+  // Nothing assigned and no snapshot: nothing is counted and nothing flashes.
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("getAssignedTaskSummaries").empty(); }));
+  ASSERT_TRUE(sync());
+  EXPECT_EQ(skill->assignedUpdates(), 0u);
+  EXPECT_TRUE(framesOf(*skill).empty());
+
+  // On another tab a new task counts and flashes.
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kProjectsTab);
+  putTask(kAssignedKey, 501, "Draft the will");
+  deliverAssignedUpdate();
+  ASSERT_TRUE(runEventsUntil([&] { return !inboxRows().empty(); }));
+  EXPECT_EQ(skill->assignedUpdates(), 1u);
+  // The page asked the main window to rebuild the tray, whose rebuild adds the frame.
+  QCoreApplication::sendPostedEvents(&window);
+  EXPECT_GT(window.trayRefreshes, 0);
+  EXPECT_THAT(framesOf(*skill), ElementsAre(VedureraZeraruvSkill::kAssignedFrame));
+
+  // Viewing the Inbox renews the snapshot: no frame until the centre changes a task again.
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kInboxTab);
+  EXPECT_EQ(page->assignedSeen(), 1u);
+  EXPECT_TRUE(framesOf(*skill).empty());
+  EXPECT_FALSE(skill->shouldAssignedIconFlash(false));
+
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kGroupInboxTab);
+  putTask(kAssignedKey, 501, "Draft the new will");
+  deliverAssignedUpdate();
+  ASSERT_TRUE(runEventsUntil([&] { return inboxRows() == std::vector<std::string>{"Draft the new will"}; }));
+  EXPECT_EQ(skill->assignedUpdates(), 2u);
+  EXPECT_TRUE(skill->shouldAssignedIconFlash(false));
+}
+
+TEST_F(WorkflowSkillTest, ProjectParentsAreSentOnlyWithBothIdentifiersAndTheProjectsTabComesToTheFront)
+{
+  start(false);
+  auto subProjectRequests = [&] {
+    int found = 0;
+    xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
+    for (SmartIterator it = outbox->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString text;
+      it.next(nullptr)->exportTo(text);
+      found += std::string(text.getConst()).find("makeSubProject") != std::string::npos;
+    }
+    return found;
+  };
+  Outbox::Get().setInternetConnection(false);
+  for (char const* line : {"--newProjectParent 12", "--newProjectParent :34", "--newProjectParent 12:",
+                           "--newProjectParent"})
+    skill->handleMessage(line);
+  EXPECT_EQ(subProjectRequests(), 0);
+  EXPECT_EQ(page->mVedureraZeraruvTabs->currentIndex(), VedureraZeraruvDlg::kInboxTab);
+
+  skill->handleMessage("--newProjectParent 12:34 --showProjectsTab");
+  EXPECT_EQ(subProjectRequests(), 1);
+  EXPECT_EQ(page->mVedureraZeraruvTabs->currentIndex(), VedureraZeraruvDlg::kProjectsTab);
+}
+
+TEST_F(WorkflowSkillTest, TheSkillSetBrandsTheProgramUnlessTheResourceManagerDoesAndNeverVetoesAnExitAlone)
+{
+  start(false);
+  SkillSet::MappName = "";
+  EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
+  EXPECT_EQ(SkillSet::MappName, "VedureraZeraruv (powered by Vesk Office)");
+  EXPECT_EQ(SkillSet::MappNameAsHTML, "<b>VedureraZeraruv</b>");
+  EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  EXPECT_FALSE(skill->processAction(SkillSet::kFastFind, nullptr));
+  SkillSet::MappName = "";
+  SkillSet::MappNameAsHTML = "";
+}
+
+TEST_F(WorkflowSkillTest, StartedProjectsAreCountedInTheStatusBar)
+{
+  start(false);
+  for (unsigned long count : {1ul, 0ul, 3ul})
+    QCoreApplication::postEvent(page, new LegacyCustomEvent(WorkflowPageEvent::ProjectsStarted,
+                                                            reinterpret_cast<void*>(uintptr_t(count))));
+  ASSERT_TRUE(runEventsUntil([&] { return window.notes.size() >= 3; }));
+  std::vector<std::string> const started(window.notes.end() - 3, window.notes.end());
+  EXPECT_THAT(started, ElementsAre("1 project created.", "0 projects created.", "3 projects created."));
+}
+
+TEST_F(WorkflowSkillTest, AnAccountWithoutDepartmentsKeepsOnlyTheInboxEvenWhenTheCacheReportsAgain)
+{
+  xcptref<SmartObject> const none(new SmartObject());
+  resources.answer(ResourceCentreTrees::officeExport(xcptref<SmartObject>::WriteAccess(none), {}, {}));
+  start(false);
+  ASSERT_TRUE(runEventsUntil([&] { return page->mVedureraZeraruvTabs->count() == 1; }));
+  EXPECT_EQ(page->mVedureraZeraruvTabs->tabText(0), QStringLiteral("Inbox"));
+  QCoreApplication::postEvent(page, new LegacyCustomEvent(WorkflowPageEvent::ResourcesChanged));
+  QCoreApplication::sendPostedEvents(page);
+  EXPECT_EQ(page->mVedureraZeraruvTabs->count(), 1);
+
+  // Without a department no template file is imported.
+  skill->handleMessage("--importTemplate /nowhere/template.ptx");
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().caption, "Unable to import");
+  EXPECT_EQ(asked.back().text, "Unable to import .PTX file. Logged-in Vesk user MUST belong to a department in order "
+                               "to import a template.");
+}
