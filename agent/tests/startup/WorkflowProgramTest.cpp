@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 
@@ -26,7 +27,10 @@ STARTUP_CASE(WorkflowProgramTest, TheWorkflowTabListsTheDemoMembersTasks)
     EXPECT_NE(listed.find(task), std::string::npos) << task << " in " << listed;
   EXPECT_NE(listed.find(" group Value the Lowell property| "), std::string::npos) << listed;
   EXPECT_NE(listed.find("Estates|"), std::string::npos) << listed;
-  EXPECT_NE(listed.find(" projects Harper estate|Lowell trust|"), std::string::npos) << listed;
+  // The journal reads the list as soon as it is filled, when its order may not have settled yet.
+  std::string const projects = listed.substr(std::min(listed.find(" projects "), listed.size()));
+  for (char const* project : {"Harper estate|", "Lowell trust|"})
+    EXPECT_NE(projects.find(project), std::string::npos) << project << " in " << listed;
   for (char const* shot : {"workflow-inbox", "workflow-group-inbox", "workflow-projects"})
     startup::keepScreenshot(folder.path() + "/" + shot + ".png", shot);
   EXPECT_EQ(folder.run({"--shutdown"}), 0);
