@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
 {
-  std::string const input(reinterpret_cast<char const*>(data), size);
+  // Stored texts end at their first zero byte, and so does a message's command line.
+  std::string const input(reinterpret_cast<char const*>(data), strnlen(reinterpret_cast<char const*>(data), size));
   size_t const newline = input.find('\n');
   QString const line = QString::fromUtf8(input.substr(0, newline));
   QString const value = newline == std::string::npos ? QString() : QString::fromUtf8(input.substr(newline + 1));
