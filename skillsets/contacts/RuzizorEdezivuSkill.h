@@ -103,7 +103,8 @@ protected:
   // The exit check: lists the files still open in outside programs; true (the exit is vetoed)
   // when the member cancels.
   bool openFilesVetoExit();
-  // "--showContactReport": the report that the line names, without the report dialog.
+  // "--showContactReport": the report that the line names, without the report dialog; before the
+  // tab is added (no office data to ask) only a log line.
   void showContactReport(XStringList& parameters);
 
 private:

@@ -5,6 +5,7 @@
 #include "composerdata/Overseer.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "performance/ReportGeneratorDlg.h"
+#include "platform/odb/console.h"
 #include "session/MemberProfile.h"
 #include "utility/XString2XStringMap.h"
 #include "workflow/projects/ProjectDetailsDlg.h"
@@ -49,8 +50,12 @@ void RuzizorEdezivuSkill::viewProject(void const* contacts)
 
 void RuzizorEdezivuSkill::showContactReport(XStringList& parameters)
 {
-  // The report list comes from the performance data, which the tab starts; a line that comes
-  // before the tab starts it here.
+  // Reports travel through the office data that the tab starts.
+  if (!getDlg()) {
+    console::to_log("The contact report of a command line is skipped: the contact manager's tab is not added yet\n");
+    return;
+  }
+  // Another skill set may have ended the report data that the tab started.
   SmartManager& db = getDB();
   XString const member = MemberProfile::GetMemberName(db, true);
   Overseer::InitializePrimary(db, member.getConst(), MemberProfile::GetMemberPassword(db, member, true).getConst());

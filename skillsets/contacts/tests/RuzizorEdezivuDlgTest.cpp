@@ -6,6 +6,8 @@
 #include "workflow/projects/ProjectDetailsDlg.h"
 #include "performance/ReportDisplayDlg.h"
 #include "performance/ReportGeneratorDlg.h"
+#include "composerdata/Overseer.h"
+#include "tests/support/CapturedLog.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "contacts/ContactDigitalFileDlg.h"
 #include "workflow/requests/FastFindPanel.h"
@@ -183,9 +185,11 @@ protected:
     organisation = text;
   }
 
+  // Adds the tab of the skill set, made here unless the test made it first.
   void start()
   {
-    skill = new TestSkill();
+    if (!skill)
+      skill = new TestSkill();
     skill->addTabbedPage(&window, tabs);
     page = skill->getDlg();
     panel = page->getContactListPanel();
@@ -1190,7 +1194,7 @@ TEST_F(RuzizorEdezivuDlgTest, ContactWindowsAndThePageStartProjectsAndShowAProje
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(RuzizorEdezivuDlgTest, TheContactReportLineShowsItsReportWithoutTheDialog)
+TEST_F(RuzizorEdezivuDlgTest, TheContactReportLineShowsItsReportWithoutTheDialogOnceTheTabIsAdded)
 {
   std::vector<ServiceStandIn::Request> reports;
   std::mutex reportLock;
@@ -1199,27 +1203,40 @@ TEST_F(RuzizorEdezivuDlgTest, TheContactReportLineShowsItsReportWithoutTheDialog
     reports.push_back(request);
     return ServiceStandIn::Answer::text("200 OK<html><body><h1>Labels</h1><p>Kim Baker</p></body></html>");
   });
+  auto showsOneReport = [&](size_t requests) {
+    skill->handleMessage("--skillset RuzizorEdezivu --showContactReport Labels --contactIDs c2");
+    {
+      std::lock_guard<std::mutex> guard(reportLock);
+      ASSERT_EQ(reports.size(), requests);
+      EXPECT_EQ(reports.back().param("name"), "Labels");
+      EXPECT_EQ(reports.back().param("type"), "ContactReports");
+      EXPECT_NE(reports.back().body.find("c2"), std::string::npos);
+    }
+    std::vector<ReportDisplayDlg*> const shown = shownWindows<ReportDisplayDlg>();
+    ASSERT_EQ(shown.size(), 1u);
+    saveScreenshot(*shown[0], "contact-report-from-line");
+    delete shown[0];
+    // The report dialog itself went with the line.
+    EXPECT_EQ(QtObjectFinder::FindTopLevelWidget(QStringLiteral("ReportGeneratorDlg")), nullptr);
+  };
   setOrganisation("jo");
+  // Before the tab there is no office data to ask: the line only leaves a log line.
+  skill = new TestSkill();
+  {
+    CapturedLog log;
+    skill->handleMessage("--skillset RuzizorEdezivu --showContactReport Labels --contactIDs c2");
+    EXPECT_NE(log.text().find("contact report of a command line is skipped"), std::string::npos) << log.text();
+  }
+  EXPECT_TRUE(shownWindows<ReportDisplayDlg>().empty());
   start();
   ASSERT_TRUE(settled(3));
-  skill->handleMessage("--skillset RuzizorEdezivu --showContactReport Labels --contactIDs c2");
-  {
-    std::lock_guard<std::mutex> guard(reportLock);
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].param("name"), "Labels");
-    EXPECT_EQ(reports[0].param("type"), "ContactReports");
-    EXPECT_NE(reports[0].body.find("c2"), std::string::npos);
-  }
-  std::vector<ReportDisplayDlg*> const shown = shownWindows<ReportDisplayDlg>();
-  ASSERT_EQ(shown.size(), 1u);
-  saveScreenshot(*shown[0], "contact-report-from-line");
-  delete shown[0];
-  // The report dialog itself went with the line.
-  EXPECT_TRUE(shownWindows<ReportGeneratorDlg>().empty());
-  EXPECT_EQ(QtObjectFinder::FindTopLevelWidget(QStringLiteral("ReportGeneratorDlg")), nullptr);
+  showsOneReport(1);
+  // Also when another skill set ended the report data first.
+  Overseer::Destroy();
+  showsOneReport(2);
 
   // A line without a report name asks the service for nothing.
   skill->handleMessage("--skillset RuzizorEdezivu --showContactReport");
   std::lock_guard<std::mutex> guard(reportLock);
-  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports.size(), 2u);
 }
