@@ -950,7 +950,8 @@ TEST_F(RuzizorEdezivuDlgTest, TheSkillSetsEventsAndActions)
   tabs->setCurrentIndex(-1);
   EXPECT_FALSE(skill->processAction(SkillSet::kFastFind, nullptr));
   std::vector<QWidget*> const search = shownWindows<QWidget>(FastFindPanel::kDialogName);
-  EXPECT_EQ(search.size(), 1u);
+  ASSERT_EQ(search.size(), 1u);
+  saveScreenshot(*search[0], "fast-find");
   closeAll(search);
   EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
   EXPECT_STREQ(SkillSet::MappName.getConst(), "RuzizorEdezivu (powered by Vesk Office)");
@@ -1188,6 +1189,7 @@ TEST_F(RuzizorEdezivuDlgTest, ContactWindowsAndThePageStartProjectsAndShowAProje
   std::vector<ProjectDetailsDlg*> const details = shownWindows<ProjectDetailsDlg>();
   ASSERT_EQ(details.size(), 1u);
   EXPECT_EQ(details[0]->objectName(), QStringLiteral("ProjectDetails:P7"));
+  saveScreenshot(*details[0], "project-details-from-contact-window");
   EXPECT_TRUE(shownWindows<QWidget>(StartProjectDlg::kStartProjectDlg).empty());
   delete details[0];
   window->close();
