@@ -1,6 +1,7 @@
 // The contact manager page's road to the workflow windows: the start-project dialog for the
 // selected contacts or for one that a request names, the contact report and the document search.
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
+#include "skillsets/contacts/RuzizorEdezivuSkill.h"
 
 #include "composerdata/Overseer.h"
 #include "contacts/ContactListPanel.h"
@@ -35,13 +36,11 @@ void RuzizorEdezivuDlg::startProjectsFor(QString const& text)
 
 void RuzizorEdezivuDlg::onStartProjectClicked()
 {
-  if (!VedureraZeraruvInbox::IsInitialized())
-    return;
   auto* const contacts = new XString2XStringMap(127);
   for (SelectedContact const& contact : selectedContacts())
     contacts->setAt(contact.id.getConst(), contact.name.getConst());
-  // The dialog takes the map over.
-  StartProjectDlg::StartProjectsFor(VedureraZeraruvInbox::Get(), contacts, nullptr);
+  // A map without a project: the skill set starts projects for the contacts and takes it over.
+  mSkill.viewProject(contacts);
 }
 
 void RuzizorEdezivuDlg::onReportClicked()

@@ -24,6 +24,7 @@
 #include "officedata/documents/DigitalFilePath.h"
 #include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
+#include "performance/ReportGeneratorDlg.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
@@ -54,6 +55,7 @@
 #include "officedata/documents/DFileManager.h"
 #include "session/Dispatcher.h"
 #include "utility/XStringList.h"
+#include "workflow/requests/FastFindPanel.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
@@ -357,6 +359,10 @@ bool RuzizorEdezivuSkill::processAction(Action action, void const* data)
       return false;
     getDlg()->handleFind(static_cast<FindDlg*>(const_cast<void*>(data)));
     return true;
+  case kFastFind:
+    // Whatever tab is current; the other skill sets are asked too.
+    FastFindPanel::OpenDlg(nullptr);
+    return false;
   case kGettingStarted:
     DisplayHelpTopic(RuzizorEdezivuHelp::kSkillSetVendor, RuzizorEdezivuHelp::kSkillSetName, "addingANewContact.html");
     return true;
@@ -374,8 +380,10 @@ bool RuzizorEdezivuSkill::processAction(Action action, void const* data)
 
 ContactInfoDlg* RuzizorEdezivuSkill::showContactInfo(xcptref<Contact> contact)
 {
-  // Starting projects from the window comes with the workflow skill set.
-  auto* const window = new ContactInfoDlg(contact, nullptr, nullptr, nullptr, nullptr, false, {});
+  auto* const window =
+    new ContactInfoDlg(contact, static_cast<void*>(static_cast<XObject*>(this)),
+                       static_cast<ContactInfoDlg::CallbackMethod>(&RuzizorEdezivuSkill::viewProject), nullptr, nullptr,
+                       false, {});
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (RuzizorEdezivuDlg* const page = getDlg())
     QObject::connect(window, &ContactInfoDlg::searchDigitalFile, page, &RuzizorEdezivuDlg::searchDigitalFile);
@@ -416,7 +424,8 @@ bool RuzizorEdezivuSkill::handleMessage(char const* message)
     promptForContact(parameters, line);
   if (XCommandLineInfo::IsParameterExist(parameters, "--previewPCS"))
     previewPCS(parameters);
-  // The contact report comes with the workflow skill set.
+  if (XCommandLineInfo::IsParameterExist(parameters, ReportGeneratorDlg::kShowContactReport))
+    showContactReport(parameters);
   if (XCommandLineInfo::IsParameterExist(parameters, "--encryptionKey"))
     takeKeyFromFile(XCommandLineInfo::GetParamValue(parameters, "--encryptionKey"));
 

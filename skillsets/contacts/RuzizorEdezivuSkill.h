@@ -72,6 +72,16 @@ public:
   void updateTrayIcon(TrayIcon&) override {}
   bool allPagesAdded() const { return mAllPagesAdded; }
 
+  // The workflow windows (RuzizorEdezivuSkillWorkflow.cpp). The contact windows' project callback;
+  // the data is an XString2XStringMap. Without a "ViewProject" value it maps contact identifiers to
+  // names and opens the start-project dialog for them, which takes the map over (freed here when
+  // there is no workflow inbox). With one, a project identifier, ":" and the member's rights (0 to
+  // 255), it opens that project's details and the map stays the caller's; a value of another form
+  // opens nothing.
+  void viewProject(void const* contacts);
+  // A project identifier and rights from a "ViewProject" value; false for a value of another form.
+  static bool SplitViewProject(QString const& value, QString& projectID, unsigned char& rights);
+
 protected:
   // Leaves the contact data's lists and ends the office data that the tab started.
   ~RuzizorEdezivuSkill() override;
@@ -93,6 +103,9 @@ protected:
   // The exit check: lists the files still open in outside programs; true (the exit is vetoed)
   // when the member cancels.
   bool openFilesVetoExit();
+  // "--showContactReport": the report that the line names, without the report dialog; before the
+  // tab is added (no office data to ask) only a log line.
+  void showContactReport(XStringList& parameters);
 
 private:
   void postToPage(int eventType);

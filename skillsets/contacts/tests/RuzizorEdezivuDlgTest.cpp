@@ -3,6 +3,13 @@
 // and dispatcher, the stand-in post office and the contact centre on its service.
 #include "skillsets/contacts/RuzizorEdezivuDlg.h"
 #include "workflow/projects/StartProjectDlg.h"
+#include "workflow/projects/ProjectDetailsDlg.h"
+#include "performance/ReportDisplayDlg.h"
+#include "performance/ReportGeneratorDlg.h"
+#include "composerdata/Overseer.h"
+#include "tests/support/CapturedLog.h"
+#include "documents/window/DigitalFileTreeView.h"
+#include "contacts/ContactDigitalFileDlg.h"
 #include "workflow/requests/FastFindPanel.h"
 #include "skillsets/contacts/RuzizorEdezivuSkill.h"
 #include "skillsets/contacts/AccountExecutivesEvent.h"
@@ -178,13 +185,23 @@ protected:
     organisation = text;
   }
 
+  // Adds the tab of the skill set, made here unless the test made it first.
   void start()
   {
-    skill = new TestSkill();
+    if (!skill)
+      skill = new TestSkill();
     skill->addTabbedPage(&window, tabs);
     page = skill->getDlg();
     panel = page->getContactListPanel();
     list = panel->mContactListView;
+  }
+
+  // The contact window that the page's Digital File command opens for that one contact.
+  ContactInfoDlg* openDigitalFileOf(char const* id)
+  {
+    select({QString::fromUtf8(id)});
+    page->onDigitalFileClicked();
+    return qobject_cast<ContactInfoDlg*>(QtObjectFinder::FindTopLevelWidget(QString::fromUtf8(id)));
   }
 
   QToolButton* acctExecButton() const
@@ -277,6 +294,27 @@ protected:
   std::string accountAnswer = "404 Not Found";
   static inline std::atomic<int> storedSearches{0};
 };
+} // namespace
+
+namespace
+{
+// The visible top-level windows of a class, or of one object name.
+template <typename Window>
+std::vector<Window*> shownWindows(char const* name = nullptr)
+{
+  std::vector<Window*> found;
+  for (QWidget* shown : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<Window*>(shown);
+        window && window->isVisible() && (!name || shown->objectName() == QLatin1String(name)))
+      found.push_back(window);
+  return found;
+}
+
+void closeAll(std::vector<QWidget*> const& windows)
+{
+  for (QWidget* window : windows)
+    delete window;
+}
 } // namespace
 
 TEST_F(RuzizorEdezivuDlgTest, ThePageListsTheContactsAndSortsTheExecutivesIntoTheButtonsMenu)
@@ -438,9 +476,7 @@ TEST_F(RuzizorEdezivuDlgTest, ContactWindowsOpenOnTheirPagesAndComeForward)
   setOrganisation("jo");
   start();
   ASSERT_TRUE(listed(3));
-  select({"c2"});
-  page->onDigitalFileClicked();
-  auto* const window = qobject_cast<ContactInfoDlg*>(QtObjectFinder::FindTopLevelWidget(QStringLiteral("c2")));
+  ContactInfoDlg* const window = openDigitalFileOf("c2");
   ASSERT_NE(window, nullptr);
   size_t const fetches = centre.requestsFor("getContact").size();
   // A double click on the open contact brings it forward without a fetch.
@@ -910,6 +946,13 @@ TEST_F(RuzizorEdezivuDlgTest, TheSkillSetsEventsAndActions)
   // Find only while the tab is current.
   EXPECT_FALSE(skill->processAction(SkillSet::kFind, nullptr));
   EXPECT_FALSE(skill->processAction(SkillSet::kServiceLink, nullptr));
+  // Fast find opens the document search whatever tab is current and leaves the action to others too.
+  tabs->setCurrentIndex(-1);
+  EXPECT_FALSE(skill->processAction(SkillSet::kFastFind, nullptr));
+  std::vector<QWidget*> const search = shownWindows<QWidget>(FastFindPanel::kDialogName);
+  ASSERT_EQ(search.size(), 1u);
+  saveScreenshot(*search[0], "fast-find");
+  closeAll(search);
   EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
   EXPECT_STREQ(SkillSet::MappName.getConst(), "RuzizorEdezivu (powered by Vesk Office)");
   EXPECT_STREQ(SkillSet::MappNameAsHTML.getConst(), "<b>RuzizorEdezivu</b>");
@@ -1079,4 +1122,123 @@ TEST_F(RuzizorEdezivuDlgTest, OutlookIntegrationWithoutOutlookOrHelperOnlyShowsI
   std::string const marrowin = runOnce("remove Marrowin");
   EXPECT_NE(marrowin.find("/Marrowin.dll\""), std::string::npos) << marrowin;
   ModalQuestion::SetAnswerer({});
+}
+
+TEST(RuzizorEdezivuViewProjectTest, AProjectValueIsAnIdentifierAColonAndRightsUpTo255)
+{
+  struct Case
+  {
+    char const* value;
+    bool valid;
+    char const* projectID;
+    unsigned rights;
+  };
+  Case const cases[] = {
+    {"P7:3", true, "P7", 3},
+    {"P7:0", true, "P7", 0},
+    {"P7:255", true, "P7", 255},
+    // The rights follow the last colon.
+    {"a:b:4", true, "a:b", 4},
+    {"P7", false, "", 0},
+    {":3", false, "", 0},
+    {"P7:", false, "", 0},
+    {"P7:x", false, "", 0},
+    {"P7:-1", false, "", 0},
+    {"P7:256", false, "", 0},
+  };
+  for (Case const& each : cases) {
+    QString projectID;
+    unsigned char rights = 77;
+    EXPECT_EQ(RuzizorEdezivuSkill::SplitViewProject(QString::fromUtf8(each.value), projectID, rights), each.valid)
+      << each.value;
+    if (!each.valid)
+      continue;
+    EXPECT_EQ(projectID.toStdString(), each.projectID) << each.value;
+    EXPECT_EQ(unsigned(rights), each.rights) << each.value;
+  }
+}
+
+TEST_F(RuzizorEdezivuDlgTest, ContactWindowsAndThePageStartProjectsAndShowAProjectsDetails)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(listed(3));
+  // The contact window's own start-project command reaches the skill set's callback.
+  ContactInfoDlg* const window = openDigitalFileOf("c2");
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->getDigitalFilePanel(), nullptr);
+  window->getDigitalFilePanel()->onStartProjectClicked();
+  auto started = shownWindows<QWidget>(StartProjectDlg::kStartProjectDlg);
+  ASSERT_EQ(started.size(), 1u);
+  saveScreenshot(*started[0], "start-project-from-contact-window");
+  closeAll(started);
+  // So does the page's Project action for the selected contacts.
+  select({"c1", "c3"});
+  ASSERT_TRUE(runEventsUntil([&] { return panel->mStartProjectAction->isEnabled(); }));
+  panel->mStartProjectAction->trigger();
+  started = shownWindows<QWidget>(StartProjectDlg::kStartProjectDlg);
+  EXPECT_EQ(started.size(), 1u);
+  closeAll(started);
+
+  // A project value opens the project's details once; one of another form opens nothing.
+  for (char const* value : {"P7:x", "P7", "P7:2", "P7:2"}) {
+    XString2XStringMap request(127);
+    request.setAt(DigitalFileTreeView::kViewProject, value);
+    skill->viewProject(&request);
+  }
+  std::vector<ProjectDetailsDlg*> const details = shownWindows<ProjectDetailsDlg>();
+  ASSERT_EQ(details.size(), 1u);
+  EXPECT_EQ(details[0]->objectName(), QStringLiteral("ProjectDetails:P7"));
+  saveScreenshot(*details[0], "project-details-from-contact-window");
+  EXPECT_TRUE(shownWindows<QWidget>(StartProjectDlg::kStartProjectDlg).empty());
+  delete details[0];
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(RuzizorEdezivuDlgTest, TheContactReportLineShowsItsReportWithoutTheDialogOnceTheTabIsAdded)
+{
+  std::vector<ServiceStandIn::Request> reports;
+  std::mutex reportLock;
+  postOffice.service().on("Vevoruv", "generateReport", [&](ServiceStandIn::Request const& request) {
+    std::lock_guard<std::mutex> guard(reportLock);
+    reports.push_back(request);
+    return ServiceStandIn::Answer::text("200 OK<html><body><h1>Labels</h1><p>Kim Baker</p></body></html>");
+  });
+  auto showsOneReport = [&](size_t requests) {
+    skill->handleMessage("--skillset RuzizorEdezivu --showContactReport Labels --contactIDs c2");
+    {
+      std::lock_guard<std::mutex> guard(reportLock);
+      ASSERT_EQ(reports.size(), requests);
+      EXPECT_EQ(reports.back().param("name"), "Labels");
+      EXPECT_EQ(reports.back().param("type"), "ContactReports");
+      EXPECT_NE(reports.back().body.find("c2"), std::string::npos);
+    }
+    std::vector<ReportDisplayDlg*> const shown = shownWindows<ReportDisplayDlg>();
+    ASSERT_EQ(shown.size(), 1u);
+    saveScreenshot(*shown[0], "contact-report-from-line");
+    delete shown[0];
+    // The report dialog itself went with the line.
+    EXPECT_EQ(QtObjectFinder::FindTopLevelWidget(QStringLiteral("ReportGeneratorDlg")), nullptr);
+  };
+  setOrganisation("jo");
+  // Before the tab there is no office data to ask: the line only leaves a log line.
+  skill = new TestSkill();
+  {
+    CapturedLog log;
+    skill->handleMessage("--skillset RuzizorEdezivu --showContactReport Labels --contactIDs c2");
+    EXPECT_NE(log.text().find("contact report of a command line is skipped"), std::string::npos) << log.text();
+  }
+  EXPECT_TRUE(shownWindows<ReportDisplayDlg>().empty());
+  start();
+  ASSERT_TRUE(settled(3));
+  showsOneReport(1);
+  // Also when another skill set ended the report data first.
+  Overseer::Destroy();
+  showsOneReport(2);
+
+  // A line without a report name asks the service for nothing.
+  skill->handleMessage("--skillset RuzizorEdezivu --showContactReport");
+  std::lock_guard<std::mutex> guard(reportLock);
+  EXPECT_EQ(reports.size(), 2u);
 }
