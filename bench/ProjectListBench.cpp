@@ -4,20 +4,36 @@
 // and sorted by text; both offscreen and shown. The summaries lie in a scratch Marlobase2, as the
 // workflow inbox keeps its project tree; the list is filled from that tree as CopyFromToList fills
 // it (PopulateList after a clear).
+//
+// The Projects panel over the same 10,000 projects, which the workflow inbox took from a master
+// project bundle as it takes the centre's (through a dispatch whose session the master answers):
+// its refresh keeping 100 selected rows and 200 closed ones, against the QTreeWidget fill, and its
+// update of 100 projects that changed in the bundle, against that refresh.
 #include "bench/BenchSession.h"
-#include "bench/SpeedRatio.h"
+#include "bench/OffscreenBench.h"
 #include "controls/LegacyListViewItem.h"
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/services/SyncedBundle.h"
+#include "session/Dispatch.h"
+#include "session/Dispatcher.h"
+#include "utility/FileFP.h"
 #include "utility/PTime.h"
+#include "utility/XStringList.h"
 #include "workflow/projects/ProjectListView.h"
+#include "workflow/projects/ProjectsPanel.h"
+#include "workflowdata/client/InboxUpdateMessages.h"
+#include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/ProjectSummary.h"
 
 #include <QApplication>
 #include <QTreeWidget>
+#include <QUrlQuery>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +45,42 @@ constexpr int kProjects = kParents * (kChildren + 1);
 constexpr int kRepetitions = 5;
 char const* const kColumns[] = {"Project Name", "Security", "Due Date", "Percent Complete", "Primary Contact"};
 constexpr int kDueDateColumn = 2;
+constexpr char kDepartment[] = "Sales";
+constexpr int kSelectedRows = 100;
+constexpr int kClosedRows = 200;
+constexpr int kChangedProjects = 100;
+// The bundle keeps fewer revisions than that (more ask for the whole bundle), so the changes come
+// in two deliveries, as two refresh messages would bring them.
+constexpr int kChangesPerDelivery = kChangedProjects / 2;
+
+// The member's dispatcher whose session is answered by the master project bundle, as the
+// workflow centre answers "getProjectSummaries": the revisions since the copy's, or the step of
+// the whole bundle asked for.
+class MasterBundleDispatcher : public Dispatcher
+{
+public:
+  MasterBundleDispatcher(SmartManager& db, xcptref<SmartObject> master)
+    : Dispatcher(db, BenchSession::kMember, BenchSession::kPassword), master(std::move(master))
+  {
+  }
+
+  void callServerFunction(char const* query, XString& answer) override
+  {
+    QUrlQuery const asked(QString::fromUtf8(query));
+    QByteArray const since = asked.queryItemValue("lastRevision", QUrl::FullyDecoded).toUtf8();
+    QByteArray const step = asked.queryItemValue("step", QUrl::FullyDecoded).toUtf8();
+    XString const path = SyncedBundle::ExportRevisions(master, since.constData(), step.constData(), nullptr);
+    std::ifstream in(path.getConst(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    FileFP::DeleteDiskFile(path);
+    answer = text.str().c_str();
+  }
+
+private:
+  xcptref<SmartObject> master;
+};
 
 // The member jo on a scratch Marlobase2 with the tree of 10,000 project summaries.
 class Setup
@@ -37,32 +89,115 @@ public:
   Setup()
   {
     VedureraZeraruvInbox::InitializePrimary(bench.session, BenchSession::kMember, BenchSession::kPassword);
-    SmartTransaction making(bench.session);
-    tree = xcptref<SmartObject>(new SmartObject());
-    modify(bench.session.getRoot())->addChild("ProjectListBench", tree);
-    int id = 1;
-    for (int parent = 0; parent < kParents; ++parent) {
-      xcptref<SmartObject> const top = summary(id++);
-      modify(tree)->addChild(XString(uint32_t(id - 1), false), top);
-      for (int child = 0; child < kChildren; ++child) {
-        modify(top)->addChild(XString(uint32_t(id), false), summary(id));
-        ++id;
+    {
+      SmartTransaction making(bench.session);
+      tree = xcptref<SmartObject>(new SmartObject());
+      modify(bench.session.getRoot())->addChild("ProjectListBench", tree);
+      int id = 1;
+      for (int parent = 0; parent < kParents; ++parent) {
+        xcptref<SmartObject> const top = summary(id++);
+        modify(tree)->addChild(XString(uint32_t(id - 1), false), top);
+        for (int child = 0; child < kChildren; ++child) {
+          modify(top)->addChild(XString(uint32_t(id), false), summary(id));
+          ++id;
+        }
       }
+      makeMaster();
     }
+    deliver();
+    xcptref<SmartObject> const taken = VedureraZeraruvInbox::Get().getProjectSummaries();
+    if (!taken || taken->getNumChildren() != uint32_t(kProjects))
+      throw std::runtime_error("the inbox did not take the master project bundle");
   }
 
-  ~Setup() { VedureraZeraruvInbox::Destroy(); }
+  ~Setup()
+  {
+    host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VedureraZeraruvInbox::Destroy();
+  }
+
+  // The inbox takes in what changed in the master since its copy.
+  void deliver()
+  {
+    xcptref<Message> message;
+    {
+      SmartTransaction making(bench.session);
+      xcptref<UpdateProjectBundleMessage> const update(new UpdateProjectBundleMessage());
+      modify(update)->setValue(UpdateProjectBundleMessage::kDepartment, kDepartment);
+      modify(update)->setValue(UpdateProjectBundleMessage::kPrjStatus, ProjectBundle::kActive);
+      message = xcptref<Message>(update);
+    }
+    MasterBundleDispatcher dispatcher(bench.session, xcptref<SmartObject>(master));
+    Dispatch const dispatch("UpdateProjectBundleMessage", message, dispatcher, bench.session);
+    VedureraZeraruvInbox::Get().updateProjectBundle(&dispatch);
+  }
+
+  // Changes kChangesPerDelivery projects of the master, others each round, and appends their
+  // identifiers to changed; returns the new name they carry.
+  std::string reviseMaster(XStringList& changed)
+  {
+    static int round = 0;
+    ++round;
+    std::string const name = "Revised " + std::to_string(round);
+    SmartTransaction changing(bench.session);
+    for (int change = 0; change < kChangesPerDelivery; ++change) {
+      XString const id(uint32_t(((round * kChangesPerDelivery + change) * 97) % kProjects + 1), false);
+      xcptref<SmartObject> const project = modify(master)->getBundledChildWithNameNoFail(id.getConst());
+      modify(project)->setValue(ProjectSummary::kProjectName, name.c_str());
+      modify(project)->setValue(ProjectSummary::kPercentComplete, double(round % 101));
+      modify(master)->recordRevision(project);
+      changed.addLast(id.getConst());
+    }
+    return name;
+  }
+
+  // The panel as the workflow page holds it, shown, having listed the inbox's projects once.
+  ProjectsPanel* makePanel()
+  {
+    host = std::make_unique<QWidget>();
+    host->resize(1000, 600);
+    ProjectsPanel::AddProjectsPanel(host.get(), VedureraZeraruvInbox::Get());
+    host->show();
+    QApplication::processEvents();
+    auto* const panel = host->findChild<ProjectsPanel*>();
+    panel->updateProjectList(false);
+    return panel;
+  }
 
   Setup(Setup const&) = delete;
   Setup& operator=(Setup const&) = delete;
 
   BenchSession bench{"ProjectListBench"};
   xcptref<SmartObject> tree;
+  xcptref<SyncedBundle> master;
+  std::unique_ptr<QWidget> host;
 
 private:
+  // The bundle of the same projects, the sub-projects naming their parents.
+  void makeMaster()
+  {
+    bench.session.set("MasterProjects", xcptref<SmartObject>(new ProjectBundle()));
+    master = SyncedBundle::From(bench.session.getObject("MasterProjects"));
+    for (int id = 1; id <= kProjects; ++id) {
+      XString const name(uint32_t(id), false);
+      xcptref<SmartObject> const project = modify(master)->getBundledChildWithNameNoFail(name.getConst());
+      describe(project, id);
+      if (int const below = (id - 1) % (kChildren + 1); below != 0)
+        modify(project)->setValue(ProjectSummary::kParentProjectID, uint32_t(id - below));
+      modify(master)->recordRevision(project);
+    }
+  }
+
   static xcptref<SmartObject> summary(int id)
   {
     xcptref<SmartObject> const made(new ProjectSummary());
+    describe(made, id);
+    return made;
+  }
+
+  static void describe(xcptref<SmartObject> const& made, int id)
+  {
     xcptref<SmartObject>::WriteAccess const s(made);
     s->setValue(ProjectSummary::kProjectID, uint32_t(id));
     s->setValue(ProjectSummary::kProjectName, ("Project " + std::to_string(id)).c_str());
@@ -76,7 +211,6 @@ private:
     s->setValue(ProjectSummary::kPrimaryLastName, "Lee");
     if (id % 10 == 0)
       s->setValue(ProjectSummary::kPadlocks, "1,2");
-    return made;
   }
 };
 
@@ -245,25 +379,115 @@ void readRows()
   }
 }
 
+// How many top-level rows are selected and how many closed.
+struct Marks
+{
+  int selected = 0;
+  int closed = 0;
+  bool operator==(Marks const&) const = default;
+};
+
+Marks marksOf(ProjectListView& list)
+{
+  Marks marks;
+  for (LegacyListViewItem* top = list.firstChild(); top; top = top->nextSibling()) {
+    marks.selected += top->isSelected() ? 1 : 0;
+    marks.closed += top->isOpen() ? 0 : 1;
+  }
+  return marks;
+}
+
+// Selects every tenth project with its sub-projects and closes two others of every ten.
+void markRows(ProjectListView& list)
+{
+  list.clearSelection();
+  int index = 0;
+  for (LegacyListViewItem* top = list.firstChild(); top; top = top->nextSibling(), ++index) {
+    if (index % 10 == 0)
+      list.setSelected(top, true);
+    else if (index % 5 == 2)
+      top->setOpen(false);
+  }
+}
+
+// A new panel listing the inbox's projects, with the rows marked; throws when the marks did not take.
+ProjectsPanel* markedPanel()
+{
+  ProjectsPanel* const panel = shared->makePanel();
+  markRows(*panel->mProjectList);
+  paint(*panel->mProjectList);
+  if (marksOf(*panel->mProjectList) != Marks{kSelectedRows, kClosedRows})
+    throw std::runtime_error("the panel did not take the selected and closed rows");
+  return panel;
+}
+
+void RefreshProjectsPanel(benchmark::State& state)
+{
+  ProjectsPanel* const panel = markedPanel();
+  ProjectListView& list = *panel->mProjectList;
+  for (auto _ : state) {
+    panel->updateProjectList(false);
+    paint(list);
+    state.PauseTiming();
+    bool const kept = list.childCount() == kParents && marksOf(list) == Marks{kSelectedRows, kClosedRows};
+    state.ResumeTiming();
+    if (!kept) {
+      state.SkipWithError("the refresh did not keep every project, the selection and the closed rows");
+      break;
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kProjects);
+}
+
+void UpdateChangedProjects(benchmark::State& state)
+{
+  ProjectsPanel* const panel = markedPanel();
+  ProjectListView& list = *panel->mProjectList;
+  for (auto _ : state) {
+    // The centre's changes reach the inbox outside the timing, as they do on the dispatcher's task.
+    state.PauseTiming();
+    XStringList changed;
+    std::string newName;
+    for (int delivery = 0; delivery < kChangedProjects / kChangesPerDelivery; ++delivery) {
+      newName = shared->reviseMaster(changed);
+      shared->deliver();
+    }
+    state.ResumeTiming();
+    panel->updateProjectListItems(changed);
+    paint(list);
+    state.PauseTiming();
+    LegacyListViewItem* const last = list.getItemWithID(changed.getAtIndex(changed.getLength() - 1));
+    bool const shown = changed.getLength() == uint32_t(kChangedProjects) && last &&
+                       last->text(0) == QString::fromStdString(newName) &&
+                       marksOf(list) == Marks{kSelectedRows, kClosedRows};
+    state.ResumeTiming();
+    if (!shown) {
+      state.SkipWithError("the update did not show the changed projects in the marked list");
+      break;
+    }
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kChangedProjects);
+}
+
 BENCHMARK(FillProjectList)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(FillQTreeWidget)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(1);
 BENCHMARK(SortProjectListByDueDate)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(2);
 BENCHMARK(SortQTreeWidgetByText)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(2);
+BENCHMARK(RefreshProjectsPanel)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(2);
+BENCHMARK(UpdateChangedProjects)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv)
 {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  shared = std::make_unique<Setup>();
-  readRows();
-  int const result = RunAndCompare(
-    argc, argv,
+  return RunOffscreenAndCompare(
+    argc, argv, shared,
     {{"The project list filled with 10,000 summaries against QTreeWidget (>= 0.25)", "FillProjectList",
       "FillQTreeWidget"},
      {"The project list sorted by due date against QTreeWidget sorted by text (>= 0.2)", "SortProjectListByDueDate",
-      "SortQTreeWidgetByText"}});
-  gRows.clear();
-  shared.reset();
-  return result;
+      "SortQTreeWidgetByText"},
+     {"The projects panel refreshed keeping 100 selected and 200 closed rows against QTreeWidget (>= 0.2)",
+      "RefreshProjectsPanel", "FillQTreeWidget"},
+     {"The projects panel updating 100 changed projects against its refresh (>= 20)", "UpdateChangedProjects",
+      "RefreshProjectsPanel"}},
+    readRows, [] { gRows.clear(); });
 }

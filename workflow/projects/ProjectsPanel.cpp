@@ -138,14 +138,22 @@ void ProjectsPanel::updateProjectList(ProjectListView* list, bool clearSelection
 {
   if (clearSelection)
     list->clearSelection();
-  if (list->isSyncingWithServer()) {
-    ProjectListView::CopyFromToList(mInbox, list, nullptr);
-  } else {
-    SelectionSaver const keeping(*list, true);
-    ProjectListView::CopyFromToList(mInbox, list, nullptr);
+  bool const hadSelection = HasSelection(list);
+  {
+    // The kept rows are selected one by one: the panel hears of the selection once, afterwards,
+    // instead of walking the whole list for every row.
+    QSignalBlocker const quiet(list);
+    if (list->isSyncingWithServer()) {
+      ProjectListView::CopyFromToList(mInbox, list, nullptr);
+    } else {
+      SelectionSaver const keeping(*list, true);
+      ProjectListView::CopyFromToList(mInbox, list, nullptr);
+    }
   }
   list->setEnabled(true);
-  if (enable)
+  if (list == mProjectList && (hadSelection || HasSelection(list)))
+    ProjectListSelectionChanged();
+  else if (enable)
     enableWidgets();
 }
 
