@@ -17,6 +17,7 @@
 #include "officedata/documents/DFileManager.h"
 #include "performance/ReportGeneratorDlg.h"
 #include "platform/modal/ModalQuestion.h"
+#include "platform/odb/console.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "session/VeskserverCommThread.h"
@@ -27,11 +28,11 @@
 #include "windows/PReg.h"
 #include "windows/TrayIcon.h"
 #include "workflow/projects/ProjectDetailsDlg.h"
-#include "workflow/projects/StartProjectDlg.h"
-#include "workflow/templates/ModifyTemplatesDlg.h"
 #include "workflow/projects/ProjectDetailsPanel.h"
-#include "workflow/templates/TemplateSelectionPanel.h"
+#include "workflow/projects/StartProjectDlg.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
+#include "workflow/templates/ModifyTemplatesDlg.h"
+#include "workflow/templates/TemplateSelectionPanel.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/ResourceCentreAPI.h"
@@ -181,11 +182,17 @@ bool VedureraZeraruvSkill::handleMessage(char const* commandLine)
   VedureraZeraruvDlg* const page = getDlg();
 
   if (XCommandLineInfo::IsParameterExist(arguments, ReportGeneratorDlg::kShowProjectReport)) {
-    // The reports come from the performance data, which the contact manager starts; alone, this
-    // skill set does.
-    Overseer::InitializePrimary(getDB(), getInbox().getMemberName().getConst(), getInbox().getMemberPassword().getConst());
-    ReportGeneratorDlg report(Overseer::kProjectReportType, nullptr, nullptr, true, {});
-    report.handleMessage(arguments);
+    if (!page) {
+      // Reports travel through the office data that the tab starts.
+      console::to_log("The project report of a command line is skipped: the workflow tab is not added yet\n");
+    } else {
+      // The reports come from the performance data, which the contact manager starts; alone, this
+      // skill set does.
+      Overseer::InitializePrimary(getDB(), getInbox().getMemberName().getConst(),
+                                  getInbox().getMemberPassword().getConst());
+      ReportGeneratorDlg report(Overseer::kProjectReportType, nullptr, nullptr, true, {});
+      report.handleMessage(arguments);
+    }
   }
 
   XString const project = XCommandLineInfo::GetParamValue(arguments, "--openProject");

@@ -8,6 +8,7 @@
 #include "controls/LegacyCustomEvent.h"
 #include "objects/model/SmartIterator.h"
 #include "session/RequestMessage.h"
+#include "tests/support/CapturedLog.h"
 #include "windows/TrayIcon.h"
 
 #include <QAction>
@@ -158,6 +159,15 @@ TEST_F(WorkflowSkillTest, ProjectParentsAreSentOnlyWithBothIdentifiersAndTheProj
   skill->handleMessage("--newProjectParent 12:34 --showProjectsTab");
   EXPECT_EQ(subProjectRequests(), 1);
   EXPECT_EQ(page->mVedureraZeraruvTabs->currentIndex(), VedureraZeraruvDlg::kProjectsTab);
+}
+
+TEST_F(WorkflowSkillTest, AProjectReportLineBeforeTheTabOnlyLeavesALogLine)
+{
+  // Before the tab there is no office data through which a report could be asked.
+  skill = new LoadedSkill();
+  CapturedLog log;
+  skill->handleMessage("--showProjectReport Summary --projectIDs 12");
+  EXPECT_NE(log.text().find("project report of a command line is skipped"), std::string::npos) << log.text();
 }
 
 TEST_F(WorkflowSkillTest, TheSkillSetBrandsTheProgramUnlessTheResourceManagerDoesAndNeverVetoesAnExitAlone)
