@@ -347,18 +347,20 @@ bool VedureraZeraruvSkill::doesUserWantAudio(char const* kind)
                                            nullptr);
 }
 
-void VedureraZeraruvSkill::playNewTaskAudio()
+VedureraZeraruvSkill::NewTaskAudio VedureraZeraruvSkill::MplayNewTaskAudio = &VedureraZeraruvSkill::PlayNewTaskAudio;
+
+void VedureraZeraruvSkill::PlayNewTaskAudio(VedureraZeraruvSkill& skill)
 {
   QString const sound =
-    QFileInfo(QString::fromUtf8(getSkillSetPath().getConst())).absolutePath() + QLatin1Char('/') + kSoundFile;
+    QFileInfo(QString::fromUtf8(skill.getSkillSetPath().getConst())).absolutePath() + QLatin1Char('/') + kSoundFile;
   if (QMediaDevices::audioOutputs().isEmpty() || !QFileInfo::exists(sound)) {
     QApplication::beep();
     return;
   }
-  if (!mSound)
-    mSound = new QSoundEffect();
-  mSound->setSource(QUrl::fromLocalFile(sound));
-  mSound->play();
+  if (!skill.mSound)
+    skill.mSound = new QSoundEffect();
+  skill.mSound->setSource(QUrl::fromLocalFile(sound));
+  skill.mSound->play();
 }
 
 void VedureraZeraruvSkill::registerPTXfiles()

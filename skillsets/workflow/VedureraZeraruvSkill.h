@@ -50,7 +50,12 @@ public:
   // close; every one is asked.
   bool confirmProjectDlgsClosure();
   bool doesUserWantAudio(char const* kind);
-  void playNewTaskAudio();
+  void playNewTaskAudio() { MplayNewTaskAudio(*this); }
+  // Plays the new-task sound ("cling.wav" beside the module through QSoundEffect, else a beep);
+  // tests put a fake in its place.
+  using NewTaskAudio = void (*)(VedureraZeraruvSkill& skill);
+  static NewTaskAudio MplayNewTaskAudio;
+  static void PlayNewTaskAudio(VedureraZeraruvSkill& skill);
   // Asks the main window for a tray rebuild when a frame should start or stop; never plays sound.
   void refreshTrayIcon();
   // Registers ".ptx" with the desktop (the program opens it with "--importTemplate"), only when

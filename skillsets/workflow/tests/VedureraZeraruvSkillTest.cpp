@@ -212,3 +212,93 @@ TEST_F(WorkflowSkillTest, AnAccountWithoutDepartmentsKeepsOnlyTheInboxEvenWhenTh
   EXPECT_EQ(asked.back().text, "Unable to import .PTX file. Logged-in Vesk user MUST belong to a department in order "
                                "to import a template.");
 }
+
+namespace
+{
+struct SoundCase
+{
+  char const* name;
+  int inboxOption; // "PlaySoundInbox": -1 unset, else its value
+  int groupOption; // "PlaySoundGroupInbox"
+  int plays;       // when both frames start
+};
+
+void PrintTo(SoundCase const& given, std::ostream* out)
+{
+  *out << given.name;
+}
+
+int gNewTaskSounds = 0;
+
+class WorkflowSoundTest : public WorkflowSkillTest, public ::testing::WithParamInterface<SoundCase>
+{
+protected:
+  void SetUp() override
+  {
+    WorkflowSkillTest::SetUp();
+    gNewTaskSounds = 0;
+    VedureraZeraruvSkill::MplayNewTaskAudio = [](VedureraZeraruvSkill&) { ++gNewTaskSounds; };
+  }
+
+  void TearDown() override
+  {
+    VedureraZeraruvSkill::MplayNewTaskAudio = &VedureraZeraruvSkill::PlayNewTaskAudio;
+    WorkflowSkillTest::TearDown();
+  }
+};
+} // namespace
+
+TEST_P(WorkflowSoundTest, TheSoundPlaysOnlyWhenAFrameStartsAndTheMemberWantsIt)
+{
+  SoundCase const& given = GetParam();
+  // Both lists hold a task the member's (empty) snapshots lack, and the page opens on Projects.
+  for (char const* snapshot : {VedureraZeraruv::kAssignedTasksNew, VedureraZeraruv::kAvailableTasksNew})
+    VedureraZeraruv::SetOption(session, "jo", snapshot, xcptref<SmartObject>(new SmartObject()), nullptr);
+  VedureraZeraruv::SetOption(session, "jo", VedureraZeraruv::kLastTab, uint32_t(VedureraZeraruvDlg::kProjectsTab),
+                             nullptr);
+  if (given.inboxOption >= 0)
+    VedureraZeraruv::SetOption(session, "jo", VedureraZeraruv::kOptionPlaySoundInbox, uint32_t(given.inboxOption),
+                               nullptr);
+  if (given.groupOption >= 0)
+    VedureraZeraruv::SetOption(session, "jo", VedureraZeraruv::kOptionPlaySoundGroupInbox,
+                               uint32_t(given.groupOption), nullptr);
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  ASSERT_EQ(page->mVedureraZeraruvTabs->currentIndex(), int(VedureraZeraruvDlg::kProjectsTab));
+
+  // A tray refresh only asks; it never plays.
+  skill->refreshTrayIcon();
+  QCoreApplication::sendPostedEvents(&window);
+  EXPECT_EQ(gNewTaskSounds, 0);
+
+  // Both frames start whatever the options say; the sound follows the options.
+  EXPECT_THAT(framesOf(*skill),
+              ElementsAre(VedureraZeraruvSkill::kAssignedFrame, VedureraZeraruvSkill::kAvailableFrame));
+  EXPECT_EQ(gNewTaskSounds, given.plays);
+
+  // Frames that go on, and refreshes meanwhile, stay silent.
+  skill->refreshTrayIcon();
+  EXPECT_EQ(framesOf(*skill).size(), 2u);
+  skill->refreshTrayIcon();
+  EXPECT_EQ(gNewTaskSounds, given.plays);
+
+  // Once the Inbox is seen its frame stops; a later change starts it again, with the sound again.
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kInboxTab);
+  EXPECT_THAT(framesOf(*skill), ElementsAre(VedureraZeraruvSkill::kAvailableFrame));
+  page->mVedureraZeraruvTabs->setCurrentIndex(VedureraZeraruvDlg::kProjectsTab);
+  putTask(kAssignedKey, 501, "Draft the new will");
+  deliverAssignedUpdate();
+  ASSERT_TRUE(runEventsUntil([&] { return inboxRows() == std::vector<std::string>{"Draft the new will"}; }));
+  skill->refreshTrayIcon();
+  EXPECT_EQ(gNewTaskSounds, given.plays);
+  EXPECT_THAT(framesOf(*skill),
+              ElementsAre(VedureraZeraruvSkill::kAssignedFrame, VedureraZeraruvSkill::kAvailableFrame));
+  EXPECT_EQ(gNewTaskSounds, given.plays + (given.inboxOption > 0 ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, WorkflowSoundTest,
+                         ::testing::Values(SoundCase{"Both", 1, 1, 2}, SoundCase{"InboxOnly", 1, 0, 1},
+                                           SoundCase{"GroupInboxOnly", 0, 1, 1}, SoundCase{"Neither", 0, 0, 0},
+                                           SoundCase{"Unset", -1, -1, 0}),
+                         [](::testing::TestParamInfo<SoundCase> const& info) { return std::string(info.param.name); });
