@@ -7,6 +7,7 @@
 #include "bench/BenchSession.h"
 #include "bench/ListingDispatcher.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "calendar/tree/CalendarTreePanel.h"
 #include "calendar/tree/CalendarsListView.h"
 #include "calendardata/Calendar.h"
@@ -143,13 +144,8 @@ public:
 // Made before the first benchmark runs; it goes before the application does.
 std::unique_ptr<Setup> shared;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(320, 700);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(320, 700);
 
 void scrollHalfway(QAbstractScrollArea& view)
 {
@@ -159,7 +155,7 @@ void scrollHalfway(QAbstractScrollArea& view)
 void RebuildCalendarTree(benchmark::State& state)
 {
   auto panel = std::make_unique<CalendarTreePanel>();
-  show(*panel);
+  showAt(*panel, kShownSize);
   CalendarsListView* const view = panel->mCalendars;
   // Every group open, a calendar selected in every tenth one.
   int group = 0;
@@ -199,7 +195,7 @@ void FillQTreeWidget(benchmark::State& state)
   auto tree = std::make_unique<QTreeWidget>();
   tree->setHeaderLabels({QStringLiteral("Calendars"), QStringLiteral("Owner")});
   tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  show(*tree);
+  showAt(*tree, kShownSize);
   QFont groupFont = tree->font();
   groupFont.setBold(true);
   QFont calendarFont = tree->font();

@@ -5,6 +5,7 @@
 // fetched once beforehand from the contact centre's stand-in through the contact data.
 #include "bench/BenchSession.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "contacts/ContactListPanel.h"
 #include "controls/LegacyListViewItem.h"
 #include "controls/QtMIMEfactory.h"
@@ -98,18 +99,13 @@ struct RowTexts
 };
 RowTexts gTexts;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(900, 600);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(900, 600);
 
 void UpdateContactListPanel(benchmark::State& state)
 {
   auto panel = std::make_unique<ContactListPanel>();
-  show(*panel);
+  showAt(*panel, kShownSize);
   auto* const list = static_cast<SmartListView*>(panel->getContactListView());
   panel->updateContactList(ContactListPanel::kCollectionID);
   for (auto _ : state) {
@@ -142,7 +138,7 @@ void FillQTreeWidget(benchmark::State& state)
     auto tree = std::make_unique<QTreeWidget>();
     tree->setColumnCount(gTexts.columns);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    show(*tree);
+    showAt(*tree, kShownSize);
     state.ResumeTiming();
     QList<QTreeWidgetItem*> items;
     items.reserve(gTexts.rows.size());

@@ -4,6 +4,7 @@
 // view beforehand. Both offscreen, each fill running until the rows are laid out and painted.
 #include "bench/Marlobase2Scratch.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
@@ -122,13 +123,8 @@ private:
 // Made before anything is timed; it goes before the application does.
 std::unique_ptr<Data> gData;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(800, 500);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(800, 500);
 
 std::unique_ptr<DigitalFileTreeView> shownView(bool flat)
 {
@@ -138,7 +134,7 @@ std::unique_ptr<DigitalFileTreeView> shownView(bool flat)
     view->addColumn(QString::fromUtf8(title));
   view->initialize();
   view->setSorting(0, true);
-  show(*view);
+  showAt(*view, kShownSize);
   return view;
 }
 
@@ -171,7 +167,7 @@ void FillQTreeWidget(benchmark::State& state)
     tree->setHeaderLabels({"Name", "Modified", "Size", "Filer", "Original Location"});
     tree->setSortingEnabled(true);
     tree->sortByColumn(0, Qt::AscendingOrder);
-    show(*tree);
+    showAt(*tree, kShownSize);
     state.ResumeTiming();
     QList<QTreeWidgetItem*> made;
     made.reserve(kItems);

@@ -5,6 +5,7 @@
 // it replaces, so every run gets a fresh copy, made outside the timing.
 #include "bench/BenchSession.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "controls/LegacyListViewItem.h"
 #include "utility/Buffer.h"
 #include "documents/window/DigitalFileTreeView.h"
@@ -127,13 +128,8 @@ std::unique_ptr<Setup> shared;
 // The texts of every row of the five lists, as the window shows them.
 std::vector<std::vector<QStringList>> gRows;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(900, 900);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(900, 900);
 
 void paint(QWidget& window)
 {
@@ -153,7 +149,7 @@ void LoadResults(benchmark::State& state)
   BenchPanel panel;
   for (LegacyListView* list : panel.lists())
     list->show();
-  show(panel);
+  showAt(panel, kShownSize);
   for (auto _ : state) {
     state.PauseTiming();
     SmartEvent event(FastFindPanel::kResultsEvent);
@@ -176,7 +172,7 @@ void FillQTreeWidgets(benchmark::State& state)
       tree->setColumnCount(rows.empty() ? 1 : int(rows.front().size()));
       trees.push_back(tree);
     }
-    show(*window);
+    showAt(*window, kShownSize);
     state.ResumeTiming();
     for (size_t list = 0; list < gRows.size(); ++list) {
       QList<QTreeWidgetItem*> items;

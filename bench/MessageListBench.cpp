@@ -3,6 +3,7 @@
 // texts per row, read from the messages beforehand; both offscreen, each fill running until the rows
 // are laid out and painted.
 #include "bench/Marlobase2Scratch.h"
+#include "bench/ShownView.h"
 #include "bench/SpeedRatio.h"
 #include "messenger/MsgListView.h"
 #include "objects/model/SmartIterator.h"
@@ -112,13 +113,8 @@ Folder& folder()
   return *gFolder;
 }
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(700, 500);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(700, 500);
 
 void PopulateMsgListView(benchmark::State& state)
 {
@@ -129,7 +125,7 @@ void PopulateMsgListView(benchmark::State& state)
     auto table = std::make_unique<MsgListView>(nullptr, "mMsgTable");
     for (char const* title : {"Date", "From", "To", "Subject"})
       table->addColumn(title);
-    show(*table);
+    showAt(*table, kShownSize);
     state.ResumeTiming();
     {
       SmartTransaction listing(messages.session);
@@ -156,7 +152,7 @@ void FillQTreeWidget(benchmark::State& state)
     state.PauseTiming();
     auto tree = std::make_unique<QTreeWidget>();
     tree->setHeaderLabels({"Date", "From", "To", "Subject"});
-    show(*tree);
+    showAt(*tree, kShownSize);
     state.ResumeTiming();
     for (int i = 0; i < kMessages; ++i)
       new QTreeWidgetItem(tree.get(), QStringList{texts.dates.at(i), texts.senders.at(i), texts.recipients.at(i),

@@ -4,6 +4,7 @@
 // six texts per row and sorted the same way. Both offscreen and shown.
 #include "bench/BenchSession.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "contacts/CompanyListView.h"
 #include "contacts/CompanySearchDlg.h"
 #include "controls/LegacyListViewItem.h"
@@ -66,13 +67,8 @@ std::unique_ptr<Setup> shared;
 // The rows' texts as the dialog lists them, for the reference.
 QList<QStringList> gTexts;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(900, 600);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(900, 600);
 
 void searchAndWait(CompanySearchDlg& dialog)
 {
@@ -84,7 +80,7 @@ void searchAndWait(CompanySearchDlg& dialog)
 void CompanySearch(benchmark::State& state)
 {
   auto* const dialog = new CompanySearchDlg();
-  show(*dialog);
+  showAt(*dialog, kShownSize);
   for (auto _ : state) {
     searchAndWait(*dialog);
     dialog->mListView->viewport()->repaint();
@@ -104,7 +100,7 @@ void FillQTreeWidget(benchmark::State& state)
     state.PauseTiming();
     auto tree = std::make_unique<QTreeWidget>();
     tree->setColumnCount(6);
-    show(*tree);
+    showAt(*tree, kShownSize);
     state.ResumeTiming();
     QList<QTreeWidgetItem*> items;
     items.reserve(gTexts.size());

@@ -11,6 +11,7 @@
 // update of 100 projects that changed in the bundle, against that refresh.
 #include "bench/BenchSession.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "controls/LegacyListViewItem.h"
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"
@@ -226,20 +227,15 @@ struct Row
 };
 QList<Row> gRows;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(1000, 600);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(1000, 600);
 
 std::unique_ptr<ProjectListView> makeList()
 {
   auto list = std::make_unique<ProjectListView>();
   for (char const* title : kColumns)
     list->addColumn(title, 120);
-  show(*list);
+  showAt(*list, kShownSize);
   return list;
 }
 
@@ -267,7 +263,7 @@ std::unique_ptr<QTreeWidget> referenceTree()
 {
   auto tree = std::make_unique<QTreeWidget>();
   tree->setColumnCount(int(std::size(kColumns)));
-  show(*tree);
+  showAt(*tree, kShownSize);
   return tree;
 }
 

@@ -7,6 +7,7 @@
 #include "bench/BenchSession.h"
 #include "bench/ListingDispatcher.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "controls/QtMIMEfactory.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartManager.h"
@@ -114,13 +115,8 @@ public:
 
 std::unique_ptr<Setup> shared;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(360, 700);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(360, 700);
 
 // The rows of the view below the top rows, and the selected ones.
 std::pair<int, int> countRows(ResourceTreeView& view)
@@ -143,7 +139,7 @@ void RebuildResourceTree(benchmark::State& state)
   view.addColumn(QStringLiteral("Manager"), 120);
   view.setSelectionMode(LegacyListView::Extended);
   view.updateTreeView();
-  show(view);
+  showAt(view, kShownSize);
   for (LegacyListViewItem* department = view.getYourDepartmentsItem()->firstChild(); department;
        department = department->nextSibling()) {
     department->setOpen(true);
@@ -179,7 +175,7 @@ void FillQTreeWidget(benchmark::State& state)
   QTreeWidget tree;
   tree.setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Manager")});
   tree.setSelectionMode(QAbstractItemView::ExtendedSelection);
-  show(tree);
+  showAt(tree, kShownSize);
   auto memberName = [](int department, int index) {
     return QStringLiteral("Last%1 %2, First%2").arg(department).arg(index);
   };

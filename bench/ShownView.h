@@ -3,6 +3,8 @@
 // offscreen platform before a fill, and a fill brought to the screen.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QSize>
+#include <QWidget>
 
 #include <memory>
 
@@ -13,6 +15,14 @@ std::unique_ptr<View> shown(std::unique_ptr<View> view)
   view->show();
   QApplication::processEvents();
   return view;
+}
+
+// Shows the view at that size under the offscreen platform, laid out before anything is timed.
+inline void showAt(QWidget& view, QSize size)
+{
+  view.resize(size);
+  view.show();
+  QApplication::processEvents();
 }
 
 // Paints the filled rows.

@@ -5,6 +5,7 @@
 #include "bench/BenchMember.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/OffscreenBench.h"
+#include "bench/ShownView.h"
 #include "controls/LegacyListViewItem.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartRoot.h"
@@ -116,20 +117,15 @@ struct Row
 };
 QList<Row> gRows;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(1000, 600);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(1000, 600);
 
 std::unique_ptr<TaskListView> makeList()
 {
   auto list = std::make_unique<TaskListView>();
   for (char const* title : kColumns)
     list->addColumn(title, 110);
-  show(*list);
+  showAt(*list, kShownSize);
   return list;
 }
 
@@ -159,7 +155,7 @@ void FillQTreeWidget(benchmark::State& state)
     state.PauseTiming();
     auto tree = std::make_unique<QTreeWidget>();
     tree->setColumnCount(int(std::size(kColumns)));
-    show(*tree);
+    showAt(*tree, kShownSize);
     state.ResumeTiming();
     QList<QTreeWidgetItem*> items;
     items.reserve(gRows.size());
@@ -200,7 +196,7 @@ void UpdateQTreeWidgetItems(benchmark::State& state)
     auto* const item = new QTreeWidgetItem(&tree, gRows[i].texts);
     index.insert(QString::number(100000 + i), item);
   }
-  show(tree);
+  showAt(tree, kShownSize);
   for (auto _ : state) {
     for (uint32_t n = 0; n < shared->updated.getLength(); ++n) {
       QString const id = QString::fromUtf8(shared->updated.getAtIndex(n));

@@ -6,6 +6,7 @@
 // library lies in a scratch Marlobase2, taken in by the workflow inbox as from the service.
 #include "bench/BenchSession.h"
 #include "bench/ListingDispatcher.h"
+#include "bench/ShownView.h"
 #include "bench/SpeedRatio.h"
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartIterator.h"
@@ -148,19 +149,14 @@ private:
 
 std::unique_ptr<Setup> shared;
 
-template <typename View>
-void show(View& view)
-{
-  view.resize(400, 600);
-  view.show();
-  QApplication::processEvents();
-}
+// The size the lists are shown at, ours and the reference alike.
+constexpr QSize kShownSize(400, 600);
 
 void FillTemplateTree(benchmark::State& state)
 {
   TemplateListView view(nullptr, "mTemplates");
   view.addColumn("Templates");
-  show(view);
+  showAt(view, kShownSize);
   VedureraZeraruvInbox& inbox = VedureraZeraruvInbox::Get();
   for (auto _ : state) {
     TemplateListView::CopyDeptsFrom(inbox, &view, true);
@@ -205,7 +201,7 @@ void FillQTreeWidget(benchmark::State& state)
   QIcon const departmentIcon(QtMIMEfactory::GetPixmap("department.png"));
   QIcon const vendorIcon(QtMIMEfactory::GetPixmap("group.png"));
   QTreeWidget tree;
-  show(tree);
+  showAt(tree, kShownSize);
   xcptref<SmartObject> const library = VedureraZeraruvInbox::Get().getProjectTemplates();
   for (auto _ : state) {
     tree.clear();
@@ -236,7 +232,7 @@ void AddProjectOverview(benchmark::State& state)
 {
   TemplateOverviewListView overview(nullptr, "mOverviewList");
   overview.addColumn("Selected Template");
-  show(overview);
+  showAt(overview, kShownSize);
   for (auto _ : state) {
     state.PauseTiming();
     overview.clear();
