@@ -179,6 +179,9 @@ void ParticipantSelection::refreshList()
   QPixmap const picture = QtMIMEfactory::GetPixmap(QStringLiteral("contact.png"));
   for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
     mList->addToList(it.next(nullptr), picture);
+  // Names and addresses are shown whole.
+  for (int column = 0; column < mList->columns(); ++column)
+    mList->adjustColumn(column);
 }
 
 void ParticipantSelection::AssignToParticipant(xcptref<WorkflowTask> task, xcptref<SmartObject> const& summary)
