@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
