@@ -2,10 +2,13 @@
 
 #include "controls/QtMIMEfactory.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace
@@ -115,4 +118,82 @@ ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, Q
 void warnNotImplemented(char const* form, char const* slot)
 {
   qWarning("%s::%s(): Not implemented yet", form, slot);
+}
+
+QWidget* makeAssistantPage(QWidget* wizard, char const* name, QGridLayout*& layout)
+{
+  auto* const page = new QWidget(wizard);
+  page->setObjectName(QString::fromLatin1(name));
+  layout = new QGridLayout(page);
+  layout->setObjectName(QString::fromLatin1(name) + QStringLiteral("Layout"));
+  layout->setContentsMargins(11, 11, 11, 11);
+  layout->setSpacing(6);
+  return page;
+}
+
+void buildOpeningPage(QWidget* page, QGridLayout* layout, AssistantStep const& header,
+                      std::initializer_list<AssistantStep> steps)
+{
+  auto* const headerRow = new QHBoxLayout();
+  headerRow->setSpacing(6);
+  header.picture = makePictureLabel(page, header.pictureName, QString::fromLatin1(header.image));
+  header.picture->setFixedSize(50, 60);
+  headerRow->addWidget(header.picture);
+  header.text = new QLabel(page);
+  header.text->setObjectName(QString::fromLatin1(header.textName));
+  header.text->setMinimumSize(300, 30);
+  header.text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  headerRow->addWidget(header.text);
+  layout->addLayout(headerRow, 0, 0);
+  int row = 1;
+  for (AssistantStep const& step : steps) {
+    auto* const stepRow = new QHBoxLayout();
+    stepRow->setSpacing(6);
+    step.picture = makePictureLabel(page, step.pictureName, QString::fromLatin1(step.image));
+    step.picture->setFixedSize(50, 50);
+    stepRow->addWidget(step.picture);
+    step.text = new QLabel(page);
+    step.text->setObjectName(QString::fromLatin1(step.textName));
+    step.text->setFixedSize(470, 50);
+    // Rich text wraps in Qt 3's labels.
+    step.text->setWordWrap(true);
+    stepRow->addWidget(step.text);
+    stepRow->addStretch(1);
+    layout->addLayout(stepRow, row++, 0);
+  }
+  layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+}
+
+void addAssistantPageHeader(QWidget* page, QGridLayout* layout, int columns, char const* const names[4],
+                            char const* picture, QLabel*& pictureLabel, QLabel*& heading, QLabel*& infoPicture,
+                            QLabel*& subHeading)
+{
+  AssistantPageHeader const header(page, {names[0], names[1], names[2], names[3]}, QString::fromLatin1(picture),
+                                   QStringLiteral("about.png"));
+  pictureLabel = header.picture;
+  heading = header.heading;
+  infoPicture = header.infoPicture;
+  subHeading = header.subHeading;
+  layout->addLayout(header.row, 0, 0, 1, columns);
+}
+
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QLabel*& nameLabel, QLineEdit*& name,
+                          QLabel*& descriptionLabel, QGroupBox*& placeholder)
+{
+  nameLabel = new QLabel(page);
+  nameLabel->setObjectName("textLabel1");
+  nameLabel->setMaximumHeight(20);
+  layout->addWidget(nameLabel, 1, 0);
+  name = new QLineEdit(page);
+  name->setObjectName("mSummary");
+  name->setMinimumWidth(580);
+  layout->addWidget(name, 2, 0);
+  descriptionLabel = new QLabel(page);
+  descriptionLabel->setObjectName("textLabel2");
+  descriptionLabel->setMaximumHeight(38);
+  layout->addWidget(descriptionLabel, 3, 0);
+  placeholder = makePlaceholderBox(page, "mProjectDescriptionPlaceholder", QSize(580, 200),
+                                   QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+  placeholder->setFocusPolicy(Qt::TabFocus);
+  layout->addWidget(placeholder, 4, 0);
 }

@@ -6,10 +6,14 @@
 #include <QSizePolicy>
 #include <QString>
 
+#include <initializer_list>
+
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -69,3 +73,33 @@ ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, Q
 
 // Prints "<form>::<slot>(): Not implemented yet", the body of a form's slot.
 void warnNotImplemented(char const* form, char const* slot);
+
+// A page of an assistant form: a widget of the wizard with a grid (margins 11, spacing 6), both named.
+QWidget* makeAssistantPage(QWidget* wizard, char const* name, QGridLayout*& layout);
+
+// A picture label and the text label beside it, made by buildOpeningPage into the two members.
+struct AssistantStep
+{
+  QLabel*& picture;
+  char const* pictureName;
+  char const* image;
+  QLabel*& text;
+  char const* textName;
+};
+// The opening page of an assistant: the header's picture (fixed 50 x 60) and heading (at least 300 x 30)
+// in the grid's first row, one row per step of a picture (fixed 50 x 50) and a wrapped text (fixed
+// 470 x 50) below, then a stretch.
+void buildOpeningPage(QWidget* page, QGridLayout* layout, AssistantStep const& header,
+                      std::initializer_list<AssistantStep> steps);
+
+// The header of a page after the first, across the grid's first row and that many columns, made into
+// the four members; names are those of the picture, heading, information picture and sub-heading.
+void addAssistantPageHeader(QWidget* page, QGridLayout* layout, int columns, char const* const names[4],
+                            char const* picture, QLabel*& pictureLabel, QLabel*& heading, QLabel*& infoPicture,
+                            QLabel*& subHeading);
+
+// The fields of a description page below its header: the name's label (at most 20 high), the name
+// field `mSummary` (at least 580 wide), the description's label (at most 38 high) and the placeholder
+// `mProjectDescriptionPlaceholder` (at least 580 x 200, reached by Tab).
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QLabel*& nameLabel, QLineEdit*& name,
+                          QLabel*& descriptionLabel, QGroupBox*& placeholder);
