@@ -120,7 +120,12 @@ void warnNotImplemented(char const* form, char const* slot)
   qWarning("%s::%s(): Not implemented yet", form, slot);
 }
 
-QWidget* makeAssistantPage(QWidget* wizard, char const* name, QGridLayout*& layout)
+QSpacerItem* makeVerticalSpace()
+{
+  return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+QWidget* makeWizardPage(QWidget* wizard, char const* name, QGridLayout*& layout)
 {
   auto* const page = new QWidget(wizard);
   page->setObjectName(QString::fromLatin1(name));
@@ -131,22 +136,34 @@ QWidget* makeAssistantPage(QWidget* wizard, char const* name, QGridLayout*& layo
   return page;
 }
 
-void buildOpeningPage(QWidget* page, QGridLayout* layout, AssistantStep const& header,
-                      std::initializer_list<AssistantStep> steps)
+void addWizardPageHeader(QWidget* page, QGridLayout* layout, int columns, AssistantPageHeaderNames const& names,
+                         char const* picture, AssistantPageHeaderLabels labels)
 {
-  auto* const headerRow = new QHBoxLayout();
-  headerRow->setSpacing(6);
-  header.picture = makePictureLabel(page, header.pictureName, QString::fromLatin1(header.image));
-  header.picture->setFixedSize(50, 60);
-  headerRow->addWidget(header.picture);
-  header.text = new QLabel(page);
-  header.text->setObjectName(QString::fromLatin1(header.textName));
-  header.text->setMinimumSize(300, 30);
-  header.text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  headerRow->addWidget(header.text);
-  layout->addLayout(headerRow, 0, 0);
+  AssistantPageHeader const header(page, names, QString::fromLatin1(picture), QStringLiteral("about.png"));
+  labels.picture = header.picture;
+  labels.heading = header.heading;
+  labels.infoPicture = header.infoPicture;
+  labels.subHeading = header.subHeading;
+  layout->addLayout(header.row, 0, 0, 1, columns);
+}
+
+void addOverview(QWidget* page, QGridLayout* layout, char const* const headingNames[2], char const* picture,
+                 QLabel*& headingPicture, QLabel*& heading, std::initializer_list<OverviewStep> steps)
+{
+  auto* const headingRow = new QHBoxLayout();
+  headingRow->setSpacing(6);
+  headingPicture = makePictureLabel(page, headingNames[0], QString::fromLatin1(picture));
+  headingPicture->setFixedSize(50, 60);
+  headingPicture->setAlignment(Qt::AlignVCenter);
+  headingRow->addWidget(headingPicture);
+  heading = new QLabel(page);
+  heading->setObjectName(QString::fromLatin1(headingNames[1]));
+  heading->setMinimumSize(300, 30);
+  heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  headingRow->addWidget(heading);
+  layout->addLayout(headingRow, 0, 0);
   int row = 1;
-  for (AssistantStep const& step : steps) {
+  for (OverviewStep const& step : steps) {
     auto* const stepRow = new QHBoxLayout();
     stepRow->setSpacing(6);
     step.picture = makePictureLabel(page, step.pictureName, QString::fromLatin1(step.image));
@@ -161,24 +178,11 @@ void buildOpeningPage(QWidget* page, QGridLayout* layout, AssistantStep const& h
     stepRow->addStretch(1);
     layout->addLayout(stepRow, row++, 0);
   }
-  layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
+  layout->addItem(makeVerticalSpace(), row, 0);
 }
 
-void addAssistantPageHeader(QWidget* page, QGridLayout* layout, int columns, char const* const names[4],
-                            char const* picture, QLabel*& pictureLabel, QLabel*& heading, QLabel*& infoPicture,
-                            QLabel*& subHeading)
-{
-  AssistantPageHeader const header(page, {names[0], names[1], names[2], names[3]}, QString::fromLatin1(picture),
-                                   QStringLiteral("about.png"));
-  pictureLabel = header.picture;
-  heading = header.heading;
-  infoPicture = header.infoPicture;
-  subHeading = header.subHeading;
-  layout->addLayout(header.row, 0, 0, 1, columns);
-}
-
-void addDescriptionFields(QWidget* page, QGridLayout* layout, QLabel*& nameLabel, QLineEdit*& name,
-                          QLabel*& descriptionLabel, QGroupBox*& placeholder)
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QSizePolicy::Policy placeholderHeight,
+                          QLabel*& nameLabel, QLineEdit*& name, QLabel*& descriptionLabel, QGroupBox*& placeholder)
 {
   nameLabel = new QLabel(page);
   nameLabel->setObjectName("textLabel1");
@@ -193,7 +197,7 @@ void addDescriptionFields(QWidget* page, QGridLayout* layout, QLabel*& nameLabel
   descriptionLabel->setMaximumHeight(38);
   layout->addWidget(descriptionLabel, 3, 0);
   placeholder = makePlaceholderBox(page, "mProjectDescriptionPlaceholder", QSize(580, 200),
-                                   QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+                                   QSizePolicy(QSizePolicy::Expanding, placeholderHeight));
   placeholder->setFocusPolicy(Qt::TabFocus);
   layout->addWidget(placeholder, 4, 0);
 }

@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
@@ -49,6 +50,42 @@ public:
   QHBoxLayout* row;
 };
 
+// Where an assistant form keeps one header's labels.
+struct AssistantPageHeaderLabels
+{
+  QLabel*& picture;
+  QLabel*& heading;
+  QLabel*& infoPicture;
+  QLabel*& subHeading;
+};
+
+// A page of an assistant form: a widget on the wizard laid out by the grid "<name>Layout" (margin
+// 11, spacing 6).
+QWidget* makeWizardPage(QWidget* wizard, char const* name, QGridLayout*& layout);
+// The header of pages 2 and on, with the information picture "about.png", across the first
+// `columns` columns of row 0.
+void addWizardPageHeader(QWidget* page, QGridLayout* layout, int columns, AssistantPageHeaderNames const& names,
+                         char const* picture, AssistantPageHeaderLabels labels);
+
+// The overview page: its heading row (the picture fixed 50 x 60, the heading at least 300 x 30) in row
+// 0, then one row per step (a picture fixed 50 x 50, a wrapped text fixed 470 x 50), then a space that
+// takes what is left.
+struct OverviewStep
+{
+  QLabel*& picture;
+  char const* pictureName;
+  char const* image;
+  QLabel*& text;
+  char const* textName;
+};
+void addOverview(QWidget* page, QGridLayout* layout, char const* const headingNames[2], char const* picture,
+                 QLabel*& headingPicture, QLabel*& heading, std::initializer_list<OverviewStep> steps);
+
+// The size policy of the forms' fixed boxes.
+inline QSizePolicy const kFixedSize(QSizePolicy::Fixed, QSizePolicy::Fixed);
+// A vertical space that takes what the page leaves.
+QSpacerItem* makeVerticalSpace();
+
 // A group box holding nothing yet, at least `minimum` large, with that size policy.
 QGroupBox* makePlaceholderBox(QWidget* parent, char const* name, QSize minimum, QSizePolicy policy);
 
@@ -74,32 +111,9 @@ ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, Q
 // Prints "<form>::<slot>(): Not implemented yet", the body of a form's slot.
 void warnNotImplemented(char const* form, char const* slot);
 
-// A page of an assistant form: a widget of the wizard with a grid (margins 11, spacing 6), both named.
-QWidget* makeAssistantPage(QWidget* wizard, char const* name, QGridLayout*& layout);
-
-// A picture label and the text label beside it, made by buildOpeningPage into the two members.
-struct AssistantStep
-{
-  QLabel*& picture;
-  char const* pictureName;
-  char const* image;
-  QLabel*& text;
-  char const* textName;
-};
-// The opening page of an assistant: the header's picture (fixed 50 x 60) and heading (at least 300 x 30)
-// in the grid's first row, one row per step of a picture (fixed 50 x 50) and a wrapped text (fixed
-// 470 x 50) below, then a stretch.
-void buildOpeningPage(QWidget* page, QGridLayout* layout, AssistantStep const& header,
-                      std::initializer_list<AssistantStep> steps);
-
-// The header of a page after the first, across the grid's first row and that many columns, made into
-// the four members; names are those of the picture, heading, information picture and sub-heading.
-void addAssistantPageHeader(QWidget* page, QGridLayout* layout, int columns, char const* const names[4],
-                            char const* picture, QLabel*& pictureLabel, QLabel*& heading, QLabel*& infoPicture,
-                            QLabel*& subHeading);
-
-// The fields of a description page below its header: the name's label (at most 20 high), the name
-// field `mSummary` (at least 580 wide), the description's label (at most 38 high) and the placeholder
-// `mProjectDescriptionPlaceholder` (at least 580 x 200, reached by Tab).
-void addDescriptionFields(QWidget* page, QGridLayout* layout, QLabel*& nameLabel, QLineEdit*& name,
-                          QLabel*& descriptionLabel, QGroupBox*& placeholder);
+// The fields of a description page below its header, in the grid's rows 1 to 4: the name's label
+// `textLabel1` (at most 20 high), the name field `mSummary` (at least 580 wide), the description's
+// label `textLabel2` (at most 38 high) and the placeholder `mProjectDescriptionPlaceholder` (at least
+// 580 x 200, of that vertical policy, reached by Tab).
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QSizePolicy::Policy placeholderHeight,
+                          QLabel*& nameLabel, QLineEdit*& name, QLabel*& descriptionLabel, QGroupBox*& placeholder);

@@ -10,18 +10,6 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 
-namespace
-{
-
-QSizePolicy const kFixed(QSizePolicy::Fixed, QSizePolicy::Fixed);
-
-QSpacerItem* verticalSpace()
-{
-  return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
-
-} // namespace
-
 EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : LegacyWizard(parent, name ? name : "EmailWizardBase", modal, flags)
 {
@@ -33,84 +21,84 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
   setTitleFont(title);
 
   // Page 1: the overview, one row per step.
-  mOpeningPage = makeAssistantPage(this, "mOpeningPage", mOpeningPageLayout);
-  buildOpeningPage(
-    mOpeningPage, mOpeningPageLayout,
-    {textLabel9_2_2_2, "textLabel9_2_2_2", "mailServer.png", textLabel10_2_2_2, "textLabel10_2_2_2"},
-    {
-      {textLabel3, "textLabel3", "mainfolder_open48.png", textLabel1_3, "textLabel1_3"},
-      {textLabel3_2, "textLabel3_2", "folderEdit.png", textLabel1_3_2, "textLabel1_3_2"},
-      {textLabel3_2_2, "textLabel3_2_2", "folderPreferences.png", textLabel1_3_2_2, "textLabel1_3_2_2"},
-      {textLabel3_2_2_2, "textLabel3_2_2_2", "folderDocument.png", textLabel1_3_2_2_2, "textLabel1_3_2_2_2"},
-      {textLabel3_2_2_2_2, "textLabel3_2_2_2_2", "users4.png", textLabel1_3_2_2_2_2, "textLabel1_3_2_2_2_2"},
-      {textLabel3_2_2_2_2_2, "textLabel3_2_2_2_2_2", "folderTime.png", textLabel1_3_2_2_2_2_2,
-       "textLabel1_3_2_2_2_2_2"},
-    });
-  textLabel9_2_2_2->setAlignment(Qt::AlignVCenter);
+  mOpeningPage = makeWizardPage(this, "mOpeningPage", mOpeningPageLayout);
+  char const* const openingHeading[2] = {"textLabel9_2_2_2", "textLabel10_2_2_2"};
+  addOverview(mOpeningPage, mOpeningPageLayout, openingHeading, "mailServer.png", textLabel9_2_2_2, textLabel10_2_2_2,
+              {
+                  {textLabel3, "textLabel3", "mainfolder_open48.png", textLabel1_3, "textLabel1_3"},
+                  {textLabel3_2, "textLabel3_2", "folderEdit.png", textLabel1_3_2, "textLabel1_3_2"},
+                  {textLabel3_2_2, "textLabel3_2_2", "folderPreferences.png", textLabel1_3_2_2, "textLabel1_3_2_2"},
+                  {textLabel3_2_2_2, "textLabel3_2_2_2", "folderDocument.png", textLabel1_3_2_2_2,
+                   "textLabel1_3_2_2_2"},
+                  {textLabel3_2_2_2_2, "textLabel3_2_2_2_2", "users4.png", textLabel1_3_2_2_2_2,
+                   "textLabel1_3_2_2_2_2"},
+                  {textLabel3_2_2_2_2_2, "textLabel3_2_2_2_2_2", "folderTime.png", textLabel1_3_2_2_2_2_2,
+                   "textLabel1_3_2_2_2_2_2"},
+              });
   textLabel1_3->setAlignment(Qt::AlignVCenter);
   addPage(mOpeningPage, QString());
 
   // Page 2: the project's name and description.
-  mDescriptionPage = makeAssistantPage(this, "mDescriptionPage", mDescriptionPageLayout);
-  char const* const descriptionHeader[4] = {"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"};
-  addAssistantPageHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png",
-                         textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2);
-  addDescriptionFields(mDescriptionPage, mDescriptionPageLayout, textLabel1, mSummary, textLabel2,
-                       mProjectDescriptionPlaceholder);
+  mDescriptionPage = makeWizardPage(this, "mDescriptionPage", mDescriptionPageLayout);
+  AssistantPageHeaderNames const descriptionHeader{"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"};
+  addWizardPageHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png",
+                      {textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2});
+  addDescriptionFields(mDescriptionPage, mDescriptionPageLayout, QSizePolicy::Fixed, textLabel1, mSummary,
+                       textLabel2, mProjectDescriptionPlaceholder);
   addPage(mDescriptionPage, QString());
 
   // Page 3: due date and priority.
-  mProjectDetailsPage = makeAssistantPage(this, "mProjectDetailsPage", mProjectDetailsPageLayout);
-  char const* const detailsHeader[4] = {"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"};
-  addAssistantPageHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1, detailsHeader, "folderPreferences.png",
-                         textLabel9_2, textLabel10_2, textLabel11, textLabel12);
-  mProjectInfoPlaceholder = makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixed);
+  mProjectDetailsPage = makeWizardPage(this, "mProjectDetailsPage", mProjectDetailsPageLayout);
+  AssistantPageHeaderNames const detailsHeader{"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"};
+  addWizardPageHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1, detailsHeader, "folderPreferences.png",
+                      {textLabel9_2, textLabel10_2, textLabel11, textLabel12});
+  mProjectInfoPlaceholder = makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixedSize);
   mProjectDetailsPageLayout->addWidget(mProjectInfoPlaceholder, 1, 0);
-  mProjectDetailsPageLayout->addItem(verticalSpace(), 2, 0);
+  mProjectDetailsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mProjectDetailsPage, QString());
 
   // Page 4: documents.
-  mDocumentPage = makeAssistantPage(this, "mDocumentPage", mDocumentPageLayout);
-  char const* const documentHeader[4] = {"textLabel9_2_3_2_2", "textLabel10_2_3_2_2", "textLabel11_3_2_2",
+  mDocumentPage = makeWizardPage(this, "mDocumentPage", mDocumentPageLayout);
+  AssistantPageHeaderNames const documentHeader{"textLabel9_2_3_2_2", "textLabel10_2_3_2_2", "textLabel11_3_2_2",
                                          "textLabel12_3_2_2"};
-  addAssistantPageHeader(mDocumentPage, mDocumentPageLayout, 1, documentHeader, "folderDocument.png",
-                         textLabel9_2_3_2_2, textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2);
+  addWizardPageHeader(mDocumentPage, mDocumentPageLayout, 1, documentHeader, "folderDocument.png",
+                      {textLabel9_2_3_2_2, textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2});
   mInsertDocumentsPlaceholder =
-    makePlaceholderBox(mDocumentPage, "mInsertDocumentsPlaceholder", QSize(614, 220), kFixed);
+    makePlaceholderBox(mDocumentPage, "mInsertDocumentsPlaceholder", QSize(614, 220), kFixedSize);
   mDocumentPageLayout->addWidget(mInsertDocumentsPlaceholder, 1, 0);
-  mDocumentPageLayout->addItem(verticalSpace(), 2, 0);
+  mDocumentPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mDocumentPage, QString());
 
   // Page 5: work and participants; the box grows with the page.
-  mCollaboratorPage = makeAssistantPage(this, "mCollaboratorPage", mCollaboratorPageLayout);
-  char const* const collaboratorHeader[4] = {"textLabel9_2_3_2", "textLabel10_2_3_2", "textLabel11_3_2",
+  mCollaboratorPage = makeWizardPage(this, "mCollaboratorPage", mCollaboratorPageLayout);
+  AssistantPageHeaderNames const collaboratorHeader{"textLabel9_2_3_2", "textLabel10_2_3_2", "textLabel11_3_2",
                                              "textLabel12_3_2"};
-  addAssistantPageHeader(mCollaboratorPage, mCollaboratorPageLayout, 1, collaboratorHeader, "users4.png",
-                         textLabel9_2_3_2, textLabel10_2_3_2, textLabel11_3_2, textLabel12_3_2);
+  addWizardPageHeader(mCollaboratorPage, mCollaboratorPageLayout, 1, collaboratorHeader, "users4.png",
+                      {textLabel9_2_3_2, textLabel10_2_3_2, textLabel11_3_2, textLabel12_3_2});
   mParticipantsTaskPlaceholder = new QGroupBox(mCollaboratorPage);
   mParticipantsTaskPlaceholder->setObjectName("mParticipantsTaskPlaceholder");
   mCollaboratorPageLayout->addWidget(mParticipantsTaskPlaceholder, 1, 0);
   addPage(mCollaboratorPage, QString());
 
   // Page 6: notifications and reminders.
-  mNotificationsPage = makeAssistantPage(this, "mNotificationsPage", mNotificationsPageLayout);
-  char const* const notificationsHeader[4] = {"textLabel9_2_3_2_3", "textLabel10_2_3_2_3", "textLabel11_3_2_3",
+  mNotificationsPage = makeWizardPage(this, "mNotificationsPage", mNotificationsPageLayout);
+  AssistantPageHeaderNames const notificationsHeader{"textLabel9_2_3_2_3", "textLabel10_2_3_2_3", "textLabel11_3_2_3",
                                               "textLabel12_3_2_3"};
-  addAssistantPageHeader(mNotificationsPage, mNotificationsPageLayout, 2, notificationsHeader, "folderTime.png",
-                         textLabel9_2_3_2_3, textLabel10_2_3_2_3, textLabel11_3_2_3, textLabel12_3_2_3);
+  addWizardPageHeader(mNotificationsPage, mNotificationsPageLayout, 2, notificationsHeader, "folderTime.png",
+                      {textLabel9_2_3_2_3, textLabel10_2_3_2_3, textLabel11_3_2_3, textLabel12_3_2_3});
   mNotificationsRemindersPlaceholder =
-    makePlaceholderBox(mNotificationsPage, "mNotificationsRemindersPlaceholder", QSize(570, 200), kFixed);
+    makePlaceholderBox(mNotificationsPage, "mNotificationsRemindersPlaceholder", QSize(570, 200), kFixedSize);
   mNotificationsPageLayout->addWidget(mNotificationsRemindersPlaceholder, 1, 0);
   mNotificationsPageLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
-  mNotificationsPageLayout->addItem(verticalSpace(), 2, 0);
+  mNotificationsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mNotificationsPage, QString());
 
   // Page 7: the summary; the box grows with the page.
-  mSummaryPage = makeAssistantPage(this, "mSummaryPage", mSummaryPageLayout);
-  char const* const summaryHeader[4] = {"textLabel9_2_3_2_3_2", "textLabel10_2_3_2_3_2", "textLabel11_3_2_3_2",
+  mSummaryPage = makeWizardPage(this, "mSummaryPage", mSummaryPageLayout);
+  AssistantPageHeaderNames const summaryHeader{"textLabel9_2_3_2_3_2", "textLabel10_2_3_2_3_2", "textLabel11_3_2_3_2",
                                         "textLabel12_3_2_3_2"};
-  addAssistantPageHeader(mSummaryPage, mSummaryPageLayout, 1, summaryHeader, "mailServer.png", textLabel9_2_3_2_3_2,
-                         textLabel10_2_3_2_3_2, textLabel11_3_2_3_2, textLabel12_3_2_3_2);
+  addWizardPageHeader(mSummaryPage, mSummaryPageLayout, 1, summaryHeader, "mailServer.png",
+                      {textLabel9_2_3_2_3_2, textLabel10_2_3_2_3_2, textLabel11_3_2_3_2, textLabel12_3_2_3_2});
   mSummaryPlaceholder = new QGroupBox(mSummaryPage);
   mSummaryPlaceholder->setObjectName("mSummaryPlaceholder");
   mSummaryPageLayout->addWidget(mSummaryPlaceholder, 1, 0);

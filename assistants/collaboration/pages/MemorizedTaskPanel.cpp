@@ -1,5 +1,6 @@
 #include "assistants/collaboration/pages/MemorizedTaskPanel.h"
 
+#include "assistants/collaboration/pages/AddMemorizedTask.h"
 #include "controls/QtMIMEfactory.h"
 #include "messenger/RovivevuRichTextEditControl.h"
 #include "network/Log.h"
@@ -183,6 +184,37 @@ void MemorizedTaskPanel::onTaskDoubleClicked(LegacyListViewItem* item)
   if (!item || !current)
     return;
   current->setPixmap(0, IsTicked(item) ? untickedPixmap() : tickedPixmap());
+}
+
+bool MemorizedTaskPanel::runTaskDialog(xcptref<SmartObject> record, bool ticked, bool isNew)
+{
+  // The dialog dismantles its record when it goes; updateTaskList keeps a copy of what it saves.
+  AddMemorizedTask dialog(record, ticked, isNew, mIsDocumentIncluded, mFileList, mProjectName, mAssistantName,
+                          mProject, mProjectDueDate);
+  connect(&dialog, &AddMemorizedTask::taskUpdate, this, &MemorizedTaskPanel::updateTaskList);
+  return ModalQuestion::Run(&dialog) == QDialog::Accepted;
+}
+
+void MemorizedTaskPanel::onAddTaskButtonClicked()
+{
+  runTaskDialog(nullptr, false, true);
+}
+
+void MemorizedTaskPanel::onEditTaskButtonClicked()
+{
+  LegacyListViewItem* const current = mTaskListView->currentItem();
+  if (!current) {
+    ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Warning:"), tr("You have not selected a task to edit."));
+    return;
+  }
+  xcptref<SmartObject> const copy = SmartListView::ObjectOf(current)->deepClone(true);
+  if (!copy->getChildWithName(kTaskChild))
+    return;
+  // The edited record comes back as a new row through updateTaskList, with the tick it had.
+  if (runTaskDialog(copy, IsTicked(current), false)) {
+    mTaskListView->takeItem(current);
+    LegacyListView::deleteItemLater(current);
+  }
 }
 
 void MemorizedTaskPanel::onRemoveTaskButtonClicked()

@@ -49,12 +49,16 @@ public:
 public slots:
   void onSelectAllButtonClicked() override;
   void onSelectNoneButtonClicked() override;
+  void onAddTaskButtonClicked() override;
+  void onEditTaskButtonClicked() override;
   void onRemoveTaskButtonClicked() override;
   virtual void onTaskDoubleClicked(LegacyListViewItem* item);
   virtual void updateTaskList(const SmartRef& record, bool iCheckedItem);
 
 private:
   void tickAll(bool ticked);
+  // Runs the memorized task dialog on the record (null: a new one); whether it was saved.
+  bool runTaskDialog(xcptref<SmartObject> record, bool ticked, bool isNew);
   // The rows from the first down, as shown.
   template <typename Visit>
   void forEachRow(Visit const& visit) const;

@@ -1,5 +1,6 @@
 // The memorized task page offscreen: its form, the ticks, the two collections, removal and the
 // records that come in from a stored checklist.
+#include "assistants/collaboration/pages/AddMemorizedTask.h"
 #include "assistants/collaboration/pages/EmbeddedImage.h"
 #include "assistants/collaboration/pages/MemorizedTaskPanel.h"
 #include "assistants/collaboration/tests/MemorizedTaskTestSupport.h"
@@ -13,6 +14,7 @@
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -39,6 +41,7 @@ protected:
   void TearDown() override
   {
     ModalQuestion::SetAnswerer({});
+    ModalQuestion::SetDialogAnswerer({});
     page.reset();
     modify(project)->shatter();
     cleanupEmbeddedImages();
@@ -338,4 +341,57 @@ TEST_F(MemorizedTaskPage, AnUpdatedRecordComesInAsACopyWithItsTickAndBecomesCurr
   ASSERT_EQ(built.size(), 1u);
   EXPECT_EQ(taskOf(built[0].record)->getTaskName(), "Überprüfung – 検査");
   EXPECT_EQ(taskOf(built[0].record)->getDescription(), "Prüfen <b>alles</b>");
+}
+
+TEST_F(MemorizedTaskPage, AddAndEditGoThroughTheDialogAndKeepTheTick)
+{
+  // Without a current row Edit only says so.
+  answerBoxes(0);
+  page->onEditTaskButtonClicked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Warning:");
+  EXPECT_EQ(asked[0].text, "You have not selected a task to edit.");
+
+  // Each dialog in turn is given its name (null: cancelled) and saved.
+  std::vector<char const*> names;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& shown = static_cast<AddMemorizedTask&>(dialog);
+    char const* const name = names.front();
+    names.erase(names.begin());
+    saveScreenshot(shown, name ? name : "cancelled");
+    if (!name) {
+      shown.mCancelButton->click();
+      return;
+    }
+    shown.mTaskNameLineEdit->setText(QString::fromUtf8(name));
+    shown.mSaveButton->click();
+  });
+  page->setMemorizedTaskList(checklistOf({"Draft letter"}));
+
+  names = {"Call the bank"};
+  page->onAddTaskButtonClicked();
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Call the bank", "Draft letter"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{false, false}));
+  EXPECT_EQ(list().currentItem(), rows()[0]);
+  names = {nullptr};
+  page->onAddTaskButtonClicked();
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Call the bank", "Draft letter"}));
+
+  // A ticked row edited and saved comes back in its sorted place, ticked and current.
+  LegacyListViewItem* const draft = rows()[1];
+  list().setCurrentItem(draft);
+  page->onTaskDoubleClicked(draft);
+  names = {"Write letter"};
+  page->onEditTaskButtonClicked();
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Call the bank", "Write letter"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(list().currentItem(), rows()[1]);
+  EXPECT_EQ(taskNamesOf(taskCollection()), std::vector<std::string>{"Write letter"});
+
+  // A cancelled edit leaves the old row.
+  names = {nullptr};
+  page->onEditTaskButtonClicked();
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Call the bank", "Write letter"}));
+  EXPECT_EQ(ticks(), (std::vector<bool>{false, true}));
+  EXPECT_TRUE(names.empty());
 }

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpacerItem>
 
 MemorizedTasksWizardBase::MemorizedTasksWizardBase(QWidget* parent, char const* name, bool modal,
                                                    Qt::WindowFlags flags)
@@ -21,30 +20,30 @@ MemorizedTasksWizardBase::MemorizedTasksWizardBase(QWidget* parent, char const* 
 
   // Page 1: the overview, one row per step.
   mOpeningPage = addGridPage("mOpeningPage", mOpeningPageLayout);
-  buildOpeningPage(
-    mOpeningPage, mOpeningPageLayout,
-    {textLabel9_2_2_2, "textLabel9_2_2_2", "memorizedtask.png", textLabel10_2_2_2, "textLabel10_2_2_2"},
-    {
-      {textLabel3, "textLabel3", "mainfolder_open48.png", textLabel1_3, "textLabel1_3"},
-      {textLabel3_2, "textLabel3_2", "folderEdit.png", textLabel1_3_2, "textLabel1_3_2"},
-      {textLabel3_2_2, "textLabel3_2_2", "folderPreferences.png", textLabel1_3_2_2, "textLabel1_3_2_2"},
-      {textLabel3_2_2_2_2, "textLabel3_2_2_2_2", "folderDocument.png", textLabel1_3_2_2_2_2,
-       "textLabel1_3_2_2_2_2"},
-      {textLabel3_2_2_2, "textLabel3_2_2_2", "memorizedAssignedTask48.png", textLabel1_3_2_2_2,
-       "textLabel1_3_2_2_2"},
-      {textLabel3_2_2_2_2_2, "textLabel3_2_2_2_2_2", "users4.png", textLabel1_3_2_2_2_2_2,
-       "textLabel1_3_2_2_2_2_2"},
-      {textLabel3_2_2_2_2_2_2, "textLabel3_2_2_2_2_2_2", "folderTime.png", textLabel1_3_2_2_2_2_2_2,
-       "textLabel1_3_2_2_2_2_2_2"},
-    });
+  char const* const openingHeading[2] = {"textLabel9_2_2_2", "textLabel10_2_2_2"};
+  addOverview(mOpeningPage, mOpeningPageLayout, openingHeading, "memorizedtask.png", textLabel9_2_2_2,
+              textLabel10_2_2_2,
+              {
+                {textLabel3, "textLabel3", "mainfolder_open48.png", textLabel1_3, "textLabel1_3"},
+                {textLabel3_2, "textLabel3_2", "folderEdit.png", textLabel1_3_2, "textLabel1_3_2"},
+                {textLabel3_2_2, "textLabel3_2_2", "folderPreferences.png", textLabel1_3_2_2, "textLabel1_3_2_2"},
+                {textLabel3_2_2_2_2, "textLabel3_2_2_2_2", "folderDocument.png", textLabel1_3_2_2_2_2,
+                 "textLabel1_3_2_2_2_2"},
+                {textLabel3_2_2_2, "textLabel3_2_2_2", "memorizedAssignedTask48.png", textLabel1_3_2_2_2,
+                 "textLabel1_3_2_2_2"},
+                {textLabel3_2_2_2_2_2, "textLabel3_2_2_2_2_2", "users4.png", textLabel1_3_2_2_2_2_2,
+                 "textLabel1_3_2_2_2_2_2"},
+                {textLabel3_2_2_2_2_2_2, "textLabel3_2_2_2_2_2_2", "folderTime.png", textLabel1_3_2_2_2_2_2_2,
+                 "textLabel1_3_2_2_2_2_2_2"},
+              });
 
   // Page 2: the project's name and description.
   mDescriptionPage = addGridPage("mDescriptionPage", mDescriptionPageLayout);
-  char const* const descriptionHeader[4] = {"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"};
-  addAssistantPageHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png",
-                         textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2);
-  addDescriptionFields(mDescriptionPage, mDescriptionPageLayout, textLabel1, mSummary, textLabel2,
-                       mProjectDescriptionPlaceholder);
+  addWizardPageHeader(mDescriptionPage, mDescriptionPageLayout, 1,
+                      {"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"}, "folderEdit.png",
+                      {textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2});
+  addDescriptionFields(mDescriptionPage, mDescriptionPageLayout, QSizePolicy::Fixed, textLabel1, mSummary,
+                       textLabel2, mProjectDescriptionPlaceholder);
 
   // Pages 3 to 8: the header and the placeholder of a shared page.
   struct PlaceholderPage
@@ -52,9 +51,9 @@ MemorizedTasksWizardBase::MemorizedTasksWizardBase(QWidget* parent, char const* 
     QWidget*& page;
     char const* pageName;
     QGridLayout*& layout;
-    char const* header[4];
+    AssistantPageHeaderNames header;
     char const* picture;
-    HeaderLabels labels;
+    AssistantPageHeaderLabels labels;
     QGroupBox*& box;
     char const* boxName;
     QSize minimum;
@@ -88,8 +87,7 @@ MemorizedTasksWizardBase::MemorizedTasksWizardBase(QWidget* parent, char const* 
   };
   for (PlaceholderPage const& page : pages) {
     page.page = addGridPage(page.pageName, page.layout);
-    addAssistantPageHeader(page.page, page.layout, 1, page.header, page.picture, page.labels.picture,
-                           page.labels.heading, page.labels.infoPicture, page.labels.subHeading);
+    addWizardPageHeader(page.page, page.layout, 1, page.header, page.picture, page.labels);
     page.box = putPlaceholder(page.page, page.layout, page.boxName, page.minimum, page.grows);
   }
 
@@ -103,7 +101,7 @@ MemorizedTasksWizardBase::~MemorizedTasksWizardBase() = default;
 
 QWidget* MemorizedTasksWizardBase::addGridPage(char const* name, QGridLayout*& layout)
 {
-  QWidget* const page = makeAssistantPage(this, name, layout);
+  QWidget* const page = makeWizardPage(this, name, layout);
   addPage(page, QString());
   return page;
 }
@@ -117,9 +115,9 @@ QGroupBox* MemorizedTasksWizardBase::putPlaceholder(QWidget* page, QGridLayout* 
     layout->addWidget(box, 1, 0);
     return box;
   }
-  QGroupBox* const box = makePlaceholderBox(page, name, minimum, QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
+  QGroupBox* const box = makePlaceholderBox(page, name, minimum, kFixedSize);
   layout->addWidget(box, 1, 0);
-  layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+  layout->addItem(makeVerticalSpace(), 2, 0);
   return box;
 }
 

@@ -115,14 +115,6 @@ protected slots:
 private:
   // A page with its grid, added to the wizard without a title.
   QWidget* addGridPage(char const* name, QGridLayout*& layout);
-  // The four labels of a page header.
-  struct HeaderLabels
-  {
-    QLabel*& picture;
-    QLabel*& heading;
-    QLabel*& infoPicture;
-    QLabel*& subHeading;
-  };
   // A placeholder below the header, with a stretch under it unless it grows with the page.
   QGroupBox* putPlaceholder(QWidget* page, QGridLayout* layout, char const* name, QSize minimum, bool grows);
 };

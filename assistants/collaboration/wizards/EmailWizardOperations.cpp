@@ -1,0 +1,289 @@
+// The project-building operations: scheduled actions, assignment by name, dependencies and the
+// project name's check.
+#include "assistants/collaboration/wizards/EmailWizard.h"
+
+#include "documents/transfer/MemberIdentity.h"
+#include "objects/model/SmartPath.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactCentreAPI.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
+#include "utility/PTime.h"
+#include "utility/XException.h"
+#include "utility/XStringList.h"
+#include "workflowdata/model/Action.h"
+#include "workflowdata/model/AnyContactAssignee.h"
+#include "workflowdata/model/GroupAssignee.h"
+#include "workflowdata/model/IndividualAssignee.h"
+#include "workflowdata/model/ProgressNote.h"
+#include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
+
+#include <QTabWidget>
+#include <QWidget>
+
+char const* const EmailWizard::kRemindersGroup = "Reminders Notifications";
+
+namespace {
+
+// A person of a mail: the contact centre's identifier, the contact and its full name.
+struct MailParty
+{
+  XString id;
+  xcptref<Contact> contact;
+  XString fullName;
+};
+
+// The contact of name (a contact's or member's name) from the contact centre; an unknown name or
+// a contact the centre does not give throws, so that no action is filed for nobody.
+MailParty lookUp(ContactCentreAPI& centre, XString const& name)
+{
+  MailParty party;
+  party.id = centre.getContactID(name);
+  if (party.id.isEmpty()) {
+    XString message("The contact centre knows no contact named \"");
+    message << name.getConst() << "\".";
+    throw XException(message);
+  }
+  party.contact = centre.getContact(party.id);
+  if (party.contact.isNull()) {
+    XString message("The contact centre gave no contact for \"");
+    message << name.getConst() << "\".";
+    throw XException(message);
+  }
+  party.fullName = party.contact->getXString(Contact::kFirstName, "");
+  party.fullName << " " << party.contact->getXString(Contact::kLastName, "").getConst();
+  return party;
+}
+
+// Today's date as year, month and day in eight digits: the name every action is filed under.
+XString todaysChildName()
+{
+  return XString(PTime().getDate(), false);
+}
+
+// The time rebuilt from its local calendar fields, as the action's fixed time.
+void setFixedTime(xcptref<Action> const& action, PTime const& time)
+{
+  PTime fixed;
+  fixed.buildDateTime(time.getYear(), time.getMonth(), time.getDayOfMonth(), time.getHour(), time.getMinute(),
+                      time.getSecond());
+  modify(action)->setOnValues(fixed);
+}
+
+bool isTransfer(int kind)
+{
+  return kind == EmailWizard::kTransferAfterDue || kind == EmailWizard::kCloseWithNote ||
+         kind == EmailWizard::kTransferAtDue || kind == EmailWizard::kToRemindersGroup;
+}
+
+bool isOnTaskEvent(int kind)
+{
+  return kind == EmailWizard::kTaskClosed || kind == EmailWizard::kTaskCompleted ||
+         kind == EmailWizard::kCriticalError;
+}
+
+bool isForProject(int kind)
+{
+  return kind == EmailWizard::kCancelingToAssignee || kind == EmailWizard::kCancelingToAssigner;
+}
+
+bool isToAssigner(int kind)
+{
+  return kind == EmailWizard::kPastDueToAssigner || kind == EmailWizard::kTaskClosed ||
+         kind == EmailWizard::kCriticalError || kind == EmailWizard::kCancelingToAssigner;
+}
+
+// The subject's opening; null for a kind that sends no subject.
+char const* subjectOf(int kind)
+{
+  switch (kind) {
+  case EmailWizard::kReminder:
+    return "Task Reminder: ";
+  case EmailWizard::kPastDueToAssignee:
+  case EmailWizard::kPastDueToAssigner:
+    return "Past Due Task: ";
+  case EmailWizard::kTaskClosed:
+    return "Task Closed: ";
+  case EmailWizard::kTaskCompleted:
+    return "Task Completed: ";
+  case EmailWizard::kCriticalError:
+    return "Critical Error: ";
+  case EmailWizard::kCancelingToAssignee:
+  case EmailWizard::kCancelingToAssigner:
+    return "Canceling Project: ";
+  default:
+    return nullptr;
+  }
+}
+
+// When the action runs: its base time (the project's due date for the canceling notices, the
+// task's otherwise) moved by the kind.
+PTime scheduledTime(int kind, xcptref<WorkflowTask> const& task, xcptref<WorkflowProject> const& project)
+{
+  PTime time = isForProject(kind) ? project->getDueDate() : task->getDueDate();
+  switch (kind) {
+  case EmailWizard::kReminder:
+    time.subtractDays(1);
+    break;
+  case EmailWizard::kPastDueToAssignee:
+  case EmailWizard::kPastDueToAssigner:
+    time.addSeconds(5);
+    break;
+  case EmailWizard::kTransferAfterDue:
+    time.addDays(2);
+    break;
+  case EmailWizard::kToRemindersGroup:
+    time.setToNow();
+    time.subtractDays(1);
+    break;
+  case EmailWizard::kCancelingToAssignee:
+  case EmailWizard::kCancelingToAssigner:
+    time.addDays(30);
+    break;
+  default:
+    break;
+  }
+  return time;
+}
+
+} // namespace
+
+xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTask> task, XString text,
+                                                   int reminderMode, xcptref<WorkflowProject> project)
+{
+  // The task (and, for the canceling notices, the project) must be there before anything is asked.
+  XString const taskName = task->getTaskName();
+  if (isForProject(kind))
+    project->getDueDate();
+
+  xcptref<Action> const action(new Action());
+  uint8_t start = Action::kOn;
+  if (kind == kTaskClosed || kind == kTaskCompleted)
+    start = Action::kUponCompletion;
+  else if (kind == kCriticalError)
+    start = Action::kUponCriticalError;
+  if (reminderMode == kRepeatingReminder)
+    start = Action::kEvery;
+  modify(action)->setStartTime(start);
+  modify(action)->setActionType(isTransfer(kind) ? Action::kTransferTask : Action::kDelivery);
+
+  if (!isOnTaskEvent(kind)) {
+    if (reminderMode == kRepeatingReminder)
+      modify(action)->setEveryValues(3, 3, "");
+    else
+      setFixedTime(action, scheduledTime(kind, task, project));
+  }
+
+  if (kind != kTransferAtDue && kind != kToRemindersGroup) {
+    MemberIdentity const me;
+    ContactCentreAPI centre(me.db, me.member, me.password);
+    XString assigneeName = text;
+    if (kind != kTaskCompleted)
+      // A contact assignee's name; empty for any other (an absent assignee throws).
+      assigneeName = task->getChildWithName(WorkflowTask::kAssignee)->getXString(AnyContactAssignee::kContactName, "");
+    MailParty assignee = lookUp(centre, assigneeName);
+    MailParty assigner = lookUp(centre, me.member);
+
+    if (kind != kTransferAfterDue) {
+      MailParty const& recipient = isToAssigner(kind) ? assigner : assignee;
+      modify(action)->setDeliveryContactText(recipient.id);
+      modify(action)->setDeliveryNamesText(recipient.fullName);
+      modify(action)->setDeliveryContact(Action::kIndividuals);
+      modify(action)->setDeliveryContactSenderText(assigner.id);
+      modify(action)->setDeliveryNameSenderText(assigner.fullName);
+      modify(action)->setDeliveryContactSender(Action::kIndividuals);
+      modify(action)->setTaskStatusOption(0);
+      modify(action)->deleteChild(Action::kDeliveryPlain);
+    }
+    if (char const* const subject = subjectOf(kind)) {
+      XString line(subject);
+      line << (isForProject(kind) ? project->getProjectName() : taskName).getConst();
+      modify(action)->setSubjectText(line);
+      modify(action)->setMessageText(FormatEmailBody(kind, task, assignee.contact, assigner.contact, reminderMode));
+    }
+    if (kind == kCloseWithNote) {
+      AddTaskTransferNote(action, me.member, nullptr);
+      modify(action)->setValue(Action::kTransferChangeStatus, static_cast<uint8_t>(WorkflowTask::kClosed));
+    }
+  }
+  if (kind == kTransferAfterDue || kind == kTransferAtDue)
+    modify(action)->replaceChild(Action::kTransferAssignee, xcptref<SmartObject>(new IndividualAssignee(text)));
+  else if (kind == kToRemindersGroup)
+    modify(action)->replaceChild(Action::kTransferAssignee,
+                                 xcptref<SmartObject>(new GroupAssignee(kRemindersGroup, "")));
+
+  xcptref<SmartObject> const actions = isForProject(kind) ? modify(project)->getActionsNoFail()
+                                                          : modify(task)->getActionsNoFail();
+  modify(actions)->addUniqueChild(todaysChildName(), xcptref<SmartObject>(action));
+  return action;
+}
+
+void EmailWizard::CancelProject(int, xcptref<WorkflowProject> project)
+{
+  PTime time = project->getDueDate();
+  xcptref<Action> const action(new Action());
+  modify(action)->setStartTime(Action::kOn);
+  modify(action)->setActionType(Action::kClose);
+  time.addDays(30);
+  time.addSeconds(15);
+  setFixedTime(action, time);
+  modify(modify(project)->getActionsNoFail())->addUniqueChild(todaysChildName(), xcptref<SmartObject>(action));
+}
+
+void EmailWizard::AddTaskTransferNote(xcptref<Action> action, char const* addedBy, char const* comments)
+{
+  xcptref<ProgressNote> const note(new ProgressNote(nullptr, ProgressNote::kTaskActionPerformed, PTime(),
+                                                    comments ? comments : "Task Closed.", 0, addedBy));
+  modify(note)->setNoteType(ProgressNote::kTaskType);
+  modify(action)->setTransferNote(note);
+  modify(action)->deleteChild(Action::kTransferAssignee);
+}
+
+void EmailWizard::AssignTaskToIndividual(xcptref<WorkflowTask> task, XString name)
+{
+  MemberIdentity const me;
+  ContactCentreAPI centre(me.db, me.member, me.password);
+  XString const id = centre.getContactID(name);
+  if (id.isEmpty())
+    modify(task)->assignToIndividual(name, nullptr, nullptr);
+  else
+    modify(task)->assignTo(xcptref<Assignee>(new AnyContactAssignee(id, name)));
+}
+
+void EmailWizard::UpdateThisTaskWithDependencies(xcptref<WorkflowTask> task, XStringList& dependencies)
+{
+  xcptref<WorkflowProject> const project(task->getProject());
+  modify(project)->setTaskDependenciesTo(task->getTaskName(), dependencies);
+  uint8_t status = WorkflowTask::kWaitingOnDependency;
+  if (dependencies.isEmpty())
+    status = task->isAssignedToAnIndividual(nullptr, nullptr, nullptr) ? WorkflowTask::kAssigned
+                                                                        : WorkflowTask::kAvailable;
+  modify(task)->setStatus(status);
+  modify(task)->markAsModified(true);
+}
+
+void EmailWizard::ActivateVedureraZeraruvInbox()
+{
+  SkillSet* const workflow = SkillSet::Mmanager ? SkillSet::Mmanager->getSkillWithName(AgentSDKHelp::kTarnwick)
+                                                : nullptr;
+  if (!workflow)
+    return;
+  workflow->makeVisibleTab();
+  QWidget* const page = workflow->getPage();
+  if (auto* const tabs = page ? page->findChild<QTabWidget*>(QStringLiteral("mVedureraZeraruvTabs")) : nullptr)
+    tabs->setCurrentIndex(0);
+}
+
+bool EmailWizard::validateDescriptionPage(XString const& name, XString& message)
+{
+  if (name.isEmpty()) {
+    message = "You have not entered a project name.\nPlease enter a project name before continuing.";
+    return false;
+  }
+  if (name.find(SmartPath::GetSeparator()) >= 0) {
+    message = "Project names cannot contain tilde (\"~\") characters.";
+    return false;
+  }
+  return true;
+}
