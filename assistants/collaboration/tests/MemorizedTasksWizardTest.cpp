@@ -5,7 +5,9 @@
 #include "assistants/collaboration/tests/AssistantWalkTestSupport.h"
 
 #include "assistants/collaboration/pages/AddMemorizedTask.h"
+#include "assistants/collaboration/pages/AddTaskParticipants.h"
 #include "assistants/collaboration/pages/EmbeddedImage.h"
+#include "assistants/collaboration/pages/InsertDocumentsPanel.h"
 #include "assistants/collaboration/pages/MemorizedTaskPanel.h"
 #include "assistants/collaboration/pages/ParticipantsTaskListView.h"
 #include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
@@ -13,6 +15,9 @@
 #include "assistants/collaboration/wizards/MemorizedTasksWizard.h"
 #include "objectwidgets/SmartListView.h"
 
+#include "tests/support/TestFolder.h"
+
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -205,4 +210,78 @@ TEST_F(MemorizedTasksAssistant, ClosingOnTheOpeningPageDeletesItQuietly)
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(closing.isNull());
   EXPECT_TRUE(storedNames().empty());
+}
+
+TEST_F(MemorizedTasksAssistant, FinishQueuesTheTickedTaskWhileTheChecklistKeepsItWithoutLinks)
+{
+  open();
+  wizard->nextButton()->click();
+  wizard->mSummary->setText(" Quarter close ");
+  wizard->nextButton()->click();
+  wizard->nextButton()->click();
+  ASSERT_EQ(wizard->currentPage(), wizard->mDocumentPage);
+  std::string const folder = TestFolder::make("docs");
+  auto* const documents = wizard->findChild<InsertDocumentsPanel*>();
+  for (char const* name : {"brief.txt", "plan.txt"}) {
+    TestFolder::writeFile(folder + "/" + name, "figures");
+    documents->addEmailAttachments(QString::fromStdString(folder + "/" + name), 0);
+  }
+  documents->mIncludeDocumentCheckBox->setChecked(true);
+  wizard->nextButton()->click();
+  addTask("Reconcile accounts");
+  tick(0);
+  wizard->nextButton()->click();
+  ASSERT_EQ(wizard->currentPage(), wizard->mParticipantsPage);
+
+  // The participants page's task carries the links; the stored checklist does not.
+  LegacyListViewItem* const row = wizard->participantsTaskPanel()->taskListView()->firstChild();
+  ASSERT_NE(row, nullptr);
+  std::string const described = taskOf(SmartListView::ObjectOf(row))->getDescription().getConst();
+  size_t const links = described.find("<BR/>Document(s) provided to complete this task:<BR/>");
+  ASSERT_NE(links, std::string::npos) << described;
+  EXPECT_NE(described.find("brief.txt", links), std::string::npos);
+  EXPECT_NE(described.find("plan.txt", links), std::string::npos);
+  {
+    xcptref<SmartObject> const stored = MemorizedTasksWizard::CloneSmartRefOption(
+      session, "jo", MemorizedTasksWizard::ChecklistPathFor("jo"));
+    ASSERT_TRUE(stored);
+    std::vector<NamedRecord> const records = childrenOf(stored);
+    ASSERT_EQ(records.size(), 1u);
+    std::string const kept = taskOf(records[0].record)->getDescription().getConst();
+    EXPECT_EQ(kept.find("Document(s)"), std::string::npos) << "no links stored";
+    modify(stored)->shatter();
+  }
+
+  // Jo is given the task in the task participants dialog; then the project goes out.
+  ModalQuestion::SetDialogAnswerer([this](QDialog& shown) {
+    auto& dialog = static_cast<AddTaskParticipants&>(shown);
+    xcptref<SmartObject> const chosen(new SmartObject());
+    modify(chosen)->addChild("c1", jo());
+    dialog.existingResourceSelected(chosen);
+    saveScreenshot(dialog, "participant-given");
+    dialog.mSaveButton->click();
+  });
+  wizard->participantsTaskPanel()->taskListView()->setCurrentItem(row);
+  wizard->participantsTaskPanel()->onEditTaskButtonClicked();
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  asked.clear();
+  wizard->nextButton()->click();
+  wizard->nextButton()->click();
+  ASSERT_EQ(wizard->currentPage(), wizard->mSummaryPage) << (asked.empty() ? "" : asked[0].text);
+  holdOutbox();
+  wizard->finishButton()->click();
+
+  std::vector<xcptref<StartProjectMessage>> const queued = queuedStarts();
+  ASSERT_EQ(queued.size(), 1u);
+  SmartTransaction reading(session);
+  xcptref<WorkflowProject> const project(queued[0]->getProject());
+  EXPECT_STREQ(project->getProjectName().getConst(), " Quarter close ") << "stored as typed";
+  EXPECT_EQ(AssistantWalkTest::taskNamesOf(xcptref<SmartObject>(project)),
+            std::vector<std::string>{"Reconcile accounts"});
+  xcptref<SmartObject> const tasks = project->getChildWithName(WorkflowProject::kTasks);
+  xcptref<WorkflowTask> const task(tasks->getFirstAbstractChild(nullptr));
+  xcptref<SmartObject> const actions = task->getChildWithName(WorkflowTask::kActions);
+  ASSERT_TRUE(actions) << "the reminders of the default choice";
+  EXPECT_EQ(actions->getNumChildren(), 4u);
+  EXPECT_NE(std::string(task->getDescription().getConst()).find("plan.txt"), std::string::npos);
 }
