@@ -47,12 +47,13 @@ public:
   static bool IsTicked(LegacyListViewItem const* row);
 
 public slots:
-  void onSelectAllButtonClicked() override;
-  void onSelectNoneButtonClicked() override;
   void onAddTaskButtonClicked() override;
   void onEditTaskButtonClicked() override;
   void onRemoveTaskButtonClicked() override;
+  void onSelectAllButtonClicked() override;
   virtual void onTaskDoubleClicked(LegacyListViewItem* item);
+  void onSelectNoneButtonClicked() override;
+  // A row for a deep copy of the record, ticked or not, made current.
   virtual void updateTaskList(const SmartRef& record, bool iCheckedItem);
 
 private:

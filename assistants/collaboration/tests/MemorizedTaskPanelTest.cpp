@@ -15,6 +15,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -158,6 +159,16 @@ TEST_F(MemorizedTaskPage, AChecklistLoadsUntickedAndSortedAndTheListNeverHoldsTh
     ASSERT_NE(row->pixmap(0), nullptr);
     EXPECT_EQ(row->pixmap(0)->cacheKey(), QtMIMEfactory::GetPixmap("checkbox.png").cacheKey());
   }
+  // The page's own slots, in the order of its meta-object.
+  std::vector<std::string> slotNames;
+  QMetaObject const& meta = MemorizedTaskPanel::staticMetaObject;
+  for (int index = meta.methodOffset(); index < meta.methodCount(); ++index)
+    slotNames.push_back(meta.method(index).methodSignature().toStdString());
+  EXPECT_EQ(slotNames, (std::vector<std::string>{"onAddTaskButtonClicked()", "onEditTaskButtonClicked()",
+                                                 "onRemoveTaskButtonClicked()", "onSelectAllButtonClicked()",
+                                                 "onTaskDoubleClicked(LegacyListViewItem*)",
+                                                 "onSelectNoneButtonClicked()",
+                                                 "updateTaskList(SmartRef,bool)"}));
   EXPECT_EQ(list().columns(), 1);
   EXPECT_EQ(list().columnText(0), "Task Name");
   EXPECT_TRUE(list().allColumnsShowFocus());
