@@ -63,6 +63,7 @@ DocumentReviewWizard::DocumentReviewWizard(xcptref<SmartObject> object, QWidget*
           &DocumentReviewWizard::resourceSelected);
 
   DeptComboBox::CopyDeptsFrom(VedureraZeraruvInbox::Get(), mDepartment, mDepartmentKinds);
+  mDepartment->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   mPriority->setCurrentIndex(WorkflowTask::kNormal);
 
   SmartTransaction making(SkillSetManager::GetDB());
