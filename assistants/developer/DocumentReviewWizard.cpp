@@ -195,6 +195,9 @@ void DocumentReviewWizard::resourceSelected(LegacyListViewItem* item)
 
 void DocumentReviewWizard::accept()
 {
+  // Before the first reviewer, or while the start is under way.
+  if (!finishEnabled(mCollaboratorPage))
+    return;
   QDate const day = mDueDate->date();
   if (!day.isValid()) {
     ShowMissing(this, tr("Please enter the date by which this work must be done."));

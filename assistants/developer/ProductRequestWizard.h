@@ -51,9 +51,11 @@ public:
   }
 
   // Finish: disabled at once; a failed check is shown and enables it again, else the template is
-  // asked for.
+  // asked for. Nothing while a filing is under way.
   void accept() override
   {
+    if (!this->finishEnabled(finishPage()))
+      return;
     this->setFinishEnabled(finishPage(), false);
     XString message;
     if (!validateFinish(message)) {

@@ -318,6 +318,20 @@ TEST_F(BugReportWizardTest, ATemplateWithoutTheFirstTaskOrWithoutTasksStartsAsIt
   EXPECT_THAT(takeAsked(), IsEmpty());
 }
 
+TEST_F(BugReportWizardTest, ASecondFinishWhileTheFilingIsUnderWayDoesNothing)
+{
+  fillAll();
+  holdOutbox();
+  wizard->finishButton()->click();
+  wizard->accept();
+  SmartTransaction reading(session);
+  size_t loads = 0;
+  for (xcptref<SmartObject> const& message : queued())
+    loads += message->isOfType(LoadTemplateMessage::GetType()) ? 1 : 0;
+  EXPECT_EQ(loads, 1u);
+  EXPECT_THAT(takeAsked(), IsEmpty());
+}
+
 TEST_F(BugReportWizardTest, AnAnswerAfterTheWizardClosedReachesNobody)
 {
   fillAll();
