@@ -67,6 +67,11 @@ void DeveloperWizardPanel::startWizard(SmartRef object)
     return;
   }
   if (is(item, kDocumentReview)) {
+    if (!object) {
+      ModalQuestion::Box(QMessageBox::Information, nullptr, QString::fromLatin1(kDocumentReview),
+                         tr(kNothingToReview));
+      return;
+    }
     std::vector<xcptref<SmartObject>> items;
     for (SmartIterator it = object->getIterToFirstAbstractChild(); !it.isNull();)
       if (xcptref<SmartObject> const child = it.next(nullptr))

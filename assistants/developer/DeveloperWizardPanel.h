@@ -22,12 +22,14 @@ public:
   static constexpr char const* kReportABug = "Report a Bug";
   static constexpr char const* kRequestAnEnhancement = "Request an Enhancement";
   static constexpr char const* kSelectFirst = "Please select a wizard first.";
+  static constexpr char const* kNothingToReview =
+    "Select the messages or contacts to review, then start the Document Review from that list.";
 
   // Connects the chooser's startWizard; the first entry is current and the list has the focus.
   DeveloperWizardPanel(StartWizardDlg* dialog, char const* name = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
 public slots:
-  // A null object with "Document Review" raises the object model's null-reference failure.
+  // "Document Review" without an object (the chooser of the start-up) says what to select first.
   virtual void startWizard(SmartRef object);
   // What the chooser's Start does.
   void wizardDoubleClicked(QListWidgetItem* item) override;

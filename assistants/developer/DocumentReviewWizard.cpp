@@ -152,7 +152,8 @@ void DocumentReviewWizard::newResourceSelected(SmartRef const& selection)
   LegacyListViewItem* added = nullptr;
   std::vector<xcptref<SmartObject>> contacts;
   for (SmartIterator it = selection->getIterToFirstAbstractChild(); !it.isNull();)
-    if (xcptref<SmartObject> const contact = it.next(nullptr))
+    if (xcptref<SmartObject> const contact = it.next(nullptr);
+        contact && contact->isDerivedFrom(ContactSummary::GetType()))
       contacts.push_back(contact);
   for (xcptref<SmartObject> const& contact : contacts) {
     XString const member = xcptref<ContactSummary>(contact)->getVESKmemberName();

@@ -207,6 +207,13 @@ TEST_F(DeveloperWizardPanelTest, ADocumentReviewOpensForEachItemInTheirOrder)
   giveMessages({});
   chooser->mStartbutton->click();
   EXPECT_THAT(assistants(), IsEmpty());
+
+  // The chooser of the start-up has nothing to review.
+  chooser->setObject(xcptref<SmartObject>());
+  chooser->mStartbutton->click();
+  EXPECT_THAT(assistants(), IsEmpty());
+  EXPECT_THAT(takeAsked(), ElementsAre("Document Review: Select the messages or contacts to review, then start the "
+                                       "Document Review from that list."));
 }
 
 TEST_F(DeveloperWizardPanelTest, NothingHappensWithoutASelectionOrBehindAnotherTab)
