@@ -521,3 +521,22 @@ TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProj
   EXPECT_NE(std::string(started.getConst()).find("ProjectID: 119876"), std::string::npos) << started.getConst();
   EXPECT_NE(ask(summaries).find("Crash on save"), std::string::npos);
 }
+
+TEST_F(DemoServiceTest, TheRelatedFilesOfTheInitiativesTemplatesAreCopiedIntoAPendingProject)
+{
+  XString query("&function=copyDigitalItem&srcContactID=DefaultContact&srcPath=");
+  query << urlSafe("Templates~Vesk Initiatives~BUG-_ - Trelo: Bug fix").c_str()
+        << "&destContactID=DefaultContact&destPath=" << urlSafe("PendingProjects~demo~BUG-_ - Trelo: Bug fix").c_str()
+        << "&noUpdate=1";
+  auto const copy = [&] {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(query, "DigitalFile", "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  // A second request of the same template keeps what the first one copied.
+  for (int time = 0; time < 2; ++time) {
+    std::string const answer = copy();
+    EXPECT_NE(answer.find("200 OK"), std::string::npos) << answer;
+  }
+}
