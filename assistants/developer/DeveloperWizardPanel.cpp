@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include <cstring>
 #include <vector>
 
 namespace
