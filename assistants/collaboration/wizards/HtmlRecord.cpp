@@ -1,5 +1,6 @@
 #include "assistants/collaboration/wizards/HtmlRecord.h"
 
+#include "assistants/collaboration/pages/SharedPageParts.h"
 #include "controls/LegacyTextEdit.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
@@ -23,7 +24,7 @@ XString HtmlRecord::description() const
   LegacyTextEdit editor;
   editor.setTextFormat(Qt::RichText);
   editor.append(m_html);
-  return XString(editor.text().toUtf8().constData());
+  return toXString(editor.text());
 }
 
 QString HtmlRecord::Moment(QtDateEdit const& date, QtTimeEdit const& time)
