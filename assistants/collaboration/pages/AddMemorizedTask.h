@@ -31,12 +31,12 @@ public:
   bool event(QEvent* e) override;
   void accept() override;
 
+protected slots:
+  virtual void help();
+
 public slots:
   void onCancelButtonClicked() override;
   void onSaveButtonClicked() override;
-
-protected slots:
-  virtual void help();
 
 signals:
   void taskUpdate(const SmartRef& taskItem, bool isChecked);

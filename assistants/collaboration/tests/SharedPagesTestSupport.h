@@ -10,8 +10,24 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+// The next dialogs run modally are handed to act, one each, in order; a dialog left open is rejected.
+inline void answerDialogs(std::vector<std::function<void(QDialog&)>> acts)
+{
+  auto queue = std::make_shared<std::vector<std::function<void(QDialog&)>>>(std::move(acts));
+  ModalQuestion::SetDialogAnswerer([queue](QDialog& dialog) {
+    if (queue->empty()) {
+      dialog.reject();
+      return;
+    }
+    auto const act = queue->front();
+    queue->erase(queue->begin());
+    act(dialog);
+  });
+}
 
 class SharedPagesTest : public MemberStateTest
 {
@@ -29,21 +45,6 @@ protected:
     for (AskedQuestion const& question : asked)
       texts.push_back(question.caption + " " + question.text);
     return texts;
-  }
-
-  // The next dialogs run modally are handed to act, one each, in order; a dialog left open is rejected.
-  void answerDialogs(std::vector<std::function<void(QDialog&)>> acts)
-  {
-    auto queue = std::make_shared<std::vector<std::function<void(QDialog&)>>>(std::move(acts));
-    ModalQuestion::SetDialogAnswerer([queue](QDialog& dialog) {
-      if (queue->empty()) {
-        dialog.reject();
-        return;
-      }
-      auto const act = queue->front();
-      queue->erase(queue->begin());
-      act(dialog);
-    });
   }
 
   static std::vector<std::string> textsOf(XStringList const& list)

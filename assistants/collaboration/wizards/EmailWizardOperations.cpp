@@ -254,7 +254,10 @@ void EmailWizard::AssignTaskToIndividual(xcptref<WorkflowTask> task, XString nam
 void EmailWizard::UpdateThisTaskWithDependencies(xcptref<WorkflowTask> task, XStringList& dependencies)
 {
   xcptref<WorkflowProject> const project(task->getProject());
-  modify(project)->setTaskDependenciesTo(task->getTaskName(), dependencies);
+  // The project finds its tasks by the names they are stored under, not by their task names.
+  XString stored;
+  task->getName(stored);
+  modify(project)->setTaskDependenciesTo(stored, dependencies);
   uint8_t status = WorkflowTask::kWaitingOnDependency;
   if (dependencies.isEmpty())
     status = task->isAssignedToAnIndividual(nullptr, nullptr, nullptr) ? WorkflowTask::kAssigned
