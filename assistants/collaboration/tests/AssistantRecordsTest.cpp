@@ -30,10 +30,10 @@ QString const kLocation = QStringLiteral("Room <b>4</b> & </BR>");
 QString const kLocationEscaped = QStringLiteral("Room &lt;b&gt;4&lt;/b&gt; &amp; &lt;/BR&gt;");
 
 // The text that a browser shows of a description.
-QString shownText(XString const& description)
+QString shownText(QString const& description)
 {
   QTextDocument document;
-  document.setHtml(QString::fromUtf8(description.getConst()));
+  document.setHtml(description);
   return document.toPlainText();
 }
 
@@ -91,7 +91,7 @@ TEST_F(AssistantRecords, TheMeetingRecordInItsFivePieces)
               form.mtextEditAttendees->text().contains("font-style:italic"))
     << "the editor's own rich text";
 
-  XString const description = record.description();
+  QString const description = record.description();
   QString const shown = shownText(description);
   for (QString const& piece : {QStringLiteral("Date and Time:  Tue, 05 Mar, 2024; 02:30:00 PM"),
                                QStringLiteral("Location:  ") + kLocation, QStringLiteral("Attendees:"),
@@ -100,9 +100,7 @@ TEST_F(AssistantRecords, TheMeetingRecordInItsFivePieces)
     EXPECT_TRUE(shown.contains(piece)) << piece.toStdString() << " in " << shown.toStdString();
   EXPECT_LT(shown.indexOf("Attendees:"), shown.indexOf("Topic:"));
   EXPECT_LT(shown.indexOf("Topic:"), shown.indexOf("Goals:"));
-  EXPECT_NE(std::string(description.getConst()).find("Σωκράτης"), std::string::npos) << "UTF-8, not 8-bit text";
-  EXPECT_NE(std::string(description.getConst()).find("qrichtext"), std::string::npos)
-    << "a rich-text editor's document";
+  EXPECT_TRUE(description.contains("qrichtext")) << "a rich-text editor's document";
 }
 
 TEST_F(AssistantRecords, EmptyFieldsLeaveTheirLabelsDirectlyBeforeTheirBreaks)
@@ -184,8 +182,8 @@ TEST_F(AssistantRecords, MarkupTypedIntoARichTextFieldStaysText)
 {
   MeetingWizardBase form;
   form.mtextEditTopic->insertPlainText("<script>alert(1)</script> & more");
-  XString const description = meetingRecord(form).description();
-  EXPECT_EQ(std::string(description.getConst()).find("<script>"), std::string::npos);
+  QString const description = meetingRecord(form).description();
+  EXPECT_FALSE(description.contains("<script>"));
   EXPECT_TRUE(shownText(description).contains("<script>alert(1)</script> & more"))
     << shownText(description).toStdString();
 }

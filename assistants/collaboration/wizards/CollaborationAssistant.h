@@ -94,6 +94,9 @@ protected:
   // The checks of the assistant's own pages on Next, after the frame's; an error text keeps the
   // wizard on the page. name is the project name, trimmed.
   virtual void checkOwnPage(QWidget* /*page*/, XString const& /*name*/, XString& /*error*/) {}
+  // Finish's step for tasks of the assistant's own, after the chosen reminders, the closing task and the
+  // cancel rule are in the project, so that they take none of them.
+  virtual void addOwnTasks() {}
   // The project's name as typed (untrimmed), the description, the project information page's
   // priority for every task and its due date for the project alone.
   void copyPagesToProject(QString const& description);
@@ -109,6 +112,9 @@ protected:
   PTime mDueDate;
   PageRoles mRoles;
   QLineEdit* mProjectNameEdit = nullptr;
+  // The summary takes the project name when the documents page is left (the name that passed the
+  // description page), not when the description page is.
+  bool mSummaryNameFromDocumentsPage = false;
 
   QtRichTextEditorPanel* mDescriptionEditor = nullptr;
   InsertDocumentsPanel* mInsertDocumentsPanel = nullptr;

@@ -1,6 +1,5 @@
 #include "assistants/collaboration/wizards/HtmlRecord.h"
 
-#include "assistants/collaboration/pages/SharedPageParts.h"
 #include "controls/LegacyTextEdit.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
@@ -19,12 +18,12 @@ HtmlRecord& HtmlRecord::addRichText(QString const& label, LegacyTextEdit const& 
   return *this;
 }
 
-XString HtmlRecord::description() const
+QString HtmlRecord::description() const
 {
   LegacyTextEdit editor;
   editor.setTextFormat(Qt::RichText);
   editor.append(m_html);
-  return toXString(editor.text());
+  return editor.text();
 }
 
 QString HtmlRecord::Moment(QtDateEdit const& date, QtTimeEdit const& time)

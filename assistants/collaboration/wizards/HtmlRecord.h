@@ -3,8 +3,6 @@
 // by its value and its line breaks, in the order added. Plain one-line values are escaped, so that
 // what the member typed shows as text wherever the description is shown (the participants' browsers
 // among them); rich-text fields bring their editor's own document.
-#include "utility/XString.h"
-
 #include <QString>
 
 class LegacyTextEdit;
@@ -26,8 +24,8 @@ public:
   // The record as built.
   QString const& html() const { return m_html; }
   // The description: the record appended to an empty rich-text editor made for it, as that editor's rich
-  // text, in UTF-8.
-  XString description() const;
+  // text.
+  QString description() const;
 
   // The local moment of a date entry and a time entry in the program-wide date-and-time format; "???"
   // for one that cannot be held.
