@@ -40,7 +40,8 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
 
   // Page 2: the project's name and description.
   mDescriptionPage = makeWizardPage(this, "mDescriptionPage", mDescriptionPageLayout);
-  AssistantPageHeaderNames const descriptionHeader{"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"};
+  AssistantPageHeaderNames const descriptionHeader{"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2",
+                                                   "textLabel12_2"};
   addWizardPageHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png",
                       {textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2});
   textLabel1 = new QLabel(mDescriptionPage);
@@ -67,7 +68,8 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
   AssistantPageHeaderNames const detailsHeader{"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"};
   addWizardPageHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1, detailsHeader, "folderPreferences.png",
                       {textLabel9_2, textLabel10_2, textLabel11, textLabel12});
-  mProjectInfoPlaceholder = makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixedSize);
+  mProjectInfoPlaceholder =
+    makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixedSize);
   mProjectDetailsPageLayout->addWidget(mProjectInfoPlaceholder, 1, 0);
   mProjectDetailsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mProjectDetailsPage, QString());

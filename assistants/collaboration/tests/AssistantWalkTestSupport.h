@@ -6,6 +6,7 @@
 // c3); task items as the task participants dialog saves them; and a clock set to 3 June 2024 10:20.
 #include "workflow/templates/tests/TemplatesTestSupport.h"
 
+#include "assistants/collaboration/pages/EmbeddedImage.h"
 #include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
 #include "messengerdata/Outbox.h"
 #include "officedata/contacts/ContactSummary.h"
@@ -31,6 +32,8 @@ protected:
   void SetUp() override
   {
     TemplatesTest::SetUp();
+    // The plug-in's own pictures, served while its module is loaded.
+    initEmbeddedImages();
     PTime::SetClockOverride(QDateTime(QDate(2024, 6, 3), QTime(10, 20)).toSecsSinceEpoch());
     person("c1", "Jo", "Member", "jo", "Personal");
     person("c2", "Ann", "Baker", "ann", "Resource: Internal");
@@ -43,6 +46,7 @@ protected:
     ModalQuestion::SetDialogAnswerer(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     PTime::ClearClockOverride();
+    cleanupEmbeddedImages();
     TemplatesTest::TearDown();
   }
 

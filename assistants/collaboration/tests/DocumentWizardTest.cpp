@@ -39,7 +39,7 @@ protected:
   {
     page<InsertDocumentsPanel>()->addEmailAttachments(QString::fromStdString(document), 0);
     ASSERT_TRUE(nextTo(wizard->mDescriptionPage));
-    wizard->mSummary->setText(" Lease review ");
+    wizard->mSummary->setText(QString::fromUtf8(" Lease review – März "));
     page<QtRichTextEditorPanel>()->getTextField()->setHtml("<b>Renew</b> the lease");
     ASSERT_TRUE(nextTo(wizard->mCollaboratorPage));
     page<ParticipantsTaskPanel>()->updateTaskList(taskItem("Read", {ann(), carl()}));
@@ -165,7 +165,7 @@ TEST_F(DocumentWizardTest, FinishQueuesOneProjectWithATaskPerParticipantAndClose
     ASSERT_TRUE(start->getRelatedItems());
     EXPECT_TRUE(start->getRelatedItems()->getChildWithName("lease.txt"));
     xcptref<WorkflowProject> const project(start->getProject());
-    EXPECT_STREQ(project->getProjectName().getConst(), " Lease review ") << "stored as typed";
+    EXPECT_STREQ(project->getProjectName().getConst(), " Lease review – März ") << "stored as typed, in UTF-8";
     EXPECT_THAT(project->getDescription().getConst(), HasSubstr("Renew"));
     std::vector<std::string> const names = taskNamesOf(xcptref<SmartObject>(project));
     EXPECT_THAT(names, ElementsAre("Read", "Read", "Sign"));

@@ -3,9 +3,11 @@
 // the project tasks made per participant in the order the rows are shown.
 #include "assistants/collaboration/tests/AssistantWalkTestSupport.h"
 
+#include "assistants/collaboration/pages/AddTaskParticipants.h"
 #include "assistants/collaboration/pages/ParticipantsTaskListView.h"
 #include "objectwidgets/SmartListViewItem.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -37,6 +39,22 @@ protected:
       modify(lease)->shatter();
     }
     AssistantWalkTest::TearDown();
+  }
+
+  // The next task dialog runs act (then closes as act left it: a dialog still open is rejected).
+  void onNextDialog(std::function<void(AddTaskParticipants&)> act)
+  {
+    ModalQuestion::SetDialogAnswerer([act](QDialog& dialog) { act(static_cast<AddTaskParticipants&>(dialog)); });
+  }
+
+  // What the contact selector hands over for these contacts.
+  xcptref<SmartObject> chosen(std::vector<xcptref<SmartObject>> const& people)
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const selection(new SmartObject());
+    for (xcptref<SmartObject> const& someone : people)
+      modify(selection)->addChild(xcptref<ContactSummary>(someone)->getContactID().getConst(), someone);
+    return selection;
   }
 
   ParticipantsTaskListView* list() const { return panel->taskListView(); }
@@ -102,6 +120,8 @@ TEST_F(ParticipantsTaskPanelTest, RowsShowCopiesSortedByTaskWithParticipantsByLa
   panel->updateTaskList(taskItem("Alpha", {jo()}));
   panel->updateTaskList(taskItem("Gamma", {}, true));
   EXPECT_THAT(rows(), ElementsAre("Alpha | Jo Member", "Beta | Ann Baker, Carl Doe", "Gamma | None"));
+  // The columns grow to their texts as they are painted.
+  panel->grab();
   EXPECT_EQ(SmartListView::ObjectOf(list()->currentItem())->getXString("TaskName", "").getConst(),
             std::string("Gamma"));
   {
@@ -212,4 +232,40 @@ TEST_F(ParticipantsTaskPanelTest, SetTaskListAddsCopiesBesideTheRowsThere)
   EXPECT_THAT(rows(), ElementsAre("Also from list | Jo Member", "From list | None", "Kept | Ann Baker"));
   SmartTransaction dismantling(session);
   modify(collection)->shatter();
+}
+
+TEST_F(ParticipantsTaskPanelTest, TheTaskDialogAddsAndEditsRowsAndCancellingChangesNothing)
+{
+  // Add: the dialog's save arrives as the new current row.
+  onNextDialog([this](AddTaskParticipants& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Add task and assign participants");
+    dialog.existingResourceSelected(chosen({ann()}));
+    dialog.mTaskNameLineEdit->setText("Review lease");
+    saveScreenshot(dialog, "participants-task-add");
+    dialog.mSaveButton->click();
+  });
+  panel->mAddTaskButton->click();
+  EXPECT_THAT(rows(), ElementsAre("Review lease | Ann Baker"));
+  EXPECT_TRUE(panel->mEditTaskButton->isEnabled());
+
+  // Edit, cancelled: the row stays as it was.
+  onNextDialog([](AddTaskParticipants& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "Edit task and assign participants");
+    dialog.mTaskNameLineEdit->setText("Changed");
+    dialog.mCancelButton->click();
+  });
+  panel->mEditTaskButton->click();
+  EXPECT_THAT(rows(), ElementsAre("Review lease | Ann Baker"));
+
+  // A double-click edits the current row; the saved task replaces it.
+  onNextDialog([this](AddTaskParticipants& dialog) {
+    EXPECT_EQ(dialog.mTaskNameLineEdit->text(), "Review lease");
+    dialog.existingResourceSelected(chosen({carl()}));
+    dialog.mTaskNameLineEdit->setText("Sign lease");
+    dialog.mSaveButton->click();
+  });
+  emit list()->doubleClicked(list()->firstChild());
+  EXPECT_THAT(rows(), ElementsAre("Sign lease | Ann Baker, Carl Doe"));
+  EXPECT_EQ(list()->currentItem(), list()->firstChild());
+  EXPECT_THAT(takeBoxes(), IsEmpty());
 }

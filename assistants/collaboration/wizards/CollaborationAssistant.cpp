@@ -202,14 +202,16 @@ void CollaborationAssistant::clearEarlierFinish()
   }
 }
 
-void CollaborationAssistant::buildAndSend()
+void CollaborationAssistant::addTasksToProject()
 {
-  clearEarlierFinish();
   mParticipantsTaskPanel->addTasksToProject();
-  copyDlgToProject();
-  SmartManager& db = SkillSetManager::GetDB();
+}
+
+void CollaborationAssistant::addActionsToProject()
+{
   XStringList taskNames;
   std::vector<xcptref<WorkflowTask>> tasks;
+  SmartManager& db = SkillSetManager::GetDB();
   {
     SmartTransaction reading(db);
     if (xcptref<SmartObject> const folder = mProject->getChildWithName(WorkflowProject::kTasks))
@@ -224,9 +226,17 @@ void CollaborationAssistant::buildAndSend()
   }
   mNotificationsRemindersPanel->setAssignTaskOnWorkCompletion(mProject, taskNames, XString());
   mNotificationsRemindersPanel->setCancelProject(mProject);
-  addOwnTasks();
+}
 
-  if (mNotificationsRemindersPanel->isDesignerBoxChecked()) {
+void CollaborationAssistant::buildAndSend()
+{
+  clearEarlierFinish();
+  addTasksToProject();
+  copyDlgToProject();
+  addActionsToProject();
+
+  SmartManager& db = SkillSetManager::GetDB();
+  if (mNotificationsRemindersPanel && mNotificationsRemindersPanel->isDesignerBoxChecked()) {
     // The dialog keeps and starts its own copy: this assistant dismantles its project when it goes.
     xcptref<WorkflowProject> copy;
     {

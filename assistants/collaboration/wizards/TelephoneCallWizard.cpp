@@ -81,8 +81,9 @@ void TelephoneCallWizard::copyDlgToProject()
   copyPagesToProject(telephoneCallNotes(*this).description());
 }
 
-void TelephoneCallWizard::addOwnTasks()
+void TelephoneCallWizard::addActionsToProject()
 {
+  CollaborationAssistant::addActionsToProject();
   if (!mRadioButtonYes->isChecked())
     return;
   PTime due;

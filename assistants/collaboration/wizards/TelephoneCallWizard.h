@@ -30,5 +30,6 @@ protected slots:
 
 protected:
   void copyDlgToProject() override;
-  void addOwnTasks() override;
+  // The chosen actions, then the follow-up reminder task, which takes none of them.
+  void addActionsToProject() override;
 };
