@@ -82,7 +82,7 @@ TelephoneCallWizardBase::TelephoneCallWizardBase(QWidget* parent, char const* na
     layout55Layout->addLayout(line);
   };
   textLabel1 = makeRowLabel(layout55, "textLabel1", QSize(612, 15));
-  addRow({textLabel1});
+  addRow({textLabel1, nullptr});
   mSummary = makeLineEdit(layout55, "mSummary", QSize(580, 20));
   mSummary->setMaxLength(80);
   addRow({mSummary});
@@ -146,8 +146,6 @@ TelephoneCallWizardBase::TelephoneCallWizardBase(QWidget* parent, char const* na
   mDueDateFollowUp = makeDateEdit(layout55, "mDueDateFollowUp");
   mDueDateTimeFollowUp = makeTimeEdit(layout55, "mDueDateTimeFollowUp");
   addRow({textLabel6_2_2, buttonGroup3, mDueDateFollowUp, mDueDateTimeFollowUp, nullptr});
-  // Without a layout the page would not ask for the room its two parts take.
-  mDescriptionPage->setMinimumSize(layout55->geometry().right() + 1, layout55->geometry().bottom() + 1);
   addPage(mDescriptionPage, QString());
 
   addSharedPages("telephone.png", nullptr, 460);
@@ -158,6 +156,10 @@ TelephoneCallWizardBase::TelephoneCallWizardBase(QWidget* parent, char const* na
   alignLabelColumn({textLabel4_2, textLabel4, textLabel4_4, textLabel4_4_2_2_4, textLabel4_4_4, textLabel4_4_2_2,
                     textLabel4_4_2_2_2, textLabel4_4_2_2_3, textLabel6_2_2});
   alignLabelColumn({textLabel4_4_4_2});
+  // Wider where the labels' font needs it, so that every row keeps its margin; without a layout the
+  // page would not ask for the room its two parts take.
+  layout55->resize(layout55->size().expandedTo(layout55Layout->minimumSize()));
+  mDescriptionPage->setMinimumSize(layout55->geometry().right() + 1, layout55->geometry().bottom() + 1);
   resize(QSize(655, 562).expandedTo(minimumSizeHint()));
   QWidget* const order[] = {mSummary,       mDueDateProjectDesc, mDueDateTimeProjectDesc, mtextEditWhom,
                             mEditTitle,     mtextEditCompany,    mEditPhone,              mEditAddress,
