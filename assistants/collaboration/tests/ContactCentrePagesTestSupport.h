@@ -80,6 +80,7 @@ protected:
     return selection;
   }
 
+  PluginPicturesServed pictures;
   ServiceStandIn service;
   ContactCentreStandIn centre{service};
   std::vector<std::string> asked;

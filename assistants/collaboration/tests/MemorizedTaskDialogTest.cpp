@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,6 +20,14 @@
 
 namespace
 {
+
+// Offers the dialog's store of a line edit's text.
+class StoringMemorizedTask : public AddMemorizedTask
+{
+public:
+  using AddMemorizedTask::AddMemorizedTask;
+  using AddMemorizedTask::storeLineEditText;
+};
 
 class MemorizedTaskDialogTest : public SharedPagesTest
 {
@@ -170,8 +179,8 @@ TEST_F(MemorizedTaskDialogTest, DocumentLinksAndTheLineEditValues)
   noFiles.updateTaskDescriptionWithLinks();
   EXPECT_EQ(quiet->getTextField()->toPlainText(), "Steps") << "no documents, no links";
 
-  AddMemorizedTask withFiles(none, false, true, true, XStringList("/home/jo/Plan 1.doc", "/tmp/Übersicht.pdf"),
-                             "Audit", "Memorized Task", nullptr, PTime());
+  StoringMemorizedTask withFiles(none, false, true, true, XStringList("/home/jo/Plan 1.doc", "/tmp/Übersicht.pdf"),
+                                 "Audit", "Memorized Task", nullptr, PTime());
   auto* const editor = withFiles.mTaskDescriptionPlaceholder->findChild<QtRichTextEditorPanel*>();
   editor->getTextField()->setPlainText("Steps");
   withFiles.updateTaskDescriptionWithLinks();
@@ -188,6 +197,12 @@ TEST_F(MemorizedTaskDialogTest, DocumentLinksAndTheLineEditValues)
   EXPECT_EQ(withFiles.mTaskNameLineEdit->text(), "Zoë");
   withFiles.setLineEditText(withFiles.mTaskNameLineEdit, values, "Missing");
   EXPECT_TRUE(withFiles.mTaskNameLineEdit->text().isEmpty());
+  withFiles.mTaskNameLineEdit->setText("Łukasz");
+  withFiles.storeLineEditText(withFiles.mTaskNameLineEdit, values, "Who");
+  EXPECT_EQ(QString::fromUtf8(values->getXString("Who", "").getConst()), "Łukasz");
+  withFiles.mTaskNameLineEdit->clear();
+  withFiles.storeLineEditText(withFiles.mTaskNameLineEdit, values, "Who");
+  EXPECT_TRUE(values->getXString("Who", "unset").isEmpty()) << "an empty edit stores a null text";
 }
 
 } // namespace

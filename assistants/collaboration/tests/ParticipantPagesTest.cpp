@@ -17,6 +17,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "workflowdata/model/IndividualAssignee.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -481,4 +482,24 @@ TEST_F(ParticipantPagesTest, BothPagesWithParticipantsLookRight)
   participants.existingResourceSelected(selectionOf({&jo, &dee}));
   participants.show();
   saveScreenshot(participants, "assign-to-page");
+}
+
+TEST_F(ParticipantPagesTest, TheDialogsRuleDeletesTheFolderWithItsLastParticipant)
+{
+  QWidget owner;
+  auto* const placeholder = new QGroupBox(&owner);
+  xcptref<SmartObject> item;
+  ParticipantSelection::Rules rules;
+  rules.folderName = "Attendees";
+  rules.deleteFolderWhenEmpty = true;
+  ParticipantSelection selection(&owner, item, rules);
+  SmartListView* const list = selection.makeList(placeholder);
+  selection.addSelected(selectionOf({&ann}));
+  ASSERT_FALSE(item.isNull());
+  EXPECT_TRUE(item->hasChild("Attendees"));
+  EXPECT_FALSE(item->hasChild("Participants"));
+  list->setCurrentItem(list->firstChild());
+  selection.removeParticipant();
+  EXPECT_FALSE(item->hasChild("Attendees"));
+  EXPECT_EQ(list->childCount(), 0);
 }

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -208,6 +210,34 @@ protected:
     SharedPagesTest::TearDown();
   }
 };
+
+TEST_F(ProjectInfoPageTest, TheFormHoldsItsThreeRowsAndThirteenSlots)
+{
+  ProjectInfoPanelBase form;
+  EXPECT_EQ(form.objectName(), "ProjectInfoPanelBase");
+  EXPECT_EQ(form.windowTitle(), "ProjectInfoPanel");
+  EXPECT_GE(form.width(), 610);
+  EXPECT_GE(form.height(), 146);
+  EXPECT_EQ(form.mDueDateTime->time(), QTime(8, 0, 0));
+  EXPECT_EQ(form.mDueDate->getYMD(), PTime().getDate());
+  EXPECT_FALSE(form.mPriority->isEditable());
+  EXPECT_EQ(form.mPriority->currentIndex(), 0) << "the page, not the form, starts at Normal";
+  EXPECT_TRUE(form.mPriority->whatsThis().startsWith("Click on the down arrow to choose from the list of priorities."));
+  EXPECT_TRUE(form.mDueDate->whatsThis().startsWith("Enter the date this work is due."));
+  EXPECT_EQ(form.textLabelDepartment->text(), "In which department will most of this work be done?");
+  for (char const* row : {"layout8", "layout38", "layout13_2"})
+    EXPECT_NE(form.findChild<QLayout*>(row), nullptr) << row;
+
+  QMetaObject const& meta = ProjectInfoPanelBase::staticMetaObject;
+  std::vector<std::string> publicSlots;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).access() == QMetaMethod::Public)
+      publicSlots.push_back(meta.method(i).methodSignature().toStdString());
+  ASSERT_EQ(publicSlots.size(), 13u);
+  EXPECT_EQ(publicSlots.front(), "onSelectParticipantButtonClicked()");
+  EXPECT_EQ(publicSlots.back(), "removeButtonClicked()");
+  EXPECT_EQ(ProjectInfoPanel::staticMetaObject.methodCount(), meta.methodCount()) << "the page adds none";
+}
 
 TEST_F(ProjectInfoPageTest, AnUntouchedPageIsDueTodayAtEightWithNormalPriority)
 {

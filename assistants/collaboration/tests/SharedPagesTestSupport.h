@@ -4,6 +4,7 @@
 // through the modal hook.
 #include "skillsdk/tests/SkillSetTestSupport.h"
 
+#include "assistants/collaboration/pages/EmbeddedImage.h"
 #include "platform/modal/ModalQuestion.h"
 #include "utility/XStringList.h"
 
@@ -29,6 +30,15 @@ inline void answerDialogs(std::vector<std::function<void(QDialog&)>> acts)
   });
 }
 
+// The plug-in's pictures, served as while the module is loaded, for the life of a fixture.
+struct PluginPicturesServed
+{
+  PluginPicturesServed() { initEmbeddedImages(); }
+  ~PluginPicturesServed() { cleanupEmbeddedImages(); }
+  PluginPicturesServed(PluginPicturesServed const&) = delete;
+  PluginPicturesServed& operator=(PluginPicturesServed const&) = delete;
+};
+
 class SharedPagesTest : public MemberStateTest
 {
 protected:
@@ -46,6 +56,8 @@ protected:
       texts.push_back(question.caption + " " + question.text);
     return texts;
   }
+
+  PluginPicturesServed pictures;
 
   static std::vector<std::string> textsOf(XStringList const& list)
   {

@@ -5,6 +5,7 @@
 
 #include "assistants/collaboration/pages/AddTaskParticipants.h"
 #include "controls/QtDateEdit.h"
+#include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "controls/QtRichTextEditorPanel.h"
 #include "controls/QtTextEditControl.h"
 #include "controls/QtTimeEdit.h"
@@ -54,11 +55,14 @@ protected:
   static uint32_t tasksIn(xcptref<SmartObject> const& item) { return item->getNumChildrenOfType("WorkflowTask"); }
 
   // Runs the dialog with act working it; the saved items are kept as deep copies, as the page does.
-  int run(AddTaskParticipants& dialog, std::function<void(AddTaskParticipants&)> act)
+  // Further dialogs that it opens are handed to the further acts, in turn.
+  int run(AddTaskParticipants& dialog, std::function<void(AddTaskParticipants&)> act,
+          std::vector<std::function<void(QDialog&)>> further = {})
   {
     QObject::connect(&dialog, &AddTaskParticipants::taskUpdate,
                      [this](SmartRef const& item) { saved.push_back(item->deepClone(true)); });
-    answerDialogs({[act](QDialog& shown) { act(static_cast<AddTaskParticipants&>(shown)); }});
+    further.insert(further.begin(), [act](QDialog& shown) { act(static_cast<AddTaskParticipants&>(shown)); });
+    answerDialogs(std::move(further));
     return ModalQuestion::Run(&dialog);
   }
 
@@ -83,7 +87,7 @@ TEST_F(TaskParticipantsDialogTest, ANewRequestForInformationTaskWithTwoParticipa
     EXPECT_FALSE(shown.mDueTimeEdit->displayFormat().contains('s')) << "no seconds";
     EXPECT_FALSE(editorOf(shown)->getTextField()->toPlainText().contains("Document(s)"))
       << "links only when the documents are included";
-    shown.existingResourceSelected(chosen({"101", "202"}));
+    shown.mSelectParticipantButton->click();
     SmartListView* const list = listOf(shown);
     ASSERT_EQ(list->childCount(), 2);
     EXPECT_EQ(list->columnText(0), "First Name");
@@ -94,8 +98,16 @@ TEST_F(TaskParticipantsDialogTest, ANewRequestForInformationTaskWithTwoParticipa
     editorOf(shown)->getTextField()->setPlainText("Both years, please — signed.");
     saveScreenshot(shown, "add-task-participants");
     shown.mSaveButton->click();
-  });
+  },
+  {[this](QDialog& selector) {
+    // The contact selector hands over the two contacts chosen in it.
+    EXPECT_TRUE(selector.inherits("ContactSelectorDlg"));
+    EXPECT_EQ(selector.objectName(), "Select the resource to which this work will be assigned");
+    static_cast<ContactSelectorDlg&>(selector).contactSelected(chosen({"101", "202"}));
+    selector.accept();
+  }});
   EXPECT_EQ(result, QDialog::Accepted);
+  EXPECT_EQ(centre.requestsFor("getContact").size(), 2u) << "each participant fetched from the contact centre";
   EXPECT_TRUE(asked.empty()) << asked.front();
   ASSERT_EQ(saved.size(), 1u);
   xcptref<SmartObject> const item = saved[0];

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace
 {
@@ -74,6 +75,8 @@ void CollaborationAssistant::putInto(QGroupBox* placeholder, QWidget* page)
   auto* const layout = new QHBoxLayout(placeholder);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page);
+  // Its page learns at once that the box has grown, even while the page is hidden.
+  placeholder->updateGeometry();
 }
 
 void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* projectName)
@@ -88,6 +91,11 @@ void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* proj
   if (mRoles.summary)
     mWizard.setFinishEnabled(mRoles.summary, true);
   mMemberName = MemberProfile::GetMemberName(SkillSetManager::GetDB(), true);
+  // The shared pages may ask for more room than the form's empty placeholders did; pages filled while
+  // hidden do not tell the wizard's page stack, so it asks them again.
+  if (auto* const stack = mWizard.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    stack->updateGeometry();
+  mWizard.resize(mWizard.size().expandedTo(mWizard.minimumSizeHint()));
 }
 
 void CollaborationAssistant::showFrame()

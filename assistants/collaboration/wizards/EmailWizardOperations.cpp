@@ -220,11 +220,11 @@ xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTas
       modify(action)->setValue(Action::kTransferChangeStatus, static_cast<uint8_t>(WorkflowTask::kClosed));
     }
   }
+  // The new action has no transfer assignee to replace yet.
   if (kind == kTransferAfterDue || kind == kTransferAtDue)
-    modify(action)->replaceChild(Action::kTransferAssignee, xcptref<SmartObject>(new IndividualAssignee(text)));
+    modify(action)->addChild(Action::kTransferAssignee, xcptref<SmartObject>(new IndividualAssignee(text)));
   else if (kind == kToRemindersGroup)
-    modify(action)->replaceChild(Action::kTransferAssignee,
-                                 xcptref<SmartObject>(new GroupAssignee(kRemindersGroup, "")));
+    modify(action)->addChild(Action::kTransferAssignee, xcptref<SmartObject>(new GroupAssignee(kRemindersGroup, "")));
 
   fileUnderToday(isForProject(kind) ? modify(project)->getActionsNoFail() : modify(task)->getActionsNoFail(), action);
   return action;
