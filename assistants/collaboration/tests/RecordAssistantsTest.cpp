@@ -273,6 +273,7 @@ TEST_F(RequestForInformationWizardTest, TheDescriptionStartsAsARequestForInforma
     ASSERT_EQ(tasks.size(), 2u);
     for (xcptref<WorkflowTask> const& task : tasks)
       EXPECT_EQ(actionsOf(xcptref<SmartObject>(task), WorkflowTask::kActions).size(), 4u);
+    EXPECT_THAT(actionsOf(xcptref<SmartObject>(project), WorkflowProject::kActions), IsEmpty());
   }
   Outbox::Get().setInternetConnection(true);
   ASSERT_TRUE(closed());
