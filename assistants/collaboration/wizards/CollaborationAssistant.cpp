@@ -142,13 +142,15 @@ void CollaborationAssistant::goNext()
   QWidget* const page = mWizard.currentPage();
   if (page == mRoles.description) {
     EmailWizard::validateDescriptionPage(name, error);
-    if (mGeneralSummaryPanel)
+    if (mGeneralSummaryPanel && !mSummaryNameFromDocumentsPage)
       mGeneralSummaryPanel->setProjectName(name);
   } else if (page == mRoles.documents) {
     mParticipantsTaskPanel->setIsDocumentIncluded(mInsertDocumentsPanel->isDocumentHyperlinkChecked());
     mParticipantsTaskPanel->setProjectName(name);
     mParticipantsTaskPanel->setFileList(mInsertDocumentsPanel->getFileList());
     mGeneralSummaryPanel->setDocumentList(mInsertDocumentsPanel->getFileList());
+    if (mSummaryNameFromDocumentsPage)
+      mGeneralSummaryPanel->setProjectName(name);
   } else if (page == mRoles.projectInfo) {
     mDueDate.setDateTime(mProjectInfoPanel->getDueDate(), mProjectInfoPanel->getDueDateTime());
     mParticipantsTaskPanel->setProjectDueDate(mDueDate);

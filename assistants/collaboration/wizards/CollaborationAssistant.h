@@ -115,6 +115,9 @@ protected:
   PTime mDueDate;
   PageRoles mRoles;
   QLineEdit* mProjectNameEdit = nullptr;
+  // The summary takes the project name when the documents page is left (the name that passed the
+  // description page), not when the description page is.
+  bool mSummaryNameFromDocumentsPage = false;
 
   QtRichTextEditorPanel* mDescriptionEditor = nullptr;
   InsertDocumentsPanel* mInsertDocumentsPanel = nullptr;
