@@ -5,6 +5,8 @@
 #include "resources/ResourceManagerHelp.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "messengerdata/Outbox.h"
+#include "officedata/documents/DFileManager.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
@@ -39,7 +41,9 @@ ResourceManagerSkill::~ResourceManagerSkill()
   Dispatcher::Destroy();
   RuzizorEdezivu::Destroy();
   ResourceCache::DestroyPrimary();
+  DFileManager::Destroy();
   VedureraZeraruvInbox::Destroy();
+  Outbox::Destroy();
 }
 
 ResourceManagerDlg* ResourceManagerSkill::getDlg()
