@@ -3,10 +3,8 @@
 #include "demoservice/DemoPostOffice.h"
 
 #include "objects/model/SmartObject.h"
-#include "officedata/contacts/Contact.h"
 #include "tests/support/StandInExportText.h"
 #include "workflowdata/client/AccountInfo.h"
-#include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
 char const* const DemoAccount::kNewAccountPage = "/vendors/Tormix/DadavediVurara/customerNewWorkflowAccount.htmlt";
@@ -16,12 +14,10 @@ namespace
 using Request = ServiceStandIn::Request;
 using Answer = ServiceStandIn::Answer;
 
-// The department and group of the workflow centre's demo (DemoWorkflowCentre).
+// The department of the workflow centre's demo (DemoWorkflowCentre).
 char const kDepartment[] = "Estates";
-char const kGroup[] = "Probate";
-// The member's and ann's contacts at the resource centre.
+// The member's contact at the resource centre (DemoResourceCentre).
 char const kMemberContact[] = "2001";
-char const kAnnContact[] = "2002";
 // The service's version that the demonstration reports.
 constexpr uint32_t kServerVersion = 20260;
 
@@ -47,36 +43,6 @@ std::string accountInfoExport()
   return standin::exportText(xcptref<SmartObject>(info));
 }
 
-xcptref<Contact> contactOf(char const* first, char const* last, char const* member)
-{
-  xcptref<Contact> const contact(new Contact());
-  modify(contact)->setFirstName(first);
-  modify(contact)->setLastName(last);
-  modify(contact)->setMember(member);
-  return contact;
-}
-
-// The member, its manager, and ann in one department, sharing its one group.
-std::string resourceCacheExport(std::string const& member)
-{
-  std::string const departments = std::string(ResourceCache::kYourDepartments) + "~" + kDepartment;
-  xcptref<SmartObject> const root(new SmartObject());
-  {
-    xcptref<SmartObject>::WriteAccess const write(root);
-    write->setNode((std::string(ResourceCache::kContacts) + "~" + kMemberContact).c_str(),
-                   contactOf("Demo", "Member", member.c_str()));
-    write->setNode((std::string(ResourceCache::kContacts) + "~" + kAnnContact).c_str(),
-                   contactOf("Ann", "Archer", "ann"));
-    write->setValue(departments.c_str(), kMemberContact);
-    for (char const* contact : {kMemberContact, kAnnContact}) {
-      write->setNode((departments + "~" + ResourceCache::kResources + "~" + contact).c_str(), new SmartObject());
-      write->setNode((departments + "~" + ResourceCache::kGroups + "~" + kGroup + "~" + contact).c_str(),
-                     new SmartObject());
-    }
-  }
-  return standin::exportText(root);
-}
-
 // The member's project templates: none yet, under the firm's one department.
 std::string projectTemplatesExport()
 {
@@ -90,9 +56,7 @@ std::string projectTemplatesExport()
 DemoAccount::DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member)
 {
   std::string const info = accountInfoExport();
-  std::string const organisation = resourceCacheExport(member);
   postOffice.on("getAccountInfo", [info](Request const&) { return Answer::text(info); });
-  postOffice.on("getResourceCache", [organisation](Request const&) { return Answer::text(organisation); });
   // An unanswered list would be asked again and again.
   std::string const templates = projectTemplatesExport();
   postOffice.on("listProjectTemplates", [templates](Request const&) { return Answer::text(templates); });

@@ -6,7 +6,8 @@
 // the group waits to be claimed. It answers the task and project summaries, a task's details,
 // "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
 // lists), time sheets and "createProject" (the stand-in's own); the firm's departments reach the
-// member's project templates through DemoAccount.
+// member's project templates through DemoAccount. The colleagues ann, bob and lee and the groups
+// "Lettings", "Surveys" and "Front Desk" have a task each, which the resource manager shows.
 #include "tests/support/ServiceStandIn.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ public:
                      std::string const& member);
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;
+  // Tells the member that the firm's organisation changed (a resources refresh).
+  void tellResourcesChanged();
   DemoWorkflowCentre& operator=(DemoWorkflowCentre const&) = delete;
 
 private:
