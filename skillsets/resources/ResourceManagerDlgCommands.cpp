@@ -379,6 +379,9 @@ void ResourceManagerDlg::dropTasks(ResourceTreeViewItem* target, QStringList con
       if (!task.isEmpty())
         tasks.addLast(task.toUtf8().constData());
     centre.transferTasks(tasks, assignee, note, false);
+    // The queued message holds them now.
+    assignee = xcptref<Assignee>();
+    note = xcptref<ProgressNote>();
     askForRefresh(this);
   } catch (XException const& error) {
     showError(QString::fromUtf8(error.what()));

@@ -173,9 +173,20 @@ TEST_F(ResourceManagerTest, TheSameMemberElsewhereIsNotReloadedAndAClearedSelect
   xcptref<Contact> const shown = form->getContactRef();
   ASSERT_TRUE(shown);
 
-  // Ann in her group: the same person, nothing is loaded again.
+  // Ann in her group: the same person, nothing is loaded again, but a change on her contact tab
+  // is offered for saving.
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::No, 1, {}};
+  });
+  page->getIndividualPanel()->getTabWidget()->setCurrentIndex(2);
+  form->mFirstNameLineEdit->setText(QStringLiteral("Anne"));
   select({"Your Departments", "Estates", "Lettings", "Lee, Ann"});
   EXPECT_TRUE(form->getContactRef() == shown);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Contact's Info Changed");
+  EXPECT_EQ(asked[0].text, "You have just changed Lee, Ann's information. Would you like to save it?");
+  page->getIndividualPanel()->getTabWidget()->setCurrentIndex(0);
   EXPECT_EQ(rowNames(inbox), std::vector<std::string>{"Let the flat"});
 
   // Clearing the selection selects the row again.
@@ -386,6 +397,32 @@ TEST_F(ResourceManagerTest, DropsAndPastesFollowTheDepartmentRule)
   EXPECT_THAT(calls(), ElementsAre("moveResource&fromDepartment=Estates&member=ann&toDepartment=Tax"));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Error");
+}
+
+TEST_F(ResourceManagerTest, DroppedTasksAreHandedToTheMemberOrTheGroupTheyLandOn)
+{
+  start();
+  page->mResourceTreeView->openAllItems();
+  struct Case
+  {
+    std::vector<char const*> target;
+    char const* assignee;
+  } const cases[] = {
+    {{"Your Departments", "Estates", "Lee, Ann"}, "ann"},
+    {{"Your Departments", "Estates", "Lettings"}, "Lettings"},
+    {{"Office Wide Groups", "Front Desk"}, "Front Desk"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.assignee);
+    size_t const before = postOffice.service().requestsFor("transferTasks").size();
+    page->onDropped(row(c.target), QStringList{QStringLiteral("T601"), QStringLiteral("T602")}, true);
+    EXPECT_THAT(asked, IsEmpty());
+    // The outbox sends the queued hand-over.
+    ASSERT_TRUE(runEventsUntil([&] { return postOffice.service().requestsFor("transferTasks").size() > before; }));
+    std::string const sent = postOffice.service().requestsFor("transferTasks").back().body;
+    for (char const* part : {c.assignee, "T601", "T602"})
+      EXPECT_THAT(sent, HasSubstr(part));
+  }
 }
 
 TEST_F(ResourceManagerTest, NewResourcesJoinTheDepartmentOrAreSharedInTheGroup)
