@@ -224,6 +224,17 @@ TEST_F(ResourceManagerTest, NewGroupsAreNamedInPlaceAndATakenNameOpensTheEditorA
   EXPECT_FALSE(page->isNewItemPending());
   EXPECT_THAT(calls(), ElementsAre("newGroup&group=Lettings&department=Estates", "newGroup&group=Sales&department=Estates"));
 
+  // A department gone meanwhile is told and the row stays until the office is fetched again.
+  answerCentre("newGroup", "404 Not Found");
+  page->mNewGroupAction->setEnabled(true);
+  select({"Your Departments", "Tax"});
+  page->mNewGroupAction->trigger();
+  ResourceTreeViewItem* const gone = row({"Your Departments", "Tax", "New Group"});
+  ASSERT_NE(gone, nullptr);
+  page->onResourceTreeViewItemRenamed(gone, 0, QStringLiteral("Audit"));
+  EXPECT_EQ(asked.back().caption, "Item NOT Found");
+  EXPECT_NE(row({"Your Departments", "Tax", "New Group"}), nullptr);
+
   // A failure other than a taken name removes the new row; a rename without a pending row sends nothing.
   select({"Your Departments"});
   answerCentre("newDepartment", "500 Internal Server Error");
@@ -491,6 +502,15 @@ TEST_F(ResourceManagerTest, TheSkillSetTakesFindOnlyOnItsTabAndBrandsWithoutACom
   EXPECT_EQ(SkillSet::MappName, "ResourceManager (powered by Vesk Office)");
   EXPECT_EQ(SkillSet::MappNameAsHTML, "<b>ResourceManager</b>");
   EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));
+  // With a composer loaded the branding is the composer's.
+  struct Composer : SkillSet
+  {
+    Composer() { mName = "Composer"; }
+  };
+  manager.addLast(static_cast<PLibrary*>(new Composer()));
+  SkillSet::MappName = "";
+  EXPECT_FALSE(skill->processAction(SkillSet::kBrandApplication, nullptr));
+  EXPECT_EQ(SkillSet::MappName, "");
   SkillSet::MappName = "";
   SkillSet::MappNameAsHTML = "";
   postOffice.refuseEvery(0);
