@@ -110,8 +110,9 @@ ResourceManagerDlg::ResourceManagerDlg(SkillSet* skillSet, QWidget* parent)
           [this](int index) { onIndividualTabWidgetCurrentChanged(mIndividualPanel->getTabWidget()->widget(index)); });
   connect(mIndividualPanel->getGeneralInfoPanel(), &GeneralInfoPanel::hidden, this,
           &ResourceManagerDlg::saveContactGeneralInfo);
-  // A changed task comes back through the retriever's own update; nothing more to do here.
-  connect(mGroupPanel, &GroupPanel::taskChanged, this, [] {});
+  // A task changed through a panel's status dialog: its lists are fetched again, as F5 does.
+  connect(mGroupPanel, &GroupPanel::taskChanged, this, &ResourceManagerDlg::syncSelectedItemTasks);
+  connect(mIndividualPanel, &IndividualPanel::taskChanged, this, &ResourceManagerDlg::syncSelectedItemTasks);
 
   MemberProfile::MdateFormatChangedCBs.add(this, method(&ResourceManagerDlg::postDateFormatChanged), nullptr);
   MemberProfile::MnameFormatChangedCBs.add(this, method(&ResourceManagerDlg::postNameFormatChanged), nullptr);

@@ -195,6 +195,11 @@ TEST_F(ResourceManagerTest, TheSameMemberElsewhereIsNotReloadedAndAClearedSelect
   ASSERT_NE(page->mResourceTreeView->selectedItem(), nullptr);
   EXPECT_EQ(page->mResourceTreeView->selectedItem()->text(0), QStringLiteral("Lee, Ann"));
 
+  // A task changed through the panel's status dialog fetches the lists again.
+  emit page->getIndividualPanel()->taskChanged();
+  EXPECT_TRUE(inbox->isSyncingWithServer());
+  ASSERT_TRUE(runEventsUntil([&] { return rowNames(inbox) == std::vector<std::string>{"Let the flat"}; }));
+
   // F5 rebuilds the tree and fetches the tasks again.
   QTest::keyClick(page, Qt::Key_F5);
   ASSERT_TRUE(runEventsUntil([&] { return rowNames(inbox) == std::vector<std::string>{"Let the flat"}; }));
