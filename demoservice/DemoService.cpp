@@ -3,6 +3,7 @@
 #include "demoservice/DemoAccount.h"
 #include "demoservice/DemoOrganizer.h"
 #include "demoservice/DemoCalendarCentre.h"
+#include "demoservice/DemoResourceCentre.h"
 #include "demoservice/DemoWorkflowCentre.h"
 #include "demoservice/DemoContactCentre.h"
 #include "demoservice/DemoDigitalFile.h"
@@ -141,6 +142,7 @@ struct DemoService::State
   std::unique_ptr<DemoContactCentre> contactCentre;
   std::unique_ptr<DemoCalendarCentre> calendarCentre;
   std::unique_ptr<DemoWorkflowCentre> workflowCentre;
+  std::unique_ptr<DemoResourceCentre> resourceCentre;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -195,9 +197,29 @@ struct DemoService::State
     return Answer::text("200 OK:" + name);
   }
 
+  // A member account made by the resource manager: a name of lower-case letters and digits, not
+  // taken; it waits unclaimed at the resource centre.
+  Answer newPortfolio(Request const& request)
+  {
+    std::string const name = request.param("accountName");
+    std::string const password = request.param("password");
+    if (name.empty() || name.size() > kLongestNewName || lowerLettersAndDigits(name) != name || password.empty())
+      return Answer::text("400 Invalid Member Name");
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (members.count(name) || resourceCentre->knows(name))
+        return Answer::text("403 Entity Already Exists");
+      members[name] = Member{password, std::string()};
+    }
+    resourceCentre->addAccount(name, request.param("firstName"), request.param("lastName"));
+    return Answer::text("200 OK");
+  }
+
   Answer cgiStub(Request const& request)
   {
     std::string const function = request.param("function");
+    if (function == "newPortfolio")
+      return newPortfolio(request);
     if (function == "createCustomerWorkflowAccountFor")
       return signUp(request);
     if (function == "COM_GET_PAGE" && request.param("name") == kProxyCheckPage)
@@ -235,6 +257,9 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
   state->workflowCentre = std::make_unique<DemoWorkflowCentre>(*state->service, *state->postOffice,
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
+  DemoWorkflowCentre* const workflow = state->workflowCentre.get();
+  state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
+                                                               [workflow] { workflow->tellResourcesChanged(); });
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -248,6 +273,8 @@ DemoService::~DemoService()
   // read go, and the post office after them.
   state->digitalFile.reset();
   state->contacts.reset();
+  // It tells the member through the workflow centre.
+  state->resourceCentre.reset();
   state->workflowCentre.reset();
   state->service.reset();
   state->calendarCentre.reset();
