@@ -6,11 +6,15 @@
 #include <QSizePolicy>
 #include <QString>
 
+#include <initializer_list>
+
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
@@ -44,6 +48,42 @@ public:
   // The whole header, for the form's layout to take.
   QHBoxLayout* row;
 };
+
+// Where an assistant form keeps one header's labels.
+struct AssistantPageHeaderLabels
+{
+  QLabel*& picture;
+  QLabel*& heading;
+  QLabel*& infoPicture;
+  QLabel*& subHeading;
+};
+
+// A page of an assistant form: a widget on the wizard laid out by the grid "<name>Layout" (margin
+// 11, spacing 6).
+QWidget* makeWizardPage(QWidget* wizard, char const* name, QGridLayout*& layout);
+// The header of pages 2 and on, with the information picture "about.png", across the first
+// `columns` columns of row 0.
+void addWizardPageHeader(QWidget* page, QGridLayout* layout, int columns, AssistantPageHeaderNames const& names,
+                         char const* picture, AssistantPageHeaderLabels labels);
+
+// The overview page: its heading row (the picture fixed 50 x 60, the heading at least 300 x 30) in row
+// 0, then one row per step (a picture fixed 50 x 50, a wrapped text fixed 470 x 50), then a space that
+// takes what is left.
+struct OverviewStep
+{
+  QLabel*& picture;
+  char const* pictureName;
+  char const* image;
+  QLabel*& text;
+  char const* textName;
+};
+void addOverview(QWidget* page, QGridLayout* layout, char const* const headingNames[2], char const* picture,
+                 QLabel*& headingPicture, QLabel*& heading, std::initializer_list<OverviewStep> steps);
+
+// The size policy of the forms' fixed boxes.
+inline QSizePolicy const kFixedSize(QSizePolicy::Fixed, QSizePolicy::Fixed);
+// A vertical space that takes what the page leaves.
+QSpacerItem* makeVerticalSpace();
 
 // A group box holding nothing yet, at least `minimum` large, with that size policy.
 QGroupBox* makePlaceholderBox(QWidget* parent, char const* name, QSize minimum, QSizePolicy policy);
