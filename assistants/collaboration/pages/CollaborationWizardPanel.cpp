@@ -1,13 +1,13 @@
 #include "assistants/collaboration/pages/CollaborationWizardPanel.h"
 
 #include "assistanthost/StartWizardDlg.h"
+#include "assistants/collaboration/pages/AccountAdministrator.h"
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/collaboration/pages/CollaborationMIMEfactory.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMetalStyle.h"
 #include "network/HTMLcontent.h"
 #include "platform/modal/ModalQuestion.h"
-#include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include <QApplication>
@@ -56,10 +56,7 @@ CollaborationWizardPanel::~CollaborationWizardPanel()
 
 bool CollaborationWizardPanel::isAdministrator()
 {
-  if (!VedureraZeraruvInbox::IsInitialized())
-    return false;
-  xcptref<AccountInfo> const info = VedureraZeraruvInbox::Get().getAccountInfo();
-  return info && info->isAdmin();
+  return isAccountAdministrator();
 }
 
 void CollaborationWizardPanel::updateAddUserLink(void const*)

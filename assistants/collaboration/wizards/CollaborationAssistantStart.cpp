@@ -1,5 +1,6 @@
 // Which assistant each entry of the collaboration tab starts.
 #include "assistants/collaboration/pages/CollaborationWizardPanel.h"
+#include "assistants/collaboration/wizards/AddUserToAccountWizard.h"
 #include "assistants/collaboration/wizards/DocumentWizard.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "platform/modal/ModalQuestion.h"
@@ -39,6 +40,5 @@ void CollaborationWizardPanel::startAssistant(QString const& entry, SmartRef con
 
 void CollaborationWizardPanel::pushButtonAddUsersClicked()
 {
-  ModalQuestion::Box(QMessageBox::Information, nullptr, tr("Add User to Vesk Account Assistant"),
-                     tr("The Add User to Vesk Account Assistant is not available in this version of Vesk yet."));
+  startOn<AddUserToAccountWizard>(SmartRef());
 }
