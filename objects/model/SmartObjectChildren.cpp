@@ -2,6 +2,7 @@
 // finding by name, path or type, counting and walking.
 #include "objects/model/SmartObject.h"
 
+#include "objects/model/FreeSuffix.h"
 #include "objects/model/SmartClassDescriptor.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
@@ -118,8 +119,8 @@ XString SmartObject::addUniqueChild(char const* name, xcptref<SmartObject> child
 }
 
 // Suffixes are taken from 0 or 1 upwards without many holes, so a short name probes with
-// hasChild: doubling, a binary search, then a short fix-up. A long name walks the children
-// whose names begin with it and "_" and takes the number after the largest one.
+// hasChild (FirstFreeSuffix). A long name walks the children whose names begin with it and "_"
+// and takes the number after the largest one.
 XString SmartObject::getUniqueChildName(char const* name) const
 {
   if (!hasChild(name))
@@ -127,29 +128,8 @@ XString SmartObject::getUniqueChildName(char const* name) const
   auto taken = [&](int64_t i) {
     return hasChild(SmartMember::GetElementName(name, static_cast<uint32_t>(i)));
   };
-  if (std::strlen(name) < kProbedNameLength) {
-    int64_t low = 0;
-    int64_t high = 1;
-    if (taken(1)) {
-      low = 1;
-      for (;;) {
-        high = 2 * low;
-        if (!taken(high))
-          break;
-        low = high;
-      }
-    }
-    do {
-      int64_t const middle = (low + high) / 2;
-      if (taken(middle))
-        low = middle + 1;
-      else
-        high = middle - 1;
-    } while (high >= low);
-    while (taken(low))
-      ++low;
-    return SmartMember::GetElementName(name, static_cast<uint32_t>(low));
-  }
+  if (std::strlen(name) < kProbedNameLength)
+    return SmartMember::GetElementName(name, static_cast<uint32_t>(FirstFreeSuffix(taken)));
   XString prefix(name);
   prefix << '_';
   int64_t largest = -1;

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
@@ -178,4 +179,25 @@ void addOverview(QWidget* page, QGridLayout* layout, char const* const headingNa
     layout->addLayout(stepRow, row++, 0);
   }
   layout->addItem(makeVerticalSpace(), row, 0);
+}
+
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QSizePolicy::Policy placeholderHeight,
+                          QLabel*& nameLabel, QLineEdit*& name, QLabel*& descriptionLabel, QGroupBox*& placeholder)
+{
+  nameLabel = new QLabel(page);
+  nameLabel->setObjectName("textLabel1");
+  nameLabel->setMaximumHeight(20);
+  layout->addWidget(nameLabel, 1, 0);
+  name = new QLineEdit(page);
+  name->setObjectName("mSummary");
+  name->setMinimumWidth(580);
+  layout->addWidget(name, 2, 0);
+  descriptionLabel = new QLabel(page);
+  descriptionLabel->setObjectName("textLabel2");
+  descriptionLabel->setMaximumHeight(38);
+  layout->addWidget(descriptionLabel, 3, 0);
+  placeholder = makePlaceholderBox(page, "mProjectDescriptionPlaceholder", QSize(580, 200),
+                                   QSizePolicy(QSizePolicy::Expanding, placeholderHeight));
+  placeholder->setFocusPolicy(Qt::TabFocus);
+  layout->addWidget(placeholder, 4, 0);
 }

@@ -13,6 +13,7 @@ class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpacerItem;
 class QVBoxLayout;
@@ -109,3 +110,10 @@ ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, Q
 
 // Prints "<form>::<slot>(): Not implemented yet", the body of a form's slot.
 void warnNotImplemented(char const* form, char const* slot);
+
+// The fields of a description page below its header, in the grid's rows 1 to 4: the name's label
+// `textLabel1` (at most 20 high), the name field `mSummary` (at least 580 wide), the description's
+// label `textLabel2` (at most 38 high) and the placeholder `mProjectDescriptionPlaceholder` (at least
+// 580 x 200, of that vertical policy, reached by Tab).
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QSizePolicy::Policy placeholderHeight,
+                          QLabel*& nameLabel, QLineEdit*& name, QLabel*& descriptionLabel, QGroupBox*& placeholder);

@@ -40,26 +40,12 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
 
   // Page 2: the project's name and description.
   mDescriptionPage = makeWizardPage(this, "mDescriptionPage", mDescriptionPageLayout);
-  AssistantPageHeaderNames const descriptionHeader{"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"};
+  AssistantPageHeaderNames const descriptionHeader{"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2",
+                                                   "textLabel12_2"};
   addWizardPageHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png",
                       {textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2});
-  textLabel1 = new QLabel(mDescriptionPage);
-  textLabel1->setObjectName("textLabel1");
-  textLabel1->setMaximumHeight(20);
-  mDescriptionPageLayout->addWidget(textLabel1, 1, 0);
-  mSummary = new QLineEdit(mDescriptionPage);
-  mSummary->setObjectName("mSummary");
-  mSummary->setMinimumWidth(580);
-  mDescriptionPageLayout->addWidget(mSummary, 2, 0);
-  textLabel2 = new QLabel(mDescriptionPage);
-  textLabel2->setObjectName("textLabel2");
-  textLabel2->setMaximumHeight(38);
-  mDescriptionPageLayout->addWidget(textLabel2, 3, 0);
-  mProjectDescriptionPlaceholder = makePlaceholderBox(mDescriptionPage, "mProjectDescriptionPlaceholder",
-                                                      QSize(580, 200),
-                                                      QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
-  mProjectDescriptionPlaceholder->setFocusPolicy(Qt::TabFocus);
-  mDescriptionPageLayout->addWidget(mProjectDescriptionPlaceholder, 4, 0);
+  addDescriptionFields(mDescriptionPage, mDescriptionPageLayout, QSizePolicy::Fixed, textLabel1, mSummary,
+                       textLabel2, mProjectDescriptionPlaceholder);
   addPage(mDescriptionPage, QString());
 
   // Page 3: due date and priority.
@@ -67,7 +53,8 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
   AssistantPageHeaderNames const detailsHeader{"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"};
   addWizardPageHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1, detailsHeader, "folderPreferences.png",
                       {textLabel9_2, textLabel10_2, textLabel11, textLabel12});
-  mProjectInfoPlaceholder = makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixedSize);
+  mProjectInfoPlaceholder =
+    makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixedSize);
   mProjectDetailsPageLayout->addWidget(mProjectInfoPlaceholder, 1, 0);
   mProjectDetailsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mProjectDetailsPage, QString());

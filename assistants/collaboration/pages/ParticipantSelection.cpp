@@ -86,33 +86,38 @@ void ParticipantSelection::addSelected(SmartRef const& selection)
     mTaskItem = xcptref<SmartObject>(new SmartObject());
   xcptref<SmartObject> folder = participants();
   // The participants handled before a refusal or an error stay, and the list shows them.
-  struct RefreshAtEnd
-  {
-    ParticipantSelection& selection;
-    ~RefreshAtEnd() { selection.refreshList(); }
-  } const refresh{*this};
-
-  while (!it.isNull()) {
-    xcptref<SmartObject> const chosen = it.next(nullptr);
-    XString const id = xcptref<ContactSummary>(chosen)->getContactID();
-    xcptref<Contact> contact = FetchContact(centre, chosen);
-    xcptref<SmartObject> summary;
-    if (validate(contact)) {
-      summary = freshSummaryOf(contact);
-    } else {
-      // The dialog breaks the contact up when it goes: the summary is taken while it is open.
-      AddNewContact edit(contact, false);
-      if (ModalQuestion::Run(&edit) != QDialog::Accepted)
-        return;
-      summary = freshSummaryOf(edit.mContact);
+  try {
+    while (!it.isNull() && addOne(centre, it.next(nullptr), folder)) {
     }
-    if (folder.isNull()) {
-      folder = xcptref<SmartObject>(new SmartObject());
-      modify(mTaskItem)->addChild(mRules.folderName, folder);
-    }
-    // A participant chosen again keeps one record, the fresh one.
-    modify(folder)->replaceChild(id, summary);
+  } catch (...) {
+    refreshList();
+    throw;
   }
+  refreshList();
+}
+
+bool ParticipantSelection::addOne(ContactCentreAPI& centre, xcptref<SmartObject> const& chosen,
+                                  xcptref<SmartObject>& folder)
+{
+  XString const id = xcptref<ContactSummary>(chosen)->getContactID();
+  xcptref<Contact> contact = FetchContact(centre, chosen);
+  xcptref<SmartObject> summary;
+  if (validate(contact)) {
+    summary = freshSummaryOf(contact);
+  } else {
+    // The dialog breaks the contact up when it goes: the summary is taken while it is open.
+    AddNewContact edit(contact, false);
+    if (ModalQuestion::Run(&edit) != QDialog::Accepted)
+      return false;
+    summary = freshSummaryOf(edit.mContact);
+  }
+  if (folder.isNull()) {
+    folder = xcptref<SmartObject>(new SmartObject());
+    modify(mTaskItem)->addChild(mRules.folderName, folder);
+  }
+  // A participant chosen again keeps one record, the fresh one.
+  modify(folder)->replaceChild(id, summary);
+  return true;
 }
 
 bool ParticipantSelection::validate(xcptref<Contact>& contact)

@@ -79,6 +79,10 @@ public:
   static void SaveContact(xcptref<Contact> const& contact);
 
 private:
+  // Takes on one chosen contact (after an edit when the check refuses it); false when the member
+  // cancels that edit. The folder is made for the first participant.
+  bool addOne(ContactCentreAPI& centre, xcptref<SmartObject> const& chosen, xcptref<SmartObject>& folder);
+
   QWidget* mOwner;
   xcptref<SmartObject>& mTaskItem;
   Rules mRules;

@@ -15,7 +15,12 @@
 #include "workflow/requests/StartProjectMessage.h"
 #include "workflowdata/model/WorkflowTask.h"
 
+#include "controls/QtObjectFinder.h"
+#include "workflow/projects/StartProjectDlg.h"
+
 #include <QDateTime>
+#include <QPointer>
+#include <QPushButton>
 
 #include <initializer_list>
 #include <string>
@@ -145,4 +150,63 @@ protected:
     }
     return names;
   }
+};
+
+// The tests of one assistant: a new one shown for each test and deleted afterwards with any
+// project designer it opened, its pages, Next through the checks, its close, and the projects the
+// workflow centre was asked to start.
+template <class Wizard>
+class AssistantWizardTest : public AssistantWalkTest
+{
+protected:
+  void SetUp() override
+  {
+    AssistantWalkTest::SetUp();
+    wizard = new Wizard(xcptref<SmartObject>());
+    wizard->show();
+  }
+
+  void TearDown() override
+  {
+    delete wizard.data();
+    if (QWidget* const designer = QtObjectFinder::FindTopLevelWidget(StartProjectDlg::kStartProjectDlg))
+      delete designer;
+    AssistantWalkTest::TearDown();
+  }
+
+  template <class Page>
+  Page* page() const
+  {
+    return wizard->template findChild<Page*>();
+  }
+
+  // Next until the page shows; false when a check held the wizard on another page.
+  bool nextTo(QWidget* target)
+  {
+    for (int step = 0; step < 7 && wizard->currentPage() != target; ++step) {
+      QWidget* const before = wizard->currentPage();
+      wizard->nextButton()->click();
+      if (wizard->currentPage() == before)
+        return false;
+    }
+    return wizard->currentPage() == target;
+  }
+
+  bool closed()
+  {
+    return runEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return wizard.isNull();
+    });
+  }
+
+  std::vector<WorkflowCentreStandIn::Put> starts() const
+  {
+    std::vector<WorkflowCentreStandIn::Put> all = centre.putsFor("addProject");
+    for (WorkflowCentreStandIn::Put const& each : centre.putsFor("addProjects"))
+      all.push_back(each);
+    return all;
+  }
+
+  QPointer<Wizard> wizard;
 };

@@ -31,74 +31,21 @@ using ::testing::IsEmpty;
 
 namespace
 {
-class DocumentWizardTest : public AssistantWalkTest
+class DocumentWizardTest : public AssistantWizardTest<DocumentWizard>
 {
 protected:
-  void SetUp() override
-  {
-    AssistantWalkTest::SetUp();
-    wizard = new DocumentWizard(xcptref<SmartObject>());
-    wizard->show();
-  }
-
-  void TearDown() override
-  {
-    delete wizard.data();
-    if (QWidget* const designer = QtObjectFinder::FindTopLevelWidget(StartProjectDlg::kStartProjectDlg))
-      delete designer;
-    AssistantWalkTest::TearDown();
-  }
-
-  template <class Page>
-  Page* page() const
-  {
-    return wizard->findChild<Page*>();
-  }
-
-  // Next until the page shows; false when a check held the wizard on another page.
-  bool nextTo(QWidget* target)
-  {
-    for (int step = 0; step < 7 && wizard->currentPage() != target; ++step) {
-      QWidget* const before = wizard->currentPage();
-      wizard->nextButton()->click();
-      if (wizard->currentPage() == before)
-        return false;
-    }
-    return wizard->currentPage() == target;
-  }
-
   // The pages filled in: a document, the name, a description, two tasks with three participants.
   void fillIn(std::string const& document)
   {
     page<InsertDocumentsPanel>()->addEmailAttachments(QString::fromStdString(document), 0);
     ASSERT_TRUE(nextTo(wizard->mDescriptionPage));
-    wizard->mSummary->setText(" Lease review ");
+    wizard->mSummary->setText(QString::fromUtf8(" Lease review – März "));
     page<QtRichTextEditorPanel>()->getTextField()->setHtml("<b>Renew</b> the lease");
     ASSERT_TRUE(nextTo(wizard->mCollaboratorPage));
     page<ParticipantsTaskPanel>()->updateTaskList(taskItem("Read", {ann(), carl()}));
     page<ParticipantsTaskPanel>()->updateTaskList(taskItem("Sign", {jo()}));
     ASSERT_TRUE(nextTo(wizard->mSummaryPage));
   }
-
-  // Whether the wizard has gone, its deletion carried out.
-  bool closed()
-  {
-    return runEventsUntil([&] {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      return wizard.isNull();
-    });
-  }
-
-  // The projects the centre was asked to start.
-  std::vector<WorkflowCentreStandIn::Put> starts() const
-  {
-    std::vector<WorkflowCentreStandIn::Put> all = centre.putsFor("addProject");
-    for (WorkflowCentreStandIn::Put const& each : centre.putsFor("addProjects"))
-      all.push_back(each);
-    return all;
-  }
-
-  QPointer<DocumentWizard> wizard;
 };
 } // namespace
 
@@ -218,7 +165,7 @@ TEST_F(DocumentWizardTest, FinishQueuesOneProjectWithATaskPerParticipantAndClose
     ASSERT_TRUE(start->getRelatedItems());
     EXPECT_TRUE(start->getRelatedItems()->getChildWithName("lease.txt"));
     xcptref<WorkflowProject> const project(start->getProject());
-    EXPECT_STREQ(project->getProjectName().getConst(), " Lease review ") << "stored as typed";
+    EXPECT_STREQ(project->getProjectName().getConst(), " Lease review – März ") << "stored as typed, in UTF-8";
     EXPECT_THAT(project->getDescription().getConst(), HasSubstr("Renew"));
     std::vector<std::string> const names = taskNamesOf(xcptref<SmartObject>(project));
     EXPECT_THAT(names, ElementsAre("Read", "Read", "Sign"));

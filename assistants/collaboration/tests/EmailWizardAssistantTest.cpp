@@ -167,3 +167,30 @@ TEST_F(EmailWizardAssistantTest, CancelRemovesTheCopies)
   for (std::string const& path : paths)
     EXPECT_FALSE(std::filesystem::exists(path)) << path;
 }
+
+TEST_F(EmailWizardAssistantTest, AfterAnErrorTheCopiesStayForTheNextFinish)
+{
+  for (char const* function : {"addProject", "addProjects"})
+    centre.refuse(function, "Project limit reached");
+  mail({{"a.txt", "b25l"}, {"b.txt", "dHdv"}});
+  open();
+  std::vector<std::string> const paths = copies();
+  wizard->showPage(wizard->mCollaboratorPage);
+  wizard->findChild<ParticipantsTaskPanel*>()->updateTaskList(taskItem("Read", {ann()}));
+  wizard->showPage(wizard->mSummaryPage);
+  wizard->finishButton()->click();
+  ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+  EXPECT_THAT(takeBoxes(), ElementsAre("Error: Project limit reached"));
+  ASSERT_FALSE(wizard.isNull());
+  for (std::string const& path : paths)
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+
+  holdOutbox();
+  wizard->finishButton()->click();
+  EXPECT_THAT(takeBoxes(), IsEmpty()) << "every document is still there to read";
+  std::vector<xcptref<StartProjectMessage>> const queued = queuedStarts();
+  ASSERT_FALSE(queued.empty());
+  SmartTransaction reading(session);
+  ASSERT_TRUE(queued.back()->getRelatedItems());
+  EXPECT_EQ(queued.back()->getRelatedItems()->getNumChildren(), 2u);
+}

@@ -7,6 +7,8 @@
 #include "assistants/collaboration/wizards/EmailWizard.h"
 
 #include "objects/model/SmartIterator.h"
+#include "skillsdk/SkillSet.h"
+#include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/Action.h"
@@ -14,6 +16,9 @@
 #include "workflowdata/model/GroupAssignee.h"
 #include "workflowdata/model/IndividualAssignee.h"
 #include "workflowdata/model/ProgressNote.h"
+
+#include <QMainWindow>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,19 @@ std::vector<std::string> namesIn(xcptref<SmartObject> const& folder)
 {
   return folder.isNull() ? std::vector<std::string>{} : childNamesOf(folder);
 }
+
+// A loaded skill set of that name whose page sits in the main window's skill set tabs.
+class TabbedSkillSet : public SkillSet
+{
+public:
+  TabbedSkillSet(char const* name, QMainWindow& window, QWidget* page)
+  {
+    mName = name;
+    mMainWindow = &window;
+    mPage = page;
+  }
+  ~TabbedSkillSet() override = default;
+};
 
 } // namespace
 
@@ -293,4 +311,56 @@ TEST_F(EmailWizardOperationsTest, ProjectNamesMayNotBeEmptyOrHoldATilde)
     EXPECT_EQ(EmailWizard::validateDescriptionPage(each.name, message), each.accepted) << each.name;
     EXPECT_EQ(message, each.message) << each.name;
   }
+}
+
+TEST_F(EmailWizardOperationsTest, TheInboxJumpShowsTheWorkflowTabOnItsFirstPage)
+{
+  QMainWindow window;
+  auto* const skillSets = new QTabWidget(&window);
+  skillSets->setObjectName("mSkillSetTabs");
+  window.setCentralWidget(skillSets);
+  auto* const workflowPage = new QWidget();
+  auto* const pages = new QTabWidget(workflowPage);
+  pages->setObjectName("mVedureraZeraruvTabs");
+  for (char const* page : {"Inbox", "Group Inbox", "Projects"})
+    pages->addTab(new QWidget(), page);
+  pages->setCurrentIndex(2);
+  skillSets->addTab(new QWidget(), "Contacts");
+  skillSets->addTab(workflowPage, "VedureraZeraruv");
+  skillSets->setCurrentIndex(0);
+
+  // Without a manager, or with the workflow manager not loaded, nothing happens.
+  SkillSet::Mmanager = nullptr;
+  EmailWizard::ActivateVedureraZeraruvInbox();
+  SkillSetManager manager;
+  SkillSet::Mmanager = &manager;
+  TabbedSkillSet contacts("RuzizorEdezivu", window, skillSets->widget(0));
+  manager.addLast(&contacts);
+  EmailWizard::ActivateVedureraZeraruvInbox();
+  EXPECT_EQ(skillSets->currentIndex(), 0);
+  EXPECT_EQ(pages->currentIndex(), 2);
+
+  TabbedSkillSet workflow("VedureraZeraruv", window, workflowPage);
+  manager.addLast(&workflow);
+  EmailWizard::ActivateVedureraZeraruvInbox();
+  EXPECT_EQ(skillSets->currentWidget(), workflowPage);
+  EXPECT_EQ(pages->currentIndex(), 0);
+  EXPECT_EQ(pages->tabText(pages->currentIndex()), "Inbox");
+
+  manager.remove(&contacts);
+  manager.remove(&workflow);
+  SkillSet::Mmanager = nullptr;
+}
+
+TEST_F(EmailWizardOperationsTest, ADueTimeInTheRepeatedAutumnHourIsKeptExactly)
+{
+  // 01:30 comes twice on 1 November 2026; the task is due at the second, in standard time.
+  PTime due = at(20261101013000);
+  if (due.getUTC() % 86400 != 6 * 3600 + 1800)
+    due.addSeconds(3600);
+  ASSERT_EQ(due.getDateTime(), 20261101013000u);
+  modify(task)->setDueDate(due, WorkflowTask::kDoNotChange);
+  xcptref<Action> const action = EmailWizard::SetActionOnAttributes(8, task, "bob", 0, project);
+  // Rebuilt from its calendar fields it would be the first 01:30, an hour early.
+  EXPECT_EQ(action->getOnValues().getUTC(), due.getUTC());
 }

@@ -17,6 +17,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "workflowdata/model/IndividualAssignee.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -173,6 +174,32 @@ TEST_F(ParticipantPagesTest, ACancelledEditStopsTheSelectionAndKeepsThoseBefore)
   EXPECT_FALSE(page.isTaskListEmpty());
 }
 
+TEST_F(ParticipantPagesTest, AContactCentreErrorEndsTheSelectionAndKeepsThoseBefore)
+{
+  struct Case
+  {
+    char const* name;
+    Answer second;
+  };
+  Case const cases[] = {
+    {"refused", Answer::text("", "500 Internal Server Error")},
+    {"not a contact", Answer::text(exported(xcptref<SmartObject>(new SmartObject())))},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(each.name);
+    int fetches = 0;
+    std::string const first = centre.contact("101");
+    centre.answer("getContact", [&fetches, &each, first](Request const&) {
+      return ++fetches == 1 ? Answer::text(first) : each.second;
+    });
+    xcptref<SmartObject> item;
+    ContactsPage page(project, item, "");
+    EXPECT_ANY_THROW(page.existingResourceSelected(selectionOf({&ann, &cy, &dee})));
+    EXPECT_EQ(participantIDs(page.taskItem()), std::vector<std::string>{"101"});
+    EXPECT_EQ(rowsOf(page.list()).size(), 1u);
+  }
+}
+
 TEST_F(ParticipantPagesTest, AnAcceptedEditGoesOnWithTheEditedContact)
 {
   xcptref<SmartObject> item;
@@ -182,7 +209,8 @@ TEST_F(ParticipantPagesTest, AnAcceptedEditGoesOnWithTheEditedContact)
   EXPECT_EQ(participantIDs(page.taskItem()), (std::vector<std::string>{"101", "202", "303"}));
   EXPECT_EQ(rowsOf(page.list()).size(), 3u);
   EXPECT_EQ(valueOfStored("202", Contact::kWorkEmail), "bob@work.example");
-  EXPECT_EQ(page.taskItem()->getChildWithName("Participants~202")->getXString(ContactSummary::kEmail, ""), "bob@work.example");
+  EXPECT_EQ(page.taskItem()->getChildWithName("Participants~202")->getXString(ContactSummary::kEmail, ""),
+            "bob@work.example");
 }
 
 TEST_F(ParticipantPagesTest, TheButtonsRunTheSelectorAndTheAddContactDialog)
@@ -313,7 +341,8 @@ TEST_F(ParticipantPagesTest, TheTextsFollowTheAssistantAndTheSlotsKeepTheirOrder
     AddRemoveContactsPanelBase form;
     AddRemoveParticipantsPanelBase participantsForm;
     EXPECT_EQ(contacts.mTabWidgetContacts->tabText(0), row.tab) << row.assistant;
-    EXPECT_EQ(contacts.mSelectParticipantButton->text(), row.select ? row.select : form.mSelectParticipantButton->text());
+    EXPECT_EQ(contacts.mSelectParticipantButton->text(),
+              row.select ? row.select : form.mSelectParticipantButton->text());
     if (row.select) {
       EXPECT_EQ(contacts.mRemoveParticipantButton->text(), "&Remove Student");
       EXPECT_EQ(contacts.mCreateNewParticipantButton->text(), "Create a New Student");
@@ -453,4 +482,24 @@ TEST_F(ParticipantPagesTest, BothPagesWithParticipantsLookRight)
   participants.existingResourceSelected(selectionOf({&jo, &dee}));
   participants.show();
   saveScreenshot(participants, "assign-to-page");
+}
+
+TEST_F(ParticipantPagesTest, TheDialogsRuleDeletesTheFolderWithItsLastParticipant)
+{
+  QWidget owner;
+  auto* const placeholder = new QGroupBox(&owner);
+  xcptref<SmartObject> item;
+  ParticipantSelection::Rules rules;
+  rules.folderName = "Attendees";
+  rules.deleteFolderWhenEmpty = true;
+  ParticipantSelection selection(&owner, item, rules);
+  SmartListView* const list = selection.makeList(placeholder);
+  selection.addSelected(selectionOf({&ann}));
+  ASSERT_FALSE(item.isNull());
+  EXPECT_TRUE(item->hasChild("Attendees"));
+  EXPECT_FALSE(item->hasChild("Participants"));
+  list->setCurrentItem(list->firstChild());
+  selection.removeParticipant();
+  EXPECT_FALSE(item->hasChild("Attendees"));
+  EXPECT_EQ(list->childCount(), 0);
 }

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 
 namespace
 {
@@ -74,6 +75,8 @@ void CollaborationAssistant::putInto(QGroupBox* placeholder, QWidget* page)
   auto* const layout = new QHBoxLayout(placeholder);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page);
+  // Its page learns at once that the box has grown, even while the page is hidden.
+  placeholder->updateGeometry();
 }
 
 void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* projectName)
@@ -88,6 +91,11 @@ void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* proj
   if (mRoles.summary)
     mWizard.setFinishEnabled(mRoles.summary, true);
   mMemberName = MemberProfile::GetMemberName(SkillSetManager::GetDB(), true);
+  // The shared pages may ask for more room than the form's empty placeholders did; pages filled while
+  // hidden do not tell the wizard's page stack, so it asks them again.
+  if (auto* const stack = mWizard.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    stack->updateGeometry();
+  mWizard.resize(mWizard.size().expandedTo(mWizard.minimumSizeHint()));
 }
 
 void CollaborationAssistant::showFrame()
@@ -134,13 +142,15 @@ void CollaborationAssistant::goNext()
   QWidget* const page = mWizard.currentPage();
   if (page == mRoles.description) {
     EmailWizard::validateDescriptionPage(name, error);
-    if (mGeneralSummaryPanel)
+    if (mGeneralSummaryPanel && !mSummaryNameFromDocumentsPage)
       mGeneralSummaryPanel->setProjectName(name);
   } else if (page == mRoles.documents) {
     mParticipantsTaskPanel->setIsDocumentIncluded(mInsertDocumentsPanel->isDocumentHyperlinkChecked());
     mParticipantsTaskPanel->setProjectName(name);
     mParticipantsTaskPanel->setFileList(mInsertDocumentsPanel->getFileList());
     mGeneralSummaryPanel->setDocumentList(mInsertDocumentsPanel->getFileList());
+    if (mSummaryNameFromDocumentsPage)
+      mGeneralSummaryPanel->setProjectName(name);
   } else if (page == mRoles.projectInfo) {
     mDueDate.setDateTime(mProjectInfoPanel->getDueDate(), mProjectInfoPanel->getDueDateTime());
     mParticipantsTaskPanel->setProjectDueDate(mDueDate);
@@ -200,14 +210,16 @@ void CollaborationAssistant::clearEarlierFinish()
   }
 }
 
-void CollaborationAssistant::buildAndSend()
+void CollaborationAssistant::addTasksToProject()
 {
-  clearEarlierFinish();
   mParticipantsTaskPanel->addTasksToProject();
-  copyDlgToProject();
-  SmartManager& db = SkillSetManager::GetDB();
+}
+
+void CollaborationAssistant::addActionsToProject()
+{
   XStringList taskNames;
   std::vector<xcptref<WorkflowTask>> tasks;
+  SmartManager& db = SkillSetManager::GetDB();
   {
     SmartTransaction reading(db);
     if (xcptref<SmartObject> const folder = mProject->getChildWithName(WorkflowProject::kTasks))
@@ -222,8 +234,17 @@ void CollaborationAssistant::buildAndSend()
   }
   mNotificationsRemindersPanel->setAssignTaskOnWorkCompletion(mProject, taskNames, XString());
   mNotificationsRemindersPanel->setCancelProject(mProject);
+}
 
-  if (mNotificationsRemindersPanel->isDesignerBoxChecked()) {
+void CollaborationAssistant::buildAndSend()
+{
+  clearEarlierFinish();
+  addTasksToProject();
+  copyDlgToProject();
+  addActionsToProject();
+
+  SmartManager& db = SkillSetManager::GetDB();
+  if (mNotificationsRemindersPanel && mNotificationsRemindersPanel->isDesignerBoxChecked()) {
     // The dialog keeps and starts its own copy: this assistant dismantles its project when it goes.
     xcptref<WorkflowProject> copy;
     {

@@ -50,6 +50,7 @@ protected:
     QWidget* projectInfo = nullptr;
     QWidget* participants = nullptr;
     QWidget* notifications = nullptr;
+    // The page that Finish is enabled on.
     QWidget* summary = nullptr;
   };
 
@@ -88,9 +89,14 @@ protected:
   // The project name field takes the focus on the description page.
   void setInitialPageFocus();
 
-  // Finish's own step of the assistant: its pages' values into the project, once the participants
-  // task page has added its tasks.
+  // Finish's steps, in this order, each on the project emptied of what an earlier Finish built.
+  // The tasks: by default the participants task page's, one per participant.
+  virtual void addTasksToProject();
+  // The assistant's own step: its pages' values into the project, once the tasks are there.
   virtual void copyDlgToProject() = 0;
+  // The actions: by default the notifications and reminders page's on every task (with the
+  // assistant's reminder code), its task on work completion and its closing action.
+  virtual void addActionsToProject();
   // The checks of the assistant's own pages on Next, after the frame's; an error text keeps the
   // wizard on the page. name is the project name, trimmed.
   virtual void checkOwnPage(QWidget* /*page*/, XString const& /*name*/, XString& /*error*/) {}
@@ -113,6 +119,9 @@ protected:
   PTime mDueDate;
   PageRoles mRoles;
   QLineEdit* mProjectNameEdit = nullptr;
+  // The summary takes the project name when the documents page is left (the name that passed the
+  // description page), not when the description page is.
+  bool mSummaryNameFromDocumentsPage = false;
 
   QtRichTextEditorPanel* mDescriptionEditor = nullptr;
   InsertDocumentsPanel* mInsertDocumentsPanel = nullptr;

@@ -3,6 +3,8 @@
 #include "assistants/collaboration/wizards/EmailWizard.h"
 
 #include "documents/transfer/MemberIdentity.h"
+#include "objects/model/FreeSuffix.h"
+#include "objects/model/SmartMember.h"
 #include "objects/model/SmartPath.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactCentreAPI.h"
@@ -56,19 +58,25 @@ MailParty lookUp(ContactCentreAPI& centre, XString const& name)
   return party;
 }
 
-// Today's date as year, month and day in eight digits: the name every action is filed under.
-XString todaysChildName()
+// Files the action under today's date as year, month and day in eight digits, made unique among
+// the owner's actions. Any free variant of the day is unique; the one after the day's last action
+// is found at once while the folder holds that day's actions alone (the suffixes then run from 0
+// to the count less two), else by probing, so that filing many actions on one day never walks
+// all the earlier ones.
+void fileUnderToday(xcptref<SmartObject> const& actions, xcptref<Action> const& action)
 {
-  return XString(PTime().getDate(), false);
-}
-
-// The time rebuilt from its local calendar fields, as the action's fixed time.
-void setFixedTime(xcptref<Action> const& action, PTime const& time)
-{
-  PTime fixed;
-  fixed.buildDateTime(time.getYear(), time.getMonth(), time.getDayOfMonth(), time.getHour(), time.getMinute(),
-                      time.getSecond());
-  modify(action)->setOnValues(fixed);
+  XString const day(PTime().getDate(), false);
+  XString name = day;
+  {
+    xcptref<SmartObject>::ReadAccess const folder(actions);
+    if (folder->hasChild(day)) {
+      auto const variant = [&](int64_t i) { return SmartMember::GetElementName(day, static_cast<uint32_t>(i)); };
+      auto const taken = [&](int64_t i) { return folder->hasChild(variant(i)); };
+      int64_t const next = int64_t(folder->getNumChildren()) - 1;
+      name = variant(taken(next) ? FirstFreeSuffix(taken) : next);
+    }
+  }
+  modify(actions)->addChild(name, xcptref<SmartObject>(action));
 }
 
 bool isTransfer(int kind)
@@ -157,7 +165,6 @@ xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTas
   if (isForProject(kind))
     project->getDueDate();
 
-  xcptref<Action> const action(new Action());
   uint8_t start = Action::kOn;
   if (kind == kTaskClosed || kind == kTaskCompleted)
     start = Action::kUponCompletion;
@@ -165,14 +172,20 @@ xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTas
     start = Action::kUponCriticalError;
   if (reminderMode == kRepeatingReminder)
     start = Action::kEvery;
-  modify(action)->setStartTime(start);
-  modify(action)->setActionType(isTransfer(kind) ? Action::kTransferTask : Action::kDelivery);
+  bool const byTime = !isOnTaskEvent(kind) && reminderMode != kRepeatingReminder;
+  // Stored as reckoned: rebuilt from its calendar fields, a time in the hour that the autumn
+  // change repeats would come back an hour early.
+  PTime time = byTime ? scheduledTime(kind, task, project) : PTime();
 
-  if (!isOnTaskEvent(kind)) {
-    if (reminderMode == kRepeatingReminder)
-      modify(action)->setEveryValues(3, 3, "");
-    else
-      setFixedTime(action, scheduledTime(kind, task, project));
+  xcptref<Action> const action(new Action());
+  {
+    xcptref<Action>::WriteAccess const building(action);
+    building->setStartTime(start);
+    building->setActionType(isTransfer(kind) ? Action::kTransferTask : Action::kDelivery);
+    if (byTime)
+      building->setOnValues(time);
+    else if (!isOnTaskEvent(kind))
+      building->setEveryValues(3, 3, "");
   }
 
   if (kind != kTransferAtDue && kind != kToRemindersGroup) {
@@ -207,15 +220,13 @@ xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTas
       modify(action)->setValue(Action::kTransferChangeStatus, static_cast<uint8_t>(WorkflowTask::kClosed));
     }
   }
+  // The new action has no transfer assignee to replace yet.
   if (kind == kTransferAfterDue || kind == kTransferAtDue)
-    modify(action)->replaceChild(Action::kTransferAssignee, xcptref<SmartObject>(new IndividualAssignee(text)));
+    modify(action)->addChild(Action::kTransferAssignee, xcptref<SmartObject>(new IndividualAssignee(text)));
   else if (kind == kToRemindersGroup)
-    modify(action)->replaceChild(Action::kTransferAssignee,
-                                 xcptref<SmartObject>(new GroupAssignee(kRemindersGroup, "")));
+    modify(action)->addChild(Action::kTransferAssignee, xcptref<SmartObject>(new GroupAssignee(kRemindersGroup, "")));
 
-  xcptref<SmartObject> const actions = isForProject(kind) ? modify(project)->getActionsNoFail()
-                                                          : modify(task)->getActionsNoFail();
-  modify(actions)->addUniqueChild(todaysChildName(), xcptref<SmartObject>(action));
+  fileUnderToday(isForProject(kind) ? modify(project)->getActionsNoFail() : modify(task)->getActionsNoFail(), action);
   return action;
 }
 
@@ -227,8 +238,8 @@ void EmailWizard::CancelProject(int, xcptref<WorkflowProject> project)
   modify(action)->setActionType(Action::kClose);
   time.addDays(30);
   time.addSeconds(15);
-  setFixedTime(action, time);
-  modify(modify(project)->getActionsNoFail())->addUniqueChild(todaysChildName(), xcptref<SmartObject>(action));
+  modify(action)->setOnValues(time);
+  fileUnderToday(modify(project)->getActionsNoFail(), action);
 }
 
 void EmailWizard::AddTaskTransferNote(xcptref<Action> action, char const* addedBy, char const* comments)
