@@ -142,6 +142,40 @@ TEST_F(CollaborationTabTest, TheListHoldsTheSixAssistantsOnceAndTheFormStartsWit
   EXPECT_GE(form.height(), 480);
 }
 
+// The form's own slots: each only warns that it is not built.
+std::vector<std::string> warnings;
+void keepWarning(QtMsgType type, QMessageLogContext const&, QString const& text)
+{
+  if (type == QtWarningMsg)
+    warnings.push_back(text.toStdString());
+}
+
+TEST_F(CollaborationTabTest, TheFormsSlotsOnlyWarnAndEachLinkReachesItsOwn)
+{
+  CollaborationWizardPanelBase form;
+  form.mWizards->setCurrentItem(2);
+  warnings.clear();
+  QtMessageHandler const previous = qInstallMessageHandler(keepWarning);
+  form.pushButtonTellFriend->click();
+  form.pushButtonAssistants->click();
+  form.pushButtonAddUsers->click();
+  form.mWizards->setCurrentItem(3);
+  emit form.mWizards->selected(3);
+  form.pushButtonVeskClicked();
+  form.wizardClicked(0);
+  qInstallMessageHandler(previous);
+  EXPECT_THAT(warnings,
+              ElementsAre("CollaborationWizardPanelBase::pushButtonTellFriendClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::pushButtonAssistantsClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::pushButtonAddUsersClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::wizardSelectionChanged(int): Not implemented yet",
+                          "CollaborationWizardPanelBase::wizardDoubleClicked(int): Not implemented yet",
+                          "CollaborationWizardPanelBase::pushButtonVeskClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::wizardClicked(int): Not implemented yet"));
+  EXPECT_EQ(form.mWizards->currentItem(), 3);
+  EXPECT_TRUE(form.mDescription->text().isEmpty());
+}
+
 TEST_F(CollaborationTabTest, EachEntryShowsItsPicturesAndDescription)
 {
   openPage();
