@@ -90,14 +90,17 @@ struct DemoContact
   char const* city;
   char const* email;
   char const* phone;
+  // The contact centre's type; none for a client.
+  char const* contactType = nullptr;
 };
 
 constexpr DemoContact kDemoContacts[] = {
   {"1001", "Ann", "Archer", "Archer & Lowe", "Springfield", "ann@archerlowe.example", "555-0101"},
   {"1002", "Ben", "Baker", "Baker Bakeries", "Shelbyville", "ben@bakeries.example", "555-0102"},
-  {"1003", "Carla", "Diaz", "Diaz Legal", "Springfield", "carla@diazlegal.example", "555-0103"},
+  {"1003", "Carla", "Diaz", "Diaz Legal", "Springfield", "carla@diazlegal.example", "555-0103", "Resource: Internal"},
   {"1004", "Dan", "Evans", "Evans Tax Advice", "Capital City", "dan@evanstax.example", "555-0104"},
-  {"1005", "Eve", "Foster", "Foster Design", "Ogdenville", "eve@fosterdesign.example", "555-0105"},
+  // Reached by telephone only.
+  {"1005", "Eve", "Foster", "Foster Design", "Ogdenville", nullptr, "555-0105"},
 };
 
 static_assert(std::size(kDemoContacts) == DemoService::kDemoContactCount);
@@ -110,8 +113,12 @@ std::string exportOf(DemoContact const& demo)
     c->setName(demo.id);
     c->setFirstName(demo.firstName);
     c->setLastName(demo.lastName);
-    c->setValue(Contact::kWorkEmail, demo.email);
-    c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
+    if (demo.email) {
+      c->setValue(Contact::kWorkEmail, demo.email);
+      c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
+    }
+    if (demo.contactType)
+      c->setContactType(demo.contactType);
     c->setValue(Contact::kWorkPhoneNumber, demo.phone);
     xcptref<Office> const office = c->getOffice();
     modify(office)->setValue(Office::kCompanyName, demo.company);

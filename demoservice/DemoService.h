@@ -10,7 +10,8 @@
 //   when no name can be made of the first and last names;
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
-// - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
+// - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts (one an internal
+//   resource, one without an e-mail address, for the Add User assistant), the member's
 //   contact queries and the firm's contact options among its answers, the member's own contact,
 //   two account executives and the contacts' private client sites (DemoContactCentre);
 // - the digital-file store (DemoDigitalFile) with the member's own small file;

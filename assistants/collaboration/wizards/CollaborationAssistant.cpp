@@ -256,17 +256,27 @@ void CollaborationAssistant::buildAndSend()
     return;
   }
 
+  if (mInsertDocumentsPanel) {
+    XStringList const files = mInsertDocumentsPanel->getFileList();
+    queueStartRequest(&files);
+  } else {
+    queueStartRequest(nullptr);
+  }
+}
+
+void CollaborationAssistant::queueStartRequest(XStringList const* relatedItems)
+{
   xcptref<StartProjectMessage> request;
   {
-    SmartTransaction making(db);
+    SmartTransaction making(SkillSetManager::GetDB());
     request = xcptref<StartProjectMessage>(new StartProjectMessage(&mWizard, kStartedEvent));
     auto const write = modify(request);
     write->setRecipient(mMemberName.getConst());
     write->setSender(mMemberName.getConst());
     write->setProject(xcptref<SmartObject>(mProject));
     write->startInUsersDept(true);
-    if (mInsertDocumentsPanel)
-      write->addRelatedItems(mInsertDocumentsPanel->getFileList(), nullptr);
+    if (relatedItems)
+      write->addRelatedItems(*relatedItems, nullptr);
   }
   withdrawRequest();
   mRequest = request;

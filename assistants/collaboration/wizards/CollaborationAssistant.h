@@ -106,6 +106,10 @@ protected:
   // The text of the project name field, as typed (empty without one), and trimmed.
   XString typedProjectName() const;
 
+  // Queues the project as the one pending start-project request from and to the member, with those
+  // related items (none for null), and brings the workflow manager's inbox to the front.
+  void queueStartRequest(XStringList const* relatedItems);
+
   LegacyWizard& mWizard;
   xcptref<SmartObject> mSourceObject;
   xcptref<WorkflowProject> mProject;
