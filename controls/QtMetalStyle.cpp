@@ -469,6 +469,14 @@ void QtMetalStyle::drawComplexControl(ComplexControl control, QStyleOptionComple
     arrow.rect = QRect(QPoint(x2 - 15, y1 + 4), QPoint(x2 - 4, y2 - 4));
     arrow.state = enabled ? State_Enabled : State_None;
     drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
+    // The label takes the highlight's text colour while the box has the focus: give it the highlight behind.
+    auto const* box = qstyleoption_cast<QStyleOptionComboBox const*>(option);
+    if (box && (state & State_HasFocus) && !box->editable) {
+      painter->fillRect(subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget),
+                        option->palette.brush(QPalette::Highlight));
+      painter->setPen(option->palette.color(QPalette::HighlightedText));
+      painter->setBackground(option->palette.brush(QPalette::Highlight));
+    }
     return;
   }
   default:

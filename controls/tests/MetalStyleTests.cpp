@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -177,6 +178,42 @@ TEST_F(MetalStyle, TheHandleAndAComboBoxsList)
   combo.resize(120, 24);
   QImage painted = combo.grab().toImage();
   EXPECT_EQ(combo.view()->palette().color(QPalette::Base), QColor(QtMetalStyle::kListBoxBackground));
+}
+
+// A combo box shows its text with and without the keyboard focus: the text stands out from the field.
+TEST_F(MetalStyle, AComboBoxShowsItsTextWithTheFocus)
+{
+  QApplication::setStyle(new QtMetalStyle);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* combo = new QComboBox;
+  combo->addItems({"Billing Utility", "Vesk Server"});
+  auto* next = new QComboBox;
+  next->addItem("Daily");
+  layout->addWidget(combo);
+  layout->addWidget(next);
+  window.resize(200, 80);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto textPixels = [](QComboBox* box) {
+    QImage const shot = box->grab().toImage();
+    // The field's colour right of the text, left of the arrow button.
+    int const fill = qGray(shot.pixel(box->width() - 24, box->height() / 2));
+    QRect const inner(4, 4, box->width() / 2, box->height() - 8);
+    int contrasting = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+      for (int x = inner.left(); x <= inner.right(); ++x)
+        contrasting += std::abs(qGray(shot.pixel(x, y)) - fill) > 100;
+    return contrasting;
+  };
+  next->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([next] { return next->hasFocus(); }));
+  EXPECT_GT(textPixels(combo), 20) << "without the focus";
+  combo->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->hasFocus(); }));
+  EXPECT_GT(textPixels(combo), 20) << "with the focus";
+  saveScreenshot(window, "metal-focused-combo");
 }
 
 TEST_F(MetalStyle, AWindowUnderTheStyle)
