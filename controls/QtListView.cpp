@@ -15,7 +15,13 @@ QtListView::QtListView(QWidget* parent, char const* name)
   listenForEvents();
 }
 
-QtListView::~QtListView() = default;
+QtListView::~QtListView()
+{
+  // The base's destructor still empties the view and resizes columns: those signals must not reach
+  // the part of this object that is already gone.
+  disconnect(header(), nullptr, this, nullptr);
+  disconnect(this, &LegacyListView::contentsMoving, this, &QtListView::prepareForContentsMove);
+}
 
 void QtListView::listenForEvents()
 {

@@ -132,7 +132,9 @@ QPixmap QtMIMEfactory::GetPixmap(QString const& name)
     if (!source)
       return QPixmap();
   }
-  cache.insert(name, {pixmap, source});
+  // A name written as a literal in a plug-in module lives in the module's constant data: the cache
+  // keeps a copy of its own, which outlasts the module's unloading.
+  cache.insert(QString(name.constData(), name.size()), {pixmap, source});
   return pixmap;
 }
 

@@ -1,6 +1,7 @@
 #include "demoservice/DemoAccount.h"
 
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoWorkflowCentre.h"
 
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
@@ -8,6 +9,7 @@
 #include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruv.h"
+#include "workflowdata/model/ProjectSummary.h"
 
 char const* const DemoAccount::kNewAccountPage = "/vendors/Tormix/DadavediVurara/customerNewWorkflowAccount.htmlt";
 
@@ -68,6 +70,11 @@ std::string resourceCacheExport(std::string const& member)
     write->setNode((std::string(ResourceCache::kContacts) + "~" + kAnnContact).c_str(),
                    contactOf("Ann", "Archer", "ann"));
     write->setValue(departments.c_str(), kMemberContact);
+    // The member manages the initiatives alone.
+    std::string const initiatives =
+      std::string(ResourceCache::kYourDepartments) + "~" + DemoWorkflowCentre::kInitiatives;
+    write->setValue(initiatives.c_str(), kMemberContact);
+    write->setNode((initiatives + "~" + ResourceCache::kResources + "~" + kMemberContact).c_str(), new SmartObject());
     for (char const* contact : {kMemberContact, kAnnContact}) {
       write->setNode((departments + "~" + ResourceCache::kResources + "~" + contact).c_str(), new SmartObject());
       write->setNode((departments + "~" + ResourceCache::kGroups + "~" + kGroup + "~" + contact).c_str(),
@@ -77,12 +84,20 @@ std::string resourceCacheExport(std::string const& member)
   return standin::exportText(root);
 }
 
-// The member's project templates: none yet, under the firm's one department.
+// The member's project templates: none yet in the firm's department, and the templates of the
+// developers' requests in the initiatives.
 std::string projectTemplatesExport()
 {
   xcptref<SmartObject> const root(new SmartObject());
   modify(root)->setName("ProjectTemplates");
   modify(root)->setNode((std::string(VedureraZeraruv::kDepartments) + "~" + kDepartment).c_str(), new SmartObject());
+  std::string const initiatives = std::string(VedureraZeraruv::kDepartments) + "~" + DemoWorkflowCentre::kInitiatives +
+                                  "~Templates~";
+  for (char const* name : {DemoWorkflowCentre::kBugTemplate, DemoWorkflowCentre::kChangeTemplate}) {
+    xcptref<ProjectSummary> const summary(new ProjectSummary());
+    modify(summary)->setValue(ProjectSummary::kProjectName, name);
+    modify(root)->setNode((initiatives + name).c_str(), xcptref<SmartObject>(summary));
+  }
   return standin::exportText(root);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "demoservice/DemoDigitalFile.h"
 
+#include "demoservice/DemoWorkflowCentre.h"
+
 #include "demoservice/DemoPostOffice.h"
 
 #include "officedata/contacts/Contact.h"
@@ -170,6 +172,12 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
     store->putItem(contact, std::string(DefaultContact::kTemplates) + "~" + DigitalFolder::kNewDigitalItems + "~" + each.name,
                    templateExport(each, member, modified));
   store->setTemplateSummaries(templateSummariesExport(member, modified), noTemplatesExport());
+  // The related files of the initiatives' project templates, copied into each new project.
+  for (char const* projectTemplate : {DemoWorkflowCentre::kBugTemplate, DemoWorkflowCentre::kChangeTemplate})
+    store->putItem(contact,
+                   std::string(DefaultContact::kTemplates) + "~" + DemoWorkflowCentre::kInitiatives + "~" +
+                     projectTemplate + "~Checklist.txt",
+                   documentExport("Checklist.txt", member, 2048, modified));
   // The dispatcher asks these on its session at the post office.
   for (char const* function : kSessionFunctions)
     postOffice.on(function, store->handler());

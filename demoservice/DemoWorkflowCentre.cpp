@@ -16,6 +16,7 @@
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/TaskSummary.h"
+#include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <QDate>
@@ -81,6 +82,21 @@ std::string exportOnce(xcptref<SmartObject> const& made)
   return text;
 }
 
+// The tasks of the initiatives' templates, the first the one that the developer assistants close.
+struct DemoTemplate
+{
+  char const* name;
+  char const* tasks[3];
+};
+
+constexpr DemoTemplate kTemplates[] = {
+  {DemoWorkflowCentre::kBugTemplate,
+   {"01) rename this project & complete 5 sections of project's description", "02) reproduce and fix the bug",
+    "03) test the fix"}},
+  {DemoWorkflowCentre::kChangeTemplate,
+   {"01) rename this project & provide summary", "02) write the high-level design", "03) build and test the change"}},
+};
+
 DemoProject const& projectOf(DemoTask const& task)
 {
   return task.project == kProjects[0].id ? kProjects[0] : kProjects[1];
@@ -98,7 +114,9 @@ struct DemoWorkflowCentre::State
   xcptref<SyncedBundle> assigned;
   xcptref<SyncedBundle> available;
   xcptref<SyncedBundle> projects;
+  xcptref<SyncedBundle> initiatives;
   std::map<uint32_t, DemoTask> tasks;
+  uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
 
   State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
     : member(memberName), storage(program), centre(storage.configPath(), service), postOffice(office)
@@ -116,6 +134,8 @@ struct DemoWorkflowCentre::State
     putTask(available, kAvailable, "");
     for (DemoProject const& project : kProjects)
       putProject(project);
+    initiatives = bundle("InitiativeProjects", new ProjectBundle());
+    putSummary(initiatives, DemoWorkflowCentre::kParentProjectID, DemoWorkflowCentre::kParentProjectName, 0);
   }
 
   xcptref<SyncedBundle> bundle(char const* name, SmartObject* made)
@@ -169,6 +189,81 @@ struct DemoWorkflowCentre::State
     modify(projects)->recordRevision(summary);
   }
 
+  // An active project of the initiatives, a sub-project of parent unless that is empty.
+  void putSummary(xcptref<SyncedBundle> const& into, uint32_t id, char const* name, uint32_t parent)
+  {
+    xcptref<SmartObject> const summary = modify(into)->getBundledChildWithNameNoFail(std::to_string(id).c_str());
+    {
+      xcptref<SmartObject>::WriteAccess const write(summary);
+      write->setValue(ProjectSummary::kProjectID, id);
+      write->setValue(ProjectSummary::kProjectName, name);
+      write->setValue(ProjectSummary::kStatus, uint8_t(0));
+      if (parent)
+        write->setValue(ProjectSummary::kParentProjectID, parent);
+    }
+    modify(into)->recordRevision(summary);
+  }
+
+  // The initiatives' template at "Vesk Initiatives", a line feed and its name, as a pending project.
+  Answer projectTemplate(Request const& request)
+  {
+    std::string const location = request.param("location");
+    for (DemoTemplate const& each : kTemplates) {
+      if (location != std::string(DemoWorkflowCentre::kInitiatives) + "\n" + each.name)
+        continue;
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      xcptref<WorkflowProject> const made(new WorkflowProject());
+      modify(made)->setProjectName(each.name);
+      xcptref<SmartObject> const list = modify(made)->getTasksNoFail();
+      uint32_t number = 0;
+      for (char const* name : each.tasks) {
+        xcptref<WorkflowTask> const task(new WorkflowTask());
+        modify(task)->setTaskName(name);
+        modify(task)->assignToIndividual(member.c_str(), nullptr, nullptr);
+        modify(made)->addTask(number++, task);
+      }
+      return Answer::text(exportOnce(xcptref<SmartObject>(made)));
+    }
+    return Answer::text("400 No such template: " + location);
+  }
+
+  // A project started in the initiatives joins their list; the member refreshes it.
+  Answer startInitiative(Request const& request)
+  {
+    xcptref<SmartObject> const started = standin::importText(request.body);
+    if (!started || !started->isDerivedFrom(WorkflowProject::GetType()))
+      return Answer::text("400 The project could not be read.");
+    xcptref<WorkflowProject> const project(started);
+    uint32_t id = 0;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction filing(db);
+      id = nextProject++;
+      putSummary(initiatives, id, project->getProjectName().getConst(),
+                 uint32_t(std::strtoul(project->getXString(WorkflowProject::kSubProjectOf, "").getConst(), nullptr, 10)));
+    }
+    tellProjectsChanged();
+    return Answer::text("200 OK FirstTaskID: 000000000 ProjectID: " + std::to_string(id));
+  }
+
+  void tellProjectsChanged()
+  {
+    std::string text;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      xcptref<UpdateProjectBundleMessage> const message(new UpdateProjectBundleMessage());
+      modify(message)->setValue(UpdateProjectBundleMessage::kDepartment, DemoWorkflowCentre::kInitiatives);
+      modify(message)->setValue(UpdateProjectBundleMessage::kPrjStatus, ProjectBundle::kActive);
+      text = exportOnce(xcptref<SmartObject>(message));
+    }
+    postOffice.queue(member, text);
+  }
+
   // The revisions of the bundle since the request's, or the step of a full transfer.
   Answer revisions(xcptref<SyncedBundle> const& bundle, Request const& request)
   {
@@ -194,6 +289,9 @@ struct DemoWorkflowCentre::State
     else if (function == "getProjectSummaries" && request.param("department") == kDepartment &&
              request.param("prjStatus") == ProjectBundle::kActive)
       chosen = projects;
+    else if (function == "getProjectSummaries" && request.param("department") == DemoWorkflowCentre::kInitiatives &&
+             request.param("prjStatus") == ProjectBundle::kActive)
+      chosen = initiatives;
     return revisions(chosen, request);
   }
 
@@ -287,7 +385,8 @@ namespace
 {
 char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
                                          "getProjectSummaries"};
-char const* const kOwnFunctions[] = {"getTask", "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask"};
+char const* const kOwnFunctions[] = {"getTask", "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
+                                     "getProjectTemplate"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
@@ -309,6 +408,14 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
              [served](Request const& request) { return served->notes(request); });
   service.on(WorkflowCentreStandIn::kExpert, "claimAvailableTask",
              [served](Request const& request) { return served->claim(request); });
+  service.on(WorkflowCentreStandIn::kExpert, "getProjectTemplate",
+             [served](Request const& request) { return served->projectTemplate(request); });
+  // The projects of the other departments are the stand-in's own.
+  service.on(WorkflowCentreStandIn::kExpert, "addProject", [served](Request const& request) {
+    if (request.param("department") == kInitiatives)
+      return served->startInitiative(request);
+    return served->centre.handle(request);
+  });
 }
 
 DemoWorkflowCentre::~DemoWorkflowCentre()
@@ -321,4 +428,5 @@ DemoWorkflowCentre::~DemoWorkflowCentre()
   }
   for (char const* function : kOwnFunctions)
     service.on(WorkflowCentreStandIn::kExpert, function, gone);
+  service.on(WorkflowCentreStandIn::kExpert, "addProject", gone);
 }

@@ -7,8 +7,15 @@
 // "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
 // lists), time sheets and "createProject" (the stand-in's own); the firm's departments reach the
 // member's project templates through DemoAccount.
+//
+// The department "Vesk Initiatives" files the developers' bug reports and enhancement requests: it
+// keeps the templates "BUG-_ - Trelo: Bug fix" and "NEW-_ - Trelo: Product Change" (answered by
+// "getProjectTemplate"; their related-files folders are in the member's own digital file) and
+// runs the parent project 119875; every project started in it joins its project list, and the
+// member is told to refresh that list.
 #include "tests/support/ServiceStandIn.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +28,11 @@ public:
   static constexpr char const* kGroup = "Probate";
   static constexpr int kAssignedTaskCount = 5;
   static constexpr int kProjectCount = 2;
+  static constexpr char const* kInitiatives = "Vesk Initiatives";
+  static constexpr uint32_t kParentProjectID = 119875;
+  static constexpr char const* kParentProjectName = "Vesk product work";
+  static constexpr char const* kBugTemplate = "BUG-_ - Trelo: Bug fix";
+  static constexpr char const* kChangeTemplate = "NEW-_ - Trelo: Product Change";
 
   DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& storageServer,
                      std::string const& member);

@@ -1,4 +1,5 @@
 // What the collaboration module does when it is loaded and unloaded.
+#include "assistants/collaboration/pages/CollaborationAssistantPlugin.h"
 #include "assistants/collaboration/pages/EmbeddedImage.h"
 
 namespace
@@ -16,3 +17,9 @@ struct EmbeddedImagesRegistration
 EmbeddedImagesRegistration const registration;
 
 } // namespace
+
+// The host's entry: the plug-in object, nothing else set up.
+extern "C" __attribute__((visibility("default"))) PLibrary* GetLibrary(char const*)
+{
+  return new CollaborationAssistantPlugin;
+}

@@ -9,6 +9,7 @@
 #include "utility/XStringList.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
+#include "workflowdata/model/WorkflowProject.h"
 
 #include <gtest/gtest.h>
 
@@ -486,4 +487,56 @@ TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOn
     // a refusal is an error to the client
   }
   EXPECT_EQ(ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"), moved);
+}
+
+TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProjectsUnderTheParent)
+{
+  auto const ask = [](std::string const& query) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(query.c_str(), "DadavediVurara", "Tormix",
+                                                     ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  std::string const bug = ask("&function=getProjectTemplate&location=" +
+                              urlSafe("Vesk Initiatives\nBUG-_ - Trelo: Bug fix") + "&pending=1");
+  EXPECT_NE(bug.find("01) rename this project & complete 5 sections of project's description"), std::string::npos)
+    << bug;
+  std::string const change = ask("&function=getProjectTemplate&location=" +
+                                 urlSafe("Vesk Initiatives\nNEW-_ - Trelo: Product Change") + "&pending=1");
+  EXPECT_NE(change.find("01) rename this project & provide summary"), std::string::npos) << change;
+  EXPECT_EQ(ask("&function=getProjectTemplate&location=" + urlSafe("Estates\nNone")).rfind("400", 0), 0u);
+
+  std::string const summaries = "&function=getProjectSummaries&department=Vesk+Initiatives&prjStatus=Active";
+  EXPECT_NE(ask(summaries).find("Vesk product work"), std::string::npos);
+  xcptref<WorkflowProject> const filed(new WorkflowProject());
+  modify(filed)->setProjectName("BUG-_ - Trelo:  Crash on save");
+  modify(filed)->setValue(WorkflowProject::kSubProjectOf, "119875");
+  std::string const body = standin::exportText(xcptref<SmartObject>(filed));
+  modify(filed)->shatter();
+  XString started;
+  ServerComm::PutContent(ServerComm::BuildURL("&function=addProject&department=Vesk+Initiatives", "DadavediVurara",
+                                              "Tormix", ServerComm::kFlashSession),
+                         body.c_str(), body.size(), started, true);
+  EXPECT_NE(std::string(started.getConst()).find("ProjectID: 119876"), std::string::npos) << started.getConst();
+  EXPECT_NE(ask(summaries).find("Crash on save"), std::string::npos);
+}
+
+TEST_F(DemoServiceTest, TheRelatedFilesOfTheInitiativesTemplatesAreCopiedIntoAPendingProject)
+{
+  XString query("&function=copyDigitalItem&srcContactID=DefaultContact&srcPath=");
+  query << urlSafe("Templates~Vesk Initiatives~BUG-_ - Trelo: Bug fix").c_str()
+        << "&destContactID=DefaultContact&destPath=" << urlSafe("PendingProjects~demo~BUG-_ - Trelo: Bug fix").c_str()
+        << "&noUpdate=1";
+  auto const copy = [&] {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(query, "DigitalFile", "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  // A second request of the same template keeps what the first one copied.
+  for (int time = 0; time < 2; ++time) {
+    std::string const answer = copy();
+    EXPECT_NE(answer.find("200 OK"), std::string::npos) << answer;
+  }
 }

@@ -38,6 +38,7 @@ for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/axe" "$progr
     "$program/skillsets/VSK/ZorbelDazizuzo/libskillsetZorbelDazizuzo.dep" \
     "$program/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.so" \
     "$program/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.dep" \
+    "$program/skillsets/VSK/VedureraZeraruv/PersonalAssistants/libdeveloper.so" \
     "$program/skillsets/VSK/VedureraZeraruv/cling.wav" \
     ./usr/bin/veskoffice ./usr/share/applications/veskoffice.desktop \
     ./usr/share/icons/hicolor/scalable/apps/veskoffice.svg ./usr/share/icons/hicolor/48x48/apps/veskoffice.png \

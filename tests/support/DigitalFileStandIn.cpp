@@ -185,6 +185,9 @@ struct DigitalFileStandIn::State
   Answer changeItem(Request const& request);
   Answer getItem(Request const& request);
   Answer copyOrMove(Request const& request, bool renameKeys, bool move);
+  // A folder copied with everything below it to the target folder.
+  Answer copyFolder(Contact& source, std::string const& folder, Contact& dest, std::string const& target,
+                    bool keepExisting);
   Answer subFolders(Request const& request);
   Answer summaries(Request const& request);
   Answer accessLog(Request const& request);
@@ -351,6 +354,8 @@ Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool rename
   std::string const destContactID = request.param(renameKeys ? "newContactID" : "destContactID");
   std::string const asked = request.param(renameKeys ? "newPath" : "destPath");
   Item* const source = findItem(srcContact, srcPath);
+  if (!source && !renameKeys && !move && contacts[srcContact].folders.count(srcPath) && !srcPath.empty())
+    return copyFolder(contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
   if (!source)
     return dfsStatus("404 Not Found");
   Contact& dest = contacts[destContactID];
@@ -371,6 +376,30 @@ Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool rename
   else if (!renameKeys)
     log(*source, AccessLogEntry::kAccessCopied);
   dest.items[target] = copy;
+  return dfsOK("~~" + target + "~~");
+}
+
+Answer DigitalFileStandIn::State::copyFolder(Contact& source, std::string const& folder, Contact& dest,
+                                             std::string const& target, bool keepExisting)
+{
+  std::string const prefix = folder + "~";
+  std::vector<std::pair<std::string, Item>> copies;
+  for (auto const& [path, item] : source.items) {
+    if (path.rfind(prefix, 0) != 0)
+      continue;
+    std::string const copied = target + "~" + path.substr(prefix.size());
+    if (dest.items.count(copied) && !keepExisting)
+      return dfsStatus("409 Conflict");
+    if (!dest.items.count(copied))
+      copies.emplace_back(copied, item);
+  }
+  makeFolders(dest, target);
+  for (auto& [path, item] : copies) {
+    makeFolders(dest, dfsSplit(path).first);
+    item.lockOwner.clear();
+    log(item, AccessLogEntry::kAccessCopied);
+    dest.items[path] = item;
+  }
   return dfsOK("~~" + target + "~~");
 }
 

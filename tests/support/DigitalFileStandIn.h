@@ -15,6 +15,9 @@
 //               its contact), "unlockDigitalItems" (the body a string value's export, paths with
 //               contact one a line; one unknown path answers "404 Not Found" and frees none) and
 //               by a change or update with "unlock=1".
+//   copies      "copyDigitalItem" of an item puts it under the destination; of a folder, every
+//               item below it goes below the destination path (folders made): one taken there is
+//               kept with "noUpdate=1" and answers "409 Conflict" otherwise.
 //   properties  "getProperties" (the path with its contact) answers an item's summary, or for a
 //               folder an object "Properties" with "Folder" and "Shared".
 //   PDF pages   "appendPNGsToPDF" appends the page images (the body as for

@@ -86,8 +86,10 @@ public:
   // The part of a raw query after "expert=DadavediVurara" and before "&login=".
   static std::string OwnPairs(std::string const& query);
 
-private:
+  // The centre's own answer, for a handler that takes over a function only in part.
   ServiceStandIn::Answer handle(ServiceStandIn::Request const& request);
+
+private:
   Put imported(ServiceStandIn::Request const& request);
   std::string emptySheet(std::string const& day);
 

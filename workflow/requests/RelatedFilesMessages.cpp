@@ -65,6 +65,8 @@ void CreateRelatedFilesMessage::performRequest()
     bool const shownOwn = VedureraZeraruv::GetTemplateDepartment(inbox.getDB(), member, shownDepartment);
     if (shownDepartment == dept && shownOwn == ownDepartment)
       notifyTarget(kPendingProjectName, name);
+    else if (otherViewReported)
+      reportError(kOtherViewError, nullptr, -1);
   } catch (XException const& error) {
     reportError(error.what(), nullptr, -1);
   }

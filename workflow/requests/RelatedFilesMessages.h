@@ -8,7 +8,9 @@
 //                                   scratch, the template's folder for a project from a
 //                                   template); the template or pending-projects folder is made
 //                                   first. Answers "PendingProjectName" while the template view
-//                                   still shows that department of that kind. An existing
+//                                   still shows that department of that kind; a window that asked
+//                                   for it (reportOtherView) hears kOtherViewError otherwise, and
+//                                   every other window nothing. An existing
 //                                   project ("Active") has no folder to copy: nothing is sent.
 //   GetRelatedItemsLocationMessage  answers "Location", the digital path of a task's or
 //                                   project's related items, its last folder as the item name.
@@ -36,6 +38,7 @@ public:
   static constexpr char const* kTemplate = "Template";
   static constexpr char const* kWithinDept = "WithinDept";
   static constexpr char const* kPendingProjectName = "PendingProjectName";
+  static constexpr char const* kOtherViewError = "The project files could not be prepared for this department.";
 
   void setActive(bool on) { active = on; }
   bool isActive() const { return active != 0; }
@@ -51,10 +54,14 @@ public:
   bool isTemplate() const { return forTemplate != 0; }
   void setWithinDept(bool on) { withinDept = on; }
   bool isWithinDept() const { return withinDept != 0; }
+  // A template view that shows another department is answered with an error (event 1000). Kept
+  // in this process only, like the window it answers.
+  void reportOtherView(bool on) { otherViewReported = on; }
 
   void performRequest() override;
 
 private:
+  bool otherViewReported = false;
   uint8_t active = 0;
   SmartString department;
   uint8_t fromScratch = 0;

@@ -6,11 +6,16 @@
 #include <QSizePolicy>
 #include <QString>
 
+#include <initializer_list>
+
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 class QVBoxLayout;
 class QWidget;
 
@@ -45,6 +50,42 @@ public:
   QHBoxLayout* row;
 };
 
+// Where an assistant form keeps one header's labels.
+struct AssistantPageHeaderLabels
+{
+  QLabel*& picture;
+  QLabel*& heading;
+  QLabel*& infoPicture;
+  QLabel*& subHeading;
+};
+
+// A page of an assistant form: a widget on the wizard laid out by the grid "<name>Layout" (margin
+// 11, spacing 6).
+QWidget* makeWizardPage(QWidget* wizard, char const* name, QGridLayout*& layout);
+// The header of pages 2 and on, with the information picture "about.png", across the first
+// `columns` columns of row 0.
+void addWizardPageHeader(QWidget* page, QGridLayout* layout, int columns, AssistantPageHeaderNames const& names,
+                         char const* picture, AssistantPageHeaderLabels labels);
+
+// The overview page: its heading row (the picture fixed 50 x 60, the heading at least 300 x 30) in row
+// 0, then one row per step (a picture fixed 50 x 50, a wrapped text fixed 470 x 50), then a space that
+// takes what is left.
+struct OverviewStep
+{
+  QLabel*& picture;
+  char const* pictureName;
+  char const* image;
+  QLabel*& text;
+  char const* textName;
+};
+void addOverview(QWidget* page, QGridLayout* layout, char const* const headingNames[2], char const* picture,
+                 QLabel*& headingPicture, QLabel*& heading, std::initializer_list<OverviewStep> steps);
+
+// The size policy of the forms' fixed boxes.
+inline QSizePolicy const kFixedSize(QSizePolicy::Fixed, QSizePolicy::Fixed);
+// A vertical space that takes what the page leaves.
+QSpacerItem* makeVerticalSpace();
+
 // A group box holding nothing yet, at least `minimum` large, with that size policy.
 QGroupBox* makePlaceholderBox(QWidget* parent, char const* name, QSize minimum, QSizePolicy policy);
 
@@ -69,3 +110,10 @@ ParticipantButtons makeParticipantButtons(QWidget* parent, QBoxLayout* layout, Q
 
 // Prints "<form>::<slot>(): Not implemented yet", the body of a form's slot.
 void warnNotImplemented(char const* form, char const* slot);
+
+// The fields of a description page below its header, in the grid's rows 1 to 4: the name's label
+// `textLabel1` (at most 20 high), the name field `mSummary` (at least 580 wide), the description's
+// label `textLabel2` (at most 38 high) and the placeholder `mProjectDescriptionPlaceholder` (at least
+// 580 x 200, of that vertical policy, reached by Tab).
+void addDescriptionFields(QWidget* page, QGridLayout* layout, QSizePolicy::Policy placeholderHeight,
+                          QLabel*& nameLabel, QLineEdit*& name, QLabel*& descriptionLabel, QGroupBox*& placeholder);

@@ -10,18 +10,6 @@
 #include <QLineEdit>
 #include <QSpacerItem>
 
-namespace
-{
-
-QSizePolicy const kFixed(QSizePolicy::Fixed, QSizePolicy::Fixed);
-
-QSpacerItem* verticalSpace()
-{
-  return new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
-
-} // namespace
-
 EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags)
   : LegacyWizard(parent, name ? name : "EmailWizardBase", modal, flags)
 {
@@ -33,132 +21,86 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
   setTitleFont(title);
 
   // Page 1: the overview, one row per step.
-  mOpeningPage = makePage("mOpeningPage", mOpeningPageLayout);
-  auto* const openingHeader = new QHBoxLayout();
-  openingHeader->setSpacing(6);
-  textLabel9_2_2_2 = makePictureLabel(mOpeningPage, "textLabel9_2_2_2", QStringLiteral("mailServer.png"));
-  textLabel9_2_2_2->setFixedSize(50, 60);
-  textLabel9_2_2_2->setAlignment(Qt::AlignVCenter);
-  openingHeader->addWidget(textLabel9_2_2_2);
-  textLabel10_2_2_2 = new QLabel(mOpeningPage);
-  textLabel10_2_2_2->setObjectName("textLabel10_2_2_2");
-  textLabel10_2_2_2->setMinimumSize(300, 30);
-  textLabel10_2_2_2->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  openingHeader->addWidget(textLabel10_2_2_2);
-  mOpeningPageLayout->addLayout(openingHeader, 0, 0);
-  struct Step
-  {
-    QLabel*& picture;
-    char const* pictureName;
-    char const* image;
-    QLabel*& text;
-    char const* textName;
-  };
-  Step const steps[] = {
-      {textLabel3, "textLabel3", "mainfolder_open48.png", textLabel1_3, "textLabel1_3"},
-      {textLabel3_2, "textLabel3_2", "folderEdit.png", textLabel1_3_2, "textLabel1_3_2"},
-      {textLabel3_2_2, "textLabel3_2_2", "folderPreferences.png", textLabel1_3_2_2, "textLabel1_3_2_2"},
-      {textLabel3_2_2_2, "textLabel3_2_2_2", "folderDocument.png", textLabel1_3_2_2_2, "textLabel1_3_2_2_2"},
-      {textLabel3_2_2_2_2, "textLabel3_2_2_2_2", "users4.png", textLabel1_3_2_2_2_2, "textLabel1_3_2_2_2_2"},
-      {textLabel3_2_2_2_2_2, "textLabel3_2_2_2_2_2", "folderTime.png", textLabel1_3_2_2_2_2_2,
-       "textLabel1_3_2_2_2_2_2"},
-  };
-  int row = 1;
-  for (Step const& step : steps) {
-    auto* const stepRow = new QHBoxLayout();
-    stepRow->setSpacing(6);
-    step.picture = makePictureLabel(mOpeningPage, step.pictureName, QString::fromLatin1(step.image));
-    step.picture->setFixedSize(50, 50);
-    stepRow->addWidget(step.picture);
-    step.text = new QLabel(mOpeningPage);
-    step.text->setObjectName(QString::fromLatin1(step.textName));
-    step.text->setFixedSize(470, 50);
-    // Rich text wraps in Qt 3's labels.
-    step.text->setWordWrap(true);
-    stepRow->addWidget(step.text);
-    stepRow->addStretch(1);
-    mOpeningPageLayout->addLayout(stepRow, row++, 0);
-  }
+  mOpeningPage = makeWizardPage(this, "mOpeningPage", mOpeningPageLayout);
+  char const* const openingHeading[2] = {"textLabel9_2_2_2", "textLabel10_2_2_2"};
+  addOverview(mOpeningPage, mOpeningPageLayout, openingHeading, "mailServer.png", textLabel9_2_2_2, textLabel10_2_2_2,
+              {
+                  {textLabel3, "textLabel3", "mainfolder_open48.png", textLabel1_3, "textLabel1_3"},
+                  {textLabel3_2, "textLabel3_2", "folderEdit.png", textLabel1_3_2, "textLabel1_3_2"},
+                  {textLabel3_2_2, "textLabel3_2_2", "folderPreferences.png", textLabel1_3_2_2, "textLabel1_3_2_2"},
+                  {textLabel3_2_2_2, "textLabel3_2_2_2", "folderDocument.png", textLabel1_3_2_2_2,
+                   "textLabel1_3_2_2_2"},
+                  {textLabel3_2_2_2_2, "textLabel3_2_2_2_2", "users4.png", textLabel1_3_2_2_2_2,
+                   "textLabel1_3_2_2_2_2"},
+                  {textLabel3_2_2_2_2_2, "textLabel3_2_2_2_2_2", "folderTime.png", textLabel1_3_2_2_2_2_2,
+                   "textLabel1_3_2_2_2_2_2"},
+              });
   textLabel1_3->setAlignment(Qt::AlignVCenter);
-  mOpeningPageLayout->addItem(verticalSpace(), row, 0);
   addPage(mOpeningPage, QString());
 
   // Page 2: the project's name and description.
-  mDescriptionPage = makePage("mDescriptionPage", mDescriptionPageLayout);
-  char const* const descriptionHeader[4] = {"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2", "textLabel12_2"};
-  addHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png", textLabel9_2_2,
-            textLabel10_2_2, textLabel11_2, textLabel12_2);
-  textLabel1 = new QLabel(mDescriptionPage);
-  textLabel1->setObjectName("textLabel1");
-  textLabel1->setMaximumHeight(20);
-  mDescriptionPageLayout->addWidget(textLabel1, 1, 0);
-  mSummary = new QLineEdit(mDescriptionPage);
-  mSummary->setObjectName("mSummary");
-  mSummary->setMinimumWidth(580);
-  mDescriptionPageLayout->addWidget(mSummary, 2, 0);
-  textLabel2 = new QLabel(mDescriptionPage);
-  textLabel2->setObjectName("textLabel2");
-  textLabel2->setMaximumHeight(38);
-  mDescriptionPageLayout->addWidget(textLabel2, 3, 0);
-  mProjectDescriptionPlaceholder = makePlaceholderBox(mDescriptionPage, "mProjectDescriptionPlaceholder",
-                                                      QSize(580, 200),
-                                                      QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
-  mProjectDescriptionPlaceholder->setFocusPolicy(Qt::TabFocus);
-  mDescriptionPageLayout->addWidget(mProjectDescriptionPlaceholder, 4, 0);
+  mDescriptionPage = makeWizardPage(this, "mDescriptionPage", mDescriptionPageLayout);
+  AssistantPageHeaderNames const descriptionHeader{"textLabel9_2_2", "textLabel10_2_2", "textLabel11_2",
+                                                   "textLabel12_2"};
+  addWizardPageHeader(mDescriptionPage, mDescriptionPageLayout, 1, descriptionHeader, "folderEdit.png",
+                      {textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2});
+  addDescriptionFields(mDescriptionPage, mDescriptionPageLayout, QSizePolicy::Fixed, textLabel1, mSummary,
+                       textLabel2, mProjectDescriptionPlaceholder);
   addPage(mDescriptionPage, QString());
 
   // Page 3: due date and priority.
-  mProjectDetailsPage = makePage("mProjectDetailsPage", mProjectDetailsPageLayout);
-  char const* const detailsHeader[4] = {"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"};
-  addHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1, detailsHeader, "folderPreferences.png", textLabel9_2,
-            textLabel10_2, textLabel11, textLabel12);
-  mProjectInfoPlaceholder = makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixed);
+  mProjectDetailsPage = makeWizardPage(this, "mProjectDetailsPage", mProjectDetailsPageLayout);
+  AssistantPageHeaderNames const detailsHeader{"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"};
+  addWizardPageHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1, detailsHeader, "folderPreferences.png",
+                      {textLabel9_2, textLabel10_2, textLabel11, textLabel12});
+  mProjectInfoPlaceholder =
+    makePlaceholderBox(mProjectDetailsPage, "mProjectInfoPlaceholder", QSize(614, 180), kFixedSize);
   mProjectDetailsPageLayout->addWidget(mProjectInfoPlaceholder, 1, 0);
-  mProjectDetailsPageLayout->addItem(verticalSpace(), 2, 0);
+  mProjectDetailsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mProjectDetailsPage, QString());
 
   // Page 4: documents.
-  mDocumentPage = makePage("mDocumentPage", mDocumentPageLayout);
-  char const* const documentHeader[4] = {"textLabel9_2_3_2_2", "textLabel10_2_3_2_2", "textLabel11_3_2_2",
+  mDocumentPage = makeWizardPage(this, "mDocumentPage", mDocumentPageLayout);
+  AssistantPageHeaderNames const documentHeader{"textLabel9_2_3_2_2", "textLabel10_2_3_2_2", "textLabel11_3_2_2",
                                          "textLabel12_3_2_2"};
-  addHeader(mDocumentPage, mDocumentPageLayout, 1, documentHeader, "folderDocument.png", textLabel9_2_3_2_2,
-            textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2);
+  addWizardPageHeader(mDocumentPage, mDocumentPageLayout, 1, documentHeader, "folderDocument.png",
+                      {textLabel9_2_3_2_2, textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2});
   mInsertDocumentsPlaceholder =
-    makePlaceholderBox(mDocumentPage, "mInsertDocumentsPlaceholder", QSize(614, 220), kFixed);
+    makePlaceholderBox(mDocumentPage, "mInsertDocumentsPlaceholder", QSize(614, 220), kFixedSize);
   mDocumentPageLayout->addWidget(mInsertDocumentsPlaceholder, 1, 0);
-  mDocumentPageLayout->addItem(verticalSpace(), 2, 0);
+  mDocumentPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mDocumentPage, QString());
 
   // Page 5: work and participants; the box grows with the page.
-  mCollaboratorPage = makePage("mCollaboratorPage", mCollaboratorPageLayout);
-  char const* const collaboratorHeader[4] = {"textLabel9_2_3_2", "textLabel10_2_3_2", "textLabel11_3_2",
+  mCollaboratorPage = makeWizardPage(this, "mCollaboratorPage", mCollaboratorPageLayout);
+  AssistantPageHeaderNames const collaboratorHeader{"textLabel9_2_3_2", "textLabel10_2_3_2", "textLabel11_3_2",
                                              "textLabel12_3_2"};
-  addHeader(mCollaboratorPage, mCollaboratorPageLayout, 1, collaboratorHeader, "users4.png", textLabel9_2_3_2,
-            textLabel10_2_3_2, textLabel11_3_2, textLabel12_3_2);
+  addWizardPageHeader(mCollaboratorPage, mCollaboratorPageLayout, 1, collaboratorHeader, "users4.png",
+                      {textLabel9_2_3_2, textLabel10_2_3_2, textLabel11_3_2, textLabel12_3_2});
   mParticipantsTaskPlaceholder = new QGroupBox(mCollaboratorPage);
   mParticipantsTaskPlaceholder->setObjectName("mParticipantsTaskPlaceholder");
   mCollaboratorPageLayout->addWidget(mParticipantsTaskPlaceholder, 1, 0);
   addPage(mCollaboratorPage, QString());
 
   // Page 6: notifications and reminders.
-  mNotificationsPage = makePage("mNotificationsPage", mNotificationsPageLayout);
-  char const* const notificationsHeader[4] = {"textLabel9_2_3_2_3", "textLabel10_2_3_2_3", "textLabel11_3_2_3",
+  mNotificationsPage = makeWizardPage(this, "mNotificationsPage", mNotificationsPageLayout);
+  AssistantPageHeaderNames const notificationsHeader{"textLabel9_2_3_2_3", "textLabel10_2_3_2_3", "textLabel11_3_2_3",
                                               "textLabel12_3_2_3"};
-  addHeader(mNotificationsPage, mNotificationsPageLayout, 2, notificationsHeader, "folderTime.png",
-            textLabel9_2_3_2_3, textLabel10_2_3_2_3, textLabel11_3_2_3, textLabel12_3_2_3);
+  addWizardPageHeader(mNotificationsPage, mNotificationsPageLayout, 2, notificationsHeader, "folderTime.png",
+                      {textLabel9_2_3_2_3, textLabel10_2_3_2_3, textLabel11_3_2_3, textLabel12_3_2_3});
   mNotificationsRemindersPlaceholder =
-    makePlaceholderBox(mNotificationsPage, "mNotificationsRemindersPlaceholder", QSize(570, 200), kFixed);
+    makePlaceholderBox(mNotificationsPage, "mNotificationsRemindersPlaceholder", QSize(570, 200), kFixedSize);
   mNotificationsPageLayout->addWidget(mNotificationsRemindersPlaceholder, 1, 0);
   mNotificationsPageLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
-  mNotificationsPageLayout->addItem(verticalSpace(), 2, 0);
+  mNotificationsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mNotificationsPage, QString());
 
   // Page 7: the summary; the box grows with the page.
-  mSummaryPage = makePage("mSummaryPage", mSummaryPageLayout);
-  char const* const summaryHeader[4] = {"textLabel9_2_3_2_3_2", "textLabel10_2_3_2_3_2", "textLabel11_3_2_3_2",
+  mSummaryPage = makeWizardPage(this, "mSummaryPage", mSummaryPageLayout);
+  AssistantPageHeaderNames const summaryHeader{"textLabel9_2_3_2_3_2", "textLabel10_2_3_2_3_2", "textLabel11_3_2_3_2",
                                         "textLabel12_3_2_3_2"};
-  addHeader(mSummaryPage, mSummaryPageLayout, 1, summaryHeader, "mailServer.png", textLabel9_2_3_2_3_2,
-            textLabel10_2_3_2_3_2, textLabel11_3_2_3_2, textLabel12_3_2_3_2);
+  addWizardPageHeader(mSummaryPage, mSummaryPageLayout, 1, summaryHeader, "mailServer.png",
+                      {textLabel9_2_3_2_3_2, textLabel10_2_3_2_3_2, textLabel11_3_2_3_2, textLabel12_3_2_3_2});
   mSummaryPlaceholder = new QGroupBox(mSummaryPage);
   mSummaryPlaceholder->setObjectName("mSummaryPlaceholder");
   mSummaryPageLayout->addWidget(mSummaryPlaceholder, 1, 0);
@@ -170,30 +112,6 @@ EmailWizardBase::EmailWizardBase(QWidget* parent, char const* name, bool modal, 
 }
 
 EmailWizardBase::~EmailWizardBase() = default;
-
-QWidget* EmailWizardBase::makePage(char const* name, QGridLayout*& layout)
-{
-  auto* const page = new QWidget(this);
-  page->setObjectName(QString::fromLatin1(name));
-  layout = new QGridLayout(page);
-  layout->setObjectName(QString::fromLatin1(name) + QStringLiteral("Layout"));
-  layout->setContentsMargins(11, 11, 11, 11);
-  layout->setSpacing(6);
-  return page;
-}
-
-void EmailWizardBase::addHeader(QWidget* page, QGridLayout* layout, int columns, char const* const names[4],
-                                char const* picture, QLabel*& picture_, QLabel*& heading, QLabel*& infoPicture,
-                                QLabel*& subHeading)
-{
-  AssistantPageHeader const header(page, {names[0], names[1], names[2], names[3]}, QString::fromLatin1(picture),
-                                   QStringLiteral("about.png"));
-  picture_ = header.picture;
-  heading = header.heading;
-  infoPicture = header.infoPicture;
-  subHeading = header.subHeading;
-  layout->addLayout(header.row, 0, 0, 1, columns);
-}
 
 void EmailWizardBase::languageChange()
 {

@@ -93,10 +93,4 @@ protected:
 
 protected slots:
   virtual void languageChange();
-
-private:
-  QWidget* makePage(char const* name, QGridLayout*& layout);
-  // Pages 2 to 7 open with the shared header; its labels go to the four members.
-  void addHeader(QWidget* page, QGridLayout* layout, int columns, char const* const names[4], char const* picture,
-                 QLabel*& picture_, QLabel*& heading, QLabel*& infoPicture, QLabel*& subHeading);
 };

@@ -171,6 +171,8 @@ GeneralSummaryPanelBase::GeneralSummaryPanelBase(QWidget* parent, char const* na
   textLabel2_2_2 = placedHeading(tab, "textLabel2_2_2", QRect(170, 310, 160, 24));
   pixmapLabel1_3_2 = placedPicture(tab, "pixmapLabel1_3_2", "editDuviZovi24.png", QRect(340, 310, 24, 24));
 
+  // The tab places its pictures and lists by geometry: it asks for the room they take.
+  tab->setMinimumSize(QRect(QPoint(0, 0), tab->childrenRect().bottomRight()).size() + QSize(11, 11));
   mSummaryTab->addTab(tab, QString());
   GeneralSummaryPanelBaseLayout->addWidget(mSummaryTab, 0, 0);
 

@@ -8,6 +8,7 @@
 #include "assistants/collaboration/pages/EmbeddedImage.h"
 #include "assistants/collaboration/pages/GeneralSummaryPanelBase.h"
 #include "assistants/collaboration/pages/InsertDocumentsPanelBase.h"
+#include "assistants/collaboration/tests/FormTestSupport.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtMIMEfactory.h"
@@ -37,175 +38,7 @@
 namespace
 {
 
-// What the form shows of a control: a label's or button's text, a group box's title, a line edit's text.
-QString shownText(QWidget* widget)
-{
-  if (auto* const label = qobject_cast<QLabel*>(widget))
-    return label->text();
-  if (auto* const button = qobject_cast<QAbstractButton*>(widget))
-    return button->text();
-  if (auto* const box = qobject_cast<QGroupBox*>(widget))
-    return box->title();
-  if (auto* const edit = qobject_cast<QLineEdit*>(widget))
-    return edit->text();
-  return QString();
-}
-
-// One control of a form; an empty size is not checked, a null picture neither.
-struct Control
-{
-  char const* name;
-  char const* kind;
-  char const* text;
-  char const* whatsThis = "";
-  QSize minimum = {};
-  QSize fixed = {};
-  char const* picture = nullptr;
-};
-
-void expectControls(QWidget& form, std::vector<Control> const& controls)
-{
-  for (Control const& control : controls) {
-    SCOPED_TRACE(control.name);
-    auto* const widget = form.findChild<QWidget*>(QString::fromLatin1(control.name));
-    ASSERT_NE(widget, nullptr);
-    EXPECT_TRUE(widget->inherits(control.kind)) << widget->metaObject()->className();
-    EXPECT_EQ(shownText(widget), QString::fromUtf8(control.text));
-    EXPECT_EQ(widget->whatsThis(), QString::fromUtf8(control.whatsThis));
-    if (control.minimum.isValid()) {
-      EXPECT_GE(widget->minimumWidth(), control.minimum.width());
-      EXPECT_GE(widget->minimumHeight(), control.minimum.height());
-    }
-    if (control.fixed.isValid()) {
-      EXPECT_EQ(widget->minimumSize(), control.fixed);
-      EXPECT_EQ(widget->maximumSize(), control.fixed);
-    }
-    if (control.picture) {
-      qint64 const expected = QtMIMEfactory::GetPixmap(QString::fromLatin1(control.picture)).cacheKey();
-      if (auto* const label = qobject_cast<QLabel*>(widget))
-        EXPECT_EQ(label->pixmap().cacheKey(), expected) << control.picture;
-      else
-        EXPECT_FALSE(qobject_cast<QAbstractButton*>(widget)->icon().isNull()) << control.picture;
-    }
-  }
-}
-
-// The slots a class declares itself, in order.
-std::vector<std::string> declaredSlots(QMetaObject const& meta)
-{
-  std::vector<std::string> names;
-  for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
-    if (meta.method(index).methodType() == QMetaMethod::Slot)
-      names.push_back(meta.method(index).methodSignature().toStdString());
-  }
-  return names;
-}
-
-std::vector<std::string>* warnings = nullptr;
-
-// The Qt warnings printed while it lives.
-class CapturedWarnings
-{
-public:
-  CapturedWarnings()
-  {
-    warnings = &lines;
-    previous = qInstallMessageHandler([](QtMsgType type, QMessageLogContext const&, QString const& message) {
-      if (type == QtWarningMsg)
-        warnings->push_back(message.toStdString());
-    });
-  }
-  ~CapturedWarnings()
-  {
-    qInstallMessageHandler(previous);
-    warnings = nullptr;
-  }
-  CapturedWarnings(CapturedWarnings const&) = delete;
-  CapturedWarnings& operator=(CapturedWarnings const&) = delete;
-
-  std::vector<std::string> lines;
-
-private:
-  QtMessageHandler previous;
-};
-
-// Each slot, invoked by name, prints only "<form>::<slot>(): Not implemented yet".
-void expectBareSlots(QObject& form, char const* className, std::vector<char const*> const& slotNames)
-{
-  for (char const* slot : slotNames) {
-    CapturedWarnings captured;
-    ASSERT_TRUE(QMetaObject::invokeMethod(&form, slot)) << slot;
-    EXPECT_EQ(captured.lines, std::vector<std::string>{std::string(className) + "::" + slot + "(): Not implemented yet"});
-  }
-}
-
-// Clicking the button reaches that slot's warning and nothing else.
-void expectClickWarns(QAbstractButton* button, std::string const& warning)
-{
-  CapturedWarnings captured;
-  QTest::mouseClick(button, Qt::LeftButton);
-  EXPECT_EQ(captured.lines, std::vector<std::string>{warning}) << button->objectName().toStdString();
-}
-
-// Every text, title and help of the form and its children, with the pictures' keys.
-QStringList everything(QWidget& form)
-{
-  QStringList all{form.objectName(), form.windowTitle()};
-  for (QWidget* widget : form.findChildren<QWidget*>()) {
-    all << widget->objectName() << shownText(widget) << widget->whatsThis();
-    if (auto* const label = qobject_cast<QLabel*>(widget))
-      all << QString::number(label->pixmap().cacheKey());
-    if (auto* const tabs = qobject_cast<QTabWidget*>(widget)) {
-      for (int index = 0; index < tabs->count(); ++index)
-        all << tabs->tabText(index);
-    }
-  }
-  if (auto* const wizard = qobject_cast<LegacyWizard*>(&form)) {
-    for (int index = 0; index < wizard->pageCount(); ++index)
-      all << wizard->title(wizard->page(index));
-  }
-  return all;
-}
-
-void expectLanguageChangeKeepsEverything(QWidget& form)
-{
-  QStringList const before = everything(form);
-  ASSERT_TRUE(QMetaObject::invokeMethod(&form, "languageChange"));
-  ASSERT_TRUE(QMetaObject::invokeMethod(&form, "languageChange"));
-  EXPECT_EQ(everything(form), before);
-}
-
-// Walks the focus chain from the first widget with Tab; each step lands in the next widget.
-void expectTabOrder(QWidget& window, std::vector<QWidget*> const& order)
-{
-  window.show();
-  window.activateWindow();
-  QApplication::setActiveWindow(&window);
-  order.front()->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  for (size_t index = 1; index < order.size(); ++index) {
-    // Tab moves through a time edit's sections first.
-    if (auto* const time = qobject_cast<QDateTimeEdit*>(QApplication::focusWidget()))
-      time->setCurrentSectionIndex(time->sectionCount() - 1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QWidget* const focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    EXPECT_TRUE(focused == order[index] || order[index]->isAncestorOf(focused))
-      << "step " << index << ": " << focused->objectName().toStdString() << " instead of "
-      << order[index]->objectName().toStdString();
-  }
-}
-
-class CollaborationForms : public testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    ensureWidgetApplication();
-    initEmbeddedImages();
-  }
-  void TearDown() override { cleanupEmbeddedImages(); }
-};
+using namespace collaborationtest;
 
 TEST_F(CollaborationForms, EmailWizardBase)
 {
@@ -273,55 +106,36 @@ TEST_F(CollaborationForms, EmailWizardBase)
   EXPECT_EQ(wizard.mProjectInfoPlaceholder->sizePolicy(), QSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed));
 
   // The shared header of pages 2 to 7: picture, heading, information picture and sub-heading.
-  struct Header
-  {
-    QLabel* picture;
-    char const* image;
-    QLabel* heading;
-    char const* text;
-    QLabel* info;
-    QLabel* sub;
-    char const* subText;
-  };
-  for (Header const& page : {
-         Header{wizard.textLabel9_2_2, "folderEdit.png", wizard.textLabel10_2_2,
+  expectPageHeaders({
+         PageHeader{wizard.textLabel9_2_2, "folderEdit.png", wizard.textLabel10_2_2,
                 "<h2><b>Enter project details...</b></h2>", wizard.textLabel11_2, wizard.textLabel12_2,
                 "Enter the following information from your email. This information will be used for the project's "
                 "title and description."},
-         Header{wizard.textLabel9_2, "folderPreferences.png", wizard.textLabel10_2,
+         PageHeader{wizard.textLabel9_2, "folderPreferences.png", wizard.textLabel10_2,
                 "<h2><b>Set the due date and priority...</b></h2>", wizard.textLabel11, wizard.textLabel12,
                 "Vesk will automatically communicate this information to each project participant."},
-         Header{wizard.textLabel9_2_3_2_2, "folderDocument.png", wizard.textLabel10_2_3_2_2,
+         PageHeader{wizard.textLabel9_2_3_2_2, "folderDocument.png", wizard.textLabel10_2_3_2_2,
                 "<h2><b>Insert document(s) into the project folder...</b></h2>", wizard.textLabel11_3_2_2,
                 wizard.textLabel12_3_2_2,
                 "All project participants will have access to these materials. Project folder includes document "
                 "check-out/check-in features."},
-         Header{wizard.textLabel9_2_3_2, "users4.png", wizard.textLabel10_2_3_2,
+         PageHeader{wizard.textLabel9_2_3_2, "users4.png", wizard.textLabel10_2_3_2,
                 "<h2><b>Define work and select participants...</b></h2>", wizard.textLabel11_3_2,
                 wizard.textLabel12_3_2,
                 "Vesk will automatically notify each participant, manage their task(s), and give them access to the "
                 "project folder."},
-         Header{wizard.textLabel9_2_3_2_3, "folderTime.png", wizard.textLabel10_2_3_2_3,
+         PageHeader{wizard.textLabel9_2_3_2_3, "folderTime.png", wizard.textLabel10_2_3_2_3,
                 "<h2><b>Set preferred notifications and reminders...</b></h2>", wizard.textLabel11_3_2_3,
                 wizard.textLabel12_3_2_3,
                 "Vesk will automatically monitor the status of each task, remind participants, and notify you when "
                 "there are pending problems."},
-         Header{wizard.textLabel9_2_3_2_3_2, "mailServer.png", wizard.textLabel10_2_3_2_3_2,
+         PageHeader{wizard.textLabel9_2_3_2_3_2, "mailServer.png", wizard.textLabel10_2_3_2_3_2,
                 "<h2><b>Email Assistant Summary...</b></h2>", wizard.textLabel11_3_2_3_2, wizard.textLabel12_3_2_3_2,
                 "The following is a summary of the information you have entered in this personal assistant."},
-       }) {
-    SCOPED_TRACE(page.text);
-    EXPECT_EQ(page.picture->pixmap().cacheKey(), QtMIMEfactory::GetPixmap(page.image).cacheKey());
-    EXPECT_FALSE(page.picture->pixmap().isNull());
-    EXPECT_EQ(page.picture->size(), QSize(50, 60));
-    EXPECT_EQ(page.heading->text(), page.text);
-    EXPECT_EQ(page.heading->maximumSize(), QSize(460, 30));
-    EXPECT_EQ(page.info->pixmap().cacheKey(), QtMIMEfactory::GetPixmap("about.png").cacheKey());
-    EXPECT_EQ(page.info->maximumSize(), QSize(25, 30));
-    EXPECT_EQ(page.sub->text(), page.subText);
-    EXPECT_EQ(page.sub->maximumSize(), QSize(370, 30));
-    EXPECT_TRUE(page.sub->wordWrap());
-  }
+  });
+  for (QLabel* heading : {wizard.textLabel10_2_2, wizard.textLabel10_2, wizard.textLabel10_2_3_2_2, wizard.textLabel10_2_3_2,
+                          wizard.textLabel10_2_3_2_3, wizard.textLabel10_2_3_2_3_2})
+    EXPECT_EQ(heading->maximumSize(), QSize(460, 30));
 
   EXPECT_EQ(declaredSlots(EmailWizardBase::staticMetaObject),
             (std::vector<std::string>{"changeResource()", "removeResource()", "taskSummaryTextChanged()",

@@ -4,9 +4,13 @@
 // the scheduled actions of the twelve notification kinds, assignment by name, dependencies, the
 // project name's check and the jump to the workflow manager's inbox.
 #include "assistants/collaboration/pages/EmailWizardBase.h"
+#include "assistants/collaboration/wizards/CollaborationAssistant.h"
 
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
+#include "utility/XStringList.h"
+
+#include <memory>
 
 class Action;
 class Contact;
@@ -14,7 +18,10 @@ class WorkflowProject;
 class WorkflowTask;
 class XStringList;
 
-class EmailWizard : public EmailWizardBase
+class AttachmentFolder;
+class PMailAttachments;
+
+class EmailWizard : public EmailWizardBase, public CollaborationAssistant
 {
   Q_OBJECT
 
@@ -73,4 +80,36 @@ public:
   static bool validateDescriptionPage(XString const& name, XString& message);
 
   // The assistant itself (its pages, navigation and the project it sends).
+  static constexpr char const* kKind = "Email";
+  static constexpr int kReminderCode = 5;
+
+  // Started from a mail message, its subject names the project, its text describes it and copies of
+  // its attachments are the project's documents; any other source, or none, leaves the pages empty.
+  EmailWizard(xcptref<SmartObject> source, QWidget* parent = nullptr, char const* name = nullptr, bool modal = false,
+              Qt::WindowFlags flags = Qt::WindowFlags());
+  ~EmailWizard() override;
+
+  void show();
+  void accept() override;
+  bool event(QEvent* event) override;
+  // The paths of the attachment copies, in the mail's order.
+  XStringList const& temporaryFiles() const { return mTempFiles; }
+
+protected slots:
+  void back() override;
+  void help() override;
+  void next() override;
+
+protected:
+  // Name, description, task priorities and due date.
+  void copyDlgToProject() override;
+  void checkOwnPage(QWidget* page, XString const& name, XString& error) override;
+  // Copies of the attachments in a private folder, listed on the documents page; one that cannot be
+  // decoded or saved is left out with a box saying so.
+  void saveAttachmentsToTempLocation();
+
+private:
+  std::unique_ptr<PMailAttachments> mAttachments;
+  XStringList mTempFiles;
+  std::unique_ptr<AttachmentFolder> mTempFolder;
 };

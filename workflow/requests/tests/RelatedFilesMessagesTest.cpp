@@ -127,6 +127,21 @@ TEST_F(RelatedFilesTest, AViewSwitchedToAnotherDepartmentGetsNoNameButTheCopyIsM
   EXPECT_THAT(window.received, IsEmpty());
 }
 
+TEST_F(RelatedFilesTest, AWindowThatAskedForItHearsThatTheViewShowsAnotherDepartment)
+{
+  showTemplatesOf(VedureraZeraruv::kAllDepartments, "Estates");
+  RecordingWindow window;
+  std::function<void(CreateRelatedFilesMessage&)> const reporting = [](CreateRelatedFilesMessage& m) {
+    folder(false, false, false, true, "Tax")(m);
+    m.reportOtherView(true);
+  };
+  carryOut({make<CreateRelatedFilesMessage>(&window, 1027, reporting)});
+  ASSERT_TRUE(runEventsUntil([&] { return !window.received.empty(); }));
+  EXPECT_EQ(copies().size(), 1u);
+  EXPECT_EQ(window.received[0].type, 1000);
+  EXPECT_EQ(window.received[0].error, CreateRelatedFilesMessage::kOtherViewError);
+}
+
 TEST_F(RelatedFilesTest, AFailureToMakeTheParentFolderStopsBeforeTheCopyAndIsReported)
 {
   centre.refuse("addTemplatesFolder", "No such department");

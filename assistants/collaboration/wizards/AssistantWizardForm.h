@@ -1,0 +1,95 @@
+#pragma once
+// What the Meeting, Request for Information and Telephone Call forms share: seven pages, of which the
+// last five (due date and priority, documents, work and participants, notifications and reminders,
+// summary) are alike to the object name, each a header above the placeholder group box that the
+// assistant fills with a shared page. A form builds its opening page and its page 2, then calls
+// addSharedPages() and, in languageChange(), setSharedPageTexts().
+#include "controls/LegacyWizard.h"
+
+#include <initializer_list>
+
+class LegacyTextEdit;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QSize;
+class QtDateEdit;
+class QtTimeEdit;
+class QWidget;
+
+class AssistantWizardForm : public LegacyWizard
+{
+  Q_OBJECT
+
+public:
+  ~AssistantWizardForm() override;
+
+  QWidget* mProjectDetailsPage;
+  QLabel* textLabel9_2;
+  QLabel* textLabel10_2;
+  QLabel* textLabel11;
+  QLabel* textLabel12;
+  QGroupBox* mProjectInfoPlaceholder;
+  QWidget* mDocumentPage;
+  QLabel* textLabel9_2_3_2_2;
+  QLabel* textLabel10_2_3_2_2;
+  QLabel* textLabel11_3_2_2;
+  QLabel* textLabel12_3_2_2;
+  QGroupBox* mInsertDocumentsPlaceholder;
+  QWidget* mCollaboratorPage;
+  QLabel* textLabel9_2_3_2;
+  QLabel* textLabel10_2_3_2;
+  QLabel* textLabel11_3_2;
+  QLabel* textLabel12_3_2;
+  QGroupBox* mParticipantsTaskPlaceholder;
+  QWidget* mNotificationsPage;
+  QLabel* textLabel9_2_3_2_3;
+  QLabel* textLabel10_2_3_2_3;
+  QLabel* textLabel11_3_2_3;
+  QLabel* textLabel12_3_2_3;
+  QGroupBox* mNotificationsRemindersPlaceholder;
+  QWidget* mSummaryPage;
+  QLabel* textLabel9_2_3_2_3_2;
+  // The summary's second picture; null on a form that shows one.
+  QLabel* textLabel9_2_3_2_3_2_2 = nullptr;
+  QLabel* textLabel10_2_3_2_3_2;
+  QLabel* textLabel11_3_2_3_2;
+  QLabel* textLabel12_3_2_3_2;
+  QGroupBox* mSummaryPlaceholder;
+
+protected:
+  // The window of every such form: the icon, the page titles' font (the window's at 9 points, bold).
+  AssistantWizardForm(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags,
+                      char const* windowPicture);
+
+  // A second picture beside the first one of a header row (the overview's or a page header's) on the
+  // layout's first row, 50 x 60 at least and at most `maximum`.
+  static QLabel* addSecondPicture(QWidget* page, QGridLayout* layout, char const* name, char const* image,
+                                  QSize maximum);
+
+  // The controls of the record pages. A label of fixed size, wrapped and aligned at the top, at the
+  // font its size was measured with.
+  static QLabel* makeRowLabel(QWidget* parent, char const* name, QSize size);
+  // Labels that share a column take one width: their own, or more where a text in the font shown needs
+  // it (one-line labels their whole text, taller ones their widest word).
+  static void alignLabelColumn(std::initializer_list<QLabel*> labels);
+  // A multi-line rich-text field at least `minimum` large, of line width 1, that Tab leaves.
+  static LegacyTextEdit* makeNotesEdit(QWidget* parent, char const* name, QSize minimum);
+  // A date entry, fixed 100 x 20, showing today.
+  static QtDateEdit* makeDateEdit(QWidget* parent, char const* name);
+  // A time entry, fixed 100 x 20, showing 08:00:00.
+  static QtTimeEdit* makeTimeEdit(QWidget* parent, char const* name);
+
+  // Pages 3 to 7, after the form's first two. The summary page's header shows `summaryPicture` and,
+  // when given, `summarySecondPicture` beside it; `collaboratorHeadingWidth` is the work page's heading.
+  void addSharedPages(char const* summaryPicture, char const* summarySecondPicture, int collaboratorHeadingWidth);
+  // The texts of pages 3 to 7, the page titles "Step 3 of 7" to "Step 7 of 7" among them; the headings of
+  // the documents and summary pages are the form's own.
+  void setSharedPageTexts(QString const& documentsHeading, QString const& summaryHeading);
+
+  QGridLayout* mProjectDetailsPageLayout;
+  QGridLayout* mDocumentPageLayout;
+  QGridLayout* mCollaboratorPageLayout;
+  QGridLayout* mNotificationsPageLayout;
+  QGridLayout* mSummaryPageLayout;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// The form of the Document assistant: seven pages from the documents to work on to a shared
+// workflow project. The subclass puts the shared panels into the placeholder group boxes, checks the
+// pages and builds the project.
+#include "controls/LegacyWizard.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class DocumentWizardBase : public LegacyWizard
+{
+  Q_OBJECT
+
+public:
+  DocumentWizardBase(QWidget* parent = nullptr, char const* name = nullptr, bool modal = false,
+                     Qt::WindowFlags flags = Qt::WindowFlags());
+  ~DocumentWizardBase() override;
+
+  QWidget* mOpeningPage;
+  QLabel* textLabel9_2_2_2;
+  QLabel* textLabel10_2_2_2;
+  QLabel* textLabel3;
+  QLabel* textLabel1_3;
+  QLabel* textLabel3_2;
+  QLabel* textLabel1_3_2;
+  QLabel* textLabel3_2_2;
+  QLabel* textLabel1_3_2_2;
+  QLabel* textLabel3_2_2_2;
+  QLabel* textLabel1_3_2_2_2;
+  QLabel* textLabel3_2_2_2_2;
+  QLabel* textLabel1_3_2_2_2_2;
+  QLabel* textLabel3_2_2_2_2_2;
+  QLabel* textLabel1_3_2_2_2_2_2;
+  QWidget* mAttachmentsPage;
+  QLabel* textLabel9_2_3;
+  QLabel* textLabel10_2_3;
+  QLabel* textLabel11_3;
+  QLabel* textLabel12_3;
+  QGroupBox* mInsertDocumentsPlaceholder;
+  QWidget* mDescriptionPage;
+  QLabel* textLabel9_2_2;
+  QLabel* textLabel10_2_2;
+  QLabel* textLabel11_2;
+  QLabel* textLabel12_2;
+  QLabel* textLabel1;
+  QLineEdit* mSummary;
+  QLabel* textLabel2;
+  QGroupBox* mProjectDescriptionPlaceholder;
+  QWidget* mProjectDetailsPage;
+  QLabel* textLabel9_2;
+  QLabel* textLabel10_2;
+  QLabel* textLabel11;
+  QLabel* textLabel12;
+  QGroupBox* mProjectInfoPlaceholder;
+  QWidget* mCollaboratorPage;
+  QLabel* textLabel9_2_3_2;
+  QLabel* textLabel10_2_3_2;
+  QLabel* textLabel11_3_2;
+  QLabel* textLabel12_3_2;
+  QGroupBox* mParticipantsTaskPlaceholder;
+  QWidget* mNotificationsPage;
+  QLabel* textLabel9_2_3_2_3;
+  QLabel* textLabel10_2_3_2_3;
+  QLabel* textLabel11_3_2_3;
+  QLabel* textLabel12_3_2_3;
+  QGroupBox* mNotificationsRemindersPlaceholder;
+  QWidget* mSummaryPage;
+  QLabel* textLabel9_2_3_2_3_2;
+  QLabel* textLabel10_2_3_2_3_2;
+  QLabel* textLabel11_3_2_3_2;
+  QLabel* textLabel12_3_2_3_2;
+  QGroupBox* mSummaryPlaceholder;
+
+public slots:
+  virtual void changeResource();
+  virtual void removeResource();
+  virtual void taskSummaryTextChanged();
+  virtual void taskSummaryExitFocus();
+  virtual void createNewContact();
+
+protected:
+  QGridLayout* mOpeningPageLayout;
+  QGridLayout* mAttachmentsPageLayout;
+  QGridLayout* mDescriptionPageLayout;
+  QGridLayout* mProjectDetailsPageLayout;
+  QGridLayout* mCollaboratorPageLayout;
+  QGridLayout* mNotificationsPageLayout;
+  QGridLayout* mSummaryPageLayout;
+
+protected slots:
+  virtual void languageChange();
+};

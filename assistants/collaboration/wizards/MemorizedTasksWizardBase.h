@@ -1,0 +1,120 @@
+#pragma once
+// The form of the Memorized Tasks assistant: eight pages from the member's task checklist to a shared
+// workflow project. The subclass puts the shared pages into the placeholder group boxes, checks the
+// pages and builds the project.
+#include "controls/LegacyWizard.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+class MemorizedTasksWizardBase : public LegacyWizard
+{
+  Q_OBJECT
+
+public:
+  MemorizedTasksWizardBase(QWidget* parent = nullptr, char const* name = nullptr, bool modal = false,
+                           Qt::WindowFlags flags = Qt::WindowFlags());
+  ~MemorizedTasksWizardBase() override;
+
+  QWidget* mOpeningPage;
+  QLabel* textLabel9_2_2_2;
+  QLabel* textLabel10_2_2_2;
+  QLabel* textLabel3;
+  QLabel* textLabel1_3;
+  QLabel* textLabel3_2;
+  QLabel* textLabel1_3_2;
+  QLabel* textLabel3_2_2;
+  QLabel* textLabel1_3_2_2;
+  QLabel* textLabel3_2_2_2_2;
+  QLabel* textLabel1_3_2_2_2_2;
+  QLabel* textLabel3_2_2_2;
+  QLabel* textLabel1_3_2_2_2;
+  QLabel* textLabel3_2_2_2_2_2;
+  QLabel* textLabel1_3_2_2_2_2_2;
+  QLabel* textLabel3_2_2_2_2_2_2;
+  QLabel* textLabel1_3_2_2_2_2_2_2;
+  QWidget* mDescriptionPage;
+  QLabel* textLabel9_2_2;
+  QLabel* textLabel10_2_2;
+  QLabel* textLabel11_2;
+  QLabel* textLabel12_2;
+  QLabel* textLabel1;
+  QLineEdit* mSummary;
+  QLabel* textLabel2;
+  QGroupBox* mProjectDescriptionPlaceholder;
+  QWidget* mProjectDetailsPage;
+  QLabel* textLabel9_2;
+  QLabel* textLabel10_2;
+  QLabel* textLabel11;
+  QLabel* textLabel12;
+  QGroupBox* mProjectInfoPlaceholder;
+  QWidget* mDocumentPage;
+  QLabel* textLabel9_2_3_2_2;
+  QLabel* textLabel10_2_3_2_2;
+  QLabel* textLabel11_3_2_2;
+  QLabel* textLabel12_3_2_2;
+  QGroupBox* mInsertDocumentsPlaceholder;
+  QWidget* mCollaboratorPage;
+  QLabel* textLabel9_2_3_2;
+  QLabel* textLabel10_2_3_2;
+  QLabel* textLabel11_3_2;
+  QLabel* textLabel12_3_2;
+  QGroupBox* mTaskPlaceholder;
+  QWidget* mParticipantsPage;
+  QLabel* textLabel9_2_3_2_4;
+  QLabel* textLabel10_2_3_2_4;
+  QLabel* textLabel11_3_2_4;
+  QLabel* textLabel12_3_2_4;
+  QGroupBox* mParticipantsTaskPlaceholder;
+  QWidget* mNotificationsPage;
+  QLabel* textLabel9_2_3_2_3;
+  QLabel* textLabel10_2_3_2_3;
+  QLabel* textLabel11_3_2_3;
+  QLabel* textLabel12_3_2_3;
+  QGroupBox* mNotificationsRemindersPlaceholder;
+  QWidget* mSummaryPage;
+  QLabel* textLabel9_2_3_2_3_2;
+  QLabel* textLabel10_2_3_2_3_2;
+  QLabel* textLabel11_3_2_3_2;
+  QLabel* textLabel12_3_2_3_2;
+  QGroupBox* mSummaryPlaceholder;
+
+public slots:
+  virtual void changeResource();
+  virtual void mChangeResource_clicked();
+  virtual void nextResource();
+  virtual void removeResource();
+  virtual void taskSummaryTextChanged();
+  virtual void taskSummaryExitFocus();
+  virtual void createNewTaskChecklist();
+  virtual void mtextEditLocation_returnPressed();
+  virtual void textEditLocationReturnPressed();
+  virtual void MeetingWizardBase_helpClicked();
+  virtual void createNewContact();
+  virtual void removeTask();
+  virtual void createNewTaskParticipants();
+  virtual void selectAll();
+  virtual void selectNone();
+
+protected:
+  QGridLayout* mOpeningPageLayout;
+  QGridLayout* mDescriptionPageLayout;
+  QGridLayout* mProjectDetailsPageLayout;
+  QGridLayout* mDocumentPageLayout;
+  QGridLayout* mCollaboratorPageLayout;
+  QGridLayout* mParticipantsPageLayout;
+  QGridLayout* mNotificationsPageLayout;
+  QGridLayout* mSummaryPageLayout;
+
+protected slots:
+  virtual void languageChange();
+
+private:
+  // A page with its grid, added to the wizard without a title.
+  QWidget* addGridPage(char const* name, QGridLayout*& layout);
+  // A placeholder below the header, with a stretch under it unless it grows with the page.
+  QGroupBox* putPlaceholder(QWidget* page, QGridLayout* layout, char const* name, QSize minimum, bool grows);
+};
