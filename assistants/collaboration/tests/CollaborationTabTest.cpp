@@ -235,6 +235,41 @@ TEST_F(CollaborationTabTest, TheEmailAssistantStartsOncePerMessageOrOnceForAnyth
   modify(folder)->shatter();
 }
 
+TEST_F(CollaborationTabTest, EachEntryStartsItsAssistantAndTheLinkTheAddUserAssistant)
+{
+  openPage();
+  std::pair<int, char const*> const assistants[] = {
+      {0, "MeetingWizard"},
+      {2, "DocumentWizard"},
+      {3, "TelephoneCallWizard"},
+      {4, "RequestForInformationWizard"},
+      {5, "MemorizedTasksWizard"},
+  };
+  auto const windowsOf = [](char const* className) {
+    std::vector<QWidget*> found;
+    for (QWidget* const window : QApplication::topLevelWidgets())
+      if (window->isVisible() && std::string(window->metaObject()->className()) == className)
+        found.push_back(window);
+    return found;
+  };
+  for (auto const& [entry, className] : assistants) {
+    SCOPED_TRACE(className);
+    page->mWizards->setCurrentItem(entry);
+    dialog->accept();
+    std::vector<QWidget*> const started = windowsOf(className);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]->parentWidget(), nullptr);
+    if (entry == 0)
+      saveScreenshot(*started[0], "MeetingAssistantFirstPage");
+    delete started[0];
+  }
+  page->pushButtonAddUsers->click();
+  std::vector<QWidget*> const addUser = windowsOf("AddUserToAccountWizard");
+  ASSERT_EQ(addUser.size(), 1u);
+  delete addUser[0];
+  EXPECT_THAT(takeBoxes(), IsEmpty());
+}
+
 TEST_F(CollaborationTabTest, AFileWithTwoExtensionsShowsTheIconOfTheLast)
 {
   QPixmap const archive = CollaborationMIMEfactory::GetFilePixmap(QStringLiteral("a.tar.gz"));

@@ -3,7 +3,11 @@
 #include "assistants/collaboration/wizards/AddUserToAccountWizard.h"
 #include "assistants/collaboration/wizards/DocumentWizard.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
-#include "platform/modal/ModalQuestion.h"
+#include "assistants/collaboration/wizards/MeetingWizard.h"
+#include "assistants/collaboration/wizards/MemorizedTasksWizard.h"
+#include "assistants/collaboration/wizards/RequestForInformationWizard.h"
+#include "assistants/collaboration/wizards/TelephoneCallWizard.h"
+#include "objects/model/SmartIterator.h"
 
 namespace
 {
@@ -30,11 +34,16 @@ void CollaborationWizardPanel::startAssistant(QString const& entry, SmartRef con
         }
     if (!started)
       startOn<EmailWizard>(object);
+  } else if (entry == QLatin1String("Meeting Assistant")) {
+    startOn<MeetingWizard>(object);
   } else if (entry == QLatin1String("Document Assistant")) {
     startOn<DocumentWizard>(object);
-  } else {
-    ModalQuestion::Box(QMessageBox::Information, nullptr, entry,
-                       tr("The %1 is not available in this version of Vesk yet.").arg(entry));
+  } else if (entry == QLatin1String("Request For Information Assistant")) {
+    startOn<RequestForInformationWizard>(object);
+  } else if (entry == QLatin1String("Telephone Call Assistant")) {
+    startOn<TelephoneCallWizard>(object);
+  } else if (entry == QLatin1String("Memorized Tasks Assistant")) {
+    startOn<MemorizedTasksWizard>(object);
   }
 }
 
