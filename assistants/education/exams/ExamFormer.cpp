@@ -4,6 +4,7 @@
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/FormValueText.h"
 #include "assistants/education/exams/Question.h"
+#include "assistants/education/panel/educationAssistantPlugin.h"
 #include "assistants/education/exams/QuestionPool.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartIterator.h"
@@ -109,7 +110,7 @@ void ExamFormer::replaceValue(XString& text, char const* token, char const* valu
 void ExamFormer::loadDataFile(char const* templateName, XString& into)
 {
   XString path = PersonalAssistantPlugins::GetPluginsPath();
-  path.addFilename(kDataFolder);
+  path.addFilename(educationAssistantPlugin::kPluginName);
   path.addFilename(templateName);
   Buffer content;
   FileFP::ReadFromFile(path, content, true);

@@ -2,7 +2,8 @@
 // ExamFormer: turns an exam tree (Exam.h) into the form file that the service's server runs for a
 // student ("Exam.htmlf") and into the teacher's results file and aggregated report
 // ("ExamResults.csv", "ExamAggregatedResults.html"), from the templates of the education plug-in's
-// data folder (their form language is described in data/education/FORM-LANGUAGE.md).
+// data folder (educationAssistantPlugin::kPluginName in the personal-assistants folder; their form
+// language is described in data/education/FORM-LANGUAGE.md).
 //
 // Each former writes into a private folder of its own (mode 0700, its name holding "ExamFormer")
 // that lives as long as the former. Values taken from the exam are made safe for where they go
@@ -27,8 +28,6 @@ class XStringList;
 class ExamFormer
 {
 public:
-  // The folder inside the personal-assistants folder that holds the templates.
-  static constexpr char const* kDataFolder = "education";
   // The name under which the digital-file store serves the questions' pictures.
   static constexpr char const* kImageExpert = "DigitalFileImages";
 
