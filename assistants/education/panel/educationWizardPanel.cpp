@@ -1,6 +1,7 @@
 #include "assistants/education/panel/educationWizardPanel.h"
 
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
+#include "assistants/education/panel/educationWizardPanelBase.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -109,17 +110,7 @@ educationWizardPanel::~educationWizardPanel() = default;
 void educationWizardPanel::initialize()
 {
   setWindowTitle(tr("education Wizards"));
-  mPersonalAssistantIcon->setText(QString());
-  mInformationIcon->setText(QString());
-  mWizardHeading->setText(tr("<h2><b>Education Assistants...</b></h2>"));
-  mSubHeading->setText(tr("Select the education personal assistant below that will help you complete your work."));
-  mWizards->clear();
-  for (EducationAssistant const& assistant : kAssistants)
-    mWizards->insertItem(tr(assistant.text));
-  mDescription->setText(QString());
-  pushButtonTellFriend->setText(tr("Tell a Friend about this Assistant"));
-  pushButtonAssistants->setText(tr("Search for Personal Assistants"));
-  pushButtonAddUsers->setText(tr("Add User(s) to this Vesk Account"));
+  educationWizardPanelBase::SetEducationTexts(*this);
 }
 
 void educationWizardPanel::wizardSelectionChanged(int index)

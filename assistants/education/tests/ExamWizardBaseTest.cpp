@@ -3,8 +3,11 @@
 // each page.
 #include "assistants/collaboration/tests/FormTestSupport.h"
 #include "assistants/collaboration/tests/SharedPagesTestSupport.h"
+#include "assistants/education/panel/EducationImages.h"
 #include "assistants/education/tests/ExamTestSupport.h"
+#include "assistants/education/panel/educationWizardPanelBase.h"
 #include "assistants/education/wizards/ExamWizardBase.h"
+#include "controls/LegacyListBox.h"
 #include "skillsdk/VesklistView.h"
 #include "tests/support/WidgetTestSupport.h"
 
@@ -29,6 +32,9 @@ namespace
 class ExamWizardBaseTest : public ExamTest
 {
 protected:
+  ExamWizardBaseTest() { initEducationImages(); }
+  ~ExamWizardBaseTest() override { cleanupEducationImages(); }
+
   PluginPicturesServed pictures;
 };
 
@@ -156,6 +162,29 @@ TEST_F(ExamWizardBaseTest, EachPageLooksRight)
   form.showPage(form.mExamPage);
   expectTabOrder(form, {form.mExamNameLineEdit, form.mExamDescLineEdit, form.mTimeExamCheckBox, form.mPassScoreSpinBox,
                         form.mScatterQuestions, form.mScatterAnswers, form.mExamResultsRadioYes});
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ExamWizardBaseTest, TheTabFormShowsTheEducationTextsAndItsSlotsOnlyWarn)
+{
+  educationWizardPanelBase form;
+  EXPECT_EQ(form.objectName(), "educationWizardPanelBase");
+  EXPECT_EQ(form.windowTitle(), "education Wizards");
+  EXPECT_EQ(form.mWizardHeading->text(), "<h2><b>Education Assistants...</b></h2>");
+  ASSERT_EQ(form.mWizards->count(), 3);
+  EXPECT_EQ(form.mWizards->text(1), "Exam Designer");
+  EXPECT_EQ(form.mPersonalAssistantIcon->pixmap().size(), QSize(48, 48));
+  expectClickWarns(form.pushButtonTellFriend, "educationWizardPanelBase::pushButtonTellFriendClicked(): Not implemented yet");
+  expectClickWarns(form.pushButtonAssistants, "educationWizardPanelBase::pushButtonAssistantsClicked(): Not implemented yet");
+  expectClickWarns(form.pushButtonAddUsers, "educationWizardPanelBase::pushButtonAddUsersClicked(): Not implemented yet");
+  CapturedWarnings warnings;
+  form.mWizards->setCurrentItem(2);
+  EXPECT_EQ(warnings.lines,
+            (std::vector<std::string>{"educationWizardPanelBase::wizardSelectionChanged(int): Not implemented yet"}));
 }
 
 } // namespace

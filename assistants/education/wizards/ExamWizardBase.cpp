@@ -310,8 +310,9 @@ void ExamWizardBase::buildPoolPage()
   inside->setContentsMargins(11, 11, 11, 11);
   inside->setSpacing(6);
   mPools = boundList(groupBox2, "mPools");
-  for (int i = 0; i < 4; ++i)
-    mPools->addColumn(QString());
+  // Titled by languageChange; wide enough for their titles.
+  for (int width : {150, 140, 160, 130})
+    mPools->addColumn(QString(), width);
   inside->addWidget(mPools, 1);
   auto* const buttons = new QHBoxLayout();
   mAddPoolButton = pictureButton(groupBox2, "mAddPoolButton", "newFolder.png");
@@ -347,8 +348,8 @@ void ExamWizardBase::buildQuestionPage()
   inside->setContentsMargins(11, 11, 11, 11);
   inside->setSpacing(6);
   mQuestions = boundList(buttonGroup3, "mQuestions");
-  mQuestions->addColumn(QString());
-  mQuestions->addColumn(QString());
+  mQuestions->addColumn(QString(), 420);
+  mQuestions->addColumn(QString(), 150);
   inside->addWidget(mQuestions, 1);
   auto* const buttons = new QHBoxLayout();
   mAddQuestionButton = pictureButton(buttonGroup3, "mAddQuestionButton", "newQuery.png");
