@@ -109,12 +109,18 @@ void ExamFormer::replaceValue(XString& text, char const* token, char const* valu
 
 void ExamFormer::loadDataFile(char const* templateName, XString& into)
 {
+  auto const known = templates.find(templateName);
+  if (known != templates.end()) {
+    into = known->second;
+    return;
+  }
   XString path = PersonalAssistantPlugins::GetPluginsPath();
   path.addFilename(educationAssistantPlugin::kPluginName);
   path.addFilename(templateName);
   Buffer content;
   FileFP::ReadFromFile(path, content, true);
   into = XString(content);
+  templates.emplace(templateName, into);
 }
 
 XString ExamFormer::writeReportFile(char const* prefix, char const* suffix, char const* extension, XString const& text)
@@ -134,6 +140,7 @@ XString ExamFormer::writeReportFile(char const* prefix, char const* suffix, char
 
 void ExamFormer::generate(XStringList& files)
 {
+  templates.clear();
   pageCount = 1;
   XString document;
   generateFromTemplate(document);
@@ -370,7 +377,7 @@ void ExamFormer::generateIndexButton(XString& out, XString const& label_, char c
   out << "  &nbsp;\n";
 }
 
-void ExamFormer::replaceIndexToken(XString& text, char const* current)
+XString ExamFormer::indexBar(char const* current)
 {
   XString bar;
   for (unsigned page = 1; page <= pageCount; ++page) {
@@ -379,19 +386,50 @@ void ExamFormer::replaceIndexToken(XString& text, char const* current)
     generateIndexButton(bar, pageLabel, current);
   }
   generateIndexButton(bar, XString("Done"), current);
+  return bar;
+}
+
+void ExamFormer::replaceIndexToken(XString& text, char const* current)
+{
   XString token("#Index:");
   token << current << "#";
-  text.replace(token, bar);
+  text.replace(token, indexBar(current));
 }
 
 void ExamFormer::replaceIndexTokens(XString& text)
 {
-  for (unsigned page = 1; page <= pageCount; ++page) {
-    XString pageLabel;
-    pageLabel << page;
-    replaceIndexToken(text, pageLabel);
+  // One pass over the document for all labels, each bar made once.
+  std::map<std::string, XString> bars;
+  auto barFor = [&](std::string const& label) -> XString const& {
+    auto found = bars.find(label);
+    if (found == bars.end())
+      found = bars.emplace(label, indexBar(label.c_str())).first;
+    return found->second;
+  };
+  std::string const whole(text.getConst(), text.getLength());
+  std::string_view const source = whole;
+  std::string_view const prefix = "#Index:";
+  XString result;
+  size_t at = 0;
+  for (size_t found = source.find(prefix); found != std::string_view::npos; found = source.find(prefix, at)) {
+    size_t const close = source.find('#', found + prefix.size());
+    if (close == std::string_view::npos)
+      break;
+    std::string const label(source.substr(found + prefix.size(), close - found - prefix.size()));
+    bool known = label == "Done";
+    if (!known && !label.empty() && label.size() <= 5 && label.find_first_not_of("0123456789") == std::string::npos &&
+        label[0] != '0')
+      known = std::stoul(label) >= 1 && std::stoul(label) <= pageCount;
+    if (!known) {
+      result << std::string(source.substr(at, close - at)).c_str();
+      at = close;
+      continue;
+    }
+    result << std::string(source.substr(at, found - at)).c_str() << barFor(label);
+    at = close + 1;
   }
-  replaceIndexToken(text, "Done");
+  result << std::string(source.substr(at)).c_str();
+  text = result;
 }
 
 void ExamFormer::replaceExamTokens(XString& text)

@@ -10,7 +10,8 @@
 // (FormValueText.h). Random question and answer orders come from one process-wide generator,
 // seeded once from the system's entropy source; keys are 0 to 32767, padded to ten digits.
 //
-// A former generates once: generate restarts the page count but not the accumulated texts.
+// A former generates once: generate restarts the page count but not the accumulated texts. Each
+// generate and generateResults reads every template it uses from disk once.
 // Every failure leaves through an exception (XException for templates and files, SmartException
 // for missing values) and appends no path for the file it was making.
 #include "objects/model/xcptref.h"
@@ -20,7 +21,9 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 class SmartObject;
 class XStringList;
@@ -80,6 +83,8 @@ private:
   // How the exam tokens insert values: into HTML, or as comma-separated fields.
   enum class ValueStyle { Html, Csv };
   XString insertable(char const* value, bool rich) const;
+  // The index bar of a page (or "Done"): a button for every other page.
+  XString indexBar(char const* current);
   void replaceValue(XString& text, char const* token, char const* value, bool rich = false) const;
   static XString ownName(xcptref<SmartObject> const& object);
   static XString valueText(xcptref<SmartObject> const& object, char const* name);
@@ -100,4 +105,6 @@ private:
   PTime& timeStamp;
   std::unique_ptr<QTemporaryDir> outputFolder;
   ValueStyle valueStyle = ValueStyle::Html;
+  // The templates read during the current generation, each read from disk once per generation.
+  std::map<std::string, XString> templates;
 };

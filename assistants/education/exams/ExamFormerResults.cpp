@@ -30,6 +30,7 @@ XString grouped(unsigned long n)
 
 void ExamFormer::generateResults(XStringList& files, bool aggregate, unsigned long sent)
 {
+  templates.clear();
   XString results;
   loadDataFile("examResults.htmlt", results);
   valueStyle = ValueStyle::Csv;

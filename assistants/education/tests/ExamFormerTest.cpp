@@ -103,6 +103,20 @@ TEST_F(ExamFormerTest, SectionsArePagedFromTheirFirstQuestionsInChildOrder)
             std::string::npos);
 }
 
+TEST_F(ExamFormerTest, TheIndexBarMarksItsOwnPage)
+{
+  xcptref<SmartObject> const pool = addSection(exam, "A", 2, 1);
+  addQuestion(pool, "q1");
+  addQuestion(pool, "q2");
+  EXPECT_EQ(form("#Index:2#|#Index:4#|#Index:#Index:3#"),
+            "     ReportText <input type=submit name=nextForm value=1>  &nbsp;\n     ReportText 2  &nbsp;\n"
+            "     ReportText <input type=submit name=nextForm value=3>  &nbsp;\n"
+            "     ReportText <input type=submit name=nextForm value=Done>  &nbsp;\n|#Index:4#|#Index:"
+            "     ReportText <input type=submit name=nextForm value=1>  &nbsp;\n"
+            "     ReportText <input type=submit name=nextForm value=2>  &nbsp;\n     ReportText 3  &nbsp;\n"
+            "     ReportText <input type=submit name=nextForm value=Done>  &nbsp;\n");
+}
+
 TEST_F(ExamFormerTest, ExamTokensFollowTheStoredValues)
 {
   char const* const tokens = "#ExamTimeLimitInSecs#|#PassingScore#|#ShowScore#|#ShowPassFail#|#ExamName#";
