@@ -3,7 +3,9 @@
 // offscreen platform before a fill, and a fill brought to the screen.
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QList>
 #include <QSize>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
@@ -30,4 +32,17 @@ inline void paintRows(QAbstractScrollArea& view)
 {
   view.viewport()->repaint();
   QApplication::processEvents();
+}
+
+// The reference's fill: the rows, each made into an item by makeItem, put into the tree in one
+// step and painted.
+template <class Rows, class MakeItem>
+void fillAndPaint(QTreeWidget& tree, Rows const& rows, MakeItem const& makeItem)
+{
+  QList<QTreeWidgetItem*> items;
+  items.reserve(rows.size());
+  for (auto const& row : rows)
+    items.append(makeItem(row));
+  tree.addTopLevelItems(items);
+  paintRows(tree);
 }

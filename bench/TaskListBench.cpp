@@ -3,6 +3,7 @@
 // plain QTreeWidget filled with the same texts and icons and updated the same way; both offscreen
 // and shown, each run ending when the rows are painted. The summaries lie in a scratch Marlobase2.
 #include "bench/BenchMember.h"
+#include "bench/BenchTaskSummary.h"
 #include "bench/Marlobase2Scratch.h"
 #include "bench/OffscreenBench.h"
 #include "bench/ShownView.h"
@@ -86,21 +87,7 @@ private:
     xcptref<TaskSummary> const summary(new TaskSummary());
     {
       xcptref<TaskSummary>::WriteAccess const s(summary);
-      s->setValue(TaskSummary::kTaskID, uint32_t(100000 + i));
-      s->setTaskName(("Task " + std::to_string(i)).c_str());
-      s->setProjectName(("Project " + std::to_string(i % 211)).c_str());
-      s->setPriority((i % 50) / 10.0);
-      s->setValue(TaskSummary::kEstimatedTimeInHours, float(i % 40) / 4);
-      s->setValue(TaskSummary::kStatus, uint8_t(i % 7));
-      s->setDueDate(uint64_t(i % 10 == 0 ? 20200101090000ull : 20400101090000ull));
-      s->setAssigner("smith");
-      s->setAssignerFirstName("Ann");
-      s->setAssignerLastName("Smith");
-      s->setPrimary("lee");
-      s->setPrimaryFirstName("Pat");
-      s->setPrimaryLastName("Lee");
-      s->setValue(TaskSummary::kDblClickAction, i % 7 == 0);
-      s->setValue(TaskSummary::kViewedStatus, uint8_t(i % 2));
+      SetBenchTaskValues(*s, i, ("Task " + std::to_string(i)).c_str());
     }
     modify(summaries)->addChild(std::to_string(100000 + i).c_str(), summary);
   }
@@ -157,17 +144,12 @@ void FillQTreeWidget(benchmark::State& state)
     tree->setColumnCount(int(std::size(kColumns)));
     showAt(*tree, kShownSize);
     state.ResumeTiming();
-    QList<QTreeWidgetItem*> items;
-    items.reserve(gRows.size());
-    for (Row const& row : gRows) {
+    fillAndPaint(*tree, gRows, [](Row const& row) {
       auto* const item = new QTreeWidgetItem(row.texts);
       item->setIcon(1, row.status);
       item->setIcon(4, row.priority);
-      items.append(item);
-    }
-    tree->addTopLevelItems(items);
-    tree->viewport()->repaint();
-    QApplication::processEvents();
+      return item;
+    });
     state.PauseTiming();
     tree.reset();
     state.ResumeTiming();

@@ -4,10 +4,8 @@
 #include "demoservice/DemoWorkflowCentre.h"
 
 #include "objects/model/SmartObject.h"
-#include "officedata/contacts/Contact.h"
 #include "tests/support/StandInExportText.h"
 #include "workflowdata/client/AccountInfo.h"
-#include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/ProjectSummary.h"
 
@@ -18,12 +16,10 @@ namespace
 using Request = ServiceStandIn::Request;
 using Answer = ServiceStandIn::Answer;
 
-// The department and group of the workflow centre's demo (DemoWorkflowCentre).
+// The department of the workflow centre's demo (DemoWorkflowCentre).
 char const kDepartment[] = "Estates";
-char const kGroup[] = "Probate";
-// The member's and ann's contacts at the resource centre.
+// The member's contact at the resource centre (DemoResourceCentre).
 char const kMemberContact[] = "2001";
-char const kAnnContact[] = "2002";
 // The service's version that the demonstration reports.
 constexpr uint32_t kServerVersion = 20260;
 
@@ -49,41 +45,6 @@ std::string accountInfoExport()
   return standin::exportText(xcptref<SmartObject>(info));
 }
 
-xcptref<Contact> contactOf(char const* first, char const* last, char const* member)
-{
-  xcptref<Contact> const contact(new Contact());
-  modify(contact)->setFirstName(first);
-  modify(contact)->setLastName(last);
-  modify(contact)->setMember(member);
-  return contact;
-}
-
-// The member, its manager, and ann in one department, sharing its one group.
-std::string resourceCacheExport(std::string const& member)
-{
-  std::string const departments = std::string(ResourceCache::kYourDepartments) + "~" + kDepartment;
-  xcptref<SmartObject> const root(new SmartObject());
-  {
-    xcptref<SmartObject>::WriteAccess const write(root);
-    write->setNode((std::string(ResourceCache::kContacts) + "~" + kMemberContact).c_str(),
-                   contactOf("Demo", "Member", member.c_str()));
-    write->setNode((std::string(ResourceCache::kContacts) + "~" + kAnnContact).c_str(),
-                   contactOf("Ann", "Archer", "ann"));
-    write->setValue(departments.c_str(), kMemberContact);
-    // The member manages the initiatives alone.
-    std::string const initiatives =
-      std::string(ResourceCache::kYourDepartments) + "~" + DemoWorkflowCentre::kInitiatives;
-    write->setValue(initiatives.c_str(), kMemberContact);
-    write->setNode((initiatives + "~" + ResourceCache::kResources + "~" + kMemberContact).c_str(), new SmartObject());
-    for (char const* contact : {kMemberContact, kAnnContact}) {
-      write->setNode((departments + "~" + ResourceCache::kResources + "~" + contact).c_str(), new SmartObject());
-      write->setNode((departments + "~" + ResourceCache::kGroups + "~" + kGroup + "~" + contact).c_str(),
-                     new SmartObject());
-    }
-  }
-  return standin::exportText(root);
-}
-
 // The member's project templates: none yet in the firm's department, and the templates of the
 // developers' requests in the initiatives.
 std::string projectTemplatesExport()
@@ -105,9 +66,7 @@ std::string projectTemplatesExport()
 DemoAccount::DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member)
 {
   std::string const info = accountInfoExport();
-  std::string const organisation = resourceCacheExport(member);
   postOffice.on("getAccountInfo", [info](Request const&) { return Answer::text(info); });
-  postOffice.on("getResourceCache", [organisation](Request const&) { return Answer::text(organisation); });
   // An unanswered list would be asked again and again.
   std::string const templates = projectTemplatesExport();
   postOffice.on("listProjectTemplates", [templates](Request const&) { return Answer::text(templates); });

@@ -2,8 +2,7 @@
 // The demonstration member's account at the workflow centre, as the demonstration service answers
 // it: the account information ("getAccountInfo": a paying account of the firm "demo-firm", the
 // member its administrator and a resource, 42 percent of the storage used, a server version) and
-// the firm's organisation ("getResourceCache": the member alone in the department "Office", which
-// he manages) and the firm's project templates ("listProjectTemplates": none), all asked on the
+// the firm's project templates ("listProjectTemplates": none), both asked on the
 // member's session at the post office, and small neutral pages at the subscription and new-account
 // addresses that the status bar and the File menu open.
 #include "tests/support/ServiceStandIn.h"

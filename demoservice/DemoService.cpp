@@ -3,6 +3,7 @@
 #include "demoservice/DemoAccount.h"
 #include "demoservice/DemoOrganizer.h"
 #include "demoservice/DemoCalendarCentre.h"
+#include "demoservice/DemoResourceCentre.h"
 #include "demoservice/DemoWorkflowCentre.h"
 #include "demoservice/DemoContactCentre.h"
 #include "demoservice/DemoDigitalFile.h"
@@ -89,14 +90,17 @@ struct DemoContact
   char const* city;
   char const* email;
   char const* phone;
+  // The contact centre's type; none for a client.
+  char const* contactType = nullptr;
 };
 
 constexpr DemoContact kDemoContacts[] = {
   {"1001", "Ann", "Archer", "Archer & Lowe", "Springfield", "ann@archerlowe.example", "555-0101"},
   {"1002", "Ben", "Baker", "Baker Bakeries", "Shelbyville", "ben@bakeries.example", "555-0102"},
-  {"1003", "Carla", "Diaz", "Diaz Legal", "Springfield", "carla@diazlegal.example", "555-0103"},
+  {"1003", "Carla", "Diaz", "Diaz Legal", "Springfield", "carla@diazlegal.example", "555-0103", "Resource: Internal"},
   {"1004", "Dan", "Evans", "Evans Tax Advice", "Capital City", "dan@evanstax.example", "555-0104"},
-  {"1005", "Eve", "Foster", "Foster Design", "Ogdenville", "eve@fosterdesign.example", "555-0105"},
+  // Reached by telephone only.
+  {"1005", "Eve", "Foster", "Foster Design", "Ogdenville", nullptr, "555-0105"},
 };
 
 static_assert(std::size(kDemoContacts) == DemoService::kDemoContactCount);
@@ -109,8 +113,12 @@ std::string exportOf(DemoContact const& demo)
     c->setName(demo.id);
     c->setFirstName(demo.firstName);
     c->setLastName(demo.lastName);
-    c->setValue(Contact::kWorkEmail, demo.email);
-    c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
+    if (demo.email) {
+      c->setValue(Contact::kWorkEmail, demo.email);
+      c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
+    }
+    if (demo.contactType)
+      c->setContactType(demo.contactType);
     c->setValue(Contact::kWorkPhoneNumber, demo.phone);
     xcptref<Office> const office = c->getOffice();
     modify(office)->setValue(Office::kCompanyName, demo.company);
@@ -141,6 +149,7 @@ struct DemoService::State
   std::unique_ptr<DemoContactCentre> contactCentre;
   std::unique_ptr<DemoCalendarCentre> calendarCentre;
   std::unique_ptr<DemoWorkflowCentre> workflowCentre;
+  std::unique_ptr<DemoResourceCentre> resourceCentre;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -195,9 +204,29 @@ struct DemoService::State
     return Answer::text("200 OK:" + name);
   }
 
+  // A member account made by the resource manager: a name of lower-case letters and digits, not
+  // taken; it waits unclaimed at the resource centre.
+  Answer newPortfolio(Request const& request)
+  {
+    std::string const name = request.param("accountName");
+    std::string const password = request.param("password");
+    if (name.empty() || name.size() > kLongestNewName || lowerLettersAndDigits(name) != name || password.empty())
+      return Answer::text("400 Invalid Member Name");
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      if (members.count(name) || resourceCentre->knows(name))
+        return Answer::text("403 Entity Already Exists");
+      members[name] = Member{password, std::string()};
+    }
+    resourceCentre->addAccount(name, request.param("firstName"), request.param("lastName"));
+    return Answer::text("200 OK");
+  }
+
   Answer cgiStub(Request const& request)
   {
     std::string const function = request.param("function");
+    if (function == "newPortfolio")
+      return newPortfolio(request);
     if (function == "createCustomerWorkflowAccountFor")
       return signUp(request);
     if (function == "COM_GET_PAGE" && request.param("name") == kProxyCheckPage)
@@ -235,6 +264,9 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
   state->workflowCentre = std::make_unique<DemoWorkflowCentre>(*state->service, *state->postOffice,
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
+  DemoWorkflowCentre* const workflow = state->workflowCentre.get();
+  state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
+                                                               [workflow] { workflow->tellResourcesChanged(); });
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -248,6 +280,8 @@ DemoService::~DemoService()
   // read go, and the post office after them.
   state->digitalFile.reset();
   state->contacts.reset();
+  // It tells the member through the workflow centre.
+  state->resourceCentre.reset();
   state->workflowCentre.reset();
   state->service.reset();
   state->calendarCentre.reset();

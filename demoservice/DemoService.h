@@ -10,12 +10,17 @@
 //   when no name can be made of the first and last names;
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
-// - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts, the member's
+// - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts (one an internal
+//   resource, one without an e-mail address, for the Add User assistant), the member's
 //   contact queries and the firm's contact options among its answers, the member's own contact,
 //   two account executives and the contacts' private client sites (DemoContactCentre);
 // - the digital-file store (DemoDigitalFile) with the member's own small file;
-// - the member's account (DemoAccount): account information, the firm's organisation, and the
-//   subscription and new-account pages;
+// - the member's account (DemoAccount): account information and the subscription and
+//   new-account pages;
+// - the resource centre (DemoResourceCentre): the firm's organisation, the department "Estates"
+//   that the member manages with ann, bob and lee and its groups, the office-wide group "Front
+//   Desk", the unclaimed member "kim", the resource manager's changes, and new member accounts
+//   ("newPortfolio" on "/cgistub");
 // - the post office (DemoPostOffice) on a private Marlobase2: the member's sign-in and held wait,
 //   his buddies "ann" and "ben", messages from "ann" and her replies;
 // - the PDF binder's organizers (DemoOrganizer): their names, the member's binder statistics, and
@@ -23,8 +28,9 @@
 // - the calendar centre (DemoCalendarCentre) on a private Marlobase2: the member's "Work" and
 //   "Family", ann's "Team" shared with the member, and 30 events of this month and the next;
 // - the workflow centre (DemoWorkflowCentre) on a private Marlobase2: the department "Estates" of
-//   the member and "ann" (the firm's organisation, DemoAccount), two projects with five tasks of
-//   the member's and one task of the group "Probate" to claim.
+//   the member and "ann" (the firm's organisation, DemoResourceCentre), two projects with five
+//   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the
+//   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
 #include <memory>

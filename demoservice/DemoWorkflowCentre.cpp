@@ -10,6 +10,7 @@
 #include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/PTime.h"
 #include "utility/TempFile.h"
+#include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/client/TaskBundle.h"
@@ -67,6 +68,23 @@ constexpr DemoTask kAssigned[DemoWorkflowCentre::kAssignedTaskCount] = {
 
 constexpr DemoTask kAvailable = {606, 1202, "Value the Lowell property", 7, 2.0, 2.5f, nullptr};
 
+// The colleagues' tasks and those of the department's other groups, which the resource manager
+// shows.
+struct OtherTask
+{
+  char const* holder; // a member, or a group "department|group" ("|group" for an office-wide one)
+  DemoTask task;
+};
+
+constexpr OtherTask kOthers[] = {
+  {"ann", {611, 1201, "Collect the Harper bank statements", 3, 2.0, 1.0f, nullptr}},
+  {"bob", {612, 1202, "Show the Lowell flat to tenants", 6, 2.0, 2.0f, nullptr}},
+  {"lee", {613, 1202, "Survey the Lowell roof", 9, 1.0, 5.0f, nullptr}},
+  {"Estates|Lettings", {614, 1202, "Renew the Lowell tenancy", 10, 2.0, 1.5f, nullptr}},
+  {"Estates|Surveys", {615, 1201, "Measure the Harper house", 8, 3.0, 3.0f, nullptr}},
+  {"|Front Desk", {616, 1201, "Book the Harper reading", 2, 2.0, 0.5f, nullptr}},
+};
+
 uint64_t dueOf(int days)
 {
   QDate const day = QDate::currentDate().addDays(days);
@@ -115,6 +133,9 @@ struct DemoWorkflowCentre::State
   xcptref<SyncedBundle> available;
   xcptref<SyncedBundle> projects;
   xcptref<SyncedBundle> initiatives;
+  // By member, or by "department|group".
+  std::map<std::string, xcptref<SyncedBundle>> others;
+  xcptref<SyncedBundle> empty;
   std::map<uint32_t, DemoTask> tasks;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
 
@@ -132,10 +153,28 @@ struct DemoWorkflowCentre::State
     for (DemoTask const& task : kAssigned)
       putTask(assigned, task, member.c_str());
     putTask(available, kAvailable, "");
+    for (OtherTask const& other : kOthers) {
+      std::string const holder = other.holder;
+      bool const group = holder.find('|') != std::string::npos;
+      xcptref<SyncedBundle>& into = others[holder];
+      if (!into)
+        into = bundle(("Tasks of " + holder).c_str(), new TaskBundle());
+      putTask(into, other.task, group ? "" : other.holder);
+    }
     for (DemoProject const& project : kProjects)
       putProject(project);
     initiatives = bundle("InitiativeProjects", new ProjectBundle());
     putSummary(initiatives, DemoWorkflowCentre::kParentProjectID, DemoWorkflowCentre::kParentProjectName, 0);
+  }
+
+  // The bundle of a member or group without tasks (under the lock).
+  xcptref<SyncedBundle> emptyBundle()
+  {
+    if (!empty) {
+      SmartTransaction making(db);
+      empty = bundle("No tasks", new TaskBundle());
+    }
+    return empty;
   }
 
   xcptref<SyncedBundle> bundle(char const* name, SmartObject* made)
@@ -281,11 +320,17 @@ struct DemoWorkflowCentre::State
     std::lock_guard<std::mutex> guard(dbLock);
     db.attach();
     xcptref<SyncedBundle> chosen;
-    if (function == "getAssignedTaskSummaries")
+    std::string const assignee = request.param("assignee");
+    std::string const holder = request.param("department") + "|" + request.param("group");
+    if (function == "getAssignedTaskSummaries" && !assignee.empty() && assignee != member)
+      chosen = others.count(assignee) ? others[assignee] : emptyBundle();
+    else if (function == "getAssignedTaskSummaries")
       chosen = assigned;
     else if (function == "getAvailableTaskSummaries" && request.param("department") == kDepartment &&
              request.param("group") == kGroup)
       chosen = available;
+    else if (function == "getAvailableTaskSummaries")
+      chosen = others.count(holder) ? others[holder] : emptyBundle();
     else if (function == "getProjectSummaries" && request.param("department") == kDepartment &&
              request.param("prjStatus") == ProjectBundle::kActive)
       chosen = projects;
@@ -416,6 +461,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
       return served->startInitiative(request);
     return served->centre.handle(request);
   });
+}
+
+void DemoWorkflowCentre::tellResourcesChanged()
+{
+  state->tell(new GetResourcesMessage());
 }
 
 DemoWorkflowCentre::~DemoWorkflowCentre()

@@ -13,6 +13,9 @@
 // "getProjectTemplate"; their related-files folders are in the member's own digital file) and
 // runs the parent project 119875; every project started in it joins its project list, and the
 // member is told to refresh that list.
+//
+// The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
+// task each, which the resource manager shows.
 #include "tests/support/ServiceStandIn.h"
 
 #include <cstdint>
@@ -38,6 +41,8 @@ public:
                      std::string const& member);
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;
+  // Tells the member that the firm's organisation changed (a resources refresh).
+  void tellResourcesChanged();
   DemoWorkflowCentre& operator=(DemoWorkflowCentre const&) = delete;
 
 private:

@@ -38,11 +38,6 @@ BuddiesListView::BuddiesListView(QWidget* parent, char const* name)
 
 BuddiesListView::~BuddiesListView() = default;
 
-void BuddiesListView::clear()
-{
-  LegacyListView::clear();
-}
-
 void BuddiesListView::PopulateList(xcptref<SmartObject> buddies, BuddiesListView* view, char const* member)
 {
   if (buddies.isNull() || view->columns() == 0)

@@ -26,10 +26,6 @@ public:
   explicit BuddiesListView(QWidget* parent = nullptr, char const* name = nullptr);
   ~BuddiesListView() override;
 
-  // Deletes every row in one reset of the view: taking the rows out one by one moves all the
-  // rows below each, which a board of thousands of buddies feels at every refresh.
-  void clear() override;
-
   // Adds a row for every child of the buddy list (not emptied first), in the member's name format.
   static void PopulateList(xcptref<SmartObject> buddies, BuddiesListView* view, char const* member);
   // Null for a view without columns.

@@ -118,10 +118,9 @@ void SmartListView::copyFromToList(xcptref<SmartObject> parent, QPixmap const& p
 
 void SmartListView::clear()
 {
-  while (LegacyListViewItem* row = firstChild()) {
-    takeItem(row);
-    delete row;
-  }
+  // In one reset of the view: taken out one by one, each row going would move the current row onto
+  // the next and lay the rows out again.
+  LegacyListView::clear();
 }
 
 void SmartListView::updateChildWithSmartObject(xcptref<SmartObject> object, SmartListViewItem* parent)

@@ -12,12 +12,12 @@
 #include "skillsdk/Authenticator.h"
 #include "skillsdk/ProxyDlg.h"
 #include "skillsdk/ServiceAgreementDlg.h"
+#include "skillsdk/SignUpForm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/BitFlipper.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
-#include "windows/IniFile.h"
 #include "windows/PReg.h"
 
 #include <QCheckBox>
@@ -37,31 +37,6 @@ namespace
 XString fromField(QString const& text)
 {
   return XString(text.toUtf8().constData());
-}
-
-// Ten characters, all digits but a leading "+": a number that reads as ddd-ddd-dddd.
-bool isTenDigitPhone(QString const& stripped)
-{
-  if (stripped.size() != 10)
-    return false;
-  for (qsizetype i = 0; i < stripped.size(); ++i) {
-    QChar const c = stripped.at(i);
-    if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && !(i == 0 && c == QLatin1Char('+')))
-      return false;
-  }
-  return true;
-}
-
-// "CustPhone" of "[VarsketCD]", at most 19 characters; empty when the file or key is missing or unreadable.
-QString storedCustomerPhone()
-{
-  IniFile settings;
-  if (!settings.load(NewMemberDlg::SettingsFilePath().getConst()))
-    return {};
-  for (IniFile::Entry const& entry : settings.entries("VarsketCD"))
-    if (QString::fromStdString(entry.key).compare(QStringLiteral("CustPhone"), Qt::CaseInsensitive) == 0)
-      return QString::fromUtf8(entry.value.data(), qsizetype(entry.value.size())).left(19);
-  return {};
 }
 } // namespace
 
@@ -120,7 +95,7 @@ XString NewMemberDlg::SettingsFilePath()
 
 void NewMemberDlg::initialize()
 {
-  PhoneNumber->setText(storedCustomerPhone());
+  PhoneNumber->setText(SignUpForm::ReadSetupPhone(SettingsFilePath().getConst(), 19));
   if (SkillSet::McommandArgs.contains("--existingMember")) {
     AlreadyMember->setChecked(true);
     AlreadyMemberClicked();
@@ -209,16 +184,8 @@ int NewMemberDlg::createMemberProfile(SmartManager& db)
       long sessionID = 0;
       return Authenticator::RequestSessionID(db, sessionID, name, password, false) ? kLoggedIn : kLoginFailed;
     }
-    QString stripped = PhoneNumber->text();
-    stripped.remove(QLatin1Char(' ')).remove(QLatin1Char('(')).remove(QLatin1Char(')')).remove(QLatin1Char('-'));
-    if (!stripped.isEmpty() && PhoneNumber->text() != mWarnedPhone) {
-      if (!isTenDigitPhone(stripped)) {
-        mWarnedPhone = PhoneNumber->text();
-        return kPhoneWarned;
-      }
-      PhoneNumber->setText(stripped.left(3) + QLatin1Char('-') + stripped.mid(3, 3) + QLatin1Char('-') +
-                           stripped.mid(6));
-    }
+    if (!SignUpForm::ApplyPhoneRule(*PhoneNumber, mWarnedPhone))
+      return kPhoneWarned;
     return newPortfolio();
   } catch (HTTPexception const& e) {
     char const* const code = e.getHTTPerrorCode();
@@ -261,11 +228,7 @@ int NewMemberDlg::newPortfolio()
     MemberName->setText(QString::fromUtf8(name.data(), qsizetype(name.size())));
     return kCreated;
   }
-  if (text.find("403 Entity Already Exists") != std::string_view::npos)
-    return kNameTaken;
-  if (text.find("400 Invalid Member Name") != std::string_view::npos)
-    return kNameRefused;
-  return kCreationFailed;
+  return SignUpForm::RefusalOf(text, kCreationFailed);
 }
 
 void NewMemberDlg::displayCreateMessage(QString const& text, bool promptForProxy)
@@ -278,18 +241,7 @@ void NewMemberDlg::displayCreateMessage(QString const& text, bool promptForProxy
 
 void NewMemberDlg::promptForProxyInfo(QString const& text)
 {
-  QString const question =
-    text + QStringLiteral("\n\n") +
-    tr("If your internet connection is protected by a firewall, you may need to provide Vesk with your proxy "
-       "information. Would you like to do this now?");
-  ModalQuestion ask;
-  ask.parent = this;
-  ask.icon = QMessageBox::Information;
-  ask.caption = QStringLiteral("Could not register");
-  ask.text = question;
-  ask.buttons = QMessageBox::Yes | QMessageBox::No;
-  ask.defaultButton = QMessageBox::Yes;
-  if (ModalQuestion::Ask(ask).button == QMessageBox::Yes)
+  if (SignUpForm::AskForProxyInfo(this, QStringLiteral("Could not register"), text))
     collectProxyInfo();
 }
 

@@ -45,11 +45,6 @@ XString CalendarsListView::GetGroupName(SmartCheckListItem* row)
   return XString(group ? group->text(0).toUtf8().constData() : "");
 }
 
-void CalendarsListView::clear()
-{
-  LegacyListView::clear();
-}
-
 bool CalendarsListView::isOwnDrag(QMimeData const* data) const
 {
   return data && data == mDragged.data();

@@ -27,9 +27,6 @@ public:
   bool isOwnDrag(QMimeData const* data) const;
 
   QMimeData* dragObject() override;
-  // Empties the whole tree in one step: taking open groups out one by one lays the rows below
-  // out again for each.
-  void clear() override;
 
 private:
   QPointer<QMimeData> mDragged;

@@ -430,7 +430,7 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
   // The resource cache that starts with the file's data fetches the firm on the same session.
   xcptref<SmartObject> const firm = ask("PostOffice", "&function=getResourceCache");
   ASSERT_TRUE(firm);
-  EXPECT_EQ(names(firm), (std::vector<std::string>{"Contacts", "Your Departments"}));
+  EXPECT_EQ(names(firm), (std::vector<std::string>{"Contacts", "Office-wide Groups", "Your Departments"}));
   modify(firm)->shatter();
 }
 
@@ -539,4 +539,76 @@ TEST_F(DemoServiceTest, TheRelatedFilesOfTheInitiativesTemplatesAreCopiedIntoAPe
     std::string const answer = copy();
     EXPECT_NE(answer.find("200 OK"), std::string::npos) << answer;
   }
+}
+
+TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
+{
+  // A status request's answer, or the HTTP status it was refused with.
+  auto centre = [](std::string const& query) {
+    XString answer;
+    try {
+      ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "ResourceCentre", "Tormix",
+                                                       ServerComm::kFlashSession),
+                                  answer, true);
+    } catch (HTTPexception const& e) {
+      return std::string(e.getHTTPerrorCode() ? e.getHTTPerrorCode() : "refused");
+    }
+    return std::string(answer.getConst());
+  };
+  auto portfolio = [](std::string const& name) {
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/cgistub?page=flashSession&function=newPortfolio&accountName=" << name.c_str()
+            << "&password=pw&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE";
+    XString answer;
+    ServerComm::RetrieveContent(address, answer, true);
+    return std::string(answer.getConst());
+  };
+  auto unclaimed = [&] {
+    return childNames(standin::importText(centre("&function=getAvailableResources")));
+  };
+  EXPECT_EQ(unclaimed(), std::vector<std::string>{"2005"});
+
+  EXPECT_EQ(portfolio("zoe"), "200 OK");
+  EXPECT_TRUE(service.hasMember("zoe", "pw"));
+  for (char const* taken : {"zoe", "ann", "demo"})
+    EXPECT_EQ(portfolio(taken), "403 Entity Already Exists") << taken;
+  for (char const* invalid : {"Zoe", "zo e", ""})
+    EXPECT_EQ(portfolio(invalid), "400 Invalid Member Name") << invalid;
+  EXPECT_EQ(unclaimed(), (std::vector<std::string>{"2005", "2006"}));
+  EXPECT_EQ(centre("&function=newResource&department=Estates&resource=zoe"), "200 OK");
+  EXPECT_EQ(unclaimed(), std::vector<std::string>{"2005"});
+
+  struct Step
+  {
+    char const* query;
+    char const* answer;
+  } const steps[] = {
+    {"&function=newGroup&group=Lettings&department=Estates", "409 Conflict"},
+    {"&function=newGroup&group=Valuations&department=Estates", "200 OK"},
+    {"&function=newDepartment&department=Estates", "409 Conflict"},
+    {"&function=deleteGroup&group=Nowhere", "404 Not Found"},
+    {"&function=deleteResource&resource=bob", "409 Conflict"},
+    {"&function=transferAllMemberTasksTo&member=bob", "200 OK"},
+    {"&function=deleteResource&resource=bob", "200 OK"},
+    {"&function=shareResourceInGroup&toGroup=Front+Desk&resource=lee&officeWideGroup=1", "200 OK"},
+    {"&function=changeManager&department=Estates&manager=ghost", "404 Not Found"},
+    {"&function=moveGroupToOfficeWide&fromDepartment=Estates&group=Surveys", "200 OK"},
+  };
+  for (Step const& step : steps)
+    EXPECT_EQ(centre(step.query).substr(0, std::string(step.answer).size()), step.answer) << step.query;
+
+  xcptref<SmartObject> const firm = standin::importText([] {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getResourceCache"), "PostOffice", "Tormix",
+                                                     ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  }());
+  ASSERT_TRUE(firm);
+  xcptref<SmartObject> const estates = firm->getChildWithName("Your Departments")->getChildWithName("Estates");
+  EXPECT_EQ(childNames(estates->getChildWithName("Groups")), (std::vector<std::string>{"Lettings", "Probate", "Valuations"}));
+  std::vector<std::string> members = childNames(estates->getChildWithName("Resources"));
+  EXPECT_EQ(members, (std::vector<std::string>{"2001", "2002", "2004", "2006"}));
+  EXPECT_EQ(childNames(firm->getChildWithName("Office-wide Groups")), (std::vector<std::string>{"Front Desk", "Surveys"}));
+  modify(firm)->shatter();
 }

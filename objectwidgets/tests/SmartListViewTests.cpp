@@ -333,6 +333,95 @@ TEST_F(SmartListViewTest, SyncingPlaceholderDisablesTheViewUntilItIsFilled)
   EXPECT_EQ(view.firstChild(), nullptr);
 }
 
+namespace
+{
+// A row that counts how many of its kind are alive.
+class CountedRow : public SmartListViewItem
+{
+public:
+  using SmartListViewItem::SmartListViewItem;
+  ~CountedRow() override { --alive; }
+  static inline int alive = 0;
+};
+} // namespace
+
+TEST_F(SmartListViewTest, ClearDeletesEveryRowAndReportsTheEmptyListOnce)
+{
+  struct Case
+  {
+    char const* name;
+    LegacyListView::SelectionMode mode;
+    bool current;
+  };
+  Case const cases[] = {{"single, current row", LegacyListView::Single, true},
+                        {"extended, several selected", LegacyListView::Extended, true},
+                        {"nothing current", LegacyListView::Single, false}};
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    xcptref<SmartObject> const folder = add(base, c.name);
+    view.setSelectionMode(c.mode);
+    // Enough rows that a current row moving along them as they go would be seen.
+    for (int i = 0; i < 40; ++i) {
+      std::string const name = "row " + std::to_string(i);
+      auto* top = new CountedRow(&view);
+      top->setText(0, QString::fromStdString(name));
+      top->setObjectRef(add(folder, name.c_str()));
+      ++CountedRow::alive;
+      if (i % 10 == 0) {
+        auto* child = new CountedRow(top);
+        child->setText(0, "child");
+        ++CountedRow::alive;
+        view.setOpen(top, true);
+      }
+    }
+    showWidget(view);
+    LegacyListViewItem* const first = view.firstChild();
+    if (c.current) {
+      view.setCurrentItem(first);
+      view.setSelected(first, true);
+      if (c.mode == LegacyListView::Extended)
+        view.setSelected(first->nextSibling(), true);
+      first->setRenameEnabled(0, true);
+      first->startRename(0);
+      ASSERT_TRUE(view.isRenaming());
+    }
+    std::vector<LegacyListViewItem*> currents;
+    int selectionReports = 0;
+    QObject::connect(&view, &LegacyListView::currentChanged, &view,
+                     [&](LegacyListViewItem* item) { currents.push_back(item); });
+    QObject::connect(&view, qOverload<>(&LegacyListView::selectionChanged), &view, [&] { ++selectionReports; });
+
+    bool const firstCase = &c == &cases[0];
+    if (firstCase)
+      saveScreenshot(view, "before-clear");
+    view.clear();
+    if (firstCase) {
+      settle();
+      saveScreenshot(view, "cleared");
+    }
+
+    EXPECT_EQ(view.firstChild(), nullptr);
+    EXPECT_EQ(view.childCount(), 0);
+    EXPECT_EQ(CountedRow::alive, 0) << "rows and their children are deleted";
+    EXPECT_EQ(view.currentItem(), nullptr);
+    EXPECT_EQ(view.getFirstSelectedItem(), nullptr);
+    EXPECT_FALSE(view.isRenaming());
+    EXPECT_EQ(view.viewport()->findChild<QLineEdit*>("qt_renamebox"), nullptr);
+    // The current row does not wander over the rows on their way out: one report of the end.
+    EXPECT_EQ(currents, c.current ? std::vector<LegacyListViewItem*>{nullptr} : std::vector<LegacyListViewItem*>{});
+    EXPECT_EQ(selectionReports, c.current ? 1 : 0);
+    // Rows go, their objects stay.
+    EXPECT_NE(folder->getChildWithName("row 0"), nullptr);
+
+    QObject::disconnect(&view, nullptr, &view, nullptr);
+    SmartListViewItem* again = view.addToList(folder->getChildWithName("row 7"));
+    view.setCurrentItem(again);
+    EXPECT_EQ(view.currentItem(), again) << "the emptied view takes rows again";
+    view.clear();
+    settle();
+  }
+}
+
 TEST_F(SmartListViewTest, SharedMarkerIsDrawnOverTheCornerOnly)
 {
   QPixmap clear(32, 32);

@@ -40,6 +40,9 @@ for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/axe" "$progr
     "$program/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.dep" \
     "$program/skillsets/VSK/VedureraZeraruv/PersonalAssistants/libdeveloper.so" \
     "$program/skillsets/VSK/VedureraZeraruv/cling.wav" \
+    "$program/skillsets/VSK/ResourceManager/libskillsetResourceManager.so" \
+    "$program/skillsets/VSK/ResourceManager/libskillsetResourceManager.dep" \
+    "$program/libCordiff.so" \
     ./usr/bin/veskoffice ./usr/share/applications/veskoffice.desktop \
     ./usr/share/icons/hicolor/scalable/apps/veskoffice.svg ./usr/share/icons/hicolor/48x48/apps/veskoffice.png \
     ./usr/share/mime/packages/veskoffice.xml; do

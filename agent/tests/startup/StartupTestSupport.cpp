@@ -182,6 +182,11 @@ void startup::ProgramFolder::addWorkflow() const
   addSkillSet(TARNWICK_PATH, "VedureraZeraruv");
 }
 
+void startup::ProgramFolder::addResourceManager() const
+{
+  addSkillSet(ZENTRO_PATH, "ResourceManager");
+}
+
 bool startup::listening(unsigned short port)
 {
   int const probe = socket(AF_INET, SOCK_STREAM, 0);

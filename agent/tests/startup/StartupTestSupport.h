@@ -57,6 +57,7 @@ public:
   void addMessenger() const;
   void addCalendar() const;
   void addWorkflow() const;
+  void addResourceManager() const;
 
   std::string const& path() const { return folder; }
   std::string program() const { return folder + "/Veskoffice"; }

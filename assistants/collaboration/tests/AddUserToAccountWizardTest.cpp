@@ -25,6 +25,15 @@ using ::testing::IsEmpty;
 namespace
 {
 
+// The assistant with its project steps open to the tests.
+class OpenAddUserWizard : public AddUserToAccountWizard
+{
+public:
+  using AddUserToAccountWizard::AddUserToAccountWizard;
+  using AddUserToAccountWizard::cancelProject;
+  using AddUserToAccountWizard::copyDlgToProject;
+};
+
 class AddUserToAccountWizardTest : public AssistantWalkTest
 {
 protected:
@@ -193,6 +202,24 @@ TEST_F(AddUserToAccountWizardTest, ParticipantsOnlyLeavesTheContactsAlone)
                 ElementsAre(AddUserToAccountWizard::kParticipantTaskName, AddUserToAccountWizard::kParticipantTaskName));
   }
   EXPECT_THAT(contacts.requestsFor("changeContact"), IsEmpty());
+}
+
+TEST_F(AddUserToAccountWizardTest, CancellingClosesTheProjectThatManyDaysAfterItsDueDate)
+{
+  auto* const open = new OpenAddUserWizard(SmartRef());
+  wizard = open;
+  open->copyDlgToProject();
+  open->cancelProject(5);
+  SmartTransaction reading(session);
+  xcptref<SmartObject> const actions = open->getProject()->getChildWithName(WorkflowProject::kActions);
+  ASSERT_TRUE(actions);
+  ASSERT_EQ(actions->getNumChildren(), 1u);
+  XString name;
+  xcptref<Action> const action(actions->getIterToFirstAbstractChild().next(&name));
+  EXPECT_STREQ(name.getConst(), "20240603") << "named by the date it was filed";
+  EXPECT_EQ(action->getActionType(), Action::kClose);
+  EXPECT_EQ(action->getStartTime(), Action::kOn);
+  EXPECT_EQ(action->getOnValues().getDate(), 20240611u);
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "assistants/collaboration/pages/CollaborationWizardPanel.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "controls/LegacyListBox.h"
+#include "controls/QtComboBox.h"
+#include "messenger/RovivevuRichTextEditControl.h"
+#include "messenger/SendDlgsHandler.h"
+#include "messenger/SendPanel.h"
 #include "session/Message.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
@@ -136,6 +140,40 @@ TEST_F(CollaborationTabTest, TheListHoldsTheSixAssistantsOnceAndTheFormStartsWit
   EXPECT_TRUE(form.pushButtonTellFriend->font().underline());
   EXPECT_GE(form.width(), 613);
   EXPECT_GE(form.height(), 480);
+}
+
+// The form's own slots: each only warns that it is not built.
+std::vector<std::string> warnings;
+void keepWarning(QtMsgType type, QMessageLogContext const&, QString const& text)
+{
+  if (type == QtWarningMsg)
+    warnings.push_back(text.toStdString());
+}
+
+TEST_F(CollaborationTabTest, TheFormsSlotsOnlyWarnAndEachLinkReachesItsOwn)
+{
+  CollaborationWizardPanelBase form;
+  form.mWizards->setCurrentItem(2);
+  warnings.clear();
+  QtMessageHandler const previous = qInstallMessageHandler(keepWarning);
+  form.pushButtonTellFriend->click();
+  form.pushButtonAssistants->click();
+  form.pushButtonAddUsers->click();
+  form.mWizards->setCurrentItem(3);
+  emit form.mWizards->selected(3);
+  form.pushButtonVeskClicked();
+  form.wizardClicked(0);
+  qInstallMessageHandler(previous);
+  EXPECT_THAT(warnings,
+              ElementsAre("CollaborationWizardPanelBase::pushButtonTellFriendClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::pushButtonAssistantsClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::pushButtonAddUsersClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::wizardSelectionChanged(int): Not implemented yet",
+                          "CollaborationWizardPanelBase::wizardDoubleClicked(int): Not implemented yet",
+                          "CollaborationWizardPanelBase::pushButtonVeskClicked(): Not implemented yet",
+                          "CollaborationWizardPanelBase::wizardClicked(int): Not implemented yet"));
+  EXPECT_EQ(form.mWizards->currentItem(), 3);
+  EXPECT_TRUE(form.mDescription->text().isEmpty());
 }
 
 TEST_F(CollaborationTabTest, EachEntryShowsItsPicturesAndDescription)
@@ -349,6 +387,34 @@ TEST_F(CollaborationTabTest, WithoutTheMessengerTellAFriendShowsNothing)
   page->pushButtonTellFriend->click();
   EXPECT_THAT(takeBoxes(), IsEmpty());
   EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows);
+}
+
+TEST_F(CollaborationTabTest, TellAFriendOpensANewMessageSignedWithTheMembersName)
+{
+  SendDlgsHandler::InitializePrimary(session);
+  openPage();
+  page->mWizards->setCurrentItem(4);
+  page->pushButtonTellFriend->click();
+  SendDlgsHandler& windows = SendDlgsHandler::Get();
+  ASSERT_EQ(windows.getLength(), 1u);
+  auto* const shown = static_cast<SendPanel*>(windows.forEachWnd([](QWidget*) { return true; }));
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->mSubjectEdit->text(), QStringLiteral("A personal assistant to help you"));
+  EXPECT_TRUE(shown->mToEditableCombo->currentText().isEmpty());
+  QString const body = shown->mSendBody->toPlainText();
+  EXPECT_THAT(body.toStdString(), HasSubstr("waiting on information from someone"));
+  EXPECT_THAT(body.toStdString(), HasSubstr("Best Regards,\nJo Member"));
+  saveScreenshot(*shown, "TellAFriend");
+  delete shown;
+
+  // The member unknown to the contact centre: the trouble is shown and no letter goes out unsigned.
+  contacts.answer("getContactID", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("", "500 Internal Server Error"); });
+  page->pushButtonTellFriend->click();
+  EXPECT_EQ(windows.getLength(), 0u);
+  std::vector<std::string> const boxes = takeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_THAT(boxes[0], ::testing::StartsWith("Error: "));
+  SendDlgsHandler::Destroy();
 }
 
 TEST_F(CollaborationTabTest, TheWebSiteButtonRefusesAnythingButAWebAddress)

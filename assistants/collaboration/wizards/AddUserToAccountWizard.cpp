@@ -37,7 +37,7 @@ char const* const kInstructionLines[] = {
     " - A fixed disk drive (hard drive)",
     " - 200 MB free hard drive disk space",
     " - 1024x768 display",
-    " - Debian 12 or a comparable Linux system (the \"vesk-agent\" Debian package)",
+    " - Debian 12 or a comparable Linux system (the \"veskoffice\" Debian package)",
     " - DSL, cable modem or faster connection to the Internet (TCP/IP, 256Kbps or greater)",
     " - A current web browser",
     "",
@@ -47,7 +47,7 @@ char const* const kInstructionLines[] = {
     " - A fixed disk drive (hard drive)",
     " - 200 MB free hard drive disk space",
     " - 1920x1080 display",
-    " - Debian 12 or a comparable Linux system (the \"vesk-agent\" Debian package)",
+    " - Debian 12 or a comparable Linux system (the \"veskoffice\" Debian package)",
     " - DSL, cable modem or faster connection to the Internet (TCP/IP, 256Kbps or greater)",
     " - A current web browser",
 };

@@ -28,7 +28,10 @@
 // as "workflow-inbox.png", "workflow-group-inbox.png" and "workflow-projects.png" and writes
 // "workflow inbox <the inbox's task names, each followed by "|"> group <the same of the group
 // inbox> departments <the department tree's rows, each followed by "|"> projects <the project list's
-// rows, each followed by "|">".
+// rows, each followed by "|">"; "journal:resources" waits after the first line until the resource
+// manager's tree lists a department, makes its tab the current one with the first department
+// selected, saves the main window as "resource-manager.png" and writes "resources <the tree's rows,
+// each followed by "|">".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -126,6 +129,8 @@ public:
         awaitCalendarEvents(mMainWindow);
       if (journalOrdered("journal:workflow"))
         awaitWorkflowTasks(mMainWindow);
+      if (journalOrdered("journal:resources"))
+        awaitResourceTree(mMainWindow);
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }
@@ -296,6 +301,29 @@ protected:
       if (pages)
         pages->setCurrentIndex(0);
       journal("workflow inbox " + assigned + " group " + available + " departments " + tree + " projects " + projects);
+      return true;
+    });
+  }
+
+  static void awaitResourceTree(QMainWindow* window)
+  {
+    poll(window, [window] {
+      QWidget* page = nullptr;
+      for (QWidget* found : window->findChildren<QWidget*>())
+        if (found->inherits("ResourceManagerDlg"))
+          page = found;
+      auto* const tree = page ? page->findChild<QTreeWidget*>(QStringLiteral("mResourceTreeView")) : nullptr;
+      QTreeWidgetItem* const yours = tree ? tree->topLevelItem(tree->topLevelItemCount() - 1) : nullptr;
+      if (!yours || yours->childCount() == 0)
+        return false;
+      if (auto* const tabs = window->findChild<QTabWidget*>())
+        tabs->setCurrentWidget(page);
+      tree->expandAll();
+      tree->setCurrentItem(yours->child(0));
+      yours->child(0)->setSelected(true);
+      QCoreApplication::processEvents();
+      window->grab().save(QString::fromStdString(journalFolder + "resource-manager.png"), "PNG");
+      journal("resources " + taskNames(tree, 0));
       return true;
     });
   }
