@@ -29,6 +29,8 @@ protected:
   {
     ExamTest::SetUp();
     std::filesystem::copy_file(EDUCATION_MODULE_PATH, plugins + "/libeducation.so");
+    // A second tab, to press Start while it shows.
+    std::filesystem::copy_file(COLLABORATION_MODULE_PATH, plugins + "/libcollaboration.so");
     chooser = new StartWizardDlg;
     chooser->show();
     // The module holds its own copy of the panel's classes: its widgets are found by name.
@@ -92,12 +94,15 @@ TEST_F(EducationPanelTest, StartAsksForASelectionOnlyOnTheVisibleTab)
   EXPECT_EQ(asked[0].caption, "Please select an assistant first.");
   EXPECT_EQ(asked[0].text, "Please select an assistant first.");
   asked.clear();
-  int const other = chooser->mAssistantTabs->indexOf(panel) == 0 ? 1 : 0;
-  if (other < chooser->mAssistantTabs->count()) {
-    chooser->mAssistantTabs->setCurrentIndex(other);
-    emit chooser->startWizard(SmartRef());
-    EXPECT_TRUE(asked.empty());
-  }
+  // With the collaboration tab showing, nothing selected on either: only that tab asks.
+  ASSERT_EQ(chooser->mAssistantTabs->count(), 2);
+  QWidget* const collaboration = chooser->mAssistantTabs->findChild<QWidget*>("collaboration");
+  ASSERT_NE(collaboration, nullptr);
+  auto* const otherList = collaboration->findChild<LegacyListBox*>("mWizards");
+  otherList->setSelected(otherList->currentItem(), false);
+  chooser->mAssistantTabs->setCurrentWidget(collaboration);
+  emit chooser->startWizard(SmartRef());
+  EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(EducationLetterTest, TheExamAssistantsHaveALetterOfTheirOwn)
