@@ -26,7 +26,7 @@ constexpr uint32_t kOneDayHHMMSS = 240000;
 
 // Formats run in the C locale whatever locale the process has set, so day and month names are
 // those of kDaysOfWeek and kMonthsOfYear.
-locale_t cLocale()
+locale_t cTimeLocale()
 {
   static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
   return locale;
@@ -468,7 +468,7 @@ void PTime::toString(Buffer& out, char const* format, uint32_t maxLength) const
     return;
   }
   std::vector<char> text(std::max<uint32_t>(maxLength, 1), '\0');
-  if (maxLength == 0 || strftime_l(text.data(), maxLength, pattern.c_str(), &fields, cLocale()) == 0)
+  if (maxLength == 0 || strftime_l(text.data(), maxLength, pattern.c_str(), &fields, cTimeLocale()) == 0)
     text[0] = '\0';
   out.copyString(text.data());
 }

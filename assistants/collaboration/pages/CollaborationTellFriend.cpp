@@ -2,14 +2,6 @@
 // signed with the member's name from the contact centre, in a new send window of the messenger.
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/collaboration/pages/CollaborationWizardPanel.h"
-#include "controls/LegacyListBox.h"
-#include "messenger/SendDlgsHandler.h"
-#include "officedata/contacts/Contact.h"
-#include "officedata/contacts/ContactCentreAPI.h"
-#include "platform/modal/ModalQuestion.h"
-#include "session/MemberProfile.h"
-#include "skillsdk/SkillSetManager.h"
-#include "utility/XException.h"
 
 char const* const CollaborationWizardPanel::kDefaultTFriendBody =
     "<html><head></head><body><br><p>I trust this email finds you well. I discovered a great new service that has eliminated some of my administrative headaches and thought you may benefit from it as well.  The solution I found is called Vesk.</p><p>#SpecificWizardText1#</p><p>#SpecificWizardText2#</p>#SpecificWizardText3#  #SpecificWizardText4#<p>I've saved so much time using Vesk!  It does the follow-up for me and sends out automatic due date reminders so I can spend my time on other activities.  I don't have to worry about things falling through the cracks.</p><p>The company has a demo on their website - and you can <a href="
@@ -75,31 +67,9 @@ XString CollaborationWizardPanel::ComposeTellFriendLetter(QString const& entryTe
 
 void CollaborationWizardPanel::pushButtonTellFriendClicked()
 {
-  int const current = mWizards->currentItem();
-  QString const entry = current >= 0 && mWizards->isSelected(current) ? mWizards->text(current) : QString();
-  SmartManager& db = SkillSetManager::GetDB();
-  XString const member = MemberProfile::GetMemberName(db, true);
-  XString const password = MemberProfile::GetMemberPassword(db, member.getConst(), true);
+  QString const entry = selectedEntry();
+  XString member;
   QString originator;
-  try {
-    ContactCentreAPI centre(db, member.getConst(), password.getConst());
-    XString const id = centre.getContactID(member.getConst());
-    xcptref<Contact> const contact = centre.getContact(id.getConst());
-    if (!contact) {
-      XString message("The contact centre gave no contact for \"");
-      message << member.getConst() << "\".";
-      throw XException(message);
-    }
-    originator = QString::fromUtf8(contact->getFirstName().getConst()) + QLatin1Char(' ') +
-                 QString::fromUtf8(contact->getLastName().getConst());
-  } catch (XException const& error) {
-    // No letter goes out unsigned.
-    ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Error"), QString::fromUtf8(error.what()));
-    return;
-  }
-  if (!SendDlgsHandler::IsInitialized())
-    return;
-  XString const letter = ComposeTellFriendLetter(entry, originator);
-  SendDlgsHandler::Get().createSendWindow(member.getConst(), "", kDefaultWizardTFriendSubject, letter.getConst(), false,
-                                          nullptr);
+  if (FetchOriginator(member, originator))
+    OpenTellFriendMail(member, kDefaultWizardTFriendSubject, ComposeTellFriendLetter(entry, originator));
 }

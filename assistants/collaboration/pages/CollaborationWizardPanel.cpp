@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QThread>
@@ -97,15 +98,9 @@ void CollaborationWizardPanel::wizardDoubleClicked(int)
 
 void CollaborationWizardPanel::startWizard(SmartRef ioObject)
 {
-  if (!isVisible())
-    return;
-  int const current = mWizards->currentItem();
-  if (current < 0 || !mWizards->isSelected(current)) {
-    QString const text = tr("Please select an assistant first.");
-    ModalQuestion::Box(QMessageBox::Information, nullptr, text, text);
-    return;
-  }
-  startAssistant(mWizards->text(current), ioObject);
+  QString entry;
+  if (entryToStart(entry))
+    startAssistant(entry, ioObject);
 }
 
 void CollaborationWizardPanel::pushButtonAssistantsClicked()

@@ -58,6 +58,18 @@ protected:
 
   StartWizardDlg* mStartDlg;
 
+  // Shared with the panels of other plug-ins built on this one (CollaborationPanelSteps.cpp).
+  // The tell-a-friend mails' signer: the member's first and last name from the contact centre.
+  // False, after a warning box, when the contact cannot be fetched.
+  static bool FetchOriginator(XString& member, QString& originator);
+  // The selected entry's text; empty when none is selected.
+  QString selectedEntry() const;
+  // Whether Start may act: this tab is showing and an entry is selected (the member is told to
+  // select one otherwise); entry receives its text.
+  bool entryToStart(QString& entry);
+  // The letter in a new send window without recipients, when the mail windows exist.
+  static void OpenTellFriendMail(XString const& member, char const* subject, XString const& letter);
+
 private:
   void startAssistant(QString const& entry, SmartRef const& object);
 };

@@ -7,7 +7,7 @@ QImage EmbeddedImageFactory::data(QString const& name)
   QImage const stored = MimeSourceFactory::data(name);
   if (!stored.isNull() || name.isNull())
     return stored;
-  QImage const decoded = findEmbeddedImage(name);
+  QImage const decoded = findEmbeddedImage(table, name);
   if (!decoded.isNull())
     setImage(name, decoded);
   return MimeSourceFactory::data(name);

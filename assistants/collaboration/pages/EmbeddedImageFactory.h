@@ -1,4 +1,5 @@
 #pragma once
+#include "assistants/collaboration/pages/EmbeddedImage.h"
 #include "controls/MimeSourceFactory.h"
 
 // Serves the plug-in's own pictures by file name: each is decoded the first time it is asked for and
@@ -6,5 +7,11 @@
 class EmbeddedImageFactory : public MimeSourceFactory
 {
 public:
+  // The pictures of table (ended by a record without data): this plug-in's own by default.
+  explicit EmbeddedImageFactory(EmbeddedImage const* table = kEmbeddedImages) : table(table) {}
+
   QImage data(QString const& name) override;
+
+private:
+  EmbeddedImage const* table;
 };
