@@ -23,6 +23,7 @@
 #include <QDate>
 #include <QFile>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -39,12 +40,18 @@ struct DemoProject
   char const* name;
   char const* primaryFirst;
   char const* primaryLast;
+  char const* description;
 };
 
 constexpr DemoProject kProjects[DemoWorkflowCentre::kProjectCount] = {
-  {1201, "Harper estate", "Grace", "Harper"},
-  {1202, "Lowell trust", "Henry", "Lowell"},
+  {1201, "Harper estate", "Grace", "Harper", "Probate of the estate of the late Grace Harper."},
+  {1202, "Lowell trust", "Henry", "Lowell", "The family trust of Henry Lowell: its deed, property and accounts."},
 };
+
+constexpr DemoProject kParentProject = {DemoWorkflowCentre::kParentProjectID, DemoWorkflowCentre::kParentProjectName,
+                                        "", "", "The developers' bug fixes and product changes."};
+// Without tasks of its own, the parent project is due a month on.
+constexpr int kParentDueInDays = 30;
 
 struct DemoTask
 {
@@ -137,6 +144,8 @@ struct DemoWorkflowCentre::State
   std::map<std::string, xcptref<SyncedBundle>> others;
   xcptref<SyncedBundle> empty;
   std::map<uint32_t, DemoTask> tasks;
+  // The projects started in the initiatives, as their export.
+  std::map<uint32_t, std::string> startedProjects;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
 
   State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
@@ -243,10 +252,13 @@ struct DemoWorkflowCentre::State
     modify(into)->recordRevision(summary);
   }
 
-  // The initiatives' template at "Vesk Initiatives", a line feed and its name, as a pending project.
+  // The initiatives' template at "Vesk Initiatives", a line feed and its name (and the line feed
+  // the templates dialog ends every location with), as a pending project.
   Answer projectTemplate(Request const& request)
   {
-    std::string const location = request.param("location");
+    std::string location = request.param("location");
+    if (!location.empty() && location.back() == '\n')
+      location.pop_back();
     for (DemoTemplate const& each : kTemplates) {
       if (location != std::string(DemoWorkflowCentre::kInitiatives) + "\n" + each.name)
         continue;
@@ -281,6 +293,7 @@ struct DemoWorkflowCentre::State
       db.attach();
       SmartTransaction filing(db);
       id = nextProject++;
+      startedProjects[id] = request.body;
       putSummary(initiatives, id, project->getProjectName().getConst(),
                  uint32_t(std::strtoul(project->getXString(WorkflowProject::kSubProjectOf, "").getConst(), nullptr, 10)));
     }
@@ -350,20 +363,54 @@ struct DemoWorkflowCentre::State
       return Answer::text("400 No such task");
     db.attach();
     SmartTransaction making(db);
+    return Answer::text(exportOnce(xcptref<SmartObject>(madeTask(found->second))));
+  }
+
+  // The task as the centre keeps it (in the caller's transaction).
+  static xcptref<WorkflowTask> madeTask(DemoTask const& task)
+  {
     xcptref<WorkflowTask> const made(new WorkflowTask());
-    {
-      xcptref<WorkflowTask>::WriteAccess const write(made);
-      write->setTaskName(found->second.name);
-      write->setPriority(found->second.priority);
-      write->setTimeInHours(found->second.hours);
-      write->setStatus(found->second.id == kAvailable.id ? WorkflowTask::kAvailable : WorkflowTask::kAssigned);
-      PTime due;
-      due.setDateTime(dueOf(found->second.dueInDays));
-      write->setValue(WorkflowTask::kDueDate, uint32_t(due.getUTC()));
-      write->setDescription((std::string(found->second.name) + ", for the " + projectOf(found->second).name + ".").c_str());
-      if (found->second.notes)
-        write->setNotes(found->second.notes);
+    xcptref<WorkflowTask>::WriteAccess const write(made);
+    write->setTaskName(task.name);
+    write->setPriority(task.priority);
+    write->setTimeInHours(task.hours);
+    write->setStatus(task.id == kAvailable.id ? WorkflowTask::kAvailable : WorkflowTask::kAssigned);
+    PTime due;
+    due.setDateTime(dueOf(task.dueInDays));
+    write->setValue(WorkflowTask::kDueDate, uint32_t(due.getUTC()));
+    write->setDescription((std::string(task.name) + ", for the " + projectOf(task).name + ".").c_str());
+    if (task.notes)
+      write->setNotes(task.notes);
+    return made;
+  }
+
+  // The whole project of "&id=": the estates' with their tasks (due with the last of them), the
+  // parent project of the initiatives, or one started in them as it was sent.
+  Answer project(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    if (auto const sent = startedProjects.find(id); sent != startedProjects.end())
+      return Answer::text(sent->second);
+    DemoProject const* known = id == kParentProject.id ? &kParentProject : nullptr;
+    for (DemoProject const& each : kProjects)
+      if (each.id == id)
+        known = &each;
+    if (!known)
+      return Answer::text("400 No such project");
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<WorkflowProject> const made(new WorkflowProject());
+    modify(made)->setProjectName(known->name);
+    modify(made)->setDescription(known->description);
+    int dueInDays = known == &kParentProject ? kParentDueInDays : 0;
+    for (auto const& [number, task] : tasks) {
+      if (task.project != id)
+        continue;
+      modify(made)->addTask(number, madeTask(task));
+      dueInDays = std::max(dueInDays, task.dueInDays);
     }
+    modify(made)->setDueDate(dueOf(dueInDays), WorkflowTask::kDoNotChange);
     return Answer::text(exportOnce(xcptref<SmartObject>(made)));
   }
 
@@ -431,7 +478,7 @@ namespace
 char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
                                          "getProjectSummaries"};
 char const* const kOwnFunctions[] = {"getTask", "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
-                                     "getProjectTemplate"};
+                                     "getProjectTemplate", "getProject"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
@@ -453,6 +500,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
              [served](Request const& request) { return served->notes(request); });
   service.on(WorkflowCentreStandIn::kExpert, "claimAvailableTask",
              [served](Request const& request) { return served->claim(request); });
+  service.on(WorkflowCentreStandIn::kExpert, "getProject",
+             [served](Request const& request) { return served->project(request); });
   service.on(WorkflowCentreStandIn::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
   // The projects of the other departments are the stand-in's own.

@@ -3,8 +3,8 @@
 // centre stand-in over a private store of the service: the department "Estates" (the member
 // "demo" and "ann", who share the group "Probate") runs two projects, "Harper estate" and
 // "Lowell trust", whose five tasks are the member's (one overdue, one with notes), and one task of
-// the group waits to be claimed. It answers the task and project summaries, a task's details,
-// "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
+// the group waits to be claimed. It answers the task and project summaries, a task's details, a
+// project's details ("getProject", with its tasks), "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
 // lists), time sheets and "createProject" (the stand-in's own); the firm's departments reach the
 // member's project templates through DemoAccount.
 //

@@ -23,6 +23,8 @@ namespace {
 // The first line of every export text, and the error of a text that is no export.
 char const kExportHeader[] = "Version ";
 constexpr uint32_t kBadExport = 15;
+// A bare "200 OK" where objects were asked for is no message to show the member.
+char const kNoObjectsAnswered[] = "The service answered without the requested information.";
 
 } // namespace
 
@@ -93,7 +95,7 @@ xcptref<SmartObject> VeskserverComm::importAnswer(XString const& answer, XString
       throw;
   }
   if (!imported)
-    throw XException(answer);
+    throw XException(answer.startsWith(kServerOK) ? XString(kNoObjectsAnswered) : answer);
   return imported;
 }
 

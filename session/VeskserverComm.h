@@ -53,7 +53,7 @@ public:
   // imported as a new branch linked nowhere; name (may be null) receives the name under which
   // its root was exported. An empty answer throws HTTPexception "204 No Content", an answer
   // that imports to nothing (a text of the service's, an unknown class) an XException whose
-  // text is the answer; a damaged export throws the import's SmartException.
+  // text is the answer (a plain success a text saying no objects came); a damaged export throws the import's SmartException.
   xcptref<SmartObject> retrieveSmartObjects(char const* query, XString* name);
   // The same, with content sent by PUT.
   xcptref<SmartObject> retrieveSmartObjects(char const* query, char const* content, unsigned long length);

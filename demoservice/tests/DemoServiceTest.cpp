@@ -3,6 +3,7 @@
 #include "network/HTTPexception.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
+#include "objects/model/SmartIterator.h"
 #include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "tests/support/StandInExportText.h"
@@ -10,6 +11,7 @@
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 #include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,16 @@ protected:
     XString answer;
     ServerComm::RetrieveContent(address, answer, true);
     return answer.getConst();
+  }
+
+  // The workflow centre's answer to the query.
+  static std::string ask(std::string const& query)
+  {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(query.c_str(), "DadavediVurara", "Tormix",
+                                                     ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
   }
 
   static std::string page(std::string const& path)
@@ -491,19 +503,13 @@ TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOn
 
 TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProjectsUnderTheParent)
 {
-  auto const ask = [](std::string const& query) {
-    XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(query.c_str(), "DadavediVurara", "Tormix",
-                                                     ServerComm::kFlashSession),
-                                answer, true);
-    return std::string(answer.getConst());
-  };
   std::string const bug = ask("&function=getProjectTemplate&location=" +
                               urlSafe("Vesk Initiatives\nBUG-_ - Trelo: Bug fix") + "&pending=1");
   EXPECT_NE(bug.find("01) rename this project & complete 5 sections of project's description"), std::string::npos)
     << bug;
+  // The templates dialog ends the location with a line feed.
   std::string const change = ask("&function=getProjectTemplate&location=" +
-                                 urlSafe("Vesk Initiatives\nNEW-_ - Trelo: Product Change") + "&pending=1");
+                                 urlSafe("Vesk Initiatives\nNEW-_ - Trelo: Product Change\n") + "&pending=1");
   EXPECT_NE(change.find("01) rename this project & provide summary"), std::string::npos) << change;
   EXPECT_EQ(ask("&function=getProjectTemplate&location=" + urlSafe("Estates\nNone")).rfind("400", 0), 0u);
 
@@ -520,6 +526,42 @@ TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProj
                          body.c_str(), body.size(), started, true);
   EXPECT_NE(std::string(started.getConst()).find("ProjectID: 119876"), std::string::npos) << started.getConst();
   EXPECT_NE(ask(summaries).find("Crash on save"), std::string::npos);
+  EXPECT_NE(ask("&function=getProject&id=119876").find("Crash on save"), std::string::npos);
+}
+
+// The details dialog asks for the whole project of a summary.
+TEST_F(DemoServiceTest, TheWorkflowCentreAnswersAProjectsDetailsWithItsTasks)
+{
+  struct Case
+  {
+    char const* id;
+    char const* name;
+    size_t tasks; // the member's, the group's and the colleagues'
+    char const* task;
+  } const cases[] = {
+    {"1201", "Harper estate", 6, "File the probate petition"},
+    {"1202", "Lowell trust", 6, "Value the Lowell property"},
+    {"119875", "Vesk product work", 0, nullptr},
+  };
+  for (Case const& each : cases) {
+    std::string const answer = ask(std::string("&function=getProject&id=") + each.id);
+    xcptref<SmartObject> const imported = standin::importText(answer);
+    ASSERT_TRUE(imported && imported->isDerivedFrom(WorkflowProject::GetType())) << each.id << ": " << answer;
+    xcptref<WorkflowProject> const project(imported);
+    EXPECT_EQ(std::string(project->getProjectName().getConst()), each.name);
+    EXPECT_FALSE(project->getDescription().isEmpty()) << each.id;
+    EXPECT_NE(project->getDueDate().getDateTime(), 0u) << each.id;
+    std::vector<std::string> names;
+    xcptref<SmartObject> const tasks = project->getChildWithName(WorkflowProject::kTasks);
+    for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();)
+      names.push_back(xcptref<WorkflowTask>(it.next(nullptr))->getTaskName().getConst());
+    EXPECT_EQ(names.size(), each.tasks) << each.id;
+    if (each.task) {
+      EXPECT_NE(std::find(names.begin(), names.end(), each.task), names.end()) << each.id;
+    }
+    modify(imported)->shatter();
+  }
+  EXPECT_EQ(ask("&function=getProject&id=999").rfind("400", 0), 0u);
 }
 
 TEST_F(DemoServiceTest, TheRelatedFilesOfTheInitiativesTemplatesAreCopiedIntoAPendingProject)

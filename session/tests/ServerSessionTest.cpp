@@ -95,6 +95,7 @@ TEST_F(VeskserverCommTest, AnswersWithoutObjectsFailWithTheirOwnTexts)
   } const cases[] = {
     {Answer::text(""), PConnection::k204noContent, "Received no content from the server."},
     {Answer::text("Access denied"), nullptr, "Access denied"},
+    {Answer::text("200 OK"), nullptr, "The service answered without the requested information."},
     {Answer::text(unknownClass), nullptr, unknownClass},
     {Answer::text(good.substr(0, good.size() - 8)), nullptr, "Bad export file detected.  Aborting import."},
     {Answer::text("Broken", "500 Internal Server Error"), PConnection::k500internalServerError, "Broken"},
