@@ -17,6 +17,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -29,6 +31,15 @@ char const kDiscoveryMarker[] = "URL='http://";
 
 // Guards MremoteServerPort while it is found or set.
 std::mutex serverPortLock;
+
+// The address text handed to a caller (under serverPortLock). Every text handed out stays valid
+// for the life of the process: a thread may still be connecting with the address it was given
+// while another sets a new one. A process sees only a handful of addresses.
+char const* keptAddress(XString const& address)
+{
+  static std::set<std::string> kept;
+  return kept.insert(address.getConst()).first->c_str();
+}
 
 thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
 
@@ -486,21 +497,17 @@ char const* ServerComm::GetServerPort()
   // The first requests of several threads find the address once: the others wait for it.
   std::lock_guard<std::mutex> guard(serverPortLock);
   if (!MremoteServerPort.isEmpty())
-    return MremoteServerPort;
+    return keptAddress(MremoteServerPort);
   bool const secure = SSLswitch::IsOn();
   XString const fallback = secure ? SecurePortOf(MdefaultServerPort) : MdefaultServerPort;
-  if (!PConnection::IsConnectedToInternet()) {
-    // Not stored, so that the address is still found once the connection is back; the caller
-    // reads the text before its thread asks again.
-    static thread_local XString unstored;
-    unstored = fallback;
-    return unstored;
-  }
+  // Not stored, so that the address is still found once the connection is back.
+  if (!PConnection::IsConnectedToInternet())
+    return keptAddress(fallback);
   // A page fetched in the clear could send the member's password anywhere: only a page from the
   // verified site may name the address.
   XString const discovered = secure ? discoverServerPort(SecurePortOf(MpublicSitePort)) : XString();
   MremoteServerPort = discovered.isEmpty() ? fallback : discovered;
-  return MremoteServerPort;
+  return keptAddress(MremoteServerPort);
 }
 
 XString ServerComm::GetRemoteURLprefix()

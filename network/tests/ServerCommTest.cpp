@@ -591,4 +591,16 @@ TEST(ServiceAddressTest, AddressIsTheSettingUnlessFoundOverVerifiedTLS)
   ServerComm::MremoteServerPort = "";
 }
 
+TEST(ServiceAddressTest, AnAddressHandedOutStaysReadableWhenANewOneIsSet)
+{
+  // A sending thread may still connect with the address it was given while another sets a new one.
+  ServerComm::OverrideRemoteServerPort("first.example:8080");
+  char const* const given = ServerComm::GetServerPort();
+  for (char const* next : {"second.example:8443", "third.example:80"})
+    ServerComm::OverrideRemoteServerPort(next);
+  EXPECT_STREQ(given, "first.example:8080");
+  EXPECT_STREQ(ServerComm::GetServerPort(), "third.example:80");
+  ServerComm::MremoteServerPort = "";
+}
+
 } // namespace
