@@ -170,7 +170,7 @@ TEST_F(TokenTagListViewTest, AnAnswerTheListCannotUseLeavesItEmptyOrWithWhatItCo
   } const cases[] = {
     {"empty", "", "Received no content from the server."},
     {"cut short", whole.substr(0, whole.size() / 2), "Bad export file detected."},
-    {"no object", "200 OK but nothing else", "200 OK but nothing else"},
+    {"no object", "200 OK but nothing else", "The service answered without the requested information."},
     {"odd tokens", exportOf([] {
        xcptref<SmartObject> const answer(new SmartObject());
        modify(answer)->setName("Answer");
