@@ -4,6 +4,7 @@
 // summary) are alike to the object name, each a header above the placeholder group box that the
 // assistant fills with a shared page. A form builds its opening page and its page 2, then calls
 // addSharedPages() and, in languageChange(), setSharedPageTexts().
+#include "assistants/collaboration/pages/AssistantFormParts.h"
 #include "controls/LegacyWizard.h"
 
 #include <initializer_list>
@@ -30,11 +31,12 @@ public:
   QLabel* textLabel11;
   QLabel* textLabel12;
   QGroupBox* mProjectInfoPlaceholder;
-  QWidget* mDocumentPage;
-  QLabel* textLabel9_2_3_2_2;
-  QLabel* textLabel10_2_3_2_2;
-  QLabel* textLabel11_3_2_2;
-  QLabel* textLabel12_3_2_2;
+  // The documents page of pages 3 to 7; null on a form that puts its documents page elsewhere.
+  QWidget* mDocumentPage = nullptr;
+  QLabel* textLabel9_2_3_2_2 = nullptr;
+  QLabel* textLabel10_2_3_2_2 = nullptr;
+  QLabel* textLabel11_3_2_2 = nullptr;
+  QLabel* textLabel12_3_2_2 = nullptr;
   QGroupBox* mInsertDocumentsPlaceholder;
   QWidget* mCollaboratorPage;
   QLabel* textLabel9_2_3_2;
@@ -87,8 +89,22 @@ protected:
   // the documents and summary pages are the form's own.
   void setSharedPageTexts(QString const& documentsHeading, QString const& summaryHeading);
 
+  // The pieces of pages 3 to 7, for a form that orders its pages otherwise: the due date page, a
+  // documents page of the given names (it sets mInsertDocumentsPlaceholder), and the work, notifications
+  // and summary pages; then their texts, with the page titles given where the step differs.
+  void addProjectDetailsPage();
+  QWidget* addDocumentPage(char const* name, QGridLayout*& layout, AssistantPageHeaderNames const& names,
+                           AssistantPageHeaderLabels labels);
+  void addWorkPages(char const* summaryPicture, char const* summarySecondPicture, int collaboratorHeadingWidth);
+  void setProjectDetailsTexts(QString const& title);
+  void setDocumentPageTexts(QWidget* page, AssistantPageHeaderLabels labels, QString const& heading,
+                            QString const& title);
+  void setWorkPageTexts(QString const& summaryHeading);
+  // A page header's texts: no text on its pictures.
+  static void setHeaderTexts(AssistantPageHeaderLabels labels, QString const& heading, QString const& subHeading);
+
   QGridLayout* mProjectDetailsPageLayout;
-  QGridLayout* mDocumentPageLayout;
+  QGridLayout* mDocumentPageLayout = nullptr;
   QGridLayout* mCollaboratorPageLayout;
   QGridLayout* mNotificationsPageLayout;
   QGridLayout* mSummaryPageLayout;
