@@ -97,6 +97,18 @@ QtTimeEdit* AssistantWizardForm::makeTimeEdit(QWidget* parent, char const* name)
   return edit;
 }
 
+void AssistantWizardForm::setOverviewTexts(OverviewLabels const& labels, OverviewTexts const& texts)
+{
+  labels.headingPicture->setText(QString());
+  labels.heading->setText(texts.heading);
+  QString const* const steps[] = {&texts.step1, &texts.step2, &texts.step3, &texts.step4, &texts.step5, &texts.step6};
+  for (size_t step = 0; step < labels.steps.size(); ++step) {
+    labels.steps[step].first->setText(QString());
+    labels.steps[step].second->setText(*steps[step]);
+  }
+  setTitle(labels.page, tr("Step 1 of 7"));
+}
+
 void AssistantWizardForm::setHeaderTexts(AssistantPageHeaderLabels labels, QString const& heading,
                                          QString const& subHeading)
 {

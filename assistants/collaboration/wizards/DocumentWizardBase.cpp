@@ -56,25 +56,19 @@ DocumentWizardBase::~DocumentWizardBase() = default;
 void DocumentWizardBase::languageChange()
 {
   setWindowTitle(tr("Document Assistant"));
-  textLabel9_2_2_2->setText(QString());
-  textLabel10_2_2_2->setText(tr("<h2><b>Document Assistant Overview</b></h2>"));
-  textLabel3->setText(QString());
-  textLabel1_3->setText(tr("<b>Step 1</b> - Vesk has created a project folder to be shared by all project "
-                           "participants and to manage the work from your document.</h3>"));
-  textLabel3_2->setText(QString());
-  textLabel1_3_2->setText(
-    tr("<b>Step 2</b> - Select documents into the project folder required to complete the work."));
-  textLabel3_2_2->setText(QString());
-  textLabel1_3_2_2->setText(tr("<b>Step 3</b> - Add your document information to the project folder."));
-  textLabel3_2_2_2->setText(QString());
-  textLabel1_3_2_2_2->setText(tr("<b>Step 4</b> - Set the due date and prioritize the work."));
-  textLabel3_2_2_2_2->setText(QString());
-  textLabel1_3_2_2_2_2->setText(
-    tr("<b>Step 5</b> - Select the participants responsible for the work and give them instructions."));
-  textLabel3_2_2_2_2_2->setText(QString());
-  textLabel1_3_2_2_2_2_2->setText(tr("<b>Step 6 </b>- Set preferred notifications and reminders for the "
-                                     "participants working on this project with you."));
-  setTitle(mOpeningPage, tr("Step 1 of 7"));
+  setOverviewTexts({mOpeningPage, textLabel9_2_2_2, textLabel10_2_2_2,
+                    {{{textLabel3, textLabel1_3}, {textLabel3_2, textLabel1_3_2}, {textLabel3_2_2, textLabel1_3_2_2},
+                      {textLabel3_2_2_2, textLabel1_3_2_2_2}, {textLabel3_2_2_2_2, textLabel1_3_2_2_2_2},
+                      {textLabel3_2_2_2_2_2, textLabel1_3_2_2_2_2_2}}}},
+                   {.heading = tr("<h2><b>Document Assistant Overview</b></h2>"),
+                    .step1 = tr("<b>Step 1</b> - Vesk has created a project folder to be shared by all project "
+                               "participants and to manage the work from your document.</h3>"),
+                    .step2 = tr("<b>Step 2</b> - Select documents into the project folder required to complete "
+                                "the work."),
+                    .step3 = tr("<b>Step 3</b> - Add your document information to the project folder."),
+                    .step4 = tr("<b>Step 4</b> - Set the due date and prioritize the work."),
+                    .step5 = tr("<b>Step 5</b> - Select the participants responsible for the work and give them "
+                                "instructions.")});
 
   setDocumentPageTexts(mAttachmentsPage, {textLabel9_2_3, textLabel10_2_3, textLabel11_3, textLabel12_3},
                        tr("<h2><b>Select Documents...</b></h2>"), tr("Step 2 of 7"));
