@@ -73,11 +73,10 @@ void DocumentWizardBase::languageChange()
   setDocumentPageTexts(mAttachmentsPage, {textLabel9_2_3, textLabel10_2_3, textLabel11_3, textLabel12_3},
                        tr("<h2><b>Select Documents...</b></h2>"), tr("Step 2 of 7"));
 
-  textLabel9_2_2->setText(QString());
-  textLabel10_2_2->setText(tr("<h2><b>Enter project details...</b></h2>"));
-  textLabel11_2->setText(QString());
-  textLabel12_2->setText(tr("Enter the following information. This information will be used for the project's "
-                            "title and description."));
+  setHeaderTexts({textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2},
+                 tr("<h2><b>Enter project details...</b></h2>"),
+                 tr("Enter the following information. This information will be used for the project's "
+                    "title and description."));
   textLabel1->setText(tr("Please enter a name for this project."));
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));

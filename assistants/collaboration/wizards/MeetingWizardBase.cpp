@@ -101,11 +101,10 @@ void MeetingWizardBase::languageChange()
                    {.heading = tr("<h2><b>Meeting Assistant Overview</b></h2>"),
                     .step2 = tr("<b>Step 2</b> - Add your meeting information to the project folder.")});
 
-  textLabel9_2_3_2_2_2->setText(QString());
-  textLabel10_2_3_2_2_2->setText(tr("<h2><b>Add your meeting information...</b></h2>"));
-  textLabel11_3_2_2_2->setText(QString());
-  textLabel12_3_2_2_2->setText(tr("Enter the following information from your meeting.  This information will be "
-                                  "used for the project's title and description."));
+  setHeaderTexts({textLabel9_2_3_2_2_2, textLabel10_2_3_2_2_2, textLabel11_3_2_2_2, textLabel12_3_2_2_2},
+                 tr("<h2><b>Add your meeting information...</b></h2>"),
+                 tr("Enter the following information from your meeting.  This information will be "
+                    "used for the project's title and description."));
   textLabel1->setText(tr("Please enter a name for this project:"));
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));

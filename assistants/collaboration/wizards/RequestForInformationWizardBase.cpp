@@ -82,11 +82,10 @@ void RequestForInformationWizardBase::languageChange()
                     .step4 = tr("<b>Step 4</b> - If required, insert documents into the project folder that are "
                                 "necessary to complete the work.")});
 
-  textLabel9_2_2->setText(QString());
-  textLabel10_2_2->setText(tr("<h2><b>Enter project details...</b></h2>"));
-  textLabel11_2->setText(QString());
-  textLabel12_2->setText(tr("Enter the following information. This information will be used for the project's "
-                            "title and description."));
+  setHeaderTexts({textLabel9_2_2, textLabel10_2_2, textLabel11_2, textLabel12_2},
+                 tr("<h2><b>Enter project details...</b></h2>"),
+                 tr("Enter the following information. This information will be used for the project's "
+                    "title and description."));
   textLabel1->setText(tr("Please enter a name for this project."));
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));

@@ -181,11 +181,10 @@ void TelephoneCallWizardBase::languageChange()
                    {.heading = tr("<h2><b>Telephone Call Assistant Overview</b></h2>"),
                     .step2 = tr("<b>Step 2</b> - Add your telephone call information to the project folder.")});
 
-  textLabel9_2_3_2_2_2->setText(QString());
-  textLabel10_2_3_2_2_2->setText(tr("<h2><b>Add your phone call information...</b></h2>"));
-  textLabel11_3_2_2_2->setText(QString());
-  textLabel12_3_2_2_2->setText(tr("Enter the following information from your phone call.  This information will be "
-                                  "used for the project's title and description."));
+  setHeaderTexts({textLabel9_2_3_2_2_2, textLabel10_2_3_2_2_2, textLabel11_3_2_2_2, textLabel12_3_2_2_2},
+                 tr("<h2><b>Add your phone call information...</b></h2>"),
+                 tr("Enter the following information from your phone call.  This information will be "
+                    "used for the project's title and description."));
   textLabel1->setText(tr("Subject of call (Project Name):"));
   mSummary->setWhatsThis(tr("What did you talk about? Enter a short description. This will be used for the project "
                             "name."));
