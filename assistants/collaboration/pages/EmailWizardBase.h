@@ -1,8 +1,8 @@
 #pragma once
 // The form of the Email assistant: seven pages from an e-mail to a shared workflow project. The
 // subclass puts the shared panels into the placeholder group boxes, checks the pages and builds the
-// project.
-#include "controls/LegacyWizard.h"
+// project. Pages 3 to 7 are the shared ones of the assistant forms.
+#include "assistants/collaboration/wizards/AssistantWizardForm.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-class EmailWizardBase : public LegacyWizard
+class EmailWizardBase : public AssistantWizardForm
 {
   Q_OBJECT
 
@@ -43,36 +43,6 @@ public:
   QLineEdit* mSummary;
   QLabel* textLabel2;
   QGroupBox* mProjectDescriptionPlaceholder;
-  QWidget* mProjectDetailsPage;
-  QLabel* textLabel9_2;
-  QLabel* textLabel10_2;
-  QLabel* textLabel11;
-  QLabel* textLabel12;
-  QGroupBox* mProjectInfoPlaceholder;
-  QWidget* mDocumentPage;
-  QLabel* textLabel9_2_3_2_2;
-  QLabel* textLabel10_2_3_2_2;
-  QLabel* textLabel11_3_2_2;
-  QLabel* textLabel12_3_2_2;
-  QGroupBox* mInsertDocumentsPlaceholder;
-  QWidget* mCollaboratorPage;
-  QLabel* textLabel9_2_3_2;
-  QLabel* textLabel10_2_3_2;
-  QLabel* textLabel11_3_2;
-  QLabel* textLabel12_3_2;
-  QGroupBox* mParticipantsTaskPlaceholder;
-  QWidget* mNotificationsPage;
-  QLabel* textLabel9_2_3_2_3;
-  QLabel* textLabel10_2_3_2_3;
-  QLabel* textLabel11_3_2_3;
-  QLabel* textLabel12_3_2_3;
-  QGroupBox* mNotificationsRemindersPlaceholder;
-  QWidget* mSummaryPage;
-  QLabel* textLabel9_2_3_2_3_2;
-  QLabel* textLabel10_2_3_2_3_2;
-  QLabel* textLabel11_3_2_3_2;
-  QLabel* textLabel12_3_2_3_2;
-  QGroupBox* mSummaryPlaceholder;
 
 public slots:
   virtual void changeResource();
@@ -85,11 +55,6 @@ public slots:
 protected:
   QGridLayout* mOpeningPageLayout;
   QGridLayout* mDescriptionPageLayout;
-  QGridLayout* mProjectDetailsPageLayout;
-  QGridLayout* mDocumentPageLayout;
-  QGridLayout* mCollaboratorPageLayout;
-  QGridLayout* mNotificationsPageLayout;
-  QGridLayout* mSummaryPageLayout;
 
 protected slots:
   virtual void languageChange();

@@ -97,10 +97,40 @@ QtTimeEdit* AssistantWizardForm::makeTimeEdit(QWidget* parent, char const* name)
   return edit;
 }
 
+void AssistantWizardForm::setOverviewTexts(OverviewLabels const& labels, OverviewTexts const& texts)
+{
+  labels.headingPicture->setText(QString());
+  labels.heading->setText(texts.heading);
+  QString const* const steps[] = {&texts.step1, &texts.step2, &texts.step3, &texts.step4, &texts.step5, &texts.step6};
+  for (size_t step = 0; step < labels.steps.size(); ++step) {
+    labels.steps[step].first->setText(QString());
+    labels.steps[step].second->setText(*steps[step]);
+  }
+  setTitle(labels.page, tr("Step 1 of 7"));
+}
+
+void AssistantWizardForm::setHeaderTexts(AssistantPageHeaderLabels labels, QString const& heading,
+                                         QString const& subHeading)
+{
+  labels.picture->setText(QString());
+  labels.heading->setText(heading);
+  labels.infoPicture->setText(QString());
+  labels.subHeading->setText(subHeading);
+}
+
 void AssistantWizardForm::addSharedPages(char const* summaryPicture, char const* summarySecondPicture,
                                          int collaboratorHeadingWidth)
 {
-  // Page 3: due date and priority.
+  addProjectDetailsPage();
+  mDocumentPage = addDocumentPage(
+    "mDocumentPage", mDocumentPageLayout,
+    {"textLabel9_2_3_2_2", "textLabel10_2_3_2_2", "textLabel11_3_2_2", "textLabel12_3_2_2"},
+    {textLabel9_2_3_2_2, textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2});
+  addWorkPages(summaryPicture, summarySecondPicture, collaboratorHeadingWidth);
+}
+
+void AssistantWizardForm::addProjectDetailsPage()
+{
   mProjectDetailsPage = makeWizardPage(this, "mProjectDetailsPage", mProjectDetailsPageLayout);
   addWizardPageHeader(mProjectDetailsPage, mProjectDetailsPageLayout, 1,
                       {"textLabel9_2", "textLabel10_2", "textLabel11", "textLabel12"}, "folderPreferences.png",
@@ -110,19 +140,23 @@ void AssistantWizardForm::addSharedPages(char const* summaryPicture, char const*
   mProjectDetailsPageLayout->addWidget(mProjectInfoPlaceholder, 1, 0);
   mProjectDetailsPageLayout->addItem(makeVerticalSpace(), 2, 0);
   addPage(mProjectDetailsPage, QString());
+}
 
-  // Page 4: documents.
-  mDocumentPage = makeWizardPage(this, "mDocumentPage", mDocumentPageLayout);
-  addWizardPageHeader(mDocumentPage, mDocumentPageLayout, 1,
-                      {"textLabel9_2_3_2_2", "textLabel10_2_3_2_2", "textLabel11_3_2_2", "textLabel12_3_2_2"},
-                      "folderDocument.png",
-                      {textLabel9_2_3_2_2, textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2});
-  mInsertDocumentsPlaceholder =
-    makePlaceholderBox(mDocumentPage, "mInsertDocumentsPlaceholder", QSize(614, 220), kFixedSize);
-  mDocumentPageLayout->addWidget(mInsertDocumentsPlaceholder, 1, 0);
-  mDocumentPageLayout->addItem(makeVerticalSpace(), 2, 0);
-  addPage(mDocumentPage, QString());
+QWidget* AssistantWizardForm::addDocumentPage(char const* name, QGridLayout*& layout,
+                                              AssistantPageHeaderNames const& names, AssistantPageHeaderLabels labels)
+{
+  QWidget* const page = makeWizardPage(this, name, layout);
+  addWizardPageHeader(page, layout, 1, names, "folderDocument.png", labels);
+  mInsertDocumentsPlaceholder = makePlaceholderBox(page, "mInsertDocumentsPlaceholder", QSize(614, 220), kFixedSize);
+  layout->addWidget(mInsertDocumentsPlaceholder, 1, 0);
+  layout->addItem(makeVerticalSpace(), 2, 0);
+  addPage(page, QString());
+  return page;
+}
 
+void AssistantWizardForm::addWorkPages(char const* summaryPicture, char const* summarySecondPicture,
+                                       int collaboratorHeadingWidth)
+{
   // Page 5: work and participants; the box grows with the page.
   mCollaboratorPage = makeWizardPage(this, "mCollaboratorPage", mCollaboratorPageLayout);
   addWizardPageHeader(mCollaboratorPage, mCollaboratorPageLayout, 1,
@@ -164,44 +198,52 @@ void AssistantWizardForm::addSharedPages(char const* summaryPicture, char const*
 
 void AssistantWizardForm::setSharedPageTexts(QString const& documentsHeading, QString const& summaryHeading)
 {
-  textLabel9_2->setText(QString());
-  textLabel10_2->setText(tr("<h2><b>Set the due date and priority...</b></h2>"));
-  textLabel11->setText(QString());
-  textLabel12->setText(tr("Vesk will automatically communicate this information to each project participant."));
+  setProjectDetailsTexts(tr("Step 3 of 7"));
+  setDocumentPageTexts(mDocumentPage, {textLabel9_2_3_2_2, textLabel10_2_3_2_2, textLabel11_3_2_2, textLabel12_3_2_2},
+                       documentsHeading, tr("Step 4 of 7"));
+  setWorkPageTexts(summaryHeading);
+}
+
+void AssistantWizardForm::setProjectDetailsTexts(QString const& title)
+{
+  setHeaderTexts({textLabel9_2, textLabel10_2, textLabel11, textLabel12},
+                 tr("<h2><b>Set the due date and priority...</b></h2>"),
+                 tr("Vesk will automatically communicate this information to each project participant."));
   mProjectInfoPlaceholder->setTitle(tr("ProjectInfoPlaceholder"));
-  setTitle(mProjectDetailsPage, tr("Step 3 of 7"));
+  setTitle(mProjectDetailsPage, title);
+}
 
-  textLabel9_2_3_2_2->setText(QString());
-  textLabel10_2_3_2_2->setText(documentsHeading);
-  textLabel11_3_2_2->setText(QString());
-  textLabel12_3_2_2->setText(tr("All project participants will have access to these materials. Project folder "
-                                "includes document check-out/check-in features."));
+void AssistantWizardForm::setDocumentPageTexts(QWidget* page, AssistantPageHeaderLabels labels, QString const& heading,
+                                               QString const& title)
+{
+  setHeaderTexts(labels, heading,
+                 tr("All project participants will have access to these materials. Project folder includes "
+                    "document check-out/check-in features."));
   mInsertDocumentsPlaceholder->setTitle(tr("InsertDocumentsPlaceholder"));
-  setTitle(mDocumentPage, tr("Step 4 of 7"));
+  setTitle(page, title);
+}
 
-  textLabel9_2_3_2->setText(QString());
-  textLabel10_2_3_2->setText(tr("<h2><b>Define work and select participants...</b></h2>"));
-  textLabel11_3_2->setText(QString());
-  textLabel12_3_2->setText(tr("Vesk will automatically notify each participant, manage their task(s), and give "
-                              "them access to the project folder."));
+void AssistantWizardForm::setWorkPageTexts(QString const& summaryHeading)
+{
+  setHeaderTexts({textLabel9_2_3_2, textLabel10_2_3_2, textLabel11_3_2, textLabel12_3_2},
+                 tr("<h2><b>Define work and select participants...</b></h2>"),
+                 tr("Vesk will automatically notify each participant, manage their task(s), and give them access "
+                    "to the project folder."));
   mParticipantsTaskPlaceholder->setTitle(tr("Participants Task"));
   setTitle(mCollaboratorPage, tr("Step 5 of 7"));
 
-  textLabel9_2_3_2_3->setText(QString());
-  textLabel10_2_3_2_3->setText(tr("<h2><b>Set preferred notifications and reminders...</b></h2>"));
-  textLabel11_3_2_3->setText(QString());
-  textLabel12_3_2_3->setText(tr("Vesk will automatically monitor the status of each task, remind participants, and "
-                                "notify you when there are pending problems."));
+  setHeaderTexts({textLabel9_2_3_2_3, textLabel10_2_3_2_3, textLabel11_3_2_3, textLabel12_3_2_3},
+                 tr("<h2><b>Set preferred notifications and reminders...</b></h2>"),
+                 tr("Vesk will automatically monitor the status of each task, remind participants, and notify you "
+                    "when there are pending problems."));
   mNotificationsRemindersPlaceholder->setTitle(tr("NotificationsRemindersPlaceholder"));
   setTitle(mNotificationsPage, tr("Step 6 of 7"));
 
-  textLabel9_2_3_2_3_2->setText(QString());
   if (textLabel9_2_3_2_3_2_2)
     textLabel9_2_3_2_3_2_2->setText(QString());
-  textLabel10_2_3_2_3_2->setText(summaryHeading);
-  textLabel11_3_2_3_2->setText(QString());
-  textLabel12_3_2_3_2->setText(tr("The following is a summary of the information you have entered in this personal "
-                                  "assistant."));
+  setHeaderTexts({textLabel9_2_3_2_3_2, textLabel10_2_3_2_3_2, textLabel11_3_2_3_2, textLabel12_3_2_3_2},
+                 summaryHeading,
+                 tr("The following is a summary of the information you have entered in this personal assistant."));
   mSummaryPlaceholder->setTitle(tr("Summary Panel goes here"));
   setTitle(mSummaryPage, tr("Step 7 of 7"));
 }

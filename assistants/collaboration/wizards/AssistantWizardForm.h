@@ -4,9 +4,14 @@
 // summary) are alike to the object name, each a header above the placeholder group box that the
 // assistant fills with a shared page. A form builds its opening page and its page 2, then calls
 // addSharedPages() and, in languageChange(), setSharedPageTexts().
+#include "assistants/collaboration/pages/AssistantFormParts.h"
 #include "controls/LegacyWizard.h"
 
+#include <QString>
+
+#include <array>
 #include <initializer_list>
+#include <utility>
 
 class LegacyTextEdit;
 class QGridLayout;
@@ -30,11 +35,12 @@ public:
   QLabel* textLabel11;
   QLabel* textLabel12;
   QGroupBox* mProjectInfoPlaceholder;
-  QWidget* mDocumentPage;
-  QLabel* textLabel9_2_3_2_2;
-  QLabel* textLabel10_2_3_2_2;
-  QLabel* textLabel11_3_2_2;
-  QLabel* textLabel12_3_2_2;
+  // The documents page of pages 3 to 7; null on a form that puts its documents page elsewhere.
+  QWidget* mDocumentPage = nullptr;
+  QLabel* textLabel9_2_3_2_2 = nullptr;
+  QLabel* textLabel10_2_3_2_2 = nullptr;
+  QLabel* textLabel11_3_2_2 = nullptr;
+  QLabel* textLabel12_3_2_2 = nullptr;
   QGroupBox* mInsertDocumentsPlaceholder;
   QWidget* mCollaboratorPage;
   QLabel* textLabel9_2_3_2;
@@ -58,6 +64,30 @@ public:
   QGroupBox* mSummaryPlaceholder;
 
 protected:
+  // The overview page's labels: its page, the heading's picture and text, and each step's picture and
+  // text in the order of the steps.
+  struct OverviewLabels
+  {
+    QWidget* page;
+    QLabel* headingPicture;
+    QLabel* heading;
+    std::array<std::pair<QLabel*, QLabel*>, 6> steps;
+  };
+  // The overview's texts; step 2, the form's own record, and the heading have no default.
+  struct OverviewTexts
+  {
+    QString heading;
+    QString step1 = tr("<b>Step 1</b> - Vesk has created a project folder to be shared by all project "
+                    "participants and to manage your work.</h3>");
+    QString step2;
+    QString step3 = tr("<b>Step 3</b> - Set the due date and prioritize the work.");
+    QString step4 = tr("<b>Step 4</b> - Insert documents into the project folder required to complete "
+                    "the work.");
+    QString step5 = tr("<b>Step 5</b> - Define work and select participants.");
+    QString step6 = tr("<b>Step 6 </b>- Set preferred notifications and reminders for the "
+                    "participants working on this project with you.");
+  };
+
   // The window of every such form: the icon, the page titles' font (the window's at 9 points, bold).
   AssistantWizardForm(QWidget* parent, char const* name, bool modal, Qt::WindowFlags flags,
                       char const* windowPicture);
@@ -87,8 +117,24 @@ protected:
   // the documents and summary pages are the form's own.
   void setSharedPageTexts(QString const& documentsHeading, QString const& summaryHeading);
 
+  // The pieces of pages 3 to 7, for a form that orders its pages otherwise: the due date page, a
+  // documents page of the given names (it sets mInsertDocumentsPlaceholder), and the work, notifications
+  // and summary pages; then their texts, with the page titles given where the step differs.
+  void addProjectDetailsPage();
+  QWidget* addDocumentPage(char const* name, QGridLayout*& layout, AssistantPageHeaderNames const& names,
+                           AssistantPageHeaderLabels labels);
+  void addWorkPages(char const* summaryPicture, char const* summarySecondPicture, int collaboratorHeadingWidth);
+  void setProjectDetailsTexts(QString const& title);
+  void setDocumentPageTexts(QWidget* page, AssistantPageHeaderLabels labels, QString const& heading,
+                            QString const& title);
+  void setWorkPageTexts(QString const& summaryHeading);
+  // The overview's texts, the page title "Step 1 of 7" among them; its pictures show no text.
+  void setOverviewTexts(OverviewLabels const& labels, OverviewTexts const& texts);
+  // A page header's texts: no text on its pictures.
+  static void setHeaderTexts(AssistantPageHeaderLabels labels, QString const& heading, QString const& subHeading);
+
   QGridLayout* mProjectDetailsPageLayout;
-  QGridLayout* mDocumentPageLayout;
+  QGridLayout* mDocumentPageLayout = nullptr;
   QGridLayout* mCollaboratorPageLayout;
   QGridLayout* mNotificationsPageLayout;
   QGridLayout* mSummaryPageLayout;

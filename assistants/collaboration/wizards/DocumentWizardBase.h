@@ -1,8 +1,9 @@
 #pragma once
 // The form of the Document assistant: seven pages from the documents to work on to a shared
 // workflow project. The subclass puts the shared panels into the placeholder group boxes, checks the
-// pages and builds the project.
-#include "controls/LegacyWizard.h"
+// pages and builds the project. Its documents page comes second, ahead of the description; the
+// rest are the shared pages of the assistant forms.
+#include "assistants/collaboration/wizards/AssistantWizardForm.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -10,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-class DocumentWizardBase : public LegacyWizard
+class DocumentWizardBase : public AssistantWizardForm
 {
   Q_OBJECT
 
@@ -39,7 +40,6 @@ public:
   QLabel* textLabel10_2_3;
   QLabel* textLabel11_3;
   QLabel* textLabel12_3;
-  QGroupBox* mInsertDocumentsPlaceholder;
   QWidget* mDescriptionPage;
   QLabel* textLabel9_2_2;
   QLabel* textLabel10_2_2;
@@ -49,30 +49,6 @@ public:
   QLineEdit* mSummary;
   QLabel* textLabel2;
   QGroupBox* mProjectDescriptionPlaceholder;
-  QWidget* mProjectDetailsPage;
-  QLabel* textLabel9_2;
-  QLabel* textLabel10_2;
-  QLabel* textLabel11;
-  QLabel* textLabel12;
-  QGroupBox* mProjectInfoPlaceholder;
-  QWidget* mCollaboratorPage;
-  QLabel* textLabel9_2_3_2;
-  QLabel* textLabel10_2_3_2;
-  QLabel* textLabel11_3_2;
-  QLabel* textLabel12_3_2;
-  QGroupBox* mParticipantsTaskPlaceholder;
-  QWidget* mNotificationsPage;
-  QLabel* textLabel9_2_3_2_3;
-  QLabel* textLabel10_2_3_2_3;
-  QLabel* textLabel11_3_2_3;
-  QLabel* textLabel12_3_2_3;
-  QGroupBox* mNotificationsRemindersPlaceholder;
-  QWidget* mSummaryPage;
-  QLabel* textLabel9_2_3_2_3_2;
-  QLabel* textLabel10_2_3_2_3_2;
-  QLabel* textLabel11_3_2_3_2;
-  QLabel* textLabel12_3_2_3_2;
-  QGroupBox* mSummaryPlaceholder;
 
 public slots:
   virtual void changeResource();
@@ -85,10 +61,6 @@ protected:
   QGridLayout* mOpeningPageLayout;
   QGridLayout* mAttachmentsPageLayout;
   QGridLayout* mDescriptionPageLayout;
-  QGridLayout* mProjectDetailsPageLayout;
-  QGridLayout* mCollaboratorPageLayout;
-  QGridLayout* mNotificationsPageLayout;
-  QGridLayout* mSummaryPageLayout;
 
 protected slots:
   virtual void languageChange();

@@ -174,30 +174,17 @@ TelephoneCallWizardBase::~TelephoneCallWizardBase() = default;
 void TelephoneCallWizardBase::languageChange()
 {
   setWindowTitle(tr("Telephone Assistant"));
-  textLabel9_2_2_2->setText(QString());
-  textLabel10_2_2_2->setText(tr("<h2><b>Telephone Call Assistant Overview</b></h2>"));
-  textLabel3->setText(QString());
-  textLabel1_3->setText(tr("<b>Step 1</b> - Vesk has created a project folder to be shared by all project "
-                           "participants and to manage your work.</h3>"));
-  textLabel3_2->setText(QString());
-  textLabel1_3_2->setText(tr("<b>Step 2</b> - Add your telephone call information to the project folder."));
-  textLabel3_2_2->setText(QString());
-  textLabel1_3_2_2->setText(tr("<b>Step 3</b> - Set the due date and prioritize the work."));
-  textLabel3_2_2_2->setText(QString());
-  textLabel1_3_2_2_2->setText(tr("<b>Step 4</b> - Insert documents into the project folder required to complete "
-                                 "the work."));
-  textLabel3_2_2_2_2->setText(QString());
-  textLabel1_3_2_2_2_2->setText(tr("<b>Step 5</b> - Define work and select participants."));
-  textLabel3_2_2_2_2_2->setText(QString());
-  textLabel1_3_2_2_2_2_2->setText(tr("<b>Step 6 </b>- Set preferred notifications and reminders for the "
-                                     "participants working on this project with you."));
-  setTitle(mOpeningPage, tr("Step 1 of 7"));
+  setOverviewTexts({mOpeningPage, textLabel9_2_2_2, textLabel10_2_2_2,
+                    {{{textLabel3, textLabel1_3}, {textLabel3_2, textLabel1_3_2}, {textLabel3_2_2, textLabel1_3_2_2},
+                      {textLabel3_2_2_2, textLabel1_3_2_2_2}, {textLabel3_2_2_2_2, textLabel1_3_2_2_2_2},
+                      {textLabel3_2_2_2_2_2, textLabel1_3_2_2_2_2_2}}}},
+                   {.heading = tr("<h2><b>Telephone Call Assistant Overview</b></h2>"),
+                    .step2 = tr("<b>Step 2</b> - Add your telephone call information to the project folder.")});
 
-  textLabel9_2_3_2_2_2->setText(QString());
-  textLabel10_2_3_2_2_2->setText(tr("<h2><b>Add your phone call information...</b></h2>"));
-  textLabel11_3_2_2_2->setText(QString());
-  textLabel12_3_2_2_2->setText(tr("Enter the following information from your phone call.  This information will be "
-                                  "used for the project's title and description."));
+  setHeaderTexts({textLabel9_2_3_2_2_2, textLabel10_2_3_2_2_2, textLabel11_3_2_2_2, textLabel12_3_2_2_2},
+                 tr("<h2><b>Add your phone call information...</b></h2>"),
+                 tr("Enter the following information from your phone call.  This information will be "
+                    "used for the project's title and description."));
   textLabel1->setText(tr("Subject of call (Project Name):"));
   mSummary->setWhatsThis(tr("What did you talk about? Enter a short description. This will be used for the project "
                             "name."));
