@@ -17,6 +17,7 @@
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/modal/ModalQuestion.h"
+#include "platform/odb/odb_error.h"
 #include "skillsdk/Authenticator.h"
 #include "utility/FileFP.h"
 #include "utility/XException.h"
@@ -132,7 +133,13 @@ void OpenFileManager::Destroy()
 OpenFileManager::OpenFileManager(SmartManager& db, char const* member, char const* password)
     : db(db), api(new DigitalFileAPI(db, member, password)), memberName(member), memberPassword(password)
 {
-  loadCRCRecord();
+  try {
+    loadCRCRecord();
+  } catch (...) {
+    // The destructor of a half-made manager never runs.
+    delete api;
+    throw;
+  }
 }
 
 OpenFileManager::~OpenFileManager()
@@ -145,13 +152,24 @@ OpenFileManager::~OpenFileManager()
 void OpenFileManager::loadCRCRecord()
 {
   SmartPath const path = crcRecordPath();
-  // Locked for writing from the start: a read lock taken first and raised later could meet the
-  // dispatcher's doing the same. The options branch first, as every writer here takes it.
-  SmartTransaction loading(db, false, optionsPath().getConst(), path.getConst());
-  crcRecord = db.getObject(path);
-  if (!crcRecord) {
-    crcRecord = xcptref<SmartObject>(new SmartObject());
-    db.set(path, crcRecord);
+  // A transaction refused as a deadlock is refused at once and stores nothing; the other one
+  // goes on, and this one waits behind it the next time.
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      // Locked for writing from the start: a read lock taken first and raised later could meet
+      // the dispatcher's doing the same. The options branch first, as every writer here takes it.
+      SmartTransaction loading(db, false, optionsPath().getConst(), path.getConst());
+      crcRecord = db.getObject(path);
+      if (!crcRecord) {
+        crcRecord = xcptref<SmartObject>(new SmartObject());
+        db.set(path, crcRecord);
+      }
+      return;
+    } catch (odb_lock_error const& refused) {
+      if (refused.reason() != odb_lock_error::deadlock || attempt == kAttempts)
+        throw;
+    }
   }
 }
 
