@@ -402,6 +402,14 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
                                                      "ContactCentre", "Tormix", ServerComm::kFlashSession),
                                 found, true);
     EXPECT_EQ(childNames(standin::importText(found.getConst())), std::vector<std::string>{student.id});
+
+    // The scheduler's assignments look the student up by his full name.
+    XString named;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getContactID&ename=") << student.first << "%20"
+                                                       << student.last,
+                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+                                named, true);
+    EXPECT_EQ(std::string(named.getConst()), std::string("200 OK~~") + student.id + "~~");
   }
 }
 
