@@ -24,11 +24,11 @@
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -71,15 +71,13 @@ xcptref<Action> openFileAction(char const* file)
   return action;
 }
 
-// The lower-case hex SHA-256 of the file; empty when it cannot be read.
-XString fileDigest(char const* path)
+// The file's bytes; XException when it cannot be read.
+std::string fileBytes(XString const& path)
 {
-  QFile file(QString::fromUtf8(path));
+  QFile file(QString::fromUtf8(path.getConst()));
   if (!file.open(QIODevice::ReadOnly))
-    return XString();
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(&file);
-  return XString(hash.result().toHex().constData());
+    throw XException() << "Unable to read the exam's form \"" << path.getConst() << "\".";
+  return file.readAll().toStdString();
 }
 
 // The file among files whose name is name; empty when none is.
@@ -252,19 +250,25 @@ void ExamSchedulerWizard::startExams()
     }
     mContactsPanel->addTasksToProject(k);
     std::vector<xcptref<WorkflowTask>> tasks;
+    // The project knows its tasks by the names they are stored under.
+    std::vector<XString> storedNames;
     {
       SmartTransaction reading(db);
       if (xcptref<SmartObject> const list = mStudentProject->getChildWithName(WorkflowProject::kTasks))
-        for (SmartIterator it = list->getIterToFirstAbstractChild(); !it.isNull();)
-          tasks.emplace_back(it.next(nullptr));
+        for (SmartIterator it = list->getIterToFirstAbstractChild(); !it.isNull();) {
+          XString stored;
+          tasks.emplace_back(it.next(&stored));
+          storedNames.push_back(stored);
+        }
     }
     XString contactName;
-    for (xcptref<WorkflowTask> const& task : tasks) {
+    for (size_t t = 0; t < tasks.size(); ++t) {
+      xcptref<WorkflowTask> const& task = tasks[t];
       primaries.clear();
       modify(task)->setDueDate(mExamStart, WorkflowTask::kDoNotChange);
       EmailWizard::SetActionOnAttributes(EmailWizard::kCloseWithNote, task, mMemberName, 0, mStudentProject);
       EmailWizard::SetActionOnAttributes(EmailWizard::kToRemindersGroup, task, mMemberName, 0, mStudentProject);
-      dependencies.addLast(task->getTaskName().getConst());
+      dependencies.addLast(storedNames[t].getConst());
       if (xcptref<SmartObject> const assignee = task->getChildWithName(WorkflowTask::kAssignee))
         contactName = assignee->getXString(AnyContactAssignee::kContactName, "");
       EmailWizard::AssignTaskToIndividual(task, mMemberName);
@@ -317,8 +321,7 @@ void ExamSchedulerWizard::setBeginTask(XString contactName, XString contactID, X
     modify(task)->setTaskName("CLICK HERE to begin the exam");
   }
   generateExam(files, contactID.getConst());
-  XString const form = pathNamed(files, kFormFile);
-  mFormDigest = form.isEmpty() ? XString() : fileDigest(form.getConst());
+  mFormFile = pathNamed(files, kFormFile);
 
   // The sentence as a rich-text editor gives it, followed by the link to the student's form.
   QTextDocument text;
@@ -383,6 +386,9 @@ void ExamSchedulerWizard::setGradeExamTask()
   write->setOnValues(gradeAt);
   write->setValue(Action::kRunScript, true);
   write->setValue(Action::kCloseAfterFileLaunch, true);
+  // The grading runs the form this client made, and nothing that took its place.
+  if (!mFormFile.isEmpty())
+    write->setBrowseFileDigest(fileBytes(mFormFile));
   fileAction(task, grading);
 }
 

@@ -27,7 +27,6 @@
 class AddRemoveContactsPanel;
 class ExamFormer;
 class QEvent;
-class QtRequestMessage;
 class SmartObject;
 class StartProjectMessage;
 class WorkflowProject;
@@ -157,9 +156,10 @@ private:
 
   // The exam chosen at the Finish that queued the results project.
   XString mExamName;
-  // The SHA-256 (hex) of the form file of the student being built, for his grading action.
-  XString mFormDigest;
-  xcptref<QtRequestMessage> mExamListRequest;
+  // The form file of the student being built, whose digest his grading action records.
+  XString mFormFile;
+  // The exam-list request's outbox name while it is unanswered.
+  XString mExamListName;
   bool mExamListAnswered = false;
   std::vector<PendingStart> mPending;
   std::set<std::string> mConfirmedStudents;
