@@ -66,6 +66,7 @@ public:
   }
 
   std::deque<Generation>& generations;
+  using ExamSchedulerWizard::studentsFolder;
 
 protected:
   class RecordingFormer : public ExamFormer
@@ -268,13 +269,24 @@ protected:
     Exam::AddPool(exam, pool);
   }
 
-  // A new scheduler, initialised and shown, once its exam list arrived.
-  void open()
+  // A new scheduler, initialised and shown, once its exam list arrived (unless told not to wait).
+  void open(bool waitForList = true)
   {
     wizard = new RecordingScheduler(recorded);
     wizard->initialize();
     wizard->show();
-    ASSERT_TRUE(runEventsUntil([&] { return wizard->mExamCombo->currentText() != "syncing with server..."; }));
+    if (waitForList) {
+      ASSERT_TRUE(runEventsUntil([&] { return wizard->mExamCombo->currentText() != "syncing with server..."; }));
+    }
+  }
+
+  // Finish, then the boxes it showed once one did.
+  std::vector<std::string> finishShowing()
+  {
+    takeBoxes();
+    wizard->finishButton()->click();
+    EXPECT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+    return takeBoxes();
   }
 
   QStringList examsListed() const
@@ -402,7 +414,8 @@ TEST_F(ExamSchedulerTest, GoingBackAndOnKeepsOneParticipantsTaskItem)
   EXPECT_EQ(queuedStarts().size(), 1u) << "the results project alone, before its confirmation";
 }
 
-// The projects of one scheduling, the table of the Parts' cases.
+// The projects of one scheduling, the table of the Parts' cases. Of the three students, Ann Baker the
+// member (c2) and Ann Baker the client (c4) share a name: each project carries its own student.
 struct ScheduleCase
 {
   char const* label;
@@ -547,5 +560,160 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Wait until the exam period begins", "CLICK HERE to begin the exam",
                   "CLICK HERE to view the results of the exam.", "This task makes the server grade the exam."}}),
   [](::testing::TestParamInfo<ScheduleCase> const& info) { return std::string(info.param.label); });
+
+TEST_F(ExamSchedulerTest, AStudentWithoutAContactIdentifierIsRefused)
+{
+  storeExams({{"Midterm", 0, 45, false}});
+  open();
+  startAtNine("Midterm");
+  chooseStudents({ann()});
+  // A participant record that names no contact, as a damaged selection would leave it.
+  xcptref<SmartObject> const stranger = summaryOf("", "Sam", "Nobody", "");
+  {
+    SmartTransaction adding(session);
+    modify(stranger)->setValue(ContactSummary::kContactID, "");
+    xcptref<SmartObject> const folder = wizard->studentsFolder();
+    ASSERT_TRUE(folder);
+    modify(folder)->addChild("unnamed", stranger);
+  }
+  holdOutbox();
+  EXPECT_THAT(finishShowing(), ElementsAre(HasSubstr("Warning:: The student \"Sam Nobody\" has no contact record")));
+  EXPECT_TRUE(wizard->finishEnabled(wizard->mPage2));
+  EXPECT_THAT(queuedStarts(), IsEmpty());
+}
+
+// Finish with no exam to schedule asks for one and stays usable.
+struct NoExamCase
+{
+  char const* label;
+  bool listOnItsWay;
+};
+
+class ExamSchedulerNoExam : public ExamSchedulerTest, public ::testing::WithParamInterface<NoExamCase>
+{
+};
+
+TEST_P(ExamSchedulerNoExam, FinishAsksForAnExamAndStaysUsable)
+{
+  if (GetParam().listOnItsWay) {
+    storeExams({{"Midterm", 0, 45, false}});
+    holdOutbox();
+    open(false);
+  } else {
+    open();
+    EXPECT_THAT(examsListed(), IsEmpty()) << "a member without exams";
+    EXPECT_THAT(takeBoxes(), IsEmpty()) << "having none is no error";
+  }
+  chooseStudents({ann()});
+  holdOutbox();
+  EXPECT_THAT(finishShowing(), ElementsAre("Warning:: Please choose an exam."));
+  if (GetParam().listOnItsWay) {
+    EXPECT_EQ(wizard->mExamCombo->currentText(), "syncing with server...");
+  }
+  EXPECT_TRUE(wizard->finishEnabled(wizard->mPage2));
+  EXPECT_THAT(queuedStarts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExamSchedulerNoExam,
+                         ::testing::Values(NoExamCase{"ListStillOnItsWay", true}, NoExamCase{"NoExamsStored", false}),
+                         [](::testing::TestParamInfo<NoExamCase> const& info) { return std::string(info.param.label); });
+
+// A refused results project, or one the service started without saying which: the error, Finish
+// usable, no student project; Finish again starts over and schedules the exam.
+struct ResultsFailureCase
+{
+  char const* label;
+  bool withoutProjectID;
+  char const* shown;
+};
+
+class ExamSchedulerResultsFailure : public ExamSchedulerTest, public ::testing::WithParamInterface<ResultsFailureCase>
+{
+};
+
+TEST_P(ExamSchedulerResultsFailure, FinishAgainStartsOver)
+{
+  storeExams({{"Midterm", 0, 45, true}});
+  if (GetParam().withoutProjectID)
+    centre.answerText("addProject", "200 OK");
+  else
+    centre.refuse("addProject", "Project limit reached");
+  open();
+  startAtNine("Midterm");
+  chooseStudents({ann(), carl()});
+  EXPECT_THAT(finishShowing(), ElementsAre(std::string("Error: ") + GetParam().shown));
+  ASSERT_FALSE(wizard.isNull());
+  EXPECT_TRUE(wizard->finishEnabled(wizard->mPage2));
+  EXPECT_EQ(createdCount("addProjects"), 0u) << "no student project before the results project stands";
+
+  centre.forget("addProject");
+  wizard->finishButton()->click();
+  ASSERT_TRUE(closed()) << ::testing::PrintToString(takeBoxes());
+  EXPECT_EQ(createdCount("addProject"), 2u) << "the results project again, once";
+  EXPECT_EQ(createdCount("addProjects"), 2u);
+  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, ExamSchedulerResultsFailure,
+  ::testing::Values(ResultsFailureCase{"Refused", false, "Project limit reached"},
+                    ResultsFailureCase{"NoProjectID", true, StartProjectMessage::kNoProjectIDError}),
+  [](::testing::TestParamInfo<ResultsFailureCase> const& info) { return std::string(info.param.label); });
+
+TEST_F(ExamSchedulerTest, AfterAStudentsErrorFinishSendsOnlyHisProjectAgain)
+{
+  storeExams({{"Midterm", 0, 45, false}});
+  // The second student's project is refused once.
+  int studentRequests = 0;
+  postOffice.service().on(WorkflowCentreStandIn::kExpert, "addProjects", [&](ServiceStandIn::Request const& request) {
+    if (++studentRequests == 2)
+      return ServiceStandIn::Answer::text("Project limit reached");
+    return centre.handle(request);
+  });
+  open();
+  startAtNine("Midterm");
+  chooseStudents({ann(), carl(), annToo()});
+  takeBoxes();
+  wizard->finishButton()->click();
+  ASSERT_TRUE(runEventsUntil([&] { return created().size() == 3 && !asked.empty(); }));
+  EXPECT_THAT(takeBoxes(), ElementsAre("Error: Project limit reached"));
+  ASSERT_FALSE(wizard.isNull()) << "two of three students confirmed";
+  EXPECT_TRUE(wizard->finishEnabled(wizard->mPage2));
+  EXPECT_THAT(dialogs, IsEmpty());
+
+  wizard->finishButton()->click();
+  ASSERT_TRUE(closed()) << ::testing::PrintToString(takeBoxes());
+  std::vector<Created> const projects = created();
+  std::vector<std::string> sent;
+  for (Created const& each : projects)
+    sent.push_back(each.function + " " + each.primary);
+  EXPECT_THAT(sent, ElementsAre("addProject ", "addProjects c2\n", "addProjects c4\n", "addProjects c3\n"))
+    << "the results project once, each student once";
+  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled"));
+}
+
+TEST_F(ExamSchedulerTest, ClosingWithdrawsThePendingRequestsAndLateAnswersReachNobody)
+{
+  storeExams({{"Midterm", 0, 45, false}});
+  open();
+  startAtNine("Midterm");
+  chooseStudents({ann()});
+  holdOutbox();
+  wizard->finishButton()->click();
+  std::vector<xcptref<StartProjectMessage>> const queued = queuedStarts();
+  ASSERT_EQ(queued.size(), 1u);
+  wizard->cancelButton()->click();
+  ASSERT_TRUE(closed()) << "the scheduler deletes itself when it closes";
+  {
+    SmartTransaction reading(session);
+    EXPECT_FALSE(queued[0]->hasTarget());
+  }
+  takeBoxes();
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(runEventsUntil([&] { return createdCount("addProject") == 1; }));
+  QCoreApplication::processEvents();
+  EXPECT_THAT(takeBoxes(), IsEmpty());
+  EXPECT_EQ(createdCount("addProjects"), 0u);
+}
 
 } // namespace

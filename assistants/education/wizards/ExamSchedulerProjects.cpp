@@ -226,14 +226,14 @@ void ExamSchedulerWizard::startExams()
   }
   mStudentsToConfirm = 0;
   for (xcptref<ContactSummary> const& student : students)
-    if (!mConfirmedStudents.count(student->getContactID().getConst()))
+    if (!mConfirmedStudents.count(student->getXString(ContactSummary::kContactID, "").getConst()))
       ++mStudentsToConfirm;
 
   int k = 0;
   for (xcptref<ContactSummary> const& student : students) {
     ++k;
     // Carried by the identifier of the selection: a second student of the same name keeps his own.
-    std::string const id = student->getContactID().getConst();
+    std::string const id = student->getXString(ContactSummary::kContactID, "").getConst();
     bool const waiting = std::any_of(mPending.begin(), mPending.end(),
                                      [&](PendingStart const& pending) { return pending.studentID == id; });
     if (waiting || mConfirmedStudents.count(id))

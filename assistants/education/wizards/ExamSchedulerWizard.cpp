@@ -254,7 +254,7 @@ bool ExamSchedulerWizard::checkStudents()
   SmartTransaction reading(SkillSetManager::GetDB());
   for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<ContactSummary> const student(it.next(nullptr));
-    if (!student->getContactID().isEmpty())
+    if (!student->getXString(ContactSummary::kContactID, "").isEmpty())
       continue;
     QString const name = QString::fromUtf8(student->getFirstName().getConst()) + QLatin1Char(' ') +
                          QString::fromUtf8(student->getLastName().getConst());

@@ -99,6 +99,10 @@ protected:
   void setDblClickActionForTask(xcptref<WorkflowTask> task, char const* file);
   void setAfterActionForTask(xcptref<WorkflowTask> task);
 
+  // The participants folder of the students page (one contact summary per student), null before the
+  // first student.
+  xcptref<SmartObject> studentsFolder() const;
+
   // The tip shown after the last confirmation; a derived scheduler replaces them in its constructor.
   XString mTipCheckBoxText;
   XString mTipCaption;
@@ -118,8 +122,6 @@ private:
   void enableDateFields(bool specific);
   // The exam of that name in the exam list; null without one.
   xcptref<SmartObject> findExam(XString const& name) const;
-  // The participants folder of the students page, null before the first student.
-  xcptref<SmartObject> studentsFolder() const;
   // Refuses (with a box) a student without a contact identifier; true when all have one.
   bool checkStudents();
   // Queues the request for the member; studentID empty for the results project.
