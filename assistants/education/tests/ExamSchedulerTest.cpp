@@ -10,6 +10,8 @@
 #include "assistants/collaboration/pages/ParticipantSelection.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/ExamFormer.h"
+#include "assistants/education/panel/educationWizardPanel.h"
+#include "controls/LegacyListBox.h"
 #include "assistants/education/exams/Question.h"
 #include "assistants/education/exams/QuestionPool.h"
 #include "assistants/education/wizards/ExamSchedulerWizard.h"
@@ -25,9 +27,11 @@
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/AnyContactAssignee.h"
+#include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
@@ -66,6 +70,7 @@ public:
   }
 
   std::deque<Generation>& generations;
+  using ExamSchedulerWizard::setAfterActionForTask;
   using ExamSchedulerWizard::studentsFolder;
 
 protected:
@@ -182,6 +187,7 @@ protected:
     PersonalAssistantPlugins::SetPluginsPath(plugins.c_str());
     // A second Ann Baker, no member, whom only her identifier tells from the first.
     person("c4", "Ann", "Baker", "", "Client");
+    // The closing notices of the shared action builder find their recipient by name.
     contacts.setContactID("Ann Baker", "c2");
     fillResourceCache();
     account("c1");
@@ -412,6 +418,57 @@ TEST_F(ExamSchedulerTest, GoingBackAndOnKeepsOneParticipantsTaskItem)
   wizard->finishButton()->click();
   EXPECT_FALSE(wizard->finishEnabled(wizard->mPage2));
   EXPECT_EQ(queuedStarts().size(), 1u) << "the results project alone, before its confirmation";
+
+  // The after-delay action, which the scheduling itself does not use, waits for the exam's length.
+  xcptref<WorkflowTask> task;
+  {
+    SmartTransaction making(session);
+    task = xcptref<WorkflowTask>(new WorkflowTask());
+  }
+  wizard->setAfterActionForTask(task);
+  SmartTransaction reading(session);
+  std::vector<xcptref<Action>> const actions = actionsOf(task);
+  ASSERT_EQ(actions.size(), 1u);
+  uint32_t count = 0;
+  uint32_t unit = 0;
+  XString time;
+  actions[0]->getAfterValues(count, unit, time);
+  EXPECT_EQ(actionText(actions[0]), "5/1");
+  EXPECT_EQ(count, 45u);
+  EXPECT_EQ(unit, 1u) << "minutes";
+  EXPECT_EQ(actions[0]->getUint8(Action::kTransferChangeStatus, 0), WorkflowTask::kClosed);
+  EXPECT_FALSE(actions[0]->getChildWithName(Action::kTransferAssignee));
+  xcptref<ProgressNote> const note(actions[0]->getChildWithName(Action::kTransferNote));
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->getAddedBy(), "jo");
+  EXPECT_TRUE(task->hasBeenModified());
+}
+
+TEST_F(ExamSchedulerTest, TheEducationTabStartsTheScheduler)
+{
+  storeExams({{"Midterm", 0, 45, false}});
+  educationWizardPanel panel(nullptr);
+  panel.show();
+  auto* const entries = panel.findChild<LegacyListBox*>("mWizards");
+  ASSERT_NE(entries, nullptr);
+  int const scheduler = entries->count() - 1;
+  ASSERT_EQ(entries->text(scheduler), "Exam Scheduler");
+  entries->setCurrentItem(scheduler);
+  entries->setSelected(scheduler, true);
+  panel.startWizard(SmartRef());
+  QPointer<ExamSchedulerWizard> started;
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (auto* const found = qobject_cast<ExamSchedulerWizard*>(window))
+      started = found;
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(started->isVisible());
+  EXPECT_FALSE(started->parentWidget()) << "a window of its own";
+  ASSERT_TRUE(runEventsUntil([&] { return started->mExamCombo->currentText() == "Midterm"; }));
+  started->cancelButton()->click();
+  ASSERT_TRUE(runEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return started.isNull();
+  }));
 }
 
 // The projects of one scheduling, the table of the Parts' cases. Of the three students, Ann Baker the

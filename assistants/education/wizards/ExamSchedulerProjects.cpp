@@ -306,6 +306,9 @@ void ExamSchedulerWizard::startExams()
     modify(request)->addRelatedItems(files, &files);
     queueStart(request, id);
   }
+  // The students left to confirm were removed from the list after an error: nothing is to come.
+  if (mStudentsToConfirm == 0 && mPending.empty())
+    finishScheduling();
 }
 
 void ExamSchedulerWizard::setBeginTask(XString contactName, XString contactID, XStringList dependencies,
