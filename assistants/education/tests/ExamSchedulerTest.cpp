@@ -192,7 +192,10 @@ protected:
     fillResourceCache();
     account("c1");
     ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
-      dialogs.push_back(dialog.windowTitle().toStdString());
+      std::string shown = dialog.windowTitle().toStdString();
+      if (auto* const tip = qobject_cast<VesktipDlg*>(&dialog))
+        shown += std::string(" / ") + tip->getOptionName().getConst();
+      dialogs.push_back(shown);
       dialog.accept();
     });
   }
@@ -511,7 +514,7 @@ TEST_P(ExamScheduleTable, FinishCreatesTheResultsProjectThenOneProjectPerStudent
   wizard->finishButton()->click();
   ASSERT_TRUE(closed()) << "the scheduler closes after the last student's confirmation; boxes: "
                         << ::testing::PrintToString(takeBoxes());
-  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled")) << "the tip, once";
+  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled / EducationPA:Exam Scheduled")) << "the tip, once";
   EXPECT_THAT(takeBoxes(), IsEmpty());
 
   std::vector<Created> const projects = created();
@@ -708,7 +711,7 @@ TEST_P(ExamSchedulerResultsFailure, FinishAgainStartsOver)
   ASSERT_TRUE(closed()) << ::testing::PrintToString(takeBoxes());
   EXPECT_EQ(createdCount("addProject"), 2u) << "the results project again, once";
   EXPECT_EQ(createdCount("addProjects"), 2u);
-  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled"));
+  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled / EducationPA:Exam Scheduled"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -746,7 +749,7 @@ TEST_F(ExamSchedulerTest, AfterAStudentsErrorFinishSendsOnlyHisProjectAgain)
     sent.push_back(each.function + " " + each.primary);
   EXPECT_THAT(sent, ElementsAre("addProject ", "addProjects c2\n", "addProjects c4\n", "addProjects c3\n"))
     << "the results project once, each student once";
-  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled"));
+  EXPECT_THAT(dialogs, ElementsAre("Exam Scheduled / EducationPA:Exam Scheduled"));
 }
 
 TEST_F(ExamSchedulerTest, ClosingWithdrawsThePendingRequestsAndLateAnswersReachNobody)
