@@ -3,7 +3,6 @@
 #include "assistants/education/wizards/ExamSchedulerWizard.h"
 
 #include "assistants/collaboration/pages/AddRemoveContactsPanel.h"
-#include "assistants/collaboration/pages/ParticipantSelection.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/ExamFormer.h"

@@ -21,8 +21,6 @@
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "skillsdk/VesktipDlg.h"
-#include "utility/Buffer.h"
-#include "utility/XStringList.h"
 #include "workflow/requests/StartProjectMessage.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
