@@ -3,7 +3,6 @@
 #include "assistants/education/wizards/ExamSchedulerWizard.h"
 
 #include "assistants/collaboration/pages/AddRemoveContactsPanel.h"
-#include "assistants/collaboration/pages/ParticipantSelection.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/ExamFormer.h"
@@ -24,11 +23,11 @@
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -71,15 +70,13 @@ xcptref<Action> openFileAction(char const* file)
   return action;
 }
 
-// The lower-case hex SHA-256 of the file; empty when it cannot be read.
-XString fileDigest(char const* path)
+// The file's bytes; XException when it cannot be read.
+std::string fileBytes(XString const& path)
 {
-  QFile file(QString::fromUtf8(path));
+  QFile file(QString::fromUtf8(path.getConst()));
   if (!file.open(QIODevice::ReadOnly))
-    return XString();
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(&file);
-  return XString(hash.result().toHex().constData());
+    throw XException() << "Unable to read the exam's form \"" << path.getConst() << "\".";
+  return file.readAll().toStdString();
 }
 
 // The file among files whose name is name; empty when none is.
@@ -228,14 +225,14 @@ void ExamSchedulerWizard::startExams()
   }
   mStudentsToConfirm = 0;
   for (xcptref<ContactSummary> const& student : students)
-    if (!mConfirmedStudents.count(student->getContactID().getConst()))
+    if (!mConfirmedStudents.count(student->getXString(ContactSummary::kContactID, "").getConst()))
       ++mStudentsToConfirm;
 
   int k = 0;
   for (xcptref<ContactSummary> const& student : students) {
     ++k;
     // Carried by the identifier of the selection: a second student of the same name keeps his own.
-    std::string const id = student->getContactID().getConst();
+    std::string const id = student->getXString(ContactSummary::kContactID, "").getConst();
     bool const waiting = std::any_of(mPending.begin(), mPending.end(),
                                      [&](PendingStart const& pending) { return pending.studentID == id; });
     if (waiting || mConfirmedStudents.count(id))
@@ -252,19 +249,25 @@ void ExamSchedulerWizard::startExams()
     }
     mContactsPanel->addTasksToProject(k);
     std::vector<xcptref<WorkflowTask>> tasks;
+    // The project knows its tasks by the names they are stored under.
+    std::vector<XString> storedNames;
     {
       SmartTransaction reading(db);
       if (xcptref<SmartObject> const list = mStudentProject->getChildWithName(WorkflowProject::kTasks))
-        for (SmartIterator it = list->getIterToFirstAbstractChild(); !it.isNull();)
-          tasks.emplace_back(it.next(nullptr));
+        for (SmartIterator it = list->getIterToFirstAbstractChild(); !it.isNull();) {
+          XString stored;
+          tasks.emplace_back(it.next(&stored));
+          storedNames.push_back(stored);
+        }
     }
     XString contactName;
-    for (xcptref<WorkflowTask> const& task : tasks) {
+    for (size_t t = 0; t < tasks.size(); ++t) {
+      xcptref<WorkflowTask> const& task = tasks[t];
       primaries.clear();
       modify(task)->setDueDate(mExamStart, WorkflowTask::kDoNotChange);
       EmailWizard::SetActionOnAttributes(EmailWizard::kCloseWithNote, task, mMemberName, 0, mStudentProject);
       EmailWizard::SetActionOnAttributes(EmailWizard::kToRemindersGroup, task, mMemberName, 0, mStudentProject);
-      dependencies.addLast(task->getTaskName().getConst());
+      dependencies.addLast(storedNames[t].getConst());
       if (xcptref<SmartObject> const assignee = task->getChildWithName(WorkflowTask::kAssignee))
         contactName = assignee->getXString(AnyContactAssignee::kContactName, "");
       EmailWizard::AssignTaskToIndividual(task, mMemberName);
@@ -302,6 +305,9 @@ void ExamSchedulerWizard::startExams()
     modify(request)->addRelatedItems(files, &files);
     queueStart(request, id);
   }
+  // The students left to confirm were removed from the list after an error: nothing is to come.
+  if (mStudentsToConfirm == 0 && mPending.empty())
+    finishScheduling();
 }
 
 void ExamSchedulerWizard::setBeginTask(XString contactName, XString contactID, XStringList dependencies,
@@ -317,8 +323,7 @@ void ExamSchedulerWizard::setBeginTask(XString contactName, XString contactID, X
     modify(task)->setTaskName("CLICK HERE to begin the exam");
   }
   generateExam(files, contactID.getConst());
-  XString const form = pathNamed(files, kFormFile);
-  mFormDigest = form.isEmpty() ? XString() : fileDigest(form.getConst());
+  mFormFile = pathNamed(files, kFormFile);
 
   // The sentence as a rich-text editor gives it, followed by the link to the student's form.
   QTextDocument text;
@@ -383,6 +388,9 @@ void ExamSchedulerWizard::setGradeExamTask()
   write->setOnValues(gradeAt);
   write->setValue(Action::kRunScript, true);
   write->setValue(Action::kCloseAfterFileLaunch, true);
+  // The grading runs the form this client made, and nothing that took its place.
+  if (!mFormFile.isEmpty())
+    write->setBrowseFileDigest(fileBytes(mFormFile));
   fileAction(task, grading);
 }
 

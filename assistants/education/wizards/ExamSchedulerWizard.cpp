@@ -7,7 +7,7 @@
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/ExamFormer.h"
-#include "contacts/ContactRequestMessages.h"
+#include "assistants/education/exams/ExamListRequest.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"
@@ -21,10 +21,7 @@
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "skillsdk/VesktipDlg.h"
-#include "utility/Buffer.h"
-#include "utility/XStringList.h"
 #include "workflow/requests/StartProjectMessage.h"
-#include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
@@ -132,19 +129,7 @@ ExamFormer* ExamSchedulerWizard::newFormer(xcptref<SmartObject> exam, char const
 
 void ExamSchedulerWizard::startExamListLoad()
 {
-  XString const contactID = ResourceCache::Get().getContactIDfor(mMemberName.getConst());
-  xcptref<GetCustomDataMessage> request;
-  {
-    SmartTransaction making(SkillSetManager::GetDB());
-    request = xcptref<GetCustomDataMessage>(new GetCustomDataMessage(this, kExamListEvent));
-    auto const write = modify(request);
-    write->setRecipient(mMemberName.getConst());
-    write->setSender(mMemberName.getConst());
-    write->setValue(GetCustomDataMessage::kContactID, contactID.getConst());
-    write->setValue(GetCustomDataMessage::kSubBranch, getBasePath().getConst());
-  }
-  mExamListRequest = xcptref<QtRequestMessage>(request);
-  Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));
+  mExamListName = ExamListRequest::Start(this, kExamListEvent, getBasePath());
 }
 
 void ExamSchedulerWizard::listExams()
@@ -267,7 +252,7 @@ bool ExamSchedulerWizard::checkStudents()
   SmartTransaction reading(SkillSetManager::GetDB());
   for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<ContactSummary> const student(it.next(nullptr));
-    if (!student->getContactID().isEmpty())
+    if (!student->getXString(ContactSummary::kContactID, "").isEmpty())
       continue;
     QString const name = QString::fromUtf8(student->getFirstName().getConst()) + QLatin1Char(' ') +
                          QString::fromUtf8(student->getLastName().getConst());
@@ -357,10 +342,12 @@ bool ExamSchedulerWizard::event(QEvent* event)
 void ExamSchedulerWizard::takeExamList(QEvent* event)
 {
   mExamListAnswered = true;
-  mExamListRequest = xcptref<QtRequestMessage>();
-  auto* const answer = dynamic_cast<SmartEvent*>(event);
-  mExamList = answer ? answer->getObjectRef() : xcptref<SmartObject>();
+  mExamListName = XString();
+  ExamListRequest::Outcome const outcome = ExamListRequest::Read(event);
+  mExamList = outcome.exams;
   listExams();
+  if (!outcome.ok())
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, schedulerText("Error"), outcome.error);
 }
 
 void ExamSchedulerWizard::takeConfirmation(QEvent* event)
@@ -406,20 +393,19 @@ void ExamSchedulerWizard::takeError(QEvent* event)
     return;
   // The outbox answers in the order it was given the requests: the exam list was the first.
   if (!mExamListAnswered) {
-    mExamListAnswered = true;
-    mExamListRequest = xcptref<QtRequestMessage>();
-  } else {
-    auto failed = mPending.end();
-    {
-      SmartTransaction reading(SkillSetManager::GetDB());
-      failed = std::find_if(mPending.begin(), mPending.end(), [](PendingStart const& pending) {
-        return pending.request->getXString(StartProjectMessage::kProjectID, "").isEmpty();
-      });
-    }
-    if (failed == mPending.end())
-      return;
-    mPending.erase(failed);
+    takeExamList(event);
+    return;
   }
+  auto failed = mPending.end();
+  {
+    SmartTransaction reading(SkillSetManager::GetDB());
+    failed = std::find_if(mPending.begin(), mPending.end(), [](PendingStart const& pending) {
+      return pending.request->getXString(StartProjectMessage::kProjectID, "").isEmpty();
+    });
+  }
+  if (failed == mPending.end())
+    return;
+  mPending.erase(failed);
   ModalQuestion::Box(QMessageBox::Warning, nullptr, schedulerText("Error"), error->getErrorMsg());
   // Finish again sends what is neither confirmed nor on its way.
   setFinishEnabled(mPage2, true);
@@ -436,16 +422,14 @@ void ExamSchedulerWizard::finishScheduling()
 
 void ExamSchedulerWizard::withdrawRequests()
 {
-  if (mPending.empty() && !mExamListRequest)
+  ExamListRequest::Cancel(mExamListName);
+  if (mPending.empty())
     return;
   SmartTransaction cancelling(SkillSetManager::GetDB());
   QObject const* const target = this;
   for (PendingStart const& pending : mPending)
     modify(pending.request)->cancelRequestsFor(target);
-  if (mExamListRequest)
-    modify(mExamListRequest)->cancelRequestsFor(target);
   mPending.clear();
-  mExamListRequest = xcptref<QtRequestMessage>();
 }
 
 void ExamSchedulerWizard::done(int result)

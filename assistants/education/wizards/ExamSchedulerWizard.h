@@ -27,7 +27,6 @@
 class AddRemoveContactsPanel;
 class ExamFormer;
 class QEvent;
-class QtRequestMessage;
 class SmartObject;
 class StartProjectMessage;
 class WorkflowProject;
@@ -100,6 +99,10 @@ protected:
   void setDblClickActionForTask(xcptref<WorkflowTask> task, char const* file);
   void setAfterActionForTask(xcptref<WorkflowTask> task);
 
+  // The participants folder of the students page (one contact summary per student), null before the
+  // first student.
+  xcptref<SmartObject> studentsFolder() const;
+
   // The tip shown after the last confirmation; a derived scheduler replaces them in its constructor.
   XString mTipCheckBoxText;
   XString mTipCaption;
@@ -119,8 +122,6 @@ private:
   void enableDateFields(bool specific);
   // The exam of that name in the exam list; null without one.
   xcptref<SmartObject> findExam(XString const& name) const;
-  // The participants folder of the students page, null before the first student.
-  xcptref<SmartObject> studentsFolder() const;
   // Refuses (with a box) a student without a contact identifier; true when all have one.
   bool checkStudents();
   // Queues the request for the member; studentID empty for the results project.
@@ -157,9 +158,10 @@ private:
 
   // The exam chosen at the Finish that queued the results project.
   XString mExamName;
-  // The SHA-256 (hex) of the form file of the student being built, for his grading action.
-  XString mFormDigest;
-  xcptref<QtRequestMessage> mExamListRequest;
+  // The form file of the student being built, whose digest his grading action records.
+  XString mFormFile;
+  // The exam-list request's outbox name while it is unanswered.
+  XString mExamListName;
   bool mExamListAnswered = false;
   std::vector<PendingStart> mPending;
   std::set<std::string> mConfirmedStudents;
