@@ -8,10 +8,12 @@
 #include "assistants/education/exams/QuestionPool.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartPath.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
+#include "utility/Stringer.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/AccountInfo.h"
@@ -22,6 +24,9 @@
 
 #include <mutex>
 #include <random>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace
 {
@@ -41,6 +46,94 @@ RandomKeys& randomKeys()
 
 // The largest unsigned 32-bit number, taken as the minutes of an untimed exam.
 constexpr uint64_t kUntimedMinutes = 4294967295ull;
+
+constexpr std::string_view kValueToken = "#SmartValue:";
+constexpr std::string_view kHTMLvalueToken = "#SmartHTMLvalue:";
+
+// A question's values without line breaks, by name, filling its tokens as the object model fills
+// them from a copy of those values, without making the copy. Either step declines (returns false,
+// leaving the text alone) where the copy could answer differently from a plain look-up: a name
+// that is empty, repeated, "Name", or holds "#" or a path separator; a value token with such a
+// path or without its closing "#".
+class QuestionTokens
+{
+public:
+  bool read(xcptref<SmartObject> const& question)
+  {
+    for (SmartIterator it = question->getIterToFirstAbstractChild(); !it.isNull();) {
+      XString name;
+      xcptref<SmartObject> const child = it.next(&name);
+      SmartData value;
+      if (!child->get("", value))
+        continue;
+      std::string key(name.getConst());
+      if (!plainName(key))
+        return false;
+      if (!values.emplace(std::move(key), FormValueText::WithoutLineBreaks(value.getString()).getConst()).second)
+        return false;
+    }
+    return true;
+  }
+
+  bool fill(XString& text) const
+  {
+    std::string_view const source(text.getConst(), text.getLength());
+    if (source.find('#') == std::string_view::npos)
+      return true;
+    std::string filled;
+    filled.reserve(source.size());
+    size_t at = 0;
+    while (at < source.size()) {
+      size_t const hash = source.find('#', at);
+      if (hash == std::string_view::npos) {
+        filled.append(source.substr(at));
+        break;
+      }
+      filled.append(source.substr(at, hash - at));
+      at = hash;
+      size_t const next = source.find('#', at + 1);
+      if (next != std::string_view::npos) {
+        auto const found = values.find(std::string(source.substr(at + 1, next - at - 1)));
+        if (found != values.end()) {
+          filled += found->second;
+          at = next + 1;
+          continue;
+        }
+      }
+      std::string_view const rest = source.substr(at);
+      bool const html = rest.starts_with(kHTMLvalueToken);
+      if (html || rest.starts_with(kValueToken)) {
+        size_t const colon = rest.find(':', 1);
+        size_t const closing = rest.find('#', colon + 1);
+        if (closing == std::string_view::npos)
+          return false;
+        std::string const path(rest.substr(colon + 1, closing - colon - 1));
+        if (path == "Name" || path.find(SmartPath::GetSeparator()) != std::string::npos)
+          return false;
+        auto const found = values.find(path);
+        XString value(found == values.end() ? "" : found->second.c_str());
+        if (html)
+          Stringer::MakeHTMLsafe(value);
+        filled += value.getConst();
+        at += closing + 1;
+        continue;
+      }
+      filled += '#';
+      ++at;
+    }
+    text = filled.c_str();
+    return true;
+  }
+
+private:
+  static bool plainName(std::string const& name)
+  {
+    return !name.empty() && name != "Name" && name.find('#') == std::string::npos &&
+           name.find(SmartPath::GetSeparator()) == std::string::npos;
+  }
+
+  std::unordered_map<std::string, std::string> values;
+};
 
 } // namespace
 
@@ -146,11 +239,11 @@ void ExamFormer::generate(XStringList& files)
   generateFromTemplate(document);
   replacePageBranches(document, 1, "Show", "nextForm");
   replacePageBranches(document, 2, "Store", "thisForm");
-  document.replace("#CalculateScore#", scoreText);
-  document.replace("#CheckForAnswers#", checkText);
-  document.replace("#ShowQuestionPages#", shownPages);
-  document.replace("#StoreQuestionPages#", storedPages);
-  document.replace("#TableOfContents#", tableOfContents);
+  document.replace("#CalculateScore#", scoreText.c_str());
+  document.replace("#CheckForAnswers#", checkText.c_str());
+  document.replace("#ShowQuestionPages#", shownPages.c_str());
+  document.replace("#StoreQuestionPages#", storedPages.c_str());
+  document.replace("#TableOfContents#", tableOfContents.c_str());
   replaceExamTokens(document);
   replaceIndexTokens(document);
   replaceOriginatorToken(document);
@@ -175,14 +268,14 @@ void ExamFormer::generateQuestionPool(xcptref<SmartObject> pool)
   if (selection->getNumChildren() == 0)
     return;
   XString const poolName = pool->getXString(QuestionPool::kPoolName);
-  tableOfContents << "   ReportText <tr><td>\n"
-                  << "   ReportText " << FormValueText::Plain(poolName) << "\n"
-                  << "   ReportText </td><td align=right>\n"
-                  << "   ReportText <input type=submit name=nextForm value=" << unsigned(pageCount + 1) << ">\n"
-                  << "   ReportText </td></tr>\n";
+  tableOfContents.append("   ReportText <tr><td>\n   ReportText ")
+      .append(FormValueText::Plain(poolName).getConst())
+      .append("\n   ReportText </td><td align=right>\n   ReportText <input type=submit name=nextForm value=")
+      .append(std::to_string(unsigned(pageCount + 1)))
+      .append(">\n   ReportText </td></tr>\n");
   XString const poolID = ownName(pool);
-  XString shown;
-  XString stored;
+  std::string shown;
+  std::string stored;
   uint16_t count = 0;
   for (SmartIterator it = selection->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<SmartObject> const question = it.next(nullptr);
@@ -193,10 +286,10 @@ void ExamFormer::generateQuestionPool(xcptref<SmartObject> pool)
     ++count;
     if (count == perPage || it.isNull()) {
       ++pageCount;
-      addShowQuestionPage(pool, shown);
-      addStoreQuestionPage(stored);
-      shown.empty();
-      stored.empty();
+      addShowQuestionPage(pool, shown.c_str());
+      addStoreQuestionPage(stored.c_str());
+      shown.clear();
+      stored.clear();
       count = 0;
     }
   }
@@ -244,11 +337,14 @@ void ExamFormer::checkForQuestionsAnswer(char const* poolID, xcptref<SmartObject
   snippet.replace("#PageIndex#", page);
   snippet.replace("#PoolID#", poolID);
   snippet.replace("#QuestionID#", ownName(question));
-  checkText << snippet;
+  checkText += snippet.getConst();
 }
 
 void ExamFormer::replaceQuestionTokens(xcptref<SmartObject> const& question, XString& text)
 {
+  QuestionTokens tokens;
+  if (tokens.read(question) && tokens.fill(text))
+    return;
   // The values of a copy carry no line break, so no token starts a line of the form language.
   xcptref<SmartObject> const values(new SmartObject());
   {
@@ -265,17 +361,17 @@ void ExamFormer::replaceQuestionTokens(xcptref<SmartObject> const& question, XSt
   modify(values)->deleteChildren();
 }
 
-void ExamFormer::generateCalculateScore(char const* poolID, xcptref<SmartObject> question, XString& out)
+void ExamFormer::generateCalculateScore(char const* poolID, xcptref<SmartObject> question, std::string& out)
 {
   XString snippet;
   loadDataFile("scoreQuestion.htmlt", snippet);
   snippet.replace("#PoolID#", poolID);
   snippet.replace("#QuestionID#", ownName(question));
   replaceQuestionTokens(question, snippet);
-  out << snippet;
+  out += snippet.getConst();
 }
 
-void ExamFormer::generateShowQuestion(char const* poolID, xcptref<SmartObject> question, XString& out)
+void ExamFormer::generateShowQuestion(char const* poolID, xcptref<SmartObject> question, std::string& out)
 {
   XString const questionText = question->getXString(Question::kQuestionText);
   XString snippet;
@@ -308,16 +404,16 @@ void ExamFormer::generateShowQuestion(char const* poolID, xcptref<SmartObject> q
   modify(answers)->deleteChildren();
   snippet.replace("#AnswerTable#", answerTable);
   snippet.replace("#AnswerResultsTable#", answerResults);
-  out << snippet;
+  out += snippet.getConst();
 }
 
-void ExamFormer::generateStoreQuestion(char const* poolID, xcptref<SmartObject> question, XString& out)
+void ExamFormer::generateStoreQuestion(char const* poolID, xcptref<SmartObject> question, std::string& out)
 {
   XString snippet;
   loadDataFile("storeQuestion.htmlt", snippet);
   snippet.replace("#PoolID#", poolID);
   snippet.replace("#QuestionID#", ownName(question));
-  out << snippet;
+  out += snippet.getConst();
 }
 
 void ExamFormer::addShowQuestionPage(xcptref<SmartObject> pool, char const* questions)
@@ -330,7 +426,7 @@ void ExamFormer::addShowQuestionPage(xcptref<SmartObject> pool, char const* ques
   replaceNoNewline(page, "#PoolName#", pool, QuestionPool::kPoolName);
   page.replace("#PoolInstructions#", FormValueText::Rich(valueText(pool, QuestionPool::kInstructions)));
   page.replace("#Questions#", questions);
-  shownPages << page;
+  shownPages += page.getConst();
 }
 
 void ExamFormer::addStoreQuestionPage(char const* questions)
@@ -341,7 +437,7 @@ void ExamFormer::addStoreQuestionPage(char const* questions)
   index << unsigned(pageCount);
   page.replace("#PageIndex#", index);
   page.replace("#Questions#", questions);
-  storedPages << page;
+  storedPages += page.getConst();
 }
 
 void ExamFormer::replaceNoNewline(XString& text, char const* token, xcptref<SmartObject> object, char const* valueName)
@@ -367,19 +463,19 @@ void ExamFormer::replacePageBranches(XString& text, unsigned short firstPage, ch
   text.replace(token, block);
 }
 
-void ExamFormer::generateIndexButton(XString& out, XString const& label_, char const* current)
+void ExamFormer::generateIndexButton(std::string& out, XString const& label_, char const* current)
 {
-  out << "     ReportText ";
+  out += "     ReportText ";
   if (label_ == current)
-    out << label_;
+    out += label_.getConst();
   else
-    out << "<input type=submit name=nextForm value=" << label_ << ">";
-  out << "  &nbsp;\n";
+    out.append("<input type=submit name=nextForm value=").append(label_.getConst()).append(">");
+  out += "  &nbsp;\n";
 }
 
-XString ExamFormer::indexBar(char const* current)
+std::string ExamFormer::indexBar(char const* current)
 {
-  XString bar;
+  std::string bar;
   for (unsigned page = 1; page <= pageCount; ++page) {
     XString pageLabel;
     pageLabel << page;
@@ -393,23 +489,23 @@ void ExamFormer::replaceIndexToken(XString& text, char const* current)
 {
   XString token("#Index:");
   token << current << "#";
-  text.replace(token, indexBar(current));
+  text.replace(token, indexBar(current).c_str());
 }
 
 void ExamFormer::replaceIndexTokens(XString& text)
 {
   // One pass over the document for all labels, each bar made once.
-  std::map<std::string, XString> bars;
-  auto barFor = [&](std::string const& label) -> XString const& {
+  std::map<std::string, std::string> bars;
+  auto barFor = [&](std::string const& label) -> std::string const& {
     auto found = bars.find(label);
     if (found == bars.end())
       found = bars.emplace(label, indexBar(label.c_str())).first;
     return found->second;
   };
-  std::string const whole(text.getConst(), text.getLength());
-  std::string_view const source = whole;
+  std::string_view const source(text.getConst(), text.getLength());
   std::string_view const prefix = "#Index:";
-  XString result;
+  std::string result;
+  result.reserve(source.size());
   size_t at = 0;
   for (size_t found = source.find(prefix); found != std::string_view::npos; found = source.find(prefix, at)) {
     size_t const close = source.find('#', found + prefix.size());
@@ -421,15 +517,15 @@ void ExamFormer::replaceIndexTokens(XString& text)
         label[0] != '0')
       known = std::stoul(label) >= 1 && std::stoul(label) <= pageCount;
     if (!known) {
-      result << std::string(source.substr(at, close - at)).c_str();
+      result.append(source.substr(at, close - at));
       at = close;
       continue;
     }
-    result << std::string(source.substr(at, found - at)).c_str() << barFor(label);
+    result.append(source.substr(at, found - at)).append(barFor(label));
     at = close + 1;
   }
-  result << std::string(source.substr(at)).c_str();
-  text = result;
+  result.append(source.substr(at));
+  text = result.c_str();
 }
 
 void ExamFormer::replaceExamTokens(XString& text)

@@ -62,10 +62,10 @@ protected:
   void addShowQuestionPage(xcptref<SmartObject> pool, char const* questions);
   void addStoreQuestionPage(char const* questions);
   void checkForQuestionsAnswer(char const* poolID, xcptref<SmartObject> question);
-  void generateCalculateScore(char const* poolID, xcptref<SmartObject> question, XString& out);
-  void generateShowQuestion(char const* poolID, xcptref<SmartObject> question, XString& out);
-  void generateStoreQuestion(char const* poolID, xcptref<SmartObject> question, XString& out);
-  void generateIndexButton(XString& out, XString const& label, char const* current);
+  void generateCalculateScore(char const* poolID, xcptref<SmartObject> question, std::string& out);
+  void generateShowQuestion(char const* poolID, xcptref<SmartObject> question, std::string& out);
+  void generateStoreQuestion(char const* poolID, xcptref<SmartObject> question, std::string& out);
+  void generateIndexButton(std::string& out, XString const& label, char const* current);
   void replaceExamTokens(XString& text);
   void replaceIndexToken(XString& text, char const* label);
   void replaceIndexTokens(XString& text);
@@ -84,24 +84,25 @@ private:
   enum class ValueStyle { Html, Csv };
   XString insertable(char const* value, bool rich) const;
   // The index bar of a page (or "Done"): a button for every other page.
-  XString indexBar(char const* current);
+  std::string indexBar(char const* current);
   void replaceValue(XString& text, char const* token, char const* value, bool rich = false) const;
   static XString ownName(xcptref<SmartObject> const& object);
   static XString valueText(xcptref<SmartObject> const& object, char const* name);
-  // The question's own tokens, filled from a copy of its values without line breaks.
+  // The question's own tokens, filled as from a copy of its values without line breaks.
   static void replaceQuestionTokens(xcptref<SmartObject> const& question, XString& text);
   static void linkScattered(xcptref<SmartObject> const& from, xcptref<SmartObject> const& into, bool scatter);
 
-  XString scoreText;
-  XString checkText;
+  // The texts accumulated over the whole form, kept where appending costs no copy of what is there.
+  std::string scoreText;
+  std::string checkText;
   PTime resultsEnableTime;
   xcptref<SmartObject> exam;
   XString examName;
   unsigned short pageCount = 0;
   XString label;
-  XString shownPages;
-  XString storedPages;
-  XString tableOfContents;
+  std::string shownPages;
+  std::string storedPages;
+  std::string tableOfContents;
   PTime& timeStamp;
   std::unique_ptr<QTemporaryDir> outputFolder;
   ValueStyle valueStyle = ValueStyle::Html;
