@@ -22,6 +22,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <mutex>
 #include <random>
 #include <string>
@@ -302,8 +303,28 @@ void ExamFormer::linkScattered(xcptref<SmartObject> const& from, xcptref<SmartOb
     from->addChildrenTo(into);
     return;
   }
-  for (SmartIterator it = from->getIterToFirstAbstractChild(); !it.isNull();)
-    modify(into)->addUniqueChild(NextRandomKey(), it.next(nullptr));
+  for (auto const& [name, child] : scatteredChildren(from))
+    modify(into)->addChild(name.c_str(), child);
+}
+
+std::map<std::string, xcptref<SmartObject>> ExamFormer::scatteredChildren(xcptref<SmartObject> const& from)
+{
+  // Names as addUniqueChild gives them in an object holding just these: a repeated key gets "_"
+  // and the number after the largest one taken; the map orders them as the object does.
+  std::map<std::string, xcptref<SmartObject>> scattered;
+  for (SmartIterator it = from->getIterToFirstAbstractChild(); !it.isNull();) {
+    xcptref<SmartObject> child = it.next(nullptr);
+    std::string name = NextRandomKey().getConst();
+    if (scattered.count(name) != 0) {
+      std::string const prefix = name + "_";
+      int64_t largest = -1;
+      for (auto at = scattered.lower_bound(prefix); at != scattered.end() && at->first.starts_with(prefix); ++at)
+        largest = std::max<int64_t>(largest, std::stoll(at->first.substr(prefix.size())));
+      name = prefix + std::to_string(largest + 1);
+    }
+    scattered.emplace(std::move(name), std::move(child));
+  }
+  return scattered;
 }
 
 void ExamFormer::pickQuestionsFromPool(xcptref<SmartObject> pool, xcptref<SmartObject> selection)
@@ -321,11 +342,22 @@ void ExamFormer::pickQuestionsFromPool(xcptref<SmartObject> pool, xcptref<SmartO
   }
 }
 
-void ExamFormer::scatterAnswers(xcptref<SmartObject> question, xcptref<SmartObject> target)
+std::vector<xcptref<SmartObject>> ExamFormer::answersInOrder(xcptref<SmartObject> question)
 {
   // A question without answers fails here with the object model's null-reference error.
   xcptref<SmartObject> const answers = question->getChildWithName(Question::kAnswers);
-  linkScattered(answers, target, exam->hasChild(Exam::kScatterAnswers));
+  std::vector<xcptref<SmartObject>> ordered;
+  if (exam->hasChild(Exam::kScatterAnswers)) {
+    for (auto& [name, answer] : scatteredChildren(answers))
+      ordered.push_back(std::move(answer));
+    return ordered;
+  }
+  xcptref<SmartObject> const linked(new SmartObject());
+  linkScattered(answers, linked, false);
+  for (SmartIterator it = linked->getIterToFirstAbstractChild(); !it.isNull();)
+    ordered.push_back(it.next(nullptr));
+  modify(linked)->deleteChildren();
+  return ordered;
 }
 
 void ExamFormer::checkForQuestionsAnswer(char const* poolID, xcptref<SmartObject> question)
@@ -389,21 +421,18 @@ void ExamFormer::generateShowQuestion(char const* poolID, xcptref<SmartObject> q
   replaceQuestionTokens(question, snippet);
   snippet.replace("#PoolID#", poolID);
   snippet.replace("#QuestionID#", ownName(question));
-  xcptref<SmartObject> const answers(new SmartObject());
-  scatterAnswers(question, answers);
-  XString answerTable;
-  XString answerResults;
-  for (SmartIterator it = answers->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString const answer = FormValueText::Plain(it.next(nullptr)->getXString("", ""));
-    answerTable << "     ReportText " << answer << "\n";
+  std::string answerTable;
+  std::string answerResults;
+  for (xcptref<SmartObject> const& each : answersInOrder(question)) {
+    XString const answer = FormValueText::Plain(each->getXString("", ""));
+    answerTable.append("     ReportText ").append(answer.getConst()).append("\n");
     XString result;
     loadDataFile("answerResult.htmlt", result);
     result.replace("#Answer#", answer);
-    answerResults << result;
+    answerResults += result.getConst();
   }
-  modify(answers)->deleteChildren();
-  snippet.replace("#AnswerTable#", answerTable);
-  snippet.replace("#AnswerResultsTable#", answerResults);
+  snippet.replace("#AnswerTable#", answerTable.c_str());
+  snippet.replace("#AnswerResultsTable#", answerResults.c_str());
   out += snippet.getConst();
 }
 

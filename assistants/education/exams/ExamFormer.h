@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class SmartObject;
 class XStringList;
@@ -58,7 +59,8 @@ protected:
   void generateFromTemplate(XString& document);
   void generateQuestionPool(xcptref<SmartObject> pool);
   void pickQuestionsFromPool(xcptref<SmartObject> pool, xcptref<SmartObject> selection);
-  void scatterAnswers(xcptref<SmartObject> question, xcptref<SmartObject> target);
+  // The question's answers in the form's order: scattered when the exam asks for it.
+  std::vector<xcptref<SmartObject>> answersInOrder(xcptref<SmartObject> question);
   void addShowQuestionPage(xcptref<SmartObject> pool, char const* questions);
   void addStoreQuestionPage(char const* questions);
   void checkForQuestionsAnswer(char const* poolID, xcptref<SmartObject> question);
@@ -91,6 +93,8 @@ private:
   // The question's own tokens, filled as from a copy of its values without line breaks.
   static void replaceQuestionTokens(xcptref<SmartObject> const& question, XString& text);
   static void linkScattered(xcptref<SmartObject> const& from, xcptref<SmartObject> const& into, bool scatter);
+  // from's children under the names that scattering them into an empty object gives, in its order.
+  static std::map<std::string, xcptref<SmartObject>> scatteredChildren(xcptref<SmartObject> const& from);
 
   // The texts accumulated over the whole form, kept where appending costs no copy of what is there.
   std::string scoreText;

@@ -301,6 +301,32 @@ TEST_F(ExamFormerTest, ScatteringDrawsAPermutationThatTheSeedRepeats)
   }
 }
 
+TEST_F(ExamFormerTest, ScatteredAnswersRepeatingAKeyKeepTheOrderOfTheObjectModel)
+{
+  // This seed draws one key three times among the first sixteen.
+  constexpr uint32_t kSeed = 73897;
+  modify(exam)->setValue(Exam::kScatterAnswers, true);
+  writeTemplate("showQuestion.htmlt", "(#AnswerResultsTable#)");
+  std::vector<char const*> const texts{"a", "b", "c", "d", "e", "f", "g", "h",
+                                       "i", "j", "k", "l", "m", "n", "o", "p"};
+  xcptref<SmartObject> const asked = addQuestion(addSection(exam, "A", 1, 1), "q", texts);
+  ExamFormer::SeedRandom(kSeed);
+  xcptref<SmartObject> const linked = newNode();
+  for (SmartIterator it = asked->getChildWithName(Question::kAnswers)->getIterToFirstAbstractChild(); !it.isNull();)
+    modify(linked)->addUniqueChild(ExamFormer::NextRandomKey(), it.next(nullptr));
+  std::string expected = "(";
+  bool thirdOfAKey = false;
+  for (SmartIterator it = linked->getIterToFirstAbstractChild(); !it.isNull();) {
+    XString name;
+    expected += "[" + std::string(it.next(&name)->getXString("", "").getConst()) + "]";
+    thirdOfAKey = thirdOfAKey || std::string(name.getConst()).ends_with("_1");
+  }
+  modify(linked)->deleteChildren();
+  ASSERT_TRUE(thirdOfAKey) << "the seed no longer repeats a key";
+  ExamFormer::SeedRandom(kSeed);
+  EXPECT_EQ(form("#ShowQuestionPages#"), "{2 A:" + expected + ")}");
+}
+
 TEST_F(ExamFormerTest, TheDataFolderTemplatesMakeTheThreeFiles)
 {
   copyData(EDUCATION_DATA_PATH "/education");
