@@ -51,14 +51,21 @@ constexpr uint64_t kUntimedMinutes = 4294967295ull;
 constexpr std::string_view kValueToken = "#SmartValue:";
 constexpr std::string_view kHTMLvalueToken = "#SmartHTMLvalue:";
 
+} // namespace
+
 // A question's values without line breaks, by name, filling its tokens as the object model fills
-// them from a copy of those values, without making the copy. Either step declines (returns false,
-// leaving the text alone) where the copy could answer differently from a plain look-up: a name
-// that is empty, repeated, "Name", or holds "#" or a path separator; a value token with such a
-// path or without its closing "#".
-class QuestionTokens
+// them from a copy of those values, without making the copy. Filling declines (returns false,
+// leaving the text alone) where the copy could answer differently from a plain look-up: a value
+// name that is empty, repeated, "Name", or holds "#" or a path separator; a value token with such
+// a path or without its closing "#".
+class ExamFormer::QuestionTokens
 {
 public:
+  explicit QuestionTokens(xcptref<SmartObject> const& question) : plain(read(question)) {}
+
+  bool fill(XString& text) const { return plain && fillPlain(text); }
+
+private:
   bool read(xcptref<SmartObject> const& question)
   {
     for (SmartIterator it = question->getIterToFirstAbstractChild(); !it.isNull();) {
@@ -76,7 +83,7 @@ public:
     return true;
   }
 
-  bool fill(XString& text) const
+  bool fillPlain(XString& text) const
   {
     std::string_view const source(text.getConst(), text.getLength());
     if (source.find('#') == std::string_view::npos)
@@ -126,7 +133,6 @@ public:
     return true;
   }
 
-private:
   static bool plainName(std::string const& name)
   {
     return !name.empty() && name != "Name" && name.find('#') == std::string::npos &&
@@ -134,9 +140,9 @@ private:
   }
 
   std::unordered_map<std::string, std::string> values;
+  bool const plain;
 };
 
-} // namespace
 
 ExamFormer::ExamFormer(xcptref<SmartObject> exam_, char const* label_, PTime& timeStamp_,
                        PTime const& resultsEnableTime_)
@@ -235,6 +241,7 @@ XString ExamFormer::writeReportFile(char const* prefix, char const* suffix, char
 void ExamFormer::generate(XStringList& files)
 {
   templates.clear();
+  questionTokens.reset();
   pageCount = 1;
   XString document;
   generateFromTemplate(document);
@@ -374,8 +381,12 @@ void ExamFormer::checkForQuestionsAnswer(char const* poolID, xcptref<SmartObject
 
 void ExamFormer::replaceQuestionTokens(xcptref<SmartObject> const& question, XString& text)
 {
-  QuestionTokens tokens;
-  if (tokens.read(question) && tokens.fill(text))
+  if (!questionTokens || !(tokensQuestion == question)) {
+    questionTokens.reset();
+    questionTokens = std::make_unique<QuestionTokens>(question);
+    tokensQuestion = question;
+  }
+  if (questionTokens->fill(text))
     return;
   // The values of a copy carry no line break, so no token starts a line of the form language.
   xcptref<SmartObject> const values(new SmartObject());

@@ -90,8 +90,9 @@ private:
   void replaceValue(XString& text, char const* token, char const* value, bool rich = false) const;
   static XString ownName(xcptref<SmartObject> const& object);
   static XString valueText(xcptref<SmartObject> const& object, char const* name);
+  class QuestionTokens;
   // The question's own tokens, filled as from a copy of its values without line breaks.
-  static void replaceQuestionTokens(xcptref<SmartObject> const& question, XString& text);
+  void replaceQuestionTokens(xcptref<SmartObject> const& question, XString& text);
   static void linkScattered(xcptref<SmartObject> const& from, xcptref<SmartObject> const& into, bool scatter);
   // from's children under the names that scattering them into an empty object gives, in its order.
   static std::map<std::string, xcptref<SmartObject>> scatteredChildren(xcptref<SmartObject> const& from);
@@ -112,4 +113,7 @@ private:
   ValueStyle valueStyle = ValueStyle::Html;
   // The templates read during the current generation, each read from disk once per generation.
   std::map<std::string, XString> templates;
+  // The values of the question whose tokens were filled last, read once for its score and page.
+  xcptref<SmartObject> tokensQuestion;
+  std::unique_ptr<QuestionTokens> questionTokens;
 };

@@ -80,6 +80,16 @@ QString reducedTag(QString const& inner, QString& droppedUntil)
   return rebuilt + ">";
 }
 
+// Appends text with ">" escaped, copying only when there is one.
+void appendEscapingClosers(QString& to, QStringView text)
+{
+  if (!text.contains(u'>')) {
+    to += text;
+    return;
+  }
+  to += text.toString().replace('>', "&gt;");
+}
+
 } // namespace
 
 XString FormValueText::WithoutLineBreaks(char const* text)
@@ -105,12 +115,12 @@ XString FormValueText::Rich(char const* html)
     qsizetype const open = source.indexOf('<', at);
     if (open < 0) {
       if (droppedUntil.isEmpty())
-        reduced += source.mid(at).replace('>', "&gt;");
+        appendEscapingClosers(reduced, QStringView(source).mid(at));
       break;
     }
     if (droppedUntil.isEmpty())
-      reduced += source.mid(at, open - at).replace('>', "&gt;");
-    if (source.mid(open, 4) == "<!--") {
+      appendEscapingClosers(reduced, QStringView(source).mid(at, open - at));
+    if (QStringView(source).mid(open, 4) == u"<!--") {
       qsizetype const end = source.indexOf("-->", open + 4);
       at = end < 0 ? source.size() : end + 3;
       continue;
