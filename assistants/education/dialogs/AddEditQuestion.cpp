@@ -1,6 +1,7 @@
 #include "assistants/education/dialogs/AddEditQuestion.h"
 
 #include "assistants/collaboration/pages/SharedPageParts.h"
+#include "assistants/education/dialogs/DialogFormParts.h"
 #include "assistants/education/dialogs/AnswerListViewItem.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/Question.h"
@@ -20,7 +21,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -123,10 +123,7 @@ void AddEditQuestion::initialize()
   if (!isEditingQuestion() && !MlastPoolName.isEmpty())
     makeCurrent(mPoolComboBox, MlastPoolName);
 
-  auto* const layout = new QHBoxLayout(mQuestionTextEditPlaceholder);
-  layout->setContentsMargins(0, 0, 0, 0);
-  mQuestionTextEditor = new QtRichTextEditorPanel(mQuestionTextEditPlaceholder);
-  layout->addWidget(mQuestionTextEditor);
+  mQuestionTextEditor = educationform::editorIn(mQuestionTextEditPlaceholder);
   mQuestionTextEditor->setTabOrderForEditField(this, mCancelButton, mPoolComboBox);
 
   // Typing replaces the sample.
