@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -330,6 +331,36 @@ TEST_F(AddEditQuestionTest, ALeftClickBelowTheAnswersStartsANewOne)
   for (char const* step : {"type:Rome", "enter", "escape"})
     act(dialog, step);
   EXPECT_EQ(answers(dialog), (std::vector<std::string>{"Paris", "Rome"}));
+}
+
+TEST_F(AddEditQuestionTest, ASecondClickOnTheSelectedAnswerStartsChangingIt)
+{
+  AddEditQuestion dialog(exam);
+  show(dialog);
+  for (char const* step : {"add", "type:Paris", "enter", "type:Rome", "enter", "escape"})
+    act(dialog, step);
+  dialog.mAnswers->clearSelection();
+  QWidget* const area = dialog.mAnswers->viewport();
+  QPoint const paris = dialog.mAnswers->itemRect(answerRow(dialog, "Paris")).center();
+  // Waits past the time in which a second click would make a double click.
+  auto waitPastDoubleClick = [] {
+    bool passed = false;
+    QTimer::singleShot(2 * QApplication::doubleClickInterval(), [&] { passed = true; });
+    EXPECT_TRUE(runEventsUntil([&] { return passed; }));
+  };
+  QTest::mouseClick(area, Qt::LeftButton, {}, paris);
+  waitPastDoubleClick();
+  EXPECT_FALSE(dialog.mAnswers->isRenaming()) << "the first click selects";
+  QTest::mouseDClick(area, Qt::LeftButton, {}, paris);
+  waitPastDoubleClick();
+  EXPECT_FALSE(dialog.mAnswers->isRenaming()) << "a double click changes nothing";
+  QTest::mouseClick(area, Qt::LeftButton, {}, paris);
+  EXPECT_TRUE(runEventsUntil([&] { return dialog.mAnswers->isRenaming(); }));
+  for (char const* step : {"type:Lyon", "enter"})
+    act(dialog, step);
+  EXPECT_EQ(answers(dialog), (std::vector<std::string>{"Lyon", "Rome"}));
+  EXPECT_EQ(dialog.mCorrectComboBox->currentText(), "Lyon");
+  EXPECT_FALSE(dialog.mAnswers->isRenaming());
 }
 
 TEST_F(AddEditQuestionTest, OKAndAddAnotherKeepTheAnswerBeingTypedAndSave)
