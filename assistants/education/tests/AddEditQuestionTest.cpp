@@ -554,3 +554,20 @@ TEST_F(AddEditQuestionTest, EditingShowsTheQuestionAndWritesOnlyOnOK)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(AddEditQuestionTest, NewAndEditedQuestionsShareOnePlace)
+{
+  {
+    AddEditQuestion dialog(exam);
+    dialog.resize(720, 640);
+  }
+  xcptref<SmartObject> const question = addQuestion(partA, "Capital?");
+  AddEditQuestion edited(exam, question);
+  EXPECT_EQ(edited.size(), QSize(720, 640));
+  edited.takeQuestion();
+}
+
+} // namespace
