@@ -62,7 +62,9 @@ protected:
   using Walk::queuedStarts;
   using Walk::session;
   using Walk::taskItem;
+  using Walk::tasksOf;
   using Walk::wizard;
+  using Walk::expectFrame;
 
   // Named, one task for Ann and Carl, on the summary page.
   void walkToSummary(char const* name)
@@ -84,21 +86,6 @@ protected:
     wizard->showPage(wizard->page(0));
   }
 
-  // The frame's part: the shared pages in their placeholders, Help hidden, Finish on the summary.
-  void expectFrame(std::vector<std::pair<QGroupBox*, char const*>> const& placed)
-  {
-    EXPECT_TRUE(wizard->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_FALSE(wizard->helpButton()->isVisible());
-    for (int index = 0; index < wizard->pageCount(); ++index)
-      EXPECT_EQ(wizard->finishEnabled(wizard->page(index)), wizard->page(index) == wizard->mSummaryPage);
-    for (auto const& [box, pageClass] : placed) {
-      QList<QWidget*> const children = box->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-      ASSERT_EQ(children.size(), 1) << pageClass;
-      EXPECT_STREQ(children[0]->metaObject()->className(), pageClass);
-      EXPECT_EQ(box->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
-    }
-  }
-
   // The summary's tab, labelled with the name it was given.
   QString summaryName() const
   {
@@ -115,15 +102,6 @@ protected:
       return xcptref<WorkflowProject>();
     SmartTransaction reading(session);
     return xcptref<WorkflowProject>(queued[0]->getProject());
-  }
-
-  static std::vector<xcptref<WorkflowTask>> tasksOf(xcptref<WorkflowProject> const& project)
-  {
-    std::vector<xcptref<WorkflowTask>> tasks;
-    if (xcptref<SmartObject> const folder = project->getChildWithName(WorkflowProject::kTasks))
-      for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
-        tasks.emplace_back(it.next(nullptr));
-    return tasks;
   }
 
   static std::vector<xcptref<Action>> actionsOf(xcptref<SmartObject> const& owner, char const* child)

@@ -2,6 +2,7 @@
 
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/education/panel/educationWizardPanelBase.h"
+#include "assistants/education/wizards/ClassroomWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -123,12 +124,17 @@ void educationWizardPanel::wizardSelectionChanged(int index)
   mDescription->setText(QString::fromUtf8(assistant->description));
 }
 
-void educationWizardPanel::startWizard(SmartRef)
+void educationWizardPanel::startWizard(SmartRef chooserObject)
 {
   QString entry;
   if (!entryToStart(entry))
     return;
-  // The classroom, exam designer and exam scheduler assistants are not part of the plug-in yet.
+  // A free-standing window that deletes itself when it closes.
+  if (entry == QLatin1String("Classroom Assignments")) {
+    auto* const classroom = new ClassroomWizard(chooserObject, nullptr, nullptr, false, Qt::WindowFlags());
+    classroom->show();
+    return;
+  }
 }
 
 XString educationWizardPanel::ComposeEducationLetter(QString const& entry, QString const& originator, XString& subject)
