@@ -310,6 +310,10 @@ TEST_F(ClassroomWizardTest, FinishQueuesOneProjectPerStudentKnownByTheIdentifier
       wizard->show();
     }
     walkToSummary(c.students);
+    std::string const shot = "classroom-assistant-" + std::to_string(c.students.size()) + "-students";
+    saveScreenshot(*wizard, shot + "-summary");
+    wizard->showPage(wizard->mCollaboratorPage);
+    saveScreenshot(*wizard, shot + "-page5");
     wizard->showPage(wizard->mDocumentPage);
     page<InsertDocumentsPanel>()->mIncludeDocumentCheckBox->setChecked(c.links);
     // With the links, no grading notice; without, the notice to each student.
