@@ -124,14 +124,14 @@ void educationWizardPanel::wizardSelectionChanged(int index)
   mDescription->setText(QString::fromUtf8(assistant->description));
 }
 
-void educationWizardPanel::startWizard(SmartRef chooserObject)
+void educationWizardPanel::startWizard(SmartRef)
 {
   QString entry;
   if (!entryToStart(entry))
     return;
-  // A free-standing window that deletes itself when it closes.
   if (entry == QLatin1String("Classroom Assignments")) {
-    auto* const classroom = new ClassroomWizard(chooserObject, nullptr, nullptr, false, Qt::WindowFlags());
+    // A free-standing window that deletes itself when it closes; it does not use the chooser's object.
+    auto* const classroom = new ClassroomWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
     classroom->show();
     return;
   }
