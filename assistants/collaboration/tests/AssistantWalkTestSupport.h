@@ -141,7 +141,7 @@ protected:
   }
 
   // The project's tasks, in order.
-  static std::vector<xcptref<WorkflowTask>> tasksOf(xcptref<WorkflowProject> const& project)
+  static std::vector<xcptref<WorkflowTask>> projectTasksOf(xcptref<WorkflowProject> const& project)
   {
     std::vector<xcptref<WorkflowTask>> tasks;
     if (xcptref<SmartObject> const folder = project->getChildWithName(WorkflowProject::kTasks))

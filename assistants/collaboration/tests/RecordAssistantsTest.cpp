@@ -62,7 +62,7 @@ protected:
   using Walk::queuedStarts;
   using Walk::session;
   using Walk::taskItem;
-  using Walk::tasksOf;
+  using Walk::projectTasksOf;
   using Walk::wizard;
   using Walk::expectFrame;
 
@@ -209,7 +209,7 @@ TEST_F(MeetingWizardTest, FinishWritesTheMeetingAndQueuesTheProject)
     EXPECT_LT(shown.find("Location:"), shown.find("Attendees:"));
     EXPECT_LT(shown.find("Attendees:"), shown.find("Topic:"));
     EXPECT_LT(shown.find("Topic:"), shown.find("Goals:"));
-    std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(project);
+    std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(project);
     ASSERT_EQ(tasks.size(), 2u);
     for (xcptref<WorkflowTask> const& task : tasks)
       EXPECT_EQ(actionsOf(xcptref<SmartObject>(task), WorkflowTask::kActions).size(), 4u);
@@ -247,7 +247,7 @@ TEST_F(RequestForInformationWizardTest, TheDescriptionStartsAsARequestForInforma
     EXPECT_STREQ(project->getProjectName().getConst(), "Q3 figures ");
     EXPECT_STREQ(project->getDescription().getConst(), page<QtRichTextEditorPanel>()->text().toUtf8().constData());
     EXPECT_EQ(shownText(project->getDescription()), "Request For Information");
-    std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(project);
+    std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(project);
     ASSERT_EQ(tasks.size(), 2u);
     for (xcptref<WorkflowTask> const& task : tasks)
       EXPECT_EQ(actionsOf(xcptref<SmartObject>(task), WorkflowTask::kActions).size(), 4u);
@@ -321,7 +321,7 @@ TEST_F(TelephoneCallWizardTest, AFollowUpAddsTheMembersReminderTaskOnceWithItsTw
   SmartTransaction reading(session);
   EXPECT_THAT(taskNamesOf(xcptref<SmartObject>(project)),
               ElementsAre("Follow the agenda", "Follow the agenda", FollowUpReminder::kTaskName));
-  std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(project);
+  std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(project);
   ASSERT_EQ(tasks.size(), 3u);
   xcptref<WorkflowTask> const reminder = tasks.back();
   EXPECT_STREQ(reminder->getDescription().getConst(), FollowUpReminder::kDescription);

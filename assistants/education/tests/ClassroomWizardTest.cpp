@@ -340,7 +340,7 @@ TEST_F(ClassroomWizardTest, FinishQueuesOneProjectPerStudentKnownByTheIdentifier
       EXPECT_THAT(each.project->getDescription().getConst(), HasSubstr("Close the task when you have completed"));
       EXPECT_EQ(each.project->getDueDate().getDateTime(), 20240614170000u);
 
-      std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(each.project);
+      std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(each.project);
       ASSERT_EQ(tasks.size(), 2u) << "the student's task and the completion task";
       xcptref<WorkflowTask> const student = tasks[0];
       xcptref<WorkflowTask> const completion = tasks[1];
