@@ -16,6 +16,7 @@
 #include "assistants/education/panel/EducationImages.h"
 #include "assistants/education/panel/educationWizardPanel.h"
 #include "assistants/education/wizards/ClassroomWizard.h"
+#include "assistanthost/PersonalAssistantPlugins.h"
 #include "assistanthost/StartWizardDlg.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtRichTextEditorPanel.h"
@@ -245,6 +246,15 @@ TEST_F(ClassroomWizardTest, TheStudentsPageRefusesNoStudentsAndAStudentUnknownBy
 
 TEST_F(ClassroomWizardTest, TheEducationTabStartsAFreeStandingAssistant)
 {
+  // The chooser loads the host's plug-ins, which the next chooser of the process loads afresh.
+  struct PluginsUnloaded
+  {
+    ~PluginsUnloaded()
+    {
+      PersonalAssistantPlugins::Destroy();
+      SkillSetManager::MmessageCBs.remove(&PersonalAssistantPlugins::HandleMessage);
+    }
+  } const unloaded;
   StartWizardDlg chooser;
   auto* const panel = new educationWizardPanel(&chooser, "education", Qt::WindowFlags());
   chooser.mAssistantTabs->addTab(panel, "Education");
