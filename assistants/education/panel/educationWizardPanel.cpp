@@ -2,6 +2,7 @@
 
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/education/panel/educationWizardPanelBase.h"
+#include "assistants/education/wizards/ClassroomWizard.h"
 #include "assistants/education/wizards/ExamSchedulerWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
@@ -129,6 +130,12 @@ void educationWizardPanel::startWizard(SmartRef)
   QString entry;
   if (!entryToStart(entry))
     return;
+  if (entry == QLatin1String("Classroom Assignments")) {
+    // A free-standing window that deletes itself when it closes; it does not use the chooser's object.
+    auto* const classroom = new ClassroomWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
+    classroom->show();
+    return;
+  }
   if (entry == QLatin1String("Exam Scheduler")) {
     // A top-level window of its own that deletes itself when it closes.
     auto* const scheduler = new ExamSchedulerWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
@@ -136,7 +143,6 @@ void educationWizardPanel::startWizard(SmartRef)
     scheduler->show();
     return;
   }
-  // The classroom, exam designer and exam scheduler assistants are not part of the plug-in yet.
 }
 
 XString educationWizardPanel::ComposeEducationLetter(QString const& entry, QString const& originator, XString& subject)
