@@ -207,9 +207,12 @@ bool Action::hasBrowseFileDigest() const { return hasChild(kBrowseFileDigest); }
 
 bool Action::isBrowseFileUnchanged(std::string_view bytes) const
 {
-  if (!hasBrowseFileDigest())
-    return true;
-  std::string recorded = getText(kBrowseFileDigest).getConst();
+  return !hasBrowseFileDigest() || DigestMatches(getText(kBrowseFileDigest).getConst(), bytes);
+}
+
+bool Action::DigestMatches(char const* digest, std::string_view bytes)
+{
+  std::string recorded = digest ? digest : "";
   for (char& c : recorded)
     c = char(std::tolower(static_cast<unsigned char>(c)));
   return recorded == sha256Hex(bytes);

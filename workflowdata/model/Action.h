@@ -176,9 +176,11 @@ public:
   // Records the SHA-256 of the file's bytes as "BrowseFileDigest".
   void setBrowseFileDigest(std::string_view bytes);
   bool hasBrowseFileDigest() const;
-  // True when the action records no digest, or when the bytes give the recorded one (a digest
-  // that is not one matches nothing).
+  // True when the action records no digest, or when the bytes give the recorded one.
   bool isBrowseFileUnchanged(std::string_view bytes) const;
+  // Whether the bytes give the digest, in either case of its hexadecimal digits; a text that is
+  // no digest matches nothing.
+  static bool DigestMatches(char const* digest, std::string_view bytes);
 
   void setSelectedContact(char const* role);
   XString getSelectedContact() const;
