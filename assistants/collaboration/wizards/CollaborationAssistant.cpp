@@ -5,6 +5,7 @@
 #include "assistants/collaboration/pages/NotificationsRemindersPanel.h"
 #include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
 #include "assistants/collaboration/pages/ProjectInfoPanel.h"
+#include "assistants/collaboration/wizards/AssistantWizardForm.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "controls/LegacyWizard.h"
 #include "controls/QtErrorEvent.h"
@@ -96,6 +97,24 @@ void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* proj
   if (auto* const stack = mWizard.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
     stack->updateGeometry();
   mWizard.resize(mWizard.size().expandedTo(mWizard.minimumSizeHint()));
+}
+
+void CollaborationAssistant::finishRecordFrame(AssistantWizardForm& form, QWidget* descriptionPage,
+                                               QLineEdit* projectName)
+{
+  place<ParticipantsTaskPanel>(form.mParticipantsTaskPlaceholder);
+  place<InsertDocumentsPanel>(form.mInsertDocumentsPlaceholder);
+  place<NotificationsRemindersPanel>(form.mNotificationsRemindersPlaceholder);
+  place<ProjectInfoPanel>(form.mProjectInfoPlaceholder);
+  place<GeneralSummaryPanel>(form.mSummaryPlaceholder);
+  mSummaryNameFromDocumentsPage = true;
+  finishFrame({.description = descriptionPage,
+               .documents = form.mDocumentPage,
+               .projectInfo = form.mProjectDetailsPage,
+               .participants = form.mCollaboratorPage,
+               .notifications = form.mNotificationsPage,
+               .summary = form.mSummaryPage},
+              projectName);
 }
 
 void CollaborationAssistant::showFrame()

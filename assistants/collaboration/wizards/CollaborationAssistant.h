@@ -18,6 +18,7 @@
 
 #include <vector>
 
+class AssistantWizardForm;
 class GeneralSummaryPanel;
 class InsertDocumentsPanel;
 class LegacyWizard;
@@ -82,6 +83,11 @@ protected:
   // enables Finish on the summary page and reads the member's name. projectName is the field of the
   // project's name on the description page (null when the assistant has none).
   void finishFrame(PageRoles const& roles, QLineEdit* projectName);
+  // The frame of a record form (Meeting, Request for Information, Telephone Call): the five shared
+  // pages in the form's placeholders, the summary taking the project name when the documents page is
+  // left, and finishFrame() with the form's pages in their roles. descriptionPage and projectName are
+  // the form's page 2 and its project name field; the form's own tweaks come before.
+  void finishRecordFrame(AssistantWizardForm& form, QWidget* descriptionPage, QLineEdit* projectName);
 
   // What the assistant's show(), back(), next(), accept() and event() run (event() passes the event
   // on afterwards).
