@@ -1,0 +1,66 @@
+#include "assistants/survey/wizards/SurveyLabels.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+#include <array>
+#include <utility>
+
+namespace SurveyLabels
+{
+
+QString relabel(QString text)
+{
+  // " an exam" before "exam", so that it reads "a survey" and not "an survey".
+  static std::array<std::pair<QString, QString>, 7> const kRules{{
+    {QStringLiteral(" an exam"), QStringLiteral(" a survey")},
+    {QStringLiteral("Education"), QStringLiteral("Survey")},
+    {QStringLiteral("exam"), QStringLiteral("survey")},
+    {QStringLiteral("Exam"), QStringLiteral("Survey")},
+    {QStringLiteral("scores"), QStringLiteral("results")},
+    {QStringLiteral("student"), QStringLiteral("participant")},
+    {QStringLiteral("Student"), QStringLiteral("Participant")},
+  }};
+  for (auto const& [from, to] : kRules)
+    text.replace(from, to, Qt::CaseSensitive);
+  return text;
+}
+
+QString relabelTemplate(QString const& text)
+{
+  static QRegularExpression const kToken(QStringLiteral("#[A-Za-z0-9_:]+#"));
+  QString out;
+  out.reserve(text.size());
+  qsizetype done = 0;
+  for (auto it = kToken.globalMatch(text); it.hasNext();) {
+    QRegularExpressionMatch const token = it.next();
+    out += relabel(text.mid(done, token.capturedStart() - done));
+    out += token.captured();
+    done = token.capturedEnd();
+  }
+  out += relabel(text.mid(done));
+  return out;
+}
+
+void relabelWidgets(QObject* root)
+{
+  if (!root)
+    return;
+  for (QObject* child : root->children()) {
+    if (auto* const button = qobject_cast<QAbstractButton*>(child))
+      button->setText(relabel(button->text()));
+    else if (auto* const group = qobject_cast<QGroupBox*>(child))
+      group->setTitle(relabel(group->title()));
+    else if (auto* const label = qobject_cast<QLabel*>(child))
+      label->setText(relabel(label->text()));
+    else if (auto* const tabs = qobject_cast<QTabWidget*>(child))
+      for (int tab = 0; tab < tabs->count(); ++tab)
+        tabs->setTabText(tab, relabel(tabs->tabText(tab)));
+    relabelWidgets(child);
+  }
+}
+
+} // namespace SurveyLabels
