@@ -14,9 +14,11 @@ namespace SurveyLabels
 
 QString relabel(QString text)
 {
-  // " an exam" before "exam", so that it reads "a survey" and not "an survey".
-  static std::array<std::pair<QString, QString>, 7> const kRules{{
-    {QStringLiteral(" an exam"), QStringLiteral(" a survey")},
+  // "an exam" first, so that it reads "a survey" and not "an survey": wherever it begins a word
+  // (a text's first words and a sentence's "An exam" included), in the case it was written in.
+  static QRegularExpression const kAnExam(QStringLiteral("(?<![A-Za-z])([Aa])n exam"));
+  text.replace(kAnExam, QStringLiteral("\\1 survey"));
+  static std::array<std::pair<QString, QString>, 6> const kRules{{
     {QStringLiteral("Education"), QStringLiteral("Survey")},
     {QStringLiteral("exam"), QStringLiteral("survey")},
     {QStringLiteral("Exam"), QStringLiteral("Survey")},

@@ -1,8 +1,8 @@
 #pragma once
-// The survey words: exam texts relabelled for surveys ("an exam" → "a survey", "Education" →
-// "Survey", "exam" → "survey", "Exam" → "Survey", "scores" → "results", "student" →
-// "participant", "Student" → "Participant"), each rule over the whole text in this order, with exact
-// case, inside words too. SurveyWizard's static members and the survey former use them.
+// The survey words: exam texts relabelled for surveys ("an exam" and "An exam" beginning a word →
+// "a survey" and "A survey", "Education" → "Survey", "exam" → "survey", "Exam" → "Survey",
+// "scores" → "results", "student" → "participant", "Student" → "Participant"), each rule over the
+// whole text in this order, with exact case, the later ones inside words too. SurveyWizard's static members and the survey former use them.
 #include <QString>
 
 class QObject;
