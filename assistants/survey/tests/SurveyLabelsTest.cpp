@@ -1,6 +1,8 @@
 // The survey words over texts, form templates and windows.
 #include "assistants/survey/wizards/SurveyLabels.h"
 
+#include "tests/support/WidgetTestSupport.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -53,6 +55,7 @@ TEST(SurveyLabelsTest, TemplateTokensKeepTheirNames)
 
 TEST(SurveyLabelsTest, ButtonsGroupsLabelsAndTabsAreRelabelledBelowTheRoot)
 {
+  ensureWidgetApplication();
   QLabel root("Exam root");
   root.setWindowTitle("Exam window");
   auto* const layout = new QVBoxLayout(&root);
