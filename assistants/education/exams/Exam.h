@@ -25,6 +25,11 @@ public:
   static constexpr char const* kResultsCorrect = "ResultsCorrect";
   static constexpr char const* kQuestionPools = "QuestionPools";
   static constexpr char const* kPoolBaseName = "Pool";
+  // The instructions the designer offers for a new exam and a new section.
+  static constexpr char const* kDefaultInstructions =
+    "Read each question carefully, then select the best answer from the available options.  You can always "
+    "return to any question at any time, but remember that typically people choose the right answer the first "
+    "time - so if you're not sure go with your first answer.  Good luck!";
   // Where a member's exams are kept in the custom data of the member's contact record.
   static SmartPath const kBase;
 
