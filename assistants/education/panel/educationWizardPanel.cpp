@@ -2,6 +2,7 @@
 
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/education/panel/educationWizardPanelBase.h"
+#include "assistants/education/wizards/ExamSchedulerWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -128,6 +129,13 @@ void educationWizardPanel::startWizard(SmartRef)
   QString entry;
   if (!entryToStart(entry))
     return;
+  if (entry == QLatin1String("Exam Scheduler")) {
+    // A top-level window of its own that deletes itself when it closes.
+    auto* const scheduler = new ExamSchedulerWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
+    scheduler->initialize();
+    scheduler->show();
+    return;
+  }
   // The classroom, exam designer and exam scheduler assistants are not part of the plug-in yet.
 }
 
