@@ -237,7 +237,11 @@ TEST_F(SurveySchedulerWizardTest, EachParticipantsProjectCarriesOneInvitationFir
     for (std::string const& file : openedFilesOf(project))
       EXPECT_EQ(file, "Survey.htmlf");
   }
-  for (WorkflowCentreStandIn::Put const& put : starts()) {
+  std::vector<WorkflowCentreStandIn::Put> const puts = starts();
+  EXPECT_THAT(puts[0].imported, HasSubstr("DigitalItem SurveyResults.csv"));
+  EXPECT_THAT(puts[0].imported, HasSubstr("DigitalItem SurveyAggregatedResults.html"));
+  EXPECT_THAT(puts[1].imported, HasSubstr("DigitalItem Survey.htmlf"));
+  for (WorkflowCentreStandIn::Put const& put : puts) {
     EXPECT_THAT(put.imported, Not(HasSubstr("Exam.htmlf")));
     EXPECT_THAT(put.imported, Not(HasSubstr("ExamResults.csv")));
   }
