@@ -138,6 +138,9 @@ void ExamWizard::initialize()
   layout->setContentsMargins(0, 0, 0, 0);
   mInstructionsEditor = new QtRichTextEditorPanel(mExamInstructionsPlaceholder);
   layout->addWidget(mInstructionsEditor);
+  // The placeholder's own name is no caption; the page labels the editor already.
+  mExamInstructionsPlaceholder->setTitle(QString());
+  mExamInstructionsPlaceholder->setFlat(true);
   setTabOrder(mExamDescLineEdit, mInstructionsEditor->getTextField());
   setTabOrder(mInstructionsEditor->getTextField(), mTimeExamCheckBox);
   setFinishEnabled(mQuestionPage, true);
