@@ -383,8 +383,19 @@ TEST_F(ExamWizardTest, ANewExamIsStoredWithOnlyTheOptionsThatAreOnAndNoTimeWhenU
   EXPECT_EQ(rowTexts(designer->mQuestions, 0), std::vector<std::string>{"Which element is H?  Pick one."});
   EXPECT_EQ(rowTexts(designer->mQuestions, 1), std::vector<std::string>{"Elements"});
   saveScreenshot(*designer, "ExamWizard-5-Questions");
+  // The service's answer comes while the tip is up: the window waits for the tip to close.
+  bool tipShown = false;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& tip) {
+    tipShown = true;
+    EXPECT_FALSE(designer->finishEnabled(designer->mQuestionPage));
+    EXPECT_TRUE(eventually([&] { return !designer->mExam; }));
+    EXPECT_FALSE(wizard.isNull());
+    saveScreenshot(tip, "ExamWizard-Tip");
+    tip.reject();
+  });
   designer->finishButton()->click();
-  EXPECT_FALSE(designer->finishEnabled(designer->mQuestionPage));
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_TRUE(tipShown);
   ASSERT_TRUE(closed());
 
   std::vector<ServiceStandIn::Request> const saves = centre.service().requestsFor("updateCustomData");
