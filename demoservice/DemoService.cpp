@@ -24,6 +24,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <utility>
 
 char const* const DemoService::kDemoMember = "demo";
 std::string DemoService::MdemoPassword = "demo";
@@ -101,9 +102,27 @@ constexpr DemoContact kDemoContacts[] = {
   {"1004", "Dan", "Evans", "Evans Tax Advice", "Capital City", "dan@evanstax.example", "555-0104"},
   // Reached by telephone only.
   {"1005", "Eve", "Foster", "Foster Design", "Ogdenville", nullptr, "555-0105"},
+  // The students whom the member's education assistants schedule exams and assignments for.
+  {"1006", "Maya", "Lindqvist", "Springfield Community College", "Springfield", "maya.lindqvist@students.example",
+   "555-0106", "Personal"},
+  {"1007", "Tomas", "Okafor", "Springfield Community College", "Springfield", "tomas.okafor@students.example",
+   "555-0107", "Personal"},
+  {"1008", "Priya", "Raman", "Springfield Community College", "Shelbyville", "priya.raman@students.example",
+   "555-0108", "Personal"},
 };
 
 static_assert(std::size(kDemoContacts) == DemoService::kDemoContactCount);
+
+// The projects of the workflow centre name their primary contacts.
+std::pair<std::string, std::string> demoContactNames(std::string const& contactID)
+{
+  if (contactID == Contact::kDefaultContact)
+    return {"Demo", "Member"};
+  for (DemoContact const& demo : kDemoContacts)
+    if (contactID == demo.id)
+      return {demo.firstName, demo.lastName};
+  return {};
+}
 
 std::string exportOf(DemoContact const& demo)
 {
@@ -253,8 +272,11 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
   state->contacts = std::make_unique<ContactCentreStandIn>(*state->service);
-  for (DemoContact const& contact : kDemoContacts)
+  for (DemoContact const& contact : kDemoContacts) {
     state->contacts->putContact(contact.id, exportOf(contact));
+    // The assistants find a contact's identifier by the contact's full name, as the service does.
+    state->contacts->setContactID(std::string(contact.firstName) + " " + contact.lastName, contact.id);
+  }
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
   state->organizer =
@@ -262,8 +284,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
-  state->workflowCentre = std::make_unique<DemoWorkflowCentre>(*state->service, *state->postOffice,
-                                                               PrivateStorageServer::BesideThisProgram(), kDemoMember);
+  state->workflowCentre = std::make_unique<DemoWorkflowCentre>(
+    *state->service, *state->postOffice, PrivateStorageServer::BesideThisProgram(), kDemoMember, &demoContactNames);
   DemoWorkflowCentre* const workflow = state->workflowCentre.get();
   state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
                                                                [workflow] { workflow->tellResourcesChanged(); });

@@ -11,7 +11,8 @@
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
 // - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts (one an internal
-//   resource, one without an e-mail address, for the Add User assistant), the member's
+//   resource, one without an e-mail address, for the Add User assistant; three students, for the
+//   exam scheduler and the classroom assignments), the member's
 //   contact queries and the firm's contact options among its answers, the member's own contact,
 //   two account executives and the contacts' private client sites (DemoContactCentre);
 // - the digital-file store (DemoDigitalFile) with the member's own small file;
@@ -42,7 +43,9 @@ public:
   // The one member there is from the start, and its password (a setting).
   static char const* const kDemoMember;
   static std::string MdemoPassword;
-  static constexpr int kDemoContactCount = 5;
+  static constexpr int kDemoContactCount = 8;
+  // The last three demo contacts are students ("1006" to "1008").
+  static constexpr int kDemoStudentCount = 3;
 
   // Listens on 127.0.0.1, on port (0: a free one), and starts the post office's storage server
   // (the Marlobase2 beside the running program); throws std::runtime_error when it cannot.

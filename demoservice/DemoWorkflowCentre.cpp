@@ -3,19 +3,23 @@
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
 
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
+#include "officedata/contacts/Contact.h"
 #include "tests/support/StandInExportText.h"
 #include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/PTime.h"
 #include "utility/TempFile.h"
+#include "utility/XStringList.h"
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/client/TaskBundle.h"
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/ProjectSummary.h"
+#include "workflowdata/model/StoredTime.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -144,12 +148,18 @@ struct DemoWorkflowCentre::State
   std::map<std::string, xcptref<SyncedBundle>> others;
   xcptref<SyncedBundle> empty;
   std::map<uint32_t, DemoTask> tasks;
-  // The projects started in the initiatives, as their export.
+  // The projects started here, as their export.
   std::map<uint32_t, std::string> startedProjects;
+  // The member's tasks of the projects started in the department, as their export.
+  std::map<uint32_t, std::string> startedTasks;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
+  uint32_t nextTask = 701;
+  DemoWorkflowCentre::ContactNames contactNames;
 
-  State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
-    : member(memberName), storage(program), centre(storage.configPath(), service), postOffice(office)
+  State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
+        DemoWorkflowCentre::ContactNames names)
+    : member(memberName), storage(program), centre(storage.configPath(), service), postOffice(office),
+      contactNames(std::move(names))
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -301,7 +311,126 @@ struct DemoWorkflowCentre::State
     return Answer::text("200 OK FirstTaskID: 000000000 ProjectID: " + std::to_string(id));
   }
 
-  void tellProjectsChanged()
+  // A project started in the member's department: the project of "addProject", or one copy per
+  // primary contact of the project that "addProjects" wraps. The answer names the first.
+  Answer startInDepartment(Request const& request)
+  {
+    xcptref<SmartObject> const sent = standin::importText(request.body);
+    xcptref<SmartObject> project = sent;
+    XStringList primaries;
+    if (sent && request.param("function") == "addProjects") {
+      project = sent->getChildWithName(WorkflowProject::GetType());
+      primaries.split(sent->getXString(WorkflowProject::kPrimary, "").getConst(), '\n');
+    }
+    if (!project || !project->isDerivedFrom(WorkflowProject::GetType()))
+      return Answer::text("400 The project could not be read.");
+    if (primaries.getLength() == 0)
+      primaries.addLast(project->getXString(WorkflowProject::kPrimary, "").getConst());
+    uint32_t firstProject = 0;
+    uint32_t firstTask = 0;
+    bool forMember = false;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction filing(db);
+      for (uint32_t each = 0; each < primaries.getLength(); ++each) {
+        uint32_t const id = nextProject++;
+        if (!firstProject)
+          firstProject = id;
+        std::string const primary = primaries.getAtIndex(each);
+        std::string const task = fileProject(xcptref<WorkflowProject>(project), id, primary);
+        if (!task.empty()) {
+          forMember = true;
+          if (!firstTask)
+            firstTask = uint32_t(std::strtoul(task.c_str(), nullptr, 10));
+        }
+      }
+    }
+    tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
+    if (forMember)
+      tell(new UpdateAssignedTasksMessage());
+    return Answer::text("200 OK FirstTaskID: " + std::string(WorkflowTask::GetTaskID(firstTask).getConst()) +
+                        " ProjectID: " + std::to_string(firstProject));
+  }
+
+  // The project joins the department's list as id, with the primary's name, and its tasks for the
+  // member join the inbox (in the caller's transaction, under the lock). The first of those
+  // tasks' identifiers; empty when there is none.
+  std::string fileProject(xcptref<WorkflowProject> const& project, uint32_t id, std::string const& primary)
+  {
+    std::string const name = project->getProjectName().getConst();
+    startedProjects[id] = standin::exportText(xcptref<SmartObject>(project));
+    std::pair<std::string, std::string> const names = contactNames && !primary.empty() ? contactNames(primary)
+                                                                                       : std::pair<std::string, std::string>();
+    xcptref<SmartObject> const summary = modify(projects)->getBundledChildWithNameNoFail(std::to_string(id).c_str());
+    {
+      xcptref<SmartObject>::WriteAccess const write(summary);
+      write->setValue(ProjectSummary::kProjectID, id);
+      write->setValue(ProjectSummary::kProjectName, name.c_str());
+      write->setValue(ProjectSummary::kPrimaryFirstName, names.first.c_str());
+      write->setValue(ProjectSummary::kPrimaryLastName, names.second.c_str());
+      write->setValue(ProjectSummary::kStatus, uint8_t(0));
+      uint32_t const parent =
+        uint32_t(std::strtoul(project->getXString(WorkflowProject::kSubProjectOf, "").getConst(), nullptr, 10));
+      if (parent)
+        write->setValue(ProjectSummary::kParentProjectID, parent);
+      PTime const due = project->getDueDate();
+      if (!due.isTimeSetTo0())
+        write->setValue(ProjectSummary::kDueDate, storedtime::toStored(due));
+    }
+    modify(projects)->recordRevision(summary);
+
+    std::string first;
+    xcptref<SmartObject> const tasks = project->getChildWithName(WorkflowProject::kTasks);
+    for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      xcptref<SmartObject> const child = it.next(nullptr);
+      if (!child->isDerivedFrom(WorkflowTask::GetType()))
+        continue;
+      xcptref<WorkflowTask> const task(child);
+      if (!isTheMembers(task))
+        continue;
+      uint32_t const taskID = nextTask++;
+      std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
+      if (first.empty())
+        first = key;
+      startedTasks[taskID] = standin::exportText(child);
+      xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
+      {
+        xcptref<TaskSummary> const typed(row);
+        xcptref<TaskSummary>::WriteAccess const write(typed);
+        write->setValue(TaskSummary::kTaskID, taskID);
+        write->setTaskName(task->getTaskName().getConst());
+        write->setProjectName(name.c_str());
+        write->setProjectID(id);
+        write->setPriority(task->getPriority());
+        write->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
+        PTime const due = task->getDueDate();
+        if (!due.isTimeSetTo0())
+          write->setDueDate(due);
+        write->setValue(TaskSummary::kStatus, task->getStatus());
+        write->setAssigner(member.c_str());
+        write->setPrimary(names.second.c_str());
+        write->setPrimaryFirstName(names.first.c_str());
+        write->setPrimaryLastName(names.second.c_str());
+        write->setAssignedTo(member.c_str());
+      }
+      modify(assigned)->recordRevision(row);
+    }
+    return first;
+  }
+
+  // Assigned to the member, by name or through the member's own contact.
+  bool isTheMembers(xcptref<WorkflowTask> const& task) const
+  {
+    if (task->isAssignedToIndividual(member.c_str()))
+      return true;
+    XString contactID;
+    return task->isAssignedToAnIndividual(&contactID, nullptr, nullptr) && contactID == Contact::kDefaultContact;
+  }
+
+  void tellProjectsChanged() { tellDepartmentChanged(DemoWorkflowCentre::kInitiatives); }
+
+  void tellDepartmentChanged(char const* department)
   {
     std::string text;
     {
@@ -309,7 +438,7 @@ struct DemoWorkflowCentre::State
       db.attach();
       SmartTransaction making(db);
       xcptref<UpdateProjectBundleMessage> const message(new UpdateProjectBundleMessage());
-      modify(message)->setValue(UpdateProjectBundleMessage::kDepartment, DemoWorkflowCentre::kInitiatives);
+      modify(message)->setValue(UpdateProjectBundleMessage::kDepartment, department);
       modify(message)->setValue(UpdateProjectBundleMessage::kPrjStatus, ProjectBundle::kActive);
       text = exportOnce(xcptref<SmartObject>(message));
     }
@@ -358,6 +487,8 @@ struct DemoWorkflowCentre::State
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
     std::lock_guard<std::mutex> guard(dbLock);
+    if (auto const sent = startedTasks.find(id); sent != startedTasks.end())
+      return Answer::text(sent->second);
     auto const found = tasks.find(id);
     if (found == tasks.end())
       return Answer::text("400 No such task");
@@ -482,8 +613,10 @@ char const* const kOwnFunctions[] = {"getTask", "getTaskDetails", "getTaskProgre
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
-                                       std::string const& storageServer, std::string const& member)
-  : state(std::make_unique<State>(service, postOffice, storageServer, member)), service(service), postOffice(postOffice)
+                                       std::string const& storageServer, std::string const& member,
+                                       ContactNames contactNames)
+  : state(std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames))),
+    service(service), postOffice(postOffice)
 {
   State* const served = state.get();
   auto const summaries = [served](Request const& request) { return served->summaries(request); };
@@ -505,11 +638,16 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
   service.on(WorkflowCentreStandIn::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
   // The projects of the other departments are the stand-in's own.
-  service.on(WorkflowCentreStandIn::kExpert, "addProject", [served](Request const& request) {
-    if (request.param("department") == kInitiatives)
+  auto const start = [served](Request const& request) {
+    std::string const department = request.param("department");
+    if (department == kInitiatives && request.param("function") == "addProject")
       return served->startInitiative(request);
+    if (department == kDepartment || (department.empty() && request.param("startInUsersDept") == "1"))
+      return served->startInDepartment(request);
     return served->centre.handle(request);
-  });
+  };
+  for (char const* function : {"addProject", "addProjects"})
+    service.on(WorkflowCentreStandIn::kExpert, function, start);
 }
 
 void DemoWorkflowCentre::tellResourcesChanged()
@@ -527,5 +665,6 @@ DemoWorkflowCentre::~DemoWorkflowCentre()
   }
   for (char const* function : kOwnFunctions)
     service.on(WorkflowCentreStandIn::kExpert, function, gone);
-  service.on(WorkflowCentreStandIn::kExpert, "addProject", gone);
+  for (char const* function : {"addProject", "addProjects"})
+    service.on(WorkflowCentreStandIn::kExpert, function, gone);
 }

@@ -14,13 +14,21 @@
 // runs the parent project 119875; every project started in it joins its project list, and the
 // member is told to refresh that list.
 //
+// A project started in the member's own department (the education assistants' exam, results and
+// assignment projects among them; "addProject", or "addProjects" with a project per primary contact)
+// joins the department's projects, under the project it names as its parent ("SubProjectOf"), with
+// the primary's name; its tasks for the member join the member's inbox, and the member is told of
+// both lists. "getProject" and "getTask" answer them as they were sent.
+//
 // The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
 // task each, which the resource manager shows.
 #include "tests/support/ServiceStandIn.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class DemoPostOffice;
 
@@ -37,8 +45,11 @@ public:
   static constexpr char const* kBugTemplate = "BUG-_ - Trelo: Bug fix";
   static constexpr char const* kChangeTemplate = "NEW-_ - Trelo: Product Change";
 
+  // The first and last name of a contact of the firm; empty for one it does not know.
+  using ContactNames = std::function<std::pair<std::string, std::string>(std::string const& contactID)>;
+
   DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member);
+                     std::string const& member, ContactNames contactNames = {});
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;
   // Tells the member that the firm's organisation changed (a resources refresh).

@@ -5,9 +5,12 @@
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/documents/DigitalItem.h"
 #include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "tests/support/StandInExportText.h"
+#include "utility/Buffer.h"
 #include "utility/XStringList.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -406,6 +409,47 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
   EXPECT_EQ(get("ContactCentre~Contacts~1001~CustomData~Applicant").find("Periodic table"), std::string::npos);
 }
 
+// The education assistants' student pages pick these contacts by their identifiers.
+TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddresses)
+{
+  struct Student
+  {
+    char const* id;
+    char const* first;
+    char const* last;
+  } const students[] = {{"1006", "Maya", "Lindqvist"}, {"1007", "Tomas", "Okafor"}, {"1008", "Priya", "Raman"}};
+  static_assert(std::size(students) == DemoService::kDemoStudentCount);
+  for (Student const& student : students) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getContact&id=") << student.id,
+                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    xcptref<SmartObject> const imported = standin::importText(answer.getConst());
+    ASSERT_TRUE(imported && imported->isDerivedFrom(Contact::GetType())) << student.id << ": " << answer.getConst();
+    xcptref<Contact> const contact(imported);
+    EXPECT_EQ(std::string(contact->getFirstName().getConst()), student.first);
+    EXPECT_EQ(std::string(contact->getLastName().getConst()), student.last);
+    std::string const email = contact->getXString(Contact::kWorkEmail, "").getConst();
+    EXPECT_NE(email.find('@'), std::string::npos) << student.id;
+    modify(imported)->shatter();
+
+    XString found;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=searchContacts&query=Last%20Name&search=")
+                                                       << student.last,
+                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+                                found, true);
+    EXPECT_EQ(childNames(standin::importText(found.getConst())), std::vector<std::string>{student.id});
+
+    // The scheduler's assignments look the student up by his full name.
+    XString named;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getContactID&ename=") << student.first << "%20"
+                                                       << student.last,
+                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+                                named, true);
+    EXPECT_EQ(std::string(named.getConst()), std::string("200 OK~~") + student.id + "~~");
+  }
+}
+
 TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderAndTwoPadlocks)
 {
   auto ask = [](char const* expert, std::string const& query) {
@@ -564,6 +608,77 @@ TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProj
   EXPECT_NE(std::string(started.getConst()).find("ProjectID: 119876"), std::string::npos) << started.getConst();
   EXPECT_NE(ask(summaries).find("Crash on save"), std::string::npos);
   EXPECT_NE(ask("&function=getProject&id=119876").find("Crash on save"), std::string::npos);
+}
+
+// The exam scheduler starts the teacher's results project in the member's own department, then a
+// student's exam project under it with the student as primary and its form files marked as
+// holding a script; both join the department's projects, the member's tasks the inbox.
+TEST_F(DemoServiceTest, ProjectsStartedInTheMembersDepartmentJoinItsProjectsAndTheMembersTasksTheInbox)
+{
+  auto put = [](char const* query, xcptref<SmartObject> const& sent) {
+    std::string const body = standin::exportText(sent);
+    modify(sent)->shatter();
+    XString answer;
+    ServerComm::PutContent(ServerComm::BuildURL(query, "DadavediVurara", "Tormix", ServerComm::kFlashSession),
+                           body.c_str(), body.size(), answer, true);
+    std::string const text = answer.getConst();
+    size_t const at = text.find("ProjectID: ");
+    return at == std::string::npos ? text : text.substr(at + 11, text.find_first_of(" \n", at + 11) - at - 11);
+  };
+  auto task = [](char const* name, char const* member) {
+    xcptref<WorkflowTask> const made(new WorkflowTask());
+    modify(made)->setTaskName(name);
+    if (member)
+      modify(made)->assignToIndividual(member, nullptr, nullptr);
+    return made;
+  };
+
+  xcptref<WorkflowProject> const results(new WorkflowProject());
+  modify(results)->setProjectName("Administer Algebra midterm");
+  modify(results)->addTask(uint32_t(0), task("Double-click here to view exam results", "demo"));
+  std::string const resultsID = put("&function=addProject&startInUsersDept=1&department=", xcptref<SmartObject>(results));
+  ASSERT_FALSE(resultsID.empty());
+  ASSERT_EQ(resultsID.find_first_not_of("0123456789"), std::string::npos) << resultsID;
+
+  xcptref<WorkflowProject> const exam(new WorkflowProject());
+  modify(exam)->setProjectName("Algebra midterm");
+  modify(exam)->setValue(WorkflowProject::kSubProjectOf, resultsID.c_str());
+  modify(exam)->addTask(uint32_t(0), task("Wait until the exam period begins", "demo"));
+  modify(exam)->addTask(uint32_t(1), task("CLICK HERE to begin the exam", nullptr));
+  modify(exam)->addTask(uint32_t(2), task("This task makes the server grade the exam.", "demo"));
+  xcptref<DigitalItem> const form(new DigitalItem());
+  Buffer bytes;
+  bytes.copyFrom("<html>exam</html>", 17);
+  modify(form)->setItemSize(17);
+  modify(form)->setItem(bytes, false, 0);
+  modify(form)->setValue(DigitalItem::kContainsScript, true);
+  modify(modify(exam)->getChildWithNameNoFail(WorkflowProject::kRelatedItems, nullptr))
+    ->addChild("Exam.htmlf", xcptref<SmartObject>(form));
+  xcptref<SmartObject> const wrapped(new SmartObject());
+  modify(wrapped)->addChild(WorkflowProject::GetType(), xcptref<SmartObject>(exam));
+  modify(wrapped)->setValue(WorkflowProject::kPrimary, "1006");
+  std::string const examID = put("&function=addProjects&startInUsersDept=1&department=", wrapped);
+  ASSERT_NE(examID, resultsID);
+
+  std::string const projects = ask("&function=getProjectSummaries&department=Estates&prjStatus=Active");
+  EXPECT_NE(projects.find("Administer Algebra midterm"), std::string::npos) << projects;
+  EXPECT_NE(projects.find("Lindqvist"), std::string::npos) << "the student's project names its primary";
+  EXPECT_NE(projects.find("ParentProjectID " + resultsID), std::string::npos) << projects;
+  std::string const inbox = ask("&function=getAssignedTaskSummaries");
+  for (char const* mine : {"Double-click here to view exam results", "Wait until the exam period begins",
+                           "This task makes the server grade the exam."})
+    EXPECT_NE(inbox.find(mine), std::string::npos) << mine;
+  EXPECT_EQ(inbox.find("CLICK HERE to begin the exam"), std::string::npos) << "the student's task is not the member's";
+  EXPECT_NE(inbox.find("File the probate petition"), std::string::npos) << "the demo's own tasks stay";
+
+  // The details dialog reads the project as it was sent, its form still marked as holding a script.
+  xcptref<SmartObject> const detailed = standin::importText(ask("&function=getProject&id=" + examID));
+  ASSERT_TRUE(detailed && detailed->isDerivedFrom(WorkflowProject::GetType()));
+  xcptref<SmartObject> const related = detailed->getChildWithName(WorkflowProject::kRelatedItems);
+  ASSERT_TRUE(related && related->getChildWithName("Exam.htmlf"));
+  EXPECT_TRUE(related->getChildWithName("Exam.htmlf")->getBoolean(DigitalItem::kContainsScript, false));
+  EXPECT_EQ(std::string(detailed->getXString(WorkflowProject::kSubProjectOf, "").getConst()), resultsID);
+  modify(detailed)->shatter();
 }
 
 // The details dialog asks for the whole project of a summary.

@@ -33,10 +33,12 @@
 #include "workflowdata/client/VedureraZeraruv.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -195,12 +197,14 @@ DigitalItemAccessDlg::~DigitalItemAccessDlg()
 
 void DigitalItemAccessDlg::OpenFile(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path,
                                     QString& result, DigitalFileTreeView* treeView, bool isForm, bool writable,
-                                    char const* parameter, char const* projectID)
+                                    char const* parameter, char const* projectID, ContentCheck check)
 {
-  if (NowCheckedOutDlg::IsInitialized() && NowCheckedOutDlg::Get()->openCheckedOutCopyOf(path))
+  // A checked-out copy may have been edited here: a checked open always fetches what it checks.
+  if (!check && NowCheckedOutDlg::IsInitialized() && NowCheckedOutDlg::Get()->openCheckedOutCopyOf(path))
     return;
   auto* const dialog = new DigitalItemAccessDlg(owner, item, path, result, isForm, writable, parameter, treeView,
                                                 projectID, nullptr);
+  dialog->mContentCheck = std::move(check);
   DigitalFilePath folder(path);
   folder.setItemName(nullptr);
   dialog->mBaseFolder = folder.shiftToItemName().getDigitalPath(false);
@@ -364,9 +368,30 @@ bool DigitalItemAccessDlg::handleOpenEvent(QEvent* event)
   return false;
 }
 
+std::string DigitalItemAccessDlg::documentBytes(xcptref<SmartObject> const& result) const
+{
+  if (mIsForm || !result->isDerivedFrom(DigitalItem::GetType()))
+    return {};
+  QTemporaryDir const scratch;
+  QString const file = scratch.filePath(QStringLiteral("content"));
+  try {
+    xcptref<DigitalItem>(result)->writeDataToFile(file.toUtf8().constData(), nullptr);
+  } catch (XException const&) {
+    return {};
+  }
+  QFile read(file);
+  if (!scratch.isValid() || !read.open(QIODevice::ReadOnly))
+    return {};
+  return read.readAll().toStdString();
+}
+
 void DigitalItemAccessDlg::executeOpen(xcptref<SmartObject> result)
 {
   TransferWanted::Clear(this);
+  if (mContentCheck && !mContentCheck(documentBytes(result))) {
+    cancelPushButtonClicked();
+    return;
+  }
   XString type;
   if (result->isDerivedFrom(DigitalItem::GetType()))
     type = xcptref<DigitalItem>(result)->getMIMEtype();

@@ -20,6 +20,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 class ContactNote;
 class ContactOperation;
@@ -67,6 +69,10 @@ public:
   using MessageOpener = std::function<void(xcptref<DigitalMessage> const& message)>;
   using NoteOpener = std::function<void(NoteOpening const& opening)>;
   static void SetMessageOpener(MessageOpener opener);
+  // Asked with the fetched document's bytes before anything of it opens (empty bytes for a form,
+  // a message or a note, which open from elsewhere); false: nothing opens and the dialog closes,
+  // the check having told the member why.
+  using ContentCheck = std::function<bool(std::string_view bytes)>;
   static void SetNoteOpener(NoteOpener opener);
   // Runs the note editor; throws XException when none is built in.
   static void OpenContactNote(NoteOpening const& opening);
@@ -83,7 +89,7 @@ public:
 
   static void OpenFile(QWidget* owner, xcptref<SmartObject> item, DigitalFilePath& path, QString& result,
                        DigitalFileTreeView* treeView, bool isForm, bool writable, char const* parameter,
-                       char const* projectID);
+                       char const* projectID, ContentCheck check = {});
   // baseFolder (may be null) ends with "/": the tree below it is rebuilt under the destination.
   static void ImportFiles(DigitalFilePath const& destination, QStringList& files, char const* baseFolder);
   static void ShowInsertFilesDlg(QWidget* parent, DigitalFilePath const& destination, QStringList* chosen);
@@ -145,6 +151,9 @@ private:
   // Deletes the current item of a cancelled upload when this upload made it and it is half sent.
   bool deleteHalfSentItem(xcptref<ImportItemsMessage> const& message);
   void showError(char const* text);
+  // The bytes the check of an open is asked with.
+  std::string documentBytes(xcptref<SmartObject> const& result) const;
 
   bool mOwnsResult = false;
+  ContentCheck mContentCheck;
 };

@@ -23,8 +23,12 @@
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "workflowdata/model/Action.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <string>
+#include <string_view>
 
 namespace
 {
@@ -132,8 +136,22 @@ XString VedureraZeraruvDlg::launchAction(xcptref<Action> const& action)
   XString const primary = action->getXString(Action::kOpenPrimaryID, "");
   DigitalFilePath location(primary.getConst(), folder.getConst(), itemName.getConst());
   bool const isForm = action->getBoolean(Action::kOpenIsForm, false);
+  DigitalItemAccessDlg::ContentCheck check;
+  if (action->hasBrowseFileDigest()) {
+    // The action outlives neither this call nor, perhaps, this page: the check keeps copies.
+    std::string const digest = action->getXString(Action::kBrowseFileDigest, "").getConst();
+    QString const file = QString::fromUtf8(browseFile.getConst());
+    QPointer<VedureraZeraruvDlg> const page(this);
+    check = [digest, file, page](std::string_view bytes) {
+      if (Action::DigestMatches(digest.c_str(), bytes))
+        return true;
+      cannotLaunch(page, file + QStringLiteral(" cannot be opened because it is no longer the file this action was "
+                                               "made for."));
+      return false;
+    };
+  }
   DigitalItemAccessDlg::OpenFile(this, item, location, mOpenFileText, nullptr, isForm, writable, commandLine.getConst(),
-                                 projectID.getConst());
+                                 projectID.getConst(), std::move(check));
   return name;
 }
 

@@ -5,10 +5,16 @@
 #include "objects/model/SmartIterator.h"
 #include "utility/PTime.h"
 #include "utility/Stringer.h"
+#include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <string>
 
 SMART_REGISTER_CLASS(Action)
 
@@ -45,6 +51,7 @@ char const* const Action::kOpenFilePath = "OpenFilePath";
 char const* const Action::kOpenHighestRights = "OpenHighestRights";
 char const* const Action::kOpenPrimaryID = "OpenPrimaryID";
 char const* const Action::kOpenIsForm = "OpenIsForm";
+char const* const Action::kBrowseFileDigest = "BrowseFileDigest";
 char const* const Action::kSelectedContact = "SelectedContact";
 char const* const Action::kSelectedProjectID = "SelectedProjectID";
 char const* const Action::kSelectedTaskID = "SelectedTaskID";
@@ -171,6 +178,44 @@ void Action::getCmdLine(XString& line) const { line = getText(kCmdLine); }
 xcptref<SmartObject> Action::getBrowseFileDataNoFail()
 {
   return getChildWithNameNoFail(kBrowseFileData, nullptr);
+}
+
+namespace
+{
+std::string sha256Hex(std::string_view bytes)
+{
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr))
+    throw XException("The file's digest could not be computed.");
+  static char const digits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    hex += digits[digest[i] >> 4];
+    hex += digits[digest[i] & 15];
+  }
+  return hex;
+}
+} // namespace
+
+void Action::setBrowseFileDigest(std::string_view bytes)
+{
+  setValue(kBrowseFileDigest, sha256Hex(bytes).c_str());
+}
+
+bool Action::hasBrowseFileDigest() const { return hasChild(kBrowseFileDigest); }
+
+bool Action::isBrowseFileUnchanged(std::string_view bytes) const
+{
+  return !hasBrowseFileDigest() || DigestMatches(getText(kBrowseFileDigest).getConst(), bytes);
+}
+
+bool Action::DigestMatches(char const* digest, std::string_view bytes)
+{
+  std::string recorded = digest ? digest : "";
+  for (char& c : recorded)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return recorded == sha256Hex(bytes);
 }
 
 void Action::setSelectedContact(char const* role) { setText(kSelectedContact, role); }

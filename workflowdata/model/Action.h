@@ -7,6 +7,7 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <string_view>
 
 class PTime;
 class ProgressNote;
@@ -89,6 +90,9 @@ public:
   static char const* const kOpenHighestRights;
   static char const* const kOpenPrimaryID;
   static char const* const kOpenIsForm;
+  // The SHA-256 of the file this client made for the action, 64 lowercase hexadecimal digits:
+  // the file is opened only while its bytes still give it.
+  static char const* const kBrowseFileDigest;
   // Selecting a contact.
   static char const* const kSelectedContact;
   static char const* const kSelectedProjectID;
@@ -169,6 +173,14 @@ public:
   void getCmdLine(XString& line) const;
   // The child "BrowseFileData", made when missing.
   xcptref<SmartObject> getBrowseFileDataNoFail();
+  // Records the SHA-256 of the file's bytes as "BrowseFileDigest".
+  void setBrowseFileDigest(std::string_view bytes);
+  bool hasBrowseFileDigest() const;
+  // True when the action records no digest, or when the bytes give the recorded one.
+  bool isBrowseFileUnchanged(std::string_view bytes) const;
+  // Whether the bytes give the digest, in either case of its hexadecimal digits; a text that is
+  // no digest matches nothing.
+  static bool DigestMatches(char const* digest, std::string_view bytes);
 
   void setSelectedContact(char const* role);
   XString getSelectedContact() const;

@@ -20,10 +20,13 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AssistantWalkTest : public TemplatesTest
@@ -137,6 +140,16 @@ protected:
     return texts;
   }
 
+  // The project's tasks, in order.
+  static std::vector<xcptref<WorkflowTask>> projectTasksOf(xcptref<WorkflowProject> const& project)
+  {
+    std::vector<xcptref<WorkflowTask>> tasks;
+    if (xcptref<SmartObject> const folder = project->getChildWithName(WorkflowProject::kTasks))
+      for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
+        tasks.emplace_back(it.next(nullptr));
+    return tasks;
+  }
+
   // The names of the children of the project's "Tasks", in order, and each task's assignee.
   static std::vector<std::string> taskNamesOf(xcptref<SmartObject> const& project)
   {
@@ -190,6 +203,21 @@ protected:
         return false;
     }
     return wizard->currentPage() == target;
+  }
+
+  // The frame's part: the shared pages in their placeholders, Help hidden, Finish on the summary.
+  void expectFrame(std::vector<std::pair<QGroupBox*, char const*>> const& placed)
+  {
+    EXPECT_TRUE(wizard->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_FALSE(wizard->helpButton()->isVisible());
+    for (int index = 0; index < wizard->pageCount(); ++index)
+      EXPECT_EQ(wizard->finishEnabled(wizard->page(index)), wizard->page(index) == wizard->mSummaryPage);
+    for (auto const& [box, pageClass] : placed) {
+      QList<QWidget*> const children = box->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+      ASSERT_EQ(children.size(), 1) << pageClass;
+      EXPECT_STREQ(children[0]->metaObject()->className(), pageClass);
+      EXPECT_EQ(box->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    }
   }
 
   bool closed()

@@ -2,6 +2,8 @@
 
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/education/panel/educationWizardPanelBase.h"
+#include "assistants/education/wizards/ClassroomWizard.h"
+#include "assistants/education/wizards/ExamSchedulerWizard.h"
 #include "assistants/education/wizards/ExamWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
@@ -129,11 +131,25 @@ void educationWizardPanel::startWizard(SmartRef object)
   QString entry;
   if (!entryToStart(entry))
     return;
-  // Each assistant is a free-standing window that deletes itself when it closes.
+  if (entry == QLatin1String("Classroom Assignments")) {
+    // A free-standing window that deletes itself when it closes; it does not use the chooser's object.
+    auto* const classroom = new ClassroomWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
+    classroom->show();
+    return;
+  }
   if (entry == QLatin1String("Exam Designer")) {
+    // A free-standing window that deletes itself when it closes.
     auto* const designer = new ExamWizard(object, nullptr, nullptr, false, Qt::WindowFlags());
     designer->initialize();
     designer->show();
+    return;
+  }
+  if (entry == QLatin1String("Exam Scheduler")) {
+    // A top-level window of its own that deletes itself when it closes.
+    auto* const scheduler = new ExamSchedulerWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
+    scheduler->initialize();
+    scheduler->show();
+    return;
   }
 }
 

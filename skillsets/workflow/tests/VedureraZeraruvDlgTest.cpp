@@ -7,13 +7,18 @@
 
 #include "skillsets/workflow/ReadyActionCommand.h"
 
+#include "documents/transfer/OpenFileManager.h"
+#include "documents/transfer/ProgramChooser.h"
 #include "objects/model/SmartIterator.h"
+#include "officedata/documents/DigitalItem.h"
 #include "session/MemberProfile.h"
+#include "tests/support/StandInExportText.h"
 #include "tests/support/TestFolder.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/WorkflowProject.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -284,6 +289,82 @@ TEST_F(WorkflowPageTest, AReadyActionStartsARealProgramFoundOnThePath)
   EXPECT_THAT(captions(), ElementsAre("Start Program"));
   EXPECT_NE(asked[0].text.find("/true"), std::string::npos) << asked[0].text;
   EXPECT_THAT(readyActionNames(), IsEmpty());
+}
+
+// A file-opening action made with the digest of the file it was made for opens the fetched
+// document only while its bytes still give that digest; one without a digest opens any.
+TEST_F(WorkflowPageTest, AFileOpeningActionOpensOnlyTheFileItsDigestNames)
+{
+  std::string const made("\x01grading form\x02", 14);
+  std::string const copies = TestFolder::make("copies");
+  OpenFileManager::MlocalCopyFolder = copies.c_str();
+  OpenFileManager::InitializePrimary(session, "jo", "s3cret");
+  // The program chooser is the last step of an open: it sees the local copy about to be opened.
+  std::vector<std::string> openedBytes;
+  ProgramChooser::Chooser const offered = ProgramChooser::SetChooser([&](QString const& local) {
+    QFile copy(local);
+    openedBytes.push_back(copy.open(QIODevice::ReadOnly) ? copy.readAll().toStdString() : std::string("?"));
+    return QString();
+  });
+
+  struct Case
+  {
+    char const* folder;
+    std::string digestOf;
+    bool hasDigest;
+    bool opens;
+  };
+  Case const cases[] = {
+    {"Same", made, true, true},
+    {"Changed", made + "altered", true, false},
+    {"Unmarked", "", false, true},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.folder);
+    std::string const path = std::string("Exams~") + c.folder + "~Exam.htmlf";
+    {
+      // Filed as a project's related files are: marked as holding a script.
+      SmartTransaction making(session);
+      xcptref<SmartObject> const item = standin::importText(DigitalFileStandIn::ItemExport(made));
+      modify(item)->setValue(DigitalItem::kContainsScript, true);
+      store.putItem("c1", path, standin::exportText(item));
+      modify(item)->shatter();
+
+      xcptref<SmartObject> const holder(new SmartObject());
+      xcptref<Action> const action(new Action());
+      modify(action)->setActionType(Action::kOpenFile);
+      modify(action)->setOpenSelection(true);
+      modify(action)->setBrowseFile("Exam.htmlf");
+      modify(modify(action)->getBrowseFileDataNoFail())->setValue("Exam.htmlf", "Exam.htmlf");
+      modify(action)->setValue(Action::kOpenFilePath, path.c_str());
+      modify(action)->setValue(Action::kOpenPrimaryID, "c1");
+      modify(action)->setValue(Action::kRunScript, uint8_t(1));
+      if (c.hasDigest)
+        modify(action)->setBrowseFileDigest(c.digestOf);
+      modify(holder)->addChild("grade", xcptref<SmartObject>(action));
+      VedureraZeraruv::AddToReadyActions(session, "jo", holder);
+      modify(holder)->shatter();
+    }
+    asked.clear();
+    openedBytes.clear();
+    page->launchReadyActions();
+    EXPECT_THAT(readyActionNames(), IsEmpty());
+    if (c.opens) {
+      ASSERT_TRUE(runEventsUntil([&] { return !openedBytes.empty(); }));
+      EXPECT_THAT(openedBytes, ElementsAre(made));
+      EXPECT_THAT(captions(), ElementsAre("Read Only File"));
+    } else {
+      ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+      EXPECT_THAT(captions(), ElementsAre("Cannot Launch Application"));
+      EXPECT_EQ(asked[0].text, "Exam.htmlf cannot be opened because it is no longer the file this action was made for.");
+      EXPECT_THAT(openedBytes, IsEmpty());
+      EXPECT_FALSE(TestFolder::exists(OpenFileManager::ToFilePath(DigitalFilePath::FromPath("c1", path.c_str())).getConst()))
+        << "no local copy is made";
+    }
+  }
+  ProgramChooser::SetChooser(offered);
+  OpenFileManager::Destroy();
+  OpenFileManager::MlocalCopyFolder = "";
 }
 
 TEST(ReadyActionCommandTest, OnlyTheOptionsOfActionsMakeAMessage)

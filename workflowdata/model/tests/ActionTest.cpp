@@ -264,6 +264,43 @@ TEST_F(ActionTest, AnActionExportsItsTypeAndStartByNameAndImportsAsAClone)
     EXPECT_TRUE(reimported(made(type, start))->isDeepClone(made(type, start)));
 }
 
+// The grading action opens the exam form it was made for and no other: the digest travels as a
+// plain value, so the service and other clients keep and pass it on unchanged.
+TEST_F(ActionTest, AFileDigestTravelsAsAValueAndMatchesOnlyTheSameBytes)
+{
+  xcptref<Action> const grading = made(Action::kOpenFile, Action::kOn);
+  EXPECT_TRUE(grading->isBrowseFileUnchanged("anything"));
+  {
+    xcptref<Action>::WriteAccess a(grading);
+    a->setName("20070307");
+    a->setValue(Action::kRunScript, uint8_t(1));
+    a->setBrowseFileDigest("abc");
+  }
+  EXPECT_EQ(exported(grading), exportFile("Action 20070307\n"
+                                          " ActionType 2 (kOpenFile)\n"
+                                          " StartTime 3 (kOn)\n"
+                                          " Children {\n"
+                                          "  SmartStringValue BrowseFileDigest\n"
+                                          "   Value ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\n"
+                                          "  SmartUint8Value RunScript\n"
+                                          "   Value 1\n"
+                                          " }\n"));
+  xcptref<SmartObject> const back = reimported(grading);
+  ASSERT_TRUE(back && back->isOfType(Action::GetType()));
+  xcptref<Action> const carried(back);
+  EXPECT_TRUE(carried->hasBrowseFileDigest());
+  EXPECT_TRUE(carried->isBrowseFileUnchanged("abc"));
+  for (char const* other : {"abd", "ab", "abc\n", ""})
+    EXPECT_FALSE(carried->isBrowseFileUnchanged(other)) << other;
+
+  // Written in capitals elsewhere it still matches; a value that is no digest matches nothing.
+  modify(carried)->setValue(Action::kBrowseFileDigest,
+                            "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  EXPECT_TRUE(carried->isBrowseFileUnchanged("abc"));
+  modify(carried)->setValue(Action::kBrowseFileDigest, "");
+  EXPECT_FALSE(carried->isBrowseFileUnchanged(""));
+}
+
 // The survey invitation as the survey assistant sends it.
 TEST_F(ActionTest, AnInvitationFromTheServiceReadsThroughTheGetters)
 {
