@@ -1,4 +1,5 @@
 #include "demoservice/DemoService.h"
+#include "demoservice/DemoResourceCentre.h"
 
 #include "network/HTTPexception.h"
 #include "network/SSLswitch.h"
@@ -370,6 +371,42 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
     EXPECT_EQ(record("1002", branch).find("Not Found"), std::string::npos) << branch;
   EXPECT_EQ(ask("Vevoruv", "&function=updateCustomData&path=ContactCentre~Contacts~1001~CustomData~Applicant"),
             "200 OK");
+}
+
+TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
+{
+  std::string const exams = std::string("ContactCentre~Contacts~") + DemoResourceCentre::kMemberContactID +
+                            "~CustomData~PAplugins~Education~Exams";
+  auto get = [](std::string const& path) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(("&function=getCustomData&path=" + path).c_str()),
+                                                     "Vevoruv", "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  xcptref<SmartObject> const listed = standin::importText(get(exams));
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(childNames(listed), (std::vector<std::string>{"Algebra Basics", "World Geography"}));
+  xcptref<SmartObject> const algebra = listed->getChildWithName("Algebra Basics");
+  EXPECT_EQ(algebra->getChildWithName("QuestionPools")->getNumChildren(), 2u);
+  EXPECT_EQ(std::string(algebra->getXString("QuestionPools~Pool~Questions~Question~CorrectAnswer").getConst()), "4");
+
+  // A saved exam is there on the next listing; a demo contact's save is taken and forgotten.
+  xcptref<SmartObject> const chemistry(new SmartObject());
+  modify(chemistry)->setValue("Description", "Periodic table");
+  std::string const body = standin::exportText(chemistry);
+  auto update = [&](std::string const& path) {
+    XString answer;
+    ServerComm::PutContent(ServerComm::BuildURL(XString(("&function=updateCustomData&revision=0&path=" + path).c_str()),
+                                                "Vevoruv", "Tormix", ServerComm::kFlashSession),
+                           body.c_str(), body.size(), answer, true);
+    return std::string(answer.getConst());
+  };
+  EXPECT_EQ(update(exams + "~Chemistry"), "200 OK");
+  EXPECT_EQ(childNames(standin::importText(get(exams))),
+            (std::vector<std::string>{"Algebra Basics", "Chemistry", "World Geography"}));
+  EXPECT_EQ(update("ContactCentre~Contacts~1001~CustomData~Applicant"), "200 OK");
+  EXPECT_EQ(get("ContactCentre~Contacts~1001~CustomData~Applicant").find("Periodic table"), std::string::npos);
 }
 
 // The education assistants' student pages pick these contacts by their identifiers.

@@ -430,6 +430,11 @@ Answer ContactCentreStandIn::State::updateCustomData(Request const& request)
   return okText("200 OK");
 }
 
+ServiceStandIn::Handler ContactCentreStandIn::customDataHandler()
+{
+  return [served = state.get()](Request const& request) { return served->customData(request); };
+}
+
 ServiceStandIn::Handler ContactCentreStandIn::customDataUpdateHandler()
 {
   return [served = state.get()](Request const& request) { return served->updateCustomData(request); };

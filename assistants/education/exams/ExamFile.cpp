@@ -7,7 +7,6 @@
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
-#include "objects/model/SmartTransaction.h"
 #include "objects/model/SmartValue.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
@@ -123,19 +122,27 @@ xcptref<SmartObject> Read(SmartManager& db, QString const& path, XString& name)
     refuse("The file is too large for an exam.");
   scan(text);
   XString readName;
-  xcptref<SmartObject> const tree = db.importFrom(XString(text.constData()), &readName, nullptr);
+  xcptref<SmartObject> tree;
+  try {
+    tree = db.importFrom(XString(text.constData()), &readName, nullptr);
+  } catch (SmartException const& failure) {
+    // Whatever the object model found wrong (a name it refuses, a value it cannot read), the
+    // file is a bad one.
+    if (failure.getErrorID() == 15)
+      throw;
+    refuse(failure.what());
+  }
   if (!tree)
     refuse("The file holds no exam.");
+  // The tree is made of new objects that no database holds: it is changed and let go without a
+  // transaction.
   if (!IsAllowed(tree)) {
-    SmartTransaction removing(db);
     modify(tree)->shatter();
     refuse("The file holds something other than an exam.");
   }
   // The tree is named as the file names it, as the stored exams are.
-  if (!readName.isEmpty()) {
-    SmartTransaction naming(db);
+  if (!readName.isEmpty())
     modify(tree)->setName(readName.getConst());
-  }
   name = readName;
   return tree;
 }

@@ -121,6 +121,8 @@ TEST_F(ExamStorageTest, AFileThatIsNoExamIsRefusedWhole)
   for (int level = 0; level < 40; ++level)
     deep += std::string(size_t(2 * level), ' ') + "SmartObject n" + std::to_string(level) + "\n" +
             std::string(size_t(2 * level + 1), ' ') + "Children {\n";
+  std::string tilde = good;
+  tilde.replace(tilde.find("SmartStringValue Description"), 28, "SmartStringValue Desc~ription");
   std::string huge = good;
   huge.resize(size_t(ExamFile::kMaxFileBytes) + 10, ' ');
 
@@ -131,7 +133,7 @@ TEST_F(ExamStorageTest, AFileThatIsNoExamIsRefusedWhole)
   };
   for (Case const& c : {Case{"another class", foreign}, Case{"a contact inside", hidden},
                         Case{"truncated", good.substr(0, good.size() / 2)}, Case{"no export", "hello\n"},
-                        Case{"too deep", deep}, Case{"too large", huge}, Case{"binary", std::string("Ver\0sion", 8)}}) {
+                        Case{"too deep", deep}, Case{"a name with a tilde", tilde}, Case{"too large", huge}, Case{"binary", std::string("Ver\0sion", 8)}}) {
     SCOPED_TRACE(c.what);
     std::string const error = readError(write("bad.ptx", c.text));
     EXPECT_EQ(error.substr(0, 43), "Bad export file detected.  Aborting import.") << error;

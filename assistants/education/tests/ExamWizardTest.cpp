@@ -2,6 +2,7 @@
 // contact's custom data, the page checks, a new exam stored with only the options that are on,
 // saves and lists that fail without losing anything, the discard question, copying, the section
 // and question lists, and the ".ptx" export and import through Qt's own file dialog.
+#include "assistants/education/dialogs/AddEditPool.h"
 #include "assistants/education/dialogs/AddEditPoolBase.h"
 #include "assistants/education/dialogs/AddEditQuestionBase.h"
 #include "assistants/education/exams/ExamFile.h"
@@ -48,6 +49,17 @@ public:
   using ExamWizard::mInstructionsEditor;
   using ExamWizard::mLastExamTypeButton;
   using ExamWizard::mListRequestName;
+
+  // The survey designer's hooks: its own branch and its own look of the dialogs.
+  SmartPath getBasePath() override { return basePath.getDepth() == 0 ? ExamWizard::getBasePath() : basePath; }
+  void initPoolDlg(AddEditPool* dialog) override
+  {
+    ++poolDialogs;
+    ExamWizard::initPoolDlg(dialog);
+  }
+
+  SmartPath basePath;
+  int poolDialogs = 0;
 };
 
 xcptref<SmartObject> algebra()
@@ -240,6 +252,31 @@ TEST_F(ExamWizardTest, TheListOfJosExamsFillsTheThreeCombosAndEnablesModifyAndCo
   EXPECT_TRUE(asked.empty());
 }
 
+TEST_F(ExamWizardTest, ADesignerOfAnotherBranchListsAndStoresThere)
+{
+  auto* const designer = new DesignerUnderTest();
+  wizard = designer;
+  designer->basePath = SmartPath("PAplugins", "Survey", "Surveys");
+  designer->initialize();
+  designer->show();
+  ASSERT_TRUE(eventually([designer] { return designer->mListRequestName.isEmpty(); }));
+  // jo keeps no surveys: the branch is missing, which is no failure.
+  EXPECT_TRUE(asked.empty());
+  EXPECT_FALSE(designer->mExistingExamRadio->isEnabled());
+  EXPECT_EQ(centre.service().requestsFor("getCustomData").at(0).param("path"),
+            "ContactCentre~Contacts~c1~CustomData~PAplugins~Survey~Surveys");
+  designer->nextButton()->click();
+  fillNewExam("Staff survey");
+  designer->nextButton()->click();
+  addSectionAndQuestion("Workplace");
+  designer->nextButton()->click();
+  designer->finishButton()->click();
+  ASSERT_TRUE(closed());
+  xcptref<SmartObject> const stored =
+      imported(centre.contact("c1"))->getChildWithName("CustomData~PAplugins~Survey~Surveys~Staff survey");
+  ASSERT_TRUE(stored);
+}
+
 TEST_F(ExamWizardTest, EachPageRefusesWhatIsMissingWithItsTextAndFocus)
 {
   struct Case
@@ -365,6 +402,7 @@ TEST_F(ExamWizardTest, ANewExamIsStoredWithOnlyTheOptionsThatAreOnAndNoTimeWhenU
   designer->mAddPoolButton->click();
   ModalQuestion::SetDialogAnswerer(nullptr);
   EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(designer->poolDialogs, 2);
   EXPECT_EQ(rowTexts(designer->mPools, 0), std::vector<std::string>{"Elements"});
   EXPECT_EQ(takeAsked(), std::vector<std::string>{"Question Pool Name Is Invalid: A section with that name already exists."});
   saveScreenshot(*designer, "ExamWizard-4-Sections");
@@ -383,8 +421,19 @@ TEST_F(ExamWizardTest, ANewExamIsStoredWithOnlyTheOptionsThatAreOnAndNoTimeWhenU
   EXPECT_EQ(rowTexts(designer->mQuestions, 0), std::vector<std::string>{"Which element is H?  Pick one."});
   EXPECT_EQ(rowTexts(designer->mQuestions, 1), std::vector<std::string>{"Elements"});
   saveScreenshot(*designer, "ExamWizard-5-Questions");
+  // The service's answer comes while the tip is up: the window waits for the tip to close.
+  bool tipShown = false;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& tip) {
+    tipShown = true;
+    EXPECT_FALSE(designer->finishEnabled(designer->mQuestionPage));
+    EXPECT_TRUE(eventually([&] { return !designer->mExam; }));
+    EXPECT_FALSE(wizard.isNull());
+    saveScreenshot(tip, "ExamWizard-Tip");
+    tip.reject();
+  });
   designer->finishButton()->click();
-  EXPECT_FALSE(designer->finishEnabled(designer->mQuestionPage));
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_TRUE(tipShown);
   ASSERT_TRUE(closed());
 
   std::vector<ServiceStandIn::Request> const saves = centre.service().requestsFor("updateCustomData");

@@ -138,6 +138,9 @@ void ExamWizard::initialize()
   layout->setContentsMargins(0, 0, 0, 0);
   mInstructionsEditor = new QtRichTextEditorPanel(mExamInstructionsPlaceholder);
   layout->addWidget(mInstructionsEditor);
+  // The placeholder's own name is no caption; the page labels the editor already.
+  mExamInstructionsPlaceholder->setTitle(QString());
+  mExamInstructionsPlaceholder->setFlat(true);
   setTabOrder(mExamDescLineEdit, mInstructionsEditor->getTextField());
   setTabOrder(mInstructionsEditor->getTextField(), mTimeExamCheckBox);
   setFinishEnabled(mQuestionPage, true);
@@ -166,8 +169,11 @@ bool ExamWizard::event(QEvent* event)
   }
   if (type == kSavedEvent) {
     mSaving = false;
+    mSaved = true;
     forget(mExam);
-    QDialog::done(QDialog::Accepted);
+    // While the tip is up the window closes after it, not under it.
+    if (!mShowingTip)
+      QDialog::done(QDialog::Accepted);
     return true;
   }
   if (type == QtRequestMessage::kErrorEvent) {
@@ -186,7 +192,6 @@ void ExamWizard::startExamListLoad()
   try {
     mListRequestName = ExamListRequest::Start(this, kExamListEvent, getBasePath());
   } catch (XException const& failure) {
-    mListFailed = true;
     listExams();
     ModalQuestion::Box(QMessageBox::Warning, this, tr("Error"),
                        tr("The list of your exams could not be requested:\n%1").arg(QString::fromUtf8(failure.what())));
@@ -199,9 +204,8 @@ void ExamWizard::examListArrived(QEvent* event)
   ExamListRequest::Outcome const outcome = ExamListRequest::Read(event);
   forget(mExamList);
   mExamList = outcome.exams;
-  mListFailed = !outcome.ok();
   listExams();
-  if (mListFailed)
+  if (!outcome.ok())
     ModalQuestion::Box(QMessageBox::Warning, this, tr("Error"),
                        tr("The list of your exams could not be loaded:\n%1").arg(outcome.error));
 }
@@ -484,8 +488,14 @@ void ExamWizard::accept()
   startSave();
   if (!mSaving)
     return;
-  VesktipDlg tip(mTipCaption.getConst(), mTipText.getConst(), mTipOptionPrefix.getConst(), mTipCheckText.getConst());
-  tip.exec();
+  {
+    VesktipDlg tip(mTipCaption.getConst(), mTipText.getConst(), mTipOptionPrefix.getConst(), mTipCheckText.getConst());
+    mShowingTip = true;
+    tip.exec();
+    mShowingTip = false;
+  }
+  if (mSaved)
+    QDialog::done(QDialog::Accepted);
 }
 
 void ExamWizard::reject()
@@ -538,6 +548,8 @@ void ExamWizard::copyExamFromExisting(char const* name, bool copy)
   copyExamFrom(mExam);
   // What the pages make of the untouched exam is its unchanged state.
   copyExamInfoTo(mExamSnapshot);
+  if (!copy)
+    mExamNameComboBox->setCurrentText(QString::fromUtf8(name));
 }
 
 void ExamWizard::examNameComboActivated(const QString&)

@@ -114,6 +114,7 @@ private:
 
   // A save is on its way: its failure is the save's, not the list's.
   bool mSaving = false;
-  // The list request failed: the names cannot be checked against it.
-  bool mListFailed = false;
+  // The service has stored the exam; the tip after Finish is up.
+  bool mSaved = false;
+  bool mShowingTip = false;
 };
