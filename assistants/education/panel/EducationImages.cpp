@@ -1,28 +1,23 @@
 #include "assistants/education/panel/EducationImages.h"
 
 #include "assistants/collaboration/pages/EmbeddedImageFactory.h"
-#include "controls/QtMIMEfactory.h"
+
+#include <optional>
 
 namespace
 {
 
-EmbeddedImageFactory* educationImageFactory = nullptr;
+std::optional<EmbeddedImagesRegistration> educationImages;
 
 } // namespace
 
 void initEducationImages()
 {
-  if (educationImageFactory)
-    return;
-  educationImageFactory = new EmbeddedImageFactory(kEducationImages);
-  QtMIMEfactory::AddFactory(educationImageFactory);
+  if (!educationImages)
+    educationImages.emplace(kEducationImages);
 }
 
 void cleanupEducationImages()
 {
-  if (!educationImageFactory)
-    return;
-  QtMIMEfactory::RemoveFactory(educationImageFactory);
-  delete educationImageFactory;
-  educationImageFactory = nullptr;
+  educationImages.reset();
 }

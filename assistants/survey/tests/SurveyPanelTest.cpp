@@ -1,0 +1,317 @@
+// The survey tab: the real modules loaded by the host (the survey module after the education module
+// it depends on), the page's entries, pictures and descriptions, Start only from the current tab and
+// only with a selection, the add-users button following the account information, the tell-a-friend
+// mail, the web site link, the metal style, and the pictures served only while the module is loaded.
+#include "assistants/collaboration/tests/AssistantWalkTestSupport.h"
+
+#include "assistanthost/PersonalAssistantPlugins.h"
+#include "assistanthost/StartWizardDlg.h"
+#include "assistants/collaboration/pages/EmbeddedImageFactory.h"
+#include "assistants/survey/panel/SurveyImages.h"
+#include "assistants/survey/panel/SurveyWizardPanel.h"
+#include "assistants/survey/panel/SurveyWizardPanelBase.h"
+#include "controls/LegacyListBox.h"
+#include "controls/QtComboBox.h"
+#include "controls/QtMIMEfactory.h"
+#include "controls/QtMetalStyle.h"
+#include "messenger/RovivevuRichTextEditControl.h"
+#include "messenger/SendDlgsHandler.h"
+#include "messenger/SendPanel.h"
+#include "network/tests/RecordingBrowser.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/WidgetTestSupport.h"
+#include "utility/PLibrary.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <optional>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+namespace
+{
+
+class SurveyPanelTest : public AssistantWalkTest
+{
+protected:
+  void SetUp() override
+  {
+    AssistantWalkTest::SetUp();
+    // The pictures that the module serves while it is loaded.
+    surveyImages.emplace(kSurveyImages);
+  }
+
+  void TearDown() override
+  {
+    delete dialog.data();
+    surveyImages.reset();
+    PersonalAssistantPlugins::Destroy();
+    PersonalAssistantPlugins::SetPluginsPath("");
+    SkillSetManager::MmessageCBs.remove(&PersonalAssistantPlugins::HandleMessage);
+    AssistantWalkTest::TearDown();
+  }
+
+  // A chooser with the page of this build (the plug-in folder set to none).
+  SurveyWizardPanel* openPage()
+  {
+    dialog = new StartWizardDlg();
+    page = new SurveyWizardPanel(dialog, "survey");
+    dialog->mAssistantTabs->addTab(page, QStringLiteral("Survey"));
+    dialog->mAssistantTabs->setCurrentWidget(page);
+    dialog->show();
+    return page;
+  }
+
+  std::optional<EmbeddedImagesRegistration> surveyImages;
+  QPointer<StartWizardDlg> dialog;
+  SurveyWizardPanel* page = nullptr;
+};
+
+QStringList entriesOf(LegacyListBox const& list)
+{
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i)
+    texts << list.text(i);
+  return texts;
+}
+
+TEST_F(SurveyPanelTest, TheHostLoadsTheModuleAfterEducationAndTheChooserShowsTheSurveyTab)
+{
+  std::filesystem::path const plugins = std::filesystem::path(TestFolder::make("survey-tab")) / "PersonalAssistants";
+  std::filesystem::create_directories(plugins);
+  std::filesystem::copy_file(EDUCATION_MODULE_PATH, plugins / "libeducation.so");
+  // Named to come before the education module in the folder's order: its dependency still loads first.
+  std::filesystem::copy_file(SURVEY_MODULE_PATH, plugins / "libasurvey.so");
+  PersonalAssistantPlugins::SetPluginsPath(plugins.string().c_str());
+
+  dialog = new StartWizardDlg();
+  QTabWidget* const tabs = dialog->mAssistantTabs;
+  QStringList tabTexts;
+  for (int i = 0; i < tabs->count(); ++i)
+    tabTexts << tabs->tabText(i);
+  // The tabs come in the host's list order, the module loaded last first.
+  EXPECT_EQ(tabTexts, (QStringList{"Survey", "Education"}));
+  // The module holds its own copy of the panel's classes: its widgets are found by name.
+  QWidget* const tab = tabs->findChild<QWidget*>(QStringLiteral("survey"));
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tabs->tabText(tabs->indexOf(tab)), QStringLiteral("Survey"));
+  tabs->setCurrentWidget(tab);
+  dialog->show();
+  QCoreApplication::processEvents();
+
+  auto* const list = tab->findChild<LegacyListBox*>(QStringLiteral("mWizards"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(entriesOf(*list), (QStringList{"Survey Designer", "Secure Survey Scheduler", "Survey Scheduler"}));
+  EXPECT_EQ(list->currentItem(), 0);
+  EXPECT_TRUE(list->isSelected(0));
+  auto const label = [tab](char const* name) { return tab->findChild<QLabel*>(QString::fromLatin1(name)); };
+  EXPECT_TRUE(label("mDescription")->text().startsWith("<b>Survey Designer</b><br><br>Create professional looking"));
+  EXPECT_TRUE(label("mWizardLogo")->isVisible());
+  EXPECT_EQ(label("mWizardLogo")->pixmap().size(), QSize(48, 48));
+  EXPECT_FALSE(label("mWizardLogo2")->isVisible());
+  EXPECT_EQ(label("mPersonalAssistantIcon")->pixmap().size(), QSize(48, 48));
+  EXPECT_EQ(label("mWizardHeading")->text(), "<h2><b>Survey Assistants...</b></h2>");
+  EXPECT_EQ(label("mSubHeading")->text(),
+            "Select the survey personal assistant below that will help you complete your work.");
+  auto const button = [tab](char const* name) { return tab->findChild<QPushButton*>(QString::fromLatin1(name)); };
+  EXPECT_EQ(button("pushButtonTellFriend")->text(), "Tell a Friend about this Assistant");
+  EXPECT_EQ(button("pushButtonAssistants")->text(), "Search for Personal Assistants");
+  EXPECT_EQ(button("pushButtonAddUsers")->text(), "Add User(s) to this Vesk Account");
+  EXPECT_FALSE(button("pushButtonAddUsers")->isVisible());
+  saveScreenshot(*dialog, "SurveyTab");
+}
+
+TEST_F(SurveyPanelTest, EachEntryShowsItsPictureAndDescription)
+{
+  openPage();
+  struct Case
+  {
+    int entry;
+    char const* logo;
+    char const* description;
+  } const cases[] = {
+      {1, "text_lock.png", "<b>Secure Survey Scheduler</b><br><br>Securely administer online surveys"},
+      {2, "text.png", "<b>Survey Scheduler</b><br><br>Quickly deploy online surveys"},
+      {0, "text_marked.png", "<b>Survey Designer</b><br><br>Create professional looking online surveys"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.logo);
+    page->mWizards->setCurrentItem(c.entry);
+    QPixmap const logo = QtMIMEfactory::GetPixmap(QString::fromLatin1(c.logo));
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(page->mWizardLogo->pixmap().cacheKey(), logo.cacheKey());
+    EXPECT_TRUE(page->mDescription->text().startsWith(QString::fromLatin1(c.description)));
+    EXPECT_FALSE(page->mWizardLogo2->isVisible());
+  }
+  // The entries are known by their exact text: any other leaves the picture and description.
+  page->mWizards->insertItem(QStringLiteral("survey designer"));
+  page->mWizards->setCurrentItem(3);
+  EXPECT_TRUE(page->mDescription->text().startsWith("<b>Survey Designer</b>"));
+}
+
+TEST_F(SurveyPanelTest, StartAsksForAWizardOnlyOnTheVisibleTab)
+{
+  openPage();
+  page->mWizards->setSelected(page->mWizards->currentItem(), false);
+  int const windows = int(QApplication::topLevelWidgets().size());
+  dialog->accept();
+  EXPECT_THAT(takeBoxes(), ElementsAre("Please select a wizard first.: Please select a wizard first."));
+  // A double click is the chooser's Start.
+  page->wizardDoubleClicked(0);
+  EXPECT_THAT(takeBoxes(), ElementsAre("Please select a wizard first.: Please select a wizard first."));
+
+  auto* const other = new QWidget();
+  dialog->mAssistantTabs->addTab(other, QStringLiteral("Other"));
+  dialog->mAssistantTabs->setCurrentWidget(other);
+  dialog->accept();
+  EXPECT_THAT(takeBoxes(), IsEmpty());
+  EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows);
+}
+
+TEST_F(SurveyPanelTest, TheAddUsersButtonFollowsTheAccountInformation)
+{
+  fetchAccount(AccountInfo::kAdmin);
+  openPage();
+  EXPECT_TRUE(page->pushButtonAddUsers->isVisible());
+
+  fetchAccount(AccountInfo::kContact);
+  inbox().notifyAccountInfoStored();
+  EXPECT_FALSE(page->pushButtonAddUsers->isVisible());
+
+  // Without the inbox the page neither asks nor subscribes: no account information, no button.
+  delete dialog.data();
+  VedureraZeraruvInbox::Destroy();
+  openPage();
+  EXPECT_FALSE(page->pushButtonAddUsers->isVisible());
+  delete dialog.data();
+  VedureraZeraruvInbox::InitializePrimary(session, "jo", "s3cret");
+}
+
+TEST_F(SurveyPanelTest, TellAFriendOpensTheGeneralLetterSignedWithTheMembersName)
+{
+  SendDlgsHandler::InitializePrimary(session);
+  openPage();
+  // The same letter whichever entry is chosen.
+  for (int entry : {0, 2}) {
+    SCOPED_TRACE(entry);
+    page->mWizards->setCurrentItem(entry);
+    page->pushButtonTellFriend->click();
+    SendDlgsHandler& windows = SendDlgsHandler::Get();
+    ASSERT_EQ(windows.getLength(), 1u);
+    auto* const shown = static_cast<SendPanel*>(windows.forEachWnd([](QWidget*) { return true; }));
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->mSubjectEdit->text(), QString::fromLatin1(CollaborationWizardPanel::kDefaultWizardTFriendSubject));
+    EXPECT_TRUE(shown->mToEditableCombo->currentText().isEmpty());
+    std::string const body = shown->mSendBody->toPlainText().toStdString();
+    EXPECT_THAT(body, HasSubstr("you rely on several team members"));
+    EXPECT_THAT(body, HasSubstr("set due date reminder notifications"));
+    EXPECT_THAT(body, HasSubstr("I can assign work to anyone with an Internet connection."));
+    EXPECT_THAT(body, HasSubstr("Best Regards,\nJo Member"));
+    EXPECT_THAT(body, Not(HasSubstr("#")));
+    EXPECT_THAT(shown->mSendBody->toHtml().toStdString(), HasSubstr("http://www.veskagent.com/trial\""));
+    if (entry == 0)
+      saveScreenshot(*shown, "SurveyTellAFriend");
+    delete shown;
+  }
+  EXPECT_THAT(takeBoxes(), IsEmpty());
+  SendDlgsHandler::Destroy();
+}
+
+TEST_F(SurveyPanelTest, SearchForPersonalAssistantsOpensTheSetAddressInTheBrowser)
+{
+  openPage();
+  XString const saved = CollaborationWizardPanel::MassistantsAddress;
+  CollaborationWizardPanel::MassistantsAddress = "https://assistants.example/survey";
+  {
+    RecordingBrowser browser;
+    page->pushButtonAssistants->click();
+    EXPECT_EQ(browser.readAll(), "https://assistants.example/survey");
+  }
+  // Anything but a web address is refused.
+  CollaborationWizardPanel::MassistantsAddress = "file:///etc/passwd";
+  page->pushButtonAssistants->click();
+  CollaborationWizardPanel::MassistantsAddress = saved;
+  EXPECT_THAT(takeBoxes(), ElementsAre("Error: The address of the personal assistants' page is not a web address."));
+}
+
+TEST_F(SurveyPanelTest, UnderTheMetalStyleTheLinksTakeTheMetalBackground)
+{
+  QColor const metal(QString::fromLatin1(QtMetalStyle::kMetalStyleBackground));
+  openPage();
+  for (QPushButton* const link : {page->pushButtonTellFriend, page->pushButtonAssistants, page->pushButtonAddUsers})
+    EXPECT_NE(link->palette().color(QPalette::Button), metal) << link->objectName().toStdString();
+  delete dialog.data();
+
+  QString const saved = QApplication::style()->name();
+  QApplication::setStyle(new QtMetalStyle);
+  openPage();
+  for (QPushButton* const link : {page->pushButtonTellFriend, page->pushButtonAssistants, page->pushButtonAddUsers})
+    EXPECT_EQ(link->palette().color(QPalette::Button), metal) << link->objectName().toStdString();
+  delete dialog.data();
+  QApplication::setStyle(QStyleFactory::create(saved));
+}
+
+// The bare form's slots only warn that they are not built.
+std::vector<std::string> warnings;
+void keepWarning(QtMsgType type, QMessageLogContext const&, QString const& text)
+{
+  if (type == QtWarningMsg)
+    warnings.push_back(text.toStdString());
+}
+
+TEST_F(SurveyPanelTest, TheBareFormHoldsTheSurveyTextsAndItsSlotsOnlyWarn)
+{
+  SurveyWizardPanelBase form;
+  EXPECT_EQ(form.objectName(), QStringLiteral("SurveyWizardPanelBase"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Form1"));
+  EXPECT_EQ(entriesOf(*form.mWizards), (QStringList{"Survey Designer", "Secure Survey Scheduler", "Survey Scheduler"}));
+  EXPECT_TRUE(form.mDescription->text().isEmpty());
+  EXPECT_GE(form.width(), 600);
+  EXPECT_GE(form.height(), 505);
+  EXPECT_EQ(form.qObject(), &form);
+  warnings.clear();
+  QtMessageHandler const previous = qInstallMessageHandler(keepWarning);
+  form.pushButtonTellFriend->click();
+  form.pushButtonAssistants->click();
+  form.pushButtonAddUsers->click();
+  form.mWizards->setCurrentItem(2);
+  emit form.mWizards->selected(2);
+  qInstallMessageHandler(previous);
+  EXPECT_THAT(warnings, ElementsAre("SurveyWizardPanelBase::pushButtonTellFriendClicked(): Not implemented yet",
+                                    "SurveyWizardPanelBase::pushButtonAssistantsClicked(): Not implemented yet",
+                                    "SurveyWizardPanelBase::pushButtonAddUsersClicked(): Not implemented yet",
+                                    "SurveyWizardPanelBase::wizardSelectionChanged(int): Not implemented yet",
+                                    "SurveyWizardPanelBase::wizardDoubleClicked(int): Not implemented yet"));
+  EXPECT_TRUE(form.mDescription->text().isEmpty());
+}
+
+TEST(SurveyPictures, TheModuleServesItsPicturesWhileItIsLoaded)
+{
+  ensureWidgetApplication();
+  char const* const pictures[] = {"monitor_preferences.png", "text.png", "text_lock.png", "text_marked.png"};
+  EXPECT_TRUE(QtMIMEfactory::GetPixmap("text_lock.png").isNull());
+  PLibrary* module = nullptr;
+  ASSERT_NE(PLibrary::LoadModuleAny(SURVEY_MODULE_PATH, nullptr, nullptr, &module), nullptr);
+  for (char const* name : pictures) {
+    SCOPED_TRACE(name);
+    QImage const image = QtMIMEfactory::GetPixmap(name).toImage();
+    EXPECT_EQ(image.size(), QSize(48, 48));
+    EXPECT_TRUE(image.hasAlphaChannel());
+  }
+  PLibrary::FreeLibrary(&module);
+  for (char const* name : pictures)
+    EXPECT_TRUE(QtMIMEfactory::GetPixmap(name).isNull()) << name << " after unloading";
+}
+
+} // namespace
