@@ -24,6 +24,8 @@ public:
   static constexpr char const* kDepartment = "Estates";
   static constexpr char const* kOfficeWideGroup = "Front Desk";
   static constexpr char const* kUnclaimed = "kim";
+  // The contact record of the member "demo" in the organisation.
+  static constexpr char const* kMemberContact = "2001";
 
   // told runs after each change, to tell the member that the organisation changed.
   DemoResourceCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member,
