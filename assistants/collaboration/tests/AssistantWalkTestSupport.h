@@ -79,6 +79,15 @@ protected:
   xcptref<SmartObject> jo() { return summaryOf("c1", "Jo", "Member", "jo"); }
   xcptref<SmartObject> ann() { return summaryOf("c2", "Ann", "Baker", "ann"); }
   xcptref<SmartObject> carl() { return summaryOf("c3", "Carl", "Doe", ""); }
+  // Ann and Carl as a contacts page's selection hands them over.
+  xcptref<SmartObject> annAndCarl()
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const selection(new SmartObject());
+    modify(selection)->addChild("c2", ann());
+    modify(selection)->addChild("c3", carl());
+    return selection;
+  }
 
   // A task item as the task participants dialog saves it: "TaskName", the task (due on 10 June
   // 2024 at 17:00) and, unless withoutParticipants, the participants named by contact identifier.

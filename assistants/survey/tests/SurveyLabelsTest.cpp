@@ -60,6 +60,9 @@ TEST(SurveyLabelsTest, ButtonsGroupsLabelsAndTabsAreRelabelledBelowTheRoot)
   root.setWindowTitle("Exam window");
   auto* const layout = new QVBoxLayout(&root);
   auto* const push = new QPushButton("Save exam", &root);
+  auto* const narrow = new QPushButton("Create a New Student", &root);
+  narrow->setFixedSize(narrow->sizeHint());
+  int const studentWidth = narrow->width();
   auto* const group = new QGroupBox("Exam Results", &root);
   auto* const check = new QCheckBox("Show scores", group);
   auto* const radio = new QRadioButton("Student", group);
@@ -80,6 +83,10 @@ TEST(SurveyLabelsTest, ButtonsGroupsLabelsAndTabsAreRelabelledBelowTheRoot)
   EXPECT_EQ(root.text(), "Exam root");
   EXPECT_EQ(root.windowTitle(), "Exam window");
   EXPECT_EQ(push->text(), "Save survey");
+  EXPECT_EQ(narrow->text(), "Create a New Participant");
+  EXPECT_GT(narrow->width(), studentWidth);
+  EXPECT_EQ(narrow->minimumWidth(), narrow->maximumWidth());
+  EXPECT_GE(narrow->width(), narrow->sizeHint().width());
   EXPECT_EQ(group->title(), "Survey Results");
   EXPECT_EQ(check->text(), "Show results");
   EXPECT_EQ(radio->text(), "Participant");

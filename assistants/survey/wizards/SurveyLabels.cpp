@@ -52,9 +52,12 @@ void relabelWidgets(QObject* root)
   if (!root)
     return;
   for (QObject* child : root->children()) {
-    if (auto* const button = qobject_cast<QAbstractButton*>(child))
+    if (auto* const button = qobject_cast<QAbstractButton*>(child)) {
       button->setText(relabel(button->text()));
-    else if (auto* const group = qobject_cast<QGroupBox*>(child))
+      // A button of fixed width grows to the longer survey word rather than cut it.
+      if (button->minimumWidth() == button->maximumWidth() && button->sizeHint().width() > button->maximumWidth())
+        button->setFixedWidth(button->sizeHint().width());
+    } else if (auto* const group = qobject_cast<QGroupBox*>(child))
       group->setTitle(relabel(group->title()));
     else if (auto* const label = qobject_cast<QLabel*>(child))
       label->setText(relabel(label->text()));

@@ -16,7 +16,8 @@ QString relabel(QString text);
 // that the exam former still fills them.
 QString relabelTemplate(QString const& text);
 // Relabels the buttons, group-box titles, labels and tab labels below root (root itself kept),
-// depth first in child order; other widgets keep their contents.
+// depth first in child order; other widgets keep their contents. A button of fixed width is
+// widened where its new text would not fit.
 void relabelWidgets(QObject* root);
 
 } // namespace SurveyLabels
