@@ -1,6 +1,8 @@
 #include "assistants/survey/panel/SurveyWizardPanel.h"
 
 #include "assistants/survey/panel/SurveyWizardPanelBase.h"
+#include "assistants/survey/wizards/SurveyLabels.h"
+#include "assistants/survey/wizards/SurveySchedulerWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -66,9 +68,18 @@ void SurveyWizardPanel::wizardSelectionChanged(int index)
   }
 }
 
-void SurveyWizardPanel::startWizard(SmartRef)
+void SurveyWizardPanel::startWizard(SmartRef ioObject)
 {
   QString entry;
   if (!entryToStart(entry, kSelectFirst))
     return;
+  bool const secure = entry == QLatin1String(kSecureSurveyScheduler);
+  if (secure || entry == QLatin1String(kSurveyScheduler)) {
+    // A free-standing window that deletes itself when it closes.
+    auto* const scheduler = new SurveySchedulerWizard(ioObject, nullptr, nullptr, false, Qt::WindowFlags());
+    scheduler->initialize();
+    scheduler->setSecure(secure);
+    SurveyLabels::relabelWidgets(scheduler);
+    scheduler->show();
+  }
 }

@@ -21,8 +21,11 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PLibrary.h"
+#include "workflowdata/client/ResourceCache.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -177,6 +180,65 @@ TEST_F(SurveyPanelTest, StartAsksForAWizardOnlyOnTheVisibleTab)
   dialog->accept();
   EXPECT_THAT(takeBoxes(), IsEmpty());
   EXPECT_EQ(int(QApplication::topLevelWidgets().size()), windows);
+}
+
+// The visible windows of the class, top-level ones only.
+std::vector<QWidget*> windowsOf(char const* className)
+{
+  std::vector<QWidget*> found;
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (window->isVisible() && std::string(window->metaObject()->className()) == className)
+      found.push_back(window);
+  return found;
+}
+
+// Every text of the window's buttons, group boxes, labels and tabs that still speaks of exams.
+std::vector<std::string> examWordsIn(QWidget& window)
+{
+  std::vector<std::string> found;
+  auto const check = [&found](QString const& text) {
+    for (char const* word : {"exam", "Exam", "student", "Student"})
+      if (text.contains(QLatin1String(word)))
+        found.push_back(text.toStdString());
+  };
+  for (QAbstractButton* const button : window.findChildren<QAbstractButton*>())
+    check(button->text());
+  for (QGroupBox* const box : window.findChildren<QGroupBox*>())
+    check(box->title());
+  for (QLabel* const label : window.findChildren<QLabel*>())
+    check(label->text());
+  for (QTabWidget* const tabs : window.findChildren<QTabWidget*>())
+    for (int i = 0; i < tabs->count(); ++i)
+      check(tabs->tabText(i));
+  check(window.windowTitle());
+  return found;
+}
+
+TEST_F(SurveyPanelTest, BothSchedulersOpenTheSurveySchedulerRelabelledAsAFreeStandingWindow)
+{
+  // The former's templates, and jo's resource cache, which the scheduler asks for his contact.
+  PersonalAssistantPlugins::SetPluginsPath(EDUCATION_DATA_PATH);
+  fillResourceCache();
+  openPage();
+  for (int entry : {1, 2}) {
+    SCOPED_TRACE(entry);
+    page->mWizards->setCurrentItem(entry);
+    dialog->accept();
+    std::vector<QWidget*> const started = windowsOf("SurveySchedulerWizard");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]->parentWidget(), nullptr);
+    EXPECT_FALSE(started[0]->isModal());
+    EXPECT_THAT(examWordsIn(*started[0]), IsEmpty());
+    if (entry == 1)
+      saveScreenshot(*started[0], "SecureSurveyScheduler");
+    // It closes for good.
+    QPointer<QWidget> const closing = started[0];
+    closing->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+  }
+  EXPECT_THAT(takeBoxes(), IsEmpty());
+  ResourceCache::DestroyPrimary();
 }
 
 TEST_F(SurveyPanelTest, TheAddUsersButtonFollowsTheAccountInformation)
