@@ -10,6 +10,8 @@
 #include "assistants/survey/panel/SurveyImages.h"
 #include "assistants/survey/panel/SurveyWizardPanel.h"
 #include "assistants/survey/panel/SurveyWizardPanelBase.h"
+#include "assistants/survey/wizards/SurveyProjects.h"
+#include "assistants/survey/wizards/SurveySchedulerWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtComboBox.h"
 #include "controls/QtMIMEfactory.h"
@@ -22,6 +24,8 @@
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PLibrary.h"
 #include "workflowdata/client/ResourceCache.h"
+#include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -214,6 +218,33 @@ std::vector<std::string> examWordsIn(QWidget& window)
   return found;
 }
 
+// The scheduler's last step before a project is sent, reached through its own class.
+class SchedulerSteps : public SurveySchedulerWizard
+{
+public:
+  using SurveySchedulerWizard::massageProject;
+};
+
+// Whether the scheduler gives a participant's project (a wait task, then the task the participant
+// opens the survey from) the invitation.
+bool invites(SurveySchedulerWizard& scheduler)
+{
+  xcptref<WorkflowProject> project(new WorkflowProject());
+  for (char const* name : {"Wait until the survey period begins", "CLICK HERE to begin the survey"}) {
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    modify(task)->setTaskName(name);
+    modify(project)->addTask(project->getNumTasks(), task);
+  }
+  void (SurveySchedulerWizard::*const massage)(xcptref<WorkflowProject>*) = &SchedulerSteps::massageProject;
+  (scheduler.*massage)(&project);
+  xcptref<SmartObject> const actions =
+    xcptref<WorkflowTask>(project->getChildWithName(WorkflowProject::kTasks)->getChildWithName(WorkflowTask::GetTaskID(1)))
+      ->getActions();
+  bool const invited = actions && actions->getChildWithName(SurveyProjects::kInvitationName);
+  modify(project)->shatter();
+  return invited;
+}
+
 TEST_F(SurveyPanelTest, BothSchedulersOpenTheSurveySchedulerRelabelledAsAFreeStandingWindow)
 {
   // The former's templates, and jo's resource cache, which the scheduler asks for his contact.
@@ -229,6 +260,8 @@ TEST_F(SurveyPanelTest, BothSchedulersOpenTheSurveySchedulerRelabelledAsAFreeSta
     EXPECT_EQ(started[0]->parentWidget(), nullptr);
     EXPECT_FALSE(started[0]->isModal());
     EXPECT_THAT(examWordsIn(*started[0]), IsEmpty());
+    // Only the secure one sends no invitation.
+    EXPECT_EQ(invites(*static_cast<SurveySchedulerWizard*>(started[0])), entry == 2);
     if (entry == 1)
       saveScreenshot(*started[0], "SecureSurveyScheduler");
     // It closes for good.
