@@ -2,22 +2,23 @@
 
 #include "assistants/collaboration/pages/EmbeddedImageFactory.h"
 
-#include <optional>
-
 namespace
 {
 
-std::optional<EmbeddedImagesRegistration> educationImages;
+// A plain pointer: nothing of it is left for the module's static destruction, which would run in
+// an order of its own with the registration that calls cleanupEducationImages.
+EmbeddedImagesRegistration* educationImages = nullptr;
 
 } // namespace
 
 void initEducationImages()
 {
   if (!educationImages)
-    educationImages.emplace(kEducationImages);
+    educationImages = new EmbeddedImagesRegistration(kEducationImages);
 }
 
 void cleanupEducationImages()
 {
-  educationImages.reset();
+  delete educationImages;
+  educationImages = nullptr;
 }
