@@ -2,18 +2,13 @@
 // of jo's custom data, Finish with two participants, and the projects the stand-in workflow centre
 // was asked to start, read back as objects: the survey's files, the invitation on each
 // participant's project unless secure, and the member's texts as entered.
-#include "assistants/collaboration/tests/AssistantWalkTestSupport.h"
+#include "assistants/survey/tests/SurveyTestSupport.h"
 
-#include "assistanthost/PersonalAssistantPlugins.h"
 #include "assistants/collaboration/pages/AddRemoveContactsPanel.h"
-#include "assistants/education/exams/Exam.h"
-#include "assistants/education/exams/Question.h"
-#include "assistants/education/exams/QuestionPool.h"
-#include "assistants/survey/wizards/SurveyLabels.h"
+#include "assistants/survey/wizards/SurveyWizard.h"
 #include "assistants/survey/wizards/SurveyProjects.h"
 #include "assistants/survey/wizards/SurveySchedulerWizard.h"
 #include "tests/support/WidgetTestSupport.h"
-#include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/model/Action.h"
 
 #include <QComboBox>
@@ -27,9 +22,6 @@ using ::testing::Not;
 namespace
 {
 
-// The texts the member's survey holds that the exam words and the export's headers would catch.
-constexpr char const* kOwnText = "exam student WorkflowTask 000000001";
-
 class OpenSurveyScheduler : public SurveySchedulerWizard
 {
 public:
@@ -40,55 +32,13 @@ public:
   using SurveySchedulerWizard::getBasePath;
 };
 
-class SurveySchedulerWizardTest : public AssistantWalkTest
+class SurveySchedulerWizardTest : public SurveyWalkTest
 {
 protected:
-  void SetUp() override
-  {
-    AssistantWalkTest::SetUp();
-    // The former reads the education templates of this source tree.
-    PersonalAssistantPlugins::SetPluginsPath(EDUCATION_DATA_PATH);
-    contacts.putContact("c1", exportOf([] {
-                          xcptref<Contact> const contact = sampleContact("c1");
-                          modify(contact)->setFirstName("Jo");
-                          modify(contact)->setLastName("Member");
-                          modify(contact)->setMember("jo");
-                          xcptref<SmartObject> branch(contact);
-                          for (char const* name : {"CustomData", "PAplugins", "Survey", "Surveys"})
-                            branch = modify(branch)->getChildWithNameNoFail(name, nullptr);
-                          modify(branch)->addChild("Customer exam", survey());
-                          return xcptref<SmartObject>(contact);
-                        }));
-    // jo's resource cache names his contact c1, whose custom data holds the surveys.
-    fillResourceCache();
-  }
-
   void TearDown() override
   {
     delete wizard.data();
-    ResourceCache::DestroyPrimary();
-    PersonalAssistantPlugins::SetPluginsPath("");
-    AssistantWalkTest::TearDown();
-  }
-
-  static xcptref<SmartObject> survey()
-  {
-    xcptref<SmartObject> const made(new SmartObject());
-    modify(made)->setValue(Exam::kDescription, kOwnText);
-    xcptref<SmartObject> const pool(new SmartObject());
-    modify(pool)->setValue(QuestionPool::kPoolName, "Student exam");
-    modify(pool)->setValue(QuestionPool::kQuestionsFromPool, uint16_t(1));
-    modify(pool)->setValue(QuestionPool::kQuestionsPerPage, uint16_t(1));
-    Exam::AddPool(made, pool);
-    xcptref<SmartObject> const question(new SmartObject());
-    modify(question)->setValue(Question::kQuestionText, kOwnText);
-    modify(question)->setValue(Question::kCorrectAnswer, "exam");
-    xcptref<SmartObject> const answers(new SmartObject());
-    for (char const* answer : {"exam", "student"})
-      modify(answers)->setValue(modify(answers)->getUniqueChildName(Question::kAnswerBaseName), answer);
-    modify(question)->addChild(Question::kAnswers, answers);
-    QuestionPool::AddQuestion(pool, question);
-    return made;
+    SurveyWalkTest::TearDown();
   }
 
   // The scheduler as the survey tab opens it.
@@ -97,7 +47,7 @@ protected:
     wizard = new OpenSurveyScheduler(xcptref<SmartObject>());
     wizard->initialize();
     wizard->setSecure(secure);
-    SurveyLabels::relabelWidgets(wizard);
+    SurveyWizard::UpdateLabels(wizard);
     wizard->show();
     ASSERT_TRUE(runEventsUntil([&] { return wizard->mExamCombo->findText("Customer exam") >= 0; }))
       << wizard->mExamCombo->itemText(0).toStdString();
@@ -237,7 +187,11 @@ TEST_F(SurveySchedulerWizardTest, EachParticipantsProjectCarriesOneInvitationFir
     for (std::string const& file : openedFilesOf(project))
       EXPECT_EQ(file, "Survey.htmlf");
   }
-  for (WorkflowCentreStandIn::Put const& put : starts()) {
+  std::vector<WorkflowCentreStandIn::Put> const puts = starts();
+  EXPECT_THAT(puts[0].imported, HasSubstr("DigitalItem SurveyResults.csv"));
+  EXPECT_THAT(puts[0].imported, HasSubstr("DigitalItem SurveyAggregatedResults.html"));
+  EXPECT_THAT(puts[1].imported, HasSubstr("DigitalItem Survey.htmlf"));
+  for (WorkflowCentreStandIn::Put const& put : puts) {
     EXPECT_THAT(put.imported, Not(HasSubstr("Exam.htmlf")));
     EXPECT_THAT(put.imported, Not(HasSubstr("ExamResults.csv")));
   }

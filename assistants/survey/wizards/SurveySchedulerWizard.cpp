@@ -2,7 +2,7 @@
 
 #include "assistants/survey/former/SurveyFormer.h"
 #include "assistants/survey/wizards/SurveyProjects.h"
-#include "assistants/survey/wizards/SurveyLabels.h"
+#include "assistants/survey/wizards/SurveyWizard.h"
 #include "objects/model/SmartTransaction.h"
 #include "skillsdk/SkillSetManager.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -11,9 +11,9 @@ SurveySchedulerWizard::SurveySchedulerWizard(xcptref<SmartObject> start, QWidget
                                              bool modal, Qt::WindowFlags flags)
   : ExamSchedulerWizard(std::move(start), parent, name, modal, flags)
 {
-  setWindowTitle(SurveyLabels::relabel(windowTitle()));
+  setWindowTitle(SurveyWizard::UpdateLabel(windowTitle()));
   for (XString* text : {&mTipCheckBoxText, &mTipCaption, &mTipText})
-    *text = SurveyLabels::relabel(QString::fromUtf8(text->getConst())).toUtf8().constData();
+    SurveyWizard::UpdateLabel(*text);
 }
 
 void SurveySchedulerWizard::setSecure(bool secure)
@@ -23,7 +23,7 @@ void SurveySchedulerWizard::setSecure(bool secure)
 
 SmartPath SurveySchedulerWizard::getBasePath()
 {
-  return SmartPath("PAplugins", "Survey", "Surveys");
+  return SurveyWizard::kBase;
 }
 
 void SurveySchedulerWizard::massageProject(xcptref<WorkflowProject>* project)
