@@ -1,8 +1,8 @@
 #include "assistants/survey/panel/SurveyWizardPanel.h"
 
 #include "assistants/survey/panel/SurveyWizardPanelBase.h"
-#include "assistants/survey/wizards/SurveyLabels.h"
 #include "assistants/survey/wizards/SurveySchedulerWizard.h"
+#include "assistants/survey/wizards/SurveyWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -73,13 +73,19 @@ void SurveyWizardPanel::startWizard(SmartRef ioObject)
   QString entry;
   if (!entryToStart(entry, kSelectFirst))
     return;
+  // Each assistant is a free-standing window that deletes itself when it closes.
+  if (entry == QLatin1String(kSurveyDesigner)) {
+    auto* const designer = new SurveyWizard(ioObject, nullptr, nullptr, false, Qt::WindowFlags());
+    designer->initialize();
+    designer->show();
+    return;
+  }
   bool const secure = entry == QLatin1String(kSecureSurveyScheduler);
   if (secure || entry == QLatin1String(kSurveyScheduler)) {
-    // A free-standing window that deletes itself when it closes.
     auto* const scheduler = new SurveySchedulerWizard(ioObject, nullptr, nullptr, false, Qt::WindowFlags());
     scheduler->initialize();
     scheduler->setSecure(secure);
-    SurveyLabels::relabelWidgets(scheduler);
+    SurveyWizard::UpdateLabels(scheduler);
     scheduler->show();
   }
 }

@@ -7,6 +7,7 @@
 #include "assistanthost/PersonalAssistantPlugins.h"
 #include "assistanthost/StartWizardDlg.h"
 #include "assistants/collaboration/pages/EmbeddedImageFactory.h"
+#include "assistants/education/panel/EducationImages.h"
 #include "assistants/survey/panel/SurveyImages.h"
 #include "assistants/survey/panel/SurveyWizardPanel.h"
 #include "assistants/survey/panel/SurveyWizardPanelBase.h"
@@ -55,13 +56,15 @@ protected:
   void SetUp() override
   {
     AssistantWalkTest::SetUp();
-    // The pictures that the module serves while it is loaded.
+    // The pictures that the module and the education module it depends on serve while they are loaded.
     surveyImages.emplace(kSurveyImages);
+    initEducationImages();
   }
 
   void TearDown() override
   {
     delete dialog.data();
+    cleanupEducationImages();
     surveyImages.reset();
     PersonalAssistantPlugins::Destroy();
     PersonalAssistantPlugins::SetPluginsPath("");
@@ -216,6 +219,29 @@ std::vector<std::string> examWordsIn(QWidget& window)
       check(tabs->tabText(i));
   check(window.windowTitle());
   return found;
+}
+
+TEST_F(SurveyPanelTest, TheDesignerStartsRelabelledFromStartAndFromADoubleClick)
+{
+  // jo's resource cache, which the designer asks for his contact.
+  fillResourceCache();
+  openPage();
+  dialog->accept();
+  std::vector<QWidget*> started = windowsOf("SurveyWizard");
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0]->parentWidget(), nullptr);
+  EXPECT_FALSE(started[0]->isModal());
+  EXPECT_THAT(examWordsIn(*started[0]), IsEmpty());
+  saveScreenshot(*started[0], "SurveyDesigner");
+  delete started[0];
+
+  emit page->mWizards->selected(0);
+  started = windowsOf("SurveyWizard");
+  ASSERT_EQ(started.size(), 1u);
+  delete started[0];
+  EXPECT_THAT(windowsOf("SurveySchedulerWizard"), IsEmpty());
+  EXPECT_THAT(takeBoxes(), IsEmpty());
+  ResourceCache::DestroyPrimary();
 }
 
 // The scheduler's last step before a project is sent, reached through its own class.
