@@ -255,8 +255,11 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
   state->contacts = std::make_unique<ContactCentreStandIn>(*state->service);
-  for (DemoContact const& contact : kDemoContacts)
+  for (DemoContact const& contact : kDemoContacts) {
     state->contacts->putContact(contact.id, exportOf(contact));
+    // The assistants assign a participant's task to the contact found by its full name.
+    state->contacts->setContactID(std::string(contact.firstName) + " " + contact.lastName, contact.id);
+  }
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
   state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
   state->organizer =

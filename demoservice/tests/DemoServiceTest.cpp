@@ -344,6 +344,7 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
     return std::string(answer.getConst());
   };
   EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=demo"), "200 OK~~DefaultContact~~");
+  EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=Carla%20Diaz"), "200 OK~~1003~~");
   // The page's search by executive: the member looks after two of the demo contacts.
   std::string const mine = ask("ContactCentre", "&function=searchContacts&query=Account%20Executive&search=Demo%20Member");
   EXPECT_EQ(childNames(standin::importText(mine)), (std::vector<std::string>{"1001", "1003"}));
