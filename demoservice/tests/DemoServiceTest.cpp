@@ -1,6 +1,6 @@
 #include "demoservice/DemoService.h"
-#include "demoservice/DemoResourceCentre.h"
 
+#include "demoservice/DemoResourceCentre.h"
 #include "network/HTTPexception.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
@@ -347,6 +347,7 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
     return std::string(answer.getConst());
   };
   EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=demo"), "200 OK~~DefaultContact~~");
+  EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=Carla%20Diaz"), "200 OK~~1003~~");
   // The page's search by executive: the member looks after two of the demo contacts.
   std::string const mine = ask("ContactCentre", "&function=searchContacts&query=Account%20Executive&search=Demo%20Member");
   EXPECT_EQ(childNames(standin::importText(mine)), (std::vector<std::string>{"1001", "1003"}));
@@ -448,6 +449,44 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
                                 named, true);
     EXPECT_EQ(std::string(named.getConst()), std::string("200 OK~~") + student.id + "~~");
   }
+}
+
+TEST_F(DemoServiceTest, TheMembersOwnRecordHoldsOneSurveyAndKeepsWhatTheDesignerSaves)
+{
+  auto address = [](char const* function, std::string const& branch) {
+    std::string const query = std::string("&function=") + function + "&path=ContactCentre~Contacts~" +
+                              DemoResourceCentre::kMemberContactID + "~CustomData~" + branch;
+    return ServerComm::BuildURL(XString(query.c_str()), "Vevoruv", "Tormix", ServerComm::kFlashSession);
+  };
+  auto read = [&](std::string const& branch) {
+    XString answer;
+    ServerComm::RetrieveContent(address("getCustomData", branch), answer, true);
+    return std::string(answer.getConst());
+  };
+  xcptref<SmartObject> const surveys = standin::importText(read("PAplugins~Survey~Surveys"));
+  ASSERT_TRUE(surveys);
+  EXPECT_EQ(childNames(surveys), std::vector<std::string>{"Client Satisfaction"});
+  xcptref<SmartObject> const survey = surveys->getChildWithName("Client Satisfaction");
+  EXPECT_EQ(childNames(survey->getChildWithName("QuestionPools")), (std::vector<std::string>{"Pool", "Pool_0"}));
+  xcptref<SmartObject> const question =
+    survey->getChildWithName("QuestionPools")->getChildWithName("Pool")->getChildWithName("Questions")->getChildWithName("Question");
+  EXPECT_STREQ(question->getXString("QuestionText", "").getConst(),
+               "How satisfied are you with the way we handled your matter?");
+  EXPECT_STREQ(question->getChildWithName("Answers")->getXString("Answer", "").getConst(), "Very satisfied");
+  EXPECT_THROW(read("PAplugins~Survey~Nothing"), XException);
+
+  // A survey saved by the designer is listed from then on; the first stays.
+  xcptref<SmartObject> const saved(new SmartObject());
+  modify(saved)->setValue("Description", "Staff survey");
+  std::string const body = standin::exportText(saved);
+  modify(saved)->shatter();
+  XString stored;
+  ServerComm::PutContent(address("updateCustomData", "PAplugins~Survey~Surveys~Staff"), body.c_str(), body.size(),
+                         stored, true);
+  EXPECT_STREQ(stored.getConst(), "200 OK");
+  EXPECT_EQ(childNames(standin::importText(read("PAplugins~Survey~Surveys"))),
+            (std::vector<std::string>{"Client Satisfaction", "Staff"}));
+  EXPECT_NE(read("PAplugins~Survey~Surveys~Staff").find("Staff survey"), std::string::npos);
 }
 
 TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderAndTwoPadlocks)

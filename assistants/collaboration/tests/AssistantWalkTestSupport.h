@@ -13,6 +13,7 @@
 #include "officedata/contacts/tests/ContactTestSupport.h"
 #include "utility/PTime.h"
 #include "workflow/requests/StartProjectMessage.h"
+#include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include "controls/QtObjectFinder.h"
@@ -130,6 +131,29 @@ protected:
 
   // The outbox keeps what is queued from now on.
   static void holdOutbox() { Outbox::Get().setInternetConnection(false); }
+
+  // The account information the inbox fetches next, with the member's resource type.
+  void serveAccount(AccountInfo::ResourceType type)
+  {
+    std::string const account = exportOf([type] {
+      xcptref<AccountInfo> const info(new AccountInfo());
+      modify(info)->setValue(AccountInfo::kYourResourceType, int32_t(type));
+      return xcptref<SmartObject>(info);
+    });
+    postOffice.on("getAccountInfo", [account](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(account); });
+  }
+
+  // The inbox holds newly fetched account information of that resource type.
+  void fetchAccount(AccountInfo::ResourceType type)
+  {
+    serveAccount(type);
+    xcptref<AccountInfo> const before = inbox().getAccountInfo();
+    inbox().invalidateAccountInfo();
+    ASSERT_TRUE(eventually([&] {
+      xcptref<AccountInfo> const now = inbox().getAccountInfo();
+      return now && now != before;
+    }));
+  }
 
   // The texts of the boxes shown since the last call, "caption: text".
   std::vector<std::string> takeBoxes()

@@ -100,10 +100,7 @@ educationWizardPanel::educationWizardPanel(StartWizardDlg* dialog, char const* n
   : CollaborationWizardPanel(dialog, name, flags)
 {
   initialize();
-  mWizards->setCurrentItem(0);
-  mWizards->setSelected(0, true);
-  wizardSelectionChanged(0);
-  mWizards->setFocus();
+  showFirstEntry();
   pushButtonAddUsers->hide();
   updateAddUserLink(nullptr);
 }

@@ -5,6 +5,7 @@
 #include "skillsdk/tests/SkillSetTestSupport.h"
 
 #include "objects/model/SmartIterator.h"
+#include "officedata/contacts/tests/ContactTestSupport.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -79,13 +80,6 @@ xcptref<WorkflowProject> resultsProject(char const* results)
   // A task numbered 1, so that only the project's kind keeps the invitation out.
   addTask(project, "student");
   return project;
-}
-
-std::string exported(xcptref<SmartObject> const& object)
-{
-  XString text;
-  object->exportTo(text);
-  return text.getConst();
 }
 
 xcptref<WorkflowTask> taskOf(xcptref<WorkflowProject> const& project, unsigned number)
