@@ -709,6 +709,7 @@ TEST_F(DemoServiceTest, ProjectsStartedInTheMembersDepartmentJoinItsProjectsAndT
     EXPECT_NE(inbox.find(mine), std::string::npos) << mine;
   EXPECT_EQ(inbox.find("CLICK HERE to begin the exam"), std::string::npos) << "the student's task is not the member's";
   EXPECT_NE(inbox.find("File the probate petition"), std::string::npos) << "the demo's own tasks stay";
+  EXPECT_NE(inbox.find("Member"), std::string::npos) << "the member who started them is their sender: " << inbox;
 
   // The details dialog reads the project as it was sent, its form still marked as holding a script.
   xcptref<SmartObject> const detailed = standin::importText(ask("&function=getProject&id=" + examID));
