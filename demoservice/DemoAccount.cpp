@@ -1,6 +1,7 @@
 #include "demoservice/DemoAccount.h"
 
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoResourceCentre.h"
 #include "demoservice/DemoWorkflowCentre.h"
 
 #include "objects/model/SmartObject.h"
@@ -18,8 +19,6 @@ using Answer = ServiceStandIn::Answer;
 
 // The department of the workflow centre's demo (DemoWorkflowCentre).
 char const kDepartment[] = "Estates";
-// The member's contact at the resource centre (DemoResourceCentre).
-char const kMemberContact[] = "2001";
 // The service's version that the demonstration reports.
 constexpr uint32_t kServerVersion = 20260;
 
@@ -40,7 +39,7 @@ std::string accountInfoExport()
     write->setPercentSystemUsage(DemoAccount::kPercentUsed);
     write->setServerVersion(kServerVersion);
     write->setWfCid(DemoAccount::kFirm);
-    write->setYourContactID(kMemberContact);
+    write->setYourContactID(DemoResourceCentre::kMemberContactID);
   }
   return standin::exportText(xcptref<SmartObject>(info));
 }

@@ -143,8 +143,6 @@ DemoContactCentre::DemoContactCentre(ServiceStandIn& service, DemoPostOffice& po
                         "?contactID=" + request.param("contactID") + "~~");
   });
   service.onPath(kClientSitePath, &DemoContactCentre::ClientSitePage);
-  service.on(ContactCentreStandIn::kCustomDataExpert, "updateCustomData",
-             [](Request const&) { return Answer::text("200 OK"); });
 }
 
 Answer DemoContactCentre::ClientSitePage(Request const& request)

@@ -3,8 +3,8 @@
 // own contact ("getContactID" names the record that the digital file answers as "DefaultContact"),
 // the firm's two account executives, the member among them, with a few demo contacts in their care,
 // and each contact's private client site, a neutral page of the demonstration service's own; the
-// credit-repair records of the contacts' custom data, which two clients hold filled in, and their
-// saving and the client notifications (taken and forgotten).
+// credit-repair records of the contacts' custom data, which two clients hold filled in (served and
+// saved by DemoCustomData), and the client notifications (taken and forgotten).
 #include "objects/model/xcptref.h"
 #include "tests/support/ServiceStandIn.h"
 

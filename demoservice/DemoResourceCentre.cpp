@@ -78,7 +78,7 @@ struct DemoResourceCentre::State
 
   State(std::string const& memberName, std::function<void()> tell) : member(memberName), told(std::move(tell))
   {
-    people["2001"] = {"Demo", "Member", member};
+    people[kMemberContactID] = {"Demo", "Member", member};
     people["2002"] = {"Ann", "Archer", "ann"};
     people["2003"] = {"Bob", "Baker", "bob"};
     people["2004"] = {"Lee", "Lund", "lee"};

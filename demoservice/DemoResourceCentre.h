@@ -24,6 +24,8 @@ public:
   static constexpr char const* kDepartment = "Estates";
   static constexpr char const* kOfficeWideGroup = "Front Desk";
   static constexpr char const* kUnclaimed = "kim";
+  // The member's own contact in the organisation, which the member's own custom data belongs to.
+  static constexpr char const* kMemberContactID = "2001";
 
   // told runs after each change, to tell the member that the organisation changed.
   DemoResourceCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member,

@@ -6,6 +6,7 @@
 #include "demoservice/DemoResourceCentre.h"
 #include "demoservice/DemoWorkflowCentre.h"
 #include "demoservice/DemoContactCentre.h"
+#include "demoservice/DemoCustomData.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
@@ -169,6 +170,7 @@ struct DemoService::State
   std::unique_ptr<DemoCalendarCentre> calendarCentre;
   std::unique_ptr<DemoWorkflowCentre> workflowCentre;
   std::unique_ptr<DemoResourceCentre> resourceCentre;
+  std::unique_ptr<DemoCustomData> customData;
 
   bool knows(std::string const& name, std::string const& password) const
   {
@@ -289,6 +291,7 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
   DemoWorkflowCentre* const workflow = state->workflowCentre.get();
   state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
                                                                [workflow] { workflow->tellResourcesChanged(); });
+  state->customData = std::make_unique<DemoCustomData>(*state->service, *state->contacts);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -298,8 +301,9 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
 
 DemoService::~DemoService()
 {
-  // The contact centre leaves the service first; the serving threads end before the members they
-  // read go, and the post office after them.
+  // The contact centre leaves the service first (its custom data before it); the serving threads
+  // end before the members they read go, and the post office after them.
+  state->customData.reset();
   state->digitalFile.reset();
   state->contacts.reset();
   // It tells the member through the workflow centre.

@@ -15,6 +15,9 @@
 //   exam scheduler and the classroom assignments), the member's
 //   contact queries and the firm's contact options among its answers, the member's own contact,
 //   two account executives and the contacts' private client sites (DemoContactCentre);
+// - the custom data of the contacts and of the member's own record (DemoCustomData): the
+//   credit-repair records, and the personal assistants' records of the member, among them one
+//   survey, "Client Satisfaction", kept and saved for the run;
 // - the digital-file store (DemoDigitalFile) with the member's own small file;
 // - the member's account (DemoAccount): account information and the subscription and
 //   new-account pages;

@@ -408,7 +408,10 @@ struct DemoWorkflowCentre::State
         if (!due.isTimeSetTo0())
           write->setDueDate(due);
         write->setValue(TaskSummary::kStatus, task->getStatus());
+        // The member started the project: the inbox shows the member's own name as its sender.
         write->setAssigner(member.c_str());
+        write->setAssignerFirstName("Demo");
+        write->setAssignerLastName("Member");
         write->setPrimary(names.second.c_str());
         write->setPrimaryFirstName(names.first.c_str());
         write->setPrimaryLastName(names.second.c_str());

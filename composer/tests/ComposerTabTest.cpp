@@ -12,7 +12,6 @@
 #include "documents/window/EditNewTemplatesDlg.h"
 #include "network/PSocket.h"
 #include "network/ServerComm.h"
-#include "officedata/contacts/Contact.h"
 #include "platform/odb/socket.h"
 #include "tests/support/ContactCentreStandIn.h"
 
@@ -44,11 +43,7 @@ protected:
   void SetUp() override
   {
     DispatchedOfficeTest::SetUp();
-    centre.putContact("DefaultContact", exportOf([] {
-      xcptref<Contact> const contact(new Contact());
-      modify(contact)->setName("DefaultContact");
-      return xcptref<SmartObject>(contact);
-    }));
+    centre.putContact("DefaultContact", namedContactExport("DefaultContact"));
   }
 
   // Clicks the button and returns the captions of the template editors it opened, each with the

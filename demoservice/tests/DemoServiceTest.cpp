@@ -1,5 +1,6 @@
 #include "demoservice/DemoService.h"
 
+#include "demoservice/DemoResourceCentre.h"
 #include "network/HTTPexception.h"
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
@@ -346,6 +347,7 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
     return std::string(answer.getConst());
   };
   EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=demo"), "200 OK~~DefaultContact~~");
+  EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=Carla%20Diaz"), "200 OK~~1003~~");
   // The page's search by executive: the member looks after two of the demo contacts.
   std::string const mine = ask("ContactCentre", "&function=searchContacts&query=Account%20Executive&search=Demo%20Member");
   EXPECT_EQ(childNames(standin::importText(mine)), (std::vector<std::string>{"1001", "1003"}));
@@ -370,6 +372,42 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
     EXPECT_EQ(record("1002", branch).find("Not Found"), std::string::npos) << branch;
   EXPECT_EQ(ask("Vevoruv", "&function=updateCustomData&path=ContactCentre~Contacts~1001~CustomData~Applicant"),
             "200 OK");
+}
+
+TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
+{
+  std::string const exams = std::string("ContactCentre~Contacts~") + DemoResourceCentre::kMemberContactID +
+                            "~CustomData~PAplugins~Education~Exams";
+  auto get = [](std::string const& path) {
+    XString answer;
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(("&function=getCustomData&path=" + path).c_str()),
+                                                     "Vevoruv", "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+    return std::string(answer.getConst());
+  };
+  xcptref<SmartObject> const listed = standin::importText(get(exams));
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(childNames(listed), (std::vector<std::string>{"Algebra Basics", "World Geography"}));
+  xcptref<SmartObject> const algebra = listed->getChildWithName("Algebra Basics");
+  EXPECT_EQ(algebra->getChildWithName("QuestionPools")->getNumChildren(), 2u);
+  EXPECT_EQ(std::string(algebra->getXString("QuestionPools~Pool~Questions~Question~CorrectAnswer").getConst()), "4");
+
+  // A saved exam is there on the next listing; a demo contact's save is taken and forgotten.
+  xcptref<SmartObject> const chemistry(new SmartObject());
+  modify(chemistry)->setValue("Description", "Periodic table");
+  std::string const body = standin::exportText(chemistry);
+  auto update = [&](std::string const& path) {
+    XString answer;
+    ServerComm::PutContent(ServerComm::BuildURL(XString(("&function=updateCustomData&revision=0&path=" + path).c_str()),
+                                                "Vevoruv", "Tormix", ServerComm::kFlashSession),
+                           body.c_str(), body.size(), answer, true);
+    return std::string(answer.getConst());
+  };
+  EXPECT_EQ(update(exams + "~Chemistry"), "200 OK");
+  EXPECT_EQ(childNames(standin::importText(get(exams))),
+            (std::vector<std::string>{"Algebra Basics", "Chemistry", "World Geography"}));
+  EXPECT_EQ(update("ContactCentre~Contacts~1001~CustomData~Applicant"), "200 OK");
+  EXPECT_EQ(get("ContactCentre~Contacts~1001~CustomData~Applicant").find("Periodic table"), std::string::npos);
 }
 
 // The education assistants' student pages pick these contacts by their identifiers.
@@ -411,6 +449,44 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
                                 named, true);
     EXPECT_EQ(std::string(named.getConst()), std::string("200 OK~~") + student.id + "~~");
   }
+}
+
+TEST_F(DemoServiceTest, TheMembersOwnRecordHoldsOneSurveyAndKeepsWhatTheDesignerSaves)
+{
+  auto address = [](char const* function, std::string const& branch) {
+    std::string const query = std::string("&function=") + function + "&path=ContactCentre~Contacts~" +
+                              DemoResourceCentre::kMemberContactID + "~CustomData~" + branch;
+    return ServerComm::BuildURL(XString(query.c_str()), "Vevoruv", "Tormix", ServerComm::kFlashSession);
+  };
+  auto read = [&](std::string const& branch) {
+    XString answer;
+    ServerComm::RetrieveContent(address("getCustomData", branch), answer, true);
+    return std::string(answer.getConst());
+  };
+  xcptref<SmartObject> const surveys = standin::importText(read("PAplugins~Survey~Surveys"));
+  ASSERT_TRUE(surveys);
+  EXPECT_EQ(childNames(surveys), std::vector<std::string>{"Client Satisfaction"});
+  xcptref<SmartObject> const survey = surveys->getChildWithName("Client Satisfaction");
+  EXPECT_EQ(childNames(survey->getChildWithName("QuestionPools")), (std::vector<std::string>{"Pool", "Pool_0"}));
+  xcptref<SmartObject> const question =
+    survey->getChildWithName("QuestionPools")->getChildWithName("Pool")->getChildWithName("Questions")->getChildWithName("Question");
+  EXPECT_STREQ(question->getXString("QuestionText", "").getConst(),
+               "How satisfied are you with the way we handled your matter?");
+  EXPECT_STREQ(question->getChildWithName("Answers")->getXString("Answer", "").getConst(), "Very satisfied");
+  EXPECT_THROW(read("PAplugins~Survey~Nothing"), XException);
+
+  // A survey saved by the designer is listed from then on; the first stays.
+  xcptref<SmartObject> const saved(new SmartObject());
+  modify(saved)->setValue("Description", "Staff survey");
+  std::string const body = standin::exportText(saved);
+  modify(saved)->shatter();
+  XString stored;
+  ServerComm::PutContent(address("updateCustomData", "PAplugins~Survey~Surveys~Staff"), body.c_str(), body.size(),
+                         stored, true);
+  EXPECT_STREQ(stored.getConst(), "200 OK");
+  EXPECT_EQ(childNames(standin::importText(read("PAplugins~Survey~Surveys"))),
+            (std::vector<std::string>{"Client Satisfaction", "Staff"}));
+  EXPECT_NE(read("PAplugins~Survey~Surveys~Staff").find("Staff survey"), std::string::npos);
 }
 
 TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderAndTwoPadlocks)
@@ -633,6 +709,7 @@ TEST_F(DemoServiceTest, ProjectsStartedInTheMembersDepartmentJoinItsProjectsAndT
     EXPECT_NE(inbox.find(mine), std::string::npos) << mine;
   EXPECT_EQ(inbox.find("CLICK HERE to begin the exam"), std::string::npos) << "the student's task is not the member's";
   EXPECT_NE(inbox.find("File the probate petition"), std::string::npos) << "the demo's own tasks stay";
+  EXPECT_NE(inbox.find("Member"), std::string::npos) << "the member who started them is their sender: " << inbox;
 
   // The details dialog reads the project as it was sent, its form still marked as holding a script.
   xcptref<SmartObject> const detailed = standin::importText(ask("&function=getProject&id=" + examID));

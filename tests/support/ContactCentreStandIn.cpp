@@ -126,6 +126,8 @@ struct ContactCentreStandIn::State
   void store(std::string const& id, xcptref<SmartObject> const& contact);
   std::vector<xcptref<Contact>> storedContacts() const;
   void addSummary(xcptref<SmartObject> const& parent, std::string const& id) const;
+  std::vector<std::string> customDataBranches(Request const& request) const;
+  Answer updateCustomData(Request const& request);
 };
 
 void ContactCentreStandIn::State::store(std::string const& id, xcptref<SmartObject> const& contact)
@@ -375,7 +377,9 @@ Answer ContactCentreStandIn::State::handleOperation(Request const& request)
   return okText(exportText(contact));
 }
 
-Answer ContactCentreStandIn::State::customData(Request const& request)
+// The branches of a custom-data path below a stored contact, from "CustomData" on; empty for any
+// other path.
+std::vector<std::string> ContactCentreStandIn::State::customDataBranches(Request const& request) const
 {
   std::vector<std::string> branches;
   std::string const path = request.param("path");
@@ -386,14 +390,54 @@ Answer ContactCentreStandIn::State::customData(Request const& request)
       break;
     start = end + 1;
   }
-  std::lock_guard<std::mutex> guard(lock);
   if (branches.size() < 4 || branches[0] != kExpert || branches[1] != "Contacts" || branches[3] != "CustomData" ||
       !contacts.count(branches[2]))
+    return {};
+  return branches;
+}
+
+Answer ContactCentreStandIn::State::customData(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<std::string> const branches = customDataBranches(request);
+  if (branches.empty())
     return notFound();
   xcptref<SmartObject> branch = importText(contacts.at(branches[2]));
   for (size_t i = 3; i < branches.size() && branch; ++i)
     branch = branch->getChildWithName(branches[i].c_str());
   return branch ? okText(exportText(branch)) : notFound();
+}
+
+Answer ContactCentreStandIn::State::updateCustomData(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<std::string> const branches = customDataBranches(request);
+  if (branches.empty())
+    return notFound();
+  xcptref<SmartObject> const data = importText(request.body);
+  if (!data)
+    return okText("The custom data could not be read.");
+  // The path below the contact, "CustomData" first.
+  std::string path;
+  for (size_t i = 3; i < branches.size(); ++i)
+    path += (path.empty() ? "" : "~") + branches[i];
+  xcptref<SmartObject> const contact = importText(contacts.at(branches[2]));
+  if (path.find('~') == std::string::npos)
+    modify(contact)->replaceChild(path.c_str(), data);
+  else
+    modify(contact)->replaceBranch(path.c_str(), data);
+  store(branches[2], contact);
+  return okText("200 OK");
+}
+
+ServiceStandIn::Handler ContactCentreStandIn::customDataHandler()
+{
+  return [served = state.get()](Request const& request) { return served->customData(request); };
+}
+
+ServiceStandIn::Handler ContactCentreStandIn::customDataUpdateHandler()
+{
+  return [served = state.get()](Request const& request) { return served->updateCustomData(request); };
 }
 
 ContactCentreStandIn::ContactCentreStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))

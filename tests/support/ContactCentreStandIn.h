@@ -31,6 +31,10 @@
 //   custom data  "getCustomData" of the expert "Vevoruv" with the "path"
 //                "ContactCentre~Contacts~<id>~CustomData[~branch...]" answers the export of that
 //                branch of the stored contact, or "404 Not Found" when there is none.
+//                customDataUpdateHandler() answers "updateCustomData" of that expert (PUT, the
+//                export of the branch) by storing the branch there, for a test or service that
+//                hands it to ServiceStandIn::on; customDataHandler() is the answer to
+//                "getCustomData", for a service that answers some paths itself.
 //   executives   the answer to "getAccountExecutives", which the dispatcher asks on its session:
 //                hand accountExecutivesHandler() to PostOfficeStandIn::on.
 //   holds        hold(function) keeps the requests of that function waiting (the client's call
@@ -76,6 +80,8 @@ public:
   // One more account executive in the answer to "getAccountExecutives".
   void addAccountExecutive(std::string const& id, std::string const& firstName, std::string const& lastName);
   ServiceStandIn::Handler accountExecutivesHandler();
+  ServiceStandIn::Handler customDataHandler();
+  ServiceStandIn::Handler customDataUpdateHandler();
 
   void answer(std::string const& function, ServiceStandIn::Handler handler);
 

@@ -377,10 +377,6 @@ bool ModifyTemplatesDlg::event(QEvent* e)
   case TemplateSelectionPanel::kLoadTemplateEvent:
     loadData();
     break;
-  case kLoadTemplateErrorEvent:
-    if (auto const* error = dynamic_cast<QtErrorEvent const*>(e))
-      ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Cannot Display Template Data"), error->getErrorMsg());
-    return true;
   case TemplateSelectionPanel::kLocationSelectedEvent: {
     auto* const previous = static_cast<XString*>(static_cast<LegacyCustomEvent*>(e)->data());
     XString const location = previous ? *previous : XString();

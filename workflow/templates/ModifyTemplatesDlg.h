@@ -27,7 +27,6 @@ public:
   static constexpr int kReloadOverviewEvent = 1021;
   static constexpr int kProjectNameChangedEvent = 1023;
   static constexpr int kTaskNameChangedEvent = 1032;
-  static constexpr int kLoadTemplateErrorEvent = 1015;
   static constexpr int kInsertTemplateAnswer = 1036;
   // The window that opens the designer's parent dialog listens for this.
   static constexpr int kDesignerOpenedEvent = 1004;

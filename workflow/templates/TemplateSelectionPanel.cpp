@@ -616,11 +616,8 @@ void TemplateSelectionPanel::enableTemplateWidgets()
 {
   SmartPath const path = getCurrentLocationPath();
   int const depth = path.getDepth();
-  if (mDetails && mChoosingAllowed && (depth == 1 || mTemplateComboBox->currentText().isEmpty())) {
-    mDetails->clearDetail();
-    mDetails->disableAll();
-    mDetails->setEnabled(false);
-  }
+  if (mChoosingAllowed && (depth == 1 || mTemplateComboBox->currentText().isEmpty()))
+    emptyDetails();
   if (mDetails && mDetails->isEnabled())
     mDetails->enableAll(true);
   mLocationPushButton->setEnabled(depth > 1 && mLocationComboBox->isEnabled());
@@ -635,6 +632,15 @@ void TemplateSelectionPanel::enableTemplateWidgets()
   mExport->setEnabled(below && !mTemplateComboBox->currentText().isEmpty() && !mNewTemplate);
   mDeleteFolderAction->setEnabled(!mProjectMode && depth > 2);
   enableToolBarItems(dynamic_cast<TemplateOverviewListViewItem*>(mOverviewList->getFirstSelectedItem()));
+}
+
+void TemplateSelectionPanel::emptyDetails()
+{
+  if (!mDetails)
+    return;
+  mDetails->clearDetail();
+  mDetails->disableAll();
+  mDetails->setEnabled(false);
 }
 
 void TemplateSelectionPanel::enableSelections(bool on)

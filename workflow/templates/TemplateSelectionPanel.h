@@ -2,8 +2,9 @@
 // TemplateSelectionPanel: the template library and designer of the template designer (template
 // mode) and of the start-project dialog (project mode). The member chooses a location (a
 // department, a vendor or a folder) and a template there; the template loads through the outbox
-// into the overview list, and the entry chosen in the overview opens its editor beside the list
-// (the host's details panel, a task details panel, the action editor or a dependencies panel).
+// into the overview list (a failed load is told in a box and leaves the details empty), and the
+// entry chosen in the overview opens its editor beside the list (the host's details panel, a task
+// details panel, the action editor or a dependencies panel).
 // Templates are saved, removed and their folders deleted by requests queued in the outbox.
 //
 // The panel talks to its host by posted events (the numbers below); the host answers by calling
@@ -299,6 +300,8 @@ private:
   void clearOverview();
   void postToHost(int type, void* data = nullptr) const;
   void enableHostButtons(bool on);
+  // The details panel empty and disabled: no template is open in it.
+  void emptyDetails();
   // "All Departments" in the location chooser's field.
   bool showsAllDepartments() const;
   SmartManager& db() const;

@@ -3,6 +3,7 @@
 #include "workflow/templates/TemplateSelectionPanel.h"
 
 #include "workflow/projects/ProjectDetailsPanel.h"
+#include "workflow/projects/StartProjectDlg.h"
 #include "workflow/requests/TemplateLibraryMessages.h"
 #include "workflow/requests/TemplateSaveMessages.h"
 #include "workflow/templates/TemplateOverviewListView.h"
@@ -412,6 +413,16 @@ bool TemplateSelectionPanel::event(QEvent* e)
       templateLoaded(answer->getObjectRef(),
                      answer->getValueFor(LoadTemplateMessage::kLocation).toUtf8().constData());
     }
+    return true;
+  case LoadTemplateMessage::kLoadFailedEvent:
+    // Nothing was loaded: the details give up their syncing texts and the member may choose again.
+    enableHostButtons(true);
+    mLoadRequest = "";
+    emptyDetails();
+    enableTemplateWidgets();
+    if (auto const* error = dynamic_cast<QtErrorEvent const*>(e))
+      ModalQuestion::Box(QMessageBox::Warning, this, tr(StartProjectDlg::kCannotDisplayTemplateData),
+                         error->getErrorMsg());
     return true;
   case kTemplateRemovedEvent:
     enableHostButtons(true);

@@ -17,13 +17,21 @@ QString CollaborationWizardPanel::selectedEntry() const
   return current >= 0 && mWizards->isSelected(current) ? mWizards->text(current) : QString();
 }
 
-bool CollaborationWizardPanel::entryToStart(QString& entry)
+void CollaborationWizardPanel::showFirstEntry()
+{
+  mWizards->setCurrentItem(0);
+  mWizards->setSelected(0, true);
+  wizardSelectionChanged(0);
+  mWizards->setFocus();
+}
+
+bool CollaborationWizardPanel::entryToStart(QString& entry, char const* selectFirst)
 {
   if (!isVisible())
     return false;
   entry = selectedEntry();
   if (entry.isNull()) {
-    QString const text = tr("Please select an assistant first.");
+    QString const text = tr(selectFirst);
     ModalQuestion::Box(QMessageBox::Information, nullptr, text, text);
     return false;
   }

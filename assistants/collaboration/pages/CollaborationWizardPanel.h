@@ -64,9 +64,12 @@ protected:
   static bool FetchOriginator(XString& member, QString& originator);
   // The selected entry's text; empty when none is selected.
   QString selectedEntry() const;
-  // Whether Start may act: this tab is showing and an entry is selected (the member is told to
-  // select one otherwise); entry receives its text.
-  bool entryToStart(QString& entry);
+  // After the entries were replaced: entry 0 current and selected with its pictures and
+  // description, the list focused.
+  void showFirstEntry();
+  // Whether Start may act: this tab is showing and an entry is selected (otherwise the member is
+  // told selectFirst, as caption and text); entry receives its text.
+  bool entryToStart(QString& entry, char const* selectFirst = "Please select an assistant first.");
   // The letter in a new send window without recipients, when the mail windows exist.
   static void OpenTellFriendMail(XString const& member, char const* subject, XString const& letter);
 

@@ -163,24 +163,28 @@ CollaborationWizardPanelBase::CollaborationWizardPanelBase(QWidget* parent, char
 
 CollaborationWizardPanelBase::~CollaborationWizardPanelBase() = default;
 
-void CollaborationWizardPanelBase::languageChange()
+void CollaborationWizardPanelBase::setTabTexts(QString const& heading, QString const& subHeading,
+                                               QStringList const& entries)
 {
-  setWindowTitle(tr("Personal Assistants"));
   mPersonalAssistantIcon->setText(QString());
-  mWizardHeading->setText(tr("<h2><b>Collaboration Personal Assistants...</b></h2>"));
+  mWizardHeading->setText(heading);
   mInformationIcon->setText(QString());
-  mSubHeading->setText(tr("Select the collaboration personal assistant below that will help you complete your work."));
+  mSubHeading->setText(subHeading);
   pushButtonTellFriend->setText(tr("Tell a Friend about this Assistant"));
   pushButtonAssistants->setText(tr("Search for Personal Assistants"));
   pushButtonAddUsers->setText(tr("Add User(s) to this Vesk Account"));
   mWizards->clear();
-  mWizards->insertItem(tr("Meeting Assistant"));
-  mWizards->insertItem(tr("Email Assistant"));
-  mWizards->insertItem(tr("Document Assistant"));
-  mWizards->insertItem(tr("Telephone Call Assistant"));
-  mWizards->insertItem(tr("Request For Information Assistant"));
-  mWizards->insertItem(tr("Memorized Tasks Assistant"));
+  mWizards->insertStringList(entries);
   mDescription->setText(QString());
+}
+
+void CollaborationWizardPanelBase::languageChange()
+{
+  setWindowTitle(tr("Personal Assistants"));
+  setTabTexts(tr("<h2><b>Collaboration Personal Assistants...</b></h2>"),
+              tr("Select the collaboration personal assistant below that will help you complete your work."),
+              {tr("Meeting Assistant"), tr("Email Assistant"), tr("Document Assistant"), tr("Telephone Call Assistant"),
+               tr("Request For Information Assistant"), tr("Memorized Tasks Assistant")});
 }
 
 void CollaborationWizardPanelBase::wizardDoubleClicked(int)

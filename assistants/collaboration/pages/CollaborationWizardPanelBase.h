@@ -23,6 +23,10 @@ public:
                                Qt::WindowFlags flags = Qt::WindowFlags());
   ~CollaborationWizardPanelBase() override;
 
+  // The texts of a tab built on this form: the heading, the sub-heading and the entries, the link
+  // texts, and no picture text or description.
+  void setTabTexts(QString const& heading, QString const& subHeading, QStringList const& entries);
+
   QLabel* mPersonalAssistantIcon;
   QLabel* mWizardHeading;
   QLabel* mInformationIcon;

@@ -1,6 +1,7 @@
 #include "assistants/collaboration/pages/EmbeddedImageFactory.h"
 
 #include "assistants/collaboration/pages/EmbeddedImage.h"
+#include "controls/QtMIMEfactory.h"
 
 QImage EmbeddedImageFactory::data(QString const& name)
 {
@@ -11,4 +12,14 @@ QImage EmbeddedImageFactory::data(QString const& name)
   if (!decoded.isNull())
     setImage(name, decoded);
   return MimeSourceFactory::data(name);
+}
+
+EmbeddedImagesRegistration::EmbeddedImagesRegistration(EmbeddedImage const* table) : factory(table)
+{
+  QtMIMEfactory::AddFactory(&factory);
+}
+
+EmbeddedImagesRegistration::~EmbeddedImagesRegistration()
+{
+  QtMIMEfactory::RemoveFactory(&factory);
 }

@@ -15,3 +15,17 @@ public:
 private:
   EmbeddedImage const* table;
 };
+
+// Serves a plug-in's table through QtMIMEfactory from construction to destruction, which forgets
+// every picture decoded from it: a module's static object, so that none outlives the module.
+class EmbeddedImagesRegistration
+{
+public:
+  explicit EmbeddedImagesRegistration(EmbeddedImage const* table);
+  ~EmbeddedImagesRegistration();
+  EmbeddedImagesRegistration(EmbeddedImagesRegistration const&) = delete;
+  EmbeddedImagesRegistration& operator=(EmbeddedImagesRegistration const&) = delete;
+
+private:
+  EmbeddedImageFactory factory;
+};

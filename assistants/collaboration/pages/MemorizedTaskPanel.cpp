@@ -1,8 +1,8 @@
 #include "assistants/collaboration/pages/MemorizedTaskPanel.h"
 
 #include "assistants/collaboration/pages/AddMemorizedTask.h"
+#include "assistants/collaboration/pages/TaskItemDialogParts.h"
 #include "controls/QtMIMEfactory.h"
-#include "messenger/RovivevuRichTextEditControl.h"
 #include "network/Log.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
@@ -97,11 +97,6 @@ void MemorizedTaskPanel::setMemorizedTaskList(xcptref<SmartObject> checklist)
   }
 }
 
-XString MemorizedTaskPanel::documentLinksHeading()
-{
-  return "<BR/>Document(s) provided to complete this task:<BR/>";
-}
-
 void MemorizedTaskPanel::buildTaskCollection(xcptref<SmartObject> collection)
 {
   bool const withLinks = mIsDocumentIncluded && !mFileList.isEmpty();
@@ -112,8 +107,7 @@ void MemorizedTaskPanel::buildTaskCollection(xcptref<SmartObject> collection)
     xcptref<WorkflowTask> const task(copy->getChildWithName(kTaskChild));
     if (withLinks) {
       XString description = task->getDescription();
-      description << documentLinksHeading()
-                  << RovivevuRichTextEditControl::CreateRoviVevus(mFileList, mProjectName, Contact::kDefaultContact);
+      description << documentLinks(mFileList, mProjectName, Contact::kDefaultContact).getConst();
       modify(task)->setDescription(description);
     }
     modify(task)->setDueDate(mProjectDueDate, WorkflowTask::kAdjustBySameAmount);

@@ -63,7 +63,6 @@ private:
   // The rows from the first down, as shown.
   template <typename Visit>
   void forEachRow(Visit const& visit) const;
-  static XString documentLinksHeading();
 
   XStringList mFileList;
   bool mIsDocumentIncluded = false;

@@ -64,7 +64,8 @@ void NotificationsRemindersPanel::setRemindersNotifications(xcptref<WorkflowTask
 }
 
 void NotificationsRemindersPanel::setAssignTaskOnWorkCompletion(xcptref<WorkflowProject> project,
-                                                                XStringList taskNames, XString student)
+                                                                XStringList taskNames, XString student,
+                                                                XString const& studentID)
 {
   XString const member = MemberProfile::GetMemberName(SkillSetManager::GetDB(), true);
   if (!mAssignCheckBox->isChecked() && !isClassroom())
@@ -86,7 +87,7 @@ void NotificationsRemindersPanel::setAssignTaskOnWorkCompletion(xcptref<Workflow
   modify(project)->addTask(project->getNumTasks(), task);
   EmailWizard::UpdateThisTaskWithDependencies(task, taskNames);
   if (mAssignmentGradedCheckBox->isChecked())
-    EmailWizard::SetActionOnAttributes(EmailWizard::kTaskCompleted, task, student, 0, project);
+    EmailWizard::SetActionOnAttributes(EmailWizard::kTaskCompleted, task, student, 0, project, studentID);
 }
 
 void NotificationsRemindersPanel::setCancelProject(xcptref<WorkflowProject> project)

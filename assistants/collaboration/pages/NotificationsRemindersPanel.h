@@ -28,8 +28,10 @@ public:
   void setRemindersNotifications(xcptref<WorkflowTask> task, XString name, int code,
                                  xcptref<WorkflowProject> project);
   // The member's task once the project's tasks named in taskNames are done: when asked for, and always
-  // in the classroom, where it also tells student of the grading when that box is checked.
-  void setAssignTaskOnWorkCompletion(xcptref<WorkflowProject> project, XStringList taskNames, XString student);
+  // in the classroom, where it also tells student (the contact of studentID when given) of the
+  // grading when that box is checked.
+  void setAssignTaskOnWorkCompletion(xcptref<WorkflowProject> project, XStringList taskNames, XString student,
+                                     XString const& studentID = XString());
   // The project's closing action, 30 days after its due date, when the cancel box is checked.
   void setCancelProject(xcptref<WorkflowProject> project);
 

@@ -50,12 +50,20 @@ void replaceTaskOf(xcptref<SmartObject> item, xcptref<WorkflowTask> task)
   modify(item)->addChild(kTask, mine);
 }
 
+XString documentLinks(XStringList const& files, XString const& projectName, char const* contactID)
+{
+  if (files.isEmpty())
+    return XString();
+  XString html("<BR/>Document(s) provided to complete this task:<BR/>");
+  html << RovivevuRichTextEditControl::CreateRoviVevus(files, projectName, contactID).getConst();
+  return html;
+}
+
 void appendDocumentLinks(QtRichTextEditorPanel* editor, XStringList const& files, XString const& projectName)
 {
   if (files.isEmpty())
     return;
-  XString html("<BR/>Document(s) provided to complete this task:<BR/>");
-  html << RovivevuRichTextEditControl::CreateRoviVevus(files, projectName, Contact::kDefaultContact).getConst();
+  XString const html = documentLinks(files, projectName, Contact::kDefaultContact);
   QtTextEditControl* const field = editor->getTextField();
   field->moveCursor(LegacyTextEdit::MoveEnd, false);
   field->insertHTML(toQString(html), 0);

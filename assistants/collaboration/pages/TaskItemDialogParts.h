@@ -26,8 +26,11 @@ bool checkTaskName(QLineEdit* nameEdit);
 // was refused later) is taken out and dismantled, so an item never holds two.
 void replaceTaskOf(xcptref<SmartObject> item, xcptref<WorkflowTask> task);
 
-// Appends to the description one link per document, filed under the project in the default contact's
-// digital file; nothing without documents.
+// What a task description gets for its documents: a heading, then one link per document filed under
+// the project in the contact's digital file; empty without documents.
+XString documentLinks(XStringList const& files, XString const& projectName, char const* contactID);
+
+// Appends to the description the document links of the default contact; nothing without documents.
 void appendDocumentLinks(QtRichTextEditorPanel* editor, XStringList const& files, XString const& projectName);
 
 // The edit shows the object's text value key (empty when absent); the store writes the edit's text

@@ -66,14 +66,7 @@ protected:
   {
     auto* const page = wizard->findChild<AddRemoveParticipantsPanel*>();
     ASSERT_NE(page, nullptr);
-    xcptref<SmartObject> selection;
-    {
-      SmartTransaction making(session);
-      selection = xcptref<SmartObject>(new SmartObject());
-      modify(selection)->addChild("c2", ann());
-      modify(selection)->addChild("c3", carl());
-    }
-    page->existingResourceSelected(selection);
+    page->existingResourceSelected(annAndCarl());
   }
 
   void chooseResources()

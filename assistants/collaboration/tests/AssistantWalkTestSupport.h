@@ -13,6 +13,7 @@
 #include "officedata/contacts/tests/ContactTestSupport.h"
 #include "utility/PTime.h"
 #include "workflow/requests/StartProjectMessage.h"
+#include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include "controls/QtObjectFinder.h"
@@ -20,10 +21,13 @@
 
 #include <QDateTime>
 #include <QPointer>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AssistantWalkTest : public TemplatesTest
@@ -78,6 +82,15 @@ protected:
   xcptref<SmartObject> jo() { return summaryOf("c1", "Jo", "Member", "jo"); }
   xcptref<SmartObject> ann() { return summaryOf("c2", "Ann", "Baker", "ann"); }
   xcptref<SmartObject> carl() { return summaryOf("c3", "Carl", "Doe", ""); }
+  // Ann and Carl as a contacts page's selection hands them over.
+  xcptref<SmartObject> annAndCarl()
+  {
+    SmartTransaction making(session);
+    xcptref<SmartObject> const selection(new SmartObject());
+    modify(selection)->addChild("c2", ann());
+    modify(selection)->addChild("c3", carl());
+    return selection;
+  }
 
   // A task item as the task participants dialog saves it: "TaskName", the task (due on 10 June
   // 2024 at 17:00) and, unless withoutParticipants, the participants named by contact identifier.
@@ -119,6 +132,29 @@ protected:
   // The outbox keeps what is queued from now on.
   static void holdOutbox() { Outbox::Get().setInternetConnection(false); }
 
+  // The account information the inbox fetches next, with the member's resource type.
+  void serveAccount(AccountInfo::ResourceType type)
+  {
+    std::string const account = exportOf([type] {
+      xcptref<AccountInfo> const info(new AccountInfo());
+      modify(info)->setValue(AccountInfo::kYourResourceType, int32_t(type));
+      return xcptref<SmartObject>(info);
+    });
+    postOffice.on("getAccountInfo", [account](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(account); });
+  }
+
+  // The inbox holds newly fetched account information of that resource type.
+  void fetchAccount(AccountInfo::ResourceType type)
+  {
+    serveAccount(type);
+    xcptref<AccountInfo> const before = inbox().getAccountInfo();
+    inbox().invalidateAccountInfo();
+    ASSERT_TRUE(eventually([&] {
+      xcptref<AccountInfo> const now = inbox().getAccountInfo();
+      return now && now != before;
+    }));
+  }
+
   // The texts of the boxes shown since the last call, "caption: text".
   std::vector<std::string> takeBoxes()
   {
@@ -135,6 +171,16 @@ protected:
     for (MeatIter it = list.getFirstHook(); !it.isNull();)
       texts.emplace_back(list.getNext(it));
     return texts;
+  }
+
+  // The project's tasks, in order.
+  static std::vector<xcptref<WorkflowTask>> projectTasksOf(xcptref<WorkflowProject> const& project)
+  {
+    std::vector<xcptref<WorkflowTask>> tasks;
+    if (xcptref<SmartObject> const folder = project->getChildWithName(WorkflowProject::kTasks))
+      for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
+        tasks.emplace_back(it.next(nullptr));
+    return tasks;
   }
 
   // The names of the children of the project's "Tasks", in order, and each task's assignee.
@@ -190,6 +236,21 @@ protected:
         return false;
     }
     return wizard->currentPage() == target;
+  }
+
+  // The frame's part: the shared pages in their placeholders, Help hidden, Finish on the summary.
+  void expectFrame(std::vector<std::pair<QGroupBox*, char const*>> const& placed)
+  {
+    EXPECT_TRUE(wizard->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_FALSE(wizard->helpButton()->isVisible());
+    for (int index = 0; index < wizard->pageCount(); ++index)
+      EXPECT_EQ(wizard->finishEnabled(wizard->page(index)), wizard->page(index) == wizard->mSummaryPage);
+    for (auto const& [box, pageClass] : placed) {
+      QList<QWidget*> const children = box->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+      ASSERT_EQ(children.size(), 1) << pageClass;
+      EXPECT_STREQ(children[0]->metaObject()->className(), pageClass);
+      EXPECT_EQ(box->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    }
   }
 
   bool closed()

@@ -62,28 +62,6 @@ protected:
     return page;
   }
 
-  // The account information the inbox fetches next, with the member's resource type.
-  void serveAccount(AccountInfo::ResourceType type)
-  {
-    std::string const account = exportOf([type] {
-      xcptref<AccountInfo> const info(new AccountInfo());
-      modify(info)->setValue(AccountInfo::kYourResourceType, int32_t(type));
-      return xcptref<SmartObject>(info);
-    });
-    postOffice.on("getAccountInfo", [account](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(account); });
-  }
-
-  void fetchAccount(AccountInfo::ResourceType type)
-  {
-    serveAccount(type);
-    xcptref<AccountInfo> const before = inbox().getAccountInfo();
-    inbox().invalidateAccountInfo();
-    ASSERT_TRUE(eventually([&] {
-      xcptref<AccountInfo> const now = inbox().getAccountInfo();
-      return now && now != before;
-    }));
-  }
-
   static int emailAssistants()
   {
     int count = 0;

@@ -69,16 +69,7 @@ protected:
   }
 
   // What the contact selector hands over: one summary per chosen contact.
-  xcptref<SmartObject> chosen(std::vector<char const*> const& ids)
-  {
-    xcptref<SmartObject> const selection(new SmartObject());
-    for (char const* id : ids) {
-      xcptref<Contact> const contact = sampleContact(id);
-      modify(contact)->setName(id);
-      ContactSummary::CreateSummaryFor(xcptref<SmartObject>(contact), &selection);
-    }
-    return selection;
-  }
+  xcptref<SmartObject> chosen(std::vector<char const*> const& ids) { return sampleSelection(ids); }
 
   PluginPicturesServed pictures;
   ServiceStandIn service;

@@ -62,7 +62,9 @@ protected:
   using Walk::queuedStarts;
   using Walk::session;
   using Walk::taskItem;
+  using Walk::projectTasksOf;
   using Walk::wizard;
+  using Walk::expectFrame;
 
   // Named, one task for Ann and Carl, on the summary page.
   void walkToSummary(char const* name)
@@ -84,21 +86,6 @@ protected:
     wizard->showPage(wizard->page(0));
   }
 
-  // The frame's part: the shared pages in their placeholders, Help hidden, Finish on the summary.
-  void expectFrame(std::vector<std::pair<QGroupBox*, char const*>> const& placed)
-  {
-    EXPECT_TRUE(wizard->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_FALSE(wizard->helpButton()->isVisible());
-    for (int index = 0; index < wizard->pageCount(); ++index)
-      EXPECT_EQ(wizard->finishEnabled(wizard->page(index)), wizard->page(index) == wizard->mSummaryPage);
-    for (auto const& [box, pageClass] : placed) {
-      QList<QWidget*> const children = box->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-      ASSERT_EQ(children.size(), 1) << pageClass;
-      EXPECT_STREQ(children[0]->metaObject()->className(), pageClass);
-      EXPECT_EQ(box->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
-    }
-  }
-
   // The summary's tab, labelled with the name it was given.
   QString summaryName() const
   {
@@ -115,15 +102,6 @@ protected:
       return xcptref<WorkflowProject>();
     SmartTransaction reading(session);
     return xcptref<WorkflowProject>(queued[0]->getProject());
-  }
-
-  static std::vector<xcptref<WorkflowTask>> tasksOf(xcptref<WorkflowProject> const& project)
-  {
-    std::vector<xcptref<WorkflowTask>> tasks;
-    if (xcptref<SmartObject> const folder = project->getChildWithName(WorkflowProject::kTasks))
-      for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
-        tasks.emplace_back(it.next(nullptr));
-    return tasks;
   }
 
   static std::vector<xcptref<Action>> actionsOf(xcptref<SmartObject> const& owner, char const* child)
@@ -231,7 +209,7 @@ TEST_F(MeetingWizardTest, FinishWritesTheMeetingAndQueuesTheProject)
     EXPECT_LT(shown.find("Location:"), shown.find("Attendees:"));
     EXPECT_LT(shown.find("Attendees:"), shown.find("Topic:"));
     EXPECT_LT(shown.find("Topic:"), shown.find("Goals:"));
-    std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(project);
+    std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(project);
     ASSERT_EQ(tasks.size(), 2u);
     for (xcptref<WorkflowTask> const& task : tasks)
       EXPECT_EQ(actionsOf(xcptref<SmartObject>(task), WorkflowTask::kActions).size(), 4u);
@@ -269,7 +247,7 @@ TEST_F(RequestForInformationWizardTest, TheDescriptionStartsAsARequestForInforma
     EXPECT_STREQ(project->getProjectName().getConst(), "Q3 figures ");
     EXPECT_STREQ(project->getDescription().getConst(), page<QtRichTextEditorPanel>()->text().toUtf8().constData());
     EXPECT_EQ(shownText(project->getDescription()), "Request For Information");
-    std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(project);
+    std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(project);
     ASSERT_EQ(tasks.size(), 2u);
     for (xcptref<WorkflowTask> const& task : tasks)
       EXPECT_EQ(actionsOf(xcptref<SmartObject>(task), WorkflowTask::kActions).size(), 4u);
@@ -343,7 +321,7 @@ TEST_F(TelephoneCallWizardTest, AFollowUpAddsTheMembersReminderTaskOnceWithItsTw
   SmartTransaction reading(session);
   EXPECT_THAT(taskNamesOf(xcptref<SmartObject>(project)),
               ElementsAre("Follow the agenda", "Follow the agenda", FollowUpReminder::kTaskName));
-  std::vector<xcptref<WorkflowTask>> const tasks = tasksOf(project);
+  std::vector<xcptref<WorkflowTask>> const tasks = projectTasksOf(project);
   ASSERT_EQ(tasks.size(), 3u);
   xcptref<WorkflowTask> const reminder = tasks.back();
   EXPECT_STREQ(reminder->getDescription().getConst(), FollowUpReminder::kDescription);

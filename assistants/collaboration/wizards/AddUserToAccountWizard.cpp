@@ -5,7 +5,6 @@
 #include "assistants/collaboration/pages/ParticipantSelection.h"
 #include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
-#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
@@ -189,15 +188,7 @@ void AddUserToAccountWizard::accept()
   try {
     mAddRemoveParticipantsPanel->addTasksToProject(internalResources);
     copyDlgToProject();
-    std::vector<xcptref<WorkflowTask>> tasks;
-    {
-      SmartTransaction reading(SkillSetManager::GetDB());
-      if (xcptref<SmartObject> const folder = mProject->getChildWithName(WorkflowProject::kTasks))
-        for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
-          if (xcptref<WorkflowTask> const task{it.next(nullptr)})
-            tasks.push_back(task);
-    }
-    for (xcptref<WorkflowTask> const& task : tasks) {
+    for (xcptref<WorkflowTask> const& task : projectTasks()) {
       EmailWizard::SetActionOnAttributes(EmailWizard::kPastDueToAssignee, task, mMemberName,
                                          EmailWizard::kRepeatingReminder, mProject);
       EmailWizard::SetActionOnAttributes(EmailWizard::kPastDueToAssigner, task, mMemberName,

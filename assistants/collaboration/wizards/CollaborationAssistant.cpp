@@ -5,6 +5,7 @@
 #include "assistants/collaboration/pages/NotificationsRemindersPanel.h"
 #include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
 #include "assistants/collaboration/pages/ProjectInfoPanel.h"
+#include "assistants/collaboration/wizards/AssistantWizardForm.h"
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "controls/LegacyWizard.h"
 #include "controls/QtErrorEvent.h"
@@ -98,6 +99,24 @@ void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* proj
   mWizard.resize(mWizard.size().expandedTo(mWizard.minimumSizeHint()));
 }
 
+void CollaborationAssistant::finishRecordFrame(AssistantWizardForm& form, QWidget* descriptionPage,
+                                               QLineEdit* projectName)
+{
+  place<ParticipantsTaskPanel>(form.mParticipantsTaskPlaceholder);
+  place<InsertDocumentsPanel>(form.mInsertDocumentsPlaceholder);
+  place<NotificationsRemindersPanel>(form.mNotificationsRemindersPlaceholder);
+  place<ProjectInfoPanel>(form.mProjectInfoPlaceholder);
+  place<GeneralSummaryPanel>(form.mSummaryPlaceholder);
+  mSummaryNameFromDocumentsPage = true;
+  finishFrame({.description = descriptionPage,
+               .documents = form.mDocumentPage,
+               .projectInfo = form.mProjectDetailsPage,
+               .participants = form.mCollaboratorPage,
+               .notifications = form.mNotificationsPage,
+               .summary = form.mSummaryPage},
+              projectName);
+}
+
 void CollaborationAssistant::showFrame()
 {
   setInitialPageFocus();
@@ -162,15 +181,7 @@ void CollaborationAssistant::goNext()
       return;
     }
   } else if (page == mRoles.notifications) {
-    XStringList originators;
-    XStringList internalResources;
-    XStringList others;
-    mParticipantsTaskPanel->setSummaryLists(originators, internalResources, others);
-    mGeneralSummaryPanel->setOriginatorList(originators);
-    mGeneralSummaryPanel->setResourceInternalList(internalResources);
-    mGeneralSummaryPanel->setNonResourceInternalList(others);
-    mGeneralSummaryPanel->clearLists();
-    mGeneralSummaryPanel->setSummaryInfo();
+    showSummaryOf(*mParticipantsTaskPanel);
   }
   if (error.isEmpty())
     checkOwnPage(page, name, error);
@@ -180,6 +191,16 @@ void CollaborationAssistant::goNext()
     ModalQuestion::Box(QMessageBox::Information, &mWizard, frameText("Additional Information Required"),
                        QString::fromUtf8(error.getConst()));
   setInitialPageFocus();
+}
+
+void CollaborationAssistant::showSummaryLists(XStringList const& originators, XStringList const& internalResources,
+                                              XStringList const& others)
+{
+  mGeneralSummaryPanel->setOriginatorList(originators);
+  mGeneralSummaryPanel->setResourceInternalList(internalResources);
+  mGeneralSummaryPanel->setNonResourceInternalList(others);
+  mGeneralSummaryPanel->clearLists();
+  mGeneralSummaryPanel->setSummaryInfo();
 }
 
 void CollaborationAssistant::finish()
@@ -215,24 +236,38 @@ void CollaborationAssistant::addTasksToProject()
   mParticipantsTaskPanel->addTasksToProject();
 }
 
+std::vector<xcptref<WorkflowTask>> CollaborationAssistant::projectTasks() const
+{
+  std::vector<xcptref<WorkflowTask>> tasks;
+  SmartTransaction reading(SkillSetManager::GetDB());
+  if (xcptref<SmartObject> const folder = mProject->getChildWithName(WorkflowProject::kTasks))
+    for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
+      if (xcptref<WorkflowTask> const task{it.next(nullptr)})
+        tasks.push_back(task);
+  return tasks;
+}
+
 void CollaborationAssistant::addActionsToProject()
 {
+  addPageActions(XString());
+}
+
+void CollaborationAssistant::addPageActions(XString const& completionContact, XString const& completionContactID)
+{
   XStringList taskNames;
-  std::vector<xcptref<WorkflowTask>> tasks;
-  SmartManager& db = SkillSetManager::GetDB();
-  {
-    SmartTransaction reading(db);
-    if (xcptref<SmartObject> const folder = mProject->getChildWithName(WorkflowProject::kTasks))
-      for (SmartIterator it = folder->getIterToFirstAbstractChild(); !it.isNull();)
-        if (xcptref<WorkflowTask> const task{it.next(nullptr)})
-          tasks.push_back(task);
-  }
-  for (xcptref<WorkflowTask> const& task : tasks) {
+  for (xcptref<WorkflowTask> const& task : projectTasks()) {
     mNotificationsRemindersPanel->setRemindersNotifications(task, mMemberName, mReminderCode, mProject);
-    SmartTransaction reading(db);
-    taskNames.addLast(task->getTaskName().getConst());
+    {
+      // The project finds the tasks to wait for by the names they are stored under.
+      SmartTransaction reading(SkillSetManager::GetDB());
+      XString stored;
+      task->getName(stored);
+      taskNames.addLast(stored.getConst());
+    }
+    remindersAddedTo(task);
   }
-  mNotificationsRemindersPanel->setAssignTaskOnWorkCompletion(mProject, taskNames, XString());
+  mNotificationsRemindersPanel->setAssignTaskOnWorkCompletion(mProject, taskNames, completionContact,
+                                                              completionContactID);
   mNotificationsRemindersPanel->setCancelProject(mProject);
 }
 
@@ -264,20 +299,25 @@ void CollaborationAssistant::buildAndSend()
   }
 }
 
+xcptref<StartProjectMessage> CollaborationAssistant::NewStartRequest(QObject* target, XString const& member,
+                                                                     xcptref<WorkflowProject> const& project,
+                                                                     XStringList const* relatedItems)
+{
+  SmartTransaction making(SkillSetManager::GetDB());
+  xcptref<StartProjectMessage> const request(new StartProjectMessage(target, kStartedEvent));
+  auto const write = modify(request);
+  write->setRecipient(member.getConst());
+  write->setSender(member.getConst());
+  write->setProject(xcptref<SmartObject>(project));
+  write->startInUsersDept(true);
+  if (relatedItems)
+    write->addRelatedItems(*relatedItems, nullptr);
+  return request;
+}
+
 void CollaborationAssistant::queueStartRequest(XStringList const* relatedItems)
 {
-  xcptref<StartProjectMessage> request;
-  {
-    SmartTransaction making(SkillSetManager::GetDB());
-    request = xcptref<StartProjectMessage>(new StartProjectMessage(&mWizard, kStartedEvent));
-    auto const write = modify(request);
-    write->setRecipient(mMemberName.getConst());
-    write->setSender(mMemberName.getConst());
-    write->setProject(xcptref<SmartObject>(mProject));
-    write->startInUsersDept(true);
-    if (relatedItems)
-      write->addRelatedItems(*relatedItems, nullptr);
-  }
+  xcptref<StartProjectMessage> const request = NewStartRequest(&mWizard, mMemberName, mProject, relatedItems);
   withdrawRequest();
   mRequest = request;
   Outbox::Get().saveMessageToOutbox(xcptref<Message>(request));

@@ -16,6 +16,9 @@
 #include <QHBoxLayout>
 #include <QGroupBox>
 
+#include <vector>
+
+class AssistantWizardForm;
 class GeneralSummaryPanel;
 class InsertDocumentsPanel;
 class LegacyWizard;
@@ -23,6 +26,7 @@ class NotificationsRemindersPanel;
 class ParticipantsTaskPanel;
 class ProjectInfoPanel;
 class QEvent;
+class QObject;
 class QString;
 class QLineEdit;
 class QtRichTextEditorPanel;
@@ -30,6 +34,7 @@ class QWidget;
 class SmartObject;
 class StartProjectMessage;
 class WorkflowProject;
+class WorkflowTask;
 
 class CollaborationAssistant
 {
@@ -78,6 +83,11 @@ protected:
   // enables Finish on the summary page and reads the member's name. projectName is the field of the
   // project's name on the description page (null when the assistant has none).
   void finishFrame(PageRoles const& roles, QLineEdit* projectName);
+  // The frame of a record form (Meeting, Request for Information, Telephone Call): the five shared
+  // pages in the form's placeholders, the summary taking the project name when the documents page is
+  // left, and finishFrame() with the form's pages in their roles. descriptionPage and projectName are
+  // the form's page 2 and its project name field; the form's own tweaks come before.
+  void finishRecordFrame(AssistantWizardForm& form, QWidget* descriptionPage, QLineEdit* projectName);
 
   // What the assistant's show(), back(), next(), accept() and event() run (event() passes the event
   // on afterwards).
@@ -97,6 +107,25 @@ protected:
   // The actions: by default the notifications and reminders page's on every task (with the
   // assistant's reminder code), its task on work completion and its closing action.
   virtual void addActionsToProject();
+  // That default, with the contact the member's completion task tells (the classroom's student, by
+  // name and, when given, identifier).
+  void addPageActions(XString const& completionContact, XString const& completionContactID = XString());
+  // Called by addPageActions for each task once its reminders are on it.
+  virtual void remindersAddedTo(xcptref<WorkflowTask> const& /*task*/) {}
+  // The project's tasks, in order.
+  std::vector<xcptref<WorkflowTask>> projectTasks() const;
+  // Next from the notifications page: the participants page's three lists onto the summary page.
+  template <class ParticipantsPage>
+  void showSummaryOf(ParticipantsPage& participants)
+  {
+    XStringList originators;
+    XStringList internalResources;
+    XStringList others;
+    participants.setSummaryLists(originators, internalResources, others);
+    showSummaryLists(originators, internalResources, others);
+  }
+  void showSummaryLists(XStringList const& originators, XStringList const& internalResources,
+                        XStringList const& others);
   // The checks of the assistant's own pages on Next, after the frame's; an error text keeps the
   // wizard on the page. name is the project name, trimmed.
   virtual void checkOwnPage(QWidget* /*page*/, XString const& /*name*/, XString& /*error*/) {}
@@ -109,6 +138,16 @@ protected:
   // Queues the project as the one pending start-project request from and to the member, with those
   // related items (none for null), and brings the workflow manager's inbox to the front.
   void queueStartRequest(XStringList const* relatedItems);
+  // A start-project request from and to the member, answering target with kStartedEvent: a copy of
+  // the project as it is now, started in the member's department, with those related items (none for
+  // null). Not queued yet.
+  static xcptref<StartProjectMessage> NewStartRequest(QObject* target, XString const& member,
+                                                      xcptref<WorkflowProject> const& project,
+                                                      XStringList const* relatedItems);
+  // Takes out what an earlier Finish put under the project (tasks, actions).
+  void clearEarlierFinish();
+  // Finish's work once Finish is disabled: by default the project built and queued as one request.
+  virtual void buildAndSend();
 
   LegacyWizard& mWizard;
   xcptref<SmartObject> mSourceObject;
@@ -139,10 +178,6 @@ private:
   void keep(GeneralSummaryPanel* page) { mGeneralSummaryPanel = page; }
   void keep(QWidget*) {}
 
-  // Finish's steps 3 to 9, after Finish was disabled.
-  void buildAndSend();
-  // Takes out what an earlier Finish put under the project (tasks, actions).
-  void clearEarlierFinish();
   void withdrawRequest();
 
   xcptref<StartProjectMessage> mRequest;

@@ -58,11 +58,11 @@ public:
                                  xcptref<Contact>& assignerContact, int reminderMode);
   // Builds one action of the kind and files it under the task's actions (the project's for
   // kinds 10 and 11) named by today's date made unique. All kinds but 8 and 9 ask the contact
-  // centre for the assignee and the member; a refusal, a missing contact or an answer without
-  // identifier throws and leaves the action unfiled. text names the member (kinds 3 and 8) or
-  // the contact (kind 6).
+  // centre for the assignee (a contact assignee by his identifier) and the member; a refusal, a
+  // missing contact or an answer without identifier throws and leaves the action unfiled. text
+  // names the member (kinds 3 and 8) or the contact (kind 6), whom contactID identifies when given.
   static xcptref<Action> SetActionOnAttributes(int kind, xcptref<WorkflowTask> task, XString text, int reminderMode,
-                                               xcptref<WorkflowProject> project);
+                                               xcptref<WorkflowProject> project, XString const& contactID = XString());
   // Files a close action on the project 30 days and 15 seconds after its due date; kind is not
   // used.
   static void CancelProject(int kind, xcptref<WorkflowProject> project);

@@ -36,17 +36,12 @@ struct MailParty
   XString fullName;
 };
 
-// The contact of name (a contact's or member's name) from the contact centre; an unknown name or
-// a contact the centre does not give throws, so that no action is filed for nobody.
-MailParty lookUp(ContactCentreAPI& centre, XString const& name)
+// The contact of that identifier from the contact centre, named so in errors; one the centre does
+// not give throws, so that no action is filed for nobody.
+MailParty partyOf(ContactCentreAPI& centre, XString const& id, XString const& name)
 {
   MailParty party;
-  party.id = centre.getContactID(name);
-  if (party.id.isEmpty()) {
-    XString message("The contact centre knows no contact named \"");
-    message << name.getConst() << "\".";
-    throw XException(message);
-  }
+  party.id = id;
   party.contact = centre.getContact(party.id);
   if (party.contact.isNull()) {
     XString message("The contact centre gave no contact for \"");
@@ -56,6 +51,28 @@ MailParty lookUp(ContactCentreAPI& centre, XString const& name)
   party.fullName = party.contact->getXString(Contact::kFirstName, "");
   party.fullName << " " << party.contact->getXString(Contact::kLastName, "").getConst();
   return party;
+}
+
+// The contact of name (a contact's or member's name); an unknown name throws.
+MailParty lookUp(ContactCentreAPI& centre, XString const& name)
+{
+  XString const id = centre.getContactID(name);
+  if (id.isEmpty()) {
+    XString message("The contact centre knows no contact named \"");
+    message << name.getConst() << "\".";
+    throw XException(message);
+  }
+  return partyOf(centre, id, name);
+}
+
+// The task's assignee: a contact assignee by his identifier (two contacts may share a name), any
+// other by the contact name it holds (empty for none); an absent assignee throws.
+MailParty assigneeOf(ContactCentreAPI& centre, xcptref<WorkflowTask> const& task)
+{
+  xcptref<SmartObject> const assignee = task->getChildWithName(WorkflowTask::kAssignee);
+  XString const name = assignee->getXString(AnyContactAssignee::kContactName, "");
+  XString const id = assignee->getXString(AnyContactAssignee::kContactID, "");
+  return id.isEmpty() ? lookUp(centre, name) : partyOf(centre, id, name);
 }
 
 // Files the action under today's date as year, month and day in eight digits, made unique among
@@ -158,7 +175,8 @@ PTime scheduledTime(int kind, xcptref<WorkflowTask> const& task, xcptref<Workflo
 } // namespace
 
 xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTask> task, XString text,
-                                                   int reminderMode, xcptref<WorkflowProject> project)
+                                                   int reminderMode, xcptref<WorkflowProject> project,
+                                                   XString const& contactID)
 {
   // The task (and, for the canceling notices, the project) must be there before anything is asked.
   XString const taskName = task->getTaskName();
@@ -191,11 +209,9 @@ xcptref<Action> EmailWizard::SetActionOnAttributes(int kind, xcptref<WorkflowTas
   if (kind != kTransferAtDue && kind != kToRemindersGroup) {
     MemberIdentity const me;
     ContactCentreAPI centre(me.db, me.member, me.password);
-    XString assigneeName = text;
-    if (kind != kTaskCompleted)
-      // A contact assignee's name; empty for any other (an absent assignee throws).
-      assigneeName = task->getChildWithName(WorkflowTask::kAssignee)->getXString(AnyContactAssignee::kContactName, "");
-    MailParty assignee = lookUp(centre, assigneeName);
+    MailParty assignee = kind != kTaskCompleted ? assigneeOf(centre, task)
+                         : contactID.isEmpty()   ? lookUp(centre, text)
+                                                 : partyOf(centre, contactID, text);
     MailParty assigner = lookUp(centre, me.member);
 
     if (kind != kTransferAfterDue) {

@@ -1,10 +1,5 @@
 #include "assistants/collaboration/wizards/MeetingWizard.h"
 
-#include "assistants/collaboration/pages/GeneralSummaryPanel.h"
-#include "assistants/collaboration/pages/InsertDocumentsPanel.h"
-#include "assistants/collaboration/pages/NotificationsRemindersPanel.h"
-#include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
-#include "assistants/collaboration/pages/ProjectInfoPanel.h"
 #include "assistants/collaboration/pages/SharedPageParts.h"
 #include "assistants/collaboration/wizards/AssistantRecords.h"
 #include "controls/LegacyTextEdit.h"
@@ -15,21 +10,9 @@ MeetingWizard::MeetingWizard(xcptref<SmartObject> chooserObject, QWidget* parent
   : MeetingWizardBase(parent, name, modal, flags)
   , CollaborationAssistant(*this, chooserObject, "Meeting", 5)
 {
-  place<ParticipantsTaskPanel>(mParticipantsTaskPlaceholder);
-  place<InsertDocumentsPanel>(mInsertDocumentsPlaceholder);
-  place<NotificationsRemindersPanel>(mNotificationsRemindersPlaceholder);
-  place<ProjectInfoPanel>(mProjectInfoPlaceholder);
-  place<GeneralSummaryPanel>(mSummaryPlaceholder);
   // The meeting's time without seconds; they stay 0.
   showHoursMinutesAmPm(mDueDateTimeProjectDesc);
-  mSummaryNameFromDocumentsPage = true;
-  finishFrame({.description = mDescriptionPage,
-               .documents = mDocumentPage,
-               .projectInfo = mProjectDetailsPage,
-               .participants = mCollaboratorPage,
-               .notifications = mNotificationsPage,
-               .summary = mSummaryPage},
-              mSummary);
+  finishRecordFrame(*this, mDescriptionPage, mSummary);
 }
 
 MeetingWizard::~MeetingWizard() = default;

@@ -1,10 +1,5 @@
 #include "assistants/collaboration/wizards/RequestForInformationWizard.h"
 
-#include "assistants/collaboration/pages/GeneralSummaryPanel.h"
-#include "assistants/collaboration/pages/InsertDocumentsPanel.h"
-#include "assistants/collaboration/pages/NotificationsRemindersPanel.h"
-#include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
-#include "assistants/collaboration/pages/ProjectInfoPanel.h"
 #include "controls/QtRichTextEditorPanel.h"
 
 char const* const RequestForInformationWizard::kDescription = "Request For Information";
@@ -14,21 +9,9 @@ RequestForInformationWizard::RequestForInformationWizard(xcptref<SmartObject> ch
   : RequestForInformationWizardBase(parent, name, modal, flags)
   , CollaborationAssistant(*this, chooserObject, "RequestForInfo", 5)
 {
-  place<ParticipantsTaskPanel>(mParticipantsTaskPlaceholder);
-  place<InsertDocumentsPanel>(mInsertDocumentsPlaceholder);
   placeDescriptionEditor(mProjectDescriptionPlaceholder);
-  place<NotificationsRemindersPanel>(mNotificationsRemindersPlaceholder);
-  place<ProjectInfoPanel>(mProjectInfoPlaceholder);
-  place<GeneralSummaryPanel>(mSummaryPlaceholder);
   mDescriptionEditor->setText(kDescription);
-  mSummaryNameFromDocumentsPage = true;
-  finishFrame({.description = mDescriptionPage,
-               .documents = mDocumentPage,
-               .projectInfo = mProjectDetailsPage,
-               .participants = mCollaboratorPage,
-               .notifications = mNotificationsPage,
-               .summary = mSummaryPage},
-              mSummary);
+  finishRecordFrame(*this, mDescriptionPage, mSummary);
 }
 
 RequestForInformationWizard::~RequestForInformationWizard() = default;

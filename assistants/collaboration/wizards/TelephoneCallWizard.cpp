@@ -1,10 +1,5 @@
 #include "assistants/collaboration/wizards/TelephoneCallWizard.h"
 
-#include "assistants/collaboration/pages/GeneralSummaryPanel.h"
-#include "assistants/collaboration/pages/InsertDocumentsPanel.h"
-#include "assistants/collaboration/pages/NotificationsRemindersPanel.h"
-#include "assistants/collaboration/pages/ParticipantsTaskPanel.h"
-#include "assistants/collaboration/pages/ProjectInfoPanel.h"
 #include "assistants/collaboration/pages/SharedPageParts.h"
 #include "assistants/collaboration/wizards/AssistantRecords.h"
 #include "assistants/collaboration/wizards/FollowUpReminder.h"
@@ -21,22 +16,10 @@ TelephoneCallWizard::TelephoneCallWizard(xcptref<SmartObject> chooserObject, QWi
   : TelephoneCallWizardBase(parent, name, modal, flags)
   , CollaborationAssistant(*this, chooserObject, "TelephoneCall", 5)
 {
-  place<ParticipantsTaskPanel>(mParticipantsTaskPlaceholder);
-  place<InsertDocumentsPanel>(mInsertDocumentsPlaceholder);
-  place<NotificationsRemindersPanel>(mNotificationsRemindersPlaceholder);
-  place<ProjectInfoPanel>(mProjectInfoPlaceholder);
-  place<GeneralSummaryPanel>(mSummaryPlaceholder);
   // The call's and the follow-up's times without seconds; they stay 0.
   showHoursMinutesAmPm(mDueDateTimeProjectDesc);
   showHoursMinutesAmPm(mDueDateTimeFollowUp);
-  mSummaryNameFromDocumentsPage = true;
-  finishFrame({.description = mDescriptionPage,
-               .documents = mDocumentPage,
-               .projectInfo = mProjectDetailsPage,
-               .participants = mCollaboratorPage,
-               .notifications = mNotificationsPage,
-               .summary = mSummaryPage},
-              mSummary);
+  finishRecordFrame(*this, mDescriptionPage, mSummary);
 }
 
 TelephoneCallWizard::~TelephoneCallWizard() = default;

@@ -1,6 +1,7 @@
 #include "assistants/education/dialogs/AddEditPool.h"
 
 #include "assistants/collaboration/pages/SharedPageParts.h"
+#include "assistants/education/dialogs/DialogFormParts.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/QuestionPool.h"
 #include "controls/QtRichTextEditorPanel.h"
@@ -11,7 +12,6 @@
 #include "skillsdk/Positioner.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -65,10 +65,7 @@ QObject* AddEditPool::qObject()
 
 void AddEditPool::initialize()
 {
-  auto* const layout = new QHBoxLayout(mPoolInstructionsPlaceholder);
-  layout->setContentsMargins(0, 0, 0, 0);
-  mInstructionsEditor = new QtRichTextEditorPanel(mPoolInstructionsPlaceholder);
-  layout->addWidget(mInstructionsEditor);
+  mInstructionsEditor = educationform::editorIn(mPoolInstructionsPlaceholder);
   mInstructionsEditor->setText(Exam::kDefaultInstructions);
   mInstructionsEditor->setTabOrderForEditField(this, mPoolNameLineEdit, mQuestionsSpinBox);
 }

@@ -1,6 +1,7 @@
 #include "assistants/education/dialogs/AddEditQuestion.h"
 
 #include "assistants/collaboration/pages/SharedPageParts.h"
+#include "assistants/education/dialogs/DialogFormParts.h"
 #include "assistants/education/dialogs/AnswerListViewItem.h"
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/Question.h"
@@ -18,12 +19,14 @@
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/Positioner.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 QString AddEditQuestion::MlastPoolName;
 
@@ -56,6 +59,7 @@ AddEditQuestion::AddEditQuestion(xcptref<SmartObject> exam)
   , mQuestion(new SmartObject())
   , mQuestionTextEditor(nullptr)
   , mAddAnother(false)
+  , mChangeTimer(nullptr)
 {
   Positioner::Restore(this);
   initialize();
@@ -71,6 +75,7 @@ AddEditQuestion::AddEditQuestion(xcptref<SmartObject> exam, xcptref<SmartObject>
   , mQuestion(question)
   , mQuestionTextEditor(nullptr)
   , mAddAnother(false)
+  , mChangeTimer(nullptr)
 {
   Positioner::Restore(this);
   initialize();
@@ -123,11 +128,17 @@ void AddEditQuestion::initialize()
   if (!isEditingQuestion() && !MlastPoolName.isEmpty())
     makeCurrent(mPoolComboBox, MlastPoolName);
 
-  auto* const layout = new QHBoxLayout(mQuestionTextEditPlaceholder);
-  layout->setContentsMargins(0, 0, 0, 0);
-  mQuestionTextEditor = new QtRichTextEditorPanel(mQuestionTextEditPlaceholder);
-  layout->addWidget(mQuestionTextEditor);
+  mQuestionTextEditor = educationform::editorIn(mQuestionTextEditPlaceholder);
   mQuestionTextEditor->setTabOrderForEditField(this, mCancelButton, mPoolComboBox);
+
+  mChangeTimer = new QTimer(this);
+  mChangeTimer->setSingleShot(true);
+  connect(mChangeTimer, &QTimer::timeout, this, [this] {
+    LegacyListViewItem* const row = std::exchange(mAnswerToChange, LegacyItemRef()).get();
+    if (row && row->isSelected() && !mAnswers->isRenaming())
+      row->startRename(0);
+  });
+  mAnswers->viewport()->installEventFilter(this);
 
   // Typing replaces the sample.
   QtTextEditControl* const field = mQuestionTextEditor->getTextField();
@@ -163,8 +174,28 @@ void AddEditQuestion::addAnswerButtonClicked()
 
 void AddEditQuestion::clickedInAnswerList(int button, LegacyListViewItem* item, const QPoint&, int)
 {
-  if (button == Qt::LeftButton && !item)
+  if (button != Qt::LeftButton)
+    return;
+  if (!item)
     addAnswerButtonClicked();
+  else if (mAnswerToChange == item)
+    mChangeTimer->start(QApplication::doubleClickInterval());
+}
+
+bool AddEditQuestion::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == mAnswers->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      auto const* const press = static_cast<QMouseEvent*>(event);
+      LegacyListViewItem* const row = mAnswers->itemAt(press->position().toPoint());
+      bool const again = press->button() == Qt::LeftButton && row && row->isSelected() && mAnswers->getSelectedCount() == 1;
+      mAnswerToChange = again ? LegacyItemRef(row) : LegacyItemRef();
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+      mAnswerToChange = LegacyItemRef();
+      mChangeTimer->stop();
+    }
+  }
+  return AddEditQuestionBase::eventFilter(watched, event);
 }
 
 void AddEditQuestion::answerRenamed(LegacyListViewItem* item, int column, const QString& text)

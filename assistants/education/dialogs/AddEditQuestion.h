@@ -5,12 +5,14 @@
 // the dialog and handed over with takeQuestion(); a question still held when the dialog goes is
 // shattered, so the caller takes an edited question back before destroying the dialog.
 #include "assistants/education/dialogs/AddEditQuestionBase.h"
+#include "controls/LegacyItemRef.h"
 #include "objects/model/SmartObject.h"
 
 #include <QString>
 
 #include <cstdint>
 
+class QTimer;
 class QtRichTextEditorPanel;
 
 class AddEditQuestion : public AddEditQuestionBase
@@ -49,6 +51,10 @@ public slots:
   void removeAnswerButtonClicked() override;
 
 protected:
+  // Notes whether a click lands on the one selected answer: a second click on it, held apart from a
+  // double click, starts changing it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   void initialize();
   void setWeightToPoolsDefault();
   bool isEditingQuestion();
@@ -72,6 +78,10 @@ private:
   xcptref<SmartObject> mQuestion;
   QtRichTextEditorPanel* mQuestionTextEditor;
   bool mAddAnother;
+  // The answer that a click started on while it was the one selected, and the wait that tells that
+  // click from a double click.
+  LegacyItemRef mAnswerToChange;
+  QTimer* mChangeTimer;
 
   // The section of the question that a question dialog saved last.
   static QString MlastPoolName;

@@ -111,6 +111,7 @@ AddEditQuestionBase::AddEditQuestionBase(QWidget* parent, char const* name, bool
   layout63->addLayout(layout62);
   mAnswers = new QtListView(groupBox1_2_2_2, "mAnswers");
   mAnswers->addColumn(QString());
+  mAnswers->setResizeMode(LegacyListView::AllColumns);
   mAnswers->setSelectionMode(LegacyListView::Extended);
   mAnswers->setDefaultRenameAction(LegacyListView::Accept);
   layout63->addWidget(mAnswers, 1);

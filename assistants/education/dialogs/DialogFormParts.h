@@ -1,8 +1,10 @@
 #pragma once
-// The controls that the dialogs' forms make alike: named labels and buttons with a picture of the
-// program's collection.
+// What the dialogs and their forms make alike: named labels, buttons with a picture of the program's
+// collection, and the rich-text editor that takes a placeholder's place.
+#include "assistants/collaboration/pages/TaskItemDialogParts.h"
 #include "controls/QtMIMEfactory.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,6 +24,14 @@ inline QPushButton* pictureButton(QWidget* parent, char const* name, char const*
   button->setObjectName(name);
   button->setIcon(QtMIMEfactory::GetPixmap(QString::fromLatin1(picture)));
   return button;
+}
+
+// The editor fills the placeholder, whose designer title would only stand above it.
+inline QtRichTextEditorPanel* editorIn(QGroupBox* placeholder)
+{
+  QtRichTextEditorPanel* const editor = makeTaskDescriptionEditor(placeholder);
+  placeholder->setTitle(QString());
+  return editor;
 }
 
 } // namespace educationform

@@ -220,6 +220,7 @@ void ExamFormer::loadDataFile(char const* templateName, XString& into)
   Buffer content;
   FileFP::ReadFromFile(path, content, true);
   into = XString(content);
+  adaptTemplate(into);
   templates.emplace(templateName, into);
 }
 

@@ -76,6 +76,8 @@ protected:
   void replaceOriginatorToken(XString& text);
   void replacePageBranches(XString& text, unsigned short firstPage, char const* action, char const* attribute);
   void loadDataFile(char const* templateName, XString& into);
+  // Adapts a template's own text once, as it is read and before any value goes in.
+  virtual void adaptTemplate(XString& text) { (void)text; }
   unsigned short getNumPages() const { return pageCount; }
 
   // The kind word that begins the written files' names ("Exam").

@@ -58,7 +58,7 @@ void Cancel(XString& outboxName)
   outboxName = XString();
 }
 
-Outcome Read(QEvent* event)
+Outcome Read(QEvent const* event)
 {
   Outcome outcome;
   if (auto const* failure = dynamic_cast<QtErrorEvent const*>(event)) {
@@ -86,7 +86,6 @@ QString Check(xcptref<SmartObject> const& exams)
     return QStringLiteral("The service sent no list.");
   if (!isPlainRecord(exams))
     return QStringLiteral("The service sent a %1 in place of a list.").arg(QString::fromLatin1(exams->getType()));
-  char const separator = SmartPath::GetSeparator();
   QSet<QString> seen;
   for (SmartIterator it = exams->getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
@@ -94,8 +93,6 @@ QString Check(xcptref<SmartObject> const& exams)
     QString const shown = QString::fromUtf8(name.getConst());
     if (shown.trimmed().isEmpty())
       return QStringLiteral("The service sent an entry without a name.");
-    if (shown.contains(QLatin1Char(separator)))
-      return QStringLiteral("The service sent an entry whose name holds a tilde (\"%1\").").arg(shown);
     if (!record || !isPlainRecord(record))
       return QStringLiteral("The service sent an entry that is no record (\"%1\").").arg(shown);
     if (seen.contains(shown.toLower()))

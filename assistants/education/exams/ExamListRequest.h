@@ -35,10 +35,10 @@ struct Outcome
 // Reads the answer event of the request (its SmartEvent or its QtErrorEvent). A branch the
 // service does not have ("404 Not Found") is a member without records: an empty list. An answer
 // that Check refuses is destroyed and gives the error.
-Outcome Read(QEvent* event);
+Outcome Read(QEvent const* event);
 
 // Checks a received list: a plain object whose children are plain objects (or exams) with names
-// that are not empty, hold no "~" and are unique regardless of case. The error, empty when the
-// list is sound.
+// that are not empty and are unique regardless of case (a name with "~" never gets this far: the
+// object model refuses it as the answer is read). The error, empty when the list is sound.
 QString Check(xcptref<SmartObject> const& exams);
 } // namespace ExamListRequest

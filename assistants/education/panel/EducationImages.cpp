@@ -1,28 +1,24 @@
 #include "assistants/education/panel/EducationImages.h"
 
 #include "assistants/collaboration/pages/EmbeddedImageFactory.h"
-#include "controls/QtMIMEfactory.h"
 
 namespace
 {
 
-EmbeddedImageFactory* educationImageFactory = nullptr;
+// A plain pointer: nothing of it is left for the module's static destruction, which would run in
+// an order of its own with the registration that calls cleanupEducationImages.
+EmbeddedImagesRegistration* educationImages = nullptr;
 
 } // namespace
 
 void initEducationImages()
 {
-  if (educationImageFactory)
-    return;
-  educationImageFactory = new EmbeddedImageFactory(kEducationImages);
-  QtMIMEfactory::AddFactory(educationImageFactory);
+  if (!educationImages)
+    educationImages = new EmbeddedImagesRegistration(kEducationImages);
 }
 
 void cleanupEducationImages()
 {
-  if (!educationImageFactory)
-    return;
-  QtMIMEfactory::RemoveFactory(educationImageFactory);
-  delete educationImageFactory;
-  educationImageFactory = nullptr;
+  delete educationImages;
+  educationImages = nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/education/panel/educationWizardPanelBase.h"
+#include "assistants/education/wizards/ClassroomWizard.h"
 #include "assistants/education/wizards/ExamSchedulerWizard.h"
+#include "assistants/education/wizards/ExamWizard.h"
 #include "controls/LegacyListBox.h"
 #include "controls/QtMIMEfactory.h"
 
@@ -98,10 +100,7 @@ educationWizardPanel::educationWizardPanel(StartWizardDlg* dialog, char const* n
   : CollaborationWizardPanel(dialog, name, flags)
 {
   initialize();
-  mWizards->setCurrentItem(0);
-  mWizards->setSelected(0, true);
-  wizardSelectionChanged(0);
-  mWizards->setFocus();
+  showFirstEntry();
   pushButtonAddUsers->hide();
   updateAddUserLink(nullptr);
 }
@@ -124,19 +123,28 @@ void educationWizardPanel::wizardSelectionChanged(int index)
   mDescription->setText(QString::fromUtf8(assistant->description));
 }
 
-void educationWizardPanel::startWizard(SmartRef)
+void educationWizardPanel::startWizard(SmartRef object)
 {
   QString entry;
   if (!entryToStart(entry))
     return;
+  // Each assistant is a free-standing window that deletes itself when it closes.
+  if (entry == QLatin1String("Exam Designer")) {
+    auto* const designer = new ExamWizard(object, nullptr, nullptr, false, Qt::WindowFlags());
+    designer->initialize();
+    designer->show();
+    return;
+  }
+  if (entry == QLatin1String("Classroom Assignments")) {
+    auto* const classroom = new ClassroomWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
+    classroom->show();
+    return;
+  }
   if (entry == QLatin1String("Exam Scheduler")) {
-    // A top-level window of its own that deletes itself when it closes.
     auto* const scheduler = new ExamSchedulerWizard(SmartRef(), nullptr, nullptr, false, Qt::WindowFlags());
     scheduler->initialize();
     scheduler->show();
-    return;
   }
-  // The classroom, exam designer and exam scheduler assistants are not part of the plug-in yet.
 }
 
 XString educationWizardPanel::ComposeEducationLetter(QString const& entry, QString const& originator, XString& subject)

@@ -21,17 +21,9 @@ educationWizardPanelBase::~educationWizardPanelBase() = default;
 
 void educationWizardPanelBase::SetEducationTexts(CollaborationWizardPanelBase& form)
 {
-  form.mPersonalAssistantIcon->setText(QString());
-  form.mInformationIcon->setText(QString());
-  form.mWizardHeading->setText(tr("<h2><b>Education Assistants...</b></h2>"));
-  form.mSubHeading->setText(tr("Select the education personal assistant below that will help you complete your work."));
-  form.mWizards->clear();
-  for (char const* entry : {"Classroom Assignments", "Exam Designer", "Exam Scheduler"})
-    form.mWizards->insertItem(tr(entry));
-  form.mDescription->setText(QString());
-  form.pushButtonTellFriend->setText(tr("Tell a Friend about this Assistant"));
-  form.pushButtonAssistants->setText(tr("Search for Personal Assistants"));
-  form.pushButtonAddUsers->setText(tr("Add User(s) to this Vesk Account"));
+  form.setTabTexts(tr("<h2><b>Education Assistants...</b></h2>"),
+                   tr("Select the education personal assistant below that will help you complete your work."),
+                   {tr("Classroom Assignments"), tr("Exam Designer"), tr("Exam Scheduler")});
 }
 
 void educationWizardPanelBase::languageChange()

@@ -36,6 +36,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include <gmock/gmock.h>

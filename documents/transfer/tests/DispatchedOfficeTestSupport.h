@@ -8,6 +8,7 @@
 #include "messengerdata/tests/MessengerTestSupport.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
+#include "officedata/contacts/Contact.h"
 #include "officedata/documents/DFileManager.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
@@ -102,6 +103,16 @@ protected:
     root->exportTo(text);
     modify(root)->shatter();
     return text.getConst();
+  }
+
+  // The export of a bare contact of that identifier, as the contact centre's stand-in serves it.
+  std::string namedContactExport(char const* id)
+  {
+    return exportOf([id] {
+      xcptref<Contact> const contact(new Contact());
+      modify(contact)->setName(id);
+      return xcptref<SmartObject>(contact);
+    });
   }
 
   DigitalFileStandIn store{postOffice.service()};

@@ -8,7 +8,6 @@
 #include "documents/window/EditNewTemplatesDlg.h"
 #include "documents/window/SelectFormsDlg.h"
 #include "objectwidgets/SmartFolderListView.h"
-#include "officedata/contacts/Contact.h"
 #include "tests/support/ContactCentreStandIn.h"
 #include "utility/XException.h"
 
@@ -74,11 +73,7 @@ protected:
 TEST_F(TemplateAndFormDlgsTest, TheTemplateEditorEmbedsTheDefaultContactsFolderWithoutTheContactsCommands)
 {
   ContactCentreStandIn centre{postOffice.service()};
-  centre.putContact("DefaultContact", exportOf([] {
-    xcptref<Contact> const contact(new Contact());
-    modify(contact)->setName("DefaultContact");
-    return xcptref<SmartObject>(contact);
-  }));
+  centre.putContact("DefaultContact", namedContactExport("DefaultContact"));
   store.putItem("DefaultContact", "Templates~NewDigitalItems~Letter.doc",
                 exportOf([] { return documentNamed("Letter.doc", "jo", 2048, 1700000000); }));
   startOffice(true);

@@ -4,6 +4,7 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "utility/XStringList.h"
 
@@ -77,4 +78,13 @@ inline xcptref<Contact> sampleContact(char const* id)
   modify(office)->setValue(Address::kZip, "62701");
   modify(office)->setValue(Office::kCompanyName, "Smith & Co");
   return contact;
+}
+
+// What the contact selector hands over: one summary of a sample contact per identifier.
+inline xcptref<SmartObject> sampleSelection(std::vector<char const*> const& ids)
+{
+  xcptref<SmartObject> const selection(new SmartObject());
+  for (char const* id : ids)
+    ContactSummary::CreateSummaryFor(xcptref<SmartObject>(sampleContact(id)), &selection);
+  return selection;
 }

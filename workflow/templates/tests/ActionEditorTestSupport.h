@@ -123,18 +123,6 @@ protected:
     return text.getConst();
   }
 
-  // jo's resource cache: the department Tax with jo as its one resource.
-  void fillResourceCache()
-  {
-    std::string const office = exportOf(&ResourceCentreTrees::taxOffice);
-    postOffice.on("getResourceCache",
-                  [office](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(office); });
-    ResourceCache::InitializePrimary(session, "jo");
-    DeliverToJo(postOffice, xcptref<Message>(new GetResourcesMessage()), "jo");
-    ASSERT_TRUE(runEventsUntil([] { return ResourceCache::Get().hasData(); }));
-    ASSERT_FALSE(ResourceCache::Get().isEmpty());
-  }
-
   struct ChosenContact
   {
     char const* id;

@@ -273,6 +273,34 @@ TEST_F(TemplateSelectionPanelTest, ATemplateLoadsThroughTheOutboxAndTheSavedName
   EXPECT_EQ(host->count(TemplateSelectionPanel::kTemplateChosenEvent), chosen + 1);
 }
 
+TEST_F(TemplateSelectionPanelTest, AFailedLoadIsToldAndLeavesTheDetailsEmptyForAnotherChoice)
+{
+  centre.refuse("getProjectTemplate", "No such template");
+  open("All Departments~Sales");
+  // The location's first template loads at once, and the centre refuses it.
+  ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Cannot Display Template Data");
+  EXPECT_NE(asked[0].text.find("No such template"), std::string::npos) << asked[0].text;
+  EXPECT_FALSE(panel().getProject());
+  EXPECT_EQ(panel().getOverviewList()->firstChild(), nullptr);
+  EXPECT_EQ(host->details->mProjectName->text(), QString());
+  EXPECT_FALSE(host->details->isEnabled());
+  EXPECT_TRUE(panel().mTemplateComboBox->isEnabled());
+  EXPECT_TRUE(host->ok->isEnabled());
+  EXPECT_TRUE(host->cancel->isEnabled());
+  saveScreenshot(*host, "template-load-failed");
+
+  // Another choice asks the centre again, and its failure is told again.
+  asked.clear();
+  panel().mTemplateComboBox->setCurrentIndex(1);
+  panel().templateSelectionChanged();
+  ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+  EXPECT_EQ(asked[0].caption, "Cannot Display Template Data");
+  EXPECT_EQ(centre.queriesFor("getProjectTemplate").size(), 2u);
+  EXPECT_EQ(host->details->mProjectName->text(), QString());
+}
+
 TEST_F(TemplateSelectionPanelTest, NamesAreUniqueAtTheirAddressAndADuplicateKeepsTheLastLocation)
 {
   open("All Departments~Sales");

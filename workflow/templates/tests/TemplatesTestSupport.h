@@ -5,7 +5,10 @@
 // answered as the test asks; new tasks, projects and actions linked nowhere.
 #include "workflow/projects/tests/ProjectsTestSupport.h"
 
+#include "tests/support/ResourceCentreStandIn.h"
 #include "tests/support/WorkflowCentreStandIn.h"
+#include "workflowdata/client/GetResourcesMessage.h"
+#include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -23,6 +26,19 @@ protected:
   {
     ModalQuestion::SetDialogAnswerer(nullptr);
     ProjectsTest::TearDown();
+  }
+
+  // jo's resource cache: the department Tax with jo (contact c1) as its one resource. The
+  // fixture that fills it destroys it in its TearDown.
+  void fillResourceCache()
+  {
+    std::string const office = exportOf(&ResourceCentreTrees::taxOffice);
+    postOffice.on("getResourceCache",
+                  [office](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(office); });
+    ResourceCache::InitializePrimary(session, "jo");
+    DeliverToJo(postOffice, xcptref<Message>(new GetResourcesMessage()), "jo");
+    ASSERT_TRUE(runEventsUntil([] { return ResourceCache::Get().hasData(); }));
+    ASSERT_FALSE(ResourceCache::Get().isEmpty());
   }
 
   // The centre answers getTokenList with these tokens and descriptions.

@@ -1,0 +1,34 @@
+#pragma once
+// The custom data of the demo member's own contact record, the one the resource centre names
+// (DemoResourceCentre::kMemberContactID): the personal assistants' records below "PAplugins", kept in
+// memory for the run. "getCustomData" of the expert "Vevoruv" answers a branch of it, "404 Not
+// Found" for a branch it lacks; "updateCustomData" (PUT, the export of the branch) stores the branch,
+// so that a survey saved by the designer is listed the next time. The other contacts' custom data
+// are their stored records' (read only; their saves are taken and forgotten).
+#include "objects/model/xcptref.h"
+#include "tests/support/ServiceStandIn.h"
+
+#include <memory>
+#include <string>
+
+class ContactCentreStandIn;
+class SmartObject;
+
+class DemoCustomData
+{
+public:
+  // To be made after the contact centre, whose custom-data answers it takes over.
+  DemoCustomData(ServiceStandIn& service, ContactCentreStandIn& contacts);
+  // The service goes on answering after the store: its functions are answered "404 Not Found" from then on.
+  ~DemoCustomData();
+  DemoCustomData(DemoCustomData const&) = delete;
+  DemoCustomData& operator=(DemoCustomData const&) = delete;
+
+  // The member's "PAplugins" branch at the start of a run.
+  static xcptref<SmartObject> AssistantRecords();
+
+private:
+  struct State;
+  ServiceStandIn& service;
+  std::unique_ptr<State> state;
+};
