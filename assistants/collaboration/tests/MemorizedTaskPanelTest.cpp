@@ -207,8 +207,13 @@ TEST_F(MemorizedTaskPage, TicksDecideTheTaskCollectionWhileTheMemorizedOneHoldsE
   PTime due;
   due.setDateTime(20270315, 170000);
   page->setProjectDueDate(due);
-  page->setMemorizedTaskList(checklistOf({"Beta", "Alpha", "Gamma"}));
-  PTime const untouched = taskOf(SmartListView::ObjectOf(rows()[0]))->getDueDate();
+  // A stored date of their own: a task without one reads as now, which moves between two reads.
+  PTime untouched;
+  untouched.setDateTime(20260110, 90000);
+  xcptref<SmartObject> const checklist = checklistOf({"Beta", "Alpha", "Gamma"});
+  for (NamedRecord const& child : childrenOf(checklist))
+    modify(taskOf(child.record))->setDueDate(untouched, WorkflowTask::kDoNotChange);
+  page->setMemorizedTaskList(checklist);
 
   page->onSelectAllButtonClicked();
   EXPECT_EQ(ticks(), (std::vector<bool>{true, true, true}));

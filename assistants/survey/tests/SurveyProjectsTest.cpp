@@ -6,9 +6,12 @@
 
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/tests/ContactTestSupport.h"
+#include "utility/PTime.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -88,8 +91,20 @@ xcptref<WorkflowTask> taskOf(xcptref<WorkflowProject> const& project, unsigned n
                                  ->getChildWithName(WorkflowTask::GetTaskID(number)));
 }
 
+// A new project is due now: the clock stands still, so that two projects built apart are equal.
 class SurveyProjectsTest : public MemberStateTest
 {
+protected:
+  void SetUp() override
+  {
+    MemberStateTest::SetUp();
+    PTime::SetClockOverride(QDateTime(QDate(2026, 12, 20), QTime(9, 30)).toSecsSinceEpoch());
+  }
+  void TearDown() override
+  {
+    PTime::ClearClockOverride();
+    MemberStateTest::TearDown();
+  }
 };
 
 TEST_F(SurveyProjectsTest, AParticipantsProjectGainsTheInvitationFirstAndTheSurveysFilesOnly)
