@@ -69,11 +69,8 @@ public:
     {
       SmartTransaction making(bench.session);
       contacts.putContact("c1", contactExport("c1", "Jo", "Teacher"));
-      for (int n = 0; n < kStudents; ++n) {
+      for (int n = 0; n < kStudents; ++n)
         contacts.putContact(studentID(n), contactExport(studentID(n), "Student", std::to_string(n)));
-        // The assignments look a student up by his full name.
-        contacts.setContactID("Student " + std::to_string(n), studentID(n));
-      }
       examList = xcptref<SmartObject>(new SmartObject());
       xcptref<SmartObject> const exam = MakeBenchExam(kShape, kExamName);
       modify(exam)->setValue(Exam::kTimeMinutes, uint16_t(45));

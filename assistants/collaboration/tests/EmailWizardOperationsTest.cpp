@@ -150,6 +150,45 @@ TEST_F(EmailWizardOperationsTest, EachKindBuildsTheActionOfItsRow)
   EXPECT_EQ(projectActions(), (std::vector<std::string>{"20260305", "20260305_0"}));
 }
 
+// Two contacts named Ann Smith: the centre's name lookup gives the second, so only an identifier
+// tells them apart. A notice goes to the contact the assignee or the caller identifies, asking the
+// centre by name for the member alone; without an identifier kind 6 still goes by the name.
+TEST_F(EmailWizardOperationsTest, NoticesOfContactsOfOneNameGoEachToItsOwnContact)
+{
+  Person const otherAnn{"102", "Ann", "Smith", nullptr, Contact::kPreferWorkEmail, "", "ann2@work.example", "", ""};
+  store(otherAnn);
+  struct Case
+  {
+    int kind;
+    char const* assigneeID;
+    char const* contactID;
+    char const* to;
+    size_t nameLookups;
+  };
+  Case const cases[] = {
+    {0, "101", "", "101", 1},   {0, "102", "", "102", 1},  {1, "101", "", "101", 1},
+    {5, "101", "", "101", 1},   {5, "102", "", "102", 1},  {10, "101", "", "101", 1},
+    {6, "102", "101", "101", 1}, {6, "101", "102", "102", 1}, {6, "101", "", "102", 2},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " for " + c.assigneeID + "/" + c.contactID);
+    makeProject();
+    modify(task)->assignTo(xcptref<Assignee>(new AnyContactAssignee(c.assigneeID, "Ann Smith")));
+    size_t const before = requests("getContactID");
+    xcptref<Action> const action = EmailWizard::SetActionOnAttributes(c.kind, task, "Ann Smith", 0, project, c.contactID);
+    EXPECT_EQ(action->getDeliveryContactText(), c.to);
+    EXPECT_EQ(action->getDeliveryNamesText(), "Ann Smith");
+    EXPECT_EQ(action->getDeliveryContactSenderText(), "900");
+    EXPECT_EQ(requests("getContactID") - before, c.nameLookups);
+    if (c.kind != EmailWizard::kCloseWithNote) {
+      xcptref<Contact> recipient = contactOf(std::string(c.to) == "101" ? ann : otherAnn);
+      xcptref<Contact> joContact = contactOf(jo);
+      EXPECT_EQ(std::string(action->getMessageText()),
+                std::string(EmailWizard::FormatEmailBody(c.kind, task, recipient, joContact, 0)));
+    }
+  }
+}
+
 TEST_F(EmailWizardOperationsTest, KindFiveClosesTheTaskWithTheMembersTransferNote)
 {
   xcptref<Action> const action = EmailWizard::SetActionOnAttributes(5, task, "", 0, project);

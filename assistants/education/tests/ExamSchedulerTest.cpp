@@ -170,6 +170,15 @@ std::string transferTarget(xcptref<Action> const& action)
   return assignee ? assignee->getXString(AnyContactAssignee::kContactID, "").getConst() : std::string();
 }
 
+// The contact identifier that the task's closing notice goes to; empty without one.
+std::string closingRecipient(xcptref<WorkflowTask> const& task)
+{
+  for (xcptref<Action> const& action : actionsOf(task))
+    if (action->getUint8(Action::kTransferChangeStatus, 0) == WorkflowTask::kClosed)
+      return action->getDeliveryContactText().getConst();
+  return std::string();
+}
+
 class ExamSchedulerTest : public AssistantWalkTest
 {
 protected:
@@ -188,8 +197,6 @@ protected:
     PersonalAssistantPlugins::SetPluginsPath(plugins.c_str());
     // A second Ann Baker, no member, whom only her identifier tells from the first.
     person("c4", "Ann", "Baker", "", "Client");
-    // The closing notices of the shared action builder find their recipient by name.
-    contacts.setContactID("Ann Baker", "c2");
     fillResourceCache();
     account("c1");
     ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
@@ -579,6 +586,9 @@ TEST_P(ExamScheduleTable, FinishCreatesTheResultsProjectThenOneProjectPerStudent
     EXPECT_EQ(beginAssignee->getXString(AnyContactAssignee::kContactID, "").getConst(), ids[size_t(k)]);
     bool const timed = c.hours != 0 || c.minutes != 0;
     EXPECT_EQ(actionsOf(tasks[1]).size(), timed ? 2u : 1u) << "a closing action only with a time limit";
+    // The closing notices name the student of the selection, never the other of his name.
+    EXPECT_EQ(closingRecipient(tasks[0]), ids[size_t(k)]);
+    EXPECT_EQ(closingRecipient(tasks[1]), timed ? ids[size_t(k)] : std::string());
     if (c.showsScore) {
       std::vector<xcptref<Action>> const view = actionsOf(tasks[2]);
       ASSERT_EQ(view.size(), 3u);
