@@ -1,5 +1,7 @@
 #include "controls/LegacyWizard.h"
 
+#include "controls/QtMIMEfactory.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -189,4 +191,13 @@ void LegacyWizard::updateButtons()
   // Return presses Finish where it shows, else Next.
   m_finish->setDefault(m_finish->isVisibleTo(this));
   m_next->setDefault(!m_finish->isVisibleTo(this) && !last);
+}
+
+void LegacyWizard::useAssistantButtons()
+{
+  m_help->hide();
+  m_back->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("back.png")));
+  m_cancel->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("cancel.png")));
+  m_finish->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("ok.png")));
+  m_next->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("next.png")));
 }

@@ -42,6 +42,9 @@ public:
   void setTitleFont(QFont const& font);
   QFont titleFont() const;
 
+  // The assistants' button row: Help hidden, Back, Cancel, Finish and Next with their pictures.
+  void useAssistantButtons();
+
   QPushButton* helpButton() const { return m_help; }
   QPushButton* backButton() const { return m_back; }
   QPushButton* nextButton() const { return m_next; }

@@ -9,7 +9,6 @@
 #include "assistants/collaboration/wizards/EmailWizard.h"
 #include "controls/LegacyWizard.h"
 #include "controls/QtErrorEvent.h"
-#include "controls/QtMIMEfactory.h"
 #include "controls/QtRichTextEditorPanel.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartIterator.h"
@@ -84,11 +83,7 @@ void CollaborationAssistant::finishFrame(PageRoles const& roles, QLineEdit* proj
 {
   mRoles = roles;
   mProjectNameEdit = projectName;
-  mWizard.helpButton()->hide();
-  mWizard.backButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("back.png")));
-  mWizard.cancelButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("cancel.png")));
-  mWizard.finishButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("ok.png")));
-  mWizard.nextButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("next.png")));
+  mWizard.useAssistantButtons();
   if (mRoles.summary)
     mWizard.setFinishEnabled(mRoles.summary, true);
   mMemberName = MemberProfile::GetMemberName(SkillSetManager::GetDB(), true);

@@ -10,7 +10,6 @@
 #include "assistants/education/exams/ExamListRequest.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtErrorEvent.h"
-#include "controls/QtMIMEfactory.h"
 #include "controls/QtTimeEdit.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartIterator.h"
@@ -104,11 +103,7 @@ void ExamSchedulerWizard::initialize()
   mMemberName = MemberProfile::GetMemberName(SkillSetManager::GetDB(), true);
   startExamListLoad();
 
-  helpButton()->hide();
-  backButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("back.png")));
-  cancelButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("cancel.png")));
-  finishButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("ok.png")));
-  nextButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("next.png")));
+  useAssistantButtons();
   setFinishEnabled(mPage2, true);
 }
 

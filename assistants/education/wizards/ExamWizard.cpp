@@ -8,7 +8,6 @@
 #include "assistants/education/exams/QuestionPool.h"
 #include "assistants/education/exams/Question.h"
 #include "controls/QtErrorEvent.h"
-#include "controls/QtMIMEfactory.h"
 #include "controls/QtRichTextEditorPanel.h"
 #include "controls/QtTextEditControl.h"
 #include "documents/transfer/UpdateCustomDataMessage.h"
@@ -129,11 +128,7 @@ void ExamWizard::initialize()
 {
   enableExistingExamButtons();
   startExamListLoad();
-  helpButton()->hide();
-  backButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("back.png")));
-  cancelButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("cancel.png")));
-  finishButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("ok.png")));
-  nextButton()->setIcon(QtMIMEfactory::GetPixmap(QStringLiteral("next.png")));
+  useAssistantButtons();
   auto* const layout = new QHBoxLayout(mExamInstructionsPlaceholder);
   layout->setContentsMargins(0, 0, 0, 0);
   mInstructionsEditor = new QtRichTextEditorPanel(mExamInstructionsPlaceholder);
