@@ -166,7 +166,7 @@ void RebuildCalendarTree(benchmark::State& state)
   }
   QApplication::processEvents();
   scrollHalfway(*view);
-  QEvent rebuild(QEvent::Type(CalendarTreePanel::kUpdateCalendarsEvent));
+  QEvent rebuild{QEvent::Type(CalendarTreePanel::kUpdateCalendarsEvent)};
   int const rows = kGroups * (kPerGroup + 1);
   for (auto _ : state) {
     QApplication::sendEvent(panel.get(), &rebuild);

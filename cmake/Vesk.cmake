@@ -3,6 +3,10 @@
 # Warnings for our own code only.
 function(vesk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # The same warnings under both compilers: g++ warns of neither. The windows keep the names of
+  # their base classes' slots, and the tests assign objects to themselves on purpose.
+  target_compile_options(${target} PRIVATE
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual -Wno-self-assign-overloaded>)
   if(VESK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -15,7 +19,7 @@ function(vesk_unity target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   # A file's own classes in an anonymous namespace (test fixtures among them) would otherwise be
   # reported as if they came from a header.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # vesk_library(NAME <target> TYPE SHARED|MODULE|STATIC [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])

@@ -48,7 +48,7 @@ struct DemoMessage
   char const* body;
 };
 
-constexpr DemoMessage kMessagesFromAnn[] = {
+DemoMessage const kMessagesFromAnn[] = {
   {DemoPostOffice::kWelcomeSubject,
    "Hello, and welcome! This is the demonstration post office: Ann and Ben are your buddies, "
    "one buddy request waits for you, and Ann answers every message you send her."},

@@ -46,6 +46,8 @@ public:
   // -1, 0 or 1 by the first differing byte (unsigned); ignoring case, the case-folded difference.
   int compare(char const* s, bool ignoreCase = false) const;
   bool operator==(char const* s) const { return compare(s) == 0; }
+  // Two strings compare without going through the pointer conversion both ways.
+  bool operator==(XString const& s) const { return compare(s) == 0; }
   bool operator!=(char const* s) const { return compare(s) != 0; }
   bool operator<(char const* s) const { return compare(s) < 0; }
   bool operator>(char const* s) const { return compare(s) > 0; }

@@ -107,8 +107,14 @@ public:
   {
     PadlockOfficeTest::SetUp();
     usePadlocks(&firmPadlocks, kJoRights);
-    for (auto [id, first, last] : {std::tuple{"c1", "Ann", "Smith"}, std::tuple{"cjo", "Jo", "Brown"}})
-      centre.putContact(id, exportOf([id, first, last] {
+    struct Person
+    {
+      char const* id;
+      char const* first;
+      char const* last;
+    };
+    for (Person const person : {Person{"c1", "Ann", "Smith"}, Person{"cjo", "Jo", "Brown"}})
+      centre.putContact(person.id, exportOf([id = person.id, first = person.first, last = person.last] {
         xcptref<Contact> const contact(new Contact());
         modify(contact)->setName(id);
         modify(contact)->setFirstName(first);

@@ -398,7 +398,7 @@ TEST_F(TaskListViewTest, PickingATaskLoadsItIntoTheEditorOrRunsItsActions)
   EXPECT_EQ(asked[0].caption, "Error");
   EXPECT_EQ(asked[0].text, "No actions to run");
   // Another event of that number is no error and shows nothing.
-  QEvent notAnError(QEvent::Type(TaskListView::kErrorEvent));
+  QEvent notAnError{QEvent::Type(TaskListView::kErrorEvent)};
   QCoreApplication::sendEvent(&summaries, &notAnError);
   EXPECT_EQ(asked.size(), 1u);
   // Not run when skipped: loaded instead.

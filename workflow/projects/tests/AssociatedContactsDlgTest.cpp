@@ -121,7 +121,7 @@ TEST_F(AssociatedContactsDlgTest, WithoutTaskContactsAssignedToAndAssignerAreRef
     }
     // The custom event acts as OK while OK may be pressed.
     selectInTree(dialog, QStringLiteral("Smith"));
-    QEvent select(QEvent::Type(AssociatedContactsDlg::kSelectEventType));
+    QEvent select{QEvent::Type(AssociatedContactsDlg::kSelectEventType)};
     QCoreApplication::sendEvent(&dialog, &select);
   });
   AssociatedContactsDlg::SelectContact(inbox(), project("Audit"), &button, false, "Projects~Audit", "c1");

@@ -139,7 +139,7 @@ TEST_F(ProjectTaskStatusTest, TheStatusDialogWorksOnTheTasksThemselves)
     SmartTransaction closing(inbox().getDB());
     modify(taskOf(shown, "000000002"))->setStatus(WorkflowTask::kClosed);
   }
-  QEvent applied(QEvent::Type(TaskStatusDlg::kAppliedEvent));
+  QEvent applied{QEvent::Type(TaskStatusDlg::kAppliedEvent)};
   QCoreApplication::sendEvent(&shown, &applied);
   EXPECT_EQ(rowOf(shown, "000000002"), nullptr);
 }
