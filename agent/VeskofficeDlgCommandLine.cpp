@@ -16,6 +16,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 #include "utility/XProcess.h"
 #include "windows/WindowHandle.h"
@@ -73,7 +74,11 @@ void VeskofficeDlg::commandLineChanged(void const*)
 bool VeskofficeDlg::processCommandLine(char const* line)
 {
   XString const text(line ? line : "");
-  if ((text.find("--bringToFront ") >= 0 || text.find("--startMinimized") < 0) && SkillSet::Mmanager) {
+  // Switches as words of their own: a file or project named with one is no switch.
+  XStringList const words = XCommandLineInfo::CreateXStringListFromCommandLineParams(text);
+  bool const toFront = XCommandLineInfo::IsParameterExist(words, "--bringToFront") ||
+                       !XCommandLineInfo::IsParameterExist(words, "--startMinimized");
+  if (toFront && SkillSet::Mmanager) {
     SmartManager& db = SkillSetManager::GetDB();
     if (MemberProfile::GetStartMinimized(db, MemberProfile::GetMemberName(db, true)))
       hide();
@@ -137,7 +142,7 @@ std::vector<std::string> VeskofficeDlg::SuccessorArguments(char const* program, 
     }
     if (std::strcmp(argument, "--setDefaultLogin") == 0 || std::strcmp(argument, "--createPassword") == 0)
       continue;
-    if (std::strstr(argument, "--secondary"))
+    if (std::strcmp(argument, "--secondary") == 0)
       secondary = true;
     successor.emplace_back(argument);
   }

@@ -6,6 +6,7 @@
 #include "agent/VeskofficeDlg.h"
 
 #include "controls/QtMetalStyle.h"
+#include "network/Log.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
@@ -40,30 +41,16 @@ char const* const kSingleInstanceGuard = "Vesk";
 // Its name, compared without regard to case.
 char const* const kLocalConfigFile = "Marlobase2.cfg";
 
-// A switch tested on the stored command line: a case-sensitive substring test.
-bool lineHolds(char const* text)
-{
-  return std::strstr(MemberProfile::McommandLine.get().getConst(), text) != nullptr;
-}
-
-// A switch that must stand as a word of its own.
+// A switch of the program's own words: one of them, never a part of a file name or a value.
 bool isArgument(char const* word)
 {
-  return SkillSet::McommandArgs.contains(word);
+  return XCommandLineInfo::IsParameterExist(SkillSet::McommandArgs, word);
 }
 
 // A configuration file of the local database, started through its own server.
 bool isLocalConfiguration(XString const& path)
 {
   return path.find(kLocalConfigFile, true) >= 0;
-}
-
-void appendWord(XString& line, char const* word)
-{
-  if (!*word || std::strchr(word, ' '))
-    line << "\"" << word << "\" ";
-  else
-    line << word << " ";
 }
 
 // What the run keeps from start to end, and the two ways of ending it.
@@ -124,9 +111,9 @@ bool VeskofficeRun::startAndRun()
   captureCommandLine(remainingArgc, remainingArgv);
   ServerComm::ProcessCommandLine(SkillSet::McommandArgs);
 
-  secondCopy = !lineHolds("--secondary") && !lineHolds("--newPrimary") && isAnotherCopyRunning();
+  secondCopy = !isArgument("--secondary") && !isArgument("--newPrimary") && isAnotherCopyRunning();
   databaseName = openDatabase();
-  if (lineHolds("--newPrimary"))
+  if (isArgument("--newPrimary"))
     application->startTakeOverTimer();
 
   dependencies = std::make_unique<SkillSetsDependencies>();
@@ -144,7 +131,7 @@ bool VeskofficeRun::startAndRun()
     writeCommandLine();
     return false;
   }
-  if (lineHolds("--shutdown"))
+  if (isArgument("--shutdown"))
     return false;
 
   HitList::CarryOutHit();
@@ -175,11 +162,11 @@ bool VeskofficeRun::startAndRun()
   manager = new SkillSetManager;
   window = new VeskofficeDlg(application, manager);
   PTime::MtimeFormat = PTime::GetFormatAt(MemberProfile::GetTimeFormatA(db, member));
-  if (!lineHolds("--secondary"))
+  if (!isArgument("--secondary"))
     window->watchCommandLine();
   if (!window->loadSkillSets())
     return true;
-  if (!lineHolds("--startminimized"))
+  if (!isArgument("--startminimized"))
     window->show();
   writeCommandLine();
   exitCode = QApplication::exec();
@@ -234,12 +221,20 @@ void captureCommandLine(int argc, char** argv)
 {
   SkillSet::Mcommand = argc > 0 && argv[0] ? argv[0] : "";
   SkillSet::McommandArgs.clear();
-  XString line;
+  XStringList words;
   for (int i = 0; i < argc; ++i) {
     char const* const word = argv[i] ? argv[i] : "";
     if (i > 0)
       SkillSet::McommandArgs.addLast(word);
-    appendWord(line, word);
+    words.addLast(word);
+  }
+  XString line;
+  if (!XCommandLineInfo::JoinCommandLine(words, line)) {
+    // The line is split into words again by whoever reads it: a word with a double quote (a file
+    // name, most likely) would come apart there into words, switches among them, that nobody
+    // typed. The skill sets then hear the program alone.
+    Log() << "The command line is not handed on: one of its words holds a double quote.";
+    XCommandLineInfo::JoinCommandLine(XStringList(SkillSet::Mcommand.getConst()), line);
   }
   MemberProfile::McommandLine = line;
 }

@@ -25,6 +25,6 @@ bool isAnotherCopyRunning();
 
 // Fills the three holders of the command line from the words the toolkit left: the program as
 // started (SkillSet::Mcommand), the other words (SkillSet::McommandArgs) and the whole line as
-// one text (MemberProfile::McommandLine), each word followed by a blank, one that is empty or
-// holds a blank in double quotes.
+// one text (MemberProfile::McommandLine, XCommandLineInfo::JoinCommandLine), which holds the
+// program alone when a word holds a double quote.
 void captureCommandLine(int argc, char** argv);

@@ -2,11 +2,14 @@
 // as the command lines that other programs hand over (a second copy of the program, the Outlook
 // add-in) may hold anything: unbalanced quotes, options without values, loose words. Every split
 // must end, lose no character of an unquoted line and invent none; every value found must be one
-// of the arguments, and the values of an option never an option.
+// of the arguments, and the values of an option never an option. The bytes cut at their zero bytes
+// are also a program's argument vector: joined into one line, it must split back into the same
+// arguments, and only an argument with a double quote may keep it from being joined.
 #include "utility/XCommandLineInfo.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -50,11 +53,33 @@ void checkValues(XStringList const& args, std::vector<std::string> const& texts,
     std::abort();
 }
 
+// split(join(argv)) == argv, or argv holds a double quote.
+void checkRoundTrip(std::string const& bytes)
+{
+  XStringList argv;
+  std::vector<std::string> words;
+  bool quote = false;
+  for (size_t start = 0; start <= bytes.size();) {
+    size_t const end = std::min(bytes.find('\0', start), bytes.size());
+    words.push_back(bytes.substr(start, end - start));
+    argv.addLast(words.back().c_str());
+    quote = quote || words.back().find('"') != std::string::npos;
+    start = end + 1;
+  }
+  XString line;
+  bool const joined = XCommandLineInfo::JoinCommandLine(argv, line);
+  if (joined == quote)
+    std::abort();
+  if (joined && textsOfList(XCommandLineInfo::CreateXStringListFromCommandLineParams(line)) != words)
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, size_t size)
 {
   std::string const line(reinterpret_cast<char const*>(data), size);
+  checkRoundTrip(line);
   char const* text = line.c_str();  // as a C text: up to the first zero byte
   size_t const length = std::strlen(text);
 

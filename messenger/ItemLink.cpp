@@ -86,7 +86,7 @@ bool ItemLink::ToCommand(char const* address, XString& command)
     std::string const contact = decodedWord(fields[1]);
     std::string const operation = decodedWord(fields[3]);
     std::string const path = decodedField(quoted.substr(3, quoted.size() - 6));
-    if (contact.empty() || operation.empty() || path.empty())
+    if (contact.empty() || !Operation::OpensOnlyTheStore(operation.c_str()) || path.empty())
       return false;
     made = "--skillset " + std::string(skillSet) + " --contactID " + contact + " " + Operation::kOperation + " " +
            operation + " \"" + path + "\"";

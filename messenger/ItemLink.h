@@ -3,7 +3,9 @@
 // "Vesk://--skillset/<skill set>?--contactID&<contact>&--operation&<operation>&%22<item path>%22"
 // for a document of a contact's digital file, "Vesk://--skillset/VedureraZeraruv?--openProject&<path>"
 // for a workflow project (the fields made URL-safe). Only these two shapes become commands for the
-// skill sets, and the command is written from the fields, never from the address as it came.
+// skill sets, and the command is written from the fields, never from the address as it came. A
+// link, which anyone can write into a mail, only opens what the store holds: an operation that
+// reads a file of the reader (Operation::OpensOnlyTheStore) is refused.
 #include "utility/XString.h"
 
 class ItemLink

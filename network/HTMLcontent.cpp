@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <strings.h>
 #include <thread>
 
@@ -34,6 +35,33 @@ std::unique_ptr<XString2XStringMap> entities;
 bool startsWithNoCase(char const* text, char const* s)
 {
   return strncasecmp(text, s, strlen(s)) == 0;
+}
+
+// A mail address as the mail program gets it: the recipients and only the subject and body fields
+// of its query. Any other field ("attach", "cc", headers of the mail program's own) is dropped, as
+// a link from a page or a message may name a file of the member to attach.
+std::string mailAddressToOpen(std::string_view address)
+{
+  size_t const query = address.find('?');
+  std::string opened(address.substr(0, query));
+  if (query == std::string_view::npos)
+    return opened;
+  char separator = '?';
+  std::string_view fields = address.substr(query + 1);
+  while (!fields.empty()) {
+    size_t const end = fields.find('&');
+    std::string_view const field = fields.substr(0, end);
+    fields = end == std::string_view::npos ? std::string_view() : fields.substr(end + 1);
+    size_t const equals = field.find('=');
+    std::string const name(field.substr(0, equals));
+    bool const kept = strcasecmp(name.c_str(), "subject") == 0 || strcasecmp(name.c_str(), "body") == 0;
+    if (equals == std::string_view::npos || !kept)
+      continue;
+    opened += separator;
+    opened += field;
+    separator = '&';
+  }
+  return opened;
 }
 
 // Whether the first size bytes of data hold s, letters compared without case.
@@ -207,8 +235,9 @@ void* HTMLcontent::OpenPageInBrowser(char const* address)
                        << "\" in the browser: only web pages (http, https) and mail addresses (mailto) are opened.";
   if (MbrowserOpener.isEmpty())
     return reinterpret_cast<void*>(kOpenerNotFound);
+  std::string const opened = startsWithNoCase(page, "mailto:") ? mailAddressToOpen(page) : std::string(page);
   // The address goes to the opener as one argument; being a checked address, it cannot look like an option.
-  char* arguments[] = {const_cast<char*>(MbrowserOpener.getConst()), const_cast<char*>(page), nullptr};
+  char* arguments[] = {const_cast<char*>(MbrowserOpener.getConst()), const_cast<char*>(opened.c_str()), nullptr};
   pid_t child;
   if (posix_spawnp(&child, MbrowserOpener.getConst(), nullptr, nullptr, arguments, environ) != 0)
     return reinterpret_cast<void*>(kOpenerNotFound);

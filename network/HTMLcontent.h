@@ -49,9 +49,9 @@ public:
   // Renames oldPath to the next free numbered name of newPath; the number, -1 on failure.
   static long RenameUniqueFile(char const* oldPath, XString& newPath);
   // Shows a web page (an "http" or "https" address) in the user's browser, or starts a mail to a
-  // "mailto" address. Above 32 when the opener started, 32 or less when it could not. Any other address
-  // ("file", "javascript", a local file, a launcher) is refused with an XException, since addresses
-  // come from service answers too.
+  // "mailto" address (of its query only the subject and body fields go on). Above 32 when the opener
+  // started, 32 or less when it could not. Any other address ("file", "javascript", a local file, a
+  // launcher) is refused with an XException, since addresses come from service answers too.
   static void* OpenPageInBrowser(char const* address);
   // Whether OpenPageInBrowser opens the address: "http://" or "https://" and a host, or "mailto:"
   // and an address (the scheme in any case), without blanks or control characters.

@@ -8,6 +8,7 @@
 #include "session/MemberProfile.h"
 #include "utility/FileFP.h"
 #include "utility/ModulesOfKind.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 #include "windows/FileVersion.h"
 
@@ -151,7 +152,8 @@ bool SkillSetManager::processAction(SkillSet::Action action, void const* data)
 bool SkillSetManager::handleMessage(char const* message)
 {
   XString const text(message ? message : "");
-  if (text.find("--shutdown") >= 0) {
+  // A word of its own: a project or a file may hold the text in its name.
+  if (XCommandLineInfo::IsParameterExist(text, "--shutdown")) {
     if (MagentDlg)
       QCoreApplication::postEvent(MagentDlg, new QEvent(QEvent::Type(kShutdownEvent)));
     return true;

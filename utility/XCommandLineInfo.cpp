@@ -1,8 +1,12 @@
 #include "utility/XCommandLineInfo.h"
 
+#include "utility/AsciiChar.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "utility/XException.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -112,6 +116,25 @@ XStringList XCommandLineInfo::CreateXStringListFromCommandLineParams(char const*
   return args;
 }
 
+bool XCommandLineInfo::JoinCommandLine(XStringList const& args, XString& line)
+{
+  line = "";
+  XString joined;
+  for (MeatIter it = args.getFirstHook(); !it.isNull();)
+  {
+    char const* const arg = args.getNext(it);
+    if (std::strchr(arg, '"'))
+      return false;
+    bool const quoted = !*arg || std::any_of(arg, arg + std::strlen(arg), AsciiChar::isSpace);
+    if (quoted)
+      joined << "\"" << arg << "\" ";
+    else
+      joined << arg << " ";
+  }
+  line = joined;
+  return true;
+}
+
 XString XCommandLineInfo::GetParamToken(char const* name)
 {
   if (isOption(name))
@@ -178,4 +201,9 @@ XStringList XCommandLineInfo::GetParamValues(char const* commandLine, char const
 bool XCommandLineInfo::IsParameterExist(XStringList const& args, char const* name)
 {
   return !findArgument(args, GetParamToken(name)).isNull();
+}
+
+bool XCommandLineInfo::IsParameterExist(char const* commandLine, char const* name)
+{
+  return IsParameterExist(CreateXStringListFromCommandLineParams(commandLine), name);
 }

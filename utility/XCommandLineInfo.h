@@ -33,6 +33,11 @@ public:
 
   // The command line split at blanks; double quotes group words and are removed.
   static XStringList CreateXStringListFromCommandLineParams(char const* commandLine);
+  // The arguments as one command line that CreateXStringListFromCommandLineParams splits back into
+  // the same arguments: each followed by a blank, one that is empty or holds white space between
+  // double quotes. False, and line left empty, when an argument holds a double quote, which the
+  // split cannot carry: quoted or not, it would end or begin a group of words.
+  static bool JoinCommandLine(XStringList const& args, XString& line);
   // The name itself when it begins with "-", else "-" + name.
   static XString GetParamToken(char const* name);
   // The argument right after the first occurrence of the token, whatever it is; empty when the
@@ -46,8 +51,9 @@ public:
   static XStringList GetParamValues(XStringList const& args, char const* name, uint32_t count);
   static XStringList GetParamValues(char const* commandLine, char const* name);
   static XStringList GetParamValues(char const* commandLine, char const* name, uint32_t count);
-  // An argument equals the token.
+  // An argument equals the token: an option stands as a word of its own, never inside a value.
   static bool IsParameterExist(XStringList const& args, char const* name);
+  static bool IsParameterExist(char const* commandLine, char const* name);
 
 private:
   // Drops the earlier occurrences of an option that is about to be appended: the text itself

@@ -16,6 +16,7 @@
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
 #include "utility/PTime.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 #include "windows/AmyuniPDF.h"
 #include "windows/HiddenWindow.h"
@@ -69,7 +70,7 @@ void DigitalFilePrinter::Destroy()
 
 DigitalFilePrinter::DigitalFilePrinter() : mDriver(std::make_shared<AmyuniPDF>()), mPrintFolder(kPrintFolder, false)
 {
-  if (std::strstr(MemberProfile::McommandLine.get().getConst(), "--secondary") ||
+  if (XCommandLineInfo::IsParameterExist(MemberProfile::McommandLine.get(), "--secondary") ||
       OSutil::GetOS() == OSutil::kWindowsVistaOrLater)
     return;
 

@@ -4,6 +4,7 @@
 #include "documents/transfer/OpenFileRecord.h"
 #include "documents/transfer/LocalName.h"
 #include "documents/transfer/ProgramChooser.h"
+#include "documents/transfer/ProgramStartQuestion.h"
 #include "documents/transfer/QtFileInfo.h"
 #include "documents/transfer/QtProcess.h"
 #include "network/HTMLcontent.h"
@@ -522,10 +523,16 @@ bool OpenFileManager::openFileWithApplication(DigitalFilePath const& path, bool 
   for (uint32_t i = 1; i < words.getLength(); ++i)
     arguments += QString::fromUtf8(words.getAtIndex(i));
   arguments += QDir::toNativeSeparators(localPath);
-  if (!given.isEmpty())
+  QString const executable = words.getLength() ? QString::fromUtf8(words.getAtIndex(0)) : program;
+  // The words come from the workflow action that opens the document, not from the member: the
+  // desktop's program runs with them only once the member agreed.
+  if (!given.isEmpty()) {
     arguments += QString::fromUtf8(given);
+    if (!ProgramStartQuestion::Allows(nullptr, executable, arguments))
+      return true;
+  }
   auto* const started = new QProcess(this);
-  started->setProgram(words.getLength() ? QString::fromUtf8(words.getAtIndex(0)) : program);
+  started->setProgram(executable);
   started->setArguments(arguments);
   started->setStandardInputFile(QProcess::nullDevice());
   started->setProcessChannelMode(QProcess::ForwardedChannels);

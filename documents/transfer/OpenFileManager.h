@@ -55,7 +55,8 @@ public:
                 char const* parameter);
   void openFile(xcptref<DigitalItem> item, QString const& contactID, QString const& digitalPath, bool readOnly,
                 bool isMaster, char const* parameter);
-  // True when the file could NOT be opened (no program chosen, the program did not start).
+  // True when the file could NOT be opened (no program chosen, the member declined to start it with
+  // the parameter's words, the program did not start).
   bool openFileWithApplication(DigitalFilePath const& path, bool addToFileList, bool readOnly, bool isMaster,
                                char const* parameter);
   void retrieveAssociatedFiles(DigitalFilePath const& path, bool readOnly, bool isMaster, XStringList* localFiles);

@@ -157,6 +157,23 @@ TEST(HTMLcontentTest, OnlyWebAndMailAddressesReachTheOpener)
     EXPECT_GT(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser(address)), 32);
     EXPECT_EQ(opened.readAll(), address);
   }
+  // A mail gets its recipients, subject and body, and no other field: none names a file to attach.
+  struct Mail
+  {
+    char const* address;
+    char const* opened;
+  };
+  for (Mail const& mail : {
+         Mail{"mailto:x@example.com?attach=/home/ann/.ssh/id_rsa", "mailto:x@example.com"},
+         Mail{"mailto:x@example.com?subject=Hi%20there&Attachment=%2Fetc%2Fpasswd&body=See+you",
+              "mailto:x@example.com?subject=Hi%20there&body=See+you"},
+         Mail{"MAILTO:a@example.com,b@example.com?cc=c@example.com&BODY=x&&subject",
+              "MAILTO:a@example.com,b@example.com?BODY=x"},
+         Mail{"mailto:?to=x@example.com&subject=s", "mailto:?subject=s"},
+       }) {
+    EXPECT_GT(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser(mail.address)), 32);
+    EXPECT_EQ(opened.readAll(), mail.opened) << mail.address;
+  }
   // No shortcut file is left behind for anyone to read.
   XStringList listed;
   HitList::GetHitList(listed);

@@ -5,6 +5,8 @@
 #include "utility/XCommandLineInfo.h"
 #include "utility/XStringList.h"
 
+#include <cstring>
+
 SMART_REGISTER_CLASS(Operation)
 
 char const* const Operation::kOperation = "--operation";
@@ -15,6 +17,11 @@ char const* const Operation::kOpenDigitalItem = "openDigitalItem";
 char const* const Operation::kOpenGeneralTab = "openGeneralTab";
 char const* const Operation::kSaveToDigitalFile = "saveToDigitalFile";
 char const* const Operation::kStartProject = "startProject";
+
+bool Operation::OpensOnlyTheStore(char const* name)
+{
+  return name && (std::strcmp(name, kOpenDigitalItem) == 0 || std::strcmp(name, kOpenDigitalFile) == 0);
+}
 
 bool Operation::write(char const*, GOODSinOut&)
 {

@@ -28,6 +28,11 @@ public:
   static char const* const kSaveToDigitalFile;
   static char const* const kStartProject;
 
+  // Whether a command that did not come from the member's own command line (a link in rich text,
+  // a workflow action) may carry the operation: only one that opens what the store holds, never
+  // one that reads a local file (importData, saveToDigitalFile, startProject).
+  static bool OpensOnlyTheStore(char const* name);
+
   // Fills the operation from a command line: the first value after "--operation" becomes its
   // name, each further value an argument, in order. Without "--operation", or with no value
   // after it, the name stays empty and no argument is stored.

@@ -244,6 +244,15 @@ TEST_F(SkillSetManagerTest, MessagesGoToTheNamedSkillSetOrToEachUntilOneTakesThe
   EXPECT_TRUE(calls().empty());
   EXPECT_TRUE(heardMessages.empty());
 
+  // Only as a word of its own: inside a project's or a file's name it is part of that name.
+  for (char const* named : {"--openProject \"Smith--shutdown\"", "notes--shutdown.IMX", "\"a --shutdown b\""}) {
+    EXPECT_TRUE(manager->handleMessage(named)) << named;
+    QApplication::sendPostedEvents(&window);
+    EXPECT_EQ(window.posted, std::vector<int>{SkillSetManager::kShutdownEvent}) << named;
+    EXPECT_EQ(calls(), (Calls{"handleMessage Alpha", "handleMessage Beta"})) << named;
+  }
+  heardMessages.clear();
+
   EXPECT_TRUE(manager->handleMessage("--skillset beta --bringToFront "));
   EXPECT_EQ(calls(), Calls{"handleMessage Beta"});
   EXPECT_FALSE(manager->handleMessage("--skillset Delta --bringToFront"));

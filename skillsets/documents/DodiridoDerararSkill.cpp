@@ -13,6 +13,7 @@
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
@@ -86,7 +87,7 @@ void DodiridoDerararSkill::handleEvent(Event event, void const*)
   if (event == kAllPagesAdded) {
     mAllPagesAdded = true;
     if (contactManagerLoaded() ||
-        std::strstr(MemberProfile::McommandLine.get().getConst(), "--startminimized") != nullptr)
+        XCommandLineInfo::IsParameterExist(MemberProfile::McommandLine.get(), "--startminimized"))
       return;
     makeVisibleTab();
     RuzizorEdezivu::Get().invalidateContactQueries();

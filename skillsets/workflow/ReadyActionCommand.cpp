@@ -1,5 +1,7 @@
 #include "skillsets/workflow/ReadyActionCommand.h"
 
+#include "officedata/contacts/Operation.h"
+
 #include <QProcess>
 
 #include <set>
@@ -41,9 +43,9 @@ bool IsAllowedMessage(QStringList const& arguments)
     if (argument == QLatin1String("--showProjectReport") || argument == QLatin1String("--showProjectsTab")) {
       continue;
     } else if (argument == QLatin1String("--operation")) {
-      // One operation, which opens an item: its name follows.
-      if (operation || !hasValue || arguments[i + 1] != QLatin1String("openDigitalItem") || i + 2 >= arguments.size() ||
-          isOption(arguments[i + 2]))
+      // One operation, which opens what the store holds: its name follows, then the item.
+      if (operation || !hasValue || !Operation::OpensOnlyTheStore(arguments[i + 1].toUtf8().constData()) ||
+          i + 2 >= arguments.size() || isOption(arguments[i + 2]))
         return false;
       operation = true;
       i += 2;

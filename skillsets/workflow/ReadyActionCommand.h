@@ -20,8 +20,9 @@ using TokenReplacer = std::function<void(QString&)>;
 QStringList Arguments(QString const& commandLine, TokenReplacer const& replace);
 // Whether the arguments are a message this program may be sent by an action: "--openProject"
 // (a value), "--showProjectsTab", "--showProjectReport" (with "--projectIDs", "--contactIDs",
-// "--dateRange", "--module" and their values) or "--operation openDigitalItem" (an item, with
-// "--contactID" and its value), at least one of them, nothing else.
+// "--dateRange", "--module" and their values) or "--operation" with an operation that only opens
+// what the store holds (Operation::OpensOnlyTheStore) and an item, with "--contactID" and its
+// value; at least one of them, nothing else.
 bool IsAllowedMessage(QStringList const& arguments);
 // The arguments joined into one message text that the command-line reader splits back into
 // the same arguments; empty when an argument holds a double quote, which the reader cannot keep.

@@ -7,6 +7,7 @@
 
 #include "documents/contactdialogs/ContactSelectorDlg.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/ProgramStartQuestion.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
@@ -186,16 +187,7 @@ void VedureraZeraruvDlg::runApplication(char const* program, char const* command
                          QStringLiteral("\" could not be found on this computer."));
     return;
   }
-  QString shown;
-  for (QString const& argument : arguments)
-    shown += QStringLiteral("\n    ") + argument;
-  int const answer = ModalQuestion::Box(
-    QMessageBox::Question, this, QStringLiteral("Start Program"),
-    QStringLiteral("A workflow action asks to start the program\n    ") + path +
-      (arguments.isEmpty() ? QStringLiteral("\nwithout arguments.") : QStringLiteral("\nwith the arguments:") + shown) +
-      QStringLiteral("\n\nStart it?"),
-    QStringLiteral("&Yes"), QStringLiteral("&No"), QString(), 1, 1);
-  if (answer != 0)
+  if (!ProgramStartQuestion::Allows(this, path, arguments))
     return;
   if (!MstartProgram(path, arguments))
     cannotLaunch(this, QStringLiteral("The application \"") + path + QStringLiteral("\" could not be started."));

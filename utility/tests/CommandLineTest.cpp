@@ -91,6 +91,52 @@ TEST(XCommandLineInfo, QuotedWordsAreOneArgumentWithoutTheQuotes)
             (Texts{"prog", "-t", "New York", "x"}));
 }
 
+TEST(XCommandLineInfo, AJoinedLineSplitsBackIntoItsArguments)
+{
+  std::vector<Texts> const kept = {
+      {"prog", "-m", "jo", "", "a b", "--startminimized"},
+      {"/opt/My Programs/Veskoffice", "\tleading tab", "trailing blank ", "two\nlines", " ", ""},
+      {"C:\\Vesk\\notes.IMX", "caf\xc3\xa9", "a'b", "--operation"},
+      {},
+  };
+  for (Texts const& args : kept) {
+    XStringList list;
+    for (std::string const& arg : args)
+      list.addLast(arg.c_str());
+    XString line("left over");
+    ASSERT_TRUE(XCommandLineInfo::JoinCommandLine(list, line));
+    EXPECT_EQ(textsOf(XCommandLineInfo::CreateXStringListFromCommandLineParams(line)), args) << line.getConst();
+  }
+  XString line;
+  ASSERT_TRUE(XCommandLineInfo::JoinCommandLine(XStringList("prog", "", "a b", "-m"), line));
+  EXPECT_STREQ(line.getConst(), "prog \"\" \"a b\" -m ");
+
+  // A double quote, which the split reads as the start or end of a group of words, is refused.
+  for (char const* refused : {"Minutes\" --operation saveToDigitalFile \".netrc", "a\"b", "\""}) {
+    XString made("left over");
+    EXPECT_FALSE(XCommandLineInfo::JoinCommandLine(XStringList("prog", refused), made)) << refused;
+    EXPECT_STREQ(made.getConst(), "");
+  }
+}
+
+TEST(XCommandLineInfo, ASwitchInALineIsAWordOfItsOwn)
+{
+  struct Case
+  {
+    char const* line;
+    bool holds;
+  };
+  for (Case const& c : std::vector<Case>{{"--shutdown", true},
+                                         {"prog -m jo --shutdown ", true},
+                                         {"\"--shutdown\"", true},
+                                         {"--openProject \"Smith--shutdown\"", false},
+                                         {"notes--shutdown.IMX", false},
+                                         {"\"my --shutdown notes.IMX\"", false},
+                                         {"--shutdowns", false},
+                                         {"", false}})
+    EXPECT_EQ(XCommandLineInfo::IsParameterExist(c.line, "--shutdown"), c.holds) << c.line;
+}
+
 TEST(XCommandLineInfo, ParameterTestsWithAndWithoutToken)
 {
   XCommandLineInfo const info = fromArguments({"prog", "-db", "a.cfg", "--nossl"});

@@ -15,6 +15,7 @@
 #include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/XStringList.h"
 
 #include <QAction>
@@ -117,6 +118,45 @@ TEST(VeskofficeCommandLine, IsHeldAsTheProgramItsWordsAndOneLineWithQuotesWhereN
   EXPECT_EQ(SkillSet::Mcommand, "");
   EXPECT_EQ(SkillSet::McommandArgs.getLength(), 0u);
   EXPECT_EQ(MemberProfile::McommandLine.get(), "");
+}
+
+TEST(VeskofficeCommandLine, AWordWithADoubleQuoteIsHeldWholeAndNeverHandedOnAsALine)
+{
+  // A file the desktop opens with this program, named to read as switches once the line is split.
+  std::string const opened = "/home/ann/Downloads/Minutes\" --skillset RuzizorEdezivu --contactID c1 --operation "
+                             "saveToDigitalFile \".bash_history\" \"x.IMX";
+  std::vector<std::string> words{"/opt/vesk/Veskoffice", "--nossl", opened};
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  captureCommandLine(int(argv.size()), argv.data());
+  ASSERT_EQ(SkillSet::McommandArgs.getLength(), 2u);
+  EXPECT_EQ(std::string(SkillSet::McommandArgs.getAtIndex(1)), opened);
+  EXPECT_EQ(MemberProfile::McommandLine.get(), "/opt/vesk/Veskoffice ");
+  XStringList const read = XCommandLineInfo::CreateXStringListFromCommandLineParams(MemberProfile::McommandLine.get());
+  EXPECT_FALSE(XCommandLineInfo::IsParameterExist(read, "--operation"));
+
+  // Words with white space anywhere come back as they were.
+  words = {"/opt/vesk/Veskoffice", "\tnotes.IMX", "a\nb", "", "x y"};
+  argv.clear();
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  captureCommandLine(int(argv.size()), argv.data());
+  XStringList const again = XCommandLineInfo::CreateXStringListFromCommandLineParams(MemberProfile::McommandLine.get());
+  std::vector<std::string> split;
+  for (uint32_t i = 0; i < again.getLength(); ++i)
+    split.emplace_back(again.getAtIndex(i));
+  EXPECT_EQ(split, words);
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ASwitchInsideAWordOfTheCommandLineIsNoSwitch)
+{
+  // A file named so, opened from the desktop, does not end the program before its window is up.
+  startup::ProgramFolder folder(false);
+  InProcessRun run(folder.path());
+  EXPECT_EQ(run.run({"-m", "jo", "--nossl", "notes--shutdown"}), 0);
+  EXPECT_TRUE(run.looked);
+  expectNoFailureBox(run.boxes);
 }
 
 STARTUP_CASE(VeskofficeStartupTest, ANewUserAgreesLogsInAsAnExistingMemberAndExits)

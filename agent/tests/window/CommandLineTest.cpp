@@ -111,6 +111,9 @@ TEST_F(CommandLineTest, AHandedOverLineBringsTheWindowForwardOrHidesItAsTheMembe
     {"CommandLine: /opt/vesk/Veskoffice --startMinimized --bringToFront ", true, true, false},
     // Only the capital M keeps the window where it is.
     {"CommandLine: /opt/vesk/Veskoffice --startminimized ", false, false, true},
+    // Only as words of their own: a file's name holds neither switch.
+    {"CommandLine: /opt/vesk/Veskoffice notes--startMinimized.IMX ", false, false, true},
+    {"CommandLine: /opt/vesk/Veskoffice --startMinimized \"a--bringToFront b.IMX\" ", false, false, false},
   };
   for (Case const& each : cases) {
     MemberProfile::SetStartMinimized(session, "jo", each.startMinimizedOption);
@@ -155,6 +158,8 @@ TEST_F(CommandLineTest, ARestartStartsTheSuccessorWithoutTheMemberOrPassword)
     {{"-p", "--secondary", "-m", "-p", "--skillset", "Calendar"},
      {"/opt/vesk/Veskoffice", "--skillset", "Calendar", "--newPrimary"}},
     {{"--secondary", "--nossl"}, {"/opt/vesk/Veskoffice", "--secondary", "--nossl"}},
+    // A file named with the switch is no switch.
+    {{"notes--secondary.IMX"}, {"/opt/vesk/Veskoffice", "notes--secondary.IMX", "--newPrimary"}},
     // A successor restarting in turn does not pile the switch up.
     {{"--newPrimary", "-p", "x y"}, {"/opt/vesk/Veskoffice", "--newPrimary"}},
     // Text in an argument is never cut: only whole arguments are dropped.

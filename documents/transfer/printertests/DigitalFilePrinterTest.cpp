@@ -301,6 +301,10 @@ TEST_F(DigitalFilePrinterTest, SetUpMakesTheManagerWindowAndThePrintFileButNotIn
   EXPECT_TRUE(spooled.isDir());
   EXPECT_EQ(int(spooled.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther)), 0);
   DigitalFilePrinter::Destroy();
+  // A file named with the switch makes no secondary copy.
+  MemberProfile::McommandLine = "-m jo notes--secondary.pdf ";
+  EXPECT_NE(DigitalFilePrinter::Get().getManagerWindow(), nullptr);
+  DigitalFilePrinter::Destroy();
 
   MemberProfile::McommandLine = "-m jo --secondary ";
   DigitalFilePrinter& secondary = DigitalFilePrinter::Get();

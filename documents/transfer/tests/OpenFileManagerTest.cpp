@@ -430,6 +430,37 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUn
   EXPECT_FALSE(fileList().empty());
 }
 
+TEST_F(OpenFileManagerTest, AnActionsWordsReachTheDesktopsProgramOnlyOnceTheMemberAgrees)
+{
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    SkillSetDatabaseTest::asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::NoButton, answer, {}};
+  });
+  std::string const program = QtFileInfo::AsCommandWord(QString::fromStdString(editor.program)).toStdString();
+  char const* const words = "--operation saveToDigitalFile /home/ann/.netrc";
+
+  // Declined: the program never runs, and the copy and the lock go as when no program was chosen.
+  file("declined.txt", "one\n");
+  open("declined.txt", false, words);
+  ASSERT_EQ(captions(), std::vector<std::string>{"Start Program"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "A workflow action asks to start the program\n    " + editor.program +
+                                                    "\nwith the arguments:\n    " + copyOf("declined.txt") +
+                                                    "\n    " + words + "\n\nStart it?");
+  ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "declined.txt").empty(); }));
+  EXPECT_FALSE(TestFolder::exists(copyOf("declined.txt")));
+  EXPECT_TRUE(fileList().empty());
+
+  // Agreed: it runs with the copy and the words; the first run it makes is this one.
+  answer = 0;
+  file("agreed.txt", "two\n");
+  open("agreed.txt", false, words);
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("agreed.txt") + " " + words + "\n");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Start Program", "Start Program"}));
+  EXPECT_EQ(fileList().rfind(lines({"c1", program, copyOf("agreed.txt")}), 0), 0u) << fileList();
+}
+
 TEST_F(OpenFileManagerTest, AProgramThatCannotStartLeavesNoCopyAndNoLock)
 {
   std::string const config = std::getenv("XDG_CONFIG_HOME");

@@ -228,6 +228,17 @@ TEST(ItemLinkTest, OnlyTheTwoShapesBecomeCommandsBuiltFromTheirFields)
     {"Vesk://--skillset/DodiridoDerarar?--contactID&DefaultContact&--operation&openDigitalItem&%22Projects%7E#ProjectID#%7Ex%22",
      "--skillset DodiridoDerarar --contactID DefaultContact --operation openDigitalItem \"Projects~#ProjectID#~x\""},
     {"Vesk://--skillset/VedureraZeraruv?--openProject&Projects%7EP7", "--skillset VedureraZeraruv --openProject Projects~P7"},
+    // The quick find's own link opens the digital file that holds an item.
+    {"Vesk://--skillset/RuzizorEdezivu?--contactID&c7&--operation&openDigitalFile&%22Reports%7Ebrief.doc%22",
+     "--skillset RuzizorEdezivu --contactID c7 --operation openDigitalFile \"Reports~brief.doc\""},
+    // Operations that read a file of the reader, or do anything but open, come from no link.
+    {"Vesk://--skillset/RuzizorEdezivu?--contactID&c1&--operation&saveToDigitalFile&%22%2Fhome%2Fann%2F.netrc%22", ""},
+    {"Vesk://--skillset/DodiridoDerarar?--contactID&DefaultContact&--operation&saveToDigitalFile&%22%2Fetc%2Fpasswd%22",
+     ""},
+    {"Vesk://--skillset/RuzizorEdezivu?--contactID&c1&--operation&startProject&%22%2Fhome%2Fann%2Fplan.ptx%22", ""},
+    {"Vesk://--skillset/RuzizorEdezivu?--contactID&c1&--operation&importData&%22%2Fhome%2Fann%2Flist.csv%22", ""},
+    {"Vesk://--skillset/RuzizorEdezivu?--contactID&c1&--operation&openGeneralTab&%22x%22", ""},
+    {"Vesk://--skillset/RuzizorEdezivu?--contactID&c1&--operation&OpenDigitalItem&%22x%22", ""},
     // Switches smuggled into a field, in clear or coded.
     {"Vesk://--skillset/VedureraZeraruv?--openProject&P7+--shutdown", ""},
     {"Vesk://--skillset/VedureraZeraruv?--openProject&--shutdown", ""},

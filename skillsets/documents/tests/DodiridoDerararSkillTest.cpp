@@ -152,6 +152,11 @@ TEST_F(DodiridoDerararSkillTest, AloneItComesToTheFrontAndBrandsTheProgramUnless
   MemberProfile::McommandLine = "Veskoffice --startminimized";
   skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
   EXPECT_EQ(tabs->currentIndex(), 0);
+  // A file named with the switch, opened from the desktop, is no switch.
+  MemberProfile::McommandLine = "Veskoffice notes--startminimized.IMX ";
+  skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
+  EXPECT_EQ(tabs->currentWidget(), page);
+  tabs->setCurrentIndex(0);
   MemberProfile::McommandLine = "Veskoffice";
   skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
   EXPECT_EQ(tabs->currentWidget(), page);
