@@ -420,6 +420,9 @@ ServiceStandIn::Answer ServiceStandIn::State::answerOnce(Request const& request)
   std::lock_guard<std::mutex> guard(lock);
   if (answer.hold || answer.status.rfind('5', 0) == 0)
     keyed.erase(id);
+  else if (answer.noAnswer)
+    // Carried out without an answer: the repeat learns that it was done.
+    keyed[id] = Answer::text("200 OK");
   else
     keyed[id] = answer;
   keyedDone.notify_all();

@@ -21,9 +21,10 @@
 //
 // A request with an "Idempotency-Key" header is carried out once per key and member (the
 // "login" or "entity" parameter): a repeat gets the first answer again without reaching its
-// handler, and one that arrives while the first is under way waits for it. Answers that say
-// the service did not look at the request (a 5xx status) and held answers are not kept, so
-// the repeat of such a request is carried out.
+// handler, and one that arrives while the first is under way waits for it; the repeat of one
+// carried out without an answer (Answer::none) gets a plain "200 OK". Answers that say the
+// service did not look at the request (a 5xx status) and held answers are not kept, so the
+// repeat of such a request is carried out.
 #include <chrono>
 #include <functional>
 #include <memory>
