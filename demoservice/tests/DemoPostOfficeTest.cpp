@@ -3,15 +3,14 @@
 // replies, the neutral pages and the database's folder.
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoService.h"
+#include "demoservice/tests/PlainConnection.h"
 
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyUpdate.h"
-#include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
-#include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "profiles/Entities.h"
 #include "profiles/ProfilerRoot.h"
@@ -34,10 +33,7 @@ class DemoPostOfficeTest : public testing::Test
 protected:
   void SetUp() override
   {
-    socket_t::connect_delay_unit_ms = 0;
-    ServerComm::ShutdownKeepAliveConnection();
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(service.port())).c_str());
+    plainconnection::open(service.port());
     SmartManager::Initialize();
     client.connect(clientServer.configPath().c_str(), false, nullptr);
     SmartTransaction making(client);
@@ -47,9 +43,7 @@ protected:
 
   void TearDown() override
   {
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
+    plainconnection::close();
   }
 
   static std::string get(std::string const& pathAndQuery)

@@ -1,13 +1,12 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
+#include "demoservice/tests/PlainConnection.h"
 #include "network/HTTPexception.h"
-#include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
-#include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "tests/support/StandInExportText.h"
 #include "utility/Buffer.h"
@@ -41,22 +40,12 @@ class DemoServiceTest : public testing::Test
 protected:
   void SetUp() override
   {
-    socket_t::connect_delay_unit_ms = 0;
-    ServerComm::ShutdownKeepAliveConnection();
-    SSLswitch::SwitchOff();
-    pointAt(service.port());
+    plainconnection::open(service.port());
   }
 
   void TearDown() override
   {
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
-  }
-
-  static void pointAt(unsigned short port)
-  {
-    ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(port)).c_str());
+    plainconnection::close();
   }
 
   // The session identifier as the login asks for it.
@@ -279,7 +268,7 @@ TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSi
     int const port = std::atoi(run.firstLine.c_str());
     ASSERT_GT(port, 0) << run.firstLine;
     EXPECT_EQ(run.firstLine, std::to_string(port) + "\n");
-    pointAt(static_cast<unsigned short>(port));
+    plainconnection::pointAt(static_cast<unsigned short>(port));
     EXPECT_FALSE(sessionFor("demo", DemoService::MdemoPassword.c_str()).empty());
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, signal);

@@ -1,9 +1,8 @@
 // The service (and so the demonstration service) carries out a request with an "Idempotency-Key"
 // once: a repeat of the key is answered without being carried out again, with the answer that was
 // sent or, when none could be, with a plain "200 OK".
-#include "network/SSLswitch.h"
 #include "network/ServerComm.h"
-#include "platform/odb/socket.h"
+#include "demoservice/tests/PlainConnection.h"
 #include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
@@ -23,17 +22,12 @@ class KeyedRequestReplayTest : public testing::Test
 protected:
   void SetUp() override
   {
-    socket_t::connect_delay_unit_ms = 0;
-    ServerComm::ShutdownKeepAliveConnection();
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(service.address().c_str());
+    plainconnection::open(service.port());
   }
 
   void TearDown() override
   {
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
+    plainconnection::close();
   }
 
   // The answer to "putMessage" sent with the key; "lost" when none came.

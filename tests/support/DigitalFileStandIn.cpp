@@ -115,6 +115,31 @@ struct DigitalFileStandIn::State
   // are set, nothing is judged.
   std::map<uint32_t, uint32_t> memberRights;
   bool judging = false;
+  // The service's clock of filed items (UTC seconds); unset, items are kept as they were sent.
+  std::function<uint32_t()> filingClock;
+
+  // The values the service keeps with an item that a member files or changes: its "Filer" and
+  // "Created" (kept from the item it replaces), and "Modified" now.
+  void stampFiled(xcptref<SmartObject> const& obj, Item const* before, std::string const& member) const
+  {
+    if (!filingClock)
+      return;
+    uint32_t const now = filingClock();
+    xcptref<SmartObject> const old = before ? importText(before->exportText) : xcptref<SmartObject>();
+    XString filer = old ? old->getXString(DigitalItem::kFiler, "") : XString();
+    if (filer.isEmpty())
+      filer = obj->getXString(DigitalItem::kFiler, member.c_str());
+    uint32_t const created = old ? old->getUint32(DigitalItem::kCreated, now) : now;
+    if (old)
+      modify(old)->shatter();
+    modify(obj)->setValue(DigitalItem::kFiler, filer.getConst());
+    modify(obj)->setValue(DigitalItem::kCreated, created);
+    modify(obj)->setValue(DigitalItem::kModified, now);
+  }
+  static std::string memberOf(Request const& request)
+  {
+    return request.hasParam("login") ? request.param("login") : request.param("entity");
+  }
 
   Answer handle(Request const& request);
   // The item's export text; with its chunks counted in "NumChunks" when it has chunks.
@@ -300,6 +325,8 @@ Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
   if (!obj)
     return dfsStatus("400 Bad Request");
   modify(obj)->setName(dfsSplit(path).second.c_str());
+  auto const replaced = contact.items.find(path);
+  stampFiled(obj, replaced == contact.items.end() ? nullptr : &replaced->second, memberOf(request));
   Item& item = contact.items[path];
   item.exportText = exportText(obj);
   modify(obj)->shatter();
@@ -321,6 +348,7 @@ Answer DigitalFileStandIn::State::changeItem(Request const& request)
   xcptref<SmartObject> const obj = importText(request.body);
   if (!obj)
     return dfsStatus("400 Bad Request");
+  stampFiled(obj, item, memberOf(request));
   item->exportText = exportText(obj);
   modify(obj)->shatter();
   item->chunks.clear();
@@ -876,6 +904,12 @@ void DigitalFileStandIn::answerBusyEvery(unsigned n, unsigned times)
   state->busyEvery = n;
   state->busyLeft = times;
   state->requestsSeen = 0;
+}
+
+void DigitalFileStandIn::stampFiledItems(std::function<uint32_t()> clock)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->filingClock = std::move(clock);
 }
 
 void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)

@@ -56,6 +56,7 @@
 #include "tests/support/ServiceStandIn.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -114,6 +115,10 @@ public:
   // The answer to "getIndexState".
   void setIndexState(std::string const& pending);
 
+  // From now on an item filed or changed keeps the member who filed it first ("Filer", else the
+  // member asking), the time it was first filed ("Created") and clock's time as "Modified", as
+  // the service's listings carry them.
+  void stampFiledItems(std::function<uint32_t()> clock);
   // Every n-th request from now on answers "205 Reset Content", at most `times` times; 0 ends it.
   void answerBusyEvery(unsigned n, unsigned times = ~0u);
   // Replaces the answer to a function.
