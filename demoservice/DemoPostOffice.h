@@ -4,10 +4,16 @@
 // with the post office. Its members are the demonstration member and his two buddies:
 // - "ann" (Available) and "ben" (Away) are the member's buddies ("retrieveBuddyUpdate" answers
 //   the update of the member's buddy list; a buddy-list update is queued for him at the start);
-// - two messages from "ann" are queued for the member at the start, the first a welcome;
-// - "checkRequests" answers one pending buddy request;
-// - a message to "ann" is answered by a reply from her to its sender;
-// - the post office's pages ("requestEditor", "accountOptions") are small neutral pages.
+// - two messages from "ann", the first a welcome, are queued for the member when his messenger
+//   first asks for his buddy requests ("checkRequests"): the program's dispatcher hands a mail
+//   over only to a messenger that is there, and drops one that comes before it;
+// - "checkRequests" answers the one buddy request of "lee" until it is answered;
+// - the request editor ("requestEditor", opened in the browser) offers lee's request with the
+//   links Accept and Refuse ("answerBuddyRequest"); accepted, lee joins the member's buddies; either
+//   way the member's messenger is sent a buddy-list update and a request-count update;
+// - a mail to "ann" is answered by a reply from her to its sender, and a chat with her by a line of
+//   hers for each line (and for the chat's start) of the member's;
+// - the member's profile page ("accountOptions") is a short page of the demonstration post office.
 // Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
 // stand-in's own.
 #include "tests/support/ServiceStandIn.h"
