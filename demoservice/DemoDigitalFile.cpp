@@ -15,7 +15,6 @@
 #include "tests/support/StandInExportText.h"
 
 #include <cstdint>
-#include <ctime>
 #include <utility>
 
 namespace
@@ -126,7 +125,7 @@ std::string ownContactExport(std::string const& member)
 } // namespace
 
 DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
-                                 std::string const& member)
+                                 std::string const& member, std::function<uint32_t()> clock)
   : store(std::make_unique<DigitalFileStandIn>(service))
 {
   std::string const contact = Contact::kDefaultContact;
@@ -140,7 +139,7 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
     modified += 86400 * 3 + 3600;
   }
   // What the member files from now on is the service's: filed by him, now.
-  store->stampFiledItems([] { return uint32_t(std::time(nullptr)); });
+  store->stampFiledItems(std::move(clock));
   uint32_t padlockID = 0;
   for (auto const& [label, color] : {std::pair{"Staff only", "#c0392b"}, std::pair{"Partners", "#2471a3"}}) {
     ++padlockID;

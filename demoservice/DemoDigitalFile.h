@@ -7,6 +7,8 @@
 // "DefaultContact", comes with it.
 #include "tests/support/ServiceStandIn.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +21,10 @@ class DemoDigitalFile
 public:
   // Teaches the service the store's functions over the sample, directly and, for those the
   // dispatcher asks on the member's session, through postOffice; contacts answers the member's own
-  // contact record besides its stored contacts.
+  // contact record besides its stored contacts. What the member files is stamped with clock's
+  // time (UTC seconds).
   DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
-                  std::string const& member);
+                  std::string const& member, std::function<uint32_t()> clock);
   ~DemoDigitalFile();
   DemoDigitalFile(DemoDigitalFile const&) = delete;
   DemoDigitalFile& operator=(DemoDigitalFile const&) = delete;

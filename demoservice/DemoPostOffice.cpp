@@ -28,8 +28,6 @@ char const kAnn[] = "ann";
 char const kBen[] = "ben";
 // The colleague whose buddy request waits for the member.
 char const kLee[] = "lee";
-// The buddies' passwords: nobody signs in as them.
-char const kBuddyPassword[] = "not-a-login";
 
 struct DemoBuddy
 {
@@ -282,18 +280,20 @@ struct DemoPostOffice::State
 };
 
 DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& storageServer, std::string const& member,
-                               std::string const& password)
+                               std::function<bool(std::string const&, std::string const&)> passwordCheck)
   : state(std::make_unique<State>(storageServer, member))
 {
   state->makeBuddies();
   PostOfficeStandIn::Options options;
   options.recordRequests = false;  // nothing of a request (passwords among it) is kept
+  options.passwordCheck = std::move(passwordCheck);
   state->postOffice = std::make_unique<PostOfficeStandIn>(state->storage.configPath(), service, options);
   PostOfficeStandIn& postOffice = *state->postOffice;
-  postOffice.addMember(member, password);
+  // Passwords are the service's to judge: nobody signs in as a buddy.
+  postOffice.addMember(member, std::string());
   for (DemoBuddy const& buddy : kBuddies)
-    postOffice.addMember(buddy.name, kBuddyPassword);
-  postOffice.addMember(kRequester.name, kBuddyPassword);
+    postOffice.addMember(buddy.name, std::string());
+  postOffice.addMember(kRequester.name, std::string());
   State* const served = state.get();
   postOffice.on("retrieveBuddyUpdate", [served](Request const& request) { return served->buddyUpdate(request); });
   postOffice.on("checkRequests", [served](Request const&) { return served->checkRequests(); });
@@ -305,7 +305,6 @@ DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& stora
     return page("Member Profile", "<p>The member's profile at the demonstration post office: the member \"demo\", "
                                   "with the buddies Ann Archer and Ben Baker.</p>\n");
   });
-  postOffice.queue(member, state->exportOf(new BuddyUpdateMessage(), member.c_str(), member.c_str(), "buddies", ""));
 }
 
 // The members go in reverse: the stand-in and this connection leave the database before its
@@ -327,9 +326,20 @@ void DemoPostOffice::queue(std::string const& member, std::string const& exportT
   state->postOffice->queue(member, exportText);
 }
 
-void DemoPostOffice::setPassword(std::string const& password)
+void DemoPostOffice::announceBuddies()
 {
-  state->postOffice->addMember(state->member, password);
+  queue(state->member,
+        state->exportOf(new BuddyUpdateMessage(), state->member.c_str(), state->member.c_str(), "buddies", ""));
+}
+
+std::string DemoPostOffice::exportQueue()
+{
+  return state->postOffice->exportQueue(state->member);
+}
+
+void DemoPostOffice::replaceQueue(std::string const& exportText)
+{
+  state->postOffice->replaceQueue(state->member, exportText);
 }
 
 std::string const& DemoPostOffice::folder() const

@@ -11,7 +11,6 @@
 #include "tests/support/StandInExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
-#include "utility/Stringer.h"
 #include "utility/XException.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +22,7 @@ namespace
 {
 std::string const kSamplesFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "samples";
 
-std::string urlSafe(std::string const& text)
-{
-  XString value(text.c_str());
-  Stringer::MakeURLsafe(value);
-  return value.getConst();
-}
+using plainconnection::urlSafe;
 
 // The document's bytes as the program writes them to the file it opens.
 std::string openedBytes(xcptref<SmartObject> const& item, std::string const& folder)
@@ -53,14 +47,7 @@ protected:
     plainconnection::close();
   }
 
-  static std::string ask(std::string const& query)
-  {
-    XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "DigitalFile", "Tormix",
-                                                     ServerComm::kFlashSession),
-                                answer, true);
-    return answer.getConst();
-  }
+  static std::string ask(std::string const& query) { return plainconnection::ask("DigitalFile", query); }
 
   static xcptref<SmartObject> item(std::string const& path)
   {

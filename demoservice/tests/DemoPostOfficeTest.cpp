@@ -46,14 +46,7 @@ protected:
     plainconnection::close();
   }
 
-  static std::string get(std::string const& pathAndQuery)
-  {
-    XString address = ServerComm::GetRemoteURLprefix();
-    address << pathAndQuery.c_str();
-    XString answer;
-    ServerComm::RetrieveContent(address, answer, false);
-    return answer.getConst();
-  }
+  static std::string get(std::string const& pathAndQuery) { return plainconnection::get(pathAndQuery); }
 
   // The member's new session, as the dispatcher starts it.
   static std::string signIn(std::string const& password)

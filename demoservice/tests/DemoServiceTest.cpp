@@ -121,14 +121,7 @@ protected:
     return std::string(answer.getConst());
   }
 
-  static std::string page(std::string const& path)
-  {
-    XString address = ServerComm::GetRemoteURLprefix();
-    address << path.c_str();
-    XString answer;
-    ServerComm::RetrieveContent(address, answer, true);
-    return answer.getConst();
-  }
+  static std::string page(std::string const& path) { return plainconnection::get(path); }
 
   DemoService service;
 };
@@ -282,6 +275,22 @@ TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSi
   EXPECT_EQ(finish(run), 0);
 }
 
+// What the member made in one run of the program is there in the next; --afresh forgets it.
+TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForgetsIt)
+{
+  SignUp const jo{"Jo", "Kept", "Kept & Co", "jo@kept.example", "555-0199", "s3cret"};
+  for (auto const& [arguments, answer] : {std::pair{std::vector<std::string>{}, "200 OK:jokept"},
+                                          std::pair{std::vector<std::string>{}, "403 Entity Already Exists"},
+                                          std::pair{std::vector<std::string>{"--afresh"}, "200 OK:jokept"}}) {
+    Run run = start(arguments);
+    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    EXPECT_EQ(signUp(jo), answer) << (arguments.empty() ? "" : arguments[0]);
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(finish(run), 0);
+  }
+}
+
 TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 {
   Run taken = start({std::to_string(service.port())});
@@ -291,11 +300,13 @@ TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 
   for (char const* bad : {"0", "65536", "12x", "-5", ""}) {
     Run run = start({bad});
-    EXPECT_NE(run.firstLine.find("Usage: VeskDemoService [port]"), std::string::npos) << bad;
+    EXPECT_NE(run.firstLine.find("Usage: VeskDemoService [--afresh] [port]"), std::string::npos) << bad;
     EXPECT_EQ(finish(run), 2) << bad;
   }
-  Run many = start({"1", "2"});
-  EXPECT_EQ(finish(many), 2);
+  for (std::vector<std::string> const& many : {std::vector<std::string>{"1", "2"}, {"--afresh", "1", "2"}, {"2", "--afresh"}}) {
+    Run run = start(many);
+    EXPECT_EQ(finish(run), 2) << many.back();
+  }
 }
 } // namespace
 

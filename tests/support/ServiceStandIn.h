@@ -132,6 +132,14 @@ public:
   void onPath(std::string const& path, Handler handler);
   void otherwise(Handler handler);
 
+  // Called on the connection's thread with every request answered and its answer (a held one
+  // not); null ends it.
+  void onAnswered(std::function<void(Request const&, Answer const&)> watcher);
+  // Carries out a request as if it had come on a connection (its target, header and body as
+  // received) and gives its answer; a held answer's wait is not run. The watcher is not called.
+  Answer carryOut(std::string const& method, std::string const& target, std::string const& header,
+                  std::string const& body);
+
   // Faults for the next request that arrives.
   // Resets the connection as soon as the request header has come, before its body is read.
   void dropNextBeforeBody();
