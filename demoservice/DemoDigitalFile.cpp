@@ -171,6 +171,23 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
 
 DemoDigitalFile::~DemoDigitalFile() = default;
 
+bool DemoDigitalFile::Changes(Request const& request)
+{
+  std::string const function = request.param("function");
+  return request.param("expert") == DigitalFileStandIn::kExpert && function.rfind("get", 0) != 0 &&
+         function.rfind("summarize", 0) != 0;
+}
+
+std::string DemoDigitalFile::saveState() const
+{
+  return store->saveState();
+}
+
+void DemoDigitalFile::restoreState(std::string const& saved)
+{
+  store->restoreState(saved);
+}
+
 bool DemoDigitalFile::hasItem(std::string const& contact, std::string const& path) const
 {
   return !store->item(contact, path).empty();

@@ -15,6 +15,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/Office.h"
 #include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 #include "tests/support/StandInExportText.h"
 #include "utility/Stringer.h"
@@ -31,6 +32,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,8 @@ char const kHelpFolder[] = "/Vesk/help/";
 char const kInvalidLogin[] = "Invalid Login Information";
 // The state file's value of the messages waiting for the member.
 char const kWaitingMessages[] = "waiting messages";
+// The state file's value of what the digital-file store holds.
+char const kDigitalFiles[] = "digital files";
 // The longest member name the sign-up makes, before a number that sets it apart.
 constexpr size_t kLongestNewName = 24;
 
@@ -86,12 +90,13 @@ Answer helpPage(std::string const& path)
                       "demonstration service has no help texts.</p></body></html>\n");
 }
 
-// Whether a request changes what the service keeps: every function but the reads, the post
-// office's session plumbing and the changes of members, which the state file keeps apart.
+// Whether a request changes what the service keeps as requests: every function but the reads, the
+// post office's session plumbing, and the changes of members and of the digital files, which the
+// state file keeps apart.
 bool changesState(Request const& request)
 {
   std::string const function = request.param("function");
-  if (function.empty())
+  if (function.empty() || request.param("expert") == DigitalFileStandIn::kExpert)
     return false;
   for (char const* read : {"get", "list", "summarize", "search", "find", "retrieve", "show", "COM_GET_PAGE"})
     if (function.rfind(read, 0) == 0)
@@ -266,6 +271,8 @@ struct DemoService::State
         DemoStateFile::Request{now(), request.method, withoutPasswords(request.target), keptHeader(request), request.body});
     if (changed || request.param("function") == "deleteMessages")
       stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
+    if (DemoDigitalFile::Changes(request))
+      stateFile->putValue(kDigitalFiles, digitalFile->saveState());
   }
 
   // The members kept, then the requests kept carried out again in their order, at their times,
@@ -279,6 +286,13 @@ struct DemoService::State
       if (kept.newAccount)
         resourceCentre->addAccount(kept.name, kept.firstName, kept.lastName);
     });
+    if (std::optional<std::string> const files = stateFile->value(kDigitalFiles)) {
+      try {
+        digitalFile->restoreState(*files);
+      } catch (std::invalid_argument const&) {
+        // A text the store did not make leaves the sample's files.
+      }
+    }
     std::vector<DemoStateFile::Request> requests;
     stateFile->forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
     replaying = true;
