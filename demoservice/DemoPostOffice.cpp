@@ -63,6 +63,29 @@ Answer page(char const* title, std::string const& body)
                       "</h1>\n" + body + "</body></html>\n");
 }
 
+struct PostOfficePage
+{
+  char const* function;
+  char const* title;
+  char const* text;
+};
+constexpr PostOfficePage kPostOfficePages[] = {
+  {"accountOptions", "Member Profile",
+   "The member's profile at the demonstration post office: the member \"demo\", with the buddies Ann Archer and "
+   "Ben Baker."},
+  {"contactEditor", "Messenger Contacts",
+   "The people who may send the member messages: his buddies Ann Archer and Ben Baker."},
+  {"emailManager", "E-mail Integration",
+   "E-mail integration forwards the member's messages to an e-mail address; the demonstration post office forwards "
+   "none."},
+  {"requestContactPermission", "Contact Permission",
+   "A request to a member who does not take messages from everyone; at the demonstration post office everyone takes "
+   "the member's messages."},
+  {"sendMessage", "Send Message",
+   "A message sent through the post office's web page; the demonstration post office delivers the messenger's "
+   "messages directly."},
+};
+
 // Ann's line in a chat the member started or goes on with.
 std::string annsChatLine(Message::MessageType type, std::string const& line)
 {
@@ -301,10 +324,11 @@ DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& stora
   postOffice.on("requestEditor", [served](Request const& request) { return served->requestEditor(request); });
   postOffice.on("answerBuddyRequest",
                 [served](Request const& request) { return served->answerBuddyRequest(request); });
-  postOffice.on("accountOptions", [](Request const&) {
-    return page("Member Profile", "<p>The member's profile at the demonstration post office: the member \"demo\", "
-                                  "with the buddies Ann Archer and Ben Baker.</p>\n");
-  });
+  // The post office's other pages that the messenger opens in the browser.
+  for (auto const& [function, title, text] : kPostOfficePages) {
+    std::string const body = std::string("<p>") + text + "</p>\n";
+    postOffice.on(function, [title, body](Request const&) { return page(title, body); });
+  }
 }
 
 // The members go in reverse: the stand-in and this connection leave the database before its

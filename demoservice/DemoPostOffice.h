@@ -14,7 +14,8 @@
 //   way the member's messenger is sent a buddy-list update and a request-count update;
 // - a mail to "ann" is answered by a reply from her to its sender, and a chat with her by a line of
 //   hers for each line (and for the chat's start) of the member's;
-// - the member's profile page ("accountOptions") is a short page of the demonstration post office.
+// - the other pages the messenger opens in the browser ("accountOptions", "contactEditor",
+//   "emailManager", "requestContactPermission", "sendMessage") are short pages saying what each is.
 // Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
 // stand-in's own.
 #include "tests/support/ServiceStandIn.h"

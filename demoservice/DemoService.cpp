@@ -80,14 +80,18 @@ std::string lowerCased(std::string text)
   return text;
 }
 
-// The help page for a topic: the service's help texts are not part of the demo.
+// The help page of a skill set's topic ("/Vesk/help/<skill set>/<topic>").
 Answer helpPage(std::string const& path)
 {
-  std::string const topic = htmlEscaped(path.substr(sizeof kHelpFolder - 1));
-  return Answer::text("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Vesk Office Help</title></head>\n"
-                      "<body style=\"font-family: sans-serif; margin: 2em\"><h1>Vesk Office Help</h1>\n"
-                      "<p>The help page <code>" + topic + "</code> comes from the hosted service; this "
-                      "demonstration service has no help texts.</p></body></html>\n");
+  std::string const rest = path.substr(sizeof kHelpFolder - 1);
+  size_t const slash = rest.find('/');
+  std::string const skillSet = htmlEscaped(rest.substr(0, slash));
+  std::string const topic = slash == std::string::npos ? std::string() : htmlEscaped(rest.substr(slash + 1));
+  return Answer::text("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Vesk Office Help: " + skillSet +
+                      "</title></head>\n<body style=\"font-family: sans-serif; margin: 2em\"><h1>Vesk Office Help: " +
+                      skillSet + "</h1>\n<p>The help of the skill set " + skillSet +
+                      (topic.empty() ? std::string() : ", on <code>" + topic + "</code>") +
+                      ". The demonstration service answers every help page with this short one.</p></body></html>\n");
 }
 
 // Whether a request changes what the service keeps as requests: every function but the reads, the

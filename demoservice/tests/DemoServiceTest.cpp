@@ -2,6 +2,7 @@
 
 #include "demoservice/DemoResourceCentre.h"
 #include "demoservice/tests/PlainConnection.h"
+#include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
@@ -195,8 +196,8 @@ TEST_F(DemoServiceTest, TheSignUpMakesAMemberNameOfTheNamesAndRefusesATakenAddre
 TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
 {
   std::string const help = page("/Vesk/help/Tarnwick/createPassword.html");
-  EXPECT_NE(help.find("Vesk Office Help"), std::string::npos) << help;
-  EXPECT_NE(help.find("Tarnwick/createPassword.html"), std::string::npos) << help;
+  EXPECT_NE(help.find("<h1>Vesk Office Help: Tarnwick</h1>"), std::string::npos) << help;
+  EXPECT_NE(help.find("<code>createPassword.html</code>"), std::string::npos) << help;
   std::string const hostile = page("/Vesk/help/x/<script>a</script>");
   EXPECT_EQ(hostile.find("<script>"), std::string::npos) << hostile;
   EXPECT_NE(hostile.find("&lt;script&gt;"), std::string::npos) << hostile;
@@ -204,6 +205,58 @@ TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
   EXPECT_TRUE(ServerComm::CanWeCommunicateWithServer());
   EXPECT_THROW(page("/Vesk/other/page.html"), HTTPexception);
   EXPECT_THROW(page("/serverComm?page=flashSession&expert=Nobody&function=x"), HTTPexception);
+}
+
+// Every address on the service that the program opens in the browser, built as the program builds
+// it, is a short page that says what it is.
+TEST_F(DemoServiceTest, EveryAddressTheProgramOpensInTheBrowserIsAShortPageOfItsOwn)
+{
+  std::string const session = sessionFor("demo", "demo");
+  long const sessionID = std::atol(session.c_str());
+  struct Address
+  {
+    std::string address;
+    std::string title;
+  };
+  std::vector<Address> addresses;
+  XString const prefix = ServerComm::GetRemoteURLprefix();
+  // SkillSet::DisplayHelpTopic: the help of each skill set, with or without a topic.
+  for (auto const& [skillSet, topic] : {std::pair{"RuzizorEdezivu", "digitalFile.html"}, std::pair{"Messenger", "chatSession.html"},
+                                        std::pair{"VedureraZeraruv", "viewProjectDetails.html"}, std::pair{"ResourceManager", ""},
+                                        std::pair{"PerformanceManager", ""}, std::pair{"Yelvane", "index.html"},
+                                        std::pair{"Ebbrook", "VeskPreferences.htm"}, std::pair{"Tarnwick", "createPassword.html"}}) {
+    addresses.push_back({std::string(prefix.getConst()) + "/Vesk/help/" + skillSet + "/" + topic,
+                         std::string("Vesk Office Help: ") + skillSet});
+  }
+  // The messenger's post-office pages.
+  for (auto const& [function, title] : {std::pair{"requestEditor", "Buddy Requests"}, std::pair{"accountOptions", "Member Profile"},
+                                        std::pair{"contactEditor", "Messenger Contacts"}, std::pair{"emailManager", "E-mail Integration"},
+                                        std::pair{"requestContactPermission", "Contact Permission"},
+                                        std::pair{"sendMessage", "Send Message"}})
+    addresses.push_back({PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), "&to=ann", false,
+                                                                 false, sessionID)
+                           .getConst(),
+                         title});
+  // "Get more storage" (ViralLinks::SubscriptionAddress), "&New Account..." and a contact's client site.
+  XString storage("&function=showSubscriptionPage1&sessionID=");
+  storage << int64_t(sessionID);
+  addresses.push_back({ServerComm::BuildURL(storage.getConst(), "DadavediVurara", "Tormix", ServerComm::kSession).getConst(),
+                       "Get More Storage"});
+  addresses.push_back({std::string(prefix.getConst()) +
+                         "/cgistub?page=beginSession&vendor=Tormix&expert=DadavediVurara&function=COM_GET_PAGE"
+                         "&name=/vendors/Tormix/DadavediVurara/customerNewWorkflowAccount.htmlt",
+                       "New Account"});
+  std::string const site = plainconnection::ask("Pallow", "&function=getPrivateSiteURL&contactID=1001");
+  addresses.push_back({site.substr(8, site.size() - 10), "Private Client Site"});
+
+  for (Address const& each : addresses) {
+    XString answer;
+    ServerComm::RetrieveContent(each.address.c_str(), answer, false);
+    std::string const text = answer.getConst();
+    EXPECT_NE(text.find("<html>"), std::string::npos) << each.address << "\n" << text;
+    EXPECT_NE(text.find(std::string("<h1>") + each.title), std::string::npos) << each.address << "\n" << text;
+    EXPECT_NE(text.find("<p>"), std::string::npos) << each.address;
+  }
 }
 
 // The program, started as scripts/run starts it.
