@@ -8,6 +8,7 @@
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyUpdate.h"
+#include "officedata/documents/DigitalFileMessages.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
@@ -188,6 +189,31 @@ TEST_F(DemoPostOfficeTest, TheBuddyRequestIsAnsweredFromItsPageAndTheMessengerIs
   ASSERT_FALSE(received.isNull()) << update;
   BuddyUpdate(client).update("demo", received);
   EXPECT_FALSE(Buddy::GetBuddy(client, "demo", "lee").isNull());
+}
+
+// A change the member's program announces to itself (a refresh of a digital file's list) comes
+// back through his queue, as every refresh does, so that an open folder follows it.
+TEST_F(DemoPostOfficeTest, TheMembersOwnAnnouncementOfAChangeComesBackThroughHisQueue)
+{
+  std::string const session = signIn("demo");
+  std::vector<std::string> queued = queuedFor(session);
+  std::string announcement;
+  {
+    SmartTransaction making(client);
+    xcptref<UpdateDigitalFileMessage> const message(new UpdateDigitalFileMessage());
+    modify(message)->setSender("demo");
+    modify(message)->setRecipient("demo");
+    modify(message)->setSubject("files");
+    modify(message)->setContactID("DefaultContact");
+    modify(message)->setItemListChanged(true);
+    XString text;
+    message->exportTo(text);
+    modify(message)->shatter();
+    announcement = text.getConst();
+  }
+  EXPECT_EQ(put("demo", announcement), "200 OK");
+  queued.push_back("demo: files");
+  EXPECT_EQ(queuedFor(session), queued);
 }
 
 // Ann takes a chat the member starts: her line comes back for each one of his, none for the close.
