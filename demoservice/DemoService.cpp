@@ -126,10 +126,11 @@ std::string withoutPasswords(std::string target)
   return target;
 }
 
-// The request line and the idempotency key: what a request is carried out by again.
+// The request line (its passwords left out) and the idempotency key: what a request is carried
+// out by again.
 std::string keptHeader(Request const& request)
 {
-  std::string header = request.header.substr(0, request.header.find('\n') + 1);
+  std::string header = request.method + " " + withoutPasswords(request.target) + " HTTP/1.1\r\n";
   std::string const key = request.headerValue("Idempotency-Key");
   if (!key.empty())
     header += "Idempotency-Key: " + key + "\r\n";

@@ -140,6 +140,8 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
                 "&companyName=Kept&emailAddress=jo%40kept.example&password=s3cret"),
             "200 OK:jokept");
   EXPECT_EQ(ask("Profiler", "&function=changePassword&memberName=demo&oldPassword=demo&newPassword=n3w"), "200 OK");
+  // A request the service keeps, sent with the new password.
+  EXPECT_EQ(ask("DadavediVurara", "&function=checkRequests&login=demo&password=n3w").find("password"), std::string::npos);
 
   restart();
   std::string const listing =
