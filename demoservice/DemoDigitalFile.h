@@ -31,8 +31,8 @@ public:
 
   // Whether a request goes to the store and changes what it holds.
   static bool Changes(ServiceStandIn::Request const& request);
-  // Everything the store holds as one text, and the store made again of such a text (throws
-  // std::invalid_argument for one it did not make).
+  // Everything the store holds as one text, and the store made again of such a text (throws a
+  // std::logic_error for one it did not make).
   std::string saveState() const;
   void restoreState(std::string const& saved);
   // Whether the store holds an item at path ("folder~name") of the contact.

@@ -294,8 +294,8 @@ struct DemoService::State
     if (std::optional<std::string> const files = stateFile->value(kDigitalFiles)) {
       try {
         digitalFile->restoreState(*files);
-      } catch (std::invalid_argument const&) {
-        // A text the store did not make leaves the sample's files.
+      } catch (std::logic_error const&) {
+        // A text the store did not make (its numbers unreadable among it) leaves the sample's files.
       }
     }
     std::vector<DemoStateFile::Request> requests;

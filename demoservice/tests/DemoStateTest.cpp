@@ -194,6 +194,22 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
+// Kept digital files that the store cannot read leave the sample's files: the service starts.
+TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
+{
+  for (std::string const damaged : {"12:cut", "1:x", "30:123456789012345678901234567890"}) {
+    DemoStateFile(file).putValue("digital files", damaged);
+    start();
+    EXPECT_NE(ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                   urlSafe("Remote File Vorrelin"))
+                .find("Price list.pdf"),
+              std::string::npos)
+      << damaged;
+    plainconnection::close();
+    service.reset();
+  }
+}
+
 // A damaged, cut-short or other version's state file is said so in one line and kept aside; the
 // demonstration starts afresh.
 TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAfresh)

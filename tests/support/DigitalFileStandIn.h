@@ -117,8 +117,8 @@ public:
 
   // The folders, items (with their chunks, locks, access logs and pages), recycle bins, padlocks
   // and folder padlocks as one text, and the state that such a text saved, in place of the one
-  // held; restoreState throws std::invalid_argument for a text it did not make (and keeps the
-  // state held).
+  // held; restoreState throws a std::logic_error (std::invalid_argument, std::out_of_range) for a
+  // text it did not make, and keeps the state held.
   std::string saveState() const;
   void restoreState(std::string const& saved);
   // From now on an item filed or changed keeps the member who filed it first ("Filer", else the
