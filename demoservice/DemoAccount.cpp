@@ -70,8 +70,8 @@ DemoAccount::DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, st
   std::string const templates = projectTemplatesExport();
   postOffice.on("listProjectTemplates", [templates](Request const&) { return Answer::text(templates); });
   service.on("DadavediVurara", "showSubscriptionPage1", [](Request const&) {
-    return neutralPage("Subscription", "The subscription pages come from the hosted service; the demonstration "
-                                       "service has none.");
+    return neutralPage("Get More Storage", "The subscription of the demonstration account demo-firm, which uses 42 "
+                                           "percent of its storage; the demonstration service sells no storage.");
   });
 }
 

@@ -1,8 +1,8 @@
 #include "demoservice/DemoDigitalFile.h"
 
-#include "demoservice/DemoWorkflowCentre.h"
-
+#include "demoservice/DemoDocuments.h"
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoWorkflowCentre.h"
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DefaultContact.h"
@@ -13,7 +13,6 @@
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/StandInExportText.h"
-#include "utility/Buffer.h"
 
 #include <cstdint>
 #include <utility>
@@ -23,16 +22,6 @@ namespace
 using Request = ServiceStandIn::Request;
 using Answer = ServiceStandIn::Answer;
 
-// The sample's documents, by their paths in the page's folder.
-constexpr char const* kDocuments[] = {
-  "Letters~Welcome letter.doc",
-  "Letters~Thank you note.doc",
-  "Reports~Quarterly report.pdf",
-  "Reports~2026~Annual summary.xls",
-  "Price list.pdf",
-  "Meeting notes.txt",
-  "Shared with Ann Archer~Joint proposal.doc",
-};
 constexpr char const* kSharedFolder = "Shared with Ann Archer";
 // The firm's templates of new documents, which the document window's "&New" menu offers (in the
 // order of their names; its tool button starts with the first).
@@ -50,6 +39,11 @@ constexpr DocumentTemplate kDocumentTemplates[] = {
    "</body></html>\n"},
   {"Price list.csv", "text/csv", "Item,Unit,Price\n"},
 };
+// The related file of the developers' project templates.
+constexpr char const* kChecklist = "Checklist.txt";
+constexpr char const* kChecklistText =
+  "Checklist\n\n[ ] The request is described and reproduced.\n[ ] The change is made and reviewed.\n"
+  "[ ] The tests pass.\n[ ] The release note is written.\n";
 // The store's functions that the dispatcher asks on its post-office session.
 constexpr char const* kSessionFunctions[] = {"getPadlocks",     "getCompiledPadlocks",      "getDocSummaries",
                                              "getFormSummaries", "getDigitalFileSubFolders", "summarizeDigitalFoldersItems"};
@@ -68,23 +62,6 @@ xcptref<DigitalItem> document(std::string const& name, std::string const& member
   modify(item)->setValue(DigitalItem::kSize, size);
   modify(item)->setValue(DigitalItem::kModified, modified);
   return item;
-}
-
-std::string documentExport(std::string const& name, std::string const& member, uint64_t size, uint32_t modified)
-{
-  return standin::exportText(xcptref<SmartObject>(document(name, member, size, modified)));
-}
-
-// A template as the store keeps it, with its content.
-std::string templateExport(DocumentTemplate const& made, std::string const& member, uint32_t modified)
-{
-  std::string const content(made.content);
-  xcptref<DigitalItem> const item = document(made.name, member, content.size(), modified);
-  modify(item)->setValue(DigitalItem::kMIMEtype, made.mimeType);
-  Buffer bytes;
-  bytes.copyFrom(content.data(), uint32_t(content.size()));
-  modify(item)->setItem(bytes, false, 0);
-  return standin::exportText(xcptref<SmartObject>(item));
 }
 
 // The summaries' file of the templates: one child per template, named by it.
@@ -148,20 +125,21 @@ std::string ownContactExport(std::string const& member)
 } // namespace
 
 DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
-                                 std::string const& member)
+                                 std::string const& member, std::function<uint32_t()> clock)
   : store(std::make_unique<DigitalFileStandIn>(service))
 {
   std::string const contact = Contact::kDefaultContact;
-  // Sizes and dates of a file some weeks old: the same on every run.
+  // Dates of a file some weeks old: the same on every run.
   uint32_t modified = 1780000000;
-  uint64_t size = 24576;
   store->shareFolder(contact, inPageFolder(kSharedFolder));
-  for (char const* path : kDocuments) {
-    std::string const text(path);
-    store->putItem(contact, inPageFolder(path), documentExport(text.substr(text.rfind('~') + 1), member, size, modified));
+  for (DemoDocuments::Sample const& sample : DemoDocuments::kSamples) {
+    store->putItem(contact, inPageFolder(sample.path),
+                   DemoDocuments::ItemExport(DemoDocuments::NameOf(sample.path), sample.mimeType,
+                                             DemoDocuments::ContentOf(sample), member, modified, true));
     modified += 86400 * 3 + 3600;
-    size = size * 3 / 2 + 1024;
   }
+  // What the member files from now on is the service's: filed by him, now.
+  store->stampFiledItems(std::move(clock));
   uint32_t padlockID = 0;
   for (auto const& [label, color] : {std::pair{"Staff only", "#c0392b"}, std::pair{"Partners", "#2471a3"}}) {
     ++padlockID;
@@ -170,14 +148,14 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
   store->setCompiledPadlocks(compiledRightsExport(padlockID));
   for (DocumentTemplate const& each : kDocumentTemplates)
     store->putItem(contact, std::string(DefaultContact::kTemplates) + "~" + DigitalFolder::kNewDigitalItems + "~" + each.name,
-                   templateExport(each, member, modified));
+                   DemoDocuments::ItemExport(each.name, each.mimeType, each.content, member, modified, true));
   store->setTemplateSummaries(templateSummariesExport(member, modified), noTemplatesExport());
   // The related files of the initiatives' project templates, copied into each new project.
   for (char const* projectTemplate : {DemoWorkflowCentre::kBugTemplate, DemoWorkflowCentre::kChangeTemplate})
     store->putItem(contact,
                    std::string(DefaultContact::kTemplates) + "~" + DemoWorkflowCentre::kInitiatives + "~" +
-                     projectTemplate + "~Checklist.txt",
-                   documentExport("Checklist.txt", member, 2048, modified));
+                     projectTemplate + "~" + kChecklist,
+                   DemoDocuments::ItemExport(kChecklist, "text/plain", kChecklistText, member, modified, true));
   // The dispatcher asks these on its session at the post office.
   for (char const* function : kSessionFunctions)
     postOffice.on(function, store->handler());
@@ -192,6 +170,23 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
 }
 
 DemoDigitalFile::~DemoDigitalFile() = default;
+
+bool DemoDigitalFile::Changes(Request const& request)
+{
+  std::string const function = request.param("function");
+  return request.param("expert") == DigitalFileStandIn::kExpert && function.rfind("get", 0) != 0 &&
+         function.rfind("summarize", 0) != 0;
+}
+
+std::string DemoDigitalFile::saveState() const
+{
+  return store->saveState();
+}
+
+void DemoDigitalFile::restoreState(std::string const& saved)
+{
+  store->restoreState(saved);
+}
 
 bool DemoDigitalFile::hasItem(std::string const& contact, std::string const& path) const
 {

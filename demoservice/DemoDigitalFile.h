@@ -7,6 +7,8 @@
 // "DefaultContact", comes with it.
 #include "tests/support/ServiceStandIn.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,13 +21,20 @@ class DemoDigitalFile
 public:
   // Teaches the service the store's functions over the sample, directly and, for those the
   // dispatcher asks on the member's session, through postOffice; contacts answers the member's own
-  // contact record besides its stored contacts.
+  // contact record besides its stored contacts. What the member files is stamped with clock's
+  // time (UTC seconds).
   DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
-                  std::string const& member);
+                  std::string const& member, std::function<uint32_t()> clock);
   ~DemoDigitalFile();
   DemoDigitalFile(DemoDigitalFile const&) = delete;
   DemoDigitalFile& operator=(DemoDigitalFile const&) = delete;
 
+  // Whether a request goes to the store and changes what it holds.
+  static bool Changes(ServiceStandIn::Request const& request);
+  // Everything the store holds as one text, and the store made again of such a text (throws a
+  // std::logic_error for one it did not make).
+  std::string saveState() const;
+  void restoreState(std::string const& saved);
   // Whether the store holds an item at path ("folder~name") of the contact.
   bool hasItem(std::string const& contact, std::string const& path) const;
 

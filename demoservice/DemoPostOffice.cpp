@@ -26,8 +26,8 @@ using Answer = ServiceStandIn::Answer;
 
 char const kAnn[] = "ann";
 char const kBen[] = "ben";
-// The buddies' passwords: nobody signs in as them.
-char const kBuddyPassword[] = "not-a-login";
+// The colleague whose buddy request waits for the member.
+char const kLee[] = "lee";
 
 struct DemoBuddy
 {
@@ -41,6 +41,7 @@ constexpr DemoBuddy kBuddies[] = {
   {kAnn, "Ann", "Archer", BuddyStatus::kOnline},
   {kBen, "Ben", "Baker", BuddyStatus::kNotConnected},
 };
+constexpr DemoBuddy kRequester = {kLee, "Lee", "Lund", BuddyStatus::kOnline};
 
 struct DemoMessage
 {
@@ -55,12 +56,42 @@ DemoMessage const kMessagesFromAnn[] = {
   {"Lunch on Friday?", "Shall we meet for lunch on Friday at noon?"},
 };
 
-Answer neutralPage(char const* title)
+Answer page(char const* title, std::string const& body)
 {
   return Answer::text(std::string("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") + title +
                       "</title></head>\n<body style=\"font-family: sans-serif; margin: 2em\"><h1>" + title +
-                      "</h1>\n<p>This page comes from the hosted service's post office; the demonstration "
-                      "service has none.</p></body></html>\n");
+                      "</h1>\n" + body + "</body></html>\n");
+}
+
+struct PostOfficePage
+{
+  char const* function;
+  char const* title;
+  char const* text;
+};
+constexpr PostOfficePage kPostOfficePages[] = {
+  {"accountOptions", "Member Profile",
+   "The member's profile at the demonstration post office: the member \"demo\", with the buddies Ann Archer and "
+   "Ben Baker."},
+  {"contactEditor", "Messenger Contacts",
+   "The people who may send the member messages: his buddies Ann Archer and Ben Baker."},
+  {"emailManager", "E-mail Integration",
+   "E-mail integration forwards the member's messages to an e-mail address; the demonstration post office forwards "
+   "none."},
+  {"requestContactPermission", "Contact Permission",
+   "A request to a member who does not take messages from everyone; at the demonstration post office everyone takes "
+   "the member's messages."},
+  {"sendMessage", "Send Message",
+   "A message sent through the post office's web page; the demonstration post office delivers the messenger's "
+   "messages directly."},
+};
+
+// Ann's line in a chat the member started or goes on with.
+std::string annsChatLine(Message::MessageType type, std::string const& line)
+{
+  if (type == Message::kChatStart)
+    return "Hello, Ann here. What can I do for you?";
+  return "You wrote: \"" + line + "\". I'll look into it right away.";
 }
 
 bool startsWith(std::string const& text, char const* start)
@@ -77,6 +108,11 @@ struct DemoPostOffice::State
   std::mutex dbLock;
   SmartManager db;
   std::unique_ptr<PostOfficeStandIn> postOffice;
+  // Ann's messages wait until the member's messenger first asks for its buddy requests: the
+  // dispatcher hands a message over only once the messenger is there to take it.
+  std::mutex requestLock;
+  bool welcomed = false;
+  bool requestPending = true;
 
   State(std::string const& program, std::string const& memberName) : member(memberName), storage(program)
   {
@@ -95,21 +131,89 @@ struct DemoPostOffice::State
       db.set(SmartPath(entity, ProfilerRoot::kPersonal, ProfilerRoot::kLastName), last);
   }
 
+  // The buddy's profile and presence record, on the member's buddy list when listed.
+  void makeBuddy(DemoBuddy const& buddy, bool listed)
+  {
+    makeMember(buddy.name, buddy.firstName, buddy.lastName);
+    xcptref<BuddyStatus> const record(BuddyStatus::GetFor(db, buddy.name));
+    modify(record)->setStatus(buddy.status);
+    if (listed)
+      modify(Buddy::GetBuddyList(db, member.c_str()))->addChild(buddy.name, xcptref<Buddy>(new Buddy(record)));
+  }
+
   // The profiles, each buddy's own presence record and the member's buddy list.
   void makeBuddies()
   {
     SmartTransaction making(db);
     makeMember(member.c_str(), nullptr, nullptr);
-    for (DemoBuddy const& buddy : kBuddies) {
-      makeMember(buddy.name, buddy.firstName, buddy.lastName);
-      xcptref<BuddyStatus> const record(BuddyStatus::GetFor(db, buddy.name));
-      modify(record)->setStatus(buddy.status);
-      modify(Buddy::GetBuddyList(db, member.c_str()))->addChild(buddy.name, xcptref<Buddy>(new Buddy(record)));
+    for (DemoBuddy const& buddy : kBuddies)
+      makeBuddy(buddy, true);
+    makeBuddy(kRequester, false);
+  }
+
+  Answer checkRequests()
+  {
+    bool welcome;
+    bool pending;
+    {
+      std::lock_guard<std::mutex> guard(requestLock);
+      welcome = !welcomed;
+      welcomed = true;
+      pending = requestPending;
     }
+    if (welcome)
+      for (DemoMessage const& message : kMessagesFromAnn)
+        postOffice->queue(member, exportOf(new Message(), kAnn, member.c_str(), message.subject, message.body));
+    return Answer::text(pending ? "1" : "0");
+  }
+
+  // The request editor: lee's request with its two answers, or none left.
+  Answer requestEditor(Request const& request)
+  {
+    {
+      std::lock_guard<std::mutex> guard(requestLock);
+      if (!requestPending)
+        return page("Buddy Requests", "<p>No buddy request waits for you.</p>\n");
+    }
+    std::string const answer = "/postOffice?page=session&sessionID=" + request.param("sessionID") +
+                               "&function=answerBuddyRequest&expert=PostOffice&from=" + kRequester.name + "&accept=";
+    return page("Buddy Requests",
+                std::string("<p>") + kRequester.firstName + " " + kRequester.lastName + " (" + kRequester.name +
+                  ") asks to add you to the buddy list, and you to add " + kRequester.firstName +
+                  " to yours.</p>\n<p><a href=\"" + answer + "1\">Accept</a> &nbsp; <a href=\"" + answer +
+                  "0\">Refuse</a></p>\n");
+  }
+
+  // Lee's request answered: accepted, he joins the member's buddies; the member's messenger is
+  // told of the new list and of the requests that are left.
+  Answer answerBuddyRequest(Request const& request)
+  {
+    if (request.param("from") != kRequester.name)
+      return page("Buddy Requests", "<p>There is no such buddy request.</p>\n");
+    {
+      std::lock_guard<std::mutex> guard(requestLock);
+      if (!requestPending)
+        return page("Buddy Requests", "<p>This request has been answered already.</p>\n");
+      requestPending = false;
+    }
+    bool const accepted = request.param("accept") == "1";
+    if (accepted) {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction adding(db);
+      xcptref<BuddyStatus> const record(BuddyStatus::GetFor(db, kRequester.name));
+      modify(Buddy::GetBuddyList(db, member.c_str()))->addChild(kRequester.name, xcptref<Buddy>(new Buddy(record)));
+    }
+    postOffice->queue(member, exportOf(new BuddyUpdateMessage(), member.c_str(), member.c_str(), "buddies", ""));
+    postOffice->queue(member,
+                      exportOf(new UpdateBuddyRequestsMessage(), member.c_str(), member.c_str(), "requests", ""));
+    return page("Buddy Requests", std::string("<p>You ") + (accepted ? "accepted" : "refused") + " the request of " +
+                                    kRequester.firstName + " " + kRequester.lastName + ".</p>\n");
   }
 
   // The export of a message of that class made here.
-  std::string exportOf(Message* made, char const* from, char const* to, char const* subject, char const* body)
+  std::string exportOf(Message* made, char const* from, char const* to, char const* subject, char const* body,
+                       Message::MessageType type = Message::kStandardMessage)
   {
     std::lock_guard<std::mutex> guard(dbLock);
     db.attach();
@@ -121,6 +225,7 @@ struct DemoPostOffice::State
       write->setRecipient(to);
       write->setSubject(subject);
       write->setBody(0, body, "text/plain", nullptr, "7bit");
+      write->setMessageType(type);
     }
     XString text;
     message->exportTo(text);
@@ -142,7 +247,7 @@ struct DemoPostOffice::State
     }
   }
 
-  // The stand-in queues the message; a message to "ann" of her sender gets her reply.
+  // The stand-in queues the message; a mail to "ann" gets her reply, and a chat with her her line.
   Answer put(Request const& request)
   {
     Answer answer = postOffice->builtInAnswer(request);
@@ -150,7 +255,15 @@ struct DemoPostOffice::State
       return answer;
     std::string const sender = request.hasParam("login") ? request.param("login") : request.param("entity");
     std::string subject;
-    if (!subjectOfMail(request.body, subject))
+    Message::MessageType type;
+    if (!messageOf(request.body, subject, type))
+      return answer;
+    if (type == Message::kChatStart || type == Message::kChatLine) {
+      std::string const line = annsChatLine(type, subject);
+      postOffice->queue(sender, exportOf(new Message(), kAnn, sender.c_str(), line.c_str(), "", Message::kChatLine));
+      return answer;
+    }
+    if (type == Message::kChatClosed || type == Message::kChatTakenOver)
       return answer;
     if (!startsWith(subject, "Re:"))
       subject = "Re: " + subject;
@@ -169,9 +282,9 @@ struct DemoPostOffice::State
     return spaced.find(std::string(",") + name + ",") != std::string::npos;
   }
 
-  // The subject of a mail's export (a message of the class Message itself); false for any
-  // other content.
-  bool subjectOfMail(std::string const& exportText, std::string& subject)
+  // The subject and kind of a mail's or chat line's export (a message of the class Message
+  // itself); false for any other content.
+  bool messageOf(std::string const& exportText, std::string& subject, Message::MessageType& type)
   {
     std::lock_guard<std::mutex> guard(dbLock);
     db.attach();
@@ -180,34 +293,42 @@ struct DemoPostOffice::State
     if (!imported)
       return false;
     bool const mail = imported->isOfType(Message::GetType());
-    if (mail)
+    if (mail) {
       subject = xcptref<Message>(imported)->getSubject().getConst();
+      type = xcptref<Message>(imported)->getMessageType();
+    }
     modify(imported)->shatter();
     return mail;
   }
 };
 
 DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& storageServer, std::string const& member,
-                               std::string const& password)
+                               std::function<bool(std::string const&, std::string const&)> passwordCheck)
   : state(std::make_unique<State>(storageServer, member))
 {
   state->makeBuddies();
   PostOfficeStandIn::Options options;
   options.recordRequests = false;  // nothing of a request (passwords among it) is kept
+  options.passwordCheck = std::move(passwordCheck);
   state->postOffice = std::make_unique<PostOfficeStandIn>(state->storage.configPath(), service, options);
   PostOfficeStandIn& postOffice = *state->postOffice;
-  postOffice.addMember(member, password);
+  // Passwords are the service's to judge: nobody signs in as a buddy.
+  postOffice.addMember(member, std::string());
   for (DemoBuddy const& buddy : kBuddies)
-    postOffice.addMember(buddy.name, kBuddyPassword);
+    postOffice.addMember(buddy.name, std::string());
+  postOffice.addMember(kRequester.name, std::string());
   State* const served = state.get();
   postOffice.on("retrieveBuddyUpdate", [served](Request const& request) { return served->buddyUpdate(request); });
-  postOffice.on("checkRequests", [](Request const&) { return Answer::text("1"); });
+  postOffice.on("checkRequests", [served](Request const&) { return served->checkRequests(); });
   postOffice.on("putMessage", [served](Request const& request) { return served->put(request); });
-  postOffice.on("requestEditor", [](Request const&) { return neutralPage("Buddy Requests"); });
-  postOffice.on("accountOptions", [](Request const&) { return neutralPage("Member Profile"); });
-  for (DemoMessage const& message : kMessagesFromAnn)
-    postOffice.queue(member, state->exportOf(new Message(), kAnn, member.c_str(), message.subject, message.body));
-  postOffice.queue(member, state->exportOf(new BuddyUpdateMessage(), member.c_str(), member.c_str(), "buddies", ""));
+  postOffice.on("requestEditor", [served](Request const& request) { return served->requestEditor(request); });
+  postOffice.on("answerBuddyRequest",
+                [served](Request const& request) { return served->answerBuddyRequest(request); });
+  // The post office's other pages that the messenger opens in the browser.
+  for (auto const& [function, title, text] : kPostOfficePages) {
+    std::string const body = std::string("<p>") + text + "</p>\n";
+    postOffice.on(function, [title, body](Request const&) { return page(title, body); });
+  }
 }
 
 // The members go in reverse: the stand-in and this connection leave the database before its
@@ -229,9 +350,20 @@ void DemoPostOffice::queue(std::string const& member, std::string const& exportT
   state->postOffice->queue(member, exportText);
 }
 
-void DemoPostOffice::setPassword(std::string const& password)
+void DemoPostOffice::announceBuddies()
 {
-  state->postOffice->addMember(state->member, password);
+  queue(state->member,
+        state->exportOf(new BuddyUpdateMessage(), state->member.c_str(), state->member.c_str(), "buddies", ""));
+}
+
+std::string DemoPostOffice::exportQueue()
+{
+  return state->postOffice->exportQueue(state->member);
+}
+
+void DemoPostOffice::replaceQueue(std::string const& exportText)
+{
+  state->postOffice->replaceQueue(state->member, exportText);
 }
 
 std::string const& DemoPostOffice::folder() const

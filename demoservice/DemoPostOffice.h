@@ -3,15 +3,24 @@
 // port, over a database of its own held by a private Marlobase2 in a new 0700 folder that goes
 // with the post office. Its members are the demonstration member and his two buddies:
 // - "ann" (Available) and "ben" (Away) are the member's buddies ("retrieveBuddyUpdate" answers
-//   the update of the member's buddy list; a buddy-list update is queued for him at the start);
-// - two messages from "ann" are queued for the member at the start, the first a welcome;
-// - "checkRequests" answers one pending buddy request;
-// - a message to "ann" is answered by a reply from her to its sender;
-// - the post office's pages ("requestEditor", "accountOptions") are small neutral pages.
+//   the update of the member's buddy list; announceBuddies queues a buddy-list update for him,
+//   as the service does at each start);
+// - two messages from "ann", the first a welcome, are queued for the member when his messenger
+//   first asks for his buddy requests ("checkRequests"): the program's dispatcher hands a mail
+//   over only to a messenger that is there, and drops one that comes before it;
+// - "checkRequests" answers the one buddy request of "lee" until it is answered;
+// - the request editor ("requestEditor", opened in the browser) offers lee's request with the
+//   links Accept and Refuse ("answerBuddyRequest"); accepted, lee joins the member's buddies; either
+//   way the member's messenger is sent a buddy-list update and a request-count update;
+// - a mail to "ann" is answered by a reply from her to its sender, and a chat with her by a line of
+//   hers for each line (and for the chat's start) of the member's;
+// - the other pages the messenger opens in the browser ("accountOptions", "contactEditor",
+//   "emailManager", "requestContactPermission", "sendMessage") are short pages saying what each is.
 // Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
 // stand-in's own.
 #include "tests/support/ServiceStandIn.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,10 +30,10 @@ public:
   static char const* const kWelcomeSubject;
 
   // Starts the storage server program and answers on service, which its owner ends before the
-  // post office; member and password are the demonstration member's. Throws std::runtime_error
-  // when the server does not start.
+  // post office; member is the demonstration member, whose password passwordCheck judges. Throws
+  // std::runtime_error when the server does not start.
   DemoPostOffice(ServiceStandIn& service, std::string const& storageServer, std::string const& member,
-                 std::string const& password);
+                 std::function<bool(std::string const& member, std::string const& password)> passwordCheck);
   // Ends the storage server and removes its folder.
   ~DemoPostOffice();
   DemoPostOffice(DemoPostOffice const&) = delete;
@@ -37,8 +46,12 @@ public:
   void on(std::string const& function, ServiceStandIn::Handler handler);
   // Queues a message's export for member, as a "putMessage" to him would.
   void queue(std::string const& member, std::string const& exportText);
-  // A changed password of the demonstration member holds at the post office too.
-  void setPassword(std::string const& password);
+  // Queues a buddy-list update for the member: his messenger fetches his buddies.
+  void announceBuddies();
+  // The messages waiting for the member, as an export of his queue, and the queue replaced by
+  // such an export's messages.
+  std::string exportQueue();
+  void replaceQueue(std::string const& exportText);
   // The folder of the database.
   std::string const& folder() const;
 

@@ -9,11 +9,13 @@
 #include "demoservice/DemoCustomData.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/Office.h"
 #include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/ServiceStandIn.h"
 #include "tests/support/StandInExportText.h"
 #include "utility/Stringer.h"
@@ -22,10 +24,17 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 char const* const DemoService::kDemoMember = "demo";
 std::string DemoService::MdemoPassword = "demo";
@@ -39,6 +48,10 @@ char const kSessionPage[] = "/vendors/Tormix/Website/getSession.htmlt";
 char const kProxyCheckPage[] = "/vendors/Tormix/Website/proxyCheck.htmlt";
 char const kHelpFolder[] = "/Vesk/help/";
 char const kInvalidLogin[] = "Invalid Login Information";
+// The state file's value of the messages waiting for the member.
+char const kWaitingMessages[] = "waiting messages";
+// The state file's value of what the digital-file store holds.
+char const kDigitalFiles[] = "digital files";
 // The longest member name the sign-up makes, before a number that sets it apart.
 constexpr size_t kLongestNewName = 24;
 
@@ -67,14 +80,61 @@ std::string lowerCased(std::string text)
   return text;
 }
 
-// The help page for a topic: the service's help texts are not part of the demo.
+// The help page of a skill set's topic ("/Vesk/help/<skill set>/<topic>").
 Answer helpPage(std::string const& path)
 {
-  std::string const topic = htmlEscaped(path.substr(sizeof kHelpFolder - 1));
-  return Answer::text("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Vesk Office Help</title></head>\n"
-                      "<body style=\"font-family: sans-serif; margin: 2em\"><h1>Vesk Office Help</h1>\n"
-                      "<p>The help page <code>" + topic + "</code> comes from the hosted service; this "
-                      "demonstration service has no help texts.</p></body></html>\n");
+  std::string const rest = path.substr(sizeof kHelpFolder - 1);
+  size_t const slash = rest.find('/');
+  std::string const skillSet = htmlEscaped(rest.substr(0, slash));
+  std::string const topic = slash == std::string::npos ? std::string() : htmlEscaped(rest.substr(slash + 1));
+  return Answer::text("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Vesk Office Help: " + skillSet +
+                      "</title></head>\n<body style=\"font-family: sans-serif; margin: 2em\"><h1>Vesk Office Help: " +
+                      skillSet + "</h1>\n<p>The help of the skill set " + skillSet +
+                      (topic.empty() ? std::string() : ", on <code>" + topic + "</code>") +
+                      ". The demonstration service answers every help page with this short one.</p></body></html>\n");
+}
+
+// Whether a request changes what the service keeps as requests: every function but the reads, the
+// post office's session plumbing, and the changes of members and of the digital files, which the
+// state file keeps apart.
+bool changesState(Request const& request)
+{
+  std::string const function = request.param("function");
+  if (function.empty() || request.param("expert") == DigitalFileStandIn::kExpert)
+    return false;
+  for (char const* read : {"get", "list", "summarize", "search", "find", "retrieve", "show", "COM_GET_PAGE"})
+    if (function.rfind(read, 0) == 0)
+      return false;
+  for (char const* apart : {"listenForMessages", "forceMessagesHere", "waitForMessages", "deleteMessages",
+                            "changePassword", "createCustomerWorkflowAccountFor", "newPortfolio"})
+    if (function == apart)
+      return false;
+  return true;
+}
+
+// The target with the values of its passwords left out: no password is kept in the clear.
+std::string withoutPasswords(std::string target)
+{
+  for (char const* name : {"password=", "oldPassword=", "newPassword="}) {
+    for (size_t at = target.find(name); at != std::string::npos; at = target.find(name, at + 1)) {
+      if (at == 0 || (target[at - 1] != '&' && target[at - 1] != '?'))
+        continue;
+      size_t const value = at + std::strlen(name);
+      target.erase(value, target.find('&', value) - value);
+    }
+  }
+  return target;
+}
+
+// The request line (its passwords left out) and the idempotency key: what a request is carried
+// out by again.
+std::string keptHeader(Request const& request)
+{
+  std::string header = request.method + " " + withoutPasswords(request.target) + " HTTP/1.1\r\n";
+  std::string const key = request.headerValue("Idempotency-Key");
+  if (!key.empty())
+    header += "Idempotency-Key: " + key + "\r\n";
+  return header;
 }
 
 Answer notFound()
@@ -153,10 +213,19 @@ struct DemoService::State
 {
   struct Member
   {
+    // Known in the clear only once given in this run.
     std::string password;
+    std::string hash;
     std::string email;  // lower-cased; empty for the demo member
+    bool newAccount = false;
+    std::string firstName;
+    std::string lastName;
   };
 
+  std::unique_ptr<DemoStateFile> stateFile;
+  // While the kept requests are carried out again at the start: the time each one came.
+  std::atomic<bool> replaying{false};
+  std::atomic<uint32_t> replayTime{0};
   mutable std::mutex lock;
   std::map<std::string, Member> members;
   std::atomic<long> nextSessionID{4101};
@@ -172,11 +241,78 @@ struct DemoService::State
   std::unique_ptr<DemoResourceCentre> resourceCentre;
   std::unique_ptr<DemoCustomData> customData;
 
-  bool knows(std::string const& name, std::string const& password) const
+  uint32_t now() const { return replaying ? replayTime.load() : uint32_t(std::time(nullptr)); }
+
+  bool knows(std::string const& name, std::string const& password)
   {
     std::lock_guard<std::mutex> guard(lock);
     auto const found = members.find(name);
-    return found != members.end() && found->second.password == password;
+    if (found == members.end())
+      return false;
+    Member& member = found->second;
+    if (!member.password.empty() || member.hash.empty())
+      return !password.empty() && member.password == password;
+    if (!DemoStateFile::PasswordMatches(password, member.hash))
+      return false;
+    member.password = password;
+    return true;
+  }
+
+  // A member made or changed, kept with his password's hash (lock held).
+  void keep(std::string const& name, Member& member)
+  {
+    member.hash = DemoStateFile::HashPassword(member.password);
+    stateFile->putMember(DemoStateFile::Member{name, member.hash, member.email, member.newAccount, member.firstName,
+                                               member.lastName});
+  }
+
+  // What a request answered changed is kept: the request itself, and the messages then waiting
+  // for the member.
+  void keepAnswered(Request const& request)
+  {
+    bool const changed = changesState(request);
+    if (changed)
+      stateFile->addRequest(
+        DemoStateFile::Request{now(), request.method, withoutPasswords(request.target), keptHeader(request), request.body});
+    if (changed || request.param("function") == "deleteMessages")
+      stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
+    if (DemoDigitalFile::Changes(request))
+      stateFile->putValue(kDigitalFiles, digitalFile->saveState());
+  }
+
+  // The members kept, then the requests kept carried out again in their order, at their times,
+  // passwords taken as right; then the messages that were waiting wait again, and the member's
+  // messenger is told to fetch his buddies.
+  void restore()
+  {
+    stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
+      Member& member = members[kept.name];
+      member = Member{std::string(), kept.passwordHash, kept.email, kept.newAccount, kept.firstName, kept.lastName};
+      if (kept.newAccount)
+        resourceCentre->addAccount(kept.name, kept.firstName, kept.lastName);
+    });
+    if (std::optional<std::string> const files = stateFile->value(kDigitalFiles)) {
+      try {
+        digitalFile->restoreState(*files);
+      } catch (std::logic_error const&) {
+        // A text the store did not make (its numbers unreadable among it) leaves the sample's files.
+      }
+    }
+    std::vector<DemoStateFile::Request> requests;
+    stateFile->forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
+    replaying = true;
+    for (DemoStateFile::Request const& request : requests) {
+      replayTime = request.time;
+      try {
+        service->carryOut(request.method, request.target, request.header, request.body);
+      } catch (std::exception const&) {
+        // A request the service cannot carry out again changes nothing.
+      }
+    }
+    replaying = false;
+    if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
+      postOffice->replaceQueue(*waiting);
+    postOffice->announceBuddies();
   }
 
   Answer sessionPage(Request const& request)
@@ -199,8 +335,7 @@ struct DemoService::State
     if (typed.empty())
       return Answer::text("400 The new password is empty.");
     found->second.password = typed;
-    if (name == kDemoMember)
-      postOffice->setPassword(typed);
+    keep(name, found->second);
     return Answer::text("200 OK");
   }
 
@@ -221,7 +356,9 @@ struct DemoService::State
     std::string name = base;
     for (int n = 2; members.count(name); ++n)
       name = base + std::to_string(n);
-    members[name] = Member{password, email};
+    Member& made = members[name];
+    made = Member{password, std::string(), email, false, std::string(), std::string()};
+    keep(name, made);
     return Answer::text("200 OK:" + name);
   }
 
@@ -237,7 +374,9 @@ struct DemoService::State
       std::lock_guard<std::mutex> guard(lock);
       if (members.count(name) || resourceCentre->knows(name))
         return Answer::text("403 Entity Already Exists");
-      members[name] = Member{password, std::string()};
+      Member& made = members[name];
+      made = Member{password, std::string(), std::string(), true, request.param("firstName"), request.param("lastName")};
+      keep(name, made);
     }
     resourceCentre->addAccount(name, request.param("firstName"), request.param("lastName"));
     return Answer::text("200 OK");
@@ -259,16 +398,20 @@ struct DemoService::State
   }
 };
 
-DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
+DemoService::DemoService(unsigned short port, std::string const& stateFile) : state(std::make_unique<State>())
 {
-  state->members[kDemoMember] = State::Member{MdemoPassword, std::string()};
+  state->stateFile = std::make_unique<DemoStateFile>(stateFile);
+  state->members[kDemoMember].password = MdemoPassword;
   ServiceStandIn::Options options;
   options.port = port;
   options.recordRequests = false;  // nothing of a request (passwords among it) is kept
   state->service = std::make_unique<ServiceStandIn>(options);
-  state->postOffice = std::make_unique<DemoPostOffice>(*state->service, PrivateStorageServer::BesideThisProgram(),
-                                                       kDemoMember, MdemoPassword);
   State* const served = state.get();
+  state->postOffice = std::make_unique<DemoPostOffice>(
+    *state->service, PrivateStorageServer::BesideThisProgram(), kDemoMember,
+    [served](std::string const& name, std::string const& password) {
+      return served->replaying || served->knows(name, password);
+    });
   state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });
@@ -279,7 +422,8 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
     // The assistants find a contact's identifier by the contact's full name, as the service does.
     state->contacts->setContactID(std::string(contact.firstName) + " " + contact.lastName, contact.id);
   }
-  state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
+  state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts,
+                                                         kDemoMember, [served] { return served->now(); });
   state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
   state->organizer =
     std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
@@ -297,10 +441,19 @@ DemoService::DemoService(unsigned short port) : state(std::make_unique<State>())
       return helpPage(request.path);
     return notFound();
   });
+  state->restore();
+  state->service->onAnswered([served](Request const& request, Answer const&) { served->keepAnswered(request); });
 }
 
 DemoService::~DemoService()
 {
+  // What the member's messenger has not taken yet waits for the next start.
+  state->service->onAnswered(nullptr);
+  try {
+    state->stateFile->putValue(kWaitingMessages, state->postOffice->exportQueue());
+  } catch (std::exception const& error) {
+    std::fprintf(stderr, "VeskDemoService: the messages waiting for the member are not kept: %s\n", error.what());
+  }
   // The contact centre leaves the service first (its custom data before it); the serving threads
   // end before the members they read go, and the post office after them.
   state->customData.reset();
@@ -321,12 +474,21 @@ unsigned short DemoService::port() const
   return state->service->port();
 }
 
+std::string DemoService::stateNotice() const
+{
+  DemoStateFile const& file = *state->stateFile;
+  if (file.setAside().empty())
+    return std::string();
+  return "The state file " + file.path() + " could not be read; it is kept as " + file.setAside() +
+         " and the demonstration starts afresh.";
+}
+
 std::string DemoService::postOfficeFolder() const
 {
   return state->postOffice->folder();
 }
 
-bool DemoService::hasMember(std::string const& name, std::string const& password) const
+bool DemoService::hasMember(std::string const& name, std::string const& password)
 {
   return state->knows(name, password);
 }

@@ -36,7 +36,11 @@
 //   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the
 //   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
-// first answer (ServiceStandIn). Members and passwords are kept in memory for the run only.
+// first answer (ServiceStandIn). The member's work is kept in the state file (DemoStateFile): the
+// members made, with their passwords' hashes, and every request that changed something, which the
+// next start carries out again before it serves, and the messages waiting for the member.
+#include "demoservice/DemoStateFile.h"
+
 #include <memory>
 #include <string>
 
@@ -51,18 +55,22 @@ public:
   static constexpr int kDemoStudentCount = 3;
 
   // Listens on 127.0.0.1, on port (0: a free one), and starts the post office's storage server
-  // (the Marlobase2 beside the running program); throws std::runtime_error when it cannot.
-  explicit DemoService(unsigned short port = 0);
+  // (the Marlobase2 beside the running program), with what the state file keeps; throws
+  // std::runtime_error when it cannot.
+  explicit DemoService(unsigned short port = 0, std::string const& stateFile = DemoStateFile::DefaultPath());
   // Stops listening and closes every connection.
   ~DemoService();
   DemoService(DemoService const&) = delete;
   DemoService& operator=(DemoService const&) = delete;
 
   unsigned short port() const;
+  // The line that says the state file could not be read and where it was kept; empty when it was
+  // read.
+  std::string stateNotice() const;
   // The folder of the post office's database, removed when the service ends.
   std::string postOfficeFolder() const;
   // Whether the member is known with that password now.
-  bool hasMember(std::string const& name, std::string const& password) const;
+  bool hasMember(std::string const& name, std::string const& password);
 
 private:
   struct State;

@@ -1,7 +1,10 @@
-// VeskDemoService [port]: the demonstration service on 127.0.0.1, on the port given or a free one.
-// The first line of its output is the port it took, alone, for scripts to read; it runs until
-// SIGINT (unless ignored when it started) or SIGTERM and then ends with exit code 0.
+// VeskDemoService [--afresh] [port]: the demonstration service on 127.0.0.1, on the port given or a
+// free one, with the member's work kept in the state file of the member's data folder; --afresh
+// removes that file first. The first line of its output is the port it took, alone, for scripts
+// to read; it runs until SIGINT (unless ignored when it started) or SIGTERM and then ends with
+// exit code 0.
 #include "demoservice/DemoService.h"
+#include "demoservice/DemoStateFile.h"
 
 #include <pthread.h>
 
@@ -10,6 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace
 {
@@ -29,10 +35,19 @@ bool parsePort(char const* text, unsigned short& port)
 int main(int argc, char** argv)
 {
   unsigned short port = 0;
-  if (argc > 2 || (argc == 2 && !parsePort(argv[1], port))) {
-    std::fprintf(stderr, "Usage: VeskDemoService [port]\n"
-                         "Answers the Vesk Agent on 127.0.0.1, on the port given (1 to 65535) or a free one.\n");
+  bool const afresh = argc > 1 && std::strcmp(argv[1], "--afresh") == 0;
+  int const first = afresh ? 2 : 1;
+  if (argc > first + 1 || (argc == first + 1 && !parsePort(argv[first], port))) {
+    std::fprintf(stderr, "Usage: VeskDemoService [--afresh] [port]\n"
+                         "Answers the Vesk Agent on 127.0.0.1, on the port given (1 to 65535) or a free one;\n"
+                         "--afresh forgets what the member made before.\n");
     return 2;
+  }
+  if (afresh) {
+    std::string const state = DemoStateFile::DefaultPath();
+    std::error_code ignored;
+    for (char const* companion : {"", "-journal", "-wal", "-shm"})
+      std::filesystem::remove(state + companion, ignored);
   }
   // Blocked before any thread starts, so that every thread inherits it and only sigwait takes them.
   // A SIGINT ignored at start stays ignored, as for any program started in the background: the
@@ -52,6 +67,8 @@ int main(int argc, char** argv)
     std::printf("%u\nVesk demo service on http://127.0.0.1:%u: member \"%s\", password \"%s\"; Ctrl+C ends it.\n",
                 unsigned(service.port()), unsigned(service.port()), DemoService::kDemoMember,
                 DemoService::MdemoPassword.c_str());
+    if (std::string const notice = service.stateNotice(); !notice.empty())
+      std::printf("%s\n", notice.c_str());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stop, &received);

@@ -3,15 +3,15 @@
 // replies, the neutral pages and the database's folder.
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoService.h"
+#include "demoservice/tests/PlainConnection.h"
 
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyUpdate.h"
-#include "network/SSLswitch.h"
+#include "officedata/documents/DigitalFileMessages.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
-#include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "profiles/Entities.h"
 #include "profiles/ProfilerRoot.h"
@@ -34,10 +34,7 @@ class DemoPostOfficeTest : public testing::Test
 protected:
   void SetUp() override
   {
-    socket_t::connect_delay_unit_ms = 0;
-    ServerComm::ShutdownKeepAliveConnection();
-    SSLswitch::SwitchOff();
-    ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(service.port())).c_str());
+    plainconnection::open(service.port());
     SmartManager::Initialize();
     client.connect(clientServer.configPath().c_str(), false, nullptr);
     SmartTransaction making(client);
@@ -47,19 +44,10 @@ protected:
 
   void TearDown() override
   {
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
+    plainconnection::close();
   }
 
-  static std::string get(std::string const& pathAndQuery)
-  {
-    XString address = ServerComm::GetRemoteURLprefix();
-    address << pathAndQuery.c_str();
-    XString answer;
-    ServerComm::RetrieveContent(address, answer, false);
-    return answer.getConst();
-  }
+  static std::string get(std::string const& pathAndQuery) { return plainconnection::get(pathAndQuery); }
 
   // The member's new session, as the dispatcher starts it.
   static std::string signIn(std::string const& password)
@@ -96,10 +84,11 @@ protected:
     return found;
   }
 
-  std::string exportOfMail(char const* to, char const* subject)
+  std::string exportOfMail(char const* to, char const* subject, Message::MessageType type = Message::kStandardMessage)
   {
     SmartTransaction making(client);
     xcptref<Message> const message(new Message());
+    modify(message)->setMessageType(type);
     modify(message)->setSender("demo");
     modify(message)->setRecipient(to);
     modify(message)->setSubject(subject);
@@ -124,18 +113,24 @@ protected:
   SmartManager client;
 };
 
-TEST_F(DemoPostOfficeTest, TheMemberSignsInToAnnsTwoMessagesAndABuddyUpdateAndAHeldWaitAnswersAtOnce)
+// Ann's two messages come once the member's messenger first asks for its buddy requests (the
+// dispatcher hands a mail over only to a messenger that is there), and only the first time.
+TEST_F(DemoPostOfficeTest, TheMemberSignsInToABuddyUpdateAndAnnsTwoMessagesComeWithHisMessenger)
 {
   EXPECT_EQ(signIn("wrong"), "refused: Invalid Login Information");
   std::string const session = signIn("demo");
   ASSERT_EQ(session.find("refused"), std::string::npos) << session;
   EXPECT_EQ(get("/cgistub?page=session&function=waitForMessages&sessionID=" + session), "200 OK");
-  EXPECT_EQ(queuedFor(session), (std::vector<std::string>{"ann: " + std::string(DemoPostOffice::kWelcomeSubject),
-                                                          "ann: Lunch on Friday?", "demo: buddies"}));
+  EXPECT_EQ(queuedFor(session), std::vector<std::string>{"demo: buddies"});
+  EXPECT_EQ(sessionFunction("/dispatcher", session, "checkRequests"), "1");
+  EXPECT_EQ(sessionFunction("/dispatcher", session, "checkRequests"), "1");
+  std::vector<std::string> const fromAnn{"demo: buddies", "ann: " + std::string(DemoPostOffice::kWelcomeSubject),
+                                         "ann: Lunch on Friday?"};
+  EXPECT_EQ(queuedFor(session), fromAnn);
   // A session taken over is closed for the old one.
   std::string const again = signIn("demo");
   EXPECT_EQ(sessionFunction("/dispatcher", session, "retrieveMessages"), "Session has already been closed");
-  EXPECT_EQ(queuedFor(again).size(), 3u);
+  EXPECT_EQ(queuedFor(again), fromAnn);
 }
 
 TEST_F(DemoPostOfficeTest, AnnIsAvailableAndBenAwayAndOneBuddyRequestWaits)
@@ -164,8 +159,85 @@ TEST_F(DemoPostOfficeTest, AnnIsAvailableAndBenAwayAndOneBuddyRequestWaits)
     EXPECT_EQ(std::string(buddy->getStatusString().getConst()), each.shown);
   }
   EXPECT_EQ(sessionFunction("/serverComm", session, "checkRequests"), "1");
-  EXPECT_NE(sessionFunction("/postOffice", session, "requestEditor").find("<h1>Buddy Requests</h1>"), std::string::npos);
   EXPECT_NE(sessionFunction("/postOffice", session, "accountOptions").find("<h1>Member Profile</h1>"), std::string::npos);
+}
+
+// The request editor that the messenger opens in the browser offers Lee's request with its two
+// answers; once answered, no request is left and the member's messenger is told of the change.
+TEST_F(DemoPostOfficeTest, TheBuddyRequestIsAnsweredFromItsPageAndTheMessengerIsTold)
+{
+  std::string const session = signIn("demo");
+  std::string const editor = sessionFunction("/postOffice", session, "requestEditor");
+  EXPECT_NE(editor.find("<h1>Buddy Requests</h1>"), std::string::npos);
+  EXPECT_NE(editor.find("Lee Lund (lee) asks to add you"), std::string::npos) << editor;
+  std::string const accept = "/postOffice?page=session&sessionID=" + session +
+                             "&function=answerBuddyRequest&expert=PostOffice&from=lee&accept=1";
+  ASSERT_NE(editor.find("\"" + accept + "\">Accept</a>"), std::string::npos) << editor;
+  EXPECT_NE(editor.find("accept=0\">Refuse</a>"), std::string::npos) << editor;
+  EXPECT_NE(get(accept).find("You accepted the request of Lee Lund."), std::string::npos);
+  EXPECT_NE(get(accept).find("answered already"), std::string::npos);
+  EXPECT_EQ(sessionFunction("/serverComm", session, "checkRequests"), "0");
+  EXPECT_NE(sessionFunction("/postOffice", session, "requestEditor").find("No buddy request waits"), std::string::npos);
+  // The first buddy update is the one of the sign-in; Ann's messages came with the first look at
+  // the requests.
+  EXPECT_EQ(queuedFor(session), (std::vector<std::string>{"demo: buddies", "demo: buddies", "demo: requests",
+                                                          "ann: " + std::string(DemoPostOffice::kWelcomeSubject),
+                                                          "ann: Lunch on Friday?"}));
+  std::string const update = sessionFunction("/serverComm", session, "retrieveBuddyUpdate&asOfDate=0");
+  SmartTransaction importing(client);
+  xcptref<SmartObject> const received = client.importFrom(XString(update.c_str()), nullptr, nullptr);
+  ASSERT_FALSE(received.isNull()) << update;
+  BuddyUpdate(client).update("demo", received);
+  EXPECT_FALSE(Buddy::GetBuddy(client, "demo", "lee").isNull());
+}
+
+// A change the member's program announces to itself (a refresh of a digital file's list) comes
+// back through his queue, as every refresh does, so that an open folder follows it.
+TEST_F(DemoPostOfficeTest, TheMembersOwnAnnouncementOfAChangeComesBackThroughHisQueue)
+{
+  std::string const session = signIn("demo");
+  std::vector<std::string> queued = queuedFor(session);
+  std::string announcement;
+  {
+    SmartTransaction making(client);
+    xcptref<UpdateDigitalFileMessage> const message(new UpdateDigitalFileMessage());
+    modify(message)->setSender("demo");
+    modify(message)->setRecipient("demo");
+    modify(message)->setSubject("files");
+    modify(message)->setContactID("DefaultContact");
+    modify(message)->setItemListChanged(true);
+    XString text;
+    message->exportTo(text);
+    modify(message)->shatter();
+    announcement = text.getConst();
+  }
+  EXPECT_EQ(put("demo", announcement), "200 OK");
+  queued.push_back("demo: files");
+  EXPECT_EQ(queuedFor(session), queued);
+}
+
+// Ann takes a chat the member starts: her line comes back for each one of his, none for the close.
+TEST_F(DemoPostOfficeTest, AnnAnswersEveryLineOfAChatWithHer)
+{
+  std::string const session = signIn("demo");
+  std::vector<std::string> queued = queuedFor(session);
+  struct Line
+  {
+    Message::MessageType type;
+    char const* sent;
+    std::vector<std::string> answered;
+  };
+  Line const lines[] = {
+    {Message::kChatStart, "***** CHAT REQUEST RECEIVED ******<P>", {"ann: Hello, Ann here. What can I do for you?"}},
+    {Message::kChatLine, "Are you free at noon?",
+     {"ann: You wrote: \"Are you free at noon?\". I'll look into it right away."}},
+    {Message::kChatClosed, "", {}},
+  };
+  for (Line const& line : lines) {
+    EXPECT_EQ(put("ann", exportOfMail("ann", line.sent, line.type)), "200 OK");
+    queued.insert(queued.end(), line.answered.begin(), line.answered.end());
+    EXPECT_EQ(queuedFor(session), queued) << line.sent;
+  }
 }
 
 TEST_F(DemoPostOfficeTest, AnnRepliesToEveryMailSentToHerAndNobodyElseDoes)

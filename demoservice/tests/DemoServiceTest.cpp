@@ -1,13 +1,13 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
+#include "demoservice/tests/PlainConnection.h"
+#include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
-#include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
-#include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "tests/support/StandInExportText.h"
 #include "utility/Buffer.h"
@@ -41,22 +41,12 @@ class DemoServiceTest : public testing::Test
 protected:
   void SetUp() override
   {
-    socket_t::connect_delay_unit_ms = 0;
-    ServerComm::ShutdownKeepAliveConnection();
-    SSLswitch::SwitchOff();
-    pointAt(service.port());
+    plainconnection::open(service.port());
   }
 
   void TearDown() override
   {
-    ServerComm::ShutdownKeepAliveConnection();
-    ServerComm::MremoteServerPort = "";
-    SSLswitch::SwitchOn();
-  }
-
-  static void pointAt(unsigned short port)
-  {
-    ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(port)).c_str());
+    plainconnection::close();
   }
 
   // The session identifier as the login asks for it.
@@ -132,14 +122,7 @@ protected:
     return std::string(answer.getConst());
   }
 
-  static std::string page(std::string const& path)
-  {
-    XString address = ServerComm::GetRemoteURLprefix();
-    address << path.c_str();
-    XString answer;
-    ServerComm::RetrieveContent(address, answer, true);
-    return answer.getConst();
-  }
+  static std::string page(std::string const& path) { return plainconnection::get(path); }
 
   DemoService service;
 };
@@ -213,8 +196,8 @@ TEST_F(DemoServiceTest, TheSignUpMakesAMemberNameOfTheNamesAndRefusesATakenAddre
 TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
 {
   std::string const help = page("/Vesk/help/Tarnwick/createPassword.html");
-  EXPECT_NE(help.find("Vesk Office Help"), std::string::npos) << help;
-  EXPECT_NE(help.find("Tarnwick/createPassword.html"), std::string::npos) << help;
+  EXPECT_NE(help.find("<h1>Vesk Office Help: Tarnwick</h1>"), std::string::npos) << help;
+  EXPECT_NE(help.find("<code>createPassword.html</code>"), std::string::npos) << help;
   std::string const hostile = page("/Vesk/help/x/<script>a</script>");
   EXPECT_EQ(hostile.find("<script>"), std::string::npos) << hostile;
   EXPECT_NE(hostile.find("&lt;script&gt;"), std::string::npos) << hostile;
@@ -222,6 +205,58 @@ TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
   EXPECT_TRUE(ServerComm::CanWeCommunicateWithServer());
   EXPECT_THROW(page("/Vesk/other/page.html"), HTTPexception);
   EXPECT_THROW(page("/serverComm?page=flashSession&expert=Nobody&function=x"), HTTPexception);
+}
+
+// Every address on the service that the program opens in the browser, built as the program builds
+// it, is a short page that says what it is.
+TEST_F(DemoServiceTest, EveryAddressTheProgramOpensInTheBrowserIsAShortPageOfItsOwn)
+{
+  std::string const session = sessionFor("demo", "demo");
+  long const sessionID = std::atol(session.c_str());
+  struct Address
+  {
+    std::string address;
+    std::string title;
+  };
+  std::vector<Address> addresses;
+  XString const prefix = ServerComm::GetRemoteURLprefix();
+  // SkillSet::DisplayHelpTopic: the help of each skill set, with or without a topic.
+  for (auto const& [skillSet, topic] : {std::pair{"RuzizorEdezivu", "digitalFile.html"}, std::pair{"Messenger", "chatSession.html"},
+                                        std::pair{"VedureraZeraruv", "viewProjectDetails.html"}, std::pair{"ResourceManager", ""},
+                                        std::pair{"PerformanceManager", ""}, std::pair{"Yelvane", "index.html"},
+                                        std::pair{"Ebbrook", "VeskPreferences.htm"}, std::pair{"Tarnwick", "createPassword.html"}}) {
+    addresses.push_back({std::string(prefix.getConst()) + "/Vesk/help/" + skillSet + "/" + topic,
+                         std::string("Vesk Office Help: ") + skillSet});
+  }
+  // The messenger's post-office pages.
+  for (auto const& [function, title] : {std::pair{"requestEditor", "Buddy Requests"}, std::pair{"accountOptions", "Member Profile"},
+                                        std::pair{"contactEditor", "Messenger Contacts"}, std::pair{"emailManager", "E-mail Integration"},
+                                        std::pair{"requestContactPermission", "Contact Permission"},
+                                        std::pair{"sendMessage", "Send Message"}})
+    addresses.push_back({PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), "&to=ann", false,
+                                                                 false, sessionID)
+                           .getConst(),
+                         title});
+  // "Get more storage" (ViralLinks::SubscriptionAddress), "&New Account..." and a contact's client site.
+  XString storage("&function=showSubscriptionPage1&sessionID=");
+  storage << int64_t(sessionID);
+  addresses.push_back({ServerComm::BuildURL(storage.getConst(), "DadavediVurara", "Tormix", ServerComm::kSession).getConst(),
+                       "Get More Storage"});
+  addresses.push_back({std::string(prefix.getConst()) +
+                         "/cgistub?page=beginSession&vendor=Tormix&expert=DadavediVurara&function=COM_GET_PAGE"
+                         "&name=/vendors/Tormix/DadavediVurara/customerNewWorkflowAccount.htmlt",
+                       "New Account"});
+  std::string const site = plainconnection::ask("Pallow", "&function=getPrivateSiteURL&contactID=1001");
+  addresses.push_back({site.substr(8, site.size() - 10), "Private Client Site"});
+
+  for (Address const& each : addresses) {
+    XString answer;
+    ServerComm::RetrieveContent(each.address.c_str(), answer, false);
+    std::string const text = answer.getConst();
+    EXPECT_NE(text.find("<html>"), std::string::npos) << each.address << "\n" << text;
+    EXPECT_NE(text.find(std::string("<h1>") + each.title), std::string::npos) << each.address << "\n" << text;
+    EXPECT_NE(text.find("<p>"), std::string::npos) << each.address;
+  }
 }
 
 // The program, started as scripts/run starts it.
@@ -279,7 +314,7 @@ TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSi
     int const port = std::atoi(run.firstLine.c_str());
     ASSERT_GT(port, 0) << run.firstLine;
     EXPECT_EQ(run.firstLine, std::to_string(port) + "\n");
-    pointAt(static_cast<unsigned short>(port));
+    plainconnection::pointAt(static_cast<unsigned short>(port));
     EXPECT_FALSE(sessionFor("demo", DemoService::MdemoPassword.c_str()).empty());
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, signal);
@@ -293,6 +328,22 @@ TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSi
   EXPECT_EQ(finish(run), 0);
 }
 
+// What the member made in one run of the program is there in the next; --afresh forgets it.
+TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForgetsIt)
+{
+  SignUp const jo{"Jo", "Kept", "Kept & Co", "jo@kept.example", "555-0199", "s3cret"};
+  for (auto const& [arguments, answer] : {std::pair{std::vector<std::string>{}, "200 OK:jokept"},
+                                          std::pair{std::vector<std::string>{}, "403 Entity Already Exists"},
+                                          std::pair{std::vector<std::string>{"--afresh"}, "200 OK:jokept"}}) {
+    Run run = start(arguments);
+    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    EXPECT_EQ(signUp(jo), answer) << (arguments.empty() ? "" : arguments[0]);
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, SIGTERM);
+    EXPECT_EQ(finish(run), 0);
+  }
+}
+
 TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 {
   Run taken = start({std::to_string(service.port())});
@@ -302,11 +353,13 @@ TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 
   for (char const* bad : {"0", "65536", "12x", "-5", ""}) {
     Run run = start({bad});
-    EXPECT_NE(run.firstLine.find("Usage: VeskDemoService [port]"), std::string::npos) << bad;
+    EXPECT_NE(run.firstLine.find("Usage: VeskDemoService [--afresh] [port]"), std::string::npos) << bad;
     EXPECT_EQ(finish(run), 2) << bad;
   }
-  Run many = start({"1", "2"});
-  EXPECT_EQ(finish(many), 2);
+  for (std::vector<std::string> const& many : {std::vector<std::string>{"1", "2"}, {"--afresh", "1", "2"}, {"2", "--afresh"}}) {
+    Run run = start(many);
+    EXPECT_EQ(finish(run), 2) << many.back();
+  }
 }
 } // namespace
 

@@ -71,6 +71,44 @@ std::vector<std::string> dfsLines(std::string const& text)
   return lines;
 }
 
+// The saved state's texts: each one's length in decimal, a colon, then the text.
+void dfsPut(std::string& out, std::string const& text)
+{
+  out += std::to_string(text.size());
+  out += ':';
+  out += text;
+}
+
+void dfsPut(std::string& out, unsigned long number)
+{
+  dfsPut(out, std::to_string(number));
+}
+
+// Reads the saved state's texts in order; a text cut short or of no length reads as a failure.
+class DfsReader
+{
+public:
+  explicit DfsReader(std::string const& text) : text(text) {}
+  std::string next()
+  {
+    size_t const colon = text.find(':', at);
+    if (colon == std::string::npos || colon == at || colon - at > 12)
+      throw std::invalid_argument("the saved digital files are damaged");
+    unsigned long long const length = std::stoull(text.substr(at, colon - at));
+    if (length > text.size() - colon - 1)
+      throw std::invalid_argument("the saved digital files are damaged");
+    std::string found = text.substr(colon + 1, size_t(length));
+    at = colon + 1 + size_t(length);
+    return found;
+  }
+  unsigned long number() { return std::stoul(next()); }
+  bool done() const { return at == text.size(); }
+
+private:
+  std::string const& text;
+  size_t at = 0;
+};
+
 } // namespace
 
 struct DigitalFileStandIn::State
@@ -115,6 +153,31 @@ struct DigitalFileStandIn::State
   // are set, nothing is judged.
   std::map<uint32_t, uint32_t> memberRights;
   bool judging = false;
+  // The service's clock of filed items (UTC seconds); unset, items are kept as they were sent.
+  std::function<uint32_t()> filingClock;
+
+  // The values the service keeps with an item that a member files or changes: its "Filer" and
+  // "Created" (kept from the item it replaces), and "Modified" now.
+  void stampFiled(xcptref<SmartObject> const& obj, Item const* before, std::string const& member) const
+  {
+    if (!filingClock)
+      return;
+    uint32_t const now = filingClock();
+    xcptref<SmartObject> const old = before ? importText(before->exportText) : xcptref<SmartObject>();
+    XString filer = old ? old->getXString(DigitalItem::kFiler, "") : XString();
+    if (filer.isEmpty())
+      filer = obj->getXString(DigitalItem::kFiler, member.c_str());
+    uint32_t const created = old ? old->getUint32(DigitalItem::kCreated, now) : now;
+    if (old)
+      modify(old)->shatter();
+    modify(obj)->setValue(DigitalItem::kFiler, filer.getConst());
+    modify(obj)->setValue(DigitalItem::kCreated, created);
+    modify(obj)->setValue(DigitalItem::kModified, now);
+  }
+  static std::string memberOf(Request const& request)
+  {
+    return request.hasParam("login") ? request.param("login") : request.param("entity");
+  }
 
   Answer handle(Request const& request);
   // The item's export text; with its chunks counted in "NumChunks" when it has chunks.
@@ -300,6 +363,8 @@ Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
   if (!obj)
     return dfsStatus("400 Bad Request");
   modify(obj)->setName(dfsSplit(path).second.c_str());
+  auto const replaced = contact.items.find(path);
+  stampFiled(obj, replaced == contact.items.end() ? nullptr : &replaced->second, memberOf(request));
   Item& item = contact.items[path];
   item.exportText = exportText(obj);
   modify(obj)->shatter();
@@ -321,6 +386,7 @@ Answer DigitalFileStandIn::State::changeItem(Request const& request)
   xcptref<SmartObject> const obj = importText(request.body);
   if (!obj)
     return dfsStatus("400 Bad Request");
+  stampFiled(obj, item, memberOf(request));
   item->exportText = exportText(obj);
   modify(obj)->shatter();
   item->chunks.clear();
@@ -876,6 +942,133 @@ void DigitalFileStandIn::answerBusyEvery(unsigned n, unsigned times)
   state->busyEvery = n;
   state->busyLeft = times;
   state->requestsSeen = 0;
+}
+
+std::string DigitalFileStandIn::saveState() const
+{
+  auto const putItem = [](std::string& out, State::Item const& item) {
+    dfsPut(out, item.exportText);
+    dfsPut(out, item.lockOwner);
+    dfsPut(out, item.chunks.size());
+    for (auto const& [n, body] : item.chunks) {
+      dfsPut(out, n);
+      dfsPut(out, body);
+    }
+    dfsPut(out, item.log.size());
+    for (int type : item.log)
+      dfsPut(out, static_cast<unsigned long>(type));
+    dfsPut(out, item.pages.size());
+    for (std::string const& page : item.pages)
+      dfsPut(out, page);
+  };
+  std::lock_guard<std::mutex> const guard(state->lock);
+  std::string out;
+  dfsPut(out, static_cast<unsigned long>(state->nextBinID));
+  dfsPut(out, static_cast<unsigned long>(state->nextPadlockID));
+  dfsPut(out, state->padlocks.size());
+  for (auto const& [id, text] : state->padlocks) {
+    dfsPut(out, static_cast<unsigned long>(id));
+    dfsPut(out, text);
+  }
+  dfsPut(out, state->contacts.size());
+  for (auto const& [id, contact] : state->contacts) {
+    dfsPut(out, id);
+    dfsPut(out, contact.folders.size());
+    for (std::string const& folder : contact.folders)
+      dfsPut(out, folder);
+    dfsPut(out, contact.shared.size());
+    for (std::string const& folder : contact.shared)
+      dfsPut(out, folder);
+    dfsPut(out, contact.items.size());
+    for (auto const& [path, item] : contact.items) {
+      dfsPut(out, path);
+      putItem(out, item);
+    }
+    dfsPut(out, contact.bin.size());
+    for (auto const& [binID, entry] : contact.bin) {
+      dfsPut(out, binID);
+      dfsPut(out, entry.first);
+      putItem(out, entry.second);
+    }
+    dfsPut(out, contact.folderPadlocks.size());
+    for (auto const& [folder, applied] : contact.folderPadlocks) {
+      dfsPut(out, folder);
+      dfsPut(out, applied.size());
+      for (uint32_t padlock : applied)
+        dfsPut(out, static_cast<unsigned long>(padlock));
+    }
+    dfsPut(out, contact.projectIDs.size());
+    for (auto const& [folder, project] : contact.projectIDs) {
+      dfsPut(out, folder);
+      dfsPut(out, project);
+    }
+  }
+  return out;
+}
+
+void DigitalFileStandIn::restoreState(std::string const& saved)
+{
+  DfsReader in(saved);
+  auto const readItem = [&in] {
+    State::Item item;
+    item.exportText = in.next();
+    item.lockOwner = in.next();
+    for (unsigned long n = in.number(); n > 0; --n) {
+      unsigned long const index = in.number();
+      item.chunks[index] = in.next();
+    }
+    for (unsigned long n = in.number(); n > 0; --n)
+      item.log.push_back(int(in.number()));
+    for (unsigned long n = in.number(); n > 0; --n)
+      item.pages.push_back(in.next());
+    return item;
+  };
+  auto restored = std::make_unique<State>(state->service);
+  restored->nextBinID = int(in.number());
+  restored->nextPadlockID = uint32_t(in.number());
+  for (unsigned long n = in.number(); n > 0; --n) {
+    uint32_t const id = uint32_t(in.number());
+    restored->padlocks[id] = in.next();
+  }
+  for (unsigned long n = in.number(); n > 0; --n) {
+    State::Contact& contact = restored->contacts[in.next()];
+    contact.folders.clear();
+    for (unsigned long f = in.number(); f > 0; --f)
+      contact.folders.insert(in.next());
+    for (unsigned long f = in.number(); f > 0; --f)
+      contact.shared.insert(in.next());
+    for (unsigned long i = in.number(); i > 0; --i) {
+      std::string const path = in.next();
+      contact.items[path] = readItem();
+    }
+    for (unsigned long b = in.number(); b > 0; --b) {
+      std::string const binID = in.next();
+      std::string const path = in.next();
+      contact.bin[binID] = {path, readItem()};
+    }
+    for (unsigned long f = in.number(); f > 0; --f) {
+      std::set<uint32_t>& applied = contact.folderPadlocks[in.next()];
+      for (unsigned long p = in.number(); p > 0; --p)
+        applied.insert(uint32_t(in.number()));
+    }
+    for (unsigned long f = in.number(); f > 0; --f) {
+      std::string const folder = in.next();
+      contact.projectIDs[folder] = in.next();
+    }
+  }
+  if (!in.done())
+    throw std::invalid_argument("the saved digital files are damaged");
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->contacts = std::move(restored->contacts);
+  state->padlocks = std::move(restored->padlocks);
+  state->nextBinID = restored->nextBinID;
+  state->nextPadlockID = restored->nextPadlockID;
+}
+
+void DigitalFileStandIn::stampFiledItems(std::function<uint32_t()> clock)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->filingClock = std::move(clock);
 }
 
 void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)

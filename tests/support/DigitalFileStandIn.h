@@ -56,6 +56,7 @@
 #include "tests/support/ServiceStandIn.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -114,6 +115,16 @@ public:
   // The answer to "getIndexState".
   void setIndexState(std::string const& pending);
 
+  // The folders, items (with their chunks, locks, access logs and pages), recycle bins, padlocks
+  // and folder padlocks as one text, and the state that such a text saved, in place of the one
+  // held; restoreState throws a std::logic_error (std::invalid_argument, std::out_of_range) for a
+  // text it did not make, and keeps the state held.
+  std::string saveState() const;
+  void restoreState(std::string const& saved);
+  // From now on an item filed or changed keeps the member who filed it first ("Filer", else the
+  // member asking), the time it was first filed ("Created") and clock's time as "Modified", as
+  // the service's listings carry them.
+  void stampFiledItems(std::function<uint32_t()> clock);
   // Every n-th request from now on answers "205 Reset Content", at most `times` times; 0 ends it.
   void answerBusyEvery(unsigned n, unsigned times = ~0u);
   // Replaces the answer to a function.

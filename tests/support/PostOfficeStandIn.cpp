@@ -221,6 +221,35 @@ std::string PostOfficeStandIn::queue(std::string const& member, std::string cons
   return state->enqueue(member, exportText);
 }
 
+void PostOfficeStandIn::replaceQueue(std::string const& member, std::string const& exportText)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->db.attach();
+  std::vector<std::string> messages;
+  {
+    SmartTransaction replacing(state->db);
+    xcptref<SmartObject> const branch =
+      exportText.empty() ? xcptref<SmartObject>() : state->db.importFrom(XString(exportText.c_str()), nullptr, nullptr);
+    if (branch) {
+      XStringList names;
+      branch->getChildNames(names);
+      for (uint32_t i = 0; i < names.getLength(); ++i) {
+        XString text;
+        branch->getChildWithName(names.getAtIndex(i))->exportTo(text);
+        messages.emplace_back(text.getConst());
+      }
+      modify(branch)->shatter();
+    }
+    xcptref<SmartObject> const queue = state->db.getNoFail(queuePath(member), SmartObject::GetType());
+    XStringList names;
+    queue->getChildNames(names);
+    for (uint32_t i = 0; i < names.getLength(); ++i)
+      modify(queue)->deleteChild(names.getAtIndex(i));
+  }
+  for (std::string const& text : messages)
+    state->enqueue(member, text);
+}
+
 std::vector<std::string> PostOfficeStandIn::queued(std::string const& member) const
 {
   std::lock_guard<std::mutex> guard(state->lock);
@@ -304,6 +333,8 @@ bool PostOfficeStandIn::State::identified(Request const& request, bool requirePa
     return false;
   if (!request.hasParam("password"))
     return !requirePassword;
+  if (options.passwordCheck)
+    return options.passwordCheck(member, request.param("password"));
   return request.param("password") == found->second.password;
 }
 

@@ -50,6 +50,8 @@ public:
     std::function<std::string()> clock;
     // Keeps every request acted on for actedOn(); a long-running post office keeps none.
     bool recordRequests = true;
+    // Judges a member's password in place of the one given to addMember.
+    std::function<bool(std::string const& member, std::string const& password)> passwordCheck;
   };
 
   // Connects to the database of that configuration file.
@@ -72,6 +74,9 @@ public:
   void addMember(std::string const& name, std::string const& password);
   // Queues a message's export for the member as "putMessage" does; the name it is queued under.
   std::string queue(std::string const& member, std::string const& exportText);
+  // Replaces the member's queue by the messages of an export of one (exportQueue's answer; empty:
+  // none), queued again in their order.
+  void replaceQueue(std::string const& member, std::string const& exportText);
   // The names queued for the member, in order.
   std::vector<std::string> queued(std::string const& member) const;
   // What "retrieveMessages" answers for the member.

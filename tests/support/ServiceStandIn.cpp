@@ -176,6 +176,7 @@ struct ServiceStandIn::State
   std::map<std::pair<std::string, std::string>, Handler> functions;
   std::map<std::string, Handler> paths;
   Handler fallback;
+  std::function<void(Request const&, Answer const&)> answered;
   bool dropBeforeBody = false;
   std::function<bool(Request const&)> dropAnswer;
   // The answers of keyed requests by member and key; absent while the first is under way.
@@ -353,6 +354,15 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
     record(request);
 
     Answer answer = answerOnce(request);
+    if (!answer.hold) {
+      std::function<void(Request const&, Answer const&)> watcher;
+      {
+        std::lock_guard<std::mutex> guard(lock);
+        watcher = answered;
+      }
+      if (watcher)
+        watcher(request, answer);
+    }
     if (dropsAnswerTo(request))
       return false;
     if (answer.hold) {
@@ -420,6 +430,9 @@ ServiceStandIn::Answer ServiceStandIn::State::answerOnce(Request const& request)
   std::lock_guard<std::mutex> guard(lock);
   if (answer.hold || answer.status.rfind('5', 0) == 0)
     keyed.erase(id);
+  else if (answer.noAnswer)
+    // Carried out without an answer: the repeat learns that it was done.
+    keyed[id] = Answer::text("200 OK");
   else
     keyed[id] = answer;
   keyedDone.notify_all();
@@ -480,6 +493,25 @@ void ServiceStandIn::otherwise(Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->fallback = std::move(handler);
+}
+
+void ServiceStandIn::onAnswered(std::function<void(Request const&, Answer const&)> watcher)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->answered = std::move(watcher);
+}
+
+ServiceStandIn::Answer ServiceStandIn::carryOut(std::string const& method, std::string const& target,
+                                                std::string const& header, std::string const& body)
+{
+  Request request;
+  request.method = method;
+  request.target = target;
+  request.path = pathOf(target);
+  request.header = header;
+  request.body = body;
+  parseQuery(request);
+  return state->answerOnce(request);
 }
 
 void ServiceStandIn::dropNextBeforeBody()

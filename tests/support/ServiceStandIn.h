@@ -21,9 +21,10 @@
 //
 // A request with an "Idempotency-Key" header is carried out once per key and member (the
 // "login" or "entity" parameter): a repeat gets the first answer again without reaching its
-// handler, and one that arrives while the first is under way waits for it. Answers that say
-// the service did not look at the request (a 5xx status) and held answers are not kept, so
-// the repeat of such a request is carried out.
+// handler, and one that arrives while the first is under way waits for it; the repeat of one
+// carried out without an answer (Answer::none) gets a plain "200 OK". Answers that say the
+// service did not look at the request (a 5xx status) and held answers are not kept, so the
+// repeat of such a request is carried out.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -130,6 +131,14 @@ public:
   void on(std::string const& expert, std::string const& function, Handler handler);
   void onPath(std::string const& path, Handler handler);
   void otherwise(Handler handler);
+
+  // Called on the connection's thread with every request answered and its answer (a held one
+  // not); null ends it.
+  void onAnswered(std::function<void(Request const&, Answer const&)> watcher);
+  // Carries out a request as if it had come on a connection (its target, header and body as
+  // received) and gives its answer; a held answer's wait is not run. The watcher is not called.
+  Answer carryOut(std::string const& method, std::string const& target, std::string const& header,
+                  std::string const& body);
 
   // Faults for the next request that arrives.
   // Resets the connection as soon as the request header has come, before its body is read.

@@ -1,0 +1,64 @@
+#include "demoservice/DemoDocuments.h"
+
+#include "officedata/documents/DigitalItem.h"
+#include "tests/support/StandInExportText.h"
+#include "utility/Buffer.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+std::vector<DemoDocuments::Sample> const DemoDocuments::kSamples = {
+  {"Letters~Welcome letter.doc", "application/msword"},
+  {"Letters~Thank you note.doc", "application/msword"},
+  {"Reports~Quarterly report.pdf", "application/pdf"},
+  {"Reports~2026~Annual summary.xls", "application/vnd.ms-excel"},
+  {"Price list.pdf", "application/pdf"},
+  {"Meeting notes.txt", "text/plain"},
+  {"Shared with Ann Archer~Joint proposal.doc", "application/msword"},
+};
+
+std::string DemoDocuments::NameOf(char const* path)
+{
+  std::string const text(path);
+  size_t const separator = text.rfind('~');
+  return separator == std::string::npos ? text : text.substr(separator + 1);
+}
+
+std::string DemoDocuments::ContentOf(Sample const& sample)
+{
+  QFile file(QStringLiteral(":/samples/") + QString::fromStdString(NameOf(sample.path)));
+  if (!file.open(QIODevice::ReadOnly))
+    throw std::runtime_error("the sample document " + NameOf(sample.path) + " is missing");
+  QByteArray const bytes = file.readAll();
+  return std::string(bytes.constData(), size_t(bytes.size()));
+}
+
+std::string DemoDocuments::ItemExport(std::string const& name, char const* mimeType, std::string const& content,
+                                      std::string const& member, uint32_t filed, bool encrypt)
+{
+  xcptref<DigitalItem> const item(new DigitalItem());
+  {
+    xcptref<DigitalItem>::WriteAccess const write(item);
+    write->setName(name.c_str());
+    write->setValue(DigitalItem::kItemName, name.c_str());
+    write->setValue(DigitalItem::kMIMEtype, mimeType);
+    write->setFiler(member.c_str());
+    write->setCreatedDate(filed);
+    write->setModifiedDate(filed);
+    // Known first, so that every chunk's tag is made once.
+    write->setItemSize(content.size());
+    uint32_t const chunks = DigitalItem::ChunkCountOf(content.size());
+    for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
+      size_t const start = size_t(chunk) * DigitalItem::kChunkSize;
+      size_t const length = std::min<size_t>(DigitalItem::kChunkSize, content.size() - start);
+      Buffer bytes;
+      bytes.copyFrom(content.data() + start, uint32_t(length));
+      write->setItem(bytes, encrypt, chunk);
+    }
+  }
+  std::string const text = standin::exportText(xcptref<SmartObject>(item));
+  modify(item)->shatter();
+  return text;
+}

@@ -1,0 +1,268 @@
+#include "demoservice/DemoStateFile.h"
+
+#include <fcntl.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+constexpr int kHashIterations = 10000;
+// How long a write waits for another service on the same file.
+constexpr int kBusyWaitMs = 5000;
+
+std::string hexOf(unsigned char const* bytes, size_t length)
+{
+  static char const digits[] = "0123456789abcdef";
+  std::string text;
+  for (size_t i = 0; i < length; ++i) {
+    text += digits[bytes[i] >> 4];
+    text += digits[bytes[i] & 15];
+  }
+  return text;
+}
+
+std::vector<unsigned char> bytesOf(std::string const& hex)
+{
+  std::vector<unsigned char> bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<unsigned char>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16)));
+  return bytes;
+}
+
+std::vector<unsigned char> derived(std::string const& password, std::vector<unsigned char> const& salt)
+{
+  std::vector<unsigned char> hash(kHashBytes);
+  if (PKCS5_PBKDF2_HMAC(password.data(), int(password.size()), salt.data(), int(salt.size()), kHashIterations,
+                        EVP_sha256(), kHashBytes, hash.data()) != 1)
+    throw std::runtime_error("cannot hash a password");
+  return hash;
+}
+
+char const kSchema[] =
+  "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+  "CREATE TABLE members (name TEXT PRIMARY KEY, hash TEXT NOT NULL, email TEXT NOT NULL, newAccount INTEGER NOT NULL,"
+  " firstName TEXT NOT NULL, lastName TEXT NOT NULL);"
+  "CREATE TABLE requests (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, method TEXT NOT NULL, target TEXT NOT NULL,"
+  " header TEXT NOT NULL, body BLOB NOT NULL);"
+  "CREATE TABLE vals (name TEXT PRIMARY KEY, text TEXT NOT NULL);";
+
+std::string dataFolder()
+{
+  char const* const data = std::getenv("XDG_DATA_HOME");
+  if (data && *data == '/')
+    return data;
+  char const* const home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share";
+}
+} // namespace
+
+struct DemoStateFile::Database
+{
+  sqlite3* handle = nullptr;
+  mutable std::mutex lock;
+
+  ~Database() { sqlite3_close(handle); }
+
+  // A statement with its texts bound in order; run by step.
+  struct Statement
+  {
+    sqlite3_stmt* statement = nullptr;
+    Statement(sqlite3* db, char const* sql)
+    {
+      if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("the state file: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(statement); }
+    Statement& bind(int index, std::string const& text)
+    {
+      sqlite3_bind_blob(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+      return *this;
+    }
+    Statement& bind(int index, int64_t number)
+    {
+      sqlite3_bind_int64(statement, index, number);
+      return *this;
+    }
+    bool row() { return sqlite3_step(statement) == SQLITE_ROW; }
+    void run(sqlite3* db)
+    {
+      if (sqlite3_step(statement) != SQLITE_DONE)
+        throw std::runtime_error(std::string("the state file cannot be written: ") + sqlite3_errmsg(db));
+    }
+    std::string text(int column) const
+    {
+      auto const* bytes = static_cast<char const*>(sqlite3_column_blob(statement, column));
+      return bytes ? std::string(bytes, size_t(sqlite3_column_bytes(statement, column))) : std::string();
+    }
+    int64_t number(int column) const { return sqlite3_column_int64(statement, column); }
+  };
+
+  void execute(char const* sql)
+  {
+    char* error = nullptr;
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+      std::string const text = error ? error : "unknown error";
+      sqlite3_free(error);
+      throw std::runtime_error("the state file: " + text);
+    }
+  }
+};
+
+std::string DemoStateFile::DefaultPath()
+{
+  return dataFolder() + "/vesk/demo/service-state.db";
+}
+
+std::string DemoStateFile::HashPassword(std::string const& password)
+{
+  std::vector<unsigned char> salt(kSaltBytes);
+  if (RAND_bytes(salt.data(), kSaltBytes) != 1)
+    throw std::runtime_error("cannot make a salt");
+  std::vector<unsigned char> const hash = derived(password, salt);
+  return hexOf(salt.data(), salt.size()) + ":" + hexOf(hash.data(), hash.size());
+}
+
+bool DemoStateFile::PasswordMatches(std::string const& password, std::string const& hash)
+{
+  size_t const colon = hash.find(':');
+  if (colon == std::string::npos)
+    return false;
+  std::vector<unsigned char> const kept = bytesOf(hash.substr(colon + 1));
+  std::vector<unsigned char> const made = derived(password, bytesOf(hash.substr(0, colon)));
+  return kept.size() == made.size() && CRYPTO_memcmp(kept.data(), made.data(), made.size()) == 0;
+}
+
+DemoStateFile::DemoStateFile(std::string const& path) : file(path)
+{
+  std::filesystem::path const folder = std::filesystem::path(file).parent_path();
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made)
+    throw std::runtime_error("cannot make the folder " + folder.string() + ": " + made.message());
+  if (std::filesystem::exists(file) && !openReadable()) {
+    db.reset();
+    for (int n = 1; aside.empty(); ++n) {
+      std::string const name = file + ".unreadable-" + std::to_string(n);
+      if (!std::filesystem::exists(name))
+        aside = name;
+    }
+    std::filesystem::rename(file, aside);
+    for (char const* companion : {"-journal", "-wal", "-shm"})
+      std::filesystem::remove(file + companion, made);
+  }
+  if (!db)
+    create();
+}
+
+DemoStateFile::~DemoStateFile() = default;
+
+bool DemoStateFile::openReadable()
+{
+  db = std::make_unique<Database>();
+  if (sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    return false;
+  sqlite3_busy_timeout(db->handle, kBusyWaitMs);
+  chmod(file.c_str(), 0600);
+  try {
+    Database::Statement check(db->handle, "PRAGMA quick_check");
+    if (!check.row() || check.text(0) != "ok")
+      return false;
+    Database::Statement version(db->handle, "SELECT value FROM meta WHERE key = 'version'");
+    return version.row() && version.text(0) == std::to_string(kVersion);
+  } catch (std::runtime_error const&) {
+    return false;
+  }
+}
+
+void DemoStateFile::create()
+{
+  // Made by this process alone, readable by the user alone, before SQLite writes into it.
+  int const fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+    throw std::runtime_error("cannot make the state file " + file);
+  close(fd);
+  db = std::make_unique<Database>();
+  if (sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    throw std::runtime_error("cannot open the state file " + file);
+  sqlite3_busy_timeout(db->handle, kBusyWaitMs);
+  db->execute("BEGIN");
+  db->execute(kSchema);
+  Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('version', ?)")
+    .bind(1, std::to_string(kVersion))
+    .run(db->handle);
+  db->execute("COMMIT");
+}
+
+void DemoStateFile::forEachMember(std::function<void(Member const&)> const& take) const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle,
+                           "SELECT name, hash, email, newAccount, firstName, lastName FROM members ORDER BY rowid");
+  while (rows.row())
+    take(Member{rows.text(0), rows.text(1), rows.text(2), rows.number(3) != 0, rows.text(4), rows.text(5)});
+}
+
+void DemoStateFile::putMember(Member const& member)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement(db->handle, "INSERT OR REPLACE INTO members (name, hash, email, newAccount, firstName, lastName)"
+                                  " VALUES (?, ?, ?, ?, ?, ?)")
+    .bind(1, member.name)
+    .bind(2, member.passwordHash)
+    .bind(3, member.email)
+    .bind(4, int64_t(member.newAccount))
+    .bind(5, member.firstName)
+    .bind(6, member.lastName)
+    .run(db->handle);
+}
+
+void DemoStateFile::forEachRequest(std::function<void(Request const&)> const& take) const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle, "SELECT time, method, target, header, body FROM requests ORDER BY id");
+  while (rows.row())
+    take(Request{uint32_t(rows.number(0)), rows.text(1), rows.text(2), rows.text(3), rows.text(4)});
+}
+
+void DemoStateFile::addRequest(Request const& request)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement(db->handle, "INSERT INTO requests (time, method, target, header, body) VALUES (?, ?, ?, ?, ?)")
+    .bind(1, int64_t(request.time))
+    .bind(2, request.method)
+    .bind(3, request.target)
+    .bind(4, request.header)
+    .bind(5, request.body)
+    .run(db->handle);
+}
+
+std::optional<std::string> DemoStateFile::value(std::string const& name) const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle, "SELECT text FROM vals WHERE name = ?");
+  rows.bind(1, name);
+  if (!rows.row())
+    return std::nullopt;
+  return rows.text(0);
+}
+
+void DemoStateFile::putValue(std::string const& name, std::string const& text)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement(db->handle, "INSERT OR REPLACE INTO vals (name, text) VALUES (?, ?)")
+    .bind(1, name)
+    .bind(2, text)
+    .run(db->handle);
+}

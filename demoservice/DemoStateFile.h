@@ -1,0 +1,78 @@
+#pragma once
+// The demonstration service's state file: an SQLite database of its own in the member's data
+// folder ("vesk/demo/service-state.db" under $XDG_DATA_HOME, else ~/.local/share), mode 0600,
+// each change written in a transaction of its own, so that a crash leaves the last change whole
+// or absent. It holds
+//   members   the members made (name, salted PBKDF2-HMAC-SHA256 of the password, e-mail address,
+//             the names of a resource manager's new account), and the demonstration member's
+//             own once his password changed: no password is kept in the clear;
+//   requests  the member's requests that changed something, in order, as they came (their
+//             passwords left out), which the service carries out again at its next start;
+//   values    named texts (the messages waiting for the member).
+// A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
+// aside ("<file>.unreadable-<n>") and a new one is made.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class DemoStateFile
+{
+public:
+  static constexpr int kVersion = 1;
+
+  struct Member
+  {
+    std::string name;
+    std::string passwordHash;  // salt and hash, hexadecimal
+    std::string email;
+    // A resource manager's new account waits unclaimed with these names.
+    bool newAccount = false;
+    std::string firstName;
+    std::string lastName;
+  };
+
+  struct Request
+  {
+    uint32_t time = 0;  // UTC seconds
+    std::string method;
+    std::string target;
+    std::string header;
+    std::string body;
+  };
+
+  // "<data folder>/vesk/demo/service-state.db".
+  static std::string DefaultPath();
+  // The hash text of a password with a new salt, and whether a password matches one.
+  static std::string HashPassword(std::string const& password);
+  static bool PasswordMatches(std::string const& password, std::string const& hash);
+
+  // Opens the file, or makes it and the folders to it; throws std::runtime_error when no state
+  // file can be had there.
+  explicit DemoStateFile(std::string const& path);
+  ~DemoStateFile();
+  DemoStateFile(DemoStateFile const&) = delete;
+  DemoStateFile& operator=(DemoStateFile const&) = delete;
+
+  std::string const& path() const { return file; }
+  // Where an unreadable file was put aside; empty when none was.
+  std::string const& setAside() const { return aside; }
+
+  void forEachMember(std::function<void(Member const&)> const& take) const;
+  void putMember(Member const& member);
+  void forEachRequest(std::function<void(Request const&)> const& take) const;
+  void addRequest(Request const& request);
+  std::optional<std::string> value(std::string const& name) const;
+  void putValue(std::string const& name, std::string const& text);
+
+private:
+  struct Database;
+  // Opens the file and checks it; false when it is not a state file of this version.
+  bool openReadable();
+  void create();
+
+  std::string file;
+  std::string aside;
+  std::unique_ptr<Database> db;
+};

@@ -1,0 +1,166 @@
+// The demonstration member's digital file as the program reads it: every sample document opens
+// through the client's own codec to the bytes of its file, and what the member files is listed
+// with the values the file's views read.
+#include "demoservice/DemoDocuments.h"
+#include "demoservice/DemoService.h"
+#include "demoservice/tests/PlainConnection.h"
+
+#include "network/ServerComm.h"
+#include "objects/model/SmartIterator.h"
+#include "officedata/documents/DigitalItem.h"
+#include "tests/support/StandInExportText.h"
+#include "tests/support/TestFolder.h"
+#include "utility/Buffer.h"
+#include "utility/XException.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+std::string const kSamplesFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "samples";
+
+using plainconnection::urlSafe;
+
+// The document's bytes as the program writes them to the file it opens.
+std::string openedBytes(xcptref<SmartObject> const& item, std::string const& folder)
+{
+  std::string const file = folder + "/opened";
+  std::filesystem::remove(file);
+  xcptref<DigitalItem>(item)->writeDataToFile(file.c_str(), nullptr);
+  return TestFolder::readFile(file);
+}
+
+class DemoDigitalFileTest : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    plainconnection::open(service.port());
+  }
+
+  void TearDown() override
+  {
+    DigitalItem::SetEncryptionKey(nullptr);
+    plainconnection::close();
+  }
+
+  static std::string ask(std::string const& query) { return plainconnection::ask("DigitalFile", query); }
+
+  static xcptref<SmartObject> item(std::string const& path)
+  {
+    return standin::importText(ask("&function=getDigitalItem&contactID=DefaultContact&path=" + urlSafe(path)));
+  }
+
+  std::string const folder = TestFolder::make("opened");
+  DemoService service;
+};
+
+TEST_F(DemoDigitalFileTest, EverySampleDocumentOpensToTheBytesOfItsFile)
+{
+  struct Kind
+  {
+    char const* extension;
+    std::string start;
+  };
+  Kind const kinds[] = {{".doc", "\xD0\xCF\x11\xE0"}, {".xls", "\xD0\xCF\x11\xE0"}, {".pdf", "%PDF-"}, {".txt", ""}};
+  for (DemoDocuments::Sample const& sample : DemoDocuments::kSamples) {
+    std::string const name = DemoDocuments::NameOf(sample.path);
+    std::string const file = TestFolder::readFile(kSamplesFolder + "/" + name);
+    ASSERT_GT(file.size(), 300u) << name;
+    for (Kind const& kind : kinds) {
+      if (name.ends_with(kind.extension)) {
+        EXPECT_EQ(file.substr(0, kind.start.size()), kind.start) << name;
+      }
+    }
+    xcptref<SmartObject> const fetched = item(std::string("Remote File Vorrelin~") + sample.path);
+    ASSERT_TRUE(fetched && fetched->isDerivedFrom(DigitalItem::GetType())) << name;
+    EXPECT_EQ(fetched->getXString(DigitalItem::kMIMEtype, ""), sample.mimeType);
+    EXPECT_EQ(fetched->getUint64(DigitalItem::kSize, 0), file.size()) << name;
+    EXPECT_EQ(openedBytes(fetched, folder), file) << name;
+    modify(fetched)->shatter();
+  }
+  // The templates of new documents and the related file of the developers' templates too.
+  for (std::string const path : {"Templates~NewDigitalItems~Memo.html",
+                                 "Templates~Vesk Initiatives~BUG-_ - Trelo: Bug fix~Checklist.txt"}) {
+    xcptref<SmartObject> const fetched = item(path);
+    ASSERT_TRUE(fetched) << path;
+    std::string const opened = openedBytes(fetched, folder);
+    EXPECT_EQ(opened.size(), fetched->getUint64(DigitalItem::kSize, 0)) << path;
+    EXPECT_GT(opened.size(), 50u) << path;
+    modify(fetched)->shatter();
+  }
+}
+
+// A document of the member who holds a key is kept in the tamper-evident layout: chunked,
+// encrypted and tagged, read back whole by the client, refused once a chunk is altered.
+TEST_F(DemoDigitalFileTest, WithTheMembersKeyADocumentIsKeptEncryptedAndTaggedInItsChunks)
+{
+  DigitalItem::SetEncryptionKey("00112233445566778899aabbccddeeff");
+  std::string content = DemoDocuments::ContentOf(DemoDocuments::kSamples.at(2));
+  while (content.size() <= DigitalItem::kChunkSize * 2)
+    content += content;
+  std::string const text = DemoDocuments::ItemExport("Big.pdf", "application/pdf", content, "demo", 1780000000, true);
+  xcptref<SmartObject> const kept = standin::importText(text);
+  ASSERT_TRUE(kept && kept->isDerivedFrom(DigitalItem::GetType()));
+  xcptref<DigitalItem> const document(kept);
+  EXPECT_EQ(document->getEncryption(), DigitalItem::kEncryptedChecked);
+  EXPECT_EQ(document->getNumChunks(), DigitalItem::ChunkCountOf(content.size()));
+  EXPECT_EQ(document->getXString(DigitalItem::kFiler, ""), "demo");
+  EXPECT_EQ(openedBytes(kept, folder), content);
+
+  xcptref<SmartObject> const data = kept->getChildWithName(DigitalItem::kData);
+  xcptref<SmartObject> const second = data->getChildWithName(DigitalItem::GetChunkName(1));
+  XString altered = second->getXString(nullptr, "");
+  altered.get()[10] = altered.get()[10] == 'A' ? 'B' : 'A';
+  modify(second)->setValue(nullptr, altered.getConst());
+  try {
+    openedBytes(kept, folder);
+    ADD_FAILURE() << "an altered chunk was read";
+  } catch (XException const& error) {
+    EXPECT_STREQ(error.what(), DigitalItem::kDamagedError);
+  }
+  modify(kept)->shatter();
+}
+
+// A document imported or printed into a folder is listed with its filer, size and time, which the
+// folder's rows read.
+TEST_F(DemoDigitalFileTest, ADocumentTheMemberFilesIsListedWithItsFilerSizeAndTime)
+{
+  xcptref<DigitalItem> const sent(new DigitalItem());
+  Buffer bytes;
+  bytes.copyFrom("printed", 7);
+  modify(sent)->setItemSize(7);
+  modify(sent)->setItem(bytes, true, 0);
+  std::string const body = standin::exportText(xcptref<SmartObject>(sent));
+  modify(sent)->shatter();
+  XString stored;
+  std::string const query = "&function=addDigitalItem&contactID=DefaultContact&path=" +
+                            urlSafe("Remote File Vorrelin~Letters~Printed.pdf") + "&unlock=1&createFolder=TRUE&login=demo";
+  ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), "DigitalFile", "Tormix", ServerComm::kFlashSession),
+                         body.c_str(), body.size(), stored, true);
+  EXPECT_EQ(std::string(stored.getConst()), "200 OK\nRemote File Vorrelin~Letters~Printed.pdf");
+
+  xcptref<SmartObject> const listing = standin::importText(
+    ask("&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+        urlSafe("Remote File Vorrelin~Letters")));
+  ASSERT_TRUE(listing);
+  xcptref<SmartObject> const files = listing->getChildWithName("DigitalFile");
+  ASSERT_TRUE(files);
+  int rows = 0;
+  for (SmartIterator it = files->getIterToFirstAbstractChild(); !it.isNull(); ++rows) {
+    XString name;
+    xcptref<SmartObject> const row = it.next(&name);
+    EXPECT_EQ(row->getXString(DigitalItem::kFiler, ""), "demo") << name.getConst();
+    EXPECT_GT(row->getUint32(DigitalItem::kModified, 0), 0u) << name.getConst();
+    EXPECT_GT(row->getUint64(DigitalItem::kSize, 0), 0u) << name.getConst();
+  }
+  EXPECT_EQ(rows, 3);
+  modify(listing)->shatter();
+  xcptref<SmartObject> const printed = item("Remote File Vorrelin~Letters~Printed.pdf");
+  EXPECT_EQ(openedBytes(printed, folder), "printed");
+  modify(printed)->shatter();
+}
+} // namespace

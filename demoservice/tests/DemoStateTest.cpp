@@ -1,0 +1,263 @@
+// The member's work outlives the demonstration service: what he made is there again after a
+// restart, from a state file of the member's own; an unreadable state file is put aside and the
+// demonstration starts afresh.
+#include "demoservice/DemoService.h"
+#include "demoservice/DemoStateFile.h"
+#include "demoservice/tests/PlainConnection.h"
+
+#include "network/ServerComm.h"
+#include "officedata/contacts/Contact.h"
+#include "officedata/documents/DigitalItem.h"
+#include "tests/support/StandInExportText.h"
+#include "tests/support/TestFolder.h"
+#include "utility/Buffer.h"
+#include "utility/XException.h"
+#include "utility/XStringList.h"
+#include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using plainconnection::ask;
+using plainconnection::get;
+using plainconnection::put;
+using plainconnection::urlSafe;
+
+// The fields of an answer "200 OK~~a~~b~~".
+std::vector<std::string> fieldsOf(std::string const& answer)
+{
+  std::vector<std::string> fields;
+  for (size_t start = 0; start < answer.size();) {
+    size_t const end = std::min(answer.find("~~", start), answer.size());
+    fields.push_back(answer.substr(start, end - start));
+    start = end + 2;
+  }
+  return fields;
+}
+
+// The member's new session at the post office, as the dispatcher starts it.
+std::string signIn()
+{
+  return get("/cgistub?page=beginSession&function=forceMessagesHere&login=demo&password=demo")
+    .substr(std::string("200 OK SessionID=").size());
+}
+
+std::string onSession(std::string const& session, char const* function)
+{
+  return get("/dispatcher?page=session&sessionID=" + session + "&function=" + function + "&expert=PostOffice");
+}
+
+// The names of the messages waiting in the member's queue, in order.
+std::vector<std::string> waitingFor(std::string const& session)
+{
+  std::vector<std::string> names;
+  xcptref<SmartObject> const queue = standin::importText(onSession(session, "retrieveMessages"));
+  if (!queue)
+    return names;
+  XStringList children;
+  queue->getChildNames(children);
+  for (uint32_t i = 0; i < children.getLength(); ++i)
+    names.emplace_back(children.getAtIndex(i));
+  modify(queue)->shatter();
+  return names;
+}
+
+class DemoStateTest : public testing::Test
+{
+protected:
+  void TearDown() override { plainconnection::close(); }
+
+  void start()
+  {
+    service = std::make_unique<DemoService>(0, file);
+    plainconnection::open(service->port());
+  }
+
+  void restart()
+  {
+    plainconnection::close();
+    service.reset();
+    start();
+  }
+
+  std::string const file = TestFolder::make("state") + "/vesk/demo/service-state.db";
+  std::unique_ptr<DemoService> service;
+};
+
+// A folder, a document, a contact, a project with its task, a moved event, a member signed up and
+// a changed password, and the reply that waits in the member's queue.
+TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
+{
+  start();
+  EXPECT_EQ(ask("DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=" +
+                                 urlSafe("Remote File Vorrelin~Clients~")),
+            "200 OK");
+  xcptref<DigitalItem> const document(new DigitalItem());
+  Buffer bytes;
+  bytes.copyFrom("kept across restarts", 20);
+  modify(document)->setItemSize(20);
+  modify(document)->setItem(bytes, true, 0);
+  EXPECT_EQ(put("DigitalFile", "&function=addDigitalItem&contactID=DefaultContact&unlock=1&createFolder=TRUE&path=" +
+                                 urlSafe("Remote File Vorrelin~Clients~Kept.txt") + "&login=demo",
+                xcptref<SmartObject>(document)),
+            "200 OK\nRemote File Vorrelin~Clients~Kept.txt");
+
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Kira");
+  modify(contact)->setLastName("Keller");
+  std::string const added = put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact));
+  ASSERT_EQ(added.rfind("200 OK~~", 0), 0u) << added;
+  // "200 OK~~<member>~~<identifier>~~<identifier>~~"
+  std::string const contactID = fieldsOf(added).at(2);
+
+  xcptref<WorkflowProject> const project(new WorkflowProject());
+  modify(project)->setProjectName("Keller estate");
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  modify(task)->setTaskName("Value the Keller house");
+  modify(task)->assignToIndividual("demo", nullptr, nullptr);
+  modify(project)->addTask(uint32_t(0), task);
+  EXPECT_NE(put("DadavediVurara", "&function=addProject&startInUsersDept=1&department=", xcptref<SmartObject>(project))
+              .find("ProjectID: "),
+            std::string::npos);
+  std::string const events = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+  EXPECT_EQ(ask("QuenbyCentre", "&function=changeEvent&taskID=7001&newDate=20301115").substr(0, 6), "200 OK");
+  std::string const moved = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+  ASSERT_NE(moved, events);
+
+  EXPECT_EQ(get("/cgistub?page=flashSession&function=createCustomerWorkflowAccountFor&firstName=Jo&lastName=Kept"
+                "&companyName=Kept&emailAddress=jo%40kept.example&password=s3cret"),
+            "200 OK:jokept");
+  EXPECT_EQ(ask("Profiler", "&function=changePassword&memberName=demo&oldPassword=demo&newPassword=n3w"), "200 OK");
+  // A request the service keeps, sent with the new password.
+  EXPECT_EQ(ask("DadavediVurara", "&function=checkRequests&login=demo&password=n3w").find("password"), std::string::npos);
+
+  restart();
+  std::string const listing =
+    ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                         urlSafe("Remote File Vorrelin~Clients"));
+  EXPECT_NE(listing.find("Kept.txt"), std::string::npos) << listing;
+  xcptref<SmartObject> const fetched = standin::importText(ask(
+    "DigitalFile", "&function=getDigitalItem&contactID=DefaultContact&path=" + urlSafe("Remote File Vorrelin~Clients~Kept.txt")));
+  ASSERT_TRUE(fetched && fetched->isDerivedFrom(DigitalItem::GetType()));
+  Buffer content;
+  EXPECT_TRUE(xcptref<DigitalItem>(fetched)->getItem(content, 0));
+  EXPECT_EQ(std::string(content.getConst(), content.getCapacity()), "kept across restarts");
+  EXPECT_EQ(fetched->getXString(DigitalItem::kFiler, ""), "demo");
+  modify(fetched)->shatter();
+  EXPECT_NE(ask("ContactCentre", "&function=getContact&id=" + contactID).find("Keller"), std::string::npos) << contactID;
+  EXPECT_NE(ask("DadavediVurara", "&function=getProjectSummaries&department=Estates&prjStatus=Active").find("Keller estate"),
+            std::string::npos);
+  EXPECT_NE(ask("DadavediVurara", "&function=getAssignedTaskSummaries").find("Value the Keller house"), std::string::npos);
+  EXPECT_EQ(ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"), moved);
+  EXPECT_TRUE(service->hasMember("jokept", "s3cret"));
+  EXPECT_TRUE(service->hasMember("demo", "n3w"));
+  EXPECT_FALSE(service->hasMember("demo", "demo"));
+
+  // No password is kept in the clear, and the file is the user's alone.
+  std::string const kept = TestFolder::readFile(file);
+  for (char const* secret : {"s3cret", "n3w"})
+    EXPECT_EQ(kept.find(secret), std::string::npos) << secret;
+  struct stat status = {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// The messages waiting for the member wait again after a restart; those his messenger took do
+// not come again, nor does the welcome.
+TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
+{
+  start();
+  std::string session = signIn();
+  onSession(session, "checkRequests");
+  std::vector<std::string> const waiting = waitingFor(session);
+  ASSERT_EQ(waiting.size(), 3u);
+  restart();
+  session = signIn();
+  std::vector<std::string> const kept = waitingFor(session);
+  ASSERT_EQ(kept.size(), 4u) << "and the buddy update of the new start";
+  get("/cgistub?page=session&function=deleteMessages&sessionID=" + session + "&lastRetrieved=" + kept.back());
+  onSession(session, "checkRequests");
+  restart();
+  session = signIn();
+  EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
+}
+
+// Kept digital files that the store cannot read leave the sample's files: the service starts.
+TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
+{
+  for (std::string const damaged : {"12:cut", "1:x", "30:123456789012345678901234567890"}) {
+    DemoStateFile(file).putValue("digital files", damaged);
+    start();
+    EXPECT_NE(ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                   urlSafe("Remote File Vorrelin"))
+                .find("Price list.pdf"),
+              std::string::npos)
+      << damaged;
+    plainconnection::close();
+    service.reset();
+  }
+}
+
+// A damaged, cut-short or other version's state file is said so in one line and kept aside; the
+// demonstration starts afresh.
+TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAfresh)
+{
+  struct Bad
+  {
+    char const* name;
+    std::function<void(std::string const&)> spoil;
+  };
+  Bad const cases[] = {
+    {"not a database", [](std::string const& path) { TestFolder::writeFile(path, std::string(4096, 'x')); }},
+    {"cut short",
+     [](std::string const& path) {
+       std::string const whole = TestFolder::readFile(path);
+       TestFolder::writeFile(path, whole.substr(0, whole.size() / 3));
+     }},
+    {"damaged",
+     [](std::string const& path) {
+       std::string whole = TestFolder::readFile(path);
+       for (size_t at = 100; at < whole.size(); at += 7)
+         whole[at] = char(whole[at] ^ 0x5a);
+       TestFolder::writeFile(path, whole);
+     }},
+    {"another version",
+     [](std::string const& path) {
+       sqlite3* db = nullptr;
+       ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+       EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '2' WHERE key = 'version'", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+       sqlite3_close(db);
+     }},
+  };
+  for (Bad const& bad : cases) {
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+    DemoStateFile(file).putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"),
+                                                        "jo@kept.example", false, "", ""});
+    bad.spoil(file);
+    start();
+    EXPECT_EQ(service->stateNotice(), "The state file " + file + " could not be read; it is kept as " + file +
+                                        ".unreadable-1 and the demonstration starts afresh.")
+      << bad.name;
+    EXPECT_TRUE(TestFolder::exists(file + ".unreadable-1")) << bad.name;
+    EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << bad.name;
+    EXPECT_TRUE(service->hasMember("demo", "demo")) << bad.name;
+    plainconnection::close();
+    service.reset();
+    EXPECT_TRUE(DemoStateFile(file).setAside().empty()) << bad.name << ": the new file is read";
+  }
+}
+
+} // namespace

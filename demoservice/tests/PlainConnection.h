@@ -1,0 +1,77 @@
+#pragma once
+// The client's own code talks to a service on 127.0.0.1 over plain HTTP, as
+// "-s 127.0.0.1:<port> --nossl" makes the program do; a test opens the way in SetUp and closes it
+// in TearDown.
+#include "network/HTTPexception.h"
+#include "network/SSLswitch.h"
+#include "network/ServerComm.h"
+#include "objects/model/SmartObject.h"
+#include "platform/odb/socket.h"
+#include "tests/support/StandInExportText.h"
+#include "utility/Stringer.h"
+#include "utility/XString.h"
+
+#include <string>
+
+namespace plainconnection
+{
+inline void pointAt(unsigned short port)
+{
+  ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(port)).c_str());
+}
+
+inline void open(unsigned short port)
+{
+  socket_t::connect_delay_unit_ms = 0;
+  ServerComm::ShutdownKeepAliveConnection();
+  SSLswitch::SwitchOff();
+  pointAt(port);
+}
+
+inline void close()
+{
+  ServerComm::ShutdownKeepAliveConnection();
+  ServerComm::MremoteServerPort = "";
+  SSLswitch::SwitchOn();
+}
+inline std::string urlSafe(std::string const& text)
+{
+  XString value(text.c_str());
+  Stringer::MakeURLsafe(value);
+  return value.getConst();
+}
+
+// The answer of an expert's function; the error's text for an HTTP error.
+inline std::string ask(char const* expert, std::string const& query)
+{
+  XString answer;
+  try {
+    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+                                answer, true);
+  } catch (HTTPexception const& error) {
+    return error.what();
+  }
+  return answer.getConst();
+}
+
+// The answer of an expert's function that the object's export is sent to; the object goes.
+inline std::string put(char const* expert, std::string const& query, xcptref<SmartObject> const& sent)
+{
+  std::string const body = standin::exportText(sent);
+  modify(sent)->shatter();
+  XString answer;
+  ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+                         body.c_str(), body.size(), answer, true);
+  return answer.getConst();
+}
+
+// The answer to a path of the service, with its query.
+inline std::string get(std::string const& pathAndQuery)
+{
+  XString address = ServerComm::GetRemoteURLprefix();
+  address << pathAndQuery.c_str();
+  XString answer;
+  ServerComm::RetrieveContent(address, answer, false);
+  return answer.getConst();
+}
+} // namespace plainconnection
