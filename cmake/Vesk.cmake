@@ -32,11 +32,13 @@ function(vesk_library)
   vesk_unity(${A_NAME})
 endfunction()
 
-# The scanner search of every test: a SANE configuration of the build's own that loads the test
-# backend alone. The desktop's loads every installed backend: the network ones broadcast to the local
-# network, and magicolor's search sets net-snmp up, which writes below /var/lib/snmp.
+# The scanner search of every test: a SANE configuration of the build's own that loads no backend.
+# The desktop's loads every installed one: the network backends broadcast to the local network, and
+# magicolor's search sets net-snmp up, which writes below /var/lib/snmp. Not even the test backend:
+# it loses a buffer at its end, which LeakSanitizer cannot name once SANE has unloaded it (the
+# scanning tests configure it themselves and keep it loaded).
 set(VESK_TEST_SANE_CONFIG_DIR ${CMAKE_BINARY_DIR}/test-sane)
-file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "test\n")
+file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "")
 
 # vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [WHOLE] LIBS ...)
 # One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Each
