@@ -68,7 +68,10 @@ std::vector<std::string> linesLeavingTheMachine(std::string const& tracePath)
   return leaving;
 }
 
-// Runs the program under strace, following every process it starts; its exit status.
+constexpr int kStraceMissing = -2;
+
+// Runs the program under strace, following every process it starts; its exit status, -1 when it
+// ended by a signal.
 int runTraced(std::vector<std::string> arguments, std::string const& tracePath)
 {
   std::vector<std::string> command{"strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=connect,sendto,sendmsg,sendmmsg",
@@ -80,7 +83,7 @@ int runTraced(std::vector<std::string> arguments, std::string const& tracePath)
   argv.push_back(nullptr);
   pid_t pid = -1;
   if (posix_spawnp(&pid, "strace", nullptr, nullptr, argv.data(), environ) != 0)
-    return -1;
+    return kStraceMissing;
   int status = 0;
   if (waitpid(pid, &status, 0) != pid)
     return -1;
@@ -117,7 +120,9 @@ protected:
 TEST_P(EgressTest, SendsToLoopbackAddressesOnly)
 {
   std::string const trace = TestFolder::make("egress") + "/trace";
-  ASSERT_EQ(runTraced(GetParam().arguments, trace), 0) << "the traced program failed";
+  int const status = runTraced(GetParam().arguments, trace);
+  ASSERT_NE(status, kStraceMissing) << "strace is not installed (scripts/install-deps installs it)";
+  ASSERT_EQ(status, 0) << "the traced program failed";
   std::vector<std::string> const leaving = linesLeavingTheMachine(trace);
   std::string shown;
   for (size_t i = 0; i < leaving.size() && i < 10; ++i)
@@ -125,9 +130,10 @@ TEST_P(EgressTest, SendsToLoopbackAddressesOnly)
   EXPECT_TRUE(leaving.empty()) << leaving.size() << " calls to addresses off the machine, among them:\n" << shown;
 }
 
-// The document manager's tab made by its skill set; the real program in-process with the document
-// manager against the demonstration service; and the program started as its own process with the
-// contact and document managers, and a second copy handing its line over.
+// The document manager's tab made by its skill set (with a SANE test scanner of its own); the real
+// program in-process with the document manager against the demonstration service; and the program
+// started as its own process with the contact and document managers, and a second copy handing its
+// line over.
 INSTANTIATE_TEST_SUITE_P(
   DocumentManagerStarts, EgressTest,
   testing::Values(
