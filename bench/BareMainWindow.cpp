@@ -1,5 +1,6 @@
-// The reference of StartupBench: a bare Qt program whose main window has menus, a tool bar, tabs
-// and a status bar, shown at start.
+// The reference of StartupBench: a bare Qt program whose main window has menus, a tool bar, a page
+// for each of Veskoffice's seven skill sets in tabs and a status bar, shown at start; File, Exit
+// ends it.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
   for (char const* item : {"Undo", "Redo", "Cut", "Copy", "Paste"})
     tools->addAction(QString::fromLatin1(item));
   auto* tabs = new QTabWidget;
-  for (char const* page : {"Contacts", "Documents", "Workflow", "Messenger"})
+  for (char const* page : {"Contacts", "Documents", "Workflow", "Messenger", "Calendar", "Resources", "PDF Binder"})
     tabs->addTab(new QLabel(QString::fromLatin1(page)), QString::fromLatin1(page));
   window.setCentralWidget(tabs);
   window.statusBar()->showMessage(QStringLiteral("Ready"));

@@ -211,7 +211,7 @@ int main(int argc, char** argv)
       gTarget->context.doneCurrent();
       gTarget.reset();
     }
-    result = 0;
+    result = ReportFailures(reporter);
   }
   xvfb.stop();
   return result;

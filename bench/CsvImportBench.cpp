@@ -83,8 +83,14 @@ void CsvParse(benchmark::State& state)
     CsvParser parser;
     parser.setFile(listPath());
     XStringList const titles = parser.getTitles(true);
-    while (!parser.atEnd())
+    int records = 0;
+    for (; !parser.atEnd(); ++records)
       fields += parser.getFields().getLength();
+    if (records != kContacts || titles.getLength() != std::size(kTitles))
+    {
+      state.SkipWithError(("the reader read " + std::to_string(records) + " records").c_str());
+      break;
+    }
   }
   benchmark::DoNotOptimize(fields);
 }
@@ -96,8 +102,18 @@ void CsvImport(benchmark::State& state)
     CsvParser parser;
     parser.setFile(listPath());
     XStringList const titles = parser.getTitles(true);
+    int built = 0;
     while (!parser.atEnd())
-      benchmark::DoNotOptimize(CsvParser::BuildContact(parser.getFields(), titles, true, nullptr));
+    {
+      auto const contact = CsvParser::BuildContact(parser.getFields(), titles, true, nullptr);
+      built += contact.isNull() ? 0 : 1;
+      benchmark::DoNotOptimize(contact);
+    }
+    if (built != kContacts)
+    {
+      state.SkipWithError(("the import built " + std::to_string(built) + " contacts").c_str());
+      break;
+    }
   }
 }
 

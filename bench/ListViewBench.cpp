@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -70,8 +71,13 @@ void FillQtListView(benchmark::State& state, bool sorted)
     view->viewport()->repaint();
     QApplication::processEvents();
     state.PauseTiming();
+    unsigned long const listed = view->getCount();
     view.reset();
     state.ResumeTiming();
+    if (listed != static_cast<unsigned long>(kRows)) {
+      state.SkipWithError(("the list view holds " + std::to_string(listed) + " rows").c_str());
+      break;
+    }
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kRows);
 }

@@ -18,6 +18,9 @@ public:
   {
     for (Run const& run : runs)
     {
+      std::string const failure = run.benchmark_name() + ": " + run.error_message;
+      if (run.error_occurred && std::find(failures.begin(), failures.end(), failure) == failures.end())
+        failures.push_back(failure);
       if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0)
         continue;
       double const seconds = run.real_accumulated_time / double(run.iterations);
@@ -29,8 +32,8 @@ public:
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // Prints our speed relative to the reference's: above 1 when ours is faster. Returns it, 0 when
-  // either benchmark did not run.
+  // Prints our speed relative to the reference's: above 1 when ours is faster, with both best times.
+  // Returns it, 0 when either benchmark did not run.
   double printRatio(char const* what, std::string const& ours, std::string const& reference) const
   {
     auto const oursTime = best.find(ours);
@@ -38,13 +41,27 @@ public:
     if (oursTime == best.end() || referenceTime == best.end())
       return 0;
     double const ratio = referenceTime->second / oursTime->second;
-    std::printf("speed ratio %-40s %.3f  (%s / %s)\n", what, ratio, ours.c_str(), reference.c_str());
+    std::printf("speed ratio %-40s %.3f  (%s %.3g s / %s %.3g s)\n", what, ratio, ours.c_str(), oursTime->second,
+                reference.c_str(), referenceTime->second);
     return ratio;
   }
 
+  // The benchmarks that ended with an error, with it: what they measure did not happen.
+  std::vector<std::string> const& getFailures() const { return failures; }
+
 private:
   std::map<std::string, double> best;
+  std::vector<std::string> failures;
 };
+
+// Prints the benchmarks that ended with an error; 0 when there were none, 1 otherwise, for the
+// program's exit status.
+inline int ReportFailures(SpeedRatioReporter const& reporter)
+{
+  for (std::string const& failure : reporter.getFailures())
+    std::fprintf(stderr, "error: %s\n", failure.c_str());
+  return reporter.getFailures().empty() ? 0 : 1;
+}
 
 // Initialises Google Benchmark with the repetitions of all benchmarks interleaved in random order
 // (unless the command line says otherwise), so that a slow spell of the machine falls on ours
@@ -69,7 +86,8 @@ struct SpeedComparison
   char const* reference;
 };
 
-// The whole main of a comparing benchmark program.
+// The whole main of a comparing benchmark program; its exit status is 1 when a benchmark ended with
+// an error.
 inline int RunAndCompare(int argc, char** argv, std::initializer_list<SpeedComparison> comparisons)
 {
   InitializeInterleaved(argc, argv);
@@ -78,5 +96,5 @@ inline int RunAndCompare(int argc, char** argv, std::initializer_list<SpeedCompa
   for (SpeedComparison const& comparison : comparisons)
     reporter.printRatio(comparison.what, comparison.ours, comparison.reference);
   benchmark::Shutdown();
-  return 0;
+  return ReportFailures(reporter);
 }

@@ -41,6 +41,11 @@ std::vector<xcptref<Contact>> const& contacts()
 void DisplayedTooltip(benchmark::State& state)
 {
   QString const format = StickyLabelEditorDlg::GetDefaultOption(StickyLabelEditorDlg::kTooltipFormat);
+  QString const last = StickyLabelEditorDlg::DisplayedText(format, contacts().back());
+  if (!last.contains(QStringLiteral("Last9999")) || !last.contains(QStringLiteral("Company 9999"))) {
+    state.SkipWithError(("the tooltip holds no name or company: " + last.toStdString()).c_str());
+    return;
+  }
   for (auto _ : state)
     for (xcptref<Contact> const& contact : contacts())
       benchmark::DoNotOptimize(StickyLabelEditorDlg::DisplayedText(format, contact));

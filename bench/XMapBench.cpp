@@ -57,6 +57,11 @@ void XMapLookup(benchmark::State& state)
   XString2XStringMap map(sample.buckets);
   for (std::string const& key : sample.keys)
     map.setAt(key.c_str(), "value");
+  for (std::string const& key : sample.lookupOrder)
+    if (!map.lookup(key.c_str())) {
+      state.SkipWithError(("the map lost the key " + key).c_str());
+      return;
+    }
   for (auto _ : state)
     for (std::string const& key : sample.lookupOrder)
       benchmark::DoNotOptimize(map.lookup(key.c_str()));

@@ -36,6 +36,14 @@ function(vesk_library)
   vesk_unity(${A_NAME})
 endfunction()
 
+# The scanner search of every test: a SANE configuration of the build's own that loads no backend.
+# The desktop's loads every installed one: the network backends broadcast to the local network, and
+# magicolor's search sets net-snmp up, which writes below /var/lib/snmp. Not even the test backend:
+# it loses a buffer at its end, which LeakSanitizer cannot name once SANE has unloaded it (the
+# scanning tests configure it themselves and keep it loaded).
+set(VESK_TEST_SANE_CONFIG_DIR ${CMAKE_BINARY_DIR}/test-sane)
+file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "")
+
 # vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [WHOLE] LIBS ...)
 # One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Each
 # test runs in a process of its own; WHOLE adds one more that runs them all in one process, in a mixed
@@ -62,11 +70,12 @@ function(vesk_tests)
   gtest_discover_tests(${A_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${A_LABEL} TIMEOUT 300)
+    PROPERTIES LABELS ${A_LABEL} TIMEOUT 300 ENVIRONMENT SANE_CONFIG_DIR=${VESK_TEST_SANE_CONFIG_DIR})
   if(A_WHOLE)
     # Brief: only the failures of a hundred tests are printed, so a log cut to its first lines shows them.
     add_test(NAME ${A_NAME}.AllInOneProcess COMMAND ${A_NAME} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
-    set_tests_properties(${A_NAME}.AllInOneProcess PROPERTIES LABELS ${A_LABEL} TIMEOUT 600)
+    set_tests_properties(${A_NAME}.AllInOneProcess PROPERTIES LABELS ${A_LABEL} TIMEOUT 600
+      ENVIRONMENT SANE_CONFIG_DIR=${VESK_TEST_SANE_CONFIG_DIR})
   endif()
 endfunction()
 

@@ -159,12 +159,8 @@ void startup::ProgramFolder::addContactManager() const
 
 void startup::ProgramFolder::addDocumentManager() const
 {
+  // Its tab searches for scanners in the SANE configuration that every test of the build gets.
   addSkillSet(MORTLAKE_PATH, "DodiridoDerarar");
-  // Its tab searches for scanners: a SANE configuration of the test's own without backends keeps the
-  // machine's scanners, and what their backends leave behind, out of the run.
-  std::string const sane = TestFolder::make("sane");
-  TestFolder::writeFile(sane + "/dll.conf", "");
-  setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
 }
 
 void startup::ProgramFolder::addMessenger() const

@@ -80,7 +80,7 @@ TEST_F(OutlookIntegrationSetupDlgTest, TheFoldersShowNestedAndOpenWithTheDefault
   dialog->show();
   saveScreenshot(*dialog, "outlook-integration-setup");
   EXPECT_EQ(view.getItemPath(view.setSelectedPath("Contacts/Clients/Local", '/'), '/'), "Contacts/Clients/Local/");
-  EXPECT_EQ(TestFolder::readFile(outlookLog), "/recycle\n");
+  EXPECT_EQ(outlookStarts(), "/recycle\n");
 }
 
 TEST_F(OutlookIntegrationSetupDlgTest, OnlyTheTopmostOfNestedFoldersIsStoredAndOkAcceptsAChangeOrAFirstChoice)

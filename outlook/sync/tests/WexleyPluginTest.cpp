@@ -121,7 +121,7 @@ TEST_F(WexleyPluginTest, TheFullImportSendsEveryContactWithAnAddressAndConnectsT
   QString const first = QStringLiteral("Importing contacts from Outlook to Vesk. Please wait...");
   EXPECT_EQ(labels, (QStringList{first, first + "\nAnn Ames: 1/3", first + "\nBob Bell: 2/3"}));
   EXPECT_EQ(sentEmails("addContact"), (std::vector<std::string>{"ann@example.org/", "cy@home.example/"}));
-  EXPECT_EQ(TestFolder::readFile(outlookLog), "/recycle\n");
+  EXPECT_EQ(outlookStarts(), "/recycle\n");
   EXPECT_EQ(outlook.comAddInConnected("Vesk.WexleyAddin"), QVariant(true));
   EXPECT_EQ(outlook.comAddInConnected("Other.AddIn"), QVariant(false));
   SmartTransaction reading(session);

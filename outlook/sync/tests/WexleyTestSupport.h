@@ -168,6 +168,14 @@ protected:
     return emails;
   }
 
+  // Outlook's starts, a line each, once the first has written its line: Outlook starts detached, and
+  // may not have run yet when the caller goes on.
+  std::string outlookStarts() const
+  {
+    eventually([&] { return !TestFolder::readFile(outlookLog).empty(); });
+    return TestFolder::readFile(outlookLog);
+  }
+
   SmartManager addIn;
   OutlookFixture outlook{QByteArray(kOutlookStore)};
   std::string outlookLog;

@@ -721,7 +721,10 @@ TEST_F(RuzizorEdezivuDlgTest, ThePrivateClientSiteOpensOnlyWebAddresses)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   };
   EXPECT_TRUE(runEventsUntil([&] { return lines().count(QLatin1Char('\n')) == 2; }));
-  EXPECT_EQ(lines(), QStringLiteral("https://sites.example/c2\nhttps://sites.example/c3\n"));
+  // One opener a contact, started side by side: they append in whichever order they run.
+  QStringList addresses = lines().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  addresses.sort();
+  EXPECT_EQ(addresses, (QStringList{"https://sites.example/c2", "https://sites.example/c3"}));
   // An address of another kind from the service is refused, and nothing is started.
   postOffice.service().on("Pallow", "getPrivateSiteURL", [](ServiceStandIn::Request const&) {
     return ServiceStandIn::Answer::text("200 OK~~file:///etc/passwd~~");
