@@ -1,0 +1,26 @@
+// The first start: a new user logs in as an existing member and finds every skill set's tab in a
+// window that lies on the screen.
+#include "tests/journeys/support/Journey.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTabWidget>
+
+TEST_F(Journey, TheFirstStartLogsInAndShowsEveryTabOnTheScreen)
+{
+  QStringList tabs;
+  runProgram([&](QMainWindow& window) {
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
+    for (int i = 0; i < pages.count(); ++i)
+      tabs << pages.tabText(i);
+    QRect const screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window lies beyond the screen";
+    for (QString const& tab : tabs) {
+      chooseTab(pages, QString(tab).remove(QLatin1Char('&')));
+      step("tab-" + tab.toStdString());
+    }
+  });
+  EXPECT_EQ(tabs, (QStringList{"ZorbelDazizuzo", "PDF Binder", "DodiridoDerarar", "RuzizorEdezivu", "VedureraZeraruv",
+                                "Messenger", "ResourceManager"}));
+}
