@@ -1,5 +1,5 @@
 // The first start: a new user logs in as an existing member and finds every skill set's tab in a
-// window that lies on the screen.
+// window that lies on the screen; a second copy started with a command line hands it over and ends.
 #include "tests/journeys/support/Journey.h"
 
 #include <QApplication>
@@ -23,4 +23,19 @@ TEST_F(Journey, TheFirstStartLogsInAndShowsEveryTabOnTheScreen)
   });
   EXPECT_EQ(tabs, (QStringList{"ZorbelDazizuzo", "PDF Binder", "DodiridoDerarar", "RuzizorEdezivu", "VedureraZeraruv",
                                 "Messenger", "ResourceManager"}));
+}
+
+TEST_F(Journey, ASecondCopyHandsItsCommandLineOverAndEnds)
+{
+  runProgram([&](QMainWindow&) {
+    // It shows nothing: offscreen, so that the X client libraries, whose reports the sanitized
+    // build suppresses only in the test programs, stay out of it.
+    ChildProcess second;
+    ASSERT_TRUE(second.start({VESKOFFICE_PATH, "-s", serviceAddress(), "--nossl", "--operation", "openDigitalFile",
+                              "--contactID", "1001"},
+                             {"QT_QPA_PLATFORM=offscreen"}));
+    EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the second copy did not end cleanly";
+    window(QStringLiteral("Archer, Ann"));
+    step("contact-window-of-the-second-copy");
+  });
 }
