@@ -7,8 +7,15 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+namespace
+{
+// Ann Archer's record at the service, as its contact centre answers for it.
+std::string const kArchersRecord = "/serverComm?expert=ContactCentre&function=getContact&id=1001";
+} // namespace
+
 TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
 {
+  ASSERT_NE(askService(kArchersRecord).find("555-0101"), std::string::npos) << askService(kArchersRecord);
   runProgram([&](QMainWindow& main) {
     chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("RuzizorEdezivu"));
     auto& contacts = named<QAbstractItemView>(QStringLiteral("mContactListView"), &main);
@@ -23,6 +30,8 @@ TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
     waitUntilClosed(contact, "the contact window");
     row(contacts, QStringLiteral("555-0199"));
     step("list-shows-it");
+    waitFor([&] { return askService(kArchersRecord).find("555-0199") != std::string::npos; },
+            "the new phone number at the service");
 
     clickRow(contacts, QStringLiteral("Archer"));
     click(QStringLiteral("Edit"), &main);

@@ -35,7 +35,9 @@ TEST_F(Journey, ASecondCopyHandsItsCommandLineOverAndEnds)
                               "--contactID", "1001"},
                              {"QT_QPA_PLATFORM=offscreen"}));
     EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the second copy did not end cleanly";
-    window(QStringLiteral("Archer, Ann"));
+    QWidget& contact = window(QStringLiteral("Archer, Ann"));
     step("contact-window-of-the-second-copy");
+    QTabWidget& pages = tabsWith(QStringLiteral("Contact Digital File"), &contact);
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), QStringLiteral("Contact Digital File"));
   });
 }
