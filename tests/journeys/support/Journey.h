@@ -99,6 +99,8 @@ protected:
   QTabWidget& tabsWith(QString const& tabText, QWidget* inside = nullptr);
   // Waits until the window has closed (hidden or gone), as the user sees it go.
   void waitUntilClosed(QWidget& window, std::string const& what);
+  // The visible list or tree that has a row holding text, waited for.
+  QAbstractItemView& listWith(QString const& text, QWidget* inside = nullptr);
   // The row that holds text in one of its columns, waited for.
   QModelIndex row(QAbstractItemView& view, QString const& text);
 

@@ -44,6 +44,19 @@ std::string where(QWidget* inside)
                 : std::string();
 }
 
+// The first cell that shows text, in any column and at any depth.
+QModelIndex rowOf(QAbstractItemView const& view, QString const& text)
+{
+  QAbstractItemModel* const model = view.model();
+  for (int column = 0; model && column < model->columnCount(); ++column) {
+    QModelIndexList const hits =
+      model->match(model->index(0, column), Qt::DisplayRole, text, 1, Qt::MatchFixedString | Qt::MatchRecursive);
+    if (!hits.isEmpty())
+      return hits.first();
+  }
+  return QModelIndex();
+}
+
 // The menu's entry of that text, without "&".
 QAction* entryOf(QList<QAction*> const& entries, QString const& text)
 {
@@ -129,23 +142,27 @@ void Journey::waitUntilClosed(QWidget& window, std::string const& what)
   waitFor([&] { return !closing || !closing->isVisible(); }, what + " to close");
 }
 
+QAbstractItemView& Journey::listWith(QString const& text, QWidget* inside)
+{
+  QPointer<QWidget> const within(inside);
+  QAbstractItemView* found = nullptr;
+  waitFor(
+    [&] {
+      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
+        if (auto* const view = qobject_cast<QAbstractItemView*>(widget))
+          if (rowOf(*view, text).isValid())
+            return (found = view) != nullptr;
+      return false;
+    },
+    "a list with the row \"" + text.toStdString() + "\"" + where(inside));
+  return *found;
+}
+
 QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
 {
   QModelIndex found;
-  waitFor(
-    [&] {
-      QAbstractItemModel* const model = view.model();
-      if (!model)
-        return false;
-      for (int column = 0; column < model->columnCount() && !found.isValid(); ++column) {
-        QModelIndexList const hits = model->match(model->index(0, column), Qt::DisplayRole, text, 1,
-                                                  Qt::MatchFixedString | Qt::MatchRecursive);
-        if (!hits.isEmpty())
-          found = hits.first();
-      }
-      return found.isValid();
-    },
-    "the row \"" + text.toStdString() + "\" in " + view.objectName().toStdString());
+  waitFor([&] { return (found = rowOf(view, text)).isValid(); },
+          "the row \"" + text.toStdString() + "\" in " + view.objectName().toStdString());
   return found;
 }
 
