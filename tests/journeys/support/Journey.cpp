@@ -244,7 +244,7 @@ void Journey::watchForUnansweredDialogs()
 
 void Journey::goOnUnlessStopped()
 {
-  if (stoppedInADialog && answering.empty())
+  if (stoppedInADialog)
     throw Stopped{};
 }
 
