@@ -87,6 +87,11 @@ void Journey::SetUp()
                             {"QT_QPA_PLATFORM=offscreen"}));
   ASSERT_EQ(folders.waitForExit(kWaitLimit), 0) << "the binder's demonstration folders were not stored";
   std::filesystem::copy_file(DEMO_CONTACTS_CSV, demoDataFolder() + "/contacts.csv");
+  // The document manager's tab looks for scanners: a SANE configuration of the test's own without
+  // backends keeps the machine's scanners, and what their backends leave behind, out of the run.
+  std::string const sane = TestFolder::make("sane");
+  TestFolder::writeFile(sane + "/dll.conf", "");
+  ::setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
 
   QDir(QString::fromStdString(screenshotFolder())).removeRecursively();
 }

@@ -9,15 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-// No leak check at exit, for now: the assembled program leaves about 100 kB in some 840 blocks at
-// its end whose allocating module is gone from the stacks by then (every module loaded at the end is
-// kept loaded, so it is one unloaded during the run), which the journeys are to find next. Every
-// other report of the sanitizers still ends the journey.
-extern "C" int __lsan_is_turned_off()
-{
-  return 1;
-}
-
 namespace
 {
 bool onlyListsTests(int argc, char** argv)
