@@ -60,5 +60,12 @@ TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
     QAbstractItemView& projects = listWith(QStringLiteral("Archer estate kick-off"), workflow.currentWidget());
     clickRow(projects, QStringLiteral("Archer estate kick-off"));
     step("listed-under-projects");
+    waitFor(
+      [&] {
+        return askService("/serverComm?expert=DadavediVurara&function=getProjectSummaries&department=Estates"
+                          "&prjStatus=Active")
+                 .find("Archer estate kick-off") != std::string::npos;
+      },
+      "the project among the department's at the service");
   });
 }

@@ -6,8 +6,15 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+namespace
+{
+// The unclaimed members, as the resource centre answers.
+std::string const kUnclaimed = "/serverComm?expert=ResourceCentre&function=getAvailableResources";
+} // namespace
+
 TEST_F(Journey, NewResourceAddsTheUnclaimedMemberToTheDepartment)
 {
+  ASSERT_NE(askService(kUnclaimed).find("Value kim"), std::string::npos);
   runProgram([&](QMainWindow& main) {
     chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("ResourceManager"));
     auto& resources = named<QAbstractItemView>(QStringLiteral("mResourceTreeView"), &main);
@@ -23,5 +30,7 @@ TEST_F(Journey, NewResourceAddsTheUnclaimedMemberToTheDepartment)
     click(QStringLiteral("Resource"), &main);
     row(resources, QStringLiteral("Kerr, Kim"));
     step("kim-in-the-department");
+    waitFor([&] { return askService(kUnclaimed).find("Value kim") == std::string::npos; },
+            "kim no more unclaimed at the service");
   });
 }

@@ -5,8 +5,19 @@
 #include <QMainWindow>
 #include <QTabWidget>
 
+namespace
+{
+// The tasks of the group "Probate" to claim, and the member's own, as the workflow centre answers.
+std::string const kGroupsTasks =
+  "/serverComm?expert=DadavediVurara&function=getAvailableTaskSummaries&department=Estates&group=Probate";
+std::string const kMembersTasks = "/serverComm?expert=DadavediVurara&function=getAssignedTaskSummaries";
+std::string const kTheGroupsTask = "TaskName Value the Lowell property";
+} // namespace
+
 TEST_F(Journey, TheClaimedGroupTaskIsInTheInbox)
 {
+  ASSERT_NE(askService(kGroupsTasks).find(kTheGroupsTask), std::string::npos);
+  ASSERT_EQ(askService(kMembersTasks).find(kTheGroupsTask), std::string::npos);
   runProgram([&](QMainWindow& main) {
     chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
     QTabWidget& inboxes = tabsWith(QStringLiteral("Group Inbox"), &main);
@@ -20,5 +31,11 @@ TEST_F(Journey, TheClaimedGroupTaskIsInTheInbox)
     QAbstractItemView& inbox = listWith(QStringLiteral("Value the Lowell property"), inboxes.currentWidget());
     clickRow(inbox, QStringLiteral("Value the Lowell property"));
     step("in-the-inbox");
+    waitFor(
+      [&] {
+        return askService(kMembersTasks).find(kTheGroupsTask) != std::string::npos &&
+               askService(kGroupsTasks).find(kTheGroupsTask) == std::string::npos;
+      },
+      "the claimed task among the member's at the service");
   });
 }
