@@ -18,13 +18,6 @@
 #include <vector>
 #include <memory>
 
-// AddressSanitizer's options before those of ASAN_OPTIONS: the suppressions of the libraries that an
-// X client loads.
-extern "C" char const* __asan_default_options()
-{
-  return "suppressions=" VESK_ASAN_SUPPRESSIONS;
-}
-
 namespace
 {
 // Keeps Mesa's driver and the LLVM it compiles with loaded to the end of the process: the leak
@@ -68,12 +61,8 @@ int main(int argc, char** argv)
     TestFolder::tearDown();
     return 1;
   }
-  ::setenv("DISPLAY", xvfb.display().c_str(), 1);
-  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  xvfb.becomeTheDisplay();
   ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  ::unsetenv("WAYLAND_DISPLAY");
-  // No session bus beside the private server: D-Bus is not to launch one through it.
-  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 
   // Fixed-function OpenGL: a compatibility profile (Mesa gives 4.5 Compatibility).
   QSurfaceFormat format;

@@ -1,6 +1,7 @@
 #include "tests/support/PrivateXvfb.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -8,6 +9,13 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+// AddressSanitizer's options before those of ASAN_OPTIONS: the suppressions of the libraries that an
+// X client loads.
+extern "C" char const* __asan_default_options()
+{
+  return "suppressions=" VESK_ASAN_SUPPRESSIONS;
+}
 
 namespace
 {
@@ -20,7 +28,7 @@ PrivateXvfb::~PrivateXvfb()
   stop();
 }
 
-bool PrivateXvfb::start()
+bool PrivateXvfb::start(int width, int height)
 {
   if (server > 0)
     return true;
@@ -29,6 +37,7 @@ bool PrivateXvfb::start()
     lastError = std::string("pipe: ") + std::strerror(errno);
     return false;
   }
+  std::string const screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   pid_t const parent = ::getpid();
   pid_t const child = ::fork();
   if (child < 0) {
@@ -49,7 +58,7 @@ bool PrivateXvfb::start()
       ::dup2(devNull, 1);
       ::dup2(devNull, 2);
     }
-    char const* const argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    char const* const argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                                 "-noreset", nullptr};
     ::execvp("Xvfb", const_cast<char* const*>(argv));
     ::_exit(127);
@@ -99,4 +108,12 @@ void PrivateXvfb::stop()
   }
   server = -1;
   displayName.clear();
+}
+
+void PrivateXvfb::becomeTheDisplay() const
+{
+  ::setenv("DISPLAY", displayName.c_str(), 1);
+  ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+  ::unsetenv("WAYLAND_DISPLAY");
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }

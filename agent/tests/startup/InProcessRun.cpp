@@ -56,6 +56,11 @@ void InProcessRun::rejectDialogs()
   });
 }
 
+void InProcessRun::showBoxes()
+{
+  ModalQuestion::SetAnswerer(nullptr);
+}
+
 void InProcessRun::lineHandedOver(void const*)
 {
   InProcessRun* const self = current;
@@ -66,6 +71,8 @@ void InProcessRun::lineHandedOver(void const*)
   self->looked = true;
   if (self->look)
     self->look(*window);
+  if (self->lookEndsTheProgram)
+    return;
   QAction* const exit = window->findChild<QAction*>(QStringLiteral("exitAction"));
   ASSERT_NE(exit, nullptr);
   exit->trigger();

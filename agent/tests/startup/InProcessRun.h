@@ -23,12 +23,17 @@ public:
   // Every dialog from now on is recorded in dialogs (a box as "QMessageBox: caption: text") and
   // rejected.
   void rejectDialogs();
+  // Boxes show as the member sees them, to the dialog answerer, instead of being recorded in boxes
+  // and answered with their default.
+  void showBoxes();
 
   // Dialogs shown, by class; boxes shown, as "caption: text".
   std::vector<std::string> dialogs;
   std::vector<std::string> boxes;
-  // Run in the event loop with the main window, once it is up; File, Exit follows.
+  // Run in the event loop with the main window, once it is up; File, Exit follows unless the look
+  // ends the program itself.
   std::function<void(QMainWindow& window)> look;
+  bool lookEndsTheProgram = false;
   bool looked = false;
 
 private:

@@ -1,0 +1,71 @@
+// The personal assistants' journeys: the Meeting Assistant started on a contact with Ctrl+Shift+W
+// makes its project, which the workflow lists under Projects.
+#include "tests/journeys/support/Journey.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+
+TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
+{
+  runProgram([&](QMainWindow& main) {
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(pages, QStringLiteral("RuzizorEdezivu"));
+    clickRow(named<QAbstractItemView>(QStringLiteral("mContactListView"), &main), QStringLiteral("Archer"));
+    press(QKeySequence(QStringLiteral("Ctrl+Shift+W")), &main);
+    QWidget& assistants = window(QStringLiteral("Personal Assistants"));
+    clickRow(listWith(QStringLiteral("Meeting Assistant"), &assistants), QStringLiteral("Meeting Assistant"));
+    step("meeting-assistant-chosen");
+    click(QStringLiteral("Start"), &assistants);
+    QWidget& meeting = window(QStringLiteral("Meeting Assistant"));
+    step("opening");
+    click(QStringLiteral("Next >"), &meeting);
+    type(named<QLineEdit>(QStringLiteral("mSummary"), &meeting), QStringLiteral("Archer estate kick-off"));
+    step("described");
+    for (int page = 3; page <= 5; ++page) {
+      click(QStringLiteral("Next >"), &meeting);
+      step("page-" + std::to_string(page));
+    }
+    expectDialog(QStringLiteral("Add task and assign participants"), [this](QDialog& task) {
+      type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Draft the estate inventory"));
+      expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) {
+        type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), QStringLiteral("*"));
+        click(QStringLiteral("Search"), &selector);
+        clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
+        step("participant-chosen");
+        click(QStringLiteral("OK"), &selector);
+      });
+      click(QStringLiteral("Select Participant(s)"), &task);
+      step("task");
+      click(QStringLiteral("OK"), &task);
+    });
+    click(QStringLiteral("Add Task"), &meeting);
+    step("task-added");
+    for (int page = 6; page <= 7; ++page) {
+      click(QStringLiteral("Next >"), &meeting);
+      step("page-" + std::to_string(page));
+    }
+    click(QStringLiteral("Finish"), &meeting);
+    waitUntilClosed(meeting, "the Meeting Assistant");
+    step("finished");
+    click(QStringLiteral("Close"), &assistants);
+    waitUntilClosed(assistants, "the Personal Assistants");
+
+    chooseTab(pages, QStringLiteral("VedureraZeraruv"));
+    QTabWidget& workflow = tabsWith(QStringLiteral("Projects"), &main);
+    chooseTab(workflow, QStringLiteral("Projects"));
+    QAbstractItemView& projects = listWith(QStringLiteral("Archer estate kick-off"), workflow.currentWidget());
+    clickRow(projects, QStringLiteral("Archer estate kick-off"));
+    step("listed-under-projects");
+    waitFor(
+      [&] {
+        return askService("/serverComm?expert=DadavediVurara&function=getProjectSummaries&department=Estates"
+                          "&prjStatus=Active")
+                 .find("Archer estate kick-off") != std::string::npos;
+      },
+      "the project among the department's at the service");
+  });
+}

@@ -1,0 +1,43 @@
+// The first start: a new user logs in as an existing member and finds every skill set's tab in a
+// window that lies on the screen; a second copy started with a command line hands it over and ends.
+#include "tests/journeys/support/Journey.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTabWidget>
+
+TEST_F(Journey, TheFirstStartLogsInAndShowsEveryTabOnTheScreen)
+{
+  QStringList tabs;
+  runProgram([&](QMainWindow& window) {
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
+    for (int i = 0; i < pages.count(); ++i)
+      tabs << pages.tabText(i);
+    QRect const screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.frameGeometry())) << "the window lies beyond the screen";
+    for (QString const& tab : tabs) {
+      chooseTab(pages, QString(tab).remove(QLatin1Char('&')));
+      step("tab-" + tab.toStdString());
+    }
+  });
+  EXPECT_EQ(tabs, (QStringList{"ZorbelDazizuzo", "PDF Binder", "DodiridoDerarar", "RuzizorEdezivu", "VedureraZeraruv",
+                                "Messenger", "ResourceManager"}));
+}
+
+TEST_F(Journey, ASecondCopyHandsItsCommandLineOverAndEnds)
+{
+  runProgram([&](QMainWindow&) {
+    // It shows nothing: offscreen, so that the X client libraries, whose reports the sanitized
+    // build suppresses only in the test programs, stay out of it.
+    ChildProcess second;
+    ASSERT_TRUE(second.start({VESKOFFICE_PATH, "-s", serviceAddress(), "--nossl", "--operation", "openDigitalFile",
+                              "--contactID", "1001"},
+                             {"QT_QPA_PLATFORM=offscreen"}));
+    EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the second copy did not end cleanly";
+    QWidget& contact = window(QStringLiteral("Archer, Ann"));
+    step("contact-window-of-the-second-copy");
+    QTabWidget& pages = tabsWith(QStringLiteral("Contact Digital File"), &contact);
+    EXPECT_EQ(pages.tabText(pages.currentIndex()), QStringLiteral("Contact Digital File"));
+  });
+}

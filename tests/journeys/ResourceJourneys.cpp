@@ -1,0 +1,36 @@
+// The resource manager's journeys: New Resource adds the unclaimed member to the department.
+#include "tests/journeys/support/Journey.h"
+
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QMainWindow>
+#include <QTabWidget>
+
+namespace
+{
+// The unclaimed members, as the resource centre answers.
+std::string const kUnclaimed = "/serverComm?expert=ResourceCentre&function=getAvailableResources";
+} // namespace
+
+TEST_F(Journey, NewResourceAddsTheUnclaimedMemberToTheDepartment)
+{
+  ASSERT_NE(askService(kUnclaimed).find("Value kim"), std::string::npos);
+  runProgram([&](QMainWindow& main) {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("ResourceManager"));
+    auto& resources = named<QAbstractItemView>(QStringLiteral("mResourceTreeView"), &main);
+    clickRow(resources, QStringLiteral("Estates"));
+    step("department-chosen");
+    expectDialog(QStringLiteral("New Resource"), [this](QDialog& dialog) {
+      click(QStringLiteral("Select an unclaimed resource to add to your department"), &dialog);
+      auto& members = named<QAbstractItemView>(QStringLiteral("mMemberListView"), &dialog);
+      clickRow(members, QStringLiteral("kim"));
+      step("kim-chosen");
+      click(QStringLiteral("OK"), &dialog);
+    });
+    click(QStringLiteral("Resource"), &main);
+    row(resources, QStringLiteral("Kerr, Kim"));
+    step("kim-in-the-department");
+    waitFor([&] { return askService(kUnclaimed).find("Value kim") == std::string::npos; },
+            "kim no more unclaimed at the service");
+  });
+}

@@ -1,0 +1,132 @@
+#include "tests/journeys/support/ChildProcess.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+ChildProcess::~ChildProcess()
+{
+  if (running())
+    stop(std::chrono::seconds(10));
+  if (output >= 0)
+    ::close(output);
+}
+
+bool ChildProcess::start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment,
+                         bool captureOutput)
+{
+  int pipeFds[2] = {-1, -1};
+  if (captureOutput && ::pipe2(pipeFds, O_CLOEXEC) != 0)
+    return false;
+  // Everything the child needs is made before the fork: after it, only calls that are safe there.
+  std::vector<char*> argv;
+  for (std::string const& word : arguments)
+    argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> settings;
+  for (char** variable = environ; *variable; ++variable) {
+    std::string const setting(*variable);
+    bool replaced = false;
+    for (std::string const& added : environment)
+      replaced = replaced || setting.compare(0, added.find('=') + 1, added, 0, added.find('=') + 1) == 0;
+    if (!replaced)
+      settings.push_back(setting);
+  }
+  settings.insert(settings.end(), environment.begin(), environment.end());
+  std::vector<char*> envp;
+  for (std::string const& setting : settings)
+    envp.push_back(const_cast<char*>(setting.c_str()));
+  envp.push_back(nullptr);
+
+  pid_t const parent = ::getpid();
+  pid_t const child = ::fork();
+  if (child < 0)
+    return false;
+  if (child == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+      ::_exit(127);
+    if (captureOutput)
+      ::dup2(pipeFds[1], 1);
+    int const devNull = ::open("/dev/null", O_RDONLY);
+    if (devNull >= 0)
+      ::dup2(devNull, 0);
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  pid = child;
+  if (captureOutput) {
+    ::close(pipeFds[1]);
+    output = pipeFds[0];
+  }
+  return true;
+}
+
+std::string ChildProcess::firstLine(std::chrono::milliseconds limit)
+{
+  std::string line;
+  auto const deadline = std::chrono::steady_clock::now() + limit;
+  while (output >= 0) {
+    auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+      return std::string();
+    pollfd ready{output, POLLIN, 0};
+    int const polled = ::poll(&ready, 1, int(left.count()));
+    if (polled < 0 && errno == EINTR)
+      continue;
+    char c = 0;
+    if (polled <= 0 || ::read(output, &c, 1) != 1)
+      return std::string();
+    if (c == '\n')
+      return line;
+    line += c;
+  }
+  return line;
+}
+
+int ChildProcess::waitForExit(std::chrono::milliseconds limit)
+{
+  if (!running())
+    return -1;
+  auto const deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    int status = 0;
+    pid_t const result = ::waitpid(pid, &status, WNOHANG);
+    if (result == pid) {
+      pid = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    if (result < 0 && errno != EINTR) {
+      pid = -1;
+      return -1;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      pid = -1;
+      return -1;
+    }
+    // The program in this process goes on meanwhile: a second copy hands its line to it.
+    if (QCoreApplication::instance())
+      QTest::qWait(20);
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+int ChildProcess::stop(std::chrono::milliseconds limit)
+{
+  if (!running())
+    return -1;
+  ::kill(pid, SIGTERM);
+  return waitForExit(limit);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A program that a journey starts beside the one it drives (the demonstration service, a second
+// copy of the program, a tool): it ends with the test process, whatever way that one ends, and is
+// waited for with a limit.
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class ChildProcess
+{
+public:
+  ChildProcess() = default;
+  ChildProcess(ChildProcess const&) = delete;
+  ChildProcess& operator=(ChildProcess const&) = delete;
+  // Stops it (SIGTERM) when it still runs.
+  ~ChildProcess();
+
+  // Starts the program that the first argument names, with the environment's additions
+  // ("NAME=value"); its standard output comes to firstLine (and its error output to this process's)
+  // when captureOutput, else both go to this process's. False when it could not be started.
+  bool start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment = {},
+             bool captureOutput = false);
+  // The first line of its output, waited for at most limit; empty when none came (or it ended).
+  std::string firstLine(std::chrono::milliseconds limit);
+  // Waits at most limit for it to end; its exit status, -1 when it ended by a signal or did not end
+  // in time (it is then killed).
+  int waitForExit(std::chrono::milliseconds limit);
+  // Sends SIGTERM and waits at most limit; its exit status as waitForExit gives it.
+  int stop(std::chrono::milliseconds limit);
+  // Whether it runs: started and not yet waited for.
+  bool running() const { return pid > 0; }
+
+private:
+  pid_t pid = -1;
+  int output = -1;
+};

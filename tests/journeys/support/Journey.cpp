@@ -1,0 +1,324 @@
+#include "tests/journeys/support/Journey.h"
+
+#include "agent/tests/startup/InProcessRun.h"
+#include "platform/modal/ModalQuestion.h"
+#include "tests/support/TestFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <cstdlib>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// How long a started program may take to end.
+constexpr std::chrono::seconds kEndLimit{60};
+// How long a modal dialog that no answer reaches (one not run through ModalQuestion) may stay.
+constexpr std::chrono::seconds kUnansweredLimit{10};
+
+std::string describe(QDialog const& dialog)
+{
+  std::string text = std::string(dialog.metaObject()->className()) + ": " + dialog.windowTitle().toStdString();
+  if (auto const* box = qobject_cast<QMessageBox const*>(&dialog))
+    text += ": " + box->text().toStdString();
+  return text;
+}
+
+// Letters, digits, dots and dashes only, as every screenshot's name.
+QString fileNameOf(std::string const& name)
+{
+  QString fileName = QString::fromStdString(name);
+  for (QChar& c : fileName)
+    if (!c.isLetterOrNumber() && c != QLatin1Char('.') && c != QLatin1Char('-'))
+      c = QLatin1Char('-');
+  return fileName;
+}
+// Keeps every module loaded now (the skill sets and plug-ins, the toolkit's platform plug-in and
+// the GL driver it loads) to the end of the process: the leak check at exit names a leak's module
+// only while that module is loaded, and the suppressions name third-party ones.
+void keepTheLoadedModulesLoaded()
+{
+  std::vector<std::string> modules;
+  ::dl_iterate_phdr(
+    [](dl_phdr_info* info, size_t, void* found) {
+      if (info->dlpi_name && *info->dlpi_name)
+        static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
+      return 0;
+    },
+    &modules);
+  for (std::string const& module : modules)
+    if (void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+      ::dlclose(handle);
+}
+} // namespace
+
+void Journey::SetUp()
+{
+  ASSERT_TRUE(service.start({VESKDEMOSERVICE_PATH}, {}, true)) << "cannot start " << VESKDEMOSERVICE_PATH;
+  std::string const first = service.firstLine(kWaitLimit);
+  ASSERT_FALSE(first.empty()) << "the demonstration service named no port";
+  port = static_cast<unsigned short>(std::stoi(first));
+
+  // The member's folder configuration of the PDF binder and the address book export of scripts/run.
+  std::string const binder = demoDataFolder() + "/PDF Binder";
+  std::filesystem::create_directories(binder + "/in");
+  std::filesystem::create_directories(binder + "/out");
+  ChildProcess folders;
+  ASSERT_TRUE(folders.start({VESKDEMOBINDERFOLDERS_PATH, kMember, "1040 Organizer", binder + "/in", binder + "/out"},
+                            {"QT_QPA_PLATFORM=offscreen"}));
+  ASSERT_EQ(folders.waitForExit(kWaitLimit), 0) << "the binder's demonstration folders were not stored";
+  std::filesystem::copy_file(DEMO_CONTACTS_CSV, demoDataFolder() + "/contacts.csv");
+  // The document manager's tab looks for scanners: a SANE configuration of the test's own without
+  // backends keeps the machine's scanners, and what their backends leave behind, out of the run.
+  std::string const sane = TestFolder::make("sane");
+  TestFolder::writeFile(sane + "/dll.conf", "");
+  ::setenv("SANE_CONFIG_DIR", sane.c_str(), 1);
+
+  QDir(QString::fromStdString(screenshotFolder())).removeRecursively();
+}
+
+void Journey::TearDown()
+{
+  if (service.running()) {
+    EXPECT_EQ(service.stop(kEndLimit), 0) << "the demonstration service did not end cleanly";
+  }
+}
+
+std::string Journey::demoDataFolder()
+{
+  char const* const data = std::getenv("XDG_DATA_HOME");
+  return std::string(data ? data : TestFolder::root() + "/.local/share") + "/vesk/demo";
+}
+
+std::string Journey::serviceAddress() const
+{
+  return "127.0.0.1:" + std::to_string(port);
+}
+
+void Journey::expectTheFirstLogin()
+{
+  expectDialog(QStringLiteral("You must agree to the"), [this](QDialog& agreement) {
+    click(named(QStringLiteral("mAgreePushButton"), &agreement));
+  });
+  expectDialog(QStringLiteral("Create a Trial Kit Account"), [this](QDialog& signUp) {
+    click(named(QStringLiteral("AlreadyMember"), &signUp));
+    waitFor([&] { return button(QStringLiteral("Login"), &signUp).isVisible(); }, "the login form");
+    type(named<QLineEdit>(QStringLiteral("MemberName"), &signUp), QString::fromLatin1(kMember));
+    type(named<QLineEdit>(QStringLiteral("Password"), &signUp), QString::fromLatin1(kPassword));
+    step("login");
+    click(button(QStringLiteral("Login"), &signUp));
+  });
+}
+
+void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::vector<std::string> arguments)
+{
+  bool const namesAMember = std::find(arguments.begin(), arguments.end(), "-m") != arguments.end();
+  if (!namesAMember)
+    expectTheFirstLogin();
+  arguments.insert(arguments.begin(), {"-s", serviceAddress(), "--nossl"});
+
+  InProcessRun run(JOURNEY_PROGRAM_FOLDER);
+  run.showBoxes();
+  ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) { answer(dialog); });
+  run.lookEndsTheProgram = true;
+  run.look = [&](QMainWindow& window) {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [this] { watchForUnansweredDialogs(); });
+    watch.start(250);
+    try {
+      waitFor([&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); },
+              "the main window on the screen");
+      step("main-window");
+      steps(window);
+      step("done");
+    } catch (Stopped const&) {
+      // The failure is recorded with its picture; the program still ends as the member ends it.
+    }
+    keepTheLoadedModulesLoaded();
+    stoppedInADialog = false;
+    try {
+      endThroughFileExit(window);
+    } catch (Stopped const&) {
+      if (QAction* exit = window.findChild<QAction*>(QStringLiteral("exitAction")))
+        exit->trigger();
+    }
+  };
+  EXPECT_EQ(run.run(arguments), 0) << "the program did not end cleanly";
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_TRUE(run.looked) << "the main window never came up";
+  for (Expected const& left : expected)
+    ADD_FAILURE() << "the dialog \"" << left.title.toStdString() << "\" never showed";
+  expected.clear();
+}
+
+void Journey::endThroughFileExit(QMainWindow& window)
+{
+  auto* const exit = window.findChild<QAction*>(QStringLiteral("exitAction"));
+  if (!exit)
+    stop("the main window has no File, Exit");
+  for (QAction* entry : window.menuBar()->actions())
+    if (entry->menu() && entry->menu()->actions().contains(exit)) {
+      chooseMenu(window, {entry->text().remove(QLatin1Char('&')), exit->text().remove(QLatin1Char('&'))});
+      return;
+    }
+  stop("no menu of the menu bar holds " + exit->text().toStdString());
+}
+
+void Journey::expectDialog(QString const& title, std::function<void(QDialog&)> answer)
+{
+  expected.push_back(Expected{title, std::move(answer)});
+}
+
+void Journey::expectBox(QString const& title, QString const& text, QString const& buttonText)
+{
+  expectDialog(title, [this, text, buttonText](QDialog& box) {
+    auto* const message = qobject_cast<QMessageBox*>(&box);
+    if (!message || !message->text().contains(text))
+      stop("the box \"" + box.windowTitle().toStdString() + "\" does not say \"" + text.toStdString() + "\"");
+    click(button(buttonText, &box));
+  });
+}
+
+void Journey::answer(QDialog& dialog)
+{
+  shown.push_back(describe(dialog));
+  answering.emplace_back(&dialog);
+  // A picture of a dialog that is not on the screen yet shows only what lies behind it.
+  static_cast<void>(QTest::qWaitForWindowExposed(&dialog, 5000));
+  auto const taker = std::find_if(expected.begin(), expected.end(),
+                                  [&](Expected const& e) { return dialog.windowTitle().startsWith(e.title); });
+  if (taker == expected.end()) {
+    ADD_FAILURE() << "an unexpected dialog: " << shown.back();
+    step("unexpected-dialog");
+    stoppedInADialog = true;
+  } else {
+    std::function<void(QDialog&)> const take = taker->answer;
+    expected.erase(taker);
+    try {
+      step(fileNameOf(dialog.windowTitle().toStdString()).toStdString());
+      take(dialog);
+    } catch (Stopped const&) {
+      stoppedInADialog = true;
+    }
+  }
+  answering.pop_back();
+}
+
+void Journey::watchForUnansweredDialogs()
+{
+  QWidget* const modal = QApplication::activeModalWidget();
+  bool const beingAnswered =
+    std::any_of(answering.begin(), answering.end(), [&](QPointer<QDialog> const& d) { return d == modal; });
+  if (!modal || beingAnswered) {
+    unanswered = nullptr;
+    return;
+  }
+  if (unanswered != modal) {
+    unanswered = modal;
+    unansweredSince = std::chrono::steady_clock::now();
+    return;
+  }
+  if (std::chrono::steady_clock::now() - unansweredSince < kUnansweredLimit)
+    return;
+  ADD_FAILURE() << "a modal " << modal->metaObject()->className() << " \"" << modal->windowTitle().toStdString()
+                << "\" that no answer reaches (not run through ModalQuestion)";
+  step("unanswered-dialog");
+  stoppedInADialog = true;
+  modal->close();
+  unanswered = nullptr;
+}
+
+void Journey::goOnUnlessStopped()
+{
+  if (stoppedInADialog)
+    throw Stopped{};
+}
+
+std::string Journey::screenshotFolder() const
+{
+  testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(JOURNEY_SCREENSHOT_FOLDER) + "/" +
+         fileNameOf(test ? test->name() : "journey").toStdString();
+}
+
+void Journey::step(std::string const& name)
+{
+  QApplication::processEvents();
+  QDir folder(QString::fromStdString(screenshotFolder()));
+  folder.mkpath(QStringLiteral("."));
+  QString const base = QStringLiteral("%1-%2").arg(++steps, 2, 10, QLatin1Char('0')).arg(fileNameOf(name));
+  if (QScreen* const screen = QApplication::primaryScreen()) {
+    EXPECT_TRUE(screen->grabWindow(0).save(folder.filePath(base + QStringLiteral(".png")), "PNG"));
+  }
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front)
+    front = QApplication::activePopupWidget();
+  if (!front && QApplication::activeWindow() && !qobject_cast<QMainWindow*>(QApplication::activeWindow()))
+    front = QApplication::activeWindow();
+  if (front) {
+    EXPECT_TRUE(front->grab().save(folder.filePath(base + QStringLiteral("-front.png")), "PNG"));
+  }
+}
+
+void Journey::stop(std::string const& why)
+{
+  ADD_FAILURE() << "the journey stopped: " << why;
+  step("stopped");
+  throw Stopped{};
+}
+
+void Journey::waitFor(std::function<bool()> const& done, std::string const& what, std::chrono::milliseconds limit)
+{
+  auto const deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    goOnUnlessStopped();
+    if (done())
+      return;
+    if (std::chrono::steady_clock::now() > deadline)
+      stop("waited in vain for " + what);
+    QTest::qWait(20);
+  }
+}
+
+std::string Journey::askService(std::string const& pathAndQuery)
+{
+  int const connection = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval const limit{static_cast<time_t>(kWaitLimit.count()), 0};
+  ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string answer;
+  if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+    std::string const request = "GET " + pathAndQuery + " HTTP/1.1\r\nHost: " + serviceAddress() +
+                                "\r\nConnection: close\r\n\r\n";
+    if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
+      char buffer[4096];
+      for (ssize_t got; (got = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, size_t(got));
+    }
+  }
+  ::close(connection);
+  size_t const body = answer.find("\r\n\r\n");
+  return body == std::string::npos ? std::string() : answer.substr(body + 4);
+}

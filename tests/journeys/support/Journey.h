@@ -1,0 +1,150 @@
+#pragma once
+// The fixture of a journey: the demonstration service in a process of its own (its state in the
+// test's folder) and the real program in this process, put together as scripts/run puts it, on the
+// private X server of the journeys' main, driven only as its user drives it: mouse clicks and keys
+// on widgets found by their object names or texts, dialogs answered through their own buttons.
+//
+// A journey fails when an unexpected dialog or box shows, when a wait for what the user looks for
+// runs out, or when the program does not end cleanly; every step leaves a picture of the screen in
+// screenshots/journeys/<journey>/ of the build folder, and a journey that stops leaves one of where
+// it stopped. See tests/journeys/README.md.
+#include "tests/journeys/support/ChildProcess.h"
+
+#include <QModelIndex>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QAbstractItemView;
+class QDialog;
+class QKeySequence;
+class QMainWindow;
+class QTabWidget;
+class QWidget;
+
+class Journey : public ::testing::Test
+{
+public:
+  // How long the user waits for what a step brings before the journey counts as stuck: generous,
+  // for a crowded machine; only a journey that is stuck waits this long.
+  static constexpr std::chrono::seconds kWaitLimit{60};
+
+  // The demonstration member.
+  static constexpr char const* kMember = "demo";
+  static constexpr char const* kPassword = "demo";
+
+protected:
+  // The service on a free port, the member's binder folders and address book export, as
+  // scripts/run makes them.
+  void SetUp() override;
+  // Ends the service, which must end cleanly.
+  void TearDown() override;
+
+  // --- The program.
+  // Runs the program in this process as scripts/run starts it ("-s <the service> --nossl" and the
+  // arguments). Without "-m" in the arguments the member logs in as a new user does: the notice
+  // that the program goes on the Internet, the agreement, "Already a member?", demo/demo. Once the
+  // main window is up the steps run, and then the member ends the program through File, Exit. The
+  // program must end with 0, and every dialog expected must have shown.
+  void runProgram(std::function<void(QMainWindow& window)> const& steps, std::vector<std::string> arguments = {});
+  // Expects the first start's dialogs of a member who logs in as a new user does.
+  void expectTheFirstLogin();
+  // "127.0.0.1:<port>" of the service.
+  std::string serviceAddress() const;
+  // The answer of the service to a GET of that path and query ("/serverComm?...") as its body;
+  // what the service stores, read through its own answers.
+  std::string askService(std::string const& pathAndQuery);
+  // The member's data folder of the demonstration ($XDG_DATA_HOME/vesk/demo).
+  static std::string demoDataFolder();
+
+  // --- Dialogs and boxes.
+  // The next dialog or box whose title starts with title is answered by answer while it runs
+  // modally; a dialog that no expectation takes fails the journey and is rejected.
+  void expectDialog(QString const& title, std::function<void(QDialog& dialog)> answer);
+  // A box with that title whose text holds text, answered with its button of that text.
+  void expectBox(QString const& title, QString const& text, QString const& buttonText);
+  // Every dialog and box shown so far: "<class>: <title>: <text of a box>".
+  std::vector<std::string> const& dialogsShown() const { return shown; }
+
+  // --- What the user sees.
+  // Saves the screen (the main window and what is in front of it) as <nn>-<name>.png, and the
+  // dialog or window in front alone as <nn>-<name>-front.png.
+  void step(std::string const& name);
+  // Fails the journey with a picture of where it stopped and ends its steps.
+  [[noreturn]] void stop(std::string const& why);
+  // Lets the program run until done holds; stops the journey with what when it does not in time.
+  void waitFor(std::function<bool()> const& done, std::string const& what, std::chrono::milliseconds limit = kWaitLimit);
+
+  // The visible widget of that object name (inside a widget, or anywhere), waited for.
+  template <class T = QWidget>
+  T& named(QString const& objectName, QWidget* inside = nullptr)
+  {
+    return *static_cast<T*>(&visibleNamed(objectName, T::staticMetaObject, inside));
+  }
+  // The visible button (push, tool, check or radio) whose text or tool tip, without its "&", is
+  // text, waited for.
+  QAbstractButton& button(QString const& text, QWidget* inside = nullptr);
+  // The visible top-level window whose title holds title, waited for.
+  QWidget& window(QString const& title);
+  // The visible tab widget with a tab of that text (without "&"), waited for.
+  QTabWidget& tabsWith(QString const& tabText, QWidget* inside = nullptr);
+  // Waits until the window has closed (hidden or gone), as the user sees it go.
+  void waitUntilClosed(QWidget& window, std::string const& what);
+  // The visible list or tree that has a row holding text, waited for.
+  QAbstractItemView& listWith(QString const& text, QWidget* inside = nullptr);
+  // The row that holds text in one of its columns, waited for.
+  QModelIndex row(QAbstractItemView& view, QString const& text);
+
+  // --- What the user does.
+  void click(QWidget& widget);
+  void click(QString const& buttonText, QWidget* inside = nullptr);
+  void chooseTab(QTabWidget& tabs, QString const& text);
+  // Opens the menu bar's menu and chooses its items, each by its text without "&".
+  void chooseMenu(QMainWindow& window, QStringList const& path);
+  void clickRow(QAbstractItemView& view, QString const& text);
+  void doubleClickRow(QAbstractItemView& view, QString const& text);
+  // Clicks into the field, selects what it holds and types text over it.
+  void type(QWidget& field, QString const& text);
+  // Presses the keys in the active window (the main window when none is), to its focus widget, as
+  // the keyboard would: shortcuts go through the window's shortcut map.
+  void press(QKeySequence const& keys, QWidget* window = nullptr);
+
+private:
+  struct Expected
+  {
+    QString title;
+    std::function<void(QDialog&)> answer;
+  };
+  struct Stopped
+  {
+  };
+
+  // The widget that a search was to look inside, stopping the journey when it has gone meanwhile.
+  QWidget* stillThere(QPointer<QWidget> const& within, QWidget* inside);
+  QWidget& visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside);
+  void answer(QDialog& dialog);
+  void watchForUnansweredDialogs();
+  // Goes on with the journey only when no answer of a dialog has stopped it meanwhile.
+  void goOnUnlessStopped();
+  void endThroughFileExit(QMainWindow& window);
+  std::string screenshotFolder() const;
+
+  ChildProcess service;
+  unsigned short port = 0;
+  std::deque<Expected> expected;
+  std::vector<std::string> shown;
+  std::vector<QPointer<QDialog>> answering;
+  QPointer<QWidget> unanswered;
+  std::chrono::steady_clock::time_point unansweredSince;
+  bool stoppedInADialog = false;
+  int steps = 0;
+};

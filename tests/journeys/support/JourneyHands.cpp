@@ -1,0 +1,261 @@
+// What the user of a journey does: finding widgets as the eye does (by object name or text, visible
+// ones only) and acting on them through real mouse and key events.
+#include "tests/journeys/support/Journey.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+namespace
+{
+QString withoutMnemonic(QString text)
+{
+  return text.remove(QLatin1Char('&'));
+}
+
+// The visible widgets of the application's top-level windows, or of one widget and its children.
+QList<QWidget*> visibleWidgets(QWidget* inside)
+{
+  QList<QWidget*> found;
+  QList<QWidget*> const roots = inside ? QList<QWidget*>{inside} : QApplication::topLevelWidgets();
+  for (QWidget* root : roots) {
+    if (!root->isVisible())
+      continue;
+    found << root;
+    for (QWidget* child : root->findChildren<QWidget*>())
+      if (child->isVisible())
+        found << child;
+  }
+  return found;
+}
+
+std::string where(QWidget* inside)
+{
+  return inside ? " in " + std::string(inside->metaObject()->className()) + " \"" + inside->windowTitle().toStdString() + "\""
+                : std::string();
+}
+
+// The first cell that shows text, in any column and at any depth.
+QModelIndex rowOf(QAbstractItemView const& view, QString const& text)
+{
+  QAbstractItemModel* const model = view.model();
+  for (int column = 0; model && column < model->columnCount(); ++column) {
+    QModelIndexList const hits =
+      model->match(model->index(0, column), Qt::DisplayRole, text, 1, Qt::MatchFixedString | Qt::MatchRecursive);
+    if (!hits.isEmpty())
+      return hits.first();
+  }
+  return QModelIndex();
+}
+
+// The menu's entry of that text, without "&".
+QAction* entryOf(QList<QAction*> const& entries, QString const& text)
+{
+  for (QAction* entry : entries)
+    if (entry->isVisible() && withoutMnemonic(entry->text()) == text)
+      return entry;
+  return nullptr;
+}
+} // namespace
+
+QWidget* Journey::stillThere(QPointer<QWidget> const& within, QWidget* inside)
+{
+  if (inside && !within)
+    stop("the window it was in has gone");
+  return within;
+}
+
+QWidget& Journey::visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside)
+{
+  QPointer<QWidget> const within(inside);
+  QWidget* found = nullptr;
+  waitFor(
+    [&] {
+      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
+        if (widget->objectName() == objectName && type.cast(widget))
+          return (found = widget) != nullptr;
+      return false;
+    },
+    "the " + std::string(type.className()) + " \"" + objectName.toStdString() + "\"" + where(inside));
+  return *found;
+}
+
+QAbstractButton& Journey::button(QString const& text, QWidget* inside)
+{
+  QPointer<QWidget> const within(inside);
+  QAbstractButton* found = nullptr;
+  waitFor(
+    [&] {
+      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
+        if (auto* const candidate = qobject_cast<QAbstractButton*>(widget))
+          if (withoutMnemonic(candidate->text()) == text || candidate->toolTip() == text)
+            return (found = candidate) != nullptr;
+      return false;
+    },
+    "the button \"" + text.toStdString() + "\"" + where(inside));
+  return *found;
+}
+
+QWidget& Journey::window(QString const& title)
+{
+  QWidget* found = nullptr;
+  waitFor(
+    [&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle().contains(title))
+          return (found = top) != nullptr;
+      return false;
+    },
+    "the window \"" + title.toStdString() + "\"");
+  return *found;
+}
+
+QTabWidget& Journey::tabsWith(QString const& tabText, QWidget* inside)
+{
+  QPointer<QWidget> const within(inside);
+  QTabWidget* found = nullptr;
+  waitFor(
+    [&] {
+      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
+        if (auto* const tabs = qobject_cast<QTabWidget*>(widget))
+          for (int i = 0; i < tabs->count(); ++i)
+            if (withoutMnemonic(tabs->tabText(i)) == tabText)
+              return (found = tabs) != nullptr;
+      return false;
+    },
+    "the tab \"" + tabText.toStdString() + "\"" + where(inside));
+  return *found;
+}
+
+void Journey::waitUntilClosed(QWidget& window, std::string const& what)
+{
+  QPointer<QWidget> const closing(&window);
+  waitFor([&] { return !closing || !closing->isVisible(); }, what + " to close");
+}
+
+QAbstractItemView& Journey::listWith(QString const& text, QWidget* inside)
+{
+  QPointer<QWidget> const within(inside);
+  QAbstractItemView* found = nullptr;
+  waitFor(
+    [&] {
+      for (QWidget* widget : visibleWidgets(stillThere(within, inside)))
+        if (auto* const view = qobject_cast<QAbstractItemView*>(widget))
+          if (rowOf(*view, text).isValid())
+            return (found = view) != nullptr;
+      return false;
+    },
+    "a list with the row \"" + text.toStdString() + "\"" + where(inside));
+  return *found;
+}
+
+QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
+{
+  QModelIndex found;
+  waitFor([&] { return (found = rowOf(view, text)).isValid(); },
+          "the row \"" + text.toStdString() + "\" in " + view.objectName().toStdString());
+  return found;
+}
+
+void Journey::click(QWidget& widget)
+{
+  QPointer<QWidget> const target(&widget);
+  waitFor([&] { return target && target->isVisible() && target->isEnabled(); },
+          "\"" + widget.objectName().toStdString() + "\" to be enabled");
+  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+  goOnUnlessStopped();
+}
+
+void Journey::click(QString const& buttonText, QWidget* inside)
+{
+  click(button(buttonText, inside));
+}
+
+void Journey::chooseTab(QTabWidget& tabs, QString const& text)
+{
+  QTabBar* const bar = tabs.tabBar();
+  int index = -1;
+  waitFor(
+    [&] {
+      for (int i = 0; i < bar->count() && index < 0; ++i)
+        if (withoutMnemonic(bar->tabText(i)) == text && bar->isTabVisible(i))
+          index = i;
+      return index >= 0;
+    },
+    "the tab \"" + text.toStdString() + "\"");
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+  goOnUnlessStopped();
+  waitFor([&] { return tabs.currentIndex() == index; }, "the tab \"" + text.toStdString() + "\" in front");
+}
+
+void Journey::chooseMenu(QMainWindow& window, QStringList const& path)
+{
+  QMenuBar* const bar = window.menuBar();
+  QAction* entry = nullptr;
+  waitFor([&] { return (entry = entryOf(bar->actions(), path.value(0))) != nullptr; },
+          "the menu \"" + path.value(0).toStdString() + "\"");
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
+  for (int depth = 1; depth < path.size(); ++depth) {
+    QMenu* const menu = entry->menu();
+    if (!menu)
+      stop("\"" + path.value(depth - 1).toStdString() + "\" opens no menu");
+    waitFor([&] { return menu->isVisible(); }, "the menu \"" + path.value(depth - 1).toStdString() + "\" open");
+    waitFor([&] { return (entry = entryOf(menu->actions(), path.value(depth))) != nullptr && entry->isEnabled(); },
+            "the menu item \"" + path.value(depth).toStdString() + "\"");
+    step("menu-" + path.value(depth).toStdString());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    goOnUnlessStopped();
+  }
+}
+
+void Journey::clickRow(QAbstractItemView& view, QString const& text)
+{
+  QModelIndex const index = row(view, text);
+  view.scrollTo(index);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+  goOnUnlessStopped();
+}
+
+void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
+{
+  QModelIndex const index = row(view, text);
+  view.scrollTo(index);
+  // A double click: press, release, press, double click, release.
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+  goOnUnlessStopped();
+}
+
+void Journey::type(QWidget& field, QString const& text)
+{
+  click(field);
+  QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(&field, text);
+  goOnUnlessStopped();
+}
+
+void Journey::press(QKeySequence const& keys, QWidget* window)
+{
+  QWidget* target = window ? window : QApplication::activeWindow();
+  if (!target)
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && qobject_cast<QMainWindow*>(top))
+        target = top;
+  if (!target)
+    stop("no window to press " + keys.toString().toStdString() + " in");
+  if (!target->isActiveWindow()) {
+    target->activateWindow();
+    waitFor([&] { return target->isActiveWindow(); }, "the window \"" + target->windowTitle().toStdString() + "\" active");
+  }
+  QWidget* const focus = target->focusWidget() ? target->focusWidget() : target;
+  QTest::keySequence(focus, keys);
+  goOnUnlessStopped();
+}
