@@ -6,6 +6,7 @@
 #include "documents/transfer/ProgramChooser.h"
 #include "documents/transfer/QtFileInfo.h"
 #include "documents/transfer/QtProcess.h"
+#include "documents/transfer/UrlShortcut.h"
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
@@ -31,7 +32,6 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -383,10 +383,7 @@ void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& na
   QFile shortcut(nativePath);
   QString address;
   if (shortcut.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    static QRegularExpression const line(QStringLiteral("^\\s*URL\\s*=\\s*(\\S+)\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::MultilineOption);
-    address = line.match(QString::fromUtf8(shortcut.readAll())).captured(1);
+    address = UrlShortcut::AddressIn(shortcut.readAll());
     shortcut.close();
   }
   QFile::remove(nativePath);
