@@ -19,6 +19,7 @@
 #include "performance/ReportDisplayDlg.h"
 #include "performance/ReportGeneratorDlg.h"
 #include "performance/SavedGraphDlg.h"
+#include "performance/SavedGraphFile.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
@@ -359,28 +360,14 @@ void PerformanceManagerDlg::importFromFileCmdLine(QMainWindow*, char const* path
 {
   QString const caption = tr("Open Saved Graph");
   QString const file = QString::fromUtf8(path ? path : "");
-  XString text;
+  xcptref<SmartObject> root;
   try {
-    FileFP::ReadFromFile(path, text, true);
+    SmartTransaction importing(db);
+    root = SavedGraphFile::Read(db, path);
   } catch (XException const& failure) {
     ModalQuestion::Box(QMessageBox::Warning, nullptr, caption,
                        tr("The saved graph %1 could not be read: %2").arg(file, QString::fromUtf8(failure.what())));
     return;
-  }
-  xcptref<SmartObject> root;
-  {
-    SmartTransaction importing(db);
-    try {
-      root = db.importFrom(text, nullptr, nullptr);
-    } catch (XException const&) {
-      root = xcptref<SmartObject>();
-    }
-    bool const savedGraph =
-      root && root->getChildWithName(MetaGraph::kMetaGraphs) && root->getChildWithName(SavedGraphDlg::kGraphData);
-    if (root && !savedGraph) {
-      modify(root)->shatter();
-      root = xcptref<SmartObject>();
-    }
   }
   if (!root) {
     ModalQuestion::Box(QMessageBox::Warning, nullptr, caption,

@@ -50,8 +50,8 @@ public:
   // Has the gallery save the member's performance data as fileName in the digital-folder path.
   void save(char const* path, char const* fileName);
   // Imports an export file as a saved graph and opens it in a window of its own, captioned by the
-  // file's name. A file that cannot be read, or a text that is no saved graph, is shown in an
-  // error box and leaves nothing imported.
+  // file's name. A file that cannot be read, or a text that is no saved graph or holds a class
+  // that no graph tree holds, is shown in an error box and leaves nothing imported.
   void importFromFileCmdLine(QMainWindow* window, char const* path, SmartManager& db);
   // The open dialog on the member's digital folder, or a warning when not connected.
   static void OpenActivated();

@@ -4,6 +4,7 @@
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN
 #include "objects/model/xcptref.h"
+#include "performance/SavedGraphFile.h"
 #endif
 
 #include <QStringList>
@@ -21,7 +22,7 @@ class SavedGraphDlg : public PerformanceManagerDlgBase
 
 public:
   // The saved file's branches: the graph tree, and the data of its graphs by title.
-  static constexpr char const* kGraphData = "Data";
+  static constexpr char const* kGraphData = SavedGraphFile::kGraphData;
   // A report node's saved report text.
   static constexpr char const* kReportData = "ReportData";
 

@@ -7,6 +7,7 @@
 #include "documents/transfer/ProgramStartQuestion.h"
 #include "documents/transfer/QtFileInfo.h"
 #include "documents/transfer/QtProcess.h"
+#include "documents/transfer/UrlShortcut.h"
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
@@ -32,7 +33,6 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -384,10 +384,7 @@ void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& na
   QFile shortcut(nativePath);
   QString address;
   if (shortcut.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    static QRegularExpression const line(QStringLiteral("^\\s*URL\\s*=\\s*(\\S+)\\s*$"),
-                                         QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::MultilineOption);
-    address = line.match(QString::fromUtf8(shortcut.readAll())).captured(1);
+    address = UrlShortcut::AddressIn(shortcut.readAll());
     shortcut.close();
   }
   QFile::remove(nativePath);

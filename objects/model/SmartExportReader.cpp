@@ -10,27 +10,16 @@ SmartExportReader::SmartExportReader() = default;
 
 SmartExportReader::~SmartExportReader() = default;
 
-// The lines are cut as PInOut cuts them (at most the line length less one byte, or through a
-// line feed) and unscrambled as it unscrambles them, so that the numbers match its count.
-bool SmartExportReader::open(char const* path)
+void SmartExportReader::ForEachLine(FILE* file, std::function<void(std::string const& line)> const& take)
 {
-  indents.clear();
-  indented = false;
-  floor = 0;
-  FILE* file = std::fopen(path, "rb");
-  if (!file)
-    return false;
   int c = getc_unlocked(file);
   bool const scrambled = c != 'V';
+  uint32_t number = 0;
   std::string line;
   auto const addLine = [&] {
     if (scrambled)
-      Elucidate(line.data(), static_cast<uint32_t>(indents.size() + 1));
-    uint32_t indent = 0;
-    while (indent < line.size() && AsciiChar::isSpace(line[indent]))
-      ++indent;
-    indents.push_back(indent);
-    indented = indented || indent > 0;
+      Elucidate(line.data(), ++number);
+    take(line);
     line.clear();
   };
   for (; c != EOF; c = getc_unlocked(file)) {
@@ -40,6 +29,24 @@ bool SmartExportReader::open(char const* path)
   }
   if (!line.empty())
     addLine();
+}
+
+// The lines are measured as PInOut reads them, so that their numbers match its count.
+bool SmartExportReader::open(char const* path)
+{
+  indents.clear();
+  indented = false;
+  floor = 0;
+  FILE* file = std::fopen(path, "rb");
+  if (!file)
+    return false;
+  ForEachLine(file, [&](std::string const& line) {
+    uint32_t indent = 0;
+    while (indent < line.size() && AsciiChar::isSpace(line[indent]))
+      ++indent;
+    indents.push_back(indent);
+    indented = indented || indent > 0;
+  });
   std::fclose(file);
   return openForRead(path);
 }

@@ -3,6 +3,9 @@
 #include "utility/PInOut.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 class SmartObject;
@@ -25,6 +28,10 @@ public:
 
   // PInOut::openForRead, after measuring the indentation of each line of the file.
   bool open(char const* path);
+
+  // Hands take each line of the file as PInOut reads it: cut at most the line length less one
+  // byte, or through a line feed (kept), and unscrambled as PInOut unscrambles it.
+  static void ForEachLine(FILE* file, std::function<void(std::string const& line)> const& take);
 
   // Marks the current line as the object line of a block for the scope: the lines that follow
   // belong to the block while they are indented deeper.

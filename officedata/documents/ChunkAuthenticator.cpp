@@ -30,6 +30,19 @@ void appendWord(unsigned char* out, uint32_t word)
 
 ChunkAuthenticator::ChunkAuthenticator(unsigned char const* memberKey, size_t keyLength)
 {
+  derive(memberKey, keyLength, kKeyLabel, key, sizeof key);
+  derive(memberKey, keyLength, kCipherKeyLabel, cipher, sizeof cipher);
+}
+
+ChunkAuthenticator::~ChunkAuthenticator()
+{
+  OPENSSL_cleanse(key, sizeof key);
+  OPENSSL_cleanse(cipher, sizeof cipher);
+}
+
+void ChunkAuthenticator::derive(unsigned char const* memberKey, size_t keyLength, char const* label,
+                                unsigned char* derived, size_t length)
+{
   std::unique_ptr<EVP_KDF, decltype(&EVP_KDF_free)> const kdf(EVP_KDF_fetch(nullptr, "HKDF", nullptr),
                                                               &EVP_KDF_free);
   if (!kdf)
@@ -40,17 +53,12 @@ ChunkAuthenticator::ChunkAuthenticator(unsigned char const* memberKey, size_t ke
   OSSL_PARAM const params[] = {
       OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digest, 0),
       OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, const_cast<unsigned char*>(memberKey), keyLength),
-      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>(kKeyLabel),
-                                        std::char_traits<char>::length(kKeyLabel)),
+      OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, const_cast<char*>(label),
+                                        std::char_traits<char>::length(label)),
       OSSL_PARAM_construct_end(),
   };
-  if (!context || EVP_KDF_derive(context.get(), key, sizeof key, params) != 1)
+  if (!context || EVP_KDF_derive(context.get(), derived, length, params) != 1)
     throwCryptoFailure();
-}
-
-ChunkAuthenticator::~ChunkAuthenticator()
-{
-  OPENSSL_cleanse(key, sizeof key);
 }
 
 void ChunkAuthenticator::mac(std::initializer_list<std::pair<unsigned char const*, size_t>> parts,

@@ -1,7 +1,9 @@
 #pragma once
-// ChunkAuthenticator: the check that makes an encrypted chunk of a document tamper-evident.
-// The chunk's tag is HMAC-SHA256 under a key derived from the member's key with HKDF-SHA256
-// (no salt, the info label kKeyLabel), over
+// ChunkAuthenticator: the keys that make an encrypted chunk of a document tamper-evident.
+// Both are derived from the member's key with HKDF-SHA256 (no salt), each under its own info
+// label. The chunk is encrypted under the cipher key (label kCipherKeyLabel), so that a checked
+// chunk cut to the first layout no longer decrypts under the member's key. The chunk's tag is
+// HMAC-SHA256 under the tag key (label kKeyLabel), over
 //
 //   length of the content identifier (4 bytes big-endian) || the content identifier
 //   || the chunk's index (4 bytes big-endian) || the document's chunk count (4 bytes big-endian)
@@ -23,6 +25,8 @@ public:
   static constexpr size_t kKeyCheckBytes = 8;
   static constexpr char const* kKeyLabel = "Vesk document chunk authentication 1";
   static constexpr char const* kKeyCheckLabel = "Vesk document key check";
+  static constexpr size_t kCipherKeyBytes = 16;
+  static constexpr char const* kCipherKeyLabel = "Vesk document chunk encryption 1";
 
   // Where a chunk stands: what its tag binds it to besides its bytes.
   struct Place
@@ -32,8 +36,8 @@ public:
     uint32_t count = 1;
   };
 
-  // Derives the authentication key from the member's key bytes. Throws XException when OpenSSL
-  // cannot.
+  // Derives the tag key and the cipher key from the member's key bytes. Throws XException when
+  // OpenSSL cannot.
   ChunkAuthenticator(unsigned char const* memberKey, size_t keyLength);
   ~ChunkAuthenticator();
   ChunkAuthenticator(ChunkAuthenticator const&) = delete;
@@ -47,10 +51,16 @@ public:
   // Whether tag is the chunk's tag (compared in constant time).
   bool verify(Place const& place, bool compressed, unsigned char const* cipher, size_t length,
               unsigned char const* tag) const;
+  // The key (kCipherKeyBytes) under which a checked chunk is encrypted.
+  unsigned char const* cipherKey() const { return cipher; }
 
 private:
+  // derived (length bytes) becomes HKDF-SHA256 of the member's key with the info label.
+  static void derive(unsigned char const* memberKey, size_t keyLength, char const* label, unsigned char* derived,
+                     size_t length);
   // tag becomes HMAC-SHA256 of the parts under the derived key.
   void mac(std::initializer_list<std::pair<unsigned char const*, size_t>> parts, unsigned char* tag) const;
 
   unsigned char key[kTagBytes];
+  unsigned char cipher[kCipherKeyBytes];
 };

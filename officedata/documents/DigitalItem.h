@@ -33,14 +33,17 @@
 //                     followed by the bytes a plain item would store, under the 16 bytes that
 //                     the member's 32 hexadecimal digits name (digit 2i is the high half of byte
 //                     i).
-//     "Encrypted" 2   the same, followed by its 32-byte tag and the 8-byte key check: the tag
+//     "Encrypted" 2   the same under the chunk cipher key that HKDF-SHA256 derives from the
+//                     member's key, followed by its 32-byte tag and the 8-byte key check: the tag
 //                     is HMAC-SHA256 of the IV and cipher text, the chunk's index, the chunk
 //                     count that "Size" gives, whether the chunk is compressed and the
-//                     "ContentID", under a key that HKDF-SHA256 derives from the member's key
-//                     (ChunkAuthenticator.h has the exact input and the key check). The key
-//                     check, then the tag, are checked before anything is decrypted: another
-//                     key's check is a wrong key; a chunk altered, cut, swapped, taken from
-//                     another document, or a document cut short, fails the tag and is damaged.
+//                     "ContentID", under a tag key that HKDF-SHA256 derives from the member's key
+//                     under another label (ChunkAuthenticator.h has the labels, the exact input
+//                     and the key check). The key check, then the tag, are checked before
+//                     anything is decrypted: another key's check is a wrong key; a chunk altered,
+//                     cut, swapped, taken from another document, or a document cut short, fails
+//                     the tag and is damaged. Cut down to "Encrypted" 1 (its tails dropped), a
+//                     chunk no longer decrypts under the member's key, and is damaged too.
 //   A chunk whose check block does not come back decrypted is refused as a wrong key, so a wrong
 //   key is always told, never handed out as the document. No stored chunk holds more than a
 //   chunk's bytes (with its IV, check block, padding and tag), and no compressed chunk declares
@@ -181,7 +184,8 @@ public:
   void setItem(Buffer const& content, bool encrypt, uint32_t chunk);
   // content becomes the decoded chunk (empty when that chunk is not stored). Throws
   // kNoKeyToViewError for an encrypted item while no key is set, kDamagedError for a chunk that
-  // is no text of this layout, whose tag does not match, or that is larger than a chunk, and
+  // is no text of this layout, whose tag does not match, that was cut down from kEncryptedChecked
+  // to kEncryptedUnchecked, or that is larger than a chunk, and
   // Buffer's uncompress error for a plain chunk 0 that does not uncompress. False, with content
   // empty, when the chunk does not decrypt with the current key (or chunk 0 of an item marked
   // kEncryptedUnchecked then does not uncompress).

@@ -4,15 +4,18 @@
 
 #include "officedata/documents/MemberKey.h"
 #include "platform/orlast/Enigma.h"
+#include "platform/orlast/RC5.h"
 #include "utility/XException.h"
 
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr size_t kCheckLength = sizeof DigitalItem::kCheckBlock - 1;
 constexpr size_t kRC5Block = 8;
 static_assert(kCheckLength == kRC5Block);
+static_assert(ChunkAuthenticator::kCipherKeyBytes == MemberKey::kBytes);
 // The tag and key check that follow the cipher text of a checked chunk.
 constexpr size_t kCheckedTail = ChunkAuthenticator::kTagBytes + ChunkAuthenticator::kKeyCheckBytes;
 
@@ -140,6 +143,34 @@ bool isKeyOfChunk(ChunkAuthenticator const& authenticator, unsigned char const* 
   return std::memcmp(check, stored + length - sizeof check, sizeof check) == 0;
 }
 
+// plain becomes what follows the check block of cipher decrypted under key (16 bytes); false when
+// the check block does not come back.
+bool decryptWithCheckBlock(Buffer const& cipher, unsigned char const* key, Buffer& plain)
+{
+  if (!Enigma::DecryptUsingRC5(cipher, plain, key, MemberKey::kBytes) || plain.getCapacity() < kCheckLength ||
+      std::memcmp(plain.getConst(), DigitalItem::kCheckBlock, kCheckLength) != 0)
+    return false;
+  Buffer content;
+  content.copyFrom(plain.getConst() + kCheckLength, plain.getCapacity() - uint32_t(kCheckLength));
+  plain.trade(content);
+  return true;
+}
+
+// Whether the first block of cipher (its IV, then its blocks) decrypts to the check block under
+// key, whatever follows it.
+bool opensWithCheckBlock(Buffer const& cipher, unsigned char const* key)
+{
+  if (cipher.getCapacity() < 2 * kRC5Block)
+    return false;
+  auto const* bytes = reinterpret_cast<unsigned char const*>(cipher.getConst());
+  unsigned char block[kRC5Block];
+  std::memcpy(block, bytes + kRC5Block, kRC5Block);
+  RC5(key, MemberKey::kBytes).decryptBlock(block);
+  for (size_t i = 0; i < kRC5Block; ++i)
+    block[i] ^= bytes[i];
+  return std::memcmp(block, DigitalItem::kCheckBlock, kCheckLength) == 0;
+}
+
 } // namespace
 
 XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool compress,
@@ -172,9 +203,12 @@ XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool c
   std::memcpy(checked.get(), kCheckBlock, kCheckLength);
   if (length > 0)
     std::memcpy(checked.get() + kCheckLength, stored->getConst(), length);
+  std::optional<ChunkAuthenticator> authenticator;
+  if (encryption == kEncryptedChecked)
+    authenticator.emplace(key.bytes(), MemberKey::kBytes);
   Buffer cipher;
-  Enigma::EncryptUsingRC5(checked, cipher, key.bytes(), MemberKey::kBytes);
-  if (encryption == kEncryptedChecked) {
+  Enigma::EncryptUsingRC5(checked, cipher, authenticator ? authenticator->cipherKey() : key.bytes(), MemberKey::kBytes);
+  if (authenticator) {
     uint32_t const cipherLength = cipher.getCapacity();
     if (uint64_t(cipherLength) + kCheckedTail > UINT32_MAX)
       throw XException("The document is too large to be stored.");
@@ -182,9 +216,8 @@ XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool c
     tagged.setCapacity(uint32_t(cipherLength + kCheckedTail));
     std::memcpy(tagged.get(), cipher.getConst(), cipherLength);
     auto* out = reinterpret_cast<unsigned char*>(tagged.get());
-    ChunkAuthenticator const authenticator(key.bytes(), MemberKey::kBytes);
-    authenticator.sign(place, compressed, out, cipherLength, out + cipherLength);
-    authenticator.keyCheck(out + cipherLength + ChunkAuthenticator::kTagBytes);
+    authenticator->sign(place, compressed, out, cipherLength, out + cipherLength);
+    authenticator->keyCheck(out + cipherLength + ChunkAuthenticator::kTagBytes);
     cipher.trade(tagged);
   }
   return chunkBase64(reinterpret_cast<unsigned char const*>(cipher.getConst()), cipher.getCapacity());
@@ -210,26 +243,29 @@ bool DigitalItem::DecodeChunk(char const* text, uint8_t encryption, bool compres
   if (!key.isSet())
     throw XException(kNoKeyToViewError);
   bool const checked = encryption == kEncryptedChecked;
+  std::optional<ChunkAuthenticator> authenticator;
   if (checked) {
     uint32_t const length = stored.getCapacity();
     uint32_t const cipherLength = checkedCipherLength(length);
     auto const* raw = reinterpret_cast<unsigned char const*>(stored.getConst());
-    ChunkAuthenticator const authenticator(key.bytes(), MemberKey::kBytes);
-    if (!isKeyOfChunk(authenticator, raw, length))
+    authenticator.emplace(key.bytes(), MemberKey::kBytes);
+    if (!isKeyOfChunk(*authenticator, raw, length))
       return false;
-    if (!authenticator.verify(place, compressed, raw, cipherLength, raw + cipherLength))
+    if (!authenticator->verify(place, compressed, raw, cipherLength, raw + cipherLength))
       throw XException(kDamagedError);
     stored.setCapacity(cipherLength);
   }
   Buffer plain;
-  if (!Enigma::DecryptUsingRC5(stored, plain, key.bytes(), MemberKey::kBytes) ||
-      plain.getCapacity() < kCheckLength || std::memcmp(plain.getConst(), kCheckBlock, kCheckLength) != 0) {
+  if (!decryptWithCheckBlock(stored, checked ? authenticator->cipherKey() : key.bytes(), plain)) {
     // Past its tag the chunk was made with this key.
     if (checked)
       throw XException(kDamagedError);
+    // A checked chunk cut down to the first layout opens under the checked layout's key.
+    if (opensWithCheckBlock(stored, ChunkAuthenticator(key.bytes(), MemberKey::kBytes).cipherKey()))
+      throw XException(kDamagedError);
     return false;
   }
-  stored.copyFrom(plain.getConst() + kCheckLength, plain.getCapacity() - uint32_t(kCheckLength));
+  stored.trade(plain);
   if (compressed) {
     try {
       uncompressChunk(stored);

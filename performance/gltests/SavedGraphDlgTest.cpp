@@ -190,12 +190,30 @@ TEST_F(SavedGraphDlgTest, AFileThatIsNoSavedGraphIsRefusedInABoxAndOpensNothing)
                                                 modify(root)->addChild("Data", dataOf({{"x", 1}}));
                                                 return root;
                                               }));
+  // A saved graph that carries a contact among its data, and one whose tree is a contact.
+  std::string const carrier = write("carrier.vpg", exportOf([&] {
+                                       xcptref<SmartObject> const root(new SmartObject());
+                                       modify(root)->addChild(MetaGraph::kMetaGraphs, usualTree());
+                                       xcptref<SmartObject> const data = dataOf({{"x", 1}});
+                                       modify(data)->addChild("Stowaway", xcptref<SmartObject>(new Contact()));
+                                       modify(root)->addChild("Data", data);
+                                       return root;
+                                     }));
+  std::string const contactTree = write("contact.vpg", exportOf([&] {
+                                           xcptref<SmartObject> const root(new SmartObject());
+                                           modify(root)->addChild(MetaGraph::kMetaGraphs, xcptref<SmartObject>(new Contact()));
+                                           modify(root)->addChild("Data", dataOf({{"x", 1}}));
+                                           return root;
+                                         }));
   struct Case
   {
     std::string path;
     char const* says;
   } const cases[] = {
     {folder + "/missing.vpg", "could not be read"},
+    {folder, "could not be read"},
+    {carrier, "is not a saved performance graph"},
+    {contactTree, "is not a saved performance graph"},
     {write("text.vpg", "a letter, not a graph\n"), "is not a saved performance graph"},
     {write("empty.vpg", ""), "is not a saved performance graph"},
     {noData, "is not a saved performance graph"},

@@ -1,5 +1,6 @@
 #include "skillsets/calendar/ZorbelDazizuzoSkill.h"
 
+#include "skillsets/calendar/CalendarSubscriptionFile.h"
 #include "skillsets/calendar/ZorbelDazizuzoDlg.h"
 
 #include "calendar/requests/CalendarRequestMessages.h"
@@ -10,7 +11,6 @@
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"
 #include "messengerdata/Outbox.h"
-#include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/Dispatcher.h"
@@ -23,9 +23,7 @@
 #include "windows/PReg.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QIcon>
-#include <QStringDecoder>
 #include <QTabWidget>
 
 char const* const ZorbelDazizuzoSkill::kName = "ZorbelDazizuzo";
@@ -44,34 +42,6 @@ char const* const ZorbelDazizuzoSkill::kRegistrationWarning =
 namespace
 {
 char const* const kExtension = "ici";
-
-// The three lines of a subscription file: calendar, owner, recipient; false for anything else.
-bool readSubscription(char const* path, XStringList& lines)
-{
-  QFile file(QString::fromUtf8(path));
-  if (!file.open(QIODevice::ReadOnly) || file.size() > ZorbelDazizuzoSkill::kMaxFileSize)
-    return false;
-  QByteArray const bytes = file.read(ZorbelDazizuzoSkill::kMaxFileSize + 1);
-  if (bytes.size() > ZorbelDazizuzoSkill::kMaxFileSize || bytes.contains('\0'))
-    return false;
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  QString const text = decoder.decode(bytes);
-  if (decoder.hasError())
-    return false;
-  // Split at line feeds only: a carriage return stays in its line; a last line feed ends the last line.
-  QList<QByteArray> parts = bytes.split('\n');
-  if (bytes.endsWith('\n'))
-    parts.removeLast();
-  if (parts.size() < 3)
-    return false;
-  for (int i = 0; i < 3; ++i) {
-    // Calendars are named owner~calendar: a "~" would name another one.
-    if (parts[i].isEmpty() || parts[i].contains(SmartPath::GetSeparator()))
-      return false;
-    lines.addLast(parts[i].constData());
-  }
-  return true;
-}
 
 void warn(char const* text)
 {
@@ -173,7 +143,7 @@ bool ZorbelDazizuzoSkill::handleMessage(char const* commandLine)
 bool ZorbelDazizuzoSkill::subscribeToCalendar(char const* path)
 {
   XStringList lines;
-  if (!readSubscription(path, lines)) {
+  if (!CalendarSubscriptionFile::Read(path, lines)) {
     warn(kInvalidFile);
     return false;
   }

@@ -20,8 +20,6 @@ public:
   static char const* const kInvalidFile;
   static char const* const kRegistrationTitle;
   static char const* const kRegistrationWarning;
-  // A subscription file is three short lines; anything larger is not one.
-  static constexpr qint64 kMaxFileSize = 64 * 1024;
 
   ZorbelDazizuzoSkill();
 

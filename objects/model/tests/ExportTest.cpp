@@ -102,17 +102,6 @@ std::string const kGoldenBody = "ExportTicket ticket\n" + kTicketMembers +
                                 "  SmartObject b\n"
                                 " }\n";
 
-// An export file around body, its header counting the lines as the exporter does.
-std::string exportFile(std::string const& body)
-{
-  size_t lines = 2;
-  for (char c : body)
-    lines += c == '\n';
-  char count[16];
-  std::snprintf(count, sizeof count, "%09zu", lines);
-  return "Version 20060406\nNumLines " + std::string(count) + "\n" + body;
-}
-
 std::string exported(xcptref<SmartObject> const& obj)
 {
   XString text;

@@ -6,7 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
+
+// An export file around body, its header counting the lines as the exporter does.
+inline std::string exportFile(std::string const& body)
+{
+  size_t lines = 2;
+  for (char c : body)
+    lines += c == '\n';
+  char count[16];
+  std::snprintf(count, sizeof count, "%09zu", lines);
+  return "Version 20060406\nNumLines " + std::string(count) + "\n" + body;
+}
 
 // A new, plain, transient object.
 inline xcptref<SmartObject> made()

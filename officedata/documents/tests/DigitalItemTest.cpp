@@ -234,6 +234,13 @@ TEST_F(DocumentTest, AChunkStoredByAnEarlierReleaseStillDecodes)
   std::string const file = TestFolder::make("earlier") + "/written";
   item->writeDataToFile(file.c_str(), nullptr);
   EXPECT_EQ(TestFolder::readFile(file), expected);
+
+  // Under another key it is another key's chunk, never a damaged one.
+  DigitalItem::SetEncryptionKey(kOtherKey);
+  Buffer content;
+  bool decoded = true;
+  EXPECT_EQ(failureOf([&] { decoded = item->getItem(content, 0); }), "");
+  EXPECT_FALSE(decoded);
 }
 
 TEST_F(DocumentTest, DamagedChunksGiveAClearFailureAndNeverAPartOfTheContent)
@@ -318,7 +325,7 @@ TEST_F(DocumentTest, ANewEncryptedItemRefusesEveryChangeOfItsStoredText)
     int chunk; // the chunk getItem refuses; -1: only the whole document is refused
     char const* failure = DigitalItem::kDamagedError;
   };
-  std::vector<Case> const cases = {
+  std::vector<Case> cases = {
       {"a bit of the IV", &mixed, [&](auto const& item) {
          std::string bytes = storedBytes(item, 1);
          bytes[0] ^= 1;
@@ -352,6 +359,30 @@ TEST_F(DocumentTest, ANewEncryptedItemRefusesEveryChangeOfItsStoredText)
          modify(item)->setItemSize(2 * DigitalItem::kChunkSize);
        }, 0},
   };
+  // Every tag and key check cut and the item marked as first written, with or without a change
+  // that the tags refuse: the chunks no longer decrypt under the member's key alone.
+  auto downgrade = [](std::function<void(xcptref<DigitalItem> const&)> const& change) {
+    return [=](xcptref<DigitalItem> const& item) {
+      for (uint32_t chunk = 0; chunk < item->getNumChunks(); ++chunk) {
+        std::string const bytes = storedBytes(item, chunk);
+        replaceStoredBytes(item, chunk, bytes.substr(0, bytes.size() - 40));
+      }
+      modify(item)->setValue(DigitalItem::kEncrypted, DigitalItem::kEncryptedUnchecked);
+      change(item);
+    };
+  };
+  std::vector<Case> const downgrades = {
+      {"cut down to the first layout", &mixed, downgrade([](auto const&) {}), 1},
+      {"cut down to the first layout, chunk 0 as well", &mixed, downgrade([](auto const&) {}), 0},
+      {"cut down, and a bit of the last block", &mixed, downgrade(flip(1, 1, 0x01)), 1},
+      {"cut down, and a bit in the middle", &mixed, downgrade(flip(1, 125000, 0x10)), 1},
+      {"cut down, and two whole chunks swapped", &whole, downgrade([](auto const& item) {
+         std::string const one = storedText(item, 1);
+         replaceStoredText(item, 1, storedText(item, 2));
+         replaceStoredText(item, 2, one);
+       }), 2},
+  };
+  cases.insert(cases.end(), downgrades.begin(), downgrades.end());
   std::string const folder = TestFolder::make("checked");
   std::string const target = folder + "/target";
   for (Case const& c : cases) {
