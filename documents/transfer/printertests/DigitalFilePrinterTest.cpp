@@ -8,6 +8,7 @@
 #include "documents/transfer/AppendScanAccessDlg.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/ImageFileException.h"
 #include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/transfer/SelectPrintDestinationDlg.h"
 #include "documents/transfer/SelectPrintTargetDlg.h"
@@ -15,6 +16,7 @@
 #include "documents/window/DigitalFileTreeView.h"
 #include "objects/model/SmartData.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/documents/DigitalFileAPI.h"
 #include "session/SharedText.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/ContactCentreStandIn.h"
@@ -411,9 +413,10 @@ TEST_F(DigitalFilePrinterTest, ImagesPrintInProcessOneAPageOnTheBestPaperAndGoTo
   try {
     printer.printImagesToPDF(images, 100, 100, QPrinter::Color);
     ADD_FAILURE() << "no error";
-  } catch (XException const& failure) {
+  } catch (ImageFileException const& failure) {
     EXPECT_EQ(std::string(failure.what()),
               "printImagesToPDF() failed: Image file \"" + files + "/missing.png\" cannot be loaded into QPixmap.");
+    EXPECT_EQ(std::string(failure.getPath().getConst()), files + "/missing.png");
   }
   // The handler served one job only: the next one waits in the print file for a destination.
   showDestinationDialog(false);
@@ -495,6 +498,33 @@ TEST_F(DigitalFilePrinterTest, ScannedBmpPagesBecomePngImagesAndBadOnesStopWithT
   std::string const page = image("w1.bmp", 8, 8, "BMP");
   EXPECT_EQ(scan({page}), "Error while scanning: failed while converting image.  Is the disk full?");
   EXPECT_TRUE(TestFolder::exists(page));
+}
+
+TEST_F(DigitalFilePrinterTest, AnEncryptedAccountsScanDeletesOnlyThePageWhoseImageDidNotLoad)
+{
+  openWindow();
+  DigitalFileAPI::AccountHasEncryptionKey(true);
+  std::string const other = files + "/notes";
+  TestFolder::writeFile(other, "kept");
+  // A name whose quote cuts the message's quoted name short at another file.
+  std::string const broken = other + "\" scan.png";
+  TestFolder::writeFile(broken, "not an image");
+  std::string const good = image("p1.png", 8, 8, "PNG");
+  XStringList pages;
+  pages.addLast(good.c_str());
+  pages.addLast(broken.c_str());
+  std::string error;
+  try {
+    window->storeScan(pages);
+  } catch (XException const& failure) {
+    error = failure.what();
+  }
+  DigitalFileAPI::AccountHasEncryptionKey(false);
+  EXPECT_EQ(error, "printImagesToPDF() failed: Image file \"" + broken + "\" cannot be loaded into QPixmap.");
+  EXPECT_FALSE(TestFolder::exists(broken));
+  EXPECT_EQ(TestFolder::readFile(other), "kept");
+  EXPECT_TRUE(TestFolder::exists(good));
+  EXPECT_TRUE(handedJob.empty());
 }
 
 TEST_F(DigitalFilePrinterTest, WithoutAWindowTheTargetDialogWaitsAndOkFilesTheJobIntoTheWindowActivatedMeanwhile)
