@@ -1,5 +1,7 @@
 #include "tests/support/UntouchedFiles.h"
 
+#include "tests/support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -58,6 +60,17 @@ std::vector<std::string> UntouchedFiles::opened()
     if (fifo.opened)
       paths.push_back(fifo.path);
   return paths;
+}
+
+std::string UntouchedFiles::backgroundsPage(std::string const& folder)
+{
+  std::string const picture = folder + "/picture.png";
+  std::string const fifo = folder + "/wait.png";
+  TestFolder::writeFile(picture, "\x89PNG\r\n\x1a\n");
+  watchFile(picture);
+  makeFifo(fifo);
+  return "<body background=\"" + fifo + "\"><table background=\"" + picture + "\" width=\"300\"><tr><td background=\"" +
+         fifo + "\">cell</td></tr></table><p style=\"background-image: url(" + picture + ")\">styled</p></body>";
 }
 
 void UntouchedFiles::releaseReaders()

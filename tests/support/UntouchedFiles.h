@@ -24,6 +24,10 @@ public:
   // The watched paths that were opened since they were watched, each once, in the order watched.
   std::vector<std::string> opened();
 
+  // Rich text that names a new regular file and a new FIFO in folder, both watched, as the
+  // backgrounds of its body, a table, a cell and a paragraph's style; the cell reads "cell".
+  std::string backgroundsPage(std::string const& folder);
+
 private:
   struct Fifo
   {
