@@ -20,6 +20,7 @@
 #include "session/SharedText.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/UntouchedFiles.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
 #include "windows/HiddenWindow.h"
@@ -328,6 +329,13 @@ TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindows
   spool("empty.pdf", "");
   spool("half.pdf", job.substr(0, job.size() / 2));
   spool("odd\x01name.pdf", job);
+  // Nor a link to a complete job, nor a FIFO: neither is ever opened.
+  std::string const elsewhere = files + "/elsewhere.pdf";
+  TestFolder::writeFile(elsewhere, job);
+  ASSERT_EQ(symlink(elsewhere.c_str(), (spoolFolder() + "/linked.pdf").c_str()), 0);
+  UntouchedFiles untouched;
+  untouched.watchFile(elsewhere);
+  untouched.makeFifo(spoolFolder() + "/wait.pdf");
   spool("job_7-report.pdf", job);
 
   ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); }));
@@ -336,9 +344,10 @@ TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindows
   std::string const printFolder = DigitalFilePrinter::Get().getPrintFolder().getConst();
   EXPECT_EQ(TestFolder::readFile(printFolder + "/0/" + kJobName), job);
   EXPECT_FALSE(TestFolder::exists(spoolFolder() + "/job_7-report.pdf"));
-  for (char const* kept : {"notes.pdf", "empty.pdf", "half.pdf", "odd\x01name.pdf"})
+  for (char const* kept : {"notes.pdf", "empty.pdf", "half.pdf", "odd\x01name.pdf", "linked.pdf", "wait.pdf"})
     EXPECT_TRUE(TestFolder::exists(spoolFolder() + "/" + kept)) << kept;
   EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFile().getConst()), "");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(DigitalFilePrinterTest, JobsOfOtherProgramsAndOfThePrintCommandComeThroughThePrintQueue)
