@@ -1,5 +1,7 @@
 #include "controls/LegacyTextEdit.h"
 
+#include "controls/ProgramResourceDocument.h"
+
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -10,6 +12,8 @@ LegacyTextEdit::LegacyTextEdit(QWidget* parent, char const* name)
 {
   if (name)
     setObjectName(QString::fromUtf8(name));
+  // Editors are given and pasted text from outside.
+  ProgramResourceDocument::InstallIn(this);
 }
 
 LegacyTextEdit::LegacyTextEdit(QString const& text, QString const&, QWidget* parent, char const* name)

@@ -1,5 +1,7 @@
 #include "guides/GettingStartedDlgBase.h"
 
+#include "controls/ProgramResourceDocument.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,6 +16,7 @@ GettingStartedDlgBase::GettingStartedDlgBase(QWidget* parent, char const* name, 
 
   mBrowser = new QTextBrowser(this);
   mBrowser->setObjectName(QStringLiteral("mBrowser"));
+  ProgramResourceDocument::InstallIn(mBrowser);
   QPalette palette = mBrowser->palette();
   palette.setColor(QPalette::Window, QColor(64, 128, 128));
   mBrowser->setPalette(palette);

@@ -1,5 +1,6 @@
 #include "marketplace/MarketplaceDlgBase.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ MarketplaceDlgBase::MarketplaceDlgBase(QWidget* parent, char const* name, Qt::Wi
 
   browser = new QTextBrowser(central);
   browser->setObjectName(QStringLiteral("browser"));
+  ProgramResourceDocument::InstallIn(browser);
   browser->setPalette(BrowserPalette());
   // A clicked link goes to the slot; where it leads is the deriving window's choice.
   browser->setOpenLinks(false);

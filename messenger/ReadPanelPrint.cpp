@@ -2,6 +2,7 @@
 // layout below serves a printing thread of its own.
 #include "messenger/ReadPanel.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "platform/modal/ModalQuestion.h"
 #include "platform/nembry/MshtmlLibrary.h"
 #include "session/Message.h"
@@ -33,7 +34,7 @@ void ReadPanel::PrintMessage(QWidget* widget, QPrinter& printer, QPainter& paint
   QRect const body(marginX, marginY, printer.width() - 2 * marginX, printer.height() - 2 * marginY);
   QFont font(edit->font());
   font.setPointSize(11);
-  QTextDocument document;
+  ProgramResourceDocument document;
   document.documentLayout()->setPaintDevice(&printer);
   document.setDefaultFont(font);
   document.setDefaultStyleSheet(edit->document()->defaultStyleSheet());

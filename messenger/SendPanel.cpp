@@ -1,5 +1,6 @@
 #include "messenger/SendPanel.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "messenger/MessengerHelp.h"
 #include "messenger/MessengerPageEvent.h"
 #include "messenger/MsgrSettingsDlg.h"
@@ -76,7 +77,7 @@ int rowOfFamily(QComboBox const* list, QString const& family)
 // The text of a rich-text document as the plain rendition gives it.
 QString plainTextOf(QString const& html)
 {
-  QTextDocument document;
+  ProgramResourceDocument document;
   document.setHtml(html);
   return document.toPlainText();
 }

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <strings.h>
 
 namespace {
 
@@ -525,6 +526,13 @@ XString ServerComm::GetRemoteURLprefix()
   XString prefix(secure ? "https://" : "http://");
   prefix << address.getConst();
   return prefix;
+}
+
+bool ServerComm::IsServiceAddress(char const* address)
+{
+  XString own = GetRemoteURLprefix();
+  own << "/";
+  return address && strncasecmp(address, own.getConst(), own.getLength()) == 0;
 }
 
 void ServerComm::OverrideRemoteServerPort(char const* address)

@@ -164,6 +164,10 @@ public:
   // "https://" and the address whenever TLS is on (SSLswitch), whatever its port, and for a ":443"
   // address; "http://host:port" otherwise. The port ":443" is left out.
   static XString GetRemoteURLprefix();
+  // Whether address is a page of the service itself: GetRemoteURLprefix() and "/" begin it (the
+  // scheme and host in any case), so that the scheme, the host and the port are the service's.
+  // Only such an address may be given the member's session.
+  static bool IsServiceAddress(char const* address);
   static void OverrideRemoteServerPort(char const* address);
   static bool WasServerPortOverridden();
   // Applies "-s address" of the command line.

@@ -1,5 +1,6 @@
 #include "performance/ReportDisplayDlgBase.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QAction>
@@ -37,6 +38,7 @@ ReportDisplayDlgBase::ReportDisplayDlgBase(QWidget* parent, char const* name, Qt
   ReportDisplayDlgBaseLayout->setSpacing(6);
   mTextBrowser = new QTextBrowser(central);
   mTextBrowser->setObjectName(QStringLiteral("mTextBrowser"));
+  ProgramResourceDocument::InstallIn(mTextBrowser);
   // Links are the window's to follow, never the browser's.
   mTextBrowser->setOpenLinks(false);
   ReportDisplayDlgBaseLayout->addWidget(mTextBrowser);

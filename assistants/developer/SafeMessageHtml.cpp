@@ -1,5 +1,7 @@
 #include "assistants/developer/SafeMessageHtml.h"
 
+#include "controls/ProgramResourceDocument.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,7 +27,7 @@ void select(QTextCursor& cursor, QTextFragment const& fragment)
 
 QString SafeMessageHtml::Reduce(QString const& html)
 {
-  QTextDocument document;
+  ProgramResourceDocument document;
   document.setHtml(html);
   std::vector<QTextFragment> images;
   std::vector<QTextFragment> links;

@@ -1,5 +1,6 @@
 #include "binder/window/VAZerazavDlgBase.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "controls/QtListView.h"
 #include "binder/window/FormRow.h"
 #include "controls/QtMIMEfactory.h"
@@ -64,6 +65,8 @@ QTextBrowser* makeBrowser(QWidget* parent, char const* name)
 {
   auto* browser = new QTextBrowser(parent);
   browser->setObjectName(QString::fromUtf8(name));
+  // The statistics are the service's text.
+  ProgramResourceDocument::InstallIn(browser);
   return browser;
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/QtPrinter.h"
 #include "documents/transfer/AppendScanAccessDlg.h"
+#include "documents/transfer/ImageFileException.h"
 #include "documents/transfer/PDFdigitalItemAccessDlg.h"
 #include "documents/transfer/SelectPrintTargetDlg.h"
 #include "documents/window/DigitalFileDlg.h"
@@ -312,7 +313,8 @@ void DigitalFilePrinter::printImagesToPDF(XStringList const& images, unsigned lo
   auto load = [colorMode](char const* path) {
     QImage image;
     if (!image.load(QString::fromUtf8(path)))
-      throw XException() << "printImagesToPDF() failed: Image file \"" << path << "\" cannot be loaded into QPixmap.";
+      throw ImageFileException(path) << "printImagesToPDF() failed: Image file \"" << path
+                                     << "\" cannot be loaded into QPixmap.";
     return colorMode == QPrinter::GrayScale ? image.convertToFormat(QImage::Format_Grayscale8) : image;
   };
   // All are read before the job begins, so an unreadable one leaves no half-printed job.

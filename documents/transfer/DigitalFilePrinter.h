@@ -55,7 +55,8 @@ public:
   DigitalFilePath getScanCacheDir();
   // pages: BMP files in page order; they become PNG files beside them for the server to add.
   void appendBMPsToPDF(QWidget* parent, XStringList const& pages);
-  // One image a page, to the virtual printer.
+  // One image a page, to the virtual printer. An image that does not load throws
+  // ImageFileException naming it.
   void printImagesToPDF(XStringList const& images, unsigned long xResolution, unsigned long yResolution,
                         QPrinter::ColorMode colorMode);
   void printImageToPDF(char const* image, unsigned long xResolution, unsigned long yResolution,

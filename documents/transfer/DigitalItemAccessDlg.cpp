@@ -13,6 +13,7 @@
 #include "documents/transfer/TransferWanted.h"
 #include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
+#include "network/ServerComm.h"
 #include "objectwidgets/SmartEvent.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/ContactItem.h"
@@ -482,11 +483,12 @@ void DigitalItemAccessDlg::handleOperationAnswer(QEvent* event)
     mPath.setContactID(answer->getXString("ContactID", "").getConst());
     mWritable = answer->getUint8("Writable", 0) != 0;
     mIsForm = answer->getUint8("IsForm", 0) != 0;
-    if (mIsForm) {
+    // Only a form page of the service itself is given the member's session.
+    XString const form = mItem->getXString(GetDigitalItemMessage::kFormURL, "");
+    if (mIsForm && ServerComm::IsServiceAddress(form.getConst())) {
       MemberIdentity const identity;
       DadavediVuraraAPI api(identity.db, identity.member.getConst(), identity.password.getConst());
-      QString const address = qs(mItem->getXString(GetDigitalItemMessage::kFormURL, "")) + "&sessionID=" +
-                              qs(api.retrieveAuthenticatedSessionID());
+      QString const address = qs(form) + "&sessionID=" + qs(api.retrieveAuthenticatedSessionID());
       modify(mItem)->setValue(GetDigitalItemMessage::kFormURL, address.toUtf8().constData());
     }
     executeOpen(mItem);

@@ -354,12 +354,8 @@ void OpenFileManager::writeToDataFile(xcptref<DigitalItem> item, QString& localF
   QFileInfo const info(localFile);
   std::unique_ptr<XString2XStringMap> tokens;
   if (info.suffix().compare(QStringLiteral("url"), Qt::CaseInsensitive) == 0) {
-    long sessionID = 0;
-    XString password;
-    Authenticator::GetAuthenticatedSessionID(db, sessionID, password);
     tokens = std::make_unique<XString2XStringMap>();
     tokens->setAt("#GetRemoteURLprefix#", ServerComm::GetRemoteURLprefix());
-    tokens->setAt("#SessionID#", QByteArray::number(qlonglong(sessionID)).constData());
   }
   LocalName::WriteFile(localFile.toUtf8().constData(), true,
                        [&](char const* scratch) { item->writeDataToFile(scratch, tokens.get()); });
@@ -391,6 +387,14 @@ void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& na
   try {
     if (address.isEmpty())
       throw XException("The shortcut names no address.");
+    QString session;
+    if (ServerComm::IsServiceAddress(address.toUtf8().constData())) {
+      long sessionID = 0;
+      XString password;
+      Authenticator::GetAuthenticatedSessionID(db, sessionID, password);
+      session = QString::number(qlonglong(sessionID));
+    }
+    address.replace(QStringLiteral("#SessionID#"), session);
     HTMLcontent::OpenPageInBrowser(address.toUtf8().constData());
   } catch (XException const& error) {
     information("file Open", QStringLiteral("Error opening File: ") + QString::fromUtf8(error.what()));
@@ -446,7 +450,7 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
       SmartTransaction reading(db);
       writeToDataFile(item, writeTo);
     }
-    // The shortcut's copy carries the member's session: it goes before anything else can fail.
+    // A shortcut is opened in the browser, and its copy goes at once.
     if (QFileInfo(localPath).suffix().toLower() == QStringLiteral("url")) {
       openAddress(path, native);
       return;

@@ -63,7 +63,8 @@ public:
   void retrieveFolder(DigitalFilePath const& path, QString localFolder, bool recursive, bool readOnly,
                       QString const& stateFileOf, XStringList* localFiles);
   void retrieveFile(DigitalFilePath const& path, QString localFile, bool readOnly, QString const&, XStringList*);
-  // Writes the item's content to the file, mode 0600; a ".url" file with its tokens replaced.
+  // Writes the item's content to the file, mode 0600; a ".url" file with the service's address
+  // in place of "#GetRemoteURLprefix#".
   void writeToDataFile(xcptref<DigitalItem> item, QString& localFile);
   // Removes a local file, or a local folder when it is empty.
   void deleteLocal(char const* localPath);
@@ -102,8 +103,9 @@ private:
   SmartPath crcRecordPath() const;
   // Makes the folders of a local path below the base folder, one checked name at a time.
   void makeFoldersOf(QString const& localPath);
-  // The ".url" item: its address goes to the browser; the copy, which carries the member's
-  // session, is deleted at once.
+  // The ".url" item: its address goes to the browser, and the copy is deleted at once. Its
+  // "#SessionID#" becomes the member's session on a page of the service itself, and nothing on
+  // any other address.
   void openAddress(DigitalFilePath const& path, QString const& nativePath);
   // Releases the item's edit lock in the store; errors are ignored.
   void releaseLock(DigitalFilePath const& path);

@@ -372,8 +372,8 @@ protected:
   // ---- Rights, padlocks, opening, printing and scanning ----
   // Replaces the window's copy of the member's compiled padlocks with a fresh one.
   void recompilePadlocks();
-  // The scanned pages through the virtual PDF printer; a failure deletes the image file it
-  // names and is thrown on.
+  // The scanned pages through the virtual PDF printer; the page whose image does not load is
+  // deleted and its failure thrown on.
   void handleEncryptionKeyScan(XStringList& imageFiles);
   void updatePadlockButtonUI();
   // Opens a list row: a project folder in the host, another folder in the tree, a document in

@@ -4,6 +4,7 @@
 #include "documents/window/DigitalFileDlg.h"
 
 #include "documents/transfer/DigitalFilePrinter.h"
+#include "documents/transfer/ImageFileException.h"
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/PadlockAction.h"
@@ -28,7 +29,6 @@
 #include <QColor>
 #include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QToolButton>
 
 #include <algorithm>
@@ -169,12 +169,9 @@ void DigitalFileDlg::handleEncryptionKeyScan(XStringList& imageFiles)
     scanner.getLastScanColorMode() == TwainDataSourceManager::kColor ? QPrinter::Color : QPrinter::GrayScale;
   try {
     DigitalFilePrinter::Get().printImagesToPDF(imageFiles, horizontal, vertical, mode);
-  } catch (XException const& failure) {
+  } catch (ImageFileException const& failure) {
     // The page that failed is of no further use; the others stay for another try.
-    static QRegularExpression const named(QStringLiteral("Image file \"([^\"]+)\""));
-    QRegularExpressionMatch const match = named.match(QString::fromUtf8(failure.what()));
-    if (match.hasMatch())
-      QFile::remove(match.captured(1));
+    QFile::remove(QString::fromUtf8(failure.getPath().getConst()));
     throw XException() << failure.what();
   }
   updateCmdUI();

@@ -3,6 +3,8 @@
 #include "guides/GettingStartedDlgBase.h"
 
 #include "tests/support/WidgetTestSupport.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/TestFolder.h"
 
 #include <QLayout>
 #include <QTest>
@@ -60,4 +62,16 @@ TEST(GettingStartedDlgBaseTest, AClickedLinkReachesTheSlotAndIsNotFollowed)
   plain.mBrowser->setHtml(before);
   plain.linkClicked(QStringLiteral("vesk://start/contacts"));
   EXPECT_EQ(plain.mBrowser->toHtml(), before);
+}
+
+TEST(GettingStartedDlgBaseTest, APageReadsNoFileThatItsBackgroundsName)
+{
+  ensureWidgetApplication();
+  UntouchedFiles untouched;
+  GettingStartedDlgBase page;
+  page.mBrowser->setHtml(QString::fromStdString(untouched.backgroundsPage(TestFolder::make("named"))));
+  page.show();
+  saveScreenshot(page, "backgrounds");
+  EXPECT_TRUE(page.mBrowser->toPlainText().contains(QStringLiteral("cell")));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }

@@ -3,6 +3,8 @@
 #include "marketplace/MarketplaceDlgBase.h"
 
 #include "tests/support/WidgetTestSupport.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/TestFolder.h"
 
 #include <QAction>
 #include <QLayout>
@@ -34,6 +36,18 @@ QPoint firstLinkPoint(QTextBrowser& browser)
     cursor.movePosition(QTextCursor::NextCharacter);
   cursor.movePosition(QTextCursor::NextCharacter);
   return browser.cursorRect(cursor).center() - QPoint(3, 0);
+}
+
+TEST(MarketplaceDlgBaseTest, APageReadsNoFileThatItsBackgroundsName)
+{
+  ensureWidgetApplication();
+  UntouchedFiles untouched;
+  MarketplaceDlgBase form;
+  form.browser->setHtml(QString::fromStdString(untouched.backgroundsPage(TestFolder::make("named"))));
+  form.show();
+  saveScreenshot(form, "backgrounds");
+  EXPECT_TRUE(form.browser->toPlainText().contains(QStringLiteral("cell")));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST(MarketplaceDlgBaseTest, TheFormsWidgetsNamesAndPalette)

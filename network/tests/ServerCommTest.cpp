@@ -566,6 +566,31 @@ TEST(ServiceAddressTest, PrefixIsHttpsWheneverTLSIsOn)
   ServerComm::MremoteServerPort = "";
 }
 
+TEST(ServiceAddressTest, OnlyAPageOfTheServicesOwnSchemeHostAndPortIsTheService)
+{
+  ServerComm::OverrideRemoteServerPort("service.example.com:8080");
+  struct Case
+  {
+    char const* address;
+    bool own;
+  } const cases[] = {
+    {"https://service.example.com:8080/page?s=1", true},
+    {"HTTPS://Service.Example.com:8080/", true},
+    {"https://service.example.com:8080", false},
+    {"https://service.example.com:8080.collector.example/x", false},
+    {"https://service.example.com:80801/x", false},
+    {"https://service.example.com:8080@collector.example/x", false},
+    {"http://service.example.com:8080/page", false},
+    {"https://service.example.com/page", false},
+    {"https://collector.example/x?s=https://service.example.com:8080/", false},
+    {"", false},
+  };
+  for (Case const& c : cases)
+    EXPECT_EQ(ServerComm::IsServiceAddress(c.address), c.own) << c.address;
+  EXPECT_FALSE(ServerComm::IsServiceAddress(nullptr));
+  ServerComm::MremoteServerPort = "";
+}
+
 TEST(ServiceAddressTest, AddressIsTheSettingUnlessFoundOverVerifiedTLS)
 {
   // In the clear ("--nossl"), the default address is taken as it is written.

@@ -3,6 +3,8 @@
 #include "platform/plenmor/HTMLpage.h"
 #include "skillsdk/FindDlg.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/TestFolder.h"
 
 #include <QAction>
 #include "controls/QtComboBox.h"
@@ -123,6 +125,17 @@ TEST_F(ReportDisplayDlgTest, TheFormHasItsToolBarActionsTextsAndKeys)
       EXPECT_TRUE(tools[i]->isSeparator()) << i;
   window.show();
   saveScreenshot(window, "report");
+}
+
+TEST_F(ReportDisplayDlgTest, AReportReadsNoFileThatItsBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const report = untouched.backgroundsPage(TestFolder::make("named"));
+  ReportWindow window(report.c_str());
+  window.show();
+  saveScreenshot(window, "backgrounds");
+  EXPECT_TRUE(window.mTextBrowser->toPlainText().contains(QStringLiteral("cell")));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(ReportDisplayDlgTest, OnlyMarkersAloneOnTheirLinesBecomePrintablePageBreaks)

@@ -1,5 +1,6 @@
 #include "platform/nembry/MshtmlLibrary.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "platform/modal/ModalQuestion.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ XString MshtmlLibrary::PrintHtml(XString& html, bool prompt, char const* title, 
   // opening for appending leaves any former file as it was.
   if (!printer.outputFileName().isEmpty() && !QFile(printer.outputFileName()).open(QIODevice::Append))
     return XString("The document could not be printed.");
-  QTextDocument document;
+  ProgramResourceDocument document;
   document.setHtml(QString::fromUtf8(html.getConst()));
   document.print(&printer);
   if (!printer.isValid())

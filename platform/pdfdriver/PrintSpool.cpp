@@ -1,6 +1,7 @@
 #include "platform/pdfdriver/PrintSpool.h"
 
 #include "platform/pdfdriver/DriverEvents.h"
+#include "utility/OwnRegularFile.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -19,7 +20,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <vector>
 
 int PrintSpool::MsettleMs = 500;
@@ -31,23 +31,20 @@ bool hasControlCharacters(QString const& name)
   return std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// The first bytes and the last kilobyte of the file.
-bool readEnds(std::string const& path, std::string& head, std::string& tail)
+// The first bytes and the last kilobyte of the file, read only from a regular file of this user.
+bool readEnds(OwnRegularFile const& file, std::string& head, std::string& tail)
 {
-  std::ifstream file(path, std::ios::binary);
-  if (!file)
+  if (!file.isTaken())
     return false;
-  head.resize(5);
-  file.read(head.data(), 5);
-  head.resize(size_t(file.gcount()));
-  file.clear();
-  file.seekg(0, std::ios::end);
-  std::streamoff const size = file.tellg();
-  std::streamoff const from = std::max<std::streamoff>(0, size - 1024);
-  file.seekg(from);
+  off_t const size = file.status().st_size;
+  head.resize(size_t(std::min<off_t>(size, 5)));
+  ssize_t const headRead = pread(file.descriptor(), head.data(), head.size(), 0);
+  head.resize(size_t(std::max<ssize_t>(headRead, 0)));
+  off_t const from = std::max<off_t>(0, size - 1024);
   tail.resize(size_t(size - from));
-  file.read(tail.data(), size - from);
-  return true;
+  ssize_t const tailRead = pread(file.descriptor(), tail.data(), tail.size(), from);
+  tail.resize(size_t(std::max<ssize_t>(tailRead, 0)));
+  return headRead >= 0 && tailRead >= 0;
 }
 
 } // namespace
@@ -97,17 +94,15 @@ QString PrintSpool::refusal(QString const& name, std::string const& path) const
   QString const shown = QStringLiteral("the print spool file \"%1\"").arg(name);
   if (hasControlCharacters(name))
     return QStringLiteral("a print spool file whose name holds control characters is left where it is.");
-  struct stat status {};
-  if (lstat(path.c_str(), &status) != 0)
+  OwnRegularFile const file(path.c_str());
+  if (file.refusal() == OwnRegularFile::kMissing)
     return {};
-  if (!S_ISREG(status.st_mode))
-    return shown + QStringLiteral(" is not a regular file; it is left where it is.");
-  if (status.st_uid != geteuid())
-    return shown + QStringLiteral(" belongs to another user; it is left where it is.");
+  if (char const* const because = file.refusedBecause())
+    return shown + QStringLiteral(" %1; it is left where it is.").arg(QLatin1String(because));
   if (!name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
     return shown + QStringLiteral(" is not a PDF file; it is left where it is.");
   std::string head, tail;
-  if (status.st_size >= 5 && readEnds(path, head, tail) && head != "%PDF-")
+  if (file.status().st_size >= 5 && readEnds(file, head, tail) && head != "%PDF-")
     return shown + QStringLiteral(" is not a PDF file; it is left where it is.");
   return {};
 }
@@ -115,7 +110,7 @@ QString PrintSpool::refusal(QString const& name, std::string const& path) const
 bool PrintSpool::isComplete(std::string const& path) const
 {
   std::string head, tail;
-  if (!readEnds(path, head, tail) || head != "%PDF-" || tail.find("%%EOF") == std::string::npos)
+  if (!readEnds(OwnRegularFile(path.c_str()), head, tail) || head != "%PDF-" || tail.find("%%EOF") == std::string::npos)
     return false;
   try {
     QPDF pdf;

@@ -82,6 +82,9 @@ public:
   // Intake. The file-iteration callback over an "in" folder (window: this window).
   static void InFileCB(char const* fileName, void const* window);
   void processInFile(char const* fileName);
+  // Whether the "in" folder's file at path is one to take: a regular file of the member, never
+  // a link or a FIFO; any other stays where it is, logged once.
+  bool isOwnRegularFile(XString const& path, char const* fileName);
   bool checkPDFfile(char const* fileName);
   void separateDocument(char const* sourcePath, char const* workFolder);
   bool savePageImage(int page, XString& path);

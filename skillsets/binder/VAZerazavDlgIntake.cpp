@@ -14,6 +14,7 @@
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
+#include "utility/OwnRegularFile.h"
 
 #include <QCheckBox>
 #include <QTextBrowser>
@@ -33,12 +34,12 @@ void VAZerazavDlg::processInFile(char const* fileName)
   // A configuration without both folders would put files relative to wherever the program runs.
   if (getInFolder().isEmpty() || getOutFolder().isEmpty())
     return;
-  if (!checkPDFfile(fileName))
+  XString source = getInFolder();
+  FileFP::AddFilename(source, fileName);
+  if (!isOwnRegularFile(source, fileName) || !checkPDFfile(fileName))
     return;
   XString const originals = getOriginalsFolder();
   FileFP::CreateDiskDirectory(originals, true);
-  XString source = getInFolder();
-  FileFP::AddFilename(source, fileName);
   XString stored = originals;
   FileFP::AddFilename(stored, fileName);
   // A file that cannot be moved aside stays for the next look.
@@ -85,6 +86,16 @@ void VAZerazavDlg::passOnUnreadable(XString const& storedPath, char const* fileN
   if (HTMLcontent::RenameUniqueFile(storedPath, target) >= 0)
     log(escaped(fileName) +
         QStringLiteral(" cannot be read as a PDF file. Moving to output folder."));
+}
+
+bool VAZerazavDlg::isOwnRegularFile(XString const& path, char const* fileName)
+{
+  OwnRegularFile const file(path.getConst());
+  char const* const because = file.refusedBecause();
+  reportOnce(std::string("in:") + path.getConst(),
+             because ? escaped(fileName) + QStringLiteral(" %1; it is left where it is.").arg(QLatin1String(because))
+                     : QString());
+  return !because && file.refusal() != OwnRegularFile::kMissing;
 }
 
 bool VAZerazavDlg::checkPDFfile(char const* fileName)

@@ -1,5 +1,6 @@
 #include "workflow/inbox/NoteListView.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "workflow/inbox/TimeSpentDlg.h"
 
 #include "controls/QtMIMEfactory.h"
@@ -448,7 +449,7 @@ bool NoteListView::IsAllowedLink(QString const& address)
 XString NoteListView::SafeCommentsHTML(XString const& comments)
 {
   QString const text = QString::fromUtf8(comments.getConst());
-  QTextDocument document;
+  ProgramResourceDocument document;
   if (Qt::mightBeRichText(text))
     document.setHtml(text);
   else

@@ -1,5 +1,6 @@
 #include "workflow/inbox/TaskDetailsPane.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "workflow/inbox/NoteListView.h"
 
 #include "controls/LegacyListViewItem.h"
@@ -60,6 +61,7 @@ TaskDetailsPane::TaskDetailsPane(QWidget* parent, char const* name) : QTextBrows
 {
   if (name)
     setObjectName(QString::fromUtf8(name));
+  ProgramResourceDocument::InstallIn(this);
   // Links are the pane's to follow: following one in place would replace the details.
   setOpenLinks(false);
   initializeTaskDetailActions();

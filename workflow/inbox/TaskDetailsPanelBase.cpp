@@ -1,5 +1,6 @@
 #include "workflow/inbox/TaskDetailsPanelBase.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TimeFormParts.h"
 #include "workflow/templates/ActionListView.h"
@@ -280,6 +281,7 @@ TaskDetailsPanelBase::TaskDetailsPanelBase(QWidget* parent, char const* name, Qt
   mTaskNotesList->setRootIsDecorated(true);
   mTaskNotesSplitter->addWidget(mTaskNotesList);
   mTaskDetailsNoteDisplay = detailsNamed(new QTextBrowser(mTaskNotesSplitter), "mTaskDetailsNoteDisplay");
+  ProgramResourceDocument::InstallIn(mTaskDetailsNoteDisplay);
   QPalette grey = mTaskDetailsNoteDisplay->palette();
   grey.setColor(QPalette::Base, QColor(212, 208, 200));
   mTaskDetailsNoteDisplay->setPalette(grey);

@@ -1,5 +1,6 @@
 #include "workflow/projects/ProjectDetailsPanelBase.h"
 
+#include "controls/ProgramResourceDocument.h"
 #include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/inbox/TimeFormParts.h"
@@ -292,6 +293,7 @@ void ProjectDetailsPanelBase::buildOtherPages()
   setUpList(mProjectNotesList, noteColumns(), LegacyListView::Multi, true);
   mProjectNotesSplitter->addWidget(mProjectNotesList);
   mProjectDetailsNoteDisplay = projectNamed(new QTextBrowser(mProjectNotesSplitter), "mProjectDetailsNoteDisplay");
+  ProgramResourceDocument::InstallIn(mProjectDetailsNoteDisplay);
   QPalette grey = mProjectDetailsNoteDisplay->palette();
   grey.setColor(QPalette::Base, QColor(212, 208, 200));
   mProjectDetailsNoteDisplay->setPalette(grey);

@@ -11,6 +11,9 @@
 #include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "session/Message.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "utility/PTime.h"
 #include "utility/XStringList.h"
 #include "workflow/requests/StartProjectMessage.h"
@@ -144,6 +147,16 @@ TEST_F(DocumentReviewWizardTest, OnlyAMessageFillsThePagesAndItsTextIsMadeSafe)
   // An empty mail leaves an empty description.
   DocumentReviewWizard* const empty = open(message("Empty", ""));
   EXPECT_EQ(empty->mSummary->text(), "Empty");
+}
+
+TEST_F(DocumentReviewWizardTest, AMessageReadsNoFileThatItsBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const body = untouched.backgroundsPage(TestFolder::make("named"));
+  DocumentReviewWizard* const wizard = open(message("Backgrounds", body.c_str()));
+  saveScreenshot(*wizard, "backgrounds");
+  EXPECT_TRUE(wizard->projectDescriptionEditor()->getTextField()->toPlainText().contains(QStringLiteral("cell")));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(DocumentReviewWizardTest, EachReviewerGetsACopyOfTheTaskShownAndMembersOnly)

@@ -8,6 +8,7 @@
 #include "documents/transfer/AppendScanAccessDlg.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/ImageFileException.h"
 #include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/transfer/SelectPrintDestinationDlg.h"
 #include "documents/transfer/SelectPrintTargetDlg.h"
@@ -15,9 +16,11 @@
 #include "documents/window/DigitalFileTreeView.h"
 #include "objects/model/SmartData.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/documents/DigitalFileAPI.h"
 #include "session/SharedText.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/UntouchedFiles.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
 #include "windows/HiddenWindow.h"
@@ -330,6 +333,13 @@ TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindows
   spool("empty.pdf", "");
   spool("half.pdf", job.substr(0, job.size() / 2));
   spool("odd\x01name.pdf", job);
+  // Nor a link to a complete job, nor a FIFO: neither is ever opened.
+  std::string const elsewhere = files + "/elsewhere.pdf";
+  TestFolder::writeFile(elsewhere, job);
+  ASSERT_EQ(symlink(elsewhere.c_str(), (spoolFolder() + "/linked.pdf").c_str()), 0);
+  UntouchedFiles untouched;
+  untouched.watchFile(elsewhere);
+  untouched.makeFifo(spoolFolder() + "/wait.pdf");
   spool("job_7-report.pdf", job);
 
   ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); }));
@@ -338,9 +348,10 @@ TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindows
   std::string const printFolder = DigitalFilePrinter::Get().getPrintFolder().getConst();
   EXPECT_EQ(TestFolder::readFile(printFolder + "/0/" + kJobName), job);
   EXPECT_FALSE(TestFolder::exists(spoolFolder() + "/job_7-report.pdf"));
-  for (char const* kept : {"notes.pdf", "empty.pdf", "half.pdf", "odd\x01name.pdf"})
+  for (char const* kept : {"notes.pdf", "empty.pdf", "half.pdf", "odd\x01name.pdf", "linked.pdf", "wait.pdf"})
     EXPECT_TRUE(TestFolder::exists(spoolFolder() + "/" + kept)) << kept;
   EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFile().getConst()), "");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(DigitalFilePrinterTest, JobsOfOtherProgramsAndOfThePrintCommandComeThroughThePrintQueue)
@@ -415,9 +426,10 @@ TEST_F(DigitalFilePrinterTest, ImagesPrintInProcessOneAPageOnTheBestPaperAndGoTo
   try {
     printer.printImagesToPDF(images, 100, 100, QPrinter::Color);
     ADD_FAILURE() << "no error";
-  } catch (XException const& failure) {
+  } catch (ImageFileException const& failure) {
     EXPECT_EQ(std::string(failure.what()),
               "printImagesToPDF() failed: Image file \"" + files + "/missing.png\" cannot be loaded into QPixmap.");
+    EXPECT_EQ(std::string(failure.getPath().getConst()), files + "/missing.png");
   }
   // The handler served one job only: the next one waits in the print file for a destination.
   showDestinationDialog(false);
@@ -499,6 +511,33 @@ TEST_F(DigitalFilePrinterTest, ScannedBmpPagesBecomePngImagesAndBadOnesStopWithT
   std::string const page = image("w1.bmp", 8, 8, "BMP");
   EXPECT_EQ(scan({page}), "Error while scanning: failed while converting image.  Is the disk full?");
   EXPECT_TRUE(TestFolder::exists(page));
+}
+
+TEST_F(DigitalFilePrinterTest, AnEncryptedAccountsScanDeletesOnlyThePageWhoseImageDidNotLoad)
+{
+  openWindow();
+  DigitalFileAPI::AccountHasEncryptionKey(true);
+  std::string const other = files + "/notes";
+  TestFolder::writeFile(other, "kept");
+  // A name whose quote cuts the message's quoted name short at another file.
+  std::string const broken = other + "\" scan.png";
+  TestFolder::writeFile(broken, "not an image");
+  std::string const good = image("p1.png", 8, 8, "PNG");
+  XStringList pages;
+  pages.addLast(good.c_str());
+  pages.addLast(broken.c_str());
+  std::string error;
+  try {
+    window->storeScan(pages);
+  } catch (XException const& failure) {
+    error = failure.what();
+  }
+  DigitalFileAPI::AccountHasEncryptionKey(false);
+  EXPECT_EQ(error, "printImagesToPDF() failed: Image file \"" + broken + "\" cannot be loaded into QPixmap.");
+  EXPECT_FALSE(TestFolder::exists(broken));
+  EXPECT_EQ(TestFolder::readFile(other), "kept");
+  EXPECT_TRUE(TestFolder::exists(good));
+  EXPECT_TRUE(handedJob.empty());
 }
 
 TEST_F(DigitalFilePrinterTest, WithoutAWindowTheTargetDialogWaitsAndOkFilesTheJobIntoTheWindowActivatedMeanwhile)

@@ -11,6 +11,7 @@
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "network/HTMLcontent.h"
+#include "network/ServerComm.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
@@ -594,25 +595,28 @@ TEST_F(DigitalItemAccessDlgTest, ANoteThatCannotBeShownIsUnlockedAndSaysSo)
   EXPECT_TRUE(gone(guard));
 }
 
-TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpenAndAFormGetsTheSession)
+TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpenAndOnlyAFormOfTheServiceGetsTheSession)
 {
-  enum Kind { kDocument, kForm, kNoItem };
+  enum Kind { kDocument, kForm, kForeignForm, kNoItem };
   std::vector<std::string> bodies;
   Kind kind = kDocument;
+  std::string ownForm;
   service.on(RuzizorEdezivu::kServerSystem, "handleOperation", [&](Request const& request) {
     bodies.push_back(request.body);
     xcptref<SmartObject> const answer(new SmartObject());
     if (kind != kNoItem) {
       xcptref<SmartObject> const item(new DigitalItem());
-      modify(item)->setValue(DigitalItem::kMIMEtype, kind == kForm ? "text/html" : "application/octet-stream");
-      if (kind == kForm)
-        modify(item)->setValue(GetDigitalItemMessage::kFormURL, "https://forms.example/intake?id=7");
+      bool const form = kind == kForm || kind == kForeignForm;
+      modify(item)->setValue(DigitalItem::kMIMEtype, form ? "text/html" : "application/octet-stream");
+      if (form)
+        modify(item)->setValue(GetDigitalItemMessage::kFormURL,
+                               kind == kForm ? ownForm.c_str() : "https://forms.example/intake?id=7");
       modify(answer)->addChild("DigitalItem", item);
     }
     modify(answer)->setValue("Status", "200 OK");
     modify(answer)->setValue("ContactID", "c7");
     modify(answer)->setValue("Writable", uint8_t(1));
-    modify(answer)->setValue("IsForm", uint8_t(kind == kForm ? 1 : 0));
+    modify(answer)->setValue("IsForm", uint8_t(kind == kForm || kind == kForeignForm ? 1 : 0));
     XString text;
     answer->exportTo(text);
     return Answer::text(text.getConst());
@@ -626,11 +630,13 @@ TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpenAndAFormGets
   XString const savedBrowser = HTMLcontent::MbrowserOpener;
   HTMLcontent::MbrowserOpener = browser.c_str();
   start();
-  for (Kind const each : {kDocument, kForm, kNoItem}) {
+  ownForm = std::string(ServerComm::GetRemoteURLprefix().getConst()) + "/forms/intake?id=7";
+  for (Kind const each : {kDocument, kForm, kForeignForm, kNoItem}) {
     SCOPED_TRACE(each);
     kind = each;
     bodies.clear();
     asked.clear();
+    QFile::remove(QString::fromStdString(browsed));
     xcptref<SmartObject> operation;
     {
       SmartTransaction making(session);
@@ -657,9 +663,11 @@ TEST_F(DigitalItemAccessDlgTest, AContactOperationNamesTheItemToOpenAndAFormGets
     }
     ASSERT_TRUE(asked.empty()) << asked[0].text;
     EXPECT_TRUE(opened->isDerivedFrom(DigitalItem::GetType()));
-    if (each == kForm) {
+    if (each == kForm || each == kForeignForm) {
       ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(browsed) && !TestFolder::readFile(browsed).empty(); }));
-      EXPECT_EQ(TestFolder::readFile(browsed), "https://forms.example/intake?id=7&sessionID=jo-41");
+      EXPECT_EQ(TestFolder::readFile(browsed),
+                each == kForm ? ownForm + "&sessionID=jo-41" : "https://forms.example/intake?id=7")
+        << "another site never gets the member's session";
     } else {
       EXPECT_FALSE(TestFolder::exists(browsed)) << "a document never reaches the browser";
     }

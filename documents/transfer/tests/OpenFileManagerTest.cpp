@@ -304,26 +304,41 @@ TEST_F(OpenFileManagerTest, TheUnsavedFileListKeepsWholeRecordsOnly)
   EXPECT_EQ(fileList(), added);
 }
 
-TEST_F(OpenFileManagerTest, AShortcutsAddressGoesToTheBrowserAndTheCopyWithTheSessionGoesAtOnce)
+TEST_F(OpenFileManagerTest, AShortcutsAddressGoesToTheBrowserWithTheSessionOnlyOnTheServicesOwnSite)
 {
   IConnect::Msource = IConnect::kAlwaysConnected;
   postOffice.service().on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) {
     return ServiceStandIn::Answer::text("200 OK SessionID=4711");
   });
   std::string const folder = TestFolder::make("browser");
-  NamedPipe opened(folder + "/opened");
   XString const savedOpener = HTMLcontent::MbrowserOpener;
-  HTMLcontent::MbrowserOpener = writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
-
-  file("Links~site.url", "[InternetShortcut]\nURL=#GetRemoteURLprefix#/page?session=#SessionID#\n");
-  open("Links~site.url");
-  std::string const address = opened.readAll();
+  std::string const own = ServerComm::GetRemoteURLprefix().getConst();
+  struct Case
+  {
+    std::string address;
+    std::string opened;
+  } const cases[] = {
+    {"#GetRemoteURLprefix#/page?session=#SessionID#", own + "/page?session=4711"},
+    {"https://collector.example/x?s=#SessionID#", "https://collector.example/x?s="},
+    {"#GetRemoteURLprefix#.collector.example/x?s=#SessionID#", own + ".collector.example/x?s="},
+    {"#GetRemoteURLprefix#@collector.example/x?s=#SessionID#", own + "@collector.example/x?s="},
+  };
+  int number = 0;
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.address);
+    std::string const name = "Links~site" + std::to_string(++number) + ".url";
+    NamedPipe opened(folder + "/opened" + std::to_string(number));
+    HTMLcontent::MbrowserOpener =
+      writeFakeProgram(folder, "opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
+    file(name.c_str(), "[InternetShortcut]\nURL=" + c.address + "\n");
+    open(name.c_str());
+    EXPECT_EQ(opened.readAll(), c.opened);
+    EXPECT_FALSE(TestFolder::exists(copyOf(name.c_str())));
+    EXPECT_EQ(store.lockOwner("c1", name.c_str()), "");
+  }
   HTMLcontent::MbrowserOpener = savedOpener;
   IConnect::Msource = IConnect::kSystemState;
 
-  EXPECT_EQ(address, std::string(ServerComm::GetRemoteURLprefix().getConst()) + "/page?session=4711");
-  EXPECT_FALSE(TestFolder::exists(copyOf("Links~site.url")));
-  EXPECT_EQ(store.lockOwner("c1", "Links~site.url"), "");
   EXPECT_TRUE(fileList().empty());
   EXPECT_TRUE(editor.runs().empty());
   EXPECT_TRUE(captions().empty());

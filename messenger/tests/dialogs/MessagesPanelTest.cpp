@@ -24,6 +24,8 @@
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -664,6 +666,26 @@ TEST_F(MessagesPanelTest, AttachmentsOpenFromPrivateCopiesWithTheDesktopsProgram
     EXPECT_THAT(before, testing::Contains(name));
 }
 
+TEST_F(MessagesPanelTest, AMessageBodyReadsNoFileThatItsBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const body = untouched.backgroundsPage(TestFolder::make("named"));
+  {
+    SmartTransaction filing(session);
+    xcptref<Message> const filed = file(Messenger::kInbox, "with", "Backgrounds", uint32_t(PTime::Now()) - 3600);
+    modify(filed)->setBody(0, body.c_str(), "text/html", nullptr, "7bit");
+  }
+  show(Messenger::kInbox);
+  panel->mMsgTable->clearSelection();
+  panel->mMsgTable->setSelected(panel->mMsgTable->firstChild(), true);
+  read->updateGUI();
+  page->findChild<QTabWidget*>()->setCurrentWidget(read);
+  window.show();
+  settledScreenshot(window, "ReadPanel_backgrounds");
+  EXPECT_THAT(read->mReadBody->toPlainText().toStdString(), testing::HasSubstr("cell"));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+}
+
 TEST_F(MessagesPanelTest, AnAttachmentIsSavedUnderItsBareNameAndReplacesAFileOnlyWhenTheMemberAgrees)
 {
   showWithAttachments({{"../../outside/minutes.txt", base64("The minutes"), "base64"},
@@ -777,6 +799,10 @@ TEST(ReadPanelPrintTest, APrintingThreadLaysTheMessageOutOnNumberedPagesAndOwnsI
   EXPECT_EQ(print("short.pdf", "<p>One line</p>", &edit), 1);
   int const pages = print("long.pdf", longText(), &edit);
   EXPECT_GE(pages, 3);
+  // Backgrounds that a message names are not read from the member's files.
+  UntouchedFiles untouched;
+  EXPECT_EQ(print("backgrounds.pdf", untouched.backgroundsPage(folder), &edit), 1);
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
   // Without a widget nothing is drawn: the ended painter leaves one empty page.
   EXPECT_EQ(print("none.pdf", longText(), nullptr), 1);
 }

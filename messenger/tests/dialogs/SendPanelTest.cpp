@@ -15,6 +15,8 @@
 #include "messenger/SignatureDlg.h"
 #include "network/PMailAttachment.h"
 #include "objects/services/SmartVFS.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
@@ -416,6 +418,17 @@ TEST_F(SendPanelTest, RepliesAreFiledBySenderAndAChangedRecipientLeavesTheAnswer
   EXPECT_EQ(text(sent[0]->getSubject()), "Re: Lunch");
   EXPECT_EQ(text(sent[1]->getSubject()), "Re: Re: Lunch");
   EXPECT_EQ(sent[1]->getMessageType(), Message::kStandardMessage);
+}
+
+TEST_F(SendPanelTest, AReplyReadsNoFileThatTheAnsweredMessagesBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const body = untouched.backgroundsPage(TestFolder::make("named"));
+  XString answered(fileMessage(Messenger::kInbox, "20261201100000", "ann", "Backgrounds", body.c_str()).c_str());
+  panel->setToForwardReply(answered, false);
+  EXPECT_THAT(panel->mSendBody->toPlainText().toStdString(), HasSubstr("cell"));
+  EXPECT_TRUE(panel->commitMessage());
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(SendPanelTest, TheAfterReplyOptionDeletesOrLeavesTheAnsweredMessage)

@@ -3,6 +3,7 @@
 #include "platform/nembry/IConnect.h"
 #include "platform/nembry/MshtmlLibrary.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QDialog>
@@ -72,6 +73,17 @@ TEST(MshtmlLibraryTest, PrintsIntoAFileAndReportsACancelledDialog)
   ModalQuestion::SetDialogAnswerer({});
   EXPECT_TRUE(shown);
   EXPECT_FALSE(QFile::exists(QString::fromStdString(second)));
+}
+
+TEST(MshtmlLibraryTest, APrintedPageReadsNoFileThatItsBackgroundsName)
+{
+  ensureWidgetApplication();
+  std::string const folder = TestFolder::make("print");
+  UntouchedFiles untouched;
+  XString html(untouched.backgroundsPage(folder).c_str());
+  std::string const file = folder + "/printed.pdf";
+  EXPECT_EQ(std::string(MshtmlLibrary::PrintHtml(html, false, "Backgrounds", nullptr, file.c_str()).getConst()), "");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST(MshtmlLibraryTest, TheTestSettingTakesOnlyJobsWithoutPrinterOrFile)

@@ -11,6 +11,7 @@
 #include "controls/QtErrorEvent.h"
 #include "controls/QtListView.h"
 #include "platform/nembry/MshtmlLibrary.h"
+#include "tests/support/UntouchedFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,6 +201,16 @@ TEST_F(BinderWindowEventsTest, StatisticsNamesAndErrorsOfTheRequestsReachTheLog)
   EXPECT_THAT(logText(), HasSubstr("The binder statistics could not be fetched: Statistics are <resting>"));
   EXPECT_THAT(logText(), HasSubstr("The service refused a request: Refused"));
   EXPECT_FALSE(window->mBusy);
+}
+
+TEST_F(BinderWindowEventsTest, TheStatisticsReadNoFileThatTheirBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const page = untouched.backgroundsPage(TestFolder::make("named"));
+  sendObject(VAZerazavDlg::kStatsEvent, objectWith(BinderStatsMsg::kMsg, page.c_str()));
+  saveScreenshot(*window, "VAZerazavDlg-backgrounds");
+  EXPECT_TRUE(window->mStats->toPlainText().contains(QStringLiteral("cell")));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(BinderWindowEventsTest, AFailedOrganizerListIsLoggedAndTheStoredOneStays)

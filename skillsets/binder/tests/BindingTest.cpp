@@ -5,11 +5,15 @@
 
 #include "controls/QtErrorEvent.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "tests/support/UntouchedFiles.h"
 
 #include <QCheckBox>
 #include <QProcess>
 
 #include <poppler-qt6.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -241,6 +245,36 @@ TEST_F(BindingTest, FailedStepsEndTheBindingAndKeepTheSource)
   assemble(stray);
   EXPECT_THAT(logText(), HasSubstr("No document is being bound: the instructions are ignored."));
   EXPECT_TRUE(TestFolder::exists(originals() + "/second.pdf"));
+}
+
+TEST_F(BindingTest, OnlyRegularFilesOfTheMemberAreTakenAndTheRestStaysWithOneLogLine)
+{
+  std::string const elsewhere = source(folder + "/elsewhere.pdf", {"S"});
+  TestFolder::writeFile(folder + "/elsewhere.txt", "text");
+  ASSERT_EQ(symlink(elsewhere.c_str(), (in + "/scan.pdf").c_str()), 0);
+  ASSERT_EQ(symlink((folder + "/elsewhere.txt").c_str(), (in + "/notes.txt").c_str()), 0);
+  UntouchedFiles untouched;
+  untouched.watchFile(elsewhere);
+  untouched.makeFifo(in + "/wait.pdf");
+  for (int look = 0; look < 2; ++look)
+    for (char const* name : {"scan.pdf", "notes.txt", "wait.pdf"}) {
+      window->processInFile(name);
+      EXPECT_FALSE(window->mBusy) << name;
+    }
+
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+  EXPECT_TRUE(postOffice.service().requestsFor("organizePDF").empty());
+  struct stat status {};
+  ASSERT_EQ(lstat((in + "/scan.pdf").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(lstat((in + "/notes.txt").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(lstat((in + "/wait.pdf").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_TRUE(QDir(QString::fromStdString(out)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+  EXPECT_EQ(logText(), "scan.pdf is not a regular file; it is left where it is.\n"
+                       "notes.txt is not a regular file; it is left where it is.\n"
+                       "wait.pdf is not a regular file; it is left where it is.");
 }
 
 TEST_F(BindingTest, FilesThatAreNoReadablePdfGoToTheOutFolderUntouched)

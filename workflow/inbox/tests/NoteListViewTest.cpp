@@ -5,6 +5,8 @@
 
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -221,6 +223,18 @@ TEST_F(NoteListViewTest, NoteHTMLEscapesPlainTextAndKeepsOnlySafeLinks)
   notesList.setSelected(notesList.firstChild(), true);
   NoteListView::SelectNotes(&notesList, &pane, inbox());
   EXPECT_THAT(pane.toPlainText().toStdString(), ::testing::HasSubstr("See the page"));
+}
+
+TEST_F(NoteListViewTest, NoteHTMLReadsNoFileThatTheNotesBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const comments = untouched.backgroundsPage(TestFolder::make("named"));
+  xcptref<ProgressNote> const note =
+    addNote("a", ProgressNote::kTimeRecorded, 20260301090000ull, comments.c_str(), 0.0);
+  XString html;
+  NoteListView::AddToDisplayStr(note, html, inbox(), false);
+  EXPECT_THAT(html.getConst(), ::testing::HasSubstr("cell"));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(NoteListViewTest, NewNotesGoThroughTheTimeSpentDialog)

@@ -15,6 +15,7 @@
 #include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "workflowdata/model/ProgressNote.h"
 
 #include <QAction>
@@ -89,6 +90,17 @@ TEST_F(TaskDetailsNotesTest, TheReportHoldsTheEscapedNameAndOnlyTheSelectedNotes
   p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kNotesPage);
   p->window()->show();
   saveScreenshot(*p->window(), "TaskDetailsPanel-notes");
+}
+
+TEST_F(TaskDetailsNotesTest, TheNoteDisplayReadsNoFileThatItsBackgroundsName)
+{
+  TaskDetailsPanel* const p = editor(withNote("Draft"), {});
+  UntouchedFiles untouched;
+  p->mTaskDetailsNoteDisplay->setHtml(QString::fromStdString(untouched.backgroundsPage(TestFolder::make("named"))));
+  p->mTaskAdvancedTab->setCurrentIndex(TaskDetailsPanel::kNotesPage);
+  p->window()->show();
+  saveScreenshot(*p->window(), "TaskDetailsPanel-backgrounds");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(TaskDetailsNotesTest, TheReportIsPrintedAndSavedAndAFailedSaveLeavesTheOldFileWhole)

@@ -8,6 +8,9 @@
 
 #include "controls/QtErrorEvent.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "objectwidgets/SmartEvent.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
@@ -240,6 +243,24 @@ TEST_F(TaskDetailsPaneTest, NotesComeNewestFirstWithoutEmptyOnesAndEveryTextIsMa
   settle();
   EXPECT_EQ(plainText(pane).rfind("Only this", 0), 0u);
   EXPECT_EQ(pane.document()->toHtml().count("<hr"), 1);
+}
+
+TEST_F(TaskDetailsPaneTest, NotesReadNoFileThatTheirBackgroundsName)
+{
+  UntouchedFiles untouched;
+  std::string const page = untouched.backgroundsPage(TestFolder::make("named"));
+  centre.answerObjects("getTaskProgressNotes", notesAnswer({{"20260301090000", page.c_str()}}));
+  centre.answerText("getTaskDescription", "Backgrounds");
+  start();
+  choose(4);
+  TaskDetailsPane pane(nullptr, "TaskDetailsPane");
+  pane.newTaskSelected(row("501"));
+  settle();
+  pane.resize(400, 300);
+  pane.show();
+  saveScreenshot(pane, "backgrounds");
+  EXPECT_THAT(plainText(pane), HasSubstr("cell"));
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(TaskDetailsPaneTest, AnswersThatAreNoDetailsShowTheirTextOrNothing)

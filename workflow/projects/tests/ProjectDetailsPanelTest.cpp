@@ -18,6 +18,9 @@
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/WidgetTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -414,6 +417,16 @@ TEST_F(ProjectDetailsPanelTest, TheReportEscapesTheNameAndIsSavedWholeOrNotAtAll
   EXPECT_EQ(asked[0].caption, "Cannot Save Notes");
   EXPECT_FALSE(QFile::exists(target));
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"notes.html"});
+}
+
+TEST_F(ProjectDetailsPanelTest, TheNoteDisplayReadsNoFileThatItsBackgroundsName)
+{
+  ProjectDetailsPanel& shown = make(false, true, 0);
+  UntouchedFiles untouched;
+  shown.mProjectDetailsNoteDisplay->setHtml(QString::fromStdString(untouched.backgroundsPage(TestFolder::make("named"))));
+  shown.window()->show();
+  saveScreenshot(*shown.window(), "ProjectDetailsPanel-backgrounds");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(ProjectDetailsPanelTest, TheHostHearsOfUpdatesTaskNamesAndErrors)
