@@ -26,7 +26,7 @@ done
 # The program folder: /usr/lib/<multiarch>/veskoffice.
 program=$(dirname "$(grep -m1 '^\./usr/lib/.*/veskoffice/Veskoffice$' "$work/main.files" || echo ./none/Veskoffice)")
 [ "$program" != ./none ] || fail "veskoffice lacks its program"
-for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/axe" "$program/Dravik" "$program/Pollerun" \
+for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/VeskScannerSearch" "$program/axe" "$program/Dravik" "$program/Pollerun" \
     "$program/libTobrine.so" "$program/libCrumlin.so" "$program/libVarlish.so" "$program/libcollaboration.so" \
     "$program/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.so" \
     "$program/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.dep" \
@@ -74,7 +74,7 @@ dpkg -x "$credit" "$root"
 desktop-file-validate "$root/usr/share/applications/veskoffice.desktop" || fail "desktop entry"
 xmllint --noout "$root/usr/share/mime/packages/veskoffice.xml" || fail "MIME file"
 [ "$(readlink -f "$root/usr/bin/veskoffice")" = "$(readlink -f "$root/$program/Veskoffice")" ] || fail "the command's link"
-! (cd "$root/$program" && LD_LIBRARY_PATH= ldd Veskoffice Marlobase2 libcollaboration.so \
+! (cd "$root/$program" && LD_LIBRARY_PATH= ldd Veskoffice Marlobase2 VeskScannerSearch libcollaboration.so \
    skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so \
    skillsets/VSK/RuzizorEdezivu/importPlugins/libWexley.so | grep -q "not found") || fail "a library is not found"
 

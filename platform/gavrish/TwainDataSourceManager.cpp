@@ -2,6 +2,7 @@
 
 #include "platform/gavrish/SaneDevice.h"
 #include "utility/FileFP.h"
+#include "utility/SpawnSetup.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
@@ -11,10 +12,16 @@
 #include <sane/sane.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 std::atomic<int> TwainDataSourceManager::MpageLimit{0};
 
@@ -102,43 +109,90 @@ void TwainDataSourceManager::Destroy()
   delete gone;
 }
 
+char const* const TwainDataSourceManager::kSearchProgram = "VeskScannerSearch";
+
 TwainDataSourceManager::~TwainDataSourceManager()
 {
+  // A search still running is given up: its program is killed, not waited for.
+  char const signal = 1;
+  if (stopSearch[1] >= 0 && write(stopSearch[1], &signal, 1) < 0) {
+    // Without the wake-up the search ends in its own time.
+  }
   if (search.joinable())
     search.join();
+  for (int end : stopSearch)
+    if (end >= 0)
+      ::close(end);
 }
 
 void TwainDataSourceManager::initialize(bool)
 {
   std::lock_guard guard(searchLock);
-  if (search.joinable() || searchEnded)
+  if (search.joinable() || searchEnded || pipe2(stopSearch, O_CLOEXEC) != 0)
     return;
   search = std::thread([this] { searchScanners(); });
 }
 
-TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners()
+TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners(int stop)
 {
   Scanners found;
-  std::lock_guard guard(lock);
-  SANE_Int version = 0;
-  if (sane_init(&version, nullptr) != SANE_STATUS_GOOD)
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0)
     return found;
-  SANE_Device const** devices = nullptr;
-  if (sane_get_devices(&devices, SANE_FALSE) == SANE_STATUS_GOOD && devices) {
-    for (SANE_Device const** device = devices; *device; ++device) {
-      QString const name = QString::fromUtf8((*device)->name);
-      found.names.append(name);
-      found.descriptions.append(QStringLiteral("%1 %2 (%3)")
-                                  .arg(QString::fromUtf8((*device)->vendor), QString::fromUtf8((*device)->model), name));
-    }
+  std::string program = FileFP::GetAppPath().getConst();
+  program.erase(program.find_last_of('/') + 1);
+  program += kSearchProgram;
+  SpawnSetup setup(SpawnSetup::Detach::group);
+  setup.redirectOutputTo(output[1], false);
+  setup.closeOtherDescriptors();
+  pid_t const child = setup.spawn(std::vector<std::string>{program});
+  ::close(output[1]);
+  if (child < 0) {
+    ::close(output[0]);
+    return found;
   }
-  sane_exit();
+  std::string text;
+  bool givenUp = false;
+  for (;;) {
+    pollfd watched[2] = {{output[0], POLLIN, 0}, {stop, POLLIN, 0}};
+    if (poll(watched, stop >= 0 ? 2 : 1, -1) < 0) {
+      if (errno == EINTR)
+        continue;
+      givenUp = true;
+      break;
+    }
+    if (stop >= 0 && watched[1].revents != 0) {
+      givenUp = true;
+      break;
+    }
+    char chunk[4096];
+    ssize_t const read = ::read(output[0], chunk, sizeof chunk);
+    if (read < 0 && errno == EINTR)
+      continue;
+    if (read <= 0)
+      break;
+    text.append(chunk, size_t(read));
+  }
+  if (givenUp)
+    kill(child, SIGKILL);
+  ::close(output[0]);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  if (givenUp)
+    return found;
+  for (QString const& line : QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    QStringList const fields = line.split(QLatin1Char('\t'));
+    if (fields.size() != 3)
+      continue;
+    found.names.append(fields[0]);
+    found.descriptions.append(QStringLiteral("%1 %2 (%3)").arg(fields[1], fields[2], fields[0]));
+  }
   return found;
 }
 
 void TwainDataSourceManager::searchScanners()
 {
-  QStringList const found = findScanners().names;
+  QStringList const found = findScanners(stopSearch[0]).names;
   std::lock_guard guard(searchLock);
   scannerNames = found;
   searchEnded = true;

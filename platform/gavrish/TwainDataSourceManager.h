@@ -35,11 +35,11 @@ public:
 
   // The library's single instance, made on first use and again after Destroy.
   static TwainDataSourceManager& Get();
-  // Waits for a scanner search still running and deletes the instance.
+  // Gives up a scanner search still running (its program is killed) and deletes the instance.
   static void Destroy();
 
-  // Starts the search for scanners on a worker thread, so that the caller never waits for
-  // scanners on the network; a second call while one has run does nothing. showUserInterface
+  // Starts the search for scanners on a worker thread, in a program of its own beside the running
+  // program, so that neither the caller nor the end waits for scanners on the network; a second call while one has run does nothing. showUserInterface
   // asks for the outside library's own windows, of which SANE has none.
   void initialize(bool showUserInterface);
   // Once the search has ended (at once when it has), the first scanner found becomes the device
@@ -74,14 +74,16 @@ private:
   TwainDataSourceManager() = default;
   ~TwainDataSourceManager();
   void searchScanners();
-  // The scanners SANE finds, in its order: their device names and what each is. Takes the scan
-  // lock, as SANE is started and ended around each use.
+  // The scanners SANE finds, in its order: their device names and what each is. The search
+  // program's lines; none when it cannot be run, or when `stop` (a descriptor, -1 for none)
+  // becomes readable first, which kills the program.
   struct Scanners
   {
     QStringList names;
     QStringList descriptions;
   };
-  Scanners findScanners();
+  static Scanners findScanners(int stop);
+  static char const* const kSearchProgram;
   // Under searchLock.
   void applyDefaultScanner();
 
@@ -94,6 +96,8 @@ private:
 
   mutable std::mutex searchLock;
   std::thread search;
+  // Written at the end to give the search up.
+  int stopSearch[2] = {-1, -1};
   bool searchEnded = false;
   bool defaultWanted = false;
   QStringList scannerNames;

@@ -9,7 +9,7 @@
 
 bool TwainDataSourceManager::letUserSelectScanner()
 {
-  Scanners const scanners = findScanners();
+  Scanners const scanners = findScanners(-1);
   if (scanners.names.isEmpty()) {
     ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("Select Source"),
                        QStringLiteral("No scanner was found."));

@@ -115,7 +115,7 @@ VedureraZeraruvDlg::VedureraZeraruvDlg(VedureraZeraruvSkill& skill, QWidget* par
     makeAction("Expand All Projects", "&Expand All Projects", QKeySequence(Qt::CTRL | Qt::Key_Plus), "subProject.png",
                "expand all projects", &VedureraZeraruvDlg::expandAllProjects);
 
-  updateGroupInboxControls();
+  updateGroupInboxButtons();
   updateStartProjectButtons();
 
   ProjectsPanel::AddProjectsPanel(mProjectsFrame, inbox());
@@ -216,7 +216,7 @@ bool VedureraZeraruvDlg::isGroupInboxUsable() const
   return first && !isSyncingRow(first);
 }
 
-void VedureraZeraruvDlg::updateGroupInboxControls()
+void VedureraZeraruvDlg::updateGroupInboxButtons()
 {
   bool const usable = isGroupInboxUsable();
   AvailableTasksClaim->setEnabled(usable);
@@ -266,7 +266,7 @@ void VedureraZeraruvDlg::tabShown()
   if (current >= 0)
     VedureraZeraruv::SetOption(db, name.getConst(), VedureraZeraruv::kLastTab, uint32_t(current), nullptr);
   mTaskInboxPanel->enableActions();
-  updateGroupInboxControls();
+  updateGroupInboxButtons();
   updateStartProjectButtons();
   updateTabActions();
   mSkill.refreshTrayIcon();
@@ -315,7 +315,7 @@ void VedureraZeraruvDlg::updateTabActions()
 
 void VedureraZeraruvDlg::AvailableTasksListViewSelectionChanged()
 {
-  updateGroupInboxControls();
+  updateGroupInboxButtons();
   SkillSet::ShowStatusNote(AvailableTasksListView->getStatusMessage().getConst(), false);
 }
 
@@ -537,7 +537,7 @@ void VedureraZeraruvDlg::updateGroupInbox(XStringList* items)
   } else {
     TaskListView::CopyAvailableTo(inbox(), AvailableTasksListView);
   }
-  updateGroupInboxControls();
+  updateGroupInboxButtons();
 }
 
 void VedureraZeraruvDlg::reloadDepartments()

@@ -96,7 +96,7 @@ protected:
 
   void tabShown();
   void updateTabActions();
-  void updateGroupInboxControls();
+  void updateGroupInboxButtons();
   void updateStartProjectButtons();
   void updateGroupInbox(XStringList* items);
   void reloadDepartments();

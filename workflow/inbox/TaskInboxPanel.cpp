@@ -2,7 +2,7 @@
 
 #include "workflow/inbox/TaskDetailsPane.h"
 #include "workflow/inbox/TaskListView.h"
-#include "workflow/inbox/WorkTimer.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/requests/TaskMessages.h"
 
 #include "assistanthost/StartWizardDlg.h"
@@ -492,7 +492,7 @@ void TaskInboxPanel::newTaskActionActivated()
 
 void TaskInboxPanel::startWork()
 {
-  WorkTimer::Start();
+  TaskStatusDlg::MstartTime.setToNow();
   SkillSet::ShowStatusNote("Start time recorded.", true);
 }
 

@@ -4,7 +4,6 @@
 #include "workflow/inbox/TaskAssignmentPanel.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/inbox/TaskStatusPanel.h"
-#include "workflow/inbox/WorkTimer.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 
 #include "controls/QtDateEdit.h"
@@ -35,6 +34,26 @@
 #include <QTextEdit>
 
 char const* const TaskStatusDlg::kDlgName = "TaskStatusDlg";
+
+PTime TaskStatusDlg::MstartTime = [] {
+  PTime stopped;
+  stopped.setToTime0();
+  return stopped;
+}();
+
+void TaskStatusDlg::HandleStartTimeSet(QRadioButton* rangeRadio, QTimeEdit* start, QtTimeEdit* end)
+{
+  if (MstartTime.isTimeSetTo0())
+    return;
+  rangeRadio->setChecked(true);
+  start->setTime(TimeOfDay(MstartTime));
+  end->keepSetToNow(true);
+}
+
+QTime TaskStatusDlg::TimeOfDay(PTime const& time)
+{
+  return QTime(int(time.getHour()), int(time.getMinute()), int(time.getSecond()));
+}
 char const* const TaskStatusDlg::kHelpTopic = "updateTaskStatusScreen.html";
 
 namespace {
@@ -121,7 +140,7 @@ void TaskStatusDlg::initialize()
   setWindowTitle(caption);
 
   TaskStatusPanel* const panel = mStatusPanelWidget;
-  WorkTimer::HandleStartTimeSet(panel->mTaskStatusTimeRangeCheck, panel->mTaskStatusTimeRangeStart,
+  TaskStatusDlg::HandleStartTimeSet(panel->mTaskStatusTimeRangeCheck, panel->mTaskStatusTimeRangeStart,
                                 panel->mTaskStatusTimeRangeEnd);
   panel->enableStatusWidgets();
 
@@ -394,8 +413,8 @@ bool TaskStatusDlg::changeStatus()
 
 void TaskStatusDlg::finish()
 {
-  if (WorkTimer::IsRunning())
-    WorkTimer::Start();
+  if (!TaskStatusDlg::MstartTime.isTimeSetTo0())
+    TaskStatusDlg::MstartTime.setToNow();
   accept();
 }
 

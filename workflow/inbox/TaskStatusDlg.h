@@ -6,7 +6,7 @@
 // and after a change that was carried out copies them into the project's own tasks and tells the
 // opener (event 1033). Non-modal and deleted when closed; one dialog per set of tasks, named
 // "TaskStatusDlg:" and the tasks' identifiers joined by "-". All status dialogs share one stored
-// geometry. The work timer is WorkTimer's.
+// geometry. MstartTime is the member's work timer.
 #include "workflow/inbox/TaskDialogOpeners.h"
 #include "workflow/inbox/TaskStatusDlgBase.h"
 
@@ -19,9 +19,14 @@
 #include "workflowdata/model/WorkflowTask.h"
 #endif
 
+#include <QTime>
+
 #include <functional>
 
 class Assignee;
+class QRadioButton;
+class QTimeEdit;
+class QtTimeEdit;
 class RovivevuRichTextEditorPanel;
 class TaskAssignmentPanel;
 class TaskStatusPanel;
@@ -36,6 +41,15 @@ public:
   static char const* const kDlgName;
   static char const* const kHelpTopic;
   static constexpr int kAppliedEvent = 1033;
+  // The member's work timer: the start of the current work period, zero while stopped. Started by
+  // the inbox's start-work command; the status and time-spent dialogs preselect the range from it
+  // to now and restart it after each successful OK. On the GUI thread.
+  static PTime MstartTime;
+  // While the timer runs: the range button checked and the range from its start to now, its end
+  // following the clock.
+  static void HandleStartTimeSet(QRadioButton* rangeRadio, QTimeEdit* start, QtTimeEdit* end);
+  // A time's local time of day, as the time fields show it.
+  static QTime TimeOfDay(PTime const& time);
 
   // What a task collection holds: nothing, task summaries only, task objects only, or both.
   enum class Kinds

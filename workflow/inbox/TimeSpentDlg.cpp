@@ -4,7 +4,7 @@
 #include "workflow/inbox/TaskComboBox.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/inbox/TimeFormParts.h"
-#include "workflow/inbox/WorkTimer.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 
@@ -162,13 +162,13 @@ void TimeSpentDlg::initialize()
     mTimeSpentHours->setText(QStringLiteral("0"));
     mTimeSpentMinutes->setText(QStringLiteral("00"));
     if (mEntryTime.isTimeSetTo0()) {
-      mTimeSpentTime->setTime(WorkTimer::TimeOfDay(PTime()));
+      mTimeSpentTime->setTime(TaskStatusDlg::TimeOfDay(PTime()));
     } else {
       mTimeSpentDate->setDate(QDate(mEntryTime.getYear(), mEntryTime.getMonth(), int(mEntryTime.getDayOfMonth())));
-      mTimeSpentTime->setTime(WorkTimer::TimeOfDay(mEntryTime));
+      mTimeSpentTime->setTime(TaskStatusDlg::TimeOfDay(mEntryTime));
     }
     // The timer's range is offered for a new note only, so that OK never replaces a stored time.
-    WorkTimer::HandleStartTimeSet(mTimeSpentRangeRadio, mTimeSpentRangeStart, mTimeSpentRangeEnd);
+    TaskStatusDlg::HandleStartTimeSet(mTimeSpentRangeRadio, mTimeSpentRangeStart, mTimeSpentRangeEnd);
     if (mTimeSpentRangeRadio->isChecked())
       mTimeSpentHoursRadio->setChecked(false);
   }
@@ -274,7 +274,7 @@ void TimeSpentDlg::loadData()
   mNote->getDate(date);
   if (!date.isTimeSetTo0()) {
     mTimeSpentDate->setDate(QDate(date.getYear(), date.getMonth(), int(date.getDayOfMonth())));
-    mTimeSpentTime->setTime(WorkTimer::TimeOfDay(date));
+    mTimeSpentTime->setTime(TaskStatusDlg::TimeOfDay(date));
   }
   mNoteEditor->setText(mNote->getComments().getConst());
   LoadTimeSpent(mNote, mTimeSpentHoursRadio, mTimeSpentRangeRadio, mTimeSpentHours, mTimeSpentMinutes,
@@ -504,7 +504,7 @@ void TimeSpentDlg::TimeSpentOkClicked()
       modify(mNotesContainer)->addUniqueChild(std::to_string(now.getDateTime()).c_str(), xcptref<SmartObject>(note));
     }
   }
-  if (WorkTimer::IsRunning())
-    WorkTimer::Start();
+  if (!TaskStatusDlg::MstartTime.isTimeSetTo0())
+    TaskStatusDlg::MstartTime.setToNow();
   accept();
 }

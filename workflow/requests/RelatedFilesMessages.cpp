@@ -91,7 +91,10 @@ void GetRelatedItemsLocationMessage::performRequest()
       DadavediVuraraAPI(VedureraZeraruvInbox::Get()).getRelatedItemsLocation(getWorkflowType(), getID());
     DigitalFilePath path;
     path.setDigitalPath(location);
-    notifyTarget(kLocation, path.shiftToItemName().getDigitalPath(true));
+    // The service names a folder, most often without the trailing "~": its last branch has then
+    // been read as the item name already.
+    DigitalFilePath const named = path.hasItemName() ? path : path.shiftToItemName();
+    notifyTarget(kLocation, named.getDigitalPath(true));
   } catch (XException const& error) {
     reportError(error.what(), nullptr, -1);
   }

@@ -692,7 +692,8 @@ bool ActionSelectorPanel::commitDraft()
     return false;
   modify(mDraft)->deepCopyFrom(written);
   modify(mAction)->deepCopyFrom(written);
-  if (!mAction->getParent(1)) {
+  // Only a new action is linked, once; an existing one is changed where it is, even in no collection.
+  if (mNewAction && !mAction->getParent(1)) {
     if (!mParentObject)
       throw XException("The action has no collection to be added to.");
     XString name;

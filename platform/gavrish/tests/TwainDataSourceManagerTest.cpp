@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -40,6 +41,13 @@ protected:
     for (uint32_t i = 0; i < files.getLength(); ++i)
       paths.push_back(files.getAtIndex(i));
     return paths;
+  }
+  // The search ends once names are known (the tests' backends always have a scanner).
+  static void waitForTheSearch()
+  {
+    auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (manager().getScannerNames().isEmpty() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   static int fileCount() { return int(QDir(TwainDataSourceManager::GetOutputFolder()).entryList(QDir::Files).size()); }
   static std::string numberOf(std::string const& path) { return QFileInfo(path.c_str()).fileName().left(8).toStdString(); }
@@ -163,7 +171,8 @@ TEST_F(TwainDataSourceManagerTest, TheSearchRunsApartAndItsFirstScannerBecomesTh
   TwainDataSourceManager::Destroy();
   manager().initialize(false);
   manager().selectDefaultScanner();
-  TwainDataSourceManager::Destroy();  // waits for the search
+  waitForTheSearch();
+  TwainDataSourceManager::Destroy();
   QString const chosen = TwainDataSourceManager::GetDeviceName();
   EXPECT_TRUE(chosen.startsWith("test:")) << chosen.toStdString();
   EXPECT_EQ(1u, scan(true, false).size()) << "the chosen scanner scans";
@@ -178,9 +187,28 @@ TEST_F(TwainDataSourceManagerTest, TheSearchRunsApartAndItsFirstScannerBecomesTh
   EXPECT_EQ("test:1", TwainDataSourceManager::GetDeviceName().toStdString());
   manager().initialize(false);
   manager().selectDefaultScanner();
-  auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (manager().getScannerNames().isEmpty() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  waitForTheSearch();
   EXPECT_TRUE(manager().getScannerNames().contains("test:0"));
+  TwainDataSourceManager::Destroy();
+}
+
+TEST_F(TwainDataSourceManagerTest, TheEndGivesUpASearchHeldUpByTheNetwork)
+{
+  TwainDataSourceManager::Destroy();
+  SaneTestBackend::UseFailingBackend(1, SANE_STATUS_IO_ERROR);
+  setenv("VESKFAIL_SEARCH_SECONDS", "90", 1);
+  manager().initialize(false);
+  std::atomic<bool> ended{false};
+  std::thread ending([&] {
+    TwainDataSourceManager::Destroy();
+    ended = true;
+  });
+  auto const deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!ended && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  EXPECT_TRUE(ended) << "the end waits for the search";
+  ending.join();
+  unsetenv("VESKFAIL_SEARCH_SECONDS");
+  EXPECT_TRUE(manager().getScannerNames().isEmpty());
   TwainDataSourceManager::Destroy();
 }

@@ -13,7 +13,8 @@
 // beside the configuration (Marlobase2.cfg: Marlobase2.0.odb, ...) and served on its port of the
 // loopback interface. When all ports listen, a new access token is written to Marlobase2.token
 // (mode 0600) and the line "Marlobase2 ready" goes to the standard output. SIGTERM or SIGINT end
-// the server after the connections have been closed.
+// the server after the connections have been closed; so does the end of the program that started
+// it (a crash), once no client is connected any more.
 //
 // --backup writes a consistent copy of every storage to its backup file (Marlobase2.0.odb.bak,
 // replaced only once the new copy is complete) while clients go on working; --recover puts the
@@ -155,6 +156,8 @@ delegation delegate(database_config const& config, std::string const& config_pat
 
 int main(int argc, char** argv)
 {
+  // Read first: a starter that ends later makes another process the parent.
+  pid_t const starter = getppid();
   // Storages, their journals, backups and the token: this user's alone.
   umask(077);
   keep_freed_memory();
@@ -231,6 +234,7 @@ int main(int argc, char** argv)
     }
     std::printf("Marlobase2: %s\n", message.c_str());
   }
+  server.end_without(starter);
   running = &server;
   struct sigaction stopping{};
   stopping.sa_handler = on_stop_signal;

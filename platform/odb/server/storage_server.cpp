@@ -264,6 +264,21 @@ void storage_server::stop()
   }
 }
 
+void storage_server::end_without(pid_t starting_process)
+{
+  starter = starting_process > 1 ? starting_process : 0;
+}
+
+// The program that started the server is gone (a crash leaves no one to stop it) and its
+// connections, like every other client's, have ended.
+bool storage_server::left_alone()
+{
+  if (starter == 0 || getppid() == starter)
+    return false;
+  std::lock_guard<std::mutex> guard(lock);
+  return connections.empty();
+}
+
 // Within the limit of connections, a new one takes the place of the oldest one that has not
 // greeted yet, so that connections that never greet cannot keep clients out for long.
 bool storage_server::make_room()
@@ -393,6 +408,10 @@ void storage_server::run()
     for (pollfd& p : watched)
       p.revents = 0;
     reap(false);
+    if (left_alone()) {
+      console::to_log("Marlobase2: the program that started the server has ended; the server ends\n");
+      break;
+    }
   }
   reap(true);
 }

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -47,6 +48,9 @@ public:
   // Accepts and serves connections until `stop` is called (from a signal handler too).
   void run();
   void stop();
+  // Makes `run` end once `starter` is no longer this process's parent (it ended without stopping
+  // the server) and no client is connected any more. Never for a starter of 1 (a daemon's).
+  void end_without(pid_t starter);
 
   server_settings const& get_settings() const { return settings; }
 
@@ -124,6 +128,7 @@ private:
   // False when no descriptor was left to accept with.
   bool accept_from(listener const& l);
   bool make_room();
+  bool left_alone();
   void reap(bool all);
   void settle_shares();
   storage_file* storage_numbered(uint32_t number) const;
@@ -142,6 +147,7 @@ private:
   bool serves_all = false;
   std::string token_text;
   int wake[2] = {-1, -1}; // written by stop() to end run()
+  pid_t starter = 0;
   std::mutex lock;
   std::condition_variable connections_changed;
   bool recovering = false;

@@ -8,7 +8,10 @@
 
 #include <atomic>
 #include <string>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -159,4 +162,48 @@ TEST(CrashTest, AKillInTheMiddleOfCommitsLosesNoAcknowledgedCommitAndKeepsNoPart
     EXPECT_EQ(length, i % 5 == 0 ? chainLength : 0) << i;
   }
   EXPECT_FALSE(findItem(db, std::to_string(generation + 1).c_str()));
+}
+
+// A program that crashes leaves nobody to stop its server: the server ends by itself once its
+// clients have gone, with what it acknowledged stored.
+TEST(CrashTest, AServerWhoseProgramIsKilledEndsWhenItsClientsHaveGoneKeepingTheirCommits)
+{
+  OdbServer server;
+  ASSERT_EQ(server.stop(), 0);
+  // The orphaned server comes back to this process, which can then see it end.
+  ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+  pid_t starter = -1;
+  pid_t const orphan = server.startFromChild(starter);
+  ASSERT_GT(orphan, 0);
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    addItem(db, "before the kill", 1);
+    ASSERT_EQ(kill(starter, SIGKILL), 0);
+    ASSERT_EQ(waitpid(starter, nullptr, 0), starter);
+    // A client that is still connected goes on being served.
+    addItem(db, "after the kill", 2);
+  }
+  int status = -1;
+  bool ended = false;
+  for (int round = 0; round < 600 && !ended; ++round) {
+    ended = waitpid(orphan, &status, WNOHANG) == orphan;
+    if (!ended)
+      usleep(100 * 1000);
+  }
+  if (!ended) {
+    kill(orphan, SIGKILL);
+    waitpid(orphan, nullptr, 0);
+  }
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  ASSERT_TRUE(ended) << "the server runs on without its program";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  server.start();
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  ASSERT_TRUE(findItem(db, "before the kill"));
+  EXPECT_EQ(findItem(db, "before the kill")->number, 1);
+  ASSERT_TRUE(findItem(db, "after the kill"));
+  EXPECT_EQ(findItem(db, "after the kill")->number, 2);
 }

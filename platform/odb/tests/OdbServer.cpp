@@ -129,6 +129,54 @@ pid_t spawnTiedToThisProcess(std::vector<char*> const& argv, int const output[2]
 
 } // namespace
 
+pid_t OdbServer::startFromChild(pid_t& starter) const
+{
+  std::vector<std::string> arguments{MARLOBASE2_PATH, config};
+  std::vector<char*> argv = argumentVector(arguments);
+  int output[2];
+  int serverPid[2];
+  if (pipe(output) != 0 || pipe(serverPid) != 0) {
+    ADD_FAILURE() << "no pipe";
+    return -1;
+  }
+  pid_t const parent = getpid();
+  starter = fork();
+  if (starter == 0) {
+    // Only calls that are safe after a fork in a process with threads; a test that crashes
+    // takes the starter with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+      _exit(127);
+    pid_t const server = fork();
+    if (server == 0) {
+      dup2(output[1], STDOUT_FILENO);
+      execve(MARLOBASE2_PATH, argv.data(), environ);
+      _exit(127);
+    }
+    if (write(serverPid[1], &server, sizeof server) != sizeof server)
+      _exit(127);
+    for (;;)
+      ::pause();
+  }
+  close(output[1]);
+  close(serverPid[1]);
+  pid_t server = -1;
+  bool const told = starter > 0 && read(serverPid[0], &server, sizeof server) == sizeof server && server > 0;
+  close(serverPid[0]);
+  Readiness const readiness = told ? waitForLine(output[0], "Marlobase2 ready") : Readiness::exited;
+  close(output[0]);
+  if (readiness == Readiness::ready)
+    return server;
+  ADD_FAILURE() << "Marlobase2 did not get ready";
+  if (starter > 0) {
+    ::kill(starter, SIGKILL);
+    waitFor(starter);
+  }
+  if (server > 0)
+    ::kill(server, SIGKILL);
+  return -1;
+}
+
 OdbServer::~OdbServer()
 {
   if (pid > 0)

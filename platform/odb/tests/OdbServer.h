@@ -36,6 +36,11 @@ public:
   std::string const& folder() const { return directory; }
   int port(int storage) const { return ports.at(static_cast<size_t>(storage)); }
 
+  // Starts a server of the configuration from a child process of this test that does nothing
+  // else, as a program starts its server, and waits until it listens; the child goes to
+  // `starter`. The server is not this object's: returns its pid, -1 (with a test failure) when
+  // it did not get ready.
+  pid_t startFromChild(pid_t& starter) const;
   // Runs Marlobase2 with these arguments and returns its exit status and its standard error.
   static int runServer(std::vector<std::string> const& arguments, std::string& errors);
   // Runs this test program again with only the named test (disabled tests included) and the

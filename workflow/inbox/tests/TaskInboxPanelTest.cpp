@@ -8,7 +8,7 @@
 #include "workflow/inbox/TaskDialogOpeners.h"
 #include "workflow/inbox/TaskInboxPanel.h"
 #include "workflow/inbox/TaskListView.h"
-#include "workflow/inbox/WorkTimer.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 #include "workflow/inbox/tests/InboxTestSupport.h"
 #include "workflow/requests/TaskMessages.h"
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
@@ -93,7 +93,7 @@ protected:
     ModalQuestion::SetAnswerer({});
     ModalQuestion::SetDialogAnswerer({});
     StartWizardDlg::MenableWizard = false;
-    WorkTimer::Stop();
+    TaskStatusDlg::MstartTime.setToTime0();
     ResourceCache::DestroyPrimary();
     Dispatcher::Destroy();
     InboxTest::TearDown();
@@ -576,9 +576,9 @@ TEST_F(TaskInboxPanelTest, StartWorkRecordsTheTimeAndTimeSlipsLoadTheTask)
 {
   start(false);
   auto panel = makePanel();
-  EXPECT_FALSE(WorkTimer::IsRunning());
+  EXPECT_TRUE(TaskStatusDlg::MstartTime.isTimeSetTo0());
   panel->startWork();
-  EXPECT_EQ(WorkTimer::StartTime().getUTC(), PTime().getUTC());
+  EXPECT_EQ(TaskStatusDlg::MstartTime.getUTC(), PTime().getUTC());
 
   // Without a selection nothing is asked.
   panel->editDuviZovis();

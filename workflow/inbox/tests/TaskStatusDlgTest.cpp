@@ -226,7 +226,7 @@ TEST_F(TaskStatusDlgTest, OneDialogHoldsASetOfTasksAndAnOverlapIsRefused)
 
 TEST_F(TaskStatusDlgTest, ATransferAndACloseAreQueuedTransferFirstWithTheirNotesAndTheReminder)
 {
-  WorkTimer::Start();
+  TaskStatusDlg::MstartTime.setToNow();
   setClock(20050503150000ull);
   xcptref<SmartObject> const pair = summaries({{501, "Draft the will"}, {502, "File the deed"}});
   QPointer<TaskStatusDlg> const dialog = openOn(pair);
@@ -251,7 +251,7 @@ TEST_F(TaskStatusDlgTest, ATransferAndACloseAreQueuedTransferFirstWithTheirNotes
 
   EXPECT_TRUE(gone(dialog)) << "accepted and closed";
   EXPECT_THAT(told(), ElementsAre(TaskStatusDlg::kAppliedEvent));
-  EXPECT_EQ(WorkTimer::StartTime().getDateTime(), 20050503151500ull) << "restarted at OK";
+  EXPECT_EQ(TaskStatusDlg::MstartTime.getDateTime(), 20050503151500ull) << "restarted at OK";
   EXPECT_THAT(bulkTaken(3), ElementsAre(kTransfers, "addActionToTasks", "closeTasks"));
   std::string const transfer = importedFor(kTransfers);
   EXPECT_THAT(transfer, HasSubstr("Action 5 ("));
@@ -422,7 +422,7 @@ TEST_F(TaskStatusDlgTest, EachTransferredTaskGetsItsOwnNoteAndNewTasksTakeTheirS
 
 TEST_F(TaskStatusDlgTest, TheVariantsQueueTheirOwnRequests)
 {
-  WorkTimer::Start();
+  TaskStatusDlg::MstartTime.setToNow();
   setClock(20050503150000ull);
 
   // Forward: the transfer only, to the member chosen for it.
@@ -494,7 +494,7 @@ TEST_F(TaskStatusDlgTest, TheVariantsQueueTheirOwnRequests)
   EXPECT_THAT(importedFor("addProgressNote"), HasSubstr("Action 1 ("));
   EXPECT_THAT(importedFor("addProgressNote"), HasSubstr("TimeSpent 120"));
   EXPECT_THAT(told(), IsEmpty());
-  EXPECT_EQ(WorkTimer::StartTime().getDateTime(), 20050503160000ull);
+  EXPECT_EQ(TaskStatusDlg::MstartTime.getDateTime(), 20050503160000ull);
 }
 
 TEST_F(TaskStatusDlgTest, CollectionsWithoutTasksOrWithBothKindsOpenNothing)

@@ -6,7 +6,7 @@
 // the events it is posted.
 #include "workflow/inbox/tests/InboxWindowsTestSupport.h"
 
-#include "workflow/inbox/WorkTimer.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 
 #include "objects/model/SmartTransaction.h"
 #include "tests/support/WorkflowCentreStandIn.h"
@@ -41,7 +41,7 @@ protected:
   void SetUp() override
   {
     InboxWindowsTest::SetUp();
-    WorkTimer::Stop();
+    TaskStatusDlg::MstartTime.setToTime0();
     setClock(20050503140509ull);
   }
 
@@ -50,7 +50,7 @@ protected:
     for (QWidget* window : QApplication::topLevelWidgets())
       if (window->objectName().startsWith("TaskStatusDlg"))
         delete window;
-    WorkTimer::Stop();
+    TaskStatusDlg::MstartTime.setToTime0();
     PTime::ClearClockOverride();
     {
       SmartTransaction breaking(session);

@@ -6,7 +6,7 @@
 #include "workflow/inbox/tests/InboxWindowsTestSupport.h"
 
 #include "workflow/inbox/NoteListView.h"
-#include "workflow/inbox/WorkTimer.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 
 #include "controls/LegacyListView.h"
 #include "controls/QtRichTextEditorPanel.h"
@@ -29,7 +29,7 @@ protected:
   void SetUp() override
   {
     InboxWindowsTest::SetUp();
-    WorkTimer::Stop();
+    TaskStatusDlg::MstartTime.setToTime0();
     setClock(20050503140509ull);
   }
 

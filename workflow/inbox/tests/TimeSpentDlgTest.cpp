@@ -7,7 +7,7 @@
 #include "workflow/inbox/DuviZoviDlgBase.h"
 #include "workflow/inbox/NoteListView.h"
 #include "workflow/inbox/TimeSpentDlg.h"
-#include "workflow/inbox/WorkTimer.h"
+#include "workflow/inbox/TaskStatusDlg.h"
 
 #include "controls/LegacyListView.h"
 #include "controls/QtDateEdit.h"
@@ -59,7 +59,7 @@ protected:
   void SetUp() override
   {
     InboxWindowsTest::SetUp();
-    WorkTimer::Stop();
+    TaskStatusDlg::MstartTime.setToTime0();
     setClock(20050503140509ull);
     SmartTransaction making(session);
     task = new WorkflowTask();
@@ -78,7 +78,7 @@ protected:
 
   void TearDown() override
   {
-    WorkTimer::Stop();
+    TaskStatusDlg::MstartTime.setToTime0();
     PTime::ClearClockOverride();
     {
       SmartTransaction breaking(session);
@@ -331,7 +331,7 @@ TEST_F(TimeSpentDlgTest, TheBareFormsShowTodayAndRunTheirButtons)
 
 TEST_F(TimeSpentDlgTest, ANewNoteIsNamedByTheTimeOfItsMaking)
 {
-  WorkTimer::Start();
+  TaskStatusDlg::MstartTime.setToNow();
   setClock(20050503150000ull);
   for (int round = 0; round < 2; ++round) {
     TimeSpentDlg dialog(taskNotes, inbox(), ProgressNote::kDuviZoviEntry, "Time Slip Entry");
@@ -372,7 +372,7 @@ TEST_F(TimeSpentDlgTest, ANewNoteIsNamedByTheTimeOfItsMaking)
   EXPECT_TRUE(comments.contains("Café in Zürich, 5 € — done")) << comments.toStdString();
   EXPECT_EQ(QtRichTextEditorPanel::GetPlainTextFrom(note->getComments().getConst()).trimmed(),
             "Café in Zürich, 5 € — done");
-  EXPECT_EQ(WorkTimer::StartTime().getDateTime(), 20050503140509ull) << "the timer restarts";
+  EXPECT_EQ(TaskStatusDlg::MstartTime.getDateTime(), 20050503140509ull) << "the timer restarts";
 
   TimeSpentDlg projectDialog(projectNotes, inbox(), ProgressNote::kManual, nullptr);
   EXPECT_EQ(projectDialog.windowTitle(), "Record Time Spent");
@@ -423,7 +423,7 @@ TEST_F(TimeSpentDlgTest, TheRunningTimerIsOfferedForNewNotesOnly)
 {
   xcptref<ProgressNote> const note = storedNote(taskNotes, "20050502100000", 90, 20050502100000ull);
   setClock(20050503130000ull);
-  WorkTimer::Start();
+  TaskStatusDlg::MstartTime.setToNow();
   setClock(20050503140509ull);
   {
     TimeSpentDlg fresh(taskNotes, inbox(), ProgressNote::kDuviZoviEntry, nullptr);
@@ -446,7 +446,7 @@ TEST_F(TimeSpentDlgTest, TheRunningTimerIsOfferedForNewNotesOnly)
   setClock(20050503150000ull);
   dialog.TimeSpentOK->click();
   EXPECT_DOUBLE_EQ(note->getTimeSpent(), 90);
-  EXPECT_EQ(WorkTimer::StartTime().getDateTime(), 20050503150000ull) << "restarted by the OK";
+  EXPECT_EQ(TaskStatusDlg::MstartTime.getDateTime(), 20050503150000ull) << "restarted by the OK";
 }
 
 TEST_F(TimeSpentDlgTest, ATimeSheetEntryIsFiledAgainstTheChosenTaskOrProject)

@@ -164,10 +164,10 @@ TEST_F(RelatedFilesTest, TheLocationOfRelatedItemsNamesItsLastFolderAsTheItem)
     char const* location;
   };
   std::vector<Case> const cases = {
-    {ProgressNote::kTaskType, "000000501", "c7:Projects~1001~Related Items~",
+    {ProgressNote::kTaskType, "000000501", "c7:Projects~1001~Related Items",
      "&function=getRelatedItemsLocation&type=0&id=000000501", "c7:Projects~1001~Related Items"},
-    {ProgressNote::kProjectType, "1001", "c7:Projects~1001~",
-     "&function=getRelatedItemsLocation&type=1&id=1001", "c7:Projects~1001"},
+    {ProgressNote::kProjectType, "1001", "C42:Projects~P7~Files", "&function=getRelatedItemsLocation&type=1&id=1001",
+     "C42:Projects~P7~Files"},
   };
   for (Case const& c : cases) {
     SCOPED_TRACE(c.id);

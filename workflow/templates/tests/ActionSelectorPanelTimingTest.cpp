@@ -302,6 +302,27 @@ TEST_F(ActionSelectorPanelTimingTest, TwoNewActionsOfOneDayAreNamedApart)
   EXPECT_EQ(projectActions->getNumChildren(), 2u);
 }
 
+TEST_F(ActionSelectorPanelTimingTest, AnExistingActionOfNoCollectionIsChangedInPlace)
+{
+  xcptref<Action> unlinked;
+  {
+    SmartTransaction const making(session);
+    unlinked = new Action();
+    modify(unlinked)->setActionType(Action::kClose);
+  }
+  ActionSelectorPanel* const panel = storedAction(unlinked);
+  panel->mRadioOn->click();
+  panel->mOnDateEdit->setDate(QDate(2024, 7, 14));
+  ASSERT_TRUE(panel->commitChanges());
+  EXPECT_TRUE(takeBoxes().isEmpty());
+  EXPECT_EQ(unlinked->getOnValues().getDate(), 20240714u);
+  EXPECT_FALSE(unlinked->getParent(1)) << "only a new action is linked";
+  EXPECT_EQ(projectActions->getNumChildren(), 0u);
+  panels.clear();
+  SmartTransaction const dropping(session);
+  modify(unlinked)->shatter();
+}
+
 TEST_F(ActionSelectorPanelTimingTest, AReadOnlyPanelDisablesOnlyTheTimingAndThePages)
 {
   xcptref<Action> const stored = linkedAction(true, "20240101", [](xcptref<Action> const& action) {

@@ -2,12 +2,14 @@
 // document feeder that delivers pages of 16 by 16 grey pixels and fails while reading a later one,
 // as a scanner that jams, loses its connection or is cancelled mid-scan. VESKFAIL_GOOD_PAGES says
 // how many pages come first (2 unless set), VESKFAIL_STATUS the failure's SANE status (an I/O
-// error unless set). Unlike SANE's test backend it reads without a thread, so a failure never
+// error unless set). VESKFAIL_SEARCH_SECONDS holds the search for devices up that long, as
+// scanners on the network that do not answer would. Unlike SANE's test backend it reads without a thread, so a failure never
 // leaves a reader to be cancelled.
 #include <sane/sane.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +49,8 @@ void sane_veskfail_exit() {}
 
 SANE_Status sane_veskfail_get_devices(SANE_Device const*** list, SANE_Bool)
 {
+  if (char const* seconds = std::getenv("VESKFAIL_SEARCH_SECONDS"))
+    sleep(unsigned(std::atoi(seconds)));
   *list = devices;
   return SANE_STATUS_GOOD;
 }
