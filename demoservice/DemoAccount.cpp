@@ -19,8 +19,9 @@ using Answer = ServiceStandIn::Answer;
 
 // The department of the workflow centre's demo (DemoWorkflowCentre).
 char const kDepartment[] = "Estates";
-// The service's version that the demonstration reports.
-constexpr uint32_t kServerVersion = 20260;
+// The service's version that the demonstration reports: the moment of its build, in seconds since
+// 1970 (1 December 2026), which the About box shows as a date and time.
+constexpr uint32_t kServerVersion = 1796083200;
 
 Answer neutralPage(char const* title, char const* text)
 {
