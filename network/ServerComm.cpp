@@ -13,6 +13,7 @@
 #include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -42,6 +43,9 @@ char const* keptAddress(XString const& address)
 }
 
 thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
+
+// A connection to the service was refused since its last answer.
+std::atomic<bool> serviceRefused{false};
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -140,6 +144,7 @@ PSocket* ServerComm::MkeepAliveSocket = nullptr;
 mutex ServerComm::MkeepAliveSocketMutex;
 CallBacks ServerComm::MproxyChangedCBs;
 CallBacks ServerComm::MprotocolChangedCBs;
+CallBacks ServerComm::MserviceReachedCBs;
 XString ServerComm::MdefaultServerPort("server.veskagent.com:80");
 XString ServerComm::MpublicSitePort("www.veskagent.com:80");
 XString ServerComm::MtestDomain("veskagent-test.com");
@@ -308,6 +313,17 @@ XString ServerComm::IdempotencyKey::NextHeaderLine()
   return line;
 }
 
+void ServerComm::ServiceRefused()
+{
+  serviceRefused = true;
+}
+
+void ServerComm::ServiceReached()
+{
+  if (serviceRefused.exchange(false))
+    MserviceReachedCBs.execute();
+}
+
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
 {
   Buffer body;
@@ -341,6 +357,7 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
     if (header)
       *header = result.header;
     body.copyFrom(result.content, static_cast<uint32_t>(result.length));
+    ServiceReached();
     return;
   }
   // Sent again only when it certainly never reached the server: a request whose answer was
@@ -381,6 +398,7 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
                                     result.length, 0, &result.header,
                                     *extraHeader ? extraHeader : nullptr);
   if (result.complete()) {
+    ServiceReached();
     Buffer received;
     received.copyFrom(result.content, static_cast<uint32_t>(result.length));
     InterpretAnswerTo(address, result.header, received, answer);

@@ -68,6 +68,8 @@ public:
   // Run by SetProxy; the second for a layer that switches the connection's protocol.
   static CallBacks MproxyChangedCBs;
   static CallBacks MprotocolChangedCBs;
+  // Run, with no argument, when a request reaches the service after a connection was refused.
+  static CallBacks MserviceReachedCBs;
 
   // Settings.
   // The service's address when none is discovered or given ("-s"); with TLS switched on, its
@@ -182,6 +184,10 @@ public:
   static XString GetSessionIDfrom(XString const& answer);
   // Whether the service can be reached (through the proxy, when one is set).
   static bool CanWeCommunicateWithServer();
+  // A connection to the service was refused; an answer of the service came. The first answer
+  // after a refusal runs MserviceReachedCBs.
+  static void ServiceRefused();
+  static void ServiceReached();
   // A page that sends a browser on to url.
   static XString BuildRedirectHTML(char const* url);
 
