@@ -1,8 +1,10 @@
 #include "network/ServerComm.h"
 
+#include "network/DirectRequestKey.h"
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
 #include "network/LayeredSocket.h"
+#include "network/NetworkWait.h"
 #include "network/PConnection.h"
 #include "network/PSocket.h"
 #include "network/SSLswitch.h"
@@ -334,13 +336,17 @@ void ServerComm::RetrieveContent(char const* address, XString& answer, bool retr
 
 void ServerComm::RetrieveRawContent(char const* address, Buffer& body, bool retry, XString* header)
 {
-  critical_section guard(MkeepAliveSocketMutex);
-  ServerActivity activity(address);
-  PSocket fresh;
-  XString extraHeader;
-  PSocket* socket = GetSocketToServer(&fresh, extraHeader);
-  extraHeader << IdempotencyKey::NextHeaderLine().getConst();
-  RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
+  DirectRequestKey key(address, nullptr, 0);
+  NetworkWait::Run([&] {
+    critical_section guard(MkeepAliveSocketMutex);
+    ServerActivity activity(address);
+    PSocket fresh;
+    XString extraHeader;
+    PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+    extraHeader << key.headerLine().getConst();
+    RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
+  });
+  key.answered();
 }
 
 void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
@@ -376,13 +382,23 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
 void ServerComm::PutContent(char const* address, char const* body, unsigned long bodyLength,
                             XString& answer, bool retry)
 {
-  critical_section guard(MkeepAliveSocketMutex);
-  ServerActivity activity(address);
-  PSocket fresh;
-  XString extraHeader;
-  PSocket* socket = GetSocketToServer(&fresh, extraHeader);
-  extraHeader << IdempotencyKey::NextHeaderLine().getConst();
-  PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
+  DirectRequestKey key(address, body, body ? bodyLength : 0);
+  try {
+    NetworkWait::Run([&] {
+      critical_section guard(MkeepAliveSocketMutex);
+      ServerActivity activity(address);
+      PSocket fresh;
+      XString extraHeader;
+      PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+      extraHeader << key.headerLine().getConst();
+      PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
+    });
+  } catch (HTTPexception const&) {
+    // An answer all the same.
+    key.answered();
+    throw;
+  }
+  key.answered();
 }
 
 void ServerComm::PutContent(PSocket& socket, char const* address, char const* body,

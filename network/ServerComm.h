@@ -14,7 +14,8 @@ class PSocket;
 // the one kept-alive connection of the process (or a fresh socket when there is none), through
 // the proxy when one is set, uncompresses compressed answers and turns every HTTP status but
 // "200 OK" into an HTTPexception. Also holds the service's status texts and the checks that
-// callers run on answers.
+// callers run on answers. A window's request waits without freezing the program (NetworkWait)
+// and carries a key that tells its repeat after a lost answer (DirectRequestKey).
 class ServerComm
 {
 public:
