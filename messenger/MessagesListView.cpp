@@ -115,6 +115,9 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
     xcptref<SmartObject> const child = it.next(&name);
     if (!child)
       continue;
+    // A request under way is locked until the service answers: it is not waited for.
+    if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
+      continue;
     if (child->getUint32(Message::kDateTimeSent, 0) == 0)
       modify(child)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
     if (!child->getParent(1))

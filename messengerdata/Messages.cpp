@@ -125,13 +125,17 @@ bool Messages::hasDuplicateOf(xcptref<Message> message) const
   return HasDuplicateOf(it, message);
 }
 
-bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message)
+bool Messages::HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
+                              std::function<bool(char const* name)> const& passOver)
 {
   if (!message->isDerivedFrom(RefreshMessage::GetType()))
     return false;
   xcptref<RefreshMessage> const refresh(message);
+  XString name;
   while (!it.isNull()) {
-    xcptref<SmartObject> const queued = it.next(nullptr);
+    xcptref<SmartObject> const queued = it.next(&name);
+    if (passOver && passOver(name.getConst()))
+      continue;
     // A refresh already sent, still in the folder until it is filed, can no longer carry this one:
     // its answer may have been taken before this was asked for.
     if (queued->getXString(Message::kSendStatus, Message::kWaitingToBeSent) == Message::kWaitingToBeSent &&

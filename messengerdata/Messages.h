@@ -13,6 +13,7 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <functional>
 
 class Message;
 class SmartIterator;
@@ -46,9 +47,11 @@ public:
   // left on it.
   static bool HasMessageOfType(SmartIterator& it, char const* type);
   // Only a refresh request can have a duplicate: true when the message's isDuplicate accepts
-  // one of the children from the iterator's position on.
+  // one of the children from the iterator's position on, except those whose names passOver
+  // holds for (unread).
   bool hasDuplicateOf(xcptref<Message> message) const;
-  static bool HasDuplicateOf(SmartIterator& it, xcptref<Message> message);
+  static bool HasDuplicateOf(SmartIterator& it, xcptref<Message> message,
+                             std::function<bool(char const* name)> const& passOver = {});
 
   uint64_t getLastAdditionID() const { return lastAdditionID; }
 

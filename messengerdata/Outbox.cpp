@@ -191,7 +191,8 @@ XString Outbox::saveMessageToOutbox(xcptref<Message> message)
     modify(message)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
     {
       SmartIterator it = outbox->getIterToFirstAbstractChild();
-      if (Messages::HasDuplicateOf(it, message))
+      // A request under way can no longer carry a refresh, and its lock is not waited for.
+      if (Messages::HasDuplicateOf(it, message, [this](char const* queued) { return isUnderWay(queued); }))
         return XString();
     }
     // A name stays taken once its message has left the outbox: a window that cancels the message
@@ -244,10 +245,38 @@ bool Outbox::isCancelled(char const* name)
   return cancelledNames.count(name ? name : "") != 0;
 }
 
+Outbox::UnderWay::UnderWay(Outbox& carrying, xcptref<Message> const& message, char const* name) : outbox(carrying)
+{
+  std::lock_guard<std::mutex> guard(outbox.underWayLock);
+  outbox.underWayMessage = xcptref<SmartObject>(message);
+  outbox.underWayName = name;
+}
+
+Outbox::UnderWay::~UnderWay()
+{
+  std::lock_guard<std::mutex> guard(outbox.underWayLock);
+  outbox.underWayMessage = xcptref<SmartObject>();
+  outbox.underWayName.clear();
+}
+
+bool Outbox::isUnderWay(char const* name)
+{
+  std::lock_guard<std::mutex> guard(underWayLock);
+  return underWayMessage && underWayName == (name ? name : "");
+}
+
 bool Outbox::executeCallbackIfNotCanceled(xcptref<SmartObject> message, CallBack& callback)
 {
   XString name;
-  message->getName(name);
+  {
+    // The name of the message under way is known without reading the outbox, which the
+    // request's lock would then keep until its work ends.
+    std::lock_guard<std::mutex> guard(underWayLock);
+    if (underWayMessage && underWayMessage == message)
+      name = underWayName.c_str();
+  }
+  if (name.isEmpty())
+    message->getName(name);
   std::lock_guard<std::recursive_mutex> guard(cancelLock);
   if (cancelledNames.count(name.getConst()))
     return false;

@@ -9,9 +9,9 @@
 //
 // Nothing is lost and nothing is sent twice:
 // - a message is stamped and linked into the outbox in one commit before the worker is woken;
-// - a message's turn is one commit that takes the message's write lock first: the outcome of a
-//   request or mail (its send status; "200 OK" for a performed request) is stored with the work
-//   that had it, so a process killed meanwhile repeats at most the message under way, and
+// - a message's turn takes the message's write lock first, then lets it go while the service is
+//   waited for, and stores the outcome (its send status; "200 OK" for a performed request) once
+//   the work is done, so a process killed meanwhile repeats at most the message under way, and
 //   another process of the member that drains the same outbox skips what this one handled; a
 //   handled message leaves the outbox right after its turn;
 // - the work of a message goes to the service with the message's idempotency key (its outbox
@@ -97,6 +97,9 @@ public:
   void cancelMessage(char const* name);
   void cancelMessages(XStringList const& names);
   bool executeCallbackIfNotCanceled(xcptref<SmartObject> message, CallBack& callback);
+  // Whether the worker is carrying out the message of that name now. A request under way holds
+  // its message's lock while the service is waited for: readers of the outbox pass it over.
+  bool isUnderWay(char const* name);
 
   void addFolderAddedCB(void* object, CallBack::Method fn);
   void addMessageAddedCB(void* object, CallBack::Method fn);
@@ -161,9 +164,6 @@ private:
   // no longer cancelled once filed.
   void fileHandled(xcptref<SmartObject> const& outbox, char const* name,
                    xcptref<SmartObject> const& handled, SaveSent option);
-  // The key the service tells repeats of the message's work by: the one stamped when it was
-  // queued or last answered, or its name for a message queued without one.
-  static XString IdempotencyKeyOf(xcptref<Message> const& message);
   // Stamps a new key, the outbox name and a random part: the next sending of the message is new
   // work, not a repeat of one whose answer was lost.
   static void renewIdempotencyKey(xcptref<Message> const& message, char const* name);
@@ -181,6 +181,18 @@ private:
   void forgetHandledCancellations();
   XString identity() const;
 
+  // Marks a message as under way for the length of its work.
+  class UnderWay
+  {
+  public:
+    UnderWay(Outbox& outbox, xcptref<Message> const& message, char const* name);
+    ~UnderWay();
+    UnderWay(UnderWay const&) = delete;
+    UnderWay& operator=(UnderWay const&) = delete;
+
+  private:
+    Outbox& outbox;
+  };
   CallBacks folderAddedCBs;
   std::atomic<bool> mailQueued{false};
   CallBacks messageAddedCBs;
@@ -191,6 +203,9 @@ private:
   // The last name saveMessageToOutbox gave; the next one sorts after it.
   XString lastGivenName;
   std::mutex namingLock;
+  xcptref<SmartObject> underWayMessage;
+  std::string underWayName;
+  std::mutex underWayLock;
   // Status objects waiting to be sent, by name, each with the count of its changes so far: an
   // entry changed while it is being sent stays for the next turn.
   struct PendingStatus

@@ -137,7 +137,7 @@ void Outbox::listen()
       while (!isThereSomethingToDo()) {
         // A cancelled message still waiting (the connection is down) stays cancelled.
         forgetHandledCancellations();
-        wakeSemaphore.wait();
+        waitForWork();
       }
       if (isTerminating())
         break;
@@ -161,7 +161,9 @@ void Outbox::recover(XException const& error)
   if (isTerminating())
     return;
   Log() << "Outbox: " << error.what();
-  sleep(kRetryInterval);
+  // Without a connection the loop's wait for work is the pause.
+  if (getConnectedStatus() != kNoInternet)
+    sleep(kRetryInterval);
 }
 
 void Outbox::sendQueuedMail()
@@ -187,70 +189,103 @@ void Outbox::sendQueuedMail()
   };
   XString const member = memberName();
 
-  // One message's turn, one commit: its outcome is stored with the work that had it, so that a
-  // process killed meanwhile repeats at most this message. Whether it was handled.
+  // One message's turn: a commit that takes it under its write lock, the work with no
+  // transaction open, and a commit that stores its outcome, once more under its lock; a message
+  // handled meanwhile by another process of the member keeps that process's outcome. No lock of
+  // the outbox, and none of a mail, is held while the service is waited for, so a window queues
+  // and lists meanwhile; a request holds its own message's lock (performRequest writes it),
+  // which the outbox's readers pass over (isUnderWay). A process killed meanwhile repeats at
+  // most this message, and the service tells the repeat by its key. Whether it was handled.
   auto const takeTurn = [&](char const* name, xcptref<Message> const& message) {
     bool const plain = message->isOfType(Message::GetType());
-    SmartTransaction turn(getDB());
-    try {
+    bool const isRequest = message->isDerivedFrom(RequestMessage::GetType());
+    // Whether a message that is not waiting was handled, as its status says.
+    auto const handledAsMarked = [&](XString const& status) {
+      bool const handled = status == ServerComm::kServerOK || !plain;
+      changed = changed || handled;
+      return handled;
+    };
+    // Takes the message's write lock for the calling transaction, before anything of it is
+    // read: another process of the member that drains this outbox waits here, and what it
+    // handled meanwhile reads as handled. False while it is in the other process's turn, which
+    // carries it out.
+    auto const lockMessage = [&]() {
       try {
-        // Taken before anything of the message is read: another process of the member that
-        // drains this outbox waits here, and what it handled meanwhile reads as handled.
         modify(message)->touch();
+        return true;
       } catch (odb_lock_error const& error) {
-        // Still in the other process's turn, which carries it out.
         if (!retry)
           retry = XException(error.what());
         return false;
       }
+    };
+    XString key;
+    {
+      SmartTransaction taking(getDB());
+      if (!lockMessage())
+        return false;
       XString status = message->getSendStatus();
       if (plain && status == ServerComm::kServerInvalidLogin && !(refusedIdentity == identity().getConst())) {
         // Refused for a login that has changed since: it is sent again.
         modify(message)->setSendStatus(Message::kWaitingToBeSent);
         status = Message::kWaitingToBeSent;
       }
-      if (!(status == Message::kWaitingToBeSent)) {
-        bool const handled = status == ServerComm::kServerOK || !plain;
-        changed = changed || handled;
-        return handled;
-      }
+      if (!(status == Message::kWaitingToBeSent))
+        return handledAsMarked(status);
       if (isCancelled(name))
         return true;
-      ServerComm::IdempotencyKey const key(IdempotencyKeyOf(message));
-      if (message->isDerivedFrom(RequestMessage::GetType())) {
-        try {
-          modify(xcptref<RequestMessage>(message))->performRequest();
-        } catch (HTTPexception const& error) {
-          char const* code = error.getHTTPerrorCode();
-          if (!code || strcmp(code, PConnection::k402paymentRequired) != 0) {
-            if (noteRetry(error))
-              return false;
-            throw;
-          }
-        } catch (XException const& error) {
-          if (noteRetry(error))
-            return false;
-          throw;
-        }
-        modify(message)->setSendStatus(ServerComm::kServerOK);
-        return true;
-      }
+      key = message->getXString(kIdempotencyKey, name);
+    }
 
-      XString answer;
+    std::optional<XException> failure;
+    XString answer;
+    {
+      UnderWay const underWay(*this, message, name);
+      ServerComm::IdempotencyKey const keyed(key);
       try {
-        Veskmail mail(message->getXString(Message::kAppendToURL, ""));
-        mail.setRecipient(getRecipientFrom(message, true));
-        XString password;
-        copyIdentity(nullptr, &password);
-        mail.setSender(member, password);
-        answer = mail.send(message);
+        if (isRequest) {
+          try {
+            modify(xcptref<RequestMessage>(message))->performRequest();
+          } catch (HTTPexception const& error) {
+            char const* code = error.getHTTPerrorCode();
+            if (!code || strcmp(code, PConnection::k402paymentRequired) != 0)
+              throw;
+          }
+        } else {
+          Veskmail mail(message->getXString(Message::kAppendToURL, ""));
+          mail.setRecipient(getRecipientFrom(message, true));
+          XString password;
+          copyIdentity(nullptr, &password);
+          mail.setSender(member, password);
+          answer = mail.send(message);
+        }
       } catch (XException const& error) {
         if (noteRetry(error))
           return false;
-        throw;
+        failure = error;
+      } catch (std::exception const&) {
+        changed = true;
+        return true;
       }
-      if (noteRetry(XException(ServerComm::ParseServerResponse(answer).getConst())))
-        return false;
+    }
+    if (!failure && !isRequest && noteRetry(XException(ServerComm::ParseServerResponse(answer).getConst())))
+      return false;
+
+    SmartTransaction recording(getDB());
+    // Taken meanwhile by another process, its outcome is that process's; the key makes its
+    // repeat at the service harmless.
+    if (!lockMessage())
+      return false;
+    XString const status = message->getSendStatus();
+    if (!(status == Message::kWaitingToBeSent))
+      return handledAsMarked(status);
+    try {
+      if (failure)
+        throw *failure;
+      if (isRequest) {
+        modify(message)->setSendStatus(ServerComm::kServerOK);
+        return true;
+      }
       // Answered: a mail deferred or refused for the login is sent again as new work.
       renewIdempotencyKey(message, name);
       changed = true;
@@ -275,9 +310,6 @@ void Outbox::sendQueuedMail()
       modify(message)->setSendStatus(error.what());
       changed = true;
       return !plain;
-    } catch (std::exception const&) {
-      changed = true;
-      return true;
     }
   };
 
@@ -317,13 +349,6 @@ bool Outbox::responseFromServer(XString& answer, xcptref<Message> message)
                                                                 : Message::kStandardNotAccepted);
   }
   return delivered;
-}
-
-XString Outbox::IdempotencyKeyOf(xcptref<Message> const& message)
-{
-  XString name;
-  message->getName(name);
-  return message->getXString(kIdempotencyKey, name);
 }
 
 void Outbox::fileHandledMessage(xcptref<SmartObject> const& outbox, char const* name,

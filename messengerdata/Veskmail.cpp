@@ -131,6 +131,7 @@ XString Veskmail::send(xcptref<Message> message) const
       &std::free);
   if (!answer)
     throw XException("Failed to send message while talking to server.");
+  ServerComm::ServiceReached();
   XString result;
   result.copyString(answer.get(), static_cast<uint32_t>(length));
   return result;

@@ -1,8 +1,10 @@
 #include "network/ServerComm.h"
 
+#include "network/DirectRequestKey.h"
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
 #include "network/LayeredSocket.h"
+#include "network/NetworkWait.h"
 #include "network/PConnection.h"
 #include "network/PSocket.h"
 #include "network/SSLswitch.h"
@@ -13,6 +15,7 @@
 #include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -43,6 +46,9 @@ char const* keptAddress(XString const& address)
 }
 
 thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
+
+// A connection to the service was refused since its last answer.
+std::atomic<bool> serviceRefused{false};
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -141,6 +147,7 @@ PSocket* ServerComm::MkeepAliveSocket = nullptr;
 mutex ServerComm::MkeepAliveSocketMutex;
 CallBacks ServerComm::MproxyChangedCBs;
 CallBacks ServerComm::MprotocolChangedCBs;
+CallBacks ServerComm::MserviceReachedCBs;
 XString ServerComm::MdefaultServerPort("server.veskagent.com:80");
 XString ServerComm::MpublicSitePort("www.veskagent.com:80");
 XString ServerComm::MtestDomain("veskagent-test.com");
@@ -309,6 +316,17 @@ XString ServerComm::IdempotencyKey::NextHeaderLine()
   return line;
 }
 
+void ServerComm::ServiceRefused()
+{
+  serviceRefused = true;
+}
+
+void ServerComm::ServiceReached()
+{
+  if (serviceRefused.exchange(false))
+    MserviceReachedCBs.execute();
+}
+
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
 {
   Buffer body;
@@ -319,13 +337,17 @@ void ServerComm::RetrieveContent(char const* address, XString& answer, bool retr
 
 void ServerComm::RetrieveRawContent(char const* address, Buffer& body, bool retry, XString* header)
 {
-  critical_section guard(MkeepAliveSocketMutex);
-  ServerActivity activity(address);
-  PSocket fresh;
-  XString extraHeader;
-  PSocket* socket = GetSocketToServer(&fresh, extraHeader);
-  extraHeader << IdempotencyKey::NextHeaderLine().getConst();
-  RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
+  DirectRequestKey key(address, nullptr, 0);
+  NetworkWait::Run([&] {
+    critical_section guard(MkeepAliveSocketMutex);
+    ServerActivity activity(address);
+    PSocket fresh;
+    XString extraHeader;
+    PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+    extraHeader << key.headerLine().getConst();
+    RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
+  });
+  key.answered();
 }
 
 void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
@@ -342,6 +364,7 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
     if (header)
       *header = result.header;
     body.copyFrom(result.content, static_cast<uint32_t>(result.length));
+    ServiceReached();
     return;
   }
   // Sent again only when it certainly never reached the server: a request whose answer was
@@ -360,13 +383,23 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
 void ServerComm::PutContent(char const* address, char const* body, unsigned long bodyLength,
                             XString& answer, bool retry)
 {
-  critical_section guard(MkeepAliveSocketMutex);
-  ServerActivity activity(address);
-  PSocket fresh;
-  XString extraHeader;
-  PSocket* socket = GetSocketToServer(&fresh, extraHeader);
-  extraHeader << IdempotencyKey::NextHeaderLine().getConst();
-  PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
+  DirectRequestKey key(address, body, body ? bodyLength : 0);
+  try {
+    NetworkWait::Run([&] {
+      critical_section guard(MkeepAliveSocketMutex);
+      ServerActivity activity(address);
+      PSocket fresh;
+      XString extraHeader;
+      PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+      extraHeader << key.headerLine().getConst();
+      PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
+    });
+  } catch (HTTPexception const&) {
+    // An answer all the same.
+    key.answered();
+    throw;
+  }
+  key.answered();
 }
 
 void ServerComm::PutContent(PSocket& socket, char const* address, char const* body,
@@ -382,6 +415,7 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
                                     result.length, 0, &result.header,
                                     *extraHeader ? extraHeader : nullptr);
   if (result.complete()) {
+    ServiceReached();
     Buffer received;
     received.copyFrom(result.content, static_cast<uint32_t>(result.length));
     InterpretAnswerTo(address, result.header, received, answer);

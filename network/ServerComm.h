@@ -14,7 +14,8 @@ class PSocket;
 // the one kept-alive connection of the process (or a fresh socket when there is none), through
 // the proxy when one is set, uncompresses compressed answers and turns every HTTP status but
 // "200 OK" into an HTTPexception. Also holds the service's status texts and the checks that
-// callers run on answers.
+// callers run on answers. A window's request waits without freezing the program (NetworkWait)
+// and carries a key that tells its repeat after a lost answer (DirectRequestKey).
 class ServerComm
 {
 public:
@@ -68,6 +69,8 @@ public:
   // Run by SetProxy; the second for a layer that switches the connection's protocol.
   static CallBacks MproxyChangedCBs;
   static CallBacks MprotocolChangedCBs;
+  // Run, with no argument, when a request reaches the service after a connection was refused.
+  static CallBacks MserviceReachedCBs;
 
   // Settings.
   // The service's address when none is discovered or given ("-s"); with TLS switched on, its
@@ -186,6 +189,10 @@ public:
   static XString GetSessionIDfrom(XString const& answer);
   // Whether the service can be reached (through the proxy, when one is set).
   static bool CanWeCommunicateWithServer();
+  // A connection to the service was refused; an answer of the service came. The first answer
+  // after a refusal runs MserviceReachedCBs.
+  static void ServiceRefused();
+  static void ServiceReached();
   // A page that sends a browser on to url.
   static XString BuildRedirectHTML(char const* url);
 

@@ -2,6 +2,7 @@
 // the quick message. The loop and the post-office exchanges are in DispatcherSession.cpp.
 #include "session/Dispatcher.h"
 
+#include "network/NetworkWait.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "platform/odb/socket.h"
@@ -225,8 +226,11 @@ void Dispatcher::sendQuickMessage(char const*, char const* subject, char const* 
   message->exportTo(text);
   modify(message)->shatter();
 
-  PSocket connection;
-  ConnectToServerOrProxy(connection, "send message");
-  size_t length = 0;
-  free(connection->putToURL(host, address, text.getConst(), text.getLength(), length));
+  // Asked from windows too: they wait without freezing the program.
+  NetworkWait::Run([&] {
+    PSocket connection;
+    ConnectToServerOrProxy(connection, "send message");
+    size_t length = 0;
+    free(connection->putToURL(host, address, text.getConst(), text.getLength(), length));
+  });
 }

@@ -67,7 +67,7 @@ void Dispatcher::listen()
     try {
       getDB().attach();
       while (!isTerminating() && dispatcherWaitsIn(getConnectedStatus()))
-        wakeSemaphore.wait();
+        waitForWork();
       while (!isTerminating() && getConnectedStatus() == kReconnect) {
         if (openSocket())
           changeConnectedStatus(kReconnect, kSocketOpen);
@@ -78,6 +78,7 @@ void Dispatcher::listen()
         break;
       if (getConnectedStatus() == kSocketOpen) {
         sendListenRequest();
+        ServiceReached();
         XString const established = getSessionID();
         MconnectionEstablishedCB.execute(&established);
         changeConnectedStatus(kSocketOpen, kConnected);
@@ -116,7 +117,9 @@ void Dispatcher::recover(XException const& error)
   if (isTerminating())
     return;
   Log() << "Dispatcher: " << error.what();
-  if (getConnectedStatus() != kOffline)
+  // Without a connection the loop's wait for work is the pause.
+  ConnectStatus const now = getConnectedStatus();
+  if (now != kOffline && now != kNoInternet)
     sleep(kRetryInterval);
 }
 

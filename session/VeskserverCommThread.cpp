@@ -2,9 +2,11 @@
 
 #include "network/PConnection.h"
 #include "network/PSocket.h"
+#include "network/ServerComm.h"
 #include "session/MemberProfile.h"
 #include "utility/XException.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -15,21 +17,29 @@ thread_local std::atomic<bool> const* loopStopFlag = nullptr;
 } // namespace
 
 std::chrono::milliseconds VeskserverCommThread::kRetryInterval = std::chrono::seconds(20);
+std::chrono::milliseconds VeskserverCommThread::MfirstReconnectPause = std::chrono::seconds(5);
+std::chrono::milliseconds VeskserverCommThread::MlongestReconnectPause = std::chrono::seconds(60);
 CallBacks VeskserverCommThread::MconnectStatusChangedCBs;
 
 VeskserverCommThread::VeskserverCommThread(SmartManager& db, char const* member, char const* password)
   : VeskserverComm(db, member, password)
 {
+  ServerComm::MserviceReachedCBs.add(this, static_cast<CallBack::Method>(&VeskserverCommThread::serviceReached),
+                                     nullptr);
 }
 
 VeskserverCommThread::VeskserverCommThread(SmartManager& db, char const* member, char const* password,
                                            char const* serverSystem, char const* vendor)
   : VeskserverComm(db, member, password, serverSystem, vendor)
 {
+  ServerComm::MserviceReachedCBs.add(this, static_cast<CallBack::Method>(&VeskserverCommThread::serviceReached),
+                                     nullptr);
 }
 
 VeskserverCommThread::~VeskserverCommThread()
 {
+  // Waits for a run of the list in progress.
+  ServerComm::MserviceReachedCBs.removeFor(this);
   terminate(true);
 }
 
@@ -83,6 +93,7 @@ void VeskserverCommThread::reportStatusChange(ConnectStatus old, ConnectStatus n
 void VeskserverCommThread::setInternetConnection(bool connected)
 {
   if (!connected) {
+    connectionRefused = false;
     setConnectedStatus(kNoInternet);
     wakeSemaphore.signal();
   } else if (changeConnectedStatus(kNoInternet, kReconnect)) {
@@ -152,8 +163,32 @@ void VeskserverCommThread::handleError(XException const& error)
     }
     callBack.execute();
   }
-  if (strstr(text, PSocket::kNoCnxnToServer))
+  if (strstr(text, PSocket::kNoCnxnToServer)) {
+    connectionRefused = true;
     setConnectedStatus(kNoInternet);
+    ServerComm::ServiceRefused();
+  }
+}
+
+void VeskserverCommThread::waitForWork()
+{
+  if (getConnectedStatus() != kNoInternet || !connectionRefused) {
+    wakeSemaphore.wait();
+    return;
+  }
+  std::chrono::milliseconds const pause =
+    reconnectPauseMs > 0 ? std::chrono::milliseconds(reconnectPauseMs.load()) : MfirstReconnectPause;
+  if (wakeSemaphore.wait_with_timeout(pause.count()))
+    return;
+  reconnectPauseMs = std::min(pause * 2, std::max(MlongestReconnectPause, MfirstReconnectPause)).count();
+  changeConnectedStatus(kNoInternet, kReconnect);
+}
+
+void VeskserverCommThread::serviceReached(void const*)
+{
+  reconnectPauseMs = 0;
+  if (connectionRefused && changeConnectedStatus(kNoInternet, kReconnect))
+    wakeSemaphore.signal();
 }
 
 void VeskserverCommThread::sleep(std::chrono::milliseconds interval)

@@ -7,15 +7,18 @@
 // The states (ConnectStatus): every thread starts in kNoInternet and does nothing until a
 // notification moves it to kReconnect; its loop then connects (kSocketOpen), begins a session
 // (kConnected) and works until the next failure. kInvalidLogin and kNoInternet (and kOffline
-// for the dispatcher) hold the loop in a wait until a notification. MconnectStatusChangedCBs
-// runs only when a thread enters or leaves kConnected.
+// for the dispatcher) hold the loop in a wait until a notification, except a kNoInternet that
+// a refused connection brought (handleError): then the loop tries again on its own after a
+// pause that grows with each refused attempt, and at once when any request or the dispatcher's
+// session reaches the service (ServerComm::ServiceReached). MconnectStatusChangedCBs runs only
+// when a thread enters or leaves kConnected.
 //
 // Each thread stops through a flag of its own: terminating one thread (destroying the outbox,
 // say) leaves every other running, and a thread made later in the process runs normally. A
 // subclass's loop keeps to this protocol: it runs inside a RunningLoop, tests isTerminating() at
 // the top of each pass and after each blocking step, waits on wakeSemaphore while its state says
-// it must not work, and after a failure calls handleError and sleep(kRetryInterval) unless it is
-// terminating. The notifications may come from any thread.
+// it must not work (waitForWork), and after a failure calls handleError and, unless it is
+// terminating or in kNoInternet, sleep(kRetryInterval). The notifications may come from any thread.
 #include "network/CallBacks.h"
 #include "platform/odb/task.h"
 #include "session/VeskserverComm.h"
@@ -45,6 +48,10 @@ public:
 
   // The wait after a failed connection attempt or an error.
   static std::chrono::milliseconds kRetryInterval;
+  // The pause before a thread that found its connection refused tries again: the first, doubled
+  // after each refused attempt up to the longest.
+  static std::chrono::milliseconds MfirstReconnectPause;
+  static std::chrono::milliseconds MlongestReconnectPause;
   // Run, with no argument, whenever a thread enters or leaves kConnected.
   static CallBacks MconnectStatusChangedCBs;
   // The task that the loops run on: priority and stack size.
@@ -107,6 +114,10 @@ protected:
   // "401 Unauthorized" in the text: kInvalidLogin and the invalid-login callback; then, the
   // failed-connection text: kNoInternet.
   void handleError(XException const& error);
+  // The wait of a loop whose state says it must not work: until a wake-up; in a kNoInternet
+  // that a refused connection brought, at most the reconnect pause, after which the state is
+  // kReconnect.
+  void waitForWork();
   // Waits at most that long on wakeSemaphore; a wake-up ends it early.
   void sleep(std::chrono::milliseconds interval);
   void sleep(unsigned long seconds) { sleep(std::chrono::seconds(seconds)); }
@@ -119,6 +130,13 @@ protected:
 private:
   // Runs MconnectStatusChangedCBs when the change from old to now entered or left kConnected.
   void reportStatusChange(ConnectStatus old, ConnectStatus now);
+  // The service answered someone: a thread parked by a refused connection tries again now.
+  void serviceReached(void const*);
+
+  // The kNoInternet state was entered through a refused connection, not reported.
+  std::atomic<bool> connectionRefused{false};
+  // The next reconnect pause; zero: the first.
+  std::atomic<int64_t> reconnectPauseMs{0};
 
   std::atomic<bool> terminateRequested{false};
   std::mutex invalidLoginLock;

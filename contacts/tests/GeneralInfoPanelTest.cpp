@@ -19,6 +19,12 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <chrono>
 #include <memory>
@@ -82,6 +88,51 @@ std::string valueOf(xcptref<Contact> const& contact, std::string const& record, 
   xcptref<SmartObject> const object = recordOf(contact, record);
   return object.isNull() ? "<no " + record + ">" : std::string(object->getXString(name, "").getConst());
 }
+
+// Counts the events of one type that reach an object.
+class EventCounter : public QObject
+{
+public:
+  EventCounter(QObject& watched, QEvent::Type counted) : type(counted) { watched.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override
+  {
+    if (event->type() == type)
+      ++count;
+    return false;
+  }
+  QEvent::Type const type;
+  int count = 0;
+};
+
+// Lets a held function of the centre go after a minute unless told first, so that a test whose
+// window thread cannot let it go still ends.
+class LastResortRelease
+{
+public:
+  LastResortRelease(ContactCentreStandIn& centre, std::string function)
+    : releasing([this, &centre, function] {
+        std::unique_lock<std::mutex> guard(lock);
+        if (!done.wait_for(guard, std::chrono::minutes(1), [this] { return told; }))
+          centre.release(function);
+      })
+  {
+  }
+  ~LastResortRelease()
+  {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      told = true;
+    }
+    done.notify_all();
+    releasing.join();
+  }
+
+private:
+  std::mutex lock;
+  std::condition_variable done;
+  bool told = false;
+  std::thread releasing;
+};
 
 int changedContacts = 0;
 xcptref<Contact> const* lastChanged = nullptr;
@@ -518,6 +569,9 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
     std::optional<ShortTimeout> shortTimeout;
     if (std::string_view(fault.name) == "silent")
       shortTimeout.emplace();
+    // Each round is other work: the same save asked again after the centre acted on it is a
+    // repeat, which the centre answers as the first time.
+    panel.mNicknameLineEdit->setText(QString::fromLatin1(fault.name));
     EXPECT_FALSE(panel.save());
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].rfind("Error: ", 0), 0u) << asked[0];
@@ -536,6 +590,90 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
   EXPECT_EQ(valueOf(sentContact("changeContact"), "", Contact::kLastName), "Öberg");
   EXPECT_FALSE(panel.isModified());
   EXPECT_EQ(changedContacts, 1);
+}
+
+TEST_F(GeneralInfoPanelTest, TheWindowRepaintsAndRunsItsEventsWhileTheCentreHoldsItsSaveAndAddsTheContactOnce)
+{
+  xcptref<Contact> none;
+  GeneralInfoPanel panel(none, true);
+  panel.show();
+  ASSERT_TRUE(panel.isModified());
+  panel.mFirstNameLineEdit->setText("Held");
+  panel.mLastNameLineEdit->setText("Back");
+  centre.hold("addContact");
+  LastResortRelease const lastResort(centre, "addContact");
+
+  // Delivered only by an event loop that runs while the save waits.
+  QObject postedTo;
+  EventCounter posted(postedTo, QEvent::User);
+  EventCounter paints(panel, QEvent::Paint);
+  bool repaintedWhileHeld = false;
+  QTimer watching;
+  watching.setInterval(5);
+  // Once the request waits at the centre, the window's own timer repaints it and lets the
+  // centre go.
+  QObject::connect(&watching, &QTimer::timeout, [&] {
+    if (centre.requestsFor("addContact").size() != 1)
+      return;
+    watching.stop();
+    int const before = paints.count;
+    panel.repaint();
+    repaintedWhileHeld = paints.count > before;
+    saveScreenshot(panel, "save-waiting");
+    centre.release("addContact");
+  });
+  watching.start();
+  QCoreApplication::postEvent(&postedTo, new QEvent(QEvent::User));
+
+  EXPECT_TRUE(panel.save());
+  EXPECT_EQ(posted.count, 1);
+  EXPECT_TRUE(repaintedWhileHeld);
+  EXPECT_TRUE(asked.empty());
+  ASSERT_EQ(centre.requestsFor("addContact").size(), 1u);
+  XString id;
+  panel.getContactRef()->getName(id);
+  EXPECT_EQ(std::string(id), "c1001");
+  EXPECT_EQ(valueOf(storedContact("c1001"), "", Contact::kLastName), "Back");
+  EXPECT_EQ(centre.contactIDs().size(), 4u);
+  EXPECT_TRUE(panel.save());
+  EXPECT_EQ(centre.requestsFor("addContact").size(), 1u);
+}
+
+TEST_F(GeneralInfoPanelTest, OkPressedAgainAfterTheAnswerToAnAddWasLostAddsNoSecondContact)
+{
+  xcptref<Contact> none;
+  GeneralInfoPanel panel(none, true);
+  ASSERT_TRUE(panel.isModified());
+  panel.mFirstNameLineEdit->setText("Once");
+  panel.mLastNameLineEdit->setText("Only");
+  // The centre adds the contact, and its answer is lost.
+  std::atomic<bool> lost{false};
+  centre.service().dropAnswersWhen([&lost](Request const& request) {
+    return request.param("function") == "addContact" && !lost.exchange(true);
+  });
+  EXPECT_FALSE(panel.save());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("lost the connection"), std::string::npos) << asked[0];
+  centre.service().dropAnswersWhen(nullptr);
+  EXPECT_EQ(centre.contactIDs().size(), 4u);
+
+  // OK again: the centre knows the repeat and answers it as it did the first time.
+  EXPECT_TRUE(panel.save());
+  auto const added = centre.requestsFor("addContact");
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_FALSE(added[0].headerValue("Idempotency-Key").empty());
+  EXPECT_EQ(added[1].headerValue("Idempotency-Key"), added[0].headerValue("Idempotency-Key"));
+  EXPECT_EQ(centre.contactIDs().size(), 4u);
+  XString id;
+  panel.getContactRef()->getName(id);
+  EXPECT_EQ(std::string(id), "c1001");
+
+  // An answered save is spent: the next change is new work with a key of its own.
+  panel.mNicknameLineEdit->setText("O");
+  EXPECT_TRUE(panel.save());
+  auto const changed = centre.requestsFor("changeContact");
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_NE(changed[0].headerValue("Idempotency-Key"), added[0].headerValue("Idempotency-Key"));
 }
 
 TEST_F(GeneralInfoPanelTest, ThePanelShattersItsWorkingCopyAndTellsWhenHidden)

@@ -204,6 +204,22 @@ TEST_F(DispatcherTest, WithoutAServerTheDispatcherWaitsForTheInternetConnection)
   VeskserverCommThread::MconnectStatusChangedCBs.remove(counting);
 }
 
+TEST_F(DispatcherTest, AfterARefusedConnectionTheSessionBeginsOnItsOwnOnceTheServiceListensAgain)
+{
+  unsigned short const port = static_cast<unsigned short>(freeLoopbackPort());
+  ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(port)).c_str());
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return dispatcher.getConnectedStatus() == VeskserverCommThread::kNoInternet; }));
+  // The service listens again on its port; nothing reports the connection.
+  ServiceStandIn::Options options;
+  options.port = port;
+  ServiceStandIn front(options);
+  front.otherwise([this](Request const& request) { return postOffice.answer(request); });
+  EXPECT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+  EXPECT_FALSE(postOffice.sessionOf("jo").empty());
+  Dispatcher::Destroy();
+}
+
 TEST_F(DispatcherTest, EachDispatcherStopsAloneAndOneMadeAgainRuns)
 {
   postOffice.addMember("kim", "pw");

@@ -38,6 +38,8 @@ protected:
     resetServerComm();
     SSLswitch::SwitchOff();
     VeskserverCommThread::kRetryInterval = std::chrono::milliseconds(20);
+    VeskserverCommThread::MfirstReconnectPause = std::chrono::milliseconds(20);
+    VeskserverCommThread::MlongestReconnectPause = std::chrono::milliseconds(200);
     Dispatcher::MkeepAliveRead = std::chrono::milliseconds(10);
     Dispatcher::MkeepAliveBudget = 50;
     Dispatcher::MmaxDispatchAttempts = 3;
@@ -49,6 +51,8 @@ protected:
     resetServerComm();
     SSLswitch::SwitchOn();
     VeskserverCommThread::kRetryInterval = std::chrono::seconds(20);
+    VeskserverCommThread::MfirstReconnectPause = std::chrono::seconds(5);
+    VeskserverCommThread::MlongestReconnectPause = std::chrono::seconds(60);
     Dispatcher::MkeepAliveRead = std::chrono::seconds(1);
     Dispatcher::MkeepAliveBudget = ServerComm::kPingOverdue + ServerComm::kPingInterval;
     Dispatcher::MmaxDispatchAttempts = 5;

@@ -1,0 +1,157 @@
+// The outbox while the service is slow or gone: a request held at the service keeps no window
+// from queuing or reading the outbox, and after a refused connection the worker tries again by
+// itself, after its pause or at once when another request reaches the service.
+#include "messengerdata/tests/OutboxTestSupport.h"
+#include "platform/odb/metaobject.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <future>
+#include <memory>
+
+using testing::ElementsAre;
+
+namespace {
+
+using Answer = ServiceStandIn::Answer;
+using Request = ServiceStandIn::Request;
+
+// Answers held until the test releases them; counts the requests it holds.
+class AnswerGate
+{
+public:
+  ServiceStandIn::Handler handler()
+  {
+    return [this](Request const&) {
+      return Answer::held([this](ServiceStandIn::Hold& hold, Answer& answer) {
+        {
+          std::lock_guard<std::mutex> guard(lock);
+          ++arrived;
+        }
+        changed.notify_all();
+        while (!isOpen() && hold.stillThere(std::chrono::milliseconds(10))) {
+        }
+        answer = Answer::text("200 OK");
+      });
+    };
+  }
+  // Waits (a minute at most) until a request is held.
+  bool waitForArrival()
+  {
+    std::unique_lock<std::mutex> guard(lock);
+    return changed.wait_for(guard, std::chrono::minutes(1), [this] { return arrived > 0; });
+  }
+  void open()
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    opened = true;
+  }
+
+private:
+  bool isOpen()
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    return opened;
+  }
+
+  std::mutex lock;
+  std::condition_variable changed;
+  int arrived = 0;
+  bool opened = false;
+};
+
+} // namespace
+
+class OutboxConnectionTest : public OutboxTest
+{
+protected:
+  // A front of the post office that stops listening and listens again on the same port.
+  std::unique_ptr<ServiceStandIn> listenOn(unsigned short port)
+  {
+    ServiceStandIn::Options options;
+    options.port = port;
+    auto front = std::make_unique<ServiceStandIn>(options);
+    front->otherwise([this](Request const& request) { return postOffice.answer(request); });
+    return front;
+  }
+};
+
+TEST_F(OutboxConnectionTest, ARequestHeldAtTheServiceKeepsNoOneFromQueuingOrReadingTheOutbox)
+{
+  AnswerGate gate;
+  postOffice.on("doWork", gate.handler());
+  Outbox& outbox = start();
+  XString const held = outbox.saveMessageToOutbox(request("call slow"));
+  ASSERT_TRUE(gate.waitForArrival());
+  // A window queues and reads while the request waits: nothing waits for it (a short lock wait
+  // turns a wait into a failure).
+  auto const savedTimeout = pessimistic_metaobject::lock_timeout_ms.exchange(2000);
+  std::string failure;
+  XString queuedName;
+  XString refreshName;
+  try {
+    queuedName = outbox.saveMessageToOutbox(mail("while held", "bob", Message::kStandardMessage, "&ref=while"));
+    // A refresh is checked against every waiting message but the one under way.
+    EXPECT_TRUE(outbox.isUnderWay(held.getConst()));
+    xcptref<Message> refresh;
+    {
+      SmartTransaction making(session);
+      refresh = xcptref<Message>(new RefreshMessage());
+    }
+    refreshName = outbox.saveMessageToOutbox(refresh);
+    SmartTransaction reading(session);
+    EXPECT_EQ(outboxNames().size(), 3u);
+    EXPECT_EQ(std::string(queued(queuedName.getConst())->getSubject().getConst()), "while held");
+  } catch (std::exception const& error) {
+    failure = error.what();
+  }
+  pessimistic_metaobject::lock_timeout_ms = savedTimeout;
+  gate.open();
+  EXPECT_EQ(failure, "");
+  EXPECT_FALSE(queuedName.isEmpty());
+  EXPECT_FALSE(refreshName.isEmpty());
+  ASSERT_TRUE(waitForEmptyOutbox());
+  EXPECT_THAT(putsTo("bob"), ElementsAre("while"));
+  EXPECT_FALSE(outbox.isUnderWay(held.getConst()));
+  EXPECT_EQ(OutboxTestRequest::Mperformed.load(), 1);
+  EXPECT_EQ(postOffice.service().requestsFor("doWork").size(), 1u);
+}
+
+TEST_F(OutboxConnectionTest, AfterARefusedConnectionTheQueuedMailGoesOnItsOwnOnceTheServiceListensAgain)
+{
+  std::unique_ptr<ServiceStandIn> front = listenOn(0);
+  unsigned short const port = front->port();
+  ServerComm::OverrideRemoteServerPort(front->address().c_str());
+  front.reset();
+  Outbox& outbox = start();
+  outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, "&ref=back"));
+  ASSERT_TRUE(waitFor([&outbox] { return outbox.getConnectedStatus() == VeskserverCommThread::kNoInternet; }));
+  front = listenOn(port);
+  // Nothing reports the connection.
+  EXPECT_TRUE(waitFor([this] { return putsTo("bob").size() == 1; }, std::chrono::milliseconds(10),
+                      std::chrono::seconds(30)));
+  EXPECT_THAT(putsTo("bob"), ElementsAre("back"));
+  EXPECT_TRUE(waitForEmptyOutbox());
+}
+
+TEST_F(OutboxConnectionTest, AnyRequestThatReachesTheServiceEndsTheWorkersPauseAtOnce)
+{
+  // A pause no test waits for.
+  VeskserverCommThread::MfirstReconnectPause = std::chrono::hours(1);
+  VeskserverCommThread::MlongestReconnectPause = std::chrono::hours(1);
+  std::unique_ptr<ServiceStandIn> front = listenOn(0);
+  unsigned short const port = front->port();
+  ServerComm::OverrideRemoteServerPort(front->address().c_str());
+  front.reset();
+  Outbox& outbox = start();
+  outbox.saveMessageToOutbox(mail("m", "bob", Message::kStandardMessage, "&ref=woken"));
+  ASSERT_TRUE(waitFor([&outbox] { return outbox.getConnectedStatus() == VeskserverCommThread::kNoInternet; }));
+  front = listenOn(port);
+  postOffice.on("ping", [](Request const&) { return Answer::text("200 OK"); });
+  XString answer;
+  VeskserverComm(session, "jo", "s3cret", "PostOffice", "Tormix").callServerFunction("&function=ping", answer);
+  EXPECT_TRUE(waitFor([this] { return putsTo("bob").size() == 1; }, std::chrono::milliseconds(10),
+                      std::chrono::seconds(30)));
+  EXPECT_THAT(putsTo("bob"), ElementsAre("woken"));
+}

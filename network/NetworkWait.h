@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+// Keeps the program responsive while a window waits for the service: an exchange asked on the
+// thread of the application's event loop runs on a thread of its own, while a local event loop
+// repaints the windows and runs their timers and posted events under a wait cursor. The
+// member's input waits until the exchange has ended, so that no window is entered again in the
+// middle of its own request (OK pressed a second time). On any other thread, and inside a
+// database transaction of the calling thread (which the events' work would join), the exchange
+// runs in place.
+class NetworkWait
+{
+public:
+  // Whether the calling thread runs the application's event loop.
+  static bool OnEventLoopThread();
+  // Runs the exchange as said above; what it throws is thrown here.
+  static void Run(std::function<void()> const& exchange);
+};
