@@ -5,6 +5,9 @@
 #include "windows/Zerored.h"
 
 #include <QTimerEvent>
+#include <QtGlobal>
+
+#include <exception>
 
 int VeskofficeApplication::MtakeOverIntervalMs = 1000;
 int VeskofficeApplication::MargumentCount = 0;
@@ -29,6 +32,14 @@ bool VeskofficeApplication::notify(QObject* receiver, QEvent* e)
   } catch (XException const& failure) {
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Operation failed"),
                        QString::fromUtf8(failure.what()));
+    return true;
+  } catch (std::exception const& failure) {
+    // A fault of the program rather than of the member's work: the handler ends, the rest goes on.
+    qCritical("An event handler of %s failed: %s", receiver ? receiver->metaObject()->className() : "?",
+              failure.what());
+    return true;
+  } catch (...) {
+    qCritical("An event handler of %s failed", receiver ? receiver->metaObject()->className() : "?");
     return true;
   }
 }

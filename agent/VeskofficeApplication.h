@@ -1,6 +1,7 @@
 #pragma once
 // The program's QApplication. An XException that escapes an event handler ends only that handler:
-// the member sees it in a box captioned "Operation failed" and the program goes on. A copy started
+// the member sees it in a box captioned "Operation failed" and the program goes on; any other
+// exception is logged and shows nothing, and the program goes on as well. A copy started
 // by a restart ("--newPrimary") runs the take-over timer, which asks once a second for the
 // single-instance guard until it holds it, once the copy that started it has gone.
 #include <QApplication>

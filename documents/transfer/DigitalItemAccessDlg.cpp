@@ -41,6 +41,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace
 {
 DigitalItemAccessDlg::MessageOpener& messageOpener()
@@ -352,11 +354,13 @@ bool DigitalItemAccessDlg::handleOpenEvent(QEvent* event)
   xcptref<SmartObject> const object = objectOf(event);
   if (!object)
     return false;
-  SmartTransaction answering(SkillSetManager::GetDB());
   if (!object->isDerivedFrom(GetDigitalItemMessage::GetType())) {
+    // Not under a transaction of this handler: the open shows boxes, whose event loops run other
+    // handlers' transactions on this thread as part of it, and a failure there abandons it.
     executeOpen(object);
     return false;
   }
+  SmartTransaction answering(SkillSetManager::GetDB());
   xcptref<GetDigitalItemMessage> const copy(object);
   QString progress;
   if (copy->getChildWithName(GetDigitalItemMessage::kRetry))
@@ -475,7 +479,7 @@ void DigitalItemAccessDlg::handleOperationAnswer(QEvent* event)
   if (!answer)
     return;
   try {
-    SmartTransaction answering(SkillSetManager::GetDB());
+    std::optional<SmartTransaction> answering(std::in_place, SkillSetManager::GetDB());
     mItem = answer->getChildWithName("DigitalItem");
     // Without an item the dialog would wait for an open that never comes.
     if (!mItem)
@@ -491,6 +495,9 @@ void DigitalItemAccessDlg::handleOperationAnswer(QEvent* event)
       QString const address = qs(form) + "&sessionID=" + qs(api.retrieveAuthenticatedSessionID());
       modify(mItem)->setValue(GetDigitalItemMessage::kFormURL, address.toUtf8().constData());
     }
+
+    // As an open of a fetched copy, after the transaction has ended (see handleOpenEvent).
+    answering.reset();
     executeOpen(mItem);
   } catch (XException const& e) {
     showCritical(mOwner, "Error", e.what());

@@ -212,6 +212,9 @@ void DigitalFileDlg::init()
 
   initialize();
   initTransfer();
+  followMainWindowEditCommands();
+  // Paste follows the clipboard at once, also when another program fills it.
+  connect(mClipboard, &QClipboard::dataChanged, this, &DigitalFileDlg::updatePasteUI);
 
   DFileManager::MpadlockUpdateCBs.add(this, asCallBack(&DigitalFileDlg::updateGUIonPadlocksChanged), nullptr);
   MemberProfile::MdateFormatChangedCBs.add(this, asCallBack(&DigitalFileDlg::onDateFormatChanged), nullptr);

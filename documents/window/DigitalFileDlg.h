@@ -22,6 +22,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -274,10 +275,20 @@ public slots:
   virtual void restoreTrashItem();
   virtual void updateUndoRedo(bool undoAvailable, bool redoAvailable, QString const& undoText,
                               QString const& redoText);
+  // The main window's Edit, Cut, Copy and Paste: they act here while one of the views has the focus.
+  virtual void onEditCut();
+  virtual void onEditCopy();
+  virtual void onEditPaste();
 
 protected:
   // The history, the views' drop signals and the trash menus' actions.
   void initTransfer();
+  // Inside the main window its Edit menu owns Ctrl+X, Ctrl+C and Ctrl+V and hands them to the
+  // page whose view has the focus: this window's own actions give up those keys, and the main
+  // window's Cut and Copy follow this window's while one of its views has the focus.
+  void followMainWindowEditCommands();
+  void reportEditCommands();
+  bool viewHasFocus() const;
   // The selected rows of the focused view go on the clipboard with this window's contact and the
   // kind; without such rows the clipboard keeps what it held.
   void setClipboardData(DigitalFileTreeView::ClipboardType kind);
@@ -294,6 +305,9 @@ private:
   // A failed operation in a critical box "Error" without parent.
   static void showError(XException const& failure);
   QtCommandHistory* mCommandHistory = nullptr;
+  // The main window whose Edit menu hands its commands here; null for a window that stands alone.
+  QPointer<QObject> mMainWindow;
+  bool mReportedEditCommands = false;
 
   // ---- Command state and context menu ----
 public:

@@ -4,6 +4,7 @@
 #include "documents/window/DigitalFileDlg.h"
 
 #include "controls/QtCommandHistory.h"
+#include "controls/QtObjectFinder.h"
 #include "documents/transfer/DigitalFileCommands.h"
 #include "documents/window/DigitalFileListViewItem.h"
 #include "documents/window/TransferList.h"
@@ -15,6 +16,7 @@
 #include "utility/XException.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -24,6 +26,8 @@
 namespace
 {
 QChar const kTransferSeparator = QLatin1Char('~');
+// The main window, whose Edit menu hands its commands to the page with the focus.
+char const* const kMainWindowName = "VeskofficeDlgBase";
 // The commands the window keeps for undo.
 int const kHistoryCapacity = 100;
 
@@ -49,6 +53,57 @@ void DigitalFileDlg::initTransfer()
     connect(mTrashMenu->actions().first(), &QAction::triggered, this, &DigitalFileDlg::emptyTrashCan);
   if (mTrashItemMenu && !mTrashItemMenu->actions().isEmpty())
     connect(mTrashItemMenu->actions().first(), &QAction::triggered, this, &DigitalFileDlg::restoreTrashItem);
+}
+
+// ---- The main window's Edit menu ----
+
+void DigitalFileDlg::followMainWindowEditCommands()
+{
+  mMainWindow = QtObjectFinder::FindAncestorWithName(this, kMainWindowName);
+  if (!mMainWindow)
+    return;
+  for (QAction* action : {mCutAction, mCopyAction, mPasteAction})
+    action->setShortcut(QKeySequence());
+  connect(mMainWindow, SIGNAL(cutButtonActivated()), this, SLOT(onEditCut()));
+  connect(mMainWindow, SIGNAL(copyButtonActivated()), this, SLOT(onEditCopy()));
+  connect(mMainWindow, SIGNAL(pasteButtonActivated()), this, SLOT(onEditPaste()));
+  connect(qApp, &QApplication::focusChanged, this, &DigitalFileDlg::reportEditCommands);
+  for (QAction* action : {mCutAction, mCopyAction})
+    connect(action, &QAction::changed, this, &DigitalFileDlg::reportEditCommands);
+}
+
+bool DigitalFileDlg::viewHasFocus() const
+{
+  return mDigitalFileTreeView->hasFocus() || mDigitalFileListView->hasFocus();
+}
+
+void DigitalFileDlg::reportEditCommands()
+{
+  bool const focused = viewHasFocus();
+  // Another page reports its own states once it has the focus: this one only gives its back.
+  if (!mMainWindow || (!focused && !mReportedEditCommands))
+    return;
+  mReportedEditCommands = focused;
+  QMetaObject::invokeMethod(mMainWindow, "enableEditCut", Q_ARG(bool, focused && mCutAction->isEnabled()));
+  QMetaObject::invokeMethod(mMainWindow, "enableEditCopy", Q_ARG(bool, focused && mCopyAction->isEnabled()));
+}
+
+void DigitalFileDlg::onEditCut()
+{
+  if (viewHasFocus() && mCutAction->isEnabled())
+    onCutClicked();
+}
+
+void DigitalFileDlg::onEditCopy()
+{
+  if (viewHasFocus() && mCopyAction->isEnabled())
+    onCopyClicked();
+}
+
+void DigitalFileDlg::onEditPaste()
+{
+  if (viewHasFocus() && mPasteAction->isEnabled())
+    onPasteClicked();
 }
 
 // ---- Clipboard ----

@@ -186,8 +186,12 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
   if (!object)
     return nullptr;
   if (!asRoot) {
+    // A new row comes first: unsorted, it goes last, so that the rows show in the order given
+    // (the member's own order). A sorted list places its rows itself.
+    LegacyListViewItem* const last = sortColumn() < 0 ? lastItem() : nullptr;
     DigitalFileListViewItem* const row =
       filledOrDeleted(newListRow(object), [&](DigitalFileListViewItem* made) { made->createFor(object); });
+    row->moveItem(last);
     dressRow(row, readOnly, true);
     return row;
   }

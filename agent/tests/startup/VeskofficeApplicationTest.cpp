@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <stdexcept>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ private:
   std::vector<char*> pointers;
 };
 
-// A widget whose custom event 1234 throws.
+// A widget whose custom event 1234 throws an XException, and 1235 another exception.
 class ThrowingWidget : public QWidget
 {
 protected:
@@ -45,9 +46,19 @@ protected:
   {
     if (int(e->type()) == 1234)
       throw XException("thrown by an event");
+    if (int(e->type()) == 1235)
+      throw std::runtime_error("a fault of the program");
     return QWidget::event(e);
   }
 };
+
+// The critical messages logged while it is installed.
+std::vector<std::string> criticals;
+void recordCritical(QtMsgType type, QMessageLogContext const&, QString const& text)
+{
+  if (type == QtCriticalMsg)
+    criticals.push_back(text.toStdString());
+}
 
 // Lets the application's events run until done holds.
 template <class Done>
@@ -86,7 +97,8 @@ TEST(VeskofficeApplicationCase, DISABLED_ThrowingHandlers)
   });
   QWidget window;
   auto* const button = new QPushButton(QStringLiteral("Go"), &window);
-  QObject::connect(button, &QPushButton::clicked, [] { throw XException("abc"); });
+  QMetaObject::Connection const showing =
+    QObject::connect(button, &QPushButton::clicked, [] { throw XException("abc"); });
   window.show();
   QTest::mouseClick(button, Qt::LeftButton);
   ASSERT_EQ(asked.size(), 1u);
@@ -103,6 +115,21 @@ TEST(VeskofficeApplicationCase, DISABLED_ThrowingHandlers)
   QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1234)));
   EXPECT_TRUE(runEventsUntil([&] { return asked.size() == 3; }));
   EXPECT_EQ(asked.back().text, "thrown by an event");
+
+  // Any other exception is logged and shows no box; a click and the next event still work.
+  QtMessageHandler const previous = qInstallMessageHandler(&recordCritical);
+  QObject::disconnect(showing);
+  QObject::connect(button, &QPushButton::clicked, [] { throw std::logic_error("not of the member's work"); });
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1235)));
+  QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1234)));
+  EXPECT_TRUE(runEventsUntil([&] { return asked.size() == 4; }));
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(asked.back().text, "thrown by an event");
+  ASSERT_EQ(criticals.size(), 2u);
+  EXPECT_NE(criticals[0].find("failed: not of the member's work"), std::string::npos) << criticals[0];
+  EXPECT_EQ(criticals[1], "An event handler of QWidget failed: a fault of the program");
+  EXPECT_TRUE(window.isVisible());
   ModalQuestion::SetAnswerer(nullptr);
 }
 

@@ -495,32 +495,42 @@ TEST_F(OpenFileManagerTest, AProgramThatCannotStartLeavesNoCopyAndNoLock)
   EXPECT_TRUE(fileList().empty());
 }
 
-TEST_F(OpenFileManagerTest, TheTransferDialogFetchesADocumentAndItsProgramEditsItUntilItEnds)
+// The fetch runs on the outbox's worker, which goes before the manager and the dispatcher.
+struct RunningOutbox
 {
-  file("Letters~memo.txt", "hello\n");
-  // The fetch runs on the outbox's worker, which goes before the manager and the dispatcher.
-  struct RunningOutbox
+  explicit RunningOutbox(SmartManager& db)
   {
-    explicit RunningOutbox(SmartManager& db)
-    {
-      Outbox::InitializePrimary(db, "jo", "s3cret");
-      Outbox::Get().setInternetConnection(true);
-    }
-    ~RunningOutbox() { Outbox::Destroy(); }
-  } const outbox(session);
+    Outbox::InitializePrimary(db, "jo", "s3cret");
+    Outbox::Get().setInternetConnection(true);
+  }
+  ~RunningOutbox() { Outbox::Destroy(); }
+};
+
+// Opens the plain-text document of c1 at path through the transfer dialog, as a double click in
+// the list does, and returns the dialog.
+QPointer<DigitalItemAccessDlg> openThroughDialog(SmartManager& session, char const* path, QString& result)
+{
   xcptref<SmartObject> listed;
   {
     SmartTransaction listing(session);
     listed = xcptref<SmartObject>(new DigitalItem());
     modify(listed)->setValue(DigitalItem::kMIMEtype, "text/plain");
   }
-  DigitalFilePath path = DigitalFilePath::FromPath("c1", "Letters~memo.txt");
-  QString result;
-  DigitalItemAccessDlg::OpenFile(nullptr, listed, path, result, nullptr, false, true, "", "");
+  DigitalFilePath digitalPath = DigitalFilePath::FromPath("c1", path);
+  DigitalItemAccessDlg::OpenFile(nullptr, listed, digitalPath, result, nullptr, false, true, "", "");
   QPointer<DigitalItemAccessDlg> dialog;
   for (QWidget* const widget : QApplication::topLevelWidgets())
     if (auto* const shown = dynamic_cast<DigitalItemAccessDlg*>(widget))
       dialog = shown;
+  return dialog;
+}
+
+TEST_F(OpenFileManagerTest, TheTransferDialogFetchesADocumentAndItsProgramEditsItUntilItEnds)
+{
+  file("Letters~memo.txt", "hello\n");
+  RunningOutbox const outbox(session);
+  QString result;
+  QPointer<DigitalItemAccessDlg> const dialog = openThroughDialog(session, "Letters~memo.txt", result);
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->windowTitle(), "Opening Item...");
 
@@ -541,4 +551,51 @@ TEST_F(OpenFileManagerTest, TheTransferDialogFetchesADocumentAndItsProgramEditsI
   EXPECT_EQ(stored("Letters~memo.txt"), "hello\nedited\n");
   EXPECT_EQ(store.lockOwner("c1", "Letters~memo.txt"), "");
   EXPECT_FALSE(TestFolder::exists(copy));
+}
+
+TEST_F(OpenFileManagerTest, ADamagedDocumentSaysSoAndTheProgramGoesOnWhicheverWayTheBoxIsClosed)
+{
+  struct Case
+  {
+    char const* closing;
+    ModalQuestion::Answer answer;
+  };
+  file("Letters~memo.txt", "hello\n");
+  RunningOutbox const outbox(session);
+  for (Case const& c : {Case{"OK", {QMessageBox::Ok, 0, {}}}, Case{"Escape", {QMessageBox::NoButton, -1, {}}}}) {
+    SCOPED_TRACE(c.closing);
+    // Filed longer than its one chunk: the fetch brings it whole, and writing the copy finds it damaged.
+    std::string const damaged = std::string("Letters~damaged ") + c.closing + ".txt";
+    file(damaged, "short\n", false, 4000);
+    asked.clear();
+    ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+      asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+      return c.answer;
+    });
+    QString result;
+    QPointer<DigitalItemAccessDlg> const dialog = openThroughDialog(session, damaged.c_str(), result);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
+    ASSERT_TRUE(runEventsUntil([&] {
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      return dialog.isNull();
+    }));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Error");
+    EXPECT_EQ(asked[0].text, DigitalItem::kDamagedError);
+    EXPECT_TRUE(fileList().empty()) << "no copy of it is listed as open";
+    EXPECT_FALSE(TestFolder::exists(copyOf(damaged)));
+    EXPECT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", damaged) == ""; }));
+    // The manager's records in the database take a write again.
+    std::string const record = copies + "/after " + c.closing;
+    OpenFileManager::Get().updateCRC(record.c_str(), 77);
+    EXPECT_EQ(crcOf(record), 77u);
+  }
+  ModalQuestion::SetAnswerer(nullptr);
+
+  // The next document opens in its program as ever.
+  QString result;
+  ASSERT_TRUE(openThroughDialog(session, "Letters~memo.txt", result));
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("Letters~memo.txt") + "\n");
 }

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 // The desktop's program for plain text in the test: it writes its arguments to its log, appends
@@ -179,15 +180,16 @@ protected:
     SkillSetDatabaseTest::TearDown();
   }
 
-  // Files a document of contact c1 in the store.
-  void file(std::string const& path, std::string const& content, bool containsScript = false)
+  // Files a document of contact c1 in the store; a size other than the content's makes it damaged.
+  void file(std::string const& path, std::string const& content, bool containsScript = false,
+            std::optional<uint64_t> size = std::nullopt)
   {
     SmartTransaction making(session);
     xcptref<DigitalItem> const item(new DigitalItem());
     Buffer bytes;
     bytes.copyFrom(content.data(), uint32_t(content.size()));
     modify(item)->setItem(bytes, false, 0);
-    modify(item)->setItemSize(content.size());
+    modify(item)->setItemSize(size.value_or(content.size()));
     if (containsScript)
       modify(item)->setValue(DigitalItem::kContainsScript, true);
     XString text;

@@ -95,7 +95,8 @@ protected:
     }));
   }
 
-  void open(QString const& rootPath = QString())
+  // The window stands alone, or with a parent inside it.
+  void open(QString const& rootPath = QString(), QWidget* parent = nullptr)
   {
     startOffice(true);
     // The tool buttons take their first templates when the window is made.
@@ -110,7 +111,7 @@ protected:
       made = xcptref<Contact>(new Contact());
       modify(made)->setName("c1");
     }
-    window = std::make_unique<CommandWindow>(rootPath, made, nullptr);
+    window = std::make_unique<CommandWindow>(rootPath, made, parent);
     window->resize(900, 420);
     window->show();
     QApplication::setActiveWindow(window.get());

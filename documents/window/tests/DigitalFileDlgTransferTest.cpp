@@ -20,11 +20,15 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QUrl>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -41,6 +45,43 @@ struct Question
   QStringList buttons;
   qint64 picture = 0;
   Qt::TextFormat format = Qt::AutoText;
+};
+
+// The main window as a page sees it: its Edit menu's Cut, Copy and Paste own their keys and hand
+// the commands to the pages through its signals; Cut and Copy are enabled by the page with the
+// focus.
+class EditingMainWindow : public QMainWindow
+{
+  Q_OBJECT
+
+public:
+  EditingMainWindow()
+  {
+    setObjectName("VeskofficeDlgBase");
+    for (auto [action, key, signal] : {std::tuple{&cut, "Ctrl+X", &EditingMainWindow::cutButtonActivated},
+                                       std::tuple{&copy, "Ctrl+C", &EditingMainWindow::copyButtonActivated},
+                                       std::tuple{&paste, "Ctrl+V", &EditingMainWindow::pasteButtonActivated}}) {
+      *action = new QAction(this);
+      (*action)->setShortcut(QKeySequence(QString::fromLatin1(key)));
+      addAction(*action);
+      connect(*action, &QAction::triggered, this, signal);
+    }
+    cut->setEnabled(false);
+    copy->setEnabled(false);
+  }
+
+  QAction* cut = nullptr;
+  QAction* copy = nullptr;
+  QAction* paste = nullptr;
+
+public slots:
+  void enableEditCut(bool on) { cut->setEnabled(on); }
+  void enableEditCopy(bool on) { copy->setEnabled(on); }
+
+signals:
+  void cutButtonActivated();
+  void copyButtonActivated();
+  void pasteButtonActivated();
 };
 
 class DigitalFileDlgTransferTest : public DigitalFileDlgWindowTest
@@ -111,7 +152,10 @@ protected:
 
   std::vector<Question> questions;
   bool accept = true;
+  // Made before the window, so that it goes after it.
+  EditingMainWindow mainWindow;
 };
+
 
 TEST_F(DigitalFileDlgTransferTest, CutCopyAndShareGoThroughTheClipboardAndUndoAndRedoThem)
 {
@@ -440,3 +484,54 @@ TEST_F(DigitalFileDlgTransferTest, TheTrashIsEmptiedAndItsRowsRestoredPastAFailu
 }
 
 } // namespace
+
+TEST_F(DigitalFileDlgTransferTest, InsideTheMainWindowItsEditKeysActOnTheFocusedViewAndPasteFollowsTheClipboard)
+{
+  put("c1", "Clients~a.doc");
+  put("c1", "Clients~b.doc");
+  put("c1", "Archive~keep.doc");
+  auto* const page = new QWidget(&mainWindow);
+  auto* const layout = new QVBoxLayout(page);
+  auto* const elsewhere = new QLineEdit(page);
+  layout->addWidget(elsewhere);
+  mainWindow.setCentralWidget(page);
+  mainWindow.resize(900, 480);
+  mainWindow.show();
+  open(QString(), page);
+  layout->addWidget(window.get());
+  for (QAction* action : {window->mCutAction, window->mCopyAction, window->mPasteAction})
+    EXPECT_TRUE(action->shortcut().isEmpty()) << "the Edit menu owns the key";
+  showFolder("Clients");
+  selectRows({"a.doc"});
+  EXPECT_TRUE(mainWindow.copy->isEnabled() && mainWindow.cut->isEnabled()) << "the list has the focus";
+
+  QTest::keyClick(window->getFileListView(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(transferJoined(clipboardList()), "c1~1|Clients~a.doc");
+  showFolder("Archive");
+  EXPECT_TRUE(window->mPasteAction->isEnabled());
+  // Another program's text on the clipboard turns Paste off at once, a transfer list on again.
+  QApplication::clipboard()->setText(QStringLiteral("plain text"));
+  EXPECT_FALSE(window->mPasteAction->isEnabled());
+  setClipboard({"c1~1", "Clients~a.doc"});
+  EXPECT_TRUE(window->mPasteAction->isEnabled());
+  QTest::keyClick(window->getFileListView(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(has("c1", "Archive~a.doc"));
+  saveScreenshot(mainWindow, "DigitalFileDlg-in-main-window");
+
+  showFolder("Clients");
+  selectRows({"b.doc"});
+  QTest::keyClick(window->getFileListView(), Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(transferJoined(clipboardList()), "c1~0|Clients~b.doc");
+
+  // With the focus outside the views the keys are another page's: nothing here acts on them.
+  showFolder("Archive");
+  elsewhere->setFocus();
+  EXPECT_FALSE(mainWindow.copy->isEnabled() || mainWindow.cut->isEnabled());
+  QTest::keyClick(elsewhere, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(has("c1", "Clients~b.doc"));
+  EXPECT_FALSE(has("c1", "Archive~b.doc"));
+  EXPECT_TRUE(errors().empty()) << errors().front();
+  window.reset();
+}
+
+#include "DigitalFileDlgTransferTest.moc"

@@ -942,3 +942,23 @@ TEST_F(DragTest, CustomOrderDropsReorderTheListsOwnRowsWithoutACommand)
 }
 
 } // namespace
+
+TEST_F(TreeViewTest, UnsortedTheListShowsFoldersThenItemsInTheOrderGiven)
+{
+  DigitalFileTreeView& tree = makeView({"Name", "Padlocks", "Size"}, false);
+  tree.setContactID("c101");
+  tree.initialize();
+  tree.copyFromToList(folder("DigitalFile", {folder("Letters", {folder("Sub"), folder("Zeta")})}), false);
+  DigitalFileTreeView& items = makeList(tree, "Digital Files~Letters");
+  items.setSortOrder(DigitalFileTreeView::SortCustom);
+  items.setSorting(-1);
+  items.updateWithItems(
+    collectionOf({documentNamed("a.doc", "jo"), documentNamed("b.doc", "jo"), documentNamed("c.doc", "jo")}), true);
+  EXPECT_EQ(columnTextsOf(items), (QStringList{"Sub", "Zeta", "a.doc", "b.doc", "c.doc"}));
+  items.show();
+  saveScreenshot(items, "DigitalFileTreeView-custom-order");
+  // Filled again, as after a reorder was stored, the rows stay as they were.
+  items.updateWithItems(
+    collectionOf({documentNamed("a.doc", "jo"), documentNamed("b.doc", "jo"), documentNamed("c.doc", "jo")}), true);
+  EXPECT_EQ(columnTextsOf(items), (QStringList{"Sub", "Zeta", "a.doc", "b.doc", "c.doc"}));
+}
