@@ -1,5 +1,7 @@
 #include "demoservice/DemoStateFile.h"
 
+#include "utility/HexText.h"
+
 #include <fcntl.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -21,17 +23,6 @@ constexpr int kHashBytes = 32;
 constexpr int kHashIterations = 10000;
 // How long a write waits for another service on the same file.
 constexpr int kBusyWaitMs = 5000;
-
-std::string hexOf(unsigned char const* bytes, size_t length)
-{
-  static char const digits[] = "0123456789abcdef";
-  std::string text;
-  for (size_t i = 0; i < length; ++i) {
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
-  }
-  return text;
-}
 
 std::vector<unsigned char> bytesOf(std::string const& hex)
 {
@@ -131,7 +122,7 @@ std::string DemoStateFile::HashPassword(std::string const& password)
   if (RAND_bytes(salt.data(), kSaltBytes) != 1)
     throw std::runtime_error("cannot make a salt");
   std::vector<unsigned char> const hash = derived(password, salt);
-  return hexOf(salt.data(), salt.size()) + ":" + hexOf(hash.data(), hash.size());
+  return HexText(salt.data(), salt.size()) + ":" + HexText(hash.data(), hash.size());
 }
 
 bool DemoStateFile::PasswordMatches(std::string const& password, std::string const& hash)

@@ -2,6 +2,7 @@
 
 #include "network/NetworkWait.h"
 #include "network/ServerComm.h"
+#include "utility/HexText.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -12,17 +13,6 @@
 #include <mutex>
 
 namespace {
-
-std::string hexOf(unsigned char const* bytes, size_t length)
-{
-  static char const digits[] = "0123456789abcdef";
-  std::string text;
-  for (size_t i = 0; i < length; ++i) {
-    text += digits[bytes[i] >> 4];
-    text += digits[bytes[i] & 15];
-  }
-  return text;
-}
 
 // The SHA-256 of the request, in hex: the address (which names the member) and the body.
 std::string digestOf(char const* address, char const* body, size_t length)
@@ -37,7 +27,7 @@ std::string digestOf(char const* address, char const* body, size_t length)
                     (!body || EVP_DigestUpdate(context, body, length) == 1) &&
                     EVP_DigestFinal_ex(context, sum, &sumLength) == 1;
   EVP_MD_CTX_free(context);
-  return made ? hexOf(sum, sumLength) : std::string();
+  return made ? HexText(sum, sumLength) : std::string();
 }
 
 // The keys of the requests that had no answer, by digest, and the digests oldest first.
@@ -79,7 +69,7 @@ DirectRequestKey::DirectRequestKey(char const* address, char const* body, size_t
         digest.clear();
         return;
       }
-      key = "direct-" + hexOf(random, sizeof random);
+      key = "direct-" + HexText(random, sizeof random);
       kept.byDigest.emplace(digest, key);
       kept.order.push_back(digest);
       while (kept.order.size() > MkeptKeys) {
