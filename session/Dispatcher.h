@@ -7,9 +7,10 @@
 // (entity(member)~Dispatcher~MessagesToDispatch), tells the post office up to which message it
 // has them, and hands each in name order to the callback its class names (Message::getDispatcher)
 // with a Dispatch. The callbacks run on the dispatcher's task and use its session for their own
-// requests. A message whose callback keeps failing is moved aside to
-// entity(member)~Dispatcher~FailedToDispatch, with the error as its "DispatchError", so that it
-// never holds up the messages behind it.
+// requests. A message whose callback fails waits kRetryInterval for its next attempt while the
+// messages behind it go on, except those of its own class, which keep their order behind it;
+// one that keeps failing is moved aside to entity(member)~Dispatcher~FailedToDispatch, with the
+// error as its "DispatchError".
 //
 // The exchanges of a session, each a GET on the dispatcher's connection:
 //   begin   /cgistub?page=beginSession&vendor=Tormix&expert=PostOffice&function=listenForMessages
@@ -33,9 +34,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 
 class Buffer;
+class Message;
 class SmartManager;
 class SmartObject;
 
@@ -139,7 +144,14 @@ private:
   bool countFailure(xcptref<SmartObject> const& folder, char const* name, char const* error);
   // Moves the message to the folder of failed ones with the error; whether it was there.
   bool moveAside(xcptref<SmartObject> const& folder, char const* name, char const* error);
+  // Runs the message's callback; whether it is done with (dispatched or moved aside), not
+  // waiting for another attempt. Throws when the failure ended the session.
+  bool deliver(xcptref<SmartObject> const& folder, char const* name, xcptref<Message> const& message);
+  // How long until the first waiting message is due again; none when nothing waits.
+  std::optional<std::chrono::milliseconds> untilNextRetry() const;
 
+  // When each message that waits for its next attempt last failed, by name; the task's alone.
+  std::map<std::string, std::chrono::steady_clock::time_point> lastFailed;
   XString sessionID;
   // Guards sessionID alone, so that it can be read while the long poll holds the socket.
   mutable std::mutex sessionLock;

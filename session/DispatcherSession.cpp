@@ -17,10 +17,14 @@
 #include "utility/Buffer.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
+#include "utility/XStringList.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -87,7 +91,12 @@ void Dispatcher::listen()
       }
       if (getConnectedStatus() == kConnected) {
         handleIncomingDispatches();
-        waitForEvent();
+        // While a message waits for its next attempt the long poll, which may last for minutes,
+        // is not begun: the pause ends with a fetch, which brings what came meanwhile.
+        if (std::optional<std::chrono::milliseconds> const pause = untilNextRetry())
+          sleep(*pause);
+        else
+          waitForEvent();
       }
     } catch (XException const& error) {
       recover(error);
@@ -344,41 +353,80 @@ void Dispatcher::dispatchMessages()
   xcptref<SmartObject> const folder = getMessagesToDispatch();
   if (!folder)
     return;
-  while (folder->getNumChildren() > 0 && !isTerminating()) {
-    XString const name = folder->getChildName(0);
+  XStringList names;
+  folder->getChildNames(names);
+  // The classes of the messages that wait for their next attempt: a later message of the same
+  // class may build on the one before it, so it waits behind it; the others go on.
+  std::set<std::string> waitingKinds;
+  // The failures whose pause is not over once this pass is: of messages that are still there.
+  std::map<std::string, std::chrono::steady_clock::time_point> stillPausing;
+  auto const now = std::chrono::steady_clock::now();
+  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating();) {
+    char const* const name = names.getNext(it);
     xcptref<SmartObject> const child = folder->getChildWithName(name);
-    if (!child || !child->isDerivedFrom(Message::GetType())) {
+    if (!child)
+      continue;
+    if (!child->isDerivedFrom(Message::GetType())) {
       // Nothing can dispatch it; it is kept aside for whoever looks into it.
-      if (!child || !moveAside(folder, name, kNotAMessage))
+      if (!moveAside(folder, name, kNotAMessage))
         modify(folder)->deleteChild(name);
       continue;
     }
-    xcptref<Message> const message(child);
-    Dispatch dispatch(name, message, *this, getDB());
-    RefreshCallBacks::Run const run;
-    CallBack callBack;
-    message->getDispatcher(callBack, &dispatch);
-    try {
-      callBack.execute();
-    } catch (HTTPexception const& error) {
-      char const* const code = error.getHTTPerrorCode();
-      bool const paymentRequired = code && strcmp(code, PConnection::k402paymentRequired) == 0;
-      if (!paymentRequired) {
-        if (!countFailure(folder, name, error.what()))
-          throw;
-        continue;
-      }
-    } catch (std::exception const& error) {
-      if (!countFailure(folder, name, error.what()))
-        throw;
-      continue;
-    } catch (...) {
-      if (!countFailure(folder, name, "Unknown error while dispatching the message."))
-        throw;
+    std::string const kind = child->getType();
+    auto const failed = lastFailed.find(name);
+    bool const pausing = failed != lastFailed.end() && now - failed->second < kRetryInterval;
+    if (pausing)
+      stillPausing.insert(*failed);
+    if (pausing || waitingKinds.count(kind)) {
+      waitingKinds.insert(kind);
       continue;
     }
-    modify(folder)->deleteChild(name);
+    if (!deliver(folder, name, xcptref<Message>(child))) {
+      stillPausing[name] = now;
+      waitingKinds.insert(kind);
+    }
   }
+  lastFailed.swap(stillPausing);
+}
+
+bool Dispatcher::deliver(xcptref<SmartObject> const& folder, char const* name, xcptref<Message> const& message)
+{
+  Dispatch dispatch(name, message, *this, getDB());
+  RefreshCallBacks::Run const run;
+  CallBack callBack;
+  message->getDispatcher(callBack, &dispatch);
+  // A failure that took the session with it ends the pass: the loop begins the session again.
+  auto const failed = [&](char const* error) {
+    bool const handled = countFailure(folder, name, error);
+    if (!handled && !isSocketOpen())
+      throw;
+    return handled;
+  };
+  try {
+    callBack.execute();
+  } catch (HTTPexception const& error) {
+    char const* const code = error.getHTTPerrorCode();
+    if (!code || strcmp(code, PConnection::k402paymentRequired) != 0)
+      return failed(error.what());
+  } catch (std::exception const& error) {
+    return failed(error.what());
+  } catch (...) {
+    return failed("Unknown error while dispatching the message.");
+  }
+  modify(folder)->deleteChild(name);
+  return true;
+}
+
+std::optional<std::chrono::milliseconds> Dispatcher::untilNextRetry() const
+{
+  if (lastFailed.empty())
+    return std::nullopt;
+  auto first = lastFailed.begin()->second;
+  for (auto const& [name, failed] : lastFailed)
+    first = std::min(first, failed);
+  auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(first + kRetryInterval -
+                                                                          std::chrono::steady_clock::now());
+  return std::max(left, std::chrono::milliseconds(0));
 }
 
 bool Dispatcher::countFailure(xcptref<SmartObject> const& folder, char const* name, char const* error)

@@ -14,24 +14,36 @@
 #include "platform/odb/persistent_string.h"
 #include "utility/XStringList.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace {
 
-// The objects whose shatter runs on this task, outermost first. A link back to one of them
-// (an object may be linked under any other) is skipped instead of being entered again and
-// again.
-thread_local std::vector<object_handle const*> shattering;
-
+// The shatters running on this task, innermost first, linked through their frames. A link back
+// to one of them (an object may be linked under any other) is skipped instead of being entered
+// again and again. The task keeps only a plain pointer, which nothing destroys: a shatter that
+// runs while the task's storage is being torn down (an outbox emptied at the end of the process)
+// finds it as sound as ever.
 class ShatterInProgress
 {
 public:
-  explicit ShatterInProgress(object_handle const* handle) { shattering.push_back(handle); }
-  ~ShatterInProgress() { shattering.pop_back(); }
+  explicit ShatterInProgress(object_handle const* handle) : handle(handle), outer(innermost) { innermost = this; }
+  ~ShatterInProgress() { innermost = outer; }
   ShatterInProgress(ShatterInProgress const&) = delete;
   ShatterInProgress& operator=(ShatterInProgress const&) = delete;
+
+  static bool IsRunningFor(object_handle const* handle)
+  {
+    for (ShatterInProgress const* running = innermost; running; running = running->outer)
+      if (running->handle == handle)
+        return true;
+    return false;
+  }
+
+private:
+  object_handle const* const handle;
+  ShatterInProgress const* const outer;
+  static thread_local ShatterInProgress const* innermost;
 };
+
+thread_local ShatterInProgress const* ShatterInProgress::innermost = nullptr;
 
 // A caller that hands a path where one name belongs (or the reverse) has a bug of its own.
 [[noreturn]] void throwMisuse(char const* operation, char const* name)
@@ -241,7 +253,7 @@ void SmartObject::deleteChildrenWithValue(char const* path, char const* value)
 // stays whole there.
 void SmartObject::shatter()
 {
-  if (std::find(shattering.begin(), shattering.end(), hnd) != shattering.end())
+  if (ShatterInProgress::IsRunningFor(hnd))
     return;
   ShatterInProgress const inProgress(hnd);
   if (mParentLink && getParent(1).isNull())

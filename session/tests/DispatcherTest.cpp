@@ -184,6 +184,35 @@ TEST_F(DispatcherTest, ACallbackThatKeepsFailingIsMovedAsideAndTheNextIsDelivere
   ASSERT_TRUE(eventually([&] { return dispatcher.getMessagesToDispatch()->getNumChildren() == 0; }));
 }
 
+TEST_F(DispatcherTest, WhileAFailedMessageWaitsForItsRetryOthersGoOnButNotThoseOfItsKind)
+{
+  // A pause longer than any run of the test: what is dispatched, is dispatched while it lasts.
+  VeskserverCommThread::kRetryInterval = std::chrono::hours(1);
+  std::string const failing = postOffice.queue("jo", messageExport("fail"));
+  std::string const sameKind = postOffice.queue("jo", messageExport("after"));
+  std::string const otherKind = postOffice.queue("jo", messageExport("refresh", false));
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] {
+    xcptref<SmartObject> const folder = dispatcher.getMessagesToDispatch();
+    return folder && !folder->getChildWithName(otherKind.c_str());
+  }));
+  EXPECT_EQ(Deliveries::attempts("fail"), 1u);
+  EXPECT_EQ(Deliveries::attempts("after"), 0u) << "a message of the failed one's kind waits behind it";
+  xcptref<SmartObject> const folder = dispatcher.getMessagesToDispatch();
+  EXPECT_FALSE(folder->getChildWithName(failing.c_str()).isNull());
+  EXPECT_FALSE(folder->getChildWithName(sameKind.c_str()).isNull());
+  // The session was kept.
+  EXPECT_TRUE(dispatcher.isConnected());
+  EXPECT_EQ(requestCount("listenForMessages"), 1u);
+
+  // The pause over, the failed one is tried again by itself until it goes aside; then the one
+  // behind it follows.
+  VeskserverCommThread::kRetryInterval = std::chrono::milliseconds(20);
+  dispatcher.resetSocket(nullptr);
+  ASSERT_TRUE(eventually([] { return Deliveries::subjects() == std::vector<std::string>{"after"}; }));
+  EXPECT_EQ(Deliveries::attempts("fail"), 3u);
+}
+
 TEST_F(DispatcherTest, WithoutAServerTheDispatcherWaitsForTheInternetConnection)
 {
   static std::atomic<int> changes;

@@ -8,12 +8,14 @@
 #include "composerdata/Overseer.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtMIMEfactory.h"
+#include "documents/transfer/OpenFileManager.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartEvent.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
 #include "officedata/documents/DFileManager.h"
 #include "performance/ReportGeneratorDlg.h"
 #include "platform/modal/ModalQuestion.h"
@@ -92,6 +94,8 @@ VedureraZeraruvSkill::~VedureraZeraruvSkill()
   Dispatcher::Destroy();
   ResourceCache::DestroyPrimary();
   DFileManager::Destroy();
+  OpenFileManager::Destroy();
+  RuzizorEdezivu::Destroy();
   VedureraZeraruvInbox::Destroy();
   Overseer::Destroy();
   std::lock_guard<std::mutex> const guard(mBaselineLock);

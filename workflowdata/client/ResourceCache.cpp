@@ -18,6 +18,7 @@ char const* const ResourceCache::kGroups = "Groups";
 char const* const ResourceCache::kOfficeWideGroups = "Office-wide Groups";
 char const* const ResourceCache::kResources = "Resources";
 char const* const ResourceCache::kYourDepartments = "Your Departments";
+char const* const ResourceCache::kNotInitialized = "The ResourceCache was not initialized properly.";
 
 ResourceCache* ResourceCache::Mprimary = nullptr;
 std::mutex ResourceCache::MprimaryLock;
@@ -29,6 +30,10 @@ void ResourceCache::InitializePrimary(SmartManager& db, char const* memberName)
     std::lock_guard<std::mutex> guard(MprimaryLock);
     if (Mprimary)
       return;
+    // The cache is kept current only by its standing watch in the outbox: without one it is not
+    // made at all.
+    if (!Outbox::IsInstantiated())
+      throw XException(kNotInitialized);
     Mprimary = new ResourceCache(db, memberName);
   }
   {
@@ -50,7 +55,7 @@ ResourceCache& ResourceCache::Get()
 {
   std::lock_guard<std::mutex> guard(MprimaryLock);
   if (!Mprimary)
-    throw XException("The ResourceCache was not initialized properly.");
+    throw XException(kNotInitialized);
   return *Mprimary;
 }
 

@@ -45,12 +45,15 @@ public:
   static char const* const kOfficeWideGroups;
   static char const* const kResources;
   static char const* const kYourDepartments;
+  // The error of Get without a cache, and of InitializePrimary without an outbox.
+  static char const* const kNotInitialized;
 
   // Makes the cache of the member when there is none (a second call keeps the first cache),
   // binds GetResourcesMessage::MgetResourcesCB to its refresh and keeps a GetResourcesMessage
-  // from and to the member as a standing watch in the outbox.
+  // from and to the member as a standing watch in the outbox. Without an outbox it makes nothing
+  // and throws XException kNotInitialized.
   static void InitializePrimary(SmartManager& db, char const* memberName);
-  // The cache; XException "The ResourceCache was not initialized properly." when there is none.
+  // The cache; XException kNotInitialized when there is none.
   static ResourceCache& Get();
   // Unbinds the refresh, waits for one in progress and deletes the cache.
   static void DestroyPrimary();

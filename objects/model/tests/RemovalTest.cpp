@@ -202,6 +202,38 @@ TEST(RemovalTest, ShatterEndsOnLinksBackUpTheTree)
   EXPECT_EQ(childrenOf(a), 0u);
 }
 
+namespace {
+
+// Shatters its tree when the storage of its task is torn down, as an outbox emptied at the end of
+// the process does.
+struct ShatterAtTaskEnd
+{
+  ~ShatterAtTaskEnd()
+  {
+    if (tree)
+      modify(tree)->shatter();
+  }
+  xcptref<SmartObject> tree;
+};
+
+} // namespace
+
+// The task's other storage goes first when it was made after the object that shatters.
+TEST(RemovalTest, AShatterWhileTheStorageOfItsTaskGoesStillEndsOnLinksBack)
+{
+  xcptref<SmartObject> const top = made();
+  xcptref<SmartObject> const a = made();
+  modify(top)->addChild("a", a);
+  modify(a)->addChild("up", top);
+  std::thread([&top] {
+    thread_local ShatterAtTaskEnd atEnd;
+    atEnd.tree = top;
+    modify(made())->shatter();
+  }).join();
+  EXPECT_EQ(childrenOf(top), 0u);
+  EXPECT_EQ(childrenOf(a), 0u);
+}
+
 TEST(RemovalTest, HammersShatterTheirTargetWhenDestroyed)
 {
   Tree tree;

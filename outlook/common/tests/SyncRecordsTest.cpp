@@ -4,6 +4,9 @@
 
 #include "objects/model/SmartException.h"
 
+#include <memory>
+#include <thread>
+
 namespace {
 
 TEST_F(SyncRecordsTest, TheCentreIsMadeOnceAndItsAccessorsOnlyReadWhatIsMissing)
@@ -131,6 +134,28 @@ TEST_F(SyncRecordsTest, AFolderNameWithTheSeparatorCannotFormAPath)
   }();
   EXPECT_EQ(error.getErrorID(), 8u);
   EXPECT_STREQ(path, "Contacts");
+}
+
+// A session that outlives the storage of the task that used it, as one held by a static does at
+// the end of the process (the synchronisation benchmark's), closes letting go of its cache once.
+TEST_F(SyncRecordsTest, ASessionThatOutlivesItsTasksStorageClosesCleanly)
+{
+  std::string const config = server.configPath();
+  std::thread([&config] {
+    thread_local std::unique_ptr<SmartManager> outliving;
+    outliving = std::make_unique<SmartManager>();
+    outliving->connect(config.c_str(), false, nullptr);
+    SmartTransaction recording(*outliving);
+    xcptref<SmartObject> const other = WexleyCentre::Get(*outliving);
+    WexleyCentre::AddSyncFolder(other, "member", "Contacts");
+    xcptref<SmartObject> const item(new SmartObject());
+    modify(item)->setName("EID");
+    WexleyCentre::AddUpdate(other, SmartPath("Contacts"), WexleyCentre::kChange, item);
+  }).join();
+  WexleyCentre::Mdb = &session;
+  xcptref<OutlookFolder> const folder = WexleyCentre::GetFolderByPath(centre, SmartPath("Contacts"));
+  ASSERT_TRUE(folder);
+  EXPECT_EQ(childNamesOf(folder->getChildWithName(OutlookFolder::kUpdates)).size(), 1u);
 }
 
 } // namespace

@@ -60,6 +60,26 @@ TEST_F(ResourceCacheTest, TheStandingWatchReachesTheServiceAndFillsTheCacheThrou
   EXPECT_EQ(cache.getContactFor("c1")->getMember(), "jo");
 }
 
+TEST_F(ResourceCacheTest, WithoutAnOutboxNoCacheIsMadeAndTheErrorSaysSo)
+{
+  Outbox::Destroy();
+  try {
+    ResourceCache::InitializePrimary(session, "jo");
+    ADD_FAILURE() << "no error";
+  } catch (XException const& e) {
+    EXPECT_STREQ(e.what(), "The ResourceCache was not initialized properly.");
+  }
+  EXPECT_FALSE(ResourceCache::IsInitialized());
+
+  // Once the outbox is there the cache starts with its watch.
+  Outbox::InitializePrimary(session, "jo", "s3cret");
+  ResourceCache::InitializePrimary(session, "jo");
+  EXPECT_TRUE(ResourceCache::IsInitialized());
+  xcptref<SmartObject> const outbox = Outbox::Get().getOutboxRef();
+  ASSERT_EQ(outbox->getNumChildren(), 1u);
+  EXPECT_TRUE(outbox->getChildWithName(outbox->getChildName(0))->isDerivedFrom(GetResourcesMessage::GetType()));
+}
+
 TEST_F(ResourceCacheTest, AnEqualTreeIsDiscardedAndAChangeKeepsOneGenerationBack)
 {
   answer(office());
