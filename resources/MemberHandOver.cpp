@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace
 {
@@ -28,7 +29,11 @@ ResourceCentreAPI memberSession()
 }
 } // namespace
 
-MemberHandOver::MemberHandOver(QString const& member) : mMember(member) {}
+MemberHandOver::MemberHandOver(QString const& member) : mMember(member), mLookAgain(new QTimer(this))
+{
+  mLookAgain->setInterval(250);
+  connect(mLookAgain, &QTimer::timeout, this, &MemberHandOver::check);
+}
 
 MemberHandOver::~MemberHandOver()
 {
@@ -41,7 +46,7 @@ MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> a
   auto* const handOver = new MemberHandOver(member);
   // Watching first: the worker may deliver the message before the name is back.
   // Callbacks know their objects as XObjects.
-  Outbox::Get().addRequestsDoneCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::requestsDone));
+  Outbox::Get().addMessageSentCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::messagesSent), nullptr);
   try {
     XString const name = memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee);
     xcptref<SmartObject> const queued = Outbox::Get().getOutboxRef()->getChildWithName(name.getConst());
@@ -53,10 +58,11 @@ MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> a
   }
   // A pass that ran before the message was known is caught up with here.
   QCoreApplication::postEvent(handOver, new QEvent(kSentEvent));
+  handOver->mLookAgain->start();
   return handOver;
 }
 
-void MemberHandOver::requestsDone(void const*)
+void MemberHandOver::messagesSent(void const*)
 {
   QCoreApplication::postEvent(this, new QEvent(kSentEvent));
 }
@@ -99,6 +105,7 @@ void MemberHandOver::check()
 void MemberHandOver::finish(bool deleted, QString const& failure)
 {
   mDone = true;
+  mLookAgain->stop();
   if (Outbox::IsInstantiated())
     Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
   if (!deleted)

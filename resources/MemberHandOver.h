@@ -4,9 +4,9 @@
 // delivered it, so that no task is left with a member who no longer exists. A hand-over that the
 // outbox could not deliver keeps the member and is reported in an "Error" box.
 //
-// The outbox tells of carried-out requests on its worker once their outcome is stored; the
-// handler only posts an event, and the follow-up runs on the GUI thread. The object outlives the
-// dialog that started it and deletes itself when done.
+// The outbox's sent callbacks run on its worker; they only post an event, and the follow-up runs
+// on the GUI thread. A callback may come before the worker's change can be read, so a look now
+// and then follows up too. The object outlives the dialog that started it and deletes itself when done.
 #include "objects/model/xcptref.h"
 #include "utility/XObject.h"
 #include "utility/XString.h"
@@ -16,6 +16,7 @@
 
 class Assignee;
 class Message;
+class QTimer;
 
 class MemberHandOver : public QObject, public XObject
 {
@@ -39,7 +40,7 @@ protected:
 private:
   explicit MemberHandOver(QString const& member);
   // On the outbox's worker.
-  void requestsDone(void const*);
+  void messagesSent(void const*);
   // Where the message stands now; finishes when it was delivered or failed.
   void check();
   // A failure's text goes into the "Error" box.
@@ -49,4 +50,5 @@ private:
   // The queued hand-over, also once the outbox has filed it away.
   xcptref<Message> mMessage;
   bool mDone = false;
+  QTimer* mLookAgain;
 };
