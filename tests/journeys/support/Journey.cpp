@@ -1,6 +1,7 @@
 #include "tests/journeys/support/Journey.h"
 
 #include "agent/tests/startup/InProcessRun.h"
+#include "messengerdata/Messenger.h"
 #include "platform/modal/ModalQuestion.h"
 #include "tests/support/TestFolder.h"
 
@@ -148,6 +149,11 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
       waitFor([&] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); },
               "the main window on the screen");
       step("main-window");
+      // A new member's first log-in brings ann's two welcome messages, and the messenger brings its
+      // page to the front for each: the journey begins once both are announced.
+      waitFor([&] { return window.windowTitle().startsWith(QStringLiteral("Messenger")) &&
+                           Messenger::IsPrimaryInitialized() && Messenger::Get().getNextUnannounced().isEmpty(); },
+              "the welcome messages announced");
       steps(window);
       step("done");
     } catch (Stopped const&) {
