@@ -42,6 +42,7 @@
 #include <QWhatsThis>
 
 #include <vector>
+#include <utility>
 
 char const* const ResourceManagerDlg::kDisabledText =
   "ResourceManager is disabled because you are not a manager or an administrator.";
@@ -196,11 +197,29 @@ void ResourceManagerDlg::refreshCredentials(void const*)
 
 // ---- The events: the window's thread ----
 
+ResourceManagerDlg::TreeHold::TreeHold(ResourceManagerDlg& window) : mWindow(window)
+{
+  ++mWindow.mTreeHolds;
+}
+
+ResourceManagerDlg::TreeHold::~TreeHold()
+{
+  if (--mWindow.mTreeHolds > 0)
+    return;
+  for (int const type : std::exchange(mWindow.mHeldChanges, {}))
+    post(&mWindow, type);
+}
+
 bool ResourceManagerDlg::event(QEvent* e)
 {
   int const type = int(e->type());
   if (type < kDateFormatChanged || type > kCredentialsChanged)
     return ResourceManagerDlgBase::event(e);
+  if (mTreeHolds > 0 && (type == kResourcesChanged || type == kNameFormatChanged || type == kCredentialsChanged)) {
+    if (!mHeldChanges.contains(type))
+      mHeldChanges.append(type);
+    return true;
+  }
   if (type == kResourcesChanged) {
     checkAccess();
     return true;

@@ -118,6 +118,23 @@ private:
   void dropTasks(ResourceTreeViewItem* target, QStringList const& entries);
   void showError(QString const& text);
 
+  // A command that keeps rows of the tree across a service call or a box holds the tree as it
+  // is until it ends: the service call and the box run events, and a change reported meanwhile
+  // would rebuild the tree under the command. The held changes are posted again at its end.
+  class TreeHold
+  {
+  public:
+    explicit TreeHold(ResourceManagerDlg& window);
+    ~TreeHold();
+    TreeHold(TreeHold const&) = delete;
+    TreeHold& operator=(TreeHold const&) = delete;
+
+  private:
+    ResourceManagerDlg& mWindow;
+  };
+  int mTreeHolds = 0;
+  QList<int> mHeldChanges;
+
   SkillSet* mSkillSet;
   ResourceCentreAPI* mResourceServer = nullptr;
   QClipboard* mClipboard = nullptr;

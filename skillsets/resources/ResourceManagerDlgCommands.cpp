@@ -88,6 +88,7 @@ void ResourceManagerDlg::onNewGroupActivated()
 
 void ResourceManagerDlg::onResourceTreeViewItemRenamed(LegacyListViewItem* renamed, int, QString const& text)
 {
+  TreeHold const held(*this);
   auto* const item = dynamic_cast<ResourceTreeViewItem*>(renamed);
   if (!item || !mNewItemPending)
     return;
@@ -144,6 +145,7 @@ void ResourceManagerDlg::onNewResourceActivated()
 
 void ResourceManagerDlg::onMembersSelected(QStringList const& members)
 {
+  TreeHold const held(*this);
   ResourceTreeViewItem* const selected = selectedItem();
   if (!selected)
     return;
@@ -186,6 +188,7 @@ void ResourceManagerDlg::onDeleteActivated()
 
 void ResourceManagerDlg::removeOrDelete(ResourceTreeViewItem* item)
 {
+  TreeHold const held(*this);
   ResourceTreeViewItem::Type const type = item->getType();
   QByteArray const member = memberOf(item).toUtf8();
   LegacyListViewItem* const parent = item->parent();
@@ -263,6 +266,7 @@ void ResourceManagerDlg::removeOrDelete(ResourceTreeViewItem* item)
 
 void ResourceManagerDlg::onPromoteToManagerActivated()
 {
+  TreeHold const held(*this);
   auto* const item = dynamic_cast<ResourceTreeViewItem*>(mResourceTreeView->currentItem());
   if (!item)
     return;
@@ -333,6 +337,7 @@ void ResourceManagerDlg::onPasteActivated()
 
 void ResourceManagerDlg::onDropped(ResourceTreeViewItem* target, QStringList const& entries, bool isTasks)
 {
+  TreeHold const held(*this);
   if (!target)
     return;
   target->setOpen(true);

@@ -32,6 +32,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace resource_manager_test;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -475,6 +479,29 @@ TEST_F(ResourceManagerTest, NewResourcesJoinTheDepartmentOrAreSharedInTheGroup)
   EXPECT_EQ(asked[0].text, "Not implemented");
   EXPECT_THAT(calls(), IsEmpty());
   IConnect::Msource = IConnect::kSystemState;
+}
+
+TEST_F(ResourceManagerTest, AChangeReportedWhileTheCentreAnswersIsShownOnceTheCommandEnds)
+{
+  start();
+  // The office changes while jo's new resource is on its way: the change reaches the window
+  // before the centre's answer, while the command still holds the department's row.
+  QObject arrived;
+  std::atomic<bool> shown{false};
+  postOffice.service().on(ResourceCentreAPI::kServerSystem, "newResource", [&](Request const&) {
+    QCoreApplication::postEvent(page, new LegacyCustomEvent(ResourceManagerDlg::kResourcesChanged));
+    QMetaObject::invokeMethod(&arrived, [&] { shown = true; }, Qt::QueuedConnection);
+    for (int waited = 0; !shown && waited < 10000; waited += 10)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return Answer::text("200 OK");
+  });
+  select({"Your Departments", "Estates"});
+  row({"Your Departments", "Estates"})->setOpen(false);
+  page->onMembersSelected(QStringList(QStringLiteral("kim")));
+  EXPECT_TRUE(shown);
+  ASSERT_NE(row({"Your Departments", "Estates"}), nullptr);
+  EXPECT_TRUE(row({"Your Departments", "Estates"})->isOpen());
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(ResourceManagerTest, NewCredentialsReachTheWindowsResourceServer)
