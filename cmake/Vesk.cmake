@@ -44,15 +44,17 @@ endfunction()
 set(VESK_TEST_SANE_CONFIG_DIR ${CMAKE_BINARY_DIR}/test-sane)
 file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "")
 
-# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [WHOLE] LIBS ...)
-# One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Each
-# test runs in a process of its own; WHOLE adds one more that runs them all in one process, in a mixed
-# but fixed order, so that a test leaving state behind for the others shows.
+# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [ALONE] LIBS ...)
+# One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Its
+# tests run together in one process, in a mixed but fixed order, so that a test leaving state behind
+# for the others shows; a program of many files runs as a few such processes (shards), so that the
+# cores stay busy. ALONE (a program whose tests still leave state behind for the next), or
+# VESK_TESTS_EACH_ALONE for every program, runs each test in a process of its own instead.
 function(vesk_tests)
   if(NOT VESK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "WHOLE" "NAME;LABEL;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "ALONE" "NAME;LABEL;DIR" "LIBS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -62,21 +64,42 @@ function(vesk_tests)
   endif()
   add_executable(${A_NAME} ${sources})
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} VeskTestMain GTest::gmock)
-  # A header set of its own: a shared one would be built for a library (-fPIC), not a program (-fPIE).
-  target_precompile_headers(${A_NAME} PRIVATE ${VESK_TEST_PCH})
+  target_precompile_headers(${A_NAME} REUSE_FROM VeskTestHeaders)
+  target_compile_options(${A_NAME} PRIVATE -fPIC)
   vesk_warnings(${A_NAME})
   vesk_unity(${A_NAME})
-  # Listing the tests of a sanitized program on a loaded machine can take longer than the default 5 s.
-  gtest_discover_tests(${A_NAME}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES LABELS ${A_LABEL} TIMEOUT 300 ENVIRONMENT SANE_CONFIG_DIR=${VESK_TEST_SANE_CONFIG_DIR})
-  if(A_WHOLE)
-    # Brief: only the failures of a hundred tests are printed, so a log cut to its first lines shows them.
-    add_test(NAME ${A_NAME}.AllInOneProcess COMMAND ${A_NAME} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
-    set_tests_properties(${A_NAME}.AllInOneProcess PROPERTIES LABELS ${A_LABEL} TIMEOUT 600
-      ENVIRONMENT SANE_CONFIG_DIR=${VESK_TEST_SANE_CONFIG_DIR})
+  vesk_add_tests(${A_NAME} ${A_LABEL} ${A_ALONE} ${sources})
+endfunction()
+
+# The ctest entries of a test program, as said above.
+function(vesk_add_tests program label alone)
+  set(environment SANE_CONFIG_DIR=${VESK_TEST_SANE_CONFIG_DIR})
+  if(alone OR VESK_TESTS_EACH_ALONE)
+    # Listing the tests of a sanitized program on a loaded machine can take longer than the default 5 s.
+    gtest_discover_tests(${program}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      PROPERTIES LABELS ${label} TIMEOUT 300 ENVIRONMENT ${environment})
+    return()
   endif()
+  list(LENGTH ARGN files)
+  math(EXPR shards "(${files} + 4) / 5")
+  if(shards GREATER 6)
+    set(shards 6)
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    if(shards EQUAL 1)
+      set(name ${program})
+    else()
+      math(EXPR number "${shard} + 1")
+      set(name ${program}.${number}of${shards})
+    endif()
+    # Brief: only the failures are printed, so a log cut to its first lines shows them.
+    add_test(NAME ${name} COMMAND ${program} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT 900
+      ENVIRONMENT "${environment};VESK_TEST_SHARD=${shard}/${shards}")
+  endforeach()
 endfunction()
 
 # vesk_test_module(TESTS <test program> NAME <module> SOURCE <file> [LIBS ...] [DEFINITIONS ...])

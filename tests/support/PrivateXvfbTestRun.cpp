@@ -2,6 +2,7 @@
 
 #include "tests/support/PrivateXvfb.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/TestShard.h"
 
 #include <gmock/gmock.h>
 
@@ -22,6 +23,7 @@ bool onlyListsTests(int argc, char** argv)
 int RunTestsOnPrivateXvfb(int argc, char** argv, int width, int height, std::function<int()> const& run)
 {
   ::testing::InitGoogleMock(&argc, argv);
+  SelectTestShard();
   if (onlyListsTests(argc, argv))
     return RUN_ALL_TESTS();
 

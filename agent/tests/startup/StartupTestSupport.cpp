@@ -34,7 +34,10 @@ std::string ownProgram()
 }
 } // namespace
 
-pid_t startup::start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment)
+namespace
+{
+pid_t spawnWith(std::vector<std::string> const& arguments, std::vector<std::string> const& environment,
+                SpawnSetup::Detach detach)
 {
   // The additions are set here for the start and put back afterwards: SpawnSetup passes this
   // process's environment on.
@@ -46,7 +49,7 @@ pid_t startup::start(std::vector<std::string> const& arguments, std::vector<std:
   }
   for (std::string const& text : environment)
     ::setenv(text.substr(0, text.find('=')).c_str(), text.substr(text.find('=') + 1).c_str(), 1);
-  SpawnSetup setup(SpawnSetup::Detach::group);
+  SpawnSetup setup(detach);
   pid_t const pid = setup.spawn(arguments);
   for (auto const& [name, value] : saved) {
     if (value.empty())
@@ -55,6 +58,13 @@ pid_t startup::start(std::vector<std::string> const& arguments, std::vector<std:
       ::setenv(name.c_str(), value.c_str() + 1, 1);
   }
   return pid;
+}
+} // namespace
+
+pid_t startup::start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment)
+{
+  // In the caller's process group: a case's programs end with its group.
+  return spawnWith(arguments, environment, SpawnSetup::Detach::none);
 }
 
 int startup::waitForExit(pid_t pid, std::chrono::milliseconds limit)
@@ -82,8 +92,15 @@ int startup::waitForExit(pid_t pid, std::chrono::milliseconds limit)
 
 int startup::runInOwnProcess(std::string const& testName, std::vector<std::string> const& environment)
 {
-  return waitForExit(start({ownProgram(), "--gtest_filter=" + testName, "--gtest_also_run_disabled_tests"},
-                           environment));
+  // The case leads a process group of its own, which holds what it started: whatever of it is
+  // left when the case ended (a failed case may leave its service or program running) ends with
+  // it, rather than living on and holding the test run's output open.
+  pid_t const pid = spawnWith({ownProgram(), "--gtest_filter=" + testName, "--gtest_also_run_disabled_tests"},
+                              environment, SpawnSetup::Detach::group);
+  int const status = waitForExit(pid);
+  if (pid > 0)
+    ::kill(-pid, SIGKILL);
+  return status;
 }
 
 std::vector<std::string> startup::linesOf(std::string const& path)

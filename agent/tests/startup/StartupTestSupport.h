@@ -23,11 +23,12 @@ namespace startup
 constexpr std::chrono::seconds kHangLimit{240};
 
 // Runs this test program again with only the named test (disabled ones included) and the
-// environment given ("NAME=value") added; its exit status, -1 when it hung (it is then ended).
+// environment given ("NAME=value") added, in a process group of its own that ends with it; its exit
+// status, -1 when it hung (it is then ended).
 int runInOwnProcess(std::string const& testName, std::vector<std::string> const& environment = {});
 
-// Starts the program with the arguments (the first names it) and the environment added; its
-// output goes to this process's. -1 when it cannot be started.
+// Starts the program with the arguments (the first names it) and the environment added, in this
+// process's group; its output goes to this process's. -1 when it cannot be started.
 pid_t start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment = {});
 // Waits at most limit for the process to end; its exit status, -1 when it ended by a signal or
 // did not end (it is then killed).

@@ -1,0 +1,5 @@
+// The program that carries the test programs' precompiled headers; it is never run.
+int main()
+{
+  return 0;
+}
