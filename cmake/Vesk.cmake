@@ -3,10 +3,11 @@
 # Warnings for our own code only.
 function(vesk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  # The same warnings under both compilers: g++ warns of neither. The windows keep the names of
-  # their base classes' slots, and the tests assign objects to themselves on purpose.
+  # The same warnings under both compilers: g++ warns of none of these. The windows keep the names
+  # of their base classes' slots, the tests assign objects to themselves on purpose, and a lambda
+  # may capture what only some compilers need captured.
   target_compile_options(${target} PRIVATE
-    $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual -Wno-self-assign-overloaded>)
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-overloaded-virtual -Wno-self-assign-overloaded -Wno-unused-lambda-capture>)
   if(VESK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -327,7 +327,7 @@ DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& stora
   // The post office's other pages that the messenger opens in the browser.
   for (auto const& [function, title, text] : kPostOfficePages) {
     std::string const body = std::string("<p>") + text + "</p>\n";
-    postOffice.on(function, [title, body](Request const&) { return page(title, body); });
+    postOffice.on(function, [pageTitle = title, body](Request const&) { return page(pageTitle, body); });
   }
 }
 

@@ -49,9 +49,8 @@ std::unique_ptr<ChatMessageData> recordOf(xcptref<Message> const& message)
 }
 } // namespace
 
-ChatDlgs::ChatDlgs(QWidget* page, SmartManager& db)
+ChatDlgs::ChatDlgs(QWidget* page)
   : DialogCollection(page)
-  , mDB(db)
   , mPage(page)
 {
 }
@@ -66,7 +65,7 @@ void ChatDlgs::InitializePrimary(QWidget* page, SmartManager& db)
 {
   if (primaryChats)
     return;
-  primaryChats.reset(new ChatDlgs(page, db));
+  primaryChats.reset(new ChatDlgs(page));
   Messenger::MmessageReceivedCB.setCallBack(primaryChats.get(), static_cast<CallBack::Method>(&ChatDlgs::routeMessage),
                                             nullptr);
 }

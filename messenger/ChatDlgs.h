@@ -41,7 +41,7 @@ public:
   void chatRefused(void const* dispatch);
 
 protected:
-  ChatDlgs(QWidget* page, SmartManager& db);
+  explicit ChatDlgs(QWidget* page);
   void startChatSession(QWidget* parent, char const* member, char const* recipient, char const* message);
 
 private:
@@ -51,6 +51,5 @@ private:
   // Marks the partner's waiting invitations as taken over; one RefreshViews to the page each.
   void markInvitationsTakenOver(SmartManager& db, char const* member, ChatMessageData const& record) const;
 
-  SmartManager& mDB;
   QWidget* mPage;
 };

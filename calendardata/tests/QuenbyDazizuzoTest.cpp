@@ -305,7 +305,7 @@ TEST_F(QuenbyDazizuzoTest, OmittingTwiceKeepsOneEntryAndShowingAgainQueuesOneFet
 
 TEST_F(QuenbyDazizuzoTest, EventsMessagesAreDuplicatesByCalendarAndOwnerTheOthersByClass)
 {
-  auto const watch = [this](xcptref<Message> const& message) {
+  auto const watch = [](xcptref<Message> const& message) {
     modify(message)->setSender("jo");
     modify(message)->setRecipient("jo");
     Outbox::Get().saveWatcherMessageToOutbox(message);

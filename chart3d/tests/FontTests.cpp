@@ -32,11 +32,11 @@ TEST_F(FontTest, OutlineFontHas256ListsWithEmAdvancesAndNoGlyphBeyondLatin1)
   ASSERT_NE(font.outlineBase, 0u);
   EXPECT_EQ(font.hDC, QOpenGLContext::currentContext());
   // Advances in units of the em: a capital is about two thirds of it, W wider than i.
-  EXPECT_GT(font.gmf['A'].gmfCellIncX, 0.4f);
-  EXPECT_LT(font.gmf['A'].gmfCellIncX, 1.0f);
-  EXPECT_GT(font.gmf['W'].gmfCellIncX, font.gmf['i'].gmfCellIncX);
+  EXPECT_GT(font.gmf[int('A')].gmfCellIncX, 0.4f);
+  EXPECT_LT(font.gmf[int('A')].gmfCellIncX, 1.0f);
+  EXPECT_GT(font.gmf[int('W')].gmfCellIncX, font.gmf[int('i')].gmfCellIncX);
   EXPECT_GT(font.gmf[0xe9].gmfCellIncX, 0.2f);  // é: a glyph of its own above 127
-  EXPECT_EQ(font.gmf['A'].gmfCellIncY, 0.0f);
+  EXPECT_EQ(font.gmf[int('A')].gmfCellIncY, 0.0f);
   EXPECT_EQ(font.gmf[255].gmfCellIncX, 0.0f);
   EXPECT_TRUE(captureFeedback([&] { glCallList(font.outlineBase + 255); }).empty());
 
@@ -48,8 +48,8 @@ TEST_F(FontTest, OutlineFontHas256ListsWithEmAdvancesAndNoGlyphBeyondLatin1)
   double right = -1e9;
   for (FeedbackVertex const& v : allVertices(drawn))
     right = std::max(right, v.x);
-  EXPECT_GT(right, font.gmf['A'].gmfCellIncX);
-  EXPECT_LT(right, 2 * font.gmf['A'].gmfCellIncX + 0.05);
+  EXPECT_GT(right, font.gmf[int('A')].gmfCellIncX);
+  EXPECT_LT(right, 2 * font.gmf[int('A')].gmfCellIncX + 0.05);
 
   font.killOutlineFont();
   EXPECT_EQ(font.outlineBase, 0u);
@@ -88,7 +88,7 @@ TEST_F(FontTest, SalesAlongThePathStartsAt101DegreesAndSteps0075Radians)
 TEST_F(FontTest, WedgeLabelsEdgeCases)
 {
   font.labelRadius = 6.2f;
-  font.gmf['A'].gmfCellIncX = 0.6f;
+  font.gmf[int('A')].gmfCellIncX = 0.6f;
   font.gmf[0xe9].gmfCellIncX = 0.5f;
   useProbes();
   // An empty label draws nothing.
@@ -110,7 +110,7 @@ TEST_F(FontTest, WedgeLabelsEdgeCases)
 
 TEST_F(FontTest, CoreLabelsTurnBackByQuadrantAndSkipUnknownQuadrants)
 {
-  font.gmf['C'].gmfCellIncX = 0.5f;
+  font.gmf[int('C')].gmfCellIncX = 0.5f;
   useProbes();
   VECTOR3D const scale(0.27f, 0.22f, 0.25f);
   VECTOR3D const places[4] = {{0.03f, 1.0f, 0}, {0.82f, 1.75f, 0}, {1.0f, 1.15f, 0}, {0.67f, 0.53f, 0}};
@@ -134,7 +134,10 @@ TEST_F(FontTest, FormattedTextIsCutAt255CharactersAndANullFormatPrintsNothing)
   std::string const longText(400, 'x');
   EXPECT_EQ(drawnGlyphs([&] { font.glPrintOL("%s!", longText.c_str()); }).size(), 255u);
   char const* noFormat = nullptr;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
   EXPECT_TRUE(drawnGlyphs([&] { font.glPrintOL(noFormat); }).empty());
+#pragma GCC diagnostic pop
   EXPECT_EQ(drawnGlyphs([&] { font.glPrintOL("%d wedges", 12); }).size(), 9u);
 }
 

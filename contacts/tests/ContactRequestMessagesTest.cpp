@@ -153,7 +153,7 @@ TEST_F(ContactRequestMessagesTest, BadAnswersToAContactReachTheWindowAsErrorsWit
     {"unknown", nullptr, "404 Not Found"},
     {"empty", [](Request const&) { return Answer::text(""); }, "Received no content from the server."},
     {"no export", [](Request const&) { return Answer::text("Sorry, no."); }, "Sorry, no."},
-    {"another class", [this](Request const&) { return Answer::text(exported(xcptref<SmartObject>(new SmartObject()))); },
+    {"another class", [](Request const&) { return Answer::text(exported(xcptref<SmartObject>(new SmartObject()))); },
      "The contact centre sent no contact for the identifier 999."},
     {"dropped", [](Request const&) { return Answer::none(); }, ""},
   };

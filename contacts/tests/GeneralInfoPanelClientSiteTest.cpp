@@ -197,7 +197,7 @@ TEST_F(GeneralInfoPanelClientSiteTest, AChosenExecutiveIsStoredWithTheNotificati
 {
   std::unique_ptr<GeneralInfoPanel> const panel = panelFor("101");
   fetchQueries();
-  ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
+  ModalQuestion::SetDialogAnswerer([](QDialog& dialog) {
     auto& chooser = dynamic_cast<AccountExecutiveDlg&>(dialog);
     ContactListView* const list = chooser.findChild<ContactsPanel*>()->getContactListView();
     ASSERT_TRUE(eventually([&] { return outboxIsEmpty() && list->topLevelItemCount() == 3; }));

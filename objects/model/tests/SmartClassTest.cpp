@@ -194,7 +194,8 @@ TEST(SmartClassTest, FieldsAreMeasuredByTheCompilerInDeclarationOrder)
   std::vector<SmartFieldDescriptor const*> const sub = fieldsOf(TestSubRecord::self_class);
   ASSERT_EQ(sub.size(), 1u);
   EXPECT_EQ(sub[0]->name, "Extra");
-  EXPECT_EQ(sub[0]->offset, ODB_OFFSET_OF(TestSubRecord, extra));
+  size_t const extraOffset = ODB_OFFSET_OF(TestSubRecord, extra);
+  EXPECT_EQ(sub[0]->offset, extraOffset);
   std::vector<SmartFieldDescriptor const*> const base = fieldsOf(SmartObject::self_class);
   ASSERT_EQ(base.size(), 2u);
   EXPECT_EQ(base[0]->name, "Children");

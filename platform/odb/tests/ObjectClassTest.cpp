@@ -88,7 +88,8 @@ TEST(ObjectClassTest, DescriptorsDescribeTheChainAndRefuseImpossibleFields)
   std::vector<stored_field> const& chain = TestItem::self_class.stored_fields();
   ASSERT_EQ(chain.size(), 7u);
   EXPECT_EQ(chain[0].field->name, "number");
-  EXPECT_EQ(chain[5].field->offset, ODB_OFFSET_OF(TestItem, link));
+  size_t const linkOffset = ODB_OFFSET_OF(TestItem, link);
+  EXPECT_EQ(chain[5].field->offset, linkOffset);
   EXPECT_EQ(class_descriptor::find("TestItem"), &TestItem::self_class);
   EXPECT_EQ(class_descriptor::find("NoSuchClass"), nullptr);
   EXPECT_TRUE(object::self_class.is_superclass_of(&TestItem::self_class));

@@ -41,7 +41,7 @@ protected:
     postOffice.on("listProjectTemplates",
                   [templates](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text(templates); });
     deliver(xcptref<Message>(new UpdateProjectTemplatesMessage()));
-    ASSERT_TRUE(RunEventsUntil([this] { return !inbox().getProjectTemplates().isNull(); }));
+    ASSERT_TRUE(RunEventsUntil([] { return !inbox().getProjectTemplates().isNull(); }));
     Outbox::Get().setInternetConnection(true);
   }
 
