@@ -256,6 +256,16 @@ public:
     return out;
   }
 
+  // The editor's own requests: the dispatcher and the outbox of the office may ask the service
+  // meanwhile.
+  size_t editorRequests()
+  {
+    size_t count = 0;
+    for (char const* function : {"updatePadlock", "deletePadlock", "updateFolderPadlocks"})
+      count += postOffice.service().requestsFor(function).size();
+    return count;
+  }
+
   std::vector<std::string> sentLabels()
   {
     std::vector<std::string> labels;
@@ -607,7 +617,7 @@ TEST_F(PadlockEditorTest, OKSendsExactlyTheChanges)
     open(test.folder, test.applied);
     asked.clear();
     test.edit(*this);
-    size_t const requests = postOffice.service().requestCount();
+    size_t const requests = editorRequests();
     dialog->onOKClicked();
     std::vector<std::string> labels = sentLabels();
     EXPECT_EQ(labels, test.sentLabels);
@@ -617,7 +627,7 @@ TEST_F(PadlockEditorTest, OKSendsExactlyTheChanges)
     EXPECT_EQ(captions(), test.boxes);
     EXPECT_EQ(closed(), test.closes);
     if (test.sentLabels.empty() && test.deleted.empty()) {
-      EXPECT_EQ(postOffice.service().requestCount(), requests) << "no request at all";
+      EXPECT_EQ(editorRequests(), requests) << "no request at all";
     }
     delete dialog.data();
     postOffice.service().clearRequests();
@@ -780,8 +790,8 @@ TEST_F(PadlockEditorTest, WithoutAStoreOKDoesNothing)
 {
   dialog = new PadlockEditorDlg(padlocks, nullptr, contactIDs, QString(), xcptref<SmartObject>(), QString());
   view = dialog->mListView;
-  size_t const requests = postOffice.service().requestCount();
+  size_t const requests = editorRequests();
   dialog->onOKClicked();
   EXPECT_FALSE(closed());
-  EXPECT_EQ(postOffice.service().requestCount(), requests);
+  EXPECT_EQ(editorRequests(), requests);
 }
