@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <atomic>
@@ -597,6 +598,9 @@ TEST_F(GeneralInfoPanelTest, TheWindowRepaintsAndRunsItsEventsWhileTheCentreHold
   xcptref<Contact> none;
   GeneralInfoPanel panel(none, true);
   panel.show();
+  // A window repaints only once it is exposed; on a busy machine the request can reach the
+  // centre before the exposure does.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
   ASSERT_TRUE(panel.isModified());
   panel.mFirstNameLineEdit->setText("Held");
   panel.mLastNameLineEdit->setText("Back");
