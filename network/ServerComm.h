@@ -19,7 +19,8 @@ class PSocket;
 class ServerComm
 {
 public:
-  enum SessionType
+  // Of a fixed type, so that any number a caller passes is a value the functions can refuse.
+  enum SessionType : int
   {
     kBeginSessionType = 0,
     kFlashSessionType = 1,

@@ -39,8 +39,9 @@ public:
     kNovember,
     kDecember
   };
-  // Index into kTimeZone.
-  enum TimeZone
+  // Index into kTimeZone. Of a fixed type: a stored or received zone may be any number, which
+  // the functions then treat as none.
+  enum TimeZone : int
   {
     kNoTimeZone = 0,
     kHawaii,
