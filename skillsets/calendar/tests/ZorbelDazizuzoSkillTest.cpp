@@ -150,6 +150,19 @@ protected:
     modify(bundle)->recordRevision(summary);
   }
 
+  // May 2007 in the panel, which was made before the test's clock was set, and at the centre jo's
+  // "Work" and ann's "Team", shared with jo.
+  void showMayWithWorkAndTeam()
+  {
+  page->navPanel()->mYear->setCurrentText("2007");
+  page->navPanel()->mMonth->setCurrentIndex(4);
+  page->navPanel()->monthActivated(4);
+  centre.putCalendar("ann", "Team", 0xffffff, 0x0a246a, {"jo"});
+  centre.putCalendar("jo", "Work", 0x800000, 0xe0ffe0);
+  centre.putInGroup(QuenbyCache::kDefaultMyGroup, "jo", "Work");
+  centre.putInGroup(QuenbyCache::kDefaultSharedGroup, "ann", "Team");
+  }
+
   QTabWidget* tabs = nullptr;
   TestSkill* skill = nullptr;
   ZorbelDazizuzoDlg* page = nullptr;
@@ -331,14 +344,7 @@ TEST_F(ZorbelDazizuzoSkillTest, TheShownCalendarsAreDrawnInTheirColoursAndNothin
 {
   FixedClock clock("UTC");
   clock.setNow(20070510090000ull);
-  // The panel was made before the clock was set: show May 2007.
-  page->navPanel()->mYear->setCurrentText("2007");
-  page->navPanel()->mMonth->setCurrentIndex(4);
-  page->navPanel()->monthActivated(4);
-  centre.putCalendar("ann", "Team", 0xffffff, 0x0a246a, {"jo"});
-  centre.putCalendar("jo", "Work", 0x800000, 0xe0ffe0);
-  centre.putInGroup(QuenbyCache::kDefaultMyGroup, "jo", "Work");
-  centre.putInGroup(QuenbyCache::kDefaultSharedGroup, "ann", "Team");
+  showMayWithWorkAndTeam();
   putTimedEvent("ann", "Team", 501, "Planning", 20070514110000ull, 2.0f);
   putTimedEvent("jo", "Work", 502, "Review", 20070521160000ull, 1.0f);
   putTimedEvent("jo", "Work", 503, "Next month", 20070604100000ull, 1.0f);
@@ -373,13 +379,7 @@ TEST_F(ZorbelDazizuzoSkillTest, ADaysEventsAreListedInTheOrderOfTheirStarts)
 {
   FixedClock clock("UTC");
   clock.setNow(20070510090000ull);
-  page->navPanel()->mYear->setCurrentText("2007");
-  page->navPanel()->mMonth->setCurrentIndex(4);
-  page->navPanel()->monthActivated(4);
-  centre.putCalendar("ann", "Team", 0xffffff, 0x0a246a, {"jo"});
-  centre.putCalendar("jo", "Work", 0x800000, 0xe0ffe0);
-  centre.putInGroup(QuenbyCache::kDefaultMyGroup, "jo", "Work");
-  centre.putInGroup(QuenbyCache::kDefaultSharedGroup, "ann", "Team");
+  showMayWithWorkAndTeam();
   putTimedEvent("ann", "Team", 601, "Movie night", 20070514200000ull, 2.0f);
   putTimedEvent("jo", "Work", 602, "Month close", 20070514160000ull, 2.0f);
   putTimedEvent("jo", "Work", 603, "Stand-up", 20070514093000ull, 0.5f);
