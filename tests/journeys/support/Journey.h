@@ -65,6 +65,13 @@ protected:
   std::string askService(std::string const& pathAndQuery);
   // The member's data folder of the demonstration ($XDG_DATA_HOME/vesk/demo).
   static std::string demoDataFolder();
+  // Ends the service, which must end cleanly, and starts it again (on another port) with what its
+  // state file keeps; a program run afterwards uses the new one.
+  void restartService();
+  // The program runs once per process: the journey TEST_F(<this suite>, DISABLED_<journey>) goes on
+  // in a process of its own, with this journey's service and the member's folders, as after a
+  // restart of the program. True when it passed.
+  bool runAfterARestart(std::string const& journey);
 
   // --- Dialogs and boxes.
   // The next dialog or box whose title starts with title is answered by answer while it runs
@@ -112,6 +119,8 @@ protected:
   void chooseMenu(QMainWindow& window, QStringList const& path);
   void clickRow(QAbstractItemView& view, QString const& text);
   void doubleClickRow(QAbstractItemView& view, QString const& text);
+  // Double-clicks the middle of the widget.
+  void doubleClick(QWidget& widget);
   // Clicks into the field, selects what it holds and types text over it.
   void type(QWidget& field, QString const& text);
   // Presses the keys in the active window (the main window when none is), to its focus widget, as
@@ -131,6 +140,10 @@ private:
   // The widget that a search was to look inside, stopping the journey when it has gone meanwhile.
   QWidget* stillThere(QPointer<QWidget> const& within, QWidget* inside);
   QWidget& visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside);
+  // The widget once it is visible and enabled, waited for.
+  QWidget& usable(QWidget& widget);
+  // Starts the service on a free port, its state in the test's folder.
+  void startService();
   void answer(QDialog& dialog);
   void watchForUnansweredDialogs();
   // Goes on with the journey only when no answer of a dialog has stopped it meanwhile.

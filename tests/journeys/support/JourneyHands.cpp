@@ -166,12 +166,18 @@ QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
   return found;
 }
 
-void Journey::click(QWidget& widget)
+QWidget& Journey::usable(QWidget& widget)
 {
   QPointer<QWidget> const target(&widget);
   waitFor([&] { return target && target->isVisible() && target->isEnabled(); },
           "\"" + widget.objectName().toStdString() + "\" to be enabled");
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+  return *target;
+}
+
+void Journey::click(QWidget& widget)
+{
+  QWidget& target = usable(widget);
+  QTest::mouseClick(&target, Qt::LeftButton, Qt::NoModifier, target.rect().center());
   goOnUnlessStopped();
 }
 
@@ -231,6 +237,13 @@ void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
   view.scrollTo(index);
   // A double click: press, release, press, double click, release.
   QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
+  goOnUnlessStopped();
+}
+
+void Journey::doubleClick(QWidget& widget)
+{
+  QWidget& target = usable(widget);
+  QTest::mouseDClick(&target, Qt::LeftButton, Qt::NoModifier, target.rect().center());
   goOnUnlessStopped();
 }
 
