@@ -171,6 +171,25 @@ TEST_F(MessengerSkillTest, TheTabStandsBetweenItsNeighboursWithItsButtonsMenuAnd
   ASSERT_TRUE(runEventsUntil([&] { return page->mStatusButton->toolTip().startsWith("Online"); }));
 }
 
+TEST_F(MessengerSkillTest, AMailFetchedByADispatcherThatAnotherSkillSetStartedReachesTheInbox)
+{
+  postOffice.queue("jo", mailFromAnn("Before the tab"));
+  skill = new TestSkill();
+  skill->initLibrary("libskillsetMessenger.so", "Veskoffice", "");
+  // Another skill set's tab comes first and starts the dispatcher and the outbox.
+  Dispatcher::InitializePrimary(session);
+  Dispatcher::Get().setInternetConnection(true);
+  Outbox::InitializePrimary(session, "jo", "s3cret");
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(runEventsUntil([&] { return Messenger::IsPrimaryInitialized() && !Messenger::Get().getNextUnannounced().isEmpty(); }));
+  EXPECT_EQ(skill->mInboxCount, 0u);
+
+  skill->addTabbedPage(&window, tabs);
+  page = skill->getDlg();
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 1 && Messenger::Get().getNextUnannounced().isEmpty(); }));
+  EXPECT_EQ(page->mTabs->currentWidget(), page->mReadTab);
+}
+
 TEST_F(MessengerSkillTest, AMessageIsCountedAndAnnouncedOnceAndTheKeyboardLockFollowsTheOption)
 {
   setNotification(MsgrSettingsDlg::kDisableKeyboard, uint8_t(5));
