@@ -453,7 +453,9 @@ void MessengerDlg::onMemberProfile()
 void MessengerDlg::runEditStatus(char const* names, uint8_t status)
 {
   EditStatusDlg dialog(names, status, nullptr, nullptr, true);
-  ModalQuestion::Run(&dialog);
+  // The status chosen shows at once on the board, in the title and on the connection button.
+  if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+    refreshBuddies();
 }
 
 void MessengerDlg::changeMyStatusButtonClicked()
