@@ -281,6 +281,9 @@ void MessengerDlg::showEvent(QShowEvent* e)
     Outbox::Get().saveMessageToOutbox(message);
   }
   MessengerDlgBase::showEvent(e);
+  // A change of the member's own status while the page was hidden (the main window not shown
+  // yet, another tab in front) left the title as it was.
+  refreshOwnStatus();
 }
 
 void MessengerDlg::refreshViews()

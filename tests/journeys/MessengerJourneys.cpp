@@ -241,9 +241,10 @@ TEST_F(MessengerJourney, TheStatusChosenShowsInTheTitleAndTheButtonAndAtTheServi
   runProgram([&](QMainWindow& main) {
     QWidget& page = messenger(main);
     auto& connection = named<QAbstractButton>(QStringLiteral("mStatusButton"), &page);
-    waitFor([&] { return main.windowTitle().endsWith(QStringLiteral("(Available)")) &&
-                         connection.toolTip() == QStringLiteral("Online - Available  (press to disconnect)"); },
-            "the member available in the title and the button");
+    waitFor([&] { return connection.toolTip() == QStringLiteral("Online - Available  (press to disconnect)"); },
+            "the member available on the connection button");
+    waitFor([&] { return main.windowTitle().endsWith(QStringLiteral("- (Available)")); },
+            "the member available in the title");
     step("available");
     expectDialog(QStringLiteral("Change My Status"), [&](QDialog& status) {
       choose(named<QComboBox>(QStringLiteral("mStatusCombo"), &status), QStringLiteral("At Lunch"));
@@ -252,9 +253,10 @@ TEST_F(MessengerJourney, TheStatusChosenShowsInTheTitleAndTheButtonAndAtTheServi
       click(QStringLiteral("OK"), &status);
     });
     chooseMenu(main, {QStringLiteral("Messenger"), QStringLiteral("Update Your Status...")});
-    waitFor([&] { return main.windowTitle().endsWith(QStringLiteral("(At Lunch)")) &&
-                         connection.toolTip() == QStringLiteral("Online - At Lunch  (press to disconnect)"); },
-            "the member at lunch in the title and the button");
+    waitFor([&] { return connection.toolTip() == QStringLiteral("Online - At Lunch  (press to disconnect)"); },
+            "the member at lunch on the connection button");
+    waitFor([&] { return main.windowTitle().endsWith(QStringLiteral("- (At Lunch)")); },
+            "the member at lunch in the title");
     step("title-and-button");
     waitFor([&] { return askService(kAnnsBoard).find(kAtLunch) != std::string::npos; }, "the status at the service");
   });

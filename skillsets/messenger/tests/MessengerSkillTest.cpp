@@ -215,6 +215,28 @@ TEST_F(MessengerSkillTest, TheStatusChosenInTheDialogShowsAtOnceInTheTitleAndOnT
   SkillSetManager::MagentDlg = before;
 }
 
+// A change of the member's own status that comes while the main window is not shown yet is in the
+// title once it shows.
+TEST_F(MessengerSkillTest, TheOwnStatusThatChangedWhileTheWindowWasHiddenIsInTheTitleOnceItShows)
+{
+  AddBuddy(session, "jo", "jo", BuddyStatus::kOnline);
+  QMainWindow* const before = SkillSetManager::MagentDlg;
+  SkillSetManager::MagentDlg = &window;
+  window.hide();
+  start();
+  tabs->setCurrentWidget(page);
+  {
+    SmartTransaction changing(session);
+    modify(xcptref<BuddyStatus>(BuddyStatus::GetBuddysStatus(session, "jo", "jo")))->setStatus(BuddyStatus::kMeeting);
+  }
+  BuddyUpdateMessage::MbuddyListHasChangedCBs.execute();
+  QApplication::processEvents();
+  window.show();
+  ASSERT_TRUE(runEventsUntil([&] { return window.windowTitle().endsWith("- (In Meeting)"); }))
+    << window.windowTitle().toStdString();
+  SkillSetManager::MagentDlg = before;
+}
+
 TEST_F(MessengerSkillTest, AMessageIsCountedAndAnnouncedOnceAndTheKeyboardLockFollowsTheOption)
 {
   setNotification(MsgrSettingsDlg::kDisableKeyboard, uint8_t(5));
