@@ -9,6 +9,7 @@
 #include "demoservice/DemoCustomData.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoPresence.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
@@ -233,6 +234,7 @@ struct DemoService::State
   std::unique_ptr<ContactCentreStandIn> contacts;
   std::unique_ptr<DemoDigitalFile> digitalFile;
   std::unique_ptr<DemoPostOffice> postOffice;
+  std::unique_ptr<DemoPresence> presence;
   std::unique_ptr<DemoAccount> account;
   std::unique_ptr<DemoOrganizer> organizer;
   std::unique_ptr<DemoContactCentre> contactCentre;
@@ -412,6 +414,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
     [served](std::string const& name, std::string const& password) {
       return served->replaying || served->knows(name, password);
     });
+  state->presence = std::make_unique<DemoPresence>(*state->postOffice, kDemoMember);
   state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });

@@ -209,7 +209,10 @@ void SkillSet::makeVisibleTab() const
 {
   if (!mMainWindow || !mPage)
     return;
-  mMainWindow->showNormal();
+  // Only a minimized window is restored: a maximized one stays so, and the window keeps its size.
+  if (mMainWindow->isMinimized())
+    mMainWindow->setWindowState(mMainWindow->windowState() & ~Qt::WindowMinimized);
+  mMainWindow->show();
   mMainWindow->activateWindow();
   mMainWindow->raise();
   for (QWidget* at = mPage->parentWidget(); at; at = at->parentWidget()) {

@@ -278,3 +278,37 @@ TEST(DemoPostOfficeFolderTest, TheDatabaseLiesInAPrivateFolderThatGoesWithTheSer
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
 } // namespace
+
+// The member's status, sent as his messenger sends it, is on his own board and on ann's, and his
+// messenger is sent the update; a sender the service does not know, or no status, changes nothing.
+TEST_F(DemoPostOfficeTest, TheMembersStatusReachesHisOwnBoardAndAnnsAndHisMessengerIsTold)
+{
+  std::string const session = signIn("demo");
+  std::string const update = "/serverComm?page=flashSession&function=updateBuddyStatus&expert=PostOffice&login=demo";
+  EXPECT_EQ(get(update + "&password=wrong&Status=2"), "Invalid Login Information");
+  EXPECT_NE(get(update + "&password=demo&Status=9").find("400"), std::string::npos);
+  EXPECT_NE(get(update + "&password=demo").find("400"), std::string::npos);
+  EXPECT_EQ(get(update + "&password=demo&Status=4&Description=Back%20at%20one"), "200 OK");
+  EXPECT_EQ(queuedFor(session), (std::vector<std::string>{"demo: buddies", "demo: buddies"}));
+
+  SmartTransaction importing(client);
+  modify(xcptref<Entities>(modify(xcptref<ProfilerRoot>(ProfilerRoot::Get(client)))->getEntitiesNoFail()))
+    ->createMember("ann");
+  struct Board
+  {
+    char const* member;
+    std::string answer;
+  };
+  for (Board const& board :
+       {Board{"demo", sessionFunction("/serverComm", session, "retrieveBuddyUpdate&asOfDate=0")},
+        Board{"ann", get("/serverComm?expert=PostOffice&function=retrieveBuddyUpdate&asOfDate=0&login=ann")}}) {
+    xcptref<SmartObject> const received = client.importFrom(XString(board.answer.c_str()), nullptr, nullptr);
+    ASSERT_FALSE(received.isNull()) << board.answer;
+    BuddyUpdate(client).update(board.member, received);
+    xcptref<SmartObject> const entry = Buddy::GetBuddy(client, board.member, "demo");
+    ASSERT_FALSE(entry.isNull()) << board.member;
+    xcptref<Buddy>::ReadAccess const row{xcptref<Buddy>(entry)};
+    EXPECT_EQ(row->getStatus(), BuddyStatus::kAtLunch) << board.member;
+    EXPECT_EQ(std::string(row->getDescription().getConst()), "Back at one") << board.member;
+  }
+}

@@ -341,6 +341,33 @@ TEST_F(OutboxTest, StatusChangesAreSentOnceWithTheLaterValues)
   ASSERT_TRUE(waitFor([&] { return calls.load() == 2; }));
 }
 
+// The member's own row on his buddy list holds the service's copy of his status: it shows a
+// change at once, while the rows of others and a member without a row of his own stay as they are.
+TEST_F(OutboxTest, TheMembersOwnStatusShowsAtOnceOnHisOwnRow)
+{
+  xcptref<SmartObject> ownCopy;
+  xcptref<SmartObject> bobs;
+  {
+    SmartTransaction making(session);
+    ownCopy = xcptref<SmartObject>(new BuddyStatus());
+    bobs = xcptref<SmartObject>(new BuddyStatus());
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("jo", xcptref<SmartObject>(new Buddy(ownCopy)));
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("bob", xcptref<SmartObject>(new Buddy(bobs)));
+  }
+  Outbox& outbox = start(false);
+  outbox.setBuddyStatus(BuddyStatus::kAtLunch, "Back at one", nullptr);
+  for (xcptref<SmartObject> const& record : {BuddyStatus::GetFor(session, "jo"), ownCopy}) {
+    xcptref<BuddyStatus>::ReadAccess const status{xcptref<BuddyStatus>(record)};
+    EXPECT_EQ(status->getStatus(), BuddyStatus::kAtLunch);
+    EXPECT_EQ(std::string(status->getDescription().getConst()), "Back at one");
+  }
+  EXPECT_EQ(xcptref<BuddyStatus>(bobs)->getStatus(), BuddyStatus::kNotConnected);
+  // A buddy's status changes his row alone.
+  outbox.setBuddyStatus("bob", BuddyStatus::kMeeting, nullptr, nullptr);
+  EXPECT_EQ(xcptref<BuddyStatus>(bobs)->getStatus(), BuddyStatus::kMeeting);
+  EXPECT_EQ(xcptref<BuddyStatus>(ownCopy)->getStatus(), BuddyStatus::kAtLunch);
+}
+
 TEST_F(OutboxTest, WatcherMessagesAreQueuedAgainAtEachSessionStart)
 {
   Outbox& outbox = start(false);
