@@ -9,7 +9,8 @@ class QWidget;
 class IConnect
 {
 public:
-  enum Type
+  // Of a fixed type: a stored connection type may be any number, which counts as direct.
+  enum Type : int
   {
     kDirect = 0,
     kDialUp = 1
