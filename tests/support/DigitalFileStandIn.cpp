@@ -488,6 +488,16 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
       folder.pop_back();
     expanded.insert(folder);
   }
+  // A folder's size is that of every item below it.
+  std::map<std::string, uint64_t> sizes;
+  for (auto const& [path, item] : contact.items) {
+    xcptref<SmartObject> const summary = importText(item.exportText);
+    uint64_t const size = summary ? summary->getUint64(DigitalItem::kSize, 0) : 0;
+    if (summary)
+      modify(summary)->shatter();
+    for (std::string folder = dfsSplit(path).first; !folder.empty(); folder = dfsSplit(folder).first)
+      sizes[folder] += size;
+  }
   std::map<std::string, xcptref<SmartObject>> made{{node, top}};
   for (std::string const& folder : contact.folders) {
     if (folder.size() <= node.size() || (!node.empty() && folder.compare(0, node.size() + 1, node + "~") != 0))
@@ -501,15 +511,21 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
     modify(holder->second)->addChild(name.c_str(), child);
     if (contact.shared.count(folder))
       modify(child)->addChild("SharedLinkPaths", xcptref<SmartObject>(new SmartObject()));
+    modify(child)->setValue(DigitalFolder::kSize, sizes[folder]);
     auto const project = contact.projectIDs.find(folder);
     if (project != contact.projectIDs.end())
       modify(child)->setValue(DigitalItem::kProjectID, project->second.c_str());
     auto const applied = contact.folderPadlocks.find(folder);
     if (applied != contact.folderPadlocks.end() && !applied->second.empty()) {
-      xcptref<SmartObject> const padlocks(new SmartObject());
-      for (uint32_t id : applied->second)
-        modify(padlocks)->addChild(std::to_string(id).c_str(), xcptref<SmartObject>(new SmartObject()));
-      modify(child)->addChild(DigitalFolder::kPadlocks, padlocks);
+      xcptref<SmartObject> const listed(new SmartObject());
+      // Each padlock as stored, with its label and colour; one unknown here as an empty entry.
+      for (uint32_t id : applied->second) {
+        auto const stored = padlocks.find(id);
+        xcptref<SmartObject> const padlock =
+          stored == padlocks.end() ? xcptref<SmartObject>(new SmartObject()) : importText(stored->second);
+        modify(listed)->addChild(std::to_string(id).c_str(), padlock);
+      }
+      modify(child)->addChild(DigitalFolder::kPadlocks, listed);
     }
     xcptref<SmartObject> const below(new SmartObject());
     modify(child)->addChild(DigitalItem::kFolders, below);
@@ -530,6 +546,17 @@ Answer DigitalFileStandIn::State::summaries(Request const& request)
   xcptref<SmartObject> const list(new SmartObject());
   modify(root)->addChild("DigitalFile", list);
   modify(root)->addChild("Contacts", xcptref<SmartObject>(new SmartObject()));
+  if (folder == DigitalItem::kTrash) {
+    // The recycle bin's entries: each with its identifier, its name and where it was, with contact.
+    for (auto const& [binID, entry] : contact.bin) {
+      xcptref<SmartObject> const listed(new SmartObject());
+      modify(listed)->setValue(DigitalItem::kBinItemID, binID.c_str());
+      modify(listed)->setValue(DigitalItem::kItemName, dfsSplit(entry.first).second.c_str());
+      modify(listed)->setValue(DigitalItem::kOriginalLocation, (request.param("contactID") + ":" + entry.first).c_str());
+      modify(listed)->setValue(DigitalItem::kBinItemType, DigitalItem::kBinTypeItem);
+      modify(list)->addChild(binID.c_str(), listed);
+    }
+  }
   for (auto const& [path, item] : contact.items) {
     auto const [parent, name] = dfsSplit(path);
     if (parent != folder)
@@ -700,8 +727,11 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
     auto const entry = contact.bin.find(request.param("itemID"));
     if (entry == contact.bin.end())
       return dfsStatus("404 Not Found");
-    if (function == "restoreFromBin")
+    if (function == "restoreFromBin") {
+      // Back where it was, its folder made again when it has gone meanwhile.
+      makeFolders(contact, dfsSplit(entry->second.first).first);
       contact.items[entry->second.first] = entry->second.second;
+    }
     contact.bin.erase(entry);
     return dfsOK();
   }

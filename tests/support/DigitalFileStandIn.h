@@ -29,7 +29,9 @@
 //   busy        answerBusyEvery(n, times): every n-th request to the store answers
 //               "205 Reset Content" without being carried out, `times` times at most.
 //   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
-//               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
+//               ...); "restoreFromBin" (its folder made again), "delFromRecycleBin",
+//               "emptyRecycleBin"; the listing of "Trash" holds each entry with its "mID", "Name",
+//               "OriginalLocation" (contact, ":", path) and "mType".
 //   rights      once set, the member's rights word per padlock (setMemberRights); "applyPadlockTo" and
 //               "updateFolderPadlocks" need the Administrative right on the folder and
 //               "getDigitalItem" the Read right on the item's folder from every padlock on it and
@@ -42,7 +44,8 @@
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
-//   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder.
+//   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder with its "Size" (of
+//               every item below it) and its padlocks as stored.
 //   listings    "summarizeDigitalFoldersItems" answers the summaries of a folder's items under
 //               "DigitalFile", each named by and carrying its "Name", without its "Data".
 //   shared      a folder marked shared (shareFolder) is listed with a child "SharedLinkPaths"; the

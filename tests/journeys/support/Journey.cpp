@@ -72,12 +72,23 @@ void keepTheLoadedModulesLoaded()
 }
 } // namespace
 
-void Journey::SetUp()
+void Journey::startService()
 {
   ASSERT_TRUE(service.start({VESKDEMOSERVICE_PATH}, {}, true)) << "cannot start " << VESKDEMOSERVICE_PATH;
   std::string const first = service.firstLine(kWaitLimit);
   ASSERT_FALSE(first.empty()) << "the demonstration service named no port";
   port = static_cast<unsigned short>(std::stoi(first));
+}
+
+void Journey::restartService()
+{
+  ASSERT_EQ(service.stop(kEndLimit), 0) << "the demonstration service did not end cleanly";
+  startService();
+}
+
+void Journey::SetUp()
+{
+  ASSERT_NO_FATAL_FAILURE(startService());
 
   // The member's folder configuration of the PDF binder and the address book export of scripts/run.
   std::string const binder = demoDataFolder() + "/PDF Binder";

@@ -58,6 +58,9 @@ protected:
   void runProgram(std::function<void(QMainWindow& window)> const& steps, std::vector<std::string> arguments = {});
   // Expects the first start's dialogs of a member who logs in as a new user does.
   void expectTheFirstLogin();
+  // Ends the service, which must end cleanly, and starts it again on its state file (on another
+  // port), as a restart of the machine does.
+  void restartService();
   // "127.0.0.1:<port>" of the service.
   std::string serviceAddress() const;
   // The answer of the service to a GET of that path and query ("/serverComm?...") as its body;
@@ -103,6 +106,8 @@ protected:
   QAbstractItemView& listWith(QString const& text, QWidget* inside = nullptr);
   // The row that holds text in one of its columns, waited for.
   QModelIndex row(QAbstractItemView& view, QString const& text);
+  // Whether the view shows such a row now.
+  bool hasRow(QAbstractItemView const& view, QString const& text) const;
 
   // --- What the user does.
   void click(QWidget& widget);
@@ -112,6 +117,8 @@ protected:
   void chooseMenu(QMainWindow& window, QStringList const& path);
   void clickRow(QAbstractItemView& view, QString const& text);
   void doubleClickRow(QAbstractItemView& view, QString const& text);
+  // Selects the row that holds text, opens its menu with the right button and chooses the entry.
+  void chooseFromRowMenu(QAbstractItemView& view, QString const& text, QString const& entryText);
   // Clicks into the field, selects what it holds and types text over it.
   void type(QWidget& field, QString const& text);
   // Presses the keys in the active window (the main window when none is), to its focus widget, as
@@ -119,6 +126,10 @@ protected:
   void press(QKeySequence const& keys, QWidget* window = nullptr);
 
 private:
+  void startService();
+  // Makes the window the active one, as the desktop does for a window clicked or typed into.
+  void activate(QWidget& window);
+
   struct Expected
   {
     QString title;
