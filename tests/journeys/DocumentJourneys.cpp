@@ -1,7 +1,12 @@
 // The document manager's journeys on the demonstration member's own digital file: folders made,
 // filled, emptied into the Trash and restored, each followed by the open views, kept by the service
-// and there again after a restart; the padlocks and sizes of the folder tree.
+// and there again after its restart; documents copied with the keys, imported from the disk,
+// exported to it and opened in the desktop's program, each with the bytes the service holds; the
+// padlocks and sizes of the folder tree.
 #include "tests/journeys/support/Journey.h"
+
+#include "network/tests/FakePrograms.h"
+#include "tests/support/TestFolder.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,6 +15,8 @@
 #include <QPixmap>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -17,6 +24,9 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -51,6 +61,12 @@ bool showsColour(QAbstractItemView& view, QModelIndex const& cell, QColor const&
     }
   return false;
 }
+// The sample documents as the service holds them: the files it was built with.
+std::string sampleBytes(char const* name)
+{
+  return TestFolder::readFile(std::string(DEMO_SAMPLES_FOLDER) + "/" + name);
+}
+
 } // namespace
 
 class DocumentJourney : public Journey
@@ -66,6 +82,33 @@ protected:
     step("documents");
   }
 
+  // A program of the desktop for every kind of the samples, registered in the test's own XDG
+  // folders: it keeps a copy of each file it is given in the folder it answers.
+  static std::string installOpener()
+  {
+    std::string const folder = TestFolder::make("opener");
+    std::string const kept = TestFolder::make("opened");
+    std::string const program = writeFakeProgram(folder, "opener", "cp \"$1\" '" + kept + "/'\n");
+    std::string const data = std::getenv("XDG_DATA_HOME");
+    std::string const config = std::getenv("XDG_CONFIG_HOME");
+    std::string const types[] = {"application/pdf", "application/msword", "application/vnd.ms-excel", "text/plain"};
+    std::string defaults = "[Default Applications]\n";
+    std::string cache = "[MIME Cache]\n";
+    std::string listed;
+    for (std::string const& type : types) {
+      defaults += type + "=vesk-journey-opener.desktop\n";
+      cache += type + "=vesk-journey-opener.desktop;\n";
+      listed += type + ";";
+    }
+    std::filesystem::create_directories(data + "/applications");
+    TestFolder::writeFile(data + "/applications/vesk-journey-opener.desktop",
+                          "[Desktop Entry]\nType=Application\nName=Journey Opener\nExec=" + program + " %f\nMimeType=" +
+                            listed + "\n");
+    TestFolder::writeFile(config + "/mimeapps.list", defaults);
+    TestFolder::writeFile(data + "/applications/mimeinfo.cache", cache);
+    return kept;
+  }
+
   // Waits until the list shows the folder's items, as the user waits for it to be no more greyed.
   void waitUntilListed(QMainWindow& main, char const* folder)
   {
@@ -73,6 +116,19 @@ protected:
     auto& location = named<QComboBox>(QStringLiteral("mLocationComboBox"), &main);
     waitFor([&] { return location.currentText().endsWith(QString::fromUtf8(folder)) && list.isEnabled(); },
             std::string("the items of ") + folder);
+  }
+
+  // Answers a file dialog as the user does: the path typed into its name field, then Enter. The
+  // dialog starts in the member's home folder.
+  void choosePath(QDialog& dialog, std::string const& path)
+  {
+    auto* const files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files)
+      stop("the dialog \"" + dialog.windowTitle().toStdString() + "\" is no file dialog");
+    EXPECT_EQ(files->directory().absolutePath(), QDir::homePath()) << dialog.windowTitle().toStdString();
+    type(named<QLineEdit>(QStringLiteral("fileNameEdit"), &dialog), QString::fromStdString(path));
+    step("path-typed");
+    press(QKeySequence(Qt::Key_Return), &dialog);
   }
 
   // Types into the field that the program opened for a name in place, and ends it with Enter.
@@ -161,5 +217,99 @@ TEST_F(DocumentJourney, TheFolderTreeShowsEachFoldersPadlocksAndSize)
       EXPECT_EQ(found.sibling(found.row(), 2).data().toString(), QString::fromUtf8(folder.size)) << folder.name;
     }
     step("padlocks-and-sizes");
+  });
+}
+
+TEST_F(DocumentJourney, ADocumentCopiedWithTheKeysIsInBothFolders)
+{
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    clickRow(list, QStringLiteral("Price list.pdf"));
+    press(QKeySequence(QStringLiteral("Ctrl+C")));
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    press(QKeySequence(QStringLiteral("Ctrl+V")));
+    row(list, QStringLiteral("Price list.pdf"));
+    step("pasted-into-letters");
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Price list.pdf"); }, "the copy at the service");
+    EXPECT_TRUE(holds(askService(itemsOf("")), "Price list.pdf")) << "the original stays";
+  });
+}
+
+TEST_F(DocumentJourney, AnImportedFileIsListedWithItsSizeAndOpensToItsBytes)
+{
+  std::string const file = TestFolder::make("to-import") + "/Journey notes.txt";
+  std::string const content(2345, 'n');
+  TestFolder::writeFile(file, content);
+  std::string const opened = installOpener();
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    expectDialog(QStringLiteral("Select one or more files to insert"), [&](QDialog& dialog) { choosePath(dialog, file); });
+    click(QStringLiteral("Import"), &main);
+    QModelIndex const imported = row(list, QStringLiteral("Journey notes.txt"));
+    EXPECT_EQ(imported.sibling(imported.row(), 2).data().toString(), QStringLiteral("2,345"));
+    step("imported");
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Journey notes.txt"); }, "the import at the service");
+    doubleClickRow(list, QStringLiteral("Journey notes.txt"));
+    waitFor([&] { return TestFolder::exists(opened + "/Journey notes.txt"); }, "the imported file opened");
+    step("opened");
+    EXPECT_EQ(TestFolder::readFile(opened + "/Journey notes.txt"), content);
+  });
+}
+
+TEST_F(DocumentJourney, AnExportedDocumentHasTheBytesOfTheService)
+{
+  std::string const destination = TestFolder::make("exported");
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    clickRow(items(main), QStringLiteral("Price list.pdf"));
+    expectDialog(QStringLiteral("Choose export destination directory"),
+                 [&](QDialog& dialog) { choosePath(dialog, destination); });
+    click(QStringLiteral("Export"), &main);
+    waitFor([&] { return TestFolder::exists(destination + "/Price list.pdf") &&
+                         TestFolder::readFile(destination + "/Price list.pdf") == sampleBytes("Price list.pdf"); },
+            "the exported document with its bytes");
+    step("exported");
+  });
+}
+
+TEST_F(DocumentJourney, EverySampleDocumentOpensToTheBytesOfTheService)
+{
+  // Each folder as the user opens it from the list, and its documents.
+  struct Folder
+  {
+    std::vector<char const*> path;
+    std::vector<char const*> documents;
+  };
+  Folder const shown[] = {
+    {{}, {"Price list.pdf", "Meeting notes.txt"}},
+    {{"Letters"}, {"Welcome letter.doc", "Thank you note.doc"}},
+    {{"Reports"}, {"Quarterly report.pdf"}},
+    {{"Reports", "2026"}, {"Annual summary.xls"}},
+    {{"Shared with Ann Archer"}, {"Joint proposal.doc"}},
+  };
+  std::string const opened = installOpener();
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    for (Folder const& folder : shown) {
+      clickRow(folders(main), QStringLiteral("Remote File Vorrelin"));
+      waitUntilListed(main, "Remote File Vorrelin");
+      for (char const* below : folder.path) {
+        doubleClickRow(list, QString::fromUtf8(below));
+        waitUntilListed(main, below);
+      }
+      for (char const* document : folder.documents) {
+        doubleClickRow(list, QString::fromUtf8(document));
+        waitFor([&] { return TestFolder::exists(opened + "/" + document) &&
+                             TestFolder::readFile(opened + "/" + document) == sampleBytes(document); },
+                std::string("the sample ") + document + " opened with its bytes");
+        step(std::string("opened-") + document);
+      }
+    }
   });
 }
