@@ -115,15 +115,6 @@ std::string noTemplatesExport()
   return standin::exportText(root);
 }
 
-// The store's changes that leave the folder tree as it was: only the item list changes.
-bool leavesFolders(std::string const& function)
-{
-  static std::set<std::string> const itemOnly = {"addDigitalItem", "updateDigitalItem", "changeDigitalItem",
-                                                  "updateChunk", "unlockDigitalItem", "unlockDigitalItems",
-                                                  "abortItemLock", "appendPNGsToPDF"};
-  return itemOnly.count(function) > 0;
-}
-
 // The contacts whose files a request changes, by the parameters each function names them with.
 std::set<std::string> changedContacts(Request const& request)
 {
@@ -134,8 +125,9 @@ std::set<std::string> changedContacts(Request const& request)
   return contacts;
 }
 
-// The refresh the store sends the member when it changed a contact's file, as mail to himself.
-std::string updateExport(std::string const& member, std::string const& contactID, bool foldersChanged)
+// The refresh the store sends the member when it changed a contact's file, as mail to himself:
+// its item lists and its folders, whose sizes follow every item.
+std::string updateExport(std::string const& member, std::string const& contactID)
 {
   xcptref<UpdateDigitalFileMessage> const message(new UpdateDigitalFileMessage());
   {
@@ -145,7 +137,7 @@ std::string updateExport(std::string const& member, std::string const& contactID
     write->setSubject("Digital file changed");
     write->setContactID(contactID.c_str());
     write->setItemListChanged(true);
-    write->setFoldersChanged(foldersChanged);
+    write->setFoldersChanged(true);
   }
   std::string const text = standin::exportText(xcptref<SmartObject>(message));
   modify(message)->shatter();
@@ -209,7 +201,7 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
     if (Changes(request) && answer.status.rfind("200", 0) == 0) {
       std::string const asking = request.param("login").empty() ? member : request.param("login");
       for (std::string const& contactID : changedContacts(request))
-        office->queue(asking, updateExport(asking, contactID, !leavesFolders(request.param("function"))));
+        office->queue(asking, updateExport(asking, contactID));
     }
     return answer;
   });
