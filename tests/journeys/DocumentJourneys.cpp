@@ -1,11 +1,12 @@
 // The document manager's journeys on the demonstration member's own digital file: folders made,
 // filled, emptied into the Trash and restored, each followed by the open views, kept by the service
 // and there again after its restart; documents copied with the keys, imported from the disk,
-// exported to it and opened in the desktop's program, each with the bytes the service holds; the
-// padlocks and sizes of the folder tree.
+// exported to it, printed into it with lp and opened in the desktop's program, each with the bytes
+// the service holds; the padlocks and sizes of the folder tree.
 #include "tests/journeys/support/Journey.h"
 
 #include "network/tests/FakePrograms.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/TestFolder.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -311,5 +313,52 @@ TEST_F(DocumentJourney, EverySampleDocumentOpensToTheBytesOfTheService)
         step(std::string("opened-") + document);
       }
     }
+  });
+}
+
+TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
+{
+  if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
+    GTEST_SKIP() << "no CUPS scheduler can run here";
+  std::string const printed = std::string(DEMO_SAMPLES_FOLDER) + "/Price list.pdf";
+  std::string const opened = installOpener();
+  PrivateCups cups(TestFolder::make("cups"));
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    // The printer's queue hands its jobs to the program's spool folder, made by now.
+    ASSERT_TRUE(cups.start(std::string(std::getenv("XDG_DATA_HOME")) + "/vesk/print-spool")) << cups.errorLog();
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
+      clickRow(named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog), QStringLiteral("Letters"));
+      auto& location = named<QComboBox>(QStringLiteral("mLocationComboBox"), &dialog);
+      waitFor([&] { return location.currentText().endsWith(QStringLiteral("Letters")); }, "Letters chosen");
+      step("destination-chosen");
+      click(QStringLiteral("OK"), &dialog);
+    });
+    ASSERT_EQ(PrivateCups::run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"),
+                                                      QString::fromStdString(printed)}),
+              0);
+    waitFor([&] { return list.model()->rowCount() == 3; }, "the printed document in Letters");
+    // The folder's size in the tree follows: its letters and the printed price list.
+    QAbstractItemView& tree = folders(main);
+    waitFor([&] { QModelIndex const letters = row(tree, QStringLiteral("Letters"));
+                  return letters.sibling(letters.row(), 2).data().toString() == QStringLiteral("37,255"); },
+            "the size of Letters with the printed document");
+    step("printed");
+    QString job;
+    for (int at = 0; at < 3; ++at) {
+      QString const name = list.model()->index(at, 0).data().toString();
+      if (!name.endsWith(QStringLiteral(".doc")))
+        job = name;
+    }
+    ASSERT_TRUE(job.endsWith(QStringLiteral(".pdf"))) << job.toStdString();
+    waitFor([&] { return holds(askService(itemsOf("Letters")), job.toUtf8().constData()); }, "the printed document at the service");
+    doubleClickRow(list, job);
+    std::string const copy = opened + "/" + job.toStdString();
+    waitFor([&] { return TestFolder::exists(copy) && TestFolder::readFile(copy) == TestFolder::readFile(printed); },
+            "the printed document opened with the bytes printed");
+    step("opened");
   });
 }
