@@ -144,7 +144,7 @@ protected:
   }
 };
 
-TEST_F(DocumentJourney, AFolderMadeFilledEmptiedAndRestoredIsKeptAndFollowedByTheViews)
+TEST_F(DocumentJourney, AFolderMadeRenamedFilledAndSentToTheTrashComesBackAndIsKept)
 {
   runProgram([&](QMainWindow& main) {
     openDocuments(main);
@@ -153,11 +153,22 @@ TEST_F(DocumentJourney, AFolderMadeFilledEmptiedAndRestoredIsKeptAndFollowedByTh
 
     // A new folder, named in place, in the tree and the list at once and at the service.
     click(QStringLiteral("New Folder"), &main);
+    typeInPlace(QStringLiteral("New Client"));
+    row(tree, QStringLiteral("New Client"));
+    row(list, QStringLiteral("New Client"));
+    step("folder-made");
+    waitFor([&] { return holds(askService(kFolders), "New Client"); }, "the new folder at the service");
+
+    // Renamed in place through its menu.
+    chooseFromRowMenu(list, QStringLiteral("New Client"), QStringLiteral("Rename"));
     typeInPlace(QStringLiteral("Client Files"));
     row(tree, QStringLiteral("Client Files"));
     row(list, QStringLiteral("Client Files"));
-    step("folder-made");
-    waitFor([&] { return holds(askService(kFolders), "Client Files"); }, "the new folder at the service");
+    waitFor([&] { return !hasRow(tree, QStringLiteral("New Client")) && !hasRow(list, QStringLiteral("New Client")); },
+            "the old name gone from the views");
+    step("folder-renamed");
+    waitFor([&] { return holds(askService(kFolders), "Client Files") && !holds(askService(kFolders), "New Client"); },
+            "the folder renamed at the service");
 
     // Cut from the page's folder and pasted into the new one.
     clickRow(list, QStringLiteral("Meeting notes.txt"));
@@ -190,11 +201,31 @@ TEST_F(DocumentJourney, AFolderMadeFilledEmptiedAndRestoredIsKeptAndFollowedByTh
     step("back-in-the-folder");
     waitFor([&] { return holds(askService(itemsOf("Client Files")), "Meeting notes.txt"); },
             "the notes back at the service");
+
+    // The folder itself into the Trash, with the notes in it, and back.
+    clickRow(tree, QStringLiteral("Remote File Vorrelin"));
+    waitUntilListed(main, "Remote File Vorrelin");
+    clickRow(list, QStringLiteral("Client Files"));
+    expectBox(QStringLiteral("Confirm Folder Delete"),
+              QStringLiteral("remove the folder 'Client Files' and move all its contents to the Trash"), QStringLiteral("Yes"));
+    press(QKeySequence(Qt::Key_Delete));
+    waitFor([&] { return !hasRow(tree, QStringLiteral("Client Files")) && !hasRow(list, QStringLiteral("Client Files")); },
+            "the folder gone from the views");
+    step("folder-deleted");
+    waitFor([&] { return !holds(askService(kFolders), "Client Files"); }, "the folder gone at the service");
+    clickRow(tree, QStringLiteral("Trash"));
+    waitUntilListed(main, "Trash");
+    chooseFromRowMenu(list, QStringLiteral("Client Files"), QStringLiteral("Restore"));
+    row(tree, QStringLiteral("Client Files"));
+    step("folder-restored");
+    waitFor([&] { return holds(askService(itemsOf("Client Files")), "Meeting notes.txt"); },
+            "the folder back at the service with the notes");
   });
 
   // The service keeps all of it through a restart.
   restartService();
   EXPECT_TRUE(holds(askService(kFolders), "Client Files"));
+  EXPECT_FALSE(holds(askService(kFolders), "New Client"));
   EXPECT_TRUE(holds(askService(itemsOf("Client Files")), "Meeting notes.txt"));
   EXPECT_FALSE(holds(askService(itemsOf("")), "Meeting notes.txt"));
 }
