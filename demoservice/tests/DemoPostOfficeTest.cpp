@@ -216,6 +216,22 @@ TEST_F(DemoPostOfficeTest, TheMembersOwnAnnouncementOfAChangeComesBackThroughHis
   EXPECT_EQ(queuedFor(session), queued);
 }
 
+// The store announces each change of the member's file on his session, as mail to himself, so
+// that his open views follow it; a listing changes nothing and announces nothing.
+TEST_F(DemoPostOfficeTest, AChangeOfTheMembersFileIsAnnouncedOnHisSession)
+{
+  std::string const session = signIn("demo");
+  std::vector<std::string> queued = queuedFor(session);
+  plainconnection::ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                        plainconnection::urlSafe("Remote File Vorrelin~"));
+  EXPECT_EQ(queuedFor(session), queued);
+  EXPECT_EQ(plainconnection::ask("DigitalFile", "&function=createDigitalFileFolder&login=demo&contactID=DefaultContact&path=" +
+                                                  plainconnection::urlSafe("Remote File Vorrelin~Client Files~")),
+            "200 OK");
+  queued.push_back("demo: Digital file changed");
+  EXPECT_EQ(queuedFor(session), queued);
+}
+
 // Ann takes a chat the member starts: her line comes back for each one of his, none for the close.
 TEST_F(DemoPostOfficeTest, AnnAnswersEveryLineOfAChatWithHer)
 {

@@ -110,6 +110,8 @@ protected:
   QAbstractItemView& listWith(QString const& text, QWidget* inside = nullptr);
   // The row that holds text in one of its columns, waited for.
   QModelIndex row(QAbstractItemView& view, QString const& text);
+  // Whether the view shows such a row now.
+  bool hasRow(QAbstractItemView const& view, QString const& text) const;
 
   // --- What the user does.
   void click(QWidget& widget);
@@ -121,6 +123,8 @@ protected:
   void doubleClickRow(QAbstractItemView& view, QString const& text);
   // Double-clicks the middle of the widget.
   void doubleClick(QWidget& widget);
+  // Selects the row that holds text, opens its menu with the right button and chooses the entry.
+  void chooseFromRowMenu(QAbstractItemView& view, QString const& text, QString const& entryText);
   // Clicks into the field, selects what it holds and types text over it.
   void type(QWidget& field, QString const& text);
   // Presses the keys in the active window (the main window when none is), to its focus widget, as
@@ -128,6 +132,9 @@ protected:
   void press(QKeySequence const& keys, QWidget* window = nullptr);
 
 private:
+  // Makes the window the active one, as the desktop does for a window clicked or typed into.
+  void activate(QWidget& window);
+
   struct Expected
   {
     QString title;
