@@ -157,6 +157,8 @@ protected:
   void TearDown() override
   {
     RuzizorEdezivu::McontactSummariesUpdatedCBs.remove(&RuzizorEdezivuDlgTest::countSearch);
+    // A contact window that a test left open would be found by the next one opening that contact.
+    deleteTopLevelWindows<ContactInfoDlg>();
     delete tabs;
     tabs = nullptr;
     if (skill)
