@@ -3,6 +3,7 @@
 // replies, the neutral pages and the database's folder.
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoService.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 
 #include "messengerdata/Buddy.h"
@@ -108,7 +109,7 @@ protected:
     return answer.getConst();
   }
 
-  DemoService service;
+  DemoService service{0, freshStateFile()};
   OdbServer clientServer;
   SmartManager client;
 };
@@ -284,7 +285,7 @@ TEST(DemoPostOfficeFolderTest, TheDatabaseLiesInAPrivateFolderThatGoesWithTheSer
 {
   std::string folder;
   {
-    DemoService service;
+    DemoService service(0, freshStateFile());
     folder = service.postOfficeFolder();
     struct stat status = {};
     ASSERT_EQ(stat(folder.c_str(), &status), 0);

@@ -1,6 +1,7 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
@@ -136,7 +137,7 @@ protected:
 
   static std::string page(std::string const& path) { return plainconnection::get(path); }
 
-  DemoService service;
+  DemoService service{0, freshStateFile()};
 };
 
 TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)

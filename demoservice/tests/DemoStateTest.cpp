@@ -3,6 +3,7 @@
 // demonstration starts afresh.
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 
 #include "calendardata/CalendarEvents.h"
@@ -94,7 +95,7 @@ protected:
     start();
   }
 
-  std::string const file = TestFolder::make("state") + "/vesk/demo/service-state.db";
+  std::string const file = freshStateFile();
   std::unique_ptr<DemoService> service;
 };
 
