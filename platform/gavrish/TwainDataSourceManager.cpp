@@ -143,7 +143,9 @@ TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners(int stop)
   program.erase(program.find_last_of('/') + 1);
   program += kSearchProgram;
   SpawnSetup setup(SpawnSetup::Detach::group);
-  setup.redirectOutputTo(output[1], false);
+  // What the backends print (time-outs, net-snmp's notes) comes along and is passed over with every
+  // other line that names no scanner, instead of reaching the terminal that started the program.
+  setup.redirectOutputTo(output[1], true);
   setup.closeOtherDescriptors();
   pid_t const child = setup.spawn(std::vector<std::string>{program});
   ::close(output[1]);
