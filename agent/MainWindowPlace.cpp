@@ -29,6 +29,7 @@ void MainWindowPlace::Restore(QWidget* window)
     window->move(place.topLeft());
   }
   HoldWithinScreen(window);
+  MoveInside(window);
 }
 
 void MainWindowPlace::HoldWithinScreen(QWidget* window)
@@ -41,12 +42,21 @@ void MainWindowPlace::HoldWithinScreen(QWidget* window)
   QSize const wanted = window->layout() ? window->layout()->totalMinimumSize() : window->minimumSizeHint();
   // Set explicitly, the least size is no longer raised by the layout to what its pages ask.
   QSize const least = wanted.boundedTo(room).expandedTo(QSize(1, 1));
-  if (window->minimumSize() != least)
-    window->setMinimumSize(least);
   if (window->maximumSize() != room)
     window->setMaximumSize(room);
+  if (window->minimumSize() == least)
+    return;
+  window->setMinimumSize(least);
+  // Grown to what a page asks, the window may reach past the screen's edge; a window the member
+  // put partly off the screen stays where it is otherwise.
+  MoveInside(window);
+}
+
+void MainWindowPlace::MoveInside(QWidget* window)
+{
   if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
     return;
+  QRect const area = AvailableArea(window);
   QRect const outer = window->frameGeometry();
   QPoint const inside(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
                       std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));

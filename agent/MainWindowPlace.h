@@ -18,9 +18,13 @@ public:
   // Restores the window as Positioner keeps it, or sizes it for a first start; then holds it
   // within the screen.
   static void Restore(QWidget* window);
-  // Bounds the window's least and largest size by the free area of its screen and moves a window
-  // that is not maximized back into that area.
+  // Bounds the window's least and largest size by the free area of its screen; a window that grows
+  // to a larger least size is moved back into that area.
   static void HoldWithinScreen(QWidget* window);
   // The free area of the window's screen (of the primary screen for none, or when it has none yet).
   static QRect AvailableArea(QWidget const* window);
+
+private:
+  // Moves a window that is not maximized, full-screen or minimized into the free area.
+  static void MoveInside(QWidget* window);
 };
