@@ -84,9 +84,14 @@ void Positioner::Restore(QWidget* w)
       place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
     }
   }
-  w->move(place.topLeft());
-  if (GetSint32Option(db, member, kMaximized, 0, window.constData()) != 0)
-    w->setWindowState(w->windowState() | Qt::WindowMaximized);
+  if (GetSint32Option(db, member, kMaximized, 0, window.constData()) == 0) {
+    w->move(place.topLeft());
+    return;
+  }
+  // The normal place of a maximized window is kept as its client area's, which its frame, not
+  // known before it shows, does not move.
+  w->setGeometry(place);
+  w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void Positioner::Save(QWidget* w)
@@ -101,9 +106,7 @@ void Positioner::Save(QWidget* w)
   // A maximized window keeps the size it goes back to, so that un-maximizing it after a restart
   // leaves the screen's size.
   bool const maximized = w->isWindow() && w->isMaximized();
-  QRect place(w->pos(), w->size());
-  if (maximized)
-    place = w->normalGeometry().translated(w->pos() - w->geometry().topLeft());
+  QRect const place = maximized ? w->normalGeometry() : QRect(w->pos(), w->size());
   SmartTransaction saving(db);
   SetOption(db, member, kX, place.x(), window.constData());
   SetOption(db, member, kY, place.y(), window.constData());

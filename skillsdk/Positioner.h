@@ -2,7 +2,7 @@
 // Windows reopen where the member left them: their position and size are kept in the member's
 // profile entity under "positions", then the window's object name ("x", "y", "width", "height",
 // each a signed 32-bit number), so two windows of one name share one geometry; a maximized window
-// keeps its normal geometry there and "maximized" 1 beside it. A window restores itself once its
+// keeps there the client area it goes back to and "maximized" 1 beside it. A window restores itself once its
 // object name is set and saves itself when it is destroyed.
 #include "objects/model/SmartPath.h"
 
