@@ -363,8 +363,8 @@ XString CCHdbSlavePlugin::getDataFolder() const
   FileFP::ReplaceInvalidPathCharacters(member, "_");
   if (member == "." || member == "..")
     member = "_";
-  folder = DesktopFolders::dataHome().c_str();
-  folder << "/vesk/" << member.getConst();
+  folder = DesktopFolders::vendorData().c_str();
+  folder << "/" << member.getConst();
   return folder;
 }
 

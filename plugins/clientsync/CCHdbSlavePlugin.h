@@ -38,7 +38,7 @@ public:
   static char const* const kExportIncrement;
   static char const* const kExportInterval;
   // The folder below which the list-manager file goes; by default the member's data folder,
-  // "$XDG_DATA_HOME/vesk/<member>".
+  // "$XDG_DATA_HOME/Vesk/<member>".
   static char const* const kDataFolder;
   // The one interval counted in minutes; any other text counts as hours.
   static char const* const kMinutes;

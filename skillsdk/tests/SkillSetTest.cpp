@@ -199,6 +199,15 @@ TEST_F(MainWindowTest, ASecondCopyBringsTheNamedTabToTheFront)
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(tabs->currentWidget(), contactsPage);
   saveScreenshot(window, "main-window-with-tabs");
+
+  // The window comes forward in the state the member left it in: maximized stays maximized, and
+  // minimized from maximized comes back maximized.
+  for (Qt::WindowStates const state : {Qt::WindowStates(Qt::WindowMaximized), Qt::WindowMaximized | Qt::WindowMinimized}) {
+    window.setWindowState(state);
+    messenger->makeVisibleTab();
+    EXPECT_EQ(window.windowState(), Qt::WindowMaximized) << int(state);
+    EXPECT_EQ(tabs->currentWidget(), messengerPage);
+  }
 }
 
 TEST_F(MainWindowTest, BringingATabToTheFrontKeepsTheWindowsStateAndSize)

@@ -174,7 +174,7 @@ protected:
   }
 
   // Where the print queue writes the member's jobs.
-  static std::string spoolFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/vesk/print-spool"; }
+  static std::string spoolFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/print-spool"; }
 
   // Puts a file into the spool folder whole, as the print queue's backend finishes a job.
   void spool(std::string const& name, std::string const& content)

@@ -145,7 +145,7 @@ void Journey::TearDown()
 std::string Journey::demoDataFolder()
 {
   char const* const data = std::getenv("XDG_DATA_HOME");
-  return std::string(data ? data : TestFolder::root() + "/.local/share") + "/vesk/demo";
+  return std::string(data ? data : TestFolder::root() + "/.local/share") + "/Vesk/demo";
 }
 
 std::string Journey::serviceAddress() const

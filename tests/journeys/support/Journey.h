@@ -63,7 +63,7 @@ protected:
   // The answer of the service to a GET of that path and query ("/serverComm?...") as its body;
   // what the service stores, read through its own answers.
   std::string askService(std::string const& pathAndQuery);
-  // The member's data folder of the demonstration ($XDG_DATA_HOME/vesk/demo).
+  // The member's data folder of the demonstration ($XDG_DATA_HOME/Vesk/demo).
   static std::string demoDataFolder();
   // Ends the service, which must end cleanly, and starts it again (on another port) with what its
   // state file keeps; a program run afterwards uses the new one.
