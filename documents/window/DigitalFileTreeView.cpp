@@ -13,6 +13,7 @@
 #include "documents/window/TrashedListViewItem.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
+#include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SelectionSaver.h"
 #include "officedata/contacts/ContactItem.h"
 #include "officedata/documents/DigitalFilePath.h"
@@ -233,6 +234,8 @@ void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> collection, bool r
   clear();
   if (!collection)
     return;
+  // The rows' objects are read in one transaction, not one for each value read.
+  SmartTransaction const reading;
   if (mFlatListView)
     forEachChild(collection, [&](xcptref<SmartObject> const& child) { addToList(child, false, readOnly); });
   else
@@ -243,6 +246,7 @@ void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> collection, bool r
 void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> folders, xcptref<SmartObject> items, bool readOnly)
 {
   clear();
+  SmartTransaction const reading;
   for (xcptref<SmartObject> const& collection : {folders, items}) {
     if (!collection)
       continue;
