@@ -360,7 +360,7 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
     doubleClickRow(list, QStringLiteral("Letters"));
     waitUntilListed(main, "Letters");
     // The printer's queue hands its jobs to the program's spool folder, made by now.
-    ASSERT_TRUE(cups.start(std::string(std::getenv("XDG_DATA_HOME")) + "/vesk/print-spool")) << cups.errorLog();
+    ASSERT_TRUE(cups.start(std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/print-spool")) << cups.errorLog();
     expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
       clickRow(named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog), QStringLiteral("Letters"));
       auto& location = named<QComboBox>(QStringLiteral("mLocationComboBox"), &dialog);
