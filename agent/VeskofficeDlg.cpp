@@ -2,6 +2,7 @@
 
 #include "agent/AboutDlg.h"
 #include "agent/AgentDlgEvent.h"
+#include "agent/MainWindowPlace.h"
 #include "agent/OptionsDlg.h"
 
 #include "controls/QtErrorEvent.h"
@@ -70,7 +71,7 @@ VeskofficeDlg::VeskofficeDlg(VeskofficeApplication* application, SkillSetManager
 {
   if (objectName().isEmpty())
     setObjectName(QStringLiteral("VeskofficeDlg"));
-  Positioner::Restore(this);
+  MainWindowPlace::Restore(this);
   SkillSetManager::MagentDlg = this;
 
   trayIcon = new TrayIcon(&VeskofficeDlg::TrayWindowProc);
@@ -224,7 +225,11 @@ bool VeskofficeDlg::event(QEvent* e)
   default:
     break;
   }
-  return VeskofficeDlgBase::event(e);
+  bool const handled = VeskofficeDlgBase::event(e);
+  // Once the layout has taken in what the pages ask, and when the window shows on its screen.
+  if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
+    MainWindowPlace::HoldWithinScreen(this);
+  return handled;
 }
 
 void VeskofficeDlg::closeEvent(QCloseEvent* e)

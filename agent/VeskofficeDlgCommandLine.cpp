@@ -19,6 +19,7 @@
 #include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
 #include "utility/XProcess.h"
+#include "windows/WindowFront.h"
 #include "windows/WindowHandle.h"
 #include "windows/Zerored.h"
 
@@ -94,10 +95,7 @@ void VeskofficeDlg::bringToFront()
     show();
     return;
   }
-  if (isMinimized())
-    showNormal();
-  activateWindow();
-  raise();
+  WindowFront::Bring(this);
 }
 
 void VeskofficeDlg::editPasswordActionActivated()

@@ -27,19 +27,64 @@
 #include "utility/PTime.h"
 #include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
+#include "windows/DesktopFolders.h"
 #include "windows/Zerored.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace
 {
 char const* const kSingleInstanceGuard = "Vesk";
 // Its name, compared without regard to case.
 char const* const kLocalConfigFile = "Marlobase2.cfg";
+
+// The program's log in its data folder.
+char const* const kLogName = "Veskoffice.log";
+
+// The toolkit's messages join the program's own notes in the log.
+void toolkitMessageToLog(QtMsgType, QMessageLogContext const&, QString const& text)
+{
+  Log() << text.toUtf8().constData();
+}
+
+// The program's notes (the log's lines, the toolkit's messages and what the programs it starts
+// print) go to its log, not to the terminal that started it; the folder of an earlier version
+// comes along first. Without a log file the notes stay on the terminal.
+QtMessageHandler openTheLog()
+{
+  std::string notMoved;
+  bool const adopted = DesktopFolders::adoptEarlierDataFolder(notMoved);
+  std::string const folder = DesktopFolders::vendorData();
+  if (DesktopFolders::makeFolder(folder, 0700)) {
+    try {
+      Log::SetLogFile((folder + "/" + kLogName).c_str());
+    } catch (XException const&) {
+      // The terminal keeps the notes.
+    }
+  }
+  if (!adopted)
+    Log() << "The data folder of an earlier version was not moved whole: " << notMoved.c_str();
+  // net-snmp, which a scanner backend's network search sets up, keeps its files below
+  // /var/lib/snmp unless its environment names another folder: the member's own.
+  setenv("SNMP_PERSISTENT_DIR", (folder + "/snmp").c_str(), 0);
+  return qInstallMessageHandler(toolkitMessageToLog);
+}
+
+// For the length of a run: the toolkit's messages go to the log, and back where they went after.
+struct ToolkitMessagesInTheLog
+{
+  ToolkitMessagesInTheLog() : earlier(openTheLog()) {}
+  ~ToolkitMessagesInTheLog() { qInstallMessageHandler(earlier); }
+  ToolkitMessagesInTheLog(ToolkitMessagesInTheLog const&) = delete;
+  ToolkitMessagesInTheLog& operator=(ToolkitMessagesInTheLog const&) = delete;
+  QtMessageHandler const earlier;
+};
 
 // A switch of the program's own words: one of them, never a part of a file name or a value.
 bool isArgument(char const* word)
@@ -79,6 +124,7 @@ private:
 
 int VeskofficeRun::run(int argc, char** argv)
 {
+  ToolkitMessagesInTheLog const logging;
   XMemoryException::ThrowExceptionsOnLowMemory();
   SmartManager::Initialize();
   application = new VeskofficeApplication(argc, argv);

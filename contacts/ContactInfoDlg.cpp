@@ -68,19 +68,19 @@ ContactInfoDlg::ContactInfoDlg(xcptref<Contact> contact, void* callbackObject, C
     modify(working)->setName(id.getConst());
   }
   mGeneralInfoPanel = new GeneralInfoPanel(working, true);
-  QSize const generalPage = mGeneralInfoPanel->size().expandedTo(mGeneralInfoPanel->sizeHint());
-  auto* const scroll = new QScrollArea(this);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameStyle(QFrame::NoFrame);
-  scroll->setWidget(mGeneralInfoPanel);
-  mTabWidget->insertTab(0, scroll, QStringLiteral("General"));
+  mGeneralScroll = new QScrollArea(this);
+  mGeneralScroll->setWidgetResizable(true);
+  mGeneralScroll->setFrameStyle(QFrame::NoFrame);
+  mGeneralScroll->setWidget(mGeneralInfoPanel);
+  mTabWidget->insertTab(0, mGeneralScroll, QStringLiteral("General"));
   mTabWidget->setCurrentIndex(0);
   mCurrentPage = mGeneralInfoPanel;
-  fitGeneralPage(scroll, generalPage);
 
   // Every contact window shares the geometry stored under this name.
   setObjectName(QStringLiteral("ContactInfoDlg"));
   Positioner::Restore(this);
+  // A stored geometry (the restore moves the window) is kept as it is.
+  mFitGeneralPageOnShow = !testAttribute(Qt::WA_Moved);
   if (!mContact.isNull()) {
     setObjectName(contactIDOf(mContact));
     SmartTransaction reading(SkillSetManager::GetDB());
@@ -135,12 +135,22 @@ void ContactInfoDlg::setLabelColor(QColor const& color)
   GeneralInfoPanel::PaintStickyLabel(mStickyLabel, mEditStickyLabel, color);
 }
 
-void ContactInfoDlg::fitGeneralPage(QScrollArea* scroll, QSize const& page)
+void ContactInfoDlg::showEvent(QShowEvent* event)
 {
-  // The first size shows the whole General tab without scroll bars, as far as the screen allows;
-  // a stored geometry replaces it.
-  auto const holdPage = [this, scroll](QSize const& minimum) {
-    scroll->setMinimumSize(minimum);
+  ContactInfoDlgBase::showEvent(event);
+  if (!mFitGeneralPageOnShow)
+    return;
+  // Only the window shown knows the sizes of the General tab's fields, which the info plug-ins
+  // add to and the desktop's fonts and style set.
+  mFitGeneralPageOnShow = false;
+  fitGeneralPage(mGeneralInfoPanel->size().expandedTo(mGeneralInfoPanel->sizeHint()));
+}
+
+void ContactInfoDlg::fitGeneralPage(QSize const& page)
+{
+  // The first size shows the whole General tab without scroll bars, as far as the screen allows.
+  auto const holdPage = [this](QSize const& minimum) {
+    mGeneralScroll->setMinimumSize(minimum);
     // The layout keeps the sizes it last read until told.
     mTabWidget->updateGeometry();
     layout()->invalidate();

@@ -20,6 +20,7 @@
 
 class ContactDigitalFileDlg;
 class QScrollArea;
+class QShowEvent;
 class GeneralInfoPanel;
 
 class ContactInfoDlg : public ContactInfoDlgBase
@@ -73,11 +74,12 @@ public slots:
 protected:
   // Runs on the thread that fetched the member's contact options: only posts the event.
   void onStickyLabelChanged(void const* argument);
+  void showEvent(QShowEvent* event) override;
 
 private:
   static CallbackMethod stickyLabelCallBack();
   void setLabelColor(QColor const& color);
-  void fitGeneralPage(QScrollArea* scroll, QSize const& page);
+  void fitGeneralPage(QSize const& page);
   void moveToDigitalFile();
   void dockDigitalFileToolBars();
   QString currentTabLabel() const;
@@ -88,6 +90,9 @@ private:
   ContactDigitalFileDlg* mDigitalFilePanel = nullptr;
   xcptref<Contact> mContact;
   GeneralInfoPanel* mGeneralInfoPanel = nullptr;
+  // The General tab's page, which holds the panel.
+  QScrollArea* mGeneralScroll = nullptr;
+  bool mFitGeneralPageOnShow = true;
   CallbackMethod mCallbackMethod;
   void* mCallbackObject;
   bool mReadyToClose = true;

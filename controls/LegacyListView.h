@@ -253,6 +253,13 @@ private:
     bool byClick = false;
     QPoint position;
   };
+  // A click on the current, selected item in a column it may be renamed in: its rename starts
+  // once no double click can follow.
+  struct ClickedRename
+  {
+    LegacyItemRef item;
+    int column = -1;
+  };
   struct FinishedRename
   {
     LegacyItemRef item;
@@ -309,6 +316,8 @@ private:
   FinishedRename m_finished;
   Activation m_activation;
   LegacyItemRef m_pressedItem;
+  ClickedRename m_clickedRename;
+  QTimer* m_clickedRenameTimer = nullptr;
   LegacyItemRef m_dropItem;
   LegacyItemRef m_currentBeforeDrag;
   QList<LegacyItemRef> m_unsorted;

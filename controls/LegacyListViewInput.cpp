@@ -9,8 +9,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 // ---- Renaming ----
 
@@ -216,6 +219,9 @@ void LegacyListView::contentsMousePressEvent(QMouseEvent* event)
   int const column = columnAt(point.x());
   QPoint const global = globalPos(event->position().toPoint());
   m_pressedItem = LegacyItemRef(item);
+  bool const renamable = item && event->button() == Qt::LeftButton && item == currentItem() && item->isSelected() &&
+                         column >= 0 && item->renameEnabled(column) && !isRenaming();
+  m_clickedRename = renamable ? ClickedRename{LegacyItemRef(item), column} : ClickedRename();
   QPointer<LegacyListView> const guard(this);
   LegacyItemRef const target(item);
   moved(event, contentsToViewport(event->position().toPoint()), [this](QMouseEvent* e) { QTreeWidget::mousePressEvent(e); });
@@ -263,6 +269,20 @@ void LegacyListView::contentsMouseReleaseEvent(QMouseEvent* event)
   LegacyItemRef const released(item);
   int const column = columnAt(point.x());
   QPoint const global = globalPos(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && m_clickedRename.item == item && m_clickedRename.column == column) {
+    if (!m_clickedRenameTimer) {
+      m_clickedRenameTimer = new QTimer(this);
+      m_clickedRenameTimer->setSingleShot(true);
+      connect(m_clickedRenameTimer, &QTimer::timeout, this, [this] {
+        ClickedRename const clicked = std::exchange(m_clickedRename, {});
+        if (clicked.item && clicked.item->renameEnabled(clicked.column))
+          startRename(clicked.item.get(), clicked.column);
+      });
+    }
+    m_clickedRenameTimer->start(QApplication::doubleClickInterval());
+  } else {
+    m_clickedRename = ClickedRename();
+  }
   emit mouseButtonClicked(int(event->button()), released.get(), global, column);
   if (event->button() == Qt::LeftButton) {
     if (guard)
@@ -284,6 +304,10 @@ void LegacyListView::contentsMouseDoubleClickEvent(QMouseEvent* event)
   QPoint const point = contentsToViewport(event->position().toPoint());
   LegacyItemRef const item(itemAt(point));
   QPointer<LegacyListView> const guard(this);
+  // A double click is no click that renames.
+  m_clickedRename = ClickedRename();
+  if (m_clickedRenameTimer)
+    m_clickedRenameTimer->stop();
   moved(event, contentsToViewport(event->position().toPoint()), [this](QMouseEvent* e) { QTreeWidget::mouseDoubleClickEvent(e); });
   if (!guard || event->button() != Qt::LeftButton)
     return;

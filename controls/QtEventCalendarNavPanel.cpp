@@ -110,6 +110,9 @@ void QtEventCalendarNavPanel::createTimeView(QVBoxLayout* layout, QtEventWeek::D
   layout->addWidget(frame);
   auto* frameLayout = new QHBoxLayout(frame);
   frameLayout->setContentsMargins(0, 0, 0, 0);
+  // The headers share the width as the columns below them do: the time column, the days, then the
+  // room of the scroll bar.
+  frameLayout->setSpacing(0);
   auto* corner = new QWidget(frame);
   frameLayout->addLayout(QtEventWeek::CreateColumns(frame, type, daily ? &mDailyColumns : &mWeeklyColumns));
   frameLayout->addWidget(corner);
@@ -325,12 +328,11 @@ void QtEventCalendarNavPanel::adjustTimeSizeTo(QtEventWeek::DisplayType type, in
   QObjectList const& headers = type == QtEventWeek::Daily ? mDailyColumns : mWeeklyColumns;
   if (column - 1 >= headers.size())
     return;
+  // Resized, not held to the width: a width taken as a minimum would keep the view (and the window
+  // around it) as wide as it ever was.
   auto* header = qobject_cast<QPushButton*>(headers.at(column - 1));
   if (header && !header->isHidden())
-  {
-    header->setMinimumWidth(width);
-    header->setMaximumWidth(width);
-  }
+    header->resize(width, header->height());
 }
 
 void QtEventCalendarNavPanel::setCalendarName(char const* name)

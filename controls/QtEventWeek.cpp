@@ -57,6 +57,8 @@ void QtEventWeek::initialize()
   mGridLayout->setSpacing(0);
   for (int column = 0; column < columns; ++column)
     addTimeFrame(0, column);
+  // As wide as the header "Time" above it, so that the days line up with theirs.
+  mGridLayout->setColumnMinimumWidth(0, QtEventTime::kMaxTitleRowWidth);
 }
 
 void QtEventWeek::addTimeFrame(int row, int column)
@@ -201,6 +203,8 @@ void QtEventWeek::AddColumn(QWidget* parent, DisplayType type, QGridLayout* grid
   }
   if (headers)
     headers->append(button);
+  // A day's header takes the width its column gets: a long date is cut rather than widening the view.
+  button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   if (type == Weekly)
   {
     if (column == 1 || column == 7)

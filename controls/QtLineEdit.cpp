@@ -49,10 +49,13 @@ void QtLineEdit::SetEnabled(QLineEdit* edit, bool enabled)
     return;
   edit->setReadOnly(!enabled);
   QPalette palette = edit->palette();
-  QColor const background = enabled || !edit->parentWidget()
-                              ? QColor(Qt::white)
-                              : edit->parentWidget()->palette().color(edit->parentWidget()->backgroundRole());
-  palette.setColor(QPalette::Base, background);
-  palette.setColor(QPalette::Window, background);
+  QBrush const background = enabled || !edit->parentWidget()
+                              ? QBrush(Qt::white)
+                              : edit->parentWidget()->palette().brush(edit->parentWidget()->backgroundRole());
+  // A disabled edit keeps the style's disabled look, told apart from both.
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setBrush(group, QPalette::Base, background);
+    palette.setBrush(group, QPalette::Window, background);
+  }
   edit->setPalette(palette);
 }

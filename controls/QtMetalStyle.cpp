@@ -14,6 +14,9 @@
 #include <qdrawutil.h>
 
 char const* const QtMetalStyle::kMetalStyleBackground = "#DADAE6";
+char const* const QtMetalStyle::kDisabledText = "#72727E";
+char const* const QtMetalStyle::kDisabledBase = "#F0F0F4";
+char const* const QtMetalStyle::kDisabledButtonText = "#A3B6D0";
 char const* const QtMetalStyle::kListBoxBackground = "#DBEAF5";
 
 namespace
@@ -130,9 +133,16 @@ void QtMetalStyle::polish(QApplication* application)
   QPalette disabled;
   setGroup(disabled, QPalette::Disabled, QColor(Qt::blue).darker(200), d(QPalette::Button), d(QPalette::Light),
            d(QPalette::Dark), d(QPalette::Mid), d(QPalette::Text), QBrush(Qt::white), d(QPalette::Base), background);
+  // Disabled controls read as disabled: grey texts on a faded field, told apart from an enabled
+  // field (white) and a read-only one (the window's background, as QtLineEdit::SetEnabled gives it).
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    disabled.setColor(QPalette::Disabled, role, QColor(kDisabledText));
+  disabled.setColor(QPalette::Disabled, QPalette::Base, QColor(kDisabledBase));
   QPalette buttonsDisabled;
   setGroup(buttonsDisabled, QPalette::Disabled, QColor(Qt::blue).darker(200), metal.darker(200), QColor(Qt::black),
            QColor(Qt::black), metal, QColor(Qt::white), QColor(Qt::lightGray), d(QPalette::Base), background);
+  // The caption of a disabled button fades with its picture.
+  buttonsDisabled.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(kDisabledButtonText));
 
   QPalette palette;
   copyGroup(active, QPalette::Active, palette, QPalette::Active);

@@ -24,6 +24,10 @@ public:
   static char const* const kMetalStyleBackground;
   // The background of every combo box's drop-down list.
   static char const* const kListBoxBackground;
+  // The texts and field of a disabled control, and the caption of a disabled button.
+  static char const* const kDisabledText;
+  static char const* const kDisabledBase;
+  static char const* const kDisabledButtonText;
 
   // The application palette of the style, the palette of buttons, headers and tab bars, and the one
   // they had before.

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTimerEvent>
@@ -147,18 +148,41 @@ void QtTimeEdit::timerEvent(QTimerEvent* event)
 void QtTimeEdit::keyPressEvent(QKeyEvent* event)
 {
   bool const plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  bool const dayHalves = displayedSections() & AmPmSection;
   bool const morningKey = plain && event->key() == Qt::Key_A;
   bool const afternoonKey = plain && event->key() == Qt::Key_P;
-  if ((morningKey || afternoonKey) && (displayedSections() & AmPmSection)) {
-    QTime const shown = time();
+  if ((morningKey || afternoonKey) && dayHalves) {
+    QTime shown = time();
     if (morningKey && shown.hour() >= 12)
-      setTime(shown.addSecs(-12 * 3600));
+      shown = shown.addSecs(-12 * 3600);
     else if (afternoonKey && shown.hour() < 12)
-      setTime(shown.addSecs(12 * 3600));
+      shown = shown.addSecs(12 * 3600);
+    // Set again also when unchanged: a blank typed before the letter leaves the half's text empty.
+    setTime(shown);
+    m_typedAt = -1;
     event->accept();
     return;
   }
+  // The M of a typed "AM" or "PM": its A or P has set the half already.
+  if (plain && dayHalves && event->key() == Qt::Key_M) {
+    event->accept();
+    return;
+  }
+  QString const typed = event->text();
+  bool const digit = plain && typed.size() == 1 && typed.at(0).isDigit();
+  if (digit)
+    beginTypedSection();
   QTimeEdit::keyPressEvent(event);
+  m_typedAt = digit ? lineEdit()->cursorPosition() : -1;
+}
+
+void QtTimeEdit::beginTypedSection()
+{
+  QLineEdit const* const edit = lineEdit();
+  if (edit->hasSelectedText() && edit->selectedText() == edit->text())
+    setSelectedSection(sectionAt(0));
+  else if (!edit->hasSelectedText() && edit->cursorPosition() != m_typedAt)
+    setSelectedSection(currentSection());
 }
 
 QTime QtTimeEdit::FromString(QString const& text)

@@ -6,7 +6,9 @@
 // The time entry of every form: Qt's time edit with the time of day as the packed number
 // hour * 10000 + minute * 100 + second, a count of seconds, a mode in which it follows the clock, and
 // the keys A and P as a quick switch between morning and afternoon where the display has that section.
-// It shows hours, minutes and seconds, in twelve hours with AM/PM where the locale's times do.
+// It shows hours, minutes and seconds, in twelve hours with AM/PM where the locale's times do. A time
+// is typed as on the old widget: a digit typed where the user clicked, or over the whole text,
+// begins that section (the first) afresh, and "AM" or "PM" typed after it sets the half of the day.
 class QtTimeEdit : public QTimeEdit
 {
   Q_OBJECT
@@ -38,5 +40,10 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  // Before a digit typed: the section it goes to is selected, so that the digit replaces it.
+  void beginTypedSection();
+
   int m_timer = -1;
+  // The cursor position after the last digit typed; -1 after any other key.
+  int m_typedAt = -1;
 };

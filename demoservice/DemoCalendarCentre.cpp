@@ -3,11 +3,15 @@
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/PrivateStorageServer.h"
 
+#include "calendardata/CalendarEvents.h"
+#include "calendardata/CalendarUpdateMessages.h"
 #include "calendardata/QuenbyCache.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
 #include "tests/support/CalendarCentreStandIn.h"
+#include "tests/support/StandInExportText.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/PTime.h"
 #include "utility/TempFile.h"
 #include "workflowdata/client/TaskBundle.h"
@@ -26,6 +30,7 @@ using Answer = ServiceStandIn::Answer;
 using Request = ServiceStandIn::Request;
 
 char const* const kTeamOwner = "ann";
+constexpr uint32_t kFirstEventID = 7001;
 
 struct DemoEvent
 {
@@ -68,6 +73,9 @@ uint64_t dueOf(DemoEvent const& event)
 struct DemoCalendarCentre::State
 {
   std::string member;
+  DemoPostOffice& postOffice;
+  // What the workflow centre answers to a task that is no event.
+  ServiceStandIn::Handler otherTasks;
   PrivateStorageServer storage;
   std::mutex dbLock;
   SmartManager db;
@@ -75,9 +83,11 @@ struct DemoCalendarCentre::State
   // The events of each calendar (owner~calendar) and the calendar of each event.
   std::map<std::string, xcptref<SyncedBundle>> bundles;
   std::map<uint32_t, std::string> calendarOf;
+  uint32_t nextEventID = kFirstEventID;
 
-  State(ServiceStandIn& service, std::string const& program, std::string const& memberName)
-    : member(memberName), storage(program), centre(service)
+  State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
+    : member(memberName), postOffice(office),
+      otherTasks(service.handlerFor(WorkflowCentreStandIn::kExpert, "createTask")), storage(program), centre(service)
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -95,30 +105,109 @@ struct DemoCalendarCentre::State
     return (std::string(calendar) == "Team" ? std::string(kTeamOwner) : member) + "~" + calendar;
   }
 
+  // The events of owner~calendar, made when missing (db locked, in a transaction).
+  xcptref<SyncedBundle> bundleOf(std::string const& key)
+  {
+    auto found = bundles.find(key);
+    if (found == bundles.end()) {
+      xcptref<SmartObject> const bundle(new TaskBundle());
+      db.set(("Events" + std::to_string(bundles.size())).c_str(), bundle);
+      found = bundles.emplace(key, SyncedBundle::From(bundle)).first;
+    }
+    return found->second;
+  }
+
+  // A new event of owner~calendar, and its identifier (db locked, in a transaction).
+  uint32_t putEvent(std::string const& key, char const* name, PTime const& due, float hours)
+  {
+    uint32_t const id = nextEventID++;
+    xcptref<SyncedBundle> const bundle = bundleOf(key);
+    xcptref<SmartObject> const summary =
+      modify(bundle)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
+    modify(summary)->setValue(TaskSummary::kTaskID, id);
+    modify(xcptref<TaskSummary>(summary))->setTaskName(name);
+    modify(xcptref<TaskSummary>(summary))->setDueDate(due);
+    modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, hours);
+    modify(bundle)->recordRevision(summary);
+    calendarOf[id] = key;
+    return id;
+  }
+
   void putEvents()
   {
     std::lock_guard<std::mutex> guard(dbLock);
     db.attach();
     SmartTransaction making(db);
-    uint32_t id = 7001;
     for (DemoEvent const& event : kEvents) {
-      std::string const key = keyOf(event.calendar);
-      auto found = bundles.find(key);
-      if (found == bundles.end()) {
-        xcptref<SmartObject> const bundle(new TaskBundle());
-        db.set(("Events" + std::to_string(bundles.size())).c_str(), bundle);
-        found = bundles.emplace(key, SyncedBundle::From(bundle)).first;
-      }
-      xcptref<SmartObject> const summary =
-        modify(found->second)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
-      modify(summary)->setValue(TaskSummary::kTaskID, id);
-      modify(xcptref<TaskSummary>(summary))->setTaskName(event.name);
-      modify(xcptref<TaskSummary>(summary))->setDueDate(dueOf(event));
-      modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, event.hours);
-      modify(found->second)->recordRevision(summary);
-      calendarOf[id] = key;
-      ++id;
+      PTime due;
+      due.setDateTime(dueOf(event));
+      putEvent(keyOf(event.calendar), event.name, due, event.hours);
     }
+  }
+
+  // The calendar that "Events: <calendar>" of the member names, as owner~calendar: his own of that
+  // name, else one of that name shared with him; empty when there is none.
+  std::string calendarNamed(std::string const& calendar) const
+  {
+    std::string shared;
+    for (std::string const& key : centre.calendars()) {
+      size_t const separator = key.find('~');
+      std::string const owner = key.substr(0, separator);
+      if (key.substr(separator + 1) != calendar)
+        continue;
+      if (owner == member)
+        return key;
+      std::vector<std::string> const subscribers = centre.subscribersOf(owner, calendar);
+      if (shared.empty() && std::find(subscribers.begin(), subscribers.end(), member) != subscribers.end())
+        shared = key;
+    }
+    return shared;
+  }
+
+  // A task created for a calendar's group ("Events: <calendar>") is an event of that calendar,
+  // and the member is told to fetch its events again; every other task is the workflow centre's.
+  Answer createTask(Request const& request)
+  {
+    std::string key;
+    std::string name;
+    PTime due;
+    float hours = 0;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction reading(db);
+      xcptref<SmartObject> const sent = standin::importText(request.body);
+      if (sent && sent->isDerivedFrom(WorkflowTask::GetType())) {
+        xcptref<WorkflowTask> const task(sent);
+        XString group;
+        XString department;
+        std::string const prefix = CalendarEvents::GetGroupName("").getConst();
+        if (task->getAssignedGroup(group, department) && std::string(group.getConst()).rfind(prefix, 0) == 0)
+          key = calendarNamed(std::string(group.getConst()).substr(prefix.size()));
+        name = task->getTaskName().getConst();
+        due = task->getDueDate();
+        hours = float(task->getTimeInHours());
+      }
+      if (sent)
+        modify(sent)->shatter();
+    }
+    if (key.empty())
+      return otherTasks(request);
+    std::string announcement;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      putEvent(key, name.c_str(), due, hours);
+      size_t const separator = key.find('~');
+      xcptref<UpdateEventsMessage> const message(new UpdateEventsMessage());
+      modify(message)->setValue(UpdateEventsMessage::kCalendar, key.substr(separator + 1).c_str());
+      modify(message)->setValue(UpdateEventsMessage::kOwner, key.substr(0, separator).c_str());
+      announcement = standin::exportText(xcptref<SmartObject>(message));
+      modify(message)->shatter();
+    }
+    postOffice.queue(member, announcement);
+    return Answer::text("200 OK");
   }
 
   Answer events(Request const& request)
@@ -160,9 +249,12 @@ struct DemoCalendarCentre::State
 
 DemoCalendarCentre::DemoCalendarCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member)
-  : state(std::make_unique<State>(service, storageServer, member))
+  : state(std::make_unique<State>(service, postOffice, storageServer, member)), service(service),
+    postOffice(postOffice)
 {
   State* const served = state.get();
+  service.on(WorkflowCentreStandIn::kExpert, "createTask",
+             [served](Request const& request) { return served->createTask(request); });
   served->centre.onEvents([served](Request const& request) { return served->events(request); });
   served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
   // The dispatcher asks the lists and the events on its session at the post office.
@@ -170,4 +262,13 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceStandIn& service, DemoPostOffice& 
     postOffice.on(function, served->centre.handler());
 }
 
-DemoCalendarCentre::~DemoCalendarCentre() = default;
+DemoCalendarCentre::~DemoCalendarCentre()
+{
+  // The service goes on answering after the centre: the workflow centre takes back the tasks, and
+  // nothing reaches the centre's state.
+  auto const gone = [](Request const&) { return Answer::text("Service busy", "503 Service Unavailable"); };
+  service.on(WorkflowCentreStandIn::kExpert, "createTask", state->otherTasks);
+  service.on(CalendarCentreStandIn::kExpert, "", gone);
+  for (char const* function : CalendarCentreStandIn::kDispatched)
+    postOffice.on(function, gone);
+}

@@ -3,7 +3,11 @@
 // centre stand-in: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
 // the member (in "Shared Calendars"), and the three hold 30 events spread over the current and
 // the next month, kept as task bundles in a private store of the service. Every function of the
-// centre is answered; "changeEvent" moves the task to the new day, keeping its time of day.
+// centre is answered; "changeEvent" moves the task to the new day, keeping its time of day. A task
+// created at the workflow centre ("createTask") for the group "Events: <calendar>" becomes an event
+// of the member's calendar of that name (else of one of that name shared with him), and the member
+// is told to fetch that calendar's events again; the workflow centre, made before this centre and
+// ended after it, keeps every other task.
 #include "tests/support/ServiceStandIn.h"
 
 #include <memory>
@@ -25,4 +29,6 @@ public:
 private:
   struct State;
   std::unique_ptr<State> state;
+  ServiceStandIn& service;
+  DemoPostOffice& postOffice;
 };

@@ -7,6 +7,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFolder.h"
+#include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
@@ -15,6 +16,7 @@
 #include "tests/support/StandInExportText.h"
 
 #include <cstdint>
+#include <set>
 #include <utility>
 
 namespace
@@ -113,6 +115,35 @@ std::string noTemplatesExport()
   return standin::exportText(root);
 }
 
+// The contacts whose files a request changes, by the parameters each function names them with.
+std::set<std::string> changedContacts(Request const& request)
+{
+  std::set<std::string> contacts;
+  for (char const* parameter : {"contactID", "srcContactID", "destContactID", "oldContactID", "newContactID"})
+    if (!request.param(parameter).empty())
+      contacts.insert(request.param(parameter));
+  return contacts;
+}
+
+// The refresh the store sends the member when it changed a contact's file, as mail to himself:
+// its item lists and its folders, whose sizes follow every item.
+std::string updateExport(std::string const& member, std::string const& contactID)
+{
+  xcptref<UpdateDigitalFileMessage> const message(new UpdateDigitalFileMessage());
+  {
+    xcptref<UpdateDigitalFileMessage>::WriteAccess const write(message);
+    write->setSender(member.c_str());
+    write->setRecipient(member.c_str());
+    write->setSubject("Digital file changed");
+    write->setContactID(contactID.c_str());
+    write->setItemListChanged(true);
+    write->setFoldersChanged(true);
+  }
+  std::string const text = standin::exportText(xcptref<SmartObject>(message));
+  modify(message)->shatter();
+  return text;
+}
+
 std::string ownContactExport(std::string const& member)
 {
   xcptref<Contact> const contact(new Contact());
@@ -146,6 +177,9 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
     store->putPadlock(padlockID, padlockExport(padlockID, label, color, member));
   }
   store->setCompiledPadlocks(compiledRightsExport(padlockID));
+  // The reports are for the staff, the letters for the partners.
+  store->putFolderPadlocks(contact, inPageFolder("Reports"), {1});
+  store->putFolderPadlocks(contact, inPageFolder("Letters"), {2});
   for (DocumentTemplate const& each : kDocumentTemplates)
     store->putItem(contact, std::string(DefaultContact::kTemplates) + "~" + DigitalFolder::kNewDigitalItems + "~" + each.name,
                    DemoDocuments::ItemExport(each.name, each.mimeType, each.content, member, modified, true));
@@ -159,6 +193,18 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
   // The dispatcher asks these on its session at the post office.
   for (char const* function : kSessionFunctions)
     postOffice.on(function, store->handler());
+  // Every change the store carries out is announced to the member on his session, so that each
+  // open view of the file follows it.
+  DemoPostOffice* const office = &postOffice;
+  service.on(DigitalFileStandIn::kExpert, "", [office, member, carryOut = store->handler()](Request const& request) {
+    Answer answer = carryOut(request);
+    if (Changes(request) && answer.status.rfind("200", 0) == 0) {
+      std::string const asking = request.param("login").empty() ? member : request.param("login");
+      for (std::string const& contactID : changedContacts(request))
+        office->queue(asking, updateExport(asking, contactID));
+    }
+    return answer;
+  });
 
   std::string const ownContact = ownContactExport(member);
   ContactCentreStandIn* const centre = &contacts;

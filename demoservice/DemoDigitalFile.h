@@ -2,8 +2,9 @@
 // The demonstration member's own digital file, as the store's stand-in (DigitalFileStandIn)
 // answers it on the demonstration service: under the contact "DefaultContact", in the folder
 // "Remote File Vorrelin" that the document manager's page shows, a few folders and documents, a
-// folder shared into the file with a document in it, and two padlocks of the member. The
-// member's own contact record, which the page's window asks the contact centre for as
+// folder shared into the file with a document in it, and two padlocks of the member, each on a
+// folder. Every change of the file is announced to the member on his session. The member's own
+// contact record, which the page's window asks the contact centre for as
 // "DefaultContact", comes with it.
 #include "tests/support/ServiceStandIn.h"
 

@@ -233,14 +233,17 @@ struct DemoPostOffice::State
     return text.getConst();
   }
 
+  // The board of the member "login" (the service answers each member his own), or of the member
+  // whose session asks.
   Answer buddyUpdate(Request const& request)
   {
     std::string const asOfDate = request.param("asOfDate");
+    std::string const whose = request.hasParam("login") ? request.param("login") : member;
     std::lock_guard<std::mutex> guard(dbLock);
     db.attach();
     try {
       BuddyUpdate update(db);
-      update.build(member.c_str(), asOfDate.empty() ? nullptr : asOfDate.c_str());
+      update.build(whose.c_str(), asOfDate.empty() ? nullptr : asOfDate.c_str());
       return Answer::text(update.getConst());
     } catch (XException const& error) {
       return Answer::text(std::string("400 Bad Request: ") + error.what());
@@ -343,6 +346,28 @@ ServiceStandIn::Answer DemoPostOffice::answer(ServiceStandIn::Request const& req
 void DemoPostOffice::on(std::string const& function, ServiceStandIn::Handler handler)
 {
   state->postOffice->on(function, std::move(handler));
+}
+
+ServiceStandIn::Answer DemoPostOffice::builtInAnswer(ServiceStandIn::Request const& request)
+{
+  return state->postOffice->builtInAnswer(request);
+}
+
+void DemoPostOffice::change(std::function<void(SmartManager&)> const& work)
+{
+  std::lock_guard<std::mutex> guard(state->dbLock);
+  state->db.attach();
+  SmartTransaction changing(state->db);
+  work(state->db);
+}
+
+std::vector<std::string> DemoPostOffice::boardsOf(std::string const& member) const
+{
+  std::vector<std::string> boards{member};
+  if (member == state->member)
+    for (DemoBuddy const& buddy : kBuddies)
+      boards.emplace_back(buddy.name);
+  return boards;
 }
 
 void DemoPostOffice::queue(std::string const& member, std::string const& exportText)

@@ -23,6 +23,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class SmartManager;
 
 class DemoPostOffice
 {
@@ -44,6 +47,12 @@ public:
   // Answers a function asked on the member's session (the dispatcher's "/dispatcher" page) with
   // handler, as the service's other experts do through the post office.
   void on(std::string const& function, ServiceStandIn::Handler handler);
+  // The stand-in's own answer to a request whose function a handler of on() took over.
+  ServiceStandIn::Answer builtInAnswer(ServiceStandIn::Request const& request);
+  // Runs work on the post office's database, alone and in one transaction.
+  void change(std::function<void(SmartManager& db)> const& work);
+  // The members whose In/Out board lists member: he himself and his buddies.
+  std::vector<std::string> boardsOf(std::string const& member) const;
   // Queues a message's export for member, as a "putMessage" to him would.
   void queue(std::string const& member, std::string const& exportText);
   // Queues a buddy-list update for the member: his messenger fetches his buddies.

@@ -9,6 +9,7 @@
 #include "demoservice/DemoCustomData.h"
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoPresence.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
@@ -233,11 +234,12 @@ struct DemoService::State
   std::unique_ptr<ContactCentreStandIn> contacts;
   std::unique_ptr<DemoDigitalFile> digitalFile;
   std::unique_ptr<DemoPostOffice> postOffice;
+  std::unique_ptr<DemoPresence> presence;
   std::unique_ptr<DemoAccount> account;
   std::unique_ptr<DemoOrganizer> organizer;
   std::unique_ptr<DemoContactCentre> contactCentre;
-  std::unique_ptr<DemoCalendarCentre> calendarCentre;
   std::unique_ptr<DemoWorkflowCentre> workflowCentre;
+  std::unique_ptr<DemoCalendarCentre> calendarCentre;
   std::unique_ptr<DemoResourceCentre> resourceCentre;
   std::unique_ptr<DemoCustomData> customData;
 
@@ -412,6 +414,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
     [served](std::string const& name, std::string const& password) {
       return served->replaying || served->knows(name, password);
     });
+  state->presence = std::make_unique<DemoPresence>(*state->postOffice, kDemoMember);
   state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });
@@ -428,10 +431,11 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   state->organizer =
     std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
   state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
-  state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
-                                                               PrivateStorageServer::BesideThisProgram(), kDemoMember);
   state->workflowCentre = std::make_unique<DemoWorkflowCentre>(
     *state->service, *state->postOffice, PrivateStorageServer::BesideThisProgram(), kDemoMember, &demoContactNames);
+  // It takes the calendars' events of the tasks created at the workflow centre.
+  state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
+                                                               PrivateStorageServer::BesideThisProgram(), kDemoMember);
   DemoWorkflowCentre* const workflow = state->workflowCentre.get();
   state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
                                                                [workflow] { workflow->tellResourcesChanged(); });
@@ -461,9 +465,10 @@ DemoService::~DemoService()
   state->contacts.reset();
   // It tells the member through the workflow centre.
   state->resourceCentre.reset();
+  // It hands the workflow centre's tasks back to it.
+  state->calendarCentre.reset();
   state->workflowCentre.reset();
   state->service.reset();
-  state->calendarCentre.reset();
   // The organizer mails through the post office until it ends.
   state->organizer.reset();
   state->postOffice.reset();

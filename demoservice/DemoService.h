@@ -30,7 +30,8 @@
 // - the PDF binder's organizers (DemoOrganizer): their names, the member's binder statistics, and
 //   the organizing of an uploaded PDF's pages, answered through the dispatcher;
 // - the calendar centre (DemoCalendarCentre) on a private Marlobase2: the member's "Work" and
-//   "Family", ann's "Team" shared with the member, and 30 events of this month and the next;
+//   "Family", ann's "Team" shared with the member, 30 events of this month and the next, and the
+//   events the member makes (tasks created for a calendar's group);
 // - the workflow centre (DemoWorkflowCentre) on a private Marlobase2: the department "Estates" of
 //   the member and "ann" (the firm's organisation, DemoResourceCentre), two projects with five
 //   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the

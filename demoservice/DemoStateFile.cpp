@@ -1,6 +1,7 @@
 #include "demoservice/DemoStateFile.h"
 
 #include "utility/HexText.h"
+#include "windows/DesktopFolders.h"
 
 #include <fcntl.h>
 #include <openssl/crypto.h>
@@ -48,15 +49,6 @@ char const kSchema[] =
   "CREATE TABLE requests (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, method TEXT NOT NULL, target TEXT NOT NULL,"
   " header TEXT NOT NULL, body BLOB NOT NULL);"
   "CREATE TABLE vals (name TEXT PRIMARY KEY, text TEXT NOT NULL);";
-
-std::string dataFolder()
-{
-  char const* const data = std::getenv("XDG_DATA_HOME");
-  if (data && *data == '/')
-    return data;
-  char const* const home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share";
-}
 } // namespace
 
 struct DemoStateFile::Database
@@ -113,7 +105,7 @@ struct DemoStateFile::Database
 
 std::string DemoStateFile::DefaultPath()
 {
-  return dataFolder() + "/vesk/demo/service-state.db";
+  return DesktopFolders::vendorData() + "/demo/service-state.db";
 }
 
 std::string DemoStateFile::HashPassword(std::string const& password)

@@ -1,6 +1,6 @@
 #pragma once
 // The demonstration service's state file: an SQLite database of its own in the member's data
-// folder ("vesk/demo/service-state.db" under $XDG_DATA_HOME, else ~/.local/share), mode 0600,
+// folder ("Vesk/demo/service-state.db" under $XDG_DATA_HOME, else ~/.local/share), mode 0600,
 // each change written in a transaction of its own, so that a crash leaves the last change whole
 // or absent. It holds
 //   members   the members made (name, salted PBKDF2-HMAC-SHA256 of the password, e-mail address,
@@ -42,7 +42,7 @@ public:
     std::string body;
   };
 
-  // "<data folder>/vesk/demo/service-state.db".
+  // "<data folder>/Vesk/demo/service-state.db".
   static std::string DefaultPath();
   // The hash text of a password with a new salt, and whether a password matches one.
   static std::string HashPassword(std::string const& password);

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 #include <mutex>
 
 namespace
@@ -37,6 +38,14 @@ using Answer = ServiceStandIn::Answer;
 using Request = ServiceStandIn::Request;
 
 char const* const kAnn = "ann";
+// The names as the inbox writes them by default ("#LastName#, #FirstName#").
+char const* const kAnnsFullName = "Archer, Ann";
+char const* const kMemberFirstName = "Demo";
+char const* const kMemberLastName = "Member";
+char const* const kMembersFullName = "Member, Demo";
+// The estates' tasks were set up a fortnight ago, at nine in the morning.
+constexpr int kCreatedDaysAgo = 14;
+constexpr uint64_t kCreatedAtNine = 90000ull;
 
 struct DemoProject
 {
@@ -96,11 +105,17 @@ constexpr OtherTask kOthers[] = {
   {"|Front Desk", {616, 1201, "Book the Harper reading", 2, 2.0, 0.5f, nullptr}},
 };
 
-uint64_t dueOf(int days)
+// The day that many days from today, at that time of day (hhmmss), as a PTime date-time number.
+uint64_t dayAt(int days, uint64_t timeOfDay)
 {
   QDate const day = QDate::currentDate().addDays(days);
   return uint64_t(day.year()) * 10000000000ull + uint64_t(day.month()) * 100000000ull +
-         uint64_t(day.day()) * 1000000ull + 170000ull;
+         uint64_t(day.day()) * 1000000ull + timeOfDay;
+}
+
+uint64_t dueOf(int days)
+{
+  return dayAt(days, 170000ull);
 }
 
 // The export of an answer made for one request, which goes with it (in the caller's transaction).
@@ -150,8 +165,11 @@ struct DemoWorkflowCentre::State
   std::map<uint32_t, DemoTask> tasks;
   // The projects started here, as their export.
   std::map<uint32_t, std::string> startedProjects;
-  // The member's tasks of the projects started in the department, as their export.
+  // The member's tasks of the projects started in the department, and those that "createTask"
+  // made, as their export.
   std::map<uint32_t, std::string> startedTasks;
+  // By project, the tasks that "createTask" added to it.
+  std::map<uint32_t, std::vector<uint32_t>> addedTasks;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
@@ -181,9 +199,9 @@ struct DemoWorkflowCentre::State
       putTask(into, other.task, group ? "" : other.holder);
     }
     for (DemoProject const& project : kProjects)
-      putProject(project);
+      putProject(projects, project);
     initiatives = bundle("InitiativeProjects", new ProjectBundle());
-    putSummary(initiatives, DemoWorkflowCentre::kParentProjectID, DemoWorkflowCentre::kParentProjectName, 0);
+    putProject(initiatives, kParentProject);
   }
 
   // The bundle of a member or group without tasks (under the lock).
@@ -228,23 +246,36 @@ struct DemoWorkflowCentre::State
       write->setPrimaryLastName(project.primaryLast);
       if (*assignee)
         write->setAssignedTo(assignee);
+      if (member == assignee)
+        nameTheMemberAsAssignee(*write);
     }
     modify(into)->recordRevision(summary);
   }
 
-  void putProject(DemoProject const& project)
+  // The member's names as the assignee of a task summary.
+  static void nameTheMemberAsAssignee(TaskSummary& summary)
+  {
+    summary.setAssignedToFirstName(kMemberFirstName);
+    summary.setAssignedToLastName(kMemberLastName);
+  }
+
+  // The list's summary of an estate's project or the initiatives' parent project, made from the
+  // project that "getProject" answers, so that the list's due date and percentage are those of
+  // the project's details.
+  void putProject(xcptref<SyncedBundle> const& into, DemoProject const& project)
   {
     xcptref<SmartObject> const summary =
-      modify(projects)->getBundledChildWithNameNoFail(std::to_string(project.id).c_str());
+      modify(into)->getBundledChildWithNameNoFail(std::to_string(project.id).c_str());
     {
-      xcptref<SmartObject>::WriteAccess const write(summary);
-      write->setValue(ProjectSummary::kProjectID, project.id);
-      write->setValue(ProjectSummary::kProjectName, project.name);
+      xcptref<ProjectSummary> const typed(summary);
+      xcptref<ProjectSummary>::WriteAccess const write(typed);
+      xcptref<WorkflowProject> const made = madeProject(project);
+      write->createSummaryFor(xcptref<SmartObject>(made), std::to_string(project.id).c_str(), "");
+      modify(made)->shatter();
       write->setValue(ProjectSummary::kPrimaryFirstName, project.primaryFirst);
       write->setValue(ProjectSummary::kPrimaryLastName, project.primaryLast);
-      write->setValue(ProjectSummary::kStatus, uint8_t(0));
     }
-    modify(projects)->recordRevision(summary);
+    modify(into)->recordRevision(summary);
   }
 
   // An active project of the initiatives, a sub-project of parent unless that is empty.
@@ -384,42 +415,93 @@ struct DemoWorkflowCentre::State
     xcptref<SmartObject> const tasks = project->getChildWithName(WorkflowProject::kTasks);
     for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
       xcptref<SmartObject> const child = it.next(nullptr);
-      if (!child->isDerivedFrom(WorkflowTask::GetType()))
+      if (!child->isDerivedFrom(WorkflowTask::GetType()) || !isTheMembers(xcptref<WorkflowTask>(child)))
         continue;
-      xcptref<WorkflowTask> const task(child);
-      if (!isTheMembers(task))
-        continue;
-      uint32_t const taskID = nextTask++;
-      std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
+      uint32_t const taskID = fileMembersTask(xcptref<WorkflowTask>(child), id, name, names);
       if (first.empty())
-        first = key;
-      startedTasks[taskID] = standin::exportText(child);
-      xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
-      {
-        xcptref<TaskSummary> const typed(row);
-        xcptref<TaskSummary>::WriteAccess const write(typed);
-        write->setValue(TaskSummary::kTaskID, taskID);
-        write->setTaskName(task->getTaskName().getConst());
-        write->setProjectName(name.c_str());
-        write->setProjectID(id);
-        write->setPriority(task->getPriority());
-        write->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
-        PTime const due = task->getDueDate();
-        if (!due.isTimeSetTo0())
-          write->setDueDate(due);
-        write->setValue(TaskSummary::kStatus, task->getStatus());
-        // The member started the project: the inbox shows the member's own name as its sender.
-        write->setAssigner(member.c_str());
-        write->setAssignerFirstName("Demo");
-        write->setAssignerLastName("Member");
-        write->setPrimary(names.second.c_str());
-        write->setPrimaryFirstName(names.first.c_str());
-        write->setPrimaryLastName(names.second.c_str());
-        write->setAssignedTo(member.c_str());
-      }
-      modify(assigned)->recordRevision(row);
+        first = WorkflowTask::GetTaskID(taskID).getConst();
     }
     return first;
+  }
+
+  // The member's task of a project started or added to here joins the inbox, sent by the member
+  // (in the caller's transaction, under the lock); "getTask" answers it as it was sent. Its
+  // identifier.
+  uint32_t fileMembersTask(xcptref<WorkflowTask> const& task, uint32_t projectID, std::string const& projectName,
+                              std::pair<std::string, std::string> const& primary)
+  {
+    uint32_t const taskID = nextTask++;
+    std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
+    startedTasks[taskID] = standin::exportText(xcptref<SmartObject>(task));
+    xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
+    {
+      xcptref<TaskSummary> const typed(row);
+      xcptref<TaskSummary>::WriteAccess const write(typed);
+      write->setValue(TaskSummary::kTaskID, taskID);
+      write->setTaskName(task->getTaskName().getConst());
+      write->setProjectName(projectName.c_str());
+      write->setProjectID(projectID);
+      write->setPriority(task->getPriority());
+      write->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
+      PTime const due = task->getDueDate();
+      if (!due.isTimeSetTo0())
+        write->setDueDate(due);
+      write->setValue(TaskSummary::kStatus, task->getStatus());
+      write->setAssigner(member.c_str());
+      write->setAssignerFirstName(kMemberFirstName);
+      write->setAssignerLastName(kMemberLastName);
+      write->setPrimary(primary.second.c_str());
+      write->setPrimaryFirstName(primary.first.c_str());
+      write->setPrimaryLastName(primary.second.c_str());
+      write->setAssignedTo(member.c_str());
+      nameTheMemberAsAssignee(*write);
+    }
+    modify(assigned)->recordRevision(row);
+    return taskID;
+  }
+
+  // "createTask": the member's new task starts a project of its own name ("addToType" 0) or joins
+  // the project "projectID" (1), and the inbox; the member hears of the lists. A task for anyone
+  // else is the stand-in's.
+  Answer createTask(Request const& request)
+  {
+    bool const newProject = request.param("addToType") != "1";
+    uint32_t const projectID = uint32_t(std::strtoul(request.param("projectID").c_str(), nullptr, 10));
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction filing(db);
+      xcptref<SmartObject> const sent = standin::importText(request.body);
+      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()) || !isTheMembers(xcptref<WorkflowTask>(sent))) {
+        if (sent)
+          modify(sent)->shatter();
+        return centre.handle(request);
+      }
+      xcptref<WorkflowTask> const task(sent);
+      if (newProject) {
+        xcptref<WorkflowProject> const project(new WorkflowProject());
+        modify(project)->setProjectName(task->getTaskName().getConst());
+        modify(project)->addTask(0u, task);
+        fileProject(project, nextProject++, "");
+        modify(project)->shatter();
+      } else {
+        xcptref<SmartObject> const summary = projects->getBundledChildWithName(std::to_string(projectID).c_str());
+        if (!summary) {
+          modify(task)->shatter();
+          return Answer::text("400 No such project");
+        }
+        std::pair<std::string, std::string> const primary(
+          summary->getXString(ProjectSummary::kPrimaryFirstName, "").getConst(),
+          summary->getXString(ProjectSummary::kPrimaryLastName, "").getConst());
+        addedTasks[projectID].push_back(
+          fileMembersTask(task, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary));
+        modify(task)->shatter();
+      }
+    }
+    if (newProject)
+      tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
+    tell(new UpdateAssignedTasksMessage());
+    return Answer::text("200 OK");
   }
 
   // Assigned to the member, by name or through the member's own contact.
@@ -500,8 +582,9 @@ struct DemoWorkflowCentre::State
     return Answer::text(exportOnce(xcptref<SmartObject>(madeTask(found->second))));
   }
 
-  // The task as the centre keeps it (in the caller's transaction).
-  static xcptref<WorkflowTask> madeTask(DemoTask const& task)
+  // The task as the centre keeps it (in the caller's transaction): sent by ann, with its
+  // assignee, created a fortnight ago.
+  xcptref<WorkflowTask> madeTask(DemoTask const& task) const
   {
     xcptref<WorkflowTask> const made(new WorkflowTask());
     xcptref<WorkflowTask>::WriteAccess const write(made);
@@ -512,40 +595,94 @@ struct DemoWorkflowCentre::State
     PTime due;
     due.setDateTime(dueOf(task.dueInDays));
     write->setValue(WorkflowTask::kDueDate, uint32_t(due.getUTC()));
+    PTime created;
+    created.setDateTime(dayAt(-kCreatedDaysAgo, kCreatedAtNine));
+    write->setCreationDate(created);
     write->setDescription((std::string(task.name) + ", for the " + projectOf(task).name + ".").c_str());
+    write->setValue(WorkflowTask::kAssignerFullName, kAnnsFullName);
+    holderOf(task.id, *write);
     if (task.notes)
       write->setNotes(task.notes);
     return made;
   }
 
-  // The whole project of "&id=": the estates' with their tasks (due with the last of them), the
-  // parent project of the initiatives, or one started in them as it was sent.
-  Answer project(Request const& request)
+  // The task's assignee: the member, a colleague or a group.
+  void holderOf(uint32_t taskID, WorkflowTask& task) const
   {
-    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
-    std::lock_guard<std::mutex> guard(dbLock);
-    if (auto const sent = startedProjects.find(id); sent != startedProjects.end())
-      return Answer::text(sent->second);
-    DemoProject const* known = id == kParentProject.id ? &kParentProject : nullptr;
-    for (DemoProject const& each : kProjects)
-      if (each.id == id)
-        known = &each;
-    if (!known)
-      return Answer::text("400 No such project");
-    db.attach();
-    SmartTransaction making(db);
+    if (taskID == kAvailable.id) {
+      task.assignToGroup(kGroup, kDepartment);
+      return;
+    }
+    for (OtherTask const& other : kOthers) {
+      if (other.task.id != taskID)
+        continue;
+      std::string const holder = other.holder;
+      size_t const bar = holder.find('|');
+      if (bar == std::string::npos)
+        task.assignToIndividual(other.holder, nullptr, nullptr);
+      else
+        task.assignToGroup(holder.substr(bar + 1).c_str(), holder.substr(0, bar).c_str());
+      return;
+    }
+    task.assignToIndividual(member.c_str(), nullptr, nullptr);
+    task.setValue(WorkflowTask::kAssignedFullName, kMembersFullName);
+  }
+
+  // An estate's project or the initiatives' parent project with its tasks, due with the last of
+  // them, its completion rolled up (in the caller's transaction).
+  xcptref<WorkflowProject> madeProject(DemoProject const& known) const
+  {
     xcptref<WorkflowProject> const made(new WorkflowProject());
-    modify(made)->setProjectName(known->name);
-    modify(made)->setDescription(known->description);
-    int dueInDays = known == &kParentProject ? kParentDueInDays : 0;
+    modify(made)->setProjectName(known.name);
+    modify(made)->setDescription(known.description);
+    int dueInDays = known.id == kParentProject.id ? kParentDueInDays : 0;
     for (auto const& [number, task] : tasks) {
-      if (task.project != id)
+      if (task.project != known.id)
         continue;
       modify(made)->addTask(number, madeTask(task));
       dueInDays = std::max(dueInDays, task.dueInDays);
     }
+    addTasksAddedTo(made, known.id);
     modify(made)->setDueDate(dueOf(dueInDays), WorkflowTask::kDoNotChange);
-    return Answer::text(exportOnce(xcptref<SmartObject>(made)));
+    modify(made)->updateCompletionStatus();
+    return made;
+  }
+
+  // The tasks that "createTask" added to the project, after its own.
+  void addTasksAddedTo(xcptref<WorkflowProject> const& project, uint32_t id) const
+  {
+    auto const added = addedTasks.find(id);
+    if (added == addedTasks.end())
+      return;
+    for (uint32_t const taskID : added->second) {
+      xcptref<SmartObject> const task = standin::importText(startedTasks.at(taskID));
+      if (task && task->isDerivedFrom(WorkflowTask::GetType()))
+        modify(project)->addTask(taskID, xcptref<WorkflowTask>(task));
+    }
+  }
+
+  // The whole project of "&id=": the estates' and the initiatives' parent project, or one started
+  // here as it was sent, each with the tasks added to it since.
+  Answer project(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    DemoProject const* known = id == kParentProject.id ? &kParentProject : nullptr;
+    for (DemoProject const& each : kProjects)
+      if (each.id == id)
+        known = &each;
+    auto const sent = startedProjects.find(id);
+    if (!known && sent == startedProjects.end())
+      return Answer::text("400 No such project");
+    db.attach();
+    SmartTransaction making(db);
+    if (known)
+      return Answer::text(exportOnce(xcptref<SmartObject>(madeProject(*known))));
+    if (!addedTasks.count(id))
+      return Answer::text(sent->second);
+    xcptref<SmartObject> const started = standin::importText(sent->second);
+    addTasksAddedTo(xcptref<WorkflowProject>(started), id);
+    return Answer::text(exportOnce(started));
   }
 
   // The progress notes of the task: ann's one note on the task that has notes.
@@ -611,8 +748,8 @@ namespace
 {
 char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
                                          "getProjectSummaries"};
-char const* const kOwnFunctions[] = {"getTask", "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
-                                     "getProjectTemplate", "getProject"};
+char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
+                                     "getProjectTemplate", "getProject",     "createTask"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
@@ -640,6 +777,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
              [served](Request const& request) { return served->project(request); });
   service.on(WorkflowCentreStandIn::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
+  service.on(WorkflowCentreStandIn::kExpert, "createTask",
+             [served](Request const& request) { return served->createTask(request); });
   // The projects of the other departments are the stand-in's own.
   auto const start = [served](Request const& request) {
     std::string const department = request.param("department");

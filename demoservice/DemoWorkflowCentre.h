@@ -3,10 +3,13 @@
 // centre stand-in over a private store of the service: the department "Estates" (the member
 // "demo" and "ann", who share the group "Probate") runs two projects, "Harper estate" and
 // "Lowell trust", whose five tasks are the member's (one overdue, one with notes), and one task of
-// the group waits to be claimed. It answers the task and project summaries, a task's details, a
-// project's details ("getProject", with its tasks), "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
-// lists), time sheets and "createProject" (the stand-in's own); the firm's departments reach the
-// member's project templates through DemoAccount.
+// the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
+// projects themselves (due with their last task, the percentage done). It answers the task and
+// project summaries, a task's details, a project's details ("getProject", with its tasks),
+// "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
+// lists), "createTask" of a task for the member (into a new project of its name or the project
+// chosen, and into the inbox; the member is told), time sheets and "createProject" (the stand-in's
+// own); the firm's departments reach the member's project templates through DemoAccount.
 //
 // The department "Vesk Initiatives" files the developers' bug reports and enhancement requests: it
 // keeps the templates "BUG-_ - Trelo: Bug fix" and "NEW-_ - Trelo: Product Change" (answered by

@@ -5,6 +5,7 @@
 // exit code 0.
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
+#include "windows/DesktopFolders.h"
 
 #include <pthread.h>
 
@@ -43,6 +44,11 @@ int main(int argc, char** argv)
                          "--afresh forgets what the member made before.\n");
     return 2;
   }
+  // The member's state of an earlier version, kept under the folder's other spelling, comes along;
+  // what cannot be moved is reported by the program, which tries again at its start (the service's
+  // first line of output is its port).
+  std::string notMoved;
+  DesktopFolders::adoptEarlierDataFolder(notMoved);
   if (afresh) {
     std::string const state = DemoStateFile::DefaultPath();
     std::error_code ignored;

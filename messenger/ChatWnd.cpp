@@ -62,6 +62,10 @@ ChatWnd::ChatWnd(char const* member, char const* partner, SmartVFS& vfs, QWidget
   , mOwnName(member)
 {
   Q_UNUSED(vfs);
+  // A window never placed by the member opens centred on the main window, not in the screen's
+  // corner where the desktop puts a window without a place.
+  if (QWidget const* const main = SkillSetManager::MagentDlg)
+    move(main->frameGeometry().center() - rect().center());
   Positioner::Restore(this);
   mChatEditRE->clear();
   mChatEditRE->setFocus();

@@ -5,7 +5,6 @@
 #include "messengerdata/Messenger.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartException.h"
-#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SmartVFS.h"
@@ -13,7 +12,9 @@
 #include "utility/PTime.h"
 #include "utility/XException.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace
@@ -73,6 +74,16 @@ QPixmap const& RowIcon(xcptref<Message> const& message, int kind)
   return icons[size_t(shared ? kIcons + icon : icon)];
 }
 
+// The rows whose messages' values are brought in together: few requests, and few objects held
+// for them at a time.
+constexpr size_t kRowsReadTogether = 256;
+
+void CollectChild(char const* name, xcptref<SmartObject> child, void const* children)
+{
+  auto& collected = *static_cast<std::vector<SmartObject::NamedChild>*>(const_cast<void*>(children));
+  collected.push_back(SmartObject::NamedChild{XString(name), std::move(child)});
+}
+
 // The fifth column of the Search Results and the Trash Can.
 void SetFifthColumn(MessagesListView& view, char const* title)
 {
@@ -110,26 +121,41 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
       view->removeColumn(4);
   }
   SmartTransaction listing;
-  XString name;
-  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
-    xcptref<SmartObject> const child = it.next(&name);
-    if (!child)
-      continue;
-    // A request under way is locked until the service answers: it is not waited for.
-    if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
-      continue;
-    if (child->getUint32(Message::kDateTimeSent, 0) == 0)
-      modify(child)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
-    if (!child->getParent(1))
-      collection->becomeParentOf(name);
-    if (kind == kOutboxEntry && !showAllOutbox &&
-        !(child->isDerivedFrom(Message::GetType()) && Outbox::IsVisibleOutboxMessage(xcptref<Message>(child))))
-      continue;
-    if (kind == kBinEntry && name == SmartVFS::kBinLastID)
-      continue;
-    view->addToList(child, false, kind);
+  // The members come a page at a time with their messages, and each stretch of rows brings in
+  // its messages' values together: a folder of many messages is not read object by object.
+  std::vector<SmartObject::NamedChild> children;
+  collection->iterateAbstractChildren(CollectChild, &children);
+  std::span<SmartObject::NamedChild const> const listed(children);
+  for (size_t first = 0; first < listed.size(); first += kRowsReadTogether) {
+    std::span<SmartObject::NamedChild const> const stretch =
+      listed.subspan(first, std::min(kRowsReadTogether, listed.size() - first));
+    SmartObject::LoadValuesOf(stretch);
+    for (SmartObject::NamedChild const& named : stretch)
+      addListed(*view, collection, named, kind, showAllOutbox, now);
   }
   view->viewport()->update();
+}
+
+void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> const& collection,
+                                 SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now)
+{
+  XString const& name = listed.name;
+  xcptref<SmartObject> const& child = listed.child;
+  if (!child)
+    return;
+  // A request under way is locked until the service answers: it is not waited for.
+  if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
+    return;
+  if (child->getUint32(Message::kDateTimeSent, 0) == 0)
+    modify(child)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
+  if (!child->getParent(1))
+    collection->becomeParentOf(name);
+  if (kind == kOutboxEntry && !showAllOutbox &&
+      !(child->isDerivedFrom(Message::GetType()) && Outbox::IsVisibleOutboxMessage(xcptref<Message>(child))))
+    return;
+  if (kind == kBinEntry && name == SmartVFS::kBinLastID)
+    return;
+  view.addToList(child, false, kind);
 }
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
@@ -143,9 +169,12 @@ SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool
   for (int column = 0; column < columns(); ++column) {
     XString const value = getValue(object, getSafeColumnTitle(static_cast<unsigned char>(column)), kind);
     if (!row) {
-      row = new MessagesListViewItem(this);
-      row->setTime(message ? static_cast<unsigned long>(message->getDateTimeSent().getUTC()) : 0);
+      // The row takes its flags before it joins the view: a change of flags makes the view look the
+      // row up among all its rows, from the last one on, and a new row goes first.
+      row = new MessagesListViewItem(static_cast<MessagesListViewItem*>(nullptr));
       row->setDragEnabled(draggable);
+      insertItem(row);
+      row->setTime(message ? static_cast<unsigned long>(message->getDateTimeSent().getUTC()) : 0);
       row->setPixmap(0, RowIcon(message, kind));
     }
     row->setText(column, Text(value));

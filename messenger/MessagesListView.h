@@ -2,12 +2,14 @@
 // Fills a list view with the messages of one message folder, a row per message, and the row that
 // sorts its date column by time. The message table of the Messages tab derives from this view, so the
 // operations act on it directly.
+#include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListViewItem.h"
 #include "skillsdk/VesklistView.h"
 
 #include <cstdint>
 
 class Message;
+class PTime;
 class SmartPath;
 
 class MessagesListView : public VesklistView
@@ -37,6 +39,11 @@ public:
   // it; in the Outbox only the messages the member may see are listed unless showAllOutbox.
   static void PopulateList(xcptref<SmartObject> collection, MessagesListView* view, SmartPath& folderPath,
                            bool showAllOutbox);
+
+private:
+  // The row of one child of PopulateList's collection, when the child is to be listed.
+  static void addListed(MessagesListView& view, xcptref<SmartObject> const& collection,
+                        SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now);
 };
 
 class MessagesListViewItem : public SmartListViewItem

@@ -304,10 +304,16 @@ void Outbox::addMessageSentCB(void* object, CallBack::Method fn, void const* arg
   messageSentCBs.add(object, fn, argument);
 }
 
+void Outbox::addRequestsDoneCB(void* object, CallBack::Method fn)
+{
+  requestsDoneCBs.add(object, fn, nullptr);
+}
+
 void Outbox::removeCallbacksFor(void* object)
 {
   folderAddedCBs.removeFor(object);
   messageAddedCBs.removeFor(object);
   messageRemovedCBs.removeFor(object);
   messageSentCBs.removeFor(object);
+  requestsDoneCBs.removeFor(object);
 }

@@ -106,6 +106,10 @@ public:
   void addMessageRemovedCB(void* object, CallBack::Method fn);
   // The handler's argument is 1 when every visible message of the pass was delivered, else 0.
   void addMessageSentCB(void* object, CallBack::Method fn, void const* argument);
+  // Run, with no argument, after a pass that carried out requests (or dropped them as failed or
+  // cancelled), once their outcome is stored: the handler reads a request's send status as the
+  // pass left it.
+  void addRequestsDoneCB(void* object, CallBack::Method fn);
   void removeCallbacksFor(void* object);
 
   // Delivery folders and options.
@@ -198,6 +202,7 @@ private:
   CallBacks messageAddedCBs;
   CallBacks messageRemovedCBs;
   CallBacks messageSentCBs;
+  CallBacks requestsDoneCBs;
   std::set<std::string> cancelledNames;
   std::recursive_mutex cancelLock;
   // The last name saveMessageToOutbox gave; the next one sorts after it.

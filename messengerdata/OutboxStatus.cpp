@@ -36,15 +36,22 @@ void Outbox::setBuddyStatus(char const* names, BuddyStatus::Status status, char 
                                            : BuddyStatus::GetBuddysStatus(getDB(), member, name);
     if (!found || !found->isDerivedFrom(BuddyStatus::GetType()))
       continue;
-    xcptref<BuddyStatus> const record(found);
+    // The member's own row on his buddy list holds the service's copy of his record: it shows the
+    // change at once, before the service's buddy-list update brings it back.
+    xcptref<SmartObject> const ownRow =
+      name == member.getConst() ? BuddyStatus::GetBuddysStatus(getDB(), member, member) : xcptref<SmartObject>();
     {
       SmartTransaction changing(getDB());
-      xcptref<BuddyStatus>::WriteAccess const write(record);
-      write->setStatus(status);
-      if (description)
-        write->setDescription(description);
-      if (eta)
-        write->setETA(*eta);
+      for (xcptref<SmartObject> const& changed : {found, ownRow}) {
+        if (!changed || !changed->isDerivedFrom(BuddyStatus::GetType()))
+          continue;
+        xcptref<BuddyStatus>::WriteAccess const write{xcptref<BuddyStatus>(changed)};
+        write->setStatus(status);
+        if (description)
+          write->setDescription(description);
+        if (eta)
+          write->setETA(*eta);
+      }
     }
     std::lock_guard<std::mutex> guard(pendingStatusLock);
     pendingStatuses[name.getConst()] = PendingStatus{found, ++statusChanges};

@@ -175,6 +175,7 @@ void Outbox::sendQueuedMail()
   outbox->getChildNames(names);
   SaveSent const option = getSaveSentMsgOption();
   bool changed = false;
+  bool requestsDone = false;
   bool allDelivered = true;
   // The first failure that said nothing about its message: the pass is made again after the
   // retry wait.
@@ -318,14 +319,18 @@ void Outbox::sendQueuedMail()
   for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating() && !retry;) {
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
-    if (child && (!child->isDerivedFrom(Message::GetType()) || takeTurn(name, xcptref<Message>(child))))
+    if (child && (!child->isDerivedFrom(Message::GetType()) || takeTurn(name, xcptref<Message>(child)))) {
       fileHandled(outbox, name, child, option);
+      requestsDone = requestsDone || child->isDerivedFrom(RequestMessage::GetType());
+    }
   }
 
   if (changed) {
     messageSentCBs.setAllArguments(reinterpret_cast<void const*>(uintptr_t(allDelivered ? 1 : 0)));
     messageSentCBs.execute();
   }
+  if (requestsDone)
+    requestsDoneCBs.execute();
   if (retry) {
     // Nothing was marked: the waiting messages are taken up again after the retry wait.
     mailQueued = true;

@@ -1,12 +1,19 @@
 #include "network/HTMLcontent.h"
 
+#include "network/Log.h"
+#include "platform/modal/ModalQuestion.h"
+
 #include "platform/odb/osfile.h"
 #include "utility/FileFP.h"
+#include "utility/SpawnSetup.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 #include "utility/XString2XStringMap.h"
 
-#include <spawn.h>
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +26,7 @@
 #include <string_view>
 #include <strings.h>
 #include <thread>
-
-extern char** environ;
+#include <vector>
 
 namespace {
 
@@ -35,6 +41,41 @@ std::unique_ptr<XString2XStringMap> entities;
 bool startsWithNoCase(char const* text, char const* s)
 {
   return strncasecmp(text, s, strlen(s)) == 0;
+}
+
+// Writes each line the opener prints to the log, until it and whatever it started let go of the output.
+void logOpenerOutput(int fd, std::string const& opener)
+{
+  std::string pending;
+  char chunk[1024];
+  for (;;) {
+    ssize_t const n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      break;
+    pending.append(chunk, size_t(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+      Log() << opener.c_str() << ": " << pending.substr(0, end).c_str();
+  }
+  if (!pending.empty())
+    Log() << opener.c_str() << ": " << pending.c_str();
+  ::close(fd);
+}
+
+// Tells the member, in one box on the program's main thread, that the page did not open; the
+// log keeps it too.
+void reportPageNotOpened(std::string const& page, std::string const& reason)
+{
+  Log() << "The page " << page.c_str() << " could not be opened in a browser: " << reason.c_str();
+  QCoreApplication* const application = QCoreApplication::instance();
+  if (!application)
+    return;
+  QString const text = QStringLiteral("The page\n\n%1\n\ncould not be opened in a web browser. %2")
+                         .arg(QString::fromStdString(page), QString::fromStdString(reason));
+  QMetaObject::invokeMethod(
+    application, [text] { ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Page not opened"), text); },
+    Qt::QueuedConnection);
 }
 
 // A mail address as the mail program gets it: the recipients and only the subject and body fields
@@ -233,16 +274,41 @@ void* HTMLcontent::OpenPageInBrowser(char const* address)
   if (!IsOpenableAddress(page))
     throw XException() << "Refused to open \"" << page
                        << "\" in the browser: only web pages (http, https) and mail addresses (mailto) are opened.";
-  if (MbrowserOpener.isEmpty())
+  if (MbrowserOpener.isEmpty()) {
+    reportPageNotOpened(page, "No program is set to open web pages.");
     return reinterpret_cast<void*>(kOpenerNotFound);
+  }
   std::string const opened = startsWithNoCase(page, "mailto:") ? mailAddressToOpen(page) : std::string(page);
-  // The address goes to the opener as one argument; being a checked address, it cannot look like an option.
-  char* arguments[] = {const_cast<char*>(MbrowserOpener.getConst()), const_cast<char*>(opened.c_str()), nullptr};
-  pid_t child;
-  if (posix_spawnp(&child, MbrowserOpener.getConst(), nullptr, nullptr, arguments, environ) != 0)
+  // What the opener prints goes to the program's log, not to the terminal that started the program.
+  int output[2];
+  pid_t child = -1;
+  if (pipe2(output, O_CLOEXEC) == 0) {
+    SpawnSetup setup(SpawnSetup::Detach::none);
+    setup.redirectOutputTo(output[1], true);
+    setup.closeOtherDescriptors();
+    // The address goes to the opener as one argument; being a checked address, it cannot look like an option.
+    child = setup.spawn(std::vector<std::string>{MbrowserOpener.getConst(), opened});
+    ::close(output[1]);
+    if (child < 0)
+      ::close(output[0]);
+  }
+  if (child < 0) {
+    reportPageNotOpened(page, std::string("The program ") + MbrowserOpener.getConst() + " could not be started.");
     return reinterpret_cast<void*>(kOpenerNotFound);
-  // The opener hands the page to the browser and ends; reap it without waiting here.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  }
+  // The opener hands the page to the browser and ends; its end is awaited aside, and an end with an
+  // error is reported then.
+  std::thread([child, fd = output[0], page = std::string(page), opener = std::string(MbrowserOpener.getConst())] {
+    logOpenerOutput(fd, opener);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      return;
+    std::string reason = opener + (WIFEXITED(status) ? " ended with the error status " + std::to_string(WEXITSTATUS(status))
+                                                     : std::string(" was stopped"));
+    reportPageNotOpened(page, reason + "; what it said is in the program's log.");
+  }).detach();
   return reinterpret_cast<void*>(kOpened);
 }
 

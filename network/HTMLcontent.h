@@ -52,6 +52,8 @@ public:
   // "mailto" address (of its query only the subject and body fields go on). Above 32 when the opener
   // started, 32 or less when it could not. Any other address ("file", "javascript", a local file, a
   // launcher) is refused with an XException, since addresses come from service answers too.
+  // What the opener prints goes to the log; when it cannot be started or ends with an error, one box
+  // "Page not opened" naming the address tells the member (on the main thread, where there is one).
   static void* OpenPageInBrowser(char const* address);
   // Whether OpenPageInBrowser opens the address: "http://" or "https://" and a host, or "mailto:"
   // and an address (the scheme in any case), without blanks or control characters.

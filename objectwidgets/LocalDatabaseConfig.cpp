@@ -17,7 +17,6 @@
 namespace
 {
 
-char const* const kConfigFolder = "/Vesk";
 char const* const kConfigName = "Marlobase2.cfg";
 
 bool servedHere(std::string const& host)
@@ -69,7 +68,7 @@ std::string configText(database_config const& config)
 
 std::string LocalDatabaseConfig::DefaultPath()
 {
-  return DesktopFolders::dataHome() + kConfigFolder + "/" + kConfigName;
+  return DesktopFolders::vendorData() + "/" + kConfigName;
 }
 
 std::string LocalDatabaseConfig::Canonical(std::string const& path)

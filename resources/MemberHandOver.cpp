@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QTimer>
 
 namespace
 {
@@ -29,11 +28,7 @@ ResourceCentreAPI memberSession()
 }
 } // namespace
 
-MemberHandOver::MemberHandOver(QString const& member) : mMember(member), mLookAgain(new QTimer(this))
-{
-  mLookAgain->setInterval(250);
-  connect(mLookAgain, &QTimer::timeout, this, &MemberHandOver::check);
-}
+MemberHandOver::MemberHandOver(QString const& member) : mMember(member) {}
 
 MemberHandOver::~MemberHandOver()
 {
@@ -46,7 +41,7 @@ MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> a
   auto* const handOver = new MemberHandOver(member);
   // Watching first: the worker may deliver the message before the name is back.
   // Callbacks know their objects as XObjects.
-  Outbox::Get().addMessageSentCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::messagesSent), nullptr);
+  Outbox::Get().addRequestsDoneCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::requestsDone));
   try {
     XString const name = memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee);
     xcptref<SmartObject> const queued = Outbox::Get().getOutboxRef()->getChildWithName(name.getConst());
@@ -58,11 +53,10 @@ MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> a
   }
   // A pass that ran before the message was known is caught up with here.
   QCoreApplication::postEvent(handOver, new QEvent(kSentEvent));
-  handOver->mLookAgain->start();
   return handOver;
 }
 
-void MemberHandOver::messagesSent(void const*)
+void MemberHandOver::requestsDone(void const*)
 {
   QCoreApplication::postEvent(this, new QEvent(kSentEvent));
 }
@@ -93,6 +87,8 @@ void MemberHandOver::check()
                     .arg(mMember, QString::fromUtf8(status.getConst())));
     return;
   }
+  // The deletion's request runs the events meanwhile: a report that comes then finds it under way.
+  mDone = true;
   try {
     memberSession().deleteResource(mMember.toUtf8().constData());
   } catch (XException const& error) {
@@ -105,7 +101,6 @@ void MemberHandOver::check()
 void MemberHandOver::finish(bool deleted, QString const& failure)
 {
   mDone = true;
-  mLookAgain->stop();
   if (Outbox::IsInstantiated())
     Outbox::Get().removeCallbacksFor(static_cast<XObject*>(this));
   if (!deleted)

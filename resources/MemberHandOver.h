@@ -4,9 +4,9 @@
 // delivered it, so that no task is left with a member who no longer exists. A hand-over that the
 // outbox could not deliver keeps the member and is reported in an "Error" box.
 //
-// The outbox's sent callbacks run on its worker; they only post an event, and the follow-up runs
-// on the GUI thread. A callback may come before the worker's change can be read, so a look now
-// and then follows up too. The object outlives the dialog that started it and deletes itself when done.
+// The outbox tells of carried-out requests on its worker once their outcome is stored; the
+// handler only posts an event, and the follow-up runs on the GUI thread. The object outlives the
+// dialog that started it and deletes itself when done.
 #include "objects/model/xcptref.h"
 #include "utility/XObject.h"
 #include "utility/XString.h"
@@ -16,7 +16,6 @@
 
 class Assignee;
 class Message;
-class QTimer;
 
 class MemberHandOver : public QObject, public XObject
 {
@@ -40,7 +39,7 @@ protected:
 private:
   explicit MemberHandOver(QString const& member);
   // On the outbox's worker.
-  void messagesSent(void const*);
+  void requestsDone(void const*);
   // Where the message stands now; finishes when it was delivered or failed.
   void check();
   // A failure's text goes into the "Error" box.
@@ -49,6 +48,6 @@ private:
   QString mMember;
   // The queued hand-over, also once the outbox has filed it away.
   xcptref<Message> mMessage;
+  // Finished, or the deletion is under way.
   bool mDone = false;
-  QTimer* mLookAgain;
 };

@@ -5,6 +5,8 @@
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
 
+#include <QDir>
+
 FileDialog::FileDialog(QWidget* parent, char const* name, bool modal) : QFileDialog(parent)
 {
   if (name)
@@ -24,7 +26,9 @@ QStringList FileDialog::Run(QFileDialog::FileMode mode, QString const& start, QS
                             char const* name, QString const& caption, QString* selectedFilter, bool resolveSymlinks)
 {
   bool const native = GetUseNativeFileDialog();
-  QFileDialog dialog(parent, caption, start, filter);
+  // Without a folder of the member's own the dialog starts in his home folder, never in the
+  // program's working folder.
+  QFileDialog dialog(parent, caption, start.isEmpty() ? QDir::homePath() : start, filter);
   if (name)
     dialog.setObjectName(QString::fromUtf8(name));
   dialog.setModal(true);

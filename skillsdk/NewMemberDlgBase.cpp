@@ -38,7 +38,10 @@ QLineEdit* signUpEdit(QWidget* parent, char const* name)
   auto* const edit = new QLineEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   QPalette grey = edit->palette();
-  grey.setColor(QPalette::Base, QColor(240, 240, 240));
+  grey.setColor(QPalette::Active, QPalette::Base, QColor(240, 240, 240));
+  grey.setColor(QPalette::Inactive, QPalette::Base, QColor(240, 240, 240));
+  // A field that does not apply shows as an empty frame on the dialog's white, not as a grey one.
+  grey.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
   edit->setPalette(grey);
   return edit;
 }

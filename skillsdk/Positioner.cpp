@@ -19,6 +19,7 @@ char const* const Positioner::kX = "x";
 char const* const Positioner::kY = "y";
 char const* const Positioner::kWidth = "width";
 char const* const Positioner::kHeight = "height";
+char const* const Positioner::kMaximized = "maximized";
 
 namespace
 {
@@ -83,7 +84,14 @@ void Positioner::Restore(QWidget* w)
       place.moveTopLeft(QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
     }
   }
-  w->move(place.topLeft());
+  if (GetSint32Option(db, member, kMaximized, 0, window.constData()) == 0) {
+    w->move(place.topLeft());
+    return;
+  }
+  // The normal place of a maximized window is kept as its client area's, which its frame, not
+  // known before it shows, does not move.
+  w->setGeometry(place);
+  w->setWindowState(w->windowState() | Qt::WindowMaximized);
 }
 
 void Positioner::Save(QWidget* w)
@@ -95,9 +103,14 @@ void Positioner::Save(QWidget* w)
   if (member.isEmpty())
     return;
   QByteArray const window = w->objectName().toUtf8();
+  // A maximized window keeps the size it goes back to, so that un-maximizing it after a restart
+  // leaves the screen's size.
+  bool const maximized = w->isWindow() && w->isMaximized();
+  QRect const place = maximized ? w->normalGeometry() : QRect(w->pos(), w->size());
   SmartTransaction saving(db);
-  SetOption(db, member, kX, w->x(), window.constData());
-  SetOption(db, member, kY, w->y(), window.constData());
-  SetOption(db, member, kWidth, w->width(), window.constData());
-  SetOption(db, member, kHeight, w->height(), window.constData());
+  SetOption(db, member, kX, place.x(), window.constData());
+  SetOption(db, member, kY, place.y(), window.constData());
+  SetOption(db, member, kWidth, place.width(), window.constData());
+  SetOption(db, member, kHeight, place.height(), window.constData());
+  SetOption(db, member, kMaximized, maximized ? 1 : 0, window.constData());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Windows reopen where the member left them: their position and size are kept in the member's
 // profile entity under "positions", then the window's object name ("x", "y", "width", "height",
-// each a signed 32-bit number), so two windows of one name share one geometry. A window restores
-// itself once its object name is set and saves itself when it is destroyed.
+// each a signed 32-bit number), so two windows of one name share one geometry; a maximized window
+// keeps there the client area it goes back to and "maximized" 1 beside it. A window restores itself once its
+// object name is set and saves itself when it is destroyed.
 #include "objects/model/SmartPath.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@ public:
   static char const* const kY;
   static char const* const kWidth;
   static char const* const kHeight;
+  static char const* const kMaximized;
 
   Positioner();
   ~Positioner() override;
@@ -27,7 +29,8 @@ public:
   // A window without an object name is neither restored nor saved.
   // Without a member name, or with a stored width or height of 0, the window stays as it is.
   // A top-level window whose stored place lies on no screen present opens on the primary
-  // screen at its stored size.
+  // screen at its stored size. A window saved maximized is made maximized again (shown so when
+  // it is shown).
   static void Restore(QWidget* w);
   // Asks for the member's name when none is known; stores nothing without one.
   static void Save(QWidget* w);

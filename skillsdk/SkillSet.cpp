@@ -7,6 +7,7 @@
 #include "session/MemberProfile.h"
 #include "utility/FileFP.h"
 #include "utility/Stringer.h"
+#include "windows/WindowFront.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -209,9 +210,8 @@ void SkillSet::makeVisibleTab() const
 {
   if (!mMainWindow || !mPage)
     return;
-  mMainWindow->showNormal();
-  mMainWindow->activateWindow();
-  mMainWindow->raise();
+  mMainWindow->show();
+  WindowFront::Bring(mMainWindow);
   for (QWidget* at = mPage->parentWidget(); at; at = at->parentWidget()) {
     if (at->objectName() == QLatin1String("mSkillSetTabs")) {
       if (auto* const tabs = qobject_cast<QTabWidget*>(at))

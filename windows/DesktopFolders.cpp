@@ -3,10 +3,14 @@
 #include "utility/FileFP.h"
 #include "utility/XException.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -23,7 +27,94 @@ std::string underHome(char const* variable, char const* fallback)
   return folder.empty() ? environment("HOME") + fallback : folder;
 }
 
+bool isFolder(std::string const& path)
+{
+  struct stat status{};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool exists(std::string const& path)
+{
+  struct stat status{};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+// A name beside target that nothing has: "<target>.earlier", then "<target>.earlier2", ...
+std::string freeNameBeside(std::string const& target)
+{
+  std::string name = target + ".earlier";
+  for (int number = 2; exists(name); ++number)
+    name = target + ".earlier" + std::to_string(number);
+  return name;
+}
+
+bool moved(std::string const& from, std::string const& to, std::string& error)
+{
+  if (::rename(from.c_str(), to.c_str()) == 0)
+    return true;
+  error = "cannot move " + from + " to " + to + ": " + std::strerror(errno);
+  return false;
+}
+
+// Moves every entry of the folder from into the folder to (sorted, so that a run is reproducible),
+// then removes from once it is empty.
+bool mergeFolder(std::string const& from, std::string const& to, std::string& error)
+{
+  std::vector<std::string> names;
+  if (DIR* const folder = ::opendir(from.c_str())) {
+    while (dirent const* const entry = ::readdir(folder))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        names.emplace_back(entry->d_name);
+    ::closedir(folder);
+  } else {
+    error = "cannot read " + from + ": " + std::strerror(errno);
+    return false;
+  }
+  std::sort(names.begin(), names.end());
+  bool all = true;
+  for (std::string const& name : names) {
+    std::string const source = from + "/" + name;
+    std::string const target = to + "/" + name;
+    if (!exists(target))
+      all = moved(source, target, error) && all;
+    else if (isFolder(source) && isFolder(target))
+      all = mergeFolder(source, target, error) && all;
+    else
+      all = moved(source, freeNameBeside(target), error) && all;
+  }
+  if (all && ::rmdir(from.c_str()) != 0) {
+    error = "cannot remove " + from + ": " + std::strerror(errno);
+    return false;
+  }
+  return all;
+}
+
 } // namespace
+
+std::string DesktopFolders::vendorData()
+{
+  return dataHome() + "/Vesk";
+}
+
+bool DesktopFolders::adoptEarlierDataFolder(std::string& error)
+{
+  std::string const earlier = dataHome() + "/vesk";
+  std::string const folder = vendorData();
+  struct stat old{};
+  struct stat now{};
+  if (::lstat(earlier.c_str(), &old) != 0 || !S_ISDIR(old.st_mode))
+    return true;
+  if (::lstat(folder.c_str(), &now) != 0)
+    return moved(earlier, folder, error);
+  // One folder under two spellings.
+  if (old.st_dev == now.st_dev && old.st_ino == now.st_ino)
+    return true;
+  if (!S_ISDIR(now.st_mode)) {
+    error = folder + " is not a folder";
+    return false;
+  }
+  return mergeFolder(earlier, folder, error);
+}
 
 std::string DesktopFolders::dataHome()
 {

@@ -7,6 +7,16 @@ class DesktopFolders
 public:
   // $XDG_DATA_HOME, else $HOME/.local/share.
   static std::string dataHome();
+  // The program's own data folder, dataHome() + "/Vesk" (the vendor's name): the storage server's
+  // database, the member's binder folders, practice database and print spool, and the log.
+  static std::string vendorData();
+  // Moves what earlier versions kept in dataHome() + "/vesk" into vendorData(), nothing lost: the
+  // whole folder when vendorData() does not exist yet, else entry by entry, folders held by both
+  // merged; a file held by both stays in vendorData() and the earlier one moves in beside it as
+  // "<name>.earlier" (numbered when that name is taken). Nothing to do on a file system whose
+  // names ignore case. False, with the reason in error, when something could not be moved (what
+  // could not stays where it was).
+  static bool adoptEarlierDataFolder(std::string& error);
   // $XDG_CONFIG_HOME, else $HOME/.config.
   static std::string configHome();
   // $XDG_RUNTIME_DIR, else the user's own temporary folder (FileFP). Empty when neither can be had.

@@ -5,6 +5,7 @@
 #include "utility/XStringList.h"
 #include "windows/DesktopFolders.h"
 #include "windows/HiddenWindow.h"
+#include "windows/WindowFront.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -76,17 +77,10 @@ std::string titleStart(WindowHandle const& window)
 
 void bringToFront(QObject* receiver, QWindow* window)
 {
-  if (auto* widget = qobject_cast<QWidget*>(receiver)) {
-    if (widget->isMinimized())
-      widget->showNormal();
-    widget->raise();
-    widget->activateWindow();
-  } else if (window) {
-    if (window->windowStates() & Qt::WindowMinimized)
-      window->showNormal();
-    window->raise();
-    window->requestActivate();
-  }
+  if (auto* widget = qobject_cast<QWidget*>(receiver))
+    WindowFront::Bring(widget);
+  else
+    WindowFront::Bring(window);
 }
 
 } // namespace

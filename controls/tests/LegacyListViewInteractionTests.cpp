@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,31 @@ TEST_F(Interaction, DoubleClicksAndKeys)
   ASSERT_EQ(spacePressed.count(), 1);
   QTest::keyClick(&view, Qt::Key_Up);
   EXPECT_EQ(view.currentItem(), items[1]);
+}
+
+TEST_F(Interaction, AClickOnTheCurrentSelectedItemRenamesItsColumnUnlessADoubleClickFollows)
+{
+  clickRow(view, items[1]);
+  settle();
+  ASSERT_TRUE(items[1]->isSelected());
+  EXPECT_FALSE(view.isRenaming()) << "the click that selects the item renames nothing";
+
+  clickRow(view, items[1], Qt::LeftButton, 170);
+  QTest::qWait(QApplication::doubleClickInterval() * 2);
+  EXPECT_FALSE(view.isRenaming()) << "its column 1 may not be renamed";
+
+  clickRow(view, items[1]);
+  QTRY_VERIFY_WITH_TIMEOUT(view.isRenaming(), 10000);
+  auto* const editor = view.viewport()->findChild<QLineEdit*>(QStringLiteral("qt_renamebox"));
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QStringLiteral("Beta"));
+  QTest::keyClick(editor, Qt::Key_Escape);
+  settle();
+  EXPECT_FALSE(view.isRenaming());
+
+  QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rowPoint(view, items[1]));
+  QTest::qWait(QApplication::doubleClickInterval() * 2);
+  EXPECT_FALSE(view.isRenaming()) << "a double click is no click that renames";
 }
 
 TEST_F(Interaction, ARenameAcceptedByReturnEndsAfterTheEditorHasGone)

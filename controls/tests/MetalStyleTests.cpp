@@ -1,15 +1,20 @@
 #include "controls/QtMetalStyle.h"
 
+#include "controls/QtLineEdit.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
@@ -121,7 +126,7 @@ TEST_F(MetalStyle, TheApplicationAndButtonPalettes)
   EXPECT_EQ(palette.color(QPalette::Active, QPalette::ButtonText), QColor(Qt::white));
   EXPECT_EQ(palette.color(QPalette::Active, QPalette::Shadow), QColor(Qt::black));
   EXPECT_EQ(palette.color(QPalette::Active, QPalette::BrightText), QColor(Qt::white));
-  EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::WindowText).rgb(), QColor(0, 0, 127).rgb());
+  EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::WindowText).rgb(), QColor(QtMetalStyle::kDisabledText).rgb());
   EXPECT_EQ(palette.color(QPalette::Inactive, QPalette::ButtonText), QColor(Qt::white)) << "inactive as active";
   QPalette const buttons = metal->buttonPalette();
   EXPECT_EQ(buttons.color(QPalette::Disabled, QPalette::Button).rgb(), QColor("#3B74B3").darker(200).rgb());
@@ -214,6 +219,63 @@ TEST_F(MetalStyle, AComboBoxShowsItsTextWithTheFocus)
   ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->hasFocus(); }));
   EXPECT_GT(textPixels(combo), 20) << "with the focus";
   saveScreenshot(window, "metal-focused-combo");
+}
+
+TEST_F(MetalStyle, DisabledControlsReadAsDisabledAndReadOnlyEditsAsLabels)
+{
+  QApplication::setStyle(new QtMetalStyle);
+  QWidget window;
+  auto* const grid = new QGridLayout(&window);
+  struct Row
+  {
+    QLineEdit* edit;
+    QComboBox* combo;
+    QCheckBox* check;
+    QRadioButton* radio;
+    QToolButton* tool;
+  };
+  std::vector<Row> rows;
+  for (bool const enabled : {true, false}) {
+    int const at = int(rows.size());
+    Row row{new QLineEdit(enabled ? "enabled" : "disabled"), new QComboBox, new QCheckBox("Remember"),
+            new QRadioButton("Home"), new QToolButton};
+    row.combo->addItem("Inbox");
+    row.tool->setText("Reply");
+    row.tool->setIcon(QApplication::style()->standardIcon(QStyle::SP_ArrowBack));
+    row.tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QWidget* const widgets[] = {row.edit, row.combo, row.check, row.radio, row.tool};
+    for (int column = 0; column < 5; ++column) {
+      widgets[column]->setEnabled(enabled);
+      grid->addWidget(widgets[column], at, column);
+    }
+    rows.push_back(row);
+  }
+  auto* const readOnly = new QLineEdit("read-only");
+  grid->addWidget(readOnly, 2, 0);
+  QtLineEdit::SetEnabled(readOnly, false);
+  window.show();
+  QApplication::processEvents();
+  saveScreenshot(window, "metal-disabled-controls");
+
+  // The roles a disabled control draws with differ from those of an enabled one.
+  QPalette const palette = QApplication::palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    EXPECT_EQ(palette.color(QPalette::Disabled, role).rgb(), QColor(QtMetalStyle::kDisabledText).rgb()) << role;
+    EXPECT_NE(palette.color(QPalette::Disabled, role).rgb(), palette.color(QPalette::Active, role).rgb()) << role;
+  }
+  EXPECT_EQ(palette.color(QPalette::Disabled, QPalette::Base).rgb(), QColor(QtMetalStyle::kDisabledBase).rgb());
+  QPalette const tool = rows[1].tool->palette();
+  EXPECT_EQ(tool.color(QPalette::Disabled, QPalette::ButtonText).rgb(), QColor(QtMetalStyle::kDisabledButtonText).rgb());
+  EXPECT_NE(tool.color(QPalette::Disabled, QPalette::ButtonText).rgb(), tool.color(QPalette::Active, QPalette::ButtonText).rgb());
+
+  // Enabled, disabled and read-only fields are filled apart: white, faded, the window's background.
+  QImage const shot = window.grab().toImage();
+  auto fill = [&](QWidget* widget) { return shot.pixelColor(widget->mapTo(&window, QPoint(widget->width() - 6, 4))).rgb(); };
+  EXPECT_EQ(fill(rows[0].edit), QColor(Qt::white).rgb());
+  EXPECT_EQ(fill(rows[1].edit), QColor(QtMetalStyle::kDisabledBase).rgb());
+  EXPECT_EQ(fill(readOnly), QColor(QtMetalStyle::kMetalStyleBackground).rgb());
+  auto textFill = [&](QWidget* widget) { return shot.pixelColor(widget->mapTo(&window, QPoint(4, 4))).rgb(); };
+  EXPECT_NE(textFill(rows[0].combo), textFill(rows[1].combo));
 }
 
 TEST_F(MetalStyle, AWindowUnderTheStyle)

@@ -166,6 +166,37 @@ TEST_F(TimeEntry, TypingGoesToTheTimeEdit)
   EXPECT_EQ(edit.time().hour(), 15) << "the arrows step the section";
 }
 
+// A time typed as the user types it: over the whole text, or into the section clicked.
+TEST_F(TimeEntry, TypedDigitsBeginTheSectionTheyGoTo)
+{
+  struct Case
+  {
+    int cursor;  // where the click put the cursor; -1: the whole text selected
+    char const* typed;
+    QTime time;
+  };
+  Case const cases[] = {
+    {-1, "10:00 AM", QTime(10, 0)}, {-1, "9:30 PM", QTime(21, 30)}, {-1, "7:05 pm", QTime(19, 5)},
+    {-1, "1015a", QTime(10, 15)},   {-1, "12:30 PM", QTime(12, 30)}, {0, "3", QTime(15, 0)},
+    {1, "10", QTime(22, 0)},        {0, "10:00 AM", QTime(10, 0)},   {4, "45", QTime(12, 45)},
+  };
+  QtTimeEdit edit(nullptr, "mEventTime");
+  edit.setDisplayFormat(QStringLiteral("h:mm AP"));
+  showTimeEdit(edit);
+  auto* const text = edit.findChild<QLineEdit*>();
+  ASSERT_NE(text, nullptr);
+  for (Case const& c : cases) {
+    edit.setTime(QTime(12, 0));
+    if (c.cursor < 0)
+      text->selectAll();
+    else
+      text->setCursorPosition(c.cursor);
+    QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+    EXPECT_EQ(edit.time(), c.time) << c.typed << " at " << c.cursor;
+  }
+  saveScreenshot(edit, "typed");
+}
+
 TEST_F(TimeEntry, FollowsTheClockUntilSomethingElseHappens)
 {
   auto waitForTime = [](QtTimeEdit& edit, QTime time) {

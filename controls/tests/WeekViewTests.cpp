@@ -10,6 +10,7 @@
 #include "utility/PTime.h"
 #include "tests/support/WidgetTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -234,6 +235,32 @@ TEST_F(NavigationPanel, OpensOnTodaysMonthWeekAndDay)
   panel->mPrevious->click();
   EXPECT_EQ(panel->mDay->currentText(), QStringLiteral("29"));
   EXPECT_EQ(headerTexts(panel->dailyColumns()).first(), QStringLiteral("Thu (Nov 29, 2007)"));
+}
+
+// The day and week views take the room they get: shown wide and then narrow, they never keep the
+// panel wider, and each day's header stays as wide as its column and above it.
+TEST_F(NavigationPanel, DayAndWeekViewsFitTheRoomTheyGet)
+{
+  auto panel = makePanel();
+  for (int width : {1500, 640, 1000, 600}) {
+    panel->resize(width, 560);
+    for (QAbstractButton* view : {panel->mDailyButton, panel->mWeeklyButton, panel->mDailyButton, panel->mMonthlyButton}) {
+      view->click();
+      QApplication::processEvents();
+      EXPECT_EQ(panel->width(), width) << view->text().toStdString();
+      EXPECT_LE(panel->minimumSizeHint().width(), 600) << view->text().toStdString() << " at " << width;
+    }
+    panel->mWeeklyButton->click();
+    QApplication::processEvents();
+    for (int day : {2, 4, 6}) {
+      QWidget const* const cell = column(*panel->weeklyView(), day);
+      auto const* const header = static_cast<QWidget const*>(panel->weeklyColumns().at(day - 1));
+      EXPECT_NEAR(header->width(), cell->width(), 1) << width << ", column " << day;
+      EXPECT_NEAR(header->mapTo(panel.get(), QPoint()).x(), cell->mapTo(panel.get(), QPoint()).x(), 1)
+        << width << ", column " << day;
+    }
+  }
+  saveScreenshot(*panel, "weekly-narrow");
 }
 
 TEST_F(NavigationPanel, NextAndPreviousCrossYearsWithinTheList)

@@ -3,6 +3,7 @@
 // with the values the file's views read.
 #include "demoservice/DemoDocuments.h"
 #include "demoservice/DemoService.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 
 #include "network/ServerComm.h"
@@ -55,7 +56,7 @@ protected:
   }
 
   std::string const folder = TestFolder::make("opened");
-  DemoService service;
+  DemoService service{0, freshStateFile()};
 };
 
 TEST_F(DemoDigitalFileTest, EverySampleDocumentOpensToTheBytesOfItsFile)

@@ -3,6 +3,7 @@
 // replies, the neutral pages and the database's folder.
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoService.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 
 #include "messengerdata/Buddy.h"
@@ -108,7 +109,7 @@ protected:
     return answer.getConst();
   }
 
-  DemoService service;
+  DemoService service{0, freshStateFile()};
   OdbServer clientServer;
   SmartManager client;
 };
@@ -216,6 +217,22 @@ TEST_F(DemoPostOfficeTest, TheMembersOwnAnnouncementOfAChangeComesBackThroughHis
   EXPECT_EQ(queuedFor(session), queued);
 }
 
+// The store announces each change of the member's file on his session, as mail to himself, so
+// that his open views follow it; a listing changes nothing and announces nothing.
+TEST_F(DemoPostOfficeTest, AChangeOfTheMembersFileIsAnnouncedOnHisSession)
+{
+  std::string const session = signIn("demo");
+  std::vector<std::string> queued = queuedFor(session);
+  plainconnection::ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                        plainconnection::urlSafe("Remote File Vorrelin~"));
+  EXPECT_EQ(queuedFor(session), queued);
+  EXPECT_EQ(plainconnection::ask("DigitalFile", "&function=createDigitalFileFolder&login=demo&contactID=DefaultContact&path=" +
+                                                  plainconnection::urlSafe("Remote File Vorrelin~Client Files~")),
+            "200 OK");
+  queued.push_back("demo: Digital file changed");
+  EXPECT_EQ(queuedFor(session), queued);
+}
+
 // Ann takes a chat the member starts: her line comes back for each one of his, none for the close.
 TEST_F(DemoPostOfficeTest, AnnAnswersEveryLineOfAChatWithHer)
 {
@@ -268,7 +285,7 @@ TEST(DemoPostOfficeFolderTest, TheDatabaseLiesInAPrivateFolderThatGoesWithTheSer
 {
   std::string folder;
   {
-    DemoService service;
+    DemoService service(0, freshStateFile());
     folder = service.postOfficeFolder();
     struct stat status = {};
     ASSERT_EQ(stat(folder.c_str(), &status), 0);
@@ -278,3 +295,37 @@ TEST(DemoPostOfficeFolderTest, TheDatabaseLiesInAPrivateFolderThatGoesWithTheSer
   EXPECT_FALSE(std::filesystem::exists(folder));
 }
 } // namespace
+
+// The member's status, sent as his messenger sends it, is on his own board and on ann's, and his
+// messenger is sent the update; a sender the service does not know, or no status, changes nothing.
+TEST_F(DemoPostOfficeTest, TheMembersStatusReachesHisOwnBoardAndAnnsAndHisMessengerIsTold)
+{
+  std::string const session = signIn("demo");
+  std::string const update = "/serverComm?page=flashSession&function=updateBuddyStatus&expert=PostOffice&login=demo";
+  EXPECT_EQ(get(update + "&password=wrong&Status=2"), "Invalid Login Information");
+  EXPECT_NE(get(update + "&password=demo&Status=9").find("400"), std::string::npos);
+  EXPECT_NE(get(update + "&password=demo").find("400"), std::string::npos);
+  EXPECT_EQ(get(update + "&password=demo&Status=4&Description=Back%20at%20one"), "200 OK");
+  EXPECT_EQ(queuedFor(session), (std::vector<std::string>{"demo: buddies", "demo: buddies"}));
+
+  SmartTransaction importing(client);
+  modify(xcptref<Entities>(modify(xcptref<ProfilerRoot>(ProfilerRoot::Get(client)))->getEntitiesNoFail()))
+    ->createMember("ann");
+  struct Board
+  {
+    char const* member;
+    std::string answer;
+  };
+  for (Board const& board :
+       {Board{"demo", sessionFunction("/serverComm", session, "retrieveBuddyUpdate&asOfDate=0")},
+        Board{"ann", get("/serverComm?expert=PostOffice&function=retrieveBuddyUpdate&asOfDate=0&login=ann")}}) {
+    xcptref<SmartObject> const received = client.importFrom(XString(board.answer.c_str()), nullptr, nullptr);
+    ASSERT_FALSE(received.isNull()) << board.answer;
+    BuddyUpdate(client).update(board.member, received);
+    xcptref<SmartObject> const entry = Buddy::GetBuddy(client, board.member, "demo");
+    ASSERT_FALSE(entry.isNull()) << board.member;
+    xcptref<Buddy>::ReadAccess const row{xcptref<Buddy>(entry)};
+    EXPECT_EQ(row->getStatus(), BuddyStatus::kAtLunch) << board.member;
+    EXPECT_EQ(std::string(row->getDescription().getConst()), "Back at one") << board.member;
+  }
+}

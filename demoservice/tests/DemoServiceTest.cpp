@@ -1,6 +1,7 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
@@ -14,6 +15,7 @@
 #include "utility/XStringList.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
+#include "workflowdata/model/StoredTime.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
@@ -122,9 +124,20 @@ protected:
     return std::string(answer.getConst());
   }
 
+  // The workflow centre's answer to the object sent with the query (the object is removed).
+  static std::string send(char const* query, xcptref<SmartObject> const& sent)
+  {
+    std::string const body = standin::exportText(sent);
+    modify(sent)->shatter();
+    XString answer;
+    ServerComm::PutContent(ServerComm::BuildURL(query, "DadavediVurara", "Tormix", ServerComm::kFlashSession),
+                           body.c_str(), body.size(), answer, true);
+    return answer.getConst();
+  }
+
   static std::string page(std::string const& path) { return plainconnection::get(path); }
 
-  DemoService service;
+  DemoService service{0, freshStateFile()};
 };
 
 TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
@@ -708,12 +721,7 @@ TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProj
 TEST_F(DemoServiceTest, ProjectsStartedInTheMembersDepartmentJoinItsProjectsAndTheMembersTasksTheInbox)
 {
   auto put = [](char const* query, xcptref<SmartObject> const& sent) {
-    std::string const body = standin::exportText(sent);
-    modify(sent)->shatter();
-    XString answer;
-    ServerComm::PutContent(ServerComm::BuildURL(query, "DadavediVurara", "Tormix", ServerComm::kFlashSession),
-                           body.c_str(), body.size(), answer, true);
-    std::string const text = answer.getConst();
+    std::string const text = send(query, sent);
     size_t const at = text.find("ProjectID: ");
     return at == std::string::npos ? text : text.substr(at + 11, text.find_first_of(" \n", at + 11) - at - 11);
   };
@@ -774,6 +782,28 @@ TEST_F(DemoServiceTest, ProjectsStartedInTheMembersDepartmentJoinItsProjectsAndT
   modify(detailed)->shatter();
 }
 
+TEST_F(DemoServiceTest, TheMembersOwnNewTaskStartsAProjectOrJoinsTheChosenOneAndHisInbox)
+{
+  auto task = [](char const* name) {
+    xcptref<WorkflowTask> const made(new WorkflowTask());
+    modify(made)->setTaskName(name);
+    modify(made)->assignToIndividual("demo", nullptr, nullptr);
+    return xcptref<SmartObject>(made);
+  };
+  EXPECT_NE(send("&function=createTask&addToType=0", task("Call the Harper executor")).find("200 OK"), std::string::npos);
+  EXPECT_NE(send("&function=createTask&addToType=1&projectID=1202", task("Ask for the deed")).find("200 OK"),
+            std::string::npos);
+  EXPECT_EQ(send("&function=createTask&addToType=1&projectID=999", task("Nowhere")).rfind("400", 0), 0u);
+
+  std::string const inbox = ask("&function=getAssignedTaskSummaries");
+  for (char const* mine : {"TaskName Call the Harper executor", "TaskName Ask for the deed"})
+    EXPECT_NE(inbox.find(mine), std::string::npos) << mine;
+  EXPECT_EQ(inbox.find("Nowhere"), std::string::npos);
+  std::string const projects = ask("&function=getProjectSummaries&department=Estates&prjStatus=Active");
+  EXPECT_NE(projects.find("ProjectName Call the Harper executor"), std::string::npos) << projects;
+  EXPECT_NE(ask("&function=getProject&id=1202").find("Ask for the deed"), std::string::npos);
+}
+
 // The details dialog asks for the whole project of a summary.
 TEST_F(DemoServiceTest, TheWorkflowCentreAnswersAProjectsDetailsWithItsTasks)
 {
@@ -796,6 +826,11 @@ TEST_F(DemoServiceTest, TheWorkflowCentreAnswersAProjectsDetailsWithItsTasks)
     EXPECT_EQ(std::string(project->getProjectName().getConst()), each.name);
     EXPECT_FALSE(project->getDescription().isEmpty()) << each.id;
     EXPECT_NE(project->getDueDate().getDateTime(), 0u) << each.id;
+    // The list's summary says what the details say.
+    std::string const summaries = ask(std::string("&function=getProjectSummaries&department=") +
+                                      (each.tasks ? "Estates" : "Vesk+Initiatives") + "&prjStatus=Active");
+    EXPECT_NE(summaries.find("DueDate " + std::to_string(storedtime::toStored(project->getDueDate()))), std::string::npos)
+      << each.id << ": " << summaries;
     std::vector<std::string> names;
     xcptref<SmartObject> const tasks = project->getChildWithName(WorkflowProject::kTasks);
     for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();)

@@ -3,14 +3,17 @@
 // demonstration starts afresh.
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
+#include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/PlainConnection.h"
 
+#include "calendardata/CalendarEvents.h"
 #include "network/ServerComm.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/StandInExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
+#include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowProject.h"
@@ -92,7 +95,7 @@ protected:
     start();
   }
 
-  std::string const file = TestFolder::make("state") + "/vesk/demo/service-state.db";
+  std::string const file = freshStateFile();
   std::unique_ptr<DemoService> service;
 };
 
@@ -172,6 +175,49 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
   struct stat status = {};
   ASSERT_EQ(stat(file.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+// A task created for a calendar's group ("Events: <calendar>") is an event of the member's
+// calendar of that name, or of one shared with him; the member is told to fetch that calendar's
+// events, and the event is there after a restart. A task for no calendar of his stays the workflow
+// centre's.
+TEST_F(DemoStateTest, ANewEventJoinsItsCalendarAndIsThereAfterARestart)
+{
+  start();
+  std::string const session = signIn();
+  auto create = [](char const* name, char const* calendar) {
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    PTime due;
+    due.setDateTime(20301115, 110000);
+    modify(task)->setTaskName(name);
+    modify(task)->setDueDate(due, WorkflowTask::kDoNotChange);
+    modify(task)->setTimeInHours(1.5);
+    modify(task)->assignToGroup(CalendarEvents::GetGroupName(calendar).getConst(), nullptr);
+    return put("DadavediVurara", "&function=createTask&addToType=0", xcptref<SmartObject>(task));
+  };
+  EXPECT_EQ(create("Lunch with Ann", "Work"), "200 OK");
+  EXPECT_EQ(create("Team lunch", "Team"), "200 OK");
+  EXPECT_EQ(create("Nowhere to be seen", "Holidays").rfind("200 OK", 0), 0u);
+  auto eventsOf = [](char const* calendar, char const* owner) {
+    return ask("QuenbyCentre", std::string("&function=getEvents&calendar=") + calendar + "&owner=" + owner +
+                                 "&lastRevision=&step=0");
+  };
+  std::string const work = eventsOf("Work", "demo");
+  std::string const team = eventsOf("Team", "ann");
+  EXPECT_NE(work.find("Lunch with Ann"), std::string::npos) << work;
+  EXPECT_NE(team.find("Team lunch"), std::string::npos);
+  EXPECT_EQ(work.find("Team lunch"), std::string::npos);
+  for (std::string const& events : {work, team, eventsOf("Family", "demo")})
+    EXPECT_EQ(events.find("Nowhere to be seen"), std::string::npos);
+  std::string const told = onSession(session, "retrieveMessages");
+  size_t announcements = 0;
+  for (size_t at = told.find("UpdateEventsMessage"); at != std::string::npos; at = told.find("UpdateEventsMessage", at + 1))
+    ++announcements;
+  EXPECT_EQ(announcements, 2u) << told;
+
+  restart();
+  EXPECT_EQ(eventsOf("Work", "demo"), work);
+  EXPECT_EQ(eventsOf("Team", "ann"), team);
 }
 
 // The messages waiting for the member wait again after a restart; those his messenger took do

@@ -19,6 +19,7 @@
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/DigitalMessage.h"
+#include "platform/odb/console.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -233,25 +234,33 @@ void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> collection, bool r
   clear();
   if (!collection)
     return;
-  if (mFlatListView)
-    forEachChild(collection, [&](xcptref<SmartObject> const& child) { addToList(child, false, readOnly); });
-  else
-    addToList(collection, true, readOnly);
+  fillFrom(collection, readOnly);
   setColumnWidthModeToManual();
 }
 
 void DigitalFileTreeView::copyFromToList(xcptref<SmartObject> folders, xcptref<SmartObject> items, bool readOnly)
 {
   clear();
-  for (xcptref<SmartObject> const& collection : {folders, items}) {
-    if (!collection)
-      continue;
-    if (mFlatListView)
-      forEachChild(collection, [&](xcptref<SmartObject> const& child) { addToList(child, false, readOnly); });
-    else
-      addToList(collection, true, readOnly);
-  }
+  for (xcptref<SmartObject> const& collection : {folders, items})
+    if (collection)
+      fillFrom(collection, readOnly);
   setColumnWidthModeToManual();
+}
+
+void DigitalFileTreeView::fillFrom(xcptref<SmartObject> const& collection, bool readOnly)
+{
+  if (!mFlatListView) {
+    addToList(collection, true, readOnly);
+    return;
+  }
+  // One object that makes no row is left out: the others are still listed.
+  forEachChild(collection, [&](xcptref<SmartObject> const& child) {
+    try {
+      addToList(child, false, readOnly);
+    } catch (XException const& e) {
+      console::to_log("A row of the digital file list was left out: %s\n", e.what());
+    }
+  });
 }
 
 void DigitalFileTreeView::updateWithItems(xcptref<SmartObject> items, bool editable)

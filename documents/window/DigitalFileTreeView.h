@@ -97,7 +97,7 @@ public:
   DigitalFileListViewItem* addToList(xcptref<SmartObject> object, DigitalTreeViewItem* parent, bool readOnly);
   // Empties the view and fills it from the collection (its children in the flat list, the
   // collection as the root row in the tree); then, unless the collection is null, stops columns
-  // from growing with their contents.
+  // from growing with their contents. A child that makes no row is left out of the flat list.
   void copyFromToList(xcptref<SmartObject> collection, bool readOnly);
   // The same for folders and then items (each when not null); the columns stop growing always.
   void copyFromToList(xcptref<SmartObject> folders, xcptref<SmartObject> items, bool readOnly);
@@ -248,6 +248,8 @@ protected:
   void setColumnWidthModeToManual();
 
 private:
+  // Adds the collection's rows: its children to the flat list, itself as the tree's root row.
+  void fillFrom(xcptref<SmartObject> const& collection, bool readOnly);
   // The column-0 texts of the row and its ancestors, top first, joined by "~".
   static QString treePath(LegacyListViewItem* row);
   // A flat list's row below the shown folder's display path.

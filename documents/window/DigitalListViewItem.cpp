@@ -18,7 +18,8 @@ void DigitalListViewItem::SetColumnHeaders(LegacyListView* view)
 
 void DigitalListViewItem::createFor(xcptref<SmartObject> object)
 {
-  XString filer = object->getXString(DigitalItem::kFiler);
+  // An item listed without its filer is still shown, with an empty one.
+  XString filer = object->getXString(DigitalItem::kFiler, "");
   if (MactiveCache)
     filer = MactiveCache->getContactName(filer, MnameFormat);
   PTime modified;

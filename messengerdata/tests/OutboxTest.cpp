@@ -267,6 +267,46 @@ TEST_F(OutboxTest, RequestsArePerformedOnTheWorkerAndDeletedAsTheirOutcomeSays)
   EXPECT_EQ(reports.all()[0], 1u);
 }
 
+// Reads the send status of the requests it follows each time the outbox says requests are done.
+struct RequestOutcomes : public XObject
+{
+  explicit RequestOutcomes(std::vector<xcptref<Message>> followed) : followed(std::move(followed)) {}
+  void done(void const*)
+  {
+    std::vector<std::string> statuses;
+    for (xcptref<Message> const& request : followed)
+      statuses.push_back(request->getSendStatus().getConst());
+    std::lock_guard<std::mutex> guard(lock);
+    read.push_back(statuses);
+  }
+  std::vector<std::vector<std::string>> seen()
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    return read;
+  }
+  std::vector<xcptref<Message>> const followed;
+  std::mutex lock;
+  std::vector<std::vector<std::string>> read;
+};
+
+TEST_F(OutboxTest, RequestsDoneAreToldAfterTheirOutcomeIsStored)
+{
+  Outbox& outbox = start(false);
+  xcptref<Message> const delivered = request("ok");
+  xcptref<Message> const refused = request("missing");
+  outbox.saveMessageToOutbox(delivered);
+  outbox.saveMessageToOutbox(refused);
+  RequestOutcomes outcomes({delivered, refused});
+  outbox.addRequestsDoneCB(&outcomes, static_cast<CallBack::Method>(&RequestOutcomes::done));
+  outbox.setInternetConnection(true);
+  ASSERT_TRUE(waitForEmptyOutbox());
+  ASSERT_TRUE(waitFor([&] { return !outcomes.seen().empty(); }));
+  std::vector<std::string> const first = outcomes.seen().front();
+  EXPECT_EQ(first[0], "200 OK");
+  EXPECT_THAT(first[1], HasSubstr("404 Not Found"));
+  outbox.removeCallbacksFor(&outcomes);
+}
+
 TEST_F(OutboxTest, DeliveredMailIsFiledAsSaveSentSays)
 {
   {
@@ -339,6 +379,33 @@ TEST_F(OutboxTest, StatusChangesAreSentOnceWithTheLaterValues)
   });
   outbox.setBuddyStatus(BuddyStatus::kOnline, "Again", nullptr);
   ASSERT_TRUE(waitFor([&] { return calls.load() == 2; }));
+}
+
+// The member's own row on his buddy list holds the service's copy of his status: it shows a
+// change at once, while the rows of others and a member without a row of his own stay as they are.
+TEST_F(OutboxTest, TheMembersOwnStatusShowsAtOnceOnHisOwnRow)
+{
+  xcptref<SmartObject> ownCopy;
+  xcptref<SmartObject> bobs;
+  {
+    SmartTransaction making(session);
+    ownCopy = xcptref<SmartObject>(new BuddyStatus());
+    bobs = xcptref<SmartObject>(new BuddyStatus());
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("jo", xcptref<SmartObject>(new Buddy(ownCopy)));
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("bob", xcptref<SmartObject>(new Buddy(bobs)));
+  }
+  Outbox& outbox = start(false);
+  outbox.setBuddyStatus(BuddyStatus::kAtLunch, "Back at one", nullptr);
+  for (xcptref<SmartObject> const& record : {BuddyStatus::GetFor(session, "jo"), ownCopy}) {
+    xcptref<BuddyStatus>::ReadAccess const status{xcptref<BuddyStatus>(record)};
+    EXPECT_EQ(status->getStatus(), BuddyStatus::kAtLunch);
+    EXPECT_EQ(std::string(status->getDescription().getConst()), "Back at one");
+  }
+  EXPECT_EQ(xcptref<BuddyStatus>(bobs)->getStatus(), BuddyStatus::kNotConnected);
+  // A buddy's status changes his row alone.
+  outbox.setBuddyStatus("bob", BuddyStatus::kMeeting, nullptr, nullptr);
+  EXPECT_EQ(xcptref<BuddyStatus>(bobs)->getStatus(), BuddyStatus::kMeeting);
+  EXPECT_EQ(xcptref<BuddyStatus>(ownCopy)->getStatus(), BuddyStatus::kAtLunch);
 }
 
 TEST_F(OutboxTest, WatcherMessagesAreQueuedAgainAtEachSessionStart)

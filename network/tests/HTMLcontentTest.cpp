@@ -1,9 +1,11 @@
 #include "network/HTMLcontent.h"
 #include "network/JavaTree.h"
+#include "network/Log.h"
 #include "network/WebTable.h"
 #include "network/tests/FakePrograms.h"
 #include "tests/support/NamedPipe.h"
 #include "tests/support/TestFolder.h"
+#include "platform/odb/console.h"
 #include "utility/FileFP.h"
 #include "utility/HitList.h"
 #include "utility/XException.h"
@@ -13,7 +15,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -182,6 +186,36 @@ TEST(HTMLcontentTest, OnlyWebAndMailAddressesReachTheOpener)
   HTMLcontent::MbrowserOpener = "no-such-opener-program";
   EXPECT_LE(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://example.com/c")), 32);
   HTMLcontent::MbrowserOpener = "xdg-open";
+}
+
+TEST(HTMLcontentTest, WhatTheOpenerPrintsAndItsFailureGoToTheLog)
+{
+  std::string const folder = TestFolder::make("failing-opener");
+  std::string const log = folder + "/vesk.log";
+  Log::SetLogFile(log.c_str());
+  std::string const opener = writeFakeProgram(folder, "opener", "echo \"no method available for opening '$1'\" >&2\n"
+                                                                 "echo second line\nexit 3\n");
+  HTMLcontent::MbrowserOpener = opener.c_str();
+  // The opener started: a failure shows only once it ends, which it does aside.
+  EXPECT_GT(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://127.0.0.1:9/help/")), 32);
+  std::string const failed = "The page http://127.0.0.1:9/help/ could not be opened in a browser: " + opener +
+                             " ended with the error status 3";
+  auto const limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (TestFolder::readFile(log).find(failed) == std::string::npos && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::string const written = TestFolder::readFile(log);
+  EXPECT_THAT(written, testing::HasSubstr("] " + opener + ": no method available for opening 'http://127.0.0.1:9/help/'\n"));
+  EXPECT_THAT(written, testing::HasSubstr("] " + opener + ": second line\n"));
+  EXPECT_THAT(written, testing::HasSubstr(failed));
+
+  // An opener that cannot be started is told at once.
+  HTMLcontent::MbrowserOpener = (folder + "/no-such-opener").c_str();
+  EXPECT_LE(reinterpret_cast<intptr_t>(HTMLcontent::OpenPageInBrowser("http://127.0.0.1:9/other/")), 32);
+  EXPECT_THAT(TestFolder::readFile(log),
+              testing::HasSubstr("The page http://127.0.0.1:9/other/ could not be opened in a browser: The program " + folder +
+                                 "/no-such-opener could not be started."));
+  HTMLcontent::MbrowserOpener = "xdg-open";
+  console::use_log_file(nullptr, true);
 }
 
 TEST(JavaTreeTest, BranchesAndPage)

@@ -181,6 +181,10 @@ public:
                              xcptref<SmartObject> primary);
   // A new plain object with one new plain child per string of names, in list order.
   static xcptref<SmartObject> CreateCollectionFrom(XStringList const& names);
+  // Brings in the values of each of the children (their child sets, the members, the value
+  // objects and the texts these hold) with one request per storage and level: a list that shows
+  // values of many objects would otherwise ask the server once for each object it reads.
+  static void LoadValuesOf(std::span<NamedChild const> children);
   // The first member named name becomes its child's parent link, unless it is already.
   void becomeParentOf(char const* name) const;
   // Clears the parent link; the object keeps its children and its memberships.

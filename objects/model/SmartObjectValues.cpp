@@ -6,9 +6,12 @@
 #include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartValue.h"
+#include "platform/odb/object_monitor.h"
+#include "platform/odb/storage.h"
 
 #include <cstring>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -324,4 +327,19 @@ void SmartObject::removeFirstMemberNamed(char const* name)
   ref<set_member> const member = mChildren->find(name);
   if (member)
     modify(mChildren)->remove(member);
+}
+
+void SmartObject::LoadValuesOf(std::span<NamedChild const> children)
+{
+  // From a child: its set of children, the set's pages, their members, the value objects and
+  // the texts that those keep in objects of their own.
+  constexpr unsigned kValueLevels = 5;
+  std::vector<object_handle*> handles;
+  handles.reserve(children.size());
+  for (NamedChild const& named : children) {
+    if (named.child)
+      handles.push_back(named.child.getHandle());
+  }
+  monitor_section const locked(object_monitor::global_cs);
+  obj_storage::load_referenced(handles, kValueLevels);
 }

@@ -1,5 +1,6 @@
 // The object-bound list view on real stored objects: rows made from objects, finders, identifiers,
 // selection by identifier, text search, collections, numeric cells and the shared marker.
+#include "objectwidgets/SelectionSaver.h"
 #include "objectwidgets/SmartListView.h"
 #include "objectwidgets/SmartListViewItem.h"
 #include "objectwidgets/tests/ObjectWidgetTestSupport.h"
@@ -217,6 +218,39 @@ TEST_F(SmartListViewTest, SelectionOpenRowsAndCurrentRowByIdentifier)
   EXPECT_EQ(view.setSelectedPath("Alpha/Alpha Three", '/'), nullptr);
   showWidget(view);
   saveScreenshot(view, "selected");
+}
+
+TEST_F(SmartListViewTest, ASavedSelectionComesBackWithOneNotice)
+{
+  struct Case
+  {
+    LegacyListView::SelectionMode mode;
+    std::vector<char const*> selected;
+    int notices;
+  };
+  for (Case const& c : {Case{LegacyListView::Multi, {"Gamma", "Beta", "Alpha"}, 1},
+                        Case{LegacyListView::Extended, {"Gamma", "Beta"}, 1},
+                        Case{LegacyListView::Multi, {}, 0}}) {
+    view.clear();
+    fillTree();
+    view.setSelectionMode(c.mode);
+    for (char const* name : c.selected)
+      view.setSelected(row(name), true);
+    int notices = 0;
+    QMetaObject::Connection counting;
+    {
+      SelectionSaver const saved(view, false);
+      view.clear();
+      fillTree();
+      counting = QObject::connect(&view, qOverload<>(&LegacyListView::selectionChanged), &view,
+                                  [&notices] { ++notices; });
+    }
+    QObject::disconnect(counting);
+    EXPECT_EQ(notices, c.notices) << c.selected.size();
+    EXPECT_EQ(view.getSelectedCount(), static_cast<unsigned long>(c.selected.size()));
+    for (char const* name : c.selected)
+      EXPECT_TRUE(row(name)->isSelected()) << name;
+  }
 }
 
 TEST_F(SmartListViewTest, FindMovesOnFromTheSelectionInEveryMode)

@@ -1,6 +1,7 @@
 #include "platform/gavrish/TwainDataSourceManager.h"
 
 #include "platform/gavrish/SaneDevice.h"
+#include "platform/odb/console.h"
 #include "utility/FileFP.h"
 #include "utility/SpawnSetup.h"
 #include "utility/XException.h"
@@ -143,7 +144,9 @@ TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners(int stop)
   program.erase(program.find_last_of('/') + 1);
   program += kSearchProgram;
   SpawnSetup setup(SpawnSetup::Detach::group);
-  setup.redirectOutputTo(output[1], false);
+  // What the backends print (time-outs, net-snmp's notes) comes along, to the program's log
+  // instead of the terminal that started the program.
+  setup.redirectOutputTo(output[1], true);
   setup.closeOtherDescriptors();
   pid_t const child = setup.spawn(std::vector<std::string>{program});
   ::close(output[1]);
@@ -182,8 +185,10 @@ TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners(int stop)
     return found;
   for (QString const& line : QString::fromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     QStringList const fields = line.split(QLatin1Char('\t'));
-    if (fields.size() != 3)
+    if (fields.size() != 3) {
+      console::to_log("Scanner search: %s\n", line.toUtf8().constData());
       continue;
+    }
     found.names.append(fields[0]);
     found.descriptions.append(QStringLiteral("%1 %2 (%3)").arg(fields[1], fields[2], fields[0]));
   }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QPointer>
@@ -103,7 +104,8 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
 
   Answer answer;
   if (question.kind == Folder) {
-    QFileDialog dialog(question.parent, question.caption);
+    // The member's home folder, never the program's working folder, is where the choice starts.
+    QFileDialog dialog(question.parent, question.caption, QDir::homePath());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (Run(&dialog) == QDialog::Accepted)

@@ -21,6 +21,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
@@ -670,6 +671,61 @@ void obj_storage::load(object_handle* handle, int flags)
   if (!resident)
     throw odb_error("Object " + std::to_string(id) + ":" + std::to_string(index) +
                     " does not exist");
+}
+
+void obj_storage::load_referenced(std::vector<object_handle*> const& handles, unsigned levels)
+{
+  // Every handle met is counted until the end: an image that another task's transaction drops
+  // while a request waits must not take the handles of the next level with it.
+  std::vector<object_handle*> met;
+  struct releaser
+  {
+    std::vector<object_handle*>& handles;
+    ~releaser()
+    {
+      for (object_handle* handle : handles)
+        object_handle::release(handle);
+    }
+  } release_met{met};
+  std::unordered_set<object_handle*> seen;
+  auto const meet = [&](object_handle* handle, std::vector<object_handle*>& level) {
+    if (!handle || !seen.insert(handle).second)
+      return;
+    ++handle->count;
+    met.push_back(handle);
+    level.push_back(handle);
+  };
+  std::vector<object_handle*> level;
+  for (object_handle* handle : handles)
+    meet(handle, level);
+  for (; levels > 0 && !level.empty(); --levels) {
+    std::vector<object_handle*> next;
+    for (object_handle* handle : level) {
+      if (!handle->is_resident())
+        continue;
+      object const* const image = handle->obj;
+      for (stored_field const& stored : image->cls->stored_fields()) {
+        field_descriptor const& field = *stored.field;
+        if (field.type != fld_reference || field.weak)
+          continue;
+        size_t const items = field.n_items != 0 ? field.n_items : image->cls->varying_count(image->size);
+        char const* const at = reinterpret_cast<char const*>(image) + field.offset;
+        for (size_t i = 0; i < items; ++i) {
+          object_handle* referred = nullptr;
+          std::memcpy(&referred, at + i * field.size, sizeof referred);
+          meet(referred, next);
+        }
+      }
+    }
+    std::vector<object_handle*> absent;
+    for (object_handle* handle : next) {
+      if (!handle->is_resident() && handle->is_persistent())
+        absent.push_back(handle);
+    }
+    if (!absent.empty())
+      absent.front()->storage->load(absent.data(), absent.size(), lof_none);
+    level.swap(next);
+  }
 }
 
 void obj_storage::load(object_handle** list, size_t n, int flags)

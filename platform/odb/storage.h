@@ -105,6 +105,10 @@ public:
   // Makes the non-resident stored objects among the handles resident with one request per
   // storage; handles that name no object stay as they are. The caller holds the monitor.
   void load(object_handle** handles, size_t n, int flags);
+  // Makes resident what the resident images among the handles refer to through counted
+  // references, and what those refer to, `levels` deep: one request per storage and level
+  // rather than one per object that a walk meets. The caller holds the monitor.
+  static void load_referenced(std::vector<object_handle*> const& handles, unsigned levels);
 
   // The bytes the storage occupies on the server.
   uint64_t get_used_size();

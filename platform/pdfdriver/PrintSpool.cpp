@@ -2,6 +2,7 @@
 
 #include "platform/pdfdriver/DriverEvents.h"
 #include "utility/OwnRegularFile.h"
+#include "windows/DesktopFolders.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -51,7 +51,7 @@ bool readEnds(OwnRegularFile const& file, std::string& head, std::string& tail)
 
 QString PrintSpool::DefaultFolder()
 {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("vesk/print-spool"));
+  return QString::fromStdString(DesktopFolders::vendorData() + "/print-spool");
 }
 
 PrintSpool::PrintSpool(QString folder, QObject* parent)

@@ -23,7 +23,7 @@ public:
   // looks while files wait.
   static int MsettleMs;
 
-  // "$XDG_DATA_HOME/vesk/print-spool" (XDG_DATA_HOME defaults to ~/.local/share).
+  // "$XDG_DATA_HOME/Vesk/print-spool" (XDG_DATA_HOME defaults to ~/.local/share).
   static QString DefaultFolder();
 
   // Makes the folder (0700) when it is missing; a folder of another user is not watched.

@@ -33,6 +33,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextEdit>
 
 #include <atomic>
 #include <climits>
@@ -256,19 +257,33 @@ void CCHdbSlavePlugin::scheduleImport()
   mTimerHost->startTimer(period);
 }
 
+void CCHdbSlavePlugin::log(QString const& line) const
+{
+  QMetaObject::invokeMethod(
+    mTimerHost ? static_cast<QObject*>(mTimerHost) : QCoreApplication::instance(),
+    [this, line] {
+      if (mSetupDlg)
+        mSetupDlg->textEdit2->append(line);
+    },
+    Qt::QueuedConnection);
+}
+
 void CCHdbSlavePlugin::exportData()
 {
   // The worker's reads and writes reach the program's database session.
   SkillSetManager::GetDB().attach();
   QString const name = nextConnectionName();
+  XString const databaseName = getSetting(kDatabaseName);
+  log(QStringLiteral("Synchronizing with the database \"%1\"...").arg(text(databaseName)));
   try {
     ExportConnection connection(name);
     QSqlDatabase& database = connection.database();
-    database.setDatabaseName(text(getSetting(kDatabaseName)));
+    database.setDatabaseName(text(databaseName));
     database.setUserName(text(getSetting(kUserName)));
     database.setPassword(text(getSetting(kPassword)));
     database.setHostName(text(getSetting(kHostName)));
     if (!database.open()) {
+      log(QStringLiteral("The connection to the database failed: ") + database.lastError().text());
       showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database connection failed"),
                       QString::fromLatin1(kConnectionFailedText) + database.lastError().text() +
                         QStringLiteral("</b></body></html>"));
@@ -278,20 +293,35 @@ void CCHdbSlavePlugin::exportData()
       queryIntoCSVformat(sync, kSyncColumns, kSyncColumnCount, true);
       XString list;
       queryIntoCSVformat(list, kListManagerColumns, kListManagerColumnCount, true);
+      size_t const clients = ClientCsv::SplitLines(sync.getConst()).size();
+      log(QStringLiteral("%1 clients read from the table CLIENT.").arg(clients > 0 ? clients - 1 : 0));
       writeToListManagerFile(list);
+      log(QStringLiteral("The client list was written to ") + text(getListManagerFilePath()) + QStringLiteral("."));
+      unsigned sent = 0;
       if (changesSinceLastExport(sync)) {
         // The operations and the export they were made from are stored in one commit: an export
         // that fails part of the way queues nothing, and the next one sends the same again.
         SmartTransaction sending(SkillSetManager::GetDB());
-        updateWithChanges(sync);
+        sent = updateWithChanges(sync);
         storeExport(sync);
+      }
+      if (sent > 0) {
+        log(QStringLiteral("%1 new or changed clients sent to the contact manager.").arg(sent));
+        // Queued after the clients' operations, so that the lists fetch them.
+        if (RuzizorEdezivu::IsInitialized())
+          RuzizorEdezivu::Get().invalidateContactSummaries(RuzizorEdezivu::kDefaultCollectionID);
+      } else {
+        log(QStringLiteral("No client has changed since the last synchronization."));
       }
     }
   } catch (XException const& error) {
+    log(QStringLiteral("The synchronization failed: ") + QString::fromUtf8(error.what()));
     showOnGuiThread(mTimerHost, QMessageBox::Warning, QStringLiteral("Failed to export data"), QString::fromUtf8(error.what()));
   } catch (std::exception const& error) {
+    log(QStringLiteral("The synchronization failed: ") + QString::fromUtf8(error.what()));
     showOnGuiThread(mTimerHost, QMessageBox::Warning, QStringLiteral("Failed to export data"), QString::fromUtf8(error.what()));
   }
+  log(QStringLiteral("Synchronization finished."));
   mConnectionName.empty();
   setSyncInProgress(false);
 }
@@ -333,8 +363,8 @@ XString CCHdbSlavePlugin::getDataFolder() const
   FileFP::ReplaceInvalidPathCharacters(member, "_");
   if (member == "." || member == "..")
     member = "_";
-  folder = DesktopFolders::dataHome().c_str();
-  folder << "/vesk/" << member.getConst();
+  folder = DesktopFolders::vendorData().c_str();
+  folder << "/" << member.getConst();
   return folder;
 }
 
@@ -360,16 +390,20 @@ bool CCHdbSlavePlugin::changesSinceLastExport(char const* csv) const
   return stored.isEmpty() || stored != (csv ? csv : "");
 }
 
-void CCHdbSlavePlugin::updateWithChanges(char const* csv) const
+unsigned CCHdbSlavePlugin::updateWithChanges(char const* csv) const
 {
+  unsigned sent = 0;
   XString const stored = getStoredValue(kExport);
-  std::unordered_set<std::string_view> sent;
+  std::unordered_set<std::string_view> sentBefore;
   for (std::string_view const line : ClientCsv::SplitLines(std::string_view(stored.getConst(), stored.getLength())))
-    sent.insert(line);
+    sentBefore.insert(line);
   std::vector<std::string_view> const lines = ClientCsv::SplitLines(csv ? csv : "");
   for (size_t i = 1; i < lines.size(); ++i)
-    if (!sent.count(lines[i]))
+    if (!sentBefore.count(lines[i])) {
       updateContact(std::string(lines[i]).c_str());
+      ++sent;
+    }
+  return sent;
 }
 
 void CCHdbSlavePlugin::storeExport(char const* csv) const

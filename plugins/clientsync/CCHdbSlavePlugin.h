@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class CCHdbTimerHost;
+class QString;
 class CCHsyncSetupDlg;
 class XString2XStringMap;
 class XStringList;
@@ -37,7 +38,7 @@ public:
   static char const* const kExportIncrement;
   static char const* const kExportInterval;
   // The folder below which the list-manager file goes; by default the member's data folder,
-  // "$XDG_DATA_HOME/vesk/<member>".
+  // "$XDG_DATA_HOME/Vesk/<member>".
   static char const* const kDataFolder;
   // The one interval counted in minutes; any other text counts as hours.
   static char const* const kMinutes;
@@ -88,7 +89,8 @@ public:
   // Whether the text differs from the stored export (true when there is none).
   bool changesSinceLastExport(char const* csv) const;
   // Sends every row of the text that the stored export does not hold; rows gone cause nothing.
-  void updateWithChanges(char const* csv) const;
+  // The number of rows sent.
+  unsigned updateWithChanges(char const* csv) const;
   void storeExport(char const* csv) const;
   // Queues the client's "importData" operations (a second one with the names for an individual).
   void updateContact(char const* row) const;
@@ -108,6 +110,9 @@ public:
   CCHdbTimerHost* getTimerHost() const { return mTimerHost; }
 
 private:
+  // Appends the line to the set-up dialog's "Log" page while the dialog is open; from the worker
+  // too, through the GUI thread.
+  void log(QString const& line) const;
   // The value of the branch (and key below it) under the member's plug-in branch; empty when none.
   XString getStoredValue(char const* branch, char const* key = nullptr) const;
   XString getDataFolder() const;

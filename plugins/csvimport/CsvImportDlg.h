@@ -60,6 +60,8 @@ private:
   // Marks a run for its length; a close asked for meanwhile is carried out as it ends.
   class RunScope;
 
+  static void refreshContactLists();
+
   std::unique_ptr<ContactCentreAPI> mContactCentre;
   XStringList mImportedIDs;
   CsvParser mParser;

@@ -7,6 +7,7 @@
 #include "officedata/contacts/ContactCentreAPI.h"
 #include "officedata/contacts/Home.h"
 #include "officedata/contacts/Office.h"
+#include "officedata/contacts/RuzizorEdezivu.h"
 #include "platform/modal/ModalQuestion.h"
 #include "plugins/csvimport/MapListView.h"
 #include "utility/XException.h"
@@ -215,6 +216,8 @@ void CsvImportDlg::onImportButtonClicked()
     modify(contact)->shatter();
   }
   progress.hide();
+  if (imported > 0)
+    refreshContactLists();
 
   QString const summary = failures.isEmpty()
                             ? tr("Congratulations! ") + QString::number(imported) +
@@ -225,6 +228,13 @@ void CsvImportDlg::onImportButtonClicked()
   if (imported > 0)
     mUndoButton->setEnabled(true);
   mOpenAction->setEnabled(true);
+}
+
+void CsvImportDlg::refreshContactLists()
+{
+  // The contact lists fetch their summaries again, with the contacts added or deleted.
+  if (RuzizorEdezivu::IsInitialized())
+    RuzizorEdezivu::Get().invalidateContactSummaries(RuzizorEdezivu::kDefaultCollectionID);
 }
 
 void CsvImportDlg::onUndoButtonClicked()
@@ -258,6 +268,8 @@ void CsvImportDlg::onUndoButtonClicked()
     progress.setValue(++tried);
   }
   progress.hide();
+  if (deleted > 0)
+    refreshContactLists();
 
   ModalQuestion::Box(QMessageBox::Information, this, tr("Undo"),
                      QString::number(deleted) + tr(" contacts have been deleted successfully."));

@@ -17,6 +17,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <atomic>
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 using ::testing::ElementsAre;
@@ -134,6 +137,8 @@ TEST_F(TransferTasksDlgTest, OkWithoutAChoiceNamesWhatIsMissingAndStaysOpen)
 TEST_F(TransferTasksDlgTest, TheMemberIsDeletedOnlyAfterTheHandOverWasDelivered)
 {
   fillCache();
+  // The hand-over waits in the outbox until the connection comes back.
+  Outbox::Get().setInternetConnection(false);
   TransferTasksDlg& dlg = open("bob");
   chooseMember("Moss, Cal");
   saveScreenshot(dlg, "member-chosen");
@@ -142,7 +147,10 @@ TEST_F(TransferTasksDlgTest, TheMemberIsDeletedOnlyAfterTheHandOverWasDelivered)
   QPointer<MemberHandOver> const handOver = dlg.getHandOver();
   ASSERT_NE(handOver, nullptr);
   QSignalSpy finished(handOver.data(), &MemberHandOver::finished);
-  // Nobody is deleted while the hand-over waits; the dialog may go, the hand-over goes on.
+  // Nobody is deleted while the hand-over waits, also once the hand-over has looked at it; the
+  // dialog may go, the hand-over goes on, and hears of the delivery from the outbox.
+  QApplication::processEvents();
+  EXPECT_EQ(finished.count(), 0);
   EXPECT_THAT(calls(), ::testing::Not(::testing::Contains(HasSubstr("deleteResource"))));
   dialog.reset();
   Outbox::Get().setInternetConnection(true);
@@ -163,4 +171,64 @@ TEST_F(TransferTasksDlgTest, ARefusedHandOverKeepsTheMember)
 TEST_F(TransferTasksDlgTest, ARefusedDeletionKeepsTheMember)
 {
   expectKept("deleteResource", "409 Conflict", {"transferAllMemberTasksTo&member=bob", "deleteResource&resource=bob"});
+}
+
+namespace
+{
+// Raised by the outbox's report of done requests.
+struct RequestsDoneWatch : public XObject
+{
+  ~RequestsDoneWatch() override
+  {
+    if (Outbox::IsInstantiated())
+      Outbox::Get().removeCallbacksFor(this);
+  }
+  void done(void const*) { reported = true; }
+  std::atomic<bool> reported{false};
+};
+} // namespace
+
+// The deletion's request runs the events while it waits for the service: the outbox's report of
+// a pass made meanwhile (another hand-over queued and cancelled) finds bob's deletion under way,
+// and bob is deleted once (the second deletion waited behind the first for the service).
+TEST_F(TransferTasksDlgTest, AReportWhileTheDeletionWaitsDoesNotDeleteTheMemberAgain)
+{
+  fillCache();
+  Outbox::Get().setInternetConnection(true);
+  RequestsDoneWatch watch;
+  std::atomic<int> deletions{0};
+  postOffice.service().on(ResourceCentreAPI::kServerSystem, "deleteResource", [&](ServiceStandIn::Request const& r) {
+    {
+      std::lock_guard<std::mutex> guard(centreLock);
+      centreCalls.push_back("deleteResource" + query(r));
+    }
+    if (deletions++ > 0)
+      return ServiceStandIn::Answer::text("200 OK");
+    QMetaObject::invokeMethod(qApp, [&] {
+      Outbox::Get().addRequestsDoneCB(&watch, static_cast<CallBack::Method>(&RequestsDoneWatch::done));
+      // Queued offline, and cancelled before the worker takes it: its pass needs no service.
+      Outbox::Get().setInternetConnection(false);
+      TransferTasksDlg& second = open("ann");
+      chooseMember("Moss, Cal");
+      second.mOKPushButton->click();
+      XStringList queued;
+      Outbox::Get().getOutboxRef()->getChildNames(queued);
+      Outbox::Get().cancelMessages(queued);
+      Outbox::Get().setInternetConnection(true);
+    }, Qt::QueuedConnection);
+    return ServiceStandIn::Answer::held([&](ServiceStandIn::Hold& hold, ServiceStandIn::Answer& answer) {
+      for (int waits = 0; !watch.reported && waits < 6000 && hold.stillThere(std::chrono::milliseconds(10)); ++waits) {
+      }
+      answer = ServiceStandIn::Answer::text("200 OK");
+    });
+  });
+  TransferTasksDlg& dlg = open("bob");
+  chooseMember("Moss, Cal");
+  dlg.mOKPushButton->click();
+  QPointer<MemberHandOver> const handOver = dlg.getHandOver();
+  ASSERT_NE(handOver, nullptr);
+  QSignalSpy finished(handOver.data(), &MemberHandOver::finished);
+  ASSERT_TRUE(RunEventsUntil([&] { return finished.count() == 1 && watch.reported; }));
+  EXPECT_TRUE(finished[0][0].toBool());
+  EXPECT_THAT(calls(), ElementsAre("transferAllMemberTasksTo&member=bob", "deleteResource&resource=bob"));
 }

@@ -11,6 +11,7 @@
 #include "windows/PReg.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +152,11 @@ TEST_F(NewMemberDlgTest, TheFormStartsInTheNewMemberView)
   EXPECT_TRUE(dialog.PhoneNumber->text().isEmpty());
   EXPECT_FALSE(dialog.FirstName->isEnabled());
   EXPECT_FALSE(dialog.mEmail->isEnabled());
+  // The fields that do not apply to a member look so: empty frames on the white, not grey fields.
+  QImage const shot = dialog.grab().toImage();
+  auto fill = [&](QWidget* field) { return shot.pixelColor(field->mapTo(&dialog, QPoint(field->width() - 6, 4))).rgb(); };
+  EXPECT_EQ(fill(dialog.MemberName), QColor(240, 240, 240).rgb());
+  EXPECT_EQ(fill(dialog.FirstName), QColor(Qt::white).rgb());
   dialog.AlreadyMember->click();
   EXPECT_TRUE(dialog.FirstName->isEnabled());
   EXPECT_TRUE(dialog.MemberName->isHidden());

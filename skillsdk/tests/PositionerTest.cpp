@@ -104,6 +104,33 @@ TEST_F(PositionerTest, ADialogReopensWhereAndAsLargeAsTheMemberLeftIt)
   EXPECT_EQ(unsized.size(), formSize);
 }
 
+TEST_F(PositionerTest, AMaximizedWindowReopensMaximizedOverTheSizeItGoesBackTo)
+{
+  rememberMember();
+  {
+    PlacedFindDlg first;
+    first.show();
+    first.setGeometry(60, 70, 330, 210);
+    first.showMaximized();
+  }
+  EXPECT_EQ(session.getSint32(entityPath("positions", "FindDlg", "maximized"), 0), 1);
+  EXPECT_EQ(session.getSint32(entityPath("positions", "FindDlg", "width"), 0), 330);
+  EXPECT_EQ(session.getSint32(entityPath("positions", "FindDlg", "height"), 0), 210);
+
+  {
+    PlacedFindDlg second;
+    EXPECT_TRUE(second.isMaximized());
+    second.show();
+    saveScreenshot(second, "find-dialog-maximized");
+    second.showNormal();
+    EXPECT_EQ(second.size(), QSize(330, 210));
+  }
+  EXPECT_EQ(session.getSint32(entityPath("positions", "FindDlg", "maximized"), 1), 0);
+  PlacedFindDlg third;
+  EXPECT_FALSE(third.isMaximized());
+  EXPECT_EQ(third.size(), QSize(330, 210));
+}
+
 TEST_F(PositionerTest, AWindowWhosePlaceIsOnNoScreenOpensOnThePrimaryScreenAtItsSize)
 {
   rememberMember();

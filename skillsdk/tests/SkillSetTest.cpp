@@ -199,6 +199,49 @@ TEST_F(MainWindowTest, ASecondCopyBringsTheNamedTabToTheFront)
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(tabs->currentWidget(), contactsPage);
   saveScreenshot(window, "main-window-with-tabs");
+
+  // The window comes forward in the state the member left it in: maximized stays maximized, and
+  // minimized from maximized comes back maximized.
+  for (Qt::WindowStates const state : {Qt::WindowStates(Qt::WindowMaximized), Qt::WindowMaximized | Qt::WindowMinimized}) {
+    window.setWindowState(state);
+    messenger->makeVisibleTab();
+    EXPECT_EQ(window.windowState(), Qt::WindowMaximized) << int(state);
+    EXPECT_EQ(tabs->currentWidget(), messengerPage);
+  }
+}
+
+TEST_F(MainWindowTest, BringingATabToTheFrontKeepsTheWindowsStateAndSize)
+{
+  auto* const tabs = new QTabWidget;
+  tabs->setObjectName("mSkillSetTabs");
+  window.setCentralWidget(tabs);
+  auto* const page = new QWidget;
+  tabs->addTab(new QWidget, "Contacts");
+  tabs->addTab(page, "Messenger");
+  SkillSetPtr const messenger = skillSet("Messenger");
+  messenger->placePage(&window, page);
+
+  struct Case
+  {
+    Qt::WindowStates before;
+    Qt::WindowStates after;
+  };
+  for (Case const& c : {Case{Qt::WindowMaximized, Qt::WindowMaximized}, Case{Qt::WindowNoState, Qt::WindowNoState},
+                        Case{Qt::WindowMinimized | Qt::WindowMaximized, Qt::WindowMaximized},
+                        Case{Qt::WindowMinimized, Qt::WindowNoState}}) {
+    window.resize(700, 500);
+    window.setWindowState(c.before);
+    window.show();
+    tabs->setCurrentIndex(0);
+    QSize const size = window.size();
+    messenger->makeVisibleTab();
+    EXPECT_EQ(window.windowState(), c.after) << int(c.before);
+    EXPECT_EQ(tabs->currentWidget(), page);
+    if (c.before == Qt::WindowNoState) {
+      EXPECT_EQ(window.size(), size);
+    }
+  }
+  saveScreenshot(window, "tab-brought-to-the-front");
 }
 
 TEST_F(MainWindowTest, StatusNotesReachTheMainWindowOnlyWhenThereIsOne)

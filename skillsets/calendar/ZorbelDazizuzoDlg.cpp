@@ -43,7 +43,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 ZorbelDazizuzoDlg::ZorbelDazizuzoDlg(ZorbelDazizuzoSkill& skill, QTabWidget* tabs)
   : ZorbelDazizuzoDlgBase(tabs, nullptr, Qt::Widget), mSkill(skill)
@@ -208,6 +210,36 @@ void ZorbelDazizuzoDlg::AddEvent(char const*, xcptref<SmartObject> event, void c
   panel->addEventToDay(summary);
 }
 
+namespace
+{
+// An event of a shown calendar, with its start and its calendar's colours.
+struct ShownEvent
+{
+  xcptref<TaskSummary> summary;
+  PTime start;
+  unsigned long fontColor;
+  unsigned long backColor;
+};
+
+struct ShownCalendar
+{
+  QuenbyCalendarNavPanel* panel;
+  unsigned long fontColor;
+  unsigned long backColor;
+  std::vector<ShownEvent>* events;
+};
+
+void collectEvent(char const*, xcptref<SmartObject> event, void const* calendar)
+{
+  auto const& shown = *static_cast<ShownCalendar const*>(calendar);
+  if (event.isNull() || !event->isDerivedFrom("TaskSummary"))
+    return;
+  xcptref<TaskSummary> const summary(event);
+  shown.events->push_back(
+    ShownEvent{summary, shown.panel->getStartTimeFromSummary(summary, nullptr), shown.fontColor, shown.backColor});
+}
+} // namespace
+
 void ZorbelDazizuzoDlg::updateCalendar(char const* calendar, char const* owner)
 {
   mNavPanel->monthlyView()->removeAllEvents();
@@ -222,16 +254,23 @@ void ZorbelDazizuzoDlg::updateCalendar(char const* calendar, char const* owner)
   QuenbyDazizuzo& data = QuenbyDazizuzo::Get();
   XStringList shown;
   data.getCalendarsToShow(db, member.getConst(), shown);
+  std::vector<ShownEvent> events;
   for (uint32_t i = 0; i < shown.getLength(); ++i) {
     XStringList parts;
     parts.split(shown.getAtIndex(i), SmartPath::GetSeparator());
     if (parts.getLength() < 2)
       continue;
-    unsigned long fontColor = 0;
-    unsigned long backColor = 0;
-    data.getCalendarColors(parts.getLast(), parts.getFirst(), fontColor, backColor);
-    mNavPanel->setCurrentColors(fontColor, backColor);
-    data.iterateOverEvents(&ZorbelDazizuzoDlg::AddEvent, parts.getLast(), parts.getFirst(), mNavPanel);
+    ShownCalendar found{mNavPanel, 0, 0, &events};
+    data.getCalendarColors(parts.getLast(), parts.getFirst(), found.fontColor, found.backColor);
+    data.iterateOverEvents(&collectEvent, parts.getLast(), parts.getFirst(), &found);
+  }
+  // A day lists its events in the order they are placed: the order of their starts, whatever
+  // their calendars.
+  std::stable_sort(events.begin(), events.end(),
+                   [](ShownEvent const& a, ShownEvent const& b) { return a.start < b.start; });
+  for (ShownEvent const& event : events) {
+    mNavPanel->setCurrentColors(event.fontColor, event.backColor);
+    AddEvent(nullptr, xcptref<SmartObject>(event.summary), mNavPanel);
   }
 }
 

@@ -41,7 +41,7 @@ public:
   // Made on the first call; later calls give the same menu.
   QMenu* getMenu();
   QObject* qObject() { return this; }
-  // The events callback of the refill: places an event the panel shows.
+  // Places an event of the refill that the panel shows.
   static void AddEvent(char const* name, xcptref<SmartObject> event, void const* navPanel);
 
   QuenbyCalendarNavPanel* navPanel() const { return mNavPanel; }

@@ -99,6 +99,8 @@ RuzizorEdezivuSkill::~RuzizorEdezivuSkill()
   OpenFileManager::Destroy();
   RuzizorEdezivu::Destroy();
   VedureraZeraruvInbox::Destroy();
+  // The flag came from the account information that went with the inbox.
+  DigitalFileAPI::AccountHasEncryptionKey(false);
   Overseer::Destroy();
   SendDlgsHandler::Destroy();
   CMinfoPlugins::Destroy();

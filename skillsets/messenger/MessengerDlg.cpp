@@ -281,6 +281,9 @@ void MessengerDlg::showEvent(QShowEvent* e)
     Outbox::Get().saveMessageToOutbox(message);
   }
   MessengerDlgBase::showEvent(e);
+  // A change of the member's own status while the page was hidden (the main window not shown
+  // yet, another tab in front) left the title as it was.
+  refreshOwnStatus();
 }
 
 void MessengerDlg::refreshViews()
@@ -453,7 +456,9 @@ void MessengerDlg::onMemberProfile()
 void MessengerDlg::runEditStatus(char const* names, uint8_t status)
 {
   EditStatusDlg dialog(names, status, nullptr, nullptr, true);
-  ModalQuestion::Run(&dialog);
+  // The status chosen shows at once on the board, in the title and on the connection button.
+  if (ModalQuestion::Run(&dialog) == QDialog::Accepted)
+    refreshBuddies();
 }
 
 void MessengerDlg::changeMyStatusButtonClicked()

@@ -144,12 +144,10 @@ void MessengerSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
     db.set(marker.getConst());
   }
   startOutbox(password);
-  Dispatcher::InitializePrimary(db);
-  Messenger::MnewMessageInInboxFn.setCallBack(this, static_cast<CallBack::Method>(&MessengerSkill::newMessageInInbox),
-                                             nullptr);
+  startFront();
   UpdateBuddyRequestsMessage::MnumRequestsHaveChangedCBs.add(
     this, static_cast<CallBack::Method>(&MessengerSkill::numRequestsChanged), nullptr);
-  Messenger::InitializePrimary(db, member.getConst());
+  Dispatcher::InitializePrimary(db);
   auto* const page = new MessengerDlg(this, tabs);
   mPage = page;
   insertBetweenTabs(tabs, page,
@@ -171,6 +169,22 @@ void MessengerSkill::addTabbedPage(QMainWindow* window, QTabWidget* tabs)
   mReady = true;
   // Messages that arrived before the tab existed are counted and announced now.
   newMessageInInbox(nullptr);
+}
+
+void MessengerSkill::initLibrary(char const* path, char const* loaderFileName, char const* loaderFolder)
+{
+  SkillSet::initLibrary(path, loaderFileName, loaderFolder);
+  // Skill sets whose tabs come before this one start the dispatcher, and a mail it hands over
+  // before the front is there would be dropped: the front starts as soon as the module is loaded.
+  startFront();
+}
+
+void MessengerSkill::startFront()
+{
+  Messenger::MnewMessageInInboxFn.setCallBack(this, static_cast<CallBack::Method>(&MessengerSkill::newMessageInInbox),
+                                             nullptr);
+  SmartManager& db = getDB();
+  Messenger::InitializePrimary(db, MemberProfile::GetMemberName(db, true).getConst());
 }
 
 void MessengerSkill::startOutbox(XString const& password)

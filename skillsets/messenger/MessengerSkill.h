@@ -23,6 +23,8 @@ class MessengerSkill : public SkillSet, public XObject
 public:
   MessengerSkill();
 
+  // Starts the messenger front, so that no mail the dispatcher fetches meanwhile is dropped.
+  void initLibrary(char const* path, char const* loaderFileName, char const* loaderFolder) override;
   void addTabbedPage(QMainWindow* window, QTabWidget* tabs) override;
   QMenu* createMenu() override;
   void handleEvent(Event event, void const* data) override;
@@ -66,6 +68,8 @@ protected:
 private:
   void registerIMXFileType();
   void startOutbox(XString const& password);
+  // The messenger front with the skill set's new-message handler; once, however often called.
+  void startFront();
   void postToPage(int type, void* data = nullptr);
   void lockKeyboard();
   void showNewMessage(char const* name);

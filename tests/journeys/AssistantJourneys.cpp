@@ -1,5 +1,6 @@
 // The personal assistants' journeys: the Meeting Assistant started on a contact with Ctrl+Shift+W
-// makes its project, which the workflow lists under Projects.
+// makes its project, which the workflow lists under Projects; its Finish leaves the member's
+// maximized window maximized and on the screen.
 #include "tests/journeys/support/Journey.h"
 
 #include <QAbstractItemView>
@@ -7,11 +8,15 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTabWidget>
 
 TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
 {
   runProgram([&](QMainWindow& main) {
+    // The member maximizes the window, as with its title bar's button.
+    main.showMaximized();
+    waitFor([&] { return main.isMaximized(); }, "the window maximized");
     auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
     chooseTab(pages, QStringLiteral("RuzizorEdezivu"));
     clickRow(named<QAbstractItemView>(QStringLiteral("mContactListView"), &main), QStringLiteral("Archer"));
@@ -51,6 +56,9 @@ TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
     click(QStringLiteral("Finish"), &meeting);
     waitUntilClosed(meeting, "the Meeting Assistant");
     step("finished");
+    EXPECT_TRUE(main.isMaximized()) << "the Finish took the window out of its maximized state";
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(main.frameGeometry()))
+      << "the Finish made the window " << main.frameGeometry().width() << " wide";
     click(QStringLiteral("Close"), &assistants);
     waitUntilClosed(assistants, "the Personal Assistants");
 

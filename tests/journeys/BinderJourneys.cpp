@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QTabWidget>
+#include <QTextBrowser>
 
 TEST_F(Journey, APdfPutIntoTheInFolderIsBoundIntoTheOutFolderWithItsBookmarks)
 {
@@ -27,4 +28,30 @@ TEST_F(Journey, APdfPutIntoTheInFolderIsBoundIntoTheOutFolderWithItsBookmarks)
   EXPECT_EQ(PdfTestFiles::PageTexts(bound).size(), 4);
   EXPECT_EQ(PdfTestFiles::Outline(bound), (QStringList{"Income -> 1", "  W2 -> 1", "Deductions -> 3", "  Receipt -> 3"}));
   EXPECT_TRUE(TestFolder::exists(binder + "/out/Originals/return.pdf"));
+}
+
+TEST_F(Journey, TheBindersPreviewShowsEachPageBeingRecognisedWithTheProgressOverIt)
+{
+  std::string const binder = demoDataFolder() + "/PDF Binder";
+  runProgram([&](QMainWindow& main) {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("PDF Binder"));
+    auto& log = named<QTextBrowser>(QStringLiteral("mLog"), &main);
+    QWidget& preview = named<QWidget>(QStringLiteral("mPreviewGroup"), &main);
+    std::string const staged = TestFolder::make("staged") + "/return.pdf";
+    PdfTestFiles::WriteTextPages(staged, {"A", "B", "C", "D"});
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(staged), QString::fromStdString(binder + "/in/return.pdf")));
+    for (int page = 1; page <= 4; ++page) {
+      QString const recognised = QStringLiteral("Recognized page %1 ").arg(page);
+      waitFor([&] { return log.toPlainText().contains(recognised); }, "page " + std::to_string(page) + " recognised");
+      QWidget& progress = named<QWidget>(QStringLiteral("Progress"), &preview);
+      step("page-" + std::to_string(page));
+      // Over the document's view, which fills the pane.
+      EXPECT_TRUE(progress.isVisible());
+      ASSERT_NE(progress.parentWidget(), nullptr);
+      EXPECT_TRUE(progress.parentWidget()->isVisible());
+      EXPECT_GT(progress.parentWidget()->height(), preview.height() / 2);
+    }
+    waitFor([&] { return TestFolder::exists(binder + "/out/return.pdf"); }, "the bound return in the out folder");
+    step("bound");
+  });
 }

@@ -1,17 +1,96 @@
 // The contact manager's journeys: a contact's phone number changed in its window is in the list, in
-// the window opened again, and at the service.
+// the window opened again, and at the service; the contact window's form fits the window it opens
+// in; an address book's CSV file is imported with each column in its field; one synchronisation
+// with the practice database brings its clients into the list.
 #include "tests/journeys/support/Journey.h"
 
+#include "plugins/clientsync/testsupport/PracticeDatabase.h"
+#include "tests/support/TestFolder.h"
+
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+
+#include <map>
 
 namespace
 {
 // Ann Archer's record at the service, as its contact centre answers for it.
 std::string const kArchersRecord = "/serverComm?expert=ContactCentre&function=getContact&id=1001";
+
+// A contact that the service added, by the number of its addition (1 for the first).
+std::string addedContact(int number)
+{
+  return "/serverComm?expert=ContactCentre&function=getContact&id=c" + std::to_string(1000 + number);
+}
+
+// The child row of parent that shows text in column 0.
+QModelIndex childRow(QModelIndex const& parent, QString const& text)
+{
+  QAbstractItemModel const* const model = parent.model();
+  for (int row = 0; row < model->rowCount(parent); ++row)
+    if (model->index(row, 0, parent).data().toString() == text)
+      return model->index(row, 0, parent);
+  return QModelIndex();
+}
+
+// The widget's place inside the scroll area's visible part.
+bool wholeIn(QWidget const& widget, QScrollArea const& scroll)
+{
+  QRect const place(widget.mapTo(scroll.viewport(), QPoint(0, 0)), widget.size());
+  return scroll.viewport()->rect().contains(place);
+}
 } // namespace
+
+class ContactJourney : public Journey
+{
+protected:
+  // Clicks the row's cell in that column, as the user clicks it.
+  void clickCell(QAbstractItemView& view, QModelIndex const& row, int column)
+  {
+    QModelIndex const cell = row.siblingAtColumn(column);
+    view.scrollTo(cell);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(cell).center());
+  }
+
+  // Maps the file's column onto the attribute's row: a click selects the row, a second one on its
+  // "Import File Column" opens its editor, and the title is typed in.
+  void mapColumn(QWidget& window, QAbstractItemView& map, QModelIndex const& row, QString const& title)
+  {
+    // The tree sorts its rows anew as they change.
+    QPersistentModelIndex const attribute(row);
+    clickCell(map, attribute, 0);
+    clickCell(map, attribute, 1);
+    auto& editor = named<QLineEdit>(QStringLiteral("qt_renamebox"), &map);
+    type(editor, title);
+    press(QKeySequence(Qt::Key_Return), &window);
+    waitFor([&] { return QModelIndex(attribute).siblingAtColumn(1).data().toString() == title; },
+            "\"" + title.toStdString() + "\" mapped");
+  }
+
+  QAbstractItemView& contactList(QMainWindow& main)
+  {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("RuzizorEdezivu"));
+    auto& contacts = named<QAbstractItemView>(QStringLiteral("mContactListView"), &main);
+    row(contacts, QStringLiteral("Archer"));
+    return contacts;
+  }
+
+  // The chooser of the import plug-ins, opened from the contact manager's menu.
+  QWidget& importChooser(QMainWindow& main)
+  {
+    chooseMenu(main, {QStringLiteral("RuzizorEdezivu"), QStringLiteral("Import Contacts")});
+    return window(QStringLiteral("Contact Manager Import Plugin Dialog"));
+  }
+};
 
 TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
 {
@@ -41,5 +120,138 @@ TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("mWorkPhoneLineEdit"), &reopened).text(), QStringLiteral("555-0199"));
     click(QStringLiteral("Cancel"), &reopened);
     waitUntilClosed(reopened, "the reopened contact window");
+  });
+}
+
+TEST_F(ContactJourney, TheContactWindowsFormFitsTheWindowItOpensWith)
+{
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    clickRow(contacts, QStringLiteral("Archer"));
+    click(QStringLiteral("Edit"), &main);
+    QWidget& contact = window(QStringLiteral("Archer"));
+    auto& birthDate = named<QWidget>(QStringLiteral("mBirthDateEdit"), &contact);
+    QScrollArea* page = nullptr;
+    for (QWidget* above = birthDate.parentWidget(); above && !page; above = above->parentWidget())
+      page = qobject_cast<QScrollArea*>(above);
+    ASSERT_NE(page, nullptr) << "the General tab's scroll area";
+    step("contact-window");
+    EXPECT_FALSE(page->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(wholeIn(birthDate, *page));
+    EXPECT_TRUE(wholeIn(named<QComboBox>(QStringLiteral("mSuffixComboBox"), &contact), *page));
+    chooseTab(tabsWith(QStringLiteral("Work"), &contact), QStringLiteral("Work"));
+    step("work-tab");
+    for (char const* field : {"mCompanyNameLineEdit", "mCompanyAddress1LineEdit", "mCompanyCityLineEdit",
+                              "mWorkPhoneLineEdit"}) {
+      auto& edit = named<QLineEdit>(QString::fromLatin1(field), &contact);
+      EXPECT_GE(edit.height(), edit.sizeHint().height()) << field;
+      EXPECT_TRUE(wholeIn(edit, *page)) << field;
+    }
+    click(QStringLiteral("Cancel"), &contact);
+    waitUntilClosed(contact, "the contact window");
+  });
+}
+
+TEST_F(ContactJourney, AnAddressBooksCsvIsImportedWithEachColumnInItsFieldAndListed)
+{
+  std::string const file = TestFolder::make("address-book") + "/address book.csv";
+  TestFolder::writeFile(file, "First Name,Last Name,Company,E-mail Address,Business Phone,City\n"
+                              "Nora,Quill,Quill & Co,nora@quill.example,555-0142,Shelbyville\n"
+                              "Otto,Reyes,Reyes Bakery,otto@reyes.example,555-0143,Ogdenville\n");
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    QWidget& chooser = importChooser(main);
+    step("chooser");
+    expectDialog(QStringLiteral("Select one file to import"), [&](QDialog& files) {
+      type(named<QLineEdit>(QStringLiteral("fileNameEdit"), &files), QString::fromStdString(file));
+      press(QKeySequence(Qt::Key_Return), &files);
+    });
+    doubleClickRow(listWith(QStringLiteral("Hollin Import Plugin"), &chooser), QStringLiteral("Hollin Import Plugin"));
+    QWidget& import = window(QStringLiteral("CSV Import: "));
+    auto& map = named<QAbstractItemView>(QStringLiteral("mMapListView"), &import);
+    // The names are matched by the window itself; the other columns the member maps.
+    EXPECT_EQ(row(map, QStringLiteral("FirstName")).siblingAtColumn(1).data().toString(), QStringLiteral("First Name"));
+    EXPECT_EQ(row(map, QStringLiteral("LastName")).siblingAtColumn(1).data().toString(), QStringLiteral("Last Name"));
+    mapColumn(import, map, row(map, QStringLiteral("WorkEmail")), QStringLiteral("E-mail Address"));
+    mapColumn(import, map, row(map, QStringLiteral("WorkPhoneNumber")), QStringLiteral("Business Phone"));
+    QModelIndex const office = row(map, QStringLiteral("Office"));
+    doubleClickRow(map, QStringLiteral("Office"));
+    mapColumn(import, map, childRow(office, QStringLiteral("CompanyName")), QStringLiteral("Company"));
+    mapColumn(import, map, childRow(office, QStringLiteral("City")), QStringLiteral("City"));
+    step("mapped");
+    expectBox(QStringLiteral("Import"), QStringLiteral("2 contacts have been imported successfully"), QStringLiteral("OK"));
+    click(QStringLiteral("Import"), &import);
+    QModelIndex const quill = row(contacts, QStringLiteral("Quill"));
+    row(contacts, QStringLiteral("Reyes"));
+    step("listed");
+    EXPECT_EQ(contacts.model()->index(quill.row(), 0).data().toString(), QStringLiteral("Nora"));
+    std::string const nora = askService(addedContact(1));
+    for (char const* value : {"FirstName Nora", "LastName Quill", "CompanyName Quill & Co", "WorkEmail nora@quill.example",
+                              "WorkPhoneNumber 555-0142", "City Shelbyville"})
+      EXPECT_NE(nora.find(value), std::string::npos) << value << " in\n" << nora;
+    // The list shows the company; its e-mail and telephone columns show the preferred ones, which
+    // the file does not name.
+    EXPECT_EQ(row(contacts, QStringLiteral("Quill & Co")).row(), quill.row());
+    click(QStringLiteral("Close"), &import);
+    waitUntilClosed(import, "the import window");
+  });
+}
+
+TEST_F(ContactJourney, OneSynchronisationBringsThePracticeDatabasesClientsIntoTheListAndTellsItInTheLog)
+{
+  // The practice database of the demonstration, as scripts/run makes it.
+  std::string const folder = TestFolder::make("practice");
+  PracticeDatabase practice(folder + "/practice.db");
+  for (int n = 1; n <= 20; ++n) {
+    bool const individual = n % 3 == 0;
+    practice.add({{"ClientID", "D" + std::to_string(n)},
+                  {"ClientType1", individual ? "0 Individual" : "1 Corporation"},
+                  {"Name1", individual ? "Pat Demo" + std::to_string(n) + " Client" : "Demo Firm " + std::to_string(n) + " Ltd"},
+                  {"Address1", std::to_string(n) + " Main Street"},
+                  {"City", "Springfield"},
+                  {"State", "IL"},
+                  {"ZIP", "627" + std::to_string(10 + n)},
+                  {"Phone", "555-01" + std::to_string(10 + n)},
+                  {"Email", "client" + std::to_string(n) + "@example.com"},
+                  {"Fax", "555-0200"},
+                  {"Accountant", "Ann Archer"}});
+  }
+  PracticeDatabase::UseOdbcFolder(folder, SQLITE_ODBC_DRIVER, {{"VeskDemoPractice", practice.file()}});
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    QWidget& chooser = importChooser(main);
+    QAbstractItemView& plugins = listWith(QStringLiteral("Frayne"), &chooser);
+    step("chooser");
+    // The rows from the top down.
+    std::map<int, QString> shown;
+    for (int each = 0; each < plugins.model()->rowCount(); ++each) {
+      QModelIndex const plugin = plugins.model()->index(each, 0);
+      shown[plugins.visualRect(plugin).top()] = plugin.data().toString();
+    }
+    QStringList listed;
+    for (auto const& [top, name] : shown)
+      listed << name;
+    EXPECT_EQ(listed, (QStringList{"Frayne", "Hollin Import Plugin", "Outlook Import Plugin"}));
+    expectDialog(QStringLiteral("Setup CCH database synchronization"), [&](QDialog& setup) {
+      type(named<QLineEdit>(QStringLiteral("mDBname"), &setup), QStringLiteral("VeskDemoPractice"));
+      expectBox(QStringLiteral("Database synchronization"), QStringLiteral("Synchronization has begun"), QStringLiteral("OK"));
+      click(QStringLiteral("Synchronize Now"), &setup);
+      chooseTab(tabsWith(QStringLiteral("Log"), &setup), QStringLiteral("Log"));
+      auto& log = named<QTextEdit>(QStringLiteral("textEdit2"), &setup);
+      waitFor([&] { return log.toPlainText().contains(QStringLiteral("Synchronization finished.")); },
+              "the end of the synchronization in the log");
+      step("log");
+      EXPECT_TRUE(log.toPlainText().contains(QStringLiteral("20 clients read from the table CLIENT."))) << log.toPlainText().toStdString();
+      EXPECT_TRUE(log.toPlainText().contains(QStringLiteral("20 new or changed clients sent to the contact manager.")));
+      click(QStringLiteral("Cancel"), &setup);
+    });
+    doubleClickRow(plugins, QStringLiteral("Frayne"));
+    for (int n = 1; n <= 20; ++n)
+      row(contacts, QStringLiteral("D%1").arg(n));
+    row(contacts, QStringLiteral("Demo Firm 1 Ltd"));
+    for (int n = 1; n <= 20; ++n)
+      EXPECT_NE(askService(addedContact(n)).find("ClientID D" + std::to_string(n) + "\n"), std::string::npos) << n;
+    step("clients-listed");
   });
 }

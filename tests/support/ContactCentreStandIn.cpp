@@ -6,6 +6,7 @@
 #include "officedata/contacts/ContactOptions.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "tests/support/StandInExportText.h"
+#include "utility/XException.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
@@ -116,6 +117,7 @@ struct ContactCentreStandIn::State
   Answer accountExecutiveList();
   Answer customData(Request const& request);
   Answer handleOperation(Request const& request);
+  Answer importData(xcptref<SmartObject> const& operation);
   // The stored contact that an operation's wanted-contact branch names; empty when none.
   std::string contactNamedBy(xcptref<SmartObject> const& wanted) const;
   // The name by which the contact list searches for an executive: first name, a blank, last name,
@@ -365,6 +367,8 @@ Answer ContactCentreStandIn::State::handleOperation(Request const& request)
   if (!operation || !operation->isDerivedFrom(Operation::GetType()))
     return okText("The operation could not be read.");
   std::string const name = nameOf(operation);
+  if (name == Operation::kImportData)
+    return importData(operation);
   if (name != Operation::kOpenDigitalFile && name != Operation::kOpenGeneralTab)
     return okText("200 OK");
   xcptref<SmartObject> const wanted = operation->getChildWithName(ContactOperation::kContactSpecification);
@@ -375,6 +379,36 @@ Answer ContactCentreStandIn::State::handleOperation(Request const& request)
   xcptref<SmartObject> const contact = importText(contacts.at(id));
   modify(contact)->setValue(kOperationStatus, "200 OK");
   return okText(exportText(contact));
+}
+
+// The contact that the wanted-contact branch names takes the values of the operation's text, a
+// line of attribute paths and a line of values; one that it does not name is added with them.
+Answer ContactCentreStandIn::State::importData(xcptref<SmartObject> const& operation)
+{
+  xcptref<SmartObject> const wanted = operation->getChildWithName(ContactOperation::kContactSpecification);
+  std::string id = wanted ? contactNamedBy(wanted) : std::string();
+  xcptref<SmartObject> const contact = id.empty() ? xcptref<SmartObject>(new Contact()) : importText(contacts.at(id));
+  std::string const text = xcptref<Operation>(operation)->getArgument(0, "").getConst();
+  // The line feed that ends the paths is the first outside quotes.
+  bool quoted = false;
+  size_t end = 0;
+  while (end < text.size() && (quoted || text[end] != '\n'))
+    quoted = text[end++] == '"' ? !quoted : quoted;
+  XStringList paths;
+  XStringList values;
+  paths.parseArguments(text.substr(0, end).c_str(), ',', true);
+  values.parseArguments(end < text.size() ? text.substr(end + 1).c_str() : "", ',', true);
+  for (uint32_t i = 0; i < paths.getLength(); ++i) {
+    try {
+      modify(contact)->setValue(paths.getAtIndex(i), i < values.getLength() ? values.getAtIndex(i) : "");
+    } catch (XException const&) {
+      // A value that its attribute cannot take, or a record that the contact lacks: left out.
+    }
+  }
+  if (id.empty())
+    id = "c" + std::to_string(nextID++);
+  store(id, contact);
+  return okText("200 OK");
 }
 
 // The branches of a custom-data path below a stored contact, from "CustomData" on; empty for any

@@ -23,6 +23,10 @@
 //                "setAccountExecutive" (PUT, its collection's children take the executive
 //                "accountExecutiveID") and "handleOperation" (PUT) answer "200 OK"; the bodies
 //                are kept in the requests.
+//   imports      "handleOperation" of "importData" gives the contact that its wanted-contact branch
+//                names (as below) the values of its argument 0, a line of attribute paths and a
+//                line of values in comma-separated form, or adds a contact of them, and answers
+//                "200 OK".
 //   operations   "handleOperation" of "openDigitalFile" or "openGeneralTab" answers the export of
 //                the contact its wanted-contact branch names (by "VeskmemberName"; else "ContactID", an
 //                identifier, or with "UseIndex" the value of that attribute), carrying

@@ -121,12 +121,21 @@ struct DigitalFileStandIn::State
     std::vector<int> log;
     std::vector<std::string> pages;  // page images appended to a PDF, "contact:path" each
   };
+  // A folder taken out of a file: its path, its folders (itself included) and items, by full path.
+  struct Folder
+  {
+    std::string path;
+    std::set<std::string> folders;
+    std::map<std::string, Item> items;
+  };
   struct Contact
   {
     std::set<std::string> folders{std::string()};
     std::set<std::string> shared;
     std::map<std::string, Item> items;
     std::map<std::string, std::pair<std::string, Item>> bin;
+    // Folders in the recycle bin, by bin identifier, with everything that was below them.
+    std::map<std::string, Folder> binnedFolders;
     // The padlocks applied to each folder, by identifier.
     std::map<std::string, std::set<uint32_t>> folderPadlocks;
     // The "ProjectID" of project folders.
@@ -251,6 +260,10 @@ struct DigitalFileStandIn::State
   // A folder copied with everything below it to the target folder.
   Answer copyFolder(Contact& source, std::string const& folder, Contact& dest, std::string const& target,
                     bool keepExisting);
+  // Takes the folder and everything below it out of the contact's file.
+  static Folder detachFolder(Contact& contact, std::string const& folder);
+  // Puts a folder taken out back at path, everything below it following.
+  void attachFolder(Contact& contact, Folder const& taken, std::string const& path);
   Answer subFolders(Request const& request);
   Answer summaries(Request const& request);
   Answer accessLog(Request const& request);
@@ -420,9 +433,10 @@ Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool rename
   std::string const destContactID = request.param(renameKeys ? "newContactID" : "destContactID");
   std::string const asked = request.param(renameKeys ? "newPath" : "destPath");
   Item* const source = findItem(srcContact, srcPath);
-  if (!source && !renameKeys && !move && contacts[srcContact].folders.count(srcPath) && !srcPath.empty())
+  bool const folder = !source && !srcPath.empty() && contacts[srcContact].folders.count(srcPath);
+  if (folder && !renameKeys && !move)
     return copyFolder(contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
-  if (!source)
+  if (!source && !(folder && move))
     return dfsStatus("404 Not Found");
   Contact& dest = contacts[destContactID];
   std::string const name = dfsSplit(srcPath).second;
@@ -431,6 +445,14 @@ Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool rename
     target = folderOf(asked).empty() ? name : folderOf(asked) + "~" + name;
   else if (dest.folders.count(asked))
     target = asked + "~" + name;
+  if (folder) {
+    // A folder renamed or moved takes everything below it along.
+    if (dest.folders.count(target) || dest.items.count(target) || target.rfind(srcPath + "~", 0) == 0)
+      return dfsStatus("409 Conflict");
+    Folder const taken = detachFolder(contacts[srcContact], srcPath);
+    attachFolder(dest, taken, target);
+    return dfsOK("~~" + target + "~~");
+  }
   if (dest.items.count(target))
     return dfsStatus("409 Conflict");
   makeFolders(dest, dfsSplit(target).first);
@@ -469,6 +491,55 @@ Answer DigitalFileStandIn::State::copyFolder(Contact& source, std::string const&
   return dfsOK("~~" + target + "~~");
 }
 
+DigitalFileStandIn::State::Folder DigitalFileStandIn::State::detachFolder(Contact& contact, std::string const& folder)
+{
+  Folder taken;
+  taken.path = folder;
+  std::string const prefix = folder + "~";
+  auto const below = [&](std::string const& path) { return path == folder || path.rfind(prefix, 0) == 0; };
+  for (auto it = contact.items.begin(); it != contact.items.end();) {
+    if (below(it->first)) {
+      taken.items.insert(*it);
+      it = contact.items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = contact.folders.begin(); it != contact.folders.end();) {
+    if (below(*it)) {
+      taken.folders.insert(*it);
+      it = contact.folders.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return taken;
+}
+
+void DigitalFileStandIn::State::attachFolder(Contact& contact, Folder const& taken, std::string const& path)
+{
+  auto const moved = [&](std::string const& old) { return path + old.substr(taken.path.size()); };
+  makeFolders(contact, dfsSplit(path).first);
+  for (std::string const& folder : taken.folders)
+    contact.folders.insert(moved(folder));
+  for (auto const& [old, item] : taken.items) {
+    Item& placed = contact.items[moved(old)];
+    placed = item;
+    placed.lockOwner.clear();
+  }
+  // What the service keeps of each folder goes with it.
+  for (std::string const& folder : taken.folders) {
+    if (folder == moved(folder))
+      continue;
+    if (auto const applied = contact.folderPadlocks.extract(folder))
+      contact.folderPadlocks[moved(folder)] = applied.mapped();
+    if (contact.shared.erase(folder))
+      contact.shared.insert(moved(folder));
+    if (auto const project = contact.projectIDs.extract(folder))
+      contact.projectIDs[moved(folder)] = project.mapped();
+  }
+}
+
 Answer DigitalFileStandIn::State::subFolders(Request const& request)
 {
   Contact& contact = contacts[request.param("contactID")];
@@ -488,6 +559,16 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
       folder.pop_back();
     expanded.insert(folder);
   }
+  // A folder's size is that of every item below it.
+  std::map<std::string, uint64_t> sizes;
+  for (auto const& [path, item] : contact.items) {
+    xcptref<SmartObject> const summary = importText(item.exportText);
+    uint64_t const size = summary ? summary->getUint64(DigitalItem::kSize, 0) : 0;
+    if (summary)
+      modify(summary)->shatter();
+    for (std::string folder = dfsSplit(path).first; !folder.empty(); folder = dfsSplit(folder).first)
+      sizes[folder] += size;
+  }
   std::map<std::string, xcptref<SmartObject>> made{{node, top}};
   for (std::string const& folder : contact.folders) {
     if (folder.size() <= node.size() || (!node.empty() && folder.compare(0, node.size() + 1, node + "~") != 0))
@@ -501,15 +582,21 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
     modify(holder->second)->addChild(name.c_str(), child);
     if (contact.shared.count(folder))
       modify(child)->addChild("SharedLinkPaths", xcptref<SmartObject>(new SmartObject()));
+    modify(child)->setValue(DigitalFolder::kSize, sizes[folder]);
     auto const project = contact.projectIDs.find(folder);
     if (project != contact.projectIDs.end())
       modify(child)->setValue(DigitalItem::kProjectID, project->second.c_str());
     auto const applied = contact.folderPadlocks.find(folder);
     if (applied != contact.folderPadlocks.end() && !applied->second.empty()) {
-      xcptref<SmartObject> const padlocks(new SmartObject());
-      for (uint32_t id : applied->second)
-        modify(padlocks)->addChild(std::to_string(id).c_str(), xcptref<SmartObject>(new SmartObject()));
-      modify(child)->addChild(DigitalFolder::kPadlocks, padlocks);
+      xcptref<SmartObject> const listed(new SmartObject());
+      // Each padlock as stored, with its label and colour; one unknown here as an empty entry.
+      for (uint32_t id : applied->second) {
+        auto const stored = padlocks.find(id);
+        xcptref<SmartObject> const padlock =
+          stored == padlocks.end() ? xcptref<SmartObject>(new SmartObject()) : importText(stored->second);
+        modify(listed)->addChild(std::to_string(id).c_str(), padlock);
+      }
+      modify(child)->addChild(DigitalFolder::kPadlocks, listed);
     }
     xcptref<SmartObject> const below(new SmartObject());
     modify(child)->addChild(DigitalItem::kFolders, below);
@@ -530,6 +617,24 @@ Answer DigitalFileStandIn::State::summaries(Request const& request)
   xcptref<SmartObject> const list(new SmartObject());
   modify(root)->addChild("DigitalFile", list);
   modify(root)->addChild("Contacts", xcptref<SmartObject>(new SmartObject()));
+  if (folder == DigitalItem::kTrash) {
+    // The recycle bin's entries: each with its identifier, its name and where it was, with contact.
+    for (auto const& [binID, entry] : contact.bin) {
+      xcptref<SmartObject> const listed(new SmartObject());
+      modify(listed)->setValue(DigitalItem::kBinItemID, binID.c_str());
+      modify(listed)->setValue(DigitalItem::kItemName, dfsSplit(entry.first).second.c_str());
+      modify(listed)->setValue(DigitalItem::kOriginalLocation, (request.param("contactID") + ":" + entry.first).c_str());
+      modify(listed)->setValue(DigitalItem::kBinItemType, DigitalItem::kBinTypeItem);
+      modify(list)->addChild(binID.c_str(), listed);
+    }
+    for (auto const& [binID, taken] : contact.binnedFolders) {
+      xcptref<SmartObject> const listed(new SmartObject());
+      modify(listed)->setValue(DigitalItem::kBinItemID, binID.c_str());
+      modify(listed)->setValue(DigitalItem::kItemName, dfsSplit(taken.path).second.c_str());
+      modify(listed)->setValue(DigitalItem::kOriginalLocation, (request.param("contactID") + ":" + taken.path).c_str());
+      modify(list)->addChild(binID.c_str(), listed);
+    }
+  }
   for (auto const& [path, item] : contact.items) {
     auto const [parent, name] = dfsSplit(path);
     if (parent != folder)
@@ -597,12 +702,17 @@ Answer DigitalFileStandIn::State::moveToBin(Request const& request)
   std::string const contactID = request.param("contactID");
   std::string const path = request.param("path");
   Item* const item = findItem(contactID, path);
-  if (!item)
+  Contact& contact = contacts[contactID];
+  std::string const folder = isFolderText(path) ? folderOf(path) : path;
+  if (!item && (folder.empty() || !contact.folders.count(folder)))
     return dfsStatus("404 Not Found");
   std::string const id = "b" + std::to_string(nextBinID++);
-  Contact& contact = contacts[contactID];
-  contact.bin[id] = {path, *item};
-  contact.items.erase(path);
+  if (item) {
+    contact.bin[id] = {path, *item};
+    contact.items.erase(path);
+  } else {
+    contact.binnedFolders[id] = detachFolder(contact, folder);
+  }
   return dfsOK("~~" + path + "~~" + contactID + "~~" + id + "~~");
 }
 
@@ -697,16 +807,29 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
   }
   if (function == "restoreFromBin" || function == "delFromRecycleBin") {
     Contact& contact = contacts[request.param("contactID")];
+    auto const binned = contact.binnedFolders.find(request.param("itemID"));
+    if (binned != contact.binnedFolders.end()) {
+      if (function == "restoreFromBin" && (contact.folders.count(binned->second.path) || contact.items.count(binned->second.path)))
+        return dfsStatus("409 Conflict");
+      if (function == "restoreFromBin")
+        attachFolder(contact, binned->second, binned->second.path);
+      contact.binnedFolders.erase(binned);
+      return dfsOK();
+    }
     auto const entry = contact.bin.find(request.param("itemID"));
     if (entry == contact.bin.end())
       return dfsStatus("404 Not Found");
-    if (function == "restoreFromBin")
+    if (function == "restoreFromBin") {
+      // Back where it was, its folder made again when it has gone meanwhile.
+      makeFolders(contact, dfsSplit(entry->second.first).first);
       contact.items[entry->second.first] = entry->second.second;
+    }
     contact.bin.erase(entry);
     return dfsOK();
   }
   if (function == "emptyRecycleBin") {
     contacts[request.param("contactID")].bin.clear();
+    contacts[request.param("contactID")].binnedFolders.clear();
     return dfsOK();
   }
   if (function == "removeProject") {
@@ -961,6 +1084,18 @@ std::string DigitalFileStandIn::saveState() const
     for (std::string const& page : item.pages)
       dfsPut(out, page);
   };
+  auto const putPaths = [](std::string& out, std::set<std::string> const& paths) {
+    dfsPut(out, paths.size());
+    for (std::string const& path : paths)
+      dfsPut(out, path);
+  };
+  auto const putItems = [&putItem](std::string& out, std::map<std::string, State::Item> const& items) {
+    dfsPut(out, items.size());
+    for (auto const& [path, item] : items) {
+      dfsPut(out, path);
+      putItem(out, item);
+    }
+  };
   std::lock_guard<std::mutex> const guard(state->lock);
   std::string out;
   dfsPut(out, static_cast<unsigned long>(state->nextBinID));
@@ -973,17 +1108,9 @@ std::string DigitalFileStandIn::saveState() const
   dfsPut(out, state->contacts.size());
   for (auto const& [id, contact] : state->contacts) {
     dfsPut(out, id);
-    dfsPut(out, contact.folders.size());
-    for (std::string const& folder : contact.folders)
-      dfsPut(out, folder);
-    dfsPut(out, contact.shared.size());
-    for (std::string const& folder : contact.shared)
-      dfsPut(out, folder);
-    dfsPut(out, contact.items.size());
-    for (auto const& [path, item] : contact.items) {
-      dfsPut(out, path);
-      putItem(out, item);
-    }
+    putPaths(out, contact.folders);
+    putPaths(out, contact.shared);
+    putItems(out, contact.items);
     dfsPut(out, contact.bin.size());
     for (auto const& [binID, entry] : contact.bin) {
       dfsPut(out, binID);
@@ -1001,6 +1128,17 @@ std::string DigitalFileStandIn::saveState() const
     for (auto const& [folder, project] : contact.projectIDs) {
       dfsPut(out, folder);
       dfsPut(out, project);
+    }
+  }
+  // The folders in the recycle bins come last, so that a text saved before there were any still reads.
+  for (auto const& [id, contact] : state->contacts) {
+    dfsPut(out, id);
+    dfsPut(out, contact.binnedFolders.size());
+    for (auto const& [binID, taken] : contact.binnedFolders) {
+      dfsPut(out, binID);
+      dfsPut(out, taken.path);
+      putPaths(out, taken.folders);
+      putItems(out, taken.items);
     }
   }
   return out;
@@ -1023,6 +1161,16 @@ void DigitalFileStandIn::restoreState(std::string const& saved)
       item.pages.push_back(in.next());
     return item;
   };
+  auto const readPaths = [&in](std::set<std::string>& paths) {
+    for (unsigned long n = in.number(); n > 0; --n)
+      paths.insert(in.next());
+  };
+  auto const readItems = [&in, &readItem](std::map<std::string, State::Item>& items) {
+    for (unsigned long n = in.number(); n > 0; --n) {
+      std::string const path = in.next();
+      items[path] = readItem();
+    }
+  };
   auto restored = std::make_unique<State>(state->service);
   restored->nextBinID = int(in.number());
   restored->nextPadlockID = uint32_t(in.number());
@@ -1033,14 +1181,9 @@ void DigitalFileStandIn::restoreState(std::string const& saved)
   for (unsigned long n = in.number(); n > 0; --n) {
     State::Contact& contact = restored->contacts[in.next()];
     contact.folders.clear();
-    for (unsigned long f = in.number(); f > 0; --f)
-      contact.folders.insert(in.next());
-    for (unsigned long f = in.number(); f > 0; --f)
-      contact.shared.insert(in.next());
-    for (unsigned long i = in.number(); i > 0; --i) {
-      std::string const path = in.next();
-      contact.items[path] = readItem();
-    }
+    readPaths(contact.folders);
+    readPaths(contact.shared);
+    readItems(contact.items);
     for (unsigned long b = in.number(); b > 0; --b) {
       std::string const binID = in.next();
       std::string const path = in.next();
@@ -1054,6 +1197,15 @@ void DigitalFileStandIn::restoreState(std::string const& saved)
     for (unsigned long f = in.number(); f > 0; --f) {
       std::string const folder = in.next();
       contact.projectIDs[folder] = in.next();
+    }
+  }
+  for (size_t n = restored->contacts.size(); n > 0 && !in.done(); --n) {
+    State::Contact& contact = restored->contacts[in.next()];
+    for (unsigned long b = in.number(); b > 0; --b) {
+      State::Folder& taken = contact.binnedFolders[in.next()];
+      taken.path = in.next();
+      readPaths(taken.folders);
+      readItems(taken.items);
     }
   }
   if (!in.done())

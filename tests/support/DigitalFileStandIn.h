@@ -15,6 +15,8 @@
 //               its contact), "unlockDigitalItems" (the body a string value's export, paths with
 //               contact one a line; one unknown path answers "404 Not Found" and frees none) and
 //               by a change or update with "unlock=1".
+//   moves       "renameDigitalItem" of a folder moves it with everything below it (its padlocks,
+//               share and project go along); a taken place answers "409 Conflict".
 //   copies      "copyDigitalItem" of an item puts it under the destination; of a folder, every
 //               item below it goes below the destination path (folders made): one taken there is
 //               kept with "noUpdate=1" and answers "409 Conflict" otherwise.
@@ -28,8 +30,12 @@
 //               "summarizeItem" the item with their number as "NumChunks" (when it has any).
 //   busy        answerBusyEvery(n, times): every n-th request to the store answers
 //               "205 Reset Content" without being carried out, `times` times at most.
-//   recycle bin "moveToRecycleBin" answers "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2,
-//               ...); "restoreFromBin", "delFromRecycleBin", "emptyRecycleBin".
+//   recycle bin "moveToRecycleBin" of an item or of a folder with everything below it answers
+//               "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2, ...); "restoreFromBin" (an
+//               item's folder made again; a folder whose place is taken answers "409 Conflict"),
+//               "delFromRecycleBin",
+//               "emptyRecycleBin"; the listing of "Trash" holds each entry with its "mID", "Name",
+//               "OriginalLocation" (contact, ":", path) and "mType".
 //   rights      once set, the member's rights word per padlock (setMemberRights); "applyPadlockTo" and
 //               "updateFolderPadlocks" need the Administrative right on the folder and
 //               "getDigitalItem" the Read right on the item's folder from every padlock on it and
@@ -42,7 +48,8 @@
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
-//   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder.
+//   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder with its "Size" (of
+//               every item below it) and its padlocks as stored.
 //   listings    "summarizeDigitalFoldersItems" answers the summaries of a folder's items under
 //               "DigitalFile", each named by and carrying its "Name", without its "Data".
 //   shared      a folder marked shared (shareFolder) is listed with a child "SharedLinkPaths"; the

@@ -495,6 +495,14 @@ void ServiceStandIn::otherwise(Handler handler)
   state->fallback = std::move(handler);
 }
 
+ServiceStandIn::Handler ServiceStandIn::handlerFor(std::string const& expert, std::string const& function) const
+{
+  Request request;
+  request.path = "/serverComm";
+  request.params = {{"expert", expert}, {"function", function}};
+  return state->handlerFor(request);
+}
+
 void ServiceStandIn::onAnswered(std::function<void(Request const&, Answer const&)> watcher)
 {
   std::lock_guard<std::mutex> guard(state->lock);

@@ -131,6 +131,9 @@ public:
   void on(std::string const& expert, std::string const& function, Handler handler);
   void onPath(std::string const& path, Handler handler);
   void otherwise(Handler handler);
+  // What answers an expert's function now (its own handler, the expert's, or the one for
+  // everything else), so that a new handler can hand on what it does not take.
+  Handler handlerFor(std::string const& expert, std::string const& function) const;
 
   // Called on the connection's thread with every request answered and its answer (a held one
   // not); null ends it.

@@ -265,15 +265,28 @@ XString TaskSummary::getFormattedName(char const* prefix, char const* format) co
   if (member.isEmpty())
     return XString(std::strcmp(prefix, kPrimary) == 0 ? "none" : "--");
   XString const prefixText(prefix);
-  XString const firstName = getXString(XString(prefixText) << "FirstName", "");
-  XString const lastName = getXString(XString(prefixText) << "LastName", "");
-  XString const nickName = getXString(XString(prefixText) << "NickName", "");
+  auto const named = [&](char const* suffix) { return getXString(XString(prefixText) << suffix, ""); };
   XString name(format);
-  Stringer::Replace(name, "#LastInitial#", firstCharacterOf(lastName));
+  // A value is read only while the text still holds its token: a list of many rows formats
+  // several names a row, and a format names few of the parts.
+  auto const holds = [&name](char const* token) { return std::strstr(name.getConst(), token) != nullptr; };
+  XString lastName;
+  bool lastNameRead = false;
+  auto const last = [&]() -> XString const& {
+    if (!lastNameRead)
+      lastName = named("LastName");
+    lastNameRead = true;
+    return lastName;
+  };
+  if (holds("#LastInitial#"))
+    Stringer::Replace(name, "#LastInitial#", firstCharacterOf(last()));
   Stringer::Replace(name, "#VeskmemberName#", member);
-  Stringer::Replace(name, "#NickName#", nickName);
-  Stringer::Replace(name, "#FirstName#", firstName);
-  Stringer::Replace(name, "#LastName#", lastName);
+  if (holds("#NickName#"))
+    Stringer::Replace(name, "#NickName#", named("NickName"));
+  if (holds("#FirstName#"))
+    Stringer::Replace(name, "#FirstName#", named("FirstName"));
+  if (holds("#LastName#"))
+    Stringer::Replace(name, "#LastName#", last());
   return name;
 }
 

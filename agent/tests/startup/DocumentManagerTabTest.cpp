@@ -8,13 +8,20 @@
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "session/Dispatcher.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
+#include "windows/DesktopFolders.h"
+
+#include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+
+#include <cstdlib>
+#include <string>
 
 STARTUP_CASE(DocumentManagerTabTest, TheDocumentManagerTabEmbedsTheWindowOnTheMembersOwnFile)
 {
@@ -72,4 +79,10 @@ STARTUP_CASE(DocumentManagerTabTest, TheDocumentManagerTabEmbedsTheWindowOnTheMe
   expectAQuietFirstRun(run);
   EXPECT_EQ(tabs, QStringList{"DodiridoDerarar"});
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+  // The office data's notes are in the program's log in its data folder, not on the terminal, and
+  // net-snmp, should a scanner search set it up, keeps its files there too rather than below /var/lib.
+  std::string const folderOfTheMember = DesktopFolders::vendorData();
+  EXPECT_THAT(TestFolder::readFile(folderOfTheMember + "/Veskoffice.log"), testing::HasSubstr("Office data: "));
+  char const* const snmp = std::getenv("SNMP_PERSISTENT_DIR");
+  EXPECT_EQ(std::string(snmp ? snmp : ""), folderOfTheMember + "/snmp");
 }

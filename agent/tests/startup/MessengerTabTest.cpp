@@ -1,6 +1,6 @@
 // The real program, in-process, with the messenger skill set against the demonstration service's
 // post office: the member finds Ann's welcome message announced in the Messenger tab, his two
-// buddies on the In/Out board and one buddy request.
+// buddies and himself on the In/Out board and one buddy request.
 #include "agent/tests/startup/InProcessRun.h"
 #include "agent/tests/startup/StartupTestSupport.h"
 
@@ -50,7 +50,7 @@ STARTUP_CASE(MessengerTabTest, TheMemberFindsAnnsWelcomeHisBuddiesAndABuddyReque
     // The dispatcher signs in at the post office and delivers Ann's messages; the first is shown.
     EXPECT_TRUE(startup::waitUntil([&] {
       QApplication::processEvents();
-      return messages->childCount() >= 2 && page->mInOutList->childCount() == 2 &&
+      return messages->childCount() >= 2 && page->mInOutList->childCount() == 3 &&
              page->mRequestButton->toolTip() == QStringLiteral("1 Buddy Requests");
     }));
     for (LegacyListViewItem* row = messages->firstChild(); row; row = row->nextSibling())
@@ -72,7 +72,7 @@ STARTUP_CASE(MessengerTabTest, TheMemberFindsAnnsWelcomeHisBuddiesAndABuddyReque
   EXPECT_EQ(run.dialogs[0].rfind("QMessageBox: Preparing to connect to the internet...", 0), 0u) << run.dialogs[0];
   EXPECT_EQ(tabs, QStringList{"Messenger"});
   EXPECT_TRUE(subjects.contains(QString::fromUtf8(DemoPostOffice::kWelcomeSubject))) << subjects.join('|').toStdString();
-  EXPECT_EQ(buddies, 2);
+  EXPECT_EQ(buddies, 3);
   EXPECT_EQ(requests, "1 Buddy Requests");
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -138,6 +139,33 @@ STARTUP_CASE(VeskofficeProgramTest, ARestartStartsASuccessorWithoutTheLoginThatT
   EXPECT_TRUE(handedOver);
   EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
   EXPECT_EQ(startup::linesOf(folder.journal()).back(), "delete");
+}
+
+STARTUP_CASE(VeskofficeProgramTest, TheMainWindowOpensAtTheNextStartWhereAndAsTheMemberLeftIt)
+{
+  startup::ProgramFolder folder(true);
+  pid_t const first = folder.start(firstRun({"journal:place"}));
+  ASSERT_GT(first, 0);
+  expectRunning(folder);
+  ASSERT_FALSE(folder.awaitJournal("placed").empty());
+  shutDown(folder, first);
+
+  // The member maximizes it at the next start; the one after opens it maximized, over the same
+  // normal place.
+  std::string const service = "127.0.0.1:" + std::to_string(LocalDatabaseConfig::FreeLoopbackPort());
+  pid_t const next = folder.start({"journal:geometry", "journal:maximize", "--nossl", "-s", service});
+  ASSERT_GT(next, 0);
+  expectRunning(folder);
+  EXPECT_EQ(folder.awaitJournal("window at "), "window at 40 50 700 500");
+  ASSERT_FALSE(folder.awaitJournal("made maximized").empty());
+  shutDown(folder, next);
+
+  std::filesystem::remove(folder.journal());
+  pid_t const last = folder.start({"journal:geometry", "--nossl", "-s", service});
+  ASSERT_GT(last, 0);
+  expectRunning(folder);
+  EXPECT_EQ(folder.awaitJournal("window at "), "window at 40 50 700 500 maximized");
+  shutDown(folder, last);
 }
 
 STARTUP_CASE(VeskofficeProgramTest, AStartAgainstAClosedPortComesUpAndEnds)

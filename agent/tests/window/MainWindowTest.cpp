@@ -1,5 +1,7 @@
 #include "agent/tests/window/VeskofficeWindowTestSupport.h"
 
+#include "agent/MainWindowPlace.h"
+
 #include "controls/QtMetalStyle.h"
 #include "controls/QtObjectFinder.h"
 #include "controls/QtTextEditControl.h"
@@ -50,8 +52,12 @@ TEST_F(VeskofficeWindowTest, TheFormBeforeAnySkillSetIsLoaded)
   ASSERT_EQ(shown.mSkillSetTabs->count(), 1);
   EXPECT_EQ(shown.mSkillSetTabs->tabText(0), "no skillsets loaded");
   EXPECT_EQ(shown.mSkillSetTabs->tabPosition(), QTabWidget::South);
-  EXPECT_GE(shown.width(), 800);
-  EXPECT_GE(shown.height(), 600);
+  // The member's first start: a share of the screen's free area, in its middle.
+  QRect const area = MainWindowPlace::AvailableArea(&shown);
+  EXPECT_EQ(shown.size(), area.size() * MainWindowPlace::kFirstStartShare / 100);
+  EXPECT_TRUE(area.contains(shown.frameGeometry()));
+  // Its frame, known only once shown, moves the middle by a few pixels.
+  EXPECT_LE((shown.frameGeometry().center() - area.center()).manhattanLength(), 8);
 
   QList<QAction*> const menus = shown.menuBar()->actions();
   ASSERT_EQ(menus.size(), 3);
@@ -90,12 +96,50 @@ TEST_F(VeskofficeWindowTest, WindowsFindTheMainWindowAndItKeepsItsGeometryByItsN
   TestWindow& first = makeWindow();
   auto* const inner = new QLabel(first.mSkillSetTabs);
   EXPECT_EQ(QtObjectFinder::FindAncestorWithName(inner, "VeskofficeDlgBase"), &first);
-  first.setGeometry(40, 50, 900, 700);
+  first.setGeometry(40, 50, 700, 500);
   window.reset();
-  EXPECT_EQ(session.getSint32(PositionsOf::GetOptionPath("jo", "width", "VeskofficeDlgBase"), 0), 900);
+  EXPECT_EQ(session.getSint32(PositionsOf::GetOptionPath("jo", "width", "VeskofficeDlgBase"), 0), 700);
 
   TestWindow& second = makeWindow();
-  EXPECT_EQ(second.size(), QSize(900, 700));
+  EXPECT_EQ(second.size(), QSize(700, 500));
+  EXPECT_EQ(second.pos(), QPoint(40, 50));
+  second.showMaximized();
+  window.reset();
+
+  TestWindow& third = makeWindow();
+  EXPECT_TRUE(third.isMaximized());
+  third.showNormal();
+  EXPECT_EQ(third.size(), QSize(700, 500));
+}
+
+TEST_F(VeskofficeWindowTest, NoPageMakesTheWindowLargerThanTheScreenOrUnMaximizesIt)
+{
+  QRect const area = MainWindowPlace::AvailableArea(nullptr);
+  // A place kept from a larger screen comes back within this one.
+  QRect const kept(area.right() - 100, 30, area.width() * 2, 300);
+  session.set(PositionsOf::GetOptionPath("jo", "x", "VeskofficeDlgBase"), int32_t(kept.x()));
+  session.set(PositionsOf::GetOptionPath("jo", "y", "VeskofficeDlgBase"), int32_t(kept.y()));
+  session.set(PositionsOf::GetOptionPath("jo", "width", "VeskofficeDlgBase"), int32_t(kept.width()));
+  session.set(PositionsOf::GetOptionPath("jo", "height", "VeskofficeDlgBase"), int32_t(kept.height()));
+  TestWindow& shown = loadedWindow();
+  EXPECT_TRUE(area.contains(shown.frameGeometry())) << shown.frameGeometry().width();
+  EXPECT_EQ(shown.height(), 300);
+
+  // A page that asks for twice the screen squeezes within it, maximized or not.
+  auto* const wide = new QLabel(QStringLiteral("A page that asks for more room than the screen has"));
+  wide->setMinimumSize(area.width() * 2, area.height() * 2);
+  for (bool const maximized : {false, true}) {
+    if (maximized)
+      shown.showMaximized();
+    if (wide->parentWidget() == nullptr)
+      shown.mSkillSetTabs->addTab(wide, QStringLiteral("Wide"));
+    shown.mSkillSetTabs->setCurrentWidget(wide);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    saveScreenshot(shown, maximized ? "wide-page-maximized" : "wide-page");
+    EXPECT_TRUE(area.contains(shown.frameGeometry())) << maximized;
+    EXPECT_EQ(shown.isMaximized(), maximized);
+  }
 }
 
 TEST_F(VeskofficeWindowTest, SkillSetsGetTheirTabsAndTabChangesReachThem)

@@ -1,10 +1,14 @@
 #include "agent/tests/window/VeskofficeWindowTestSupport.h"
 
+#include "network/Log.h"
+#include "platform/odb/console.h"
 #include "session/Finder.h"
 #include "session/MemberProfile.h"
 #include "tests/support/NamedPipe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTabWidget>
 
@@ -78,6 +82,30 @@ TEST_F(VeskofficeWindowTest, FindActionsAndHelpCommandsGoToTheSkillSets)
   HTMLcontent::MbrowserOpener = fakeProgram("opener", "printf '%s' \"$1\" > '" + opened.path + "'\n").c_str();
   shown.helpContentsAction->trigger();
   EXPECT_EQ(opened.readAll(), "http://" + service.address() + "/Vesk/help/" + current + "/");
+}
+
+TEST_F(VeskofficeWindowTest, AHelpPageThatNoBrowserShowsIsReportedInOneBoxNamingIt)
+{
+  TestWindow& shown = loadedWindow();
+  std::string const current = shown.mSkillSetTabs->tabText(0).toStdString();
+  std::string const log = root + "/opener.log";
+  Log::SetLogFile(log.c_str());
+  answerBoxes({QStringLiteral("OK")});
+  // As xdg-open where no browser can be started: a complaint on its error stream, status 3.
+  HTMLcontent::MbrowserOpener =
+    fakeProgram("opener", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n").c_str();
+  shown.helpContentsAction->trigger();
+  std::string const address = "http://" + service.address() + "/Vesk/help/" + current + "/";
+  QElapsedTimer waited;
+  waited.start();
+  while (boxes.empty() && waited.elapsed() < 60000)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Page not opened");
+  EXPECT_NE(boxes[0].text.find(address), std::string::npos) << boxes[0].text;
+  // What the opener said is in the program's log, where the member's helper can read it.
+  EXPECT_NE(TestFolder::readFile(log).find("no method available for opening '" + address + "'"), std::string::npos);
+  console::use_log_file(nullptr, true);
 }
 
 TEST_F(VeskofficeWindowTest, EditCommandsReachThePanelsThatListen)

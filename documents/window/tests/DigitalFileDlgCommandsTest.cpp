@@ -94,11 +94,11 @@ TEST_F(DigitalFileDlgCommandsTest, TheFirstSelectedRowOfAKindDecidesWhicheverHan
   Case const cases[] = {
     {"Clients", {"a.doc", "b.doc", "Sub"},
      "copy cut delete email export folder insert note padlock print scan share templates",
-     "1 folder & 2 items selected; 120 bytes"},
+     "1 folder & 2 items selected; 130 bytes"},
     // The note after a plain document decides: no cut or copy, whatever follows.
     {"Clients", {"a.doc", "n.note", "b.doc"},
      "delete email export folder insert note padlock print scan share templates", "3 items selected; 123 bytes"},
-    {"Projects", {"P1"}, "delete email export padlock print scan templates", "1 folder selected; 0 bytes"},
+    {"Projects", {"P1"}, "delete email export padlock print scan templates", "1 folder selected; 10 bytes"},
   };
   for (Case const& each : cases) {
     SCOPED_TRACE(std::string(each.folder) + " " + each.rows.join(QLatin1Char(' ')).toStdString());
@@ -179,13 +179,13 @@ TEST_F(DigitalFileDlgCommandsTest, TheStatusNoteCountsTheSelection)
   selectRows({"a.doc", "b.doc"});
   window->onListViewSelectionChanged();
   EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "2 items selected; 1,500 bytes");
-  // The list's own selection signal brings the note; the folder is listed without a size.
+  // The list's own selection signal brings the note; the folder counts with the size it is listed with.
   selectRows({"a.doc", "Sub"});
-  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 folder & 1 item selected; 1,000 bytes");
+  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 folder & 1 item selected; 1,007 bytes");
   // Nothing selected: the last note stays.
   selectRows({});
   window->onListViewSelectionChanged();
-  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 folder & 1 item selected; 1,000 bytes");
+  EXPECT_EQ(agent->statusBar()->currentMessage().toStdString(), "1 folder & 1 item selected; 1,007 bytes");
   EXPECT_TRUE(window->selectionNote().isEmpty());
 }
 

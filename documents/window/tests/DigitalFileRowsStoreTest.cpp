@@ -89,8 +89,9 @@ TEST_F(StoreRowsTest, ARowPerListedObjectShowsWhatTheStoreSent)
                        {"Minutes", sent.toString().getConst(), "ann@example.com", "jo@example.com"},
                        {"Zoë's plan.doc", "", "1,234,567", "jo"},
                        {"note.txt", modified.toString().getConst(), "12", "ann"},
+                       {"unfiled.doc", "", "5", ""},
                    }));
-  EXPECT_EQ(refused, std::vector<std::string>{"unfiled.doc"}) << "a document without \"Filer\"";
-  EXPECT_EQ(list.childCount(), 3);
+  EXPECT_TRUE(refused.empty()) << "a document without \"Filer\" is shown with an empty one";
+  EXPECT_EQ(list.childCount(), 4);
   modify(listing)->shatter();
 }

@@ -129,11 +129,11 @@ TEST_F(RowTest, DocumentRowsShowNameTimeGroupedSizeFilerAndLocation)
   EXPECT_EQ(rowTexts(row, 4), (std::vector<std::string>{"Zoë – Übersicht.pdf", "", "1,234,567", "Jürgen"}));
   EXPECT_EQ(row->pixmap(4), nullptr);
 
-  // A document without "Filer" is refused, and the row is left as it was.
-  auto* const refused = new DigitalListViewItem(&narrow);
-  EXPECT_THROW(refused->createFor(documentNamed("e.doc", nullptr, 5)), SmartException);
-  EXPECT_TRUE(refused->getObjectRef().isNull());
-  EXPECT_EQ(rowTexts(refused, 4), (std::vector<std::string>(4)));
+  // A document listed without "Filer" is shown with an empty one.
+  auto* const unfiled = new DigitalListViewItem(&narrow);
+  unfiled->createFor(documentNamed("e.doc", nullptr, 5));
+  EXPECT_FALSE(unfiled->getObjectRef().isNull());
+  EXPECT_EQ(rowTexts(unfiled, 4), (std::vector<std::string>{"e.doc", "", "5", ""}));
 }
 
 TEST_F(RowTest, WhileACacheIsActiveFilersShowAsTheirContactsNames)

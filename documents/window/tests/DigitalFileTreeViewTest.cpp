@@ -260,9 +260,17 @@ TEST_F(TreeViewTest, ListRowsFollowTheObjectTypeAndABadObjectLeavesNoRow)
   EXPECT_FALSE(items.findItem("Bob Lee", 0)->renameEnabled(0)) << "a contact row";
   EXPECT_EQ(items.findItem("shared.doc", 0)->pixmap(0)->cacheKey() == document->pixmap(0)->cacheKey(), false);
 
-  // A document that lacks its filer: the error goes on, no half-made row stays.
-  EXPECT_THROW(items.addToList(documentNamed("nofiler.doc", nullptr), false, false), SmartException);
-  EXPECT_EQ(items.childCount(), 6);
+  // A document listed without its filer is shown with an empty one; an object that makes no row
+  // (an entry without its name) is left out and the others are listed.
+  xcptref<SmartObject> const nameless(new SmartObject());
+  modify(nameless)->setName("nameless");
+  items.copyFromToList(collectionOf({documentNamed("a.doc", "jo"), nameless, documentNamed("nofiler.doc", nullptr)}),
+                       false);
+  EXPECT_EQ(columnTextsOf(items), (QStringList{"a.doc", "nofiler.doc"}));
+  EXPECT_EQ(items.findItem("nofiler.doc", 0)->text(3), QString());
+  // Alone, the object that makes no row leaves none half made.
+  EXPECT_THROW(items.addToList(nameless, false, false), SmartException);
+  EXPECT_EQ(items.childCount(), 2);
   EXPECT_EQ(items.addToList(xcptref<SmartObject>(), false, false), nullptr);
   // Read-only: nothing renamable.
   items.copyFromToList(collectionOf({documentNamed("a.doc", "jo")}), true);

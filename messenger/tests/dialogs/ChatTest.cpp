@@ -11,9 +11,11 @@
 #include "objects/services/SmartVFSFolder.h"
 #include "session/Dispatch.h"
 #include "session/Dispatcher.h"
+#include "skillsdk/SkillSetManager.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QMainWindow>
 #include <QClipboard>
 #include <QPointer>
 #include <QTest>
@@ -293,4 +295,27 @@ TEST_F(ChatSessionTest, AnActiveChatAsksToBeSavedAndIsFiledWithSenderAndRecipien
   ModalQuestion::SetDialogAnswerer([](QDialog& shown) { shown.reject(); });
   bob->chatSaveChat();
   EXPECT_EQ(xcptref<SmartVFSFolder>(vfs().getFolder(Messenger::kSavedMessages))->getItemsReadOnly()->getNumChildren(), 1u);
+}
+
+// A chat window never placed by the member opens centred on the main window, wherever that is;
+// once placed, it opens where the member left it.
+TEST_F(ChatSessionTest, ANewChatWindowOpensCentredOnTheMainWindowAndThenWhereTheMemberLeftIt)
+{
+  QMainWindow main;
+  main.setGeometry(300, 200, 800, 600);
+  main.show();
+  QMainWindow* const before = SkillSetManager::MagentDlg;
+  SkillSetManager::MagentDlg = &main;
+  QPointer<ChatWnd> const ann = ChatWnd::acceptChat("jo", "ann", vfs(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ann));
+  saveScreenshot(*ann, "chat-centred");
+  EXPECT_LE((ann->geometry().center() - main.geometry().center()).manhattanLength(), 40)
+    << ann->x() << "," << ann->y();
+  ann->move(20, 30);
+  ann->mClose->trigger();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(ann.isNull());
+  QPointer<ChatWnd> const again = ChatWnd::acceptChat("jo", "ann", vfs(), nullptr);
+  EXPECT_EQ(again->pos(), QPoint(20, 30));
+  SkillSetManager::MagentDlg = before;
 }

@@ -5,12 +5,15 @@
 #include "messenger/tests/dialogs/MessengerDialogTestSupport.h"
 
 #include "controls/QtMIMEfactory.h"
+#include "controls/QtMetalStyle.h"
 #include "controls/QtTextEditControl.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 
 namespace
 {
@@ -93,6 +96,32 @@ TEST_F(EditStatusDlgTest, TheOwnAvailableStatusProposesAwayAnHourAhead)
   // "Available" has no remembered comment.
   EXPECT_EQ(std::string(session.getXString(option(EditStatusDlg::kStatusComments, "Available"), "none").getConst()),
             "none");
+}
+
+TEST_F(EditStatusDlgTest, UnderTheProgramsStyleTheReturnTimeOfAnAvailableStatusLooksDisabled)
+{
+  QString const savedStyle = QApplication::style()->name();
+  QApplication::setStyle(new QtMetalStyle);
+  runStatus(
+    "jo", BuddyStatus::kOnline,
+    [&](EditStatusDlg& dialog) {
+      auto textFill = [&](QWidget* widget) {
+        return dialog.grab().toImage().pixelColor(widget->mapTo(&dialog, QPoint(4, 4))).rgb();
+      };
+      auto caption = [&](QRadioButton* radio) {
+        return radio->palette().color(radio->isEnabled() ? QPalette::Active : QPalette::Disabled, radio->foregroundRole()).rgb();
+      };
+      QRgb const awayFill = textFill(dialog.mHourCombo);
+      QRgb const awayCaption = caption(dialog.mTomorrowRadio);
+      saveScreenshot(dialog, "editStatus-metal-away");
+      choose(dialog.mStatusCombo, 0);
+      ASSERT_FALSE(dialog.mHourCombo->isEnabled());
+      saveScreenshot(dialog, "editStatus-metal-available");
+      EXPECT_NE(textFill(dialog.mHourCombo), awayFill);
+      EXPECT_NE(caption(dialog.mTomorrowRadio), awayCaption);
+    },
+    false);
+  QApplication::setStyle(QStyleFactory::create(savedStyle));
 }
 
 TEST_F(EditStatusDlgTest, EachOwnStatusOffersItsRememberedComment)

@@ -1,4 +1,5 @@
 #include "platform/gavrish/TwainDataSourceManager.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/SaneTestBackend.h"
 #include "utility/XStringList.h"
 
@@ -190,6 +191,22 @@ TEST_F(TwainDataSourceManagerTest, TheSearchRunsApartAndItsFirstScannerBecomesTh
   waitForTheSearch();
   EXPECT_TRUE(manager().getScannerNames().contains("test:0"));
   TwainDataSourceManager::Destroy();
+}
+
+TEST_F(TwainDataSourceManagerTest, WhatTheBackendsPrintDuringTheSearchGoesToTheLog)
+{
+  TwainDataSourceManager::Destroy();
+  SaneTestBackend::UseFailingBackend(1, SANE_STATUS_IO_ERROR);
+  setenv("VESKFAIL_SEARCH_NOTE", "veskfail: no answer from 192.0.2.7 within 5 s", 1);
+  CapturedLog log;
+  manager().initialize(false);
+  waitForTheSearch();
+  unsetenv("VESKFAIL_SEARCH_NOTE");
+  EXPECT_NE(log.text().find("Scanner search: veskfail: no answer from 192.0.2.7 within 5 s\n"), std::string::npos)
+    << log.text();
+  EXPECT_FALSE(manager().getScannerNames().isEmpty()) << "the scanners are still found";
+  TwainDataSourceManager::Destroy();
+  SaneTestBackend::Configure();
 }
 
 TEST_F(TwainDataSourceManagerTest, TheEndGivesUpASearchHeldUpByTheNetwork)

@@ -220,6 +220,7 @@ TEST_F(ModalQuestions, AFolderIsChosenOnTheLiveFileDialog)
   answerDialogs("folder", [&](QDialog& dialog) {
     auto& files = static_cast<QFileDialog&>(dialog);
     EXPECT_EQ(files.windowTitle(), "Choose a folder");
+    EXPECT_EQ(files.directory().absolutePath(), QDir::homePath()) << "it starts in the member's home folder";
     files.selectFile(folder);
     static_cast<QDialog&>(files).accept();
   });

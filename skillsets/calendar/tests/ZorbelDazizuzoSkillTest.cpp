@@ -18,6 +18,7 @@
 #include "controls/QtCalendarEvent.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtEventCalendar.h"
+#include "controls/QtEventDate.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "platform/modal/ModalQuestion.h"
@@ -32,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -146,6 +148,19 @@ protected:
     modify(xcptref<TaskSummary>(summary))->setDueDate(due);
     modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, hours);
     modify(bundle)->recordRevision(summary);
+  }
+
+  // May 2007 in the panel, which was made before the test's clock was set, and at the centre jo's
+  // "Work" and ann's "Team", shared with jo.
+  void showMayWithWorkAndTeam()
+  {
+  page->navPanel()->mYear->setCurrentText("2007");
+  page->navPanel()->mMonth->setCurrentIndex(4);
+  page->navPanel()->monthActivated(4);
+  centre.putCalendar("ann", "Team", 0xffffff, 0x0a246a, {"jo"});
+  centre.putCalendar("jo", "Work", 0x800000, 0xe0ffe0);
+  centre.putInGroup(QuenbyCache::kDefaultMyGroup, "jo", "Work");
+  centre.putInGroup(QuenbyCache::kDefaultSharedGroup, "ann", "Team");
   }
 
   QTabWidget* tabs = nullptr;
@@ -329,14 +344,7 @@ TEST_F(ZorbelDazizuzoSkillTest, TheShownCalendarsAreDrawnInTheirColoursAndNothin
 {
   FixedClock clock("UTC");
   clock.setNow(20070510090000ull);
-  // The panel was made before the clock was set: show May 2007.
-  page->navPanel()->mYear->setCurrentText("2007");
-  page->navPanel()->mMonth->setCurrentIndex(4);
-  page->navPanel()->monthActivated(4);
-  centre.putCalendar("ann", "Team", 0xffffff, 0x0a246a, {"jo"});
-  centre.putCalendar("jo", "Work", 0x800000, 0xe0ffe0);
-  centre.putInGroup(QuenbyCache::kDefaultMyGroup, "jo", "Work");
-  centre.putInGroup(QuenbyCache::kDefaultSharedGroup, "ann", "Team");
+  showMayWithWorkAndTeam();
   putTimedEvent("ann", "Team", 501, "Planning", 20070514110000ull, 2.0f);
   putTimedEvent("jo", "Work", 502, "Review", 20070521160000ull, 1.0f);
   putTimedEvent("jo", "Work", 503, "Next month", 20070604100000ull, 1.0f);
@@ -363,6 +371,31 @@ TEST_F(ZorbelDazizuzoSkillTest, TheShownCalendarsAreDrawnInTheirColoursAndNothin
   // With no current row there is no current calendar.
   page->treeDock()->mTree->getCalendars()->clear();
   EXPECT_EQ(page->getCurrentCalendar(), XString(""));
+}
+
+// A day lists its events in the order of their starts, whatever calendar each is of and in
+// whatever order the calendar centre keeps them.
+TEST_F(ZorbelDazizuzoSkillTest, ADaysEventsAreListedInTheOrderOfTheirStarts)
+{
+  FixedClock clock("UTC");
+  clock.setNow(20070510090000ull);
+  showMayWithWorkAndTeam();
+  putTimedEvent("ann", "Team", 601, "Movie night", 20070514200000ull, 2.0f);
+  putTimedEvent("jo", "Work", 602, "Month close", 20070514160000ull, 2.0f);
+  putTimedEvent("jo", "Work", 603, "Stand-up", 20070514093000ull, 0.5f);
+  askForCalendars();
+  auto const listed = [this] {
+    std::vector<std::string> texts;
+    QLayout* const list = page->navPanel()->monthlyView()->getDate(14)->eventBox()->layout();
+    for (int i = 0; i < list->count(); ++i)
+      if (auto* const event = qobject_cast<QtCalendarEvent*>(list->itemAt(i)->widget()))
+        texts.push_back(event->text().toStdString());
+    return texts;
+  };
+  ASSERT_TRUE(RunEventsUntil([&] { return listed().size() == 3; }));
+  EXPECT_THAT(listed(), ElementsAre("9am Stand-up", "2pm Month close", "6pm Movie night"));
+  QApplication::processEvents();
+  saveScreenshot(*agent, "time-order");
 }
 
 } // namespace

@@ -157,6 +157,8 @@ protected:
   void TearDown() override
   {
     RuzizorEdezivu::McontactSummariesUpdatedCBs.remove(&RuzizorEdezivuDlgTest::countSearch);
+    // A contact window that a test left open would be found by the next one opening that contact.
+    deleteTopLevelWindows<ContactInfoDlg>();
     delete tabs;
     tabs = nullptr;
     if (skill)
@@ -1094,12 +1096,27 @@ TEST_F(RuzizorEdezivuDlgTest, OutlookIntegrationWithoutOutlookOrHelperOnlyShowsI
     boxes << question.caption;
     return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
   });
-  auto runOnce = [](char const* name) {
-    XString value;
+  auto runOnceEntry = [](char const* name) {
     XString path(PReg::kRunOnce);
     path << name;
-    return PReg::GetValue(path.getConst(), value, nullptr) ? std::string(value.getConst()) : std::string();
+    return path;
   };
+  auto runOnce = [&](char const* name) {
+    XString value;
+    return PReg::GetValue(runOnceEntry(name).getConst(), value, nullptr) ? std::string(value.getConst()) : std::string();
+  };
+  XString outlook(PReg::kAppPaths);
+  outlook << "outlook.exe\\";
+  // The registry outlives the test: a later one would find Outlook installed.
+  struct Forget
+  {
+    ~Forget()
+    {
+      for (XString const& each : values)
+        PReg::DeleteValue(each.getConst());
+    }
+    std::vector<XString> values;
+  } const forget{{outlook, runOnceEntry("remove Wexley"), runOnceEntry("remove Marrowin")}};
 
   // No Outlook: only the box, nothing written.
   page->onEnableOutlookIntegration();
@@ -1107,8 +1124,6 @@ TEST_F(RuzizorEdezivuDlgTest, OutlookIntegrationWithoutOutlookOrHelperOnlyShowsI
   EXPECT_EQ(runOnce("remove Wexley"), "");
 
   // Outlook, switching on without the program's App Paths entry: the helper cannot be found.
-  XString outlook(PReg::kAppPaths);
-  outlook << "outlook.exe\\";
   ASSERT_TRUE(PReg::SetValue(outlook.getConst(), "/opt/outlook/outlook.exe", false));
   boxes.clear();
   page->onEnableOutlookIntegration();

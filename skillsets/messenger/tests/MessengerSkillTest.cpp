@@ -12,6 +12,7 @@
 #include "controls/QtComboBox.h"
 #include "messenger/BuddiesListView.h"
 #include "messenger/ChatDlgs.h"
+#include "messenger/EditStatusDlg.h"
 #include "messenger/MessengerPageEvent.h"
 #include "controls/LegacyCustomEvent.h"
 #include "messengerdata/Aliases.h"
@@ -21,6 +22,7 @@
 #include "messengerdata/Messenger.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/Dispatcher.h"
+#include "skillsdk/SkillSetManager.h"
 #include "session/Message.h"
 #include "session/VeskserverCommThread.h"
 #include "tests/support/TestFolder.h"
@@ -169,6 +171,70 @@ TEST_F(MessengerSkillTest, TheTabStandsBetweenItsNeighboursWithItsButtonsMenuAnd
   ASSERT_TRUE(runEventsUntil([&] { return page->mStatusButton->toolTip() == "Offline  (press to connect)"; }));
   page->mStatusButton->click();
   ASSERT_TRUE(runEventsUntil([&] { return page->mStatusButton->toolTip().startsWith("Online"); }));
+}
+
+TEST_F(MessengerSkillTest, AMailFetchedByADispatcherThatAnotherSkillSetStartedReachesTheInbox)
+{
+  postOffice.queue("jo", mailFromAnn("Before the tab"));
+  skill = new TestSkill();
+  skill->initLibrary("libskillsetMessenger.so", "Veskoffice", "");
+  // Another skill set's tab comes first and starts the dispatcher and the outbox.
+  Dispatcher::InitializePrimary(session);
+  Dispatcher::Get().setInternetConnection(true);
+  Outbox::InitializePrimary(session, "jo", "s3cret");
+  Outbox::Get().setInternetConnection(true);
+  ASSERT_TRUE(runEventsUntil([&] { return Messenger::IsPrimaryInitialized() && !Messenger::Get().getNextUnannounced().isEmpty(); }));
+  EXPECT_EQ(skill->mInboxCount, 0u);
+
+  skill->addTabbedPage(&window, tabs);
+  page = skill->getDlg();
+  ASSERT_TRUE(runEventsUntil([&] { return skill->mInboxCount == 1 && Messenger::Get().getNextUnannounced().isEmpty(); }));
+  EXPECT_EQ(page->mTabs->currentWidget(), page->mReadTab);
+}
+
+// The member's own row on his buddy list carries his status: the one chosen in the dialog shows in
+// the title and on the connection button as soon as the dialog closes.
+TEST_F(MessengerSkillTest, TheStatusChosenInTheDialogShowsAtOnceInTheTitleAndOnTheButton)
+{
+  AddBuddy(session, "jo", "jo", BuddyStatus::kOnline);
+  QMainWindow* const before = SkillSetManager::MagentDlg;
+  SkillSetManager::MagentDlg = &window;
+  start();
+  tabs->setCurrentWidget(page);
+  ASSERT_TRUE(runEventsUntil([&] { return page->mStatusButton->toolTip().startsWith("Online"); }));
+  ModalQuestion::SetDialogAnswerer([](QDialog& shown) {
+    auto& status = dynamic_cast<EditStatusDlg&>(shown);
+    status.mStatusCombo->setCurrentIndex(BuddyStatus::kAtLunch);
+    status.statusComboActivated(BuddyStatus::kAtLunch);
+    status.statusOKBtnClicked();
+  });
+  page->onUpdateYourStatus();
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_TRUE(window.windowTitle().endsWith("- (At Lunch)")) << window.windowTitle().toStdString();
+  EXPECT_EQ(page->mStatusButton->toolTip(), "Online - At Lunch  (press to disconnect)");
+  SkillSetManager::MagentDlg = before;
+}
+
+// A change of the member's own status that comes while the main window is not shown yet is in the
+// title once it shows.
+TEST_F(MessengerSkillTest, TheOwnStatusThatChangedWhileTheWindowWasHiddenIsInTheTitleOnceItShows)
+{
+  AddBuddy(session, "jo", "jo", BuddyStatus::kOnline);
+  QMainWindow* const before = SkillSetManager::MagentDlg;
+  SkillSetManager::MagentDlg = &window;
+  window.hide();
+  start();
+  tabs->setCurrentWidget(page);
+  {
+    SmartTransaction changing(session);
+    modify(xcptref<BuddyStatus>(BuddyStatus::GetBuddysStatus(session, "jo", "jo")))->setStatus(BuddyStatus::kMeeting);
+  }
+  BuddyUpdateMessage::MbuddyListHasChangedCBs.execute();
+  QApplication::processEvents();
+  window.show();
+  ASSERT_TRUE(runEventsUntil([&] { return window.windowTitle().endsWith("- (In Meeting)"); }))
+    << window.windowTitle().toStdString();
+  SkillSetManager::MagentDlg = before;
 }
 
 TEST_F(MessengerSkillTest, AMessageIsCountedAndAnnouncedOnceAndTheKeyboardLockFollowsTheOption)

@@ -31,6 +31,10 @@
 
 namespace
 {
+// The service's port that a journey run on by runAfterARestart is given, and (this name, "_" and
+// the folder's variable) the member's folders.
+char const kRunningServicePort[] = "VESK_JOURNEY_RUNNING_SERVICE_PORT";
+char const* const kMembersFolders[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
 // How long a started program may take to end.
 constexpr std::chrono::seconds kEndLimit{60};
 // How long a modal dialog that no answer reaches (one not run through ModalQuestion) may stay.
@@ -72,12 +76,46 @@ void keepTheLoadedModulesLoaded()
 }
 } // namespace
 
-void Journey::SetUp()
+void Journey::startService()
 {
   ASSERT_TRUE(service.start({VESKDEMOSERVICE_PATH}, {}, true)) << "cannot start " << VESKDEMOSERVICE_PATH;
   std::string const first = service.firstLine(kWaitLimit);
   ASSERT_FALSE(first.empty()) << "the demonstration service named no port";
   port = static_cast<unsigned short>(std::stoi(first));
+}
+
+bool Journey::runAfterARestart(std::string const& journey)
+{
+  testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
+  std::vector<std::string> environment{std::string(kRunningServicePort) + "=" + std::to_string(port)};
+  for (char const* folder : kMembersFolders)
+    environment.push_back(std::string(kRunningServicePort) + "_" + folder + "=" + std::getenv(folder));
+  ChildProcess again;
+  if (!again.start({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                    "--gtest_filter=" + std::string(test->test_suite_name()) + ".DISABLED_" + journey},
+                   environment))
+    return false;
+  return again.waitForExit(5 * kWaitLimit) == 0;
+}
+
+void Journey::restartService()
+{
+  ASSERT_EQ(service.stop(kEndLimit), 0) << "the demonstration service did not end cleanly";
+  startService();
+}
+
+void Journey::SetUp()
+{
+  // A journey run on by runAfterARestart: the service and the member's folders of the one it goes
+  // on from.
+  if (char const* const running = std::getenv(kRunningServicePort)) {
+    port = static_cast<unsigned short>(std::stoi(running));
+    for (char const* folder : kMembersFolders)
+      ::setenv(folder, std::getenv((std::string(kRunningServicePort) + "_" + folder).c_str()), 1);
+    QDir(QString::fromStdString(screenshotFolder())).removeRecursively();
+    return;
+  }
+  ASSERT_NO_FATAL_FAILURE(startService());
 
   // The member's folder configuration of the PDF binder and the address book export of scripts/run.
   std::string const binder = demoDataFolder() + "/PDF Binder";
@@ -107,7 +145,7 @@ void Journey::TearDown()
 std::string Journey::demoDataFolder()
 {
   char const* const data = std::getenv("XDG_DATA_HOME");
-  return std::string(data ? data : TestFolder::root() + "/.local/share") + "/vesk/demo";
+  return std::string(data ? data : TestFolder::root() + "/.local/share") + "/Vesk/demo";
 }
 
 std::string Journey::serviceAddress() const
@@ -151,9 +189,10 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
       step("main-window");
       // A new member's first log-in brings ann's two welcome messages, and the messenger brings its
       // page to the front for each: the journey begins once both are announced.
-      waitFor([&] { return window.windowTitle().startsWith(QStringLiteral("Messenger")) &&
-                           Messenger::IsPrimaryInitialized() && Messenger::Get().getNextUnannounced().isEmpty(); },
-              "the welcome messages announced");
+      if (!namesAMember)
+        waitFor([&] { return window.windowTitle().startsWith(QStringLiteral("Messenger")) &&
+                             Messenger::IsPrimaryInitialized() && Messenger::Get().getNextUnannounced().isEmpty(); },
+                "the welcome messages announced");
       steps(window);
       step("done");
     } catch (Stopped const&) {

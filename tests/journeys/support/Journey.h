@@ -63,8 +63,15 @@ protected:
   // The answer of the service to a GET of that path and query ("/serverComm?...") as its body;
   // what the service stores, read through its own answers.
   std::string askService(std::string const& pathAndQuery);
-  // The member's data folder of the demonstration ($XDG_DATA_HOME/vesk/demo).
+  // The member's data folder of the demonstration ($XDG_DATA_HOME/Vesk/demo).
   static std::string demoDataFolder();
+  // Ends the service, which must end cleanly, and starts it again (on another port) with what its
+  // state file keeps; a program run afterwards uses the new one.
+  void restartService();
+  // The program runs once per process: the journey TEST_F(<this suite>, DISABLED_<journey>) goes on
+  // in a process of its own, with this journey's service and the member's folders, as after a
+  // restart of the program. True when it passed.
+  bool runAfterARestart(std::string const& journey);
 
   // --- Dialogs and boxes.
   // The next dialog or box whose title starts with title is answered by answer while it runs
@@ -103,6 +110,8 @@ protected:
   QAbstractItemView& listWith(QString const& text, QWidget* inside = nullptr);
   // The row that holds text in one of its columns, waited for.
   QModelIndex row(QAbstractItemView& view, QString const& text);
+  // Whether the view shows such a row now.
+  bool hasRow(QAbstractItemView const& view, QString const& text) const;
 
   // --- What the user does.
   void click(QWidget& widget);
@@ -112,6 +121,10 @@ protected:
   void chooseMenu(QMainWindow& window, QStringList const& path);
   void clickRow(QAbstractItemView& view, QString const& text);
   void doubleClickRow(QAbstractItemView& view, QString const& text);
+  // Double-clicks the middle of the widget.
+  void doubleClick(QWidget& widget);
+  // Selects the row that holds text, opens its menu with the right button and chooses the entry.
+  void chooseFromRowMenu(QAbstractItemView& view, QString const& text, QString const& entryText);
   // Clicks into the field, selects what it holds and types text over it.
   void type(QWidget& field, QString const& text);
   // Presses the keys in the active window (the main window when none is), to its focus widget, as
@@ -119,6 +132,9 @@ protected:
   void press(QKeySequence const& keys, QWidget* window = nullptr);
 
 private:
+  // Makes the window the active one, as the desktop does for a window clicked or typed into.
+  void activate(QWidget& window);
+
   struct Expected
   {
     QString title;
@@ -131,6 +147,10 @@ private:
   // The widget that a search was to look inside, stopping the journey when it has gone meanwhile.
   QWidget* stillThere(QPointer<QWidget> const& within, QWidget* inside);
   QWidget& visibleNamed(QString const& objectName, QMetaObject const& type, QWidget* inside);
+  // The widget once it is visible and enabled, waited for.
+  QWidget& usable(QWidget& widget);
+  // Starts the service on a free port, its state in the test's folder.
+  void startService();
   void answer(QDialog& dialog);
   void watchForUnansweredDialogs();
   // Goes on with the journey only when no answer of a dialog has stopped it meanwhile.

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace
@@ -166,12 +167,23 @@ QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
   return found;
 }
 
-void Journey::click(QWidget& widget)
+QWidget& Journey::usable(QWidget& widget)
 {
   QPointer<QWidget> const target(&widget);
   waitFor([&] { return target && target->isVisible() && target->isEnabled(); },
           "\"" + widget.objectName().toStdString() + "\" to be enabled");
-  QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+  return *target;
+}
+
+bool Journey::hasRow(QAbstractItemView const& view, QString const& text) const
+{
+  return rowOf(view, text).isValid();
+}
+
+void Journey::click(QWidget& widget)
+{
+  QWidget& target = usable(widget);
+  QTest::mouseClick(&target, Qt::LeftButton, Qt::NoModifier, target.rect().center());
   goOnUnlessStopped();
 }
 
@@ -220,6 +232,8 @@ void Journey::chooseMenu(QMainWindow& window, QStringList const& path)
 void Journey::clickRow(QAbstractItemView& view, QString const& text)
 {
   QModelIndex const index = row(view, text);
+  // A click into a window that a closed box left inactive makes it active, as the desktop does.
+  activate(*view.window());
   view.scrollTo(index);
   QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.visualRect(index).center());
   goOnUnlessStopped();
@@ -234,12 +248,62 @@ void Journey::doubleClickRow(QAbstractItemView& view, QString const& text)
   goOnUnlessStopped();
 }
 
+void Journey::doubleClick(QWidget& widget)
+{
+  QWidget& target = usable(widget);
+  QTest::mouseDClick(&target, Qt::LeftButton, Qt::NoModifier, target.rect().center());
+  goOnUnlessStopped();
+}
+
+void Journey::chooseFromRowMenu(QAbstractItemView& view, QString const& text, QString const& entryText)
+{
+  clickRow(view, text);
+  QModelIndex const index = row(view, text);
+  // The row's menu runs modally from the right click: the entry is chosen once the menu shows; a
+  // menu without it is closed when the user would have given up.
+  bool chosen = false;
+  std::string shownEntries;
+  auto const givingUp = std::chrono::steady_clock::now() + kWaitLimit;
+  QTimer choosing;
+  QObject::connect(&choosing, &QTimer::timeout, [&] {
+    auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* const entry = menu ? entryOf(menu->actions(), entryText) : nullptr;
+    if (!entry || !entry->isEnabled()) {
+      if (menu && std::chrono::steady_clock::now() > givingUp) {
+        choosing.stop();
+        for (QAction* each : menu->actions())
+          shownEntries += " \"" + withoutMnemonic(each->text()).toStdString() + (each->isEnabled() ? "\"" : "\" (off)");
+        menu->close();
+      }
+      return;
+    }
+    choosing.stop();
+    step("menu-" + entryText.toStdString());
+    chosen = true;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+  });
+  choosing.start(50);
+  QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+  if (!shownEntries.empty())
+    stop("the row's menu offers no \"" + entryText.toStdString() + "\", only" + shownEntries);
+  waitFor([&] { return chosen; }, "the entry \"" + entryText.toStdString() + "\" of the row's menu");
+  goOnUnlessStopped();
+}
+
 void Journey::type(QWidget& field, QString const& text)
 {
   click(field);
   QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(&field, text);
   goOnUnlessStopped();
+}
+
+void Journey::activate(QWidget& window)
+{
+  if (window.isActiveWindow())
+    return;
+  window.activateWindow();
+  waitFor([&] { return window.isActiveWindow(); }, "the window \"" + window.windowTitle().toStdString() + "\" active");
 }
 
 void Journey::press(QKeySequence const& keys, QWidget* window)
@@ -251,10 +315,7 @@ void Journey::press(QKeySequence const& keys, QWidget* window)
         target = top;
   if (!target)
     stop("no window to press " + keys.toString().toStdString() + " in");
-  if (!target->isActiveWindow()) {
-    target->activateWindow();
-    waitFor([&] { return target->isActiveWindow(); }, "the window \"" + target->windowTitle().toStdString() + "\" active");
-  }
+  activate(*target);
   QWidget* const focus = target->focusWidget() ? target->focusWidget() : target;
   QTest::keySequence(focus, keys);
   goOnUnlessStopped();

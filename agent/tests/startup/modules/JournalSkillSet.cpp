@@ -31,7 +31,10 @@
 // rows, each followed by "|">"; "journal:resources" waits after the first line until the resource
 // manager's tree lists a department, makes its tab the current one with the first department
 // selected, saves the main window as "resource-manager.png" and writes "resources <the tree's rows,
-// each followed by "|">".
+// each followed by "|">"; "journal:place" gives the main window, on the first line, the place
+// (40, 50) and the size 700 x 500 and writes "placed"; "journal:geometry" writes, on the first line,
+// "window at <x> <y> <width> <height>" of the main window's normal place, followed by " maximized"
+// when it is maximized; "journal:maximize" maximizes it after that and writes "made maximized".
 #include "network/ServerComm.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
@@ -45,6 +48,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QRect>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
 #include <QTimer>
@@ -131,6 +135,20 @@ public:
         awaitWorkflowTasks(mMainWindow);
       if (journalOrdered("journal:resources"))
         awaitResourceTree(mMainWindow);
+      if (journalOrdered("journal:place") && mMainWindow) {
+        mMainWindow->setGeometry(40, 50, 700, 500);
+        journal("placed");
+      }
+      if (journalOrdered("journal:geometry") && mMainWindow) {
+        QRect const place = mMainWindow->normalGeometry();
+        journal("window at " + std::to_string(place.x()) + " " + std::to_string(place.y()) + " " +
+                std::to_string(place.width()) + " " + std::to_string(place.height()) +
+                (mMainWindow->isMaximized() ? " maximized" : ""));
+      }
+      if (journalOrdered("journal:maximize") && mMainWindow) {
+        mMainWindow->showMaximized();
+        journal("made maximized");
+      }
       if (journalOrdered("journal:restart") && !journalOrdered("--newPrimary") && SkillSetManager::MagentDlg)
         QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(1003)));
     }

@@ -7,6 +7,7 @@
 // leaves a reader to be cancelled.
 #include <sane/sane.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -51,6 +52,9 @@ SANE_Status sane_veskfail_get_devices(SANE_Device const*** list, SANE_Bool)
 {
   if (char const* seconds = std::getenv("VESKFAIL_SEARCH_SECONDS"))
     sleep(unsigned(std::atoi(seconds)));
+  // As a network backend's time-out note.
+  if (char const* note = std::getenv("VESKFAIL_SEARCH_NOTE"))
+    std::fprintf(stderr, "%s\n", note);
   *list = devices;
   return SANE_STATUS_GOOD;
 }

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 #include <mutex>
@@ -61,13 +60,7 @@ protected:
   void TearDown() override
   {
     held.release();
-    // Deleting one window may delete others: each is held by a guard first.
-    std::vector<QPointer<QDialog>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (auto* const shown = qobject_cast<QDialog*>(window))
-        windows.emplace_back(shown);
-    for (QPointer<QDialog> const& window : windows)
-      delete window.data();
+    deleteTopLevelWindows<QDialog>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SkillSetManager::MmessageCBs.removeFor(&recorder);
     SkillSet::Mmanager = nullptr;

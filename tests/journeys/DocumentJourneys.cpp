@@ -1,0 +1,395 @@
+// The document manager's journeys on the demonstration member's own digital file: folders made,
+// filled, emptied into the Trash and restored, each followed by the open views, kept by the service
+// and there again after its restart; documents copied with the keys, imported from the disk,
+// exported to it, printed into it with lp and opened in the desktop's program, each with the bytes
+// the service holds; the padlocks and sizes of the folder tree.
+#include "tests/journeys/support/Journey.h"
+
+#include "network/tests/FakePrograms.h"
+#include "tests/support/PrivateCups.h"
+#include "tests/support/TestFolder.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+#include <QUrl>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr char const* kDocuments = "DodiridoDerarar";
+// The page's folder of the member's file, as the service names it in a query.
+std::string const kPage = "Remote%20File%20Vorrelin";
+
+std::string const kFolders = "/serverComm?expert=DigitalFile&function=getDigitalFileSubFolders&contactID=DefaultContact";
+// The items of a folder below the page's folder ("Letters"; "" for the page's own), as the service lists them.
+std::string itemsOf(std::string const& folder)
+{
+  std::string const below = QUrl::toPercentEncoding(QString::fromStdString(folder)).toStdString();
+  return "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" + kPage +
+         (folder.empty() ? "" : "~" + below) + "~";
+}
+
+bool holds(std::string const& answer, char const* text)
+{
+  return answer.find(text) != std::string::npos;
+}
+
+// Whether the cell, as the view draws it, holds a pixel of about that colour.
+bool showsColour(QAbstractItemView& view, QModelIndex const& cell, QColor const& colour)
+{
+  QImage const drawn = view.viewport()->grab(view.visualRect(cell)).toImage();
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      QColor const pixel = drawn.pixelColor(x, y);
+      if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+            std::abs(pixel.blue() - colour.blue()) < 48)
+        return true;
+    }
+  return false;
+}
+// The sample documents as the service holds them: the files it was built with.
+std::string sampleBytes(char const* name)
+{
+  return TestFolder::readFile(std::string(DEMO_SAMPLES_FOLDER) + "/" + name);
+}
+
+} // namespace
+
+class DocumentJourney : public Journey
+{
+protected:
+  QAbstractItemView& folders(QMainWindow& main) { return named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &main); }
+  QAbstractItemView& items(QMainWindow& main) { return named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &main); }
+
+  void openDocuments(QMainWindow& main)
+  {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QString::fromLatin1(kDocuments));
+    row(items(main), QStringLiteral("Price list.pdf"));
+    step("documents");
+  }
+
+  // A program of the desktop for every kind of the samples, registered in the test's own XDG
+  // folders: it keeps a copy of each file it is given in the folder it answers.
+  static std::string installOpener()
+  {
+    std::string const folder = TestFolder::make("opener");
+    std::string const kept = TestFolder::make("opened");
+    std::string const program = writeFakeProgram(folder, "opener", "cp \"$1\" '" + kept + "/'\n");
+    std::string const data = std::getenv("XDG_DATA_HOME");
+    std::string const config = std::getenv("XDG_CONFIG_HOME");
+    std::string const types[] = {"application/pdf", "application/msword", "application/vnd.ms-excel", "text/plain"};
+    std::string defaults = "[Default Applications]\n";
+    std::string cache = "[MIME Cache]\n";
+    std::string listed;
+    for (std::string const& type : types) {
+      defaults += type + "=vesk-journey-opener.desktop\n";
+      cache += type + "=vesk-journey-opener.desktop;\n";
+      listed += type + ";";
+    }
+    std::filesystem::create_directories(data + "/applications");
+    TestFolder::writeFile(data + "/applications/vesk-journey-opener.desktop",
+                          "[Desktop Entry]\nType=Application\nName=Journey Opener\nExec=" + program + " %f\nMimeType=" +
+                            listed + "\n");
+    TestFolder::writeFile(config + "/mimeapps.list", defaults);
+    TestFolder::writeFile(data + "/applications/mimeinfo.cache", cache);
+    return kept;
+  }
+
+  // Waits until the list shows the folder's items, as the user waits for it to be no more greyed.
+  void waitUntilListed(QMainWindow& main, char const* folder)
+  {
+    QAbstractItemView& list = items(main);
+    auto& location = named<QComboBox>(QStringLiteral("mLocationComboBox"), &main);
+    waitFor([&] { return location.currentText().endsWith(QString::fromUtf8(folder)) && list.isEnabled(); },
+            std::string("the items of ") + folder);
+  }
+
+  // Answers a file dialog as the user does: the path typed into its name field, then Enter. The
+  // dialog starts in the member's home folder.
+  void choosePath(QDialog& dialog, std::string const& path)
+  {
+    auto* const files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files)
+      stop("the dialog \"" + dialog.windowTitle().toStdString() + "\" is no file dialog");
+    EXPECT_EQ(files->directory().absolutePath(), QDir::homePath()) << dialog.windowTitle().toStdString();
+    type(named<QLineEdit>(QStringLiteral("fileNameEdit"), &dialog), QString::fromStdString(path));
+    step("path-typed");
+    press(QKeySequence(Qt::Key_Return), &dialog);
+  }
+
+  // Types into the field that the program opened for a name in place, and ends it with Enter.
+  void typeInPlace(QString const& text)
+  {
+    QLineEdit* field = nullptr;
+    waitFor([&] { return (field = qobject_cast<QLineEdit*>(QApplication::focusWidget())) != nullptr; },
+            "a name to type in place");
+    type(*field, text);
+    press(QKeySequence(Qt::Key_Return));
+  }
+};
+
+TEST_F(DocumentJourney, AFolderMadeRenamedFilledAndSentToTheTrashComesBackAndIsKept)
+{
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& tree = folders(main);
+    QAbstractItemView& list = items(main);
+
+    // A new folder, named in place, in the tree and the list at once and at the service.
+    click(QStringLiteral("New Folder"), &main);
+    typeInPlace(QStringLiteral("New Client"));
+    row(tree, QStringLiteral("New Client"));
+    row(list, QStringLiteral("New Client"));
+    step("folder-made");
+    waitFor([&] { return holds(askService(kFolders), "New Client"); }, "the new folder at the service");
+
+    // Renamed in place through its menu.
+    chooseFromRowMenu(list, QStringLiteral("New Client"), QStringLiteral("Rename"));
+    typeInPlace(QStringLiteral("Client Files"));
+    row(tree, QStringLiteral("Client Files"));
+    row(list, QStringLiteral("Client Files"));
+    waitFor([&] { return !hasRow(tree, QStringLiteral("New Client")) && !hasRow(list, QStringLiteral("New Client")); },
+            "the old name gone from the views");
+    step("folder-renamed");
+    waitFor([&] { return holds(askService(kFolders), "Client Files") && !holds(askService(kFolders), "New Client"); },
+            "the folder renamed at the service");
+
+    // Cut from the page's folder and pasted into the new one.
+    clickRow(list, QStringLiteral("Meeting notes.txt"));
+    press(QKeySequence(QStringLiteral("Ctrl+X")));
+    doubleClickRow(list, QStringLiteral("Client Files"));
+    waitUntilListed(main, "Client Files");
+    step("folder-opened");
+    press(QKeySequence(QStringLiteral("Ctrl+V")));
+    row(list, QStringLiteral("Meeting notes.txt"));
+    step("pasted");
+    waitFor([&] { return holds(askService(itemsOf("Client Files")), "Meeting notes.txt") &&
+                         !holds(askService(itemsOf("")), "Meeting notes.txt"); },
+            "the notes moved at the service");
+
+    // Into the Trash and back.
+    clickRow(list, QStringLiteral("Meeting notes.txt"));
+    expectBox(QStringLiteral("Confirm File Delete"), QStringLiteral("send 'Meeting notes.txt' to the Trash"),
+              QStringLiteral("Yes"));
+    press(QKeySequence(Qt::Key_Delete));
+    waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from the folder");
+    step("deleted");
+    clickRow(tree, QStringLiteral("Trash"));
+    waitUntilListed(main, "Trash");
+    chooseFromRowMenu(list, QStringLiteral("Meeting notes.txt"), QStringLiteral("Restore"));
+    waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from the Trash");
+    step("restored");
+    clickRow(tree, QStringLiteral("Client Files"));
+    waitUntilListed(main, "Client Files");
+    row(list, QStringLiteral("Meeting notes.txt"));
+    step("back-in-the-folder");
+    waitFor([&] { return holds(askService(itemsOf("Client Files")), "Meeting notes.txt"); },
+            "the notes back at the service");
+
+    // The folder itself into the Trash, with the notes in it, and back.
+    clickRow(tree, QStringLiteral("Remote File Vorrelin"));
+    waitUntilListed(main, "Remote File Vorrelin");
+    clickRow(list, QStringLiteral("Client Files"));
+    expectBox(QStringLiteral("Confirm Folder Delete"),
+              QStringLiteral("remove the folder 'Client Files' and move all its contents to the Trash"), QStringLiteral("Yes"));
+    press(QKeySequence(Qt::Key_Delete));
+    waitFor([&] { return !hasRow(tree, QStringLiteral("Client Files")) && !hasRow(list, QStringLiteral("Client Files")); },
+            "the folder gone from the views");
+    step("folder-deleted");
+    waitFor([&] { return !holds(askService(kFolders), "Client Files"); }, "the folder gone at the service");
+    clickRow(tree, QStringLiteral("Trash"));
+    waitUntilListed(main, "Trash");
+    chooseFromRowMenu(list, QStringLiteral("Client Files"), QStringLiteral("Restore"));
+    row(tree, QStringLiteral("Client Files"));
+    step("folder-restored");
+    waitFor([&] { return holds(askService(itemsOf("Client Files")), "Meeting notes.txt"); },
+            "the folder back at the service with the notes");
+  });
+
+  // The service keeps all of it through a restart.
+  restartService();
+  EXPECT_TRUE(holds(askService(kFolders), "Client Files"));
+  EXPECT_FALSE(holds(askService(kFolders), "New Client"));
+  EXPECT_TRUE(holds(askService(itemsOf("Client Files")), "Meeting notes.txt"));
+  EXPECT_FALSE(holds(askService(itemsOf("")), "Meeting notes.txt"));
+}
+
+TEST_F(DocumentJourney, TheFolderTreeShowsEachFoldersPadlocksAndSize)
+{
+  // The member's padlocks on his folders, in their colours, and the size of what each folder holds.
+  struct Folder
+  {
+    char const* name;
+    QColor padlock;
+    char const* size;
+  };
+  Folder const shown[] = {{"Letters", QColor(0x24, 0x71, 0xa3), "19,456"}, {"Reports", QColor(0xc0, 0x39, 0x2b), "26,510"}};
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& tree = folders(main);
+    for (Folder const& folder : shown) {
+      QModelIndex const found = row(tree, QString::fromUtf8(folder.name));
+      QModelIndex const security = found.sibling(found.row(), 1);
+      EXPECT_TRUE(showsColour(tree, security, folder.padlock)) << folder.name;
+      EXPECT_EQ(found.sibling(found.row(), 2).data().toString(), QString::fromUtf8(folder.size)) << folder.name;
+    }
+    step("padlocks-and-sizes");
+  });
+}
+
+TEST_F(DocumentJourney, ADocumentCopiedWithTheKeysIsInBothFolders)
+{
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    clickRow(list, QStringLiteral("Price list.pdf"));
+    press(QKeySequence(QStringLiteral("Ctrl+C")));
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    press(QKeySequence(QStringLiteral("Ctrl+V")));
+    row(list, QStringLiteral("Price list.pdf"));
+    step("pasted-into-letters");
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Price list.pdf"); }, "the copy at the service");
+    EXPECT_TRUE(holds(askService(itemsOf("")), "Price list.pdf")) << "the original stays";
+  });
+}
+
+TEST_F(DocumentJourney, AnImportedFileIsListedWithItsSizeAndOpensToItsBytes)
+{
+  std::string const file = TestFolder::make("to-import") + "/Journey notes.txt";
+  std::string const content(2345, 'n');
+  TestFolder::writeFile(file, content);
+  std::string const opened = installOpener();
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    expectDialog(QStringLiteral("Select one or more files to insert"), [&](QDialog& dialog) { choosePath(dialog, file); });
+    click(QStringLiteral("Import"), &main);
+    QModelIndex const imported = row(list, QStringLiteral("Journey notes.txt"));
+    EXPECT_EQ(imported.sibling(imported.row(), 2).data().toString(), QStringLiteral("2,345"));
+    step("imported");
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Journey notes.txt"); }, "the import at the service");
+    doubleClickRow(list, QStringLiteral("Journey notes.txt"));
+    waitFor([&] { return TestFolder::exists(opened + "/Journey notes.txt"); }, "the imported file opened");
+    step("opened");
+    EXPECT_EQ(TestFolder::readFile(opened + "/Journey notes.txt"), content);
+  });
+}
+
+TEST_F(DocumentJourney, AnExportedDocumentHasTheBytesOfTheService)
+{
+  std::string const destination = TestFolder::make("exported");
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    clickRow(items(main), QStringLiteral("Price list.pdf"));
+    expectDialog(QStringLiteral("Choose export destination directory"),
+                 [&](QDialog& dialog) { choosePath(dialog, destination); });
+    click(QStringLiteral("Export"), &main);
+    waitFor([&] { return TestFolder::exists(destination + "/Price list.pdf") &&
+                         TestFolder::readFile(destination + "/Price list.pdf") == sampleBytes("Price list.pdf"); },
+            "the exported document with its bytes");
+    step("exported");
+  });
+}
+
+TEST_F(DocumentJourney, EverySampleDocumentOpensToTheBytesOfTheService)
+{
+  // Each folder as the user opens it from the list, and its documents.
+  struct Folder
+  {
+    std::vector<char const*> path;
+    std::vector<char const*> documents;
+  };
+  Folder const shown[] = {
+    {{}, {"Price list.pdf", "Meeting notes.txt"}},
+    {{"Letters"}, {"Welcome letter.doc", "Thank you note.doc"}},
+    {{"Reports"}, {"Quarterly report.pdf"}},
+    {{"Reports", "2026"}, {"Annual summary.xls"}},
+    {{"Shared with Ann Archer"}, {"Joint proposal.doc"}},
+  };
+  std::string const opened = installOpener();
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    for (Folder const& folder : shown) {
+      clickRow(folders(main), QStringLiteral("Remote File Vorrelin"));
+      waitUntilListed(main, "Remote File Vorrelin");
+      for (char const* below : folder.path) {
+        doubleClickRow(list, QString::fromUtf8(below));
+        waitUntilListed(main, below);
+      }
+      for (char const* document : folder.documents) {
+        doubleClickRow(list, QString::fromUtf8(document));
+        waitFor([&] { return TestFolder::exists(opened + "/" + document) &&
+                             TestFolder::readFile(opened + "/" + document) == sampleBytes(document); },
+                std::string("the sample ") + document + " opened with its bytes");
+        step(std::string("opened-") + document);
+      }
+    }
+  });
+}
+
+TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
+{
+  if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
+    GTEST_SKIP() << "no CUPS scheduler can run here";
+  std::string const printed = std::string(DEMO_SAMPLES_FOLDER) + "/Price list.pdf";
+  std::string const opened = installOpener();
+  PrivateCups cups(TestFolder::make("cups"));
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    // The printer's queue hands its jobs to the program's spool folder, made by now.
+    ASSERT_TRUE(cups.start(std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/print-spool")) << cups.errorLog();
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
+      clickRow(named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog), QStringLiteral("Letters"));
+      auto& location = named<QComboBox>(QStringLiteral("mLocationComboBox"), &dialog);
+      waitFor([&] { return location.currentText().endsWith(QStringLiteral("Letters")); }, "Letters chosen");
+      step("destination-chosen");
+      click(QStringLiteral("OK"), &dialog);
+    });
+    ASSERT_EQ(PrivateCups::run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"),
+                                                      QString::fromStdString(printed)}),
+              0);
+    waitFor([&] { return list.model()->rowCount() == 3; }, "the printed document in Letters");
+    // The folder's size in the tree follows: its letters and the printed price list.
+    QAbstractItemView& tree = folders(main);
+    waitFor([&] { QModelIndex const letters = row(tree, QStringLiteral("Letters"));
+                  return letters.sibling(letters.row(), 2).data().toString() == QStringLiteral("37,255"); },
+            "the size of Letters with the printed document");
+    step("printed");
+    QString job;
+    for (int at = 0; at < 3; ++at) {
+      QString const name = list.model()->index(at, 0).data().toString();
+      if (!name.endsWith(QStringLiteral(".doc")))
+        job = name;
+    }
+    ASSERT_TRUE(job.endsWith(QStringLiteral(".pdf"))) << job.toStdString();
+    waitFor([&] { return holds(askService(itemsOf("Letters")), job.toUtf8().constData()); }, "the printed document at the service");
+    doubleClickRow(list, job);
+    std::string const copy = opened + "/" + job.toStdString();
+    waitFor([&] { return TestFolder::exists(copy) && TestFolder::readFile(copy) == TestFolder::readFile(printed); },
+            "the printed document opened with the bytes printed");
+    step("opened");
+  });
+}

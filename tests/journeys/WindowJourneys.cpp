@@ -1,0 +1,139 @@
+// The main window's place on the screen: at the first start a share of the screen with every tab
+// in sight; maximized by the member, it stays maximized and within the screen while a message
+// arrives and the calendar changes its view, and comes back from the task bar maximized when a
+// second copy hands its line over; a help page that no browser can show is reported in a box
+// naming it.
+#include "tests/journeys/support/Journey.h"
+
+#include "network/HTMLcontent.h"
+#include "tests/support/TestFolder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <sys/stat.h>
+
+namespace
+{
+// Whether a visible text view inside holds the text.
+bool showsText(QWidget const& inside, char const* text)
+{
+  for (QTextEdit const* view : inside.findChildren<QTextEdit*>())
+    if (view->isVisible() && view->toPlainText().contains(QString::fromUtf8(text)))
+      return true;
+  return false;
+}
+
+// Whether the member sees the whole window, title and frame, on its screen.
+bool withinTheScreen(QMainWindow const& window)
+{
+  return window.screen()->availableGeometry().contains(window.frameGeometry());
+}
+} // namespace
+
+class WindowJourney : public Journey
+{
+protected:
+  // The member maximizes the window, as with its title bar's button.
+  void maximize(QMainWindow& window)
+  {
+    window.showMaximized();
+    waitFor([&] { return window.isMaximized() && withinTheScreen(window); }, "the window maximized");
+    step("maximized");
+  }
+
+  bool reportedThePage() const
+  {
+    for (std::string const& shown : dialogsShown())
+      if (shown.find("Page not opened") != std::string::npos)
+        return true;
+    return false;
+  }
+
+  void expectStillMaximizedWithin(QMainWindow const& window, std::string const& after)
+  {
+    EXPECT_TRUE(window.isMaximized()) << "the window lost its maximized state after " << after;
+    EXPECT_TRUE(withinTheScreen(window)) << "the window left the screen after " << after << ": "
+                                         << window.frameGeometry().width() << " wide";
+  }
+};
+
+TEST_F(WindowJourney, AMaximizedWindowStaysMaximizedWithinTheScreenWhileMessagesArriveAndViewsChange)
+{
+  runProgram([&](QMainWindow& window) {
+    // The first start: four fifths of the screen, all of it on the screen, every tab in sight.
+    EXPECT_TRUE(withinTheScreen(window));
+    EXPECT_EQ(window.frameGeometry().width(), window.screen()->availableGeometry().width() * 4 / 5);
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
+    EXPECT_GE(pages.width(), pages.tabBar()->sizeHint().width()) << "the tab bar does not fit";
+    maximize(window);
+    chooseTab(pages, QStringLiteral("Messenger"));
+    QWidget* const messenger = pages.currentWidget();
+    auto& to = named<QComboBox>(QStringLiteral("mQuickToEditableCombo"), &window);
+    type(*to.lineEdit(), QStringLiteral("ann"));
+    type(named<QLineEdit>(QStringLiteral("mQuickMessageEdit"), &window), QStringLiteral("Lunch on Monday?"));
+    step("quick-message");
+    // The button beside the message sends it as a mail while the bar is in its QuickSend mode.
+    ASSERT_EQ(named<QAbstractButton>(QStringLiteral("mChatOrSendButton"), &window).text(), QStringLiteral("QuickSend"));
+    click(named(QStringLiteral("mQuickSendButton"), &window));
+    // Ann's answer brings the messenger's page to the front and opens in its Read tab.
+    waitFor([&] { return pages.currentWidget() == messenger && showsText(*messenger, "I'll get back to you soon"); },
+            "ann's answer on the messenger's page");
+    step("answer-arrived");
+    expectStillMaximizedWithin(window, "a message arrived");
+
+    chooseTab(pages, QStringLiteral("ZorbelDazizuzo"));
+    for (char const* view : {"mDailyButton", "mWeeklyButton", "mMonthlyButton"}) {
+      click(named(QString::fromLatin1(view), pages.currentWidget()));
+      step(view);
+      expectStillMaximizedWithin(window, std::string("the calendar's ") + view);
+    }
+  });
+}
+
+TEST_F(WindowJourney, AHandOverBringsTheMinimizedMaximizedWindowBackMaximized)
+{
+  runProgram([&](QMainWindow& window) {
+    maximize(window);
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
+    chooseTab(pages, QStringLiteral("ZorbelDazizuzo"));
+    // The member puts the window away in the task bar, as with its title bar's button.
+    window.showMinimized();
+    waitFor([&] { return window.isMinimized(); }, "the window minimized");
+    ChildProcess second;
+    ASSERT_TRUE(second.start({VESKOFFICE_PATH, "-s", serviceAddress(), "--nossl", "--skillset", "Messenger",
+                              "--bringToFront"},
+                             {"QT_QPA_PLATFORM=offscreen"}));
+    EXPECT_EQ(second.waitForExit(kWaitLimit), 0) << "the second copy did not end cleanly";
+    waitFor([&] { return pages.tabText(pages.currentIndex()) == QStringLiteral("Messenger"); },
+            "the messenger's tab brought forward by the hand-over");
+    step("handed-over");
+    EXPECT_FALSE(window.isMinimized()) << "the hand-over left the window in the task bar";
+    expectStillMaximizedWithin(window, "a second copy's hand-over");
+  });
+}
+
+TEST_F(WindowJourney, AHelpPageThatNoBrowserCanShowIsReportedInABoxNamingIt)
+{
+  // A desktop without a browser: its opener says so and ends with an error, as xdg-open does.
+  std::string const opener = TestFolder::make("no-browser") + "/xdg-open";
+  TestFolder::writeFile(opener, "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+  ::chmod(opener.c_str(), 0700);
+  HTMLcontent::MbrowserOpener = opener.c_str();
+  runProgram([&](QMainWindow& window) {
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
+    chooseTab(pages, QStringLiteral("RuzizorEdezivu"));
+    expectBox(QStringLiteral("Page not opened"), QStringLiteral("/Vesk/help/RuzizorEdezivu/"), QStringLiteral("OK"));
+    chooseMenu(window, {QStringLiteral("Help"), QStringLiteral("RuzizorEdezivu Help...")});
+    waitFor([&] { return reportedThePage(); }, "the box about the page");
+    step("box-answered");
+  });
+  HTMLcontent::MbrowserOpener = "xdg-open";
+  EXPECT_TRUE(reportedThePage());
+}
