@@ -45,17 +45,16 @@ endfunction()
 set(VESK_TEST_SANE_CONFIG_DIR ${CMAKE_BINARY_DIR}/test-sane)
 file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "")
 
-# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [ALONE] LIBS ...)
+# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] LIBS ...)
 # One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Its
 # tests run together in one process, in a mixed but fixed order, so that a test leaving state behind
 # for the others shows; a program of many files runs as a few such processes (shards), so that the
-# cores stay busy. ALONE (a program whose tests still leave state behind for the next), or
-# VESK_TESTS_EACH_ALONE for every program, runs each test in a process of its own instead.
+# cores stay busy. VESK_TESTS_EACH_ALONE runs each test in a process of its own instead.
 function(vesk_tests)
   if(NOT VESK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "ALONE" "NAME;LABEL;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;LABEL;DIR" "LIBS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -69,13 +68,13 @@ function(vesk_tests)
   target_compile_options(${A_NAME} PRIVATE -fPIC)
   vesk_warnings(${A_NAME})
   vesk_unity(${A_NAME})
-  vesk_add_tests(${A_NAME} ${A_LABEL} ${A_ALONE} ${sources})
+  vesk_add_tests(${A_NAME} ${A_LABEL} ${sources})
 endfunction()
 
 # The ctest entries of a test program, as said above.
-function(vesk_add_tests program label alone)
+function(vesk_add_tests program label)
   set(environment SANE_CONFIG_DIR=${VESK_TEST_SANE_CONFIG_DIR})
-  if(alone OR VESK_TESTS_EACH_ALONE)
+  if(VESK_TESTS_EACH_ALONE)
     # Listing the tests of a sanitized program on a loaded machine can take longer than the default 5 s.
     gtest_discover_tests(${program}
       DISCOVERY_MODE PRE_TEST

@@ -407,6 +407,9 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   ServiceStandIn::Options options;
   options.port = port;
   options.recordRequests = false;  // nothing of a request (passwords among it) is kept
+  // The member's program may connect as soon as the port listens: it is answered once every
+  // centre is there and the kept state is back.
+  options.servesAtOnce = false;
   state->service = std::make_unique<ServiceStandIn>(options);
   State* const served = state.get();
   state->postOffice = std::make_unique<DemoPostOffice>(
@@ -447,6 +450,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   });
   state->restore();
   state->service->onAnswered([served](Request const& request, Answer const&) { served->keepAnswered(request); });
+  state->service->open();
 }
 
 DemoService::~DemoService()

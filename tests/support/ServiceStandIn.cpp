@@ -182,6 +182,8 @@ struct ServiceStandIn::State
   // The answers of keyed requests by member and key; absent while the first is under way.
   std::map<std::pair<std::string, std::string>, std::optional<Answer>> keyed;
   std::condition_variable keyedDone;
+  bool opened = true;
+  std::condition_variable openedChanged;
   std::unique_ptr<LoopbackServer> server;
 
   // Serves one connection; true when it must be reset.
@@ -271,6 +273,7 @@ ServiceStandIn::ServiceStandIn() : ServiceStandIn(Options()) {}
 ServiceStandIn::ServiceStandIn(Options options) : state(std::make_unique<State>())
 {
   state->options = options;
+  state->opened = options.servesAtOnce;
   if (options.tls) {
     state->certificates = std::make_unique<TestCertificates>(options.certificateHost);
     state->tls = state->certificates->serverContext();
@@ -284,12 +287,25 @@ ServiceStandIn::ServiceStandIn(Options options) : state(std::make_unique<State>(
 
 ServiceStandIn::~ServiceStandIn()
 {
-  // The serving threads end before the state they use goes.
+  // The serving threads end before the state they use goes; those still waiting to be let in
+  // are let go.
+  open();
   state->server.reset();
+}
+
+void ServiceStandIn::open()
+{
+  std::lock_guard<std::mutex> const held(state->lock);
+  state->opened = true;
+  state->openedChanged.notify_all();
 }
 
 bool ServiceStandIn::State::serve(int descriptor, int number)
 {
+  {
+    std::unique_lock<std::mutex> held(lock);
+    openedChanged.wait(held, [this] { return opened; });
+  }
   Channel channel(descriptor);
   bool reset = false;
   char first = 0;

@@ -108,6 +108,9 @@ public:
     unsigned short port = 0;
     // Keeps every request for requests(); a long-running server keeps none.
     bool recordRequests = true;
+    // Serves from the start; false: it listens, and connections wait until open(), so that a
+    // service still being set up answers no request with half its handlers.
+    bool servesAtOnce = true;
   };
 
   ServiceStandIn();
@@ -117,6 +120,9 @@ public:
   ~ServiceStandIn();
   ServiceStandIn(ServiceStandIn const&) = delete;
   ServiceStandIn& operator=(ServiceStandIn const&) = delete;
+
+  // Lets the connections that wait be served (a stand-in made with servesAtOnce false).
+  void open();
 
   // "127.0.0.1:port".
   std::string address() const;
