@@ -338,6 +338,15 @@ void ServerComm::RetrieveContent(char const* address, XString& answer, bool retr
 void ServerComm::RetrieveRawContent(char const* address, Buffer& body, bool retry, XString* header)
 {
   DirectRequestKey key(address, nullptr, 0);
+  RunDirectExchange(address, key, [&](PSocket& socket, char const* extraHeader) {
+    RetrieveRawContent(socket, address, extraHeader, body, header, retry);
+  });
+  key.answered();
+}
+
+void ServerComm::RunDirectExchange(char const* address, DirectRequestKey const& key,
+                                   std::function<void(PSocket& socket, char const* extraHeader)> const& exchange)
+{
   NetworkWait::Run([&] {
     critical_section guard(MkeepAliveSocketMutex);
     ServerActivity activity(address);
@@ -345,9 +354,8 @@ void ServerComm::RetrieveRawContent(char const* address, Buffer& body, bool retr
     XString extraHeader;
     PSocket* socket = GetSocketToServer(&fresh, extraHeader);
     extraHeader << key.headerLine().getConst();
-    RetrieveRawContent(*socket, address, extraHeader, body, header, retry);
+    exchange(*socket, extraHeader.getConst());
   });
-  key.answered();
 }
 
 void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
@@ -385,14 +393,8 @@ void ServerComm::PutContent(char const* address, char const* body, unsigned long
 {
   DirectRequestKey key(address, body, body ? bodyLength : 0);
   try {
-    NetworkWait::Run([&] {
-      critical_section guard(MkeepAliveSocketMutex);
-      ServerActivity activity(address);
-      PSocket fresh;
-      XString extraHeader;
-      PSocket* socket = GetSocketToServer(&fresh, extraHeader);
-      extraHeader << key.headerLine().getConst();
-      PutContent(*socket, address, body, bodyLength, extraHeader, answer, retry);
+    RunDirectExchange(address, key, [&](PSocket& socket, char const* extraHeader) {
+      PutContent(socket, address, body, bodyLength, extraHeader, answer, retry);
     });
   } catch (HTTPexception const&) {
     // An answer all the same.

@@ -5,9 +5,11 @@
 #include "utility/XStringList.h"
 
 #include <cstdint>
+#include <functional>
 
 class Buffer;
 class PSocket;
+class DirectRequestKey;
 
 // A member's session with the hosted service. Builds the address of every request to a server
 // expert (the member's name and password travel in the query), sends GET and PUT requests over
@@ -220,6 +222,10 @@ protected:
                          bool retry);
   // The kept-alive socket (connected when needed), or fresh connected when there is none.
   static PSocket* GetSocketToServer(PSocket* fresh, XString& extraHeader);
+  // A window's exchange with the service, under a network wait, on the socket to the server, with
+  // the extra header that the socket needs and the request's key.
+  static void RunDirectExchange(char const* address, DirectRequestKey const& key,
+                                std::function<void(PSocket& socket, char const* extraHeader)> const& exchange);
   // Uncompresses a compressed body, takes it as the answer text and throws HTTPexception for
   // any status but "200 OK", read from the status line.
   static void InterpretResponse(char const* header, Buffer& body, XString& answer);
