@@ -390,7 +390,6 @@ struct DemoWorkflowCentre::State
   std::string fileProject(xcptref<WorkflowProject> const& project, uint32_t id, std::string const& primary)
   {
     std::string const name = project->getProjectName().getConst();
-    startedProjects[id] = standin::exportText(xcptref<SmartObject>(project));
     std::pair<std::string, std::string> const names = contactNames && !primary.empty() ? contactNames(primary)
                                                                                        : std::pair<std::string, std::string>();
     xcptref<SmartObject> const summary = modify(projects)->getBundledChildWithNameNoFail(std::to_string(id).c_str());
@@ -421,17 +420,20 @@ struct DemoWorkflowCentre::State
       if (first.empty())
         first = WorkflowTask::GetTaskID(taskID).getConst();
     }
+    // With the member as the sender of his tasks.
+    startedProjects[id] = standin::exportText(xcptref<SmartObject>(project));
     return first;
   }
 
   // The member's task of a project started or added to here joins the inbox, sent by the member
-  // (in the caller's transaction, under the lock); "getTask" answers it as it was sent. Its
-  // identifier.
+  // (in the caller's transaction, under the lock); "getTask" answers it as it was sent, with the
+  // member as its sender. Its identifier.
   uint32_t fileMembersTask(xcptref<WorkflowTask> const& task, uint32_t projectID, std::string const& projectName,
                               std::pair<std::string, std::string> const& primary)
   {
     uint32_t const taskID = nextTask++;
     std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
+    modify(task)->setValue(WorkflowTask::kAssignerFullName, kMembersFullName);
     startedTasks[taskID] = standin::exportText(xcptref<SmartObject>(task));
     xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
     {

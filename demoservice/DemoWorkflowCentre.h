@@ -21,7 +21,8 @@
 // assignment projects among them; "addProject", or "addProjects" with a project per primary contact)
 // joins the department's projects, under the project it names as its parent ("SubProjectOf"), with
 // the primary's name; its tasks for the member join the member's inbox, and the member is told of
-// both lists. "getProject" and "getTask" answer them as they were sent.
+// both lists. "getProject" and "getTask" answer them as they were sent, the member named as the
+// sender of his tasks.
 //
 // The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
 // task each, which the resource manager shows.

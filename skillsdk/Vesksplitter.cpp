@@ -60,6 +60,10 @@ void Vesksplitter::SaveSplitterSettings(QSplitter* s)
   QList<int> const sizes = s->sizes();
   if (sizes.size() < 2)
     return;
+  // No pane with a size: the splitter was never laid out (its tab was not opened in this run), and
+  // what is stored stays.
+  if (std::all_of(sizes.begin(), sizes.end(), [](int size) { return size == 0; }))
+    return;
   SmartManager& db = SkillSetManager::GetDB();
   SmartPath const path = GetSplitterSettingsPath(s);
   SmartTransaction saving(db);

@@ -17,6 +17,7 @@ public:
   // The stored sizes, else size1 and size2 unless one of them is -1. A splitter with fewer
   // than two panes is left as it is; further panes keep their sizes.
   static void LoadSplitterSettings(QSplitter* s, int size1, int size2);
-  // Stores the first two panes' sizes; a splitter with fewer than two panes stores nothing.
+  // Stores the first two panes' sizes; a splitter with fewer than two panes, or one never laid
+  // out (no pane has a size), stores nothing.
   static void SaveSplitterSettings(QSplitter* s);
 };

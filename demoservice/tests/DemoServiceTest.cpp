@@ -801,7 +801,18 @@ TEST_F(DemoServiceTest, TheMembersOwnNewTaskStartsAProjectOrJoinsTheChosenOneAnd
   EXPECT_EQ(inbox.find("Nowhere"), std::string::npos);
   std::string const projects = ask("&function=getProjectSummaries&department=Estates&prjStatus=Active");
   EXPECT_NE(projects.find("ProjectName Call the Harper executor"), std::string::npos) << projects;
-  EXPECT_NE(ask("&function=getProject&id=1202").find("Ask for the deed"), std::string::npos);
+  // The project's details name the member as the new task's sender, as the inbox does.
+  xcptref<SmartObject> const joined = standin::importText(ask("&function=getProject&id=1202"));
+  ASSERT_TRUE(joined && joined->isDerivedFrom(WorkflowProject::GetType()));
+  std::string sender = "(not among the project's tasks)";
+  xcptref<SmartObject> const tasks = joined->getChildWithName(WorkflowProject::kTasks);
+  for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+    xcptref<SmartObject> const each = it.next(nullptr);
+    if (xcptref<WorkflowTask>(each)->getTaskName() == "Ask for the deed")
+      sender = each->getXString(WorkflowTask::kAssignerFullName, "").getConst();
+  }
+  EXPECT_EQ(sender, "Member, Demo");
+  modify(joined)->shatter();
 }
 
 // The details dialog asks for the whole project of a summary.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace
@@ -194,4 +195,43 @@ TEST_F(PositionerTest, SplitterSizesAreKeptUnderTheSplittersName)
   QSplitter* const single = splitter("mSingle", 1, again);
   Vesksplitter::SaveSplitterSettings(single);
   EXPECT_TRUE(session.getObject(Vesksplitter::GetSplitterSettingsPath(single)).isNull());
+}
+
+// A splitter on a tab that the member did not open in a run was never laid out: it keeps what was
+// stored before (its own sizes when nothing was), and shows both panes when he opens the tab in a
+// later run.
+TEST_F(PositionerTest, ASplitterOnATabNotOpenedKeepsItsStoredSizes)
+{
+  rememberMember();
+  // A run of the window: the sizes the splitter shows with, once the tab is open.
+  auto run = [&](bool openTheTab, char const* picture) {
+    QTabWidget tabs;
+    tabs.resize(600, 200);
+    tabs.addTab(new QLabel(QStringLiteral("Inbox")), QStringLiteral("Inbox"));
+    auto* const page = new QWidget();
+    tabs.addTab(page, QStringLiteral("Projects"));
+    // Laid out by the page, as a form lays it out.
+    auto* const panes = new QSplitter(Qt::Horizontal, page);
+    panes->setObjectName(QStringLiteral("mProjectsSplitter"));
+    panes->addWidget(new QLabel(QStringLiteral("Departments")));
+    panes->addWidget(new QLabel(QStringLiteral("Projects")));
+    (new QVBoxLayout(page))->addWidget(panes);
+    Vesksplitter::LoadSplitterSettings(panes, -1, -1);
+    tabs.show();
+    if (openTheTab)
+      tabs.setCurrentWidget(page);
+    QApplication::processEvents();
+    QList<int> const shown = panes->sizes();
+    Vesksplitter::SaveSplitterSettings(panes);
+    // The picture lays out the hidden tab too: it is taken once the sizes are saved.
+    saveScreenshot(tabs, picture);
+    return shown;
+  };
+  run(false, "first-run-tab-not-opened");
+  QList<int> const opened = run(true, "tab-opened");
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_GT(opened[0], 0);
+  EXPECT_GT(opened[1], 0);
+  run(false, "tab-not-opened");
+  EXPECT_EQ(run(true, "tab-opened-again"), opened);
 }

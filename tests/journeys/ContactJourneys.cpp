@@ -1,7 +1,9 @@
 // The contact manager's journeys: a contact's phone number changed in its window is in the list, in
-// the window opened again, and at the service; the contact window's form fits the window it opens
-// in; an address book's CSV file is imported with each column in its field; one synchronisation
-// with the practice database brings its clients into the list.
+// the window opened again, and at the service; a new contact made in the contact window is listed
+// and at the service, and there again once the program and the service have started again; the
+// contact window's form fits the window it opens in; an address book's CSV file is imported with
+// each column in its field, and its contacts stay; one synchronisation with the practice database
+// brings its clients into the list.
 #include "tests/journeys/support/Journey.h"
 
 #include "plugins/clientsync/testsupport/PracticeDatabase.h"
@@ -84,6 +86,24 @@ protected:
     return contacts;
   }
 
+  // Waits until the list shows a row of each text.
+  void waitForListed(QAbstractItemView& contacts, QStringList const& texts)
+  {
+    for (QString const& text : texts)
+      row(contacts, text);
+  }
+
+  // The program started again as the member left it: the list shows each text.
+  void startAgainAndSeeListed(QStringList const& texts)
+  {
+    runProgram(
+      [&](QMainWindow& main) {
+        waitForListed(contactList(main), texts);
+        step("listed-after-the-restart");
+      },
+      {"-m", kMember, "-p", kPassword});
+  }
+
   // The chooser of the import plug-ins, opened from the contact manager's menu.
   QWidget& importChooser(QMainWindow& main)
   {
@@ -123,6 +143,41 @@ TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
   });
 }
 
+TEST_F(ContactJourney, ANewContactIsListedAndAtTheServiceAndAfterARestart)
+{
+  ASSERT_EQ(askService(addedContact(1)).find("Keller"), std::string::npos);
+  std::string made;
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    click(QStringLiteral("New"), &main);
+    QWidget& contact = window(QStringLiteral("ContactInformation"));
+    type(named<QLineEdit>(QStringLiteral("mFirstNameLineEdit"), &contact), QStringLiteral("Kira"));
+    type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &contact), QStringLiteral("Keller"));
+    chooseTab(tabsWith(QStringLiteral("Work"), &contact), QStringLiteral("Work"));
+    type(named<QLineEdit>(QStringLiteral("mCompanyNameLineEdit"), &contact), QStringLiteral("Keller Surveys"));
+    type(named<QLineEdit>(QStringLiteral("mWorkPhoneLineEdit"), &contact), QStringLiteral("555-0177"));
+    step("new-contact");
+    click(QStringLiteral("OK"), &contact);
+    waitUntilClosed(contact, "the contact window");
+    waitForListed(contacts, {QStringLiteral("Keller"), QStringLiteral("Keller Surveys")});
+    step("listed");
+    waitFor([&] { return (made = askService(addedContact(1))).find("LastName Keller") != std::string::npos; },
+            "the new contact at the service");
+  });
+  for (char const* value : {"FirstName Kira", "CompanyName Keller Surveys", "WorkPhoneNumber 555-0177"})
+    EXPECT_NE(made.find(value), std::string::npos) << value << " in\n" << made;
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(addedContact(1)), made);
+  EXPECT_TRUE(runAfterARestart("TheNewContactIsListedAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(ContactJourney, DISABLED_TheNewContactIsListedAfterARestart)
+{
+  startAgainAndSeeListed({QStringLiteral("Keller"), QStringLiteral("Keller Surveys")});
+}
+
 TEST_F(ContactJourney, TheContactWindowsFormFitsTheWindowItOpensWith)
 {
   runProgram([&](QMainWindow& main) {
@@ -159,6 +214,7 @@ TEST_F(ContactJourney, AnAddressBooksCsvIsImportedWithEachColumnInItsFieldAndLis
   TestFolder::writeFile(file, "First Name,Last Name,Company,E-mail Address,Business Phone,City\n"
                               "Nora,Quill,Quill & Co,nora@quill.example,555-0142,Shelbyville\n"
                               "Otto,Reyes,Reyes Bakery,otto@reyes.example,555-0143,Ogdenville\n");
+  std::string nora;
   runProgram([&](QMainWindow& main) {
     QAbstractItemView& contacts = contactList(main);
     QWidget& chooser = importChooser(main);
@@ -186,7 +242,7 @@ TEST_F(ContactJourney, AnAddressBooksCsvIsImportedWithEachColumnInItsFieldAndLis
     row(contacts, QStringLiteral("Reyes"));
     step("listed");
     EXPECT_EQ(contacts.model()->index(quill.row(), 0).data().toString(), QStringLiteral("Nora"));
-    std::string const nora = askService(addedContact(1));
+    nora = askService(addedContact(1));
     for (char const* value : {"FirstName Nora", "LastName Quill", "CompanyName Quill & Co", "WorkEmail nora@quill.example",
                               "WorkPhoneNumber 555-0142", "City Shelbyville"})
       EXPECT_NE(nora.find(value), std::string::npos) << value << " in\n" << nora;
@@ -196,6 +252,19 @@ TEST_F(ContactJourney, AnAddressBooksCsvIsImportedWithEachColumnInItsFieldAndLis
     click(QStringLiteral("Close"), &import);
     waitUntilClosed(import, "the import window");
   });
+
+  std::string const otto = askService(addedContact(2));
+  EXPECT_NE(otto.find("CompanyName Reyes Bakery"), std::string::npos) << otto;
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(addedContact(1)), nora);
+  EXPECT_EQ(askService(addedContact(2)), otto);
+  EXPECT_TRUE(runAfterARestart("TheImportedContactsAreListedAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(ContactJourney, DISABLED_TheImportedContactsAreListedAfterARestart)
+{
+  startAgainAndSeeListed({QStringLiteral("Quill & Co"), QStringLiteral("Reyes Bakery")});
 }
 
 TEST_F(ContactJourney, OneSynchronisationBringsThePracticeDatabasesClientsIntoTheListAndTellsItInTheLog)

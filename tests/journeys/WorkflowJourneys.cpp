@@ -1,5 +1,6 @@
 // The workflow's journeys: the group's task claimed in the Group Inbox comes to the member's Inbox;
-// a new task for the member himself reaches his Inbox; a project's list row and its details agree,
+// a new task for the member himself reaches his Inbox and its project, and is in both once the
+// program and the service have started again; a project's list row and its details agree,
 // and its task table names each task's sender and assignee as the Inbox does.
 #include "tests/journeys/support/Journey.h"
 
@@ -20,6 +21,8 @@ std::string const kGroupsTasks =
   "/serverComm?expert=DadavediVurara&function=getAvailableTaskSummaries&department=Estates&group=Probate";
 std::string const kMembersTasks = "/serverComm?expert=DadavediVurara&function=getAssignedTaskSummaries";
 std::string const kTheGroupsTask = "TaskName Value the Lowell property";
+// The member's estate project, with its tasks.
+std::string const kHarperEstate = "/serverComm?expert=DadavediVurara&function=getProject&id=1201";
 
 // The text of the row's cell under the column of that title.
 QString cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle)
@@ -90,6 +93,40 @@ TEST_F(Journey, ANewTaskForTheMemberHimselfIsInHisInbox)
     waitFor([&] { return askService(kMembersTasks).find(newTask) != std::string::npos; },
             "the new task among the member's at the service");
   });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kMembersTasks).find(newTask), std::string::npos);
+  EXPECT_NE(askService(kHarperEstate).find(newTask), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheNewTaskIsInTheInboxAndItsProjectAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(Journey, DISABLED_TheNewTaskIsInTheInboxAndItsProjectAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
+      QTabWidget& inboxes = tabsWith(QStringLiteral("Inbox"), &main);
+      chooseTab(inboxes, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(QStringLiteral("Call the Harper executor"), inboxes.currentWidget());
+      QModelIndex const kept = row(inbox, QStringLiteral("Call the Harper executor"));
+      step("in-the-inbox-after-the-restart");
+      EXPECT_EQ(cellOf(inbox, kept, QStringLiteral("Project")), QStringLiteral("Harper estate"));
+
+      chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
+      doubleClickRow(listWith(QStringLiteral("Harper estate"), &main), QStringLiteral("Harper estate"));
+      QWidget& project = window(QStringLiteral("Harper estate"));
+      QAbstractItemView& tasks = listWith(QStringLiteral("Call the Harper executor"), &project);
+      QModelIndex const task = row(tasks, QStringLiteral("Call the Harper executor"));
+      step("in-its-project-after-the-restart");
+      // Sent by the member himself, as the Inbox says.
+      EXPECT_EQ(cellOf(tasks, task, QStringLiteral("From")).toStdString(), cellOf(inbox, kept, QStringLiteral("From")).toStdString());
+      EXPECT_EQ(cellOf(tasks, task, QStringLiteral("From")).toStdString(), "Member, Demo");
+      EXPECT_EQ(cellOf(tasks, task, QStringLiteral("Responsibility")), QStringLiteral("Member, Demo"));
+      click(QStringLiteral("Cancel"), &project);
+      waitUntilClosed(project, "the project's details");
+    },
+    {"-m", kMember, "-p", kPassword});
 }
 
 TEST_F(Journey, AProjectsListRowAndItsDetailsAgreeAndItsTasksNameSenderAndAssignee)
