@@ -112,10 +112,18 @@ bool allThere(int items)
         "Document " + std::to_string(last + 3) + ".txt");
   check("contact", ask("ContactCentre", "&function=searchContacts&query=Contact" + std::to_string(last + 5)),
         "Contact" + std::to_string(last + 5));
-  std::string const inbox = ask("DadavediVurara", "&function=getAssignedTaskSummaries");
-  check("task", inbox, "Task " + std::to_string(last + 7));
-  check("event", ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"),
-        "Event " + std::to_string(last + 8));
+  // A bundle of many items comes in steps of a full transfer: the item is in one of them.
+  auto inSteps = [](char const* expert, std::string const& query, std::string const& name, char const* kind) {
+    for (int step = 0;; ++step) {
+      std::string const answer = ask(expert, query + "&lastRevision=&step=" + std::to_string(step));
+      if (answer.find(name) != std::string::npos || answer.find(kind) == std::string::npos)
+        return answer;
+    }
+  };
+  std::string const task = "Task " + std::to_string(last + 7);
+  check("task", inSteps("DadavediVurara", "&function=getAssignedTaskSummaries", task, "Task "), task);
+  std::string const event = "Event " + std::to_string(last + 8);
+  check("event", inSteps("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo", event, "Event "), event);
   return there;
 }
 } // namespace
