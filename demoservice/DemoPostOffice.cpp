@@ -215,8 +215,7 @@ struct DemoPostOffice::State
       modify(Buddy::GetBuddyList(db, member.c_str()))->addChild(kRequester.name, xcptref<Buddy>(new Buddy(record)));
     }
     queueFor(member, exportOf(new BuddyUpdateMessage(), member.c_str(), member.c_str(), "buddies", ""));
-    queueFor(member,
-             exportOf(new UpdateBuddyRequestsMessage(), member.c_str(), member.c_str(), "requests", ""));
+    queueFor(member, exportOf(new UpdateBuddyRequestsMessage(), member.c_str(), member.c_str(), "requests", ""));
     return page("Buddy Requests", std::string("<p>You ") + (accepted ? "accepted" : "refused") + " the request of " +
                                     kRequester.firstName + " " + kRequester.lastName + ".</p>\n");
   }
@@ -281,7 +280,7 @@ struct DemoPostOffice::State
     if (!startsWith(subject, "Re:"))
       subject = "Re: " + subject;
     queueFor(sender, exportOf(new Message(), kAnn, sender.c_str(), subject.c_str(),
-                                       "Thank you for your message. I'll get back to you soon.\nAnn"));
+                              "Thank you for your message. I'll get back to you soon.\nAnn"));
     return answer;
   }
 
