@@ -1,10 +1,11 @@
-// VeskDemoRestartTime [items [state file]]: how long the demonstration service takes to be ready again with a
-// state of many kept items (10,000 by default). It makes the items as the member's program does,
-// over HTTP on 127.0.0.1, in a state file of a new temporary folder: folders and documents of his
-// digital file, contacts, tasks of his own, events of his calendar and mails. It ends the service,
-// starts it again on the same file and prints the time from the start until the port has answered
-// a first request whole, and then whether each item is there. Given a state file that exists, it
-// starts on that file (made by an earlier run with the same number of items) and keeps it.
+// VeskDemoRestartTime [items [state file]]: how long the demonstration service takes to be ready
+// again with a state of many kept items (10,000 by default). It makes the items as the member's
+// program does, over HTTP on 127.0.0.1, in a state file of a new temporary folder: folders and
+// documents of his digital file, contacts, tasks of his own, events of his calendar and mails. It
+// ends the service, starts it again on the same file and prints the time from the start until the
+// port has answered a first request whole, and then whether each item is there. Given a state file
+// that exists, it starts on that file (made by an earlier run with the same number of items) and
+// keeps it.
 #include "demoservice/DemoService.h"
 #include "demoservice/tests/PlainConnection.h"
 
@@ -134,7 +135,7 @@ int main(int argc, char** argv)
   char const* const temporary = std::getenv("TMPDIR");
   std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/VeskDemoRestartTime-XXXXXX";
   if (items < 10 || !mkdtemp(pattern.data())) {
-    std::fprintf(stderr, "Usage: VeskDemoRestartTime [items, at least 10]\n");
+    std::fprintf(stderr, "Usage: VeskDemoRestartTime [items, at least 10 [state file]]\n");
     return 2;
   }
   std::string const file = argc > 2 ? argv[2] : pattern + "/service-state.db";
@@ -144,16 +145,17 @@ int main(int argc, char** argv)
     using Clock = std::chrono::steady_clock;
     auto const making = Clock::now();
     if (!made) {
-      DemoService service(0, file);
-      plainconnection::open(service.port());
-      for (int n = 0; n < items; ++n)
-        makeItem(n);
-      plainconnection::close();
-    }
-    if (!made)
+      {
+        DemoService service(0, file);
+        plainconnection::open(service.port());
+        for (int n = 0; n < items; ++n)
+          makeItem(n);
+        plainconnection::close();
+      }
       std::printf("%d items made in %.1f s; state file %.1f MB\n", items,
-                std::chrono::duration<double>(Clock::now() - making).count(),
-                double(std::filesystem::file_size(file)) / 1e6);
+                  std::chrono::duration<double>(Clock::now() - making).count(),
+                  double(std::filesystem::file_size(file)) / 1e6);
+    }
     auto const starting = Clock::now();
     DemoService service(0, file);
     plainconnection::open(service.port());
