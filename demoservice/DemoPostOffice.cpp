@@ -15,6 +15,7 @@
 #include "utility/XException.h"
 #include "utility/XString.h"
 
+#include <atomic>
 #include <mutex>
 
 char const* const DemoPostOffice::kWelcomeSubject = "Welcome to the Vesk Messenger";
@@ -113,11 +114,20 @@ struct DemoPostOffice::State
   std::mutex requestLock;
   bool welcomed = false;
   bool requestPending = true;
+  // While the service carries its kept requests out again, the member's queue is to be replaced
+  // by the kept one: nothing is queued for him meanwhile.
+  std::atomic<bool> replaying{false};
 
   State(std::string const& program, std::string const& memberName) : member(memberName), storage(program)
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
+  }
+
+  void queueFor(std::string const& to, std::string const& exportText)
+  {
+    if (!(replaying && to == member))
+      postOffice->queue(to, exportText);
   }
 
   void makeMember(char const* name, char const* first, char const* last)
@@ -163,7 +173,7 @@ struct DemoPostOffice::State
     }
     if (welcome)
       for (DemoMessage const& message : kMessagesFromAnn)
-        postOffice->queue(member, exportOf(new Message(), kAnn, member.c_str(), message.subject, message.body));
+        queueFor(member, exportOf(new Message(), kAnn, member.c_str(), message.subject, message.body));
     return Answer::text(pending ? "1" : "0");
   }
 
@@ -204,9 +214,8 @@ struct DemoPostOffice::State
       xcptref<BuddyStatus> const record(BuddyStatus::GetFor(db, kRequester.name));
       modify(Buddy::GetBuddyList(db, member.c_str()))->addChild(kRequester.name, xcptref<Buddy>(new Buddy(record)));
     }
-    postOffice->queue(member, exportOf(new BuddyUpdateMessage(), member.c_str(), member.c_str(), "buddies", ""));
-    postOffice->queue(member,
-                      exportOf(new UpdateBuddyRequestsMessage(), member.c_str(), member.c_str(), "requests", ""));
+    queueFor(member, exportOf(new BuddyUpdateMessage(), member.c_str(), member.c_str(), "buddies", ""));
+    queueFor(member, exportOf(new UpdateBuddyRequestsMessage(), member.c_str(), member.c_str(), "requests", ""));
     return page("Buddy Requests", std::string("<p>You ") + (accepted ? "accepted" : "refused") + " the request of " +
                                     kRequester.firstName + " " + kRequester.lastName + ".</p>\n");
   }
@@ -263,15 +272,15 @@ struct DemoPostOffice::State
       return answer;
     if (type == Message::kChatStart || type == Message::kChatLine) {
       std::string const line = annsChatLine(type, subject);
-      postOffice->queue(sender, exportOf(new Message(), kAnn, sender.c_str(), line.c_str(), "", Message::kChatLine));
+      queueFor(sender, exportOf(new Message(), kAnn, sender.c_str(), line.c_str(), "", Message::kChatLine));
       return answer;
     }
     if (type == Message::kChatClosed || type == Message::kChatTakenOver)
       return answer;
     if (!startsWith(subject, "Re:"))
       subject = "Re: " + subject;
-    postOffice->queue(sender, exportOf(new Message(), kAnn, sender.c_str(), subject.c_str(),
-                                       "Thank you for your message. I'll get back to you soon.\nAnn"));
+    queueFor(sender, exportOf(new Message(), kAnn, sender.c_str(), subject.c_str(),
+                              "Thank you for your message. I'll get back to you soon.\nAnn"));
     return answer;
   }
 
@@ -372,7 +381,12 @@ std::vector<std::string> DemoPostOffice::boardsOf(std::string const& member) con
 
 void DemoPostOffice::queue(std::string const& member, std::string const& exportText)
 {
-  state->postOffice->queue(member, exportText);
+  state->queueFor(member, exportText);
+}
+
+void DemoPostOffice::setReplaying(bool replaying)
+{
+  state->replaying = replaying;
 }
 
 void DemoPostOffice::announceBuddies()

@@ -55,6 +55,9 @@ public:
   std::vector<std::string> boardsOf(std::string const& member) const;
   // Queues a message's export for member, as a "putMessage" to him would.
   void queue(std::string const& member, std::string const& exportText);
+  // While the service carries out its kept requests again at its start, nothing is queued for
+  // the member: his queue is replaced by the kept one afterwards (replaceQueue).
+  void setReplaying(bool replaying);
   // Queues a buddy-list update for the member: his messenger fetches his buddies.
   void announceBuddies();
   // The messages waiting for the member, as an export of his queue, and the queue replaced by

@@ -283,8 +283,8 @@ struct DemoService::State
   }
 
   // The members kept, then the requests kept carried out again in their order, at their times,
-  // passwords taken as right; then the messages that were waiting wait again, and the member's
-  // messenger is told to fetch his buddies.
+  // passwords taken as right, queueing nothing for the member; then the messages that were
+  // waiting wait again, and the member's messenger is told to fetch his buddies.
   void restore()
   {
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
@@ -303,6 +303,7 @@ struct DemoService::State
     std::vector<DemoStateFile::Request> requests;
     stateFile->forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
     replaying = true;
+    postOffice->setReplaying(true);
     for (DemoStateFile::Request const& request : requests) {
       replayTime = request.time;
       try {
@@ -312,6 +313,7 @@ struct DemoService::State
       }
     }
     replaying = false;
+    postOffice->setReplaying(false);
     if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
       postOffice->replaceQueue(*waiting);
     postOffice->announceBuddies();

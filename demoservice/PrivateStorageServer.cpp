@@ -111,7 +111,9 @@ bool PrivateStorageServer::startOnFreePort(std::string const& program)
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot start the storage server");
-  std::vector<std::string> arguments{program, config};
+  // The store is made afresh at each start and removed at the end: a commit need not wait for the
+  // disk, which would take most of a restart's time.
+  std::vector<std::string> arguments{program, "--synced-commits=0", config};
   std::vector<char*> argv;
   for (std::string& argument : arguments)
     argv.push_back(argument.data());

@@ -1,6 +1,6 @@
 #include "tests/support/MailStandIn.h"
 
-#include "tests/support/LoopbackServer.h"
+#include "platform/loopback/LoopbackServer.h"
 #include "tests/support/TestCertificates.h"
 #include "utility/Buffer.h"
 

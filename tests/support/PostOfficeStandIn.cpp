@@ -245,9 +245,10 @@ void PostOfficeStandIn::replaceQueue(std::string const& member, std::string cons
     queue->getChildNames(names);
     for (uint32_t i = 0; i < names.getLength(); ++i)
       modify(queue)->deleteChild(names.getAtIndex(i));
+    // One commit for the whole queue, not one a message.
+    for (std::string const& text : messages)
+      state->enqueue(member, text);
   }
-  for (std::string const& text : messages)
-    state->enqueue(member, text);
 }
 
 std::vector<std::string> PostOfficeStandIn::queued(std::string const& member) const

@@ -1,7 +1,7 @@
 #include "tests/support/ServiceStandIn.h"
 
 #include "platform/odb/httpreader.h"
-#include "tests/support/LoopbackServer.h"
+#include "platform/loopback/LoopbackServer.h"
 #include "tests/support/TestCertificates.h"
 #include "utility/Buffer.h"
 #include "utility/Stringer.h"

@@ -6,7 +6,7 @@
 //
 // Settings (--name=value, see server_settings.h) set the server's limits: connections served
 // at once, the time for a greeting, the largest allocation request, the wait of a garbage
-// collection for its clients.
+// collection for its clients, and whether a commit waits until it is on disk.
 //
 // Without a configuration it serves the file beside the program, with the program's name and
 // the extension "cfg". Each storage of the file whose host is this machine is kept in a file

@@ -15,6 +15,9 @@ struct server_settings
   // How long a garbage collection waits for the clients to tell which objects they hold
   // (milliseconds) before it gives up.
   unsigned gc_report_limit_ms = 30000;
+  // 1: a commit is on disk before it is answered; 0: commits are not synced, for storages made
+  // afresh at each start and thrown away at the end, which no crash can leave wanting.
+  unsigned synced_commits = 1;
 
   // Reads one option of the form --name=value; false (with the reason) when the name is unknown
   // or the value is not a number in range.

@@ -182,7 +182,7 @@ void storage_file::drop_commit_statements()
   end_commit.reset();
 }
 
-bool storage_file::open(std::string& error)
+bool storage_file::open(std::string& error, bool synced)
 {
   std::lock_guard<std::mutex> guard_writer(writing);
   std::lock_guard<std::mutex> guard(lock);
@@ -232,7 +232,8 @@ bool storage_file::open(std::string& error)
       execute("ROLLBACK", ignored);
     }
   }
-  opened = opened && execute("COMMIT", error) && load_state(writer, error);
+  opened = opened && execute("COMMIT", error) && load_state(writer, error) &&
+           (synced || execute("PRAGMA synchronous=OFF", error));
   if (!opened) {
     sqlite3_close(writer);
     writer = nullptr;

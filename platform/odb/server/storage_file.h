@@ -52,8 +52,9 @@ public:
   storage_file(storage_file const&) = delete;
   storage_file& operator=(storage_file const&) = delete;
 
-  // Opens or creates the file for reading and writing; false with the reason.
-  bool open(std::string& error);
+  // Opens or creates the file for reading and writing; false with the reason. Unsynced, a commit
+  // is answered before it is on disk (see server_settings::synced_commits).
+  bool open(std::string& error, bool synced);
   // Opens the existing file for reading only; `why` tells why it cannot be written. False with
   // the reason (no such file, not a storage, another storage's file).
   bool open_read_only(std::string const& why, std::string& error);

@@ -149,7 +149,7 @@ bool storage_server::start(database_config const& config, std::string const& con
     auto file = std::make_unique<storage_file>(storage_path(config_path, s.number),
                                                static_cast<uint32_t>(s.number));
     std::string write_error;
-    if (!file->open(write_error)) {
+    if (!file->open(write_error, settings.synced_commits != 0)) {
       std::string read_error;
       if (!file->open_read_only(write_error, read_error)) {
         error = "cannot open " + file->get_path() + ": " + write_error;

@@ -104,4 +104,6 @@ TEST(DatabaseConfigTest, TheServerRefusesAMalformedConfiguration)
   EXPECT_EQ(errors, "Invalid storage entry \"0:localhost\".\n");
 
   EXPECT_EQ(OdbServer::runServer({"--frobnicate"}, errors), 2);
+  EXPECT_EQ(OdbServer::runServer({"--synced-commits=2"}, errors), 2);
+  EXPECT_NE(errors.find("from 0 to 1"), std::string::npos) << errors;
 }

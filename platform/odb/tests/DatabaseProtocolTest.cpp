@@ -200,6 +200,28 @@ TEST(DatabaseProtocolTest, ConnectionsPastTheLimitPushOutThoseThatNeverGreeted)
   EXPECT_EQ(findItem(second, "first")->number, 1);
 }
 
+// A storage that is thrown away at its end is served without syncing its commits: each commit is
+// every client's at once, and whole after the server has stopped.
+TEST(DatabaseProtocolTest, UnsyncedCommitsAreServedAndKeptAcrossAStop)
+{
+  OdbServer server(1, {"--synced-commits=0"});
+  {
+    database writer;
+    ASSERT_NE(writer.open(server.configPath().c_str()), 0);
+    addItem(writer, "unsynced", 7);
+    database reader;
+    ASSERT_NE(reader.open(server.configPath().c_str()), 0);
+    ASSERT_TRUE(findItem(reader, "unsynced"));
+    EXPECT_EQ(findItem(reader, "unsynced")->number, 7);
+  }
+  EXPECT_EQ(server.stop(), 0);
+  server.start({"--synced-commits=0"});
+  database again;
+  ASSERT_NE(again.open(server.configPath().c_str()), 0);
+  ASSERT_TRUE(findItem(again, "unsynced"));
+  EXPECT_EQ(findItem(again, "unsynced")->number, 7);
+}
+
 // An allocation request for more indexes than a request may have is refused to that client; the
 // index space is untouched.
 TEST(DatabaseProtocolTest, AnAllocationPastTheLimitIsRefusedToThatClientAlone)

@@ -6,7 +6,8 @@
 
 struct ssl_st;
 
-// The listening side of the stand-in servers: a socket on 127.0.0.1 (a free port, or the one asked
+// The listening side of our HTTP servers on loopback (the demonstration service and the unit
+// tests' stand-ins of the hosted service and of mail): a socket on 127.0.0.1 (a free port, or the one asked
 // for) whose accepted connections are each served on a thread of their own; the thread of a closed
 // connection is joined when the next one comes, so a long-running server keeps none. SIGPIPE is
 // blocked on those threads, so a client that has gone gives EPIPE instead of ending the process.

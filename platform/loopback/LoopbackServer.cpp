@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackServer.h"
+#include "platform/loopback/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
