@@ -46,25 +46,14 @@ QString QtCalendarEvent::text() const
   return m_label->text();
 }
 
-void QtCalendarEvent::setPaletteBackgroundColor(QColor const& colour)
+void QtCalendarEvent::setColours(QColor const& text, QColor const& back)
 {
-  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_label)})
-  {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-  }
-}
-
-void QtCalendarEvent::setPaletteForegroundColor(QColor const& colour)
-{
-  for (QWidget* widget : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_label)})
-  {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-  }
+  // Set once on the frame, the colours reach the label, which has no palette of its own.
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, text);
+  colours.setColor(QPalette::Window, back);
+  setPalette(colours);
+  m_label->setAutoFillBackground(true);
 }
 
 void QtCalendarEvent::mousePressEvent(QMouseEvent* event)

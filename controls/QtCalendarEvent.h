@@ -19,9 +19,8 @@ public:
   bool hasFolder() const { return m_folder; }
   QLabel* label() const { return m_label; }
 
-  // The colour goes to the frame and to the text label alike.
-  virtual void setPaletteBackgroundColor(QColor const& colour);
-  void setPaletteForegroundColor(QColor const& colour);
+  // The text and background colours of the frame and of its text label alike.
+  void setColours(QColor const& text, QColor const& back);
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -106,8 +106,7 @@ bool QuenbyCalendarNavPanel::shouldEventDisplay(xcptref<TaskSummary> summary)
 
 void QuenbyCalendarNavPanel::dress(QtCalendarEvent* widget, xcptref<TaskSummary> const& summary)
 {
-  widget->setPaletteForegroundColor(mFontColor);
-  widget->setPaletteBackgroundColor(mBackColor);
+  widget->setColours(mFontColor, mBackColor);
   if (auto* const event = dynamic_cast<ZorbelCalendarEvent*>(widget))
     event->setSummary(xcptref<SmartObject>(summary));
 }

@@ -282,7 +282,7 @@ TEST_F(MonthCalendar, EventLabelShowsItsTextAndFolder)
   host.resize(160, 40);
   auto* event = new QtCalendarEvent(&host, 42, true);
   event->setText("9:30am Meeting");
-  event->setPaletteBackgroundColor(QColor(255, 230, 200));
+  event->setColours(QColor(20, 40, 120), QColor(255, 230, 200));
   event->setGeometry(0, 0, 160, 24);
   host.show();
   EXPECT_EQ(event->id(), 42);
@@ -290,6 +290,8 @@ TEST_F(MonthCalendar, EventLabelShowsItsTextAndFolder)
   EXPECT_TRUE(event->label()->font().underline());
   EXPECT_EQ(event->findChildren<QLabel*>().size(), 2);
   EXPECT_EQ(event->label()->palette().color(QPalette::Window), QColor(255, 230, 200));
+  EXPECT_EQ(event->label()->palette().color(QPalette::WindowText), QColor(20, 40, 120));
+  EXPECT_TRUE(event->label()->autoFillBackground());
   saveScreenshot(host, "event-label");
 }
 

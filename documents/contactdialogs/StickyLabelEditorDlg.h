@@ -39,7 +39,7 @@ public:
   static QString GetContactField(QString const& name, xcptref<Contact> contact);
   // The format with each predefined token replaced by the contact's value, in one pass from left
   // to right: inserted values are never read as tokens. A null contact gives the format back.
-  static QString DisplayedText(QString format, xcptref<Contact> contact);
+  static QString DisplayedText(QString const& format, xcptref<Contact> const& contact);
   // The same with the value of each predefined field that occurs given by field (called with the
   // field's name, once per field however often its token occurs).
   static QString DisplayedText(QString const& format, std::function<QString(QString const&)> const& field);

@@ -11,7 +11,12 @@
 #include "utility/XString2XStringMap.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
-#include <QHash>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 QString const StickyLabelEditorDlg::kStickyLabelFormat = QStringLiteral("StickyLabelFormat");
 QString const StickyLabelEditorDlg::kTooltipFormat = QStringLiteral("TooltipFormat");
@@ -78,7 +83,83 @@ QString token(char const* field)
   return StickyLabelEditorDlg::kLeftSeparator + QString::fromLatin1(field) + StickyLabelEditorDlg::kRightSeparator;
 }
 
+// One field of the contact: a computed one from its getter, any other as its attribute.
+QString fieldOf(char const* name, Contact const& contact)
+{
+  static ComputedFieldEntry const computed[] = {
+    {Office::kCompanyName, &Contact::getCompanyName},          {Contact::kOfficeFaxNumber, &Contact::getCompanyFax},
+    {Contact::kWorkPhoneNumber, &Contact::getCompanyPhoneWithExt}, {Contact::kCompanyWebSite, &Contact::getCompanyWebSite},
+    {Contact::kOfficeAddress, &Contact::getOfficeAddress},     {Contact::kHomePhoneNumber, &Contact::getHomePhoneNumber},
+    {Contact::kHomeAddress, &Contact::getHomeAddress},
+  };
+  for (ComputedFieldEntry const& field : computed) {
+    if (std::strcmp(name, field.name) == 0)
+      return text((contact.*field.getter)());
+  }
+  return text(contact.getXString(name));
+}
+
 XString2XStringMap MpredefinedFields(127);
+
+// The table's name for the text between two separators, or null when it names no predefined field.
+char const* knownField(XString2XStringMap const& fields, QStringView name)
+{
+  // Every predefined name is short and plain ASCII; anything else (a NUL included, which would
+  // cut the name short and make a token of its beginning) is no token.
+  char key[32];
+  if (name.isEmpty() || name.size() >= qsizetype(sizeof key))
+    return nullptr;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char16_t const c = name[i].unicode();
+    if (c == 0 || c > 0x7f)
+      return nullptr;
+    key[i] = char(c);
+  }
+  key[name.size()] = '\0';
+  return fields.lookup(key);
+}
+
+// The format with each predefined token replaced by field(name), each field read once however
+// often its token occurs.
+template <class Field>
+QString expanded(QString const& format, Field const& field)
+{
+  QString const& left = StickyLabelEditorDlg::kLeftSeparator;
+  QString const& right = StickyLabelEditorDlg::kRightSeparator;
+  XString2XStringMap const& fields = StickyLabelEditorDlg::GetPredefinedFields();
+  // The values read so far, by the table's own name (one pointer per field).
+  QVarLengthArray<std::pair<char const*, QString>, std::size(kPredefinedFields)> values;
+  QString shown;
+  shown.reserve(format.size());
+  qsizetype at = 0;
+  while (at < format.size()) {
+    qsizetype const open = format.indexOf(left, at);
+    if (open < 0)
+      break;
+    shown += QStringView(format).mid(at, open - at);
+    qsizetype const close = format.indexOf(right, open + left.size());
+    if (close < 0) {
+      at = open;
+      break;
+    }
+    char const* const known =
+      knownField(fields, QStringView(format).mid(open + left.size(), close - open - left.size()));
+    if (!known) {
+      // Not a token: its "#" is text, and the next "#" may open one.
+      shown += left;
+      at = open + left.size();
+      continue;
+    }
+    auto cached =
+      std::find_if(values.begin(), values.end(), [known](auto const& value) { return value.first == known; });
+    if (cached == values.end())
+      cached = values.emplace(values.end(), known, field(known));
+    shown += cached->second;
+    at = close + right.size();
+  }
+  shown += QStringView(format).mid(at);
+  return shown;
+}
 
 } // namespace
 
@@ -99,64 +180,24 @@ void StickyLabelEditorDlg::FillFieldDescriptions(QMap<QString, QString>& fields)
 
 QString StickyLabelEditorDlg::GetContactField(QString const& name, xcptref<Contact> contact)
 {
-  static ComputedFieldEntry const computed[] = {
-    {Office::kCompanyName, &Contact::getCompanyName},          {Contact::kOfficeFaxNumber, &Contact::getCompanyFax},
-    {Contact::kWorkPhoneNumber, &Contact::getCompanyPhoneWithExt}, {Contact::kCompanyWebSite, &Contact::getCompanyWebSite},
-    {Contact::kOfficeAddress, &Contact::getOfficeAddress},     {Contact::kHomePhoneNumber, &Contact::getHomePhoneNumber},
-    {Contact::kHomeAddress, &Contact::getHomeAddress},
-  };
-  for (ComputedFieldEntry const& field : computed) {
-    if (name == QLatin1String(field.name)) {
-      xcptref<Contact>::ReadAccess const read(contact);
-      return text((read.get()->*field.getter)());
-    }
-  }
-  return text(contact->getXString(name.toUtf8().constData()));
+  xcptref<Contact>::ReadAccess const read(contact);
+  return fieldOf(name.toUtf8().constData(), *read);
 }
 
-QString StickyLabelEditorDlg::DisplayedText(QString format, xcptref<Contact> contact)
+QString StickyLabelEditorDlg::DisplayedText(QString const& format, xcptref<Contact> const& contact)
 {
   if (contact.isNull())
     return format;
-  return DisplayedText(format, [&contact](QString const& name) { return GetContactField(name, contact); });
+  // One access for the whole text: the contact's own values are read without an access each, and
+  // its office's and home's within the same transaction.
+  xcptref<Contact>::ReadAccess const read(contact);
+  Contact const& shown = *read;
+  return expanded(format, [&shown](char const* name) { return fieldOf(name, shown); });
 }
 
 QString StickyLabelEditorDlg::DisplayedText(QString const& format, std::function<QString(QString const&)> const& field)
 {
-  XString2XStringMap const& fields = GetPredefinedFields();
-  // Each field is read once however often its token occurs.
-  QHash<QString, QString> values;
-  QString shown;
-  shown.reserve(format.size());
-  qsizetype at = 0;
-  while (at < format.size()) {
-    qsizetype const open = format.indexOf(kLeftSeparator, at);
-    if (open < 0)
-      break;
-    shown += QStringView(format).mid(at, open - at);
-    qsizetype const close = format.indexOf(kRightSeparator, open + kLeftSeparator.size());
-    if (close < 0) {
-      at = open;
-      break;
-    }
-    QString const name = format.mid(open + kLeftSeparator.size(), close - open - kLeftSeparator.size());
-    QByteArray const key = name.toUtf8();
-    // A NUL would cut the name short and make a token of its beginning.
-    char const* const known = name.isEmpty() || key.contains('\0') ? nullptr : fields.lookup(key.constData());
-    if (!known) {
-      // Not a token: its "#" is text, and the next "#" may open one.
-      shown += kLeftSeparator;
-      at = open + kLeftSeparator.size();
-      continue;
-    }
-    auto cached = values.constFind(name);
-    if (cached == values.constEnd())
-      cached = values.insert(name, field(QString::fromUtf8(known)));
-    shown += *cached;
-    at = close + kRightSeparator.size();
-  }
-  shown += QStringView(format).mid(at);
-  return shown;
+  return expanded(format, [&field](char const* name) { return field(QString::fromUtf8(name)); });
 }
 
 QString StickyLabelEditorDlg::GetOption(QString const& name, bool useDefault)

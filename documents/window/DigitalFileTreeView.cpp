@@ -163,9 +163,11 @@ QString DigitalFileTreeView::getOldCurrentPath() const
 
 void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, bool readOnly, bool renamable)
 {
-  QString const smartPath = getSmartPath(row);
+  // Its MIME type read once for its path and its rename rule.
+  bool const contactItem = row->isContactItem();
+  QString const smartPath = getSmartPath(row, contactItem);
   row->setPixmap(0, itemIcon(row, smartPath));
-  if (renamable && canBeRenamed(row, smartPath, readOnly))
+  if (renamable && canBeRenamed(row, smartPath, contactItem, readOnly))
     row->setRenameEnabled(0, true);
 }
 
@@ -187,6 +189,9 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
   if (!object)
     return nullptr;
   if (!asRoot) {
+    // The row's reads of its object, of the object's values and of its kind share one transaction
+    // (each read outside one would end a transaction of its own).
+    xcptref<SmartObject>::ReadAccess const reading(object);
     // A new row comes first: unsorted, it goes last, so that the rows show in the order given
     // (the member's own order). A sorted list places its rows itself.
     LegacyListViewItem* const last = sortColumn() < 0 ? lastItem() : nullptr;

@@ -263,8 +263,9 @@ private:
   bool projectSections(QString const& path, QStringList& sections) const;
   bool isPredefinedContactFolderPath(QString const& path) const;
   bool isReadOnlyContactPath(QString const& path) const;
-  // The rules for a row whose smart path is known, so that a fill works it out once a row.
-  bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool readOnly) const;
+  // The rules for a row whose smart path and whether it is a contact item are known, so that a
+  // fill works them out once a row.
+  bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool contactItem, bool readOnly) const;
   QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath) const;
   static bool IsFolderObject(xcptref<SmartObject> const& object);
   // The transfer list of the selected rows (list mode) or of the pressed folder (tree mode);

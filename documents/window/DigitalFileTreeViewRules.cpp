@@ -343,10 +343,14 @@ bool DigitalFileTreeView::isDigitalFolder(DigitalFileListViewItem* row) const
 
 bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, bool readOnly) const
 {
-  return row && canBeRenamed(row, getSmartPath(row), readOnly);
+  if (!row)
+    return false;
+  bool const contactItem = row->isContactItem();
+  return canBeRenamed(row, getSmartPath(row, contactItem), contactItem, readOnly);
 }
 
-bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool readOnly) const
+bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool contactItem,
+                                       bool readOnly) const
 {
   xcptref<SmartObject> const object = objectOf(row);
   if (readOnly || !object)
@@ -355,7 +359,7 @@ bool DigitalFileTreeView::canBeRenamed(DigitalFileListViewItem* row, QString con
     return false;
   if (std::strcmp(object->getType(), DigitalMessage::GetType()) == 0)
     return false;
-  if (isProjectFolder(smartPath) || isFormFolder(smartPath) || row->isContactItem() ||
+  if (isProjectFolder(smartPath) || isFormFolder(smartPath) || contactItem ||
       isPredefinedContactFolderPath(smartPath) || isReadOnlyContactPath(smartPath))
     return false;
   if (isFormItem(smartPath))
