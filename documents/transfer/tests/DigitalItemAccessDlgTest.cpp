@@ -525,9 +525,11 @@ TEST_F(DigitalItemAccessDlgTest, ABaseFolderKeepsItsTreeBelowTheDestination)
                      QString::fromStdString(writeFile("B/sub/deep/x.txt", "x"))};
   std::string const base = files + "/B/";
   DigitalItemAccessDlg::ImportFiles(DigitalFilePath("c1", "Audit", nullptr), chosen, base.c_str());
-  ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", "Audit~sub~deep~x.txt").empty(); }));
+  // The two uploads may reach the store in either order.
+  EXPECT_TRUE(runEventsUntil([&] {
+    return !store.item("c1", "Audit~sub~deep~x.txt").empty() && !store.item("c1", "Audit~top.txt").empty();
+  })) << "a file directly in the base goes to the destination, the other below it";
   EXPECT_TRUE(waitForEmptyOutbox());
-  EXPECT_FALSE(store.item("c1", "Audit~top.txt").empty()) << "a file directly in the base goes to the destination";
   EXPECT_TRUE(store.hasFolder("c1", "Audit~sub")) << "the upload made the folder";
   EXPECT_TRUE(runEventsUntil([] {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
