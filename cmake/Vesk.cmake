@@ -33,6 +33,12 @@ function(vesk_library)
   add_library(${A_NAME} ${A_TYPE} ${A_SOURCES})
   target_include_directories(${A_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${A_NAME} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  # A shared library keeps what it made for the whole process (its single instances, the types it
+  # registered with Qt, what the outside libraries it loads keep): it stays loaded when the module
+  # that brought it in is unloaded. g++'s unique symbols kept most of them so; clang makes none.
+  if(A_TYPE STREQUAL "SHARED")
+    target_link_options(${A_NAME} PRIVATE -Wl,-z,nodelete)
+  endif()
   vesk_warnings(${A_NAME})
   vesk_unity(${A_NAME})
 endfunction()

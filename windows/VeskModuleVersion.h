@@ -81,9 +81,18 @@ private:
 
 static_assert(sizeof(VeskModuleVersionRecord) == 76, "the record's bytes are read from module files");
 
+// clang's AddressSanitizer pads a global with a red zone and aligns it, which would make the section a
+// record and some bytes more; g++ leaves globals of a section of their own as they are.
+#if defined(__clang__)
+#define VESK_MODULE_VERSION_UNPADDED __attribute__((no_sanitize("address")))
+#else
+#define VESK_MODULE_VERSION_UNPADDED
+#endif
+
 #define VESK_MODULE_VERSION(a, b, c, d)                                                                        \
   namespace {                                                                                                  \
-  __attribute__((section(VESK_MODULE_VERSION_SECTION), used)) constexpr VeskModuleVersionRecord                \
+  __attribute__((section(VESK_MODULE_VERSION_SECTION), used)) VESK_MODULE_VERSION_UNPADDED                     \
+  constexpr VeskModuleVersionRecord                                                                            \
     veskModuleVersion = VeskModuleVersionRecord::make(a, b, c, d, __DATE__, __TIME__);                         \
   }                                                                                                            \
   static_assert(true)

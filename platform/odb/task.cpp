@@ -1,6 +1,7 @@
 #include "platform/odb/task.h"
 
 #include "platform/odb/console.h"
+#include "utility/AddressSanitized.h"
 
 #include <pthread.h>
 #include <unistd.h>
@@ -25,11 +26,15 @@ struct task_start
   void* argument;
 };
 
+// AddressSanitizer's frames carry red zones round their locals, and clang's unoptimised ones are half
+// as large again as g++'s: a sized task of the sanitized build gets room for that.
+constexpr size_t kStackFactor = kAddressSanitized ? 3 : 1;
+
 size_t usableStackSize(size_t requested)
 {
   size_t const minimum = static_cast<size_t>(PTHREAD_STACK_MIN);
   size_t const page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-  size_t size = requested < minimum ? minimum : requested;
+  size_t size = requested < minimum ? minimum : requested * kStackFactor;
   return (size + page - 1) / page * page;
 }
 

@@ -1,3 +1,4 @@
+#include "utility/AddressSanitized.h"
 #include "utility/XException.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -74,17 +76,16 @@ TEST(XMemoryException, FailedAllocationThrowsItOnceInstalled)
     ASSERT_NE(handler, nullptr);
     handler();
   };
-  // A real allocation of more than any process can get; AddressSanitizer's allocator stops the program
-  // instead of calling the handler, so the sanitized build only calls it as operator new would.
-#ifndef __SANITIZE_ADDRESS__
+  // A real allocation of more than any process can get. AddressSanitizer's operator new reports a
+  // request it cannot serve and never calls the handler, whatever its options say, so the sanitized
+  // build only calls it as operator new would.
   auto hugeAllocation = [] {
     void* p = ::operator new(size_t(1) << 62);
     ::operator delete(p);
   };
-  std::function<void()> const ways[] = {failedAllocation, hugeAllocation};
-#else
-  std::function<void()> const ways[] = {failedAllocation};
-#endif
+  std::vector<std::function<void()>> ways = {failedAllocation};
+  if (!kAddressSanitized)
+    ways.push_back(hugeAllocation);
   for (auto const& allocate : ways)
   {
     bool caught = false;

@@ -10,6 +10,7 @@
 #include "objects/model/SmartValue.h"
 #include "objects/model/tests/OrvickTestClasses.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
+#include "platform/odb/task.h"
 #include "tests/support/TestFolder.h"
 #include "utility/FileFP.h"
 #include "utility/PInOut.h"
@@ -20,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -493,29 +493,25 @@ TEST(ExportTest, TheDeepestBranchImportsOnAWorkerStack)
     opened += indent + "Children {\n" + indent + " SmartObject x\n";
     closed = indent + "}\n" + closed;
   }
-  std::string const text = exportFile(opened + closed);
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 262144);
   struct Run
   {
-    std::string const* text;
+    std::string text;
     bool imported = false;
-  } run{&text};
-  pthread_t worker;
-  ASSERT_EQ(pthread_create(&worker, &attributes,
-                           [](void* argument) -> void* {
-                             auto* r = static_cast<Run*>(argument);
-                             try {
-                               r->imported = !imported(*r->text).isNull();
-                             } catch (SmartException const&) {
-                             }
-                             return nullptr;
-                           },
-                           &run),
-            0);
-  pthread_join(worker, nullptr);
-  pthread_attr_destroy(&attributes);
+    event done;
+  } run;
+  run.text = exportFile(opened + closed);
+  ASSERT_NE(task::create(
+              [](void* argument) {
+                auto* r = static_cast<Run*>(argument);
+                try {
+                  r->imported = !imported(r->text).isNull();
+                } catch (SmartException const&) {
+                }
+                r->done.signal();
+              },
+              &run, task::pri_normal, 262144),
+            nullptr);
+  run.done.wait();
   EXPECT_TRUE(run.imported);
 }
 

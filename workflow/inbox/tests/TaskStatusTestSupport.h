@@ -47,9 +47,7 @@ protected:
 
   void TearDown() override
   {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->objectName().startsWith("TaskStatusDlg"))
-        delete window;
+    deleteTopLevelWindows<TaskStatusDlgBase>();
     TaskStatusDlg::MstartTime.setToTime0();
     PTime::ClearClockOverride();
     {

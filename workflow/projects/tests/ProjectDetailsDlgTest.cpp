@@ -56,9 +56,7 @@ protected:
 
   void TearDown() override
   {
-    for (QWidget* window : QApplication::topLevelWidgets())
-      if (window->objectName().startsWith(QStringLiteral("ProjectDetails:")))
-        delete window;
+    deleteTopLevelWindows<ProjectDetailsDlg>();
     ProjectsTest::TearDown();
   }
 
