@@ -2,6 +2,8 @@
 // ones only) and acting on them through real mouse and key events.
 #include "tests/journeys/support/Journey.h"
 
+#include "tests/journeys/support/DesktopInput.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -319,4 +321,16 @@ void Journey::press(QKeySequence const& keys, QWidget* window)
   QWidget* const focus = target->focusWidget() ? target->focusWidget() : target;
   QTest::keySequence(focus, keys);
   goOnUnlessStopped();
+}
+
+void Journey::clickThroughTheDesktop(QWidget& widget)
+{
+  DesktopInput::click(widget, widget.rect().center());
+}
+
+void Journey::typeThroughTheDesktop(QWidget& window, QString const& text)
+{
+  window.activateWindow();
+  if (!DesktopInput::type(window, text))
+    stop("the keyboard has no keys for \"" + text.toStdString() + "\"");
 }
