@@ -171,9 +171,9 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
     stopService();
     // The service goes on once the member has seen the program stay alive, or when he gives up.
     std::atomic<bool> seen{false};
-    std::thread goingOn([&] {
+    std::jthread goingOn([&](std::stop_token const& stopped) {
       auto const givingUp = std::chrono::steady_clock::now() + kWaitLimit;
-      while (!seen && std::chrono::steady_clock::now() < givingUp)
+      while (!seen && !stopped.stop_requested() && std::chrono::steady_clock::now() < givingUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       continueService();
     });

@@ -331,6 +331,7 @@ void Journey::clickThroughTheDesktop(QWidget& widget)
 void Journey::typeThroughTheDesktop(QWidget& window, QString const& text)
 {
   window.activateWindow();
+  // Called from a timer: a failure is recorded, and the journey goes on to find the keys missing.
   if (!DesktopInput::type(window, text))
-    stop("the keyboard has no keys for \"" + text.toStdString() + "\"");
+    ADD_FAILURE() << "the keyboard has no keys for \"" << text.toStdString() << "\"";
 }
