@@ -2,7 +2,6 @@
 
 #include "messengerdata/Outbox.h"
 #include "network/ServerComm.h"
-#include "objects/model/SmartObject.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
 #include "session/Message.h"
@@ -39,20 +38,20 @@ MemberHandOver::~MemberHandOver()
 MemberHandOver* MemberHandOver::Start(QString const& member, xcptref<Assignee> assignee)
 {
   auto* const handOver = new MemberHandOver(member);
-  // Watching first: the worker may deliver the message before the name is back.
+  // Watching first: the worker may deliver the message as soon as it is queued; its report is an
+  // event, handled once the message is known here.
   // Callbacks know their objects as XObjects.
   Outbox::Get().addRequestsDoneCB(static_cast<XObject*>(handOver), static_cast<CallBack::Method>(&MemberHandOver::requestsDone));
   try {
-    XString const name = memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee);
-    xcptref<SmartObject> const queued = Outbox::Get().getOutboxRef()->getChildWithName(name.getConst());
-    if (queued && queued->isDerivedFrom(Message::GetType()))
-      handOver->mMessage = xcptref<Message>(queued);
+    handOver->mName =
+      memberSession().transferAllMemberTasksTo(member.toUtf8().constData(), assignee, &handOver->mMessage);
   } catch (...) {
     delete handOver;
     throw;
   }
-  // A pass that ran before the message was known is caught up with here.
-  QCoreApplication::postEvent(handOver, new QEvent(kSentEvent));
+  // No report follows a message that was not queued: its check finishes at once.
+  if (!handOver->mMessage)
+    QCoreApplication::postEvent(handOver, new QEvent(kSentEvent));
   return handOver;
 }
 
@@ -73,12 +72,16 @@ void MemberHandOver::check()
 {
   if (mDone)
     return;
-  // Filed away before it could be followed: its outcome is unknown, so the member stays.
+  // Not queued, so there is no outcome to follow: the member stays.
   if (!mMessage) {
     finish(false, QStringLiteral("The hand-over of the tasks of member '%1' could not be followed, so the member was "
                                  "kept.").arg(mMember));
     return;
   }
+  // Under way, the message is under the worker's lock until the service answers: the report
+  // that follows its turn brings the outcome.
+  if (Outbox::IsInstantiated() && Outbox::Get().isUnderWay(mName.getConst()))
+    return;
   XString const status = mMessage->getSendStatus();
   if (status == Message::kWaitingToBeSent && !mMessage->isOld())
     return;

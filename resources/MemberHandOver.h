@@ -46,8 +46,9 @@ private:
   void finish(bool deleted, QString const& failure);
 
   QString mMember;
-  // The queued hand-over, also once the outbox has filed it away.
+  // The queued hand-over, also once the outbox has filed it away, and its name in the outbox.
   xcptref<Message> mMessage;
+  XString mName;
   // Finished, or the deletion is under way.
   bool mDone = false;
 };

@@ -1,7 +1,8 @@
 // The task transfer dialog over jo's resource cache and outbox: Cancel sends nothing, OK without a
 // choice keeps the dialog open and names what is missing, and OK with a member hands the tasks
 // over and deletes the member only once the outbox has delivered the hand-over; a failed hand-over
-// or deletion keeps the member and is reported.
+// or deletion keeps the member and is reported; a hand-over waits for the outbox's report while
+// its request is under way at the service.
 #include "resources/tests/ResourceTreeTestSupport.h"
 
 #include "resources/MemberHandOver.h"
@@ -19,6 +20,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <memory>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -231,4 +235,81 @@ TEST_F(TransferTasksDlgTest, AReportWhileTheDeletionWaitsDoesNotDeleteTheMemberA
   ASSERT_TRUE(RunEventsUntil([&] { return finished.count() == 1 && watch.reported; }));
   EXPECT_TRUE(finished[0][0].toBool());
   EXPECT_THAT(calls(), ElementsAre("transferAllMemberTasksTo&member=bob", "deleteResource&resource=bob"));
+}
+
+// The outbox's worker holds a hand-over's lock while the resource centre is waited for: a
+// hand-over that hears of an earlier pass meanwhile (bob's hand-over was refused while ann's was
+// queued behind it) passes its own request over and learns its outcome from the next report, so
+// the program never waits for the service through it.
+TEST_F(TransferTasksDlgTest, AHandOverUnderWayAtTheServiceIsLeftToTheOutboxUntilItsReport)
+{
+  fillCache();
+  Outbox::Get().setInternetConnection(true);
+  // Shared with the stand-in's handler, which may outlive a test that failed.
+  struct Held
+  {
+    explicit Held(char const* text) : answer(text) {}
+    std::string const answer;
+    std::atomic<bool> arrived{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> answered{false};
+  };
+  std::map<std::string, std::shared_ptr<Held>> const held{{"bob", std::make_shared<Held>("403 Transfer refused")},
+                                                          {"ann", std::make_shared<Held>("200 OK")}};
+  postOffice.service().on(ResourceCentreAPI::kServerSystem, "transferAllMemberTasksTo",
+                          [this, held](ServiceStandIn::Request const& r) {
+                            {
+                              std::lock_guard<std::mutex> guard(centreLock);
+                              centreCalls.push_back("transferAllMemberTasksTo&member=" + r.param("member"));
+                            }
+                            std::shared_ptr<Held> const transfer = held.at(r.param("member"));
+                            return ServiceStandIn::Answer::held(
+                              [transfer](ServiceStandIn::Hold& hold, ServiceStandIn::Answer& answer) {
+                                transfer->arrived = true;
+                                for (int waits = 0; !transfer->released && waits < 6000 &&
+                                                    hold.stillThere(std::chrono::milliseconds(10));
+                                     ++waits) {
+                                }
+                                transfer->answered = true;
+                                answer = ServiceStandIn::Answer::text(transfer->answer, transfer->answer);
+                              });
+                          });
+  // Waits without running the events, as a program busy elsewhere.
+  auto const waitWithoutEvents = [](std::atomic<bool> const& flag) {
+    for (int waits = 0; !flag && waits < 6000; ++waits)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return flag.load();
+  };
+  auto const handOverFor = [&](char const* member) {
+    TransferTasksDlg& dlg = open(member);
+    chooseMember("Moss, Cal");
+    dlg.mOKPushButton->click();
+    return QPointer<MemberHandOver>(dlg.getHandOver());
+  };
+
+  QPointer<MemberHandOver> const bobs = handOverFor("bob");
+  ASSERT_NE(bobs, nullptr);
+  QSignalSpy bobFinished(bobs.data(), &MemberHandOver::finished);
+  ASSERT_TRUE(waitWithoutEvents(held.at("bob")->arrived));
+  QPointer<MemberHandOver> const anns = handOverFor("ann");
+  ASSERT_NE(anns, nullptr);
+  QSignalSpy annFinished(anns.data(), &MemberHandOver::finished);
+  held.at("bob")->released = true;
+  // The pass that carried out bob's hand-over has reported; the next one waits for ann's.
+  ASSERT_TRUE(waitWithoutEvents(held.at("ann")->arrived));
+
+  // Both hear of the report: bob is kept, ann's hand-over waits on.
+  ASSERT_TRUE(RunEventsUntil([&] { return bobFinished.count() == 1; }));
+  EXPECT_FALSE(bobFinished[0][0].toBool());
+  QApplication::processEvents();
+  EXPECT_FALSE(held.at("ann")->answered);
+  EXPECT_EQ(annFinished.count(), 0);
+
+  held.at("ann")->released = true;
+  ASSERT_TRUE(RunEventsUntil([&] { return annFinished.count() == 1; }));
+  EXPECT_TRUE(annFinished[0][0].toBool());
+  EXPECT_THAT(calls(), ElementsAre("transferAllMemberTasksTo&member=bob", "transferAllMemberTasksTo&member=ann",
+                                   "deleteResource&resource=ann"));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_THAT(asked[0].text, HasSubstr("403 Transfer refused"));
 }

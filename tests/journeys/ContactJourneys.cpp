@@ -1,27 +1,36 @@
 // The contact manager's journeys: a contact's phone number changed in its window is in the list, in
 // the window opened again, and at the service; a new contact made in the contact window is listed
-// and at the service, and there again once the program and the service have started again; the
-// contact window's form fits the window it opens in; an address book's CSV file is imported with
-// each column in its field, and its contacts stay; one synchronisation with the practice database
-// brings its clients into the list.
+// and at the service, and there again once the program and the service have started again; a new
+// contact saved while the service is stopped leaves the program repainting and the member's keys
+// kept, and is saved once when the service goes on; the contact window's form fits the window it
+// opens in; an address book's CSV file is imported with each column in its field, and its contacts
+// stay; one synchronisation with the practice database brings its clients into the list.
 #include "tests/journeys/support/Journey.h"
 
 #include "plugins/clientsync/testsupport/PracticeDatabase.h"
 #include "tests/support/TestFolder.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QImage>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 namespace
 {
@@ -42,6 +51,26 @@ QModelIndex childRow(QModelIndex const& parent, QString const& text)
     if (model->index(row, 0, parent).data().toString() == text)
       return model->index(row, 0, parent);
   return QModelIndex();
+}
+
+// The rows of the view that show text in some column.
+int rowsShowing(QAbstractItemView const& view, QString const& text)
+{
+  QAbstractItemModel const* const model = view.model();
+  int rows = 0;
+  for (int row = 0; row < model->rowCount(); ++row)
+    for (int column = 0; column < model->columnCount(); ++column)
+      if (model->index(row, column).data().toString() == text) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+// What the screen shows in that place.
+QImage onScreen(QRect const& place)
+{
+  return QApplication::primaryScreen()->grabWindow(0, place.x(), place.y(), place.width(), place.height()).toImage();
 }
 
 // The widget's place inside the scroll area's visible part.
@@ -176,6 +205,88 @@ TEST_F(ContactJourney, ANewContactIsListedAndAtTheServiceAndAfterARestart)
 TEST_F(ContactJourney, DISABLED_TheNewContactIsListedAfterARestart)
 {
   startAgainAndSeeListed({QStringLiteral("Keller"), QStringLiteral("Keller Surveys")});
+}
+
+TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAliveAndIsSavedOnce)
+{
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    // The member's cursor waits in the main window's emptied search field.
+    auto& searchFor = named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &main);
+    type(searchFor, QString());
+    press(QKeySequence(Qt::Key_Backspace), &main);
+    click(QStringLiteral("New"), &main);
+    QWidget& contact = window(QStringLiteral("ContactInformation"));
+    type(named<QLineEdit>(QStringLiteral("mFirstNameLineEdit"), &contact), QStringLiteral("Pia"));
+    type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &contact), QStringLiteral("Paused"));
+    step("new-contact");
+    QAbstractButton& ok = button(QStringLiteral("OK"), &contact);
+
+    stopService();
+    // The service goes on once the member has seen the program stay alive, or when he gives up.
+    std::atomic<bool> seen{false};
+    std::jthread goingOn([&](std::stop_token const& stopped) {
+      auto const givingUp = std::chrono::steady_clock::now() + kWaitLimit;
+      while (!seen && !stopped.stop_requested() && std::chrono::steady_clock::now() < givingUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continueService();
+    });
+    // While the save waits: the wait cursor; a window passing over the main window, which paints
+    // again what it covered; OK pressed again; a click into the search field and keys typed.
+    QWidget passing(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    passing.setAutoFillBackground(true);
+    passing.setPalette(QPalette(Qt::magenta));
+    QWidget* const list = contacts.viewport();
+    QRect const covered(list->mapToGlobal(QPoint(10, list->height() - 160)), QSize(200, 150));
+    QImage shownBefore;
+    bool waitCursor = false;
+    bool repainted = false;
+    int stage = 0;
+    QTimer meanwhile;
+    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
+      switch (stage) {
+      case 0:
+        if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+          return;
+        waitCursor = true;
+        shownBefore = onScreen(covered);
+        passing.setGeometry(covered);
+        passing.show();
+        break;
+      case 1:
+        if (onScreen(covered) == shownBefore)
+          return;
+        step("a-window-passes-over-the-main-window");
+        passing.hide();
+        break;
+      case 2:
+        if (onScreen(covered) != shownBefore)
+          return;
+        repainted = true;
+        step("main-window-repainted");
+        clickThroughTheDesktop(ok);
+        clickThroughTheDesktop(searchFor);
+        typeThroughTheDesktop(main, QStringLiteral("zed"));
+        meanwhile.stop();
+        seen = true;
+        break;
+      }
+      ++stage;
+    });
+    meanwhile.start(20);
+    click(ok);
+    goingOn.join();
+    EXPECT_TRUE(waitCursor) << "no wait cursor while the save waited";
+    EXPECT_TRUE(repainted) << "the main window did not repaint while the save waited";
+
+    waitUntilClosed(contact, "the contact window");
+    waitFor([&] { return searchFor.text() == QStringLiteral("zed"); }, "the keys typed meanwhile in the search field");
+    row(contacts, QStringLiteral("Paused"));
+    step("saved-and-listed");
+    EXPECT_EQ(rowsShowing(contacts, QStringLiteral("Paused")), 1);
+    EXPECT_NE(askService(addedContact(1)).find("LastName Paused"), std::string::npos) << askService(addedContact(1));
+    EXPECT_EQ(askService(addedContact(2)).find("LastName"), std::string::npos) << askService(addedContact(2));
+  });
 }
 
 TEST_F(ContactJourney, TheContactWindowsFormFitsTheWindowItOpensWith)

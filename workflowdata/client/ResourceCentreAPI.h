@@ -13,6 +13,7 @@
 #include "session/VeskserverComm.h"
 
 class Assignee;
+class Message;
 class SmartManager;
 class SmartObject;
 class XString;
@@ -65,8 +66,9 @@ public:
 
   // Queues the transfer of every task of member to the assignee `to` in the outbox, as the
   // bulk message "transferAllMemberTasksTo"; the outbox worker sends it later. The message's
-  // name in the outbox, by which its delivery is followed.
-  XString transferAllMemberTasksTo(char const* member, xcptref<Assignee> to);
+  // name in the outbox, and in queued (when given) the message itself, by which its delivery is
+  // followed: read back from the outbox, it could be under the worker's lock already.
+  XString transferAllMemberTasksTo(char const* member, xcptref<Assignee> to, xcptref<Message>* queued = nullptr);
 
 protected:
   void groupToOfficeWide(char const* function, char const* group, char const* fromDepartment);

@@ -10,7 +10,7 @@
 #include "utility/XString.h"
 #include "workflowdata/model/Assignee.h"
 
-XString ResourceCentreAPI::transferAllMemberTasksTo(char const* member, xcptref<Assignee> to)
+XString ResourceCentreAPI::transferAllMemberTasksTo(char const* member, xcptref<Assignee> to, xcptref<Message>* queued)
 {
   XString self;
   copyIdentity(&self, nullptr);
@@ -34,5 +34,8 @@ XString ResourceCentreAPI::transferAllMemberTasksTo(char const* member, xcptref<
     write->setCollection(assignee);
     write->setFunctionAttributes(attributes);
   }
-  return Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  XString const name = Outbox::Get().saveMessageToOutbox(xcptref<Message>(message));
+  if (queued && !name.isEmpty())
+    *queued = xcptref<Message>(message);
+  return name;
 }

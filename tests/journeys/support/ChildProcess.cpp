@@ -128,5 +128,18 @@ int ChildProcess::stop(std::chrono::milliseconds limit)
   if (!running())
     return -1;
   ::kill(pid, SIGTERM);
+  ::kill(pid, SIGCONT);
   return waitForExit(limit);
+}
+
+void ChildProcess::suspend()
+{
+  if (running())
+    ::kill(pid, SIGSTOP);
+}
+
+void ChildProcess::resume()
+{
+  if (running())
+    ::kill(pid, SIGCONT);
 }

@@ -26,8 +26,13 @@ public:
   // Waits at most limit for it to end; its exit status, -1 when it ended by a signal or did not end
   // in time (it is then killed).
   int waitForExit(std::chrono::milliseconds limit);
-  // Sends SIGTERM and waits at most limit; its exit status as waitForExit gives it.
+  // Sends SIGTERM (and SIGCONT, so that a suspended one ends too) and waits at most limit; its
+  // exit status as waitForExit gives it.
   int stop(std::chrono::milliseconds limit);
+  // Stops it where it is (SIGSTOP), as a program that no longer answers, and lets it go on
+  // (SIGCONT, callable from any thread); nothing when it does not run.
+  void suspend();
+  void resume();
   // Whether it runs: started and not yet waited for.
   bool running() const { return pid > 0; }
 

@@ -104,6 +104,16 @@ void Journey::restartService()
   startService();
 }
 
+void Journey::stopService()
+{
+  service.suspend();
+}
+
+void Journey::continueService()
+{
+  service.resume();
+}
+
 void Journey::SetUp()
 {
   // A journey run on by runAfterARestart: the service and the member's folders of the one it goes
@@ -307,7 +317,9 @@ std::string Journey::screenshotFolder() const
 
 void Journey::step(std::string const& name)
 {
-  QApplication::processEvents();
+  // The member's input waiting in the queue stays there: a step taken while the program takes
+  // none leaves it to the program.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   QDir folder(QString::fromStdString(screenshotFolder()));
   folder.mkpath(QStringLiteral("."));
   QString const base = QStringLiteral("%1-%2").arg(++steps, 2, 10, QLatin1Char('0')).arg(fileNameOf(name));

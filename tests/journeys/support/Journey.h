@@ -68,6 +68,10 @@ protected:
   // Ends the service, which must end cleanly, and starts it again (on another port) with what its
   // state file keeps; a program run afterwards uses the new one.
   void restartService();
+  // Stops the service where it is (SIGSTOP): it takes connections and answers nothing, as a
+  // service that hangs, until continueService (SIGCONT; from any thread). Its end lets it go on.
+  void stopService();
+  void continueService();
   // The program runs once per process: the journey TEST_F(<this suite>, DISABLED_<journey>) goes on
   // in a process of its own, with this journey's service and the member's folders, as after a
   // restart of the program. True when it passed.
@@ -130,6 +134,15 @@ protected:
   // Presses the keys in the active window (the main window when none is), to its focus widget, as
   // the keyboard would: shortcuts go through the window's shortcut map.
   void press(QKeySequence const& keys, QWidget* window = nullptr);
+
+  // --- What the user does while the program is busy, from a timer of the steps: the events go
+  // through the X server as the mouse's and the keyboard's do, and wait in the program's queue
+  // until it takes input again; nothing is waited for.
+  // A click at the middle of the widget, also of one that is disabled now.
+  void clickThroughTheDesktop(QWidget& widget);
+  // Makes the window the active one, as the desktop does for a window clicked into, and types
+  // text (lower-case letters, digits, blanks) into its focus widget.
+  void typeThroughTheDesktop(QWidget& window, QString const& text);
 
 private:
   // Makes the window the active one, as the desktop does for a window clicked or typed into.

@@ -2,6 +2,8 @@
 // ones only) and acting on them through real mouse and key events.
 #include "tests/journeys/support/Journey.h"
 
+#include "tests/journeys/support/DesktopInput.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -319,4 +321,17 @@ void Journey::press(QKeySequence const& keys, QWidget* window)
   QWidget* const focus = target->focusWidget() ? target->focusWidget() : target;
   QTest::keySequence(focus, keys);
   goOnUnlessStopped();
+}
+
+void Journey::clickThroughTheDesktop(QWidget& widget)
+{
+  DesktopInput::click(widget, widget.rect().center());
+}
+
+void Journey::typeThroughTheDesktop(QWidget& window, QString const& text)
+{
+  window.activateWindow();
+  // Called from a timer: a failure is recorded, and the journey goes on to find the keys missing.
+  if (!DesktopInput::type(window, text))
+    ADD_FAILURE() << "the keyboard has no keys for \"" << text.toStdString() << "\"";
 }
