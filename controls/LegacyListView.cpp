@@ -3,6 +3,7 @@
 #include "controls/LegacyHeader.h"
 #include "controls/LegacyItemDelegate.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -622,6 +623,17 @@ void LegacyListView::repaintItem(LegacyListViewItem const* item) const
 }
 
 // ---- Selection, current item, open items ----
+
+void LegacyListView::selectionChanged(QItemSelection const& selected, QItemSelection const& deselected)
+{
+  // The regions of the rows need them laid out: rows selected again while a list is filled would lay
+  // every row out once per selected row. The layout repaints the viewport anyway.
+  if (m_layoutPending && !QAccessible::isActive()) {
+    viewport()->update();
+    return;
+  }
+  QTreeWidget::selectionChanged(selected, deselected);
+}
 
 void LegacyListView::setSelectionMode(SelectionMode mode)
 {

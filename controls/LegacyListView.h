@@ -234,6 +234,8 @@ protected:
   void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // While a layout is pending, the whole viewport: the selection's rows would be laid out first.
+  void selectionChanged(QItemSelection const& selected, QItemSelection const& deselected) override;
   void drawBranches(QPainter* painter, QRect const& rect, QModelIndex const& index) const override;
   void scrollContentsBy(int dx, int dy) override;
   void startDrag(Qt::DropActions supportedActions) override;

@@ -431,8 +431,11 @@ void LegacyListViewItem::setPixmap(int column, QPixmap const& pixmap)
 {
   if (column < 0)
     return;
-  while (m_pixmaps.size() <= column)
-    m_pixmaps.append(QPixmap());
+  if (m_pixmaps.size() <= column) {
+    LegacyListView* const view = listView();
+    m_pixmaps.reserve(qMax(column + 1, view ? view->columns() : 0));
+    m_pixmaps.resize(column + 1);
+  }
   bool const resized = m_pixmaps.at(column).size() != pixmap.size();
   m_pixmaps[column] = pixmap;
   if (resized)

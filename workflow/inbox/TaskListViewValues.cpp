@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace
@@ -216,7 +218,16 @@ QPixmap TaskListView::MarkedStatusIcon(uint8_t stored, WorkflowTask::Status stat
 
 QString TaskListView::PriorityIconName(char const* priorityText)
 {
-  return QStringLiteral("priority") + QString::fromUtf8(priorityText) + QStringLiteral(".png");
+  // Every row shows one of a few levels: each level's name is made once.
+  static auto* const names = new std::map<std::string, QString, std::less<>>;
+  std::string_view const level(priorityText ? priorityText : "");
+  auto found = names->find(level);
+  if (found == names->end()) {
+    QString const name = QStringLiteral("priority") + QString::fromUtf8(level.data(), qsizetype(level.size())) +
+                         QStringLiteral(".png");
+    found = names->emplace(std::string(level), name).first;
+  }
+  return found->second;
 }
 
 void TaskListView::showTaskIcon(LegacyListViewItem* row, xcptref<SmartObject> task, bool shared)

@@ -7,7 +7,9 @@
 #include "utility/Stringer.h"
 #include "workflowdata/model/WorkflowTask.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 SMART_REGISTER_CLASS(TaskSummary)
 
@@ -261,32 +263,43 @@ XString TaskSummary::getFormattedName(char const* prefix, char const* format) co
 {
   if (!prefix || !*prefix)
     return XString();
-  XString const member = getXString(prefix, "");
+  // The fields themselves, as the values by path read them: a list formats several names a row,
+  // and a read by name looks each field up.
+  struct Person
+  {
+    char const* prefix;
+    char const* member;
+    char const* firstName;
+    char const* lastName;
+    char const* nickName;
+  } const people[] = {
+      {kAssignedTo, assignedTo, assignedToFirstName, assignedToLastName, assignedToNickName},
+      {kAssigner, assigner, assignerFirstName, assignerLastName, assignerNickName},
+      {kPrimary, primary, primaryFirstName, primaryLastName, primaryNickName},
+  };
+  Person const* const person = std::find_if(std::begin(people), std::end(people), [prefix](Person const& p) {
+    return std::strcmp(p.prefix, prefix) == 0;
+  });
+  auto const stored = [](char const* field) {
+    XString text;
+    text.copyString(field, kNameWidth);
+    return text;
+  };
+  XString const member = person == std::end(people) ? XString() : stored(person->member);
   if (member.isEmpty())
     return XString(std::strcmp(prefix, kPrimary) == 0 ? "none" : "--");
-  XString const prefixText(prefix);
-  auto const named = [&](char const* suffix) { return getXString(XString(prefixText) << suffix, ""); };
   XString name(format);
-  // A value is read only while the text still holds its token: a list of many rows formats
-  // several names a row, and a format names few of the parts.
-  auto const holds = [&name](char const* token) { return std::strstr(name.getConst(), token) != nullptr; };
-  XString lastName;
-  bool lastNameRead = false;
-  auto const last = [&]() -> XString const& {
-    if (!lastNameRead)
-      lastName = named("LastName");
-    lastNameRead = true;
-    return lastName;
+  // A part is replaced only while the text still holds its token: a format names few of them.
+  auto const replace = [&name, &stored](char const* token, char const* field) {
+    if (std::strstr(name.getConst(), token))
+      Stringer::Replace(name, token, stored(field));
   };
-  if (holds("#LastInitial#"))
-    Stringer::Replace(name, "#LastInitial#", firstCharacterOf(last()));
+  if (std::strstr(name.getConst(), "#LastInitial#"))
+    Stringer::Replace(name, "#LastInitial#", firstCharacterOf(stored(person->lastName)));
   Stringer::Replace(name, "#VeskmemberName#", member);
-  if (holds("#NickName#"))
-    Stringer::Replace(name, "#NickName#", named("NickName"));
-  if (holds("#FirstName#"))
-    Stringer::Replace(name, "#FirstName#", named("FirstName"));
-  if (holds("#LastName#"))
-    Stringer::Replace(name, "#LastName#", last());
+  replace("#NickName#", person->nickName);
+  replace("#FirstName#", person->firstName);
+  replace("#LastName#", person->lastName);
   return name;
 }
 
