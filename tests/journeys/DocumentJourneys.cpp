@@ -180,11 +180,11 @@ protected:
 
   // Drags the row of one view onto the row of another with the left button and no key held: a
   // move. The source view starts the drag itself, from the press and a move beyond the drag
-  // distance. Qt's drag loop would then follow the X server's own pointer, which the journey's
-  // events do not move, and tell the target through the desktop's drag protocol, which nothing
-  // carries here without a window manager; so the view hands its drag's data here instead, and the
-  // target's viewport gets the enter, the move and the drop at the row's place that the loop
-  // delivers, before the button comes up there.
+  // distance. Qt's drag loop (QDrag::exec) would then grab the X server's pointer and follow only
+  // what the server reports, while the journey's mouse events go to the widgets directly and never
+  // reach it; so the view hands its drag's data here instead, and the target's viewport gets the
+  // enter, the move and the drop at the row's place that the loop delivers, before the button
+  // comes up there.
   void dragRow(QAbstractItemView& source, QString const& text, QAbstractItemView& target, QString const& onto)
   {
     QModelIndex const to = row(target, onto);
