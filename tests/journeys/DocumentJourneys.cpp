@@ -341,13 +341,18 @@ TEST_F(DocumentJourney, ADocumentAndAFolderDraggedOntoFoldersAreMovedThere)
     QAbstractItemView& tree = folders(main);
     QAbstractItemView& list = items(main);
 
-    // A document of the list onto a folder of the tree.
+    // A document of the list onto a folder of the tree: the window follows it there.
     dragRow(list, QStringLiteral("Meeting notes.txt"), tree, QStringLiteral("Letters"));
-    waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from the list");
+    waitUntilListed(main, "Letters");
+    row(list, QStringLiteral("Meeting notes.txt"));
     step("document-dragged");
     waitFor([&] { return holds(askService(itemsOf("Letters")), "Meeting notes.txt") &&
                          !holds(askService(itemsOf("")), "Meeting notes.txt"); },
             "the notes moved at the service");
+    clickRow(tree, QStringLiteral("Remote File Vorrelin"));
+    waitUntilListed(main, "Remote File Vorrelin");
+    waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from where they were");
+    step("document-gone-from-its-folder");
 
     // A folder of the tree onto another.
     dragRow(tree, QStringLiteral("Reports"), tree, QStringLiteral("Letters"));
