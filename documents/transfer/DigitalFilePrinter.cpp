@@ -198,7 +198,11 @@ bool DigitalFilePrinter::letUserSelectDestination(SelectPrintDestinationDlgPtr& 
                       .getBoolean();
   if (!show)
     return true;
-  return ModalQuestion::Run(&holder.dlg()) == QDialog::Accepted;
+  SelectPrintDestinationDlg& dialog = holder.dlg();
+  // The dialog opens where the member works: the folder he has open in the window he activated last.
+  if (mFocus)
+    dialog.takeSelectionsOf(*mFocus);
+  return ModalQuestion::Run(&dialog) == QDialog::Accepted;
 }
 
 DigitalFilePath DigitalFilePrinter::getSelectedTarget()

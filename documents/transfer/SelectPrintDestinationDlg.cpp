@@ -26,6 +26,9 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include <memory>
+#include <optional>
+
 QString SelectPrintDestinationDlg::McontactID;
 QString SelectPrintDestinationDlg::MprojectName;
 QString SelectPrintDestinationDlg::MdigitalFilePath;
@@ -148,6 +151,7 @@ void SelectPrintDestinationDlg::onRemoteFileVorrelinradioButtonToggled(bool iOn)
 
 void SelectPrintDestinationDlg::switchContactProject()
 {
+  disconnect(mLending);
   mComboBox->clear();
   QString remembered;
   if (mContactRadioButton->isChecked()) {
@@ -190,26 +194,57 @@ void SelectPrintDestinationDlg::onComboBoxActivated(QString const& iName)
     mDigitalFileDlg->setRootItemName(project);
   mDigitalFileDlg->loadDigitalFiles(path, contact);
   if (same) {
-    MlastListSelection.copyTo(*mDigitalFileDlg->getFileListView());
-    MlastTreeSelection.copyTo(*mDigitalFileDlg->getFileTreeView());
-    if (MlistViewHasFocus)
-      mDigitalFileDlg->getFileListView()->setFocus();
-    else
-      mDigitalFileDlg->getFileTreeView()->setFocus();
+    // The kept selections, which stay the statics' own.
+    restoreWhenListed(std::shared_ptr<SelectionSaver>(std::shared_ptr<SelectionSaver>(), &MlastTreeSelection),
+                      std::shared_ptr<SelectionSaver>(std::shared_ptr<SelectionSaver>(), &MlastListSelection),
+                      MlistViewHasFocus);
     return;
   }
   // A document manager window already open on that contact lends its selections.
   QWidget* const open = QtObjectFinder::FindTopLevelWidget(contact);
-  auto* const lender = open ? open->findChild<DigitalFileDlg*>() : nullptr;
-  if (!lender)
+  if (auto* const lender = open ? open->findChild<DigitalFileDlg*>() : nullptr)
+    takeSelectionsOf(*lender);
+}
+
+void SelectPrintDestinationDlg::takeSelectionsOf(DigitalFileDlg& lender)
+{
+  if (lender.getContactID() != mDigitalFileDlg->getContactID())
     return;
-  SelectionSaver tree;
-  tree.saveOpenStatus(true);
-  tree.copyFrom(*lender->getFileTreeView());
-  tree.copyTo(*mDigitalFileDlg->getFileTreeView());
-  SelectionSaver list;
-  list.copyFrom(*lender->getFileListView());
-  list.copyTo(*mDigitalFileDlg->getFileListView());
+  auto const tree = std::make_shared<SelectionSaver>();
+  tree->saveOpenStatus(true);
+  tree->copyFrom(*lender.getFileTreeView());
+  auto const list = std::make_shared<SelectionSaver>();
+  list->copyFrom(*lender.getFileListView());
+  restoreWhenListed(tree, list, std::nullopt);
+}
+
+void SelectPrintDestinationDlg::restoreWhenListed(std::shared_ptr<SelectionSaver> const& tree,
+                                                  std::shared_ptr<SelectionSaver> const& list,
+                                                  std::optional<bool> focusList)
+{
+  disconnect(mLending);
+  // The embedded window fills its views from the server's answers: the tree's rows come first,
+  // and a folder made current brings its items with a later answer. Rows put into a view that is
+  // still waiting would be gone with its placeholder.
+  auto const treeRestored = std::make_shared<bool>(false);
+  auto const restore = [this, tree, list, treeRestored, focusList] {
+    DigitalFileTreeView* const treeView = mDigitalFileDlg->getFileTreeView();
+    DigitalFileTreeView* const listView = mDigitalFileDlg->getFileListView();
+    if (treeView->isSyncingWithServer())
+      return;
+    if (!*treeRestored) {
+      *treeRestored = true;
+      tree->copyTo(*treeView);
+    }
+    if (listView->isSyncingWithServer())
+      return;
+    disconnect(mLending);
+    list->copyTo(*listView);
+    if (focusList)
+      (*focusList ? listView : treeView)->setFocus();
+  };
+  mLending = connect(mDigitalFileDlg, &DigitalFileDlg::foldersLoaded, this, restore);
+  restore();
 }
 
 void SelectPrintDestinationDlg::getContactProject(QString& contactID, QString& projectName, QString& digitalFilePath)

@@ -7,8 +7,12 @@
 #include "documents/window/DigitalFileDlg.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <optional>
 
 class SelectionSaver;
 
@@ -32,6 +36,10 @@ public:
   DigitalFileDlg* getDigitalFileDlg() const { return mDigitalFileDlg; }
   // The chosen folder's database path, with the chosen item's name last; set by OK.
   QString getChosenPath() const { return mChosenPath; }
+  // A document manager window on the file the dialog shows lends its open folders, its current
+  // folder and its selected items, taken now and put into the embedded window once its folders
+  // and then the lent folder's items are listed. A window on another file lends nothing.
+  void takeSelectionsOf(DigitalFileDlg& lender);
 
   // An editable document manager window filling parent, without its status bar.
   static DigitalFileDlg* AddDigitalFileDlg(QString const& contactID, QString const& rootName, QWidget* parent);
@@ -55,6 +63,11 @@ protected:
   void saveSettings();
   void setLastIndex(QString const& contactID, QString const& projectName, QString const& digitalFilePath);
   void switchContactProject();
+  // Puts the selections into the embedded window's tree once its folders are listed, then into
+  // its list once the current folder's items are; then, when told, gives the list or the tree the
+  // keyboard focus.
+  void restoreWhenListed(std::shared_ptr<SelectionSaver> const& tree, std::shared_ptr<SelectionSaver> const& list,
+                         std::optional<bool> focusList);
 
 private:
   QStringList mContactNames;
@@ -65,6 +78,7 @@ private:
   QString mChosenPath;
   QStringList mSortedContactNames;
   QStringList mSortedProjectNames;
+  QMetaObject::Connection mLending;
 };
 
 // Makes the destination dialog when a print or scan first asks for it, and deletes it (and the

@@ -757,6 +757,12 @@ bool DigitalFileDlg::event(QEvent* event)
     }
     updatePadlockOptions();
     return true;
+  case QEvent::Show:
+    // Shown in the window the member works in, as a page brought up by its tab, the window is
+    // activated with it: the window's own activation reached only the pages shown then.
+    if (!isActiveWindow())
+      break;
+    [[fallthrough]];
   case QEvent::WindowActivate:
     // The window last activated receives scans and printed files; a printer that cannot be set up
     // has nothing to receive.

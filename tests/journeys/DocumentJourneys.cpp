@@ -1,10 +1,12 @@
 // The document manager's journeys on the demonstration member's own digital file: folders made,
-// filled, emptied into the Trash and restored, each followed by the open views, kept by the service
-// and there again after its restart; documents copied with the keys, imported from the disk,
-// exported to it, printed into it with lp and opened in the desktop's program, each with the bytes
-// the service holds; the padlocks and sizes of the folder tree.
+// filled, emptied into the Trash and restored, a document and a folder dragged onto folders, each
+// followed by the open views, kept by the service and there again once the program and the service
+// have started again; documents copied with the keys, imported from the disk, exported to it,
+// printed with lp into the folder open, which the destination dialog offers, and opened in the
+// desktop's program, each with the bytes the service holds; the padlocks and sizes of the tree.
 #include "tests/journeys/support/Journey.h"
 
+#include "documents/window/DigitalFileTreeView.h"
 #include "network/tests/FakePrograms.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/TestFolder.h"
@@ -17,16 +19,20 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QTabWidget>
+#include <QTest>
 #include <QUrl>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,6 +117,21 @@ protected:
     return kept;
   }
 
+  // The program started again on the member's data, logging in as he is, as after a restart.
+  void runAgain(std::function<void(QMainWindow& main)> const& steps)
+  {
+    runProgram(steps, {"-m", kMember, "-p", kPassword});
+  }
+
+  // Opens the page's folder "Letters" from the list and waits for its items.
+  QAbstractItemView& openLetters(QMainWindow& main)
+  {
+    QAbstractItemView& list = items(main);
+    doubleClickRow(list, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    return list;
+  }
+
   // Waits until the list shows the folder's items, as the user waits for it to be no more greyed.
   void waitUntilListed(QMainWindow& main, char const* folder)
   {
@@ -141,6 +162,66 @@ protected:
             "a name to type in place");
     type(*field, text);
     press(QKeySequence(Qt::Key_Return));
+  }
+
+  // The notes and the folder Reports dragged into Letters: Reports below Letters in the tree, and
+  // both in the list once it shows Letters.
+  void expectBothInLetters(QMainWindow& main)
+  {
+    QAbstractItemView& tree = folders(main);
+    QAbstractItemView& list = items(main);
+    waitFor([&] { return row(tree, QStringLiteral("Reports")).parent().data().toString() == QStringLiteral("Letters"); },
+            "Reports below Letters in the tree");
+    waitUntilListed(main, "Letters");
+    row(list, QStringLiteral("Meeting notes.txt"));
+    row(list, QStringLiteral("Reports"));
+    step("both-in-letters");
+  }
+
+  // Drags the row of one view onto the row of another with the left button and no key held: a
+  // move. The source view starts the drag itself, from the press and a move beyond the drag
+  // distance. Qt's drag loop (QDrag::exec) would then grab the X server's pointer and follow only
+  // what the server reports, while the journey's mouse events go to the widgets directly and never
+  // reach it; so the view hands its drag's data here instead, and the target's viewport gets the
+  // enter, the move and the drop at the row's place that the loop delivers, before the button
+  // comes up there.
+  void dragRow(QAbstractItemView& source, QString const& text, QAbstractItemView& target, QString const& onto)
+  {
+    QModelIndex const to = row(target, onto);
+    target.scrollTo(to);
+    QPoint const dropAt = target.visualRect(to).center();
+    QModelIndex const from = row(source, text);
+    source.scrollTo(from);
+    QPoint const pressAt = source.visualRect(from).center();
+    bool started = false;
+    bool accepted = false;
+    DigitalFileTreeView::SetDragStarter([&](DigitalFileTreeView*, QMimeData* data) {
+      std::unique_ptr<QMimeData> const dragged(data);
+      started = true;
+      Qt::DropActions const offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+      QDragEnterEvent enter(dropAt, offered, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target.viewport(), &enter);
+      QDragMoveEvent move(dropAt, offered, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target.viewport(), &move);
+      if (!enter.isAccepted() || !move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(target.viewport(), &leave);
+        return;
+      }
+      accepted = true;
+      // What a drag without keys proposes to a target that takes a move.
+      QDropEvent drop(QPointF(dropAt), offered, data, Qt::LeftButton, Qt::NoModifier);
+      drop.setDropAction(Qt::MoveAction);
+      QApplication::sendEvent(target.viewport(), &drop);
+    });
+    QTest::mousePress(source.viewport(), Qt::LeftButton, Qt::NoModifier, pressAt);
+    QTest::mouseMove(source.viewport(), pressAt + QPoint(0, 2 * QApplication::startDragDistance()));
+    DigitalFileTreeView::SetDragStarter(nullptr);
+    QTest::mouseRelease(target.viewport(), Qt::LeftButton, Qt::NoModifier, dropAt);
+    if (!started)
+      stop("no drag started from the row \"" + text.toStdString() + "\"");
+    if (!accepted)
+      stop("the row \"" + onto.toStdString() + "\" refused the drag of \"" + text.toStdString() + "\"");
   }
 };
 
@@ -228,6 +309,84 @@ TEST_F(DocumentJourney, AFolderMadeRenamedFilledAndSentToTheTrashComesBackAndIsK
   EXPECT_FALSE(holds(askService(kFolders), "New Client"));
   EXPECT_TRUE(holds(askService(itemsOf("Client Files")), "Meeting notes.txt"));
   EXPECT_FALSE(holds(askService(itemsOf("")), "Meeting notes.txt"));
+  EXPECT_TRUE(runAfterARestart("TheFolderIsThereWithTheNotesAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(DocumentJourney, DISABLED_TheFolderIsThereWithTheNotesAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& tree = folders(main);
+    QAbstractItemView& list = items(main);
+    row(list, QStringLiteral("Client Files"));
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Meeting notes.txt")));
+    EXPECT_FALSE(hasRow(tree, QStringLiteral("New Client")));
+    clickRow(tree, QStringLiteral("Client Files"));
+    waitUntilListed(main, "Client Files");
+    row(list, QStringLiteral("Meeting notes.txt"));
+    step("folder-with-the-notes");
+    clickRow(tree, QStringLiteral("Trash"));
+    waitUntilListed(main, "Trash");
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Client Files")));
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Meeting notes.txt")));
+    step("trash-without-them");
+  });
+}
+
+TEST_F(DocumentJourney, ADocumentAndAFolderDraggedOntoFoldersAreMovedThere)
+{
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& tree = folders(main);
+    QAbstractItemView& list = items(main);
+
+    // A document of the list onto a folder of the tree: the window follows it there.
+    dragRow(list, QStringLiteral("Meeting notes.txt"), tree, QStringLiteral("Letters"));
+    waitUntilListed(main, "Letters");
+    row(list, QStringLiteral("Meeting notes.txt"));
+    step("document-dragged");
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Meeting notes.txt") &&
+                         !holds(askService(itemsOf("")), "Meeting notes.txt"); },
+            "the notes moved at the service");
+    clickRow(tree, QStringLiteral("Remote File Vorrelin"));
+    waitUntilListed(main, "Remote File Vorrelin");
+    waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from where they were");
+    step("document-gone-from-its-folder");
+
+    // A folder of the tree onto another.
+    dragRow(tree, QStringLiteral("Reports"), tree, QStringLiteral("Letters"));
+    waitFor([&] { return holds(askService(itemsOf("Letters~Reports")), "Quarterly report.pdf") &&
+                         !holds(askService(itemsOf("Reports")), "Quarterly report.pdf"); },
+            "Reports moved at the service with what it holds");
+
+    // The window shows the folder dropped onto, with both, and what the moved folder holds came
+    // along.
+    expectBothInLetters(main);
+    doubleClickRow(list, QStringLiteral("Reports"));
+    waitUntilListed(main, "Reports");
+    row(list, QStringLiteral("Quarterly report.pdf"));
+    step("moved-folder-opened");
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Meeting notes.txt"));
+  EXPECT_TRUE(holds(askService(itemsOf("Letters~Reports")), "Quarterly report.pdf"));
+  EXPECT_FALSE(holds(askService(itemsOf("")), "Meeting notes.txt"));
+  EXPECT_FALSE(holds(askService(itemsOf("Reports")), "Quarterly report.pdf"));
+  EXPECT_TRUE(runAfterARestart("TheDraggedDocumentAndFolderAreMovedAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheDraggedDocumentAndFolderAreMovedAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Meeting notes.txt")));
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Reports")));
+    clickRow(folders(main), QStringLiteral("Letters"));
+    expectBothInLetters(main);
+  });
 }
 
 TEST_F(DocumentJourney, TheFolderTreeShowsEachFoldersPadlocksAndSize)
@@ -260,13 +419,27 @@ TEST_F(DocumentJourney, ADocumentCopiedWithTheKeysIsInBothFolders)
     QAbstractItemView& list = items(main);
     clickRow(list, QStringLiteral("Price list.pdf"));
     press(QKeySequence(QStringLiteral("Ctrl+C")));
-    doubleClickRow(list, QStringLiteral("Letters"));
-    waitUntilListed(main, "Letters");
+    openLetters(main);
     press(QKeySequence(QStringLiteral("Ctrl+V")));
     row(list, QStringLiteral("Price list.pdf"));
     step("pasted-into-letters");
     waitFor([&] { return holds(askService(itemsOf("Letters")), "Price list.pdf"); }, "the copy at the service");
     EXPECT_TRUE(holds(askService(itemsOf("")), "Price list.pdf")) << "the original stays";
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Price list.pdf"));
+  EXPECT_TRUE(holds(askService(itemsOf("")), "Price list.pdf"));
+  EXPECT_TRUE(runAfterARestart("TheCopyAndTheOriginalAreThereAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheCopyAndTheOriginalAreThereAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    row(list, QStringLiteral("Price list.pdf"));
+    step("copy-in-letters");
   });
 }
 
@@ -278,9 +451,7 @@ TEST_F(DocumentJourney, AnImportedFileIsListedWithItsSizeAndOpensToItsBytes)
   std::string const opened = installOpener();
   runProgram([&](QMainWindow& main) {
     openDocuments(main);
-    QAbstractItemView& list = items(main);
-    doubleClickRow(list, QStringLiteral("Letters"));
-    waitUntilListed(main, "Letters");
+    QAbstractItemView& list = openLetters(main);
     expectDialog(QStringLiteral("Select one or more files to insert"), [&](QDialog& dialog) { choosePath(dialog, file); });
     click(QStringLiteral("Import"), &main);
     QModelIndex const imported = row(list, QStringLiteral("Journey notes.txt"));
@@ -291,6 +462,21 @@ TEST_F(DocumentJourney, AnImportedFileIsListedWithItsSizeAndOpensToItsBytes)
     waitFor([&] { return TestFolder::exists(opened + "/Journey notes.txt"); }, "the imported file opened");
     step("opened");
     EXPECT_EQ(TestFolder::readFile(opened + "/Journey notes.txt"), content);
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Journey notes.txt"));
+  EXPECT_TRUE(runAfterARestart("TheImportedFileIsThereAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheImportedFileIsThereAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    QModelIndex const imported = row(list, QStringLiteral("Journey notes.txt"));
+    EXPECT_EQ(imported.sibling(imported.row(), 2).data().toString(), QStringLiteral("2,345"));
+    step("import-in-letters");
   });
 }
 
@@ -354,18 +540,21 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
   std::string const printed = std::string(DEMO_SAMPLES_FOLDER) + "/Price list.pdf";
   std::string const opened = installOpener();
   PrivateCups cups(TestFolder::make("cups"));
+  std::string printedAs;
   runProgram([&](QMainWindow& main) {
     openDocuments(main);
-    QAbstractItemView& list = items(main);
-    doubleClickRow(list, QStringLiteral("Letters"));
-    waitUntilListed(main, "Letters");
+    QAbstractItemView& list = openLetters(main);
     // The printer's queue hands its jobs to the program's spool folder, made by now.
     ASSERT_TRUE(cups.start(std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/print-spool")) << cups.errorLog();
+    // The dialog opens on the folder the member has open.
     expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
-      clickRow(named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog), QStringLiteral("Letters"));
       auto& location = named<QComboBox>(QStringLiteral("mLocationComboBox"), &dialog);
-      waitFor([&] { return location.currentText().endsWith(QStringLiteral("Letters")); }, "Letters chosen");
-      step("destination-chosen");
+      auto& destinations = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog);
+      waitFor([&] { return location.currentText().endsWith(QStringLiteral("Letters")) &&
+                           destinations.currentIndex().data().toString() == QStringLiteral("Letters") &&
+                           named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog).isEnabled(); },
+              "Letters preselected");
+      step("destination-preselected");
       click(QStringLiteral("OK"), &dialog);
     });
     ASSERT_EQ(PrivateCups::run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"),
@@ -385,11 +574,33 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
         job = name;
     }
     ASSERT_TRUE(job.endsWith(QStringLiteral(".pdf"))) << job.toStdString();
+    printedAs = job.toStdString();
     waitFor([&] { return holds(askService(itemsOf("Letters")), job.toUtf8().constData()); }, "the printed document at the service");
     doubleClickRow(list, job);
     std::string const copy = opened + "/" + job.toStdString();
     waitFor([&] { return TestFolder::exists(copy) && TestFolder::readFile(copy) == TestFolder::readFile(printed); },
             "the printed document opened with the bytes printed");
     step("opened");
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  ASSERT_FALSE(printedAs.empty());
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), printedAs.c_str()));
+  EXPECT_TRUE(runAfterARestart("ThePrintedDocumentIsThereAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_ThePrintedDocumentIsThereAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    waitFor([&] { return list.model()->rowCount() == 3; }, "the letters and the printed document");
+    int printed = 0;
+    for (int at = 0; at < 3; ++at)
+      printed += list.model()->index(at, 0).data().toString().endsWith(QStringLiteral(".pdf")) ? 1 : 0;
+    EXPECT_EQ(printed, 1);
+    QModelIndex const letters = row(folders(main), QStringLiteral("Letters"));
+    EXPECT_EQ(letters.sibling(letters.row(), 2).data().toString(), QStringLiteral("37,255"));
+    step("printed-in-letters");
   });
 }

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QThread>
 
 #include <gmock/gmock.h>
@@ -495,6 +496,33 @@ TEST_F(DigitalFilePrinterTest, WithoutAWindowTheTargetDialogWaitsAndOkFilesTheJo
   EXPECT_FALSE(TestFolder::exists(printer.getPrintFile().getConst()));
 }
 
+TEST_F(DigitalFilePrinterTest, APageBroughtUpInTheActiveWindowIsTheWindowActivatedLast)
+{
+  startOffice(true);
+  DigitalFilePrinter& printer = DigitalFilePrinter::Get();
+  // The main window's tabs, active while the document manager's page is still hidden.
+  QTabWidget pages;
+  pages.addTab(new QWidget(), QStringLiteral("Calendar"));
+  auto* const documents = new DigitalFileDlg(QString(), QString::fromLatin1("c1"));
+  documents->setWindowFlags(Qt::Widget);
+  pages.addTab(documents, QStringLiteral("Documents"));
+  pages.show();
+  pages.activateWindow();
+  ASSERT_TRUE(runEventsUntil([&] { return pages.isActiveWindow(); }));
+  EXPECT_EQ(printer.getFocus(), nullptr);
+  pages.setCurrentIndex(1);
+  EXPECT_EQ(printer.getFocus(), documents);
+  // Shown in a window not active, it waits for the window's activation.
+  pages.setCurrentIndex(0);
+  printer.setFocus(nullptr);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(runEventsUntil([&] { return other.isActiveWindow() && !pages.isActiveWindow(); }));
+  pages.setCurrentIndex(1);
+  EXPECT_EQ(printer.getFocus(), nullptr);
+}
+
 class SelectPrintDestinationDlgTest : public DigitalFilePrinterTest
 {
 protected:
@@ -542,14 +570,18 @@ protected:
   // Makes the tree row of that text current; true once the item list shows its folder.
   bool openFolder(SelectPrintDestinationDlg& shown, QString const& row, QString const& smartPath)
   {
-    DigitalFileTreeView* const tree = shown.getDigitalFileDlg()->getFileTreeView();
+    return openFolder(*shown.getDigitalFileDlg(), row, smartPath);
+  }
+  bool openFolder(DigitalFileDlg& window, QString const& row, QString const& smartPath)
+  {
+    DigitalFileTreeView* const tree = window.getFileTreeView();
     LegacyListViewItem* found = tree->firstChild();
     while (found && found->text(0) != row)
       found = found->itemBelow();
     if (!found)
       return false;
     tree->setCurrentItem(found);
-    return runEventsUntil([&] { return shown.getDigitalFileDlg()->getFileListView()->getParentSmartPath() == smartPath; });
+    return runEventsUntil([&] { return window.getFileListView()->getParentSmartPath() == smartPath; });
   }
 
   ContactCentreStandIn centre{postOffice.service()};
@@ -583,6 +615,48 @@ TEST_F(SelectPrintDestinationDlgTest, OpensOnTheMembersOwnStoreWithNothingElseTo
   EXPECT_FALSE(embedded->statusBar()->isVisible());
   EXPECT_TRUE(embedded->isVisible());
   saveScreenshot(*shown, "SelectPrintDestinationDlg");
+}
+
+TEST_F(SelectPrintDestinationDlgTest, ItOpensOnTheFolderAndItemOfTheWindowTheMemberActivatedLast)
+{
+  putDocument("DefaultContact", "Remote File Vorrelin~Scans~old.pdf");
+  putDocument("DefaultContact", "Remote File Vorrelin~Letters~a.doc");
+  startOffice(true);
+  showDestinationDialog(true);
+  // The member's own file open in a page of the main window, with a document of a folder selected.
+  QWidget page;
+  page.resize(800, 420);
+  DigitalFileDlg* const open =
+    SelectPrintDestinationDlg::AddDigitalFileDlg(QStringLiteral("DefaultContact"), QStringLiteral("Remote File Vorrelin"), &page);
+  bool loaded = false;
+  QObject::connect(open, &DigitalFileDlg::foldersLoaded, [&loaded] { loaded = true; });
+  page.show();
+  ASSERT_TRUE(runEventsUntil([&] { return loaded; }));
+  ASSERT_TRUE(openFolder(*open, "Scans", "Remote File Vorrelin~Scans"));
+  DigitalFileTreeView* const documents = open->getFileListView();
+  ASSERT_TRUE(runEventsUntil([&] { return documents->firstChild() && documents->firstChild()->text(0) == "old.pdf"; }));
+  documents->setCurrentItem(documents->firstChild());
+  documents->setSelected(documents->firstChild(), true);
+  DigitalFilePrinter& printer = DigitalFilePrinter::Get();
+  printer.setFocus(open);
+
+  QString offeredFolder;
+  QString offeredItem;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& running) {
+    auto* const destination = dynamic_cast<SelectPrintDestinationDlg*>(&running);
+    ASSERT_NE(destination, nullptr);
+    DigitalFileTreeView* const list = destination->getDigitalFileDlg()->getFileListView();
+    runEventsUntil([&] { return !list->isSyncingWithServer() && list->getSelectedPath(10).getLength() > 0; });
+    offeredFolder = list->getParentSmartPath();
+    offeredItem = QString::fromUtf8(list->getSelectedPath(10).getConst()).trimmed();
+    saveScreenshot(running, "SelectPrintDestinationDlg-preselected");
+    destination->mOKButton->click();
+  });
+  SelectPrintDestinationDlgPtr holder;
+  ASSERT_TRUE(printer.selectTargetDigitalItem(holder));
+  EXPECT_EQ(offeredFolder.toStdString(), "Remote File Vorrelin~Scans");
+  EXPECT_EQ(offeredItem.toStdString(), "old.pdf");
+  EXPECT_EQ(std::string(printer.getSelectedTarget().getItemName().getConst()), "old.pdf");
 }
 
 TEST_F(SelectPrintDestinationDlgTest, OkNamesTheSelectedItemAndTheTrashIsRefused)
