@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -190,9 +191,18 @@ void ViralLinks::AddToStatusBar(QWidget* element)
 {
   QStatusBar* const bar = StatusBar();
   bar->addWidget(element, 0);
-  // The bar hides an element added while a note shows for good; this one comes when the note goes.
-  if (!bar->currentMessage().isEmpty())
-    element->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+  if (bar->currentMessage().isEmpty())
+    return;
+  // Added while a note shows: the layout would show it over the note's text, and the bar, which
+  // brings back only what the note hid, would leave it hidden for good. It comes when the note goes.
+  element->hide();
+  auto const waiting = std::make_shared<QMetaObject::Connection>();
+  *waiting = QObject::connect(bar, &QStatusBar::messageChanged, element, [element, waiting](QString const& message) {
+    if (!message.isEmpty())
+      return;
+    element->show();
+    QObject::disconnect(*waiting);
+  });
 }
 
 void ViralLinks::FixSize(QPushButton* link)

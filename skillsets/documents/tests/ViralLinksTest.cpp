@@ -146,6 +146,34 @@ TEST_F(ViralLinksTest, AnAnswerFetchedBeforeTheLinksJoinedIsShownAtOnce)
   EXPECT_TRUE(runEventsUntil([&] { return meter() && meter()->value() == 37; }));
 }
 
+// The meter comes while a note shows (as "1 message selected." at the start): it stays under the note,
+// not drawn over its text, and shows once the note goes.
+TEST_F(ViralLinksTest, TheMeterMadeWhileANoteShowsWaitsUntilTheNoteGoes)
+{
+  window.statusBar()->showMessage(QStringLiteral("1 message selected."));
+  setAccount(AccountInfo::kAdmin, AccountInfo::kAccountTypePaying, 42);
+  start();
+  ASSERT_TRUE(runEventsUntil([&] { return meter() && meter()->value() == 42; }));
+  QLabel* const label = window.statusBar()->findChild<QLabel*>("Storage");
+  ASSERT_NE(label, nullptr);
+  // Whatever the layout still has queued for its new elements.
+  for (int round = 0; round < 5; ++round)
+    QApplication::processEvents();
+  EXPECT_FALSE(label->isVisible()) << "the label is drawn over the note";
+  EXPECT_FALSE(meter()->isVisible());
+  EXPECT_FALSE(link("Get more storage")->isVisible());
+  window.statusBar()->clearMessage();
+  ASSERT_TRUE(runEventsUntil([&] { return label->isVisible(); }));
+  EXPECT_TRUE(meter()->isVisible());
+  EXPECT_TRUE(link("Get more storage")->isVisible());
+  // A later note hides them again for its time, as every element of the bar.
+  window.statusBar()->showMessage(QStringLiteral("Another note."));
+  EXPECT_FALSE(label->isVisible());
+  window.statusBar()->clearMessage();
+  EXPECT_TRUE(label->isVisible());
+  saveScreenshot(window, "mortlake-meter-after-the-note");
+}
+
 TEST_F(ViralLinksTest, AnEnterpriseAccountHasNoStorageLinkAndAContactAccountNoMeter)
 {
   setAccount(AccountInfo::kResource, AccountInfo::kAccountTypeEnterprise, 10);
