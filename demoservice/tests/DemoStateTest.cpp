@@ -240,11 +240,45 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
+// A state file of the first version, which kept the digital files whole beside the other requests,
+// is brought to this one: its folders, documents and contacts are there, and nothing is put aside.
+TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
+{
+  start();
+  EXPECT_EQ(ask("DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=" +
+                                 urlSafe("Remote File Vorrelin~Earlier~")),
+            "200 OK");
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Ida");
+  modify(contact)->setLastName("Earlier");
+  ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
+  plainconnection::close();
+  service.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "INSERT INTO vals (name, text) SELECT part, text FROM snapshots;"
+                         "DROP TABLE snapshots; DELETE FROM requests WHERE length(part) > 0;"
+                         "ALTER TABLE requests DROP COLUMN part; UPDATE meta SET value = '1' WHERE key = 'version'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+    << sqlite3_errmsg(db);
+  sqlite3_close(db);
+
+  start();
+  EXPECT_EQ(service->stateNotice(), "");
+  EXPECT_NE(ask("DigitalFile", "&function=getDigitalFileSubFolders&contactID=DefaultContact&path=" +
+                                 urlSafe("Remote File Vorrelin"))
+              .find("Earlier"),
+            std::string::npos);
+  EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Earlier").find("Ida"), std::string::npos);
+}
+
 // Kept digital files that the store cannot read leave the sample's files: the service starts.
 TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
 {
   for (std::string const damaged : {"12:cut", "1:x", "30:123456789012345678901234567890"}) {
-    DemoStateFile(file).putValue("digital files", damaged);
+    DemoStateFile(file).putSnapshot(DemoStateFile::kDigitalFiles, damaged);
     start();
     EXPECT_NE(ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
                                    urlSafe("Remote File Vorrelin"))
@@ -283,7 +317,7 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
      [](std::string const& path) {
        sqlite3* db = nullptr;
        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-       EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '2' WHERE key = 'version'", nullptr, nullptr, nullptr),
+       EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '3' WHERE key = 'version'", nullptr, nullptr, nullptr),
                  SQLITE_OK);
        sqlite3_close(db);
      }},
