@@ -395,7 +395,7 @@ TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
                                      plainconnection::urlSafe(folder + "~Kept.txt"),
                                    xcptref<SmartObject>(document)),
               "200 OK\n" + folder + "~" + step.made);
-    // The next request on the connection comes once the service has kept the change.
+    // Answered, the change is kept: the service keeps a request before it answers.
     EXPECT_NE(listing().find(step.made), std::string::npos);
     madeBefore.emplace_back(step.made);
     ServerComm::ShutdownKeepAliveConnection();
