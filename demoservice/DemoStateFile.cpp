@@ -257,7 +257,7 @@ void DemoStateFile::forEachRequest(std::function<void(Request const&)> const& ta
                  rows.text(6)});
 }
 
-int64_t DemoStateFile::addRequest(Request const& request)
+void DemoStateFile::addRequest(Request const& request)
 {
   std::lock_guard<std::mutex> guard(db->lock);
   Database::Statement(db->handle,
@@ -269,7 +269,6 @@ int64_t DemoStateFile::addRequest(Request const& request)
     .bind(5, request.header)
     .bind(6, request.body)
     .run(db->handle);
-  return sqlite3_last_insert_rowid(db->handle);
 }
 
 std::optional<DemoStateFile::Snapshot> DemoStateFile::snapshot(std::string const& part) const

@@ -41,7 +41,7 @@ public:
 
   struct Request
   {
-    int64_t id = 0;     // the order of arrival; given by addRequest
+    int64_t id = 0;     // the order of arrival, given by the file
     std::string part;   // the part of the service it changed, when that part keeps snapshots
     uint32_t time = 0;  // UTC seconds
     std::string method;
@@ -70,8 +70,7 @@ public:
   void forEachMember(std::function<void(Member const&)> const& take) const;
   void putMember(Member const& member);
   void forEachRequest(std::function<void(Request const&)> const& take) const;
-  // Keeps the request and gives its identifier.
-  int64_t addRequest(Request const& request);
+  void addRequest(Request const& request);
   // The part's last snapshot and the last request it includes (0: none).
   struct Snapshot
   {
