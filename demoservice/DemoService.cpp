@@ -300,27 +300,29 @@ struct DemoService::State
       stateFile->putSnapshot(DemoStateFile::kDigitalFiles, digitalFile->saveState());
   }
 
-  // The members kept and the digital files' snapshot, then the requests kept carried out again in
+  // The digital files' snapshot and the members kept, then the requests kept carried out again in
   // their order, at their times, passwords taken as right, queueing nothing for the member (of
   // the digital files' requests those after the snapshot alone); then the messages that were
   // waiting wait again, and the member's messenger is told to fetch his buddies.
   void restore()
   {
+    int64_t filesThrough = 0;
+    if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
+      try {
+        digitalFile->restoreState(files->text);
+        filesThrough = files->through;
+      } catch (std::logic_error const&) {
+        // Digital files the store did not make (their numbers unreadable among them): the sample's
+        // files stay, and the rest of the state goes aside with them, as an unreadable file does.
+        stateFile->startAfresh();
+      }
+    }
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
       Member& member = members[kept.name];
       member = Member{std::string(), kept.passwordHash, kept.email, kept.newAccount, kept.firstName, kept.lastName};
       if (kept.newAccount)
         resourceCentre->addAccount(kept.name, kept.firstName, kept.lastName);
     });
-    int64_t filesThrough = 0;
-    if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
-      filesThrough = files->through;
-      try {
-        digitalFile->restoreState(files->text);
-      } catch (std::logic_error const&) {
-        // A text the store did not make (its numbers unreadable among it) leaves the sample's files.
-      }
-    }
     std::vector<DemoStateFile::Request> requests;
     stateFile->forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
     replaying = true;

@@ -135,19 +135,27 @@ DemoStateFile::DemoStateFile(std::string const& path) : file(path)
   std::filesystem::create_directories(folder, made);
   if (made)
     throw std::runtime_error("cannot make the folder " + folder.string() + ": " + made.message());
-  if (std::filesystem::exists(file) && !openReadable()) {
-    db.reset();
-    for (int n = 1; aside.empty(); ++n) {
-      std::string const name = file + ".unreadable-" + std::to_string(n);
-      if (!std::filesystem::exists(name))
-        aside = name;
-    }
-    std::filesystem::rename(file, aside);
-    for (char const* companion : {"-journal", "-wal", "-shm"})
-      std::filesystem::remove(file + companion, made);
-  }
-  if (!db)
+  if (!std::filesystem::exists(file))
     create();
+  else if (!openReadable())
+    startAfresh();
+}
+
+void DemoStateFile::startAfresh()
+{
+  // Closed first, so that what the write-ahead log holds goes aside with the file.
+  db.reset();
+  aside.clear();
+  for (int n = 1; aside.empty(); ++n) {
+    std::string const name = file + ".unreadable-" + std::to_string(n);
+    if (!std::filesystem::exists(name))
+      aside = name;
+  }
+  std::filesystem::rename(file, aside);
+  std::error_code ignored;
+  for (char const* companion : {"-journal", "-wal", "-shm"})
+    std::filesystem::remove(file + companion, ignored);
+  create();
 }
 
 DemoStateFile::~DemoStateFile() = default;

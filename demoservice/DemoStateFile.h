@@ -13,8 +13,8 @@
 //              later requests alone are carried out again;
 //   values     named texts (the messages waiting for the member).
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
-// aside ("<file>.unreadable-<n>") and a new one is made; one of the first version is brought to
-// this one.
+// aside ("<file>.unreadable-<n>") and a new one is made, as is one whose content the service
+// cannot read (startAfresh); one of the first version is brought to this one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +82,9 @@ public:
   void putSnapshot(std::string const& part, std::string const& text);
   std::optional<std::string> value(std::string const& name) const;
   void putValue(std::string const& name, std::string const& text);
+  // Puts the file aside as unreadable (setAside() names where) and makes a new one: for a file
+  // that holds what the service cannot read.
+  void startAfresh();
 
 private:
   struct Database;

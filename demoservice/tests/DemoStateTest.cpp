@@ -77,6 +77,13 @@ std::vector<std::string> waitingFor(std::string const& session)
   return names;
 }
 
+// What the service says of a state file it put aside.
+std::string putAsideNotice(std::string const& file)
+{
+  return "The state file " + file + " could not be read; it is kept as " + file +
+         ".unreadable-1 and the demonstration starts afresh.";
+}
+
 class DemoStateTest : public testing::Test
 {
 protected:
@@ -274,12 +281,20 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
   EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Earlier").find("Ida"), std::string::npos);
 }
 
-// Kept digital files that the store cannot read leave the sample's files: the service starts.
+// Kept digital files that the store cannot read leave the sample's files: the state is put aside
+// as an unreadable file is, and the demonstration starts afresh.
 TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
 {
   for (std::string const damaged : {"12:cut", "1:x", "30:123456789012345678901234567890"}) {
-    DemoStateFile(file).putSnapshot(DemoStateFile::kDigitalFiles, damaged);
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+    {
+      DemoStateFile kept(file);
+      kept.putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), "jo@kept.example", false, "", ""});
+      kept.putSnapshot(DemoStateFile::kDigitalFiles, damaged);
+    }
     start();
+    EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << damaged;
+    EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << damaged;
     EXPECT_NE(ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
                                    urlSafe("Remote File Vorrelin"))
                 .find("Price list.pdf"),
@@ -328,9 +343,7 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
                                                         "jo@kept.example", false, "", ""});
     bad.spoil(file);
     start();
-    EXPECT_EQ(service->stateNotice(), "The state file " + file + " could not be read; it is kept as " + file +
-                                        ".unreadable-1 and the demonstration starts afresh.")
-      << bad.name;
+    EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << bad.name;
     EXPECT_TRUE(TestFolder::exists(file + ".unreadable-1")) << bad.name;
     EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << bad.name;
     EXPECT_TRUE(service->hasMember("demo", "demo")) << bad.name;
