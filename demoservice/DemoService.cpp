@@ -51,8 +51,6 @@ char const kHelpFolder[] = "/Vesk/help/";
 char const kInvalidLogin[] = "Invalid Login Information";
 // The state file's value of the messages waiting for the member.
 char const kWaitingMessages[] = "waiting messages";
-// The state file's value of what the digital-file store holds.
-char const kDigitalFiles[] = "digital files";
 // The longest member name the sign-up makes, before a number that sets it apart.
 constexpr size_t kLongestNewName = 24;
 
@@ -96,13 +94,14 @@ Answer helpPage(std::string const& path)
 }
 
 // Whether a request changes what the service keeps as requests: every function but the reads, the
-// post office's session plumbing, and the changes of members and of the digital files, which the
-// state file keeps apart.
+// post office's session plumbing, and the changes of members, which the state file keeps apart.
 bool changesState(Request const& request)
 {
   std::string const function = request.param("function");
-  if (function.empty() || request.param("expert") == DigitalFileStandIn::kExpert)
+  if (function.empty())
     return false;
+  if (request.param("expert") == DigitalFileStandIn::kExpert)
+    return DemoDigitalFile::Changes(request);
   for (char const* read : {"get", "list", "summarize", "search", "find", "retrieve", "show", "COM_GET_PAGE"})
     if (function.rfind(read, 0) == 0)
       return false;
@@ -224,6 +223,11 @@ struct DemoService::State
   };
 
   std::unique_ptr<DemoStateFile> stateFile;
+  // Requests are kept until the service stops; the digital files' snapshot is then written when
+  // they changed since the last one.
+  std::mutex keeping;
+  bool stopped = false;
+  bool filesChanged = false;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
   std::atomic<uint32_t> replayTime{0};
@@ -269,42 +273,66 @@ struct DemoService::State
   }
 
   // What a request answered changed is kept: the request itself, and the messages then waiting
-  // for the member.
+  // for the member (a change of the digital files announces itself again when carried out again).
   void keepAnswered(Request const& request)
   {
+    std::lock_guard<std::mutex> guard(keeping);
+    if (stopped)
+      return;
     bool const changed = changesState(request);
+    bool const ofFiles = DemoDigitalFile::Changes(request);
     if (changed)
-      stateFile->addRequest(
-        DemoStateFile::Request{now(), request.method, withoutPasswords(request.target), keptHeader(request), request.body});
-    if (changed || request.param("function") == "deleteMessages")
+      stateFile->addRequest(DemoStateFile::Request{0, ofFiles ? DemoStateFile::kDigitalFiles : "", now(),
+                                                   request.method, withoutPasswords(request.target),
+                                                   keptHeader(request), request.body});
+    filesChanged = filesChanged || ofFiles;
+    if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
       stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
-    if (DemoDigitalFile::Changes(request))
-      stateFile->putValue(kDigitalFiles, digitalFile->saveState());
   }
 
-  // The members kept, then the requests kept carried out again in their order, at their times,
-  // passwords taken as right, queueing nothing for the member; then the messages that were
+  // No request is kept from now on; the digital files are kept whole with every request kept so
+  // far, so that the next start carries out none of theirs again.
+  void stopKeeping()
+  {
+    std::lock_guard<std::mutex> guard(keeping);
+    stopped = true;
+    if (filesChanged)
+      stateFile->putSnapshot(DemoStateFile::kDigitalFiles, digitalFile->saveState());
+  }
+
+  // The digital files' snapshot and the members kept, then the requests kept carried out again in
+  // their order, at their times, passwords taken as right, queueing nothing for the member (of
+  // the digital files' requests those after the snapshot alone); then the messages that were
   // waiting wait again, and the member's messenger is told to fetch his buddies.
   void restore()
   {
+    int64_t filesThrough = 0;
+    if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
+      try {
+        digitalFile->restoreState(files->text);
+        filesThrough = files->through;
+      } catch (std::logic_error const&) {
+        // Digital files the store did not make (their numbers unreadable among them): the sample's
+        // files stay, and the rest of the state goes aside with them, as an unreadable file does.
+        stateFile->startAfresh();
+      }
+    }
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
       Member& member = members[kept.name];
       member = Member{std::string(), kept.passwordHash, kept.email, kept.newAccount, kept.firstName, kept.lastName};
       if (kept.newAccount)
         resourceCentre->addAccount(kept.name, kept.firstName, kept.lastName);
     });
-    if (std::optional<std::string> const files = stateFile->value(kDigitalFiles)) {
-      try {
-        digitalFile->restoreState(*files);
-      } catch (std::logic_error const&) {
-        // A text the store did not make (its numbers unreadable among it) leaves the sample's files.
-      }
-    }
     std::vector<DemoStateFile::Request> requests;
     stateFile->forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
     replaying = true;
     postOffice->setReplaying(true);
     for (DemoStateFile::Request const& request : requests) {
+      if (request.part == DemoStateFile::kDigitalFiles) {
+        if (request.id <= filesThrough)
+          continue;
+        filesChanged = true;
+      }
       replayTime = request.time;
       try {
         service->carryOut(request.method, request.target, request.header, request.body);
@@ -314,6 +342,10 @@ struct DemoService::State
     }
     replaying = false;
     postOffice->setReplaying(false);
+    // After a service that ended without its snapshot (killed), the next start is quick again.
+    if (filesChanged)
+      stateFile->putSnapshot(DemoStateFile::kDigitalFiles, digitalFile->saveState());
+    filesChanged = false;
     if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
       postOffice->replaceQueue(*waiting);
     postOffice->announceBuddies();
@@ -459,6 +491,12 @@ DemoService::~DemoService()
 {
   // What the member's messenger has not taken yet waits for the next start.
   state->service->onAnswered(nullptr);
+  try {
+    state->stopKeeping();
+  } catch (std::exception const& error) {
+    std::fprintf(stderr, "VeskDemoService: the digital files are not kept whole (their requests are): %s\n",
+                 error.what());
+  }
   try {
     state->stateFile->putValue(kWaitingMessages, state->postOffice->exportQueue());
   } catch (std::exception const& error) {

@@ -38,8 +38,10 @@
 //   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
 // first answer (ServiceStandIn). The member's work is kept in the state file (DemoStateFile): the
-// members made, with their passwords' hashes, and every request that changed something, which the
-// next start carries out again before it serves, and the messages waiting for the member.
+// members made, with their passwords' hashes, every request that changed something, which the next
+// start carries out again before it serves, and the messages waiting for the member; the digital
+// files are kept whole at each stop (and after a start that carried out their requests again),
+// so that a start carries out only their requests after that snapshot.
 #include "demoservice/DemoStateFile.h"
 
 #include <memory>

@@ -47,8 +47,9 @@ char const kSchema[] =
   "CREATE TABLE members (name TEXT PRIMARY KEY, hash TEXT NOT NULL, email TEXT NOT NULL, newAccount INTEGER NOT NULL,"
   " firstName TEXT NOT NULL, lastName TEXT NOT NULL);"
   "CREATE TABLE requests (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, method TEXT NOT NULL, target TEXT NOT NULL,"
-  " header TEXT NOT NULL, body BLOB NOT NULL);"
-  "CREATE TABLE vals (name TEXT PRIMARY KEY, text TEXT NOT NULL);";
+  " header TEXT NOT NULL, body BLOB NOT NULL, part TEXT NOT NULL DEFAULT '');"
+  "CREATE TABLE vals (name TEXT PRIMARY KEY, text TEXT NOT NULL);"
+  "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);";
 } // namespace
 
 struct DemoStateFile::Database
@@ -134,19 +135,27 @@ DemoStateFile::DemoStateFile(std::string const& path) : file(path)
   std::filesystem::create_directories(folder, made);
   if (made)
     throw std::runtime_error("cannot make the folder " + folder.string() + ": " + made.message());
-  if (std::filesystem::exists(file) && !openReadable()) {
-    db.reset();
-    for (int n = 1; aside.empty(); ++n) {
-      std::string const name = file + ".unreadable-" + std::to_string(n);
-      if (!std::filesystem::exists(name))
-        aside = name;
-    }
-    std::filesystem::rename(file, aside);
-    for (char const* companion : {"-journal", "-wal", "-shm"})
-      std::filesystem::remove(file + companion, made);
-  }
-  if (!db)
+  if (!std::filesystem::exists(file))
     create();
+  else if (!openReadable())
+    startAfresh();
+}
+
+void DemoStateFile::startAfresh()
+{
+  // Closed first, so that what the write-ahead log holds goes aside with the file.
+  db.reset();
+  aside.clear();
+  for (int n = 1; aside.empty(); ++n) {
+    std::string const name = file + ".unreadable-" + std::to_string(n);
+    if (!std::filesystem::exists(name))
+      aside = name;
+  }
+  std::filesystem::rename(file, aside);
+  std::error_code ignored;
+  for (char const* companion : {"-journal", "-wal", "-shm"})
+    std::filesystem::remove(file + companion, ignored);
+  create();
 }
 
 DemoStateFile::~DemoStateFile() = default;
@@ -159,14 +168,48 @@ bool DemoStateFile::openReadable()
   sqlite3_busy_timeout(db->handle, kBusyWaitMs);
   chmod(file.c_str(), 0600);
   try {
-    Database::Statement check(db->handle, "PRAGMA quick_check");
-    if (!check.row() || check.text(0) != "ok")
+    std::string found;
+    {
+      Database::Statement check(db->handle, "PRAGMA quick_check");
+      if (!check.row() || check.text(0) != "ok")
+        return false;
+      Database::Statement version(db->handle, "SELECT value FROM meta WHERE key = 'version'");
+      if (!version.row())
+        return false;
+      found = version.text(0);
+    }
+    if (found != "1" && found != std::to_string(kVersion))
       return false;
-    Database::Statement version(db->handle, "SELECT value FROM meta WHERE key = 'version'");
-    return version.row() && version.text(0) == std::to_string(kVersion);
+    configure();
+    if (found == "1")
+      upgradeFromFirstVersion();
+    return true;
   } catch (std::runtime_error const&) {
     return false;
   }
+}
+
+void DemoStateFile::configure()
+{
+  // A kill loses nothing the log holds; a power cut at most the last commits, never the file's whole.
+  db->execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+}
+
+void DemoStateFile::upgradeFromFirstVersion()
+{
+  db->execute("BEGIN");
+  db->execute("ALTER TABLE requests ADD COLUMN part TEXT NOT NULL DEFAULT '';"
+              "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);");
+  Database::Statement(db->handle, "INSERT INTO snapshots (part, text, through) SELECT ?, text,"
+                                  " (SELECT IFNULL(MAX(id), 0) FROM requests) FROM vals WHERE name = ?")
+    .bind(1, std::string(kDigitalFiles))
+    .bind(2, std::string(kDigitalFiles))
+    .run(db->handle);
+  Database::Statement(db->handle, "DELETE FROM vals WHERE name = ?").bind(1, std::string(kDigitalFiles)).run(db->handle);
+  Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
+    .bind(1, std::to_string(kVersion))
+    .run(db->handle);
+  db->execute("COMMIT");
 }
 
 void DemoStateFile::create()
@@ -180,6 +223,7 @@ void DemoStateFile::create()
   if (sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     throw std::runtime_error("cannot open the state file " + file);
   sqlite3_busy_timeout(db->handle, kBusyWaitMs);
+  configure();
   db->execute("BEGIN");
   db->execute(kSchema);
   Database::Statement(db->handle, "INSERT INTO meta (key, value) VALUES ('version', ?)")
@@ -214,21 +258,59 @@ void DemoStateFile::putMember(Member const& member)
 void DemoStateFile::forEachRequest(std::function<void(Request const&)> const& take) const
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement rows(db->handle, "SELECT time, method, target, header, body FROM requests ORDER BY id");
+  Database::Statement rows(db->handle,
+                           "SELECT id, part, time, method, target, header, body FROM requests ORDER BY id");
   while (rows.row())
-    take(Request{uint32_t(rows.number(0)), rows.text(1), rows.text(2), rows.text(3), rows.text(4)});
+    take(Request{rows.number(0), rows.text(1), uint32_t(rows.number(2)), rows.text(3), rows.text(4), rows.text(5),
+                 rows.text(6)});
 }
 
 void DemoStateFile::addRequest(Request const& request)
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement(db->handle, "INSERT INTO requests (time, method, target, header, body) VALUES (?, ?, ?, ?, ?)")
-    .bind(1, int64_t(request.time))
-    .bind(2, request.method)
-    .bind(3, request.target)
-    .bind(4, request.header)
-    .bind(5, request.body)
+  Database::Statement(db->handle,
+                      "INSERT INTO requests (part, time, method, target, header, body) VALUES (?, ?, ?, ?, ?, ?)")
+    .bind(1, request.part)
+    .bind(2, int64_t(request.time))
+    .bind(3, request.method)
+    .bind(4, request.target)
+    .bind(5, request.header)
+    .bind(6, request.body)
     .run(db->handle);
+}
+
+std::optional<DemoStateFile::Snapshot> DemoStateFile::snapshot(std::string const& part) const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle, "SELECT text, through FROM snapshots WHERE part = ?");
+  rows.bind(1, part);
+  if (!rows.row())
+    return std::nullopt;
+  return Snapshot{rows.text(0), rows.number(1)};
+}
+
+void DemoStateFile::putSnapshot(std::string const& part, std::string const& text)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  // The text and the last request it includes go together or not at all; the part's requests it
+  // includes are not needed again, but the last request stays, so that no later one takes its
+  // number (SQLite numbers a new row after the highest one there).
+  db->execute("BEGIN IMMEDIATE");
+  try {
+    Database::Statement(db->handle, "INSERT OR REPLACE INTO snapshots (part, text, through)"
+                                    " VALUES (?, ?, (SELECT IFNULL(MAX(id), 0) FROM requests))")
+      .bind(1, part)
+      .bind(2, text)
+      .run(db->handle);
+    Database::Statement(db->handle, "DELETE FROM requests WHERE part = ?1"
+                                    " AND id < (SELECT through FROM snapshots WHERE part = ?1)")
+      .bind(1, part)
+      .run(db->handle);
+  } catch (...) {
+    db->execute("ROLLBACK");
+    throw;
+  }
+  db->execute("COMMIT");
 }
 
 std::optional<std::string> DemoStateFile::value(std::string const& name) const

@@ -1,16 +1,20 @@
 #pragma once
 // The demonstration service's state file: an SQLite database of its own in the member's data
 // folder ("Vesk/demo/service-state.db" under $XDG_DATA_HOME, else ~/.local/share), mode 0600,
-// each change written in a transaction of its own, so that a crash leaves the last change whole
-// or absent. It holds
-//   members   the members made (name, salted PBKDF2-HMAC-SHA256 of the password, e-mail address,
-//             the names of a resource manager's new account), and the demonstration member's
-//             own once his password changed: no password is kept in the clear;
-//   requests  the member's requests that changed something, in order, as they came (their
-//             passwords left out), which the service carries out again at its next start;
-//   values    named texts (the messages waiting for the member).
+// each change written in a transaction of its own (write-ahead log, not synced to the disk at each
+// commit), so that a crash, even a kill -9, leaves the last change whole or absent. It holds
+//   members    the members made (name, salted PBKDF2-HMAC-SHA256 of the password, e-mail address,
+//              the names of a resource manager's new account), and the demonstration member's
+//              own once his password changed: no password is kept in the clear;
+//   requests   the member's requests that changed something, in order, as they came (their
+//              passwords left out), each with the part of the service it changed ("" for the
+//              parts that keep no snapshot), which the service carries out again at its next start;
+//   snapshots  a part's whole state as one text, with the last request it includes: the part's
+//              later requests alone are carried out again;
+//   values     named texts (the messages waiting for the member).
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
-// aside ("<file>.unreadable-<n>") and a new one is made.
+// aside ("<file>.unreadable-<n>") and a new one is made, as is one whose content the service
+// cannot read (startAfresh); one of the first version is brought to this one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,7 +24,9 @@
 class DemoStateFile
 {
 public:
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
+  // The part whose snapshot a file of the first version kept apart from its requests.
+  static constexpr char const* kDigitalFiles = "digital files";
 
   struct Member
   {
@@ -35,6 +41,8 @@ public:
 
   struct Request
   {
+    int64_t id = 0;     // the order of arrival, given by the file
+    std::string part;   // the part of the service it changed, when that part keeps snapshots
     uint32_t time = 0;  // UTC seconds
     std::string method;
     std::string target;
@@ -63,14 +71,30 @@ public:
   void putMember(Member const& member);
   void forEachRequest(std::function<void(Request const&)> const& take) const;
   void addRequest(Request const& request);
+  // The part's last snapshot and the last request it includes (0: none).
+  struct Snapshot
+  {
+    std::string text;
+    int64_t through = 0;
+  };
+  std::optional<Snapshot> snapshot(std::string const& part) const;
+  // Keeps the part's whole state, including every request kept so far.
+  void putSnapshot(std::string const& part, std::string const& text);
   std::optional<std::string> value(std::string const& name) const;
   void putValue(std::string const& name, std::string const& text);
+  // Puts the file aside as unreadable (setAside() names where) and makes a new one: for a file
+  // that holds what the service cannot read.
+  void startAfresh();
 
 private:
   struct Database;
   // Opens the file and checks it; false when it is not a state file of this version.
   bool openReadable();
   void create();
+  // The write-ahead log, its commits not waiting for the disk.
+  void configure();
+  // Brings a file of the first version to this one: its saved digital files include every request.
+  void upgradeFromFirstVersion();
 
   std::string file;
   std::string aside;

@@ -357,6 +357,53 @@ TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForg
   }
 }
 
+// A run killed midway (kill -9) leaves every change it kept, once: the next start carries out
+// again the digital files' changes after their last snapshot, and none before it. Each run adds
+// "Kept.txt" with a unique name, which tells a change carried out twice.
+TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
+{
+  std::string const folder = "Remote File Vorrelin~Kept";
+  auto listing = [&folder] {
+    return plainconnection::ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                                 plainconnection::urlSafe(folder));
+  };
+  struct Step
+  {
+    std::vector<std::string> arguments;
+    int end;
+    char const* made;
+  };
+  Step const steps[] = {{{"--afresh"}, SIGTERM, "Kept.txt"},
+                        {{}, SIGKILL, "Kept (2).txt"},
+                        {{}, SIGTERM, "Kept (3).txt"},
+                        {{}, SIGTERM, "Kept (4).txt"}};
+  std::vector<std::string> madeBefore;
+  for (Step const& step : steps) {
+    Run run = start(step.arguments);
+    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    std::string const before = listing();
+    for (std::string const& name : madeBefore)
+      EXPECT_NE(before.find(name), std::string::npos) << name << " before " << step.made;
+    xcptref<DigitalItem> const document(new DigitalItem());
+    Buffer bytes;
+    bytes.copyFrom("kept", 4);
+    modify(document)->setItemSize(4);
+    modify(document)->setItem(bytes, true, 0);
+    EXPECT_EQ(plainconnection::put("DigitalFile",
+                                   "&function=addDigitalItem&contactID=DefaultContact&unlock=1&createFolder=TRUE"
+                                   "&makeUnique=TRUE&login=demo&path=" +
+                                     plainconnection::urlSafe(folder + "~Kept.txt"),
+                                   xcptref<SmartObject>(document)),
+              "200 OK\n" + folder + "~" + step.made);
+    // Answered, the change is kept: the service keeps a request before it answers.
+    EXPECT_NE(listing().find(step.made), std::string::npos);
+    madeBefore.emplace_back(step.made);
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, step.end);
+    EXPECT_EQ(finish(run), step.end == SIGKILL ? -1 : 0) << step.made;
+  }
+}
+
 TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)
 {
   Run taken = start({std::to_string(service.port())});

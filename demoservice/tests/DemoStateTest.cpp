@@ -77,6 +77,13 @@ std::vector<std::string> waitingFor(std::string const& session)
   return names;
 }
 
+// What the service says of a state file it put aside.
+std::string putAsideNotice(std::string const& file)
+{
+  return "The state file " + file + " could not be read; it is kept as " + file +
+         ".unreadable-1 and the demonstration starts afresh.";
+}
+
 class DemoStateTest : public testing::Test
 {
 protected:
@@ -240,12 +247,54 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
-// Kept digital files that the store cannot read leave the sample's files: the service starts.
+// A state file of the first version, which kept the digital files whole beside the other requests,
+// is brought to this one: its folders, documents and contacts are there, and nothing is put aside.
+TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
+{
+  start();
+  EXPECT_EQ(ask("DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=" +
+                                 urlSafe("Remote File Vorrelin~Earlier~")),
+            "200 OK");
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Ida");
+  modify(contact)->setLastName("Earlier");
+  ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
+  plainconnection::close();
+  service.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db,
+                         "INSERT INTO vals (name, text) SELECT part, text FROM snapshots;"
+                         "DROP TABLE snapshots; DELETE FROM requests WHERE length(part) > 0;"
+                         "ALTER TABLE requests DROP COLUMN part; UPDATE meta SET value = '1' WHERE key = 'version'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+    << sqlite3_errmsg(db);
+  sqlite3_close(db);
+
+  start();
+  EXPECT_EQ(service->stateNotice(), "");
+  EXPECT_NE(ask("DigitalFile", "&function=getDigitalFileSubFolders&contactID=DefaultContact&path=" +
+                                 urlSafe("Remote File Vorrelin"))
+              .find("Earlier"),
+            std::string::npos);
+  EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Earlier").find("Ida"), std::string::npos);
+}
+
+// Kept digital files that the store cannot read leave the sample's files: the state is put aside
+// as an unreadable file is, and the demonstration starts afresh.
 TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
 {
   for (std::string const damaged : {"12:cut", "1:x", "30:123456789012345678901234567890"}) {
-    DemoStateFile(file).putValue("digital files", damaged);
+    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+    {
+      DemoStateFile kept(file);
+      kept.putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), "jo@kept.example", false, "", ""});
+      kept.putSnapshot(DemoStateFile::kDigitalFiles, damaged);
+    }
     start();
+    EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << damaged;
+    EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << damaged;
     EXPECT_NE(ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
                                    urlSafe("Remote File Vorrelin"))
                 .find("Price list.pdf"),
@@ -283,7 +332,7 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
      [](std::string const& path) {
        sqlite3* db = nullptr;
        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-       EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '2' WHERE key = 'version'", nullptr, nullptr, nullptr),
+       EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '3' WHERE key = 'version'", nullptr, nullptr, nullptr),
                  SQLITE_OK);
        sqlite3_close(db);
      }},
@@ -294,9 +343,7 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
                                                         "jo@kept.example", false, "", ""});
     bad.spoil(file);
     start();
-    EXPECT_EQ(service->stateNotice(), "The state file " + file + " could not be read; it is kept as " + file +
-                                        ".unreadable-1 and the demonstration starts afresh.")
-      << bad.name;
+    EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << bad.name;
     EXPECT_TRUE(TestFolder::exists(file + ".unreadable-1")) << bad.name;
     EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << bad.name;
     EXPECT_TRUE(service->hasMember("demo", "demo")) << bad.name;

@@ -132,6 +132,9 @@ struct PostOfficeStandIn::State
   // Queues the export for the member (lock held); throws XException for a text that is no
   // message's export.
   std::string enqueue(std::string const& member, std::string const& exportText);
+  // The name under which the next message arrives in the member's queue, counted as queued
+  // (lock held, in a transaction).
+  std::string arrivalName(std::map<std::string, Member>::iterator member);
   std::string exportQueueLocked(std::string const& member);
 };
 
@@ -225,29 +228,27 @@ void PostOfficeStandIn::replaceQueue(std::string const& member, std::string cons
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->db.attach();
-  std::vector<std::string> messages;
   {
     SmartTransaction replacing(state->db);
     xcptref<SmartObject> const branch =
       exportText.empty() ? xcptref<SmartObject>() : state->db.importFrom(XString(exportText.c_str()), nullptr, nullptr);
-    if (branch) {
-      XStringList names;
-      branch->getChildNames(names);
-      for (uint32_t i = 0; i < names.getLength(); ++i) {
-        XString text;
-        branch->getChildWithName(names.getAtIndex(i))->exportTo(text);
-        messages.emplace_back(text.getConst());
-      }
-      modify(branch)->shatter();
-    }
     xcptref<SmartObject> const queue = state->db.getNoFail(queuePath(member), SmartObject::GetType());
     XStringList names;
     queue->getChildNames(names);
     for (uint32_t i = 0; i < names.getLength(); ++i)
       modify(queue)->deleteChild(names.getAtIndex(i));
-    // One commit for the whole queue, not one a message.
-    for (std::string const& text : messages)
-      state->enqueue(member, text);
+    if (branch) {
+      auto const found = state->members.find(member);
+      if (found == state->members.end())
+        throw std::invalid_argument("PostOfficeStandIn: no member " + member);
+      // The messages move over as they were read, in one commit for the whole queue.
+      XStringList kept;
+      branch->getChildNames(kept);
+      for (uint32_t i = 0; i < kept.getLength(); ++i)
+        if (branch->getChildWithName(kept.getAtIndex(i))->isDerivedFrom(Message::GetType()))
+          modify(branch)->giveChild(kept.getAtIndex(i), queue, state->arrivalName(found).c_str());
+      modify(branch)->shatter();
+    }
   }
 }
 
@@ -556,14 +557,19 @@ std::string PostOfficeStandIn::State::enqueue(std::string const& member, std::st
       modify(message)->shatter();
     throw XException("the content is no message's export");
   }
+  std::string const name = arrivalName(found);
+  modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
+  return name;
+}
+
+std::string PostOfficeStandIn::State::arrivalName(std::map<std::string, Member>::iterator member)
+{
   lastArrival = std::max(lastArrival, options.clock());
   char sequence[16];
   snprintf(sequence, sizeof sequence, "_%06d", nextSequence++);
-  std::string const name = lastArrival + sequence;
-  modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
-  ++found->second.queued;
+  ++member->second.queued;
   changed.notify_all();
-  return name;
+  return lastArrival + sequence;
 }
 
 std::string PostOfficeStandIn::State::exportQueueLocked(std::string const& member)
