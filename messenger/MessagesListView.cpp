@@ -81,6 +81,8 @@ class MessagesListView::RowValues
 {
 public:
   explicit RowValues(xcptref<Message> message);
+  // The values of the message that a row of the object shows; none when it has no message.
+  static std::optional<RowValues> Of(xcptref<SmartObject> const& object, int kind);
 
   // getDateTimeSent(): the stored time, or the one the message's name gives.
   PTime sent() const;
@@ -230,6 +232,15 @@ MessagesListView::RowValues::RowValues(xcptref<Message> message) : mMessage(std:
   mAttachments = walk.attachments();
 }
 
+std::optional<MessagesListView::RowValues> MessagesListView::RowValues::Of(xcptref<SmartObject> const& object,
+                                                                           int kind)
+{
+  xcptref<Message> message = MessageOf(object, kind);
+  if (!message)
+    return std::nullopt;
+  return RowValues(std::move(message));
+}
+
 PTime MessagesListView::RowValues::sent() const
 {
   if (!mHasSent)
@@ -358,11 +369,8 @@ void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> co
   // A request under way is locked until the service answers: it is not waited for.
   if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
     return;
-  xcptref<Message> const message = MessageOf(child, kind);
-  std::optional<RowValues> values;
-  if (message)
-    values.emplace(message);
-  bool const listedIsMessage = message && kind != kBinEntry;
+  std::optional<RowValues> values = RowValues::Of(child, kind);
+  bool const listedIsMessage = values && kind != kBinEntry;
   if ((listedIsMessage ? values->sentSeconds() : child->getUint32(Message::kDateTimeSent, 0)) == 0) {
     auto const stamp = static_cast<uint32_t>(now.getUTC());
     modify(child)->setValue(Message::kDateTimeSent, stamp);
@@ -381,10 +389,7 @@ void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> co
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
 {
-  xcptref<Message> const message = MessageOf(object, kind);
-  std::optional<RowValues> values;
-  if (message)
-    values.emplace(message);
+  std::optional<RowValues> const values = RowValues::Of(object, kind);
   if (announce)
     viewport()->repaint(QRect(0, 0, 1, 1));
   return addRow(object, values ? &*values : nullptr, kind, tableColumns());
@@ -456,10 +461,7 @@ QString MessagesListView::cellText(Column const& column, xcptref<SmartObject> co
 
 XString MessagesListView::getValue(xcptref<SmartObject> object, char const* columnTitle, int kind)
 {
-  xcptref<Message> const message = MessageOf(object, kind);
-  std::optional<RowValues> values;
-  if (message)
-    values.emplace(message);
+  std::optional<RowValues> const values = RowValues::Of(object, kind);
   return Utf8(cellText(Column(XString(columnTitle)), object, values ? &*values : nullptr, kind));
 }
 

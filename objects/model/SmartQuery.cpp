@@ -93,12 +93,14 @@ bool SmartQueryElement::evaluate(XString& candidate) const
 
 bool SmartQueryElement::evaluate(xcptref<SmartObject> object) const
 {
-  return SmartQueryConditions::Condition(*this).matchesAt([&](char const* path) { return object->getXString(path, ""); });
+  SmartQueryConditions::Condition const condition(*this);
+  return condition.matchesAt([&](char const* path) { return object->getXString(path, ""); });
 }
 
 bool SmartQueryElement::evaluate(SmartManager& session) const
 {
-  return SmartQueryConditions::Condition(*this).matchesAt([&](char const* path) { return session.getXString(path, ""); });
+  SmartQueryConditions::Condition const condition(*this);
+  return condition.matchesAt([&](char const* path) { return session.getXString(path, ""); });
 }
 
 bool SmartQuery::write(char const*, GOODSinOut&)
@@ -138,7 +140,9 @@ bool SmartQuery::evaluate(XString& candidate) const
 bool SmartQuery::evaluate(xcptref<SmartObject> object, SmartManager* session, XString* candidate) const
 {
   SmartQueryConditions const conditions(*this);
-  lastResult = candidate ? conditions.evaluate(*candidate) : session ? conditions.evaluate(*session) : conditions.evaluate(object);
+  lastResult = candidate ? conditions.evaluate(*candidate)
+               : session ? conditions.evaluate(*session)
+                         : conditions.evaluate(object);
   return lastResult;
 }
 
