@@ -251,7 +251,7 @@ void OdbBigTransaction(benchmark::State& state)
     state.PauseTiming();
     holder = nullptr;
     db.set_cache_limit(0); // the images of earlier rounds go before the next one
-    db.set_cache_limit(object_cache::default_limit);
+    db.set_cache_limit(object_cache::default_limit());
     state.ResumeTiming();
   }
 }

@@ -1,5 +1,6 @@
 #include "messenger/MessagesListView.h"
 
+#include "controls/ListViewRows.h"
 #include "controls/QtMIMEfactory.h"
 #include "messenger/FoldersListView.h"
 #include "messengerdata/Messenger.h"
@@ -7,14 +8,21 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/model/SmartData.h"
 #include "objects/services/SmartVFS.h"
+#include "objects/services/SmartVFSItem.h"
 #include "session/Message.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace
@@ -37,41 +45,6 @@ xcptref<Message> MessageOf(xcptref<SmartObject> const& object, int kind)
   if (!message || !message->isDerivedFrom(Message::GetType()))
     return nullptr;
   return xcptref<Message>(message);
-}
-
-QPixmap const& RowIcon(xcptref<Message> const& message, int kind)
-{
-  enum Icon
-  {
-    kMessage,
-    kAttachment,
-    kOutbox,
-    kOutboxError,
-    kIcons
-  };
-  // Made once: a folder of many messages asks for the same few pictures, plain and shared.
-  static std::array<QPixmap, 2 * kIcons> const icons = [] {
-    std::array<QPixmap, 2 * kIcons> made;
-    char const* const names[kIcons] = {"message.png", "attachment.png", "outbox.png", "outbox_error.png"};
-    for (int i = 0; i < kIcons; ++i) {
-      made[size_t(i)] = QtMIMEfactory::GetPixmap(QString::fromLatin1(names[i]));
-      made[size_t(kIcons + i)] = SmartListView::GetSharedPixmap(made[size_t(i)]);
-    }
-    return made;
-  }();
-  Icon icon = kMessage;
-  if (message) {
-    unsigned const type = message->getMessageType();
-    bool const attachments = message->getNumAttachments(false) != 0;
-    if (kind == MessagesListView::kOutboxEntry && (type == 1 || type == 2 || type == 3 || type == 8))
-      icon = kOutbox;
-    else if (kind == MessagesListView::kOutboxEntry && (type == 9 || type == 10))
-      icon = kOutboxError;
-    else if (type <= 10 && attachments)
-      icon = kAttachment;
-  }
-  bool const shared = message && message->getRefcount() != 0;
-  return icons[size_t(shared ? kIcons + icon : icon)];
 }
 
 // The rows whose messages' values are brought in together: few requests, and few objects held
@@ -100,6 +73,254 @@ MessagesListView::MessagesListView(QWidget* parent, char const* name) : Vesklist
 
 MessagesListView::~MessagesListView() = default;
 
+// The values that a message's row shows, read in one walk over the message's children: by name,
+// each would be a search of the message's set of values, some ten a row. Each reads as the
+// message's own getter reads it: a text that cannot be read is empty, an absent value takes the
+// getter's default.
+class MessagesListView::RowValues
+{
+public:
+  explicit RowValues(xcptref<Message> message);
+  // The values of the message that a row of the object shows; none when it has no message.
+  static std::optional<RowValues> Of(xcptref<SmartObject> const& object, int kind);
+
+  // getDateTimeSent(): the stored time, or the one the message's name gives.
+  PTime sent() const;
+  // getUint32(kDateTimeSent, 0).
+  uint32_t sentSeconds() const { return mSent; }
+  // The message now says it was sent at that time (as stored by the caller).
+  void setSentSeconds(uint32_t seconds);
+
+  XString const& sender() const { return mFrom; }
+  XString const& recipient() const { return mTo; }
+  XString const& subject() const { return mSubject; }
+  Message::MessageType type() const { return mType; }
+  // getNumAttachments(false).
+  uint32_t attachments() const { return mAttachments; }
+  // getRefcount().
+  uint32_t refcount() const { return mRefcount; }
+
+private:
+  struct Walk;
+
+  xcptref<Message> mMessage;
+  bool mHasSent = false;
+  uint32_t mSent = 0;
+  XString mFrom;
+  XString mTo;
+  XString mSubject;
+  Message::MessageType mType = Message::kStandardMessage;
+  uint32_t mAttachments = 0;
+  uint32_t mRefcount = 0;
+};
+
+namespace
+{
+// getXString(name, "") of the message, for the value child of that name.
+XString TextOf(xcptref<SmartObject> const& child)
+{
+  try {
+    SmartData data;
+    if (child->get("", data))
+      return XString(data.getString());
+  } catch (std::exception const&) {
+  }
+  return XString();
+}
+
+// getUint32(name, fallback) / getUint8(name, fallback) of the message, for the child of that name.
+template <typename Number> Number NumberOf(xcptref<SmartObject> const& child, Number fallback)
+{
+  SmartData data{fallback};
+  if (!child->get("", data))
+    return fallback;
+  return static_cast<Number>(data.getUint64());
+}
+
+size_t const kFileNameLength = std::strlen(Message::kFileName);
+} // namespace
+
+// What the walk met: each name counts at its first member, as a search by name finds it.
+struct MessagesListView::RowValues::Walk
+{
+  explicit Walk(RowValues& read) : values(read) {}
+
+  RowValues& values;
+  bool from = false;
+  bool to = false;
+  bool subject = false;
+  bool type = false;
+  bool refcount = false;
+  // FileName_<i>: the index and the text.
+  std::vector<std::pair<unsigned long, XString>> fileNames;
+
+  static void Meet(char const* name, xcptref<SmartObject> child, void const* walk)
+  {
+    if (child)
+      static_cast<Walk*>(const_cast<void*>(walk))->meet(name, child);
+  }
+
+  void meet(char const* name, xcptref<SmartObject> const& child)
+  {
+    if (std::strcmp(name, Message::kDateTimeSent) == 0 && !values.mHasSent) {
+      // getDateTimeSent() tells a stored value from none; getUint32(name, 0) reads 0 for both.
+      SmartData data{uint32_t(0)};
+      values.mHasSent = child->get("", data);
+      values.mSent = values.mHasSent ? data.getUint32() : 0;
+    } else if (std::strcmp(name, Message::kFrom) == 0) {
+      takeText(from, values.mFrom, child);
+    } else if (std::strcmp(name, Message::kTo) == 0) {
+      takeText(to, values.mTo, child);
+    } else if (std::strcmp(name, Message::kSubject) == 0) {
+      takeText(subject, values.mSubject, child);
+    } else if (std::strcmp(name, Message::kMessageType) == 0 && !type) {
+      type = true;
+      values.mType = Message::MessageType(NumberOf<uint8_t>(child, Message::kStandardMessage));
+    } else if (std::strcmp(name, SmartVFSItem::kRefCount) == 0 && !refcount) {
+      refcount = true;
+      values.mRefcount = NumberOf<uint32_t>(child, 0);
+    } else if (std::strncmp(name, Message::kFileName, kFileNameLength) == 0 && name[kFileNameLength] == '_') {
+      takeFileName(name + kFileNameLength + 1, child);
+    }
+  }
+
+  static void takeText(bool& met, XString& text, xcptref<SmartObject> const& child)
+  {
+    if (met)
+      return;
+    met = true;
+    text = TextOf(child);
+  }
+
+  // Only the element names that GetElementName makes: decimal digits without a leading zero.
+  void takeFileName(char const* digits, xcptref<SmartObject> const& child)
+  {
+    if (*digits < '1' || *digits > '9' || std::strspn(digits, "0123456789") != std::strlen(digits))
+      return;
+    unsigned long const index = std::strtoul(digits, nullptr, 10);
+    for (auto const& met : fileNames)
+      if (met.first == index)
+        return;
+    fileNames.emplace_back(index, TextOf(child));
+  }
+
+  // getNumAttachments(false): the file names from the first on, up to the first empty or absent
+  // one, the HTML copy of the body not counted once.
+  uint32_t attachments() const
+  {
+    uint32_t count = 0;
+    bool skipped = false;
+    for (unsigned long i = 1;; ++i) {
+      XString const* name = nullptr;
+      for (auto const& met : fileNames)
+        if (met.first == i)
+          name = &met.second;
+      if (!name || name->isEmpty())
+        return count;
+      if (!skipped && *name == Message::kHTMLformatBodyFileName)
+        skipped = true;
+      else
+        ++count;
+    }
+  }
+};
+
+MessagesListView::RowValues::RowValues(xcptref<Message> message) : mMessage(std::move(message))
+{
+  Walk walk(*this);
+  mMessage->iterateAbstractChildren(&Walk::Meet, &walk);
+  mAttachments = walk.attachments();
+}
+
+std::optional<MessagesListView::RowValues> MessagesListView::RowValues::Of(xcptref<SmartObject> const& object,
+                                                                           int kind)
+{
+  xcptref<Message> message = MessageOf(object, kind);
+  if (!message)
+    return std::nullopt;
+  return RowValues(std::move(message));
+}
+
+PTime MessagesListView::RowValues::sent() const
+{
+  if (!mHasSent)
+    return mMessage->getDateTimeSent();
+  PTime time;
+  time.setUTC(mSent);
+  return time;
+}
+
+void MessagesListView::RowValues::setSentSeconds(uint32_t seconds)
+{
+  mHasSent = true;
+  mSent = seconds;
+}
+
+QPixmap const& MessagesListView::RowIcon(RowValues const* values, int kind)
+{
+  enum Icon
+  {
+    kMessage,
+    kAttachment,
+    kOutbox,
+    kOutboxError,
+    kIcons
+  };
+  // Made once: a folder of many messages asks for the same few pictures, plain and shared.
+  static std::array<QPixmap, 2 * kIcons> const icons = [] {
+    std::array<QPixmap, 2 * kIcons> made;
+    char const* const names[kIcons] = {"message.png", "attachment.png", "outbox.png", "outbox_error.png"};
+    for (int i = 0; i < kIcons; ++i) {
+      made[size_t(i)] = QtMIMEfactory::GetPixmap(QString::fromLatin1(names[i]));
+      made[size_t(kIcons + i)] = SmartListView::GetSharedPixmap(made[size_t(i)]);
+    }
+    return made;
+  }();
+  Icon icon = kMessage;
+  if (values) {
+    unsigned const type = values->type();
+    bool const attachments = values->attachments() != 0;
+    if (kind == MessagesListView::kOutboxEntry && (type == 1 || type == 2 || type == 3 || type == 8))
+      icon = kOutbox;
+    else if (kind == MessagesListView::kOutboxEntry && (type == 9 || type == 10))
+      icon = kOutboxError;
+    else if (type <= 10 && attachments)
+      icon = kAttachment;
+  }
+  bool const shared = values && values->refcount() != 0;
+  return icons[size_t(shared ? kIcons + icon : icon)];
+}
+
+// What a column shows, found from its title once for all the rows of a fill.
+struct MessagesListView::Column
+{
+  enum Role
+  {
+    kDate,
+    kFrom,
+    kTo,
+    kSubject,
+    kPath,
+    kLocation,
+    kValue
+  };
+
+  explicit Column(XString shownTitle) : title(std::move(shownTitle))
+  {
+    QString const text = Text(title);
+    role = text == QLatin1String("Date")              ? kDate
+           : text == QLatin1String("From")            ? kFrom
+           : text == QLatin1String("To")              ? kTo
+           : text == QLatin1String("Subject")         ? kSubject
+           : text == QLatin1String("Path")            ? kPath
+           : text == QLatin1String(SmartListView::kLocation) ? kLocation
+                                                       : kValue;
+  }
+
+  XString title;
+  Role role = kValue;
+};
+
 void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesListView* view, SmartPath& folderPath,
                                     bool showAllOutbox)
 {
@@ -120,6 +341,7 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
     if (view->columns() > 4)
       view->removeColumn(4);
   }
+  std::vector<Column> const columns = view->tableColumns();
   SmartTransaction listing;
   // The members come a page at a time with their messages, and each stretch of rows brings in
   // its messages' values together: a folder of many messages is not read object by object.
@@ -131,13 +353,14 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
       listed.subspan(first, std::min(kRowsReadTogether, listed.size() - first));
     SmartObject::LoadValuesOf(stretch);
     for (SmartObject::NamedChild const& named : stretch)
-      addListed(*view, collection, named, kind, showAllOutbox, now);
+      addListed(*view, collection, named, kind, showAllOutbox, now, columns);
   }
   view->viewport()->update();
 }
 
 void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> const& collection,
-                                 SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now)
+                                 SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now,
+                                 std::span<Column const> columns)
 {
   XString const& name = listed.name;
   xcptref<SmartObject> const& child = listed.child;
@@ -146,8 +369,14 @@ void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> co
   // A request under way is locked until the service answers: it is not waited for.
   if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
     return;
-  if (child->getUint32(Message::kDateTimeSent, 0) == 0)
-    modify(child)->setValue(Message::kDateTimeSent, static_cast<uint32_t>(now.getUTC()));
+  std::optional<RowValues> values = RowValues::Of(child, kind);
+  bool const listedIsMessage = values && kind != kBinEntry;
+  if ((listedIsMessage ? values->sentSeconds() : child->getUint32(Message::kDateTimeSent, 0)) == 0) {
+    auto const stamp = static_cast<uint32_t>(now.getUTC());
+    modify(child)->setValue(Message::kDateTimeSent, stamp);
+    if (listedIsMessage)
+      values->setSentSeconds(stamp);
+  }
   if (!child->getParent(1))
     collection->becomeParentOf(name);
   if (kind == kOutboxEntry && !showAllOutbox &&
@@ -155,67 +384,85 @@ void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> co
     return;
   if (kind == kBinEntry && name == SmartVFS::kBinLastID)
     return;
-  view.addToList(child, false, kind);
+  view.addRow(child, values ? &*values : nullptr, kind, columns);
 }
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
 {
-  xcptref<Message> const message = MessageOf(object, kind);
-  // Only the view's built-in dragging reads the flag; a bin entry is never dragged out of it.
-  bool const draggable = kind != kBinEntry;
+  std::optional<RowValues> const values = RowValues::Of(object, kind);
   if (announce)
     viewport()->repaint(QRect(0, 0, 1, 1));
-  MessagesListViewItem* row = nullptr;
-  for (int column = 0; column < columns(); ++column) {
-    XString const value = getValue(object, getSafeColumnTitle(static_cast<unsigned char>(column)), kind);
-    if (!row) {
-      // The row takes its flags before it joins the view: a change of flags makes the view look the
-      // row up among all its rows, from the last one on, and a new row goes first.
-      row = new MessagesListViewItem(static_cast<MessagesListViewItem*>(nullptr));
-      row->setDragEnabled(draggable);
-      insertItem(row);
-      row->setTime(message ? static_cast<unsigned long>(message->getDateTimeSent().getUTC()) : 0);
-      row->setPixmap(0, RowIcon(message, kind));
-    }
-    row->setText(column, Text(value));
-  }
-  if (row)
-    setDataForItem(row, object);
+  return addRow(object, values ? &*values : nullptr, kind, tableColumns());
+}
+
+SmartListViewItem* MessagesListView::addRow(xcptref<SmartObject> const& object, RowValues const* values,
+                                            int kind, std::span<Column const> columns)
+{
+  if (columns.empty())
+    return nullptr;
+  // The row takes its flags and texts before it joins the view: a change of flags makes the view
+  // look the row up among all its rows, from the last one on, and a new row goes first.
+  auto* row = new MessagesListViewItem(static_cast<MessagesListViewItem*>(nullptr));
+  // Only the view's built-in dragging reads the flag; a bin entry is never dragged out of it.
+  row->setDragEnabled(kind != kBinEntry);
+  row->setTime(values ? static_cast<unsigned long>(values->sent().getUTC()) : 0);
+  for (size_t column = 0; column < columns.size(); ++column)
+    row->setText(int(column), cellText(columns[column], object, values, kind));
+  insertItem(row);
+  // After it joined: a picture taller than a line changes how the view lays its rows out.
+  row->setPixmap(0, RowIcon(values, kind));
+  setDataForItem(row, object);
   return row;
 }
 
-XString MessagesListView::getValue(xcptref<SmartObject> object, char const* columnTitle, int kind)
+std::vector<MessagesListView::Column> MessagesListView::tableColumns() const
 {
-  xcptref<Message> const message = MessageOf(object, kind);
-  QString const title = QString::fromUtf8(columnTitle);
-  if (title == QLatin1String("Date")) {
-    if (!message)
-      return XString();
+  std::vector<Column> shown;
+  for (int column = 0; column < columns(); ++column)
+    shown.emplace_back(getSafeColumnTitle(static_cast<unsigned char>(column)));
+  return shown;
+}
+
+QString MessagesListView::cellText(Column const& column, xcptref<SmartObject> const& object,
+                                   RowValues const* values, int kind)
+{
+  switch (column.role) {
+  case Column::kDate:
+    if (!values)
+      return QString();
     try {
-      return message->getDateTimeSent().toString(nullptr, PTime::kDefaultMaxDateStringLen);
+      return Text(values->sent().toString(nullptr, PTime::kDefaultMaxDateStringLen));
     } catch (XException const&) {
       // A message that cannot be read shows no date.
-      return XString();
+      return QString();
     }
-  }
-  if (title == QLatin1String("From"))
-    return message ? message->getSender() : XString();
-  if (title == QLatin1String("To"))
-    return message ? message->getRecipient() : XString();
-  if (title == QLatin1String("Subject"))
-    return message ? Utf8(Text(message->getSubject()).replace(QLatin1Char('\n'), QLatin1Char(' '))) : XString();
-  if (title == QLatin1String("Path")) {
+  case Column::kFrom:
+    return values ? Text(values->sender()) : QString();
+  case Column::kTo:
+    return values ? Text(values->recipient()) : QString();
+  case Column::kSubject:
+    return values ? Text(values->subject()).replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
+  case Column::kPath: {
     SmartPath path;
     Outbox::Get().getVFS().getPath(object, path);
     path.removeFirstBranch(nullptr);
     path.removeLastBranch(nullptr);
-    return Utf8(Text(path).replace(QLatin1Char('~'), QLatin1Char('/')));
+    return Text(path).replace(QLatin1Char('~'), QLatin1Char('/'));
   }
-  if (title == QLatin1String(kLocation))
-    return Utf8(Text(object->getXString(SmartVFS::kBinItemPath, "")).replace(QLatin1Char('~'), QLatin1Char('/')));
-  if (kind == kBinEntry && !message)
-    return XString();
-  return SmartListView::getValue(object, columnTitle);
+  case Column::kLocation:
+    return Text(object->getXString(SmartVFS::kBinItemPath, "")).replace(QLatin1Char('~'), QLatin1Char('/'));
+  case Column::kValue:
+    break;
+  }
+  if (kind == kBinEntry && !values)
+    return QString();
+  return Text(object->getXString(column.title, ""));
+}
+
+XString MessagesListView::getValue(xcptref<SmartObject> object, char const* columnTitle, int kind)
+{
+  std::optional<RowValues> const values = RowValues::Of(object, kind);
+  return Utf8(cellText(Column(XString(columnTitle)), object, values ? &*values : nullptr, kind));
 }
 
 MessagesListViewItem::MessagesListViewItem(SmartListView* view) : SmartListViewItem(view)
@@ -238,10 +485,12 @@ void MessagesListViewItem::setTime(unsigned long time)
   mTime = static_cast<uint32_t>(time);
 }
 
+// Asked at every comparison of a sort: the title is matched without making a text of it each time.
 bool MessagesListViewItem::isDateColumn(int column) const
 {
-  auto const* view = dynamic_cast<QtListView const*>(listView());
-  return view && column == view->getColumnWithText("Date", true);
+  static QString const date = QStringLiteral("Date");
+  LegacyListView const* const view = listView();
+  return view && column == ListViewRows::ColumnWithText(*view, date, true);
 }
 
 QString MessagesListViewItem::key(int column, bool ascending) const

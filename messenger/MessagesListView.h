@@ -7,6 +7,8 @@
 #include "skillsdk/VesklistView.h"
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 class Message;
 class PTime;
@@ -41,9 +43,20 @@ public:
                            bool showAllOutbox);
 
 private:
+  class RowValues;
+  struct Column;
+
   // The row of one child of PopulateList's collection, when the child is to be listed.
   static void addListed(MessagesListView& view, xcptref<SmartObject> const& collection,
-                        SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now);
+                        SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now,
+                        std::span<Column const> columns);
+  // A row of the object, its message's values read beforehand (null: it has no message).
+  SmartListViewItem* addRow(xcptref<SmartObject> const& object, RowValues const* values, int kind,
+                            std::span<Column const> columns);
+  std::vector<Column> tableColumns() const;
+  static QPixmap const& RowIcon(RowValues const* values, int kind);
+  static QString cellText(Column const& column, xcptref<SmartObject> const& object, RowValues const* values,
+                          int kind);
 };
 
 class MessagesListViewItem : public SmartListViewItem

@@ -44,10 +44,12 @@ uint32_t Messenger::SearchMsg(SmartVFS& vfs, xcptref<SmartQuery> query, xcptref<
   xcptref<SmartObject> const node(folder);
   uint32_t found = 0;
   if (xcptref<SmartObject> const items = node->getChildWithName(SmartVFSFolder::kItems)) {
+    // The query's elements are read once for all the folder's messages.
+    SmartQueryConditions const conditions(*xcptref<SmartQuery>::ReadAccess(query).get());
     for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
       XString name;
       xcptref<SmartObject> const item = it.next(&name);
-      if (query->evaluate(item)) {
+      if (conditions.evaluate(item)) {
         modify(results)->addChild(name, item);
         ++found;
       }

@@ -13,6 +13,8 @@
 #include "utility/PTime.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -104,6 +106,59 @@ TEST_F(MessagesListViewTest, RowsShowTheMessageAndSortTheDateByTime)
   EXPECT_TRUE(MessagesListViewItem::GetSortStr(&table, sortText, older, 0));
   EXPECT_EQ(std::string(sortText.getConst()), std::to_string(PTime(sent).getDateTime() - 1));
   EXPECT_FALSE(MessagesListViewItem::GetSortStr(&table, sortText, older, 1));
+}
+
+// The rows read each message's values in one walk: what they show is what the message's own getters
+// read, for the shapes of values that the getters treat apart.
+TEST_F(MessagesListViewTest, RowsShowWhatTheMessagesGettersRead)
+{
+  struct Shape
+  {
+    char const* name;
+    std::vector<std::pair<char const*, char const*>> texts;
+  };
+  std::vector<Shape> const shapes = {
+    {"plain", {}},
+    {"html copy", {{"FileName_1", "originalMessage.html"}}},
+    {"html copy and file", {{"FileName_1", "originalMessage.html"}, {"FileName_2", "a.txt"}}},
+    {"two files", {{"FileName_1", "a.txt"}, {"FileName_2", "originalMessage.html"}}},
+    {"second only", {{"FileName_2", "a.txt"}}},
+    {"leading zero", {{"FileName_01", "a.txt"}}},
+    {"empty first", {{"FileName_1", ""}, {"FileName_2", "a.txt"}}},
+    {"multi-line", {{"Subject", "one\ntwo"}, {"From", ""}}},
+  };
+  uint32_t sent = 1000000000;
+  for (Shape const& shape : shapes) {
+    xcptref<Message> const message = store("Saved Messages", shape.name, shape.name);
+    setDate(message, sent++);
+    SmartTransaction adding(session);
+    for (auto const& [name, text] : shape.texts)
+      modify(message)->setValue(name, text);
+  }
+  {
+    xcptref<Message> const numbered = store("Saved Messages", "numbered");
+    SmartTransaction numbering(session);
+    modify(numbered)->setValue(Message::kSubject, uint32_t(42));
+    modify(numbered)->setValue(Message::kDateTimeSent, sent);
+  }
+  list("Saved Messages");
+  ASSERT_EQ(table.childCount(), int(shapes.size()) + 1);
+  int withAttachments = 0;
+  SmartTransaction reading(session);
+  for (LegacyListViewItem* row = table.firstChild(); row; row = row->nextSibling()) {
+    xcptref<Message> const message(static_cast<SmartListViewItem*>(row)->getObjectRef());
+    QString const subject = QString::fromUtf8(message->getSubject().getConst()).replace('\n', ' ');
+    EXPECT_EQ(cells(row), QStringList({QString::fromUtf8(message->getDateTimeSent().toString().getConst()),
+                                       QString::fromUtf8(message->getSender().getConst()),
+                                       QString::fromUtf8(message->getRecipient().getConst()), subject}));
+    EXPECT_EQ(row->key(0, true).toULongLong(), uint64_t(message->getDateTimeSent().getUTC())) << subject.toStdString();
+    bool const attached = message->getNumAttachments(false) != 0;
+    withAttachments += attached;
+    EXPECT_EQ(row->pixmap(0)->toImage(), icon(attached ? "attachment.png" : "message.png")) << subject.toStdString();
+  }
+  EXPECT_EQ(withAttachments, 2) << "the html copy and one file; two files";
+  EXPECT_TRUE(rowWithSubject("42"));
+  EXPECT_TRUE(rowWithSubject("one two"));
 }
 
 TEST_F(MessagesListViewTest, IconsFollowTypeAttachmentsKindAndSharing)

@@ -34,18 +34,6 @@ XString elementName(uint32_t i)
   name << "_" << i;
   return name;
 }
-
-// The element's path read through reader, upper-cased; empty path: no candidate.
-template <typename Read>
-bool evaluateAt(SmartQueryElement const& element, Read read)
-{
-  XString const path = element.getXString(SmartQueryElement::kElementName, "");
-  if (path.isEmpty())
-    return false;
-  XString candidate = read(path);
-  candidate.toUpper();
-  return element.evaluate(candidate);
-}
 }
 
 bool SmartQueryElement::write(char const*, GOODSinOut&)
@@ -100,43 +88,19 @@ bool SmartQueryElement::hasExplicitValue() const
 
 bool SmartQueryElement::evaluate(XString& candidate) const
 {
-  XString value = getXString(kValue, "");
-  if (std::strcmp(value, "*") == 0)
-    return true;
-  if (value.isEmpty() || candidate.isEmpty())
-    return false;
-  value.toUpper();
-  int const order = std::strcmp(candidate, value);
-  switch (getUint32(kOperator, 0)) {
-  case kLess:
-    return order < 0;
-  case kGreater:
-    return order > 0;
-  case kEqual:
-    return order == 0;
-  case kNotEqual:
-    return order != 0;
-  case kGreaterOrEqual:
-    return order >= 0;
-  case kLessOrEqual:
-    return order <= 0;
-  case kBeginsWith:
-    return findIgnoringCase(candidate, value) == 0;
-  case kContains:
-    return findIgnoringCase(candidate, value) >= 0;
-  default:
-    return false;
-  }
+  return SmartQueryConditions::Condition(*this).matches(candidate);
 }
 
 bool SmartQueryElement::evaluate(xcptref<SmartObject> object) const
 {
-  return evaluateAt(*this, [&](char const* path) { return object->getXString(path, ""); });
+  SmartQueryConditions::Condition const condition(*this);
+  return condition.matchesAt([&](char const* path) { return object->getXString(path, ""); });
 }
 
 bool SmartQueryElement::evaluate(SmartManager& session) const
 {
-  return evaluateAt(*this, [&](char const* path) { return session.getXString(path, ""); });
+  SmartQueryConditions::Condition const condition(*this);
+  return condition.matchesAt([&](char const* path) { return session.getXString(path, ""); });
 }
 
 bool SmartQuery::write(char const*, GOODSinOut&)
@@ -175,27 +139,11 @@ bool SmartQuery::evaluate(XString& candidate) const
 
 bool SmartQuery::evaluate(xcptref<SmartObject> object, SmartManager* session, XString* candidate) const
 {
-  bool result = false;
-  uint32_t logic = SmartQueryElement::kAnd;
-  for (uint32_t i = 0;; ++i) {
-    xcptref<SmartQueryElement> const element = getChildWithName(elementName(i));
-    if (!element)
-      break;
-    bool passed;
-    {
-      xcptref<SmartQueryElement>::ReadAccess const testing(element);
-      passed = candidate ? testing->evaluate(*candidate) : session ? testing->evaluate(*session) : testing->evaluate(object);
-    }
-    if (i == 0)
-      result = passed;
-    else if (logic == SmartQueryElement::kAnd)
-      result = result && passed;
-    else if (logic == SmartQueryElement::kOr)
-      result = result || passed;
-    logic = element->getUint32(SmartQueryElement::kLogic, 0);
-  }
-  lastResult = result;
-  return result;
+  SmartQueryConditions const conditions(*this);
+  lastResult = candidate ? conditions.evaluate(*candidate)
+               : session ? conditions.evaluate(*session)
+                         : conditions.evaluate(object);
+  return lastResult;
 }
 
 void SmartQuery::setAllQueryValues(char const* value)
@@ -206,4 +154,98 @@ void SmartQuery::setAllQueryValues(char const* value)
       return;
     modify(element)->setQueryValue(value);
   }
+}
+
+SmartQueryConditions::Condition::Condition(SmartQueryElement const& element)
+  : path(element.getXString(SmartQueryElement::kElementName, "")),
+    value(element.getXString(SmartQueryElement::kValue, "")),
+    op(element.getUint32(SmartQueryElement::kOperator, 0)),
+    logic(element.getUint32(SmartQueryElement::kLogic, 0))
+{
+  value.toUpper();
+}
+
+bool SmartQueryConditions::Condition::matches(XString const& candidate) const
+{
+  if (std::strcmp(value, "*") == 0)
+    return true;
+  if (value.isEmpty() || candidate.isEmpty())
+    return false;
+  int const order = std::strcmp(candidate, value);
+  switch (op) {
+  case SmartQueryElement::kLess:
+    return order < 0;
+  case SmartQueryElement::kGreater:
+    return order > 0;
+  case SmartQueryElement::kEqual:
+    return order == 0;
+  case SmartQueryElement::kNotEqual:
+    return order != 0;
+  case SmartQueryElement::kGreaterOrEqual:
+    return order >= 0;
+  case SmartQueryElement::kLessOrEqual:
+    return order <= 0;
+  case SmartQueryElement::kBeginsWith:
+    return findIgnoringCase(candidate, value) == 0;
+  case SmartQueryElement::kContains:
+    return findIgnoringCase(candidate, value) >= 0;
+  default:
+    return false;
+  }
+}
+
+template <typename Read> bool SmartQueryConditions::Condition::matchesAt(Read read) const
+{
+  if (path.isEmpty())
+    return false;
+  XString candidate = read(path);
+  candidate.toUpper();
+  return matches(candidate);
+}
+
+SmartQueryConditions::SmartQueryConditions(SmartQuery const& query)
+{
+  for (uint32_t i = 0;; ++i) {
+    xcptref<SmartQueryElement> const element = query.getChildWithName(elementName(i));
+    if (!element)
+      break;
+    xcptref<SmartQueryElement>::ReadAccess const reading(element);
+    conditions.emplace_back(*reading.get());
+  }
+}
+
+template <typename Test> bool SmartQueryConditions::join(Test test) const
+{
+  bool result = false;
+  uint32_t logic = SmartQueryElement::kAnd;
+  for (size_t i = 0; i < conditions.size(); ++i) {
+    bool const passed = test(conditions[i]);
+    if (i == 0)
+      result = passed;
+    else if (logic == SmartQueryElement::kAnd)
+      result = result && passed;
+    else if (logic == SmartQueryElement::kOr)
+      result = result || passed;
+    logic = conditions[i].logic;
+  }
+  return result;
+}
+
+bool SmartQueryConditions::evaluate(xcptref<SmartObject> const& object) const
+{
+  return join([&](Condition const& condition) {
+    return condition.matchesAt([&](char const* path) { return object->getXString(path, ""); });
+  });
+}
+
+bool SmartQueryConditions::evaluate(SmartManager& session) const
+{
+  return join([&](Condition const& condition) {
+    return condition.matchesAt([&](char const* path) { return session.getXString(path, ""); });
+  });
+}
+
+bool SmartQueryConditions::evaluate(XString& candidate) const
+{
+  return join([&](Condition const& condition) { return condition.matches(candidate); });
 }

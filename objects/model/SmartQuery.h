@@ -3,8 +3,10 @@
 #include "objects/model/SmartObject.h"
 
 #include <cstdint>
+#include <vector>
 
 class SmartManager;
+class SmartQuery;
 
 // One stored search condition: the text value at a path, compared with the query value.
 // Its settings are child values under the names below.
@@ -75,4 +77,41 @@ protected:
 private:
   // The result of the last evaluation; not stored.
   mutable bool lastResult = false;
+};
+
+// A query's elements read once, for a search that evaluates the query against many objects:
+// otherwise each element's path, value, operator and logic are read by name again for every one.
+// It evaluates as the query did when it was read.
+class SmartQueryConditions
+{
+public:
+  explicit SmartQueryConditions(SmartQuery const& query);
+
+  bool evaluate(xcptref<SmartObject> const& object) const;
+  bool evaluate(SmartManager& session) const;
+  bool evaluate(XString& candidate) const;
+
+private:
+  friend class SmartQueryElement;
+
+  // One element's settings.
+  struct Condition
+  {
+    explicit Condition(SmartQueryElement const& element);
+    // SmartQueryElement::evaluate(candidate).
+    bool matches(XString const& candidate) const;
+    // The value at the path read by read, upper-cased; an empty path matches nothing.
+    template <typename Read> bool matchesAt(Read read) const;
+
+    XString path;
+    // Upper-cased.
+    XString value;
+    uint32_t op;
+    uint32_t logic;
+  };
+
+  // The elements' results joined left to right, each by the logic of the one before it.
+  template <typename Test> bool join(Test test) const;
+
+  std::vector<Condition> conditions;
 };

@@ -92,7 +92,6 @@ private:
   // The cache's recency list of resident stored objects.
   object_handle* newer = nullptr;
   object_handle* older = nullptr;
-  bool cached = false;
   // The session's lock of the object at its storage server (a wire::lock_mode), which this
   // process keeps past its transactions until the server asks for it (revoke_asked); a lock
   // request under way (its mode, and its outcome once the server settled it); and the version
@@ -105,6 +104,8 @@ private:
   uint8_t pending_status = 0;
   bool pending_promotion = false;
   bool revoke_asked = false;
+  // Among the bytes above rather than beside the list: a handle a word smaller.
+  bool cached = false;
 };
 
 class object

@@ -2,6 +2,27 @@
 
 #include "platform/odb/object.h"
 
+#include <algorithm>
+#include <unistd.h>
+
+// The handle, and its node in the storage's index of handles (an unordered_map's node and its
+// share of the buckets).
+size_t const object_cache::bookkeeping_per_object = sizeof(object_handle) + 4 * sizeof(void*);
+
+size_t object_cache::default_limit()
+{
+  static size_t const limit = [] {
+    size_t const least = size_t(64) << 20;
+    size_t const most = size_t(1) << 30;
+    long const pages = sysconf(_SC_PHYS_PAGES);
+    long const page_size = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || page_size <= 0)
+      return least;
+    return std::clamp(size_t(pages) * size_t(page_size) / 8, least, most);
+  }();
+  return limit;
+}
+
 void object_cache::insert(object_handle* handle)
 {
   if (handle->cached)
@@ -14,7 +35,7 @@ void object_cache::insert(object_handle* handle)
   newest = handle;
   if (!oldest)
     oldest = handle;
-  bytes += handle->obj->size;
+  bytes += handle->obj->size + bookkeeping_per_object;
   ++count;
 }
 
@@ -49,7 +70,7 @@ void object_cache::remove(object_handle* handle)
     oldest = handle->newer;
   handle->newer = handle->older = nullptr;
   handle->cached = false;
-  bytes -= handle->obj->size;
+  bytes -= handle->obj->size + bookkeeping_per_object;
   --count;
 }
 

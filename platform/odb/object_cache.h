@@ -1,8 +1,9 @@
 #pragma once
 // The images of stored objects that a database keeps resident, in order of last use. When they
-// take more bytes than the limit, the least recently used images that no transaction holds a
-// lock on are dropped; their handles live on and load them again when needed. Every operation
-// is called with the object monitor held.
+// take more bytes than the limit (with what each costs beside its image: its handle and its entry
+// in its storage's index), the least recently used images that no transaction holds a lock on are
+// dropped; their handles live on and load them again when needed. Every operation is called with
+// the object monitor held.
 #include <cstddef>
 #include <vector>
 
@@ -12,7 +13,11 @@ class object_handle;
 class object_cache
 {
 public:
-  static constexpr size_t default_limit = size_t(64) << 20;
+  // What a resident image costs beside its own bytes.
+  static size_t const bookkeeping_per_object;
+  // An eighth of the machine's memory, within 64 MiB and 1 GiB: a desktop keeps a folder of
+  // 100,000 messages with their values resident (some 300 MB) and most of its memory for the rest.
+  static size_t default_limit();
 
   object_cache() = default;
   object_cache(object_cache const&) = delete;
@@ -53,5 +58,5 @@ private:
   std::vector<object_handle*> discarded;
   size_t bytes = 0;
   size_t count = 0;
-  size_t limit = default_limit;
+  size_t limit = default_limit();
 };

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -675,9 +676,10 @@ void obj_storage::load(object_handle* handle, int flags)
 
 void obj_storage::load_referenced(std::vector<object_handle*> const& handles, unsigned levels)
 {
-  // Every handle met is counted until the end: an image that another task's transaction drops
-  // while a request waits must not take the handles of the next level with it.
-  std::vector<object_handle*> met;
+  // The monitor is given up only while a request waits: then an image that another task's
+  // transaction drops must not take the handles of the level still to be walked with it, so
+  // those are counted until the end. A walk that finds everything resident counts nothing.
+  std::vector<object_handle*> counted;
   struct releaser
   {
     std::vector<object_handle*>& handles;
@@ -686,20 +688,22 @@ void obj_storage::load_referenced(std::vector<object_handle*> const& handles, un
       for (object_handle* handle : handles)
         object_handle::release(handle);
     }
-  } release_met{met};
-  std::unordered_set<object_handle*> seen;
-  auto const meet = [&](object_handle* handle, std::vector<object_handle*>& level) {
-    if (!handle || !seen.insert(handle).second)
-      return;
-    ++handle->count;
-    met.push_back(handle);
-    level.push_back(handle);
-  };
+  } release_counted{counted};
+  // The handles met so far, sorted: each is walked once, without a node of a set per handle.
   std::vector<object_handle*> level;
-  for (object_handle* handle : handles)
-    meet(handle, level);
+  for (object_handle* handle : handles) {
+    if (handle)
+      level.push_back(handle);
+  }
+  std::sort(level.begin(), level.end());
+  level.erase(std::unique(level.begin(), level.end()), level.end());
+  std::vector<object_handle*> seen = level;
+  std::vector<object_handle*> referred;
+  std::vector<object_handle*> next;
+  std::vector<object_handle*> merged;
+  std::vector<object_handle*> absent;
   for (; levels > 0 && !level.empty(); --levels) {
-    std::vector<object_handle*> next;
+    referred.clear();
     for (object_handle* handle : level) {
       if (!handle->is_resident())
         continue;
@@ -711,19 +715,34 @@ void obj_storage::load_referenced(std::vector<object_handle*> const& handles, un
         size_t const items = field.n_items != 0 ? field.n_items : image->cls->varying_count(image->size);
         char const* const at = reinterpret_cast<char const*>(image) + field.offset;
         for (size_t i = 0; i < items; ++i) {
-          object_handle* referred = nullptr;
-          std::memcpy(&referred, at + i * field.size, sizeof referred);
-          meet(referred, next);
+          object_handle* target = nullptr;
+          std::memcpy(&target, at + i * field.size, sizeof target);
+          if (target)
+            referred.push_back(target);
         }
       }
     }
-    std::vector<object_handle*> absent;
+    std::sort(referred.begin(), referred.end());
+    referred.erase(std::unique(referred.begin(), referred.end()), referred.end());
+    next.clear();
+    std::set_difference(referred.begin(), referred.end(), seen.begin(), seen.end(), std::back_inserter(next));
+    merged.clear();
+    std::merge(seen.begin(), seen.end(), next.begin(), next.end(), std::back_inserter(merged));
+    seen.swap(merged);
+    absent.clear();
     for (object_handle* handle : next) {
       if (!handle->is_resident() && handle->is_persistent())
         absent.push_back(handle);
     }
-    if (!absent.empty())
+    if (!absent.empty()) {
+      if (levels > 1) {
+        for (object_handle* handle : next) {
+          ++handle->count;
+          counted.push_back(handle);
+        }
+      }
       absent.front()->storage->load(absent.data(), absent.size(), lof_none);
+    }
     level.swap(next);
   }
 }

@@ -331,6 +331,50 @@ TEST(DatabaseTest, DroppedImagesLoadAgain)
   EXPECT_GT(db.get_num_bytes_from_db(), 0u);
 }
 
+// Eviction at a limit between nothing and everything: what stays is within the limit, handles
+// and their index entries counted, and what went loads again; a limit that holds it all keeps
+// every image, so a second read asks the server for nothing.
+TEST(DatabaseTest, CacheKeepsWithinItsLimitAndHoldsWhatFits)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  int const items = 600;
+  beginTransaction();
+  for (int i = 0; i < items; ++i)
+    fillItem(addItem(db, ("item" + std::to_string(i)).c_str(), i), i);
+  endTransaction();
+  object_cache const& cache = db.get_cache();
+  size_t const everything = cache.resident_bytes();
+  size_t const objects = cache.resident_objects();
+  ASSERT_GT(objects, size_t(2 * items));
+  EXPECT_GE(everything, objects * object_cache::bookkeeping_per_object);
+
+  auto const readAll = [&] {
+    beginTransaction();
+    for (int i = 0; i < items; ++i) {
+      std::string const name = "item" + std::to_string(i);
+      expectItem(findItem(db, name.c_str()), name.c_str(), i);
+    }
+    endTransaction();
+  };
+  size_t const limit = everything / 3;
+  db.set_cache_limit(limit);
+  EXPECT_LE(cache.resident_bytes(), limit);
+  EXPECT_GT(cache.resident_objects(), 0u);
+  db.clear_num_bytes_in_out();
+  readAll();
+  EXPECT_GT(db.get_num_bytes_from_db(), 0u);
+  EXPECT_LE(cache.resident_bytes(), limit);
+
+  db.set_cache_limit(everything * 2);
+  readAll();
+  db.clear_num_bytes_in_out();
+  readAll();
+  EXPECT_EQ(db.get_num_bytes_from_db(), 0u);
+  EXPECT_EQ(cache.resident_objects(), objects);
+}
+
 TEST(DatabaseTest, WritersOnSeveralThreadsAndSessionsKeepEveryCommit)
 {
   OdbServer server;
