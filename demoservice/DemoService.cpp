@@ -51,8 +51,14 @@ char const kHelpFolder[] = "/Vesk/help/";
 char const kInvalidLogin[] = "Invalid Login Information";
 // The state file's value of the messages waiting for the member.
 char const kWaitingMessages[] = "waiting messages";
-// The longest member name the sign-up makes, before a number that sets it apart.
+// The longest member name of a new member account.
 constexpr size_t kLongestNewName = 24;
+// The demonstration has its one member and opens no trial account: the sign-up is answered as the
+// service answers while its trial kit is unavailable, and the box the program shows says how to
+// log in.
+char const kNoTrialAccounts[] =
+  "The demonstration service opens no trial accounts. Tick \"Already a member? Click here\" and log in "
+  "as the member \"demo\" with the password \"demo\".";
 
 std::string htmlEscaped(std::string const& text)
 {
@@ -70,13 +76,6 @@ std::string lowerLettersAndDigits(std::string const& text)
       kept += static_cast<char>(std::tolower(u));
   }
   return kept;
-}
-
-std::string lowerCased(std::string text)
-{
-  for (char& c : text)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The help page of a skill set's topic ("/Vesk/help/<skill set>/<topic>").
@@ -216,7 +215,6 @@ struct DemoService::State
     // Known in the clear only once given in this run.
     std::string password;
     std::string hash;
-    std::string email;  // lower-cased; empty for the demo member
     bool newAccount = false;
     std::string firstName;
     std::string lastName;
@@ -268,8 +266,7 @@ struct DemoService::State
   void keep(std::string const& name, Member& member)
   {
     member.hash = DemoStateFile::HashPassword(member.password);
-    stateFile->putMember(DemoStateFile::Member{name, member.hash, member.email, member.newAccount, member.firstName,
-                                               member.lastName});
+    stateFile->putMember(DemoStateFile::Member{name, member.hash, member.newAccount, member.firstName, member.lastName});
   }
 
   // What a request answered changed is kept: the request itself, and the messages then waiting
@@ -319,7 +316,7 @@ struct DemoService::State
     }
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
       Member& member = members[kept.name];
-      member = Member{std::string(), kept.passwordHash, kept.email, kept.newAccount, kept.firstName, kept.lastName};
+      member = Member{std::string(), kept.passwordHash, kept.newAccount, kept.firstName, kept.lastName};
       if (kept.newAccount)
         resourceCentre->addAccount(kept.name, kept.firstName, kept.lastName);
     });
@@ -375,27 +372,9 @@ struct DemoService::State
     return Answer::text("200 OK");
   }
 
-  Answer signUp(Request const& request)
+  static Answer signUp()
   {
-    std::string const password = request.param("password");
-    std::string const email = lowerCased(request.param("emailAddress"));
-    if (password.empty() || email.empty() || request.param("companyName").empty())
-      return Answer::text("400 The first name, last name, company, e-mail address and password are needed.");
-    std::string base = lowerLettersAndDigits(request.param("firstName") + request.param("lastName"));
-    if (base.empty())
-      return Answer::text("400 Invalid Member Name");
-    base.resize(std::min(base.size(), kLongestNewName));
-    std::lock_guard<std::mutex> guard(lock);
-    for (auto const& [name, member] : members)
-      if (member.email == email)
-        return Answer::text("403 Entity Already Exists");
-    std::string name = base;
-    for (int n = 2; members.count(name); ++n)
-      name = base + std::to_string(n);
-    Member& made = members[name];
-    made = Member{password, std::string(), email, false, std::string(), std::string()};
-    keep(name, made);
-    return Answer::text("200 OK:" + name);
+    return Answer::text(kNoTrialAccounts, "302 Moved Temporarily");
   }
 
   // A member account made by the resource manager: a name of lower-case letters and digits, not
@@ -411,7 +390,7 @@ struct DemoService::State
       if (members.count(name) || resourceCentre->knows(name))
         return Answer::text("403 Entity Already Exists");
       Member& made = members[name];
-      made = Member{password, std::string(), std::string(), true, request.param("firstName"), request.param("lastName")};
+      made = Member{password, std::string(), true, request.param("firstName"), request.param("lastName")};
       keep(name, made);
     }
     resourceCentre->addAccount(name, request.param("firstName"), request.param("lastName"));
@@ -424,7 +403,7 @@ struct DemoService::State
     if (function == "newPortfolio")
       return newPortfolio(request);
     if (function == "createCustomerWorkflowAccountFor")
-      return signUp(request);
+      return signUp();
     if (function == "COM_GET_PAGE" && request.param("name") == kProxyCheckPage)
       return Answer::text("<HTML><HEAD><TITLE>Proxy Configuration Check</TITLE></HEAD>"
                           "<BODY>Proxy Configuration Check</BODY></HTML>");

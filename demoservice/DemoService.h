@@ -5,9 +5,9 @@
 //   "200 OK SessionID=<digits>" for a known name and password, "Invalid Login Information"
 //   (status 403) otherwise;
 // - "changePassword" of the expert "Profiler": "200 OK" once the old password matched;
-// - the sign-up ("/cgistub", "createCustomerWorkflowAccountFor"): "200 OK:<new member name>",
-//   "403 Entity Already Exists" for an e-mail address already signed up, "400 Invalid Member Name"
-//   when no name can be made of the first and last names;
+// - the sign-up ("/cgistub", "createCustomerWorkflowAccountFor"): "302 Moved Temporarily", as the
+//   service answers while its trial kit is unavailable, with a text that says how to log in (the
+//   demonstration opens no trial account: its centres serve the one member);
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
 // - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts (one an internal

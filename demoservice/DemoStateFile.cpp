@@ -44,7 +44,7 @@ std::vector<unsigned char> derived(std::string const& password, std::vector<unsi
 
 char const kSchema[] =
   "CREATE TABLE meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-  "CREATE TABLE members (name TEXT PRIMARY KEY, hash TEXT NOT NULL, email TEXT NOT NULL, newAccount INTEGER NOT NULL,"
+  "CREATE TABLE members (name TEXT PRIMARY KEY, hash TEXT NOT NULL, newAccount INTEGER NOT NULL,"
   " firstName TEXT NOT NULL, lastName TEXT NOT NULL);"
   "CREATE TABLE requests (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, method TEXT NOT NULL, target TEXT NOT NULL,"
   " header TEXT NOT NULL, body BLOB NOT NULL, part TEXT NOT NULL DEFAULT '');"
@@ -198,7 +198,9 @@ void DemoStateFile::configure()
 void DemoStateFile::upgradeFromFirstVersion()
 {
   db->execute("BEGIN");
-  db->execute("ALTER TABLE requests ADD COLUMN part TEXT NOT NULL DEFAULT '';"
+  // The first version kept the e-mail address of a trial account, which the demonstration no longer opens.
+  db->execute("ALTER TABLE members DROP COLUMN email;"
+              "ALTER TABLE requests ADD COLUMN part TEXT NOT NULL DEFAULT '';"
               "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);");
   Database::Statement(db->handle, "INSERT INTO snapshots (part, text, through) SELECT ?, text,"
                                   " (SELECT IFNULL(MAX(id), 0) FROM requests) FROM vals WHERE name = ?")
@@ -236,22 +238,21 @@ void DemoStateFile::forEachMember(std::function<void(Member const&)> const& take
 {
   std::lock_guard<std::mutex> guard(db->lock);
   Database::Statement rows(db->handle,
-                           "SELECT name, hash, email, newAccount, firstName, lastName FROM members ORDER BY rowid");
+                           "SELECT name, hash, newAccount, firstName, lastName FROM members ORDER BY rowid");
   while (rows.row())
-    take(Member{rows.text(0), rows.text(1), rows.text(2), rows.number(3) != 0, rows.text(4), rows.text(5)});
+    take(Member{rows.text(0), rows.text(1), rows.number(2) != 0, rows.text(3), rows.text(4)});
 }
 
 void DemoStateFile::putMember(Member const& member)
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement(db->handle, "INSERT OR REPLACE INTO members (name, hash, email, newAccount, firstName, lastName)"
-                                  " VALUES (?, ?, ?, ?, ?, ?)")
+  Database::Statement(db->handle, "INSERT OR REPLACE INTO members (name, hash, newAccount, firstName, lastName)"
+                                  " VALUES (?, ?, ?, ?, ?)")
     .bind(1, member.name)
     .bind(2, member.passwordHash)
-    .bind(3, member.email)
-    .bind(4, int64_t(member.newAccount))
-    .bind(5, member.firstName)
-    .bind(6, member.lastName)
+    .bind(3, int64_t(member.newAccount))
+    .bind(4, member.firstName)
+    .bind(5, member.lastName)
     .run(db->handle);
 }
 

@@ -32,7 +32,6 @@ public:
   {
     std::string name;
     std::string passwordHash;  // salt and hash, hexadecimal
-    std::string email;
     // A resource manager's new account waits unclaimed with these names.
     bool newAccount = false;
     std::string firstName;

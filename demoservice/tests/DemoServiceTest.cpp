@@ -5,6 +5,7 @@
 #include "demoservice/tests/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
+#include "network/PConnection.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
@@ -99,7 +100,7 @@ protected:
     std::string first, last, company, email, phone, password;
   };
 
-  // The sign-up as the new-member dialog sends it; the answer's text.
+  // The sign-up as the new-member dialog sends it; the answer's text, or its status and text.
   static std::string signUp(SignUp const& form)
   {
     XString address = ServerComm::GetRemoteURLprefix();
@@ -110,8 +111,23 @@ protected:
             << "&phoneNumber=" << urlSafe(form.phone).c_str() << "&noInstall=TRUE&password="
             << urlSafe(form.password).c_str();
     XString answer;
-    ServerComm::RetrieveContent(address, answer, true);
+    try {
+      ServerComm::RetrieveContent(address, answer, true);
+    } catch (HTTPexception const& e) {
+      return std::string(e.getHTTPerrorCode()) + ": " + e.what();
+    }
     return answer.getConst();
+  }
+
+  // A member account as the resource manager's Add a User makes it; the answer's text.
+  static std::string portfolio(std::string const& name)
+  {
+    XString address = ServerComm::GetRemoteURLprefix();
+    address << "/cgistub?page=flashSession&function=newPortfolio&accountName=" << name.c_str()
+            << "&password=pw&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE";
+    XString answer;
+    ServerComm::RetrieveContent(address, answer, true);
+    return std::string(answer.getConst());
   }
 
   // The workflow centre's answer to the query.
@@ -181,29 +197,16 @@ TEST_F(DemoServiceTest, ARepeatOfAKeyedRequestGetsTheFirstAnswerAndIsNotCarriedO
             std::string::npos);
 }
 
-TEST_F(DemoServiceTest, TheSignUpMakesAMemberNameOfTheNamesAndRefusesATakenAddress)
+// The demonstration opens no trial account: the sign-up is answered as a trial kit that is not
+// available, whose text the program shows in its box, and makes no member.
+TEST_F(DemoServiceTest, TheSignUpOpensNoTrialAccountAndSaysHowToLogIn)
 {
-  SignUp jo{"Jo", "Smith-Ray", "Firm & Co", "jo@example.com", "555-555-1234", "pw one"};
-  EXPECT_EQ(signUp(jo), "200 OK:josmithray");
-  EXPECT_TRUE(service.hasMember("josmithray", "pw one"));
-  EXPECT_EQ(refusalFor("josmithray", "pw one"), "");
-
-  SignUp other = jo;
-  other.email = "other@example.com";
-  EXPECT_EQ(signUp(other), "200 OK:josmithray2");
-  other.email = "JO@example.com";
-  EXPECT_EQ(signUp(other), "403 Entity Already Exists");
-
-  SignUp unnamed = jo;
-  unnamed.first = "Żó";
-  unnamed.last = "-";
-  unnamed.email = "zo@example.com";
-  EXPECT_EQ(signUp(unnamed), "400 Invalid Member Name");
-  SignUp noPassword = jo;
-  noPassword.email = "np@example.com";
-  noPassword.password = "";
-  std::string const refused = signUp(noPassword);
-  EXPECT_EQ(refused.find("200 OK"), std::string::npos) << refused;
+  SignUp const jo{"Jo", "Smith-Ray", "Firm & Co", "jo@example.com", "555-555-1234", "pw one"};
+  std::string const answer = signUp(jo);
+  EXPECT_EQ(answer.rfind(std::string(PConnection::k302movedTemporarily) + ": ", 0), 0u) << answer;
+  EXPECT_NE(answer.find("log in as the member \"demo\" with the password \"demo\""), std::string::npos) << answer;
+  EXPECT_FALSE(service.hasMember("josmithray", "pw one"));
+  EXPECT_NE(refusalFor("josmithray", "pw one"), "");
 }
 
 TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
@@ -344,13 +347,12 @@ TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSi
 // What the member made in one run of the program is there in the next; --afresh forgets it.
 TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForgetsIt)
 {
-  SignUp const jo{"Jo", "Kept", "Kept & Co", "jo@kept.example", "555-0199", "s3cret"};
-  for (auto const& [arguments, answer] : {std::pair{std::vector<std::string>{}, "200 OK:jokept"},
+  for (auto const& [arguments, answer] : {std::pair{std::vector<std::string>{}, "200 OK"},
                                           std::pair{std::vector<std::string>{}, "403 Entity Already Exists"},
-                                          std::pair{std::vector<std::string>{"--afresh"}, "200 OK:jokept"}}) {
+                                          std::pair{std::vector<std::string>{"--afresh"}, "200 OK"}}) {
     Run run = start(arguments);
     plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
-    EXPECT_EQ(signUp(jo), answer) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_EQ(portfolio("jokept"), answer) << (arguments.empty() ? "" : arguments[0]);
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, SIGTERM);
     EXPECT_EQ(finish(run), 0);
@@ -933,14 +935,6 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
     } catch (HTTPexception const& e) {
       return std::string(e.getHTTPerrorCode() ? e.getHTTPerrorCode() : "refused");
     }
-    return std::string(answer.getConst());
-  };
-  auto portfolio = [](std::string const& name) {
-    XString address = ServerComm::GetRemoteURLprefix();
-    address << "/cgistub?page=flashSession&function=newPortfolio&accountName=" << name.c_str()
-            << "&password=pw&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE";
-    XString answer;
-    ServerComm::RetrieveContent(address, answer, true);
     return std::string(answer.getConst());
   };
   auto unclaimed = [&] {

@@ -146,9 +146,9 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
   std::string const moved = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
   ASSERT_NE(moved, events);
 
-  EXPECT_EQ(get("/cgistub?page=flashSession&function=createCustomerWorkflowAccountFor&firstName=Jo&lastName=Kept"
-                "&companyName=Kept&emailAddress=jo%40kept.example&password=s3cret"),
-            "200 OK:jokept");
+  EXPECT_EQ(get("/cgistub?page=flashSession&function=newPortfolio&accountName=jokept&password=s3cret&firstName=Jo"
+                "&lastName=Kept&fromVeskGuardian=TRUE"),
+            "200 OK");
   EXPECT_EQ(ask("Profiler", "&function=changePassword&memberName=demo&oldPassword=demo&newPassword=n3w"), "200 OK");
   // A request the service keeps, sent with the new password.
   EXPECT_EQ(ask("DadavediVurara", "&function=checkRequests&login=demo&password=n3w").find("password"), std::string::npos);
@@ -264,6 +264,7 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
   EXPECT_EQ(sqlite3_exec(db,
+                         "ALTER TABLE members ADD COLUMN email TEXT NOT NULL DEFAULT '';"
                          "INSERT INTO vals (name, text) SELECT part, text FROM snapshots;"
                          "DROP TABLE snapshots; DELETE FROM requests WHERE length(part) > 0;"
                          "ALTER TABLE requests DROP COLUMN part; UPDATE meta SET value = '1' WHERE key = 'version'",
@@ -289,7 +290,7 @@ TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
     {
       DemoStateFile kept(file);
-      kept.putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), "jo@kept.example", false, "", ""});
+      kept.putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), false, "", ""});
       kept.putSnapshot(DemoStateFile::kDigitalFiles, damaged);
     }
     start();
@@ -339,8 +340,7 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
   };
   for (Bad const& bad : cases) {
     std::filesystem::remove_all(std::filesystem::path(file).parent_path());
-    DemoStateFile(file).putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"),
-                                                        "jo@kept.example", false, "", ""});
+    DemoStateFile(file).putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), false, "", ""});
     bad.spoil(file);
     start();
     EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << bad.name;
