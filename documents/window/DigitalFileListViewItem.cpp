@@ -127,7 +127,12 @@ bool rowItemHasMIMEtype(xcptref<SmartObject> const& object, char const* mimeType
 
 bool DigitalFileListViewItem::isContactItem() const
 {
-  return rowItemHasMIMEtype(getObjectRef(), ContactItem::kMIMEcontactItem);
+  return IsContactItem(getObjectRef());
+}
+
+bool DigitalFileListViewItem::IsContactItem(xcptref<SmartObject> const& object)
+{
+  return rowItemHasMIMEtype(object, ContactItem::kMIMEcontactItem);
 }
 
 bool DigitalFileListViewItem::isContactNoteItem() const

@@ -58,6 +58,8 @@ public:
   // A row without an object answers false to all but isTrashCan and isPredefinedFolder, which
   // follow the view.
   bool isContactItem() const;
+  // isContactItem of a row bound to object (null: false).
+  static bool IsContactItem(xcptref<SmartObject> const& object);
   bool isContactNoteItem() const;
   // Anything bound that is no document (a recycle-bin entry too).
   bool isDigitalFolder() const;
