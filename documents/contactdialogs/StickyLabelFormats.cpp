@@ -65,7 +65,9 @@ PredefinedField const kPredefinedFields[] = {
   {Contact::kHomeAddress, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's home address")},
 };
 
-// The fields that the contact computes from its office and home, with the getter of each.
+// The fields read through a getter of their own, with the getter of each: those that the contact
+// computes from its office and home, and the two names that every default format shows (read as
+// the stored text, without looking the member up by name).
 using ComputedField = XString (Contact::*)() const;
 struct ComputedFieldEntry
 {
@@ -87,6 +89,7 @@ QString token(char const* field)
 QString fieldOf(char const* name, Contact const& contact)
 {
   static ComputedFieldEntry const computed[] = {
+    {Contact::kLastName, &Contact::getLastName},               {Contact::kFirstName, &Contact::getFirstName},
     {Office::kCompanyName, &Contact::getCompanyName},          {Contact::kOfficeFaxNumber, &Contact::getCompanyFax},
     {Contact::kWorkPhoneNumber, &Contact::getCompanyPhoneWithExt}, {Contact::kCompanyWebSite, &Contact::getCompanyWebSite},
     {Contact::kOfficeAddress, &Contact::getOfficeAddress},     {Contact::kHomePhoneNumber, &Contact::getHomePhoneNumber},
