@@ -54,10 +54,8 @@ Row* filledOrDeleted(Row* row, Fill fill)
 template <typename Visit>
 void forEachChild(xcptref<SmartObject> const& collection, Visit visit)
 {
-  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    visit(it.next(&name));
-  }
+  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();)
+    visit(it.next(nullptr));
 }
 } // namespace
 
