@@ -11,6 +11,7 @@
 #include "utility/XString2XStringMap.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
+#include <QList>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -122,24 +123,27 @@ char const* knownField(XString2XStringMap const& fields, QStringView name)
   return fields.lookup(key);
 }
 
-// The format with each predefined token replaced by field(name), each field read once however
-// often its token occurs.
-template <class Field>
-QString expanded(QString const& format, Field const& field)
+// A piece of a format: a predefined token (the table's name of its field), or text.
+struct FormatPiece
+{
+  char const* field = nullptr;
+  QString text;
+};
+
+// The format cut into its texts and its predefined tokens.
+QList<FormatPiece> piecesOf(QString const& format)
 {
   QString const& left = StickyLabelEditorDlg::kLeftSeparator;
   QString const& right = StickyLabelEditorDlg::kRightSeparator;
   XString2XStringMap const& fields = StickyLabelEditorDlg::GetPredefinedFields();
-  // The values read so far, by the table's own name (one pointer per field).
-  QVarLengthArray<std::pair<char const*, QString>, std::size(kPredefinedFields)> values;
-  QString shown;
-  shown.reserve(format.size());
+  QList<FormatPiece> pieces;
+  QString text;
   qsizetype at = 0;
   while (at < format.size()) {
     qsizetype const open = format.indexOf(left, at);
     if (open < 0)
       break;
-    shown += QStringView(format).mid(at, open - at);
+    text += QStringView(format).mid(at, open - at);
     qsizetype const close = format.indexOf(right, open + left.size());
     if (close < 0) {
       at = open;
@@ -149,18 +153,50 @@ QString expanded(QString const& format, Field const& field)
       knownField(fields, QStringView(format).mid(open + left.size(), close - open - left.size()));
     if (!known) {
       // Not a token: its "#" is text, and the next "#" may open one.
-      shown += left;
+      text += left;
       at = open + left.size();
       continue;
     }
-    auto cached =
-      std::find_if(values.begin(), values.end(), [known](auto const& value) { return value.first == known; });
-    if (cached == values.end())
-      cached = values.emplace(values.end(), known, field(known));
-    shown += cached->second;
+    if (!text.isEmpty())
+      pieces.append(FormatPiece{nullptr, std::exchange(text, QString())});
+    pieces.append(FormatPiece{known, QString()});
     at = close + right.size();
   }
-  shown += QStringView(format).mid(at);
+  text += QStringView(format).mid(at);
+  if (!text.isEmpty())
+    pieces.append(FormatPiece{nullptr, text});
+  return pieces;
+}
+
+// The format with each predefined token replaced by field(name), each field read once however
+// often its token occurs. The pieces of the format expanded last on the thread are kept: a list's
+// tool tips expand one format for every row.
+template <class Field>
+QString expanded(QString const& format, Field const& field)
+{
+  thread_local QString lastFormat;
+  thread_local QList<FormatPiece> lastPieces;
+  if (format != lastFormat) {
+    lastPieces = piecesOf(format);
+    lastFormat = format;
+  }
+  // A copy (shared, not copied) that a field expanding another format meanwhile leaves as it is.
+  QList<FormatPiece> const pieces = lastPieces;
+  // The values read so far, by the table's own name (one pointer per field).
+  QVarLengthArray<std::pair<char const*, QString>, std::size(kPredefinedFields)> values;
+  QString shown;
+  shown.reserve(format.size());
+  for (FormatPiece const& piece : pieces) {
+    if (!piece.field) {
+      shown += piece.text;
+      continue;
+    }
+    auto cached =
+      std::find_if(values.begin(), values.end(), [&piece](auto const& value) { return value.first == piece.field; });
+    if (cached == values.end())
+      cached = values.emplace(values.end(), piece.field, field(piece.field));
+    shown += cached->second;
+  }
   return shown;
 }
 
