@@ -50,6 +50,11 @@ QPixmap DigitalFileListViewItem::icon() const
 
 QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> object)
 {
+  return Icon(object, nullptr);
+}
+
+QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> const& object, XString const* itemName)
+{
   if (!DigitalItem::IsDigitalItem(object)) {
     QPixmap const folder = QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
     bool const shared = object && object->isDerivedFrom(DigitalFolder::GetType()) &&
@@ -70,7 +75,7 @@ QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> object)
   else if (object->getUint64(DigitalItem::kIsMaster, 0) != 0)
     image = QtMIMEfactory::GetPixmap(QStringLiteral("monitorFolder.png"));
   else
-    image = QtMIMEfactory::GetFilePixmap(QString::fromUtf8(ItemNameOf(object).getConst()));
+    image = QtMIMEfactory::GetFilePixmap(QString::fromUtf8((itemName ? *itemName : ItemNameOf(object)).getConst()));
   return object->hasChild(DigitalItem::kSharedLinkPaths) ? SmartListView::GetSharedPixmap(image) : image;
 }
 

@@ -102,6 +102,9 @@ public:
   void cancelRename(int column) override;
 
 protected:
+  // Icon, with the document's name (its file type picks the picture) when the caller has read it
+  // already (null: read here).
+  static QPixmap Icon(xcptref<SmartObject> const& object, XString const* itemName);
   // Sets the texts of the view's columns 0 to 3 and the alignment of column 2.
   static void SetHeaderTexts(LegacyListView* view, char const* const (&texts)[4], int sizeAlignment);
   // In a view of more than four columns, column 4: the location with a folder picture.

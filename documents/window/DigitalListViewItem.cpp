@@ -37,6 +37,11 @@ void DigitalListViewItem::createFor(xcptref<SmartObject> object)
   setTexts();
 }
 
+QPixmap DigitalListViewItem::icon() const
+{
+  return Icon(getObjectRef(), &mItemName);
+}
+
 void DigitalListViewItem::setTexts()
 {
   setText(0, QString::fromUtf8(mItemName.getConst()));

@@ -31,6 +31,11 @@ void TrashedListViewItem::createFor(xcptref<SmartObject> object)
   setText(3, QString());
 }
 
+QPixmap TrashedListViewItem::icon() const
+{
+  return Icon(getObjectRef());
+}
+
 int TrashedListViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
 {
   if (int const groups = CompareGroups(this, other, ascending))
