@@ -5,9 +5,6 @@
 #include "controls/QtMIMEfactory.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/DigitalListViewItem.h"
-#include "documents/window/DigitalTreeViewItem.h"
-#include "documents/window/EmailListViewItem.h"
-#include "documents/window/TrashedListViewItem.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/ContactItem.h"
@@ -304,38 +301,15 @@ QString DigitalFileListViewItem::TimeText(int64_t utc)
   return QString::fromUtf8(time.toString().getConst());
 }
 
-namespace
+DigitalFileListViewItem::SortGroup DigitalFileListViewItem::sortGroup() const
 {
-
-enum RowSortGroup
-{
-  kDocumentsGroup,
-  kEmailGroup,
-  kRecycleBinGroup,
-  kFolderTreeGroup,
-  kOtherGroup
-};
-
-RowSortGroup rowSortGroup(LegacyListViewItem const* row)
-{
-  // A recycle-bin row is a document row too: asked first.
-  if (dynamic_cast<TrashedListViewItem const*>(row))
-    return kRecycleBinGroup;
-  if (dynamic_cast<DigitalListViewItem const*>(row))
-    return kDocumentsGroup;
-  if (dynamic_cast<EmailListViewItem const*>(row))
-    return kEmailGroup;
-  if (dynamic_cast<DigitalTreeViewItem const*>(row))
-    return kFolderTreeGroup;
   return kOtherGroup;
 }
 
-} // namespace
-
-int DigitalFileListViewItem::CompareGroups(LegacyListViewItem const* row, LegacyListViewItem const* other,
-                                           bool ascending)
+int DigitalFileListViewItem::compareGroups(LegacyListViewItem const* other, bool ascending) const
 {
-  int const difference = int(rowSortGroup(row)) - int(rowSortGroup(other));
+  auto const* const row = dynamic_cast<DigitalFileListViewItem const*>(other);
+  int const difference = int(sortGroup()) - int(row ? row->sortGroup() : kOtherGroup);
   // Qt reverses a descending sort: the sign turns so that the groups keep their places.
   return ascending ? difference : -difference;
 }

@@ -121,7 +121,17 @@ protected:
   // Rows of different classes in one list sort by class, in both directions alike, so that no
   // comparison reads a member the other row lacks: folders and documents, e-mail, recycle-bin
   // entries, folder-tree rows, others. 0 when both rows are of one group.
-  static int CompareGroups(LegacyListViewItem const* row, LegacyListViewItem const* other, bool ascending);
+  enum SortGroup
+  {
+    kDocumentsGroup,
+    kEmailGroup,
+    kRecycleBinGroup,
+    kFolderTreeGroup,
+    kOtherGroup
+  };
+  int compareGroups(LegacyListViewItem const* other, bool ascending) const;
+  // The group of the row's class, named by each class itself: a sort asks it at every comparison.
+  virtual SortGroup sortGroup() const;
 
 private:
   bool mChildrenLoaded = false;

@@ -31,6 +31,7 @@ public:
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
 
 protected:
+  SortGroup sortGroup() const override;
   // Columns 0 to 3 from the members; column 4 (the original location, with a folder picture)
   // only in a view of more than four columns.
   void setTexts();

@@ -17,4 +17,7 @@ public:
   // Chosen by the entry's values: the name shown is its stored "Name" even when that is empty.
   QPixmap icon() const override;
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
+
+protected:
+  SortGroup sortGroup() const override;
 };
