@@ -7,8 +7,9 @@
 //
 // It is made under the caller's read access of the object and ends before that access does: the
 // set read for it then stays read-locked for the caller's transaction, so no other task changes it
-// meanwhile; a change of the set by the calling thread sends that thread's lookups to the set again. A set of more than
-// kMostMembers members is searched as before: one pass over it would read more than it saves.
+// meanwhile; a change of the set by the calling thread sends that thread's lookups to the set
+// again. A set of more than kMostMembers members is searched as before: one pass over it would read
+// more than it saves.
 // Lookups nest (one for each object whose values are being read); each is ended on the thread that
 // began it, in the reverse order.
 #include "objects/model/SmartObjects.h"

@@ -239,6 +239,8 @@ xcptref<SmartObject> SmartObject::getChildWithName(char const* path) const
       return referenced && refersToSmartObject(referenced) ? referenced : nullptr;
     }
   }
+  if (!mChildren)
+    return nullptr;
   if (single)
     return firstChildNamed(path);
   SmartPath rest(path);

@@ -35,8 +35,8 @@ public:
   // The same for each child in order, in one pass: the process lock, the set's access and the
   // owner are taken once. A failure leaves the children before it added.
   void insert(std::span<SmartObject::NamedChild const> children);
-  // Every change of the members passes here: the thread's lookups of the set (SmartChildLookup)
-  // forget it first.
+  // A change of the members (here, and in the insertion of many above) first makes the thread's
+  // lookups of the set (SmartChildLookup) forget it.
   void insert(ref<set_member> const& member) override;
   void remove(ref<set_member> const& member) override;
   // Removes the member named name that refers to child; nothing when there is none. The child
