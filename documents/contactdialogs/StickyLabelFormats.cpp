@@ -11,6 +11,7 @@
 #include "utility/XString2XStringMap.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
+#include <QList>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -65,7 +66,9 @@ PredefinedField const kPredefinedFields[] = {
   {Contact::kHomeAddress, QT_TRANSLATE_NOOP("StickyLabelEditorDlg", "Contact's home address")},
 };
 
-// The fields that the contact computes from its office and home, with the getter of each.
+// The fields read through a getter of their own, with the getter of each: those that the contact
+// computes from its office and home, and the two names that every default format shows (read as
+// the stored text, without looking the member up by name).
 using ComputedField = XString (Contact::*)() const;
 struct ComputedFieldEntry
 {
@@ -87,6 +90,7 @@ QString token(char const* field)
 QString fieldOf(char const* name, Contact const& contact)
 {
   static ComputedFieldEntry const computed[] = {
+    {Contact::kLastName, &Contact::getLastName},               {Contact::kFirstName, &Contact::getFirstName},
     {Office::kCompanyName, &Contact::getCompanyName},          {Contact::kOfficeFaxNumber, &Contact::getCompanyFax},
     {Contact::kWorkPhoneNumber, &Contact::getCompanyPhoneWithExt}, {Contact::kCompanyWebSite, &Contact::getCompanyWebSite},
     {Contact::kOfficeAddress, &Contact::getOfficeAddress},     {Contact::kHomePhoneNumber, &Contact::getHomePhoneNumber},
@@ -119,24 +123,27 @@ char const* knownField(XString2XStringMap const& fields, QStringView name)
   return fields.lookup(key);
 }
 
-// The format with each predefined token replaced by field(name), each field read once however
-// often its token occurs.
-template <class Field>
-QString expanded(QString const& format, Field const& field)
+// A piece of a format: a predefined token (the table's name of its field), or text.
+struct FormatPiece
+{
+  char const* field = nullptr;
+  QString text;
+};
+
+// The format cut into its texts and its predefined tokens.
+QList<FormatPiece> piecesOf(QString const& format)
 {
   QString const& left = StickyLabelEditorDlg::kLeftSeparator;
   QString const& right = StickyLabelEditorDlg::kRightSeparator;
   XString2XStringMap const& fields = StickyLabelEditorDlg::GetPredefinedFields();
-  // The values read so far, by the table's own name (one pointer per field).
-  QVarLengthArray<std::pair<char const*, QString>, std::size(kPredefinedFields)> values;
-  QString shown;
-  shown.reserve(format.size());
+  QList<FormatPiece> pieces;
+  QString text;
   qsizetype at = 0;
   while (at < format.size()) {
     qsizetype const open = format.indexOf(left, at);
     if (open < 0)
       break;
-    shown += QStringView(format).mid(at, open - at);
+    text += QStringView(format).mid(at, open - at);
     qsizetype const close = format.indexOf(right, open + left.size());
     if (close < 0) {
       at = open;
@@ -146,18 +153,50 @@ QString expanded(QString const& format, Field const& field)
       knownField(fields, QStringView(format).mid(open + left.size(), close - open - left.size()));
     if (!known) {
       // Not a token: its "#" is text, and the next "#" may open one.
-      shown += left;
+      text += left;
       at = open + left.size();
       continue;
     }
-    auto cached =
-      std::find_if(values.begin(), values.end(), [known](auto const& value) { return value.first == known; });
-    if (cached == values.end())
-      cached = values.emplace(values.end(), known, field(known));
-    shown += cached->second;
+    if (!text.isEmpty())
+      pieces.append(FormatPiece{nullptr, std::exchange(text, QString())});
+    pieces.append(FormatPiece{known, QString()});
     at = close + right.size();
   }
-  shown += QStringView(format).mid(at);
+  text += QStringView(format).mid(at);
+  if (!text.isEmpty())
+    pieces.append(FormatPiece{nullptr, text});
+  return pieces;
+}
+
+// The format with each predefined token replaced by field(name), each field read once however
+// often its token occurs. The pieces of the format expanded last on the thread are kept: a list's
+// tool tips expand one format for every row.
+template <class Field>
+QString expanded(QString const& format, Field const& field)
+{
+  thread_local QString lastFormat;
+  thread_local QList<FormatPiece> lastPieces;
+  if (format != lastFormat) {
+    lastPieces = piecesOf(format);
+    lastFormat = format;
+  }
+  // A copy (shared, not copied) that a field expanding another format meanwhile leaves as it is.
+  QList<FormatPiece> const pieces = lastPieces;
+  // The values read so far, by the table's own name (one pointer per field).
+  QVarLengthArray<std::pair<char const*, QString>, std::size(kPredefinedFields)> values;
+  QString shown;
+  shown.reserve(format.size());
+  for (FormatPiece const& piece : pieces) {
+    if (!piece.field) {
+      shown += piece.text;
+      continue;
+    }
+    auto cached =
+      std::find_if(values.begin(), values.end(), [&piece](auto const& value) { return value.first == piece.field; });
+    if (cached == values.end())
+      cached = values.emplace(values.end(), piece.field, field(piece.field));
+    shown += cached->second;
+  }
   return shown;
 }
 

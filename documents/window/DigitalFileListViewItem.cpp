@@ -5,9 +5,6 @@
 #include "controls/QtMIMEfactory.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "documents/window/DigitalListViewItem.h"
-#include "documents/window/DigitalTreeViewItem.h"
-#include "documents/window/EmailListViewItem.h"
-#include "documents/window/TrashedListViewItem.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/ContactItem.h"
@@ -50,6 +47,11 @@ QPixmap DigitalFileListViewItem::icon() const
 
 QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> object)
 {
+  return Icon(object, nullptr);
+}
+
+QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> const& object, XString const* itemName)
+{
   if (!DigitalItem::IsDigitalItem(object)) {
     QPixmap const folder = QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
     bool const shared = object && object->isDerivedFrom(DigitalFolder::GetType()) &&
@@ -70,7 +72,7 @@ QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> object)
   else if (object->getUint64(DigitalItem::kIsMaster, 0) != 0)
     image = QtMIMEfactory::GetPixmap(QStringLiteral("monitorFolder.png"));
   else
-    image = QtMIMEfactory::GetFilePixmap(QString::fromUtf8(ItemNameOf(object).getConst()));
+    image = QtMIMEfactory::GetFilePixmap(QString::fromUtf8((itemName ? *itemName : ItemNameOf(object)).getConst()));
   return object->hasChild(DigitalItem::kSharedLinkPaths) ? SmartListView::GetSharedPixmap(image) : image;
 }
 
@@ -127,7 +129,12 @@ bool rowItemHasMIMEtype(xcptref<SmartObject> const& object, char const* mimeType
 
 bool DigitalFileListViewItem::isContactItem() const
 {
-  return rowItemHasMIMEtype(getObjectRef(), ContactItem::kMIMEcontactItem);
+  return IsContactItem(getObjectRef());
+}
+
+bool DigitalFileListViewItem::IsContactItem(xcptref<SmartObject> const& object)
+{
+  return rowItemHasMIMEtype(object, ContactItem::kMIMEcontactItem);
 }
 
 bool DigitalFileListViewItem::isContactNoteItem() const
@@ -294,38 +301,15 @@ QString DigitalFileListViewItem::TimeText(int64_t utc)
   return QString::fromUtf8(time.toString().getConst());
 }
 
-namespace
+DigitalFileListViewItem::SortGroup DigitalFileListViewItem::sortGroup() const
 {
-
-enum RowSortGroup
-{
-  kDocumentsGroup,
-  kEmailGroup,
-  kRecycleBinGroup,
-  kFolderTreeGroup,
-  kOtherGroup
-};
-
-RowSortGroup rowSortGroup(LegacyListViewItem const* row)
-{
-  // A recycle-bin row is a document row too: asked first.
-  if (dynamic_cast<TrashedListViewItem const*>(row))
-    return kRecycleBinGroup;
-  if (dynamic_cast<DigitalListViewItem const*>(row))
-    return kDocumentsGroup;
-  if (dynamic_cast<EmailListViewItem const*>(row))
-    return kEmailGroup;
-  if (dynamic_cast<DigitalTreeViewItem const*>(row))
-    return kFolderTreeGroup;
   return kOtherGroup;
 }
 
-} // namespace
-
-int DigitalFileListViewItem::CompareGroups(LegacyListViewItem const* row, LegacyListViewItem const* other,
-                                           bool ascending)
+int DigitalFileListViewItem::compareGroups(LegacyListViewItem const* other, bool ascending) const
 {
-  int const difference = int(rowSortGroup(row)) - int(rowSortGroup(other));
+  auto const* const row = dynamic_cast<DigitalFileListViewItem const*>(other);
+  int const difference = int(sortGroup()) - int(row ? row->sortGroup() : kOtherGroup);
   // Qt reverses a descending sort: the sign turns so that the groups keep their places.
   return ascending ? difference : -difference;
 }

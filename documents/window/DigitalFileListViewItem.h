@@ -58,6 +58,8 @@ public:
   // A row without an object answers false to all but isTrashCan and isPredefinedFolder, which
   // follow the view.
   bool isContactItem() const;
+  // isContactItem of a row bound to object (null: false).
+  static bool IsContactItem(xcptref<SmartObject> const& object);
   bool isContactNoteItem() const;
   // Anything bound that is no document (a recycle-bin entry too).
   bool isDigitalFolder() const;
@@ -100,6 +102,9 @@ public:
   void cancelRename(int column) override;
 
 protected:
+  // Icon, with the document's name (its file type picks the picture) when the caller has read it
+  // already (null: read here).
+  static QPixmap Icon(xcptref<SmartObject> const& object, XString const* itemName);
   // Sets the texts of the view's columns 0 to 3 and the alignment of column 2.
   static void SetHeaderTexts(LegacyListView* view, char const* const (&texts)[4], int sizeAlignment);
   // In a view of more than four columns, column 4: the location with a folder picture.
@@ -116,7 +121,17 @@ protected:
   // Rows of different classes in one list sort by class, in both directions alike, so that no
   // comparison reads a member the other row lacks: folders and documents, e-mail, recycle-bin
   // entries, folder-tree rows, others. 0 when both rows are of one group.
-  static int CompareGroups(LegacyListViewItem const* row, LegacyListViewItem const* other, bool ascending);
+  enum SortGroup
+  {
+    kDocumentsGroup,
+    kEmailGroup,
+    kRecycleBinGroup,
+    kFolderTreeGroup,
+    kOtherGroup
+  };
+  int compareGroups(LegacyListViewItem const* other, bool ascending) const;
+  // The group of the row's class, named by each class itself: a sort asks it at every comparison.
+  virtual SortGroup sortGroup() const;
 
 private:
   bool mChildrenLoaded = false;

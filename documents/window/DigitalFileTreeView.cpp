@@ -11,10 +11,10 @@
 #include "documents/window/EmailListViewItem.h"
 #include "documents/window/RelatedContactRow.h"
 #include "documents/window/TrashedListViewItem.h"
+#include "objects/model/SmartChildLookup.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
 #include "objectwidgets/SelectionSaver.h"
-#include "officedata/contacts/ContactItem.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
@@ -54,10 +54,8 @@ Row* filledOrDeleted(Row* row, Fill fill)
 template <typename Visit>
 void forEachChild(xcptref<SmartObject> const& collection, Visit visit)
 {
-  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();) {
-    XString name;
-    visit(it.next(&name));
-  }
+  for (SmartIterator it = collection->getIterToFirstAbstractChild(); !it.isNull();)
+    visit(it.next(nullptr));
 }
 } // namespace
 
@@ -161,26 +159,22 @@ QString DigitalFileTreeView::getOldCurrentPath() const
 
 // ---- Filling ----
 
-void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, bool readOnly, bool renamable)
+void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, bool contactItem, bool readOnly, bool renamable)
 {
-  // Its MIME type read once for its path and its rename rule.
-  bool const contactItem = row->isContactItem();
   QString const smartPath = getSmartPath(row, contactItem);
   row->setPixmap(0, itemIcon(row, smartPath));
   if (renamable && canBeRenamed(row, smartPath, contactItem, readOnly))
     row->setRenameEnabled(0, true);
 }
 
-DigitalFileListViewItem* DigitalFileTreeView::newListRow(xcptref<SmartObject> const& object)
+DigitalFileListViewItem* DigitalFileTreeView::newListRow(xcptref<SmartObject> const& object, bool contactItem)
 {
   if (object->isDerivedFrom(DigitalMessage::GetType()))
     return new EmailListViewItem(this);
   if (object->isDerivedFrom(DigitalFolder::GetType()))
     return new DigitalFolderListViewItem(this);
   if (object->isDerivedFrom(DigitalItem::GetType()))
-    return object->getXString(DigitalItem::kMIMEtype, "") == ContactItem::kMIMEcontactItem
-             ? NewRelatedContactRow(this)
-             : new DigitalListViewItem(this);
+    return contactItem ? NewRelatedContactRow(this) : new DigitalListViewItem(this);
   return new TrashedListViewItem(this);
 }
 
@@ -190,15 +184,19 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
     return nullptr;
   if (!asRoot) {
     // The row's reads of its object, of the object's values and of its kind share one transaction
-    // (each read outside one would end a transaction of its own).
+    // (each read outside one would end a transaction of its own), and its values are found by name
+    // from one pass over the object's children.
     xcptref<SmartObject>::ReadAccess const reading(object);
+    SmartChildLookup const lookup(reading);
+    // Its MIME type read once for its class, its path and its rename rule.
+    bool const contactItem = DigitalFileListViewItem::IsContactItem(object);
     // A new row comes first: unsorted, it goes last, so that the rows show in the order given
     // (the member's own order). A sorted list places its rows itself.
     LegacyListViewItem* const last = sortColumn() < 0 ? lastItem() : nullptr;
     DigitalFileListViewItem* const row =
-      filledOrDeleted(newListRow(object), [&](DigitalFileListViewItem* made) { made->createFor(object); });
+      filledOrDeleted(newListRow(object, contactItem), [&](DigitalFileListViewItem* made) { made->createFor(object); });
     row->moveItem(last);
-    dressRow(row, readOnly, true);
+    dressRow(row, contactItem, readOnly, true);
     return row;
   }
   if (!mRootPath.isEmpty())
@@ -212,7 +210,7 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
   DigitalTreeViewItem* const root = filledOrDeleted(
     new DigitalTreeViewItem(this), [&](DigitalTreeViewItem* made) { made->createFor(object, utf8(text).constData()); });
   root->setOpen(true);
-  dressRow(root, readOnly, false);
+  dressRow(root, root->isContactItem(), readOnly, false);
   if (xcptref<SmartObject> const folders = object->getChildWithName(DigitalItem::kFolders))
     forEachChild(folders, [&](xcptref<SmartObject> const& folder) { addToList(folder, root, readOnly); });
   return root;
@@ -225,7 +223,7 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
     return nullptr;
   DigitalTreeViewItem* const row =
     filledOrDeleted(new DigitalTreeViewItem(parent), [&](DigitalTreeViewItem* made) { made->createFor(object); });
-  dressRow(row, readOnly, true);
+  dressRow(row, row->isContactItem(), readOnly, true);
   // A shared folder's sub-folders come with its own listing: it shows that it may have some.
   if (IsShared(row) && !row->isOpen() && !row->isSelected())
     row->setExpandable(true);

@@ -255,9 +255,9 @@ private:
   // A flat list's row below the shown folder's display path.
   static QString listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem);
   // A list row of the class the object's type calls for.
-  DigitalFileListViewItem* newListRow(xcptref<SmartObject> const& object);
+  DigitalFileListViewItem* newListRow(xcptref<SmartObject> const& object, bool contactItem);
   // Icon in column 0 and, when allowed, renaming of column 0.
-  void dressRow(DigitalFileListViewItem* row, bool readOnly, bool renamable);
+  void dressRow(DigitalFileListViewItem* row, bool contactItem, bool readOnly, bool renamable);
   // The sections after the project root (section 0 before the first "~"); false when the path
   // does not begin with the project root.
   bool projectSections(QString const& path, QStringList& sections) const;

@@ -37,6 +37,11 @@ void DigitalListViewItem::createFor(xcptref<SmartObject> object)
   setTexts();
 }
 
+QPixmap DigitalListViewItem::icon() const
+{
+  return Icon(getObjectRef(), &mItemName);
+}
+
 void DigitalListViewItem::setTexts()
 {
   setText(0, QString::fromUtf8(mItemName.getConst()));
@@ -46,9 +51,14 @@ void DigitalListViewItem::setTexts()
   setLocationCell(mOriginalLocation.getConst());
 }
 
+DigitalFileListViewItem::SortGroup DigitalListViewItem::sortGroup() const
+{
+  return kDocumentsGroup;
+}
+
 int DigitalListViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
 {
-  if (int const groups = CompareGroups(this, other, ascending))
+  if (int const groups = compareGroups(other, ascending))
     return groups;
   auto const* const row = static_cast<DigitalListViewItem const*>(other);
   if (mIsFolder != row->mIsFolder)

@@ -26,9 +26,12 @@ public:
 
   // Throws the object model's missing-value error when the document has no "Filer".
   void createFor(xcptref<SmartObject> object) override;
+  // The document's icon, its file type taken from the name that createFor read.
+  QPixmap icon() const override;
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
 
 protected:
+  SortGroup sortGroup() const override;
   // Columns 0 to 3 from the members; column 4 (the original location, with a folder picture)
   // only in a view of more than four columns.
   void setTexts();

@@ -66,9 +66,14 @@ void DigitalTreeViewItem::updatePadlockCell()
   setPixmap(1, PadlockListView::GetPadlockPixmap(colours));
 }
 
+DigitalFileListViewItem::SortGroup DigitalTreeViewItem::sortGroup() const
+{
+  return kFolderTreeGroup;
+}
+
 int DigitalTreeViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
 {
-  if (int const groups = CompareGroups(this, other, ascending))
+  if (int const groups = compareGroups(other, ascending))
     return groups;
   auto const* const row = static_cast<DigitalTreeViewItem const*>(other);
   // The trash is larger ascending and smaller descending: last either way.

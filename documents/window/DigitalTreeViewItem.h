@@ -27,6 +27,7 @@ public:
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
 
 protected:
+  SortGroup sortGroup() const override;
   XString mFolderName;
   bool mIsTrash = false;
   XString mPadlockColors;

@@ -41,9 +41,14 @@ void EmailListViewItem::createFor(xcptref<SmartObject> object)
   setLocationCell(mLocation.getConst());
 }
 
+DigitalFileListViewItem::SortGroup EmailListViewItem::sortGroup() const
+{
+  return kEmailGroup;
+}
+
 int EmailListViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
 {
-  if (int const groups = CompareGroups(this, other, ascending))
+  if (int const groups = compareGroups(other, ascending))
     return groups;
   auto const* const row = static_cast<EmailListViewItem const*>(other);
   switch (column) {

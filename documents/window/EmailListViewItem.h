@@ -27,6 +27,9 @@ public:
   void createFor(xcptref<SmartObject> object) override;
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
 
+protected:
+  SortGroup sortGroup() const override;
+
 private:
   PTime mDateSent;
   XString mSender;

@@ -31,9 +31,19 @@ void TrashedListViewItem::createFor(xcptref<SmartObject> object)
   setText(3, QString());
 }
 
+QPixmap TrashedListViewItem::icon() const
+{
+  return Icon(getObjectRef());
+}
+
+DigitalFileListViewItem::SortGroup TrashedListViewItem::sortGroup() const
+{
+  return kRecycleBinGroup;
+}
+
 int TrashedListViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
 {
-  if (int const groups = CompareGroups(this, other, ascending))
+  if (int const groups = compareGroups(other, ascending))
     return groups;
   auto const* const row = static_cast<TrashedListViewItem const*>(other);
   switch (column) {

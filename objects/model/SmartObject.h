@@ -336,11 +336,15 @@ private:
   friend class SmartCollection;
   // Links stored children into its own set without making itself their parent.
   friend class SmartCollector;
+  // Reads the child set once for the lookups of many names.
+  friend class SmartChildLookup;
 
   // Throws what addChild throws for a child it refuses.
   void refuseBadChild(char const* name, xcptref<SmartObject> const& child) const;
   // The child set, made when there is none.
   xcptref<SmartObjects> const& childSet();
+  // The child of the first member named name (a single name) of the child set, or null.
+  xcptref<SmartObject> firstChildNamed(char const* name) const;
 
   // The fields that the object's own class declares, measured on this object (a prototype).
   // Throws XException when a declaration was refused: the class is wrongly declared.

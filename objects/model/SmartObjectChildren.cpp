@@ -3,6 +3,7 @@
 #include "objects/model/SmartObject.h"
 
 #include "objects/model/FreeSuffix.h"
+#include "objects/model/SmartChildLookup.h"
 #include "objects/model/SmartClassDescriptor.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
@@ -241,12 +242,22 @@ xcptref<SmartObject> SmartObject::getChildWithName(char const* path) const
   if (!mChildren)
     return nullptr;
   if (single)
-    return mChildren->getWithName(path);
+    return firstChildNamed(path);
   SmartPath rest(path);
   SmartPath first;
   rest.removeFirstBranch(&first);
-  xcptref<SmartObject> const child = mChildren->getWithName(first);
+  xcptref<SmartObject> const child = firstChildNamed(first);
   return child ? child->getChildWithName(rest) : nullptr;
+}
+
+xcptref<SmartObject> SmartObject::firstChildNamed(char const* name) const
+{
+  if (!mChildren)
+    return nullptr;
+  xcptref<SmartObject> child;
+  if (SmartChildLookup::Find(mChildren.getHandle(), name, child))
+    return child;
+  return mChildren->getWithName(name);
 }
 
 xcptref<SmartObject> SmartObject::getChildWithNameNoFail(char const* name, char const* type)

@@ -1,6 +1,7 @@
 #include "objects/model/SmartObjects.h"
 
 #include "objects/model/GOODSinOut.h"
+#include "objects/model/SmartChildLookup.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartIterator.h"
@@ -112,12 +113,13 @@ void SmartObjects::insert(char const* name, xcptref<SmartObject> child)
   // Taken once for the whole insertion: every access on its way then finds it held.
   monitor_section locked(object_monitor::global_cs);
   Neighbour owner(*this);
-  B_tree::insert(memberFor(name, child, owner));
+  insert(memberFor(name, child, owner));
 }
 
 void SmartObjects::insert(std::span<SmartObject::NamedChild const> children)
 {
   monitor_section locked(object_monitor::global_cs);
+  SmartChildLookup::Forget(hnd);
   Neighbour owner(*this);
   size_t next = 0;
   insert_each([&]() -> ref<set_member> {
@@ -126,6 +128,18 @@ void SmartObjects::insert(std::span<SmartObject::NamedChild const> children)
     SmartObject::NamedChild const& named = children[next++];
     return memberFor(named.name, named.child, owner);
   });
+}
+
+void SmartObjects::insert(ref<set_member> const& member)
+{
+  SmartChildLookup::Forget(hnd);
+  B_tree::insert(member);
+}
+
+void SmartObjects::remove(ref<set_member> const& member)
+{
+  SmartChildLookup::Forget(hnd);
+  B_tree::remove(member);
 }
 
 // Only the members of that name are searched: a membership of the child under another name is

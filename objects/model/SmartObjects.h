@@ -35,6 +35,10 @@ public:
   // The same for each child in order, in one pass: the process lock, the set's access and the
   // owner are taken once. A failure leaves the children before it added.
   void insert(std::span<SmartObject::NamedChild const> children);
+  // A change of the members (here, and in the insertion of many above) first makes the thread's
+  // lookups of the set (SmartChildLookup) forget it.
+  void insert(ref<set_member> const& member) override;
+  void remove(ref<set_member> const& member) override;
   // Removes the member named name that refers to child; nothing when there is none. The child
   // and its parent link are left as they are.
   void deleteChild(char const* name, xcptref<SmartObject> child);
