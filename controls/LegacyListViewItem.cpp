@@ -440,9 +440,9 @@ void LegacyListViewItem::setPixmap(int column, QPixmap const& pixmap)
   m_pixmaps[column] = pixmap;
   if (resized)
     invalidateHeight();
-  // A picture taller than a line: rows are laid out one by one, before this one is shown.
+  // A picture taller than a line: the row is measured before it is shown.
   LegacyListView* const view = listView();
-  if (view && pixmap.height() + 2 * view->itemMargin() > view->standardHeight())
+  if (view && pixmap.height() + 2 * view->itemMargin() > view->rowHeight())
     view->heightsVary();
   changed(false);
 }
@@ -472,7 +472,7 @@ void LegacyListViewItem::setHeight(int height)
     return;
   m_height = height;
   LegacyListView* const view = listView();
-  if (view && height != view->standardHeight())
+  if (view && height != view->rowHeight())
     view->heightsVary();
   changed(true);
 }
@@ -503,6 +503,9 @@ void LegacyListViewItem::setup()
 void LegacyListViewItem::invalidateHeight()
 {
   m_configured = false;
+  // While the rows share a height other than a line's, a row that may change it is measured again.
+  if (LegacyListView* view = listView(); view && view->m_rowHeight > 0)
+    view->heightsVary();
   changed(true);
 }
 
