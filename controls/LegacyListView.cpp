@@ -891,6 +891,11 @@ void LegacyListView::itemAttached(LegacyListViewItem* item)
       at->m_selected = false;
       at->setSelected(true);
     }
+    // Children put in while their parent was out of a view were neither sorted nor measured.
+    if (at->childCount() > 1)
+      markUnsorted(at);
+    if (at->heightMayDiffer())
+      heightsVary();
     for (int i = 0, count = at->childCount(); i < count; ++i)
       if (LegacyListViewItem* child = LegacyListViewItem::childAt(at, i))
         pending.push_back(child);

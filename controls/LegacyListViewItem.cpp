@@ -441,8 +441,7 @@ void LegacyListViewItem::setPixmap(int column, QPixmap const& pixmap)
   if (resized)
     invalidateHeight();
   // A picture taller than a line: the row is measured before it is shown.
-  LegacyListView* const view = listView();
-  if (view && pixmap.height() + 2 * view->itemMargin() > view->rowHeight())
+  if (LegacyListView* const view = listView(); view && heightMayDiffer())
     view->heightsVary();
   changed(false);
 }
@@ -498,6 +497,18 @@ void LegacyListViewItem::setup()
   }
   int height = qMax(metrics.height() + metrics.lineSpacing() * (lines - 1), tallest) + 2 * margin;
   setHeight(height + (height % 2));
+}
+
+bool LegacyListViewItem::heightMayDiffer() const
+{
+  LegacyListView* const view = listView();
+  if (!view)
+    return false;
+  if (m_configured)
+    return m_height != view->rowHeight();
+  int const room = view->rowHeight() - 2 * view->itemMargin();
+  return m_multiLines ||
+         std::any_of(m_pixmaps.begin(), m_pixmaps.end(), [room](QPixmap const& p) { return p.height() > room; });
 }
 
 void LegacyListViewItem::invalidateHeight()

@@ -383,6 +383,35 @@ TEST_F(LegacyLayer, RowsTakeTheirItemsHeights)
   saveScreenshot(view, "heights");
 }
 
+// A branch filled while it is out of the view joins it in one step, sorted and measured.
+TEST_F(LegacyLayer, ABranchFilledOutOfTheViewJoinsItSortedAndAtItsRowsHeights)
+{
+  QPixmap const picture = QtMIMEfactory::GetPixmap("contact48.png");
+  add("Before");
+  LegacyListViewItem* const branch = add("Branch");
+  view.takeItem(branch);
+  for (char const* name : {"b", "c", "a"}) {
+    auto* row = new LegacyListViewItem(branch);
+    row->setText(0, name);
+    row->setPixmap(0, picture);
+  }
+  branch->setOpen(true);
+  view.insertItem(branch);
+  showView(view, QSize(300, 400));
+  for (int i = 0; i < 3; ++i) {
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(branch->isOpen());
+  QStringList order;
+  for (LegacyListViewItem* row = branch->firstChild(); row; row = row->nextSibling()) {
+    order << row->text(0);
+    EXPECT_EQ(view.itemRect(row).height(), 48 + 2 * view.itemMargin()) << row->text(0).toStdString();
+  }
+  EXPECT_EQ(order, QStringList({"a", "b", "c"}));
+  saveScreenshot(view, "joined-branch");
+}
+
 // Rows that all show one picture taller than a line share its height; a row that comes to differ
 // from them is laid out at its own height all the same.
 TEST_F(LegacyLayer, RowsSharingAPicturesHeightAreLaidOutByItAndAnOddOneByItsOwn)
