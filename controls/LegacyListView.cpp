@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
@@ -194,7 +195,48 @@ void LegacyListView::onHeaderClicked(int section)
 void LegacyListView::doItemsLayout()
 {
   m_layoutPending = false;
+  if (!m_uniformHeights)
+    measureRows();
   QTreeWidget::doItemsLayout();
+}
+
+void LegacyListView::measureRows()
+{
+  // Rows that share one height (each with the same picture, say) are laid out without the tree
+  // view asking every row for its size through the delegate.
+  int common = 0;
+  {
+    QScopedValueRollback<bool> const measuring(m_measuring, true);
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+      LegacyListViewItem* const item = legacy(*it);
+      // A wrapped row's height follows its columns' widths, which change without it being measured.
+      if (!item || item->m_multiLines)
+        return;
+      int const height = item->height();
+      if (common != 0 && height != common)
+        return;
+      common = height;
+    }
+  }
+  m_rowHeight = common == standardHeight() ? 0 : common;
+  m_uniformHeights = true;
+  setUniformRowHeights(true);
+}
+
+int LegacyListView::rowHeight() const
+{
+  return m_rowHeight > 0 ? m_rowHeight : standardHeight();
+}
+
+void LegacyListView::remeasureRows()
+{
+  m_standardHeight = 0;
+  m_rowHeight = 0;
+  for (QTreeWidgetItemIterator it(this); *it; ++it)
+    if (LegacyListViewItem* item = legacy(*it))
+      item->m_configured = false;
+  heightsVary();
+  geometryChanged();
 }
 
 void LegacyListView::triggerUpdate()
@@ -233,13 +275,8 @@ void LegacyListView::heightsVary()
 
 void LegacyListView::changeEvent(QEvent* event)
 {
-  if (event->type() == QEvent::FontChange) {
-    m_standardHeight = 0;
-    for (QTreeWidgetItemIterator it(this); *it; ++it)
-      if (LegacyListViewItem* item = legacy(*it))
-        item->m_configured = false;
-    geometryChanged();
-  }
+  if (event->type() == QEvent::FontChange)
+    remeasureRows();
   QTreeWidget::changeEvent(event);
 }
 
@@ -613,7 +650,7 @@ void LegacyListView::ensureItemVisible(LegacyListViewItem const* item)
 void LegacyListView::repaintItem(LegacyListViewItem const* item) const
 {
   // A layout repaints the viewport anyway; forcing it here for each row put in makes filling quadratic.
-  if (m_layoutPending) {
+  if (m_layoutPending || m_measuring) {
     viewport()->update();
     return;
   }
@@ -740,11 +777,7 @@ int LegacyListView::treeStepSize() const
 void LegacyListView::setItemMargin(int margin)
 {
   m_itemMargin = margin;
-  m_standardHeight = 0;
-  for (QTreeWidgetItemIterator it(this); *it; ++it)
-    if (LegacyListViewItem* item = legacy(*it))
-      item->m_configured = false;
-  geometryChanged();
+  remeasureRows();
 }
 
 int LegacyListView::itemMargin() const
@@ -837,6 +870,9 @@ void LegacyListView::itemAttached(LegacyListViewItem* item)
   markUnsorted(node);
   if (node == invisibleRootItem() || node->isExpanded())
     m_layoutPending = true;
+  // The rows share a height that is not a plain line's: nothing tells that this one has it too.
+  if (m_rowHeight > 0)
+    heightsVary();
   // What the view keeps per row (open, hidden) was lost when the item left a view; its own flags hold.
   std::vector<LegacyListViewItem*> pending{item};
   while (!pending.empty()) {
@@ -855,6 +891,11 @@ void LegacyListView::itemAttached(LegacyListViewItem* item)
       at->m_selected = false;
       at->setSelected(true);
     }
+    // Children put in while their parent was out of a view were neither sorted nor measured.
+    if (at->childCount() > 1)
+      markUnsorted(at);
+    if (at->heightMayDiffer())
+      heightsVary();
     for (int i = 0, count = at->childCount(); i < count; ++i)
       if (LegacyListViewItem* child = LegacyListViewItem::childAt(at, i))
         pending.push_back(child);

@@ -281,8 +281,15 @@ private:
   void geometryChanged();
   // The height of a row of one line of text without pictures, for the view's font and margin.
   int standardHeight() const;
-  // An item's height differs from the standard one: rows are laid out one by one from now on.
+  // An item's height may differ from the other rows': rows are laid out one by one until a layout
+  // finds that they all share one height again.
   void heightsVary();
+  // Measures every row; when all have one height, the tree view lays them out by it alone.
+  void measureRows();
+  // The height that every row has while the tree view lays them out by one height.
+  int rowHeight() const;
+  // The font or the margin changed: every row is measured again.
+  void remeasureRows();
   void itemDying(LegacyListViewItem* item);
   void itemAttached(LegacyListViewItem* item);
   void onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected);
@@ -345,5 +352,7 @@ private:
   // While every row has the standard height the tree view lays them out without asking each one.
   bool m_uniformHeights = true;
   mutable int m_standardHeight = 0;
+  // The rows' one height, when the last measure found it other than the standard one; else 0.
+  int m_rowHeight = 0;
   LegacyItemRef m_pendingSelectedItem;
 };

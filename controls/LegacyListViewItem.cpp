@@ -440,9 +440,8 @@ void LegacyListViewItem::setPixmap(int column, QPixmap const& pixmap)
   m_pixmaps[column] = pixmap;
   if (resized)
     invalidateHeight();
-  // A picture taller than a line: rows are laid out one by one, before this one is shown.
-  LegacyListView* const view = listView();
-  if (view && pixmap.height() + 2 * view->itemMargin() > view->standardHeight())
+  // A picture taller than a line: the row is measured before it is shown.
+  if (LegacyListView* const view = listView(); view && heightMayDiffer())
     view->heightsVary();
   changed(false);
 }
@@ -472,7 +471,7 @@ void LegacyListViewItem::setHeight(int height)
     return;
   m_height = height;
   LegacyListView* const view = listView();
-  if (view && height != view->standardHeight())
+  if (view && height != view->rowHeight())
     view->heightsVary();
   changed(true);
 }
@@ -500,9 +499,24 @@ void LegacyListViewItem::setup()
   setHeight(height + (height % 2));
 }
 
+bool LegacyListViewItem::heightMayDiffer() const
+{
+  LegacyListView* const view = listView();
+  if (!view)
+    return false;
+  if (m_configured)
+    return m_height != view->rowHeight();
+  int const room = view->rowHeight() - 2 * view->itemMargin();
+  return m_multiLines ||
+         std::any_of(m_pixmaps.begin(), m_pixmaps.end(), [room](QPixmap const& p) { return p.height() > room; });
+}
+
 void LegacyListViewItem::invalidateHeight()
 {
   m_configured = false;
+  // While the rows share a height other than a line's, a row that may change it is measured again.
+  if (LegacyListView* view = listView(); view && view->m_rowHeight > 0)
+    view->heightsVary();
   changed(true);
 }
 

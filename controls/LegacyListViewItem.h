@@ -170,6 +170,8 @@ private:
   void setFlagsQuietly(Qt::ItemFlags flags);
   void setFlag(Qt::ItemFlag flag, bool on);
   void changed(bool geometry) const;
+  // Whether the row, measured or by its pictures and lines, may not have the view's one row height.
+  bool heightMayDiffer() const;
 
   QList<QString> m_texts;
   QList<QPixmap> m_pixmaps;

@@ -22,10 +22,21 @@ public:
   // The text and background colours of the frame and of its text label alike.
   void setColours(QColor const& text, QColor const& back);
 
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
 protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // Between the frame and the text label.
+  static constexpr int kMargin = 1;
+
+  // The frame's size around a size of its text label.
+  QSize framed(QSize const& label) const;
+
   long m_id;
   QLabel* m_label;
   bool m_folder;

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <utility>
+
 char const* const ResourceTreeView::kYourDepartments = "Your Departments";
 char const* const ResourceTreeView::kOfficeWideGroups = "Office Wide Groups";
 
@@ -109,7 +111,23 @@ void ResourceTreeView::restoreItemStatus(ResourceTreeViewItem* item)
     return;
   if (status[0] != QLatin1Char('0'))
     item->setOpen(true);
-  if (status.size() > 1 && status[1] != QLatin1Char('0'))
+  if (status.size() <= 1 || status[1] == QLatin1Char('0'))
+    return;
+  if (item->treeWidget() == this)
+    setSelected(item, true);
+  else
+    mSelectedOnJoining.push_back(item);
+}
+
+void ResourceTreeView::addBranch(ResourceTreeViewItem* root, std::function<void()> const& fill)
+{
+  // The rows are put under their root while it is out of the view, and join it with the root in
+  // one insertion, instead of one model insertion each.
+  takeItem(root);
+  fill();
+  insertItem(root);
+  std::vector<ResourceTreeViewItem*> const selected = std::exchange(mSelectedOnJoining, {});
+  for (ResourceTreeViewItem* item : selected)
     setSelected(item, true);
 }
 
@@ -124,7 +142,7 @@ void ResourceTreeView::addYoursDepartments(xcptref<SmartObject> yours)
   item->setItemPixmap();
   item->setOpen(true);
   restoreItemStatus(item);
-  addDepartments(yours, item);
+  addBranch(item, [&] { addDepartments(yours, item); });
 }
 
 void ResourceTreeView::addOfficeWideGroups(xcptref<SmartObject> groups)
@@ -136,7 +154,7 @@ void ResourceTreeView::addOfficeWideGroups(xcptref<SmartObject> groups)
   item->setItemPixmap();
   item->setOpen(true);
   restoreItemStatus(item);
-  addGroups(groups, item);
+  addBranch(item, [&] { addGroups(groups, item); });
 }
 
 void ResourceTreeView::addDepartments(xcptref<SmartObject> yours, ResourceTreeViewItem* parent)

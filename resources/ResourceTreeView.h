@@ -19,6 +19,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class Contact;
 class QTimer;
 class QtResourceDrag;
@@ -52,6 +55,8 @@ public:
   void updateTreeView();
   // Records for each shown row, by path, whether it is open and whether it is selected.
   void snapshot();
+  // Opens and selects the row as the snapshot found it; a row out of the view is selected once it
+  // joins the view (addBranch).
   void restoreItemStatus(ResourceTreeViewItem* item);
   void addYoursDepartments(xcptref<SmartObject> yours);
   void addDepartments(xcptref<SmartObject> yours, ResourceTreeViewItem* parent);
@@ -86,6 +91,8 @@ protected:
   bool viewportEvent(QEvent* e) override;
 
 private:
+  // Puts the rows that fill() makes under root into the view together with root.
+  void addBranch(ResourceTreeViewItem* root, std::function<void()> const& fill);
   ResourceTreeViewItem* topItemNamed(char const* text) const;
   ResourceTreeViewItem* treeItemAt(QPoint const& contentsPoint) const;
   // The entries of a drag the tree takes, and whether they may land on the item.
@@ -104,6 +111,8 @@ private:
 
   ResourceCentreAPI* mResourceServer = nullptr;
   QMap<QString, QString> mItemStatus;
+  // Rows that restoreItemStatus found selected while they were out of the view.
+  std::vector<ResourceTreeViewItem*> mSelectedOnJoining;
   QTimer* mAutoOpenTimer = nullptr;
   LegacyItemRef mEntryItem;
   LegacyItemRef mDropItem;

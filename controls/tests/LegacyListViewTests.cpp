@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -379,6 +381,109 @@ TEST_F(LegacyLayer, RowsTakeTheirItemsHeights)
   EXPECT_NE(shot.pixelColor(10, other.itemRect(tall).center().y()), shot.pixelColor(10, 0)) << "rows painted, not empty area";
   saveScreenshot(other, "own-height");
   saveScreenshot(view, "heights");
+}
+
+// A branch filled while it is out of the view joins it in one step, sorted and measured.
+TEST_F(LegacyLayer, ABranchFilledOutOfTheViewJoinsItSortedAndAtItsRowsHeights)
+{
+  QPixmap const picture = QtMIMEfactory::GetPixmap("contact48.png");
+  add("Before");
+  LegacyListViewItem* const branch = add("Branch");
+  view.takeItem(branch);
+  for (char const* name : {"b", "c", "a"}) {
+    auto* row = new LegacyListViewItem(branch);
+    row->setText(0, name);
+    row->setPixmap(0, picture);
+  }
+  branch->setOpen(true);
+  view.insertItem(branch);
+  showView(view, QSize(300, 400));
+  for (int i = 0; i < 3; ++i) {
+    view.viewport()->repaint();
+    QApplication::processEvents();
+  }
+  EXPECT_TRUE(branch->isOpen());
+  QStringList order;
+  for (LegacyListViewItem* row = branch->firstChild(); row; row = row->nextSibling()) {
+    order << row->text(0);
+    EXPECT_EQ(view.itemRect(row).height(), 48 + 2 * view.itemMargin()) << row->text(0).toStdString();
+  }
+  EXPECT_EQ(order, QStringList({"a", "b", "c"}));
+  saveScreenshot(view, "joined-branch");
+}
+
+// Rows that all show one picture taller than a line share its height; a row that comes to differ
+// from them is laid out at its own height all the same.
+TEST_F(LegacyLayer, RowsSharingAPicturesHeightAreLaidOutByItAndAnOddOneByItsOwn)
+{
+  QPixmap const picture = QtMIMEfactory::GetPixmap("contact48.png");
+  int const pictured = 48 + 2 * view.itemMargin();
+  int const line = QFontMetrics(view.font()).height() + 2 * view.itemMargin();
+  int const plain = line + line % 2;
+  struct Case
+  {
+    char const* name;
+    std::function<LegacyListViewItem*(LegacyListView&, LegacyListViewItem* among)> makeOdd;
+    int oddHeight;
+  };
+  Case const cases[] = {
+    {"a row put in without a picture",
+     [](LegacyListView& list, LegacyListViewItem*) {
+       auto* row = new LegacyListViewItem(&list);
+       row->setText(0, "Plain");
+       return row;
+     },
+     plain},
+    {"a row whose picture is taken away",
+     [](LegacyListView&, LegacyListViewItem* among) {
+       among->setPixmap(0, QPixmap());
+       return among;
+     },
+     plain},
+    {"a row of its own setup's height",
+     [](LegacyListView& list, LegacyListViewItem*) {
+       auto* row = new TallItem(&list);
+       row->setText(0, "Tall");
+       return static_cast<LegacyListViewItem*>(row);
+     },
+     40},
+    {"a row of two lines",
+     [](LegacyListView&, LegacyListViewItem* among) {
+       among->setMultiLinesEnabled(true);
+       among->setText(1, "one\ntwo\nthree\nfour\nfive");
+       return among;
+     },
+     0},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    LegacyListView list;
+    list.addColumn("Name");
+    list.addColumn("Size");
+    list.setSorting(-1);
+    for (int i = 0; i < 100; ++i) {
+      auto* row = new LegacyListViewItem(&list);
+      row->setText(0, QString("Row %1").arg(i));
+      row->setPixmap(0, picture);
+    }
+    showView(list, QSize(300, 400));
+    QApplication::processEvents();
+    EXPECT_TRUE(list.uniformRowHeights()) << "one height for every row";
+    EXPECT_EQ(list.contentsHeight(), 100 * pictured);
+    LegacyListViewItem* const among = list.firstChild()->nextSibling()->nextSibling();
+    LegacyListViewItem* const odd = c.makeOdd(list, among);
+    list.ensureItemVisible(odd);
+    for (int i = 0; i < 3; ++i) {
+      list.viewport()->repaint();
+      QApplication::processEvents();
+    }
+    int const oddHeight = c.oddHeight > 0 ? c.oddHeight : odd->height();
+    EXPECT_NE(oddHeight, pictured);
+    EXPECT_EQ(list.itemRect(odd).height(), oddHeight);
+    int const others = list.childCount() - 1;
+    EXPECT_EQ(list.contentsHeight(), others * pictured + oddHeight);
+    saveScreenshot(list, "one-height-" + std::to_string(&c - cases));
+  }
 }
 
 } // namespace

@@ -163,7 +163,13 @@ TEST_F(ResourceTreeViewTest, ARebuildKeepsOpenAndSelectedRowsByPath)
   tree->setSelected(row("Your Departments~Tax~Audit~Lee, Bob"), true);
   tree->setOpen(tree->getOfficeWideGroupsItem(), false);
 
+  // The owner hears of the selection put back.
+  QSignalSpy const told(tree.get(), qOverload<>(&LegacyListView::selectionChanged));
   tree->updateTreeView();
+  EXPECT_FALSE(told.isEmpty());
+  QApplication::processEvents();
+  LegacyListViewItem* const bob = row("Your Departments~Tax~Audit~Lee, Bob");
+  EXPECT_EQ(tree->itemRect(bob).height(), bob->height()) << "the rows are laid out at their heights";
   EXPECT_TRUE(row("Your Departments~Tax")->isOpen());
   EXPECT_TRUE(row("Your Departments~Tax~Audit")->isOpen());
   EXPECT_FALSE(row("Your Departments~Estates")->isOpen());

@@ -82,7 +82,11 @@ void ProjectListView::PopulateList(xcptref<SmartObject> tree, ProjectListView* l
   for (SmartIterator it = tree->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<SmartObject> const summary = it.next(nullptr);
     auto* const row = static_cast<ProjectListViewItem*>(list->addToList(summary, inbox, nullptr));
+    // The sub-projects go under their project while it is out of the view and join it with it,
+    // in one insertion instead of one each.
+    list->takeItem(row);
     list->addChildrenToList(row, summary, inbox);
+    list->insertItem(row);
   }
   for (LegacyListViewItem* top = list->firstChild(); top; top = top->nextSibling())
     if (auto* const row = dynamic_cast<ProjectListViewItem*>(top))
