@@ -408,6 +408,9 @@ TEST_F(DocumentJourney, TheFolderTreeShowsEachFoldersPadlocksAndSize)
       EXPECT_TRUE(showsColour(tree, security, folder.padlock)) << folder.name;
       EXPECT_EQ(found.sibling(found.row(), 2).data().toString(), QString::fromUtf8(folder.size)) << folder.name;
     }
+    // The file's own row holds everything in it.
+    QModelIndex const whole = row(tree, QStringLiteral("Remote File Vorrelin"));
+    EXPECT_EQ(whole.sibling(whole.row(), 2).data().toString(), QStringLiteral("74,863"));
     step("padlocks-and-sizes");
   });
 }

@@ -559,8 +559,10 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
       folder.pop_back();
     expanded.insert(folder);
   }
-  // A folder's size is that of every item below it.
+  // A folder's size is that of every item below it; the listed folder's own row (the whole file's
+  // for the root) counts everything below it too.
   std::map<std::string, uint64_t> sizes;
+  uint64_t below = 0;
   for (auto const& [path, item] : contact.items) {
     xcptref<SmartObject> const summary = importText(item.exportText);
     uint64_t const size = summary ? summary->getUint64(DigitalItem::kSize, 0) : 0;
@@ -568,7 +570,10 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
       modify(summary)->shatter();
     for (std::string folder = dfsSplit(path).first; !folder.empty(); folder = dfsSplit(folder).first)
       sizes[folder] += size;
+    if (node.empty() || path.compare(0, node.size() + 1, node + "~") == 0)
+      below += size;
   }
+  modify(files)->setValue(DigitalFolder::kSize, below);
   std::map<std::string, xcptref<SmartObject>> made{{node, top}};
   for (std::string const& folder : contact.folders) {
     if (folder.size() <= node.size() || (!node.empty() && folder.compare(0, node.size() + 1, node + "~") != 0))
