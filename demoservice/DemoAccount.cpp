@@ -5,7 +5,7 @@
 #include "demoservice/DemoWorkflowCentre.h"
 
 #include "objects/model/SmartObject.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/ProjectSummary.h"

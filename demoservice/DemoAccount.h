@@ -5,7 +5,7 @@
 // the firm's project templates ("listProjectTemplates": none), both asked on the
 // member's session at the post office, and small neutral pages at the subscription and new-account
 // addresses that the status bar and the File menu open.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <string>
 

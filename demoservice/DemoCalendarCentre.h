@@ -8,7 +8,7 @@
 // of the member's calendar of that name (else of one of that name shared with him), and the member
 // is told to fetch that calendar's events again; the workflow centre, made before this centre and
 // ended after it, keeps every other task.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
-#include "tests/support/ContactCentreStandIn.h"
+#include "services/contactcentre/ContactCentreServer.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // credit-repair records of the contacts' custom data, which two clients hold filled in (served and
 // saved by DemoCustomData), and the client notifications (taken and forgotten).
 #include "objects/model/xcptref.h"
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <string>
 

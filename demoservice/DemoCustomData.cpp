@@ -6,8 +6,8 @@
 #include "assistants/education/exams/Question.h"
 #include "assistants/education/exams/QuestionPool.h"
 #include "objects/model/SmartObject.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/ExportText.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // so that a survey saved by the designer is listed the next time. The other contacts' custom data
 // are their stored records' (read only; their saves are taken and forgotten).
 #include "objects/model/xcptref.h"
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <memory>
 #include <string>

@@ -11,9 +11,9 @@
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/DigitalFileStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/digitalfile/DigitalFileServer.h"
+#include "services/ExportText.h"
 
 #include <cstdint>
 #include <set>

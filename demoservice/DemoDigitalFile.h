@@ -6,7 +6,7 @@
 // folder. Every change of the file is announced to the member on his session. The member's own
 // contact record, which the page's window asks the contact centre for as
 // "DefaultContact", comes with it.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "demoservice/DemoDocuments.h"
 
 #include "officedata/documents/DigitalItem.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "utility/Buffer.h"
 
 #include <QFile>

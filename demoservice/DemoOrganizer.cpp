@@ -9,7 +9,7 @@
 #include "binder/data/RecognitionProgressMsg.h"
 #include "binder/data/Section.h"
 #include "objects/model/SmartObject.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,7 +9,7 @@
 //   "Receipt" (a placeholder page when there is no rest), the first scanned page turned upside
 //   down. They are mailed to the member, whose dispatcher brings them to the binder.
 // A request naming an organizer that is not offered, or a folder without page files, is refused.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <memory>
 #include <string>

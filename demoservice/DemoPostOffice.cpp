@@ -11,7 +11,7 @@
 #include "profiles/Entities.h"
 #include "profiles/ProfilerRoot.h"
 #include "session/Message.h"
-#include "tests/support/PostOfficeStandIn.h"
+#include "services/postoffice/PostOfficeServer.h"
 #include "utility/XException.h"
 #include "utility/XString.h"
 

@@ -18,7 +18,7 @@
 //   "emailManager", "requestContactPermission", "sendMessage") are short pages saying what each is.
 // Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
 // stand-in's own.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 // that member's presence record, and the demonstration member's messenger is sent a buddy-list
 // update, with which the status reaches his title, his connection button and his board; ann's board
 // ("retrieveBuddyUpdate" with "login=ann") shows it to her.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <string>
 

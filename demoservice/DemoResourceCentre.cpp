@@ -6,7 +6,7 @@
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactSummary.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/ResourceCentreAPI.h"
 

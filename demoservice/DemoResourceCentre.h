@@ -10,7 +10,7 @@
 // Conflict" until "transferAllMemberTasksTo" has taken them), and after each change tells the
 // member. New accounts of the sign-up ("newPortfolio") wait here, unclaimed, until a department
 // takes them.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <functional>
 #include <memory>

@@ -15,10 +15,10 @@
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/Office.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/DigitalFileStandIn.h"
-#include "tests/support/ServiceStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/digitalfile/DigitalFileServer.h"
+#include "services/http/ServiceServer.h"
+#include "services/ExportText.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 

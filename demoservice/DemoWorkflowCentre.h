@@ -26,7 +26,7 @@
 //
 // The colleagues ann, bob and lee and the groups "Lettings", "Surveys" and "Front Desk" have a
 // task each, which the resource manager shows.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "calendardata/CalendarEvents.h"
 #include "calendardata/QuenbyCache.h"
 #include "calendardata/tests/CalendarTestSupport.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "utility/XString2XStringMap.h"
 
 #include <gmock/gmock.h>

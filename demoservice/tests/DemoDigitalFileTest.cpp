@@ -9,7 +9,7 @@
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/documents/DigitalItem.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 #include "utility/XException.h"

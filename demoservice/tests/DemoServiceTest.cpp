@@ -11,7 +11,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "utility/Buffer.h"
 #include "utility/XStringList.h"
 #include "utility/Stringer.h"

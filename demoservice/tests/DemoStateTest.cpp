@@ -10,7 +10,7 @@
 #include "network/ServerComm.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 #include "utility/PTime.h"

@@ -7,7 +7,7 @@
 #include "network/ServerComm.h"
 #include "objects/model/SmartObject.h"
 #include "platform/odb/socket.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 

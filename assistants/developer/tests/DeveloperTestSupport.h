@@ -13,7 +13,7 @@
 #include "controls/LegacyWizard.h"
 #include "controls/QtRichTextEditorPanel.h"
 #include "controls/QtTextEditControl.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"

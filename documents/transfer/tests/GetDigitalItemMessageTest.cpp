@@ -2,7 +2,7 @@
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
-#include "tests/support/ContactCentreStandIn.h"
+#include "services/contactcentre/ContactCentreServer.h"
 
 #include <gmock/gmock.h>
 

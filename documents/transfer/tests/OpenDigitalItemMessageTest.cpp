@@ -4,7 +4,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
 #include "officedata/documents/DigitalMessage.h"
-#include "tests/support/ContactCentreStandIn.h"
+#include "services/contactcentre/ContactCentreServer.h"
 
 #include "skillsdk/SkillSetManager.h"
 

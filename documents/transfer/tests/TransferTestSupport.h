@@ -10,8 +10,8 @@
 #include "documents/transfer/TransferWanted.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
-#include "tests/support/DigitalFileStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/digitalfile/DigitalFileServer.h"
+#include "services/ExportText.h"
 
 #include <QApplication>
 

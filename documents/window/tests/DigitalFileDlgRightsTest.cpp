@@ -17,8 +17,8 @@
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/PadlockKey.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/ExportText.h"
 #include "utility/XObject.h"
 #include "utility/XString2XStringMap.h"
 

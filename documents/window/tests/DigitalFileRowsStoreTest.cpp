@@ -8,9 +8,9 @@
 #include "objects/model/SmartIterator.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "tests/support/DigitalFileStandIn.h"
-#include "tests/support/ServiceStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/digitalfile/DigitalFileServer.h"
+#include "services/http/ServiceServer.h"
+#include "services/ExportText.h"
 #include "utility/PTime.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "officedata/documents/Padlock.h"
 #include "officedata/documents/PadlockKey.h"
 #include "objects/model/SmartIterator.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/ExportText.h"
 
 #include <QAction>
 #include <QColorDialog>

@@ -12,8 +12,8 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/CapturedLog.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/ExportText.h"
 #include "utility/XException.h"
 
 #include <QFile>

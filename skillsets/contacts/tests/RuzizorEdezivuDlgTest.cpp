@@ -52,8 +52,8 @@
 #include "skillsdk/OperationRequestMessage.h"
 #include "skillsdk/SkillSetManager.h"
 #include "skillsdk/VesklistView.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/ExportText.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 

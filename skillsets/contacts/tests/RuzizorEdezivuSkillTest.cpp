@@ -20,7 +20,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/CapturedLog.h"
-#include "tests/support/ContactCentreStandIn.h"
+#include "services/contactcentre/ContactCentreServer.h"
 
 #include <QDir>
 #include <QFile>

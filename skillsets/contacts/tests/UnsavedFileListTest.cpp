@@ -21,8 +21,8 @@
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
 #include "skillsdk/SkillSetManager.h"
-#include "tests/support/ContactCentreStandIn.h"
-#include "tests/support/StandInExportText.h"
+#include "services/contactcentre/ContactCentreServer.h"
+#include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 

@@ -12,7 +12,7 @@
 #include "objects/model/SmartIterator.h"
 #include "officedata/documents/DigitalItem.h"
 #include "session/MemberProfile.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/WorkflowProject.h"

@@ -1,4 +1,4 @@
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include "platform/odb/httpreader.h"
 #include "platform/loopback/LoopbackServer.h"

@@ -47,7 +47,7 @@
 //
 // answer(function, handler) replaces the answer to a function. Every request is recorded by the
 // service stand-in, which must outlive this one.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <map>
 #include <memory>

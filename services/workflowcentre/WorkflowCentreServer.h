@@ -19,7 +19,7 @@
 //   answers   the object trees a test gives (export text) for the functions it names, a session
 //             identifier for "COM_GET_PAGE", and "200 OK" for everything else.
 // Every request is recorded by the service stand-in.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <map>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "tests/support/ContactCentreStandIn.h"
+#include "services/contactcentre/ContactCentreServer.h"
 
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactOperation.h"
 #include "officedata/contacts/ContactOptions.h"
 #include "officedata/contacts/ContactSummary.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "utility/XException.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"

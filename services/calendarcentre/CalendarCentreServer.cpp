@@ -1,9 +1,9 @@
-#include "tests/support/CalendarCentreStandIn.h"
+#include "services/calendarcentre/CalendarCentreServer.h"
 
 #include "calendardata/Calendar.h"
 #include "calendardata/QuenbyCache.h"
 #include "objects/model/SmartObject.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 
 #include <algorithm>
 #include <functional>

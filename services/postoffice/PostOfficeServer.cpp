@@ -1,4 +1,4 @@
-#include "tests/support/PostOfficeStandIn.h"
+#include "services/postoffice/PostOfficeServer.h"
 
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"

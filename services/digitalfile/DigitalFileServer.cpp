@@ -1,4 +1,4 @@
-#include "tests/support/DigitalFileStandIn.h"
+#include "services/digitalfile/DigitalFileServer.h"
 
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObject.h"
@@ -6,7 +6,7 @@
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
-#include "tests/support/StandInExportText.h"
+#include "services/ExportText.h"
 #include "utility/Buffer.h"
 #include "utility/XString.h"
 

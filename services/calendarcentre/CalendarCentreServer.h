@@ -21,7 +21,7 @@
 // answer(function, handler) replaces the answer to a function. queriesFor gives what each request
 // of a function carried from "&function=" to the member's identity. Every request is recorded by
 // the service stand-in, which must outlive this one.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <cstdint>
 #include <memory>

@@ -60,7 +60,7 @@
 //               kDispatcherFunctions are those of the digital-file manager's walk.
 // Unknown items answer "404 Not Found". Every request is recorded by the service stand-in,
 // which must outlive this one.
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <cstdint>
 #include <functional>

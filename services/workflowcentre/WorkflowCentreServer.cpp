@@ -1,4 +1,4 @@
-#include "tests/support/WorkflowCentreStandIn.h"
+#include "services/workflowcentre/WorkflowCentreServer.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"

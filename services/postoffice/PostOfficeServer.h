@@ -30,7 +30,7 @@
 // request is recorded by the service stand-in, which also answers the repeat of a request's
 // "Idempotency-Key" with the first answer before the post office sees it (a repeat is never
 // acted on).
-#include "tests/support/ServiceStandIn.h"
+#include "services/http/ServiceServer.h"
 
 #include <chrono>
 #include <functional>
