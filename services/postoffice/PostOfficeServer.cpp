@@ -99,7 +99,6 @@ struct PostOfficeServer::State
   int pings = 0;
   bool pinging = true;
   bool stopping = false;
-  std::vector<StatusUpdate> statusUpdates;
   ServiceServer* service = nullptr;
 
   // The member whose current session that is; empty when none.
@@ -462,14 +461,7 @@ Answer PostOfficeServer::State::updateStatus(Request const& request)
   std::string member;
   if (!identified(request, true, member))
     return Answer::text(kInvalidLogin);
-  statusUpdates.push_back({member, request.param("buddy"), request.param("Status"), request.param("Description")});
   return Answer::text("200 OK");
-}
-
-std::vector<PostOfficeServer::StatusUpdate> PostOfficeServer::statusUpdates() const
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->statusUpdates;
 }
 
 std::string PostOfficeServer::State::enqueue(std::string const& member, std::string const& exportText)

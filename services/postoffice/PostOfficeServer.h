@@ -20,8 +20,8 @@
 //                own wait. "retrieveMessages" answers the export of a branch whose children are
 //                the queued messages; "deleteMessages" drops those named up to "lastRetrieved".
 //   statuses     "updateBuddyStatus" (on "/serverComm", expert "PostOffice", from the member "login"
-//                with its "password") records the "Status" and "Description" of "buddy", or of the
-//                member himself without one, and answers "200 OK".
+//                with its "password") answers "200 OK"; an owner keeps the "Status" and
+//                "Description" of "buddy", or of the member himself without one.
 //
 // Its owner adds handlers for other functions, or in place of these, with on(function, handler);
 // the service answers the repeat of a request's "Idempotency-Key" with the first answer before
@@ -79,14 +79,6 @@ public:
   // Whether held waits get their blanks, and how many they got so far.
   void setPinging(bool on);
   int pingsSent() const;
-  struct StatusUpdate
-  {
-    std::string member;
-    std::string buddy;  // empty for the member's own status
-    std::string status;
-    std::string description;
-  };
-  std::vector<StatusUpdate> statusUpdates() const;
 
   // Answers the post-office function (of any page) in place of the built-in answer.
   void on(std::string const& function, ServiceServer::Handler handler);

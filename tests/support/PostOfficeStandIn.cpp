@@ -63,7 +63,13 @@ ServiceStandIn::Answer PostOfficeStandIn::answer(Request const& request)
     if (recordRequests)
       acted.push_back(request);
   }
-  return PostOfficeServer::answer(request);
+  ServiceStandIn::Answer answer = PostOfficeServer::answer(request);
+  if (request.param("function") == "updateBuddyStatus" && answer.body == "200 OK") {
+    std::lock_guard<std::mutex> guard(lock);
+    updates.push_back({request.hasParam("login") ? request.param("login") : request.param("entity"),
+                       request.param("buddy"), request.param("Status"), request.param("Description")});
+  }
+  return answer;
 }
 
 bool PostOfficeStandIn::refused()
@@ -90,6 +96,12 @@ void PostOfficeStandIn::dropBeforeBodyAfter(int requests)
     standIn.dropNextBeforeBody();
   else
     dropsAfter.push_back(requests);
+}
+
+std::vector<PostOfficeStandIn::StatusUpdate> PostOfficeStandIn::statusUpdates() const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  return updates;
 }
 
 std::vector<Request> PostOfficeStandIn::actedOn() const

@@ -1,6 +1,7 @@
 #pragma once
 // The service's post office (PostOfficeServer) for tests: on a service stand-in of its own (plain
-// or TLS) or on another's, keeping every request it acted on, with faults:
+// or TLS) or on another's, keeping every request it acted on and every status update it took,
+// with faults:
 //   refuseEvery(n)          from then on every n-th request of the post office is answered
 //                           "503 Service Unavailable" before it is acted on;
 //   dropBeforeBodyAfter(k)  the request after the next k of the post office is dropped before
@@ -53,6 +54,15 @@ public:
   void dropBeforeBodyAfter(int requests);
   // Every request that the post office acted on (not refused or dropped by a fault), in order.
   std::vector<ServiceStandIn::Request> actedOn() const;
+  struct StatusUpdate
+  {
+    std::string member;
+    std::string buddy;  // empty for the member's own status
+    std::string status;
+    std::string description;
+  };
+  // The "updateBuddyStatus" requests answered "200 OK", in order.
+  std::vector<StatusUpdate> statusUpdates() const;
 
   // The answer to a request of the post office: through the faults, the handlers given to on,
   // else the built-in one.
@@ -73,4 +83,5 @@ private:
   int sinceRule = 0;
   std::vector<int> dropsAfter;
   std::vector<ServiceStandIn::Request> acted;
+  std::vector<StatusUpdate> updates;
 };
