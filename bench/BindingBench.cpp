@@ -24,8 +24,8 @@
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "skillsets/binder/VAZerazavDlg.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 
 #include <QApplication>
 #include <QDir>

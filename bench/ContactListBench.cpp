@@ -13,8 +13,8 @@
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/XStringList.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "platform/modal/ModalQuestion.h"
 #include "plugins/csvimport/CsvImportDlg.h"
 #include "plugins/csvimport/MapListView.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "officedata/documents/DigitalFileAPI.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
 #include <QDir>

@@ -20,8 +20,8 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "platform/modal/ModalQuestion.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "services/ExportText.h"
 #include "utility/XStringList.h"
 #include "workflow/requests/StartProjectMessage.h"
@@ -120,7 +120,7 @@ public:
       write->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
       write->setValue(Contact::kContactMedium, uint8_t(Contact::kContactByPreferredEmail));
     }
-    std::string const text = standin::exportText(xcptref<SmartObject>(contact));
+    std::string const text = services::exportText(xcptref<SmartObject>(contact));
     modify(contact)->shatter();
     return text;
   }

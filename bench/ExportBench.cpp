@@ -11,8 +11,8 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/documents/DigitalFileAPI.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
 #include <QDir>

@@ -22,8 +22,8 @@
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "utility/XException.h"
 
 #include <QApplication>

@@ -9,8 +9,8 @@
 #include "contacts/CompanySearchDlg.h"
 #include "controls/LegacyListViewItem.h"
 #include "officedata/contacts/Office.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 
 #include <QApplication>
 #include <QPushButton>

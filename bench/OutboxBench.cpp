@@ -21,7 +21,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "platform/odb/socket.h"
 #include "session/Message.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "utility/XObject.h"
 
 #include <chrono>

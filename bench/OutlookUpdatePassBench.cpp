@@ -10,8 +10,8 @@
 #include "outlook/common/OutlookFolder.h"
 #include "outlook/common/WexleyCentre.h"
 #include "outlook/sync/WexleyPlugin.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
 #include <QApplication>

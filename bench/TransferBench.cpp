@@ -24,8 +24,8 @@
 #include "platform/odb/socket.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 
 #include <QCoreApplication>
 #include <QEvent>

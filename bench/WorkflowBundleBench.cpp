@@ -17,7 +17,7 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/FileFP.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"

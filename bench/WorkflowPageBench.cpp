@@ -23,7 +23,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
 #include "session/Dispatcher.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/FileFP.h"
 #include "workflow/inbox/TaskInboxPanel.h"
 #include "workflow/inbox/TaskListView.h"

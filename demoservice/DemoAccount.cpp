@@ -14,8 +14,8 @@ char const* const DemoAccount::kNewAccountPage = "/vendors/Tormix/DadavediVurara
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 
 // The department of the workflow centre's demo (DemoWorkflowCentre).
 char const kDepartment[] = "Estates";
@@ -42,7 +42,7 @@ std::string accountInfoExport()
     write->setWfCid(DemoAccount::kFirm);
     write->setYourContactID(DemoResourceCentre::kMemberContactID);
   }
-  return standin::exportText(xcptref<SmartObject>(info));
+  return services::exportText(xcptref<SmartObject>(info));
 }
 
 // The member's project templates: none yet in the firm's department, and the templates of the
@@ -59,11 +59,11 @@ std::string projectTemplatesExport()
     modify(summary)->setValue(ProjectSummary::kProjectName, name);
     modify(root)->setNode((initiatives + name).c_str(), xcptref<SmartObject>(summary));
   }
-  return standin::exportText(root);
+  return services::exportText(root);
 }
 } // namespace
 
-DemoAccount::DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member)
+DemoAccount::DemoAccount(ServiceServer& service, DemoPostOffice& postOffice, std::string const& member)
 {
   std::string const info = accountInfoExport();
   postOffice.on("getAccountInfo", [info](Request const&) { return Answer::text(info); });
@@ -76,7 +76,7 @@ DemoAccount::DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, st
   });
 }
 
-ServiceStandIn::Answer DemoAccount::NewAccountPage()
+ServiceServer::Answer DemoAccount::NewAccountPage()
 {
   return neutralPage("New Account", "New accounts are opened at the hosted service; the demonstration service "
                                     "opens none.");

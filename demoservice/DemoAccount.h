@@ -19,7 +19,7 @@ public:
   // The new-account page's name in its "/cgistub" request.
   static char const* const kNewAccountPage;
 
-  DemoAccount(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member);
+  DemoAccount(ServiceServer& service, DemoPostOffice& postOffice, std::string const& member);
 
-  static ServiceStandIn::Answer NewAccountPage();
+  static ServiceServer::Answer NewAccountPage();
 };

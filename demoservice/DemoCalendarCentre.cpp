@@ -26,8 +26,8 @@
 
 namespace
 {
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
 char const* const kTeamOwner = "ann";
 constexpr uint32_t kFirstEventID = 7001;
@@ -75,19 +75,19 @@ struct DemoCalendarCentre::State
   std::string member;
   DemoPostOffice& postOffice;
   // What the workflow centre answers to a task that is no event.
-  ServiceStandIn::Handler otherTasks;
+  ServiceServer::Handler otherTasks;
   PrivateStorageServer storage;
   std::mutex dbLock;
   SmartManager db;
-  CalendarCentreStandIn centre;
+  CalendarCentreServer centre;
   // The events of each calendar (owner~calendar) and the calendar of each event.
   std::map<std::string, xcptref<SyncedBundle>> bundles;
   std::map<uint32_t, std::string> calendarOf;
   uint32_t nextEventID = kFirstEventID;
 
-  State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
+  State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
     : member(memberName), postOffice(office),
-      otherTasks(service.handlerFor(WorkflowCentreStandIn::kExpert, "createTask")), storage(program), centre(service)
+      otherTasks(service.handlerFor(WorkflowCentreServer::kExpert, "createTask")), storage(program), centre(service)
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -176,7 +176,7 @@ struct DemoCalendarCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction reading(db);
-      xcptref<SmartObject> const sent = standin::importText(request.body);
+      xcptref<SmartObject> const sent = services::importText(request.body);
       if (sent && sent->isDerivedFrom(WorkflowTask::GetType())) {
         xcptref<WorkflowTask> const task(sent);
         XString group;
@@ -203,7 +203,7 @@ struct DemoCalendarCentre::State
       xcptref<UpdateEventsMessage> const message(new UpdateEventsMessage());
       modify(message)->setValue(UpdateEventsMessage::kCalendar, key.substr(separator + 1).c_str());
       modify(message)->setValue(UpdateEventsMessage::kOwner, key.substr(0, separator).c_str());
-      announcement = standin::exportText(xcptref<SmartObject>(message));
+      announcement = services::exportText(xcptref<SmartObject>(message));
       modify(message)->shatter();
     }
     postOffice.queue(member, announcement);
@@ -247,18 +247,18 @@ struct DemoCalendarCentre::State
   }
 };
 
-DemoCalendarCentre::DemoCalendarCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
+DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member)
   : state(std::make_unique<State>(service, postOffice, storageServer, member)), service(service),
     postOffice(postOffice)
 {
   State* const served = state.get();
-  service.on(WorkflowCentreStandIn::kExpert, "createTask",
+  service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
   served->centre.onEvents([served](Request const& request) { return served->events(request); });
   served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
   // The dispatcher asks the lists and the events on its session at the post office.
-  for (char const* function : CalendarCentreStandIn::kDispatched)
+  for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, served->centre.handler());
 }
 
@@ -267,8 +267,8 @@ DemoCalendarCentre::~DemoCalendarCentre()
   // The service goes on answering after the centre: the workflow centre takes back the tasks, and
   // nothing reaches the centre's state.
   auto const gone = [](Request const&) { return Answer::text("Service busy", "503 Service Unavailable"); };
-  service.on(WorkflowCentreStandIn::kExpert, "createTask", state->otherTasks);
-  service.on(CalendarCentreStandIn::kExpert, "", gone);
-  for (char const* function : CalendarCentreStandIn::kDispatched)
+  service.on(WorkflowCentreServer::kExpert, "createTask", state->otherTasks);
+  service.on(CalendarCentreServer::kExpert, "", gone);
+  for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, gone);
 }

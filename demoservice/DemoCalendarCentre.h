@@ -1,6 +1,6 @@
 #pragma once
 // The calendar centre of the demonstration service (expert "QuenbyCentre"), on the calendar
-// centre stand-in: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
+// centre of services/: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
 // the member (in "Shared Calendars"), and the three hold 30 events spread over the current and
 // the next month, kept as task bundles in a private store of the service. Every function of the
 // centre is answered; "changeEvent" moves the task to the new day, keeping its time of day. A task
@@ -20,7 +20,7 @@ class DemoCalendarCentre
 public:
   static constexpr int kEventCount = 30;
 
-  DemoCalendarCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& storageServer,
+  DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
                      std::string const& member);
   ~DemoCalendarCentre();
   DemoCalendarCentre(DemoCalendarCentre const&) = delete;
@@ -29,6 +29,6 @@ public:
 private:
   struct State;
   std::unique_ptr<State> state;
-  ServiceStandIn& service;
+  ServiceServer& service;
   DemoPostOffice& postOffice;
 };

@@ -16,8 +16,8 @@ char const* const DemoContactCentre::kClientSitePath = "/Vesk/clientsite";
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 
 // The other executive of the firm, a member without a contact record of its own here.
 char const kColleague[] = "2002";
@@ -126,8 +126,8 @@ xcptref<SmartObject> DemoContactCentre::CustomDataOf(char const* contactID)
   return data;
 }
 
-DemoContactCentre::DemoContactCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
-                                     ContactCentreStandIn& contacts, std::string const& member)
+DemoContactCentre::DemoContactCentre(ServiceServer& service, DemoPostOffice& postOffice,
+                                     ContactCentreServer& contacts, std::string const& member)
 {
   contacts.setContactID(member, Contact::kDefaultContact);
   contacts.addAccountExecutive(Contact::kDefaultContact, "Demo", "Member");

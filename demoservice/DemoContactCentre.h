@@ -10,7 +10,7 @@
 
 #include <string>
 
-class ContactCentreStandIn;
+class ContactCentreServer;
 class DemoPostOffice;
 class SmartObject;
 
@@ -21,10 +21,10 @@ public:
   static char const* const kClientSitePath;
 
   // To be made after the digital file, whose store answers the client sites otherwise.
-  DemoContactCentre(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
+  DemoContactCentre(ServiceServer& service, DemoPostOffice& postOffice, ContactCentreServer& contacts,
                     std::string const& member);
 
-  static ServiceStandIn::Answer ClientSitePage(ServiceStandIn::Request const& request);
+  static ServiceServer::Answer ClientSitePage(ServiceServer::Request const& request);
   // The custom data of a demo contact: the branches "Applicant", "CoApplicant" and "Mirefold" of
   // the credit-repair tabs, filled for two clients and empty for the others (so that every window
   // finds its records).

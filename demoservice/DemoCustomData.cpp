@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
 namespace
 {
@@ -196,18 +196,18 @@ xcptref<SmartObject> DemoCustomData::AssistantRecords()
 
 struct DemoCustomData::State
 {
-  ContactCentreStandIn& contacts;
+  ContactCentreServer& contacts;
   std::mutex lock;
   // The export of the member's custom data, "PAplugins" its one child; kept as text, as the
   // contact centre keeps its records, since the answers are made on the service's threads.
   std::string own;
 
-  explicit State(ContactCentreStandIn& centre) : contacts(centre)
+  explicit State(ContactCentreServer& centre) : contacts(centre)
   {
     xcptref<SmartObject> const data(new SmartObject());
     modify(data)->setName("CustomData");
     modify(data)->addChild(kAssistantRecords, AssistantRecords());
-    own = standin::exportText(data);
+    own = services::exportText(data);
   }
 
   Answer read(Request const& request)
@@ -218,12 +218,12 @@ struct DemoCustomData::State
     xcptref<SmartObject> branch;
     if (branches[2] == DemoResourceCentre::kMemberContactID) {
       std::lock_guard<std::mutex> guard(lock);
-      branch = walk(standin::importText(own), branches, 4);
+      branch = walk(services::importText(own), branches, 4);
     } else {
       std::string const stored = contacts.contact(branches[2]);
-      branch = stored.empty() ? xcptref<SmartObject>() : walk(standin::importText(stored), branches, 3);
+      branch = stored.empty() ? xcptref<SmartObject>() : walk(services::importText(stored), branches, 3);
     }
-    return branch ? Answer::text(standin::exportText(branch)) : notFound();
+    return branch ? Answer::text(services::exportText(branch)) : notFound();
   }
 
   Answer write(Request const& request)
@@ -233,32 +233,32 @@ struct DemoCustomData::State
       return Answer::text("200 OK");
     if (branches.size() < 5)
       return Answer::text("400 The path names no branch of the custom data.");
-    xcptref<SmartObject> const branch = standin::importText(request.body);
+    xcptref<SmartObject> const branch = services::importText(request.body);
     if (!branch)
       return Answer::text("400 The custom data could not be read.");
     std::string path;
     for (size_t i = 4; i < branches.size(); ++i)
       path += (path.empty() ? "" : "~") + branches[i];
     std::lock_guard<std::mutex> guard(lock);
-    xcptref<SmartObject> const data = standin::importText(own);
+    xcptref<SmartObject> const data = services::importText(own);
     modify(data)->setNode(path.c_str(), branch);
-    own = standin::exportText(data);
+    own = services::exportText(data);
     return Answer::text("200 OK");
   }
 };
 
-DemoCustomData::DemoCustomData(ServiceStandIn& served, ContactCentreStandIn& contacts)
+DemoCustomData::DemoCustomData(ServiceServer& served, ContactCentreServer& contacts)
   : service(served), state(std::make_unique<State>(contacts))
 {
   State* const store = state.get();
-  service.on(ContactCentreStandIn::kCustomDataExpert, "getCustomData",
+  service.on(ContactCentreServer::kCustomDataExpert, "getCustomData",
              [store](Request const& request) { return store->read(request); });
-  service.on(ContactCentreStandIn::kCustomDataExpert, "updateCustomData",
+  service.on(ContactCentreServer::kCustomDataExpert, "updateCustomData",
              [store](Request const& request) { return store->write(request); });
 }
 
 DemoCustomData::~DemoCustomData()
 {
   for (char const* function : {"getCustomData", "updateCustomData"})
-    service.on(ContactCentreStandIn::kCustomDataExpert, function, [](Request const&) { return notFound(); });
+    service.on(ContactCentreServer::kCustomDataExpert, function, [](Request const&) { return notFound(); });
 }

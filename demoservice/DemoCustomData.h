@@ -11,14 +11,14 @@
 #include <memory>
 #include <string>
 
-class ContactCentreStandIn;
+class ContactCentreServer;
 class SmartObject;
 
 class DemoCustomData
 {
 public:
   // To be made after the contact centre, whose custom-data answers it takes over.
-  DemoCustomData(ServiceStandIn& service, ContactCentreStandIn& contacts);
+  DemoCustomData(ServiceServer& service, ContactCentreServer& contacts);
   // The service goes on answering after the store: its functions are answered "404 Not Found" from then on.
   ~DemoCustomData();
   DemoCustomData(DemoCustomData const&) = delete;
@@ -29,6 +29,6 @@ public:
 
 private:
   struct State;
-  ServiceStandIn& service;
+  ServiceServer& service;
   std::unique_ptr<State> state;
 };

@@ -21,8 +21,8 @@
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 
 constexpr char const* kSharedFolder = "Shared with Ann Archer";
 // The firm's templates of new documents, which the document window's "&New" menu offers (in the
@@ -77,7 +77,7 @@ std::string templateSummariesExport(std::string const& member, uint32_t modified
     modify(summary)->setValue(DigitalItem::kMIMEtype, each.mimeType);
     modify(file)->addChild(each.name, xcptref<SmartObject>(summary));
   }
-  return standin::exportText(root);
+  return services::exportText(root);
 }
 
 std::string padlockExport(uint32_t id, char const* label, char const* color, std::string const& member)
@@ -88,7 +88,7 @@ std::string padlockExport(uint32_t id, char const* label, char const* color, std
   modify(padlock)->setColor(color);
   modify(padlock)->setOwnerID(member.c_str());
   modify(padlock)->setValue(Padlock::kActive, uint8_t(1));
-  return standin::exportText(xcptref<SmartObject>(padlock));
+  return services::exportText(xcptref<SmartObject>(padlock));
 }
 
 // The member's rights under each of his padlocks: every one (he holds their master keys).
@@ -104,7 +104,7 @@ std::string compiledRightsExport(uint32_t padlockCount)
     modify(entry)->setValue("dfrRights", every);
     modify(root)->addChild(("e" + std::to_string(id)).c_str(), entry);
   }
-  return standin::exportText(root);
+  return services::exportText(root);
 }
 
 // A firm without form templates yet: the summaries' empty file.
@@ -112,7 +112,7 @@ std::string noTemplatesExport()
 {
   xcptref<SmartObject> const root(new SmartObject());
   modify(root)->addChild(Contact::kDigitalFile, xcptref<SmartObject>(new SmartObject()));
-  return standin::exportText(root);
+  return services::exportText(root);
 }
 
 // The contacts whose files a request changes, by the parameters each function names them with.
@@ -139,7 +139,7 @@ std::string updateExport(std::string const& member, std::string const& contactID
     write->setItemListChanged(true);
     write->setFoldersChanged(true);
   }
-  std::string const text = standin::exportText(xcptref<SmartObject>(message));
+  std::string const text = services::exportText(xcptref<SmartObject>(message));
   modify(message)->shatter();
   return text;
 }
@@ -151,13 +151,13 @@ std::string ownContactExport(std::string const& member)
   modify(contact)->setFirstName("Demo");
   modify(contact)->setLastName("Member");
   modify(contact)->setMember(member.c_str());
-  return standin::exportText(xcptref<SmartObject>(contact));
+  return services::exportText(xcptref<SmartObject>(contact));
 }
 } // namespace
 
-DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
+DemoDigitalFile::DemoDigitalFile(ServiceServer& service, DemoPostOffice& postOffice, ContactCentreServer& contacts,
                                  std::string const& member, std::function<uint32_t()> clock)
-  : store(std::make_unique<DigitalFileStandIn>(service))
+  : store(std::make_unique<DigitalFileServer>(service))
 {
   std::string const contact = Contact::kDefaultContact;
   // Dates of a file some weeks old: the same on every run.
@@ -196,7 +196,7 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
   // Every change the store carries out is announced to the member on his session, so that each
   // open view of the file follows it.
   DemoPostOffice* const office = &postOffice;
-  service.on(DigitalFileStandIn::kExpert, "", [office, member, carryOut = store->handler()](Request const& request) {
+  service.on(DigitalFileServer::kExpert, "", [office, member, carryOut = store->handler()](Request const& request) {
     Answer answer = carryOut(request);
     if (Changes(request) && answer.status.rfind("200", 0) == 0) {
       std::string const asking = request.param("login").empty() ? member : request.param("login");
@@ -207,7 +207,7 @@ DemoDigitalFile::DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOf
   });
 
   std::string const ownContact = ownContactExport(member);
-  ContactCentreStandIn* const centre = &contacts;
+  ContactCentreServer* const centre = &contacts;
   contacts.answer("getContact", [centre, ownContact](Request const& request) {
     std::string const id = request.param("id");
     std::string const text = id == Contact::kDefaultContact ? ownContact : centre->contact(id);
@@ -220,7 +220,7 @@ DemoDigitalFile::~DemoDigitalFile() = default;
 bool DemoDigitalFile::Changes(Request const& request)
 {
   std::string const function = request.param("function");
-  return request.param("expert") == DigitalFileStandIn::kExpert && function.rfind("get", 0) != 0 &&
+  return request.param("expert") == DigitalFileServer::kExpert && function.rfind("get", 0) != 0 &&
          function.rfind("summarize", 0) != 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The demonstration member's own digital file, as the store's stand-in (DigitalFileStandIn)
+// The demonstration member's own digital file, as the service's store (DigitalFileServer)
 // answers it on the demonstration service: under the contact "DefaultContact", in the folder
 // "Remote File Vorrelin" that the document manager's page shows, a few folders and documents, a
 // folder shared into the file with a document in it, and two padlocks of the member, each on a
@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-class ContactCentreStandIn;
+class ContactCentreServer;
 class DemoPostOffice;
-class DigitalFileStandIn;
+class DigitalFileServer;
 
 class DemoDigitalFile
 {
@@ -24,14 +24,14 @@ public:
   // dispatcher asks on the member's session, through postOffice; contacts answers the member's own
   // contact record besides its stored contacts. What the member files is stamped with clock's
   // time (UTC seconds).
-  DemoDigitalFile(ServiceStandIn& service, DemoPostOffice& postOffice, ContactCentreStandIn& contacts,
+  DemoDigitalFile(ServiceServer& service, DemoPostOffice& postOffice, ContactCentreServer& contacts,
                   std::string const& member, std::function<uint32_t()> clock);
   ~DemoDigitalFile();
   DemoDigitalFile(DemoDigitalFile const&) = delete;
   DemoDigitalFile& operator=(DemoDigitalFile const&) = delete;
 
   // Whether a request goes to the store and changes what it holds.
-  static bool Changes(ServiceStandIn::Request const& request);
+  static bool Changes(ServiceServer::Request const& request);
   // Everything the store holds as one text, and the store made again of such a text (throws a
   // std::logic_error for one it did not make).
   std::string saveState() const;
@@ -40,5 +40,5 @@ public:
   bool hasItem(std::string const& contact, std::string const& path) const;
 
 private:
-  std::unique_ptr<DigitalFileStandIn> store;
+  std::unique_ptr<DigitalFileServer> store;
 };

@@ -58,7 +58,7 @@ std::string DemoDocuments::ItemExport(std::string const& name, char const* mimeT
       write->setItem(bytes, encrypt, chunk);
     }
   }
-  std::string const text = standin::exportText(xcptref<SmartObject>(item));
+  std::string const text = services::exportText(xcptref<SmartObject>(item));
   modify(item)->shatter();
   return text;
 }

@@ -22,8 +22,8 @@
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 
 // More pages than any demonstration document has.
 constexpr uint32_t kMostPages = 2000;
@@ -57,7 +57,7 @@ std::string mailedTo(std::string const& member, xcptref<Message> const& message)
     addressing->setSender(member.c_str());
     addressing->setRecipient(member.c_str());
   }
-  return standin::exportText(xcptref<SmartObject>(message));
+  return services::exportText(xcptref<SmartObject>(message));
 }
 
 char const* bookmarkOf(size_t index, size_t count)
@@ -148,7 +148,7 @@ struct DemoOrganizer::State
     std::string const text = "<b>Demonstration organizers</b><br>Documents organized in this run: " +
                              std::to_string(documents) + "<br>Pages recognized: " + std::to_string(pages);
     modify(root)->setValue(BinderStatsMsg::kMsg, text.c_str());
-    return Answer::text(standin::exportText(root));
+    return Answer::text(services::exportText(root));
   }
 
   // Mails the messages of each document, a second apart, as an engine that takes its time.
@@ -201,7 +201,7 @@ struct DemoOrganizer::State
   }
 };
 
-DemoOrganizer::DemoOrganizer(ServiceStandIn& service, DemoPostOffice& postOffice, DemoDigitalFile& digitalFile,
+DemoOrganizer::DemoOrganizer(ServiceServer& service, DemoPostOffice& postOffice, DemoDigitalFile& digitalFile,
                              std::string const& member)
   : state(std::make_unique<State>(postOffice, digitalFile, member))
 {
@@ -209,7 +209,7 @@ DemoOrganizer::DemoOrganizer(ServiceStandIn& service, DemoPostOffice& postOffice
   xcptref<SmartObject> const names(new SmartObject());
   for (char const* organizer : kOrganizers)
     modify(names)->addChild(organizer, xcptref<SmartObject>(new SmartObject()));
-  std::string const list = standin::exportText(names);
+  std::string const list = services::exportText(names);
   service.on("Organizer", "getOrganizerNames", [list](Request const&) { return Answer::text(list); });
   service.on("Organizer", "organizePDF", [served](Request const& request) { return served->organize(request); });
   postOffice.on("getStats", [served](Request const&) { return served->stats(); });

@@ -22,7 +22,7 @@ class DemoOrganizer
 public:
   static constexpr char const* kOrganizers[] = {"1040 Organizer", "Trust Organizer"};
 
-  DemoOrganizer(ServiceStandIn& service, DemoPostOffice& postOffice, DemoDigitalFile& digitalFile,
+  DemoOrganizer(ServiceServer& service, DemoPostOffice& postOffice, DemoDigitalFile& digitalFile,
                 std::string const& member);
   // Ends the delivery of the messages still waiting; the service has stopped asking by then.
   ~DemoOrganizer();

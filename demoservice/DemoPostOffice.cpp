@@ -22,8 +22,8 @@ char const* const DemoPostOffice::kWelcomeSubject = "Welcome to the Vesk Messeng
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 
 char const kAnn[] = "ann";
 char const kBen[] = "ben";
@@ -108,7 +108,7 @@ struct DemoPostOffice::State
   // The post office's data seen from the demo: profiles, the member's buddy list, messages made.
   std::mutex dbLock;
   SmartManager db;
-  std::unique_ptr<PostOfficeStandIn> postOffice;
+  std::unique_ptr<PostOfficeServer> postOffice;
   // Ann's messages wait until the member's messenger first asks for its buddy requests: the
   // dispatcher hands a message over only once the messenger is there to take it.
   std::mutex requestLock;
@@ -259,7 +259,7 @@ struct DemoPostOffice::State
     }
   }
 
-  // The stand-in queues the message; a mail to "ann" gets her reply, and a chat with her her line.
+  // The post office queues the message; a mail to "ann" gets her reply, and a chat with her her line.
   Answer put(Request const& request)
   {
     Answer answer = postOffice->builtInAnswer(request);
@@ -314,16 +314,15 @@ struct DemoPostOffice::State
   }
 };
 
-DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& storageServer, std::string const& member,
+DemoPostOffice::DemoPostOffice(ServiceServer& service, std::string const& storageServer, std::string const& member,
                                std::function<bool(std::string const&, std::string const&)> passwordCheck)
   : state(std::make_unique<State>(storageServer, member))
 {
   state->makeBuddies();
-  PostOfficeStandIn::Options options;
-  options.recordRequests = false;  // nothing of a request (passwords among it) is kept
+  PostOfficeServer::Options options;
   options.passwordCheck = std::move(passwordCheck);
-  state->postOffice = std::make_unique<PostOfficeStandIn>(state->storage.configPath(), service, options);
-  PostOfficeStandIn& postOffice = *state->postOffice;
+  state->postOffice = std::make_unique<PostOfficeServer>(state->storage.configPath(), service, options);
+  PostOfficeServer& postOffice = *state->postOffice;
   // Passwords are the service's to judge: nobody signs in as a buddy.
   postOffice.addMember(member, std::string());
   for (DemoBuddy const& buddy : kBuddies)
@@ -343,21 +342,21 @@ DemoPostOffice::DemoPostOffice(ServiceStandIn& service, std::string const& stora
   }
 }
 
-// The members go in reverse: the stand-in and this connection leave the database before its
+// The members go in reverse: the post office and this connection leave the database before its
 // server ends.
 DemoPostOffice::~DemoPostOffice() = default;
 
-ServiceStandIn::Answer DemoPostOffice::answer(ServiceStandIn::Request const& request)
+ServiceServer::Answer DemoPostOffice::answer(ServiceServer::Request const& request)
 {
   return state->postOffice->answer(request);
 }
 
-void DemoPostOffice::on(std::string const& function, ServiceStandIn::Handler handler)
+void DemoPostOffice::on(std::string const& function, ServiceServer::Handler handler)
 {
   state->postOffice->on(function, std::move(handler));
 }
 
-ServiceStandIn::Answer DemoPostOffice::builtInAnswer(ServiceStandIn::Request const& request)
+ServiceServer::Answer DemoPostOffice::builtInAnswer(ServiceServer::Request const& request)
 {
   return state->postOffice->builtInAnswer(request);
 }

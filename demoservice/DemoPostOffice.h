@@ -1,5 +1,5 @@
 #pragma once
-// The demonstration service's post office: the post-office stand-in on the service stand-in's own
+// The demonstration service's post office: the service's post office on the service's own
 // port, over a database of its own held by a private Marlobase2 in a new 0700 folder that goes
 // with the post office. Its members are the demonstration member and his two buddies:
 // - "ann" (Available) and "ben" (Away) are the member's buddies ("retrieveBuddyUpdate" answers
@@ -17,7 +17,7 @@
 // - the other pages the messenger opens in the browser ("accountOptions", "contactEditor",
 //   "emailManager", "requestContactPermission", "sendMessage") are short pages saying what each is.
 // Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
-// stand-in's own.
+// post office's own (services/).
 #include "services/http/ServiceServer.h"
 
 #include <functional>
@@ -35,7 +35,7 @@ public:
   // Starts the storage server program and answers on service, which its owner ends before the
   // post office; member is the demonstration member, whose password passwordCheck judges. Throws
   // std::runtime_error when the server does not start.
-  DemoPostOffice(ServiceStandIn& service, std::string const& storageServer, std::string const& member,
+  DemoPostOffice(ServiceServer& service, std::string const& storageServer, std::string const& member,
                  std::function<bool(std::string const& member, std::string const& password)> passwordCheck);
   // Ends the storage server and removes its folder.
   ~DemoPostOffice();
@@ -43,12 +43,12 @@ public:
   DemoPostOffice& operator=(DemoPostOffice const&) = delete;
 
   // The answer to a "/cgistub" request that the service does not answer itself.
-  ServiceStandIn::Answer answer(ServiceStandIn::Request const& request);
+  ServiceServer::Answer answer(ServiceServer::Request const& request);
   // Answers a function asked on the member's session (the dispatcher's "/dispatcher" page) with
   // handler, as the service's other experts do through the post office.
-  void on(std::string const& function, ServiceStandIn::Handler handler);
-  // The stand-in's own answer to a request whose function a handler of on() took over.
-  ServiceStandIn::Answer builtInAnswer(ServiceStandIn::Request const& request);
+  void on(std::string const& function, ServiceServer::Handler handler);
+  // The post office's own answer to a request whose function a handler of on() took over.
+  ServiceServer::Answer builtInAnswer(ServiceServer::Request const& request);
   // Runs work on the post office's database, alone and in one transaction.
   void change(std::function<void(SmartManager& db)> const& work);
   // The members whose In/Out board lists member: he himself and his buddies.

@@ -10,8 +10,8 @@
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 } // namespace
 
 DemoPresence::DemoPresence(DemoPostOffice& office, std::string const& memberName)
@@ -27,7 +27,7 @@ DemoPresence::DemoPresence(DemoPostOffice& office, std::string const& memberName
 
 Answer DemoPresence::updateStatus(Request const& request)
 {
-  // The stand-in judges the sender and notes the update.
+  // The post office judges the sender and notes the update.
   Answer answer = postOffice.builtInAnswer(request);
   if (answer.body.rfind("200", 0) != 0)
     return answer;

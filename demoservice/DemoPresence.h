@@ -19,7 +19,7 @@ public:
   DemoPresence(DemoPostOffice& postOffice, std::string const& member);
 
 private:
-  ServiceStandIn::Answer updateStatus(ServiceStandIn::Request const& request);
+  ServiceServer::Answer updateStatus(ServiceServer::Request const& request);
 
   DemoPostOffice& postOffice;
   std::string member;

@@ -18,8 +18,8 @@
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 using Members = std::vector<std::string>;
 
 struct Person
@@ -138,7 +138,7 @@ struct DemoResourceCentre::State
       for (std::string const& id : members)
         write->setNode((path + "~" + id).c_str(), new SmartObject());
     }
-    return standin::exportText(root);
+    return services::exportText(root);
   }
 
   std::string availableResources() const
@@ -146,7 +146,7 @@ struct DemoResourceCentre::State
     xcptref<SmartObject> const root(new SmartObject());
     for (std::string const& id : unclaimed)
       modify(root)->addChild(id.c_str(), ContactSummary::CreateSummaryFor(contact(people.at(id)), nullptr));
-    return standin::exportText(root);
+    return services::exportText(root);
   }
 
   // The group of a department, or an office-wide one without a department; null when there is none.
@@ -290,7 +290,7 @@ struct DemoResourceCentre::State
   }
 };
 
-DemoResourceCentre::DemoResourceCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member,
+DemoResourceCentre::DemoResourceCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& member,
                                        std::function<void()> told)
   : state(std::make_unique<State>(member, std::move(told))), service(service), postOffice(postOffice)
 {

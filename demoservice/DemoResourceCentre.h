@@ -28,7 +28,7 @@ public:
   static constexpr char const* kMemberContactID = "2001";
 
   // told runs after each change, to tell the member that the organisation changed.
-  DemoResourceCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& member,
+  DemoResourceCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& member,
                      std::function<void()> told);
   // The service goes on answering after the centre: its functions are answered "busy" from then on.
   ~DemoResourceCentre();
@@ -43,6 +43,6 @@ public:
 private:
   struct State;
   std::unique_ptr<State> state;
-  ServiceStandIn& service;
+  ServiceServer& service;
   DemoPostOffice& postOffice;
 };

@@ -42,8 +42,8 @@ std::string DemoService::MdemoPassword = "demo";
 
 namespace
 {
-using Request = ServiceStandIn::Request;
-using Answer = ServiceStandIn::Answer;
+using Request = ServiceServer::Request;
+using Answer = ServiceServer::Answer;
 
 char const kSessionPage[] = "/vendors/Tormix/Website/getSession.htmlt";
 char const kProxyCheckPage[] = "/vendors/Tormix/Website/proxyCheck.htmlt";
@@ -99,7 +99,7 @@ bool changesState(Request const& request)
   std::string const function = request.param("function");
   if (function.empty())
     return false;
-  if (request.param("expert") == DigitalFileStandIn::kExpert)
+  if (request.param("expert") == DigitalFileServer::kExpert)
     return DemoDigitalFile::Changes(request);
   for (char const* read : {"get", "list", "summarize", "search", "find", "retrieve", "show", "COM_GET_PAGE"})
     if (function.rfind(read, 0) == 0)
@@ -204,7 +204,7 @@ std::string exportOf(DemoContact const& demo)
     modify(office)->setValue(Address::kCity, demo.city);
     c->addChild("CustomData", DemoContactCentre::CustomDataOf(demo.id));
   }
-  return standin::exportText(xcptref<SmartObject>(contact));
+  return services::exportText(xcptref<SmartObject>(contact));
 }
 } // namespace
 
@@ -232,8 +232,8 @@ struct DemoService::State
   mutable std::mutex lock;
   std::map<std::string, Member> members;
   std::atomic<long> nextSessionID{4101};
-  std::unique_ptr<ServiceStandIn> service;
-  std::unique_ptr<ContactCentreStandIn> contacts;
+  std::unique_ptr<ServiceServer> service;
+  std::unique_ptr<ContactCentreServer> contacts;
   std::unique_ptr<DemoDigitalFile> digitalFile;
   std::unique_ptr<DemoPostOffice> postOffice;
   std::unique_ptr<DemoPresence> presence;
@@ -417,13 +417,12 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
 {
   state->stateFile = std::make_unique<DemoStateFile>(stateFile);
   state->members[kDemoMember].password = MdemoPassword;
-  ServiceStandIn::Options options;
+  ServiceServer::Options options;
   options.port = port;
-  options.recordRequests = false;  // nothing of a request (passwords among it) is kept
   // The member's program may connect as soon as the port listens: it is answered once every
   // centre is there and the kept state is back.
   options.servesAtOnce = false;
-  state->service = std::make_unique<ServiceStandIn>(options);
+  state->service = std::make_unique<ServiceServer>(options);
   State* const served = state.get();
   state->postOffice = std::make_unique<DemoPostOffice>(
     *state->service, PrivateStorageServer::BesideThisProgram(), kDemoMember,
@@ -435,7 +434,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
-  state->contacts = std::make_unique<ContactCentreStandIn>(*state->service);
+  state->contacts = std::make_unique<ContactCentreServer>(*state->service);
   for (DemoContact const& contact : kDemoContacts) {
     state->contacts->putContact(contact.id, exportOf(contact));
     // The assistants find a contact's identifier by the contact's full name, as the service does.

@@ -1,5 +1,5 @@
 #pragma once
-// The hosted service's stand-in for running the program by hand: the service stand-in on
+// The hosted service for running the program by hand: the service's HTTP serving on
 // 127.0.0.1 with one member, "demo", and the answers the program asks for:
 // - the session page ("/serverComm", expert "none", "COM_GET_PAGE" of ".../getSession.htmlt"):
 //   "200 OK SessionID=<digits>" for a known name and password, "Invalid Login Information"
@@ -10,7 +10,7 @@
 //   demonstration opens no trial account: its centres serve the one member);
 // - the proxy check page ("/cgistub", "COM_GET_PAGE" of ".../proxyCheck.htmlt");
 // - a small neutral page for every help page under "/Vesk/help/";
-// - the contact centre (ContactCentreStandIn) over kDemoContactCount demo contacts (one an internal
+// - the contact centre (ContactCentreServer) over kDemoContactCount demo contacts (one an internal
 //   resource, one without an e-mail address, for the Add User assistant; three students, for the
 //   exam scheduler and the classroom assignments), the member's
 //   contact queries and the firm's contact options among its answers, the member's own contact,
@@ -37,7 +37,7 @@
 //   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the
 //   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
-// first answer (ServiceStandIn). The member's work is kept in the state file (DemoStateFile): the
+// first answer (ServiceServer). The member's work is kept in the state file (DemoStateFile): the
 // members made, with their passwords' hashes, every request that changed something, which the next
 // start carries out again before it serves, and the messages waiting for the member; the digital
 // files are kept whole at each stop (and after a start that carried out their requests again),

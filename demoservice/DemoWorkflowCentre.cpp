@@ -34,8 +34,8 @@
 
 namespace
 {
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
 char const* const kAnn = "ann";
 // The names as the inbox writes them by default ("#LastName#, #FirstName#").
@@ -121,7 +121,7 @@ uint64_t dueOf(int days)
 // The export of an answer made for one request, which goes with it (in the caller's transaction).
 std::string exportOnce(xcptref<SmartObject> const& made)
 {
-  std::string const text = standin::exportText(made);
+  std::string const text = services::exportText(made);
   modify(made)->shatter();
   return text;
 }
@@ -153,7 +153,7 @@ struct DemoWorkflowCentre::State
   PrivateStorageServer storage;
   std::mutex dbLock;
   SmartManager db;
-  WorkflowCentreStandIn centre;
+  WorkflowCentreServer centre;
   DemoPostOffice& postOffice;
   xcptref<SyncedBundle> assigned;
   xcptref<SyncedBundle> available;
@@ -174,7 +174,7 @@ struct DemoWorkflowCentre::State
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
 
-  State(ServiceStandIn& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
+  State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
         DemoWorkflowCentre::ContactNames names)
     : member(memberName), storage(program), centre(storage.configPath(), service), postOffice(office),
       contactNames(std::move(names))
@@ -324,7 +324,7 @@ struct DemoWorkflowCentre::State
   // A project started in the initiatives joins their list; the member refreshes it.
   Answer startInitiative(Request const& request)
   {
-    xcptref<SmartObject> const started = standin::importText(request.body);
+    xcptref<SmartObject> const started = services::importText(request.body);
     if (!started || !started->isDerivedFrom(WorkflowProject::GetType()))
       return Answer::text("400 The project could not be read.");
     xcptref<WorkflowProject> const project(started);
@@ -346,7 +346,7 @@ struct DemoWorkflowCentre::State
   // primary contact of the project that "addProjects" wraps. The answer names the first.
   Answer startInDepartment(Request const& request)
   {
-    xcptref<SmartObject> const sent = standin::importText(request.body);
+    xcptref<SmartObject> const sent = services::importText(request.body);
     xcptref<SmartObject> project = sent;
     XStringList primaries;
     if (sent && request.param("function") == "addProjects") {
@@ -421,7 +421,7 @@ struct DemoWorkflowCentre::State
         first = WorkflowTask::GetTaskID(taskID).getConst();
     }
     // With the member as the sender of his tasks.
-    startedProjects[id] = standin::exportText(xcptref<SmartObject>(project));
+    startedProjects[id] = services::exportText(xcptref<SmartObject>(project));
     return first;
   }
 
@@ -434,7 +434,7 @@ struct DemoWorkflowCentre::State
     uint32_t const taskID = nextTask++;
     std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
     modify(task)->setValue(WorkflowTask::kAssignerFullName, kMembersFullName);
-    startedTasks[taskID] = standin::exportText(xcptref<SmartObject>(task));
+    startedTasks[taskID] = services::exportText(xcptref<SmartObject>(task));
     xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
     {
       xcptref<TaskSummary> const typed(row);
@@ -464,7 +464,7 @@ struct DemoWorkflowCentre::State
 
   // "createTask": the member's new task starts a project of its own name ("addToType" 0) or joins
   // the project "projectID" (1), and the inbox; the member hears of the lists. A task for anyone
-  // else is the stand-in's.
+  // else is the centre's own.
   Answer createTask(Request const& request)
   {
     bool const newProject = request.param("addToType") != "1";
@@ -473,7 +473,7 @@ struct DemoWorkflowCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction filing(db);
-      xcptref<SmartObject> const sent = standin::importText(request.body);
+      xcptref<SmartObject> const sent = services::importText(request.body);
       if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()) || !isTheMembers(xcptref<WorkflowTask>(sent))) {
         if (sent)
           modify(sent)->shatter();
@@ -657,7 +657,7 @@ struct DemoWorkflowCentre::State
     if (added == addedTasks.end())
       return;
     for (uint32_t const taskID : added->second) {
-      xcptref<SmartObject> const task = standin::importText(startedTasks.at(taskID));
+      xcptref<SmartObject> const task = services::importText(startedTasks.at(taskID));
       if (task && task->isDerivedFrom(WorkflowTask::GetType()))
         modify(project)->addTask(taskID, xcptref<WorkflowTask>(task));
     }
@@ -682,7 +682,7 @@ struct DemoWorkflowCentre::State
       return Answer::text(exportOnce(xcptref<SmartObject>(madeProject(*known))));
     if (!addedTasks.count(id))
       return Answer::text(sent->second);
-    xcptref<SmartObject> const started = standin::importText(sent->second);
+    xcptref<SmartObject> const started = services::importText(sent->second);
     addTasksAddedTo(xcptref<WorkflowProject>(started), id);
     return Answer::text(exportOnce(started));
   }
@@ -754,7 +754,7 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
                                      "getProjectTemplate", "getProject",     "createTask"};
 } // namespace
 
-DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice,
+DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member,
                                        ContactNames contactNames)
   : state(std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames))),
@@ -764,24 +764,24 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
   auto const summaries = [served](Request const& request) { return served->summaries(request); };
   for (char const* function : kSummaryFunctions) {
     // Asked directly of the centre, and over the dispatcher's session at the post office.
-    service.on(WorkflowCentreStandIn::kExpert, function, summaries);
+    service.on(WorkflowCentreServer::kExpert, function, summaries);
     postOffice.on(function, summaries);
   }
   for (char const* function : {"watchAssignedTasks", "watchAvailableTasks"})
     postOffice.on(function, [](Request const&) { return Answer::text("200 OK"); });
   for (char const* function : {"getTask", "getTaskDetails"})
-    service.on(WorkflowCentreStandIn::kExpert, function, [served](Request const& request) { return served->task(request); });
-  service.on(WorkflowCentreStandIn::kExpert, "getTaskProgressNotes",
+    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->task(request); });
+  service.on(WorkflowCentreServer::kExpert, "getTaskProgressNotes",
              [served](Request const& request) { return served->notes(request); });
-  service.on(WorkflowCentreStandIn::kExpert, "claimAvailableTask",
+  service.on(WorkflowCentreServer::kExpert, "claimAvailableTask",
              [served](Request const& request) { return served->claim(request); });
-  service.on(WorkflowCentreStandIn::kExpert, "getProject",
+  service.on(WorkflowCentreServer::kExpert, "getProject",
              [served](Request const& request) { return served->project(request); });
-  service.on(WorkflowCentreStandIn::kExpert, "getProjectTemplate",
+  service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
-  service.on(WorkflowCentreStandIn::kExpert, "createTask",
+  service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
-  // The projects of the other departments are the stand-in's own.
+  // The projects of the other departments are the centre's own.
   auto const start = [served](Request const& request) {
     std::string const department = request.param("department");
     if (department == kInitiatives && request.param("function") == "addProject")
@@ -791,7 +791,7 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& 
     return served->centre.handle(request);
   };
   for (char const* function : {"addProject", "addProjects"})
-    service.on(WorkflowCentreStandIn::kExpert, function, start);
+    service.on(WorkflowCentreServer::kExpert, function, start);
 }
 
 void DemoWorkflowCentre::tellResourcesChanged()
@@ -804,11 +804,11 @@ DemoWorkflowCentre::~DemoWorkflowCentre()
   // The service goes on answering after the centre: nothing may reach the centre's state then.
   auto const gone = [](Request const&) { return Answer::text("Service busy", "503 Service Unavailable"); };
   for (char const* function : kSummaryFunctions) {
-    service.on(WorkflowCentreStandIn::kExpert, function, gone);
+    service.on(WorkflowCentreServer::kExpert, function, gone);
     postOffice.on(function, gone);
   }
   for (char const* function : kOwnFunctions)
-    service.on(WorkflowCentreStandIn::kExpert, function, gone);
+    service.on(WorkflowCentreServer::kExpert, function, gone);
   for (char const* function : {"addProject", "addProjects"})
-    service.on(WorkflowCentreStandIn::kExpert, function, gone);
+    service.on(WorkflowCentreServer::kExpert, function, gone);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The workflow centre of the demonstration service (expert "DadavediVurara"), on the workflow
-// centre stand-in over a private store of the service: the department "Estates" (the member
+// centre of services/ over a private store of the service: the department "Estates" (the member
 // "demo" and "ann", who share the group "Probate") runs two projects, "Harper estate" and
 // "Lowell trust", whose five tasks are the member's (one overdue, one with notes), and one task of
 // the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
@@ -8,7 +8,7 @@
 // project summaries, a task's details, a project's details ("getProject", with its tasks),
 // "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
 // lists), "createTask" of a task for the member (into a new project of its name or the project
-// chosen, and into the inbox; the member is told), time sheets and "createProject" (the stand-in's
+// chosen, and into the inbox; the member is told), time sheets and "createProject" (the centre's
 // own); the firm's departments reach the member's project templates through DemoAccount.
 //
 // The department "Vesk Initiatives" files the developers' bug reports and enhancement requests: it
@@ -52,7 +52,7 @@ public:
   // The first and last name of a contact of the firm; empty for one it does not know.
   using ContactNames = std::function<std::pair<std::string, std::string>(std::string const& contactID)>;
 
-  DemoWorkflowCentre(ServiceStandIn& service, DemoPostOffice& postOffice, std::string const& storageServer,
+  DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
                      std::string const& member, ContactNames contactNames = {});
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;
@@ -63,6 +63,6 @@ public:
 private:
   struct State;
   std::unique_ptr<State> state;
-  ServiceStandIn& service;
+  ServiceServer& service;
   DemoPostOffice& postOffice;
 };

@@ -1,12 +1,12 @@
 #pragma once
-// Export texts as the stand-ins of the service's stores send them and read them back.
+// Export texts as the service's stores send them and read them back.
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartObject.h"
 #include "utility/XString.h"
 
 #include <string>
 
-namespace standin {
+namespace services {
 
 inline std::string exportText(xcptref<SmartObject> const& obj)
 {
@@ -26,4 +26,4 @@ inline xcptref<SmartObject> importText(std::string const& text)
   return root;
 }
 
-} // namespace standin
+} // namespace services

@@ -10,7 +10,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "session/MemberProfile.h"
 #include "session/tests/PostOfficeTestSupport.h"
-#include "services/calendarcentre/CalendarCentreServer.h"
+#include "tests/support/CalendarCentreStandIn.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
 #include "workflowdata/client/tests/DispatchTestSupport.h"

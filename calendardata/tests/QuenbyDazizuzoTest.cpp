@@ -82,7 +82,7 @@ protected:
   {
     SmartTransaction making(session);
     xcptref<SmartObject> const made = build();
-    std::string const text = standin::exportText(made);
+    std::string const text = services::exportText(made);
     modify(made)->shatter();
     return text;
   }

@@ -13,7 +13,7 @@
 #include "network/PSocket.h"
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -9,7 +9,7 @@
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartException.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/PLibraries.h"
 #include "utility/PLibrary.h"
 

@@ -20,7 +20,7 @@
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 #include "officedata/documents/DFileManager.h"
 #include "skillsdk/SkillSet.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/CallBack.h"
 #include "utility/XString2XStringMap.h"

@@ -15,7 +15,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/EncryptionKey.h"
 #include "platform/nembry/MshtmlLibrary.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/PInOut.h"
 #include "workflowdata/client/VedureraZeraruv.h"

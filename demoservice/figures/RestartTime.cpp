@@ -85,7 +85,7 @@ void makeItem(int n)
     modify(message)->setRecipient("ben");
     modify(message)->setSubject(("Mail " + number).c_str());
     modify(message)->setBody(0, "Kept", "text/plain", nullptr, "7bit");
-    std::string const body = standin::exportText(xcptref<SmartObject>(message));
+    std::string const body = services::exportText(xcptref<SmartObject>(message));
     modify(message)->shatter();
     XString address = ServerComm::GetRemoteURLprefix();
     address << "/postOffice?page=flashSession&function=putMessage&login=demo&password=demo&to=ben";

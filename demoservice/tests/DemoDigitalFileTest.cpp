@@ -52,7 +52,7 @@ protected:
 
   static xcptref<SmartObject> item(std::string const& path)
   {
-    return standin::importText(ask("&function=getDigitalItem&contactID=DefaultContact&path=" + urlSafe(path)));
+    return services::importText(ask("&function=getDigitalItem&contactID=DefaultContact&path=" + urlSafe(path)));
   }
 
   std::string const folder = TestFolder::make("opened");
@@ -104,7 +104,7 @@ TEST_F(DemoDigitalFileTest, WithTheMembersKeyADocumentIsKeptEncryptedAndTaggedIn
   while (content.size() <= DigitalItem::kChunkSize * 2)
     content += content;
   std::string const text = DemoDocuments::ItemExport("Big.pdf", "application/pdf", content, "demo", 1780000000, true);
-  xcptref<SmartObject> const kept = standin::importText(text);
+  xcptref<SmartObject> const kept = services::importText(text);
   ASSERT_TRUE(kept && kept->isDerivedFrom(DigitalItem::GetType()));
   xcptref<DigitalItem> const document(kept);
   EXPECT_EQ(document->getEncryption(), DigitalItem::kEncryptedChecked);
@@ -135,7 +135,7 @@ TEST_F(DemoDigitalFileTest, ADocumentTheMemberFilesIsListedWithItsFilerSizeAndTi
   bytes.copyFrom("printed", 7);
   modify(sent)->setItemSize(7);
   modify(sent)->setItem(bytes, true, 0);
-  std::string const body = standin::exportText(xcptref<SmartObject>(sent));
+  std::string const body = services::exportText(xcptref<SmartObject>(sent));
   modify(sent)->shatter();
   XString stored;
   std::string const query = "&function=addDigitalItem&contactID=DefaultContact&path=" +
@@ -144,7 +144,7 @@ TEST_F(DemoDigitalFileTest, ADocumentTheMemberFilesIsListedWithItsFilerSizeAndTi
                          body.c_str(), body.size(), stored, true);
   EXPECT_EQ(std::string(stored.getConst()), "200 OK\nRemote File Vorrelin~Letters~Printed.pdf");
 
-  xcptref<SmartObject> const listing = standin::importText(
+  xcptref<SmartObject> const listing = services::importText(
     ask("&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
         urlSafe("Remote File Vorrelin~Letters")));
   ASSERT_TRUE(listing);

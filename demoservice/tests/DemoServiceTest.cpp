@@ -143,7 +143,7 @@ protected:
   // The workflow centre's answer to the object sent with the query (the object is removed).
   static std::string send(char const* query, xcptref<SmartObject> const& sent)
   {
-    std::string const body = standin::exportText(sent);
+    std::string const body = services::exportText(sent);
     modify(sent)->shatter();
     XString answer;
     ServerComm::PutContent(ServerComm::BuildURL(query, "DadavediVurara", "Tormix", ServerComm::kFlashSession),
@@ -446,7 +446,7 @@ TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
     XString answer;
     ServerComm::RetrieveContent(ServerComm::BuildURL(query, "ContactCentre", "Tormix", ServerComm::kFlashSession),
                                 answer, true);
-    return childNames(standin::importText(answer.getConst()));
+    return childNames(services::importText(answer.getConst()));
   };
   EXPECT_EQ(search("*").size(), size_t(DemoService::kDemoContactCount));
   EXPECT_EQ(search("Di*"), std::vector<std::string>{"1003"});
@@ -465,7 +465,7 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
   EXPECT_EQ(ask("ContactCentre", "&function=getContactID&ename=Carla%20Diaz"), "200 OK~~1003~~");
   // The page's search by executive: the member looks after two of the demo contacts.
   std::string const mine = ask("ContactCentre", "&function=searchContacts&query=Account%20Executive&search=Demo%20Member");
-  EXPECT_EQ(childNames(standin::importText(mine)), (std::vector<std::string>{"1001", "1003"}));
+  EXPECT_EQ(childNames(services::importText(mine)), (std::vector<std::string>{"1001", "1003"}));
   // The client site is a page of the service itself, which the browser may open.
   std::string const site = ask("Pallow", "&function=getPrivateSiteURL&contactID=1002");
   std::string const address = "http://127.0.0.1:" + std::to_string(service.port()) + "/Vesk/clientsite?contactID=1002";
@@ -500,7 +500,7 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
                                 answer, true);
     return std::string(answer.getConst());
   };
-  xcptref<SmartObject> const listed = standin::importText(get(exams));
+  xcptref<SmartObject> const listed = services::importText(get(exams));
   ASSERT_TRUE(listed);
   EXPECT_EQ(childNames(listed), (std::vector<std::string>{"Algebra Basics", "World Geography"}));
   xcptref<SmartObject> const algebra = listed->getChildWithName("Algebra Basics");
@@ -510,7 +510,7 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
   // A saved exam is there on the next listing; a demo contact's save is taken and forgotten.
   xcptref<SmartObject> const chemistry(new SmartObject());
   modify(chemistry)->setValue("Description", "Periodic table");
-  std::string const body = standin::exportText(chemistry);
+  std::string const body = services::exportText(chemistry);
   auto update = [&](std::string const& path) {
     XString answer;
     ServerComm::PutContent(ServerComm::BuildURL(XString(("&function=updateCustomData&revision=0&path=" + path).c_str()),
@@ -519,7 +519,7 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
     return std::string(answer.getConst());
   };
   EXPECT_EQ(update(exams + "~Chemistry"), "200 OK");
-  EXPECT_EQ(childNames(standin::importText(get(exams))),
+  EXPECT_EQ(childNames(services::importText(get(exams))),
             (std::vector<std::string>{"Algebra Basics", "Chemistry", "World Geography"}));
   EXPECT_EQ(update("ContactCentre~Contacts~1001~CustomData~Applicant"), "200 OK");
   EXPECT_EQ(get("ContactCentre~Contacts~1001~CustomData~Applicant").find("Periodic table"), std::string::npos);
@@ -540,7 +540,7 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
     ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getContact&id=") << student.id,
                                                      "ContactCentre", "Tormix", ServerComm::kFlashSession),
                                 answer, true);
-    xcptref<SmartObject> const imported = standin::importText(answer.getConst());
+    xcptref<SmartObject> const imported = services::importText(answer.getConst());
     ASSERT_TRUE(imported && imported->isDerivedFrom(Contact::GetType())) << student.id << ": " << answer.getConst();
     xcptref<Contact> const contact(imported);
     EXPECT_EQ(std::string(contact->getFirstName().getConst()), student.first);
@@ -554,7 +554,7 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
                                                        << student.last,
                                                      "ContactCentre", "Tormix", ServerComm::kFlashSession),
                                 found, true);
-    EXPECT_EQ(childNames(standin::importText(found.getConst())), std::vector<std::string>{student.id});
+    EXPECT_EQ(childNames(services::importText(found.getConst())), std::vector<std::string>{student.id});
 
     // The scheduler's assignments look the student up by his full name.
     XString named;
@@ -578,7 +578,7 @@ TEST_F(DemoServiceTest, TheMembersOwnRecordHoldsOneSurveyAndKeepsWhatTheDesigner
     ServerComm::RetrieveContent(address("getCustomData", branch), answer, true);
     return std::string(answer.getConst());
   };
-  xcptref<SmartObject> const surveys = standin::importText(read("PAplugins~Survey~Surveys"));
+  xcptref<SmartObject> const surveys = services::importText(read("PAplugins~Survey~Surveys"));
   ASSERT_TRUE(surveys);
   EXPECT_EQ(childNames(surveys), std::vector<std::string>{"Client Satisfaction"});
   xcptref<SmartObject> const survey = surveys->getChildWithName("Client Satisfaction");
@@ -593,13 +593,13 @@ TEST_F(DemoServiceTest, TheMembersOwnRecordHoldsOneSurveyAndKeepsWhatTheDesigner
   // A survey saved by the designer is listed from then on; the first stays.
   xcptref<SmartObject> const saved(new SmartObject());
   modify(saved)->setValue("Description", "Staff survey");
-  std::string const body = standin::exportText(saved);
+  std::string const body = services::exportText(saved);
   modify(saved)->shatter();
   XString stored;
   ServerComm::PutContent(address("updateCustomData", "PAplugins~Survey~Surveys~Staff"), body.c_str(), body.size(),
                          stored, true);
   EXPECT_STREQ(stored.getConst(), "200 OK");
-  EXPECT_EQ(childNames(standin::importText(read("PAplugins~Survey~Surveys"))),
+  EXPECT_EQ(childNames(services::importText(read("PAplugins~Survey~Surveys"))),
             (std::vector<std::string>{"Client Satisfaction", "Staff"}));
   EXPECT_NE(read("PAplugins~Survey~Surveys~Staff").find("Staff survey"), std::string::npos);
 }
@@ -610,7 +610,7 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
     XString answer;
     ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
                                 answer, true);
-    return standin::importText(answer.getConst());
+    return services::importText(answer.getConst());
   };
   auto names = [](xcptref<SmartObject> const& parent) {
     std::vector<std::string> found = childNames(parent);
@@ -690,7 +690,7 @@ TEST_F(DemoServiceTest, TheOrganizersAreOfferedAndRefuseWhatTheyCannotOrganize)
                                 answer, true);
     return std::string(answer.getConst());
   };
-  EXPECT_EQ(childNames(standin::importText(ask("&function=getOrganizerNames"))),
+  EXPECT_EQ(childNames(services::importText(ask("&function=getOrganizerNames"))),
             (std::vector<std::string>{"1040 Organizer", "Trust Organizer"}));
   EXPECT_NE(ask("&function=organizePDF&organizer=Tax%20Robot&path=DefaultContact%3AVAZerazavCache%7Edemo%7Ex")
               .find("The organizer Tax Robot is not offered to you."),
@@ -753,7 +753,7 @@ TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProj
   xcptref<WorkflowProject> const filed(new WorkflowProject());
   modify(filed)->setProjectName("BUG-_ - Trelo:  Crash on save");
   modify(filed)->setValue(WorkflowProject::kSubProjectOf, "119875");
-  std::string const body = standin::exportText(xcptref<SmartObject>(filed));
+  std::string const body = services::exportText(xcptref<SmartObject>(filed));
   modify(filed)->shatter();
   XString started;
   ServerComm::PutContent(ServerComm::BuildURL("&function=addProject&department=Vesk+Initiatives", "DadavediVurara",
@@ -822,7 +822,7 @@ TEST_F(DemoServiceTest, ProjectsStartedInTheMembersDepartmentJoinItsProjectsAndT
   EXPECT_NE(inbox.find("Member"), std::string::npos) << "the member who started them is their sender: " << inbox;
 
   // The details dialog reads the project as it was sent, its form still marked as holding a script.
-  xcptref<SmartObject> const detailed = standin::importText(ask("&function=getProject&id=" + examID));
+  xcptref<SmartObject> const detailed = services::importText(ask("&function=getProject&id=" + examID));
   ASSERT_TRUE(detailed && detailed->isDerivedFrom(WorkflowProject::GetType()));
   xcptref<SmartObject> const related = detailed->getChildWithName(WorkflowProject::kRelatedItems);
   ASSERT_TRUE(related && related->getChildWithName("Exam.htmlf"));
@@ -851,7 +851,7 @@ TEST_F(DemoServiceTest, TheMembersOwnNewTaskStartsAProjectOrJoinsTheChosenOneAnd
   std::string const projects = ask("&function=getProjectSummaries&department=Estates&prjStatus=Active");
   EXPECT_NE(projects.find("ProjectName Call the Harper executor"), std::string::npos) << projects;
   // The project's details name the member as the new task's sender, as the inbox does.
-  xcptref<SmartObject> const joined = standin::importText(ask("&function=getProject&id=1202"));
+  xcptref<SmartObject> const joined = services::importText(ask("&function=getProject&id=1202"));
   ASSERT_TRUE(joined && joined->isDerivedFrom(WorkflowProject::GetType()));
   std::string sender = "(not among the project's tasks)";
   xcptref<SmartObject> const tasks = joined->getChildWithName(WorkflowProject::kTasks);
@@ -880,7 +880,7 @@ TEST_F(DemoServiceTest, TheWorkflowCentreAnswersAProjectsDetailsWithItsTasks)
   };
   for (Case const& each : cases) {
     std::string const answer = ask(std::string("&function=getProject&id=") + each.id);
-    xcptref<SmartObject> const imported = standin::importText(answer);
+    xcptref<SmartObject> const imported = services::importText(answer);
     ASSERT_TRUE(imported && imported->isDerivedFrom(WorkflowProject::GetType())) << each.id << ": " << answer;
     xcptref<WorkflowProject> const project(imported);
     EXPECT_EQ(std::string(project->getProjectName().getConst()), each.name);
@@ -938,7 +938,7 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
     return std::string(answer.getConst());
   };
   auto unclaimed = [&] {
-    return childNames(standin::importText(centre("&function=getAvailableResources")));
+    return childNames(services::importText(centre("&function=getAvailableResources")));
   };
   EXPECT_EQ(unclaimed(), std::vector<std::string>{"2005"});
 
@@ -971,7 +971,7 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
   for (Step const& step : steps)
     EXPECT_EQ(centre(step.query).substr(0, std::string(step.answer).size()), step.answer) << step.query;
 
-  xcptref<SmartObject> const firm = standin::importText([] {
+  xcptref<SmartObject> const firm = services::importText([] {
     XString answer;
     ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getResourceCache"), "PostOffice", "Tormix",
                                                      ServerComm::kFlashSession),

@@ -66,7 +66,7 @@ std::string onSession(std::string const& session, char const* function)
 std::vector<std::string> waitingFor(std::string const& session)
 {
   std::vector<std::string> names;
-  xcptref<SmartObject> const queue = standin::importText(onSession(session, "retrieveMessages"));
+  xcptref<SmartObject> const queue = services::importText(onSession(session, "retrieveMessages"));
   if (!queue)
     return names;
   XStringList children;
@@ -158,7 +158,7 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
     ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
                          urlSafe("Remote File Vorrelin~Clients"));
   EXPECT_NE(listing.find("Kept.txt"), std::string::npos) << listing;
-  xcptref<SmartObject> const fetched = standin::importText(ask(
+  xcptref<SmartObject> const fetched = services::importText(ask(
     "DigitalFile", "&function=getDigitalItem&contactID=DefaultContact&path=" + urlSafe("Remote File Vorrelin~Clients~Kept.txt")));
   ASSERT_TRUE(fetched && fetched->isDerivedFrom(DigitalItem::GetType()));
   Buffer content;

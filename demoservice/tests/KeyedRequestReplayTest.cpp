@@ -3,7 +3,7 @@
 // sent or, when none could be, with a plain "200 OK".
 #include "network/ServerComm.h"
 #include "demoservice/tests/PlainConnection.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
 #include <gtest/gtest.h>

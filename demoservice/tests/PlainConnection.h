@@ -57,7 +57,7 @@ inline std::string ask(char const* expert, std::string const& query)
 // The answer of an expert's function that the object's export is sent to; the object goes.
 inline std::string put(char const* expert, std::string const& query, xcptref<SmartObject> const& sent)
 {
-  std::string const body = standin::exportText(sent);
+  std::string const body = services::exportText(sent);
   modify(sent)->shatter();
   XString answer;
   ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),

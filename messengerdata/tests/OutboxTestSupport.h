@@ -14,7 +14,7 @@
 #include "session/RequestMessage.h"
 #include "session/VeskserverComm.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 
 #include <gtest/gtest.h>
 

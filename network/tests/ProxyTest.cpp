@@ -3,7 +3,7 @@
 #include "network/ServerComm.h"
 #include "network/WebProxy.h"
 #include "platform/odb/socket.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 
 #include <gmock/gmock.h>

@@ -17,7 +17,7 @@
 #include "performance/SavedGraphDlg.h"
 #include "skillsdk/AnswerTarget.h"
 #include "skillsdk/SkillSet.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XObject.h"
 

@@ -11,7 +11,7 @@
 #include "platform/nembry/IConnect.h"
 #include "skillsdk/SkillSet.h"
 #include "tests/support/CapturedLog.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <QDir>
 #include <QFile>

@@ -11,10 +11,10 @@
 #include <mutex>
 #include <utility>
 
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
-char const* const CalendarCentreStandIn::kExpert = "QuenbyCentre";
+char const* const CalendarCentreServer::kExpert = "QuenbyCentre";
 
 namespace {
 
@@ -64,7 +64,7 @@ xcptref<SmartObject> groupObject(HeldGroup const& held)
 std::string namedExport(xcptref<SmartObject> const& object, std::string const& name)
 {
   modify(object)->setName(name.c_str());
-  return standin::exportText(object);
+  return services::exportText(object);
 }
 
 uint32_t hexColor(std::string const& text)
@@ -74,10 +74,8 @@ uint32_t hexColor(std::string const& text)
 
 } // namespace
 
-struct CalendarCentreStandIn::State
+struct CalendarCentreServer::State
 {
-  explicit State(ServiceStandIn& service) : service(service) {}
-
   Answer handle(Request const& request);
   Answer cache() const;
   Answer calendar(Request const& request) const;
@@ -88,19 +86,18 @@ struct CalendarCentreStandIn::State
   Answer changeGroups(Request const& request);
   bool removeEntry(std::string const& group, std::string const& owner, std::string const& calendar);
 
-  ServiceStandIn& service;
   mutable std::mutex lock;
   std::map<std::string, std::map<std::string, HeldCalendar>> held;
   std::map<std::string, HeldGroup> heldGroups;
   std::vector<std::string> invitations;
-  std::map<std::string, ServiceStandIn::Handler> replaced;
-  ServiceStandIn::Handler eventsHandler;
+  std::map<std::string, ServiceServer::Handler> replaced;
+  ServiceServer::Handler eventsHandler;
 };
 
-Answer CalendarCentreStandIn::State::handle(Request const& request)
+Answer CalendarCentreServer::State::handle(Request const& request)
 {
   std::string const function = request.param("function");
-  ServiceStandIn::Handler special;
+  ServiceServer::Handler special;
   {
     std::lock_guard<std::mutex> const guard(lock);
     auto const found = replaced.find(function);
@@ -131,7 +128,7 @@ Answer CalendarCentreStandIn::State::handle(Request const& request)
   return changeGroups(request);
 }
 
-Answer CalendarCentreStandIn::State::cache() const
+Answer CalendarCentreServer::State::cache() const
 {
   xcptref<SmartObject> const root(new QuenbyCache());
   std::lock_guard<std::mutex> const guard(lock);
@@ -143,7 +140,7 @@ Answer CalendarCentreStandIn::State::cache() const
   return Answer::text(namedExport(root, "QuenbyCache"));
 }
 
-Answer CalendarCentreStandIn::State::calendar(Request const& request) const
+Answer CalendarCentreServer::State::calendar(Request const& request) const
 {
   std::lock_guard<std::mutex> const guard(lock);
   auto const owner = held.find(request.param("owner"));
@@ -152,7 +149,7 @@ Answer CalendarCentreStandIn::State::calendar(Request const& request) const
   return Answer::text(namedExport(calendarObject(owner->second.at(request.param("name"))), request.param("name")));
 }
 
-Answer CalendarCentreStandIn::State::group(Request const& request) const
+Answer CalendarCentreServer::State::group(Request const& request) const
 {
   std::lock_guard<std::mutex> const guard(lock);
   auto const found = heldGroups.find(request.param("name"));
@@ -161,9 +158,9 @@ Answer CalendarCentreStandIn::State::group(Request const& request) const
   return Answer::text(namedExport(groupObject(found->second), found->first));
 }
 
-Answer CalendarCentreStandIn::State::events(Request const& request) const
+Answer CalendarCentreServer::State::events(Request const& request) const
 {
-  ServiceStandIn::Handler answering;
+  ServiceServer::Handler answering;
   {
     std::lock_guard<std::mutex> const guard(lock);
     answering = eventsHandler;
@@ -171,7 +168,7 @@ Answer CalendarCentreStandIn::State::events(Request const& request) const
   return answering ? answering(request) : calendarNotFound();
 }
 
-Answer CalendarCentreStandIn::State::createCalendar(Request const& request)
+Answer CalendarCentreServer::State::createCalendar(Request const& request)
 {
   std::string const name = request.param("name");
   std::lock_guard<std::mutex> const guard(lock);
@@ -182,7 +179,7 @@ Answer CalendarCentreStandIn::State::createCalendar(Request const& request)
   return calendarOK();
 }
 
-Answer CalendarCentreStandIn::State::acceptCalendar(Request const& request)
+Answer CalendarCentreServer::State::acceptCalendar(Request const& request)
 {
   std::lock_guard<std::mutex> const guard(lock);
   auto const owner = held.find(request.param("owner"));
@@ -192,7 +189,7 @@ Answer CalendarCentreStandIn::State::acceptCalendar(Request const& request)
   return calendarOK();
 }
 
-bool CalendarCentreStandIn::State::removeEntry(std::string const& group, std::string const& owner,
+bool CalendarCentreServer::State::removeEntry(std::string const& group, std::string const& owner,
                                                std::string const& calendar)
 {
   auto const found = heldGroups.find(group);
@@ -210,7 +207,7 @@ bool CalendarCentreStandIn::State::removeEntry(std::string const& group, std::st
   return false;
 }
 
-Answer CalendarCentreStandIn::State::changeGroups(Request const& request)
+Answer CalendarCentreServer::State::changeGroups(Request const& request)
 {
   std::string const function = request.param("function");
   std::string const name = request.param("name");
@@ -247,22 +244,22 @@ Answer CalendarCentreStandIn::State::changeGroups(Request const& request)
   return calendarRefused("Unknown function");
 }
 
-CalendarCentreStandIn::CalendarCentreStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))
+CalendarCentreServer::CalendarCentreServer(ServiceServer& service) : state(std::make_unique<State>())
 {
   State* const s = state.get();
   service.on(kExpert, "", [s](Request const& request) { return s->handle(request); });
 }
 
-CalendarCentreStandIn::~CalendarCentreStandIn() = default;
+CalendarCentreServer::~CalendarCentreServer() = default;
 
-void CalendarCentreStandIn::putCalendar(std::string const& owner, std::string const& name, uint32_t fontColor,
+void CalendarCentreServer::putCalendar(std::string const& owner, std::string const& name, uint32_t fontColor,
                                         uint32_t backColor, std::vector<std::string> const& subscribers)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->held[owner][name] = HeldCalendar{fontColor, backColor, subscribers};
 }
 
-bool CalendarCentreStandIn::renameCalendar(std::string const& owner, std::string const& oldName,
+bool CalendarCentreServer::renameCalendar(std::string const& owner, std::string const& oldName,
                                            std::string const& newName)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
@@ -278,13 +275,13 @@ bool CalendarCentreStandIn::renameCalendar(std::string const& owner, std::string
   return true;
 }
 
-void CalendarCentreStandIn::putInGroup(std::string const& group, std::string const& owner, std::string const& calendar)
+void CalendarCentreServer::putInGroup(std::string const& group, std::string const& owner, std::string const& calendar)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->heldGroups[group][owner].push_back(calendar);
 }
 
-bool CalendarCentreStandIn::renameGroup(std::string const& oldName, std::string const& newName)
+bool CalendarCentreServer::renameGroup(std::string const& oldName, std::string const& newName)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   auto const found = state->heldGroups.find(oldName);
@@ -296,7 +293,7 @@ bool CalendarCentreStandIn::renameGroup(std::string const& oldName, std::string 
   return true;
 }
 
-std::vector<std::string> CalendarCentreStandIn::calendars() const
+std::vector<std::string> CalendarCentreServer::calendars() const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   std::vector<std::string> names;
@@ -306,7 +303,7 @@ std::vector<std::string> CalendarCentreStandIn::calendars() const
   return names;
 }
 
-std::vector<std::string> CalendarCentreStandIn::groups() const
+std::vector<std::string> CalendarCentreServer::groups() const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   std::vector<std::string> names;
@@ -315,7 +312,7 @@ std::vector<std::string> CalendarCentreStandIn::groups() const
   return names;
 }
 
-std::vector<std::string> CalendarCentreStandIn::groupEntries(std::string const& group) const
+std::vector<std::string> CalendarCentreServer::groupEntries(std::string const& group) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   std::vector<std::string> entries;
@@ -328,7 +325,7 @@ std::vector<std::string> CalendarCentreStandIn::groupEntries(std::string const& 
   return entries;
 }
 
-std::vector<std::string> CalendarCentreStandIn::subscribersOf(std::string const& owner, std::string const& calendar) const
+std::vector<std::string> CalendarCentreServer::subscribersOf(std::string const& owner, std::string const& calendar) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   auto const ofOwner = state->held.find(owner);
@@ -337,38 +334,25 @@ std::vector<std::string> CalendarCentreStandIn::subscribersOf(std::string const&
   return ofOwner->second.at(calendar).subscribers;
 }
 
-std::vector<std::string> CalendarCentreStandIn::invitations() const
+std::vector<std::string> CalendarCentreServer::invitations() const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   return state->invitations;
 }
 
-ServiceStandIn::Handler CalendarCentreStandIn::handler()
+ServiceServer::Handler CalendarCentreServer::handler()
 {
   return [s = state.get()](Request const& request) { return s->handle(request); };
 }
 
-void CalendarCentreStandIn::onEvents(ServiceStandIn::Handler events)
+void CalendarCentreServer::onEvents(ServiceServer::Handler events)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->eventsHandler = std::move(events);
 }
 
-void CalendarCentreStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)
+void CalendarCentreServer::answer(std::string const& function, ServiceServer::Handler handler)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->replaced[function] = std::move(handler);
-}
-
-std::vector<std::string> CalendarCentreStandIn::queriesFor(std::string const& function) const
-{
-  std::vector<std::string> queries;
-  for (Request const& request : state->service.requestsFor(function)) {
-    size_t const from = request.query.find("&function=");
-    if (from == std::string::npos)
-      continue;
-    size_t const to = request.query.find("&login=", from);
-    queries.push_back(request.query.substr(from, to == std::string::npos ? std::string::npos : to - from));
-  }
-  return queries;
 }

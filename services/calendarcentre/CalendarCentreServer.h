@@ -1,13 +1,12 @@
 #pragma once
-// A stand-in of the hosted service's calendar centre (expert "QuenbyCentre", vendor "Tormix"), for
-// tests: it teaches a ServiceStandIn the centre's functions over calendars and groups kept in
-// memory.
+// The hosted service's calendar centre (expert "QuenbyCentre", vendor "Tormix"): it teaches a
+// ServiceServer the centre's functions over calendars and groups kept in memory.
 //
 //   lists       "getCalendars" answers the export of a QuenbyCache of everything held,
 //               "getCalendar" (name, owner) one Calendar, "getCalendarGroup" (name) one group
 //               (its owners holding one entry per calendar); an unknown one "404 Not Found".
-//   events      "getEvents" (calendar, owner) is answered by the handler given to onEvents (the
-//               tests route it to bundle masters); "404 Not Found" without one.
+//   events      "getEvents" (calendar, owner) is answered by the handler given to onEvents (its
+//               owner routes it to bundle masters); "404 Not Found" without one.
 //   changes     "createCalendar" (name, fontColor, backColor as hexadecimal) makes a calendar of
 //               the member "login"; "acceptCalendar" (calendar, owner, recipient) subscribes the
 //               recipient; "addCalendarToGroup", "createCalendarGroup", "moveCalendarToGroup",
@@ -16,11 +15,10 @@
 //               "changeEvent" (taskID, newDate) are kept. Each answers "200 OK", or a refusal
 //               without it for what it does not know.
 //   dispatcher  the lists and the events are asked on the dispatcher's session and so reach the
-//               post office: hand handler() to PostOfficeStandIn::on for each of kDispatched.
+//               post office: hand handler() to PostOfficeServer::on for each of kDispatched.
 //
-// answer(function, handler) replaces the answer to a function. queriesFor gives what each request
-// of a function carried from "&function=" to the member's identity. Every request is recorded by
-// the service stand-in, which must outlive this one.
+// answer(function, handler) replaces the answer to a function. The service must outlive the
+// centre.
 #include "services/http/ServiceServer.h"
 
 #include <cstdint>
@@ -28,16 +26,16 @@
 #include <string>
 #include <vector>
 
-class CalendarCentreStandIn
+class CalendarCentreServer
 {
 public:
   static char const* const kExpert;
   static constexpr char const* kDispatched[] = {"getCalendars", "getCalendar", "getCalendarGroup", "getEvents"};
 
-  explicit CalendarCentreStandIn(ServiceStandIn& service);
-  ~CalendarCentreStandIn();
-  CalendarCentreStandIn(CalendarCentreStandIn const&) = delete;
-  CalendarCentreStandIn& operator=(CalendarCentreStandIn const&) = delete;
+  explicit CalendarCentreServer(ServiceServer& service);
+  ~CalendarCentreServer();
+  CalendarCentreServer(CalendarCentreServer const&) = delete;
+  CalendarCentreServer& operator=(CalendarCentreServer const&) = delete;
 
   // Adds or replaces the calendar of owner.
   void putCalendar(std::string const& owner, std::string const& name, uint32_t fontColor = 0,
@@ -56,13 +54,10 @@ public:
   // The bodies of "inviteToCalendar", in order.
   std::vector<std::string> invitations() const;
 
-  // Answers the dispatcher's functions, for PostOfficeStandIn::on.
-  ServiceStandIn::Handler handler();
-  void onEvents(ServiceStandIn::Handler events);
-  void answer(std::string const& function, ServiceStandIn::Handler handler);
-
-  // What each request of the function carried from "&function=" up to "&login=" (or the end).
-  std::vector<std::string> queriesFor(std::string const& function) const;
+  // Answers the dispatcher's functions, for PostOfficeServer::on.
+  ServiceServer::Handler handler();
+  void onEvents(ServiceServer::Handler events);
+  void answer(std::string const& function, ServiceServer::Handler handler);
 
 private:
   struct State;

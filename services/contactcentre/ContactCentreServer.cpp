@@ -10,23 +10,21 @@
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
-#include <condition_variable>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 #include <tuple>
 
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
-char const* const ContactCentreStandIn::kExpert = "ContactCentre";
-char const* const ContactCentreStandIn::kCustomDataExpert = "Vevoruv";
-char const* const ContactCentreStandIn::kOperationStatus = "Status";
+char const* const ContactCentreServer::kExpert = "ContactCentre";
+char const* const ContactCentreServer::kCustomDataExpert = "Vevoruv";
+char const* const ContactCentreServer::kOperationStatus = "Status";
 
 namespace {
 
-using standin::exportText;
-using standin::importText;
+using services::exportText;
+using services::importText;
 
 std::string nameOf(xcptref<SmartObject> const& obj)
 {
@@ -80,11 +78,11 @@ Answer notFound()
 
 } // namespace
 
-struct ContactCentreStandIn::State
+struct ContactCentreServer::State
 {
-  explicit State(ServiceStandIn& service) : service(service) {}
+  explicit State(ServiceServer& service) : service(service) {}
 
-  ServiceStandIn& service;
+  ServiceServer& service;
   mutable std::mutex lock;
   std::map<std::string, std::string> contacts;
   std::map<std::string, int> versions;
@@ -97,12 +95,8 @@ struct ContactCentreStandIn::State
   };
   std::map<std::string, Executive> executives;
   std::vector<std::tuple<std::string, std::string, std::string>> accountExecutives;
-  std::map<std::string, ServiceStandIn::Handler> overrides;
+  std::map<std::string, ServiceServer::Handler> overrides;
   int nextID = 1001;
-  // The functions held, the requests waiting on them, and the signal of a release.
-  std::set<std::string> held;
-  int waiting = 0;
-  std::condition_variable released;
 
   Answer handle(Request const& request);
   // Each answer runs under the lock.
@@ -132,7 +126,7 @@ struct ContactCentreStandIn::State
   Answer updateCustomData(Request const& request);
 };
 
-void ContactCentreStandIn::State::store(std::string const& id, xcptref<SmartObject> const& contact)
+void ContactCentreServer::State::store(std::string const& id, xcptref<SmartObject> const& contact)
 {
   modify(contact)->setName(id.c_str());
   contacts[id] = exportText(contact);
@@ -141,7 +135,7 @@ void ContactCentreStandIn::State::store(std::string const& id, xcptref<SmartObje
     memberIDs[member] = id;
 }
 
-std::vector<xcptref<Contact>> ContactCentreStandIn::State::storedContacts() const
+std::vector<xcptref<Contact>> ContactCentreServer::State::storedContacts() const
 {
   std::vector<xcptref<Contact>> found;
   for (auto const& [id, text] : contacts)
@@ -149,7 +143,7 @@ std::vector<xcptref<Contact>> ContactCentreStandIn::State::storedContacts() cons
   return found;
 }
 
-void ContactCentreStandIn::State::addSummary(xcptref<SmartObject> const& parent, std::string const& id) const
+void ContactCentreServer::State::addSummary(xcptref<SmartObject> const& parent, std::string const& id) const
 {
   auto const found = contacts.find(id);
   if (found == contacts.end())
@@ -158,18 +152,12 @@ void ContactCentreStandIn::State::addSummary(xcptref<SmartObject> const& parent,
   ContactSummary::CreateSummaryFor(importText(found->second), &target);
 }
 
-Answer ContactCentreStandIn::State::handle(Request const& request)
+Answer ContactCentreServer::State::handle(Request const& request)
 {
   std::string const function = request.param("function");
   std::unique_lock<std::mutex> guard(lock);
-  if (held.count(function)) {
-    ++waiting;
-    released.wait(guard, [&] { return !held.count(function); });
-    --waiting;
-    released.notify_all();
-  }
   if (auto const found = overrides.find(function); found != overrides.end()) {
-    ServiceStandIn::Handler const handler = found->second;
+    ServiceServer::Handler const handler = found->second;
     guard.unlock();
     return handler(request);
   }
@@ -221,13 +209,13 @@ Answer ContactCentreStandIn::State::handle(Request const& request)
   return notFound();
 }
 
-Answer ContactCentreStandIn::State::getContact(Request const& request)
+Answer ContactCentreServer::State::getContact(Request const& request)
 {
   auto const found = contacts.find(request.param("id"));
   return found == contacts.end() ? notFound() : okText(found->second);
 }
 
-Answer ContactCentreStandIn::State::addContact(Request const& request)
+Answer ContactCentreServer::State::addContact(Request const& request)
 {
   xcptref<SmartObject> const contact = importText(request.body);
   if (!contact || !contact->isDerivedFrom(Contact::GetType()))
@@ -238,7 +226,7 @@ Answer ContactCentreStandIn::State::addContact(Request const& request)
   return okText("200 OK~~" + member + "~~" + id + "~~" + id + "~~");
 }
 
-Answer ContactCentreStandIn::State::changeContact(Request const& request)
+Answer ContactCentreServer::State::changeContact(Request const& request)
 {
   xcptref<SmartObject> const contact = importText(request.body);
   if (!contact || !contact->isDerivedFrom(Contact::GetType()))
@@ -251,7 +239,7 @@ Answer ContactCentreStandIn::State::changeContact(Request const& request)
   return okText("200 OK~~" + std::to_string(version) + "~~");
 }
 
-Answer ContactCentreStandIn::State::search(Request const& request, char const* record)
+Answer ContactCentreServer::State::search(Request const& request, char const* record)
 {
   std::string const field = withoutBlanks(request.param("query"));
   xcptref<SmartObject> const found = namedRoot("Found");
@@ -263,7 +251,7 @@ Answer ContactCentreStandIn::State::search(Request const& request, char const* r
   return okText(exportText(found));
 }
 
-Answer ContactCentreStandIn::State::searchContacts(Request const& request)
+Answer ContactCentreServer::State::searchContacts(Request const& request)
 {
   std::string const field = withoutBlanks(request.param("query"));
   xcptref<SmartObject> const found = namedRoot("Found");
@@ -278,7 +266,7 @@ Answer ContactCentreStandIn::State::searchContacts(Request const& request)
   return okText(exportText(found));
 }
 
-Answer ContactCentreStandIn::State::summariesFor(Request const& request)
+Answer ContactCentreServer::State::summariesFor(Request const& request)
 {
   xcptref<SmartObject> const asked = importText(request.body);
   xcptref<SmartObject> const found = namedRoot("Summaries");
@@ -291,7 +279,7 @@ Answer ContactCentreStandIn::State::summariesFor(Request const& request)
   return okText(exportText(found));
 }
 
-Answer ContactCentreStandIn::State::accountExecutive(Request const& request)
+Answer ContactCentreServer::State::accountExecutive(Request const& request)
 {
   auto const assigned = executives.find(request.param("id"));
   if (assigned == executives.end() || !contacts.count(assigned->second.id))
@@ -306,7 +294,7 @@ Answer ContactCentreStandIn::State::accountExecutive(Request const& request)
   return okText(exportText(summary));
 }
 
-Answer ContactCentreStandIn::State::setAccountExecutive(Request const& request)
+Answer ContactCentreServer::State::setAccountExecutive(Request const& request)
 {
   xcptref<SmartObject> const collection = importText(request.body);
   if (!collection)
@@ -324,7 +312,7 @@ Answer ContactCentreStandIn::State::setAccountExecutive(Request const& request)
   return okText("200 OK");
 }
 
-std::string ContactCentreStandIn::State::executiveName(std::string const& id) const
+std::string ContactCentreServer::State::executiveName(std::string const& id) const
 {
   for (auto const& [listed, first, last] : accountExecutives)
     if (listed == id)
@@ -332,7 +320,7 @@ std::string ContactCentreStandIn::State::executiveName(std::string const& id) co
   return id;
 }
 
-Answer ContactCentreStandIn::State::accountExecutiveList()
+Answer ContactCentreServer::State::accountExecutiveList()
 {
   xcptref<SmartObject> const list = namedRoot("AccountExecutives");
   for (auto const& [id, first, last] : accountExecutives) {
@@ -344,7 +332,7 @@ Answer ContactCentreStandIn::State::accountExecutiveList()
   return okText(exportText(list));
 }
 
-std::string ContactCentreStandIn::State::contactNamedBy(xcptref<SmartObject> const& wanted) const
+std::string ContactCentreServer::State::contactNamedBy(xcptref<SmartObject> const& wanted) const
 {
   std::string const member = wanted->getXString(ContactSpecification::kVeskmemberName, "").getConst();
   if (!member.empty()) {
@@ -361,7 +349,7 @@ std::string ContactCentreStandIn::State::contactNamedBy(xcptref<SmartObject> con
   return std::string();
 }
 
-Answer ContactCentreStandIn::State::handleOperation(Request const& request)
+Answer ContactCentreServer::State::handleOperation(Request const& request)
 {
   xcptref<SmartObject> const operation = importText(request.body);
   if (!operation || !operation->isDerivedFrom(Operation::GetType()))
@@ -383,7 +371,7 @@ Answer ContactCentreStandIn::State::handleOperation(Request const& request)
 
 // The contact that the wanted-contact branch names takes the values of the operation's text, a
 // line of attribute paths and a line of values; one that it does not name is added with them.
-Answer ContactCentreStandIn::State::importData(xcptref<SmartObject> const& operation)
+Answer ContactCentreServer::State::importData(xcptref<SmartObject> const& operation)
 {
   xcptref<SmartObject> const wanted = operation->getChildWithName(ContactOperation::kContactSpecification);
   std::string id = wanted ? contactNamedBy(wanted) : std::string();
@@ -413,7 +401,7 @@ Answer ContactCentreStandIn::State::importData(xcptref<SmartObject> const& opera
 
 // The branches of a custom-data path below a stored contact, from "CustomData" on; empty for any
 // other path.
-std::vector<std::string> ContactCentreStandIn::State::customDataBranches(Request const& request) const
+std::vector<std::string> ContactCentreServer::State::customDataBranches(Request const& request) const
 {
   std::vector<std::string> branches;
   std::string const path = request.param("path");
@@ -430,7 +418,7 @@ std::vector<std::string> ContactCentreStandIn::State::customDataBranches(Request
   return branches;
 }
 
-Answer ContactCentreStandIn::State::customData(Request const& request)
+Answer ContactCentreServer::State::customData(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::vector<std::string> const branches = customDataBranches(request);
@@ -442,7 +430,7 @@ Answer ContactCentreStandIn::State::customData(Request const& request)
   return branch ? okText(exportText(branch)) : notFound();
 }
 
-Answer ContactCentreStandIn::State::updateCustomData(Request const& request)
+Answer ContactCentreServer::State::updateCustomData(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::vector<std::string> const branches = customDataBranches(request);
@@ -464,41 +452,35 @@ Answer ContactCentreStandIn::State::updateCustomData(Request const& request)
   return okText("200 OK");
 }
 
-ServiceStandIn::Handler ContactCentreStandIn::customDataHandler()
+ServiceServer::Handler ContactCentreServer::customDataHandler()
 {
   return [served = state.get()](Request const& request) { return served->customData(request); };
 }
 
-ServiceStandIn::Handler ContactCentreStandIn::customDataUpdateHandler()
+ServiceServer::Handler ContactCentreServer::customDataUpdateHandler()
 {
   return [served = state.get()](Request const& request) { return served->updateCustomData(request); };
 }
 
-ContactCentreStandIn::ContactCentreStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))
+ContactCentreServer::ContactCentreServer(ServiceServer& service) : state(std::make_unique<State>(service))
 {
   service.on(kExpert, "", [served = state.get()](Request const& request) { return served->handle(request); });
   service.on(kCustomDataExpert, "getCustomData",
              [served = state.get()](Request const& request) { return served->customData(request); });
 }
 
-ContactCentreStandIn::~ContactCentreStandIn()
+ContactCentreServer::~ContactCentreServer()
 {
-  {
-    std::unique_lock<std::mutex> guard(state->lock);
-    state->held.clear();
-    state->released.notify_all();
-    state->released.wait(guard, [this] { return state->waiting == 0; });
-  }
-  state->service.on(kExpert, "", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
-  state->service.on(kCustomDataExpert, "getCustomData", ServiceStandIn::Handler([](Request const&) { return notFound(); }));
+  state->service.on(kExpert, "", ServiceServer::Handler([](Request const&) { return notFound(); }));
+  state->service.on(kCustomDataExpert, "getCustomData", ServiceServer::Handler([](Request const&) { return notFound(); }));
 }
 
-ServiceStandIn& ContactCentreStandIn::service()
+ServiceServer& ContactCentreServer::service()
 {
   return state->service;
 }
 
-void ContactCentreStandIn::putContact(std::string const& id, std::string const& exportText)
+void ContactCentreServer::putContact(std::string const& id, std::string const& exportText)
 {
   xcptref<SmartObject> const contact = importText(exportText);
   if (!contact || !contact->isDerivedFrom(Contact::GetType()))
@@ -507,14 +489,14 @@ void ContactCentreStandIn::putContact(std::string const& id, std::string const& 
   state->store(id, contact);
 }
 
-std::string ContactCentreStandIn::contact(std::string const& id) const
+std::string ContactCentreServer::contact(std::string const& id) const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   auto const found = state->contacts.find(id);
   return found == state->contacts.end() ? std::string() : found->second;
 }
 
-std::vector<std::string> ContactCentreStandIn::contactIDs() const
+std::vector<std::string> ContactCentreServer::contactIDs() const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   std::vector<std::string> ids;
@@ -523,33 +505,33 @@ std::vector<std::string> ContactCentreStandIn::contactIDs() const
   return ids;
 }
 
-void ContactCentreStandIn::setContactID(std::string const& member, std::string const& id)
+void ContactCentreServer::setContactID(std::string const& member, std::string const& id)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->memberIDs[member] = id;
 }
 
-void ContactCentreStandIn::setAccountExecutiveOf(std::string const& contactID, std::string const& executiveID)
+void ContactCentreServer::setAccountExecutiveOf(std::string const& contactID, std::string const& executiveID)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->executives[contactID] = {executiveID, false, false};
 }
 
-std::string ContactCentreStandIn::accountExecutiveOf(std::string const& contactID) const
+std::string ContactCentreServer::accountExecutiveOf(std::string const& contactID) const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   auto const found = state->executives.find(contactID);
   return found == state->executives.end() ? std::string() : found->second.id;
 }
 
-void ContactCentreStandIn::addAccountExecutive(std::string const& id, std::string const& firstName,
+void ContactCentreServer::addAccountExecutive(std::string const& id, std::string const& firstName,
                                                std::string const& lastName)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->accountExecutives.emplace_back(id, firstName, lastName);
 }
 
-ServiceStandIn::Handler ContactCentreStandIn::accountExecutivesHandler()
+ServiceServer::Handler ContactCentreServer::accountExecutivesHandler()
 {
   return [served = state.get()](Request const&) {
     std::lock_guard<std::mutex> guard(served->lock);
@@ -557,36 +539,8 @@ ServiceStandIn::Handler ContactCentreStandIn::accountExecutivesHandler()
   };
 }
 
-void ContactCentreStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)
+void ContactCentreServer::answer(std::string const& function, ServiceServer::Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->overrides[function] = std::move(handler);
-}
-
-std::vector<Request> ContactCentreStandIn::requestsFor(std::string const& function) const
-{
-  std::vector<Request> found;
-  for (Request const& each : state->service.requestsFor(function))
-    if (each.param("expert") == kExpert)
-      found.push_back(each);
-  return found;
-}
-
-void ContactCentreStandIn::hold(std::string const& function)
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  state->held.insert(function);
-}
-
-void ContactCentreStandIn::release(std::string const& function)
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  state->held.erase(function);
-  state->released.notify_all();
-}
-
-int ContactCentreStandIn::heldCount() const
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->waiting;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// A stand-in of the hosted service's contact centre, for tests and the demonstration service: it
-// teaches a ServiceStandIn the functions of the expert "ContactCentre" (vendor "Tormix") and
+// The hosted service's contact centre: it teaches a ServiceServer the functions of the expert "ContactCentre" (vendor "Tormix") and
 // answers them the way the service does, over state kept in memory.
 //
 //   contacts     kept by identifier as export texts named by it. "getContact" answers the export,
@@ -36,17 +35,14 @@
 //                "ContactCentre~Contacts~<id>~CustomData[~branch...]" answers the export of that
 //                branch of the stored contact, or "404 Not Found" when there is none.
 //                customDataUpdateHandler() answers "updateCustomData" of that expert (PUT, the
-//                export of the branch) by storing the branch there, for a test or service that
-//                hands it to ServiceStandIn::on; customDataHandler() is the answer to
+//                export of the branch) by storing the branch there, for an owner that
+//                hands it to ServiceServer::on; customDataHandler() is the answer to
 //                "getCustomData", for a service that answers some paths itself.
 //   executives   the answer to "getAccountExecutives", which the dispatcher asks on its session:
-//                hand accountExecutivesHandler() to PostOfficeStandIn::on.
-//   holds        hold(function) keeps the requests of that function waiting (the client's call
-//                stays open) until release(function), then answers them as usual; the stand-in
-//                releases every hold when it goes.
+//                hand accountExecutivesHandler() to PostOfficeServer::on.
 //
-// answer(function, handler) replaces the answer to a function. Every request is recorded by the
-// service stand-in, which must outlive this one.
+// answer(function, handler) replaces the answer to a function. The service must outlive the
+// centre.
 #include "services/http/ServiceServer.h"
 
 #include <map>
@@ -54,7 +50,7 @@
 #include <string>
 #include <vector>
 
-class ContactCentreStandIn
+class ContactCentreServer
 {
 public:
   static char const* const kExpert;
@@ -63,16 +59,16 @@ public:
   // The value of an operation's answer that holds the service's "200 OK".
   static char const* const kOperationStatus;
 
-  explicit ContactCentreStandIn(ServiceStandIn& service);
-  ~ContactCentreStandIn();
-  ContactCentreStandIn(ContactCentreStandIn const&) = delete;
-  ContactCentreStandIn& operator=(ContactCentreStandIn const&) = delete;
+  explicit ContactCentreServer(ServiceServer& service);
+  ~ContactCentreServer();
+  ContactCentreServer(ContactCentreServer const&) = delete;
+  ContactCentreServer& operator=(ContactCentreServer const&) = delete;
 
-  ServiceStandIn& service();
+  ServiceServer& service();
 
   // Stores the export of a contact under the identifier (its header names it so); its
   // "Member" value makes the member known. Returns nothing; a text that is no contact's export
-  // fails the test's call with an exception.
+  // fails the call with an exception.
   void putContact(std::string const& id, std::string const& exportText);
   // The stored export; empty when there is none.
   std::string contact(std::string const& id) const;
@@ -83,19 +79,11 @@ public:
   std::string accountExecutiveOf(std::string const& contactID) const;
   // One more account executive in the answer to "getAccountExecutives".
   void addAccountExecutive(std::string const& id, std::string const& firstName, std::string const& lastName);
-  ServiceStandIn::Handler accountExecutivesHandler();
-  ServiceStandIn::Handler customDataHandler();
-  ServiceStandIn::Handler customDataUpdateHandler();
+  ServiceServer::Handler accountExecutivesHandler();
+  ServiceServer::Handler customDataHandler();
+  ServiceServer::Handler customDataUpdateHandler();
 
-  void answer(std::string const& function, ServiceStandIn::Handler handler);
-
-  // The requests of that function to the contact centre, in order.
-  std::vector<ServiceStandIn::Request> requestsFor(std::string const& function) const;
-
-  void hold(std::string const& function);
-  void release(std::string const& function);
-  // How many requests a hold keeps waiting now.
-  int heldCount() const;
+  void answer(std::string const& function, ServiceServer::Handler handler);
 
 private:
   struct State;

@@ -17,18 +17,18 @@
 #include <set>
 #include <stdexcept>
 
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
-char const* const DigitalFileStandIn::kExpert = "DigitalFile";
-std::vector<char const*> const DigitalFileStandIn::kDispatcherFunctions = {
+char const* const DigitalFileServer::kExpert = "DigitalFile";
+std::vector<char const*> const DigitalFileServer::kDispatcherFunctions = {
   "getPadlocks", "getCompiledPadlocks", "getDocSummaries", "getFormSummaries", "getDigitalFileSubFolders",
   "summarizeDigitalFoldersItems"};
 
 namespace {
 
-using standin::exportText;
-using standin::importText;
+using services::exportText;
+using services::importText;
 
 Answer dfsOK(std::string const& more = std::string())
 {
@@ -111,7 +111,7 @@ private:
 
 } // namespace
 
-struct DigitalFileStandIn::State
+struct DigitalFileServer::State
 {
   struct Item
   {
@@ -142,9 +142,9 @@ struct DigitalFileStandIn::State
     std::map<std::string, std::string> projectIDs;
   };
 
-  explicit State(ServiceStandIn& service) : service(service) {}
+  explicit State(ServiceServer& service) : service(service) {}
 
-  ServiceStandIn& service;
+  ServiceServer& service;
   mutable std::mutex lock;
   std::map<std::string, Contact> contacts;
   std::map<uint32_t, std::string> padlocks;
@@ -152,10 +152,7 @@ struct DigitalFileStandIn::State
   std::string docSummaries;
   std::string formSummaries;
   std::string indexState = "0";
-  std::map<std::string, ServiceStandIn::Handler> overrides;
-  unsigned busyEvery = 0;
-  unsigned requestsSeen = 0;
-  unsigned busyLeft = 0;
+  std::map<std::string, ServiceServer::Handler> overrides;
   int nextBinID = 1;
   uint32_t nextPadlockID = 1;
   // The member's rights word per padlock, as the service judges requests by them; until they
@@ -295,7 +292,7 @@ struct DigitalFileStandIn::State
 };
 
 
-Answer DigitalFileStandIn::State::unlockItems(Request const& request)
+Answer DigitalFileServer::State::unlockItems(Request const& request)
 {
   std::string paths;
   if (!dfsBodyText(request.body, paths))
@@ -313,7 +310,7 @@ Answer DigitalFileStandIn::State::unlockItems(Request const& request)
   return dfsOK();
 }
 
-Answer DigitalFileStandIn::State::properties(Request const& request)
+Answer DigitalFileServer::State::properties(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("path"));
   if (Item const* const item = findItem(contactID, path))
@@ -331,7 +328,7 @@ Answer DigitalFileStandIn::State::properties(Request const& request)
   return Answer::text(text);
 }
 
-Answer DigitalFileStandIn::State::appendPages(Request const& request)
+Answer DigitalFileServer::State::appendPages(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("targetPDF"));
   Item* const pdf = findItem(contactID, path);
@@ -350,7 +347,7 @@ Answer DigitalFileStandIn::State::appendPages(Request const& request)
   return dfsOK();
 }
 
-Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
+Answer DigitalFileServer::State::addItem(Request const& request, bool update)
 {
   Contact& contact = contacts[request.param("contactID")];
   std::string path = request.param("path");
@@ -391,7 +388,7 @@ Answer DigitalFileStandIn::State::addItem(Request const& request, bool update)
   return dfsOK(update ? std::string() : "\n" + path);
 }
 
-Answer DigitalFileStandIn::State::changeItem(Request const& request)
+Answer DigitalFileServer::State::changeItem(Request const& request)
 {
   Item* const item = findItem(request.param("contactID"), request.param("path"));
   if (!item)
@@ -408,7 +405,7 @@ Answer DigitalFileStandIn::State::changeItem(Request const& request)
   return dfsOK();
 }
 
-Answer DigitalFileStandIn::State::getItem(Request const& request)
+Answer DigitalFileServer::State::getItem(Request const& request)
 {
   Item* const item = findItem(request.param("contactID"), request.param("path"));
   if (!item)
@@ -426,7 +423,7 @@ Answer DigitalFileStandIn::State::getItem(Request const& request)
   return Answer::text(itemWithChunks(*item));
 }
 
-Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool renameKeys, bool move)
+Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameKeys, bool move)
 {
   std::string const srcContact = request.param(renameKeys ? "oldContactID" : "srcContactID");
   std::string const srcPath = request.param(renameKeys ? "oldPath" : "srcPath");
@@ -467,7 +464,7 @@ Answer DigitalFileStandIn::State::copyOrMove(Request const& request, bool rename
   return dfsOK("~~" + target + "~~");
 }
 
-Answer DigitalFileStandIn::State::copyFolder(Contact& source, std::string const& folder, Contact& dest,
+Answer DigitalFileServer::State::copyFolder(Contact& source, std::string const& folder, Contact& dest,
                                              std::string const& target, bool keepExisting)
 {
   std::string const prefix = folder + "~";
@@ -491,7 +488,7 @@ Answer DigitalFileStandIn::State::copyFolder(Contact& source, std::string const&
   return dfsOK("~~" + target + "~~");
 }
 
-DigitalFileStandIn::State::Folder DigitalFileStandIn::State::detachFolder(Contact& contact, std::string const& folder)
+DigitalFileServer::State::Folder DigitalFileServer::State::detachFolder(Contact& contact, std::string const& folder)
 {
   Folder taken;
   taken.path = folder;
@@ -516,7 +513,7 @@ DigitalFileStandIn::State::Folder DigitalFileStandIn::State::detachFolder(Contac
   return taken;
 }
 
-void DigitalFileStandIn::State::attachFolder(Contact& contact, Folder const& taken, std::string const& path)
+void DigitalFileServer::State::attachFolder(Contact& contact, Folder const& taken, std::string const& path)
 {
   auto const moved = [&](std::string const& old) { return path + old.substr(taken.path.size()); };
   makeFolders(contact, dfsSplit(path).first);
@@ -540,7 +537,7 @@ void DigitalFileStandIn::State::attachFolder(Contact& contact, Folder const& tak
   }
 }
 
-Answer DigitalFileStandIn::State::subFolders(Request const& request)
+Answer DigitalFileServer::State::subFolders(Request const& request)
 {
   Contact& contact = contacts[request.param("contactID")];
   std::string node = request.param("node");
@@ -612,7 +609,7 @@ Answer DigitalFileStandIn::State::subFolders(Request const& request)
   return Answer::text(text);
 }
 
-Answer DigitalFileStandIn::State::summaries(Request const& request)
+Answer DigitalFileServer::State::summaries(Request const& request)
 {
   Contact& contact = contacts[request.param("contactID")];
   std::string const path = request.param("path");
@@ -657,7 +654,7 @@ Answer DigitalFileStandIn::State::summaries(Request const& request)
 
 // "applyPadlockTo" adds the padlock "pid" to the folder, "updateFolderPadlocks" replaces the
 // folder's padlocks by the children of the body's collection; both need the Administrative right.
-Answer DigitalFileStandIn::State::folderPadlocks(Request const& request, bool replace)
+Answer DigitalFileServer::State::folderPadlocks(Request const& request, bool replace)
 {
   Contact& contact = contacts[request.param("contactID")];
   std::string path = request.param("path");
@@ -683,7 +680,7 @@ Answer DigitalFileStandIn::State::folderPadlocks(Request const& request, bool re
   return dfsOK();
 }
 
-Answer DigitalFileStandIn::State::accessLog(Request const& request)
+Answer DigitalFileServer::State::accessLog(Request const& request)
 {
   Item* const item = findItem(request.param("contactID"), request.param("path"));
   if (!item)
@@ -702,7 +699,7 @@ Answer DigitalFileStandIn::State::accessLog(Request const& request)
   return Answer::text(text);
 }
 
-Answer DigitalFileStandIn::State::moveToBin(Request const& request)
+Answer DigitalFileServer::State::moveToBin(Request const& request)
 {
   std::string const contactID = request.param("contactID");
   std::string const path = request.param("path");
@@ -721,7 +718,7 @@ Answer DigitalFileStandIn::State::moveToBin(Request const& request)
   return dfsOK("~~" + path + "~~" + contactID + "~~" + id + "~~");
 }
 
-Answer DigitalFileStandIn::State::removePath(Request const& request)
+Answer DigitalFileServer::State::removePath(Request const& request)
 {
   Contact& contact = contacts[request.param("contactID")];
   std::string const path = request.param("path");
@@ -737,7 +734,7 @@ Answer DigitalFileStandIn::State::removePath(Request const& request)
   return dfsOK();
 }
 
-Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string const& function)
+Answer DigitalFileServer::State::dispatch(Request const& request, std::string const& function)
 {
   if (function == "addDigitalItem")
     return addItem(request, false);
@@ -879,16 +876,12 @@ Answer DigitalFileStandIn::State::dispatch(Request const& request, std::string c
   return dfsOK();
 }
 
-Answer DigitalFileStandIn::State::handle(Request const& request)
+Answer DigitalFileServer::State::handle(Request const& request)
 {
   std::string const function = request.param("function");
-  ServiceStandIn::Handler override;
+  ServiceServer::Handler override;
   {
     std::lock_guard<std::mutex> const guard(lock);
-    if (busyEvery != 0 && busyLeft != 0 && ++requestsSeen % busyEvery == 0) {
-      --busyLeft;
-      return dfsStatus("205 Reset Content");
-    }
     auto const it = overrides.find(function);
     if (it != overrides.end())
       override = it->second;
@@ -899,7 +892,7 @@ Answer DigitalFileStandIn::State::handle(Request const& request)
   return dispatch(request, function);
 }
 
-DigitalFileStandIn::DigitalFileStandIn(ServiceStandIn& service) : state(std::make_unique<State>(service))
+DigitalFileServer::DigitalFileServer(ServiceServer& service) : state(std::make_unique<State>(service))
 {
   State* const s = state.get();
   service.on(kExpert, "", [s](Request const& request) { return s->handle(request); });
@@ -908,9 +901,9 @@ DigitalFileStandIn::DigitalFileStandIn(ServiceStandIn& service) : state(std::mak
   });
 }
 
-DigitalFileStandIn::~DigitalFileStandIn() = default;
+DigitalFileServer::~DigitalFileServer() = default;
 
-std::string DigitalFileStandIn::ItemExport(std::string const& content)
+std::string DigitalFileServer::ItemExport(std::string const& content)
 {
   xcptref<DigitalItem> const item(new DigitalItem());
   Buffer bytes;
@@ -922,12 +915,12 @@ std::string DigitalFileStandIn::ItemExport(std::string const& content)
   return text;
 }
 
-ServiceStandIn& DigitalFileStandIn::service()
+ServiceServer& DigitalFileServer::service()
 {
   return state->service;
 }
 
-void DigitalFileStandIn::putItem(std::string const& contact, std::string const& path, std::string const& exportText)
+void DigitalFileServer::putItem(std::string const& contact, std::string const& path, std::string const& exportText)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Contact& c = state->contacts[contact];
@@ -935,28 +928,28 @@ void DigitalFileStandIn::putItem(std::string const& contact, std::string const& 
   c.items[path].exportText = exportText;
 }
 
-std::string DigitalFileStandIn::item(std::string const& contact, std::string const& path) const
+std::string DigitalFileServer::item(std::string const& contact, std::string const& path) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
   return found ? found->exportText : std::string();
 }
 
-bool DigitalFileStandIn::hasFolder(std::string const& contact, std::string const& folder) const
+bool DigitalFileServer::hasFolder(std::string const& contact, std::string const& folder) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   auto const c = state->contacts.find(contact);
   return c != state->contacts.end() && c->second.folders.count(folder) > 0;
 }
 
-std::string DigitalFileStandIn::lockOwner(std::string const& contact, std::string const& path) const
+std::string DigitalFileServer::lockOwner(std::string const& contact, std::string const& path) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
   return found ? found->lockOwner : std::string();
 }
 
-std::vector<std::string> DigitalFileStandIn::chunks(std::string const& contact, std::string const& path) const
+std::vector<std::string> DigitalFileServer::chunks(std::string const& contact, std::string const& path) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   std::vector<std::string> bodies;
@@ -966,21 +959,21 @@ std::vector<std::string> DigitalFileStandIn::chunks(std::string const& contact, 
   return bodies;
 }
 
-std::vector<std::string> DigitalFileStandIn::pdfPages(std::string const& contact, std::string const& path) const
+std::vector<std::string> DigitalFileServer::pdfPages(std::string const& contact, std::string const& path) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
   return found ? found->pages : std::vector<std::string>();
 }
 
-std::vector<int> DigitalFileStandIn::accessLog(std::string const& contact, std::string const& path) const
+std::vector<int> DigitalFileServer::accessLog(std::string const& contact, std::string const& path) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
   return found ? found->log : std::vector<int>();
 }
 
-void DigitalFileStandIn::shareFolder(std::string const& contact, std::string const& folder)
+void DigitalFileServer::shareFolder(std::string const& contact, std::string const& folder)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Contact& c = state->contacts[contact];
@@ -988,19 +981,19 @@ void DigitalFileStandIn::shareFolder(std::string const& contact, std::string con
   c.shared.insert(folder);
 }
 
-ServiceStandIn::Handler DigitalFileStandIn::handler()
+ServiceServer::Handler DigitalFileServer::handler()
 {
   return [s = state.get()](Request const& request) { return s->handle(request); };
 }
 
-void DigitalFileStandIn::putPadlock(uint32_t id, std::string const& exportText)
+void DigitalFileServer::putPadlock(uint32_t id, std::string const& exportText)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->padlocks[id] = exportText;
   state->nextPadlockID = std::max(state->nextPadlockID, id + 1);
 }
 
-void DigitalFileStandIn::setMemberRights(std::map<uint32_t, uint32_t> const& rights)
+void DigitalFileServer::setMemberRights(std::map<uint32_t, uint32_t> const& rights)
 {
   xcptref<SmartObject> const root(new SmartObject());
   for (auto const& [id, word] : rights) {
@@ -1017,7 +1010,7 @@ void DigitalFileStandIn::setMemberRights(std::map<uint32_t, uint32_t> const& rig
   state->compiledPadlocks = text;
 }
 
-void DigitalFileStandIn::putFolderPadlocks(std::string const& contact, std::string const& folder,
+void DigitalFileServer::putFolderPadlocks(std::string const& contact, std::string const& folder,
                                            std::set<uint32_t> const& padlocks)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
@@ -1026,7 +1019,7 @@ void DigitalFileStandIn::putFolderPadlocks(std::string const& contact, std::stri
   c.folderPadlocks[folder] = padlocks;
 }
 
-void DigitalFileStandIn::putProjectFolder(std::string const& contact, std::string const& folder,
+void DigitalFileServer::putProjectFolder(std::string const& contact, std::string const& folder,
                                           std::string const& projectID)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
@@ -1035,7 +1028,7 @@ void DigitalFileStandIn::putProjectFolder(std::string const& contact, std::strin
   c.projectIDs[folder] = projectID;
 }
 
-std::set<uint32_t> DigitalFileStandIn::folderPadlocks(std::string const& contact, std::string const& folder) const
+std::set<uint32_t> DigitalFileServer::folderPadlocks(std::string const& contact, std::string const& folder) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   auto const c = state->contacts.find(contact);
@@ -1045,34 +1038,26 @@ std::set<uint32_t> DigitalFileStandIn::folderPadlocks(std::string const& contact
   return applied == c->second.folderPadlocks.end() ? std::set<uint32_t>() : applied->second;
 }
 
-void DigitalFileStandIn::setCompiledPadlocks(std::string const& exportText)
+void DigitalFileServer::setCompiledPadlocks(std::string const& exportText)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->compiledPadlocks = exportText;
 }
 
-void DigitalFileStandIn::setTemplateSummaries(std::string const& docs, std::string const& forms)
+void DigitalFileServer::setTemplateSummaries(std::string const& docs, std::string const& forms)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->docSummaries = docs;
   state->formSummaries = forms;
 }
 
-void DigitalFileStandIn::setIndexState(std::string const& pending)
+void DigitalFileServer::setIndexState(std::string const& pending)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->indexState = pending;
 }
 
-void DigitalFileStandIn::answerBusyEvery(unsigned n, unsigned times)
-{
-  std::lock_guard<std::mutex> const guard(state->lock);
-  state->busyEvery = n;
-  state->busyLeft = times;
-  state->requestsSeen = 0;
-}
-
-std::string DigitalFileStandIn::saveState() const
+std::string DigitalFileServer::saveState() const
 {
   auto const putItem = [](std::string& out, State::Item const& item) {
     dfsPut(out, item.exportText);
@@ -1149,7 +1134,7 @@ std::string DigitalFileStandIn::saveState() const
   return out;
 }
 
-void DigitalFileStandIn::restoreState(std::string const& saved)
+void DigitalFileServer::restoreState(std::string const& saved)
 {
   DfsReader in(saved);
   auto const readItem = [&in] {
@@ -1222,13 +1207,13 @@ void DigitalFileStandIn::restoreState(std::string const& saved)
   state->nextPadlockID = restored->nextPadlockID;
 }
 
-void DigitalFileStandIn::stampFiledItems(std::function<uint32_t()> clock)
+void DigitalFileServer::stampFiledItems(std::function<uint32_t()> clock)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->filingClock = std::move(clock);
 }
 
-void DigitalFileStandIn::answer(std::string const& function, ServiceStandIn::Handler handler)
+void DigitalFileServer::answer(std::string const& function, ServiceServer::Handler handler)
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->overrides[function] = std::move(handler);

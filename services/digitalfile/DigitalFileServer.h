@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in of the hosted service's digital-file store, for tests: it teaches a ServiceStandIn
+// The hosted service's digital-file store: it teaches a ServiceServer
 // the functions of the expert "DigitalFile" (vendor "Tormix") and "getPrivateSiteURL" of
 // "Pallow", over state kept in memory.
 //
@@ -28,8 +28,6 @@
 //   chunks      "updateChunk" keeps each chunk's body as sent (never decrypted); "getDigitalItem"
 //               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk,
 //               "summarizeItem" the item with their number as "NumChunks" (when it has any).
-//   busy        answerBusyEvery(n, times): every n-th request to the store answers
-//               "205 Reset Content" without being carried out, `times` times at most.
 //   recycle bin "moveToRecycleBin" of an item or of a folder with everything below it answers
 //               "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2, ...); "restoreFromBin" (an
 //               item's folder made again; a folder whose place is taken answers "409 Conflict"),
@@ -42,9 +40,9 @@
 //               above it, else "403 Forbidden"; folders list their padlocks under "Padlocks".
 //   padlocks    "updatePadlock" stores a padlock (new ones take 1, 2, ..., answered after "200 OK"
 //               and a line feed), "deletePadlock",
-//               "getPadlocks" the collection, "getCompiledPadlocks" the answer the test sets.
-//   templates   "getDocSummaries" and "getFormSummaries" answer the export texts the test sets.
-//   index       "getIndexState" answers the number of pending index updates the test sets ("0").
+//               "getPadlocks" the collection, "getCompiledPadlocks" the answer its owner sets.
+//   templates   "getDocSummaries" and "getFormSummaries" answer the export texts its owner sets.
+//   index       "getIndexState" answers the number of pending index updates its owner sets ("0").
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
 //               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
 //               an item without entries.
@@ -56,10 +54,9 @@
 //               folders below it only when "getDigitalFileSubFolders" names it among the
 //               "expanded" folders (paths separated by line feeds).
 //   dispatcher  the functions a dispatcher asks on its session reach the post office (their
-//               first "expert" is "PostOffice"): hand handler() to PostOfficeStandIn::on for each;
+//               first "expert" is "PostOffice"): hand handler() to PostOfficeServer::on for each;
 //               kDispatcherFunctions are those of the digital-file manager's walk.
-// Unknown items answer "404 Not Found". Every request is recorded by the service stand-in,
-// which must outlive this one.
+// Unknown items answer "404 Not Found". The service must outlive the store.
 #include "services/http/ServiceServer.h"
 
 #include <cstdint>
@@ -70,7 +67,7 @@
 #include <string>
 #include <vector>
 
-class DigitalFileStandIn
+class DigitalFileServer
 {
 public:
   static char const* const kExpert;
@@ -80,12 +77,12 @@ public:
   // again in the caller's transaction.
   static std::string ItemExport(std::string const& content);
 
-  explicit DigitalFileStandIn(ServiceStandIn& service);
-  ~DigitalFileStandIn();
-  DigitalFileStandIn(DigitalFileStandIn const&) = delete;
-  DigitalFileStandIn& operator=(DigitalFileStandIn const&) = delete;
+  explicit DigitalFileServer(ServiceServer& service);
+  ~DigitalFileServer();
+  DigitalFileServer(DigitalFileServer const&) = delete;
+  DigitalFileServer& operator=(DigitalFileServer const&) = delete;
 
-  ServiceStandIn& service();
+  ServiceServer& service();
 
   // Stores an item's export text at the path (text form without contact); its folders are made.
   void putItem(std::string const& contact, std::string const& path, std::string const& exportText);
@@ -102,8 +99,8 @@ public:
   std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
   // Marks the folder (made when missing) as shared into the contact's file.
   void shareFolder(std::string const& contact, std::string const& folder);
-  // Answers every function of the store, for PostOfficeStandIn::on.
-  ServiceStandIn::Handler handler();
+  // Answers every function of the store, for PostOfficeServer::on.
+  ServiceServer::Handler handler();
   // Stores a padlock's export text (whose "mID" is id) as "updatePadlock" stores it, without
   // reading it here.
   void putPadlock(uint32_t id, std::string const& exportText);
@@ -132,10 +129,8 @@ public:
   // member asking), the time it was first filed ("Created") and clock's time as "Modified", as
   // the service's listings carry them.
   void stampFiledItems(std::function<uint32_t()> clock);
-  // Every n-th request from now on answers "205 Reset Content", at most `times` times; 0 ends it.
-  void answerBusyEvery(unsigned n, unsigned times = ~0u);
   // Replaces the answer to a function.
-  void answer(std::string const& function, ServiceStandIn::Handler handler);
+  void answer(std::string const& function, ServiceServer::Handler handler);
 
 private:
   struct State;

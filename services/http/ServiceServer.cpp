@@ -2,7 +2,6 @@
 
 #include "platform/odb/httpreader.h"
 #include "platform/loopback/LoopbackServer.h"
-#include "tests/support/TestCertificates.h"
 #include "utility/Buffer.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
@@ -31,7 +30,7 @@ constexpr int kReceiveBuffer = 64 << 10;
 void check(bool ok, char const* what)
 {
   if (!ok)
-    throw std::runtime_error(std::string("ServiceStandIn: ") + what);
+    throw std::runtime_error(std::string("ServiceServer: ") + what);
 }
 
 // A query item as the client meant it: %-escapes and "+" decoded.
@@ -98,7 +97,7 @@ public:
 };
 
 // A held request on its channel.
-class HeldRequest : public ServiceStandIn::Hold
+class HeldRequest : public ServiceServer::Hold
 {
 public:
   explicit HeldRequest(Channel& held) : channel(held) {}
@@ -129,7 +128,7 @@ std::string pathOf(std::string const& target)
   return path;
 }
 
-void parseQuery(ServiceStandIn::Request& request)
+void parseQuery(ServiceServer::Request& request)
 {
   size_t const question = request.target.find('?');
   if (question == std::string::npos)
@@ -150,9 +149,9 @@ void parseQuery(ServiceStandIn::Request& request)
   }
 }
 
-std::string rendered(ServiceStandIn::Answer const& answer, bool keepAlive)
+std::string rendered(ServiceServer::Answer const& answer, bool keepAlive)
 {
-  std::string const body = answer.compressed ? ServiceStandIn::Compress(answer.body) : answer.body;
+  std::string const body = answer.compressed ? ServiceServer::Compress(answer.body) : answer.body;
   std::string text = "HTTP/1.1 " + answer.status + "\r\nContent-Length: " + std::to_string(body.size()) +
                      "\r\nConnection: " + (keepAlive ? "keep-alive" : "close") + "\r\n";
   if (answer.compressed)
@@ -164,21 +163,18 @@ std::string rendered(ServiceStandIn::Answer const& answer, bool keepAlive)
 
 } // namespace
 
-struct ServiceStandIn::State
+struct ServiceServer::State
 {
-  Options options;
-  std::unique_ptr<TestCertificates> certificates;
-  SSL_CTX* tls = nullptr; // owned by certificates
-  std::string caPath;
+  explicit State(ServiceServer& server) : owner(server) {}
+
+  ServiceServer& owner;
+  SSL_CTX* tls = nullptr; // the owner's
 
   mutable std::mutex lock;
-  std::vector<Request> requests;
   std::map<std::pair<std::string, std::string>, Handler> functions;
   std::map<std::string, Handler> paths;
   Handler fallback;
   std::function<void(Request const&, Answer const&)> answered;
-  bool dropBeforeBody = false;
-  std::function<bool(Request const&)> dropAnswer;
   // The answers of keyed requests by member and key; absent while the first is under way.
   std::map<std::pair<std::string, std::string>, std::optional<Answer>> keyed;
   std::condition_variable keyedDone;
@@ -193,11 +189,9 @@ struct ServiceStandIn::State
   Handler handlerFor(Request const& request);
   // The handler's answer, or for a repeated key the first answer.
   Answer answerOnce(Request const& request);
-  bool dropsAnswerTo(Request const& request);
-  void record(Request const& request);
 };
 
-std::string ServiceStandIn::Request::param(std::string const& name) const
+std::string ServiceServer::Request::param(std::string const& name) const
 {
   for (auto const& [key, value] : params)
     if (key == name)
@@ -205,7 +199,7 @@ std::string ServiceStandIn::Request::param(std::string const& name) const
   return std::string();
 }
 
-bool ServiceStandIn::Request::hasParam(std::string const& name) const
+bool ServiceServer::Request::hasParam(std::string const& name) const
 {
   for (auto const& each : params)
     if (each.first == name)
@@ -213,7 +207,7 @@ bool ServiceStandIn::Request::hasParam(std::string const& name) const
   return false;
 }
 
-std::string ServiceStandIn::Request::headerValue(std::string const& name) const
+std::string ServiceServer::Request::headerValue(std::string const& name) const
 {
   size_t start = header.find('\n');
   while (start != std::string::npos && start + 1 < header.size()) {
@@ -232,7 +226,7 @@ std::string ServiceStandIn::Request::headerValue(std::string const& name) const
   return std::string();
 }
 
-ServiceStandIn::Answer ServiceStandIn::Answer::text(std::string body, std::string status)
+ServiceServer::Answer ServiceServer::Answer::text(std::string body, std::string status)
 {
   Answer answer;
   answer.body = std::move(body);
@@ -240,52 +234,52 @@ ServiceStandIn::Answer ServiceStandIn::Answer::text(std::string body, std::strin
   return answer;
 }
 
-ServiceStandIn::Answer ServiceStandIn::Answer::compressedText(std::string body)
+ServiceServer::Answer ServiceServer::Answer::compressedText(std::string body)
 {
   Answer answer = text(std::move(body));
   answer.compressed = true;
   return answer;
 }
 
-ServiceStandIn::Answer ServiceStandIn::Answer::rawBytes(std::string bytes)
+ServiceServer::Answer ServiceServer::Answer::rawBytes(std::string bytes)
 {
   Answer answer;
   answer.raw = std::move(bytes);
   return answer;
 }
 
-ServiceStandIn::Answer ServiceStandIn::Answer::none()
+ServiceServer::Answer ServiceServer::Answer::none()
 {
   Answer answer;
   answer.noAnswer = true;
   return answer;
 }
 
-ServiceStandIn::Answer ServiceStandIn::Answer::held(std::function<void(Hold& hold, Answer& answer)> wait)
+ServiceServer::Answer ServiceServer::Answer::held(std::function<void(Hold& hold, Answer& answer)> wait)
 {
   Answer answer;
   answer.hold = std::move(wait);
   return answer;
 }
 
-ServiceStandIn::ServiceStandIn() : ServiceStandIn(Options()) {}
+ServiceServer::ServiceServer() : ServiceServer(Options()) {}
 
-ServiceStandIn::ServiceStandIn(Options options) : state(std::make_unique<State>())
+ServiceServer::ServiceServer(Options options) : state(std::make_unique<State>(*this))
 {
-  state->options = options;
   state->opened = options.servesAtOnce;
-  if (options.tls) {
-    state->certificates = std::make_unique<TestCertificates>(options.certificateHost);
-    state->tls = state->certificates->serverContext();
-    state->caPath = state->certificates->authorityFile();
-  }
+  state->tls = options.tls;
 
   state->server = std::make_unique<LoopbackServer>(
     [served = state.get()](int descriptor, int number) { return served->serve(descriptor, number); },
     kReceiveBuffer, options.port);
 }
 
-ServiceStandIn::~ServiceStandIn()
+ServiceServer::~ServiceServer()
+{
+  stop();
+}
+
+void ServiceServer::stop()
 {
   // The serving threads end before the state they use goes; those still waiting to be let in
   // are let go.
@@ -293,14 +287,31 @@ ServiceStandIn::~ServiceStandIn()
   state->server.reset();
 }
 
-void ServiceStandIn::open()
+void ServiceServer::received(Request const&) {}
+
+bool ServiceServer::resetsBeforeBody(Request const&)
+{
+  return false;
+}
+
+bool ServiceServer::resetsBeforeAnswer(Request const&)
+{
+  return false;
+}
+
+LoopbackServer const& ServiceServer::listener() const
+{
+  return *state->server;
+}
+
+void ServiceServer::open()
 {
   std::lock_guard<std::mutex> const held(state->lock);
   state->opened = true;
   state->openedChanged.notify_all();
 }
 
-bool ServiceStandIn::State::serve(int descriptor, int number)
+bool ServiceServer::State::serve(int descriptor, int number)
 {
   {
     std::unique_lock<std::mutex> held(lock);
@@ -321,7 +332,7 @@ bool ServiceStandIn::State::serve(int descriptor, int number)
   return reset;
 }
 
-bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
+bool ServiceServer::State::serveRequests(Channel& channel, int number)
 {
   for (;;) {
     http_message_reader reader(channel, false, kMaxRequestHeader, kMaxRequestContent);
@@ -337,7 +348,7 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
     parseQuery(request);
 
     if (request.method == "CONNECT") {
-      record(request);
+      owner.received(request);
       reader.finish();
       if (!tls) {
         channel.send(rendered(Answer::text("", "405 Method Not Allowed"), false));
@@ -349,15 +360,9 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
         return true;
       continue;
     }
-    bool drop;
-    {
-      std::lock_guard<std::mutex> guard(lock);
-      drop = dropBeforeBody;
-      dropBeforeBody = false;
-    }
-    if (drop) {
+    if (owner.resetsBeforeBody(request)) {
       request.complete = false;
-      record(request);
+      owner.received(request);
       return false;
     }
     size_t length = 0;
@@ -367,7 +372,7 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
     request.body.assign(content, length);
     free(content);
     reader.finish();
-    record(request);
+    owner.received(request);
 
     Answer answer = answerOnce(request);
     if (!answer.hold) {
@@ -379,7 +384,7 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
       if (watcher)
         watcher(request, answer);
     }
-    if (dropsAnswerTo(request))
+    if (owner.resetsBeforeAnswer(request))
       return false;
     if (answer.hold) {
       HeldRequest held(channel);
@@ -399,7 +404,7 @@ bool ServiceStandIn::State::serveRequests(Channel& channel, int number)
   }
 }
 
-ServiceStandIn::Handler ServiceStandIn::State::handlerFor(Request const& request)
+ServiceServer::Handler ServiceServer::State::handlerFor(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   if (request.path == "/serverComm") {
@@ -417,7 +422,7 @@ ServiceStandIn::Handler ServiceStandIn::State::handlerFor(Request const& request
   };
 }
 
-ServiceStandIn::Answer ServiceStandIn::State::answerOnce(Request const& request)
+ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
 {
   std::string const key = request.headerValue("Idempotency-Key");
   if (key.empty())
@@ -455,63 +460,35 @@ ServiceStandIn::Answer ServiceStandIn::State::answerOnce(Request const& request)
   return answer;
 }
 
-bool ServiceStandIn::State::dropsAnswerTo(Request const& request)
-{
-  std::function<bool(Request const&)> drop;
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    drop = dropAnswer;
-  }
-  return drop && drop(request);
-}
-
-void ServiceStandIn::State::record(Request const& request)
-{
-  if (!options.recordRequests)
-    return;
-  std::lock_guard<std::mutex> guard(lock);
-  requests.push_back(request);
-}
-
-std::string ServiceStandIn::address() const
+std::string ServiceServer::address() const
 {
   return "127.0.0.1:" + std::to_string(state->server->port());
 }
 
-std::string ServiceStandIn::hostAddress() const
-{
-  return state->options.certificateHost + ":" + std::to_string(state->server->port());
-}
-
-unsigned short ServiceStandIn::port() const
+unsigned short ServiceServer::port() const
 {
   return state->server->port();
 }
 
-std::string ServiceStandIn::caFile() const
-{
-  return state->caPath;
-}
-
-void ServiceStandIn::on(std::string const& expert, std::string const& function, Handler handler)
+void ServiceServer::on(std::string const& expert, std::string const& function, Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->functions[{expert, function}] = std::move(handler);
 }
 
-void ServiceStandIn::onPath(std::string const& path, Handler handler)
+void ServiceServer::onPath(std::string const& path, Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->paths[path] = std::move(handler);
 }
 
-void ServiceStandIn::otherwise(Handler handler)
+void ServiceServer::otherwise(Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->fallback = std::move(handler);
 }
 
-ServiceStandIn::Handler ServiceStandIn::handlerFor(std::string const& expert, std::string const& function) const
+ServiceServer::Handler ServiceServer::handlerFor(std::string const& expert, std::string const& function) const
 {
   Request request;
   request.path = "/serverComm";
@@ -519,13 +496,13 @@ ServiceStandIn::Handler ServiceStandIn::handlerFor(std::string const& expert, st
   return state->handlerFor(request);
 }
 
-void ServiceStandIn::onAnswered(std::function<void(Request const&, Answer const&)> watcher)
+void ServiceServer::onAnswered(std::function<void(Request const&, Answer const&)> watcher)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->answered = std::move(watcher);
 }
 
-ServiceStandIn::Answer ServiceStandIn::carryOut(std::string const& method, std::string const& target,
+ServiceServer::Answer ServiceServer::carryOut(std::string const& method, std::string const& target,
                                                 std::string const& header, std::string const& body)
 {
   Request request;
@@ -538,56 +515,7 @@ ServiceStandIn::Answer ServiceStandIn::carryOut(std::string const& method, std::
   return state->answerOnce(request);
 }
 
-void ServiceStandIn::dropNextBeforeBody()
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  state->dropBeforeBody = true;
-}
-
-void ServiceStandIn::dropAnswersWhen(std::function<bool(Request const&)> drop)
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  state->dropAnswer = std::move(drop);
-}
-
-std::vector<ServiceStandIn::Request> ServiceStandIn::requests() const
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->requests;
-}
-
-std::vector<ServiceStandIn::Request> ServiceStandIn::requestsFor(std::string const& function) const
-{
-  std::vector<Request> found;
-  for (Request const& each : requests())
-    if (each.param("function") == function)
-      found.push_back(each);
-  return found;
-}
-
-size_t ServiceStandIn::requestCount() const
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->requests.size();
-}
-
-int ServiceStandIn::connectionCount() const
-{
-  return state->server->connectionCount();
-}
-
-bool ServiceStandIn::waitForClosedConnections(int count) const
-{
-  return state->server->waitForClosed(count, std::chrono::seconds(10));
-}
-
-void ServiceStandIn::clearRequests()
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  state->requests.clear();
-}
-
-std::string ServiceStandIn::Compress(std::string const& plain)
+std::string ServiceServer::Compress(std::string const& plain)
 {
   Buffer data;
   data.copyFrom(plain.data(), static_cast<uint32_t>(plain.size()));

@@ -1,18 +1,14 @@
 #pragma once
-// A stand-in for the hosted service, for tests: a small programmable HTTP server on 127.0.0.1.
-// It answers the experts' functions ("/serverComm?page=...&expert=E&function=F...") and other
-// paths from handlers the test registers, keeps connections alive, speaks TLS with a test
-// certificate when asked (and then opens a tunnel for a CONNECT, as a proxy would), sends the
-// service's compressed answers, and records every request, so that a test can assert what the
-// client sent. It needs nothing of GoogleTest: the demo service runs on it too.
+// The hosted service's HTTP serving on 127.0.0.1: it answers the experts' functions
+// ("/serverComm?page=...&expert=E&function=F...") and other paths from the handlers its owner
+// registers, keeps connections alive, speaks TLS with a server context its owner gives (and then
+// opens a tunnel for a CONNECT, as a proxy would) and sends the service's compressed answers.
+// The demonstration service answers on it, and the unit tests' stand-in is made on it.
 //
-//   ServiceStandIn service;
-//   service.on("DadavediVurara", "getTasks", [](ServiceStandIn::Request const& request) {
-//     return ServiceStandIn::Answer::text("200 OK~~12~~Smith~~");
+//   ServiceServer service;
+//   service.on("DadavediVurara", "getTasks", [](ServiceServer::Request const& request) {
+//     return ServiceServer::Answer::text("200 OK~~12~~Smith~~");
 //   });
-//   ServerComm::OverrideRemoteServerPort(service.address().c_str());
-//   ... the client's request ...
-//   EXPECT_EQ(service.requests().at(0).param("login"), "jo smith");
 //
 // A handler may also hold a request open, as the service's long polls do: Answer::held gives a
 // function that runs on the connection's thread, sends bytes to the waiting client now and then
@@ -32,14 +28,17 @@
 #include <utility>
 #include <vector>
 
-class ServiceStandIn
+struct ssl_ctx_st;
+class LoopbackServer;
+
+class ServiceServer
 {
 public:
   struct Request
   {
     int connection = 0;    // the connection it came on, from 1 in the order of acceptance
     bool secure = false;   // it came over TLS
-    bool complete = true;  // false: dropped by dropNextBeforeBody before its body was read
+    bool complete = true;  // false: reset before its body was read
     std::string method;    // "GET", "PUT", "CONNECT", ...
     std::string target;    // as sent: the client sends absolute addresses
     std::string path;      // the target without scheme, host and query: "/serverComm"
@@ -63,7 +62,7 @@ public:
     // Sends bytes to the waiting client; false when it has gone.
     virtual bool send(std::string const& bytes) = 0;
     // Waits at most that long while the client stays; false as soon as it has gone (it closed
-    // the connection or the stand-in is stopping).
+    // the connection or the server is stopping).
     virtual bool stillThere(std::chrono::milliseconds wait) = 0;
 
   protected:
@@ -101,36 +100,30 @@ public:
 
   struct Options
   {
-    bool tls = false;
-    // The host name the test certificate is made out to.
-    std::string certificateHost = "localhost";
+    // A server context (certificate and key) to speak TLS with; the owner keeps it alive as long
+    // as the server. Null: plain HTTP.
+    ssl_ctx_st* tls = nullptr;
     // The port to listen on; 0: a free one.
     unsigned short port = 0;
-    // Keeps every request for requests(); a long-running server keeps none.
-    bool recordRequests = true;
     // Serves from the start; false: it listens, and connections wait until open(), so that a
     // service still being set up answers no request with half its handlers.
     bool servesAtOnce = true;
   };
 
-  ServiceStandIn();
+  ServiceServer();
   // Throws std::runtime_error when it cannot listen (the port asked for is taken).
-  explicit ServiceStandIn(Options options);
+  explicit ServiceServer(Options options);
   // Stops listening and closes every connection.
-  ~ServiceStandIn();
-  ServiceStandIn(ServiceStandIn const&) = delete;
-  ServiceStandIn& operator=(ServiceStandIn const&) = delete;
+  virtual ~ServiceServer();
+  ServiceServer(ServiceServer const&) = delete;
+  ServiceServer& operator=(ServiceServer const&) = delete;
 
-  // Lets the connections that wait be served (a stand-in made with servesAtOnce false).
+  // Lets the connections that wait be served (a server made with servesAtOnce false).
   void open();
 
   // "127.0.0.1:port".
   std::string address() const;
-  // "<certificate host>:port", the name TLS clients must ask for.
-  std::string hostAddress() const;
   unsigned short port() const;
-  // The PEM file of the test authority that signed the certificate (empty without TLS).
-  std::string caFile() const;
 
   // Handlers: for an expert's function (an empty function: every function of the expert), for
   // any other path, and for everything else (by default "404 Not Found").
@@ -149,26 +142,21 @@ public:
   Answer carryOut(std::string const& method, std::string const& target, std::string const& header,
                   std::string const& body);
 
-  // Faults for the next request that arrives.
-  // Resets the connection as soon as the request header has come, before its body is read.
-  void dropNextBeforeBody();
-  // From now on, every request for which drop holds is carried out (its answer kept for its
-  // key), then its connection is reset before the answer: the client never learns the outcome.
-  // A null function ends the fault.
-  void dropAnswersWhen(std::function<bool(Request const&)> drop);
-
-  // Every request so far, in the order of arrival (CONNECT requests included).
-  std::vector<Request> requests() const;
-  // The requests of that function, in order.
-  std::vector<Request> requestsFor(std::string const& function) const;
-  size_t requestCount() const;
-  int connectionCount() const;
-  // Waits (a few seconds at most) until count connections have ended; false when they have not.
-  bool waitForClosedConnections(int count) const;
-  void clearRequests();
-
   // The service's compressed body: the plain length (4 bytes, big-endian), then a zlib stream.
   static std::string Compress(std::string const& plain);
+
+protected:
+  // What an owner that watches or breaks the serving adds, called on the connection's thread:
+  // each request as it has come (a CONNECT, one reset before its body, or one read whole);
+  // whether to reset the connection once a request's header has come, before its body is read;
+  // whether to reset it after carrying out a request, before its answer.
+  virtual void received(Request const& request);
+  virtual bool resetsBeforeBody(Request const& request);
+  virtual bool resetsBeforeAnswer(Request const& request);
+  // Stops serving: the destructor of a class that overrides the above calls it first, so that no
+  // connection calls it while it goes.
+  void stop();
+  LoopbackServer const& listener() const;
 
 private:
   struct State;

@@ -21,8 +21,8 @@
 
 namespace {
 
-using Answer = ServiceStandIn::Answer;
-using Request = ServiceStandIn::Request;
+using Answer = ServiceServer::Answer;
+using Request = ServiceServer::Request;
 
 char const kInvalidLogin[] = "Invalid Login Information";
 char const kSessionClosed[] = "Session has already been closed";
@@ -74,7 +74,7 @@ std::vector<std::string> splitRecipients(std::string const& text)
 
 } // namespace
 
-struct PostOfficeStandIn::State
+struct PostOfficeServer::State
 {
   struct Member
   {
@@ -91,7 +91,7 @@ struct PostOfficeStandIn::State
   std::map<std::string, Member> members;
   // Sessions that were taken over, with their member.
   std::map<std::string, std::string> movedSessions;
-  std::map<std::string, ServiceStandIn::Handler> handlers;
+  std::map<std::string, ServiceServer::Handler> handlers;
   int nextSession = 1001;
   int nextSequence = 1;
   std::string lastArrival;
@@ -99,16 +99,7 @@ struct PostOfficeStandIn::State
   int pings = 0;
   bool pinging = true;
   bool stopping = false;
-  std::vector<StatusUpdate> statusUpdates;
-  // The fault rule: every refuseEvery-th request refused; drops armed after these counts.
-  int refuseEvery = 0;
-  int sinceRule = 0;
-  std::vector<int> dropsAfter;
-  std::vector<Request> actedOn;
-
-  // The service answered on: the post office's own, or another's.
-  std::unique_ptr<ServiceStandIn> ownService;
-  ServiceStandIn* service = nullptr;
+  ServiceServer* service = nullptr;
 
   // The member whose current session that is; empty when none.
   std::string memberOfSession(std::string const& session) const;
@@ -122,13 +113,11 @@ struct PostOfficeStandIn::State
   void serve(std::string const& databaseConfig, Options given);
   Answer begin(Request const& request, bool force);
   Answer wait(Request const& request);
-  void holdWait(std::string const& session, ServiceStandIn::Hold& hold, Answer& answer);
+  void holdWait(std::string const& session, ServiceServer::Hold& hold, Answer& answer);
   Answer retrieve(Request const& request);
   Answer deleteUpTo(Request const& request);
   Answer put(Request const& request);
   Answer updateStatus(Request const& request);
-  // Whether the fault rule refuses this request; arms a drop when one is due.
-  bool refused();
   // Queues the export for the member (lock held); throws XException for a text that is no
   // message's export.
   std::string enqueue(std::string const& member, std::string const& exportText);
@@ -138,29 +127,14 @@ struct PostOfficeStandIn::State
   std::string exportQueueLocked(std::string const& member);
 };
 
-PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig)
-  : PostOfficeStandIn(databaseConfig, Options())
-{
-}
-
-PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, Options options)
+PostOfficeServer::PostOfficeServer(std::string const& databaseConfig, ServiceServer& served, Options options)
   : state(std::make_unique<State>())
 {
-  ServiceStandIn::Options serviceOptions;
-  serviceOptions.tls = options.tls;
-  state->ownService = std::make_unique<ServiceStandIn>(serviceOptions);
-  state->service = state->ownService.get();
+  state->service = &served;
   state->serve(databaseConfig, std::move(options));
 }
 
-PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, ServiceStandIn& shared, Options options)
-  : state(std::make_unique<State>())
-{
-  state->service = &shared;
-  state->serve(databaseConfig, std::move(options));
-}
-
-void PostOfficeStandIn::State::serve(std::string const& databaseConfig, Options given)
+void PostOfficeServer::State::serve(std::string const& databaseConfig, Options given)
 {
   options = std::move(given);
   if (!options.clock)
@@ -171,7 +145,7 @@ void PostOfficeStandIn::State::serve(std::string const& databaseConfig, Options 
   service->on("PostOffice", "", [this](Request const& request) { return handle(request); });
 }
 
-PostOfficeStandIn::~PostOfficeStandIn()
+PostOfficeServer::~PostOfficeServer()
 {
   {
     std::unique_lock<std::mutex> guard(state->lock);
@@ -180,51 +154,40 @@ PostOfficeStandIn::~PostOfficeStandIn()
     // the stop at its next slice.
     state->changed.wait(guard, [this] { return state->held == 0; });
   }
-  state->ownService.reset();
 }
 
-ServiceStandIn::Answer PostOfficeStandIn::answer(ServiceStandIn::Request const& request)
+ServiceServer::Answer PostOfficeServer::answer(ServiceServer::Request const& request)
 {
   return state->handle(request);
 }
 
-ServiceStandIn::Answer PostOfficeStandIn::builtInAnswer(ServiceStandIn::Request const& request)
+ServiceServer::Answer PostOfficeServer::builtInAnswer(ServiceServer::Request const& request)
 {
   return state->builtIn(request);
 }
 
-ServiceStandIn& PostOfficeStandIn::service()
+ServiceServer& PostOfficeServer::service()
 {
   return *state->service;
 }
 
-std::string PostOfficeStandIn::address() const
-{
-  return state->service->address();
-}
-
-std::string PostOfficeStandIn::hostAddress() const
-{
-  return state->service->hostAddress();
-}
-
-void PostOfficeStandIn::addMember(std::string const& name, std::string const& password)
+void PostOfficeServer::addMember(std::string const& name, std::string const& password)
 {
   if (name.empty() || name.find('~') != std::string::npos)
-    throw std::invalid_argument("PostOfficeStandIn: a member name must not be empty nor hold \"~\"");
+    throw std::invalid_argument("PostOfficeServer: a member name must not be empty nor hold \"~\"");
   std::lock_guard<std::mutex> guard(state->lock);
   state->members[name].password = password;
   state->db.attach();
   state->db.getNoFail(queuePath(name), SmartObject::GetType());
 }
 
-std::string PostOfficeStandIn::queue(std::string const& member, std::string const& exportText)
+std::string PostOfficeServer::queue(std::string const& member, std::string const& exportText)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   return state->enqueue(member, exportText);
 }
 
-void PostOfficeStandIn::replaceQueue(std::string const& member, std::string const& exportText)
+void PostOfficeServer::replaceQueue(std::string const& member, std::string const& exportText)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->db.attach();
@@ -240,7 +203,7 @@ void PostOfficeStandIn::replaceQueue(std::string const& member, std::string cons
     if (branch) {
       auto const found = state->members.find(member);
       if (found == state->members.end())
-        throw std::invalid_argument("PostOfficeStandIn: no member " + member);
+        throw std::invalid_argument("PostOfficeServer: no member " + member);
       // The messages move over as they were read, in one commit for the whole queue.
       XStringList kept;
       branch->getChildNames(kept);
@@ -252,7 +215,7 @@ void PostOfficeStandIn::replaceQueue(std::string const& member, std::string cons
   }
 }
 
-std::vector<std::string> PostOfficeStandIn::queued(std::string const& member) const
+std::vector<std::string> PostOfficeServer::queued(std::string const& member) const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->db.attach();
@@ -265,20 +228,20 @@ std::vector<std::string> PostOfficeStandIn::queued(std::string const& member) co
   return found;
 }
 
-std::string PostOfficeStandIn::exportQueue(std::string const& member)
+std::string PostOfficeServer::exportQueue(std::string const& member)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   return state->exportQueueLocked(member);
 }
 
-std::string PostOfficeStandIn::sessionOf(std::string const& member) const
+std::string PostOfficeServer::sessionOf(std::string const& member) const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   auto const found = state->members.find(member);
   return found == state->members.end() ? std::string() : found->second.session;
 }
 
-void PostOfficeStandIn::closeSession(std::string const& member)
+void PostOfficeServer::closeSession(std::string const& member)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   auto const found = state->members.find(member);
@@ -287,37 +250,37 @@ void PostOfficeStandIn::closeSession(std::string const& member)
   state->changed.notify_all();
 }
 
-int PostOfficeStandIn::heldWaits() const
+int PostOfficeServer::heldWaits() const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   return state->held;
 }
 
-bool PostOfficeStandIn::waitForHeldWaits(int count) const
+bool PostOfficeServer::waitForHeldWaits(int count) const
 {
   std::unique_lock<std::mutex> guard(state->lock);
   return state->changed.wait_for(guard, std::chrono::seconds(10), [this, count] { return state->held == count; });
 }
 
-void PostOfficeStandIn::setPinging(bool on)
+void PostOfficeServer::setPinging(bool on)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->pinging = on;
 }
 
-int PostOfficeStandIn::pingsSent() const
+int PostOfficeServer::pingsSent() const
 {
   std::lock_guard<std::mutex> guard(state->lock);
   return state->pings;
 }
 
-void PostOfficeStandIn::on(std::string const& function, ServiceStandIn::Handler handler)
+void PostOfficeServer::on(std::string const& function, ServiceServer::Handler handler)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->handlers[function] = std::move(handler);
 }
 
-std::string PostOfficeStandIn::State::memberOfSession(std::string const& session) const
+std::string PostOfficeServer::State::memberOfSession(std::string const& session) const
 {
   if (session.empty())
     return std::string();
@@ -327,7 +290,7 @@ std::string PostOfficeStandIn::State::memberOfSession(std::string const& session
   return std::string();
 }
 
-bool PostOfficeStandIn::State::identified(Request const& request, bool requirePassword, std::string& member) const
+bool PostOfficeServer::State::identified(Request const& request, bool requirePassword, std::string& member) const
 {
   member = request.hasParam("login") ? request.param("login") : request.param("entity");
   auto const found = members.find(member);
@@ -340,29 +303,15 @@ bool PostOfficeStandIn::State::identified(Request const& request, bool requirePa
   return request.param("password") == found->second.password;
 }
 
-bool PostOfficeStandIn::State::refused()
-{
-  ++sinceRule;
-  for (int& after : dropsAfter)
-    if (--after == 0)
-      service->dropNextBeforeBody();
-  dropsAfter.erase(std::remove(dropsAfter.begin(), dropsAfter.end(), 0), dropsAfter.end());
-  return refuseEvery > 0 && sinceRule % refuseEvery == 0;
-}
-
-Answer PostOfficeStandIn::State::handle(Request const& request)
+Answer PostOfficeServer::State::handle(Request const& request)
 {
   std::string const function = request.param("function");
   std::string const page = request.param("page");
   {
     std::unique_lock<std::mutex> guard(lock);
-    if (refused())
-      return Answer::text("503 Service Unavailable", "503 Service Unavailable");
-    if (options.recordRequests)
-      actedOn.push_back(request);
     auto const found = handlers.find(function);
     if (found != handlers.end()) {
-      ServiceStandIn::Handler const handler = found->second;
+      ServiceServer::Handler const handler = found->second;
       guard.unlock();
       return handler(request);
     }
@@ -370,7 +319,7 @@ Answer PostOfficeStandIn::State::handle(Request const& request)
   return builtIn(request);
 }
 
-Answer PostOfficeStandIn::State::builtIn(Request const& request)
+Answer PostOfficeServer::State::builtIn(Request const& request)
 {
   std::string const function = request.param("function");
   std::string const page = request.param("page");
@@ -390,7 +339,7 @@ Answer PostOfficeStandIn::State::builtIn(Request const& request)
   return Answer::text("<HTML><BODY>404 Not Found</BODY></HTML>", "404 Not Found");
 }
 
-Answer PostOfficeStandIn::State::begin(Request const& request, bool force)
+Answer PostOfficeServer::State::begin(Request const& request, bool force)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::string member;
@@ -407,13 +356,13 @@ Answer PostOfficeStandIn::State::begin(Request const& request, bool force)
   return Answer::text("200 OK SessionID=" + entry.session);
 }
 
-Answer PostOfficeStandIn::State::wait(Request const& request)
+Answer PostOfficeServer::State::wait(Request const& request)
 {
   std::string const session = request.param("sessionID");
-  return Answer::held([this, session](ServiceStandIn::Hold& hold, Answer& answer) { holdWait(session, hold, answer); });
+  return Answer::held([this, session](ServiceServer::Hold& hold, Answer& answer) { holdWait(session, hold, answer); });
 }
 
-void PostOfficeStandIn::State::holdWait(std::string const& session, ServiceStandIn::Hold& hold, Answer& answer)
+void PostOfficeServer::State::holdWait(std::string const& session, ServiceServer::Hold& hold, Answer& answer)
 {
   std::unique_lock<std::mutex> guard(lock);
   ++held;
@@ -456,7 +405,7 @@ void PostOfficeStandIn::State::holdWait(std::string const& session, ServiceStand
   changed.notify_all();
 }
 
-Answer PostOfficeStandIn::State::retrieve(Request const& request)
+Answer PostOfficeServer::State::retrieve(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::string const member = memberOfSession(request.param("sessionID"));
@@ -465,7 +414,7 @@ Answer PostOfficeStandIn::State::retrieve(Request const& request)
   return Answer::text(exportQueueLocked(member));
 }
 
-Answer PostOfficeStandIn::State::deleteUpTo(Request const& request)
+Answer PostOfficeServer::State::deleteUpTo(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::string const member = memberOfSession(request.param("sessionID"));
@@ -486,7 +435,7 @@ Answer PostOfficeStandIn::State::deleteUpTo(Request const& request)
   return Answer::text("200 OK");
 }
 
-Answer PostOfficeStandIn::State::put(Request const& request)
+Answer PostOfficeServer::State::put(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::string sender;
@@ -507,49 +456,20 @@ Answer PostOfficeStandIn::State::put(Request const& request)
   return Answer::text("200 OK");
 }
 
-Answer PostOfficeStandIn::State::updateStatus(Request const& request)
+Answer PostOfficeServer::State::updateStatus(Request const& request)
 {
   std::lock_guard<std::mutex> guard(lock);
   std::string member;
   if (!identified(request, true, member))
     return Answer::text(kInvalidLogin);
-  statusUpdates.push_back({member, request.param("buddy"), request.param("Status"), request.param("Description")});
   return Answer::text("200 OK");
 }
 
-std::vector<PostOfficeStandIn::StatusUpdate> PostOfficeStandIn::statusUpdates() const
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->statusUpdates;
-}
-
-void PostOfficeStandIn::refuseEvery(int n)
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  state->refuseEvery = n;
-  state->sinceRule = 0;
-}
-
-void PostOfficeStandIn::dropBeforeBodyAfter(int requests)
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  if (requests <= 0)
-    state->service->dropNextBeforeBody();
-  else
-    state->dropsAfter.push_back(requests);
-}
-
-std::vector<ServiceStandIn::Request> PostOfficeStandIn::actedOn() const
-{
-  std::lock_guard<std::mutex> guard(state->lock);
-  return state->actedOn;
-}
-
-std::string PostOfficeStandIn::State::enqueue(std::string const& member, std::string const& exportText)
+std::string PostOfficeServer::State::enqueue(std::string const& member, std::string const& exportText)
 {
   auto const found = members.find(member);
   if (found == members.end())
-    throw std::invalid_argument("PostOfficeStandIn: no member " + member);
+    throw std::invalid_argument("PostOfficeServer: no member " + member);
   SmartTransaction queueing(db);
   xcptref<SmartObject> const message = db.importFrom(XString(exportText.c_str()), nullptr, nullptr);
   if (!message || !message->isDerivedFrom(Message::GetType())) {
@@ -562,7 +482,7 @@ std::string PostOfficeStandIn::State::enqueue(std::string const& member, std::st
   return name;
 }
 
-std::string PostOfficeStandIn::State::arrivalName(std::map<std::string, Member>::iterator member)
+std::string PostOfficeServer::State::arrivalName(std::map<std::string, Member>::iterator member)
 {
   lastArrival = std::max(lastArrival, options.clock());
   char sequence[16];
@@ -572,7 +492,7 @@ std::string PostOfficeStandIn::State::arrivalName(std::map<std::string, Member>:
   return lastArrival + sequence;
 }
 
-std::string PostOfficeStandIn::State::exportQueueLocked(std::string const& member)
+std::string PostOfficeServer::State::exportQueueLocked(std::string const& member)
 {
   db.attach();
   XString text;

@@ -1,7 +1,7 @@
 #pragma once
-// A stand-in of the hosted service's post office, for tests: a ServiceStandIn of its own (plain
-// or TLS) that answers the post-office functions the way the service does, over a database of
-// its own (a Marlobase2 the test starts) that holds the queued messages.
+// The hosted service's post office on a ServiceServer: it answers the post-office functions the
+// way the service does, over a database of its own (a Marlobase2 its owner starts) that holds
+// the queued messages.
 //
 //   members      addMember(name, password); a wrong name or password at a session start or a
 //                "putMessage" is answered "Invalid Login Information".
@@ -20,16 +20,12 @@
 //                own wait. "retrieveMessages" answers the export of a branch whose children are
 //                the queued messages; "deleteMessages" drops those named up to "lastRetrieved".
 //   statuses     "updateBuddyStatus" (on "/serverComm", expert "PostOffice", from the member "login"
-//                with its "password") records the "Status" and "Description" of "buddy", or of the
-//                member himself without one, and answers "200 OK".
-//   faults       refuseEvery(n): from then on every n-th request of the post office is answered
-//                "503 Service Unavailable" before it is acted on; dropBeforeBodyAfter(k): the
-//                request after the next k of the post office is dropped before its body.
+//                with its "password") answers "200 OK"; an owner keeps the "Status" and
+//                "Description" of "buddy", or of the member himself without one.
 //
-// Tests add handlers for other functions, or in place of these, with on(function, handler); every
-// request is recorded by the service stand-in, which also answers the repeat of a request's
-// "Idempotency-Key" with the first answer before the post office sees it (a repeat is never
-// acted on).
+// Its owner adds handlers for other functions, or in place of these, with on(function, handler);
+// the service answers the repeat of a request's "Idempotency-Key" with the first answer before
+// the post office sees it (a repeat is never acted on).
 #include "services/http/ServiceServer.h"
 
 #include <chrono>
@@ -38,38 +34,29 @@
 #include <string>
 #include <vector>
 
-class PostOfficeStandIn
+class PostOfficeServer
 {
 public:
   struct Options
   {
-    bool tls = false;
     // Blanks go to a held wait this often; zero sends none.
     std::chrono::milliseconds pingInterval{20};
     // The arrival time of a message as YYYYMMDDhhmmss; by default the local time.
     std::function<std::string()> clock;
-    // Keeps every request acted on for actedOn(); a long-running post office keeps none.
-    bool recordRequests = true;
     // Judges a member's password in place of the one given to addMember.
     std::function<bool(std::string const& member, std::string const& password)> passwordCheck;
   };
 
-  // Connects to the database of that configuration file.
-  explicit PostOfficeStandIn(std::string const& databaseConfig);
-  PostOfficeStandIn(std::string const& databaseConfig, Options options);
-  // Answers on a service stand-in of another's, which its owner ends before the post office; its
-  // "/cgistub" handler is the post office's until the owner puts one of its own there that passes
-  // the post office's requests on to answer().
-  PostOfficeStandIn(std::string const& databaseConfig, ServiceStandIn& shared, Options options);
+  // Connects to the database of that configuration file and answers on the service, which its
+  // owner ends before the post office; its "/cgistub" handler is the post office's until the
+  // owner puts one of its own there that passes the post office's requests on to answer().
+  PostOfficeServer(std::string const& databaseConfig, ServiceServer& service, Options options);
   // Answers the held waits and stops serving.
-  ~PostOfficeStandIn();
-  PostOfficeStandIn(PostOfficeStandIn const&) = delete;
-  PostOfficeStandIn& operator=(PostOfficeStandIn const&) = delete;
+  ~PostOfficeServer();
+  PostOfficeServer(PostOfficeServer const&) = delete;
+  PostOfficeServer& operator=(PostOfficeServer const&) = delete;
 
-  ServiceStandIn& service();
-  // "127.0.0.1:port", and "<certificate host>:port" for TLS clients.
-  std::string address() const;
-  std::string hostAddress() const;
+  ServiceServer& service();
 
   void addMember(std::string const& name, std::string const& password);
   // Queues a message's export for the member as "putMessage" does; the name it is queued under.
@@ -92,27 +79,14 @@ public:
   // Whether held waits get their blanks, and how many they got so far.
   void setPinging(bool on);
   int pingsSent() const;
-  struct StatusUpdate
-  {
-    std::string member;
-    std::string buddy;  // empty for the member's own status
-    std::string status;
-    std::string description;
-  };
-  std::vector<StatusUpdate> statusUpdates() const;
-
-  void refuseEvery(int n);
-  void dropBeforeBodyAfter(int requests);
-  // Every request that the post office acted on (not refused or dropped by a fault), in order.
-  std::vector<ServiceStandIn::Request> actedOn() const;
 
   // Answers the post-office function (of any page) in place of the built-in answer.
-  void on(std::string const& function, ServiceStandIn::Handler handler);
-  // The answer to a request of the post office: through the faults and the handlers given to on,
+  void on(std::string const& function, ServiceServer::Handler handler);
+  // The answer to a request of the post office: through the handlers given to on,
   // else the built-in one.
-  ServiceStandIn::Answer answer(ServiceStandIn::Request const& request);
+  ServiceServer::Answer answer(ServiceServer::Request const& request);
   // The built-in answer alone, for a handler that adds to what the post office does.
-  ServiceStandIn::Answer builtInAnswer(ServiceStandIn::Request const& request);
+  ServiceServer::Answer builtInAnswer(ServiceServer::Request const& request);
 
 private:
   struct State;

@@ -11,7 +11,7 @@
 #include "session/Message.h"
 #include "session/RefreshMessage.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "utility/XException.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "session/MemberProfile.h"
 #include "session/VeskserverComm.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/PLibrary.h"
 #include "utility/TempFile.h"

@@ -15,7 +15,7 @@
 #include "platform/odb/socket.h"
 #include "session/Message.h"
 #include "session/VeskserverCommThread.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 
 #include <QObject>

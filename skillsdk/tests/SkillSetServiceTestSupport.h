@@ -6,7 +6,7 @@
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 
 class SkillSetServiceTest : public SkillSetDatabaseTest
 {

@@ -11,7 +11,7 @@
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/Office.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 
 #include <initializer_list>
 #include <mutex>

@@ -12,7 +12,7 @@
 #include "skillsdk/ServiceAgreementDlg.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/XCommandLineInfo.h"

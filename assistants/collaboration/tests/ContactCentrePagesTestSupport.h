@@ -12,8 +12,8 @@
 #include "platform/modal/ModalQuestion.h"
 #include "session/tests/ServerSessionTestSupport.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "utility/PTime.h"
 
 #include <QDialog>

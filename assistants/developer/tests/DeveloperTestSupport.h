@@ -92,7 +92,7 @@ protected:
     std::vector<WorkflowCentreStandIn::Put> const puts = centre.putsFor("addProject");
     std::vector<xcptref<WorkflowProject>> projects;
     for (size_t i = startsSeen; i < puts.size(); ++i)
-      projects.emplace_back(standin::importText(puts[i].imported));
+      projects.emplace_back(services::importText(puts[i].imported));
     startsSeen = puts.size();
     return projects;
   }

@@ -8,7 +8,7 @@
 #include "assistants/education/exams/Question.h"
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/EditNewTemplatesDlg.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <QAction>
 #include <QLineEdit>

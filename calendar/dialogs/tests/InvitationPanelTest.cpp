@@ -4,7 +4,7 @@
 
 #include "session/tests/SessionTestSupport.h"
 #include "skillsdk/tests/RequestMessageTestSupport.h"
-#include "services/calendarcentre/CalendarCentreServer.h"
+#include "tests/support/CalendarCentreStandIn.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "calendar/requests/CalendarRequestMessages.h"
 #include "calendardata/CalendarInvitation.h"
 #include "skillsdk/tests/RequestMessageTestSupport.h"
-#include "services/calendarcentre/CalendarCentreServer.h"
+#include "tests/support/CalendarCentreStandIn.h"
 #include "utility/XStringList.h"
 
 #include <gmock/gmock.h>

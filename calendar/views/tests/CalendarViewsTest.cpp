@@ -23,8 +23,8 @@
 #include "messenger/SendPanel.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
-#include "services/calendarcentre/CalendarCentreServer.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/CalendarCentreStandIn.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
 
 #include <QComboBox>

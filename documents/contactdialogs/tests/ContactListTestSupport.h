@@ -12,8 +12,8 @@
 #include "session/Dispatcher.h"
 #include "session/tests/ServerSessionTestSupport.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@
 #include "objects/model/SmartTransaction.h"
 #include "officedata/contacts/ContactNote.h"
 #include "platform/nembry/MshtmlLibrary.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/PTime.h"
 

@@ -19,7 +19,7 @@
 #include "officedata/documents/DigitalFileAPI.h"
 #include "session/SharedText.h"
 #include "tests/support/TestFolder.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/UntouchedFiles.h"
 #include "utility/PTime.h"

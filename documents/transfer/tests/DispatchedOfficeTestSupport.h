@@ -14,7 +14,7 @@
 #include "session/MemberProfile.h"
 #include "session/tests/PostOfficeTestSupport.h"
 #include "skillsdk/tests/SkillSetTestSupport.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>

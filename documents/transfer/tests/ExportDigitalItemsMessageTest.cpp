@@ -90,11 +90,11 @@ protected:
     xcptref<SmartObject> const list(new SmartObject());
     modify(root)->addChild("DigitalFile", list);
     for (size_t i = 0; i < names.size(); ++i) {
-      xcptref<SmartObject> const summary = standin::importText(itemText("x"));
+      xcptref<SmartObject> const summary = services::importText(itemText("x"));
       modify(summary)->setValue(DigitalItem::kItemName, names[i].c_str());
       modify(list)->addChild(("k" + std::to_string(i)).c_str(), summary);
     }
-    std::string const text = standin::exportText(root);
+    std::string const text = services::exportText(root);
     modify(root)->shatter();
     return text;
   }
@@ -158,7 +158,7 @@ TEST_F(ExportDigitalItemsMessageTest, AFolderWithoutItemsNodeIsMadeAndSucceeds)
     SmartTransaction making(session);
     xcptref<SmartObject> const bare(new SmartObject());
     modify(bare)->setName("Summaries");
-    text = standin::exportText(bare);
+    text = services::exportText(bare);
     modify(bare)->shatter();
   }
   store.answer("summarizeDigitalFoldersItems", [text](Request const&) { return Answer::text(text); });
@@ -261,7 +261,7 @@ TEST_F(ExportDigitalItemsMessageTest, AnEndlessFolderTreeEndsWithAnError)
     xcptref<SmartObject> const folders(new SmartObject());
     modify(files)->addChild(DigitalItem::kFolders, folders);
     modify(folders)->addChild("again", xcptref<SmartObject>(new SmartObject()));
-    text = standin::exportText(root);
+    text = services::exportText(root);
     modify(root)->shatter();
   }
   store.answer("getDigitalFileSubFolders", [text](Request const&) { return Answer::text(text); });
@@ -321,7 +321,7 @@ TEST_F(ExportDigitalItemsMessageTest, PageImagesAreAppendedToThePDF)
     Request const& sent = requests[0];
     EXPECT_EQ(functionQuery(sent), "&function=appendPNGsToPDF&targetPDF=c1%3AScans%7Ereport.pdf");
     SmartTransaction reading(session);
-    xcptref<SmartObject> const body = standin::importText(sent.body);
+    xcptref<SmartObject> const body = services::importText(sent.body);
     ASSERT_TRUE(body);
     EXPECT_STREQ(body->getXString("", "").getConst(), test.pngFiles);
     modify(body)->shatter();

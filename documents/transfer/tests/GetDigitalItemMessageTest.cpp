@@ -2,7 +2,7 @@
 
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <gmock/gmock.h>
 

@@ -84,7 +84,7 @@ TEST_F(ItemChangeMessagesTest, TheStoredModeReadsAsItsName)
   SmartTransaction making(session);
   xcptref<ChangeItemMessage> const message(new ChangeItemMessage(nullptr, 1003));
   modify(message)->shareItem(ab, c);
-  std::string const text = standin::exportText(message);
+  std::string const text = services::exportText(message);
   EXPECT_THAT(text, testing::HasSubstr("kShareItem"));
   EXPECT_THAT(text, testing::HasSubstr("c1:Audit Files~a&b.doc"));
   modify(message)->shatter();
@@ -126,7 +126,7 @@ TEST_F(ItemChangeMessagesTest, UnlockingSendsThePathsAsOneStringValue)
     EXPECT_EQ(functionQuery(sent), "&function=unlockDigitalItems");
     EXPECT_EQ(sent.method, "PUT");
     SmartTransaction reading(session);
-    xcptref<SmartObject> const body = standin::importText(sent.body);
+    xcptref<SmartObject> const body = services::importText(sent.body);
     ASSERT_TRUE(body && body->isOfType("SmartStringValue")) << sent.body;
     EXPECT_EQ(std::string(body->getXString("", "").getConst()), test.value);
     modify(body)->shatter();

@@ -4,7 +4,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
 #include "officedata/documents/DigitalMessage.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include "skillsdk/SkillSetManager.h"
 
@@ -27,7 +27,7 @@ protected:
     xcptref<Contact> const contact(new Contact());
     modify(contact)->setName("c1");
     modify(contact)->setFirstName("Ann");
-    contacts.putContact("c1", standin::exportText(contact));
+    contacts.putContact("c1", services::exportText(contact));
     modify(contact)->shatter();
   }
 
@@ -124,7 +124,7 @@ TEST_F(OpenDigitalItemMessageTest, AFormsAddressComesFromItsLinkOrElseItsPath)
     xcptref<SmartObject> const answer(new SmartObject());
     modify(answer)->setName("FormURL");
     modify(answer)->setValue("c1", "https://forms.example/f?c=c1");
-    address = standin::exportText(answer);
+    address = services::exportText(answer);
     modify(answer)->shatter();
   }
   service.on("DadavediVurara", "getFormURL", [address](Request const&) { return Answer::text(address); });

@@ -21,8 +21,8 @@
 #include "platform/odb/tests/OdbServer.h"
 #include "session/Dispatcher.h"
 #include "session/VeskserverCommThread.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 

@@ -10,7 +10,7 @@
 #include "documents/transfer/TransferWanted.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalItem.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "services/ExportText.h"
 
 #include <QApplication>

@@ -56,7 +56,7 @@ protected:
           modify(entry)->setValue(AccessLogEntry::kPresentContactName, access.presentName);
         modify(root)->addChild(("Entry" + std::to_string(i)).c_str(), entry);
       }
-      text = standin::exportText(root);
+      text = services::exportText(root);
       modify(root)->shatter();
     }
     store.answer("getDigitalItemAccessLog", [text](Request const&) { return Answer::text(text); });
@@ -175,7 +175,7 @@ TEST_F(AccessLogDlgTest, AnItemWithoutLogShowsAnEmptyListAndAFailureSaysWhy)
     modify(entry)->setValue(AccessLogEntry::kAccessType, "moved");
     modify(root)->addChild("Entry0", entry);
     modify(root)->addChild("Stray", xcptref<SmartObject>(new SmartObject()));
-    odd = standin::exportText(root);
+    odd = services::exportText(root);
     modify(root)->shatter();
   }
   store.answer("getDigitalItemAccessLog", [odd](Request const&) { return Answer::text(odd); });

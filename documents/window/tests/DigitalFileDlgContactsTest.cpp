@@ -15,7 +15,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactNote.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "utility/XException.h"
 
 #include <QApplication>

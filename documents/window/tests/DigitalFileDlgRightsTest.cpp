@@ -17,7 +17,7 @@
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/PadlockKey.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "services/ExportText.h"
 #include "utility/XObject.h"
 #include "utility/XString2XStringMap.h"
@@ -110,7 +110,7 @@ protected:
       modify(item)->setName(path.substr(path.rfind('~') + 1).c_str());
       modify(item)->setValue(DigitalItem::kFiler, "jo");
       modify(item)->setValue(DigitalItem::kModified, uint32_t(1700000000));
-      store.putItem("c1", path, standin::exportText(item));
+      store.putItem("c1", path, services::exportText(item));
       modify(item)->shatter();
     }
   }

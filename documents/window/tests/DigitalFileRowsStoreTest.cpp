@@ -8,8 +8,8 @@
 #include "objects/model/SmartIterator.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 #include "services/ExportText.h"
 #include "utility/PTime.h"
 
@@ -35,7 +35,7 @@ protected:
 
   void put(char const* path, xcptref<SmartObject> const& object)
   {
-    store.putItem("c101", path, standin::exportText(object));
+    store.putItem("c101", path, services::exportText(object));
   }
 
   ServiceStandIn service;

@@ -18,7 +18,7 @@
 #include "officedata/documents/Padlock.h"
 #include "officedata/documents/PadlockKey.h"
 #include "objects/model/SmartIterator.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "services/ExportText.h"
 
 #include <QAction>
@@ -163,7 +163,7 @@ public:
     {
       SmartTransaction making(session);
       dropPadlocks();
-      padlocks = standin::importText(padlocksText);
+      padlocks = services::importText(padlocksText);
       imported = true;
     }
     dialog = new PadlockEditorDlg(padlocks, api.get(), contactIDs, folderPath, appliedPadlocks,
@@ -233,7 +233,7 @@ public:
     std::vector<SentPadlock> out;
     SmartTransaction reading(session);
     for (ServiceStandIn::Request const& request : postOffice.service().requestsFor("updatePadlock")) {
-      xcptref<SmartObject> const object = standin::importText(request.body);
+      xcptref<SmartObject> const object = services::importText(request.body);
       xcptref<Padlock> const padlock(object);
       SentPadlock one{padlock->getLabel().getConst(), padlock->getPadlockID(), {}};
       for (SmartIterator it = modify(padlock)->getKeysNoFail()->getIterToFirstAbstractChild(); !it.isNull();) {
@@ -290,7 +290,7 @@ public:
     SmartTransaction reading(session);
     for (ServiceStandIn::Request const& request : postOffice.service().requestsFor("updateFolderPadlocks")) {
       std::string names = request.param("contactID") + " " + request.param("path") + ":";
-      xcptref<SmartObject> const set = standin::importText(request.body);
+      xcptref<SmartObject> const set = services::importText(request.body);
       std::vector<std::string> children;
       for (SmartIterator it = set->getIterToFirstAbstractChild(); !it.isNull();) {
         XString name;
@@ -643,7 +643,7 @@ TEST_F(PadlockEditorTest, AFailedRequestIsShownTheOthersGoOnAndASecondOKMakesNoD
     if (request.body.find("Contracts") != std::string::npos && refusals-- > 0)
       return ServiceStandIn::Answer::text("", "500 Internal Server Error");
     SmartTransaction reading(session);
-    xcptref<SmartObject> const padlock = standin::importText(request.body);
+    xcptref<SmartObject> const padlock = services::importText(request.body);
     bool const isNew = padlock->getUint32("mID", 0) == 0;
     modify(padlock)->shatter();
     return ServiceStandIn::Answer::text(isNew ? "200 OK\n1" : "200 OK");

@@ -21,7 +21,7 @@
 #include "officedata/documents/PadlockKey.h"
 #include "objects/model/SmartIterator.h"
 #include "session/tests/SessionTestSupport.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <QMouseEvent>
 #include <QToolTip>

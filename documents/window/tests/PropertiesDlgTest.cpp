@@ -60,7 +60,7 @@ protected:
         modify(custom)->setValue("Notes", "first draft");
         modify(item)->addChild(DigitalItem::kCustomData, custom);
       }
-      text = standin::exportText(item);
+      text = services::exportText(item);
       modify(item)->shatter();
     }
     store.putItem("c1", std::string("Audit~") + name, text);
@@ -340,7 +340,7 @@ TEST_F(PropertiesDlgTest, PropertiesThatCannotBeShownSayWhyAndLeaveTheDialogClos
     xcptref<SmartObject> const custom(new SmartObject());
     modify(custom)->setValue("Keywords", uint32_t(42));
     modify(item)->addChild(DigitalItem::kCustomData, custom);
-    store.putItem("c1", "Audit~odd.doc", standin::exportText(item));
+    store.putItem("c1", "Audit~odd.doc", services::exportText(item));
     modify(item)->shatter();
   }
   open("odd.doc");

@@ -8,7 +8,7 @@
 #include "documents/window/EditNewTemplatesDlg.h"
 #include "documents/window/SelectFormsDlg.h"
 #include "objectwidgets/SmartFolderListView.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "utility/XException.h"
 
 #include <QAction>

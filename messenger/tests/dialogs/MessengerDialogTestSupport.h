@@ -16,7 +16,7 @@
 #include "platform/odb/socket.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "tests/support/NamedPipe.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "tests/support/TestFolder.h"
 
 #include <QDialog>

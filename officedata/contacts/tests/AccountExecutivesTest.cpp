@@ -7,7 +7,7 @@
 #include "officedata/contacts/GetAcctExecsMessage.h"
 #include "officedata/contacts/tests/ContactTestSupport.h"
 #include "session/tests/PostOfficeTestSupport.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <gtest/gtest.h>
 

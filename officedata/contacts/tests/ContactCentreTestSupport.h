@@ -5,8 +5,8 @@
 #include "officedata/contacts/ContactCentreAPI.h"
 #include "officedata/contacts/tests/ContactTestSupport.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/ServiceStandIn.h"
 
 #include <gtest/gtest.h>
 

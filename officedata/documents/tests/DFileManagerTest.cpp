@@ -16,8 +16,8 @@
 #include "officedata/documents/PadlockKey.h"
 #include "session/MemberProfile.h"
 #include "session/tests/PostOfficeTestSupport.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "utility/XStringList.h"
 
 #include <gtest/gtest.h>

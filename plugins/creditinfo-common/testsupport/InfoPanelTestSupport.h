@@ -8,7 +8,7 @@
 #include "documents/contactdialogs/tests/ContactListTestSupport.h"
 #include "officedata/documents/DFileManager.h"
 #include "skillsdk/SkillSet.h"
-#include "services/digitalfile/DigitalFileServer.h"
+#include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/HitList.h"
 #include "utility/XStringList.h"

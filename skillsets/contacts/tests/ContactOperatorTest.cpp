@@ -12,7 +12,7 @@
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "tests/support/CapturedLog.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "services/ExportText.h"
 #include "utility/XException.h"
 
@@ -88,7 +88,7 @@ protected:
     modify(contact)->setFirstName("Ann");
     modify(contact)->setLastName("Archer");
     modify(contact)->setValue(Contact::kWorkEmail, "ann@archer.example");
-    centre.putContact("c1", standin::exportText(xcptref<SmartObject>(contact)));
+    centre.putContact("c1", services::exportText(xcptref<SmartObject>(contact)));
     {
       SmartTransaction dropping(session);
       modify(contact)->shatter();
@@ -112,7 +112,7 @@ protected:
   {
     std::vector<xcptref<SmartObject>> sent;
     for (ServiceStandIn::Request const& request : centre.requestsFor("handleOperation"))
-      sent.push_back(standin::importText(request.body));
+      sent.push_back(services::importText(request.body));
     return sent;
   }
 

@@ -52,7 +52,7 @@
 #include "skillsdk/OperationRequestMessage.h"
 #include "skillsdk/SkillSetManager.h"
 #include "skillsdk/VesklistView.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "services/ExportText.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
@@ -122,7 +122,7 @@ std::string contactExport(char const* id, char const* first, char const* last, c
     c->setValue(Contact::kWorkEmail, email);
     c->setValue(Contact::kPreferredEmail, uint8_t(Contact::kPreferWorkEmail));
   }
-  return standin::exportText(xcptref<SmartObject>(contact));
+  return services::exportText(xcptref<SmartObject>(contact));
 }
 
 class RuzizorEdezivuDlgTest : public DispatchedOfficeTest

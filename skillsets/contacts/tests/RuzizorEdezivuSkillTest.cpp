@@ -20,7 +20,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/CapturedLog.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 
 #include <QDir>
 #include <QFile>

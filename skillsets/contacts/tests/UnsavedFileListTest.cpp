@@ -21,7 +21,7 @@
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -121,7 +121,7 @@ protected:
       c->setLastName(last);
       c->setValue(Contact::kSSNTIN, number);
     }
-    centre.putContact(id, standin::exportText(xcptref<SmartObject>(contact)));
+    centre.putContact(id, services::exportText(xcptref<SmartObject>(contact)));
   }
 
   // A document of the contact, in the store with jo's edit lock, and its local copy changed

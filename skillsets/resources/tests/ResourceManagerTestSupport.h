@@ -13,7 +13,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/ResourceCentreStandIn.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/ResourceCentreAPI.h"

@@ -325,9 +325,9 @@ TEST_F(WorkflowPageTest, AFileOpeningActionOpensOnlyTheFileItsDigestNames)
     {
       // Filed as a project's related files are: marked as holding a script.
       SmartTransaction making(session);
-      xcptref<SmartObject> const item = standin::importText(DigitalFileStandIn::ItemExport(made));
+      xcptref<SmartObject> const item = services::importText(DigitalFileStandIn::ItemExport(made));
       modify(item)->setValue(DigitalItem::kContainsScript, true);
-      store.putItem("c1", path, standin::exportText(item));
+      store.putItem("c1", path, services::exportText(item));
       modify(item)->shatter();
 
       xcptref<SmartObject> const holder(new SmartObject());

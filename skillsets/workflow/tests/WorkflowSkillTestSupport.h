@@ -13,7 +13,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "tests/support/ResourceCentreStandIn.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflow/inbox/TaskInboxPanel.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/projects/DeptListView.h"

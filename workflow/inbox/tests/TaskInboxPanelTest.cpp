@@ -28,7 +28,7 @@
 #include "workflowdata/client/CreateTaskMessage.h"
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/ResourceCache.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 #include "tests/support/ResourceCentreStandIn.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/Assignee.h"

@@ -9,7 +9,7 @@
 #include "workflow/inbox/TaskStatusDlg.h"
 
 #include "objects/model/SmartTransaction.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/PTime.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowProject.h"

@@ -12,7 +12,7 @@
 #include "controls/QtRichTextEditorPanel.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/PTime.h"
 #include "workflowdata/model/ProgressNote.h"
 

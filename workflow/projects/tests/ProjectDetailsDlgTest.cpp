@@ -19,7 +19,7 @@
 #include "objectwidgets/SmartListViewItem.h"
 #include "platform/modal/ModalQuestion.h"
 #include "tests/support/WidgetTestSupport.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/XException.h"
 #include "workflowdata/client/RecentProjects.h"
 #include "workflowdata/client/VedureraZeraruv.h"

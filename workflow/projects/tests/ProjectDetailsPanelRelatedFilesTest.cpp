@@ -10,7 +10,7 @@
 #include "messengerdata/Outbox.h"
 #include "workflow/requests/RelatedFilesMessages.h"
 #include "workflow/requests/tests/HeldAnswer.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 
 #include <QAction>
 #include <QLineEdit>

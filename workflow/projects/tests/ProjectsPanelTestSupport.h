@@ -10,8 +10,8 @@
 
 #include "controls/LegacyListViewItem.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/contactcentre/ContactCentreServer.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflow/projects/ProjectListView.h"
 #include "workflow/projects/ProjectsPanel.h"
 #include "workflowdata/client/InboxUpdateMessages.h"

@@ -13,7 +13,7 @@
 #include "network/HTMLcontent.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/contacts/ContactItem.h"
-#include "services/contactcentre/ContactCentreServer.h"
+#include "tests/support/ContactCentreStandIn.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/client/tests/DispatchTestSupport.h"

@@ -4,7 +4,7 @@
 #include "documents/window/tests/PadlockTestSupport.h"
 #include "workflowdata/client/tests/BundleCentreTestSupport.h"
 
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/ProjectBundle.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"

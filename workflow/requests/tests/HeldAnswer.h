@@ -1,7 +1,7 @@
 #pragma once
 // Holds a service stand-in's answer until released, so that a test can act while the request is
 // under way.
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 
 #include <condition_variable>
 #include <mutex>

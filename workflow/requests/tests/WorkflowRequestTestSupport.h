@@ -7,8 +7,8 @@
 #include "workflow/requests/ContinueErrorEvent.h"
 
 #include "objects/model/SmartTransaction.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 

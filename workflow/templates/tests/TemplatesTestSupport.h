@@ -6,7 +6,7 @@
 #include "workflow/projects/tests/ProjectsTestSupport.h"
 
 #include "tests/support/ResourceCentreStandIn.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflowdata/client/GetResourcesMessage.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/model/Action.h"

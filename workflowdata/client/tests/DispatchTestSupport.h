@@ -4,7 +4,7 @@
 #include "session/Dispatcher.h"
 #include "session/Message.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/postoffice/PostOfficeServer.h"
+#include "tests/support/PostOfficeStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "network/HTTPexception.h"
 #include "objects/model/SmartObject.h"
 #include "session/tests/ServerSessionTestSupport.h"
-#include "services/http/ServiceServer.h"
+#include "tests/support/ServiceStandIn.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XException.h"
 #include "workflowdata/client/ResourceCentreAPI.h"

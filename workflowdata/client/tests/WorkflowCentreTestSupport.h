@@ -10,7 +10,7 @@
 #include "session/tests/ServerSessionTestSupport.h"
 #include "utility/PTime.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/WorkflowProject.h"

@@ -10,8 +10,8 @@
 #include "objects/model/SmartData.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
-#include "services/digitalfile/DigitalFileServer.h"
-#include "services/workflowcentre/WorkflowCentreServer.h"
+#include "tests/support/DigitalFileStandIn.h"
+#include "tests/support/WorkflowCentreStandIn.h"
 #include "workflowdata/client/AccountInfo.h"
 
 #include <QApplication>

@@ -1,0 +1,121 @@
+#include "tests/support/ServiceStandIn.h"
+
+#include "platform/loopback/LoopbackServer.h"
+#include "tests/support/TestCertificates.h"
+
+#include <chrono>
+
+namespace {
+
+ServiceServer::Options serverOptions(ServiceStandIn::Options const& options, TestCertificates const* certificates)
+{
+  ServiceServer::Options served;
+  served.tls = certificates ? certificates->serverContext() : nullptr;
+  served.port = options.port;
+  served.servesAtOnce = options.servesAtOnce;
+  return served;
+}
+
+} // namespace
+
+ServiceStandIn::ServiceStandIn() : ServiceStandIn(Options()) {}
+
+ServiceStandIn::ServiceStandIn(Options options)
+  : ServiceStandIn(options, options.tls ? std::make_unique<TestCertificates>(options.certificateHost) : nullptr)
+{
+}
+
+ServiceStandIn::ServiceStandIn(Options options_, std::unique_ptr<TestCertificates> made)
+  : ServiceServer(serverOptions(options_, made.get())), options(std::move(options_)), certificates(std::move(made))
+{
+}
+
+ServiceStandIn::~ServiceStandIn()
+{
+  stop();
+}
+
+std::string ServiceStandIn::hostAddress() const
+{
+  return options.certificateHost + ":" + std::to_string(port());
+}
+
+std::string ServiceStandIn::caFile() const
+{
+  return certificates ? certificates->authorityFile() : std::string();
+}
+
+void ServiceStandIn::dropNextBeforeBody()
+{
+  std::lock_guard<std::mutex> guard(lock);
+  dropBeforeBody = true;
+}
+
+void ServiceStandIn::dropAnswersWhen(std::function<bool(Request const&)> drop)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  dropAnswer = std::move(drop);
+}
+
+std::vector<ServiceStandIn::Request> ServiceStandIn::requests() const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  return recorded;
+}
+
+std::vector<ServiceStandIn::Request> ServiceStandIn::requestsFor(std::string const& function) const
+{
+  std::vector<Request> found;
+  for (Request const& each : requests())
+    if (each.param("function") == function)
+      found.push_back(each);
+  return found;
+}
+
+size_t ServiceStandIn::requestCount() const
+{
+  std::lock_guard<std::mutex> guard(lock);
+  return recorded.size();
+}
+
+int ServiceStandIn::connectionCount() const
+{
+  return listener().connectionCount();
+}
+
+bool ServiceStandIn::waitForClosedConnections(int count) const
+{
+  return listener().waitForClosed(count, std::chrono::seconds(10));
+}
+
+void ServiceStandIn::clearRequests()
+{
+  std::lock_guard<std::mutex> guard(lock);
+  recorded.clear();
+}
+
+void ServiceStandIn::received(Request const& request)
+{
+  if (!options.recordRequests)
+    return;
+  std::lock_guard<std::mutex> guard(lock);
+  recorded.push_back(request);
+}
+
+bool ServiceStandIn::resetsBeforeBody(Request const&)
+{
+  std::lock_guard<std::mutex> guard(lock);
+  bool const drop = dropBeforeBody;
+  dropBeforeBody = false;
+  return drop;
+}
+
+bool ServiceStandIn::resetsBeforeAnswer(Request const& request)
+{
+  std::function<bool(Request const&)> drop;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    drop = dropAnswer;
+  }
+  return drop && drop(request);
+}
