@@ -7,7 +7,9 @@
 #include "utility/XProgress.h"
 #include "utility/XStringList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -93,18 +95,32 @@ void decodeBase64Text(char const* text, XString& out)
   XString result;
   if (decoded.getCapacity() > 0)
     result.copyString(decoded.getConst(), decoded.getCapacity());
-  out = result;
+  out = std::move(result);
 }
 
-// The base64 text of a string's bytes and its terminator, as Buffer::copyToBase64 gives it for
-// the string; bytes left behind the terminator by earlier edits are not written.
-void encodeBase64Lines(XString const& value, XStringList& lines)
+// Hands each integer-keyed item line after the current (key) line of in to take, decoded when it
+// travels as base64 (bad is told the key of one that is not base64 text); the status of the line
+// after them.
+template <typename Bad, typename Take>
+PInOut::Status readItems(PInOut& in, Bad const& bad, Take const& take)
 {
-  Buffer bytes;
-  bytes.copyFrom(value.getConst(), value.getLength() + 1);
-  Buffer encoded;
-  bytes.copyToBase64(encoded, kBase64LineLength);
-  lines.split(encoded.getConst(), '\n');
+  PInOut::Status status = in.readLine();
+  while (status == PInOut::kOK && Stringer::IsInteger(in.getKey(), 1))
+  {
+    char const* const value = in.getValue();
+    if (*value == kLongValueMarker)
+    {
+      if (!isBase64Text(value + 1))
+        bad(in.getKey());
+      XString item;
+      decodeBase64Text(value + 1, item);
+      take(item.getConst());
+    }
+    else
+      take(value);
+    status = in.readLine();
+  }
+  return status;
 }
 } // namespace
 
@@ -257,20 +273,8 @@ bool PInOut::readPhysicalLine()
   FILE* const stream = file.get();
   if (!stream)
     return false;
-  char* const line = lineBuffer.get();
-  uint32_t const limit = maxLineLength - 1;
-  uint32_t length = 0;
-  while (length < limit)
-  {
-    int const c = getc_unlocked(stream);
-    if (c == EOF)
-      break;
-    line[length++] = char(c);
-    if (c == '\n')
-      break;
-  }
-  line[length] = 0;
-  return length > 0;
+  // At most maxLineLength - 1 bytes, up to and with the first line feed.
+  return std::fgets(lineBuffer.get(), int(std::min<uint32_t>(maxLineLength, INT_MAX)), stream) != nullptr;
 }
 
 bool PInOut::splitEntry()
@@ -368,22 +372,8 @@ void PInOut::throwBadBase64(char const* entryKey) const
 
 PInOut::Status PInOut::read(XStringList& list)
 {
-  Status status = readLine();
-  while (status == kOK && Stringer::IsInteger(key, 1))
-  {
-    if (*value == kLongValueMarker)
-    {
-      if (!isBase64Text(value + 1))
-        throwBadBase64(key);
-      XString item;
-      decodeBase64Text(value + 1, item);
-      list.addLast(item);
-    }
-    else
-      list.addLast(value);
-    status = readLine();
-  }
-  return status;
+  return readItems(*this, [this](char const* entryKey) { throwBadBase64(entryKey); },
+                   [&list](char const* item) { list.addLast(item); });
 }
 
 PInOut::Status PInOut::read(XString& out)
@@ -391,13 +381,16 @@ PInOut::Status PInOut::read(XString& out)
   if (std::strchr(value, kLongValueMarker))
   {
     XString const entryKey(key);
-    XStringList lines;
-    Status const status = read(lines);
-    XString text;
-    lines.cat(text, '\n');
-    if (!isBase64Text(text))
+    // The lines are gathered into one text as they come: a long value has thousands of them.
+    std::string text;
+    Status const status = readItems(*this, [this](char const* itemKey) { throwBadBase64(itemKey); },
+                                    [&text](char const* item) {
+                                      text += item;
+                                      text += '\n';
+                                    });
+    if (!isBase64Text(text.c_str()))
       throwBadBase64(entryKey);
-    decodeBase64Text(text, out);
+    decodeBase64Text(text.c_str(), out);
     return status;
   }
   out = value;
@@ -534,9 +527,27 @@ bool PInOut::writeNoEncoding(char const* entryKey, XString const& text)
 
 bool PInOut::write64encoded(char const* entryKey, XString const& text)
 {
-  XStringList lines;
-  encodeBase64Lines(text, lines);
-  return write(entryKey, lines);
+  // The string's bytes and its terminator; bytes left behind the terminator by earlier edits
+  // are not written.
+  Buffer bytes;
+  bytes.copyFrom(text.getConst(), text.getLength() + 1);
+  Buffer encoded;
+  bytes.copyToBase64(encoded, kBase64LineLength);
+  char const marker[2] = {kLongValueMarker, 0};
+  if (!putLine(entryKey, marker))
+    return false;
+  indentIn();
+  // Base64 lines are plain items, written in place as the list of them would be.
+  char* line = encoded.get();
+  for (uint32_t index = 0; *line; ++index)
+  {
+    char* const end = std::strchr(line, '\n');
+    *end = 0;
+    putLine(std::to_string(index).c_str(), line);
+    line = end + 1;
+  }
+  indentOut();
+  return true;
 }
 
 bool PInOut::isPlainItem(char const* item) const

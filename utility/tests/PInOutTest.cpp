@@ -259,6 +259,16 @@ TEST_F(PInOutTest, StringsTravelPlainUpToTheLineLengthThenAsBase64)
   std::string const head = "Version 3\nNumLines 000000155\nk \x02\n 0 ";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(roundTrip(oneMore), oneMore);
+  // The long form whole: the base64 of the bytes and their terminator ("aa" and the zero make
+  // "YWEA"), in numbered lines of 72 characters one level deeper.
+  std::string digits;
+  for (int i = 0; i < 2729; ++i)
+    digits += "YWFh";
+  digits += "YWEA";
+  std::string lines = "Version 3\nNumLines 000000155\nk \x02\n";
+  for (size_t at = 0, n = 0; at < digits.size(); at += 72, ++n)
+    lines += " " + std::to_string(n) + " " + digits.substr(at, 72) + "\n";
+  EXPECT_EQ(text, lines);
 
   // Nesting and the key count: one level deeper, the same value no longer fits.
   text = written([&](PInOut& out) {
