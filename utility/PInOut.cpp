@@ -60,27 +60,40 @@ bool survivesPlainForm(XString const& value)
          std::memchr(text, kLongValueMarker, length) == nullptr;
 }
 
+// Which bytes are digits of the base64 alphabet (besides "=").
+struct Base64Digits
+{
+  bool digit[256];
+  constexpr Base64Digits() : digit()
+  {
+    for (int c = 0; c < 256; ++c)
+      digit[c] = AsciiChar::isAlnum(char(c)) || c == '+' || c == '/';
+  }
+};
+constexpr Base64Digits kBase64Digits;
+
 // Strict base64: the alphabet, "=" only as the last one or two of the digits, a multiple of four
 // digits; line feeds between them are allowed.
 bool isBase64Text(char const* text)
 {
   uint32_t digits = 0;
   uint32_t padding = 0;
-  for (char const* p = text; *p; ++p)
+  for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
   {
-    char const c = *p;
-    if (c == '\n')
-      continue;
-    if (c == '=')
+    unsigned char const c = *p;
+    if (kBase64Digits.digit[c])
+    {
+      if (padding > 0)
+        return false;
+      ++digits;
+    }
+    else if (c == '=')
     {
       ++padding;
       ++digits;
-      continue;
     }
-    bool const inAlphabet = AsciiChar::isAlnum(c) || c == '+' || c == '/';
-    if (!inAlphabet || padding > 0)
+    else if (c != '\n')
       return false;
-    ++digits;
   }
   return digits % 4 == 0 && padding <= 2;
 }
