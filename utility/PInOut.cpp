@@ -196,8 +196,17 @@ bool PInOut::isCmd(char const* text) const
 bool PInOut::openForRead(char const* path)
 {
   close();
-  if (!file.open(path, "rb", false))
-    return false;
+  return file.open(path, "rb", false) && startReading();
+}
+
+bool PInOut::openTextForRead(XString const& text)
+{
+  close();
+  return file.openMemoryForRead(text.getConst(), text.getLength()) && startReading();
+}
+
+bool PInOut::startReading()
+{
   lastReport.setToTime0();
   FILE* const stream = file.get();
   int const first = getc(stream);
@@ -228,20 +237,23 @@ bool PInOut::openForRead(char const* path)
 bool PInOut::openForWrite(char const* path, int32_t newVersion, bool discard)
 {
   close();
-  if (!file.open(path, "wb", discard))
-    return false;
-  reading = false;
-  lineCount = 0;
-  version = newVersion;
-  writeHeader();
-  return true;
+  return file.open(path, "wb", discard) && startWriting(newVersion);
 }
 
 bool PInOut::openTempForWrite(int32_t newVersion, bool discard)
 {
   close();
-  if (!file.openTemp(discard))
-    return false;
+  return file.openTemp(discard) && startWriting(newVersion);
+}
+
+bool PInOut::openMemoryForWrite(int32_t newVersion)
+{
+  close();
+  return file.openMemoryForWrite() && startWriting(newVersion);
+}
+
+bool PInOut::startWriting(int32_t newVersion)
+{
   reading = false;
   lineCount = 0;
   version = newVersion;
@@ -266,6 +278,12 @@ void PInOut::close()
     throw;
   }
   initialize();
+}
+
+void PInOut::closeInto(XString& text)
+{
+  close();
+  file.takeWritten(text);
 }
 
 void PInOut::writeHeader()

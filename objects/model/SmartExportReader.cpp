@@ -51,10 +51,20 @@ void SmartExportReader::ForEachLine(FILE* file, std::function<void(std::string c
 // The lines are measured as PInOut reads them, so that their numbers match its count.
 bool SmartExportReader::open(char const* path)
 {
+  return measure(std::fopen(path, "rb")) && openForRead(path);
+}
+
+bool SmartExportReader::openText(XString const& text)
+{
+  return measure(fmemopen(const_cast<char*>(text.getConst()), text.getLength(), "rb")) &&
+         openTextForRead(text);
+}
+
+bool SmartExportReader::measure(FILE* file)
+{
   indents.clear();
   indented = false;
   floor = 0;
-  FILE* file = std::fopen(path, "rb");
   if (!file)
     return false;
   ForEachLine(file, [&](std::string const& line) {
@@ -65,7 +75,7 @@ bool SmartExportReader::open(char const* path)
     indented = indented || indent > 0;
   });
   std::fclose(file);
-  return openForRead(path);
+  return true;
 }
 
 SmartExportReader* SmartExportReader::byIndentation(PInOut const& in)

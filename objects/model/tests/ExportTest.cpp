@@ -611,6 +611,7 @@ TEST(ExportTest, AnExportFileThatCannotBeMadeGivesError15)
   EXPECT_EQ(minLocking.getErrorID(), 15u);
 }
 
+// The export as a text is made in memory: the full disk does not touch it.
 TEST(ExportTest, AFullDiskGivesError16AndLeavesNoFile)
 {
   xcptref<SmartObject> const big = made();
@@ -622,10 +623,13 @@ TEST(ExportTest, AFullDiskGivesError16AndLeavesNoFile)
   struct rlimit limited = saved;
   limited.rlim_cur = 8192;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  SmartException const failure = caught([&] { exported(big); });
+  SmartException const failure = caught([&] { big->exportToTempFile(); });
   SmartException const minLocking = caught([&] { SmartObject::ExportMinLockingToTempFile(big, nullptr); });
+  std::string const inMemory = exported(big);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(inMemory, exported(big));
+  EXPECT_GT(inMemory.size(), 100000u);
   EXPECT_EQ(failure.getErrorID(), 16u);
   EXPECT_STREQ(failure.what(), "Error while writing to temporary file; is the disk full?");
   EXPECT_EQ(minLocking.getErrorID(), 16u);
