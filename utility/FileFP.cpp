@@ -352,8 +352,6 @@ void FileFP::discard()
   fclose(stream);
   if (!replacement.isEmpty())
     unlink(replacement);
-  else if (memory)
-    memory.reset();
   else
     remove(nativePath(path.getConst()).c_str());
   replacement.empty();
