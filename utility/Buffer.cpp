@@ -470,15 +470,12 @@ void Buffer::copyFromBase64(Buffer const& in)
     return;
   }
   auto const text = reinterpret_cast<unsigned char const*>(in.data);
-  uint64_t digits = 0;
-  for (uint32_t i = 0; i < in.size; ++i)
-    digits += kBase64Table.values[text[i]] >= 0;
-  uint32_t const outSize = uint32_t(digits * 6 / 8);
-  setCapacity(outSize);
+  // One pass: room for every byte that the text could give, cut to what its digits gave.
+  setCapacity(uint32_t(uint64_t(in.size) * 3 / 4));
   uint32_t written = 0;
   uint32_t bits = 0;
   int pending = 0;
-  for (uint32_t i = 0; i < in.size && written < outSize; ++i)
+  for (uint32_t i = 0; i < in.size; ++i)
   {
     int const value = kBase64Table.values[text[i]];
     if (value < 0)
@@ -491,6 +488,7 @@ void Buffer::copyFromBase64(Buffer const& in)
       data[written++] = static_cast<char>(bits >> pending);
     }
   }
+  setCapacity(written);
 }
 
 bool Buffer::compressTo(Buffer& out) const

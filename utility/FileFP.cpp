@@ -21,9 +21,41 @@
 #include <string>
 #include <vector>
 
+// The bytes written to a memory stream, and where the next write goes: a stream that seeks back
+// (to rewrite a header) overwrites what is there.
+struct FileMemory
+{
+  std::string bytes;
+  size_t position = 0;
+};
+
 namespace
 {
 constexpr uint32_t kStreamBlockSize = 65536;
+
+ssize_t writeMemory(void* cookie, char const* data, size_t length)
+{
+  auto* const memory = static_cast<FileMemory*>(cookie);
+  size_t const end = memory->position + length;
+  if (end > memory->bytes.size())
+    memory->bytes.resize(end);
+  std::memcpy(memory->bytes.data() + memory->position, data, length);
+  memory->position = end;
+  return ssize_t(length);
+}
+
+int seekMemory(void* cookie, off64_t* offset, int whence)
+{
+  auto* const memory = static_cast<FileMemory*>(cookie);
+  off64_t const base = whence == SEEK_SET ? 0
+                       : whence == SEEK_CUR ? off64_t(memory->position)
+                                            : off64_t(memory->bytes.size());
+  if (*offset < -base)
+    return -1;
+  *offset += base;
+  memory->position = size_t(*offset);
+  return 0;
+}
 
 // A path as the system takes it: "\" is a separator like "/".
 std::string nativePath(char const* path)
@@ -187,6 +219,7 @@ FILE* FileFP::open(char const* name, char const* mode, bool discardUnlessClosed)
   if (file)
     close();
   terminator = discardUnlessClosed;
+  memory.reset();
   path.copyString(name);
   if (!name || !mode)
     return nullptr;
@@ -236,10 +269,48 @@ FILE* FileFP::openTemp(bool discardUnlessClosed)
   if (file)
     close();
   terminator = discardUnlessClosed;
+  memory.reset();
   path.setCapacity(0);
   writing = true;
   file = OpenTempFile(&path);
   return file;
+}
+
+FILE* FileFP::openMemoryForWrite()
+{
+  if (file)
+    close();
+  terminator = false;
+  path.setCapacity(0);
+  writing = true;
+  memory = std::make_unique<FileMemory>();
+  file = fopencookie(memory.get(), "wb", {nullptr, &writeMemory, &seekMemory, nullptr});
+  return file;
+}
+
+FILE* FileFP::openMemoryForRead(char const* bytes, size_t length)
+{
+  if (file)
+    close();
+  terminator = false;
+  path.setCapacity(0);
+  writing = false;
+  memory.reset();
+  file = fmemopen(const_cast<char*>(bytes), length, "rb");
+  return file;
+}
+
+void FileFP::takeWritten(XString& text)
+{
+  if (!memory)
+    throw XException() << "No stream wrote to memory.";
+  if (memory->bytes.size() >= UINT32_MAX)
+    throw XException() << "The text written to memory is too long.";
+  uint32_t const length = uint32_t(memory->bytes.size());
+  text.setCapacity(length + 1);
+  std::memcpy(text.get(), memory->bytes.data(), length);
+  text.get()[length] = 0;
+  memory.reset();
 }
 
 void FileFP::close()

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 class PTime;
 class XStringList;
 class XString2XStringMap;
+struct FileMemory;
 
 // The file handle of the system and its library of path and file operations.
 //
@@ -35,6 +37,13 @@ public:
   FILE* open(char const* path, char const* mode, bool terminator);
   // A new temporary file (OpenTempFile); throws as that does.
   FILE* openTemp(bool terminator);
+  // A stream over memory instead of a file: writing into bytes of this FileFP's own, which
+  // takeWritten() hands out after close(); or reading the caller's bytes, which must stay until
+  // close(). Null on failure.
+  FILE* openMemoryForWrite();
+  FILE* openMemoryForRead(char const* bytes, size_t length);
+  // The bytes that the last memory stream wrote, as a text; they leave this FileFP.
+  void takeWritten(XString& text);
   // Closes the stream and forgets the path. Throws XException "Error while writing to "path"."
   // when written data cannot be completed or a replacing file cannot be moved in place (the
   // former file then stays as it was).
@@ -167,6 +176,8 @@ private:
   XString replacement;
   // The path that the replacement takes (symbolic links resolved).
   XString replaced;
+  // The bytes of a memory stream that writes; null for any other stream.
+  std::unique_ptr<FileMemory> memory;
 };
 
 // folder and name simply joined name a file that can be opened for reading.

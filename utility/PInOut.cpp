@@ -7,7 +7,9 @@
 #include "utility/XProgress.h"
 #include "utility/XStringList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -58,27 +60,40 @@ bool survivesPlainForm(XString const& value)
          std::memchr(text, kLongValueMarker, length) == nullptr;
 }
 
+// Which bytes are digits of the base64 alphabet (besides "=").
+struct Base64Digits
+{
+  bool digit[256];
+  constexpr Base64Digits() : digit()
+  {
+    for (int c = 0; c < 256; ++c)
+      digit[c] = AsciiChar::isAlnum(char(c)) || c == '+' || c == '/';
+  }
+};
+constexpr Base64Digits kBase64Digits;
+
 // Strict base64: the alphabet, "=" only as the last one or two of the digits, a multiple of four
 // digits; line feeds between them are allowed.
 bool isBase64Text(char const* text)
 {
   uint32_t digits = 0;
   uint32_t padding = 0;
-  for (char const* p = text; *p; ++p)
+  for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
   {
-    char const c = *p;
-    if (c == '\n')
-      continue;
-    if (c == '=')
+    unsigned char const c = *p;
+    if (kBase64Digits.digit[c])
+    {
+      if (padding > 0)
+        return false;
+      ++digits;
+    }
+    else if (c == '=')
     {
       ++padding;
       ++digits;
-      continue;
     }
-    bool const inAlphabet = AsciiChar::isAlnum(c) || c == '+' || c == '/';
-    if (!inAlphabet || padding > 0)
+    else if (c != '\n')
       return false;
-    ++digits;
   }
   return digits % 4 == 0 && padding <= 2;
 }
@@ -93,18 +108,32 @@ void decodeBase64Text(char const* text, XString& out)
   XString result;
   if (decoded.getCapacity() > 0)
     result.copyString(decoded.getConst(), decoded.getCapacity());
-  out = result;
+  out = std::move(result);
 }
 
-// The base64 text of a string's bytes and its terminator, as Buffer::copyToBase64 gives it for
-// the string; bytes left behind the terminator by earlier edits are not written.
-void encodeBase64Lines(XString const& value, XStringList& lines)
+// Hands each integer-keyed item line after the current (key) line of in to take, decoded when it
+// travels as base64 (bad is told the key of one that is not base64 text); the status of the line
+// after them.
+template <typename Bad, typename Take>
+PInOut::Status readItems(PInOut& in, Bad const& bad, Take const& take)
 {
-  Buffer bytes;
-  bytes.copyFrom(value.getConst(), value.getLength() + 1);
-  Buffer encoded;
-  bytes.copyToBase64(encoded, kBase64LineLength);
-  lines.split(encoded.getConst(), '\n');
+  PInOut::Status status = in.readLine();
+  while (status == PInOut::kOK && Stringer::IsInteger(in.getKey(), 1))
+  {
+    char const* const value = in.getValue();
+    if (*value == kLongValueMarker)
+    {
+      if (!isBase64Text(value + 1))
+        bad(in.getKey());
+      XString item;
+      decodeBase64Text(value + 1, item);
+      take(item.getConst());
+    }
+    else
+      take(value);
+    status = in.readLine();
+  }
+  return status;
 }
 } // namespace
 
@@ -167,8 +196,17 @@ bool PInOut::isCmd(char const* text) const
 bool PInOut::openForRead(char const* path)
 {
   close();
-  if (!file.open(path, "rb", false))
-    return false;
+  return file.open(path, "rb", false) && startReading();
+}
+
+bool PInOut::openTextForRead(XString const& text)
+{
+  close();
+  return file.openMemoryForRead(text.getConst(), text.getLength()) && startReading();
+}
+
+bool PInOut::startReading()
+{
   lastReport.setToTime0();
   FILE* const stream = file.get();
   int const first = getc(stream);
@@ -199,20 +237,23 @@ bool PInOut::openForRead(char const* path)
 bool PInOut::openForWrite(char const* path, int32_t newVersion, bool discard)
 {
   close();
-  if (!file.open(path, "wb", discard))
-    return false;
-  reading = false;
-  lineCount = 0;
-  version = newVersion;
-  writeHeader();
-  return true;
+  return file.open(path, "wb", discard) && startWriting(newVersion);
 }
 
 bool PInOut::openTempForWrite(int32_t newVersion, bool discard)
 {
   close();
-  if (!file.openTemp(discard))
-    return false;
+  return file.openTemp(discard) && startWriting(newVersion);
+}
+
+bool PInOut::openMemoryForWrite(int32_t newVersion)
+{
+  close();
+  return file.openMemoryForWrite() && startWriting(newVersion);
+}
+
+bool PInOut::startWriting(int32_t newVersion)
+{
   reading = false;
   lineCount = 0;
   version = newVersion;
@@ -239,6 +280,12 @@ void PInOut::close()
   initialize();
 }
 
+void PInOut::closeInto(XString& text)
+{
+  close();
+  file.takeWritten(text);
+}
+
 void PInOut::writeHeader()
 {
   uint32_t const savedNesting = nesting;
@@ -257,20 +304,8 @@ bool PInOut::readPhysicalLine()
   FILE* const stream = file.get();
   if (!stream)
     return false;
-  char* const line = lineBuffer.get();
-  uint32_t const limit = maxLineLength - 1;
-  uint32_t length = 0;
-  while (length < limit)
-  {
-    int const c = getc_unlocked(stream);
-    if (c == EOF)
-      break;
-    line[length++] = char(c);
-    if (c == '\n')
-      break;
-  }
-  line[length] = 0;
-  return length > 0;
+  // At most maxLineLength - 1 bytes, up to and with the first line feed.
+  return std::fgets(lineBuffer.get(), int(std::min<uint32_t>(maxLineLength, INT_MAX)), stream) != nullptr;
 }
 
 bool PInOut::splitEntry()
@@ -368,22 +403,8 @@ void PInOut::throwBadBase64(char const* entryKey) const
 
 PInOut::Status PInOut::read(XStringList& list)
 {
-  Status status = readLine();
-  while (status == kOK && Stringer::IsInteger(key, 1))
-  {
-    if (*value == kLongValueMarker)
-    {
-      if (!isBase64Text(value + 1))
-        throwBadBase64(key);
-      XString item;
-      decodeBase64Text(value + 1, item);
-      list.addLast(item);
-    }
-    else
-      list.addLast(value);
-    status = readLine();
-  }
-  return status;
+  return readItems(*this, [this](char const* entryKey) { throwBadBase64(entryKey); },
+                   [&list](char const* item) { list.addLast(item); });
 }
 
 PInOut::Status PInOut::read(XString& out)
@@ -391,13 +412,16 @@ PInOut::Status PInOut::read(XString& out)
   if (std::strchr(value, kLongValueMarker))
   {
     XString const entryKey(key);
-    XStringList lines;
-    Status const status = read(lines);
-    XString text;
-    lines.cat(text, '\n');
-    if (!isBase64Text(text))
+    // The lines are gathered into one text as they come: a long value has thousands of them.
+    std::string text;
+    Status const status = readItems(*this, [this](char const* itemKey) { throwBadBase64(itemKey); },
+                                    [&text](char const* item) {
+                                      text += item;
+                                      text += '\n';
+                                    });
+    if (!isBase64Text(text.c_str()))
       throwBadBase64(entryKey);
-    decodeBase64Text(text, out);
+    decodeBase64Text(text.c_str(), out);
     return status;
   }
   out = value;
@@ -534,9 +558,27 @@ bool PInOut::writeNoEncoding(char const* entryKey, XString const& text)
 
 bool PInOut::write64encoded(char const* entryKey, XString const& text)
 {
-  XStringList lines;
-  encodeBase64Lines(text, lines);
-  return write(entryKey, lines);
+  // The string's bytes and its terminator; bytes left behind the terminator by earlier edits
+  // are not written.
+  Buffer bytes;
+  bytes.copyFrom(text.getConst(), text.getLength() + 1);
+  Buffer encoded;
+  bytes.copyToBase64(encoded, kBase64LineLength);
+  char const marker[2] = {kLongValueMarker, 0};
+  if (!putLine(entryKey, marker))
+    return false;
+  indentIn();
+  // Base64 lines are plain items, written in place as the list of them would be.
+  char* line = encoded.get();
+  for (uint32_t index = 0; *line; ++index)
+  {
+    char* const end = std::strchr(line, '\n');
+    *end = 0;
+    putLine(std::to_string(index).c_str(), line);
+    line = end + 1;
+  }
+  indentOut();
+  return true;
 }
 
 bool PInOut::isPlainItem(char const* item) const

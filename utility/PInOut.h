@@ -92,9 +92,15 @@ public:
   // close() leaves the former file as it was.
   bool openForWrite(char const* path, int32_t version, bool discard);
   bool openTempForWrite(int32_t version, bool discard);
+  // The same in memory: reading the text, which must stay until close(); writing into memory,
+  // whose text closeInto() hands out.
+  bool openTextForRead(XString const& text);
+  bool openMemoryForWrite(int32_t version);
   // Completes a written file (its header then holds the true line count) and resets the stream.
   // Throws XException when the written file cannot be completed; the former file then stays.
   void close();
+  // close() of a stream opened by openMemoryForWrite, whose whole text goes to `text`.
+  void closeInto(XString& text);
 
   // Advances to the next entry, skipping empty lines and comments.
   Status readLine();
@@ -144,6 +150,9 @@ private:
   // Writes indent, key, and " value" unless value is null; counts the line.
   bool putLine(char const* key, char const* value);
   bool isWriting() { return !reading && file.get() != nullptr; }
+  // After the stream is open: the header read, or written for that version.
+  bool startReading();
+  bool startWriting(int32_t newVersion);
   // Parses the value as a decimal number of the type, then advances.
   template <typename Number>
   Status readDecimal(Number& out);

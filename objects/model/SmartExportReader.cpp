@@ -3,8 +3,11 @@
 #include "objects/model/SmartObject.h"
 #include "utility/AsciiChar.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 SmartExportReader::SmartExportReader() = default;
 
@@ -12,8 +15,11 @@ SmartExportReader::~SmartExportReader() = default;
 
 void SmartExportReader::ForEachLine(FILE* file, std::function<void(std::string const& line)> const& take)
 {
-  int c = getc_unlocked(file);
-  bool const scrambled = c != 'V';
+  int const first = getc_unlocked(file);
+  if (first == EOF)
+    return;
+  ungetc(first, file);
+  bool const scrambled = first != 'V';
   uint32_t number = 0;
   std::string line;
   auto const addLine = [&] {
@@ -22,10 +28,21 @@ void SmartExportReader::ForEachLine(FILE* file, std::function<void(std::string c
     take(line);
     line.clear();
   };
-  for (; c != EOF; c = getc_unlocked(file)) {
-    line.push_back(static_cast<char>(c));
-    if (c == '\n' || line.size() >= kDefaultMaxLineLength - 1)
-      addLine();
+  // A line ends after its line feed, or once it is as long as PInOut reads one.
+  size_t const limit = kDefaultMaxLineLength - 1;
+  std::vector<char> block(1 << 16);
+  for (size_t got; (got = std::fread(block.data(), 1, block.size(), file)) > 0;) {
+    char const* from = block.data();
+    char const* const end = from + got;
+    while (from < end) {
+      size_t const span = std::min<size_t>(limit - line.size(), size_t(end - from));
+      auto const* const feed = static_cast<char const*>(std::memchr(from, '\n', span));
+      char const* const stop = feed ? feed + 1 : from + span;
+      line.append(from, stop);
+      from = stop;
+      if (feed || line.size() >= limit)
+        addLine();
+    }
   }
   if (!line.empty())
     addLine();
@@ -34,10 +51,20 @@ void SmartExportReader::ForEachLine(FILE* file, std::function<void(std::string c
 // The lines are measured as PInOut reads them, so that their numbers match its count.
 bool SmartExportReader::open(char const* path)
 {
+  return measure(std::fopen(path, "rb")) && openForRead(path);
+}
+
+bool SmartExportReader::openText(XString const& text)
+{
+  return measure(fmemopen(const_cast<char*>(text.getConst()), text.getLength(), "rb")) &&
+         openTextForRead(text);
+}
+
+bool SmartExportReader::measure(FILE* file)
+{
   indents.clear();
   indented = false;
   floor = 0;
-  FILE* file = std::fopen(path, "rb");
   if (!file)
     return false;
   ForEachLine(file, [&](std::string const& line) {
@@ -48,7 +75,7 @@ bool SmartExportReader::open(char const* path)
     indented = indented || indent > 0;
   });
   std::fclose(file);
-  return openForRead(path);
+  return true;
 }
 
 SmartExportReader* SmartExportReader::byIndentation(PInOut const& in)

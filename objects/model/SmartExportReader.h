@@ -28,6 +28,8 @@ public:
 
   // PInOut::openForRead, after measuring the indentation of each line of the file.
   bool open(char const* path);
+  // The same for a text in memory, which must stay until close().
+  bool openText(XString const& text);
 
   // Hands take each line of the file as PInOut reads it: cut at most the line length less one
   // byte, or through a line feed (kept), and unscrambled as PInOut unscrambles it.
@@ -62,6 +64,8 @@ private:
   // The stream as a reader that goes by indentation; null when it goes by order alone.
   static SmartExportReader* byIndentation(PInOut const& in);
   uint32_t currentIndent() const;
+  // Measures the indentation of each line of the stream; false when there is none.
+  bool measure(FILE* file);
 
   // The indentation of each physical line, in the order PInOut counts them.
   std::vector<uint32_t> indents;

@@ -6,10 +6,10 @@
 #include "platform/odb/metaobject.h"
 #include "utility/FileFP.h"
 #include "utility/PInOut.h"
-#include "utility/TempFile.h"
 #include "utility/XException.h"
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -79,37 +79,14 @@ void checkWholeBranchRead(PInOut& in, bool blockComplete)
     throwBadExport("The file cannot be read to its end.");
 }
 
-} // namespace
-
-void SmartManager::exportTo(char const* path, XString& text)
-{
-  existingObject(*this, path)->exportTo(text);
-}
-
-XString SmartManager::exportToTempFile(char const* path)
-{
-  return existingObject(*this, path)->exportToTempFile();
-}
-
-xcptref<SmartObject> SmartManager::importFrom(XString const& text, XString* name,
-                                              XProgressReporter* progress)
-{
-  Buffer const path = FileFP::WriteToTempFile(text, false);
-  TempFile const file(path.getConst());
-  return importFromFile(file.getPath(), name, progress);
-}
-
 // The branch is made of new objects that no database holds until the caller places them: a bad
-// file throws before any of them is handed out, and nothing of it reaches the database.
-xcptref<SmartObject> SmartManager::importFromFile(char const* file, XString* name,
-                                                  XProgressReporter* progress)
+// export throws before any of them is handed out, and nothing of it reaches the database.
+xcptref<SmartObject> importBranch(SmartExportReader& in, std::function<bool()> const& open,
+                                  XString* name, XProgressReporter* progress)
 {
-  if (!FileFP::DoesFileExist(file))
-    SmartException::ThrowFileNotFound(file);
-  SmartExportReader in;
   ReadingTransaction const reading;
   try {
-    if (!in.open(file))
+    if (!open())
       throwBadExport(nullptr);
     if (progress)
       in.reportProgressTo(progress);
@@ -137,3 +114,32 @@ xcptref<SmartObject> SmartManager::importFromFile(char const* file, XString* nam
     throwBadExport(failure.what());
   }
 }
+
+} // namespace
+
+void SmartManager::exportTo(char const* path, XString& text)
+{
+  existingObject(*this, path)->exportTo(text);
+}
+
+XString SmartManager::exportToTempFile(char const* path)
+{
+  return existingObject(*this, path)->exportToTempFile();
+}
+
+xcptref<SmartObject> SmartManager::importFrom(XString const& text, XString* name,
+                                              XProgressReporter* progress)
+{
+  SmartExportReader in;
+  return importBranch(in, [&] { return in.openText(text); }, name, progress);
+}
+
+xcptref<SmartObject> SmartManager::importFromFile(char const* file, XString* name,
+                                                  XProgressReporter* progress)
+{
+  if (!FileFP::DoesFileExist(file))
+    SmartException::ThrowFileNotFound(file);
+  SmartExportReader in;
+  return importBranch(in, [&] { return in.open(file); }, name, progress);
+}
+

@@ -292,6 +292,7 @@ public:
   // worker task. An export that would nest deeper fails before it writes the block, naming its
   // path, and leaves no file; an import fails with SmartException 15.
   static uint32_t MmaxBranchDepth;
+  // The object's block as a text, made in memory.
   void exportTo(XString& text) const;
   // The path of a new temporary file holding the object's block; the caller owns the file.
   // SmartException 15 when the file cannot be made, 16 when it cannot be written.
@@ -330,6 +331,8 @@ protected:
   static void GetChildAtIndex(char const* name, xcptref<SmartObject> child, void const* counter);
 
 private:
+  // The object's block, under its own name, into an open stream.
+  void writeExport(PInOut& out) const;
   friend class SmartClassPrototype;
   friend class SmartObjects;
   // Reads the shape of its child set's B-tree.

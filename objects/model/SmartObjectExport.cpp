@@ -9,7 +9,6 @@
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartObjects.h"
 #include "utility/FileFP.h"
-#include "utility/TempFile.h"
 #include "utility/XException.h"
 
 #include <algorithm>
@@ -133,18 +132,26 @@ uint32_t SmartObject::MmaxBranchDepth = 200;
 
 void SmartObject::exportTo(XString& text) const
 {
-  TempFile const file(exportToTempFile());
-  FileFP::ReadFromFile(file.getPath(), text, true);
+  PInOut out;
+  if (!out.openMemoryForWrite(kExportVersion))
+    throw SmartException("Cannot hold the export in memory.", 15);
+  writeExport(out);
+  out.closeInto(text);
 }
 
 XString SmartObject::exportToTempFile() const
 {
   PInOut out;
   openExportFile(out);
+  writeExport(out);
+  return closeExportFile(out);
+}
+
+void SmartObject::writeExport(PInOut& out) const
+{
   XString name;
   getName(name);
   Write(name, xcptref<SmartObject>(const_cast<SmartObject*>(this)), &out);
-  return closeExportFile(out);
 }
 
 XString SmartObject::ExportMinLockingToTempFile(xcptref<SmartObject> obj, char const* name)

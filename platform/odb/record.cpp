@@ -4,9 +4,14 @@
 #include "platform/odb/odb_error.h"
 #include "platform/odb/wire.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
+
+// On a little-endian host an integer's native bytes are its record bytes, so a field of them is
+// copied whole (a document's bytes are one such field).
+constexpr bool native_is_record_order = std::endian::native == std::endian::little;
 
 constexpr uint8_t signature_format = 1;
 constexpr uint32_t max_fields = 65536;
@@ -295,6 +300,9 @@ void record_codec::encode(object const* obj, std::string& out, identify_fn const
         std::memcpy(&target, from, sizeof target);
         put_number(to, identify(target), record_layout::reference_size);
       }
+    } else if (native_is_record_order) {
+      std::memcpy(to, from, items * f.size);
+      to += items * f.size;
     } else {
       for (size_t i = 0; i < items; ++i, from += f.size, to += f.size)
         put_number(to, load_native(from, f.size), f.size);
@@ -335,6 +343,10 @@ void record_codec::decode(object* obj, record_layout const& stored, field_map co
       continue;
     size_t const local_items = f->n_items == 0 ? image_varying : f->n_items;
     size_t const n = items < local_items ? items : local_items;
+    if (native_is_record_order && is_integer(s.type) && is_integer(f->type) && s.size == f->size) {
+      std::memcpy(image + f->offset, from, n * s.size);
+      continue;
+    }
     for (size_t i = 0; i < n; ++i) {
       uint64_t const value = wire::get_le(from + i * s.size, s.size);
       char* to = image + f->offset + i * f->size;

@@ -259,6 +259,16 @@ TEST_F(PInOutTest, StringsTravelPlainUpToTheLineLengthThenAsBase64)
   std::string const head = "Version 3\nNumLines 000000155\nk \x02\n 0 ";
   EXPECT_EQ(text.substr(0, head.size()), head);
   EXPECT_EQ(roundTrip(oneMore), oneMore);
+  // The long form whole: the base64 of the bytes and their terminator ("aa" and the zero make
+  // "YWEA"), in numbered lines of 72 characters one level deeper.
+  std::string digits;
+  for (int i = 0; i < 2729; ++i)
+    digits += "YWFh";
+  digits += "YWEA";
+  std::string lines = "Version 3\nNumLines 000000155\nk \x02\n";
+  for (size_t at = 0, n = 0; at < digits.size(); at += 72, ++n)
+    lines += " " + std::to_string(n) + " " + digits.substr(at, 72) + "\n";
+  EXPECT_EQ(text, lines);
 
   // Nesting and the key count: one level deeper, the same value no longer fits.
   text = written([&](PInOut& out) {
@@ -289,6 +299,48 @@ TEST_F(PInOutTest, EveryStringComesBackByteForByte)
   // A short line length sends more values to the long form; they still come back.
   for (std::string const& value : values)
     EXPECT_EQ(std::string(roundTrip(XString(value.c_str()), 90).getConst()), value) << value.substr(0, 40);
+}
+
+// A stream in memory writes the bytes a file gets, header count included, and reads back what
+// it wrote as a file's reader does.
+TEST_F(PInOutTest, MemoryStreamsWriteAndReadTheBytesOfAFile)
+{
+  auto const fill = [](PInOut& out) {
+    out.write("Name", XString("Plan"));
+    out.indentIn();
+    out.write("Long", XString(std::string(9000, 'q').c_str()));
+    out.write("List", XStringList("one", "two"));
+    out.indentOut();
+    out.write("Count", uint64_t(1) << 40);
+  };
+  std::string const file = written(fill);
+  PInOut out;
+  ASSERT_TRUE(out.openMemoryForWrite(3));
+  fill(out);
+  XString text;
+  out.closeInto(text);
+  EXPECT_EQ(std::string(text.getConst()), file);
+
+  PInOut in;
+  ASSERT_TRUE(in.openTextForRead(text));
+  EXPECT_EQ(in.getVersion(), 3);
+  std::vector<std::string> fromMemory;
+  XString value;
+  XStringList list;
+  uint64_t count = 0;
+  for (PInOut::Status status = PInOut::kOK; status == PInOut::kOK;) {
+    fromMemory.push_back(in.getKey());
+    status = in.isCmd("List") ? in.read(list) : in.isCmd("Count") ? in.read(count) : in.read(value);
+  }
+  EXPECT_EQ(fromMemory, (std::vector<std::string>{"Name", "Long", "List", "Count"}));
+  EXPECT_EQ(std::string(value.getConst()), std::string(9000, 'q'));
+  ASSERT_EQ(list.getLength(), 2u);
+  EXPECT_STREQ(list.getAtIndex(1), "two");
+  EXPECT_EQ(count, uint64_t(1) << 40);
+  EXPECT_TRUE(in.verifyLineCount());
+
+  XString const empty;
+  EXPECT_FALSE(in.openTextForRead(empty));
 }
 
 TEST_F(PInOutTest, PlainValuesOfOtherWritersFollowTheFormat)

@@ -474,6 +474,29 @@ TEST(ExportTest, AReferencedObjectTakesNoLinesOfTheObjectHoldingIt)
 }
 
 // A file without any indentation is read by the order of its lines alone.
+TEST(ExportTest, AnExportOfManyBlocksAndLongLinesComesBackWhole)
+{
+  // Far more than the reader takes in at a time, with lines of every length up to the longest
+  // plain one, so that lines and their indents straddle whatever the reader's pieces are.
+  xcptref<SmartObject> const top = made();
+  {
+    xcptref<SmartObject>::WriteAccess filling(top);
+    for (int i = 0; i < 300; ++i) {
+      xcptref<SmartObject> const folder = made();
+      modify(folder)->setValue("text", std::string(size_t(i) * 27 % 8100, char('a' + i % 26)).c_str());
+      modify(folder)->addChild("inner", made());
+      filling->addChild(("folder" + std::to_string(i)).c_str(), folder);
+    }
+  }
+  std::string const text = exported(top);
+  ASSERT_GT(text.size(), 1000000u);
+  xcptref<SmartObject> const back = imported(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(exported(back), text);
+  EXPECT_EQ(back->getChildWithName("folder299")->getXString("text"), std::string(299 * 27 % 8100, 'n').c_str());
+  EXPECT_TRUE(back->getChildWithName("folder150")->getChildWithName("inner"));
+}
+
 TEST(ExportTest, AFileWithoutIndentationIsReadByOrder)
 {
   xcptref<SmartObject> const back =
@@ -588,6 +611,7 @@ TEST(ExportTest, AnExportFileThatCannotBeMadeGivesError15)
   EXPECT_EQ(minLocking.getErrorID(), 15u);
 }
 
+// The export as a text is made in memory: the full disk does not touch it.
 TEST(ExportTest, AFullDiskGivesError16AndLeavesNoFile)
 {
   xcptref<SmartObject> const big = made();
@@ -599,10 +623,13 @@ TEST(ExportTest, AFullDiskGivesError16AndLeavesNoFile)
   struct rlimit limited = saved;
   limited.rlim_cur = 8192;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-  SmartException const failure = caught([&] { exported(big); });
+  SmartException const failure = caught([&] { big->exportToTempFile(); });
   SmartException const minLocking = caught([&] { SmartObject::ExportMinLockingToTempFile(big, nullptr); });
+  std::string const inMemory = exported(big);
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(inMemory, exported(big));
+  EXPECT_GT(inMemory.size(), 100000u);
   EXPECT_EQ(failure.getErrorID(), 16u);
   EXPECT_STREQ(failure.what(), "Error while writing to temporary file; is the disk full?");
   EXPECT_EQ(minLocking.getErrorID(), 16u);

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,6 +147,7 @@ storage_file::storage_file(std::string path, uint32_t number)
 
 storage_file::~storage_file()
 {
+  stop_checkpoints();
   drop_commit_statements();
   sqlite3_close(writer);
 }
@@ -234,13 +236,97 @@ bool storage_file::open(std::string& error, bool synced)
   }
   opened = opened && execute("COMMIT", error) && load_state(writer, error) &&
            (synced || execute("PRAGMA synchronous=OFF", error));
+  if (opened) {
+    checkpointer = open_connection(path, error);
+    opened = checkpointer && (synced || run(checkpointer, "PRAGMA synchronous=OFF", error)) &&
+             start_checkpoints(error);
+  }
   if (!opened) {
+    sqlite3_close(checkpointer);
+    checkpointer = nullptr;
     sqlite3_close(writer);
     writer = nullptr;
     return false;
   }
   writable = true;
   return true;
+}
+
+bool storage_file::start_checkpoints(std::string& error)
+{
+  try {
+    checkpoints = std::thread([this] { run_checkpoints(); });
+  } catch (std::system_error const& e) {
+    error = e.what();
+    return false;
+  }
+  // Replaces SQLite's own checkpoint, which would run inside the commit.
+  sqlite3_wal_hook(writer, &storage_file::log_grown, this);
+  return true;
+}
+
+void storage_file::stop_checkpoints()
+{
+  if (!checkpoints.joinable())
+    return;
+  {
+    std::lock_guard<std::mutex> guard(checkpoint_lock);
+    stopping = true;
+  }
+  checkpoint_wanted.notify_one();
+  checkpoints.join();
+  sqlite3_wal_hook(writer, nullptr, nullptr);
+  sqlite3_close(checkpointer);
+  checkpointer = nullptr;
+}
+
+int storage_file::log_grown(void* file, sqlite3*, char const*, int pages)
+{
+  auto* const self = static_cast<storage_file*>(file);
+  std::lock_guard<std::mutex> guard(self->checkpoint_lock);
+  self->log_pages = pages;
+  if (pages >= checkpoint_pages) {
+    ++self->requested;
+    self->checkpoint_wanted.notify_one();
+  }
+  return SQLITE_OK;
+}
+
+// A passive checkpoint copies what no reader still needs from the log and never blocks the
+// writer; once it has copied the whole log, the next commit starts the log afresh.
+void storage_file::run_checkpoints()
+{
+  std::unique_lock<std::mutex> guard(checkpoint_lock);
+  while (true) {
+    checkpoint_wanted.wait(guard, [this] { return stopping || requested > completed; });
+    if (stopping)
+      break;
+    uint64_t const serving = requested;
+    int const pages_before = log_pages;
+    guard.unlock();
+    int log = -1;
+    int copied = -1;
+    int const status =
+      sqlite3_wal_checkpoint_v2(checkpointer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+    guard.lock();
+    if (status == SQLITE_OK && log == copied && log_pages == pages_before)
+      log_pages = 0;
+    completed = serving;
+    checkpoint_done.notify_all();
+  }
+  completed = requested;
+  checkpoint_done.notify_all();
+}
+
+// Under the writer: a log past its limit is copied before the commit writes more into it.
+void storage_file::keep_log_bounded()
+{
+  std::unique_lock<std::mutex> guard(checkpoint_lock);
+  if (log_pages <= log_limit_pages)
+    return;
+  uint64_t const mine = ++requested;
+  checkpoint_wanted.notify_one();
+  checkpoint_done.wait(guard, [this, mine] { return stopping || completed >= mine; });
 }
 
 // One connection that reads the file and its log without the log's shared memory (exclusive
@@ -496,6 +582,7 @@ bool storage_file::write_commit(std::vector<record> const& records, commit_optio
     failure = wire::fail_read_only;
     return false;
   }
+  keep_log_bounded();
   std::vector<uint64_t> forgetting;
   {
     std::lock_guard<std::mutex> guard(lock);
@@ -568,6 +655,7 @@ bool storage_file::settle_prepared(uint64_t transaction, bool keep, std::vector<
   std::lock_guard<std::mutex> guard_writer(writing);
   if (refuse_write(error))
     return false;
+  keep_log_bounded();
   if (!execute("BEGIN IMMEDIATE", error))
     return false;
   bool settled = true;

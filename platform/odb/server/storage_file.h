@@ -16,6 +16,11 @@
 // transaction. Sessions read through connections of their own, which the WAL lets run beside
 // the writer.
 //
+// A commit is durable once its log is synced, so the log is copied into the file (checkpointed)
+// off the commit path: by a thread of the file's own, with a connection of its own, once the log
+// passes checkpoint_pages. A commit that finds the log past log_limit_pages waits for a
+// checkpoint first, which keeps the log bounded when the thread falls behind.
+//
 // A file that cannot be written (a full disk, a file size limit) can still be served read-only:
 // through one connection, shared by the sessions under a mutex, that keeps the log's index in
 // its own memory and writes nothing.
@@ -23,6 +28,7 @@
 #include "platform/odb/server/lock_table.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,6 +36,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -158,6 +165,13 @@ private:
   sqlite3_stmt* commit_statement(std::unique_ptr<sqlite_statement>& kept, char const* sql);
   bool run_kept(std::unique_ptr<sqlite_statement>& kept, char const* sql, std::string& error);
   void drop_commit_statements();
+  // The checkpoints' thread: started once the file is open for writing, ended before it closes.
+  // SQLite tells `log_grown` the log's size after every commit of the writer.
+  bool start_checkpoints(std::string& error);
+  void stop_checkpoints();
+  void run_checkpoints();
+  static int log_grown(void* file, sqlite3* db, char const* name, int pages);
+  void keep_log_bounded();
 
   std::string const path;
   uint32_t const number;
@@ -175,6 +189,18 @@ private:
   std::unique_ptr<sqlite_statement> begin_commit;
   std::unique_ptr<sqlite_statement> store_object;
   std::unique_ptr<sqlite_statement> end_commit;
+
+  static constexpr int checkpoint_pages = 1000;
+  static constexpr int log_limit_pages = 4096;
+  sqlite3* checkpointer = nullptr;
+  std::thread checkpoints;
+  std::mutex checkpoint_lock; // the fields below
+  std::condition_variable checkpoint_wanted;
+  std::condition_variable checkpoint_done;
+  int log_pages = 0;          // the log's size after the last commit, 0 once all copied
+  uint64_t requested = 0;     // checkpoints asked for
+  uint64_t completed = 0;     // the last request that a finished checkpoint served
+  bool stopping = false;
 };
 
 // A prepared statement that finalises itself.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -116,4 +117,39 @@ TEST(ServerFilesTest, AServerOnAFullDiskServesItsDataReadOnly)
     expectReadOnly(db);
   }
   unlink(filler.c_str());
+}
+
+// The log is copied into the file beside the commits, not inside them: after 48 MB committed in
+// megabytes its size stays a fraction of that, and a kill -9 then loses none of it.
+TEST(ServerFilesTest, TheLogStaysBoundedAndAKillLosesNoneOfTheCommitsItHeld)
+{
+  OdbServer server;
+  std::string const log = server.folder() + "/Marlobase2.0.odb-wal";
+  int const commits = 48;
+  auto textOf = [](int i) { return std::string(1 << 20, static_cast<char>('a' + i % 26)); };
+  off_t largestLog = 0;
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    for (int i = 0; i < commits; ++i) {
+      beginTransaction();
+      ref<TestItem> item = addItem(db, ("big-" + std::to_string(i)).c_str(), i);
+      modify(item)->text = String::create(textOf(i).c_str());
+      endTransaction();
+      struct stat status{};
+      ASSERT_EQ(stat(log.c_str(), &status), 0) << std::strerror(errno);
+      largestLog = std::max(largestLog, status.st_size);
+    }
+  }
+  EXPECT_LT(largestLog, off_t{24} << 20);
+  server.kill();
+  server.start();
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  for (int i = 0; i < commits; ++i) {
+    ref<TestItem> item = findItem(db, ("big-" + std::to_string(i)).c_str());
+    ASSERT_TRUE(item) << i;
+    EXPECT_EQ(item->number, i);
+    EXPECT_EQ(item->text->get_text(), textOf(i)) << i;
+  }
 }
