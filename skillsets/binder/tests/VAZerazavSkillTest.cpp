@@ -198,6 +198,10 @@ TEST_F(VAZerazavSkillTest, APdfDroppedIntoTheInFolderIsBoundIntoTheOutFolder)
       ->setValue("00000003.png", uint16_t(180));
     return xcptref<Message>(instructions);
   }));
+  // The instructions come once the popup has been seen: all at once, the binding could be over
+  // between two looks.
+  std::string const instructions = messages.back();
+  messages.pop_back();
   postOffice.service().on("Organizer", "organizePDF", [this, messages](ServiceStandIn::Request const&) {
     for (std::string const& message : messages)
       postOffice.queue("jo", message);
@@ -211,6 +215,7 @@ TEST_F(VAZerazavSkillTest, APdfDroppedIntoTheInFolderIsBoundIntoTheOutFolder)
   ASSERT_TRUE(QFile::rename(QString::fromStdString(staged), QString::fromStdString(in + "/return.pdf")));
   ASSERT_TRUE(runEventsUntil([&] { return page->mProgressPopup != nullptr; })) << pageLog();
   saveScreenshot(mainWindow, "PDFBinderTab-recognising");
+  postOffice.queue("jo", instructions);
   ASSERT_TRUE(runEventsUntil([&] { return pageLog().find("Binding complete!") != std::string::npos; })) << pageLog();
   saveScreenshot(mainWindow, "PDFBinderTab-bound");
 
