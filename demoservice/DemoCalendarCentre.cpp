@@ -168,6 +168,10 @@ struct DemoCalendarCentre::State
   // and the member is told to fetch its events again; every other task is the workflow centre's.
   Answer createTask(Request const& request)
   {
+    std::string const prefix = CalendarEvents::GetGroupName("").getConst();
+    // A task whose export does not name a calendar's group is no event: it goes on unread.
+    if (request.body.find(prefix) == std::string::npos)
+      return otherTasks(request);
     std::string key;
     std::string name;
     PTime due;
@@ -181,7 +185,6 @@ struct DemoCalendarCentre::State
         xcptref<WorkflowTask> const task(sent);
         XString group;
         XString department;
-        std::string const prefix = CalendarEvents::GetGroupName("").getConst();
         if (task->getAssignedGroup(group, department) && std::string(group.getConst()).rfind(prefix, 0) == 0)
           key = calendarNamed(std::string(group.getConst()).substr(prefix.size()));
         name = task->getTaskName().getConst();
@@ -199,6 +202,8 @@ struct DemoCalendarCentre::State
       db.attach();
       SmartTransaction making(db);
       putEvent(key, name.c_str(), due, hours);
+      if (postOffice.replaying())
+        return Answer::text("200 OK");
       size_t const separator = key.find('~');
       xcptref<UpdateEventsMessage> const message(new UpdateEventsMessage());
       modify(message)->setValue(UpdateEventsMessage::kCalendar, key.substr(separator + 1).c_str());

@@ -388,6 +388,11 @@ void DemoPostOffice::setReplaying(bool replaying)
   state->replaying = replaying;
 }
 
+bool DemoPostOffice::replaying() const
+{
+  return state->replaying;
+}
+
 void DemoPostOffice::announceBuddies()
 {
   queue(state->member,

@@ -58,6 +58,8 @@ public:
   // While the service carries out its kept requests again at its start, nothing is queued for
   // the member: his queue is replaced by the kept one afterwards (replaceQueue).
   void setReplaying(bool replaying);
+  // Whether it does now: a centre then makes none of the member's announcements.
+  bool replaying() const;
   // Queues a buddy-list update for the member: his messenger fetches his buddies.
   void announceBuddies();
   // The messages waiting for the member, as an export of his queue, and the queue replaced by

@@ -519,6 +519,8 @@ struct DemoWorkflowCentre::State
 
   void tellDepartmentChanged(char const* department)
   {
+    if (postOffice.replaying())
+      return;
     std::string text;
     {
       std::lock_guard<std::mutex> guard(dbLock);
@@ -735,6 +737,11 @@ struct DemoWorkflowCentre::State
 
   void tell(SmartObject* message)
   {
+    if (postOffice.replaying()) {
+      // Nothing would reach the member: the message is not even exported.
+      xcptref<SmartObject> const dropped(message);
+      return;
+    }
     std::string text;
     {
       std::lock_guard<std::mutex> guard(dbLock);
