@@ -40,26 +40,42 @@ void DigitalFileListViewItem::createFor(xcptref<SmartObject>)
 {
 }
 
+DigitalFileListViewItem::IconFacts DigitalFileListViewItem::IconFacts::Read(xcptref<SmartObject> const& object)
+{
+  IconFacts facts;
+  facts.digitalItem = DigitalItem::IsDigitalItem(object);
+  // Read by value names: a recycle-bin entry is a plain object that holds an item's values.
+  if (facts.digitalItem)
+    facts.mimeType = object->getXString(DigitalItem::kMIMEtype, "");
+  facts.shared = object && object->hasChild(DigitalItem::kSharedLinkPaths);
+  return facts;
+}
+
 QPixmap DigitalFileListViewItem::icon() const
 {
-  return Icon(getObjectRef());
+  return iconFrom(IconFacts::Read(getObjectRef()));
+}
+
+QPixmap DigitalFileListViewItem::iconFrom(IconFacts const& facts) const
+{
+  return Icon(getObjectRef(), nullptr, facts);
 }
 
 QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> object)
 {
-  return Icon(object, nullptr);
+  return Icon(object, nullptr, IconFacts::Read(object));
 }
 
-QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> const& object, XString const* itemName)
+QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> const& object, XString const* itemName,
+                                      IconFacts const& facts)
 {
-  if (!DigitalItem::IsDigitalItem(object)) {
+  if (!facts.digitalItem) {
     QPixmap const folder = QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
     bool const shared = object && object->isDerivedFrom(DigitalFolder::GetType()) &&
                         xcptref<DigitalFolder>(object)->isShared();
     return shared ? SmartListView::GetSharedPixmap(folder) : folder;
   }
-  // Read by value names: a recycle-bin entry is a plain object that holds an item's values.
-  XString const type = object->getXString(DigitalItem::kMIMEtype, "");
+  XString const& type = facts.mimeType;
   QPixmap image;
   if (type == ContactNote::kMIMEcontactNote)
     image = QtMIMEfactory::GetPixmap(QStringLiteral("contactNote.png"));
@@ -73,7 +89,7 @@ QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> const& object, XStrin
     image = QtMIMEfactory::GetPixmap(QStringLiteral("monitorFolder.png"));
   else
     image = QtMIMEfactory::GetFilePixmap(QString::fromUtf8((itemName ? *itemName : ItemNameOf(object)).getConst()));
-  return object->hasChild(DigitalItem::kSharedLinkPaths) ? SmartListView::GetSharedPixmap(image) : image;
+  return facts.shared ? SmartListView::GetSharedPixmap(image) : image;
 }
 
 XString DigitalFileListViewItem::getOriginalLocation(xcptref<SmartObject> object) const
@@ -135,6 +151,11 @@ bool DigitalFileListViewItem::isContactItem() const
 bool DigitalFileListViewItem::IsContactItem(xcptref<SmartObject> const& object)
 {
   return rowItemHasMIMEtype(object, ContactItem::kMIMEcontactItem);
+}
+
+bool DigitalFileListViewItem::IsContactItem(xcptref<SmartObject> const& object, IconFacts const& facts)
+{
+  return facts.mimeType == ContactItem::kMIMEcontactItem && object->isDerivedFrom(DigitalItem::GetType());
 }
 
 bool DigitalFileListViewItem::isContactNoteItem() const

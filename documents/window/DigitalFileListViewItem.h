@@ -36,9 +36,25 @@ public:
   DigitalFileListViewItem(DigitalFileTreeView* view, DigitalFileListViewItem* after);
   ~DigitalFileListViewItem() override;
 
+  // What a row's icon and kind are told by besides the row's class and name: read from the object
+  // once as the row is made, for its kind, its icon and its shared mark alike.
+  struct IconFacts
+  {
+    // A document or a recycle-bin entry that stands for one.
+    bool digitalItem = false;
+    // The document's "MIMEtype" (empty for anything else).
+    XString mimeType;
+    // The object has "SharedLinkPaths".
+    bool shared = false;
+
+    static IconFacts Read(xcptref<SmartObject> const& object);
+  };
+
   // Binds and fills the row; nothing here.
   virtual void createFor(xcptref<SmartObject> object);
-  virtual QPixmap icon() const;
+  QPixmap icon() const;
+  // The icon, from what was read of the row's object.
+  virtual QPixmap iconFrom(IconFacts const& facts) const;
 
   // The icon of any object of a digital file: a document's by its MIME type (or its file name),
   // a folder's "folder.png"; the shared mark over it for a shared document or folder.
@@ -60,6 +76,8 @@ public:
   bool isContactItem() const;
   // isContactItem of a row bound to object (null: false).
   static bool IsContactItem(xcptref<SmartObject> const& object);
+  // The same of an object whose icon facts were read.
+  static bool IsContactItem(xcptref<SmartObject> const& object, IconFacts const& facts);
   bool isContactNoteItem() const;
   // Anything bound that is no document (a recycle-bin entry too).
   bool isDigitalFolder() const;
@@ -102,9 +120,9 @@ public:
   void cancelRename(int column) override;
 
 protected:
-  // Icon, with the document's name (its file type picks the picture) when the caller has read it
-  // already (null: read here).
-  static QPixmap Icon(xcptref<SmartObject> const& object, XString const* itemName);
+  // Icon, from the object's facts and with the document's name (its file type picks the picture)
+  // when the caller has read it already (null: read here).
+  static QPixmap Icon(xcptref<SmartObject> const& object, XString const* itemName, IconFacts const& facts);
   // Sets the texts of the view's columns 0 to 3 and the alignment of column 2.
   static void SetHeaderTexts(LegacyListView* view, char const* const (&texts)[4], int sizeAlignment);
   // In a view of more than four columns, column 4: the location with a folder picture.

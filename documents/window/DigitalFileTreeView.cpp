@@ -159,21 +159,30 @@ QString DigitalFileTreeView::getOldCurrentPath() const
 
 // ---- Filling ----
 
-void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, bool contactItem, bool readOnly, bool renamable)
+void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, DigitalFileListViewItem::IconFacts const& facts,
+                                   bool contactItem, bool readOnly, bool renamable)
 {
   QString const smartPath = getSmartPath(row, contactItem);
-  row->setPixmap(0, itemIcon(row, smartPath));
+  row->setPixmap(0, itemIcon(row, smartPath, facts));
   if (renamable && canBeRenamed(row, smartPath, contactItem, readOnly))
     row->setRenameEnabled(0, true);
 }
 
-DigitalFileListViewItem* DigitalFileTreeView::newListRow(xcptref<SmartObject> const& object, bool contactItem)
+bool DigitalFileTreeView::dressTreeRow(DigitalFileListViewItem* row, bool readOnly, bool renamable)
 {
-  if (object->isDerivedFrom(DigitalMessage::GetType()))
+  xcptref<SmartObject> const object = SmartListView::ObjectOf(row);
+  DigitalFileListViewItem::IconFacts const facts = DigitalFileListViewItem::IconFacts::Read(object);
+  dressRow(row, facts, DigitalFileListViewItem::IsContactItem(object, facts), readOnly, renamable);
+  return facts.shared;
+}
+
+DigitalFileListViewItem* DigitalFileTreeView::newListRow(SmartObject const& object, bool contactItem)
+{
+  if (object.isDerivedFrom(DigitalMessage::GetType()))
     return new EmailListViewItem(this);
-  if (object->isDerivedFrom(DigitalFolder::GetType()))
+  if (object.isDerivedFrom(DigitalFolder::GetType()))
     return new DigitalFolderListViewItem(this);
-  if (object->isDerivedFrom(DigitalItem::GetType()))
+  if (object.isDerivedFrom(DigitalItem::GetType()))
     return contactItem ? NewRelatedContactRow(this) : new DigitalListViewItem(this);
   return new TrashedListViewItem(this);
 }
@@ -188,15 +197,16 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
     // from one pass over the object's children.
     xcptref<SmartObject>::ReadAccess const reading(object);
     SmartChildLookup const lookup(reading);
-    // Its MIME type read once for its class, its path and its rename rule.
-    bool const contactItem = DigitalFileListViewItem::IsContactItem(object);
+    // Its MIME type and shared mark read once for its class, its path, its rename rule and its icon.
+    DigitalFileListViewItem::IconFacts const facts = DigitalFileListViewItem::IconFacts::Read(object);
+    bool const contactItem = DigitalFileListViewItem::IsContactItem(object, facts);
     // A new row comes first: unsorted, it goes last, so that the rows show in the order given
     // (the member's own order). A sorted list places its rows itself.
     LegacyListViewItem* const last = sortColumn() < 0 ? lastItem() : nullptr;
     DigitalFileListViewItem* const row =
-      filledOrDeleted(newListRow(object, contactItem), [&](DigitalFileListViewItem* made) { made->createFor(object); });
+      filledOrDeleted(newListRow(*reading, contactItem), [&](DigitalFileListViewItem* made) { made->createFor(object); });
     row->moveItem(last);
-    dressRow(row, contactItem, readOnly, true);
+    dressRow(row, facts, contactItem, readOnly, true);
     return row;
   }
   if (!mRootPath.isEmpty())
@@ -210,7 +220,7 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
   DigitalTreeViewItem* const root = filledOrDeleted(
     new DigitalTreeViewItem(this), [&](DigitalTreeViewItem* made) { made->createFor(object, utf8(text).constData()); });
   root->setOpen(true);
-  dressRow(root, root->isContactItem(), readOnly, false);
+  dressTreeRow(root, readOnly, false);
   if (xcptref<SmartObject> const folders = object->getChildWithName(DigitalItem::kFolders))
     forEachChild(folders, [&](xcptref<SmartObject> const& folder) { addToList(folder, root, readOnly); });
   return root;
@@ -223,9 +233,9 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
     return nullptr;
   DigitalTreeViewItem* const row =
     filledOrDeleted(new DigitalTreeViewItem(parent), [&](DigitalTreeViewItem* made) { made->createFor(object); });
-  dressRow(row, row->isContactItem(), readOnly, true);
+  bool const shared = dressTreeRow(row, readOnly, true);
   // A shared folder's sub-folders come with its own listing: it shows that it may have some.
-  if (IsShared(row) && !row->isOpen() && !row->isSelected())
+  if (shared && !row->isOpen() && !row->isSelected())
     row->setExpandable(true);
   if (xcptref<SmartObject> const folders = object->getChildWithName(DigitalItem::kFolders))
     forEachChild(folders, [&](xcptref<SmartObject> const& folder) { addToList(folder, row, readOnly); });

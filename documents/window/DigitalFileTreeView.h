@@ -15,6 +15,7 @@
 
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN
+#include "documents/window/DigitalFileListViewItem.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
@@ -26,7 +27,6 @@
 #include <QString>
 #include <QStringList>
 
-class DigitalFileListViewItem;
 class DigitalFilePath;
 class DigitalTreeViewItem;
 class LegacyListViewItem;
@@ -255,9 +255,12 @@ private:
   // A flat list's row below the shown folder's display path.
   static QString listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem);
   // A list row of the class the object's type calls for.
-  DigitalFileListViewItem* newListRow(xcptref<SmartObject> const& object, bool contactItem);
-  // Icon in column 0 and, when allowed, renaming of column 0.
-  void dressRow(DigitalFileListViewItem* row, bool contactItem, bool readOnly, bool renamable);
+  DigitalFileListViewItem* newListRow(SmartObject const& object, bool contactItem);
+  // Icon in column 0 and, when allowed, renaming of column 0; facts are those of the row's object.
+  void dressRow(DigitalFileListViewItem* row, DigitalFileListViewItem::IconFacts const& facts, bool contactItem,
+                bool readOnly, bool renamable);
+  // dressRow of a folder-tree row, its object's facts read here; whether the object is shared.
+  bool dressTreeRow(DigitalFileListViewItem* row, bool readOnly, bool renamable);
   // The sections after the project root (section 0 before the first "~"); false when the path
   // does not begin with the project root.
   bool projectSections(QString const& path, QStringList& sections) const;
@@ -266,7 +269,8 @@ private:
   // The rules for a row whose smart path and whether it is a contact item are known, so that a
   // fill works them out once a row.
   bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool contactItem, bool readOnly) const;
-  QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath) const;
+  QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath,
+                   DigitalFileListViewItem::IconFacts const& facts) const;
   static bool IsFolderObject(xcptref<SmartObject> const& object);
   // The transfer list of the selected rows (list mode) or of the pressed folder (tree mode);
   // empty when nothing may be dragged.

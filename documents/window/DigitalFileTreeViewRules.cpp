@@ -421,10 +421,11 @@ bool DigitalFileTreeView::canContain(DigitalFileListViewItem* target, QStringLis
 
 QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row) const
 {
-  return row ? itemIcon(row, getSmartPath(row)) : QPixmap();
+  return row ? itemIcon(row, getSmartPath(row), DigitalFileListViewItem::IconFacts::Read(objectOf(row))) : QPixmap();
 }
 
-QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row, QString const& smartPath) const
+QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row, QString const& smartPath,
+                                      DigitalFileListViewItem::IconFacts const& facts) const
 {
   char const* image = nullptr;
   bool overlay = true;
@@ -454,6 +455,6 @@ QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row, QString cons
       }
     }
   }
-  QPixmap const pixmap = image ? QtMIMEfactory::GetPixmap(QString::fromUtf8(image)) : row->icon();
-  return overlay && IsShared(row) ? SmartListView::GetSharedPixmap(pixmap) : pixmap;
+  QPixmap const pixmap = image ? QtMIMEfactory::GetPixmap(QString::fromUtf8(image)) : row->iconFrom(facts);
+  return overlay && facts.shared ? SmartListView::GetSharedPixmap(pixmap) : pixmap;
 }

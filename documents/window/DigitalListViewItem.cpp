@@ -4,6 +4,9 @@
 #include "objects/model/SmartObject.h"
 #include "officedata/documents/DigitalItem.h"
 
+#include <cstring>
+#include <utility>
+
 DigitalListViewItem::DigitalListViewItem(DigitalFileTreeView* view) : DigitalFileListViewItem(view)
 {
   mModified.setToTime0();
@@ -24,22 +27,22 @@ void DigitalListViewItem::createFor(xcptref<SmartObject> object)
     filer = MactiveCache->getContactName(filer, MnameFormat);
   PTime modified;
   modified.setUTC(object->getUint32(DigitalItem::kModified, 0));
-  XString const name = ItemNameOf(object);
-  XString const location = getOriginalLocation(object);
+  XString name = ItemNameOf(object);
+  XString location = getOriginalLocation(object);
   uint64_t const size = object->getUint64(DigitalItem::kSize, 0);
 
   setObjectRef(object);
-  mFiler = filer;
+  mFiler = std::move(filer);
   mModified = modified;
-  mItemName = name;
-  mOriginalLocation = location;
+  mItemName = std::move(name);
+  mOriginalLocation = std::move(location);
   mSize = size;
   setTexts();
 }
 
-QPixmap DigitalListViewItem::icon() const
+QPixmap DigitalListViewItem::iconFrom(IconFacts const& facts) const
 {
-  return Icon(getObjectRef(), &mItemName);
+  return Icon(getObjectRef(), &mItemName, facts);
 }
 
 void DigitalListViewItem::setTexts()
@@ -63,16 +66,17 @@ int DigitalListViewItem::compare(LegacyListViewItem* other, int column, bool asc
   auto const* const row = static_cast<DigitalListViewItem const*>(other);
   if (mIsFolder != row->mIsFolder)
     return mIsFolder ? -1 : 1;
+  // Byte by byte as XString compares, without measuring both texts at every comparison of a sort.
   switch (column) {
   case 0:
-    return mItemName.compare(row->mItemName);
+    return std::strcmp(mItemName.getConst(), row->mItemName.getConst());
   case 1:
     return mModified.compare(row->mModified);
   case 2:
     return CompareNumbers(mSize, row->mSize);
   case 4:
-    return mOriginalLocation.compare(row->mOriginalLocation);
+    return std::strcmp(mOriginalLocation.getConst(), row->mOriginalLocation.getConst());
   default:
-    return mFiler.compare(row->mFiler);
+    return std::strcmp(mFiler.getConst(), row->mFiler.getConst());
   }
 }

@@ -27,7 +27,7 @@ public:
   // Throws the object model's missing-value error when the document has no "Filer".
   void createFor(xcptref<SmartObject> object) override;
   // The document's icon, its file type taken from the name that createFor read.
-  QPixmap icon() const override;
+  QPixmap iconFrom(IconFacts const& facts) const override;
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
 
 protected:

@@ -3,6 +3,8 @@
 #include "objects/model/SmartObject.h"
 #include "officedata/documents/DigitalMessage.h"
 
+#include <utility>
+
 EmailListViewItem::EmailListViewItem(DigitalFileTreeView* view) : DigitalFileListViewItem(view)
 {
   mDateSent.setToTime0();
@@ -22,18 +24,18 @@ void EmailListViewItem::createFor(xcptref<SmartObject> object)
     ThrowBadXcptRefTypecast(object.getHandle(), DigitalMessage::self_class);
   xcptref<DigitalMessage> const message(object);
   PTime const sent = message->getDateTimeSent();
-  XString const sender = message->getSender();
-  XString const subject = message->getSubject();
-  XString const recipient = message->getRecipient();
+  XString sender = message->getSender();
+  XString subject = message->getSubject();
+  XString recipient = message->getRecipient();
   SmartPath location(getOriginalLocation(object).getConst());
   location.removeLastBranch(nullptr);
 
   setObjectRef(object);
   mDateSent = sent;
-  mSender = sender;
-  mLocation = location;
-  mSubject = subject;
-  mRecipient = recipient;
+  mSender = std::move(sender);
+  mLocation = std::move(location);
+  mSubject = std::move(subject);
+  mRecipient = std::move(recipient);
   setText(0, QString::fromUtf8(mSubject.getConst()));
   setText(1, TimeText(mDateSent.getUTC()));
   setText(2, QString::fromUtf8(mSender.getConst()));

@@ -31,9 +31,9 @@ void TrashedListViewItem::createFor(xcptref<SmartObject> object)
   setText(3, QString());
 }
 
-QPixmap TrashedListViewItem::icon() const
+QPixmap TrashedListViewItem::iconFrom(IconFacts const& facts) const
 {
-  return Icon(getObjectRef());
+  return Icon(getObjectRef(), nullptr, facts);
 }
 
 DigitalFileListViewItem::SortGroup TrashedListViewItem::sortGroup() const

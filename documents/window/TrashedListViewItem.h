@@ -15,7 +15,7 @@ public:
   // Throws the object model's missing-value error when the entry has no "OriginalLocation".
   void createFor(xcptref<SmartObject> object) override;
   // Chosen by the entry's values: the name shown is its stored "Name" even when that is empty.
-  QPixmap icon() const override;
+  QPixmap iconFrom(IconFacts const& facts) const override;
   int compare(LegacyListViewItem* other, int column, bool ascending) const override;
 
 protected:
