@@ -428,7 +428,8 @@ MessagesListView::MadeRow MessagesListView::makeRow(xcptref<SmartObject> const& 
   // Only the view's built-in dragging reads the flag; a bin entry is never dragged out of it.
   row->setDragEnabled(kind != kBinEntry);
   row->setTime(values ? static_cast<unsigned long>(values->sent().getUTC()) : 0);
-  for (size_t column = 0; column < columns.size(); ++column)
+  // The last column first: the row's texts are sized once.
+  for (size_t column = columns.size(); column-- > 0;)
     row->setText(int(column), cellText(columns[column], object, values, kind));
   return MadeRow{std::move(row), object, &RowIcon(values, kind)};
 }
