@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -91,9 +92,9 @@ public:
   // The message now says it was sent at that time (as stored by the caller).
   void setSentSeconds(uint32_t seconds);
 
-  XString const& sender() const { return mFrom; }
-  XString const& recipient() const { return mTo; }
-  XString const& subject() const { return mSubject; }
+  QString const& sender() const { return mFrom; }
+  QString const& recipient() const { return mTo; }
+  QString const& subject() const { return mSubject; }
   Message::MessageType type() const { return mType; }
   // getNumAttachments(false).
   uint32_t attachments() const { return mAttachments; }
@@ -106,9 +107,9 @@ private:
   xcptref<Message> mMessage;
   bool mHasSent = false;
   uint32_t mSent = 0;
-  XString mFrom;
-  XString mTo;
-  XString mSubject;
+  QString mFrom;
+  QString mTo;
+  QString mSubject;
   Message::MessageType mType = Message::kStandardMessage;
   uint32_t mAttachments = 0;
   uint32_t mRefcount = 0;
@@ -116,16 +117,16 @@ private:
 
 namespace
 {
-// getXString(name, "") of the message, for the value child of that name.
-XString TextOf(xcptref<SmartObject> const& child)
+// getXString(name, "") of the message, for the value child of that name, made a shown text at once.
+QString TextOf(xcptref<SmartObject> const& child)
 {
   try {
     SmartData data;
     if (child->get("", data))
-      return XString(data.getString());
+      return QString::fromUtf8(data.getString());
   } catch (std::exception const&) {
   }
-  return XString();
+  return QString();
 }
 
 // getUint32(name, fallback) / getUint8(name, fallback) of the message, for the child of that name.
@@ -152,7 +153,7 @@ struct MessagesListView::RowValues::Walk
   bool type = false;
   bool refcount = false;
   // FileName_<i>: the index and the text.
-  std::vector<std::pair<unsigned long, XString>> fileNames;
+  std::vector<std::pair<unsigned long, QString>> fileNames;
 
   static void Meet(char const* name, xcptref<SmartObject> child, void const* walk)
   {
@@ -184,7 +185,7 @@ struct MessagesListView::RowValues::Walk
     }
   }
 
-  static void takeText(bool& met, XString& text, xcptref<SmartObject> const& child)
+  static void takeText(bool& met, QString& text, xcptref<SmartObject> const& child)
   {
     if (met)
       return;
@@ -208,16 +209,17 @@ struct MessagesListView::RowValues::Walk
   // one, the HTML copy of the body not counted once.
   uint32_t attachments() const
   {
+    static QString const htmlCopy = QString::fromUtf8(Message::kHTMLformatBodyFileName);
     uint32_t count = 0;
     bool skipped = false;
     for (unsigned long i = 1;; ++i) {
-      XString const* name = nullptr;
+      QString const* name = nullptr;
       for (auto const& met : fileNames)
         if (met.first == i)
           name = &met.second;
       if (!name || name->isEmpty())
         return count;
-      if (!skipped && *name == Message::kHTMLformatBodyFileName)
+      if (!skipped && *name == htmlCopy)
         skipped = true;
       else
         ++count;
@@ -321,6 +323,14 @@ struct MessagesListView::Column
   Role role = kValue;
 };
 
+// A row made before it joins the view, with what it takes once it has joined.
+struct MessagesListView::MadeRow
+{
+  std::unique_ptr<MessagesListViewItem> row;
+  xcptref<SmartObject> object;
+  QPixmap const* icon = nullptr;
+};
+
 void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesListView* view, SmartPath& folderPath,
                                     bool showAllOutbox)
 {
@@ -347,28 +357,39 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
   // its messages' values together: a folder of many messages is not read object by object.
   std::vector<SmartObject::NamedChild> children;
   collection->iterateAbstractChildren(CollectChild, &children);
+  std::vector<MadeRow> made;
+  made.reserve(children.size());
   std::span<SmartObject::NamedChild const> const listed(children);
-  for (size_t first = 0; first < listed.size(); first += kRowsReadTogether) {
-    std::span<SmartObject::NamedChild const> const stretch =
-      listed.subspan(first, std::min(kRowsReadTogether, listed.size() - first));
-    SmartObject::LoadValuesOf(stretch);
-    for (SmartObject::NamedChild const& named : stretch)
-      addListed(*view, collection, named, kind, showAllOutbox, now, columns);
+  try {
+    for (size_t first = 0; first < listed.size(); first += kRowsReadTogether) {
+      std::span<SmartObject::NamedChild const> const stretch =
+        listed.subspan(first, std::min(kRowsReadTogether, listed.size() - first));
+      SmartObject::LoadValuesOf(stretch);
+      for (SmartObject::NamedChild const& named : stretch)
+        if (std::optional<MadeRow> row = makeListed(collection, named, kind, showAllOutbox, now, columns))
+          made.push_back(std::move(*row));
+    }
+  } catch (...) {
+    // The rows read before a message that cannot be read are shown.
+    view->placeRows(made);
+    throw;
   }
+  view->placeRows(made);
   view->viewport()->update();
 }
 
-void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> const& collection,
-                                 SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now,
-                                 std::span<Column const> columns)
+std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<SmartObject> const& collection,
+                                                                      SmartObject::NamedChild const& listed, int kind,
+                                                                      bool showAllOutbox, PTime const& now,
+                                                                      std::span<Column const> columns)
 {
   XString const& name = listed.name;
   xcptref<SmartObject> const& child = listed.child;
   if (!child)
-    return;
+    return std::nullopt;
   // A request under way is locked until the service answers: it is not waited for.
   if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
-    return;
+    return std::nullopt;
   std::optional<RowValues> values = RowValues::Of(child, kind);
   bool const listedIsMessage = values && kind != kBinEntry;
   if ((listedIsMessage ? values->sentSeconds() : child->getUint32(Message::kDateTimeSent, 0)) == 0) {
@@ -381,10 +402,10 @@ void MessagesListView::addListed(MessagesListView& view, xcptref<SmartObject> co
     collection->becomeParentOf(name);
   if (kind == kOutboxEntry && !showAllOutbox &&
       !(child->isDerivedFrom(Message::GetType()) && Outbox::IsVisibleOutboxMessage(xcptref<Message>(child))))
-    return;
-  if (kind == kBinEntry && name == SmartVFS::kBinLastID)
-    return;
-  view.addRow(child, values ? &*values : nullptr, kind, columns);
+    return std::nullopt;
+  if ((kind == kBinEntry && name == SmartVFS::kBinLastID) || columns.empty())
+    return std::nullopt;
+  return makeRow(child, values ? &*values : nullptr, kind, columns);
 }
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
@@ -392,27 +413,54 @@ SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool
   std::optional<RowValues> const values = RowValues::Of(object, kind);
   if (announce)
     viewport()->repaint(QRect(0, 0, 1, 1));
-  return addRow(object, values ? &*values : nullptr, kind, tableColumns());
-}
-
-SmartListViewItem* MessagesListView::addRow(xcptref<SmartObject> const& object, RowValues const* values,
-                                            int kind, std::span<Column const> columns)
-{
+  std::vector<Column> const columns = tableColumns();
   if (columns.empty())
     return nullptr;
+  return placeRow(makeRow(object, values ? &*values : nullptr, kind, columns));
+}
+
+MessagesListView::MadeRow MessagesListView::makeRow(xcptref<SmartObject> const& object, RowValues const* values,
+                                                    int kind, std::span<Column const> columns)
+{
   // The row takes its flags and texts before it joins the view: a change of flags makes the view
   // look the row up among all its rows, from the last one on, and a new row goes first.
-  auto* row = new MessagesListViewItem(static_cast<MessagesListViewItem*>(nullptr));
+  auto row = std::make_unique<MessagesListViewItem>(static_cast<MessagesListViewItem*>(nullptr));
   // Only the view's built-in dragging reads the flag; a bin entry is never dragged out of it.
   row->setDragEnabled(kind != kBinEntry);
   row->setTime(values ? static_cast<unsigned long>(values->sent().getUTC()) : 0);
-  for (size_t column = 0; column < columns.size(); ++column)
+  // The last column first: the row's texts are sized once.
+  for (size_t column = columns.size(); column-- > 0;)
     row->setText(int(column), cellText(columns[column], object, values, kind));
+  return MadeRow{std::move(row), object, &RowIcon(values, kind)};
+}
+
+SmartListViewItem* MessagesListView::placeRow(MadeRow made)
+{
+  MessagesListViewItem* const row = made.row.release();
   insertItem(row);
   // After it joined: a picture taller than a line changes how the view lays its rows out.
-  row->setPixmap(0, RowIcon(values, kind));
-  setDataForItem(row, object);
+  row->setPixmap(0, *made.icon);
+  setDataForItem(row, std::move(made.object));
   return row;
+}
+
+void MessagesListView::placeRows(std::vector<MadeRow>& made)
+{
+  std::vector<MadeRow> rows = std::exchange(made, {});
+  int const sortColumn = this->sortColumn();
+  if (sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this)) {
+    // Each row goes in first, so the view holds them last made first; its sort is stable. Put in
+    // in the reverse of the order that sort makes, the rows are already in order when it runs,
+    // which takes a large folder's sort about half the comparisons.
+    std::reverse(rows.begin(), rows.end());
+    bool const ascending = sortAscending();
+    std::stable_sort(rows.begin(), rows.end(), [ascending](MadeRow const& a, MadeRow const& b) {
+      return ascending ? a.row->time() < b.row->time() : a.row->time() > b.row->time();
+    });
+    std::reverse(rows.begin(), rows.end());
+  }
+  for (MadeRow& row : rows)
+    placeRow(std::move(row));
 }
 
 std::vector<MessagesListView::Column> MessagesListView::tableColumns() const
@@ -437,11 +485,11 @@ QString MessagesListView::cellText(Column const& column, xcptref<SmartObject> co
       return QString();
     }
   case Column::kFrom:
-    return values ? Text(values->sender()) : QString();
+    return values ? values->sender() : QString();
   case Column::kTo:
-    return values ? Text(values->recipient()) : QString();
+    return values ? values->recipient() : QString();
   case Column::kSubject:
-    return values ? Text(values->subject()).replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
+    return values ? QString(values->subject()).replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
   case Column::kPath: {
     SmartPath path;
     Outbox::Get().getVFS().getPath(object, path);
@@ -485,12 +533,17 @@ void MessagesListViewItem::setTime(unsigned long time)
   mTime = static_cast<uint32_t>(time);
 }
 
+int MessagesListViewItem::DateColumn(LegacyListView const& view)
+{
+  static QString const date = QStringLiteral("Date");
+  return ListViewRows::ColumnWithText(view, date, true);
+}
+
 // Asked at every comparison of a sort: the title is matched without making a text of it each time.
 bool MessagesListViewItem::isDateColumn(int column) const
 {
-  static QString const date = QStringLiteral("Date");
   LegacyListView const* const view = listView();
-  return view && column == ListViewRows::ColumnWithText(*view, date, true);
+  return view && column == DateColumn(*view);
 }
 
 QString MessagesListViewItem::key(int column, bool ascending) const

@@ -7,6 +7,7 @@
 #include "skillsdk/VesklistView.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,14 +46,20 @@ public:
 private:
   class RowValues;
   struct Column;
+  struct MadeRow;
 
-  // The row of one child of PopulateList's collection, when the child is to be listed.
-  static void addListed(MessagesListView& view, xcptref<SmartObject> const& collection,
-                        SmartObject::NamedChild const& listed, int kind, bool showAllOutbox, PTime const& now,
-                        std::span<Column const> columns);
-  // A row of the object, its message's values read beforehand (null: it has no message).
-  SmartListViewItem* addRow(xcptref<SmartObject> const& object, RowValues const* values, int kind,
-                            std::span<Column const> columns);
+  // The row of one child of PopulateList's collection, made but not yet in the view; none when the
+  // child is not to be listed.
+  static std::optional<MadeRow> makeListed(xcptref<SmartObject> const& collection,
+                                           SmartObject::NamedChild const& listed, int kind, bool showAllOutbox,
+                                           PTime const& now, std::span<Column const> columns);
+  // A row of the object, its message's values read beforehand (null: it has no message), with its
+  // flags and texts; not yet in the view.
+  static MadeRow makeRow(xcptref<SmartObject> const& object, RowValues const* values, int kind,
+                         std::span<Column const> columns);
+  SmartListViewItem* placeRow(MadeRow made);
+  // Places the rows of a fill, in the order the view's first sort leaves them when it sorts by date.
+  void placeRows(std::vector<MadeRow>& made);
   std::vector<Column> tableColumns() const;
   static QPixmap const& RowIcon(RowValues const* values, int kind);
   static QString cellText(Column const& column, xcptref<SmartObject> const& object, RowValues const* values,
@@ -69,6 +76,9 @@ public:
 
   // The message's time sent, in UTC seconds.
   void setTime(unsigned long time);
+  // The view's "Date" column: the first whose title is or holds "Date"; -1 when none.
+  static int DateColumn(LegacyListView const& view);
+  uint32_t time() const { return mTime; }
   // The "Date" column sorts by time: the seconds padded to ten digits.
   QString key(int column, bool ascending) const override;
   // The same order as the keys, without making them: rows of a large folder are compared often.

@@ -8,11 +8,14 @@
 #include "controls/QtMIMEfactory.h"
 #include "controls/tests/ListViewTestSupport.h"
 #include "messenger/MessengerPageEvent.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/services/SmartVFSFolder.h"
 #include "session/RefreshMessage.h"
 #include "utility/PTime.h"
 
+#include <iterator>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -106,6 +109,45 @@ TEST_F(MessagesListViewTest, RowsShowTheMessageAndSortTheDateByTime)
   EXPECT_TRUE(MessagesListViewItem::GetSortStr(&table, sortText, older, 0));
   EXPECT_EQ(std::string(sortText.getConst()), std::to_string(PTime(sent).getDateTime() - 1));
   EXPECT_FALSE(MessagesListViewItem::GetSortStr(&table, sortText, older, 1));
+}
+
+// A fill places its rows itself: whatever the sorting, they show in the order of rows added one at
+// a time, messages of one date among them.
+TEST_F(MessagesListViewTest, AFillShowsTheOrderOfRowsAddedOneByOne)
+{
+  uint32_t const dates[] = {1000000005, 1000000003, 1000000005, 1000000001, 1000000003, 1000000005};
+  for (size_t i = 0; i < std::size(dates); ++i) {
+    std::string const name = "m" + std::to_string(i);
+    setDate(store("Saved Messages", name.c_str(), name.c_str()), dates[i]);
+  }
+  auto subjects = [](LegacyListView& view) {
+    QStringList shown;
+    for (LegacyListViewItem* row = view.firstChild(); row; row = row->nextSibling())
+      shown << row->text(3);
+    return shown;
+  };
+  struct Sorting
+  {
+    int column;
+    bool ascending;
+  };
+  for (Sorting const sorting : {Sorting{0, true}, Sorting{0, false}, Sorting{3, false}, Sorting{-1, true}}) {
+    SCOPED_TRACE(testing::Message() << "sorting on " << sorting.column << (sorting.ascending ? " up" : " down"));
+    table.setSorting(sorting.column, sorting.ascending);
+    list("Saved Messages");
+    MsgListView single(nullptr, "mMsgTable");
+    for (char const* title : {"Date", "From", "To", "Subject"})
+      single.addColumn(title);
+    single.setSorting(sorting.column, sorting.ascending);
+    {
+      SmartTransaction adding(session);
+      xcptref<SmartObject> const items = modify(vfs().getFolder("Saved Messages"))->getItems();
+      for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();)
+        single.addToList(it.next(nullptr), false, MessagesListView::kFolderEntry);
+    }
+    ASSERT_EQ(single.childCount(), int(std::size(dates)));
+    EXPECT_EQ(subjects(table), subjects(single));
+  }
 }
 
 // The rows read each message's values in one walk: what they show is what the message's own getters
