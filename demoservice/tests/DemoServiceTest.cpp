@@ -2,7 +2,7 @@
 
 #include "demoservice/DemoResourceCentre.h"
 #include "demoservice/tests/FreshStateFile.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
