@@ -18,6 +18,7 @@
 #include "services/contactcentre/ContactCentreServer.h"
 #include "services/digitalfile/DigitalFileServer.h"
 #include "services/http/ServiceServer.h"
+#include "services/workflowcentre/WorkflowCentreServer.h"
 #include "services/ExportText.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
@@ -430,7 +431,8 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
       return served->replaying || served->knows(name, password);
     });
   state->presence = std::make_unique<DemoPresence>(*state->postOffice, kDemoMember);
-  state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
+  auto const sessionPage = [served](Request const& request) { return served->sessionPage(request); };
+  state->service->on("none", "COM_GET_PAGE", sessionPage);
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
@@ -451,6 +453,8 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   // It takes the calendars' events of the tasks created at the workflow centre.
   state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
+  // The workflow centre's forms open with a session of the member's own.
+  state->service->on(WorkflowCentreServer::kExpert, "COM_GET_PAGE", sessionPage);
   DemoWorkflowCentre* const workflow = state->workflowCentre.get();
   state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
                                                                [workflow] { workflow->tellResourcesChanged(); });
