@@ -52,10 +52,10 @@ protected:
     plainconnection::close();
   }
 
-  // The session identifier as the login asks for it.
-  static std::string sessionFor(char const* name, char const* password)
+  // The session identifier as the login (or the expert's client) asks for it.
+  static std::string sessionFor(char const* name, char const* password, char const* expert = "none")
   {
-    ServerComm comm(name, password, "none", "Tormix");
+    ServerComm comm(name, password, expert, "Tormix");
     comm.setSessionType(ServerComm::kFlashSession);
     return comm.retrieveAuthenticatedSessionID().getConst();
   }
@@ -163,6 +163,11 @@ TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
   EXPECT_NE(first, second);
+  // The workflow centre's forms ask for a session of the member's own in the same way.
+  std::string const forms = sessionFor("demo", DemoService::MdemoPassword.c_str(), "DadavediVurara");
+  EXPECT_EQ(forms.find_first_not_of("0123456789"), std::string::npos) << forms;
+  EXPECT_NE(forms, second);
+  EXPECT_THROW(sessionFor("nobody", "demo", "DadavediVurara"), XException);
 
   for (auto [name, password] : {std::pair{"demo", "wrong & secret"}, {"nobody", "demo"}, {"", ""}}) {
     std::string const refusal = refusalFor(name, password);
