@@ -60,6 +60,12 @@ constexpr size_t kLongestNewName = 24;
 char const kNoTrialAccounts[] =
   "The demonstration service opens no trial accounts. Tick \"Already a member? Click here\" and log in "
   "as the member \"demo\" with the password \"demo\".";
+// A member that the resource manager made is known, but the centres serve the one member: his log-in
+// is answered as the sign-up is, with a text that says whom the demonstration serves.
+char const kServesDemoAlone[] =
+  "The demonstration service serves the member \"demo\" alone: the members that the resource manager makes "
+  "belong to his firm, but have no work of their own here. Log in as the member \"demo\" with the password "
+  "\"demo\".";
 
 std::string htmlEscaped(std::string const& text)
 {
@@ -349,12 +355,24 @@ struct DemoService::State
     postOffice->announceBuddies();
   }
 
+  // Whether the member is one that the resource manager made (lock not held).
+  bool isNewAccount(std::string const& name) const
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    auto const found = members.find(name);
+    return found != members.end() && found->second.newAccount;
+  }
+
   Answer sessionPage(Request const& request)
   {
     if (request.param("name") != kSessionPage)
       return notFound();
-    if (!knows(request.param("login"), request.param("password")))
+    std::string const name = request.param("login");
+    std::string const password = request.param("password");
+    if (!knows(name, password))
       return Answer::text(kInvalidLogin, "403 Forbidden");
+    if (isNewAccount(name))
+      return Answer::text(kServesDemoAlone, "302 Moved Temporarily");
     return Answer::text("200 OK SessionID=" + std::to_string(nextSessionID++));
   }
 

@@ -214,6 +214,27 @@ TEST_F(DemoServiceTest, TheSignUpOpensNoTrialAccountAndSaysHowToLogIn)
   EXPECT_NE(refusalFor("josmithray", "pw one"), "");
 }
 
+// A member made by the resource manager's Add a User belongs to the firm, but the centres serve the
+// one member: his log-in is answered as the sign-up is, with the text the program shows in its box.
+TEST_F(DemoServiceTest, AMemberTheResourceManagerMadeIsToldAtHisLogInWhomTheDemonstrationServes)
+{
+  ASSERT_EQ(portfolio("zoe"), "200 OK");
+  for (char const* expert : {"none", "DadavediVurara"}) {
+    try {
+      sessionFor("zoe", "pw", expert);
+      ADD_FAILURE() << "a session for zoe of " << expert;
+    } catch (HTTPexception const& e) {
+      EXPECT_STREQ(e.getHTTPerrorCode(), PConnection::k302movedTemporarily) << expert;
+      EXPECT_NE(std::string(e.what()).find("serves the member \"demo\" alone"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Log in as the member \"demo\" with the password \"demo\"."),
+                std::string::npos)
+        << e.what();
+    }
+  }
+  EXPECT_NE(refusalFor("zoe", "not pw").find(ServerComm::kServerInvalidLogin), std::string::npos);
+  EXPECT_EQ(refusalFor("demo", "demo"), "");
+}
+
 TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
 {
   std::string const help = page("/Vesk/help/Tarnwick/createPassword.html");
