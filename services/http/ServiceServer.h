@@ -19,9 +19,8 @@
 // "login" or "entity" parameter): a repeat gets the first answer again without reaching its
 // handler, and one that arrives while the first is under way waits for it; the repeat of one
 // carried out without an answer (an answer sent its own way that gives none) gets a plain
-// "200 OK". Answers that say the
-// service did not look at the request (a 5xx status) and held answers are not kept, so the
-// repeat of such a request is carried out.
+// "200 OK". Answers that say the service did not look at the request (a 5xx status) and held
+// answers are not kept, so the repeat of such a request is carried out.
 #include <chrono>
 #include <functional>
 #include <memory>
