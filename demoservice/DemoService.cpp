@@ -18,6 +18,7 @@
 #include "services/contactcentre/ContactCentreServer.h"
 #include "services/digitalfile/DigitalFileServer.h"
 #include "services/http/ServiceServer.h"
+#include "services/workflowcentre/WorkflowCentreServer.h"
 #include "services/ExportText.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
@@ -59,6 +60,12 @@ constexpr size_t kLongestNewName = 24;
 char const kNoTrialAccounts[] =
   "The demonstration service opens no trial accounts. Tick \"Already a member? Click here\" and log in "
   "as the member \"demo\" with the password \"demo\".";
+// A member that the resource manager made is known, but the centres serve the one member: his log-in
+// is answered as the sign-up is, with a text that says whom the demonstration serves.
+char const kServesDemoAlone[] =
+  "The demonstration service serves the member \"demo\" alone: the members that the resource manager makes "
+  "belong to his firm, but have no work of their own here. Log in as the member \"demo\" with the password "
+  "\"demo\".";
 
 std::string htmlEscaped(std::string const& text)
 {
@@ -348,12 +355,24 @@ struct DemoService::State
     postOffice->announceBuddies();
   }
 
+  // Whether the member is one that the resource manager made (lock not held).
+  bool isNewAccount(std::string const& name) const
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    auto const found = members.find(name);
+    return found != members.end() && found->second.newAccount;
+  }
+
   Answer sessionPage(Request const& request)
   {
     if (request.param("name") != kSessionPage)
       return notFound();
-    if (!knows(request.param("login"), request.param("password")))
+    std::string const name = request.param("login");
+    std::string const password = request.param("password");
+    if (!knows(name, password))
       return Answer::text(kInvalidLogin, "403 Forbidden");
+    if (isNewAccount(name))
+      return Answer::text(kServesDemoAlone, "302 Moved Temporarily");
     return Answer::text("200 OK SessionID=" + std::to_string(nextSessionID++));
   }
 
@@ -430,7 +449,8 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
       return served->replaying || served->knows(name, password);
     });
   state->presence = std::make_unique<DemoPresence>(*state->postOffice, kDemoMember);
-  state->service->on("none", "COM_GET_PAGE", [served](Request const& request) { return served->sessionPage(request); });
+  auto const sessionPage = [served](Request const& request) { return served->sessionPage(request); };
+  state->service->on("none", "COM_GET_PAGE", sessionPage);
   state->service->on("Profiler", "changePassword",
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
@@ -451,6 +471,8 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   // It takes the calendars' events of the tasks created at the workflow centre.
   state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
                                                                PrivateStorageServer::BesideThisProgram(), kDemoMember);
+  // The workflow centre's forms open with a session of the member's own.
+  state->service->on(WorkflowCentreServer::kExpert, "COM_GET_PAGE", sessionPage);
   DemoWorkflowCentre* const workflow = state->workflowCentre.get();
   state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
                                                                [workflow] { workflow->tellResourcesChanged(); });

@@ -1,9 +1,10 @@
 #pragma once
 // The hosted service for running the program by hand: the service's HTTP serving on
 // 127.0.0.1 with one member, "demo", and the answers the program asks for:
-// - the session page ("/serverComm", expert "none", "COM_GET_PAGE" of ".../getSession.htmlt"):
-//   "200 OK SessionID=<digits>" for a known name and password, "Invalid Login Information"
-//   (status 403) otherwise;
+// - the session page ("/serverComm", experts "none" and "DadavediVurara", "COM_GET_PAGE" of
+//   ".../getSession.htmlt"): a new "200 OK SessionID=<digits>" for a known name and password,
+//   "Invalid Login Information" (status 403) otherwise; a member that the resource manager made gets
+//   "302 Moved Temporarily", as the sign-up does, with a text that says the centres serve "demo" alone;
 // - "changePassword" of the expert "Profiler": "200 OK" once the old password matched;
 // - the sign-up ("/cgistub", "createCustomerWorkflowAccountFor"): "302 Moved Temporarily", as the
 //   service answers while its trial kit is unavailable, with a text that says how to log in (the

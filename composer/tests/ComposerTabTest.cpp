@@ -194,14 +194,14 @@ TEST_F(ComposerTabTest, AnyFailureOfTheFolderRequestShowsTheContactManagerBoxAnd
     {"empty answer", [](Request const&) { return Answer::text(""); }},
     {"no export", [](Request const&) { return Answer::text("200 OK"); }},
     {"wrong kind", [&](Request const&) { return Answer::text(wrongKind); }},
-    {"lost", [](Request const&) { return Answer::none(); }},
+    {"lost", [](Request const&) { return ServiceStandIn::NoAnswer(); }},
     // The service never answers: the network layer's time-out ends the wait.
     {"silent",
      [](Request const&) {
-       return Answer::held([](ServiceStandIn::Hold& hold, Answer& answer) {
+       return Answer::held([](ServiceStandIn::Hold& hold, Answer&) {
          for (int i = 0; i < 1200 && hold.stillThere(std::chrono::milliseconds(50)); ++i) {
          }
-         answer.noAnswer = true;
+         hold.hangUp();
        });
      }},
   };

@@ -155,7 +155,7 @@ TEST_F(ContactRequestMessagesTest, BadAnswersToAContactReachTheWindowAsErrorsWit
     {"no export", [](Request const&) { return Answer::text("Sorry, no."); }, "Sorry, no."},
     {"another class", [](Request const&) { return Answer::text(exported(xcptref<SmartObject>(new SmartObject()))); },
      "The contact centre sent no contact for the identifier 999."},
-    {"dropped", [](Request const&) { return Answer::none(); }, ""},
+    {"dropped", [](Request const&) { return ServiceStandIn::NoAnswer(); }, ""},
   };
   for (Case const& each : cases) {
     SCOPED_TRACE(each.what);

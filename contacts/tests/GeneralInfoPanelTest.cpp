@@ -544,14 +544,14 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
   };
   Fault const faults[] = {
     {"refused", [](Request const&) { return Answer::text("The contact is locked."); }, "The contact is locked."},
-    {"lost", [](Request const&) { return Answer::none(); }, "lost the connection"},
+    {"lost", [](Request const&) { return ServiceStandIn::NoAnswer(); }, "lost the connection"},
     // The contact centre never answers: the client's time-out ends the wait.
     {"silent",
      [](Request const&) {
-       return Answer::held([](ServiceStandIn::Hold& hold, Answer& answer) {
+       return Answer::held([](ServiceStandIn::Hold& hold, Answer&) {
          for (int i = 0; i < 1200 && hold.stillThere(std::chrono::milliseconds(50)); ++i) {
          }
-         answer.noAnswer = true;
+         hold.hangUp();
        });
      },
      "Timed out waiting for the peer"},

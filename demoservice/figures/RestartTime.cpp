@@ -7,7 +7,7 @@
 // that exists, it starts on that file (made by an earlier run with the same number of items) and
 // keeps it.
 #include "demoservice/DemoService.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 
 #include "calendardata/CalendarEvents.h"
 #include "officedata/contacts/Contact.h"

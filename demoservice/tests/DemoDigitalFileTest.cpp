@@ -4,7 +4,7 @@
 #include "demoservice/DemoDocuments.h"
 #include "demoservice/DemoService.h"
 #include "demoservice/tests/FreshStateFile.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"

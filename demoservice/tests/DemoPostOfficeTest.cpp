@@ -4,7 +4,7 @@
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoService.h"
 #include "demoservice/tests/FreshStateFile.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"

@@ -2,7 +2,7 @@
 
 #include "demoservice/DemoResourceCentre.h"
 #include "demoservice/tests/FreshStateFile.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
@@ -52,10 +52,10 @@ protected:
     plainconnection::close();
   }
 
-  // The session identifier as the login asks for it.
-  static std::string sessionFor(char const* name, char const* password)
+  // The session identifier as the login (or the expert's client) asks for it.
+  static std::string sessionFor(char const* name, char const* password, char const* expert = "none")
   {
-    ServerComm comm(name, password, "none", "Tormix");
+    ServerComm comm(name, password, expert, "Tormix");
     comm.setSessionType(ServerComm::kFlashSession);
     return comm.retrieveAuthenticatedSessionID().getConst();
   }
@@ -163,6 +163,11 @@ TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
   EXPECT_NE(first, second);
+  // The workflow centre's forms ask for a session of the member's own in the same way.
+  std::string const forms = sessionFor("demo", DemoService::MdemoPassword.c_str(), "DadavediVurara");
+  EXPECT_EQ(forms.find_first_not_of("0123456789"), std::string::npos) << forms;
+  EXPECT_NE(forms, second);
+  EXPECT_THROW(sessionFor("nobody", "demo", "DadavediVurara"), XException);
 
   for (auto [name, password] : {std::pair{"demo", "wrong & secret"}, {"nobody", "demo"}, {"", ""}}) {
     std::string const refusal = refusalFor(name, password);
@@ -207,6 +212,27 @@ TEST_F(DemoServiceTest, TheSignUpOpensNoTrialAccountAndSaysHowToLogIn)
   EXPECT_NE(answer.find("log in as the member \"demo\" with the password \"demo\""), std::string::npos) << answer;
   EXPECT_FALSE(service.hasMember("josmithray", "pw one"));
   EXPECT_NE(refusalFor("josmithray", "pw one"), "");
+}
+
+// A member made by the resource manager's Add a User belongs to the firm, but the centres serve the
+// one member: his log-in is answered as the sign-up is, with the text the program shows in its box.
+TEST_F(DemoServiceTest, AMemberTheResourceManagerMadeIsToldAtHisLogInWhomTheDemonstrationServes)
+{
+  ASSERT_EQ(portfolio("zoe"), "200 OK");
+  for (char const* expert : {"none", "DadavediVurara"}) {
+    try {
+      sessionFor("zoe", "pw", expert);
+      ADD_FAILURE() << "a session for zoe of " << expert;
+    } catch (HTTPexception const& e) {
+      EXPECT_STREQ(e.getHTTPerrorCode(), PConnection::k302movedTemporarily) << expert;
+      EXPECT_NE(std::string(e.what()).find("serves the member \"demo\" alone"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Log in as the member \"demo\" with the password \"demo\"."),
+                std::string::npos)
+        << e.what();
+    }
+  }
+  EXPECT_NE(refusalFor("zoe", "not pw").find(ServerComm::kServerInvalidLogin), std::string::npos);
+  EXPECT_EQ(refusalFor("demo", "demo"), "");
 }
 
 TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)

@@ -4,7 +4,7 @@
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/tests/FreshStateFile.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 
 #include "calendardata/CalendarEvents.h"
 #include "network/ServerComm.h"

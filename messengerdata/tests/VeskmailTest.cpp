@@ -146,7 +146,7 @@ TEST_F(VeskmailTest, AMailWithoutItsAddressingIsRefusedBeforeAnythingIsSent)
 
 TEST_F(VeskmailTest, AnUploadWithoutAnswerFails)
 {
-  service.onPath("/postOffice", [](Request const&) { return Answer::none(); });
+  service.onPath("/postOffice", [](Request const&) { return ServiceStandIn::NoAnswer(); });
   Veskmail mail("");
   address(mail);
   EXPECT_EQ(XFailure([&] { mail.send(); }), "Failed to send message while talking to server.");

@@ -131,7 +131,7 @@ TEST_F(WebProxyTest, SendsAnswersWholeWithTheirLength)
   Browser browser(proxy);
   for (Case const& each : cases) {
     SCOPED_TRACE(each.raw);
-    service.otherwise([&each](Request const&) { return Answer::rawBytes(each.raw); });
+    service.otherwise([&each](Request const&) { return ServiceStandIn::RawBytes(each.raw); });
     EXPECT_EQ(browser.get(serviceURL("127.0.0.1", "/x"), "Proxy-Connection: keep-alive\r\n"), each.body);
     EXPECT_THAT(browser.header, HasSubstr("Content-Length: " + std::to_string(strlen(each.body))));
     EXPECT_THAT(browser.header, Not(HasSubstr("ransfer-")));

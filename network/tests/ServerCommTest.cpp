@@ -199,7 +199,7 @@ TEST_F(ServiceRequestTest, RequestWhoseAnswerWasLostIsNotSentAgain)
   ServerComm::InitializeKeepAliveConnection();
   std::atomic<int> created{0};
   service.on(kExpert, "addProject", [&created](Request const&) {
-    return ++created == 1 ? Answer::none() : Answer::text("200 OK~~2~~");
+    return ++created == 1 ? ServiceStandIn::NoAnswer() : Answer::text("200 OK~~2~~");
   });
   try {
     session.callServerPutFunction("&function=addProject", "p", 1, answer);
@@ -212,7 +212,7 @@ TEST_F(ServiceRequestTest, RequestWhoseAnswerWasLostIsNotSentAgain)
   EXPECT_EQ(created, 1);
 
   service.on(kExpert, "getTasks", [&created](Request const&) {
-    return ++created == 2 ? Answer::none() : Answer::text("200 OK");
+    return ++created == 2 ? ServiceStandIn::NoAnswer() : Answer::text("200 OK");
   });
   try {
     session.callServerFunction("&function=getTasks", answer);
@@ -228,7 +228,7 @@ TEST_F(ServiceRequestTest, RequestWhoseAnswerWasLostIsNotSentAgain)
 
 TEST_F(ServiceRequestTest, WithoutKeptAliveConnectionAFailureIsNotRetried)
 {
-  service.otherwise([](Request const&) { return Answer::none(); });
+  service.otherwise([](Request const&) { return ServiceStandIn::NoAnswer(); });
   EXPECT_THROW(session.callServerFunction("&function=a", answer), XException);
   EXPECT_EQ(service.requestCount(), 1u);
 }
@@ -376,7 +376,7 @@ TEST_F(ServiceRequestTest, BrokenAnswersGiveAClearErrorAndTheNextRequestWorks)
     {"binary", std::string("\0\x01\x02\xff", 4)},
   };
   for (Case const& each : cases) {
-    service.on(kExpert, "broken", [&each](Request const&) { return Answer::rawBytes(each.raw); });
+    service.on(kExpert, "broken", [&each](Request const&) { return ServiceStandIn::RawBytes(each.raw); });
     try {
       session.callServerFunction("&function=broken", answer);
       ADD_FAILURE() << each.name << ": no exception";
@@ -397,7 +397,7 @@ TEST_F(ServiceRequestTest, SilentServerEndsTheRequestAtTheTimeOut)
   std::shared_future<void> released = release.get_future().share();
   service.otherwise([released](Request const&) {
     released.wait();
-    return Answer::none();
+    return ServiceStandIn::NoAnswer();
   });
   EXPECT_THROW(session.callServerFunction("&function=slow", answer), XException);
   release.set_value();

@@ -47,9 +47,8 @@ protected:
     ServerComm::InitializeKeepAliveConnection();
     std::atomic<int> served{0};
     service.on(expert, "", [&served](ServiceStandIn::Request const&) {
-      ServiceStandIn::Answer answer = ServiceStandIn::Answer::text("200 OK");
-      answer.closeAfter = ++served == 1;
-      return answer;
+      ServiceStandIn::Answer const answer = ServiceStandIn::Answer::text("200 OK");
+      return ++served == 1 ? ServiceStandIn::ClosingAfter(answer) : answer;
     });
     XString answer;
     session.callServerFunction("&function=a", answer);

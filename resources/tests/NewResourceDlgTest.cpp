@@ -302,7 +302,7 @@ TEST_F(NewResourceDlgTest, EveryAnswerOfTheAccountRequestIsToldAndKeepsTheDialog
     {"empty", ServiceStandIn::Answer::text(""), unable, "Firewalls"},
     {"html", ServiceStandIn::Answer::text("<HTML><body>Gateway</body></HTML>"), unable, "Firewalls"},
     {"unknown", ServiceStandIn::Answer::text("201 Maybe"), unable, "Firewalls"},
-    {"dropped", ServiceStandIn::Answer::none(), unable, "Firewalls"},
+    {"dropped", ServiceStandIn::NoAnswer(), unable, "Firewalls"},
   };
   NewResourceDlg& dlg = open();
   QSignalSpy chosen(&dlg, &NewResourceDlg::membersSelected);

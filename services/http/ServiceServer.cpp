@@ -113,6 +113,10 @@ public:
     return ready == 0 || (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
   }
 
+  void hangUp() override { hungUp = true; }
+
+  bool hungUp = false;
+
 private:
   Channel& channel;
 };
@@ -238,20 +242,6 @@ ServiceServer::Answer ServiceServer::Answer::compressedText(std::string body)
 {
   Answer answer = text(std::move(body));
   answer.compressed = true;
-  return answer;
-}
-
-ServiceServer::Answer ServiceServer::Answer::rawBytes(std::string bytes)
-{
-  Answer answer;
-  answer.raw = std::move(bytes);
-  return answer;
-}
-
-ServiceServer::Answer ServiceServer::Answer::none()
-{
-  Answer answer;
-  answer.noAnswer = true;
   return answer;
 }
 
@@ -391,15 +381,17 @@ bool ServiceServer::State::serveRequests(Channel& channel, int number)
       auto const wait = std::move(answer.hold);
       answer = Answer();
       wait(held, answer);
+      if (held.hungUp)
+        return true;
     }
-    if (answer.noAnswer)
-      return true;
-    if (!answer.raw.empty()) {
-      channel.send(answer.before + answer.raw);
-      return true;
+    bool const keepAlive = reader.keep_alive();
+    if (answer.ownWay) {
+      HeldRequest connection(channel);
+      if (!answer.ownWay->send(connection, answer.before, rendered(answer, keepAlive)) || !keepAlive)
+        return true;
+      continue;
     }
-    bool const keep = reader.keep_alive() && !answer.closeAfter;
-    if (!channel.send(answer.before + rendered(answer, reader.keep_alive())) || !keep)
+    if (!channel.send(answer.before + rendered(answer, keepAlive)) || !keepAlive)
       return true;
   }
 }
@@ -451,7 +443,7 @@ ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
   std::lock_guard<std::mutex> guard(lock);
   if (answer.hold || answer.status.rfind('5', 0) == 0)
     keyed.erase(id);
-  else if (answer.noAnswer)
+  else if (answer.ownWay && !answer.ownWay->answers())
     // Carried out without an answer: the repeat learns that it was done.
     keyed[id] = Answer::text("200 OK");
   else

@@ -18,9 +18,9 @@
 // A request with an "Idempotency-Key" header is carried out once per key and member (the
 // "login" or "entity" parameter): a repeat gets the first answer again without reaching its
 // handler, and one that arrives while the first is under way waits for it; the repeat of one
-// carried out without an answer (Answer::none) gets a plain "200 OK". Answers that say the
-// service did not look at the request (a 5xx status) and held answers are not kept, so the
-// repeat of such a request is carried out.
+// carried out without an answer (an answer sent its own way that gives none) gets a plain
+// "200 OK". Answers that say the service did not look at the request (a 5xx status) and held
+// answers are not kept, so the repeat of such a request is carried out.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -64,9 +64,25 @@ public:
     // Waits at most that long while the client stays; false as soon as it has gone (it closed
     // the connection or the server is stopping).
     virtual bool stillThere(std::chrono::milliseconds wait) = 0;
+    // Ends the request without an answer: the connection closes (the client has gone, or the
+    // server stops).
+    virtual void hangUp() = 0;
 
   protected:
     ~Hold() = default;
+  };
+
+  // An answer that its owner sends in its own way in place of the one built from its fields (a
+  // test's stand-in breaks the serving so); it is kept for a repeated key like any other.
+  class OwnWay
+  {
+  public:
+    virtual ~OwnWay() = default;
+    // Sends what it will on the connection, given the answer's leading bytes and the answer as it
+    // would have gone out; whether the connection stays open.
+    virtual bool send(Hold& connection, std::string const& before, std::string const& rendered) const = 0;
+    // Whether the client gets an answer at all.
+    virtual bool answers() const = 0;
   };
 
   struct Answer
@@ -77,22 +93,15 @@ public:
     bool compressed = false;
     // More header lines, without line ends.
     std::vector<std::string> headerLines;
-    // Close the connection after this answer (still announcing keep-alive).
-    bool closeAfter = false;
-    // Sent byte for byte in place of an answer built from the fields; the connection is then
-    // closed. With noAnswer, nothing is sent at all.
-    std::string raw;
-    bool noAnswer = false;
     // Sent before the status line.
     std::string before;
     // Holds the request: runs before anything is sent and fills in the answer to send.
     std::function<void(Hold& hold, Answer& answer)> hold;
+    // Sends it in place of the fields.
+    std::shared_ptr<OwnWay const> ownWay;
 
     static Answer text(std::string body, std::string status = "200 OK");
     static Answer compressedText(std::string body);
-    static Answer rawBytes(std::string bytes);
-    // The request is carried out, but the connection closes before any answer.
-    static Answer none();
     static Answer held(std::function<void(Hold& hold, Answer& answer)> wait);
   };
 

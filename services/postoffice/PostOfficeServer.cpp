@@ -370,7 +370,7 @@ void PostOfficeServer::State::holdWait(std::string const& session, ServiceServer
   auto nextPing = std::chrono::steady_clock::now() + options.pingInterval;
   for (;;) {
     if (stopping) {
-      answer = Answer::none();
+      hold.hangUp();
       break;
     }
     if (movedSessions.count(session)) {
@@ -397,7 +397,7 @@ void PostOfficeServer::State::holdWait(std::string const& session, ServiceServer
     if (there && ping)
       ++pings;
     if (!there) {
-      answer = Answer::none();
+      hold.hangUp();
       break;
     }
   }

@@ -9,10 +9,39 @@
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 using Answer = ServiceServer::Answer;
 using Request = ServiceServer::Request;
+
+namespace
+{
+// The functions of the centre's client that the centre answers with a plain "200 OK" unless it
+// has more to say.
+char const* const kKnownFunctions[] = {
+  "addActionToTasks", "addOpenFileActionsToTasks", "addPendingProjectsFolder", "addProgressNote",
+  "addProjectTemplate", "addTaskToProject", "addTemplateFolder", "addTemplatesFolder", "applyPadlockToProjects",
+  "cancelProjects", "changeProjectsPriority", "checkForDigFileChange", "claimAvailableTask", "closeTasks",
+  "createTask", "deletePendingProjects", "detachFromParentProject", "doesFormExist", "doesTemplateExist",
+  "exportProjectTemplate", "getActionsToPerform", "getAdminContactOption", "getAssignedTaskSummaries",
+  "getAuthorizedIPs", "getAvailableTaskSummaries", "getDigFileSize", "getForms", "getFormURL", "getOfficeWideGroups",
+  "getProject", "getProjectSummaries", "getProjectSummaryFor", "getProjectTemplate", "getRelatedItemsLocation",
+  "getResourcesForProject", "getTask", "getTokenList", "importProjectTemplate", "insertTemplate",
+  "launchDblClickActions", "loadProjectDigitalItem", "makeSubProject", "modifyTemplate", "reactivateProjects",
+  "reactivateTask", "rebuildProjectSummaries", "removeActionsToPerform", "removePadlocksFromProjects",
+  "removeProjects", "removeTemplate", "replyToTasks", "reportRunReceipt", "saveProjectDigitalItem",
+  "setContactForProject", "suspendProjects", "transferTasks", "updateAuthorizedIPs", "updateProject",
+  "updateProjectDetails", "updateTask", "updateTaskStatus", "updateTimeSheet"};
+
+bool isKnown(std::string const& function)
+{
+  for (char const* known : kKnownFunctions)
+    if (function == known)
+      return true;
+  return false;
+}
+} // namespace
 
 WorkflowCentreServer::WorkflowCentreServer(std::string const& databaseConfig, ServiceServer& served)
   : db(new SmartManager()), service(served)
@@ -122,6 +151,8 @@ Answer WorkflowCentreServer::handle(Request const& request)
     return Answer::text(sheet != sheets.end() ? sheet->second : emptySheet(day));
   }
   if (function == "COM_GET_PAGE")
-    return Answer::text(std::string("200 OK SessionID=") + kSessionID + " ");
-  return Answer::text("200 OK");
+    return Answer::text("200 OK SessionID=" + std::to_string(nextSession++) + " ");
+  if (isKnown(function))
+    return Answer::text("200 OK");
+  return Answer::text("404 Not Found", "404 Not Found");
 }

@@ -12,7 +12,8 @@
 //             day's sheet by what its body imported to;
 //   refuses   once its owner names the account's administrator, the address functions
 //             ("getAuthorizedIPs", "updateAuthorizedIPs") to every other login (kNotAdministrator);
-//   answers   a session identifier for "COM_GET_PAGE", and "200 OK" for everything else.
+//   answers   a new session identifier for each "COM_GET_PAGE", "200 OK" for the other functions
+//             its client sends, and "404 Not Found" for a function it does not know.
 // An owner's class may answer a request in its place (givenAnswer).
 // The service must outlive the centre.
 #include "services/http/ServiceServer.h"
@@ -41,7 +42,6 @@ public:
   };
 
   static constexpr char const* kExpert = "DadavediVurara";
-  static constexpr char const* kSessionID = "S-77";
   static constexpr char const* kNotAdministrator = "Only the account's administrator may do this.";
 
   // Answers the expert's functions on the service (one that is also the post office or the
@@ -79,6 +79,7 @@ private:
   std::map<std::string, std::string> sheets;
   uint32_t nextProject = 1001;
   uint32_t nextTask = 501;
+  uint32_t nextSession = 7001;
   std::unique_ptr<SmartManager> db;
   ServiceServer& service;
 };

@@ -93,8 +93,8 @@ TEST_F(DispatcherStepsTest, TheWaitEndsWithItsAnswerOrFailsWithTheTextOfWhatCame
   EXPECT_EQ(waitAnswered(led("  x \n", Answer::text("200 OK"))), "") << "stray bytes before the line feed";
   EXPECT_EQ(waitAnswered(led("\n", Answer::text("Nope"))), std::string(kUnrecognized) + "Nope");
   char const kNoResponse[] = "Broken pipe prevented server response retrieval.";
-  EXPECT_EQ(waitAnswered(led("\n", Answer::rawBytes("not an HTTP answer at all"))), kNoResponse);
-  EXPECT_EQ(waitAnswered(Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), kNoResponse)
+  EXPECT_EQ(waitAnswered(led("\n", ServiceStandIn::RawBytes("not an HTTP answer at all"))), kNoResponse);
+  EXPECT_EQ(waitAnswered(ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\n200 OK")), kNoResponse)
     << "an answer without the line feed";
   EXPECT_EQ(redirects, 0);
 
@@ -117,19 +117,24 @@ TEST_F(DispatcherStepsTest, ASilentWaitEndsAsDeadAndDropsTheConnection)
 
 TEST_F(DispatcherStepsTest, AnAnswerThatBreaksOffFailsAndIsNeverTakenForAnEmptyOne)
 {
-  Answer const brokenOff[] = {
-    Answer::none(),
-    Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests"),
-    Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Le"),
-    Answer::rawBytes("not an HTTP answer at all"),
+  struct BrokenOff
+  {
+    char const* name;
+    Answer answer;
   };
-  for (Answer const& answer : brokenOff) {
-    postOffice.on("checkRequests", [answer](Request const&) { return answer; });
+  BrokenOff const brokenOff[] = {
+    {"no answer", ServiceStandIn::NoAnswer()},
+    {"short body", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n3 requests")},
+    {"short header", ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Le")},
+    {"no HTTP", ServiceStandIn::RawBytes("not an HTTP answer at all")},
+  };
+  for (BrokenOff const& each : brokenOff) {
+    postOffice.on("checkRequests", [answer = each.answer](Request const&) { return answer; });
     dispatcher.begin();
     XString content("left from before");
     EXPECT_EQ(failureOf([&] { dispatcher.getContentFromServer("Tormix", "PostOffice", "&function=checkRequests", content); }),
               "Broken pipe prevented server response retrieval.")
-      << answer.raw;
+      << each.name;
   }
 
   // An answer that is empty by the service's word stays an empty answer.

@@ -4,6 +4,8 @@
 #include "tests/support/TestCertificates.h"
 
 #include <chrono>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -14,6 +16,34 @@ ServiceServer::Options serverOptions(ServiceStandIn::Options const& options, Tes
   served.port = options.port;
   served.servesAtOnce = options.servesAtOnce;
   return served;
+}
+
+// How the stand-in's answers that break the serving go out.
+class BrokenServing : public ServiceServer::OwnWay
+{
+public:
+  enum class Form { nothing, rawBytes, closingAfter };
+
+  BrokenServing(Form form_, std::string bytes_ = std::string()) : form(form_), bytes(std::move(bytes_)) {}
+
+  bool send(ServiceServer::Hold& connection, std::string const& before, std::string const& rendered) const override
+  {
+    if (form != Form::nothing)
+      connection.send(before + (form == Form::rawBytes ? bytes : rendered));
+    return false;
+  }
+
+  bool answers() const override { return form != Form::nothing; }
+
+private:
+  Form const form;
+  std::string const bytes;
+};
+
+ServiceServer::Answer brokenServing(ServiceServer::Answer answer, BrokenServing::Form form, std::string bytes = std::string())
+{
+  answer.ownWay = std::make_shared<BrokenServing>(form, std::move(bytes));
+  return answer;
 }
 
 } // namespace
@@ -43,6 +73,21 @@ std::string ServiceStandIn::hostAddress() const
 std::string ServiceStandIn::caFile() const
 {
   return certificates ? certificates->authorityFile() : std::string();
+}
+
+ServiceStandIn::Answer ServiceStandIn::NoAnswer()
+{
+  return brokenServing(Answer(), BrokenServing::Form::nothing);
+}
+
+ServiceStandIn::Answer ServiceStandIn::RawBytes(std::string bytes)
+{
+  return brokenServing(Answer(), BrokenServing::Form::rawBytes, std::move(bytes));
+}
+
+ServiceStandIn::Answer ServiceStandIn::ClosingAfter(Answer answer)
+{
+  return brokenServing(std::move(answer), BrokenServing::Form::closingAfter);
 }
 
 void ServiceStandIn::dropNextBeforeBody()

@@ -45,6 +45,14 @@ public:
   // The PEM file of the test authority that signed the certificate (empty without TLS).
   std::string caFile() const;
 
+  // Answers that break the serving, carried out as any other: none at all (the connection closes
+  // before it; the repeat of its key gets a plain "200 OK"), bytes sent in place of an answer (the
+  // connection then closes), and the answer after which the connection closes while it still
+  // announces keep-alive.
+  static Answer NoAnswer();
+  static Answer RawBytes(std::string bytes);
+  static Answer ClosingAfter(Answer answer);
+
   // Faults for the next request that arrives.
   // Resets the connection as soon as the request header has come, before its body is read.
   void dropNextBeforeBody();

@@ -408,7 +408,7 @@ TEST_F(DFileManagerTest, BadAnswersStoreNothingAndHoldUpNothing)
   store.answer("summarizeDigitalFoldersItems",
                [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("Nothing to read here"); });
   store.answer("getCompiledPadlocks", [](ServiceStandIn::Request const&) {
-    return ServiceStandIn::Answer::rawBytes("HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\nSmartObject");
+    return ServiceStandIn::RawBytes("HTTP/1.1 200 OK\r\nContent-Length: 400\r\n\r\nSmartObject");
   });
   cache.invalidate("jo", true, true);
   queue(new UpdatePadlocksMessage());

@@ -141,6 +141,7 @@ TEST_F(WorkflowCentreTest, AConflictingUpdateIsAnsweredFalseAndThenOverwrittenLo
 TEST_F(WorkflowCentreTest, AnswersAreReadAsTextsAndMaps)
 {
   // The form's address with a new authenticated session.
+  centre.answerText("COM_GET_PAGE", "200 OK SessionID=S-77 ");
   centre.answerObjects("getFormURL", objectAnswer({{"C1", "https://forms/intake?c=C1"}}));
   EXPECT_EQ(api.getFormURL("Forms/Intake", "C1", "1001"), "https://forms/intake?c=C1&sessionID=S-77");
   EXPECT_EQ(api.getFormURL("Forms/Intake", "C2", "1001"), "&sessionID=S-77");
@@ -176,6 +177,27 @@ TEST_F(WorkflowCentreTest, AnswersAreReadAsTextsAndMaps)
             "The name of the manager responsible for seeing that this project is completed on time.");
   EXPECT_EQ(messageTokens->getXString("#Originator#"),
             "The name of the individual that created this project, or caused this project to be created.");
+}
+
+TEST_F(WorkflowCentreTest, EachSessionPageOpensANewSessionAndAFunctionTheCentreDoesNotKnowIsNotFound)
+{
+  std::string const first = api.retrieveAuthenticatedSessionID().getConst();
+  std::string const second = api.retrieveAuthenticatedSessionID().getConst();
+  EXPECT_NE(first, second);
+  for (std::string const& session : {first, second})
+    EXPECT_THAT(session, testing::MatchesRegex("[0-9]+"));
+
+  struct Call
+  {
+    char const* function;
+    char const* outcome;
+  };
+  Call const calls[] = {{"reactivateTask", "200 OK"}, {"noSuchFunction", "404 Not Found"}, {"getTask", "200 OK"}};
+  for (Call const& call : calls) {
+    XString answer;
+    std::string const error = thrown([&] { api.callServerFunction((std::string("&function=") + call.function).c_str(), answer); });
+    EXPECT_EQ(error.empty() ? std::string(answer.getConst()) : error, call.outcome) << call.function;
+  }
 }
 
 TEST_F(WorkflowCentreTest, ASelectionGivesTheTaskIdentifiersOfItsSummariesAndTheNamesOfOtherChildren)

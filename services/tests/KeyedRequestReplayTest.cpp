@@ -2,7 +2,7 @@
 // once: a repeat of the key is answered without being carried out again, with the answer that was
 // sent or, when none could be, with a plain "200 OK".
 #include "network/ServerComm.h"
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 #include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
@@ -90,7 +90,7 @@ TEST_P(KeyedRequestReplayCases, ARepeatIsAnsweredWithoutBeingCarriedOutAgain)
 
 INSTANTIATE_TEST_SUITE_P(
   Tries, KeyedRequestReplayCases,
-  testing::Values(Replay{"ActedOnWithoutAnswer", Answer::none(), false, "200 OK"},
+  testing::Values(Replay{"ActedOnWithoutAnswer", ServiceStandIn::NoAnswer(), false, "200 OK"},
                   Replay{"AnswerLostOnTheWay", Answer::text("200 OK~~m1~~"), true, "200 OK~~m1~~"}),
   [](testing::TestParamInfo<Replay> const& info) { return std::string(info.param.name); });
 

@@ -1,6 +1,6 @@
 // A service still being set up listens, and the member's program may connect at once: its
 // requests wait until the service opens and are answered by the handlers set up meanwhile.
-#include "demoservice/tests/PlainConnection.h"
+#include "tests/support/PlainConnection.h"
 #include "tests/support/ServiceStandIn.h"
 #include "utility/XException.h"
 
