@@ -197,8 +197,14 @@ public:
       SmartTransaction reading(session);
       xcptref<DigitalItem>(item)->writeDataToFile(fetched.c_str(), nullptr);
     }
-    std::ifstream in(fetched, std::ios::binary);
-    if (std::string(std::istreambuf_iterator<char>(in), {}) != content)
+    // Read back in one piece: a read character by character would weigh on the round.
+    std::ifstream in(fetched, std::ios::binary | std::ios::ate);
+    std::streamoff const size = in.tellg();
+    if (size < 0)
+      throw std::runtime_error("the fetched document cannot be read");
+    std::string back(size_t(size), '\0');
+    in.seekg(0).read(back.data(), std::streamsize(back.size()));
+    if (!in || back != content)
       throw std::runtime_error("the document came back changed");
   }
 

@@ -463,19 +463,25 @@ void Buffer::copyToBase64(Buffer& out, uint32_t lineLength) const
 
 void Buffer::copyFromBase64(Buffer const& in)
 {
-  if (&in == this)
+  copyFromBase64(in.data, in.size);
+}
+
+void Buffer::copyFromBase64(char const* digits, uint32_t length)
+{
+  if (digits && digits >= data && digits < data + allocated)
   {
-    Buffer const source(in);
-    copyFromBase64(source);
+    // The text lies in our own bytes, which the room for the result would free.
+    std::string const source(digits, length);
+    copyFromBase64(source.data(), length);
     return;
   }
-  auto const text = reinterpret_cast<unsigned char const*>(in.data);
+  auto const text = reinterpret_cast<unsigned char const*>(digits);
   // One pass: room for every byte that the text could give, cut to what its digits gave.
-  setCapacity(uint32_t(uint64_t(in.size) * 3 / 4));
+  setCapacity(uint32_t(uint64_t(length) * 3 / 4));
   uint32_t written = 0;
   uint32_t bits = 0;
   int pending = 0;
-  for (uint32_t i = 0; i < in.size; ++i)
+  for (uint32_t i = 0; i < length; ++i)
   {
     int const value = kBase64Table.values[text[i]];
     if (value < 0)

@@ -96,8 +96,10 @@ public:
   // out becomes the base64 text of the bytes in lines of lineLength characters, followed by a
   // line feed and a zero byte.
   void copyToBase64(Buffer& out, uint32_t lineLength) const;
-  // The bytes that the base64 text of `in` encodes; bytes outside the alphabet are skipped.
+  // The bytes that the base64 text of `in` (or the length characters at digits) encodes; bytes
+  // outside the alphabet are skipped.
   void copyFromBase64(Buffer const& in);
+  void copyFromBase64(char const* digits, uint32_t length);
 
   // Compressed layout: the uncompressed length as 4 bytes big-endian, then a zlib stream.
   bool compress();

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <type_traits>
@@ -98,16 +99,24 @@ bool isBase64Text(char const* text)
   return digits % 4 == 0 && padding <= 2;
 }
 
-// The text that base64 encodes, up to its first zero byte.
-void decodeBase64Text(char const* text, XString& out)
+// The text that the length digits of base64 encode, up to its first zero byte.
+void decodeBase64Text(char const* text, size_t length, XString& out)
 {
-  Buffer encoded;
-  encoded.copyString(text);
-  Buffer decoded;
-  decoded.copyFromBase64(encoded);
+  if (length > std::numeric_limits<uint32_t>::max())
+    throw XMemoryException();
+  // Decoded in place, then laid out as a copy of the text would be: its bytes up to the first
+  // zero, and zeros up to one past the decoded ones.
   XString result;
-  if (decoded.getCapacity() > 0)
-    result.copyString(decoded.getConst(), decoded.getCapacity());
+  Buffer& bytes = result;
+  bytes.copyFromBase64(text, uint32_t(length));
+  uint32_t const decoded = bytes.getCapacity();
+  if (decoded > 0)
+  {
+    auto const* const zero = static_cast<char const*>(std::memchr(bytes.getConst(), 0, decoded));
+    uint32_t const kept = zero ? uint32_t(zero - bytes.getConst()) : decoded;
+    bytes.setCapacity(decoded + 1);
+    std::memset(bytes.get() + kept, 0, decoded + 1 - kept);
+  }
   out = std::move(result);
 }
 
@@ -126,7 +135,7 @@ PInOut::Status readItems(PInOut& in, Bad const& bad, Take const& take)
       if (!isBase64Text(value + 1))
         bad(in.getKey());
       XString item;
-      decodeBase64Text(value + 1, item);
+      decodeBase64Text(value + 1, std::strlen(value + 1), item);
       take(item.getConst());
     }
     else
@@ -421,7 +430,7 @@ PInOut::Status PInOut::read(XString& out)
                                     });
     if (!isBase64Text(text.c_str()))
       throwBadBase64(entryKey);
-    decodeBase64Text(text.c_str(), out);
+    decodeBase64Text(text.data(), text.size(), out);
     return status;
   }
   out = value;
@@ -522,16 +531,21 @@ bool PInOut::putLine(char const* entryKey, char const* entryValue)
     line += entryValue;
   }
   line += '\n';
-  // A longer line would be read back as several.
-  if (line.size() > maxLineLength - 1)
-    throw XException() << "Error: the line of \"" << entryKey << "\" is too long for the file \""
-                       << getFilename() << "\".";
-  if (lineCount >= kMaxLineCount)
-    throw XException() << "Error: the file \"" << getFilename() << "\" cannot hold more than "
-                       << kMaxLineCount << " lines.";
+  checkRoom(entryKey, line.size(), 1);
   fwrite(line.data(), 1, line.size(), file.get());
   ++lineCount;
   return true;
+}
+
+void PInOut::checkRoom(char const* entryKey, size_t longest, uint32_t lines) const
+{
+  // A longer line would be read back as several.
+  if (longest > maxLineLength - 1)
+    throw XException() << "Error: the line of \"" << entryKey << "\" is too long for the file \""
+                       << getFilename() << "\".";
+  if (uint64_t(lineCount) + lines > kMaxLineCount)
+    throw XException() << "Error: the file \"" << getFilename() << "\" cannot hold more than "
+                       << kMaxLineCount << " lines.";
 }
 
 bool PInOut::write(char const* entryKey)
@@ -568,15 +582,32 @@ bool PInOut::write64encoded(char const* entryKey, XString const& text)
   if (!putLine(entryKey, marker))
     return false;
   indentIn();
-  // Base64 lines are plain items, written in place as the list of them would be.
-  char* line = encoded.get();
-  for (uint32_t index = 0; *line; ++index)
+  // Base64 lines are plain items, written in place as the list of them would be; they are
+  // gathered into blocks, each written at once.
+  constexpr size_t kBlock = 64 * 1024;
+  std::string block;
+  block.reserve(kBlock + maxLineLength);
+  char const* line = encoded.getConst();
+  uint32_t index = 0;
+  for (; *line; ++index)
   {
-    char* const end = std::strchr(line, '\n');
-    *end = 0;
-    putLine(std::to_string(index).c_str(), line);
+    char const* const end = std::strchr(line, '\n');
+    char key[16];
+    char* const keyEnd = std::to_chars(key, key + sizeof key - 1, index).ptr;
+    *keyEnd = 0;
+    size_t const keyLength = size_t(keyEnd - key);
+    size_t const lineSize = nesting + keyLength + 1 + size_t(end - line) + 1;
+    checkRoom(key, lineSize, index + 1);
+    block.append(nesting, ' ').append(key, keyLength).append(1, ' ').append(line, size_t(end - line) + 1);
+    if (block.size() >= kBlock)
+    {
+      fwrite(block.data(), 1, block.size(), file.get());
+      block.clear();
+    }
     line = end + 1;
   }
+  fwrite(block.data(), 1, block.size(), file.get());
+  lineCount += index;
   indentOut();
   return true;
 }

@@ -160,6 +160,9 @@ private:
   bool readPhysicalLine();
   // Splits the buffer into key and value; false for an empty line or a comment.
   bool splitEntry();
+  // Throws when `lines` more lines, the longest of them `longest` characters with its line end,
+  // would not fit the file.
+  void checkRoom(char const* entryKey, size_t longest, uint32_t lines) const;
   // Throws when the lines met so far contradict the header's count.
   void checkLineCount(Status status) const;
   [[noreturn]] void throwBadBase64(char const* entryKey) const;

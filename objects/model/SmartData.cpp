@@ -153,9 +153,18 @@ void SmartData::copyString(char const* source, int32_t length)
     return;
   }
   size_t const n = length < 0 ? std::strlen(source) : strnlen(source, static_cast<size_t>(length));
-  std::string const copy(source, n); // source may lie in the text itself
+  // Copied once; only a source that lies in the text itself, which the new room frees, is
+  // copied aside first.
+  std::string aside;
+  char const* const held = text.getConst();
+  if (source >= held && source < held + text.getCapacity()) {
+    aside.assign(source, n);
+    source = aside.c_str();
+  }
   text.setCapacity(0);
-  text.copyFrom(copy.c_str(), static_cast<uint32_t>(n + 1));
+  text.setCapacity(static_cast<uint32_t>(n + 1));
+  std::memcpy(text.get(), source, n);
+  text.get()[n] = 0;
 }
 
 void SmartData::take(char* source)

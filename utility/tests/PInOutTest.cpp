@@ -488,6 +488,12 @@ TEST_F(PInOutTest, WriterRefusesWhatCouldNotBeReadBack)
   tooLong.addLast(std::string(9000, 'x').c_str());
   EXPECT_EQ(thrownText([&] { out.write("List", tooLong); }),
             "Error: the line of \"0\" is too long for the file \"" + path + "\".");
+  // Lines shorter than a line of base64 digits: a long value cannot be written either.
+  PInOut narrow;
+  narrow.setMaxLineLength(60);
+  ASSERT_TRUE(narrow.openForWrite(path.c_str(), 1, true));
+  EXPECT_EQ(thrownText([&] { narrow.write("Long", XString(std::string(100, 'x').c_str())); }),
+            "Error: the line of \"0\" is too long for the file \"" + path + "\".");
 }
 
 TEST_F(PInOutTest, ScrambledFilesAreReadLineByLine)

@@ -195,6 +195,9 @@ TEST(SmartDataTest, TextFormIsCachedUntilTheValueChanges)
   EXPECT_EQ(part.getType(), SmartData::String);
   part.copyString(nullptr, -1);
   EXPECT_STREQ(part.getString(), "");
+  part.copyString("abcdef", -1);
+  part.copyString(part.getString() + 2, 3); // a part of its own text
+  EXPECT_STREQ(part.getString(), "cde");
 
   SmartData owned;
   char* text2 = static_cast<char*>(::operator new(4));
