@@ -318,24 +318,33 @@ bool LegacyListView::holdRow(LegacyListViewItem* item, LegacyListViewItem const*
   // or after a held row. A row that follows a row held by another view is placed at once.
   if (m_filling == 0 || m_destroying || topLevelItemCount() > 0)
     return false;
-  if (after && after->m_heldBy == this) {
-    auto* const previous = const_cast<LegacyListViewItem*>(after);
-    item->m_heldPrevious = previous;
-    item->m_heldNext = previous->m_heldNext;
-    previous->m_heldNext = item;
-  } else if (!after || (!after->m_heldBy && after->treeWidget() != this)) {
-    item->m_heldNext = m_heldFirst;
-    m_heldFirst = item;
-  } else {
+  if (after && after->m_heldBy == this)
+    linkHeld(item, const_cast<LegacyListViewItem*>(after));
+  else if (!after || (!after->m_heldBy && after->treeWidget() != this))
+    linkHeld(item, nullptr);
+  else
     return false;
-  }
-  if (item->m_heldNext)
-    item->m_heldNext->m_heldPrevious = item;
   item->m_heldBy = this;
   ++m_heldCount;
   // Should the fill not end before control is back in the event loop, the rows join there.
   triggerUpdate();
   return true;
+}
+
+void LegacyListView::linkHeld(LegacyListViewItem* item, LegacyListViewItem* previous)
+{
+  item->m_heldPrevious = previous;
+  LegacyListViewItem*& next = previous ? previous->m_heldNext : m_heldFirst;
+  item->m_heldNext = next;
+  next = item;
+  (item->m_heldNext ? item->m_heldNext->m_heldPrevious : m_heldLast) = item;
+}
+
+void LegacyListView::unlinkHeld(LegacyListViewItem* item)
+{
+  (item->m_heldPrevious ? item->m_heldPrevious->m_heldNext : m_heldFirst) = item->m_heldNext;
+  (item->m_heldNext ? item->m_heldNext->m_heldPrevious : m_heldLast) = item->m_heldPrevious;
+  item->m_heldPrevious = item->m_heldNext = nullptr;
 }
 
 void LegacyListView::joinHeld() const
@@ -366,7 +375,7 @@ void LegacyListView::joinHeldRows(bool sortFirst)
     item->m_heldBy = nullptr;
     item->m_heldPrevious = item->m_heldNext = nullptr;
   }
-  m_heldFirst = nullptr;
+  m_heldFirst = m_heldLast = nullptr;
   m_heldCount = 0;
   ++m_changing;
   root->insertChildren(0, rows);
@@ -387,15 +396,18 @@ void LegacyListView::joinHeldRows(bool sortFirst)
 
 void LegacyListView::releaseHeld(LegacyListViewItem* item)
 {
-  if (item->m_heldPrevious)
-    item->m_heldPrevious->m_heldNext = item->m_heldNext;
-  else
-    m_heldFirst = item->m_heldNext;
-  if (item->m_heldNext)
-    item->m_heldNext->m_heldPrevious = item->m_heldPrevious;
+  unlinkHeld(item);
   item->m_heldBy = nullptr;
-  item->m_heldPrevious = item->m_heldNext = nullptr;
   --m_heldCount;
+}
+
+bool LegacyListView::moveHeld(LegacyListViewItem* item, LegacyListViewItem* after)
+{
+  if (item->m_heldBy != this || after->m_heldBy != this)
+    return false;
+  unlinkHeld(item);
+  linkHeld(item, after);
+  return true;
 }
 
 void LegacyListView::deleteHeldRows()
@@ -619,6 +631,9 @@ LegacyListViewItem* LegacyListView::lastRow() const
 
 LegacyListViewItem* LegacyListView::lastItem() const
 {
+  // Unsorted, the last held row is the last item while it has no branch below it.
+  if (m_sortColumn < 0 && m_heldLast && m_heldLast->childCount() == 0)
+    return m_heldLast;
   joinHeld();
   enforceSortOrder(invisibleRootItem());
   LegacyListViewItem* last = LegacyListViewItem::childAt(invisibleRootItem(), topLevelItemCount() - 1);

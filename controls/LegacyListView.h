@@ -304,8 +304,13 @@ private:
   // The held rows join the tree in one insertion; sorted first when nothing will change them before
   // the next walk (the fill's end).
   void joinHeldRows(bool sortFirst = false);
+  // Links a held row in after `previous` (first for null), and out again.
+  void linkHeld(LegacyListViewItem* item, LegacyListViewItem* previous);
+  void unlinkHeld(LegacyListViewItem* item);
   // The item, held, is deleted or taken out before it joined.
   void releaseHeld(LegacyListViewItem* item);
+  // Moves a held row after another held row; false when either is not held here.
+  bool moveHeld(LegacyListViewItem* item, LegacyListViewItem* after);
   // Before the tree is read: the held rows join it.
   void joinHeld() const;
   void deleteHeldRows();
@@ -395,6 +400,7 @@ private:
   LegacyItemRef m_pendingSelectedItem;
   // The rows of a fill that wait to join the tree, linked through the rows, top row first.
   LegacyListViewItem* m_heldFirst = nullptr;
+  LegacyListViewItem* m_heldLast = nullptr;
   qsizetype m_heldCount = 0;
   int m_filling = 0;
   bool m_rowsShareHeight = false;

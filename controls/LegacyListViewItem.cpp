@@ -245,6 +245,9 @@ void LegacyListViewItem::moveItem(LegacyListViewItem* after)
 {
   if (!after || after == this)
     return;
+  // Among the rows a fill holds, the row moves there without either joining the tree.
+  if (m_heldBy && m_heldBy->moveHeld(this, after))
+    return;
   QTreeWidgetItem* const target = after->node();
   if (!target)
     return;

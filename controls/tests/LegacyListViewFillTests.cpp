@@ -144,6 +144,15 @@ TEST_F(LegacyListFill, WhatIsAskedDuringAFillIsAnsweredAsWithoutIt)
        list.view.insertItem(last);
        return out + QString::number(list.view.childCount());
      }},
+    {"the last item, and a row moved after it",
+     [](FillView& list, LegacyListViewItem* last) {
+       LegacyListViewItem* const bottom = list.view.lastItem();
+       auto* const moved = new LegacyListViewItem(&list.view);
+       moved->setText(0, "moved");
+       moved->moveItem(bottom);
+       last->moveItem(moved);
+       return bottom->text(1);
+     }},
     {"the sort changed", [](FillView& list, LegacyListViewItem*) {
        list.view.setSorting(1, false);
        return list.view.firstChild()->text(1);
