@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
-#include <algorithm>
 #include <vector>
 
 // ---- Construction ----
@@ -309,7 +308,7 @@ void LegacyListView::beginFill()
 void LegacyListView::endFill()
 {
   if (m_filling > 0 && --m_filling == 0)
-    joinHeldRows(true);
+    joinHeldRows();
 }
 
 bool LegacyListView::holdRow(LegacyListViewItem* item, LegacyListViewItem const* after)
@@ -353,7 +352,7 @@ void LegacyListView::joinHeld() const
     const_cast<LegacyListView*>(this)->joinHeldRows();
 }
 
-void LegacyListView::joinHeldRows(bool sortFirst)
+void LegacyListView::joinHeldRows()
 {
   if (!m_heldFirst)
     return;
@@ -362,14 +361,6 @@ void LegacyListView::joinHeldRows(bool sortFirst)
   for (LegacyListViewItem* item = m_heldFirst; item; item = item->m_heldNext)
     rows.append(item);
   QTreeWidgetItem* const root = invisibleRootItem();
-  // In the order the first walk's sort would give them (a stable sort by the items' own order), when
-  // nothing changes them before it: the rows are then the whole top level, already sorted. The rows
-  // compare as rows of the view.
-  bool const sorted = sortFirst && m_sortColumn >= 0 && m_sortColumn < columnCount() && root->childCount() == 0;
-  if (sorted)
-    std::stable_sort(rows.begin(), rows.end(), [this](QTreeWidgetItem const* a, QTreeWidgetItem const* b) {
-      return m_ascending ? *a < *b : *b < *a;
-    });
   for (QTreeWidgetItem* row : rows) {
     auto* const item = static_cast<LegacyListViewItem*>(row);
     item->m_heldBy = nullptr;
@@ -387,9 +378,8 @@ void LegacyListView::joinHeldRows(bool sortFirst)
     item->m_row = int(i) - m_rootShift;
     joined.push_back(item);
   }
-  itemsAttached(std::move(joined), !sorted);
-  if (sorted)
-    m_rootUnsorted = false;
+  // Sorted, as rows put in one by one, before they are next walked or shown.
+  itemsAttached(std::move(joined));
   if (--m_changing == 0)
     emitPendingSignals();
 }
@@ -1029,17 +1019,16 @@ void LegacyListView::onExpansion(QTreeWidgetItem* node, bool open)
 
 void LegacyListView::itemAttached(LegacyListViewItem* item)
 {
-  itemsAttached({item}, true);
+  itemsAttached({item});
 }
 
-void LegacyListView::itemsAttached(std::vector<LegacyListViewItem*> pending, bool markParent)
+void LegacyListView::itemsAttached(std::vector<LegacyListViewItem*> pending)
 {
   if (pending.empty())
     return;
   // The rows share their parent.
   QTreeWidgetItem* const node = pending.front()->node();
-  if (markParent)
-    markUnsorted(node);
+  markUnsorted(node);
   if (node == invisibleRootItem() || node->isExpanded())
     m_layoutPending = true;
   // The rows share a height that is not a plain line's: nothing tells that these have it too.

@@ -123,8 +123,7 @@ public:
 
   // ---- Filling ----
   // Between beginFill() and endFill() (they nest), the rows put in at the top level of a view without
-  // rows, each first or after another such row, join the tree together at the end: sorted, in one
-  // insertion. Until then they answer as rows of the view; whatever asks for the tree (a walk, a row's
+  // rows, each first or after another such row, join the tree together at the end, in one insertion. Until then they answer as rows of the view; whatever asks for the tree (a walk, a row's
   // place, the selection, a sort, a layout, the event loop) makes them join first.
   void beginFill();
   void endFill();
@@ -301,9 +300,8 @@ private:
   // Holds a row being put in during a fill (first, or after a row held) when it may be; else false,
   // and the row is placed as usual.
   bool holdRow(LegacyListViewItem* item, LegacyListViewItem const* after);
-  // The held rows join the tree in one insertion; sorted first when nothing will change them before
-  // the next walk (the fill's end).
-  void joinHeldRows(bool sortFirst = false);
+  // The held rows join the tree in one insertion.
+  void joinHeldRows();
   // Links a held row in after `previous` (first for null), and out again.
   void linkHeld(LegacyListViewItem* item, LegacyListViewItem* previous);
   void unlinkHeld(LegacyListViewItem* item);
@@ -333,8 +331,8 @@ private:
   void remeasureRows();
   void itemDying(LegacyListViewItem* item);
   void itemAttached(LegacyListViewItem* item);
-  // What itemAttached does for rows that joined together, the parent marked unsorted or not.
-  void itemsAttached(std::vector<LegacyListViewItem*> pending, bool markParent);
+  // What itemAttached does for rows of one parent that joined together.
+  void itemsAttached(std::vector<LegacyListViewItem*> pending);
   void onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected);
   void onCurrentChanged(QModelIndex const& current);
   void onExpansion(QTreeWidgetItem* node, bool open);

@@ -432,7 +432,7 @@ void LegacyListViewItem::setText(int column, QString const& text)
   }
   m_texts[column] = text;
   if (LegacyListView* view = listView()) {
-    // Held rows are sorted as they join.
+    // Held rows are sorted once they joined.
     if (column == view->m_sortColumn && !m_heldBy)
       view->markUnsorted(node());
     if (m_multiLines)

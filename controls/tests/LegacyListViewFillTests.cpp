@@ -93,6 +93,18 @@ TEST_F(LegacyListFill, RowsOfAFillJoinInOneInsertionAsTheyWouldOneByOne)
     EXPECT_GE(oneByOne.inserted.count(), 40);
     EXPECT_EQ(filled.tree(), oneByOne.tree());
     EXPECT_EQ(filled.view.topLevelItemCount(), 40);
+
+    // Rows not yet walked when sorting is switched off stay in the order they were put in.
+    FillView unwalked(c.sortColumn, c.ascending);
+    fillRows(unwalked);
+    unwalked.view.setSorting(-1);
+    FillView unwalkedFill(c.sortColumn, c.ascending);
+    {
+      LegacyListView::Fill const filling(unwalkedFill.view);
+      fillRows(unwalkedFill);
+    }
+    unwalkedFill.view.setSorting(-1);
+    EXPECT_EQ(unwalkedFill.tree(), unwalked.tree());
   }
 }
 
