@@ -698,7 +698,7 @@ public:
     m_scheduled = false;
     std::vector<LegacyItemRef> items = std::exchange(m_items, {});
     for (LegacyItemRef const& item : items)
-      if (item && !item->treeWidget() && !item->QTreeWidgetItem::parent())
+      if (item && !item->listView() && !item->QTreeWidgetItem::parent())
         delete item.get();
   }
 

@@ -156,6 +156,14 @@ TEST_F(LegacyListFill, WhatIsAskedDuringAFillIsAnsweredAsWithoutIt)
        list.view.insertItem(last);
        return out + QString::number(list.view.childCount());
      }},
+    {"a row taken out to be deleted later, and put back",
+     [](FillView& list, LegacyListViewItem* last) {
+       list.view.takeItem(last);
+       LegacyListView::deleteItemLater(last);
+       list.view.insertItem(last);
+       QApplication::processEvents();
+       return QString::number(list.view.childCount()) + list.view.firstChild()->text(0);
+     }},
     {"the last item, and a row moved after it",
      [](FillView& list, LegacyListViewItem* last) {
        LegacyListViewItem* const bottom = list.view.lastItem();
