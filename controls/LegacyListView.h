@@ -123,8 +123,9 @@ public:
 
   // ---- Filling ----
   // Between beginFill() and endFill() (they nest), the rows put in at the top level of a view without
-  // rows, each first or after another such row, join the tree together at the end, in one insertion. Until then they answer as rows of the view; whatever asks for the tree (a walk, a row's
-  // place, the selection, a sort, a layout, the event loop) makes them join first.
+  // rows, each first or after another such row, join the tree together at the end, in one insertion.
+  // Until then they answer as rows of the view; whatever asks for the tree (a walk, a row's place,
+  // the selection, a sort, a layout, the event loop) makes them join first.
   void beginFill();
   void endFill();
   // A fill for the lifetime of the object.
