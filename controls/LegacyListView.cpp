@@ -59,6 +59,7 @@ LegacyListView::~LegacyListView()
   if (m_renameEditor)
     m_renameEditor->removeEventFilter(this);
   // The items go while the view is whole, so that what they do as they go finds it so.
+  deleteHeldRows();
   QTreeWidget::clear();
 }
 
@@ -71,6 +72,8 @@ LegacyListViewItem* LegacyListView::legacy(QTreeWidgetItem* node)
 
 QModelIndex LegacyListView::indexOf(LegacyListViewItem const* item) const
 {
+  if (item && item->m_heldBy == this)
+    joinHeld();
   if (!item || item->treeWidget() != this)
     return QModelIndex();
   // Made from the top down by the items' own row hints: the model's own look-up of an item's row
@@ -125,6 +128,7 @@ void LegacyListView::sortPending()
 
 void LegacyListView::setSorting(int column, bool ascending)
 {
+  joinHeld();
   m_sortColumn = column < 0 ? -1 : column;
   m_ascending = ascending;
   if (m_showSortIndicator && m_sortColumn >= 0)
@@ -194,6 +198,7 @@ void LegacyListView::onHeaderClicked(int section)
 
 void LegacyListView::doItemsLayout()
 {
+  joinHeld();
   m_layoutPending = false;
   if (!m_uniformHeights)
     measureRows();
@@ -230,6 +235,7 @@ int LegacyListView::rowHeight() const
 
 void LegacyListView::remeasureRows()
 {
+  joinHeld();
   m_standardHeight = 0;
   m_rowHeight = 0;
   for (QTreeWidgetItemIterator it(this); *it; ++it)
@@ -264,7 +270,7 @@ int LegacyListView::standardHeight() const
 
 void LegacyListView::heightsVary()
 {
-  if (!m_uniformHeights)
+  if (!m_uniformHeights || m_rowsShareHeight)
     return;
   m_uniformHeights = false;
   setUniformRowHeights(false);
@@ -282,6 +288,7 @@ void LegacyListView::changeEvent(QEvent* event)
 
 void LegacyListView::flushPending()
 {
+  joinHeld();
   m_updateTimer->stop();
   sortPending();
   if (m_geometryDirty) {
@@ -289,6 +296,125 @@ void LegacyListView::flushPending()
     scheduleDelayedItemsLayout();
   }
   viewport()->update();
+}
+
+// ---- Filling ----
+
+void LegacyListView::beginFill()
+{
+  ++m_filling;
+}
+
+void LegacyListView::endFill()
+{
+  if (m_filling > 0 && --m_filling == 0)
+    joinHeldRows();
+}
+
+bool LegacyListView::holdRow(LegacyListViewItem* item, LegacyListViewItem const* after)
+{
+  // Rows are held only while they are all the top level, and where the tree would place them: first,
+  // or after a held row. A row that follows a row held by another view is placed at once.
+  if (m_filling == 0 || m_destroying || topLevelItemCount() > 0)
+    return false;
+  if (after && after->m_heldBy == this)
+    linkHeld(item, const_cast<LegacyListViewItem*>(after));
+  else if (!after || (!after->m_heldBy && after->treeWidget() != this))
+    linkHeld(item, nullptr);
+  else
+    return false;
+  item->m_heldBy = this;
+  ++m_heldCount;
+  // Should the fill not end before control is back in the event loop, the rows join there.
+  triggerUpdate();
+  return true;
+}
+
+void LegacyListView::linkHeld(LegacyListViewItem* item, LegacyListViewItem* previous)
+{
+  item->m_heldPrevious = previous;
+  LegacyListViewItem*& next = previous ? previous->m_heldNext : m_heldFirst;
+  item->m_heldNext = next;
+  next = item;
+  (item->m_heldNext ? item->m_heldNext->m_heldPrevious : m_heldLast) = item;
+}
+
+void LegacyListView::unlinkHeld(LegacyListViewItem* item)
+{
+  (item->m_heldPrevious ? item->m_heldPrevious->m_heldNext : m_heldFirst) = item->m_heldNext;
+  (item->m_heldNext ? item->m_heldNext->m_heldPrevious : m_heldLast) = item->m_heldPrevious;
+  item->m_heldPrevious = item->m_heldNext = nullptr;
+}
+
+void LegacyListView::joinHeld() const
+{
+  if (m_heldFirst)
+    const_cast<LegacyListView*>(this)->joinHeldRows();
+}
+
+void LegacyListView::joinHeldRows()
+{
+  if (!m_heldFirst)
+    return;
+  QList<QTreeWidgetItem*> rows;
+  rows.reserve(m_heldCount);
+  for (LegacyListViewItem* item = m_heldFirst; item; item = item->m_heldNext)
+    rows.append(item);
+  QTreeWidgetItem* const root = invisibleRootItem();
+  for (QTreeWidgetItem* row : rows) {
+    auto* const item = static_cast<LegacyListViewItem*>(row);
+    item->m_heldBy = nullptr;
+    item->m_heldPrevious = item->m_heldNext = nullptr;
+  }
+  m_heldFirst = m_heldLast = nullptr;
+  m_heldCount = 0;
+  ++m_changing;
+  root->insertChildren(0, rows);
+  m_rootShift += int(rows.size()); // the rows below moved down
+  std::vector<LegacyListViewItem*> joined;
+  joined.reserve(size_t(rows.size()));
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    auto* const item = static_cast<LegacyListViewItem*>(rows.at(i));
+    item->m_row = int(i) - m_rootShift;
+    joined.push_back(item);
+  }
+  // Sorted, as rows put in one by one, before they are next walked or shown.
+  itemsAttached(std::move(joined));
+  if (--m_changing == 0)
+    emitPendingSignals();
+}
+
+void LegacyListView::releaseHeld(LegacyListViewItem* item)
+{
+  unlinkHeld(item);
+  item->m_heldBy = nullptr;
+  --m_heldCount;
+}
+
+bool LegacyListView::moveHeld(LegacyListViewItem* item, LegacyListViewItem* after)
+{
+  if (item->m_heldBy != this || after->m_heldBy != this)
+    return false;
+  unlinkHeld(item);
+  linkHeld(item, after);
+  return true;
+}
+
+void LegacyListView::deleteHeldRows()
+{
+  while (m_heldFirst)
+    delete m_heldFirst; // each takes itself out of the held rows
+}
+
+void LegacyListView::setRowsShareHeight(bool share)
+{
+  m_rowsShareHeight = share;
+  if (share && !m_uniformHeights) {
+    m_uniformHeights = true;
+    m_rowHeight = 0;
+    setUniformRowHeights(true);
+    geometryChanged();
+  }
 }
 
 // ---- Columns ----
@@ -309,6 +435,7 @@ void LegacyListView::removeColumn(int column)
 {
   if (column < 0 || column >= m_columns.size())
     return;
+  joinHeld();
   if (isRenaming() && m_renameColumn == column)
     finishRename(false, false);
   QList<int> sizes;
@@ -426,6 +553,7 @@ void LegacyListView::adjustColumn(int column)
 {
   if (column < 0 || column >= m_columns.size())
     return;
+  joinHeld();
   QFontMetrics const metrics(font());
   int width = m_header->sectionSizeHint(column);
   std::vector<std::pair<QTreeWidgetItem*, int>> pending{{invisibleRootItem(), 0}};
@@ -466,6 +594,7 @@ int LegacyListView::columnAt(int viewportX) const
 
 LegacyListViewItem* LegacyListView::firstChild() const
 {
+  joinHeld();
   enforceSortOrder(invisibleRootItem());
   return LegacyListViewItem::childAt(invisibleRootItem(), 0);
 }
@@ -473,6 +602,7 @@ LegacyListViewItem* LegacyListView::firstChild() const
 LegacyListViewItem* LegacyListView::lastRow() const
 {
   // The last shown item of the last shown branch, open branches only.
+  joinHeld();
   QTreeWidgetItem* node = invisibleRootItem();
   LegacyListViewItem* last = nullptr;
   for (;;) {
@@ -491,6 +621,10 @@ LegacyListViewItem* LegacyListView::lastRow() const
 
 LegacyListViewItem* LegacyListView::lastItem() const
 {
+  // Unsorted, the last held row is the last item while it has no branch below it.
+  if (m_sortColumn < 0 && m_heldLast && m_heldLast->childCount() == 0)
+    return m_heldLast;
+  joinHeld();
   enforceSortOrder(invisibleRootItem());
   LegacyListViewItem* last = LegacyListViewItem::childAt(invisibleRootItem(), topLevelItemCount() - 1);
   while (last && last->childCount() > 0) {
@@ -502,6 +636,7 @@ LegacyListViewItem* LegacyListView::lastItem() const
 
 int LegacyListView::childCount() const
 {
+  joinHeld();
   return topLevelItemCount();
 }
 
@@ -509,11 +644,18 @@ void LegacyListView::insertItem(LegacyListViewItem* item)
 {
   if (!item || item->node())
     return;
-  LegacyListViewItem::place(invisibleRootItem(), 0, item);
+  if (!holdRow(item, nullptr))
+    LegacyListViewItem::place(invisibleRootItem(), 0, item);
 }
 
 void LegacyListView::takeItem(LegacyListViewItem* item)
 {
+  // A held row taken out belongs to nobody, as a row taken out of the tree.
+  if (item && item->m_heldBy == this) {
+    releaseHeld(item);
+    return;
+  }
+  joinHeld();
   if (!item || item->treeWidget() != this || item->QTreeWidgetItem::parent())
     return;
   LegacyListViewItem::unplace(item);
@@ -523,6 +665,7 @@ void LegacyListView::clear()
 {
   if (isRenaming())
     finishRename(false, false);
+  deleteHeldRows();
   ++m_changing;
   QTreeWidget::clear();
   m_rootShift = 0;
@@ -555,7 +698,7 @@ public:
     m_scheduled = false;
     std::vector<LegacyItemRef> items = std::exchange(m_items, {});
     for (LegacyItemRef const& item : items)
-      if (item && !item->treeWidget() && !item->QTreeWidgetItem::parent())
+      if (item && !item->listView() && !item->QTreeWidgetItem::parent())
         delete item.get();
   }
 
@@ -623,6 +766,7 @@ LegacyListViewItem* LegacyListView::itemAt(QPoint const& viewportPoint) const
 {
   if (m_columns.isEmpty())
     return nullptr;
+  joinHeld();
   // Any x: the row is what counts.
   int const x = m_header->sectionViewportPosition(m_header->logicalIndex(0));
   return itemOf(indexAt(QPoint(qMax(x, 0), viewportPoint.y())));
@@ -638,6 +782,7 @@ QRect LegacyListView::itemRect(LegacyListViewItem const* item) const
 
 void LegacyListView::ensureItemVisible(LegacyListViewItem const* item)
 {
+  joinHeld();
   if (!item || item->treeWidget() != this)
     return;
   for (LegacyListViewItem* up = item->parent(); up; up = up->parent())
@@ -649,6 +794,9 @@ void LegacyListView::ensureItemVisible(LegacyListViewItem const* item)
 
 void LegacyListView::repaintItem(LegacyListViewItem const* item) const
 {
+  // A held row is painted once it joined.
+  if (item && item->m_heldBy == this)
+    return;
   // A layout repaints the viewport anyway; forcing it here for each row put in makes filling quadratic.
   if (m_layoutPending || m_measuring) {
     viewport()->update();
@@ -687,6 +835,7 @@ LegacyListView::SelectionMode LegacyListView::selectionMode() const
 
 void LegacyListView::setSelected(LegacyListViewItem* item, bool selected)
 {
+  joinHeld();
   if (!item || item->treeWidget() != this || item->isSelected() == selected || !item->isSelectable() ||
       m_selectionMode == NoSelection)
     return;
@@ -714,6 +863,7 @@ LegacyListViewItem* LegacyListView::selectedItem() const
 {
   if (m_selectionMode != Single)
     return nullptr;
+  joinHeld();
   LegacyListViewItem* const current = currentItem();
   if (current && current->isSelected())
     return current;
@@ -723,11 +873,13 @@ LegacyListViewItem* LegacyListView::selectedItem() const
 
 void LegacyListView::clearSelection()
 {
+  joinHeld();
   selectionModel()->clearSelection();
 }
 
 void LegacyListView::selectAll(bool select)
 {
+  joinHeld();
   if (m_selectionMode == Multi || m_selectionMode == Extended) {
     if (select)
       QTreeWidget::selectAll();
@@ -743,6 +895,7 @@ LegacyListViewItem* LegacyListView::currentItem() const
 
 void LegacyListView::setCurrentItem(LegacyListViewItem* item)
 {
+  joinHeld();
   if (!item || item->treeWidget() != this || item == currentItem() || !item->isEnabled())
     return;
   if (isRenaming())
@@ -866,15 +1019,22 @@ void LegacyListView::onExpansion(QTreeWidgetItem* node, bool open)
 
 void LegacyListView::itemAttached(LegacyListViewItem* item)
 {
-  QTreeWidgetItem* const node = item->node();
+  itemsAttached({item});
+}
+
+void LegacyListView::itemsAttached(std::vector<LegacyListViewItem*> pending)
+{
+  if (pending.empty())
+    return;
+  // The rows share their parent.
+  QTreeWidgetItem* const node = pending.front()->node();
   markUnsorted(node);
   if (node == invisibleRootItem() || node->isExpanded())
     m_layoutPending = true;
-  // The rows share a height that is not a plain line's: nothing tells that this one has it too.
+  // The rows share a height that is not a plain line's: nothing tells that these have it too.
   if (m_rowHeight > 0)
     heightsVary();
   // What the view keeps per row (open, hidden) was lost when the item left a view; its own flags hold.
-  std::vector<LegacyListViewItem*> pending{item};
   while (!pending.empty()) {
     LegacyListViewItem* at = pending.back();
     pending.pop_back();
@@ -947,6 +1107,7 @@ int LegacyListView::visibleHeight() const
 
 void LegacyListView::setContentsPos(int x, int y)
 {
+  joinHeld();
   executeDelayedItemsLayout();
   updateGeometries();
   horizontalScrollBar()->setValue(x);
@@ -1010,7 +1171,7 @@ void LegacyListView::paintEmptyArea(QPainter* painter, QRect const& rect)
 
 void LegacyListView::paintEvent(QPaintEvent* event)
 {
-  if (m_updateTimer->isActive())
+  if (m_updateTimer->isActive() || m_heldFirst)
     flushPending();
   QTreeWidget::paintEvent(event);
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <vector>
+
 class LegacyHeader;
 class QLineEdit;
 class QMimeData;
@@ -118,6 +120,29 @@ public:
   void triggerUpdate();
   // Lays the rows out; until then a changed row is painted with the whole viewport.
   void doItemsLayout() override;
+
+  // ---- Filling ----
+  // Between beginFill() and endFill() (they nest), the rows put in at the top level of a view without
+  // rows, each first or after another such row, join the tree together at the end, in one insertion.
+  // Until then they answer as rows of the view; whatever asks for the tree (a walk, a row's place,
+  // the selection, a sort, a layout, the event loop) makes them join first.
+  void beginFill();
+  void endFill();
+  // A fill for the lifetime of the object.
+  class Fill
+  {
+  public:
+    explicit Fill(LegacyListView& view) : m_view(view) { m_view.beginFill(); }
+    ~Fill() { m_view.endFill(); }
+    Fill(Fill const&) = delete;
+    Fill& operator=(Fill const&) = delete;
+
+  private:
+    LegacyListView& m_view;
+  };
+  // The list's word that every row has the first row's height (the same picture in each, say): the
+  // rows are laid out by it without being measured one by one.
+  void setRowsShareHeight(bool share);
 
   // ---- Selection, current item, open items ----
   virtual void setSelectionMode(SelectionMode mode);
@@ -273,6 +298,21 @@ private:
   // The last item shown in the view (the bottom row), or null.
   LegacyListViewItem* lastRow() const;
   void markUnsorted(QTreeWidgetItem* node);
+  // Holds a row being put in during a fill (first, or after a row held) when it may be; else false,
+  // and the row is placed as usual.
+  bool holdRow(LegacyListViewItem* item, LegacyListViewItem const* after);
+  // The held rows join the tree in one insertion.
+  void joinHeldRows();
+  // Links a held row in after `previous` (first for null), and out again.
+  void linkHeld(LegacyListViewItem* item, LegacyListViewItem* previous);
+  void unlinkHeld(LegacyListViewItem* item);
+  // The item, held, is deleted or taken out before it joined.
+  void releaseHeld(LegacyListViewItem* item);
+  // Moves a held row after another held row; false when either is not held here.
+  bool moveHeld(LegacyListViewItem* item, LegacyListViewItem* after);
+  // Before the tree is read: the held rows join it.
+  void joinHeld() const;
+  void deleteHeldRows();
   void enforceSortOrder(QTreeWidgetItem* node) const;
   QModelIndex indexOf(LegacyListViewItem const* item) const;
   LegacyListViewItem* itemOf(QModelIndex const& index) const;
@@ -292,6 +332,8 @@ private:
   void remeasureRows();
   void itemDying(LegacyListViewItem* item);
   void itemAttached(LegacyListViewItem* item);
+  // What itemAttached does for rows of one parent that joined together.
+  void itemsAttached(std::vector<LegacyListViewItem*> pending);
   void onSelectionChanged(QItemSelection const& selected, QItemSelection const& deselected);
   void onCurrentChanged(QModelIndex const& current);
   void onExpansion(QTreeWidgetItem* node, bool open);
@@ -355,4 +397,10 @@ private:
   // The rows' one height, when the last measure found it other than the standard one; else 0.
   int m_rowHeight = 0;
   LegacyItemRef m_pendingSelectedItem;
+  // The rows of a fill that wait to join the tree, linked through the rows, top row first.
+  LegacyListViewItem* m_heldFirst = nullptr;
+  LegacyListViewItem* m_heldLast = nullptr;
+  qsizetype m_heldCount = 0;
+  int m_filling = 0;
+  bool m_rowsShareHeight = false;
 };

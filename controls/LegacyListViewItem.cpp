@@ -30,7 +30,7 @@ LegacyListViewItem::LegacyListViewItem(LegacyListView* parent, LegacyListViewIte
   : QTreeWidgetItem(kItemType)
 {
   setFlags(kDefaultFlags);
-  if (parent)
+  if (parent && !parent->holdRow(this, after))
     placeAfter(parent->invisibleRootItem(), after);
 }
 
@@ -48,6 +48,10 @@ LegacyListViewItem::~LegacyListViewItem()
     view->itemDying(this);
   if (m_self)
     *m_self = nullptr;
+  if (m_heldBy) {
+    m_heldBy->releaseHeld(this);
+    return;
+  }
   // Taken out here, where the row is known, rather than by QTreeWidgetItem, which would search for it.
   unplace(this);
 }
@@ -58,6 +62,9 @@ QTreeWidgetItem* LegacyListViewItem::node() const
 {
   if (QTreeWidgetItem* parentNode = QTreeWidgetItem::parent())
     return parentNode;
+  // A held row's place is asked: the rows held with it join the tree first.
+  if (m_heldBy)
+    m_heldBy->joinHeldRows();
   if (QTreeWidget* view = treeWidget())
     return view->invisibleRootItem();
   return nullptr;
@@ -103,6 +110,9 @@ int LegacyListViewItem::row() const
 void LegacyListViewItem::place(QTreeWidgetItem* node, int row, LegacyListViewItem* item)
 {
   LegacyListView* const view = viewOf(node);
+  // Rows held by a fill come before a row placed at the top level by other means.
+  if (view && node == view->invisibleRootItem())
+    view->joinHeld();
   if (view)
     ++view->m_changing;
   node->insertChild(row, item);
@@ -143,7 +153,9 @@ void LegacyListViewItem::placeAfter(QTreeWidgetItem* parentNode, LegacyListViewI
 
 LegacyListView* LegacyListViewItem::listView() const
 {
-  return static_cast<LegacyListView*>(treeWidget());
+  if (QTreeWidget* view = treeWidget())
+    return static_cast<LegacyListView*>(view);
+  return m_heldBy;
 }
 
 LegacyListViewItem* LegacyListViewItem::parent() const
@@ -154,6 +166,9 @@ LegacyListViewItem* LegacyListViewItem::parent() const
 
 LegacyListViewItem* LegacyListViewItem::firstChild() const
 {
+  // A held row's children are sorted once it joined.
+  if (m_heldBy)
+    m_heldBy->joinHeld();
   if (LegacyListView* view = listView())
     view->enforceSortOrder(const_cast<LegacyListViewItem*>(this));
   return childAt(const_cast<LegacyListViewItem*>(this), 0);
@@ -230,6 +245,9 @@ void LegacyListViewItem::moveItem(LegacyListViewItem* after)
 {
   if (!after || after == this)
     return;
+  // Among the rows a fill holds, the row moves there without either joining the tree.
+  if (m_heldBy && m_heldBy->moveHeld(this, after))
+    return;
   QTreeWidgetItem* const target = after->node();
   if (!target)
     return;
@@ -283,7 +301,8 @@ void LegacyListViewItem::setOpen(bool open)
     return;
   if (open)
     view->enforceSortOrder(this);
-  QModelIndex const index = view->indexOf(this);
+  // A held row opens as it joins.
+  QModelIndex const index = m_heldBy ? QModelIndex() : view->indexOf(this);
   if (index.isValid())
     view->setExpanded(index, open);
   if (open)
@@ -322,7 +341,8 @@ void LegacyListViewItem::setSelected(bool selected)
   selected = selected && m_selectable;
   if (selected == m_selected)
     return;
-  QModelIndex const index = view->indexOf(this);
+  // A held row is selected as it joins, as a row put in from outside a view.
+  QModelIndex const index = m_heldBy ? QModelIndex() : view->indexOf(this);
   if (!index.isValid()) {
     m_selected = selected;
     return;
@@ -412,7 +432,8 @@ void LegacyListViewItem::setText(int column, QString const& text)
   }
   m_texts[column] = text;
   if (LegacyListView* view = listView()) {
-    if (column == view->m_sortColumn)
+    // Held rows are sorted once they joined.
+    if (column == view->m_sortColumn && !m_heldBy)
       view->markUnsorted(node());
     if (m_multiLines)
       invalidateHeight();

@@ -182,6 +182,10 @@ private:
   int m_height = 0;
   quint64 m_renameColumns = 0;
   std::shared_ptr<LegacyListViewItem*> m_self;
+  // The view of a fill that holds the row back until its rows join the tree together.
+  LegacyListView* m_heldBy = nullptr;
+  LegacyListViewItem* m_heldPrevious = nullptr;
+  LegacyListViewItem* m_heldNext = nullptr;
   bool m_open = false;
   bool m_expandable = false;
   bool m_selected = false;

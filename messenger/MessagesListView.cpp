@@ -352,6 +352,7 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
       view->removeColumn(4);
   }
   std::vector<Column> const columns = view->tableColumns();
+  Fill const filling(*view);
   SmartTransaction listing;
   // The members come a page at a time with their messages, and each stretch of rows brings in
   // its messages' values together: a folder of many messages is not read object by object.

@@ -107,6 +107,7 @@ void SmartListView::copyFromToList(xcptref<SmartObject> parent, QPixmap const& p
   clear();
   if (!parent)
     return;
+  Fill const filling(*this);
   for (SmartIterator it = parent->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<SmartObject> const child = it.next(nullptr);
     if (pixmap.isNull())

@@ -267,6 +267,7 @@ void DigitalFileTreeView::fillFrom(xcptref<SmartObject> const& collection, bool 
     return;
   }
   // One object that makes no row is left out: the others are still listed.
+  Fill const filling(*this);
   forEachChild(collection, [&](xcptref<SmartObject> const& child) {
     try {
       addToList(child, false, readOnly);

@@ -101,6 +101,7 @@ void TaskListView::PopulateList(xcptref<SmartObject> parent, TaskListView* view,
   if (parent) {
     // One transaction for the whole fill: each read outside one would end a transaction of its own.
     SmartTransaction reading(inbox.getDB());
+    Fill const filling(*view);
     SmartIterator children = parent->getIterToFirstAbstractChild();
     XString name;
     while (!children.isNull()) {

@@ -79,6 +79,7 @@ void ProjectListView::PopulateList(xcptref<SmartObject> tree, ProjectListView* l
     list->copyOpenMapFrom(*openMap);
   // One transaction for the whole fill: each read outside one would end a transaction of its own.
   SmartTransaction reading(inbox.getDB());
+  Fill const filling(*list);
   for (SmartIterator it = tree->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<SmartObject> const summary = it.next(nullptr);
     auto* const row = static_cast<ProjectListViewItem*>(list->addToList(summary, inbox, nullptr));
