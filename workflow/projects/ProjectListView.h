@@ -97,10 +97,19 @@ protected:
   void contentsDropEvent(QDropEvent* e) override;
 
 private:
+  // Shows the summary in the row, read under one access: every column's text (only that column's
+  // when only is not negative); with the first column the icon, the padlocks, the sort keys of the
+  // due-date and percent-complete columns, and the row's object; with all of them, the row's entry
+  // in the index by project identifier.
+  void showValues(ProjectListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox, int only);
+  // A column's text from the summary read, its percentage read once beside it.
+  static XString valueOf(SmartObject const& summary, char const* key, float percent, VedureraZeraruvInbox& inbox,
+                         XString const* nameFormat);
+  static XString FormattedNameOf(VedureraZeraruvInbox& inbox, SmartObject const& summary, XString const* nameFormat);
+  // The icon of a summary read; that of an active project for anything else or null.
+  static QPixmap ProjectIconOf(SmartObject const* summary);
   // The due date as the list writes it; "none" without one.
-  static XString DueDateText(xcptref<SmartObject> summary);
-  // Keeps the sort keys of the due-date and percent-complete columns with the row.
-  void cacheProjectSortKeys(ProjectListViewItem* row, xcptref<SmartObject> summary);
+  static XString DueDateText(SmartObject const& summary);
   // The columns' keys and the sorted columns, read from the titles once per fill.
   void readColumns();
 
