@@ -18,8 +18,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 class ProjectDigitalFileDlg;
 class QWidget;
@@ -199,7 +199,7 @@ private:
 
   uint32_t mHilitingMode = 1;
   double mHoursTotal = 0.0;
-  std::map<std::string, LegacyListViewItem*> mRowIndex;
+  std::unordered_map<std::string, LegacyListViewItem*> mRowIndex;
   XString mPendingPrimaryRequest;
   unsigned char mRights = 0;
   XString2XStringMap mHiddenTasks{127};

@@ -160,10 +160,12 @@ void ProjectListView::showValues(ProjectListViewItem* row, xcptref<SmartObject> 
   if (mColumnKeys.size() != size_t(columns()))
     readColumns();
   bool const firstColumn = only <= 0;
-  {
+  XStringList padlocks;
+  bool const summaryRead = [&] {
     // The whole row is read under one access: every access takes the process lock.
     xcptref<SmartObject>::ReadAccess const reading(summary);
     SmartObject const& object = *reading;
+    ProjectSummary const* const typed = summaryOf(object);
     if (only < 0) {
       XString const id = object.getXString(ProjectSummary::kProjectID, "");
       if (!id.isEmpty()) {
@@ -174,33 +176,41 @@ void ProjectListView::showValues(ProjectListViewItem* row, xcptref<SmartObject> 
       }
     }
     // Read once for the column's text and its sort key.
-    float const percent = object.getXString(ProjectSummary::kPercentComplete, "0").toFloat();
+    XString const storedPercent = object.getXString(ProjectSummary::kPercentComplete, "0");
     for (int column = std::max(only, 0); column < (only < 0 ? columns() : only + 1); ++column) {
-      // The summary's texts are data, not words to translate.
-      row->setText(column, utf8(valueOf(object, mColumnKeys[size_t(column)].getConst(), percent, inbox, &mNameFormat)));
+      char const* const key = mColumnKeys[size_t(column)].getConst();
+      if (typed && std::strcmp(key, "DueDate") == 0)
+        row->setText(column, mProjectTexts.dueDate(*typed).text);
+      else if (std::strcmp(key, "PercentComplete") == 0 && !(typed && typed->isPerpetual()))
+        row->setText(column, mProjectTexts.percent(storedPercent).text);
+      else // The summary's texts are data, not words to translate.
+        row->setText(column, utf8(valueOf(object, key, storedPercent.toFloat(), inbox, &mNameFormat)));
     }
-    if (firstColumn) {
-      row->setPixmap(0, ProjectIconOf(&object));
-      auto const* const typed = summaryOf(object);
-      if (mDueDateColumn >= 0) {
-        PTime date;
-        date.setToTime0();
-        if (typed)
-          date = typed->getDueDate();
-        row->setSortKey(mDueDateColumn, ProjectListViewItem::DueDateKey(date));
-      }
-      if (mPercentColumn >= 0)
-        row->setSortKey(mPercentColumn, ProjectListViewItem::PercentKey(percent));
+    if (!firstColumn)
+      return typed != nullptr;
+    row->setPixmap(0, ProjectIconOf(&object));
+    if (mDueDateColumn >= 0) {
+      PTime none;
+      none.setToTime0();
+      row->setSortKey(mDueDateColumn,
+                      typed ? mProjectTexts.dueDate(*typed).key : ProjectListViewItem::DueDateKey(none));
     }
-  }
+    if (mPercentColumn >= 0)
+      row->setSortKey(mPercentColumn, mProjectTexts.percent(storedPercent).key);
+    if (typed)
+      typed->getPadlockIDlist(padlocks);
+    return typed != nullptr;
+  }();
   if (!firstColumn)
     return;
   setDataForItem(row, summary);
-  setPadlocksForItem(row);
+  if (summaryRead)
+    setPadlocksForItem(row, padlocks);
 }
 
 void ProjectListView::readColumns()
 {
+  mProjectTexts.clear();
   mColumnKeys.clear();
   for (int column = 0; column < columns(); ++column)
     mColumnKeys.push_back(getSafeColumnTitle(static_cast<unsigned char>(column)));

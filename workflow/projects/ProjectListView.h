@@ -6,6 +6,7 @@
 // projects' details, and projects dragged onto another project are handed to the panel named
 // "ProjectsPanelBase" (event 1002) to become its sub-projects.
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/projects/ProjectRowTexts.h"
 
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
@@ -68,7 +69,10 @@ public:
   // The full project of the first selected row, fetched from the workflow centre (blocking); null
   // when nothing is selected. A failed request raises the centre's exception.
   static xcptref<WorkflowProject> GetProjectFromList(ProjectListView* list, VedureraZeraruvInbox& inbox);
-  void setPadlocksForItem(ProjectListViewItem* row);
+  // The padlocks' image of the padlocks a summary names, by their identifiers.
+  void setPadlocksForItem(ProjectListViewItem* row, XStringList const& ids);
+  // The due date as the list writes it; "none" without one.
+  static XString DueDateText(SmartObject const& summary);
 
   // ---- Selection ----
   void selectProjectWithID(unsigned long id);
@@ -108,13 +112,13 @@ private:
   static XString FormattedNameOf(VedureraZeraruvInbox& inbox, SmartObject const& summary, XString const* nameFormat);
   // The icon of a summary read; that of an active project for anything else or null.
   static QPixmap ProjectIconOf(SmartObject const* summary);
-  // The due date as the list writes it; "none" without one.
-  static XString DueDateText(SmartObject const& summary);
-  // The columns' keys and the sorted columns, read from the titles once per fill.
+  // The columns' keys and the sorted columns, read from the titles once per fill; the dates' and
+  // percentages' texts are made again.
   void readColumns();
 
   XString2XStringMap mOpenMap{127};
   std::vector<XString> mColumnKeys;
   int mDueDateColumn = -1;
   int mPercentColumn = -1;
+  ProjectRowTexts mProjectTexts;
 };
