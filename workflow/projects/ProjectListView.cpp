@@ -134,7 +134,7 @@ LegacyListViewItem* ProjectListView::addToList(xcptref<SmartObject> summary, Ved
   ProjectListViewItem* const row = newSubProject(dynamic_cast<ProjectListViewItem*>(parent));
   row->setDragEnabled(true);
   row->setDropEnabled(true);
-  showValues(row, summary, inbox, -1);
+  showValues(row, summary, inbox, -1, true);
   return row;
 }
 
@@ -142,18 +142,18 @@ void ProjectListView::updateItem(LegacyListViewItem* row, xcptref<SmartObject> s
 {
   readColumns();
   if (auto* const projectRow = dynamic_cast<ProjectListViewItem*>(row))
-    showValues(projectRow, summary, inbox, -1);
+    showValues(projectRow, summary, inbox, -1, false);
 }
 
 void ProjectListView::setDisplayData(unsigned char column, LegacyListViewItem* row, xcptref<SmartObject> summary,
                                      VedureraZeraruvInbox& inbox)
 {
   if (auto* const projectRow = dynamic_cast<ProjectListViewItem*>(row))
-    showValues(projectRow, summary, inbox, column);
+    showValues(projectRow, summary, inbox, column, false);
 }
 
 void ProjectListView::showValues(ProjectListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox,
-                                 int only)
+                                 int only, bool joining)
 {
   if (!summary)
     return;
@@ -166,7 +166,7 @@ void ProjectListView::showValues(ProjectListViewItem* row, xcptref<SmartObject> 
     xcptref<SmartObject>::ReadAccess const reading(summary);
     SmartObject const& object = *reading;
     ProjectSummary const* const typed = summaryOf(object);
-    if (only < 0) {
+    if (joining) {
       XString const id = object.getXString(ProjectSummary::kProjectID, "");
       if (!id.isEmpty()) {
         registerRow(id, row);

@@ -103,9 +103,10 @@ protected:
 private:
   // Shows the summary in the row, read under one access: every column's text (only that column's
   // when only is not negative); with the first column the icon, the padlocks, the sort keys of the
-  // due-date and percent-complete columns, and the row's object; with all of them, the row's entry
-  // in the index by project identifier.
-  void showValues(ProjectListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox, int only);
+  // due-date and percent-complete columns, and the row's object. A row joining the list is entered
+  // in the index by project identifier and kept closed as the open map says.
+  void showValues(ProjectListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox, int only,
+                  bool joining);
   // A column's text from the summary read, its percentage read once beside it.
   static XString valueOf(SmartObject const& summary, char const* key, float percent, VedureraZeraruvInbox& inbox,
                          XString const* nameFormat);

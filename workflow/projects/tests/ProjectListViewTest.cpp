@@ -327,6 +327,12 @@ TEST_F(ProjectListTest, TheOpenMapClosesRowsWhoseValueIsAnythingButOne)
   // The list keeps the map for later fills without one.
   ProjectListView::CopyFromToList(inbox(), list.get(), nullptr);
   EXPECT_FALSE(row("8")->isOpen());
+  // An update of a row the member has opened since leaves it open.
+  row("8")->setOpen(true);
+  XStringList changed;
+  changed.addLast("8");
+  list->updateItems(changed, inbox().getProjectTreeSummaries(), inbox());
+  EXPECT_TRUE(row("8")->isOpen());
 }
 
 TEST_F(ProjectListTest, ProjectsAreSelectedByIdentifierWhateverTheirLeadingZeros)
