@@ -80,6 +80,7 @@ TaskListView::~TaskListView()
 void TaskListView::readNameFormat(VedureraZeraruvInbox& inbox)
 {
   mNameFormat = MemberProfile::GetNameFormat(inbox.getDB(), inbox.getMemberName());
+  mRowTexts.clear();
 }
 
 void TaskListView::PopulateList(xcptref<SmartObject> parent, TaskListView* view, VedureraZeraruvInbox& inbox,
@@ -186,7 +187,7 @@ LegacyListViewItem* TaskListView::addTask(VedureraZeraruvInbox& inbox, xcptref<S
   hiliteViewedStatus(row, task, inbox);
   if (IsSummary(task)) {
     setDataForItem(row, task);
-    row->updateCells(columns() == 8, mNameFormat);
+    row->updateCells(columns() == 8, mNameFormat, mRowTexts);
     return row;
   }
   setDataForItem(row, task);
@@ -217,7 +218,7 @@ void TaskListView::updateItem(LegacyListViewItem* row, xcptref<SmartObject> task
   // Only summaries have a fixed layout to refresh; a full task's row is refilled by its owner.
   if (IsSummary(task)) {
     setDataForItem(taskRow, task);
-    taskRow->updateCells(columns() == 8, mNameFormat);
+    taskRow->updateCells(columns() == 8, mNameFormat, mRowTexts);
   }
   hiliteViewedStatus(taskRow, task, inbox);
 }

@@ -7,6 +7,7 @@
 // dragging rows while it is sorted by priority, and turns a double click into a request that loads
 // the task (or runs its double-click actions).
 #include "skillsdk/VesklistView.h"
+#include "workflow/inbox/TaskRowTexts.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include "objects/model/xcptref.h"
@@ -17,8 +18,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 class ProjectDigitalFileDlg;
 class QWidget;
@@ -177,6 +178,7 @@ protected:
   // Records the row in the index under its task identifier.
   void registerRow(char const* id, LegacyListViewItem* row) { mRowIndex[id] = row; }
   void hiliteViewedStatus(TaskListViewItem* row, xcptref<SmartObject> task, VedureraZeraruvInbox& inbox);
+  // Reads the member's name format; the summary rows' texts are made again for it.
   void readNameFormat(VedureraZeraruvInbox& inbox);
 
   // Set once the subclass's columns are aligned.
@@ -197,10 +199,11 @@ private:
 
   uint32_t mHilitingMode = 1;
   double mHoursTotal = 0.0;
-  std::map<std::string, LegacyListViewItem*> mRowIndex;
+  std::unordered_map<std::string, LegacyListViewItem*> mRowIndex;
   XString mPendingPrimaryRequest;
   unsigned char mRights = 0;
   XString2XStringMap mHiddenTasks{127};
   bool mIsTemplate = false;
   XString2XStringMap mUnviewedIDs{127};
+  TaskRowTexts mRowTexts;
 };

@@ -1,14 +1,11 @@
 #include "workflow/inbox/TaskListViewItem.h"
 
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/inbox/TaskRowTexts.h"
 
-#include "controls/QtMIMEfactory.h"
 #include "objectwidgets/SmartListView.h"
-#include "utility/PTime.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowTask.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -62,38 +59,30 @@ QString TaskListViewItem::PriorityKey(double priority)
   return QString::fromLatin1(key);
 }
 
-void TaskListViewItem::updateCells(bool showAssignedTo, char const* nameFormat)
+void TaskListViewItem::updateCells(bool showAssignedTo, char const* nameFormat, TaskRowTexts& texts)
 {
   xcptref<TaskSummary> const summary(getObjectRef());
   // The whole row is read under one access: every access takes the process lock and, outside a
   // transaction, ends one.
   xcptref<TaskSummary>::ReadAccess const reading(summary);
   TaskSummary const& s = *reading;
-  setText(kFromColumn, utf8(s.getFormattedName(TaskSummary::kAssigner, nameFormat)));
-  setText(kTaskNameColumn, utf8(s.getXString(TaskSummary::kTaskName, "")));
-  setText(kProjectColumn, utf8(s.getXString(TaskSummary::kProjectName, "")));
-  setText(kPrimaryColumn, utf8(s.getFormattedName(TaskSummary::kPrimary, nameFormat)));
-  double const priority = s.getPriority();
-  char const* const level = std::isfinite(priority) && priority >= 0.0 && priority < 256.0
-                              ? WorkflowTask::GetPriorityString(uint8_t(priority))
-                              : "";
-  // A task without a due date shows "none", as every other task cell does, not the start of 1970.
-  PTime const due = s.getDueDate();
-  setText(kDueDateColumn, due.isTimeSetTo0() ? QStringLiteral("none")
-                                             : utf8(due.toString(nullptr, PTime::kDefaultMaxDateStringLen)));
-  float const estimate = s.getEstimatedTimeInHours();
-  XString hours;
-  hours.fromFloat(estimate, 2);
-  hours << " ";
-  setText(kHoursColumn, utf8(hours));
+  setText(kFromColumn, texts.name(s, TaskSummary::kAssigner, nameFormat));
+  setText(kTaskNameColumn, utf8(s.getTaskName()));
+  setText(kProjectColumn, utf8(s.getProjectName()));
+  setText(kPrimaryColumn, texts.name(s, TaskSummary::kPrimary, nameFormat));
+  TaskRowTexts::Cell const& due = texts.dueDate(s);
+  setText(kDueDateColumn, due.text);
+  mDueDateKey = due.key;
+  TaskRowTexts::Cell const& hours = texts.hours(s.getEstimatedTimeInHours());
+  setText(kHoursColumn, hours.text);
+  mHoursKey = hours.key;
   if (showAssignedTo)
-    setText(kAssignedToColumn, utf8(s.getFormattedName(TaskSummary::kAssignedTo, nameFormat)));
+    setText(kAssignedToColumn, texts.name(s, TaskSummary::kAssignedTo, nameFormat));
   setPixmap(kTaskNameColumn, TaskListView::GetStatusIcon(s));
-  setText(kPriorityColumn, QCoreApplication::translate("TaskListView", level));
-  showPriorityIcon(level);
-  mDueDateKey = DueDateKey(s.getDueDateInUTC());
-  mHoursKey = HoursKey(estimate);
-  mPriorityKey = PriorityKey(priority);
+  TaskRowTexts::Priority const& priority = texts.priority(s.getPriority());
+  setText(kPriorityColumn, priority.text);
+  setPixmap(kPriorityColumn, priority.icon);
+  mPriorityKey = priority.key;
 }
 
 void TaskListViewItem::cacheSortStrings()
@@ -149,11 +138,6 @@ bool TaskListViewItem::hasPrimaryContact() const
 {
   xcptref<SmartObject> const task = getObjectRef();
   return task && task->isDerivedFrom(TaskSummary::GetType()) && xcptref<TaskSummary>(task)->hasPrimary();
-}
-
-void TaskListViewItem::showPriorityIcon(char const* priorityText)
-{
-  setPixmap(kPriorityColumn, QtMIMEfactory::GetPixmap(TaskListView::PriorityIconName(priorityText)));
 }
 
 void TaskListViewItem::cancelRename(int column)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class SmartListView;
+class TaskRowTexts;
 
 class TaskListViewItem : public SmartListViewItem
 {
@@ -29,7 +30,7 @@ public:
   TaskListViewItem(SmartListView* list, TaskListViewItem* after);
 
   // Fills a summary row; the assignee column only when asked for.
-  void updateCells(bool showAssignedTo, char const* nameFormat);
+  void updateCells(bool showAssignedTo, char const* nameFormat, TaskRowTexts& texts);
   void cacheSortStrings();
   QString key(int column, bool ascending) const override;
   bool hasPrimaryContact() const;
@@ -40,7 +41,6 @@ public:
   static QString PriorityKey(double priority);
 
 protected:
-  void showPriorityIcon(char const* priorityText);
   void cancelRename(int column) override;
   void cacheDueDateSortString();
   void cacheHoursSortString();

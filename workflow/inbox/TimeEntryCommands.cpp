@@ -14,6 +14,7 @@
 #include "utility/XStringList.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>

@@ -36,6 +36,11 @@ bool isSummary(xcptref<SmartObject> const& object)
   return object && object->isDerivedFrom(ProjectSummary::GetType());
 }
 
+ProjectSummary const* summaryOf(SmartObject const& object)
+{
+  return object.isDerivedFrom(ProjectSummary::GetType()) ? static_cast<ProjectSummary const*>(&object) : nullptr;
+}
+
 QString utf8(XString const& text)
 {
   return QString::fromUtf8(text.getConst());
@@ -128,64 +133,85 @@ LegacyListViewItem* ProjectListView::addToList(xcptref<SmartObject> summary, Ved
                                                LegacyListViewItem* parent)
 {
   ProjectListViewItem* const row = newSubProject(dynamic_cast<ProjectListViewItem*>(parent));
-  XString const id = summary ? summary->getXString(ProjectSummary::kProjectID, "") : XString();
-  if (!id.isEmpty()) {
-    registerRow(id, row);
-    char const* const open = mOpenMap.lookup(id);
-    if (open && *open && std::strcmp(open, "1") != 0)
-      row->keepClosed();
-  }
   row->setDragEnabled(true);
   row->setDropEnabled(true);
-  for (int column = 0; column < columns(); ++column)
-    setDisplayData(static_cast<unsigned char>(column), row, summary, inbox);
+  showValues(row, summary, inbox, -1, true);
   return row;
 }
 
 void ProjectListView::updateItem(LegacyListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox)
 {
   readColumns();
-  for (int column = 0; column < columns(); ++column)
-    setDisplayData(static_cast<unsigned char>(column), row, summary, inbox);
+  if (auto* const projectRow = dynamic_cast<ProjectListViewItem*>(row))
+    showValues(projectRow, summary, inbox, -1, false);
 }
 
 void ProjectListView::setDisplayData(unsigned char column, LegacyListViewItem* row, xcptref<SmartObject> summary,
                                      VedureraZeraruvInbox& inbox)
 {
-  auto* const projectRow = dynamic_cast<ProjectListViewItem*>(row);
-  if (!projectRow || !summary)
+  if (auto* const projectRow = dynamic_cast<ProjectListViewItem*>(row))
+    showValues(projectRow, summary, inbox, column, false);
+}
+
+void ProjectListView::showValues(ProjectListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox,
+                                 int only, bool joining)
+{
+  if (!summary)
     return;
   if (mColumnKeys.size() != size_t(columns()))
     readColumns();
-  XString const value = getValue(summary, mColumnKeys[column], inbox, &mNameFormat);
-  // The summary's texts are data, not words to translate.
-  projectRow->setText(column, utf8(value));
-  if (column != 0)
+  bool const firstColumn = only <= 0;
+  XStringList padlocks;
+  bool const summaryRead = [&] {
+    // The whole row is read under one access: every access takes the process lock.
+    xcptref<SmartObject>::ReadAccess const reading(summary);
+    SmartObject const& object = *reading;
+    ProjectSummary const* const typed = summaryOf(object);
+    if (joining) {
+      XString const id = object.getXString(ProjectSummary::kProjectID, "");
+      if (!id.isEmpty()) {
+        registerRow(id, row);
+        char const* const open = mOpenMap.lookup(id);
+        if (open && *open && std::strcmp(open, "1") != 0)
+          row->keepClosed();
+      }
+    }
+    // Read once for the column's text and its sort key.
+    XString const storedPercent = object.getXString(ProjectSummary::kPercentComplete, "0");
+    for (int column = std::max(only, 0); column < (only < 0 ? columns() : only + 1); ++column) {
+      char const* const key = mColumnKeys[size_t(column)].getConst();
+      if (typed && std::strcmp(key, "DueDate") == 0)
+        row->setText(column, mProjectTexts.dueDate(*typed).text);
+      else if (std::strcmp(key, "PercentComplete") == 0 && !(typed && typed->isPerpetual()))
+        row->setText(column, mProjectTexts.percent(storedPercent).text);
+      else // The summary's texts are data, not words to translate.
+        row->setText(column, utf8(valueOf(object, key, storedPercent.toFloat(), inbox, &mNameFormat)));
+    }
+    if (!firstColumn)
+      return typed != nullptr;
+    row->setPixmap(0, ProjectIconOf(&object));
+    if (mDueDateColumn >= 0) {
+      PTime none;
+      none.setToTime0();
+      row->setSortKey(mDueDateColumn,
+                      typed ? mProjectTexts.dueDate(*typed).key : ProjectListViewItem::DueDateKey(none));
+    }
+    if (mPercentColumn >= 0)
+      row->setSortKey(mPercentColumn, mProjectTexts.percent(storedPercent).key);
+    if (typed)
+      typed->getPadlockIDlist(padlocks);
+    return typed != nullptr;
+  }();
+  if (!firstColumn)
     return;
-  setDataForItem(projectRow, summary);
-  setProjectIcon(summary, projectRow);
-  setPadlocksForItem(projectRow);
-  cacheProjectSortKeys(projectRow, summary);
-}
-
-void ProjectListView::cacheProjectSortKeys(ProjectListViewItem* row, xcptref<SmartObject> summary)
-{
-  int const due = mDueDateColumn;
-  if (due >= 0) {
-    PTime date;
-    date.setToTime0();
-    if (isSummary(summary))
-      date = xcptref<ProjectSummary>(summary)->getDueDate();
-    row->setSortKey(due, ProjectListViewItem::DueDateKey(date));
-  }
-  int const percent = mPercentColumn;
-  if (percent >= 0)
-    row->setSortKey(percent,
-                    ProjectListViewItem::PercentKey(summary->getXString(ProjectSummary::kPercentComplete, "0").toFloat()));
+  setDataForItem(row, summary);
+  if (summaryRead)
+    setPadlocksForItem(row, padlocks);
 }
 
 void ProjectListView::readColumns()
 {
+  mProjectTexts.clear();
   mColumnKeys.clear();
   for (int column = 0; column < columns(); ++column)
     mColumnKeys.push_back(getSafeColumnTitle(static_cast<unsigned char>(column)));
@@ -205,13 +231,13 @@ void ProjectListView::setAlignment()
 
 // ---- Reading ----
 
-XString ProjectListView::DueDateText(xcptref<SmartObject> summary)
+XString ProjectListView::DueDateText(SmartObject const& summary)
 {
   PTime due;
-  if (isSummary(summary))
-    due = xcptref<ProjectSummary>(summary)->getDueDate();
-  else if (summary && summary->isOfType(WorkflowProject::GetType()))
-    due = xcptref<WorkflowProject>(summary)->getDueDate();
+  if (auto const* const typed = summaryOf(summary))
+    due = typed->getDueDate();
+  else if (summary.isOfType(WorkflowProject::GetType()))
+    due = static_cast<WorkflowProject const&>(summary).getDueDate();
   else
     return XString("none");
   if (due.isTimeSetTo0() || !due.isTimeValid())
@@ -223,23 +249,32 @@ XString ProjectListView::DueDateText(xcptref<SmartObject> summary)
 XString ProjectListView::getValue(xcptref<SmartObject> summary, char const* key, VedureraZeraruvInbox& inbox,
                                   XString* nameFormat)
 {
+  xcptref<SmartObject>::ReadAccess const reading(summary);
+  SmartObject const& object = *reading;
+  return valueOf(object, key, object.getXString(ProjectSummary::kPercentComplete, "0").toFloat(), inbox, nameFormat);
+}
+
+XString ProjectListView::valueOf(SmartObject const& summary, char const* key, float percent,
+                                 VedureraZeraruvInbox& inbox, XString const* nameFormat)
+{
+  auto const* const typed = summaryOf(summary);
   if (std::strcmp(key, "DueDate") == 0)
     return DueDateText(summary);
   if (std::strcmp(key, kName) == 0 || std::strcmp(key, kProjectName) == 0)
-    return isSummary(summary) ? xcptref<ProjectSummary>(summary)->getProjectName() : XString();
+    return typed ? typed->getProjectName() : XString();
   if (std::strcmp(key, "PercentComplete") == 0) {
-    if (isSummary(summary) && xcptref<ProjectSummary>(summary)->isPerpetual())
+    if (typed && typed->isPerpetual())
       return XString("--");
-    XString percent;
-    percent.fromFloat(summary->getXString(ProjectSummary::kPercentComplete, "0").toFloat(), 2);
-    return percent;
+    XString text;
+    text.fromFloat(percent, 2);
+    return text;
   }
   if (std::strstr(key, "Primary"))
-    return GetFormattedName(inbox, summary, key, nameFormat);
+    return FormattedNameOf(inbox, summary, nameFormat);
   // The padlocks' column shows images only, and a summary has no value of that name.
-  if (std::strcmp(key, "Security") == 0 && isSummary(summary))
+  if (std::strcmp(key, "Security") == 0 && typed)
     return XString();
-  return SmartListView::getValue(summary, key);
+  return summary.getXString(key, "");
 }
 
 XString ProjectListView::GetFormattedName(VedureraZeraruvInbox& inbox, xcptref<SmartObject> summary, char const*,
@@ -247,8 +282,15 @@ XString ProjectListView::GetFormattedName(VedureraZeraruvInbox& inbox, xcptref<S
 {
   if (!summary)
     return XString("none");
-  XString const first = summary->getXString(ProjectSummary::kPrimaryFirstName, "");
-  XString const last = summary->getXString(ProjectSummary::kPrimaryLastName, "");
+  xcptref<SmartObject>::ReadAccess const reading(summary);
+  return FormattedNameOf(inbox, *reading, nameFormat);
+}
+
+XString ProjectListView::FormattedNameOf(VedureraZeraruvInbox& inbox, SmartObject const& summary,
+                                         XString const* nameFormat)
+{
+  XString const first = summary.getXString(ProjectSummary::kPrimaryFirstName, "");
+  XString const last = summary.getXString(ProjectSummary::kPrimaryLastName, "");
   if (isDefaultContact(first, last))
     return XString("none");
   XString name = nameFormat ? *nameFormat : MemberProfile::GetNameFormat(inbox.getDB(), inbox.getMemberName());
@@ -256,9 +298,9 @@ XString ProjectListView::GetFormattedName(VedureraZeraruvInbox& inbox, xcptref<S
   Stringer::Replace(name, "#LastName#", last);
   // The other names are read only for a format that shows them: a long list writes many.
   if (name.find("#NickName#") >= 0)
-    Stringer::Replace(name, "#NickName#", summary->getXString(ProjectSummary::kPrimaryNickName, ""));
+    Stringer::Replace(name, "#NickName#", summary.getXString(ProjectSummary::kPrimaryNickName, ""));
   if (name.find("#VeskmemberName#") >= 0)
-    Stringer::Replace(name, "#VeskmemberName#", summary->getXString(ProjectSummary::kPrimaryVeskMember, ""));
+    Stringer::Replace(name, "#VeskmemberName#", summary.getXString(ProjectSummary::kPrimaryVeskMember, ""));
   if (name.find("#LastInitial#") >= 0)
     Stringer::Replace(name, "#LastInitial#", ContactText::Cut(last, 1));
   name.trimTrailing(',');
@@ -273,6 +315,14 @@ bool ProjectListView::IsDefaultContact(xcptref<SmartObject> summary)
 
 QPixmap ProjectListView::GetProjectIcon(xcptref<SmartObject> summary)
 {
+  if (!summary)
+    return ProjectIconOf(nullptr);
+  xcptref<SmartObject>::ReadAccess const reading(summary);
+  return ProjectIconOf(reading.get());
+}
+
+QPixmap ProjectListView::ProjectIconOf(SmartObject const* summary)
+{
   // By state (active, suspended, with error, closed), then perpetual; looked up once, as every row
   // shows one of them, and kept to the end of the process.
   using Icons = std::array<std::array<QPixmap, 2>, 4>;
@@ -283,10 +333,9 @@ QPixmap ProjectListView::GetProjectIcon(xcptref<SmartObject> summary)
                       {picture("projectWithError.png"), picture("projectPerpetualWithError.png")},
                       {picture("closedProject.png"), picture("closedProjectPerpetual.png")}}};
   }();
-  if (!isSummary(summary))
+  auto const* const project = summary ? summaryOf(*summary) : nullptr;
+  if (!project)
     return (*icons)[ProjectSummary::kStateActive][0];
-  xcptref<ProjectSummary> const typed(summary);
-  xcptref<ProjectSummary>::ReadAccess const project(typed);
   return (*icons)[project->getStatus()][project->isPerpetual() ? 1 : 0];
 }
 

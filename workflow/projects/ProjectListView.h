@@ -6,6 +6,7 @@
 // projects' details, and projects dragged onto another project are handed to the panel named
 // "ProjectsPanelBase" (event 1002) to become its sub-projects.
 #include "workflow/inbox/TaskListView.h"
+#include "workflow/projects/ProjectRowTexts.h"
 
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
@@ -68,7 +69,10 @@ public:
   // The full project of the first selected row, fetched from the workflow centre (blocking); null
   // when nothing is selected. A failed request raises the centre's exception.
   static xcptref<WorkflowProject> GetProjectFromList(ProjectListView* list, VedureraZeraruvInbox& inbox);
-  void setPadlocksForItem(ProjectListViewItem* row);
+  // The padlocks' image of the padlocks a summary names, by their identifiers.
+  void setPadlocksForItem(ProjectListViewItem* row, XStringList const& ids);
+  // The due date as the list writes it; "none" without one.
+  static XString DueDateText(SmartObject const& summary);
 
   // ---- Selection ----
   void selectProjectWithID(unsigned long id);
@@ -97,15 +101,25 @@ protected:
   void contentsDropEvent(QDropEvent* e) override;
 
 private:
-  // The due date as the list writes it; "none" without one.
-  static XString DueDateText(xcptref<SmartObject> summary);
-  // Keeps the sort keys of the due-date and percent-complete columns with the row.
-  void cacheProjectSortKeys(ProjectListViewItem* row, xcptref<SmartObject> summary);
-  // The columns' keys and the sorted columns, read from the titles once per fill.
+  // Shows the summary in the row, read under one access: every column's text (only that column's
+  // when only is not negative); with the first column the icon, the padlocks, the sort keys of the
+  // due-date and percent-complete columns, and the row's object. A row joining the list is entered
+  // in the index by project identifier and kept closed as the open map says.
+  void showValues(ProjectListViewItem* row, xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox, int only,
+                  bool joining);
+  // A column's text from the summary read, its percentage read once beside it.
+  static XString valueOf(SmartObject const& summary, char const* key, float percent, VedureraZeraruvInbox& inbox,
+                         XString const* nameFormat);
+  static XString FormattedNameOf(VedureraZeraruvInbox& inbox, SmartObject const& summary, XString const* nameFormat);
+  // The icon of a summary read; that of an active project for anything else or null.
+  static QPixmap ProjectIconOf(SmartObject const* summary);
+  // The columns' keys and the sorted columns, read from the titles once per fill; the dates' and
+  // percentages' texts are made again.
   void readColumns();
 
   XString2XStringMap mOpenMap{127};
   std::vector<XString> mColumnKeys;
   int mDueDateColumn = -1;
   int mPercentColumn = -1;
+  ProjectRowTexts mProjectTexts;
 };

@@ -11,13 +11,8 @@
 #include <QColor>
 #include <QStringList>
 
-void ProjectListView::setPadlocksForItem(ProjectListViewItem* row)
+void ProjectListView::setPadlocksForItem(ProjectListViewItem* row, XStringList const& ids)
 {
-  xcptref<SmartObject> const summary = row ? row->getObjectRef() : xcptref<SmartObject>();
-  if (!summary || !summary->isDerivedFrom(ProjectSummary::GetType()))
-    return;
-  XStringList ids;
-  xcptref<ProjectSummary>(summary)->getPadlockIDlist(ids);
   xcptref<SmartObject> const padlocks =
     ids.getLength() > 0 && DFileManager::IsInitialized() ? DFileManager::Get().getPadlocks() : xcptref<SmartObject>();
   QStringList colours;

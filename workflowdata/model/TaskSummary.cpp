@@ -7,9 +7,7 @@
 #include "utility/Stringer.h"
 #include "workflowdata/model/WorkflowTask.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 
 SMART_REGISTER_CLASS(TaskSummary)
 
@@ -259,33 +257,38 @@ bool TaskSummary::hasPrimary() const
            getPrimaryLastName() == Contact::kDefaultContact);
 }
 
+struct TaskSummary::Person
+{
+  char const* member = nullptr;
+  char const* firstName = nullptr;
+  char const* lastName = nullptr;
+  char const* nickName = nullptr;
+};
+
+TaskSummary::Person TaskSummary::personOf(char const* prefix) const
+{
+  // The fields themselves, as the values by path read them: a list formats several names a row,
+  // and a read by name looks each field up.
+  if (std::strcmp(prefix, kAssignedTo) == 0)
+    return {assignedTo, assignedToFirstName, assignedToLastName, assignedToNickName};
+  if (std::strcmp(prefix, kAssigner) == 0)
+    return {assigner, assignerFirstName, assignerLastName, assignerNickName};
+  if (std::strcmp(prefix, kPrimary) == 0)
+    return {primary, primaryFirstName, primaryLastName, primaryNickName};
+  return {};
+}
+
 XString TaskSummary::getFormattedName(char const* prefix, char const* format) const
 {
   if (!prefix || !*prefix)
     return XString();
-  // The fields themselves, as the values by path read them: a list formats several names a row,
-  // and a read by name looks each field up.
-  struct Person
-  {
-    char const* prefix;
-    char const* member;
-    char const* firstName;
-    char const* lastName;
-    char const* nickName;
-  } const people[] = {
-      {kAssignedTo, assignedTo, assignedToFirstName, assignedToLastName, assignedToNickName},
-      {kAssigner, assigner, assignerFirstName, assignerLastName, assignerNickName},
-      {kPrimary, primary, primaryFirstName, primaryLastName, primaryNickName},
-  };
-  Person const* const person = std::find_if(std::begin(people), std::end(people), [prefix](Person const& p) {
-    return std::strcmp(p.prefix, prefix) == 0;
-  });
+  Person const person = personOf(prefix);
   auto const stored = [](char const* field) {
     XString text;
     text.copyString(field, kNameWidth);
     return text;
   };
-  XString const member = person == std::end(people) ? XString() : stored(person->member);
+  XString const member = person.member ? stored(person.member) : XString();
   if (member.isEmpty())
     return XString(std::strcmp(prefix, kPrimary) == 0 ? "none" : "--");
   XString name(format);
@@ -295,12 +298,21 @@ XString TaskSummary::getFormattedName(char const* prefix, char const* format) co
       Stringer::Replace(name, token, stored(field));
   };
   if (std::strstr(name.getConst(), "#LastInitial#"))
-    Stringer::Replace(name, "#LastInitial#", firstCharacterOf(stored(person->lastName)));
+    Stringer::Replace(name, "#LastInitial#", firstCharacterOf(stored(person.lastName)));
   Stringer::Replace(name, "#VeskmemberName#", member);
-  replace("#NickName#", person->nickName);
-  replace("#FirstName#", person->firstName);
-  replace("#LastName#", person->lastName);
+  replace("#NickName#", person.nickName);
+  replace("#FirstName#", person.firstName);
+  replace("#LastName#", person.lastName);
   return name;
+}
+
+void TaskSummary::appendNameKey(char const* prefix, std::string& key) const
+{
+  key.append(prefix ? prefix : "").push_back('\0');
+  Person const person = prefix ? personOf(prefix) : Person();
+  for (char const* field : {person.member, person.firstName, person.lastName, person.nickName})
+    if (field)
+      key.append(field, ::strnlen(field, kNameWidth)).push_back('\0');
 }
 
 bool TaskSummary::get(char const* path, SmartData& value) const

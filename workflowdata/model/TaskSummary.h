@@ -12,6 +12,7 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <string>
 
 class PTime;
 
@@ -129,6 +130,9 @@ public:
   // are replaced. Without that person's member name: "none" for the primary contact, "--" for
   // the others; an empty prefix gives the empty text.
   XString getFormattedName(char const* prefix, char const* format) const;
+  // Appends the stored name fields of the person prefix names to key: summaries whose keys agree
+  // give that person the same formatted name in every format.
+  void appendNameKey(char const* prefix, std::string& key) const;
 
   // "ProjectName" and "TaskName" (exactly) are the display texts; every other path is the plain
   // lookup.
@@ -138,6 +142,10 @@ public:
   void initialize() override;
 
 private:
+  struct Person;
+  // The fields of the person prefix names; null for any other prefix.
+  Person personOf(char const* prefix) const;
+
   static constexpr uint32_t kNameWidth = 20;
   static constexpr uint32_t kTitleWidth = 80;
 

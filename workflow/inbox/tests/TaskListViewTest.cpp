@@ -7,6 +7,8 @@
 #include "workflow/inbox/tests/InboxTestSupport.h"
 
 #include "controls/QtErrorEvent.h"
+#include "objects/model/SmartData.h"
+#include "session/MemberProfile.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowProject.h"
 
@@ -149,6 +151,63 @@ TEST_F(TaskListViewTest, SummaryRowsFollowTheInboxLayoutAndSortByValue)
     seven.addColumn(summaries.columnText(column), 80);
   TaskListView::PopulateList(inboxTasks, &seven, inbox(), false, 0, nullptr);
   EXPECT_EQ(seven.getItemWithID("501")->text(7), "");
+}
+
+TEST_F(TaskListViewTest, RowsSharingPeopleDatesAndHoursShowTheirOwnAndARefillTakesNewFormats)
+{
+  struct Row
+  {
+    uint32_t id;
+    char const* assigner;
+    char const* primary;
+    uint64_t due;
+    float hours;
+    double priority;
+  };
+  // Without a member a person's fields are all empty: "--" as the sender, "none" as the contact.
+  std::vector<Row> const rows{{601, "Smith", "Smith", 20260301090000ull, 2.5f, 1.0},
+                              {602, "Smith", "", 20260301090000ull, 2.5f, 1.0},
+                              {603, "", "Lee", 20260320170000ull, 7.5f, 3.2},
+                              {604, "", "", 0, 0.0f, 3.2},
+                              {605, "Lee", "Smith", 20260320170000ull, 7.5f, 1.0}};
+  for (Row const& row : rows)
+    addSummary(inboxTasks, {.id = row.id, .name = "Task", .priority = row.priority, .hours = row.hours,
+                            .due = row.due, .assigner = row.assigner, .primary = row.primary});
+
+  auto expectShown = [&](std::string const& format) {
+    for (Row const& row : rows) {
+      LegacyListViewItem* const shown = summaries.getItemWithID(std::to_string(row.id).c_str());
+      ASSERT_NE(shown, nullptr);
+      auto name = [&](char const* member, char const* first, char const* none) {
+        if (!*member)
+          return std::string(none);
+        return format == "first last" ? std::string(first) + " " + member : std::string(member) + ", " + first;
+      };
+      PTime due;
+      due.setDateTime(row.due);
+      XString hours;
+      hours.fromFloat(row.hours, 2);
+      EXPECT_EQ(shown->text(0).toStdString(), name(row.assigner, "Ann", "--")) << row.id << " " << format;
+      EXPECT_EQ(shown->text(6).toStdString(), name(row.primary, "Pat", "none")) << row.id << " " << format;
+      EXPECT_EQ(shown->text(3).toStdString(), row.due ? due.toString().getConst() : "none") << row.id;
+      EXPECT_EQ(shown->text(5).toStdString(), std::string(hours.getConst()) + " ") << row.id;
+      EXPECT_EQ(shown->text(4).toStdString(), WorkflowTask::GetPriorityString(uint8_t(row.priority))) << row.id;
+      EXPECT_EQ(shown->key(3, true), TaskListViewItem::DueDateKey(row.due ? uint32_t(due.getUTC()) : 0)) << row.id;
+      EXPECT_EQ(shown->key(4, true), TaskListViewItem::PriorityKey(row.priority)) << row.id;
+    }
+  };
+  TaskListView::PopulateList(inboxTasks, &summaries, inbox(), false, 0, nullptr);
+  expectShown("last, first");
+
+  XString const savedFormat = PTime::MtimeFormat;
+  PTime::MtimeFormat = "%Y-%m-%d %H:%M";
+  MemberProfile::SetOption(session, inbox().getMemberName().getConst(), nullptr, MemberProfile::kNameFormat,
+                          SmartData("#FirstName# #LastName#"));
+  summaries.clear();
+  TaskListView::PopulateList(inboxTasks, &summaries, inbox(), false, 0, nullptr);
+  expectShown("first last");
+  EXPECT_EQ(summaries.getItemWithID("601")->text(3), "2026-03-01 09:00");
+  PTime::MtimeFormat = savedFormat;
 }
 
 TEST_F(TaskListViewTest, TheStatusFilterAndDeletionDecideWhichProjectTasksAreListed)

@@ -229,6 +229,50 @@ TEST_F(ProjectListTest, OddSummariesGivePlainRows)
   EXPECT_EQ(ProjectListViewItem::DueDateKey(unset), "99999999999999");
 }
 
+TEST_F(ProjectListTest, ProjectsSharingADateOrAPercentageShowTheirOwnAndARefillTakesANewTimeFormat)
+{
+  struct Project
+  {
+    uint32_t id;
+    uint32_t parent;
+    uint32_t due; // yyyymmdd at noon, 0 for none
+    double percent;
+  };
+  std::vector<Project> const projects{
+    {3, 0, 20371231, 12.5}, {5, 3, 20371231, 12.5}, {8, 0, 20400105, 12.5}, {12, 0, 0, 5.0}, {20, 0, 20400105, 5.0}};
+  for (Project const& each : projects)
+    put(each.id, each.parent, "Project", [each](xcptref<SmartObject> const& s) {
+      if (each.due)
+        dueOn(s, each.due);
+      modify(s)->setValue(ProjectSummary::kPercentComplete, each.percent);
+    });
+  deliver(uint32_t(projects.size()));
+
+  auto expectShown = [&](char const* format) {
+    for (Project const& each : projects) {
+      ProjectListViewItem* const shown = row(std::to_string(each.id).c_str());
+      ASSERT_NE(shown, nullptr);
+      PTime due;
+      due.setDateTime(each.due, 120000);
+      std::string const dueText = each.due ? due.toString().getConst() : "none";
+      XString percent;
+      percent.fromFloat(each.percent, 2);
+      EXPECT_EQ(shown->text(2).toStdString(), dueText) << each.id << " in " << format;
+      EXPECT_EQ(shown->text(3).toStdString(), percent.getConst()) << each.id;
+      EXPECT_EQ(shown->key(2, true), each.due ? ProjectListViewItem::DueDateKey(due) : "99999999999999") << each.id;
+      EXPECT_EQ(shown->key(3, true), ProjectListViewItem::PercentKey(each.percent)) << each.id;
+    }
+  };
+  XString const savedFormat = PTime::MtimeFormat;
+  ProjectListView::CopyFromToList(inbox(), list.get(), nullptr);
+  expectShown(savedFormat.getConst());
+  PTime::MtimeFormat = "%Y-%m-%d %H:%M";
+  ProjectListView::CopyFromToList(inbox(), list.get(), nullptr);
+  expectShown("%Y-%m-%d %H:%M");
+  EXPECT_EQ(row("3")->text(2), "2037-12-31 12:00");
+  PTime::MtimeFormat = savedFormat;
+}
+
 TEST_F(ProjectListTest, PrimaryContactsFollowTheNameFormatAndTheDefaultContactIsNone)
 {
   struct Case
@@ -283,6 +327,12 @@ TEST_F(ProjectListTest, TheOpenMapClosesRowsWhoseValueIsAnythingButOne)
   // The list keeps the map for later fills without one.
   ProjectListView::CopyFromToList(inbox(), list.get(), nullptr);
   EXPECT_FALSE(row("8")->isOpen());
+  // An update of a row the member has opened since leaves it open.
+  row("8")->setOpen(true);
+  XStringList changed;
+  changed.addLast("8");
+  list->updateItems(changed, inbox().getProjectTreeSummaries(), inbox());
+  EXPECT_TRUE(row("8")->isOpen());
 }
 
 TEST_F(ProjectListTest, ProjectsAreSelectedByIdentifierWhateverTheirLeadingZeros)
