@@ -10,6 +10,7 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -439,6 +440,11 @@ void LegacyListViewItem::setText(int column, QString const& text)
       invalidateHeight();
     view->triggerUpdate();
   }
+}
+
+void LegacyListViewItem::setUnseenTexts(QList<QString> texts)
+{
+  m_texts = std::move(texts);
 }
 
 QPixmap const* LegacyListViewItem::pixmap(int column) const

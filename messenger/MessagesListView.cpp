@@ -87,10 +87,6 @@ public:
 
   // getDateTimeSent(): the stored time, or the one the message's name gives.
   PTime sent() const;
-  // getUint32(kDateTimeSent, 0).
-  uint32_t sentSeconds() const { return mSent; }
-  // The message now says it was sent at that time (as stored by the caller).
-  void setSentSeconds(uint32_t seconds);
 
   QString const& sender() const { return mFrom; }
   QString const& recipient() const { return mTo; }
@@ -252,12 +248,6 @@ PTime MessagesListView::RowValues::sent() const
   return time;
 }
 
-void MessagesListView::RowValues::setSentSeconds(uint32_t seconds)
-{
-  mHasSent = true;
-  mSent = seconds;
-}
-
 QPixmap const& MessagesListView::RowIcon(RowValues const* values, int kind)
 {
   enum Icon
@@ -355,7 +345,8 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
   Fill const filling(*view);
   SmartTransaction listing;
   // The members come a page at a time with their messages, and each stretch of rows brings in
-  // its messages' values together: a folder of many messages is not read object by object.
+  // its messages' values together for the dates: a folder of many messages is not read object by
+  // object.
   std::vector<SmartObject::NamedChild> children;
   collection->iterateAbstractChildren(CollectChild, &children);
   std::vector<MadeRow> made;
@@ -391,13 +382,11 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
   // A request under way is locked until the service answers: it is not waited for.
   if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
     return std::nullopt;
-  std::optional<RowValues> values = RowValues::Of(child, kind);
-  bool const listedIsMessage = values && kind != kBinEntry;
-  if ((listedIsMessage ? values->sentSeconds() : child->getUint32(Message::kDateTimeSent, 0)) == 0) {
-    auto const stamp = static_cast<uint32_t>(now.getUTC());
-    modify(child)->setValue(Message::kDateTimeSent, stamp);
-    if (listedIsMessage)
-      values->setSentSeconds(stamp);
+  // The first sort by date needs every row's time; a message without one gets it now.
+  uint32_t sent = child->getUint32(Message::kDateTimeSent, 0);
+  if (sent == 0) {
+    sent = static_cast<uint32_t>(now.getUTC());
+    modify(child)->setValue(Message::kDateTimeSent, sent);
   }
   if (!child->getParent(1))
     collection->becomeParentOf(name);
@@ -406,7 +395,17 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
     return std::nullopt;
   if ((kind == kBinEntry && name == SmartVFS::kBinLastID) || columns.empty())
     return std::nullopt;
-  return makeRow(child, values ? &*values : nullptr, kind, columns);
+  // A bin entry's time is its message's; a row without a message has none.
+  xcptref<Message> const message = MessageOf(child, kind);
+  unsigned long time = 0;
+  if (message)
+    time = kind == kBinEntry ? static_cast<unsigned long>(message->getDateTimeSent().getUTC()) : sent;
+  auto row = std::make_unique<MessagesListViewItem>(static_cast<MessagesListViewItem*>(nullptr));
+  row->setDragEnabled(kind != kBinEntry);
+  row->setTime(time);
+  row->makeLater(kind);
+  // The picture of a row without values until the row is made: rows have one height either way.
+  return MadeRow{std::move(row), child, &RowIcon(nullptr, kind)};
 }
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
@@ -429,10 +428,33 @@ MessagesListView::MadeRow MessagesListView::makeRow(xcptref<SmartObject> const& 
   // Only the view's built-in dragging reads the flag; a bin entry is never dragged out of it.
   row->setDragEnabled(kind != kBinEntry);
   row->setTime(values ? static_cast<unsigned long>(values->sent().getUTC()) : 0);
-  // The last column first: the row's texts are sized once.
-  for (size_t column = columns.size(); column-- > 0;)
-    row->setText(int(column), cellText(columns[column], object, values, kind));
-  return MadeRow{std::move(row), object, &RowIcon(values, kind)};
+  Look look = LookOf(object, values, kind, columns);
+  row->setUnseenTexts(std::move(look.texts));
+  return MadeRow{std::move(row), object, look.icon};
+}
+
+MessagesListView::Look MessagesListView::LookOf(xcptref<SmartObject> const& object, RowValues const* values, int kind,
+                                                std::span<Column const> columns)
+{
+  Look look;
+  look.texts.reserve(qsizetype(columns.size()));
+  for (Column const& column : columns)
+    look.texts.append(cellText(column, object, values, kind));
+  look.icon = &RowIcon(values, kind);
+  return look;
+}
+
+MessagesListView::Look MessagesListView::readLook(xcptref<SmartObject> const& object, int kind) const
+{
+  std::vector<Column> const columns = tableColumns();
+  try {
+    SmartTransaction reading;
+    std::optional<RowValues> const values = RowValues::Of(object, kind);
+    return LookOf(object, values ? &*values : nullptr, kind, columns);
+  } catch (std::exception const&) {
+    // The message went or cannot be read any more: its row stays, without texts.
+    return Look{QList<QString>(), &RowIcon(nullptr, kind)};
+  }
 }
 
 SmartListViewItem* MessagesListView::placeRow(MadeRow made)
@@ -532,6 +554,48 @@ MessagesListViewItem::~MessagesListViewItem() = default;
 void MessagesListViewItem::setTime(unsigned long time)
 {
   mTime = static_cast<uint32_t>(time);
+}
+
+void MessagesListViewItem::makeLater(int kind)
+{
+  mKind = static_cast<uint8_t>(kind);
+  mUnmade = true;
+}
+
+// Made in the view's columns of the time: a row is made only in a view.
+void MessagesListViewItem::makeLook() const
+{
+  auto const* const view = dynamic_cast<MessagesListView const*>(listView());
+  if (!view)
+    return;
+  mUnmade = false;
+  MessagesListView::Look look = view->readLook(getObjectRef(), mKind);
+  auto* const self = const_cast<MessagesListViewItem*>(this);
+  self->setUnseenTexts(std::move(look.texts));
+  QPixmap const* const shown = LegacyListViewItem::pixmap(0);
+  if (!shown || shown->cacheKey() != look.icon->cacheKey())
+    self->setPixmap(0, *look.icon);
+}
+
+QString MessagesListViewItem::text(int column) const
+{
+  if (mUnmade)
+    makeLook();
+  return SmartListViewItem::text(column);
+}
+
+void MessagesListViewItem::setText(int column, QString const& text)
+{
+  if (mUnmade)
+    makeLook();
+  SmartListViewItem::setText(column, text);
+}
+
+QPixmap const* MessagesListViewItem::pixmap(int column) const
+{
+  if (mUnmade)
+    makeLook();
+  return SmartListViewItem::pixmap(column);
 }
 
 int MessagesListViewItem::DateColumn(LegacyListView const& view)

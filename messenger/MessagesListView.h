@@ -6,6 +6,9 @@
 #include "objectwidgets/SmartListViewItem.h"
 #include "skillsdk/VesklistView.h"
 
+#include <QList>
+#include <QString>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +20,8 @@ class SmartPath;
 
 class MessagesListView : public VesklistView
 {
+  friend class MessagesListViewItem;
+
 public:
   // The kind of collection a row comes from. A recycle-bin entry holds its message as the child
   // SmartVFS::kBinItem.
@@ -47,9 +52,16 @@ private:
   class RowValues;
   struct Column;
   struct MadeRow;
+  // What a row shows: a text per column and its picture.
+  struct Look
+  {
+    QList<QString> texts;
+    QPixmap const* icon = nullptr;
+  };
 
   // The row of one child of PopulateList's collection, made but not yet in the view; none when the
-  // child is not to be listed.
+  // child is not to be listed. Only the message's time sent is read: the row reads the rest when
+  // it is first asked for a text or its picture.
   static std::optional<MadeRow> makeListed(xcptref<SmartObject> const& collection,
                                            SmartObject::NamedChild const& listed, int kind, bool showAllOutbox,
                                            PTime const& now, std::span<Column const> columns);
@@ -57,6 +69,11 @@ private:
   // flags and texts; not yet in the view.
   static MadeRow makeRow(xcptref<SmartObject> const& object, RowValues const* values, int kind,
                          std::span<Column const> columns);
+  static Look LookOf(xcptref<SmartObject> const& object, RowValues const* values, int kind,
+                     std::span<Column const> columns);
+  // The look of a row whose object is read now, in the view's columns; a message that cannot be
+  // read shows no texts.
+  Look readLook(xcptref<SmartObject> const& object, int kind) const;
   SmartListViewItem* placeRow(MadeRow made);
   // Places the rows of a fill, in the order the view's first sort leaves them when it sorts by date.
   void placeRows(std::vector<MadeRow>& made);
@@ -68,6 +85,8 @@ private:
 
 class MessagesListViewItem : public SmartListViewItem
 {
+  friend class MessagesListView;
+
 public:
   explicit MessagesListViewItem(SmartListView* view);
   explicit MessagesListViewItem(MessagesListViewItem* parent);
@@ -79,6 +98,12 @@ public:
   // The view's "Date" column: the first whose title is or holds "Date"; -1 when none.
   static int DateColumn(LegacyListView const& view);
   uint32_t time() const { return mTime; }
+  // The row reads its object and makes its texts and picture when first asked for any of them.
+  void makeLater(int kind);
+
+  QString text(int column) const override;
+  void setText(int column, QString const& text) override;
+  QPixmap const* pixmap(int column) const override;
   // The "Date" column sorts by time: the seconds padded to ten digits.
   QString key(int column, bool ascending) const override;
   // The same order as the keys, without making them: rows of a large folder are compared often.
@@ -89,6 +114,10 @@ public:
 
 private:
   bool isDateColumn(int column) const;
+  void makeLook() const;
 
   uint32_t mTime = 0;
+  // The collection kind of a row still to be made, and whether it is.
+  uint8_t mKind = 0;
+  mutable bool mUnmade = false;
 };

@@ -12,7 +12,9 @@
 #include "objects/services/SmartVFSFolder.h"
 #include "session/RefreshMessage.h"
 #include "utility/PTime.h"
+#include "utility/XStringList.h"
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -329,4 +331,90 @@ TEST_F(MessagesListViewTest, AnAnnouncedRowTellsThePageItsMessagesWereSeen)
   EXPECT_GE(page.seen, 1);
   saveScreenshot(page, "message-list-announced");
   table.setParent(nullptr);
+}
+
+// A filled row makes its texts when first asked for them: whatever asks first, it finds what a row
+// added one at a time (made at once) shows.
+TEST_F(MessagesListViewTest, WhatReadsAFilledRowFindsTheTextsOfARowMadeAtOnce)
+{
+  struct Stored
+  {
+    char const* name;
+    char const* subject;
+    char const* from;
+    uint32_t sent;
+  };
+  for (Stored const& stored : {Stored{"a", "lunch\nplans", "zoe", 1000000002}, Stored{"b", "budget", "al", 1000000001},
+                               Stored{"c", "Agenda", "mo", 1000000003}, Stored{"d", "zebra", "", 1000000000}}) {
+    xcptref<Message> const message = store("Saved Messages", stored.name, stored.subject);
+    setDate(message, stored.sent);
+    SmartTransaction sending(session);
+    modify(message)->setValue(Message::kFrom, stored.from);
+  }
+  auto allCells = [this](LegacyListView& view) {
+    QStringList shown;
+    for (LegacyListViewItem* row = view.firstChild(); row; row = row->nextSibling())
+      for (int column = 0; column < view.columns(); ++column)
+        shown << row->text(column);
+    return shown;
+  };
+  auto selectedCells = [](MsgListView& view) {
+    QStringList shown;
+    for (LegacyListViewItem* row = view.firstChild(); row; row = row->nextSibling())
+      if (row->isSelected())
+        for (int column = 0; column < view.columns(); ++column)
+          shown << row->text(column);
+    return shown;
+  };
+  struct Reader
+  {
+    std::string what;
+    std::function<QStringList(MsgListView&)> read;
+  };
+  std::vector<Reader> readers;
+  for (int column = 0; column < 4; ++column)
+    for (bool const ascending : {true, false})
+      readers.push_back({"sort by " + std::to_string(column) + (ascending ? " up" : " down"), [column, ascending, allCells](MsgListView& view) {
+                           view.setSorting(column, ascending);
+                           return allCells(view);
+                         }});
+  for (auto const& wanted : std::vector<std::pair<char const*, bool>>{
+         {"plans", true}, {"agenda", false}, {"Agenda", true}, {"AL", false}})
+    readers.push_back({std::string("find ") + wanted.first, [=](MsgListView& view) {
+                         view.find(wanted.first, true, wanted.second);
+                         return selectedCells(view);
+                       }});
+  readers.push_back({"find an item", [](MsgListView& view) {
+                       LegacyListViewItem* const found = view.findItem("mo", 1);
+                       return found ? QStringList{found->text(3), found->text(0)} : QStringList();
+                     }});
+  readers.push_back({"selection", [&](MsgListView& view) {
+                       view.setSelectionMode(LegacyListView::Extended);
+                       XStringList names;
+                       names.addLast("b");
+                       names.addLast("d");
+                       view.selectItemsWithSmartNames(names, false);
+                       return selectedCells(view);
+                     }});
+  for (Reader const& reader : readers) {
+    SCOPED_TRACE(reader.what);
+    table.setSorting(0, true);
+    list("Saved Messages");
+    MsgListView single(nullptr, "mMsgTable");
+    for (char const* title : {"Date", "From", "To", "Subject"})
+      single.addColumn(title);
+    single.setSorting(0, true);
+    {
+      SmartTransaction adding(session);
+      xcptref<SmartObject> const items = modify(vfs().getFolder("Saved Messages"))->getItems();
+      for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();)
+        single.addToList(it.next(nullptr), false, MessagesListView::kFolderEntry);
+    }
+    // Both in the order of their first sort by date, which reads no texts: rows of one text keep it.
+    table.firstChild();
+    single.firstChild();
+    QStringList const made = reader.read(single);
+    EXPECT_FALSE(made.isEmpty());
+    EXPECT_EQ(reader.read(table), made);
+  }
 }
