@@ -273,6 +273,7 @@ void task_transaction::lock_for_read(object_handle* handle)
     server_lock(handle, handle->writer == this, false);
   }
   ensure_resident(handle);
+  note_held(handle, handle->writer == this);
 }
 
 void task_transaction::lock_for_write(object_handle* handle)
@@ -280,6 +281,7 @@ void task_transaction::lock_for_write(object_handle* handle)
   if (handle->writer == this) {
     server_lock(handle, true, false);
     ensure_resident(handle);
+    note_held(handle, true);
     return;
   }
   bool const promoted = holds_read_lock(handle);
@@ -313,6 +315,7 @@ void task_transaction::lock_for_write(object_handle* handle)
   if (handle->is_persistent())
     written.push_back(handle);
   ensure_resident(handle);
+  note_held(handle, true);
 }
 
 bool task_transaction::holds_write_lock(object_handle* handle) const
@@ -333,6 +336,7 @@ void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
     }
     locks.erase(locks.begin() + static_cast<std::ptrdiff_t>(i));
     remove_reader(lock.handle);
+    forget_held(lock.handle);
     if (lock.counted)
       given.push_back(lock.handle);
   }
@@ -345,6 +349,18 @@ void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
   }
   if (!given.empty())
     object_monitor::global_cs.notify_waiters();
+}
+
+void task_transaction::note_held(object_handle* handle, bool write)
+{
+  held_table[held_slot(handle)] = reinterpret_cast<uintptr_t>(handle) | (write ? 1 : 0);
+}
+
+void task_transaction::forget_held(object_handle* handle)
+{
+  uintptr_t& entry = held_table[held_slot(handle)];
+  if ((entry & ~uintptr_t(1)) == reinterpret_cast<uintptr_t>(handle))
+    entry = 0;
 }
 
 void task_transaction::retire(object* image)
@@ -561,6 +577,7 @@ void task_transaction::release_all()
   object_cache* last_cache = nullptr;
   for (held const& lock : locks) {
     object_handle* handle = lock.handle;
+    forget_held(handle);
     if (lock.write)
       handle->writer = nullptr;
     else if (holds_read_lock(handle))
