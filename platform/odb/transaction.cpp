@@ -104,8 +104,14 @@ object_cache* cache_of(object_handle* handle)
 
 task_transaction& task_transaction::current()
 {
-  thread_local task_transaction transaction;
-  return transaction;
+  // Asked for at every access: a pointer in the initial-exec model is one load, where the
+  // transaction itself (a library's thread_local with a destructor) costs a look-up call.
+  static thread_local task_transaction* mine __attribute__((tls_model("initial-exec"))) = nullptr;
+  if (!mine) {
+    thread_local task_transaction transaction;
+    mine = &transaction;
+  }
+  return *mine;
 }
 
 bool task_transaction::holds_read_lock(object_handle* handle) const
