@@ -265,7 +265,7 @@ void task_transaction::lock_for_read(object_handle* handle)
     wait_in_process(handle, false);
     add_reader(handle);
     ++handle->count;
-    locks.push_back(held{handle, false, true});
+    add_lock(held{handle, false, true});
     try {
       server_lock(handle, false, false);
     } catch (...) {
@@ -299,10 +299,10 @@ void task_transaction::lock_for_write(object_handle* handle)
   wait_in_process(handle, true);
   if (promoted) {
     remove_reader(handle);
-    locks.push_back(held{handle, true, false});
+    add_lock(held{handle, true, false});
   } else {
     ++handle->count;
-    locks.push_back(held{handle, true, true});
+    add_lock(held{handle, true, true});
   }
   handle->writer = this;
   try {
@@ -355,6 +355,15 @@ void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
   }
   if (!given.empty())
     object_monitor::global_cs.notify_waiters();
+}
+
+void task_transaction::add_lock(held lock)
+{
+  // Room for a transaction's usual locks at once, rather than grown one doubling at a time in
+  // every transaction (the list lets its room go at each end).
+  if (locks.capacity() == 0)
+    locks.reserve(first_lock_room);
+  locks.push_back(lock);
 }
 
 void task_transaction::note_held(object_handle* handle, bool write)

@@ -125,6 +125,8 @@ private:
     auto const bits = reinterpret_cast<uintptr_t>(handle);
     return ((bits >> 4) ^ (bits >> 12)) % held_slots;
   }
+  static constexpr size_t first_lock_room = 16;
+  void add_lock(held lock);
   void note_held(object_handle* handle, bool write);
   void forget_held(object_handle* handle);
 
