@@ -6,7 +6,8 @@
 // metaobject lock for one call: `r->f()` reads (f must be const), `modify(r)->f()` writes.
 // Where a plain pointer would crash on null, an access throws SmartException instead. Every
 // count change, load and begin or end of an access happens under object_monitor::global_cs,
-// never across the call on the object itself.
+// never across the call on the object itself, except an access to an object whose lock the
+// task's transaction already holds (see object_access::begin).
 #include "platform/odb/metaobject.h"
 #include "platform/odb/object.h"
 #include "platform/odb/object_monitor.h"
