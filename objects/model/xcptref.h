@@ -6,11 +6,12 @@
 // metaobject lock for one call: `r->f()` reads (f must be const), `modify(r)->f()` writes.
 // Where a plain pointer would crash on null, an access throws SmartException instead. Every
 // count change, load and begin or end of an access happens under object_monitor::global_cs,
-// never across the call on the object itself.
-#include "platform/odb/console.h"
+// never across the call on the object itself, except an access to an object whose lock the
+// task's transaction already holds (see object_access::begin).
 #include "platform/odb/metaobject.h"
 #include "platform/odb/object.h"
 #include "platform/odb/object_monitor.h"
+#include "platform/odb/ref.h"
 #include "platform/odb/task.h"
 
 #include <cstddef>
@@ -40,6 +41,7 @@ public:
   {
     object_handle* handle = nullptr;
     T* object = nullptr;
+    bool counted = true; // see object_access::begin
   };
 
   // A read access for the length of its scope (for `r->f()`, one full expression).
@@ -236,56 +238,23 @@ private:
       if (auto* cache = dynamic_cast<SmartTaskCache*>(task_internals::tlsIndex))
         cache->add(h);
     }
-    monitor_section locked(object_monitor::global_cs);
-    object_handle::take(h);
-    try {
-      metaobject* mop = h->obj->mop;
-      if (write)
-        mop->begin_write(h);
-      else
-        mop->begin_read(h);
-    } catch (...) {
-      object_handle::release(h);
-      throw;
-    }
+    guard.object = static_cast<T*>(object_access::begin(h, write, guard.counted));
     guard.handle = h;
-    guard.object = static_cast<T*>(h->obj);
   }
 
-  static void End(Guard& guard, bool write)
+  static void End(Guard& guard, bool write, int exceptionsAtBegin = std::uncaught_exceptions())
   {
     object_handle* h = std::exchange(guard.handle, nullptr);
     guard.object = nullptr;
     if (!h)
       return;
-    monitor_section locked(object_monitor::global_cs);
-    try {
-      // The handle's image, which `become` may have replaced during the call.
-      metaobject* mop = h->obj->mop;
-      if (write)
-        mop->end_write(h);
-      else
-        mop->end_read(h);
-    } catch (...) {
-      object_handle::release(h);
-      throw;
-    }
-    object_handle::release(h);
+    // The handle's image, which `become` may have replaced during the call.
+    object_access::end(h, h->obj->mop, write, guard.counted, exceptionsAtBegin);
   }
 
   // The end of a scoped access: the failure of the end (a refused commit) goes on, unless the
   // access is being left because of another exception, which must not be replaced.
-  static void finishAccess(Guard& guard, bool write, int exceptionsAtBegin)
-  {
-    try {
-      End(guard, write);
-    } catch (std::exception const& failure) {
-      if (std::uncaught_exceptions() == exceptionsAtBegin)
-        throw;
-      console::to_log("The end of an access failed while another error was handled: %s\n",
-                      failure.what());
-    }
-  }
+  static void finishAccess(Guard& guard, bool write, int exceptionsAtBegin) { End(guard, write, exceptionsAtBegin); }
 
   object_handle* handle = nullptr;
 };

@@ -80,10 +80,10 @@ class B_tree_operation
 public:
   B_tree_operation(B_tree const* target, bool for_write)
     : locked(object_monitor::global_cs), self(target->hnd),
-      tree(static_cast<B_tree*>(object_access::begin(self, for_write))), write(for_write)
+      tree(static_cast<B_tree*>(object_access::begin(self, for_write, counted))), write(for_write)
   {
   }
-  ~B_tree_operation() noexcept(false) { object_access::end(self, tree->mop, write, exceptions); }
+  ~B_tree_operation() noexcept(false) { object_access::end(self, tree->mop, write, counted, exceptions); }
 
   ref<set_member> find_ge(std::string const& key);
   void insert(object_handle* member);
@@ -100,9 +100,7 @@ private:
   template<class T>
   static T* lock(object_handle* handle, bool for_write)
   {
-    object* image = object_access::begin(handle, for_write);
-    object_access::end(handle, image->mop, for_write, std::uncaught_exceptions());
-    return static_cast<T*>(handle->obj);
+    return static_cast<T*>(object_access::lock(handle, for_write));
   }
   static B_page* read_page(object_handle* h) { return checked(lock<B_page>(h, false)); }
   static B_page* write_page(object_handle* h) { return checked(lock<B_page>(h, true)); }
@@ -147,6 +145,7 @@ private:
 
   monitor_section locked;
   object_handle* self;
+  bool counted = true; // set by the begin of the tree's access, before `tree`
   B_tree* tree;
   bool write;
   int exceptions = std::uncaught_exceptions();

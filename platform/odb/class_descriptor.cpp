@@ -138,6 +138,12 @@ std::vector<stored_field> const& class_descriptor::stored_fields() const
   return chain;
 }
 
+std::vector<class_descriptor::counted_reference> const& class_descriptor::counted_references() const
+{
+  describe();
+  return counted;
+}
+
 std::string const& class_descriptor::signature() const
 {
   describe();
@@ -170,6 +176,7 @@ void class_descriptor::build_description() const
     classes.push_back(c);
   std::reverse(classes.begin(), classes.end());
   chain.clear();
+  counted.clear();
   varying = nullptr;
   for (class_descriptor const* c : classes) {
     if (!c->fields)
@@ -178,6 +185,8 @@ void class_descriptor::build_description() const
     do {
       if (f->type != fld_none) {
         chain.push_back(stored_field{c->name, f});
+        if (f->type == fld_reference && !f->weak)
+          counted.push_back(counted_reference{f->offset, f->size, f->n_items});
         if (f->n_items == 0)
           varying = f;
       }

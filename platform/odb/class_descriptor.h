@@ -91,6 +91,15 @@ public:
   field_descriptor const* varying_field() const;
   // The stored fields of the whole chain, base classes first, each class's fields in order.
   std::vector<stored_field> const& stored_fields() const;
+  // Where the chain's counted (not weak) reference fields lie: what a walk over the references
+  // that keep objects alive visits, without the other fields.
+  struct counted_reference
+  {
+    size_t offset;
+    size_t size;    // bytes of one element
+    size_t n_items; // 0: the varying tail
+  };
+  std::vector<counted_reference> const& counted_references() const;
   // The encoded description of the stored fields, as the storage dictionary keeps it.
   std::string const& signature() const;
   // The bytes of a record of this class without its varying tail (see record.h).
@@ -111,6 +120,7 @@ private:
   mutable std::atomic<bool> described{false};
   mutable std::mutex describing;
   mutable std::vector<stored_field> chain;
+  mutable std::vector<counted_reference> counted;
   mutable field_descriptor const* varying = nullptr;
   mutable std::string encoded;
   mutable size_t fixed_bytes = 0;

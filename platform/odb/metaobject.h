@@ -9,7 +9,9 @@
 // each time a transaction of the task ends.
 //
 // The operations below are called with object_monitor::global_cs held (the reference layer
-// holds it around every begin and end of an access); they may give it up while they wait.
+// holds it around every begin and end of an access that takes a lock); they may give it up while
+// they wait. An access to an object whose lock the transaction holds already does not reach
+// them: it only counts a level of the transaction (task_transaction::enter_held).
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -117,10 +117,7 @@ template <class Fn>
 bool any_counted_reference(object* image, Fn fn)
 {
   char* const bytes = reinterpret_cast<char*>(image);
-  for (stored_field const& s : image->cls->stored_fields()) {
-    field_descriptor const& f = *s.field;
-    if (f.type != fld_reference || f.weak)
-      continue;
+  for (class_descriptor::counted_reference const& f : image->cls->counted_references()) {
     size_t const items = f.n_items ? f.n_items : image->cls->varying_count(image->size);
     for (size_t i = 0; i < items; ++i) {
       auto* slot = reinterpret_cast<object_handle**>(bytes + f.offset + i * f.size);

@@ -19,7 +19,9 @@
 // object's name is its member); two transient objects that only each other hold are freed
 // together.
 //
-// Counts, loads and the begin or end of accesses happen under object_monitor::global_cs.
+// Counts, loads and the begin or end of accesses happen under object_monitor::global_cs; an access
+// to an object whose lock the task's transaction holds already only counts a level of that
+// transaction (see task_transaction::enter_held).
 #include "platform/odb/class_descriptor.h"
 
 #include <cstddef>

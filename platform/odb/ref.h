@@ -20,11 +20,18 @@
 class object_access
 {
 public:
-  // Counts the handle, loads the object and takes its lock; returns the image.
-  static object* begin(object_handle* handle, bool write);
-  // Ends the access and drops the count. Throws what the end of the transaction throws,
-  // unless the guard is being destroyed by another exception (then the failure is logged).
-  static void end(object_handle* handle, metaobject* mop, bool write, int exceptions_at_begin);
+  // Loads the object and takes its lock for the task's transaction; returns the image.
+  // `counted` tells whether the access holds a count of its own on the handle. One inside an
+  // open level of a transaction that holds the object's lock needs none: the lock keeps the
+  // object to the transaction's end. When the lock was held before, such an access begins and
+  // ends without the monitor.
+  static object* begin(object_handle* handle, bool write, bool& counted);
+  // Ends the access and drops its count. Throws what the end of the transaction throws, unless
+  // the access is being left because of another exception (then the failure is logged).
+  static void end(object_handle* handle, metaobject* mop, bool write, bool counted, int exceptions_at_begin);
+  // Takes the object's lock for the task's open transaction, with no access left open; returns
+  // the image, which the lock keeps resident.
+  static object* lock(object_handle* handle, bool write);
 };
 
 template<class T>
@@ -33,11 +40,11 @@ class read_guard
 public:
   explicit read_guard(object_handle* handle) : handle(handle)
   {
-    T const* image = static_cast<T const*>(object_access::begin(handle, false));
+    T const* image = static_cast<T const*>(object_access::begin(handle, false, counted));
     target = image;
     mop = image->mop;
   }
-  ~read_guard() noexcept(false) { object_access::end(handle, mop, false, exceptions); }
+  ~read_guard() noexcept(false) { object_access::end(handle, mop, false, counted, exceptions); }
   read_guard(read_guard const&) = delete;
   read_guard& operator=(read_guard const&) = delete;
 
@@ -49,6 +56,7 @@ private:
   object_handle* handle;
   T const* target;
   metaobject* mop;
+  bool counted = true;
   int exceptions = std::uncaught_exceptions();
 };
 
@@ -58,11 +66,11 @@ class write_guard
 public:
   explicit write_guard(object_handle* handle) : handle(handle)
   {
-    T* image = static_cast<T*>(object_access::begin(handle, true));
+    T* image = static_cast<T*>(object_access::begin(handle, true, counted));
     target = image;
     mop = image->mop;
   }
-  ~write_guard() noexcept(false) { object_access::end(handle, mop, true, exceptions); }
+  ~write_guard() noexcept(false) { object_access::end(handle, mop, true, counted, exceptions); }
   write_guard(write_guard const&) = delete;
   write_guard& operator=(write_guard const&) = delete;
 
@@ -74,6 +82,7 @@ private:
   object_handle* handle;
   T* target;
   metaobject* mop;
+  bool counted = true;
   int exceptions = std::uncaught_exceptions();
 };
 

@@ -104,8 +104,14 @@ object_cache* cache_of(object_handle* handle)
 
 task_transaction& task_transaction::current()
 {
-  thread_local task_transaction transaction;
-  return transaction;
+  // Asked for at every access: a pointer in the initial-exec model is one load, where the
+  // transaction itself (a library's thread_local with a destructor) costs a look-up call.
+  static thread_local task_transaction* mine __attribute__((tls_model("initial-exec"))) = nullptr;
+  if (!mine) {
+    thread_local task_transaction transaction;
+    mine = &transaction;
+  }
+  return *mine;
 }
 
 bool task_transaction::holds_read_lock(object_handle* handle) const
@@ -259,7 +265,7 @@ void task_transaction::lock_for_read(object_handle* handle)
     wait_in_process(handle, false);
     add_reader(handle);
     ++handle->count;
-    locks.push_back(held{handle, false, true});
+    add_lock(held{handle, false, true});
     try {
       server_lock(handle, false, false);
     } catch (...) {
@@ -273,6 +279,7 @@ void task_transaction::lock_for_read(object_handle* handle)
     server_lock(handle, handle->writer == this, false);
   }
   ensure_resident(handle);
+  note_held(handle, handle->writer == this);
 }
 
 void task_transaction::lock_for_write(object_handle* handle)
@@ -280,6 +287,7 @@ void task_transaction::lock_for_write(object_handle* handle)
   if (handle->writer == this) {
     server_lock(handle, true, false);
     ensure_resident(handle);
+    note_held(handle, true);
     return;
   }
   bool const promoted = holds_read_lock(handle);
@@ -291,10 +299,10 @@ void task_transaction::lock_for_write(object_handle* handle)
   wait_in_process(handle, true);
   if (promoted) {
     remove_reader(handle);
-    locks.push_back(held{handle, true, false});
+    add_lock(held{handle, true, false});
   } else {
     ++handle->count;
-    locks.push_back(held{handle, true, true});
+    add_lock(held{handle, true, true});
   }
   handle->writer = this;
   try {
@@ -313,6 +321,7 @@ void task_transaction::lock_for_write(object_handle* handle)
   if (handle->is_persistent())
     written.push_back(handle);
   ensure_resident(handle);
+  note_held(handle, true);
 }
 
 bool task_transaction::holds_write_lock(object_handle* handle) const
@@ -333,6 +342,7 @@ void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
     }
     locks.erase(locks.begin() + static_cast<std::ptrdiff_t>(i));
     remove_reader(lock.handle);
+    forget_held(lock.handle);
     if (lock.counted)
       given.push_back(lock.handle);
   }
@@ -345,6 +355,27 @@ void task_transaction::give_back_read_locks(size_t mark, object_handle* object)
   }
   if (!given.empty())
     object_monitor::global_cs.notify_waiters();
+}
+
+void task_transaction::add_lock(held lock)
+{
+  // Room for a transaction's usual locks at once, rather than grown one doubling at a time in
+  // every transaction (the list lets its room go at each end).
+  if (locks.capacity() == 0)
+    locks.reserve(first_lock_room);
+  locks.push_back(lock);
+}
+
+void task_transaction::note_held(object_handle* handle, bool write)
+{
+  held_table[held_slot(handle)] = reinterpret_cast<uintptr_t>(handle) | (write ? 1 : 0);
+}
+
+void task_transaction::forget_held(object_handle* handle)
+{
+  uintptr_t& entry = held_table[held_slot(handle)];
+  if ((entry & ~uintptr_t(1)) == reinterpret_cast<uintptr_t>(handle))
+    entry = 0;
 }
 
 void task_transaction::retire(object* image)
@@ -561,6 +592,7 @@ void task_transaction::release_all()
   object_cache* last_cache = nullptr;
   for (held const& lock : locks) {
     object_handle* handle = lock.handle;
+    forget_held(handle);
     if (lock.write)
       handle->writer = nullptr;
     else if (holds_read_lock(handle))

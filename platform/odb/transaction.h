@@ -14,6 +14,7 @@
 // servers cannot share a transaction: such a commit is refused, and nothing of it is stored.
 // The commits of the process go one at a time; the object monitor is given up while they wait
 // for the server.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -39,6 +40,35 @@ public:
   void lock_for_read(object_handle* handle);
   void lock_for_write(object_handle* handle);
   bool holds_write_lock(object_handle* handle) const;
+  // Whether the transaction holds the object's write lock, or (without `write`) either lock, as
+  // far as its table of held locks tells at once: false may still mean held. Read by the calling
+  // task alone, without the monitor: only this task changes its transaction's locks.
+  bool holds_at_once(object_handle* handle, bool write) const
+  {
+    uintptr_t const entry = held_table[held_slot(handle)];
+    return entry == (reinterpret_cast<uintptr_t>(handle) | 1) ||
+           (!write && entry == reinterpret_cast<uintptr_t>(handle));
+  }
+  // Opens a level for an access of an object whose lock the open transaction holds already, and
+  // returns true; false (nothing done) when none is open or the lock is not known to be held.
+  // Without the monitor: the lock keeps the object resident and counted, current for this
+  // session, and out of other transactions' writes until the transaction ends.
+  bool enter_held(object_handle* handle, bool write)
+  {
+    if (nesting == 0 || !holds_at_once(handle, write))
+      return false;
+    ++nesting;
+    return true;
+  }
+  // Closes an inner level without the monitor and returns true; false (nothing done) for the
+  // outermost one, whose end commits.
+  bool leave_inner()
+  {
+    if (nesting <= 1)
+      return false;
+    --nesting;
+    return true;
+  }
   // How many locks the transaction has taken: a mark for give_back_read_locks.
   size_t lock_count() const { return locks.size(); }
   // Gives back the read locks (not the write locks) taken since the mark and that of `object`
@@ -86,7 +116,22 @@ private:
   void drop_written();
   void release_all();
 
+  // The held locks by handle for holds_at_once: a direct-mapped table of handles (the low bit
+  // marks the write lock), filled as locks are taken and emptied as they go back. A lock that
+  // another one pushed out of its slot is only looked up the long way.
+  static constexpr size_t held_slots = 256;
+  static size_t held_slot(object_handle const* handle)
+  {
+    auto const bits = reinterpret_cast<uintptr_t>(handle);
+    return ((bits >> 4) ^ (bits >> 12)) % held_slots;
+  }
+  static constexpr size_t first_lock_room = 16;
+  void add_lock(held lock);
+  void note_held(object_handle* handle, bool write);
+  void forget_held(object_handle* handle);
+
   std::vector<held> locks;
+  std::array<uintptr_t, held_slots> held_table{};
   object_handle* waiting_for = nullptr; // while it waits in this process
   bool waiting_to_write = false;
   std::vector<object_handle*> written; // the stored objects written, in order of first write
