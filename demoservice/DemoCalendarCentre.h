@@ -20,11 +20,17 @@ class DemoCalendarCentre
 public:
   static constexpr int kEventCount = 30;
 
+  // Made with the sample, or with the events of saveState()'s text; throws std::invalid_argument
+  // for a text it did not make. Each change the member's requests make is noted as the state
+  // file's kCalendarCentre.
   DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member);
+                     std::string const& member, std::string const& saved = std::string());
   ~DemoCalendarCentre();
   DemoCalendarCentre(DemoCalendarCentre const&) = delete;
   DemoCalendarCentre& operator=(DemoCalendarCentre const&) = delete;
+
+  // Everything the centre holds of the events as one text: its store and each event's calendar.
+  std::string saveState();
 
 private:
   struct State;

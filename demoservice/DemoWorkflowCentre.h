@@ -52,13 +52,20 @@ public:
   // The first and last name of a contact of the firm; empty for one it does not know.
   using ContactNames = std::function<std::pair<std::string, std::string>(std::string const& contactID)>;
 
+  // Made with the sample, or with the state of saveState()'s text (its sample's dates then count
+  // from the day the sample was first made); throws std::invalid_argument for a text it did not
+  // make. Each change the member's requests make is noted as the state file's kWorkflowCentre.
   DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member, ContactNames contactNames = {});
+                     std::string const& member, ContactNames contactNames = {},
+                     std::string const& saved = std::string());
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;
+  DemoWorkflowCentre& operator=(DemoWorkflowCentre const&) = delete;
+
   // Tells the member that the firm's organisation changed (a resources refresh).
   void tellResourcesChanged();
-  DemoWorkflowCentre& operator=(DemoWorkflowCentre const&) = delete;
+  // Everything the centre holds as one text: its store and what it keeps besides.
+  std::string saveState();
 
 private:
   struct State;
