@@ -1,8 +1,8 @@
 #pragma once
 // The calendar centre of the demonstration service (expert "QuenbyCentre"), on the calendar
 // centre of services/: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
-// the member (in "Shared Calendars"), and the three hold 30 events spread over the current and
-// the next month, kept as task bundles in a private store of the service. Every function of the
+// the member (in "Shared Calendars"), and the three hold 30 events spread over the month the
+// sample was made and the next, kept as task bundles in a private store of the service. Every function of the
 // centre is answered; "changeEvent" moves the task to the new day, keeping its time of day. A task
 // created at the workflow centre ("createTask") for the group "Events: <calendar>" becomes an event
 // of the member's calendar of that name (else of one of that name shared with him), and the member

@@ -2,8 +2,8 @@
 // The workflow centre of the demonstration service (expert "DadavediVurara"), on the workflow
 // centre of services/ over a private store of the service: the department "Estates" (the member
 // "demo" and "ann", who share the group "Probate") runs two projects, "Harper estate" and
-// "Lowell trust", whose five tasks are the member's (one overdue, one with notes), and one task of
-// the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
+// "Lowell trust", whose five tasks are the member's (one overdue, one with notes, their dates
+// counted from the day the sample was made), and one task of the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
 // projects themselves (due with their last task, the percentage done). It answers the task and
 // project summaries, a task's details, a project's details ("getProject", with its tasks),
 // "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
