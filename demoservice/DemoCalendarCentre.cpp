@@ -1,6 +1,8 @@
 #include "demoservice/DemoCalendarCentre.h"
 
 #include "demoservice/DemoPostOffice.h"
+#include "services/StateText.h"
+#include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
 #include "calendardata/CalendarEvents.h"
@@ -23,6 +25,8 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
+#include <stdexcept>
 
 namespace
 {
@@ -30,6 +34,8 @@ using Answer = ServiceServer::Answer;
 using Request = ServiceServer::Request;
 
 char const* const kTeamOwner = "ann";
+// The snapshot's format.
+char const* const kCalendarFormat = "demonstration calendar centre 1";
 constexpr uint32_t kFirstEventID = 7001;
 
 struct DemoEvent
@@ -82,12 +88,17 @@ struct DemoCalendarCentre::State
   CalendarCentreServer centre;
   // The events of each calendar (owner~calendar) and the calendar of each event.
   std::map<std::string, xcptref<SyncedBundle>> bundles;
+  // The name each calendar's bundle has in the store.
+  std::map<std::string, std::string> bundleNames;
   std::map<uint32_t, std::string> calendarOf;
   uint32_t nextEventID = kFirstEventID;
 
-  State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName)
+  // A sample made afresh, or the state of a snapshot.
+  State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
+        StateText* saved)
     : member(memberName), postOffice(office),
-      otherTasks(service.handlerFor(WorkflowCentreServer::kExpert, "createTask")), storage(program), centre(service)
+      otherTasks(service.handlerFor(WorkflowCentreServer::kExpert, "createTask")),
+      storage(program, saved ? saved->text() : std::string()), centre(service)
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -97,7 +108,39 @@ struct DemoCalendarCentre::State
     centre.putInGroup(QuenbyCache::kDefaultMyGroup, member, "Work");
     centre.putInGroup(QuenbyCache::kDefaultMyGroup, member, "Family");
     centre.putInGroup(QuenbyCache::kDefaultSharedGroup, kTeamOwner, "Team");
-    putEvents();
+    if (saved)
+      restore(*saved);
+    else
+      putEvents();
+  }
+
+  // The calendars' bundles as the kept store holds them, and each event's calendar.
+  void restore(StateText& saved)
+  {
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction reading(db);
+    bundleNames = saved.namedTexts();
+    for (auto const& [key, name] : bundleNames) {
+      xcptref<SmartObject> const kept = db.getObject(name.c_str());
+      if (!kept)
+        throw std::invalid_argument("the calendar centre's kept store has no " + name);
+      bundles.emplace(key, SyncedBundle::From(kept));
+    }
+    calendarOf = saved.numberedTexts();
+    nextEventID = saved.number();
+    saved.finishReading();
+  }
+
+  std::string saveState()
+  {
+    StateText saved = StateText::Writing(kCalendarFormat);
+    std::lock_guard<std::mutex> guard(dbLock);
+    saved.put(storage.backup());
+    saved.put(bundleNames);
+    saved.put(calendarOf);
+    saved.put(nextEventID);
+    return saved.written();
   }
 
   std::string keyOf(char const* calendar) const
@@ -111,7 +154,9 @@ struct DemoCalendarCentre::State
     auto found = bundles.find(key);
     if (found == bundles.end()) {
       xcptref<SmartObject> const bundle(new TaskBundle());
-      db.set(("Events" + std::to_string(bundles.size())).c_str(), bundle);
+      std::string const name = "Events" + std::to_string(bundles.size());
+      db.set(name.c_str(), bundle);
+      bundleNames[key] = name;
       found = bundles.emplace(key, SyncedBundle::From(bundle)).first;
     }
     return found->second;
@@ -202,6 +247,7 @@ struct DemoCalendarCentre::State
       db.attach();
       SmartTransaction making(db);
       putEvent(key, name.c_str(), due, hours);
+      DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
       if (postOffice.replaying())
         return Answer::text("200 OK");
       size_t const separator = key.find('~');
@@ -248,15 +294,20 @@ struct DemoCalendarCentre::State
     uint64_t const timeOfDay = uint64_t(due.getHour()) * 10000ull + uint64_t(due.getMinute()) * 100ull;
     modify(xcptref<TaskSummary>(summary))->setDueDate(day * 1000000ull + timeOfDay);
     modify(bundle)->recordRevision(summary);
+    DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
     return Answer::text("200 OK");
   }
 };
 
 DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice,
-                                       std::string const& storageServer, std::string const& member)
-  : state(std::make_unique<State>(service, postOffice, storageServer, member)), service(service),
-    postOffice(postOffice)
+                                       std::string const& storageServer, std::string const& member,
+                                       std::string const& saved)
+  : service(service), postOffice(postOffice)
 {
+  std::optional<StateText> reading;
+  if (!saved.empty())
+    reading = StateText::Reading(saved, kCalendarFormat);
+  state = std::make_unique<State>(service, postOffice, storageServer, member, reading ? &*reading : nullptr);
   State* const served = state.get();
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
@@ -265,6 +316,11 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& p
   // The dispatcher asks the lists and the events on its session at the post office.
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, served->centre.handler());
+}
+
+std::string DemoCalendarCentre::saveState()
+{
+  return state->saveState();
 }
 
 DemoCalendarCentre::~DemoCalendarCentre()

@@ -1,8 +1,8 @@
 #pragma once
 // The calendar centre of the demonstration service (expert "QuenbyCentre"), on the calendar
 // centre of services/: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
-// the member (in "Shared Calendars"), and the three hold 30 events spread over the current and
-// the next month, kept as task bundles in a private store of the service. Every function of the
+// the member (in "Shared Calendars"), and the three hold 30 events spread over the month the
+// sample was made and the next, kept as task bundles in a private store of the service. Every function of the
 // centre is answered; "changeEvent" moves the task to the new day, keeping its time of day. A task
 // created at the workflow centre ("createTask") for the group "Events: <calendar>" becomes an event
 // of the member's calendar of that name (else of one of that name shared with him), and the member
@@ -20,11 +20,17 @@ class DemoCalendarCentre
 public:
   static constexpr int kEventCount = 30;
 
+  // Made with the sample, or with the events of saveState()'s text; throws std::invalid_argument
+  // for a text it did not make. Each change the member's requests make is noted as the state
+  // file's kCalendarCentre.
   DemoCalendarCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member);
+                     std::string const& member, std::string const& saved = std::string());
   ~DemoCalendarCentre();
   DemoCalendarCentre(DemoCalendarCentre const&) = delete;
   DemoCalendarCentre& operator=(DemoCalendarCentre const&) = delete;
+
+  // Everything the centre holds of the events as one text: its store and each event's calendar.
+  std::string saveState();
 
 private:
   struct State;

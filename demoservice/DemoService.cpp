@@ -34,6 +34,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -228,11 +229,14 @@ struct DemoService::State
   };
 
   std::unique_ptr<DemoStateFile> stateFile;
-  // Requests are kept until the service stops; the digital files' snapshot is then written when
-  // they changed since the last one.
+  // Requests are kept until the service stops; the snapshot of each part that changed since its
+  // last one is then written.
   std::mutex keeping;
   bool stopped = false;
-  bool filesChanged = false;
+  std::set<std::string> changedParts;
+  // The part each keyed request of this run changed: a repeat that is answered without being
+  // carried out goes with it.
+  std::map<std::string, std::string> partOfKey;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
   std::atomic<uint32_t> replayTime{0};
@@ -276,50 +280,128 @@ struct DemoService::State
     stateFile->putMember(DemoStateFile::Member{name, member.hash, member.newAccount, member.firstName, member.lastName});
   }
 
+  // The part of the service that an answered request changed, "" for a part without snapshots.
+  std::string partChangedBy(Request const& request)
+  {
+    std::string part = DemoStateFile::TakeNotedChange();
+    if (DemoDigitalFile::Changes(request))
+      part = DemoStateFile::kDigitalFiles;
+    std::string const key = request.headerValue("Idempotency-Key");
+    if (key.empty())
+      return part;
+    if (part.empty()) {
+      auto const first = partOfKey.find(key);
+      return first == partOfKey.end() ? part : first->second;
+    }
+    partOfKey[key] = part;
+    return part;
+  }
+
   // What a request answered changed is kept: the request itself, and the messages then waiting
   // for the member (a change of the digital files announces itself again when carried out again).
   void keepAnswered(Request const& request)
   {
     std::lock_guard<std::mutex> guard(keeping);
+    std::string const part = partChangedBy(request);
     if (stopped)
       return;
     bool const changed = changesState(request);
-    bool const ofFiles = DemoDigitalFile::Changes(request);
+    bool const ofFiles = part == DemoStateFile::kDigitalFiles;
     if (changed)
-      stateFile->addRequest(DemoStateFile::Request{0, ofFiles ? DemoStateFile::kDigitalFiles : "", now(),
-                                                   request.method, withoutPasswords(request.target),
+      stateFile->addRequest(DemoStateFile::Request{0, part, now(), request.method, withoutPasswords(request.target),
                                                    keptHeader(request), request.body});
-    filesChanged = filesChanged || ofFiles;
+    if (changed && !part.empty())
+      changedParts.insert(part);
     if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
       stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
   }
 
-  // No request is kept from now on; the digital files are kept whole with every request kept so
-  // far, so that the next start carries out none of theirs again.
+  std::string stateOf(std::string const& part)
+  {
+    if (part == DemoStateFile::kWorkflowCentre)
+      return workflowCentre->saveState();
+    if (part == DemoStateFile::kCalendarCentre)
+      return calendarCentre->saveState();
+    if (part == DemoStateFile::kContactCentre)
+      return contacts->saveState();
+    return digitalFile->saveState();
+  }
+
+  // Each part that changed is kept whole with every request kept so far, so that the next start
+  // carries out none of its requests again.
+  void keepChangedParts()
+  {
+    for (std::string const& part : changedParts)
+      stateFile->putSnapshot(part, stateOf(part));
+    changedParts.clear();
+  }
+
+  // No request is kept from now on; the parts that changed are kept whole.
   void stopKeeping()
   {
     std::lock_guard<std::mutex> guard(keeping);
     stopped = true;
-    if (filesChanged)
-      stateFile->putSnapshot(DemoStateFile::kDigitalFiles, digitalFile->saveState());
+    keepChangedParts();
   }
 
-  // The digital files' snapshot and the members kept, then the requests kept carried out again in
-  // their order, at their times, passwords taken as right, queueing nothing for the member (of
-  // the digital files' requests those after the snapshot alone); then the messages that were
-  // waiting wait again, and the member's messenger is told to fetch his buddies.
+  // The centres of tasks and events, with the sample or with their kept state: the calendar
+  // centre takes the events of the workflow centre's tasks.
+  void makeTaskCentres(std::string const& workflowState, std::string const& calendarState)
+  {
+    calendarCentre.reset();
+    workflowCentre.reset();
+    workflowCentre = std::make_unique<DemoWorkflowCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
+                                                          kDemoMember, &demoContactNames, workflowState);
+    calendarCentre = std::make_unique<DemoCalendarCentre>(*service, *postOffice, PrivateStorageServer::BesideThisProgram(),
+                                                          kDemoMember, calendarState);
+    // The workflow centre's forms open with a session of the member's own.
+    service->on(WorkflowCentreServer::kExpert, "COM_GET_PAGE", [this](Request const& request) { return sessionPage(request); });
+  }
+
+  // The parts made of their snapshots; by part, the last request its snapshot includes. Throws a
+  // std::logic_error for a snapshot the part did not make, which then keeps its sample; the
+  // digital files come last, having no sample to go back to.
+  std::map<std::string, int64_t> restoreSnapshots()
+  {
+    std::map<std::string, int64_t> through;
+    std::string kept[2];
+    char const* const centres[2] = {DemoStateFile::kWorkflowCentre, DemoStateFile::kCalendarCentre};
+    for (int n = 0; n < 2; ++n) {
+      if (std::optional<DemoStateFile::Snapshot> const snapshot = stateFile->snapshot(centres[n])) {
+        kept[n] = snapshot->text;
+        through[centres[n]] = snapshot->through;
+      }
+    }
+    makeTaskCentres(kept[0], kept[1]);
+    if (std::optional<DemoStateFile::Snapshot> const found = stateFile->snapshot(DemoStateFile::kContactCentre)) {
+      contacts->restoreState(found->text);
+      through[DemoStateFile::kContactCentre] = found->through;
+    }
+    if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
+      digitalFile->restoreState(files->text);
+      through[DemoStateFile::kDigitalFiles] = files->through;
+    }
+    return through;
+  }
+
+  // The parts' snapshots and the members kept, then the requests kept carried out again in their
+  // order, at their times, passwords taken as right, queueing nothing for the member (of a part
+  // with a snapshot, the requests after it alone); then the messages that were waiting wait
+  // again, and the member's messenger is told to fetch his buddies.
   void restore()
   {
-    int64_t filesThrough = 0;
-    if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
-      try {
-        digitalFile->restoreState(files->text);
-        filesThrough = files->through;
-      } catch (std::logic_error const&) {
-        // Digital files the store did not make (their numbers unreadable among them): the sample's
-        // files stay, and the rest of the state goes aside with them, as an unreadable file does.
-        stateFile->startAfresh();
-      }
+    std::map<std::string, int64_t> through;
+    std::string const sampleContacts = contacts->saveState();
+    try {
+      through = restoreSnapshots();
+    } catch (std::logic_error const&) {
+      // A snapshot that the part did not make (digital files with unreadable numbers among them):
+      // the parts keep their samples, and the rest of the state goes aside with it, as an
+      // unreadable file does.
+      stateFile->startAfresh();
+      makeTaskCentres(std::string(), std::string());
+      contacts->restoreState(sampleContacts);
+      through.clear();
     }
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
       Member& member = members[kept.name];
@@ -331,11 +413,14 @@ struct DemoService::State
     stateFile->forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
     replaying = true;
     postOffice->setReplaying(true);
+    // A request kept before its part kept snapshots learns its part as it is carried out.
+    std::map<int64_t, std::string> learnt;
     for (DemoStateFile::Request const& request : requests) {
-      if (request.part == DemoStateFile::kDigitalFiles) {
-        if (request.id <= filesThrough)
+      if (!request.part.empty()) {
+        auto const snapshot = through.find(request.part);
+        if (snapshot != through.end() && request.id <= snapshot->second)
           continue;
-        filesChanged = true;
+        changedParts.insert(request.part);
       }
       replayTime = request.time;
       try {
@@ -343,13 +428,23 @@ struct DemoService::State
       } catch (std::exception const&) {
         // A request the service cannot carry out again changes nothing.
       }
+      std::string const noted = DemoStateFile::TakeNotedChange();
+      if (request.part.empty() && !noted.empty()) {
+        learnt[request.id] = noted;
+        changedParts.insert(noted);
+      }
     }
     replaying = false;
     postOffice->setReplaying(false);
-    // After a service that ended without its snapshot (killed), the next start is quick again.
-    if (filesChanged)
-      stateFile->putSnapshot(DemoStateFile::kDigitalFiles, digitalFile->saveState());
-    filesChanged = false;
+    stateFile->tagRequests(learnt);
+    // After a service that ended without its snapshots (killed), the next start is quick again;
+    // without them, it carries the requests out again once more.
+    try {
+      keepChangedParts();
+    } catch (std::runtime_error const& error) {
+      std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
+                   error.what());
+    }
     if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
       postOffice->replaceQueue(*waiting);
     postOffice->announceBuddies();
@@ -455,6 +550,13 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
                      [served](Request const& request) { return served->changePassword(request); });
   state->service->onPath("/cgistub", [served](Request const& request) { return served->cgiStub(request); });
   state->contacts = std::make_unique<ContactCentreServer>(*state->service);
+  // Whatever the contact centre is asked may change it.
+  state->service->on(ContactCentreServer::kExpert, "",
+                     [centre = state->service->handlerFor(ContactCentreServer::kExpert, "")](Request const& request) {
+                       Answer answer = centre(request);
+                       DemoStateFile::NoteChanged(DemoStateFile::kContactCentre);
+                       return answer;
+                     });
   for (DemoContact const& contact : kDemoContacts) {
     state->contacts->putContact(contact.id, exportOf(contact));
     // The assistants find a contact's identifier by the contact's full name, as the service does.
@@ -466,16 +568,9 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   state->organizer =
     std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
   state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);
-  state->workflowCentre = std::make_unique<DemoWorkflowCentre>(
-    *state->service, *state->postOffice, PrivateStorageServer::BesideThisProgram(), kDemoMember, &demoContactNames);
-  // It takes the calendars' events of the tasks created at the workflow centre.
-  state->calendarCentre = std::make_unique<DemoCalendarCentre>(*state->service, *state->postOffice,
-                                                               PrivateStorageServer::BesideThisProgram(), kDemoMember);
-  // The workflow centre's forms open with a session of the member's own.
-  state->service->on(WorkflowCentreServer::kExpert, "COM_GET_PAGE", sessionPage);
-  DemoWorkflowCentre* const workflow = state->workflowCentre.get();
-  state->resourceCentre = std::make_unique<DemoResourceCentre>(*state->service, *state->postOffice, kDemoMember,
-                                                               [workflow] { workflow->tellResourcesChanged(); });
+  // The centres of tasks and events come with the kept state.
+  state->resourceCentre = std::make_unique<DemoResourceCentre>(
+    *state->service, *state->postOffice, kDemoMember, [served] { served->workflowCentre->tellResourcesChanged(); });
   state->customData = std::make_unique<DemoCustomData>(*state->service, *state->contacts);
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
@@ -494,7 +589,7 @@ DemoService::~DemoService()
   try {
     state->stopKeeping();
   } catch (std::exception const& error) {
-    std::fprintf(stderr, "VeskDemoService: the digital files are not kept whole (their requests are): %s\n",
+    std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
                  error.what());
   }
   try {

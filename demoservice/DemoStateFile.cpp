@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +25,8 @@ constexpr int kHashBytes = 32;
 constexpr int kHashIterations = 10000;
 // How long a write waits for another service on the same file.
 constexpr int kBusyWaitMs = 5000;
+
+thread_local std::string notedChange;
 
 std::vector<unsigned char> bytesOf(std::string const& hex)
 {
@@ -103,6 +106,16 @@ struct DemoStateFile::Database
     }
   }
 };
+
+void DemoStateFile::NoteChanged(char const* part)
+{
+  notedChange = part;
+}
+
+std::string DemoStateFile::TakeNotedChange()
+{
+  return std::exchange(notedChange, std::string());
+}
 
 std::string DemoStateFile::DefaultPath()
 {
@@ -278,6 +291,22 @@ void DemoStateFile::addRequest(Request const& request)
     .bind(5, request.header)
     .bind(6, request.body)
     .run(db->handle);
+}
+
+void DemoStateFile::tagRequests(std::map<int64_t, std::string> const& parts)
+{
+  if (parts.empty())
+    return;
+  std::lock_guard<std::mutex> guard(db->lock);
+  db->execute("BEGIN IMMEDIATE");
+  try {
+    for (auto const& [id, part] : parts)
+      Database::Statement(db->handle, "UPDATE requests SET part = ? WHERE id = ?").bind(1, part).bind(2, id).run(db->handle);
+  } catch (...) {
+    db->execute("ROLLBACK");
+    throw;
+  }
+  db->execute("COMMIT");
 }
 
 std::optional<DemoStateFile::Snapshot> DemoStateFile::snapshot(std::string const& part) const

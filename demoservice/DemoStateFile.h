@@ -17,6 +17,7 @@
 // cannot read (startAfresh); one of the first version is brought to this one.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +26,17 @@ class DemoStateFile
 {
 public:
   static constexpr int kVersion = 2;
-  // The part whose snapshot a file of the first version kept apart from its requests.
+  // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
+  // kept apart from its requests.
   static constexpr char const* kDigitalFiles = "digital files";
+  static constexpr char const* kWorkflowCentre = "workflow centre";
+  static constexpr char const* kCalendarCentre = "calendar centre";
+  static constexpr char const* kContactCentre = "contact centre";
+
+  // A part notes that the request answered on this thread changed it; the service takes the note
+  // (empty when no part noted one) once the request is answered.
+  static void NoteChanged(char const* part);
+  static std::string TakeNotedChange();
 
   struct Member
   {
@@ -70,6 +80,8 @@ public:
   void putMember(Member const& member);
   void forEachRequest(std::function<void(Request const&)> const& take) const;
   void addRequest(Request const& request);
+  // Gives kept requests, by number, the parts they changed.
+  void tagRequests(std::map<int64_t, std::string> const& parts);
   // The part's last snapshot and the last request it includes (0: none).
   struct Snapshot
   {

@@ -1,6 +1,8 @@
 #include "demoservice/DemoWorkflowCentre.h"
 
 #include "demoservice/DemoPostOffice.h"
+#include "services/StateText.h"
+#include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
 #include "objects/model/SmartIterator.h"
@@ -29,6 +31,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 #include <mutex>
 
@@ -46,6 +50,8 @@ char const* const kMembersFullName = "Member, Demo";
 // The estates' tasks were set up a fortnight ago, at nine in the morning.
 constexpr int kCreatedDaysAgo = 14;
 constexpr uint64_t kCreatedAtNine = 90000ull;
+// The bundle of the members and groups without tasks.
+char const* const kNoTasks = "No tasks";
 
 struct DemoProject
 {
@@ -105,17 +111,20 @@ constexpr OtherTask kOthers[] = {
   {"|Front Desk", {616, 1201, "Book the Harper reading", 2, 2.0, 0.5f, nullptr}},
 };
 
-// The day that many days from today, at that time of day (hhmmss), as a PTime date-time number.
-uint64_t dayAt(int days, uint64_t timeOfDay)
+// The snapshot's format.
+char const* const kWorkflowFormat = "demonstration workflow centre 1";
+
+// The day that many days from from, at that time of day (hhmmss), as a PTime date-time number.
+uint64_t dayAt(QDate const& from, int days, uint64_t timeOfDay)
 {
-  QDate const day = QDate::currentDate().addDays(days);
+  QDate const day = from.addDays(days);
   return uint64_t(day.year()) * 10000000000ull + uint64_t(day.month()) * 100000000ull +
          uint64_t(day.day()) * 1000000ull + timeOfDay;
 }
 
-uint64_t dueOf(int days)
+uint64_t dueOf(QDate const& from, int days)
 {
-  return dayAt(days, 170000ull);
+  return dayAt(from, days, 170000ull);
 }
 
 // The export of an answer made for one request, which goes with it (in the caller's transaction).
@@ -150,6 +159,8 @@ DemoProject const& projectOf(DemoTask const& task)
 struct DemoWorkflowCentre::State
 {
   std::string member;
+  // The sample's dates count from the day it was made.
+  QDate sampleDay;
   PrivateStorageServer storage;
   std::mutex dbLock;
   SmartManager db;
@@ -174,15 +185,33 @@ struct DemoWorkflowCentre::State
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
 
+  // A sample made afresh, or the state of a snapshot.
   State(ServiceServer& service, DemoPostOffice& office, std::string const& program, std::string const& memberName,
-        DemoWorkflowCentre::ContactNames names)
-    : member(memberName), storage(program), centre(storage.configPath(), service), postOffice(office),
-      contactNames(std::move(names))
+        DemoWorkflowCentre::ContactNames names, StateText* saved)
+    : member(memberName), sampleDay(saved ? QDate::fromString(QString::fromStdString(saved->text()), Qt::ISODate)
+                                          : QDate::currentDate()),
+      storage(program, saved ? saved->text() : std::string()), centre(storage.configPath(), service),
+      postOffice(office), contactNames(std::move(names))
   {
+    if (!sampleDay.isValid())
+      throw std::invalid_argument("the workflow centre's kept sample has no day");
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
+    for (DemoTask const& task : kAssigned)
+      tasks[task.id] = task;
+    tasks[kAvailable.id] = kAvailable;
+    for (OtherTask const& other : kOthers)
+      tasks[other.task.id] = other.task;
     std::lock_guard<std::mutex> guard(dbLock);
     db.attach();
+    if (saved)
+      restore(*saved);
+    else
+      makeSample();
+  }
+
+  void makeSample()
+  {
     SmartTransaction making(db);
     assigned = bundle("Assigned", new TaskBundle());
     available = bundle("Available", new TaskBundle());
@@ -204,12 +233,64 @@ struct DemoWorkflowCentre::State
     putProject(initiatives, kParentProject);
   }
 
+  // The bundles as the kept store holds them, and what the centre holds besides (under the lock).
+  void restore(StateText& saved)
+  {
+    SmartTransaction reading(db);
+    assigned = keptBundle("Assigned");
+    available = keptBundle("Available");
+    projects = keptBundle("Projects");
+    initiatives = keptBundle("InitiativeProjects");
+    for (OtherTask const& other : kOthers)
+      others[other.holder] = keptBundle(("Tasks of " + std::string(other.holder)).c_str());
+    if (xcptref<SmartObject> const none = db.getObject(kNoTasks))
+      empty = SyncedBundle::From(none);
+    startedProjects = saved.numberedTexts();
+    startedTasks = saved.numberedTexts();
+    for (uint32_t n = saved.number(); n > 0; --n) {
+      std::vector<uint32_t>& added = addedTasks[saved.number()];
+      for (uint32_t count = saved.number(); count > 0; --count)
+        added.push_back(saved.number());
+    }
+    nextProject = saved.number();
+    nextTask = saved.number();
+    saved.finishReading();
+  }
+
+  xcptref<SyncedBundle> keptBundle(char const* name)
+  {
+    xcptref<SmartObject> const kept = db.getObject(name);
+    if (!kept)
+      throw std::invalid_argument(std::string("the workflow centre's kept store has no ") + name);
+    return SyncedBundle::From(kept);
+  }
+
+  std::string saveState()
+  {
+    StateText saved = StateText::Writing(kWorkflowFormat);
+    std::lock_guard<std::mutex> guard(dbLock);
+    saved.put(sampleDay.toString(Qt::ISODate).toStdString());
+    saved.put(storage.backup());
+    saved.put(startedProjects);
+    saved.put(startedTasks);
+    saved.put(uint32_t(addedTasks.size()));
+    for (auto const& [id, added] : addedTasks) {
+      saved.put(id);
+      saved.put(uint32_t(added.size()));
+      for (uint32_t const task : added)
+        saved.put(task);
+    }
+    saved.put(nextProject);
+    saved.put(nextTask);
+    return saved.written();
+  }
+
   // The bundle of a member or group without tasks (under the lock).
   xcptref<SyncedBundle> emptyBundle()
   {
     if (!empty) {
       SmartTransaction making(db);
-      empty = bundle("No tasks", new TaskBundle());
+      empty = bundle(kNoTasks, new TaskBundle());
     }
     return empty;
   }
@@ -223,7 +304,6 @@ struct DemoWorkflowCentre::State
 
   void putTask(xcptref<SyncedBundle> const& into, DemoTask const& task, char const* assignee)
   {
-    tasks[task.id] = task;
     DemoProject const& project = projectOf(task);
     xcptref<SmartObject> const summary =
       modify(into)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(task.id).getConst());
@@ -236,7 +316,7 @@ struct DemoWorkflowCentre::State
       write->setProjectID(project.id);
       write->setPriority(task.priority);
       write->setValue(TaskSummary::kEstimatedTimeInHours, task.hours);
-      write->setDueDate(dueOf(task.dueInDays));
+      write->setDueDate(dueOf(sampleDay, task.dueInDays));
       write->setValue(TaskSummary::kStatus, uint8_t(*assignee ? WorkflowTask::kAssigned : WorkflowTask::kAvailable));
       write->setAssigner(kAnn);
       write->setAssignerFirstName("Ann");
@@ -338,6 +418,7 @@ struct DemoWorkflowCentre::State
       putSummary(initiatives, id, project->getProjectName().getConst(),
                  uint32_t(std::strtoul(project->getXString(WorkflowProject::kSubProjectOf, "").getConst(), nullptr, 10)));
     }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tellProjectsChanged();
     return Answer::text("200 OK FirstTaskID: 000000000 ProjectID: " + std::to_string(id));
   }
@@ -377,6 +458,7 @@ struct DemoWorkflowCentre::State
         }
       }
     }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     if (forMember)
       tell(new UpdateAssignedTasksMessage());
@@ -500,6 +582,7 @@ struct DemoWorkflowCentre::State
         modify(task)->shatter();
       }
     }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     if (newProject)
       tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     tell(new UpdateAssignedTasksMessage());
@@ -597,10 +680,10 @@ struct DemoWorkflowCentre::State
     write->setTimeInHours(task.hours);
     write->setStatus(task.id == kAvailable.id ? WorkflowTask::kAvailable : WorkflowTask::kAssigned);
     PTime due;
-    due.setDateTime(dueOf(task.dueInDays));
+    due.setDateTime(dueOf(sampleDay, task.dueInDays));
     write->setValue(WorkflowTask::kDueDate, uint32_t(due.getUTC()));
     PTime created;
-    created.setDateTime(dayAt(-kCreatedDaysAgo, kCreatedAtNine));
+    created.setDateTime(dayAt(sampleDay, -kCreatedDaysAgo, kCreatedAtNine));
     write->setCreationDate(created);
     write->setDescription((std::string(task.name) + ", for the " + projectOf(task).name + ".").c_str());
     write->setValue(WorkflowTask::kAssignerFullName, kAnnsFullName);
@@ -647,7 +730,7 @@ struct DemoWorkflowCentre::State
       dueInDays = std::max(dueInDays, task.dueInDays);
     }
     addTasksAddedTo(made, known.id);
-    modify(made)->setDueDate(dueOf(dueInDays), WorkflowTask::kDoNotChange);
+    modify(made)->setDueDate(dueOf(sampleDay, dueInDays), WorkflowTask::kDoNotChange);
     modify(made)->updateCompletionStatus();
     return made;
   }
@@ -707,7 +790,7 @@ struct DemoWorkflowCentre::State
         write->setTask(id);
         write->setTaskName(found->second.name);
         PTime yesterday;
-        yesterday.setDateTime(dueOf(-1));
+        yesterday.setDateTime(dueOf(sampleDay, -1));
         write->setDate(yesterday);
       }
       modify(made)->addChild("1", xcptref<SmartObject>(note));
@@ -729,6 +812,7 @@ struct DemoWorkflowCentre::State
       modify(available)->deleteBundledChild(name.c_str());
       putTask(assigned, kAvailable, member.c_str());
     }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     tell(new UpdateAssignedTasksMessage());
     auto* const group = new UpdateAvailableTasksMessage();
     tell(group);
@@ -763,10 +847,14 @@ char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "get
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
                                        std::string const& storageServer, std::string const& member,
-                                       ContactNames contactNames)
-  : state(std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames))),
-    service(service), postOffice(postOffice)
+                                       ContactNames contactNames, std::string const& saved)
+  : service(service), postOffice(postOffice)
 {
+  std::optional<StateText> reading;
+  if (!saved.empty())
+    reading = StateText::Reading(saved, kWorkflowFormat);
+  state = std::make_unique<State>(service, postOffice, storageServer, member, std::move(contactNames),
+                                  reading ? &*reading : nullptr);
   State* const served = state.get();
   auto const summaries = [served](Request const& request) { return served->summaries(request); };
   for (char const* function : kSummaryFunctions) {
@@ -799,6 +887,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   };
   for (char const* function : {"addProject", "addProjects"})
     service.on(WorkflowCentreServer::kExpert, function, start);
+}
+
+std::string DemoWorkflowCentre::saveState()
+{
+  return state->saveState();
 }
 
 void DemoWorkflowCentre::tellResourcesChanged()

@@ -2,8 +2,8 @@
 // The workflow centre of the demonstration service (expert "DadavediVurara"), on the workflow
 // centre of services/ over a private store of the service: the department "Estates" (the member
 // "demo" and "ann", who share the group "Probate") runs two projects, "Harper estate" and
-// "Lowell trust", whose five tasks are the member's (one overdue, one with notes), and one task of
-// the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
+// "Lowell trust", whose five tasks are the member's (one overdue, one with notes, their dates
+// counted from the day the sample was made), and one task of the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
 // projects themselves (due with their last task, the percentage done). It answers the task and
 // project summaries, a task's details, a project's details ("getProject", with its tasks),
 // "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
@@ -52,13 +52,20 @@ public:
   // The first and last name of a contact of the firm; empty for one it does not know.
   using ContactNames = std::function<std::pair<std::string, std::string>(std::string const& contactID)>;
 
+  // Made with the sample, or with the state of saveState()'s text (its sample's dates then count
+  // from the day the sample was first made); throws std::invalid_argument for a text it did not
+  // make. Each change the member's requests make is noted as the state file's kWorkflowCentre.
   DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice, std::string const& storageServer,
-                     std::string const& member, ContactNames contactNames = {});
+                     std::string const& member, ContactNames contactNames = {},
+                     std::string const& saved = std::string());
   ~DemoWorkflowCentre();
   DemoWorkflowCentre(DemoWorkflowCentre const&) = delete;
+  DemoWorkflowCentre& operator=(DemoWorkflowCentre const&) = delete;
+
   // Tells the member that the firm's organisation changed (a resources refresh).
   void tellResourcesChanged();
-  DemoWorkflowCentre& operator=(DemoWorkflowCentre const&) = delete;
+  // Everything the centre holds as one text: its store and what it keeps besides.
+  std::string saveState();
 
 private:
   struct State;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -25,6 +26,8 @@ namespace
 constexpr int kStartAttempts = 3;
 // How long a start waits for the server's "ready" line.
 constexpr int kReadyWaitMs = 20000;
+// How an SQLite file begins.
+char const kStoreHeader[] = "SQLite format 3";
 
 int freeLoopbackPort()
 {
@@ -43,10 +46,23 @@ int freeLoopbackPort()
   return port;
 }
 
-void waitFor(pid_t child)
+// The arguments of a program to start, ended by a null.
+std::vector<char*> argvOf(std::vector<std::string>& arguments)
 {
-  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// The child's exit status.
+int waitFor(pid_t child)
+{
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
+  return status;
 }
 
 // Whether the server wrote its "ready" line before it ended or the wait ran out.
@@ -74,8 +90,11 @@ std::string PrivateStorageServer::BesideThisProgram()
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/Marlobase2";
 }
 
-PrivateStorageServer::PrivateStorageServer(std::string const& program)
+PrivateStorageServer::PrivateStorageServer(std::string const& server, std::string const& store) : program(server)
 {
+  // Every store is an SQLite file.
+  if (!store.empty() && store.compare(0, sizeof kStoreHeader, kStoreHeader, sizeof kStoreHeader) != 0)
+    throw std::invalid_argument("the kept store is no store");
   if (access(program.c_str(), X_OK) != 0)
     throw std::runtime_error("the storage server " + program + " cannot be run");
   char const* const temporary = std::getenv("TMPDIR");
@@ -85,8 +104,19 @@ PrivateStorageServer::PrivateStorageServer(std::string const& program)
     throw std::runtime_error("cannot make a folder for the post office's database");
   directory = pattern;
   config = directory + "/Marlobase2.cfg";
+  if (!store.empty()) {
+    // Readable by this user alone, as the server makes its own.
+    int const fd = open(storeFile().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool const written = fd >= 0 && write(fd, store.data(), store.size()) == ssize_t(store.size());
+    if (fd >= 0)
+      close(fd);
+    if (!written) {
+      std::filesystem::remove_all(directory);
+      throw std::runtime_error("cannot write the kept store into " + directory);
+    }
+  }
   for (int attempt = 1; attempt <= kStartAttempts; ++attempt)
-    if (startOnFreePort(program))
+    if (startOnFreePort())
       return;
   std::filesystem::remove_all(directory);
   throw std::runtime_error("the post office's storage server did not start");
@@ -99,7 +129,38 @@ PrivateStorageServer::~PrivateStorageServer()
   std::filesystem::remove_all(directory, ignored);
 }
 
-bool PrivateStorageServer::startOnFreePort(std::string const& program)
+std::string PrivateStorageServer::storeFile() const
+{
+  // The server names a storage's file after its configuration and the storage's number.
+  return directory + "/Marlobase2.0.odb";
+}
+
+std::string PrivateStorageServer::backup() const
+{
+  std::string const made = storeFile() + ".bak";
+  // The running server makes it, asked by the program started with "--backup".
+  std::vector<std::string> arguments{program, "--backup", config};
+  std::vector<char*> const argv = argvOf(arguments);
+  pid_t const child = fork();
+  if (child == 0) {
+    // Only calls that are safe after a fork in a process with threads.
+    int const quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    close_range(3, ~0U, 0);
+    execve(program.c_str(), argv.data(), environ);
+    _exit(127);
+  }
+  if (child < 0)
+    throw std::runtime_error("cannot ask the storage server for a backup");
+  int const status = waitFor(child);
+  std::ifstream file(made, std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || content.empty())
+    throw std::runtime_error("the storage server made no backup of " + storeFile());
+  return content;
+}
+
+bool PrivateStorageServer::startOnFreePort()
 {
   int const port = freeLoopbackPort();
   {
@@ -114,10 +175,7 @@ bool PrivateStorageServer::startOnFreePort(std::string const& program)
   // The store is made afresh at each start and removed at the end: a commit need not wait for the
   // disk, which would take most of a restart's time.
   std::vector<std::string> arguments{program, "--synced-commits=0", config};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments)
-    argv.push_back(argument.data());
-  argv.push_back(nullptr);
+  std::vector<char*> const argv = argvOf(arguments);
   pid_t const parent = getpid();
   pid = fork();
   if (pid == 0) {

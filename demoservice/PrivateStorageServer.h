@@ -3,22 +3,27 @@
 // storage on a free loopback port in a new folder that only this user may enter (mode 0700),
 // the server started on it and ended, with the folder removed, when this goes. The server is
 // tied to the thread that started it: it ends with that thread, so a crashed service leaves no
-// server behind. Its commits do not wait for the disk: the store goes with it.
+// server behind. Its commits do not wait for the disk: the store goes with it, unless its owner
+// keeps a backup of it and starts a later server on that.
 #include <string>
 #include <sys/types.h>
 
 class PrivateStorageServer
 {
 public:
-  // Starts the server program and waits until it serves; throws std::runtime_error when it
-  // cannot.
-  explicit PrivateStorageServer(std::string const& program);
+  // Starts the server program, on a store with the content of an earlier backup() when one is
+  // given (else on a new store), and waits until it serves; throws std::invalid_argument for a
+  // backup that is no store, std::runtime_error when the server does not start.
+  explicit PrivateStorageServer(std::string const& program, std::string const& store = std::string());
   ~PrivateStorageServer();
   PrivateStorageServer(PrivateStorageServer const&) = delete;
   PrivateStorageServer& operator=(PrivateStorageServer const&) = delete;
 
   std::string const& configPath() const { return config; }
   std::string const& folder() const { return directory; }
+  // The content of the store at one moment, made by the running server while it holds its
+  // commits back; throws std::runtime_error when the server makes none.
+  std::string backup() const;
 
   // The Marlobase2 beside the running program.
   static std::string BesideThisProgram();
@@ -26,9 +31,13 @@ public:
 private:
   // Writes the configuration with a free port and starts the server on it; false when the
   // server ended before it served (another program took the port first).
-  bool startOnFreePort(std::string const& program);
+  bool startOnFreePort();
   void stop();
 
+  // The file of the server's one storage.
+  std::string storeFile() const;
+
+  std::string program;
   std::string directory;
   std::string config;
   pid_t pid = -1;

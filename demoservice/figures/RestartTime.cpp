@@ -1,9 +1,10 @@
 // VeskDemoRestartTime [items [state file]]: how long the demonstration service takes to be ready
 // again with a state of many kept items (10,000 by default). It makes the items as the member's
 // program does, over HTTP on 127.0.0.1, in a state file of a new temporary folder: folders and
-// documents of his digital file, contacts, tasks of his own, events of his calendar and mails. It
-// ends the service, starts it again on the same file and prints the time from the start until the
-// port has answered a first request whole, and then whether each item is there. Given a state file
+// documents of his digital file, contacts, tasks of his own, events of his calendar and mails. The
+// member's messenger takes what the service announced to him meanwhile, as the program does while
+// he works. It ends the service, starts it again on the same file and prints the time from the
+// start until the port has answered a first request whole, and then whether each item is there. Given a state file
 // that exists, it starts on that file (made by an earlier run with the same number of items) and
 // keeps it.
 #include "demoservice/DemoService.h"
@@ -15,6 +16,7 @@
 #include "session/Message.h"
 #include "utility/Buffer.h"
 #include "utility/PTime.h"
+#include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowTask.h"
 
 #include <chrono>
@@ -27,6 +29,7 @@
 namespace
 {
 using plainconnection::ask;
+using plainconnection::get;
 using plainconnection::put;
 using plainconnection::urlSafe;
 
@@ -96,6 +99,26 @@ void makeItem(int n)
   }
 }
 
+// The member's messenger signs in, takes the messages waiting for him and deletes them.
+void takeTheMembersMessages()
+{
+  std::string const session =
+    get("/cgistub?page=beginSession&function=forceMessagesHere&login=demo&password=demo").substr(sizeof "200 OK SessionID=" - 1);
+  for (;;) {
+    xcptref<SmartObject> const queue = services::importText(
+      get("/dispatcher?page=session&sessionID=" + session + "&function=retrieveMessages&expert=PostOffice"));
+    if (!queue)
+      return;
+    XStringList names;
+    queue->getChildNames(names);
+    modify(queue)->shatter();
+    if (names.getLength() == 0)
+      return;
+    get("/cgistub?page=session&function=deleteMessages&sessionID=" + session +
+        "&lastRetrieved=" + names.getAtIndex(names.getLength() - 1));
+  }
+}
+
 // Whether each kind of item is there: the last of each.
 bool allThere(int items)
 {
@@ -150,6 +173,7 @@ int main(int argc, char** argv)
         plainconnection::open(service.port());
         for (int n = 0; n < items; ++n)
           makeItem(n);
+        takeTheMembersMessages();
         plainconnection::close();
       }
       std::printf("%d items made in %.1f s; state file %.1f MB\n", items,

@@ -386,8 +386,9 @@ TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForg
 }
 
 // A run killed midway (kill -9) leaves every change it kept, once: the next start carries out
-// again the digital files' changes after their last snapshot, and none before it. Each run adds
-// "Kept.txt" with a unique name, which tells a change carried out twice.
+// again the changes of the digital files and of the workflow centre after their last snapshots,
+// and none before them. Each run adds "Kept.txt" with a unique name, which tells a change carried
+// out twice, and a task of the step's name, which is there once.
 TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
 {
   std::string const folder = "Remote File Vorrelin~Kept";
@@ -410,8 +411,20 @@ TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
     Run run = start(step.arguments);
     plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
     std::string const before = listing();
-    for (std::string const& name : madeBefore)
+    std::string const tasks = plainconnection::ask("DadavediVurara", "&function=getAssignedTaskSummaries&lastRevision=&step=0");
+    for (std::string const& name : madeBefore) {
       EXPECT_NE(before.find(name), std::string::npos) << name << " before " << step.made;
+      size_t const first = tasks.find("Task " + name);
+      EXPECT_TRUE(first != std::string::npos && tasks.find("Task " + name, first + 1) == std::string::npos)
+        << name << " before " << step.made;
+    }
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    modify(task)->setTaskName(("Task " + std::string(step.made)).c_str());
+    modify(task)->assignToIndividual("demo", nullptr, nullptr);
+    // In an estate's project: the list of the member's tasks names it once.
+    EXPECT_EQ(plainconnection::put("DadavediVurara", "&function=createTask&addToType=1&projectID=1201",
+                                   xcptref<SmartObject>(task)),
+              "200 OK");
     xcptref<DigitalItem> const document(new DigitalItem());
     Buffer bytes;
     bytes.copyFrom("kept", 4);

@@ -27,7 +27,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -263,10 +265,12 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
   service.reset();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  // The first version kept the digital files alone whole (the contact's request, the last, stays
+  // beside the contact centre's snapshot).
   EXPECT_EQ(sqlite3_exec(db,
                          "ALTER TABLE members ADD COLUMN email TEXT NOT NULL DEFAULT '';"
-                         "INSERT INTO vals (name, text) SELECT part, text FROM snapshots;"
-                         "DROP TABLE snapshots; DELETE FROM requests WHERE length(part) > 0;"
+                         "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
+                         "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
                          "ALTER TABLE requests DROP COLUMN part; UPDATE meta SET value = '1' WHERE key = 'version'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
@@ -282,27 +286,189 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
   EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Earlier").find("Ida"), std::string::npos);
 }
 
-// Kept digital files that the store cannot read leave the sample's files: the state is put aside
-// as an unreadable file is, and the demonstration starts afresh.
-TEST_F(DemoStateTest, KeptDigitalFilesThatCannotBeReadLeaveTheSample)
+// A member's task for the workflow centre, in an estate's project: the list of his tasks names it once.
+std::string createTask(char const* name)
 {
-  for (std::string const damaged : {"12:cut", "1:x", "30:123456789012345678901234567890"}) {
-    std::filesystem::remove_all(std::filesystem::path(file).parent_path());
-    {
-      DemoStateFile kept(file);
-      kept.putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), false, "", ""});
-      kept.putSnapshot(DemoStateFile::kDigitalFiles, damaged);
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  modify(task)->setTaskName(name);
+  modify(task)->assignToIndividual("demo", nullptr, nullptr);
+  return put("DadavediVurara", "&function=createTask&addToType=1&projectID=1201", xcptref<SmartObject>(task));
+}
+
+std::string assignedTasks()
+{
+  return ask("DadavediVurara", "&function=getAssignedTaskSummaries&lastRevision=&step=0");
+}
+
+size_t countOf(std::string const& text, std::string const& part)
+{
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// A kept part that cannot be read leaves every part's sample, the parts read before it among them:
+// the state is put aside as an unreadable file is, and the demonstration starts afresh.
+TEST_F(DemoStateTest, KeptPartsThatCannotBeReadLeaveTheSample)
+{
+  // The parts' snapshots as a stop writes them, each to be spoilt in turn.
+  start();
+  ASSERT_EQ(ask("DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=" +
+                                 urlSafe("Remote File Vorrelin~Spoilt~")),
+            "200 OK");
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Sam");
+  modify(contact)->setLastName("Spoilt");
+  ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
+  ASSERT_EQ(createTask("Spoilt task"), "200 OK");
+  auto workEvents = [] { return ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"); };
+  std::string const sampleEvents = workEvents();
+  ASSERT_EQ(ask("QuenbyCentre", "&function=changeEvent&taskID=7001&newDate=20301115").substr(0, 6), "200 OK");
+  plainconnection::close();
+  service.reset();
+  char const* const kinds[] = {DemoStateFile::kContactCentre, DemoStateFile::kWorkflowCentre,
+                               DemoStateFile::kCalendarCentre, DemoStateFile::kDigitalFiles};
+  std::map<std::string, std::string> made;
+  {
+    DemoStateFile const kept(file);
+    for (char const* kind : kinds)
+      made[kind] = kept.snapshot(kind).value().text;
+  }
+  // Its store no store.
+  auto storeless = [](std::string text) {
+    size_t const store = text.find("SQLite format 3");
+    text[store] = 'X';
+    return text;
+  };
+  auto spoilt = [&made](char const* kind) {
+    std::string const& whole = made[kind];
+    return std::vector<std::string>{"x", whole.substr(0, whole.size() / 2), whole + "more"};
+  };
+  struct Part
+  {
+    char const* part;
+    std::vector<std::string> damaged;
+  };
+  std::vector<Part> parts = {
+    {DemoStateFile::kDigitalFiles, {"12:cut", "1:x", "30:123456789012345678901234567890"}},
+    {DemoStateFile::kContactCentre, spoilt(DemoStateFile::kContactCentre)},
+    {DemoStateFile::kWorkflowCentre, spoilt(DemoStateFile::kWorkflowCentre)},
+    {DemoStateFile::kCalendarCentre, spoilt(DemoStateFile::kCalendarCentre)},
+  };
+  parts[2].damaged.push_back(storeless(made[DemoStateFile::kWorkflowCentre]));
+  parts[3].damaged.push_back(storeless(made[DemoStateFile::kCalendarCentre]));
+  for (Part const& part : parts) {
+    for (std::string const& damaged : part.damaged) {
+      std::string const which = std::string(part.part) + ", " + std::to_string(damaged.size()) + " bytes";
+      std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+      {
+        DemoStateFile kept(file);
+        kept.putMember(DemoStateFile::Member{"jokept", DemoStateFile::HashPassword("s3cret"), false, "", ""});
+        for (char const* kind : kinds)
+          kept.putSnapshot(kind, kind == std::string(part.part) ? damaged : made[kind]);
+      }
+      start();
+      EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << which;
+      EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << which;
+      std::string const files = ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                                     urlSafe("Remote File Vorrelin"));
+      EXPECT_NE(files.find("Price list.pdf"), std::string::npos) << which;
+      EXPECT_EQ(files.find("Spoilt"), std::string::npos) << which;
+      EXPECT_NE(ask("ContactCentre", "&function=searchContacts&query=Archer").find("Ann"), std::string::npos) << which;
+      EXPECT_EQ(ask("ContactCentre", "&function=searchContacts&query=Spoilt").find("Sam"), std::string::npos) << which;
+      std::string const tasks = assignedTasks();
+      EXPECT_NE(tasks.find("Inventory the estate's assets"), std::string::npos) << which;
+      EXPECT_EQ(tasks.find("Spoilt task"), std::string::npos) << which;
+      EXPECT_EQ(workEvents(), sampleEvents) << which;
+      plainconnection::close();
+      service.reset();
     }
-    start();
-    EXPECT_EQ(service->stateNotice(), putAsideNotice(file)) << damaged;
-    EXPECT_FALSE(service->hasMember("jokept", "s3cret")) << damaged;
-    EXPECT_NE(ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
-                                   urlSafe("Remote File Vorrelin"))
-                .find("Price list.pdf"),
-              std::string::npos)
-      << damaged;
+  }
+}
+
+// The centres of tasks, events and contacts keep their whole state at a stop: the next start
+// carries out none of their requests again. Requests kept before they did (a file of an earlier
+// service) learn their parts as they are carried out, once.
+TEST_F(DemoStateTest, TheCentresAreKeptWholeAndTheirRequestsOnce)
+{
+  // How many of the centres' requests the next start would carry out again.
+  auto stopAndTheirRequests = [this] {
     plainconnection::close();
     service.reset();
+    DemoStateFile const kept(file);
+    std::vector<DemoStateFile::Request> requests;
+    kept.forEachRequest([&requests](DemoStateFile::Request const& request) { requests.push_back(request); });
+    size_t again = 0;
+    for (DemoStateFile::Request const& request : requests) {
+      std::optional<DemoStateFile::Snapshot> const snapshot = kept.snapshot(request.part);
+      for (char const* centre : {"DadavediVurara", "QuenbyCentre", "ContactCentre"})
+        if (request.target.find(centre) != std::string::npos && (!snapshot || request.id > snapshot->through))
+          ++again;
+    }
+    return again;
+  };
+  auto spoil = [this](char const* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  };
+  start();
+  ASSERT_EQ(createTask("Whole task"), "200 OK");
+  ASSERT_EQ(ask("QuenbyCentre", "&function=changeEvent&taskID=7001&newDate=20301115").substr(0, 6), "200 OK");
+  EXPECT_EQ(stopAndTheirRequests(), 0u);
+  spoil("DELETE FROM snapshots WHERE CAST(part AS TEXT) != 'digital files'");
+  start();
+  EXPECT_EQ(countOf(assignedTasks(), "Whole task"), 0u);
+  ASSERT_EQ(createTask("Earlier task"), "200 OK");
+  xcptref<Contact> const contact(new Contact());
+  modify(contact)->setFirstName("Ulla");
+  modify(contact)->setLastName("Earlier");
+  ASSERT_EQ(put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact)).rfind("200 OK~~", 0), 0u);
+  auto contactsNamed = [] { return countOf(ask("ContactCentre", "&function=searchContacts&query=Earlier"), "Ulla"); };
+  size_t const oneContact = contactsNamed();
+  ASSERT_GT(oneContact, 0u);
+  // The file as an earlier service, killed now, leaves it: every request kept, none tagged with
+  // the centres, no snapshot of theirs.
+  std::string const older = file + ".older";
+  spoil(("VACUUM INTO '" + older + "'").c_str());
+  stopAndTheirRequests();
+  for (char const* companion : {"-wal", "-shm"})
+    std::filesystem::remove(file + companion);
+  std::filesystem::rename(older, file);
+  spoil("DELETE FROM snapshots WHERE CAST(part AS TEXT) != 'digital files';"
+        "UPDATE requests SET part = '' WHERE CAST(part AS TEXT) != 'digital files'");
+  std::string events;
+  for (int run = 0; run < 3; ++run) {
+    start();
+    EXPECT_EQ(countOf(assignedTasks(), "Earlier task"), 1u) << run;
+    EXPECT_EQ(contactsNamed(), oneContact) << run;
+    std::string const now = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
+    EXPECT_TRUE(run == 0 || now == events) << run;
+    events = now;
+    // A change of this run: the centre's snapshot is written again at the stop.
+    ASSERT_EQ(createTask(("Task of run " + std::to_string(run)).c_str()), "200 OK");
+    EXPECT_EQ(stopAndTheirRequests(), 0u) << run;
+  }
+  start();
+  for (int run = 0; run < 3; ++run)
+    EXPECT_EQ(countOf(assignedTasks(), "Task of run " + std::to_string(run)), 1u) << run;
+}
+
+// A repeat of a change that the service answered without carrying it out again goes with the
+// change: a restart does not carry it out on its own.
+TEST_F(DemoStateTest, ARepeatedKeyedTaskIsMadeOnce)
+{
+  start();
+  for (int repeat = 0; repeat < 2; ++repeat) {
+    ServerComm::IdempotencyKey const keyed("the same task");
+    ASSERT_EQ(createTask("Keyed task"), "200 OK");
+  }
+  EXPECT_EQ(countOf(assignedTasks(), "Keyed task"), 1u);
+  for (int run = 0; run < 2; ++run) {
+    restart();
+    EXPECT_EQ(countOf(assignedTasks(), "Keyed task"), 1u) << run;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "officedata/contacts/ContactOptions.h"
 #include "officedata/contacts/ContactSummary.h"
 #include "services/ExportText.h"
+#include "services/StateText.h"
 #include "utility/XException.h"
 #include "utility/XString.h"
 #include "utility/XStringList.h"
@@ -22,6 +23,8 @@ char const* const ContactCentreServer::kCustomDataExpert = "Vevoruv";
 char const* const ContactCentreServer::kOperationStatus = "Status";
 
 namespace {
+// The format of the centre's kept state.
+char const* const kStateFormat = "contact centre 1";
 
 using services::exportText;
 using services::importText;
@@ -543,4 +546,52 @@ void ContactCentreServer::answer(std::string const& function, ServiceServer::Han
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->overrides[function] = std::move(handler);
+}
+
+std::string ContactCentreServer::saveState() const
+{
+  StateText saved = StateText::Writing(kStateFormat);
+  std::lock_guard<std::mutex> guard(state->lock);
+  saved.put(state->contacts);
+  saved.put(uint32_t(state->versions.size()));
+  for (auto const& [id, version] : state->versions) {
+    saved.put(id);
+    saved.put(uint32_t(version));
+  }
+  saved.put(state->memberIDs);
+  saved.put(uint32_t(state->executives.size()));
+  for (auto const& [id, executive] : state->executives) {
+    saved.put(id);
+    saved.put(executive.id);
+    saved.put(uint32_t(executive.post) | uint32_t(executive.view) << 1);
+  }
+  saved.put(uint32_t(state->nextID));
+  return saved.written();
+}
+
+void ContactCentreServer::restoreState(std::string const& saved)
+{
+  StateText reading = StateText::Reading(saved, kStateFormat);
+  std::map<std::string, std::string> const contacts = reading.namedTexts();
+  std::map<std::string, int> versions;
+  for (uint32_t count = reading.number(); count > 0; --count) {
+    std::string const id = reading.text();
+    versions[id] = int(reading.number());
+  }
+  std::map<std::string, std::string> const memberIDs = reading.namedTexts();
+  std::map<std::string, State::Executive> executives;
+  for (uint32_t count = reading.number(); count > 0; --count) {
+    std::string const id = reading.text();
+    std::string const executive = reading.text();
+    uint32_t const rights = reading.number();
+    executives[id] = {executive, (rights & 1) != 0, (rights & 2) != 0};
+  }
+  int const nextID = int(reading.number());
+  reading.finishReading();
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->contacts = contacts;
+  state->versions = versions;
+  state->memberIDs = memberIDs;
+  state->executives = executives;
+  state->nextID = nextID;
 }

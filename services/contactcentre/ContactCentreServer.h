@@ -85,6 +85,12 @@ public:
 
   void answer(std::string const& function, ServiceServer::Handler handler);
 
+  // What the requests change (the contacts, their versions, members and executives, the next
+  // identifier) as one text, and the centre given such a text's state; restoreState throws
+  // std::invalid_argument for a text it did not make.
+  std::string saveState() const;
+  void restoreState(std::string const& saved);
+
 private:
   struct State;
   std::unique_ptr<State> state;
