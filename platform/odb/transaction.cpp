@@ -104,9 +104,10 @@ object_cache* cache_of(object_handle* handle)
 
 task_transaction& task_transaction::current()
 {
-  // Asked for at every access: a pointer in the initial-exec model is one load, where the
-  // transaction itself (a library's thread_local with a destructor) costs a look-up call.
-  static thread_local task_transaction* mine __attribute__((tls_model("initial-exec"))) = nullptr;
+  // Asked for at every access: a plain pointer needs no guard or wrapper call, where the
+  // transaction itself (a library's thread_local with a destructor) does. Not in the initial-exec
+  // model: the library is also loaded by dlopen (the add-in module), where static TLS may be full.
+  static thread_local task_transaction* mine = nullptr;
   if (!mine) {
     thread_local task_transaction transaction;
     mine = &transaction;
