@@ -179,7 +179,9 @@ QPixmap QtMIMEfactory::GetFilePixmap(QString const& fileName)
       searchPaths = QIcon::themeSearchPaths();
     }
   }
-  QString const extension = QFileInfo(fileName).suffix();
+  // QFileInfo's suffix, without a QFileInfo made for each row.
+  qsizetype const dot = fileName.lastIndexOf(u'.');
+  QString const extension = dot < 0 || fileName.indexOf(u'/', dot) >= 0 ? QString() : fileName.sliced(dot + 1);
   auto const known = byExtension.constFind(extension);
   if (known != byExtension.constEnd())
     return *known;

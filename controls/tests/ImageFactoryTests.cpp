@@ -185,6 +185,11 @@ TEST_F(FileIcons, AFileIsTypedByItsLastExtension)
   EXPECT_EQ(colourOf("archive.tar.gz"), QColor(Qt::red)) << "asked as file.gz, not as a compressed tar";
   EXPECT_EQ(colourOf("my.report.v2.pdf"), QColor(Qt::green));
   EXPECT_EQ(QtMIMEfactory::GetFilePixmap("report.pdf").size(), QSize(16, 16));
+  for (char const* name : {"pdf", ".pdf", "/home/.pdf", "a.pdf/", "folder.pdf/file", "folder.gz/file.pdf", "report.",
+                           "report.pdf.", "./report.pdf", "C:\\Documents\\report.pdf", "archive.tar.gz/"}) {
+    QString const asType = QStringLiteral("file.") + QFileInfo(QString::fromUtf8(name)).suffix();
+    EXPECT_EQ(colourOf(name), colourOf(asType)) << name << ": typed by its extension as QFileInfo reads it";
+  }
 }
 
 TEST_F(FileIcons, WithoutAThemeIconTheCollectionsDocument)
