@@ -160,15 +160,28 @@ void QtMIMEfactory::RemoveFactory(MimeSourceFactory* factory)
 QPixmap QtMIMEfactory::GetFilePixmap(QString const& fileName)
 {
   // Lists show thousands of files of a few types: each type's icon is looked up once per theme.
+  // The theme is judged by its names and folders as last seen, compared without copying them; only
+  // a change is checked for a missing theme and empties the icons.
   static QHash<QString, QPixmap> byExtension;
-  static QStringList theme;
-  UseBreezeWhereTheDesktopNamesNoTheme();
-  QStringList const current = QStringList{QIcon::themeName(), QIcon::fallbackThemeName()} + QIcon::themeSearchPaths();
-  if (current != theme) {
-    byExtension.clear();
-    theme = current;
+  static QString themeName;
+  static QString fallbackName;
+  static QStringList searchPaths;
+  auto const themeSeen = [] {
+    return QIcon::themeName() == themeName && QIcon::fallbackThemeName() == fallbackName &&
+           QIcon::themeSearchPaths() == searchPaths;
+  };
+  if (!themeSeen()) {
+    UseBreezeWhereTheDesktopNamesNoTheme();
+    if (!themeSeen()) {
+      byExtension.clear();
+      themeName = QIcon::themeName();
+      fallbackName = QIcon::fallbackThemeName();
+      searchPaths = QIcon::themeSearchPaths();
+    }
   }
-  QString const extension = QFileInfo(fileName).suffix();
+  // QFileInfo's suffix, without a QFileInfo made for each row.
+  qsizetype const dot = fileName.lastIndexOf(u'.');
+  QString const extension = dot < 0 || fileName.indexOf(u'/', dot) >= 0 ? QString() : fileName.sliced(dot + 1);
   auto const known = byExtension.constFind(extension);
   if (known != byExtension.constEnd())
     return *known;

@@ -54,6 +54,61 @@ std::string toPlatformFormat(char const* format)
   return result;
 }
 
+// Which fields of the local time a conversion of the platform's strftime reads.
+enum class ConversionKind
+{
+  kConstant,
+  kDate,
+  kTimeOfDay,
+  kOther
+};
+
+ConversionKind conversionKind(char conversion)
+{
+  if (std::strchr("aAbBhCdeDFgGjmuUVwWxyY", conversion))
+    return ConversionKind::kDate;
+  if (std::strchr("HIklMpPrRSTX", conversion))
+    return ConversionKind::kTimeOfDay;
+  if (std::strchr("nt%", conversion))
+    return ConversionKind::kConstant;
+  return ConversionKind::kOther;
+}
+
+// Splits a platform pattern before its first time-of-day conversion; false where a date conversion
+// follows one, or a conversion reads the zone or the instant, or the pattern ends inside one.
+bool splitAtTimeOfDay(std::string const& pattern, std::string& date, std::string& timeOfDay)
+{
+  size_t timeStart = std::string::npos;
+  for (size_t i = 0; i < pattern.size(); ++i)
+  {
+    if (pattern[i] != '%')
+      continue;
+    size_t const start = i++;
+    while (i < pattern.size() && std::strchr("_-0^#", pattern[i]))
+      ++i;
+    while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9')
+      ++i;
+    if (i < pattern.size() && (pattern[i] == 'E' || pattern[i] == 'O'))
+      ++i;
+    if (i >= pattern.size())
+      return false;
+    ConversionKind const kind = conversionKind(pattern[i]);
+    if (kind == ConversionKind::kOther || (kind == ConversionKind::kDate && timeStart != std::string::npos))
+      return false;
+    if (kind == ConversionKind::kTimeOfDay && timeStart == std::string::npos)
+      timeStart = start;
+  }
+  date = pattern.substr(0, timeStart);
+  timeOfDay = timeStart == std::string::npos ? std::string() : pattern.substr(timeStart);
+  return true;
+}
+
+// strftime of a non-empty pattern into the buffer; 0 also when it does not fit.
+size_t formatFields(char* text, size_t room, std::string const& pattern, struct tm const& fields)
+{
+  return pattern.empty() ? 0 : strftime_l(text, room, pattern.c_str(), &fields, cTimeLocale());
+}
+
 // The C atol rule (leading blanks, a sign, digits; 0 for none), converted as C converts a long
 // to an unsigned long of 32 bits.
 uint32_t atolAsUnsigned(std::string const& text)
@@ -675,4 +730,49 @@ void PTime::dateForNextDayOfMonth(PTime& out, uint32_t day, uint32_t hhmmss) con
     out.setDateTime(getDate(), hhmmss);
   else
     setDayOfMonth(1);
+}
+
+PTimeTexts::PTimeTexts(char const* format)
+  : memberFormat(format ? format : PTime::MtimeFormat.getConst())
+{
+  split = splitAtTimeOfDay(toPlatformFormat(memberFormat.c_str()), datePattern, timePattern);
+}
+
+std::string_view PTimeTexts::text(int64_t utc)
+{
+  // A list's times fall on a few thousand days at most; more are forgotten together.
+  constexpr size_t kDaysKept = 4096;
+  struct tm fields;
+  time_t const value = time_t(utc);
+  if (!split || utc < 0 || !localtime_r(&value, &fields))
+    return whole(utc);
+  int const day = fields.tm_year * 366 + fields.tm_yday;
+  auto known = dayTexts.find(day);
+  if (known == dayTexts.end())
+  {
+    char date[PTime::kDefaultMaxDateStringLen];
+    size_t const length = formatFields(date, sizeof date, datePattern, fields);
+    // An empty or over-long part is left to the whole format's own rule.
+    if (length == 0 && !datePattern.empty())
+      return whole(utc);
+    if (dayTexts.size() >= kDaysKept)
+      dayTexts.clear();
+    known = dayTexts.emplace(day, std::string(date, length)).first;
+  }
+  char timeOfDay[PTime::kDefaultMaxDateStringLen];
+  size_t const length = formatFields(timeOfDay, sizeof timeOfDay, timePattern, fields);
+  if ((length == 0 && !timePattern.empty()) || known->second.size() + length >= PTime::kDefaultMaxDateStringLen)
+    return whole(utc);
+  result.assign(known->second).append(timeOfDay, length);
+  return result;
+}
+
+std::string_view PTimeTexts::whole(int64_t utc)
+{
+  PTime time;
+  time.setUTC(utc);
+  Buffer text;
+  time.toString(text, memberFormat.c_str(), PTime::kDefaultMaxDateStringLen);
+  result.assign(text.getConst());
+  return result;
 }

@@ -139,17 +139,8 @@ protected:
     savedPaths = QIcon::themeSearchPaths();
     savedTheme = QIcon::themeName();
     savedFallback = QIcon::fallbackThemeName();
-    QDir const folder(QString::fromStdString(TestFolder::make("icons")));
-    folder.mkpath("VeskTest/16x16/mimetypes");
-    TestFolder::writeFile(folder.filePath("VeskTest/index.theme").toStdString(),
-                          "[Icon Theme]\nName=VeskTest\nDirectories=16x16/mimetypes\n\n"
-                          "[16x16/mimetypes]\nSize=16\nType=Fixed\n");
-    for (auto [icon, colour] : {std::pair{"application-pdf", Qt::green}, {"application-gzip", Qt::red},
-                                {"application-x-compressed-tar", Qt::blue}}) {
-      QImage image(16, 16, QImage::Format_ARGB32);
-      image.fill(colour);
-      ASSERT_TRUE(image.save(folder.filePath(QStringLiteral("VeskTest/16x16/mimetypes/%1.png").arg(icon))));
-    }
+    writeTheme(folder, "VeskTest", {{"application-pdf", Qt::green}, {"application-gzip", Qt::red},
+                                    {"application-x-compressed-tar", Qt::blue}});
     QIcon::setThemeSearchPaths({folder.path()});
     QIcon::setFallbackThemeName("VeskTest");
     QIcon::setThemeName("VeskTest");
@@ -162,11 +153,26 @@ protected:
     QIcon::setThemeName(savedTheme);
   }
 
+  static void writeTheme(QDir const& folder, QString const& name,
+                         std::initializer_list<std::pair<char const*, Qt::GlobalColor>> icons)
+  {
+    folder.mkpath(name + "/16x16/mimetypes");
+    TestFolder::writeFile(folder.filePath(name + "/index.theme").toStdString(),
+                          "[Icon Theme]\nName=" + name.toStdString() + "\nDirectories=16x16/mimetypes\n\n"
+                          "[16x16/mimetypes]\nSize=16\nType=Fixed\n");
+    for (auto [icon, colour] : icons) {
+      QImage image(16, 16, QImage::Format_ARGB32);
+      image.fill(colour);
+      ASSERT_TRUE(image.save(folder.filePath(name + QStringLiteral("/16x16/mimetypes/%1.png").arg(icon))));
+    }
+  }
+
   static QColor colourOf(QString const& fileName)
   {
     return QtMIMEfactory::GetFilePixmap(fileName).toImage().pixelColor(8, 8);
   }
 
+  QDir const folder{QString::fromStdString(TestFolder::make("icons"))};
   QStringList savedPaths;
   QString savedTheme;
   QString savedFallback;
@@ -179,6 +185,11 @@ TEST_F(FileIcons, AFileIsTypedByItsLastExtension)
   EXPECT_EQ(colourOf("archive.tar.gz"), QColor(Qt::red)) << "asked as file.gz, not as a compressed tar";
   EXPECT_EQ(colourOf("my.report.v2.pdf"), QColor(Qt::green));
   EXPECT_EQ(QtMIMEfactory::GetFilePixmap("report.pdf").size(), QSize(16, 16));
+  for (char const* name : {"pdf", ".pdf", "/home/.pdf", "a.pdf/", "folder.pdf/file", "folder.gz/file.pdf", "report.",
+                           "report.pdf.", "./report.pdf", "C:\\Documents\\report.pdf", "archive.tar.gz/"}) {
+    QString const asType = QStringLiteral("file.") + QFileInfo(QString::fromUtf8(name)).suffix();
+    EXPECT_EQ(colourOf(name), colourOf(asType)) << name << ": typed by its extension as QFileInfo reads it";
+  }
 }
 
 TEST_F(FileIcons, WithoutAThemeIconTheCollectionsDocument)
@@ -186,6 +197,29 @@ TEST_F(FileIcons, WithoutAThemeIconTheCollectionsDocument)
   QImage const document = QtMIMEfactory::GetPixmap("document.png").toImage();
   for (char const* name : {"notes.unknownextension", "README", "", "letter.odt"})
     EXPECT_EQ(QtMIMEfactory::GetFilePixmap(name).toImage(), document) << name;
+}
+
+TEST_F(FileIcons, EachChangeOfTheThemeIsFollowed)
+{
+  writeTheme(folder, "VeskOther", {{"application-pdf", Qt::blue}});
+  QDir const elsewhere(QString::fromStdString(TestFolder::make("other-icons")));
+  writeTheme(elsewhere, "VeskTest", {{"application-pdf", Qt::yellow}});
+  ASSERT_EQ(colourOf("report.pdf"), QColor(Qt::green));
+  struct Change
+  {
+    char const* what;
+    void (*apply)(QString const& elsewhere);
+    Qt::GlobalColor pdf;
+  };
+  Change const changes[] = {
+    {"the theme's name", [](QString const&) { QIcon::setThemeName("VeskOther"); }, Qt::blue},
+    {"the name back", [](QString const&) { QIcon::setThemeName("VeskTest"); }, Qt::green},
+    {"the folders", [](QString const& other) { QIcon::setThemeSearchPaths({other}); }, Qt::yellow},
+  };
+  for (Change const& change : changes) {
+    change.apply(elsewhere.path());
+    EXPECT_EQ(colourOf("report.pdf"), QColor(change.pdf)) << change.what;
+  }
 }
 
 } // namespace

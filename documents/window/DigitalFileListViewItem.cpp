@@ -17,6 +17,9 @@
 
 #include <QPalette>
 
+#include <cstring>
+#include <optional>
+
 bool DigitalFileListViewItem::MenableClickToRename = true;
 XString DigitalFileListViewItem::MnameFormat;
 QtDigitalDirCache* DigitalFileListViewItem::MactiveCache = nullptr;
@@ -317,9 +320,13 @@ int DigitalFileListViewItem::CompareNumbers(uint64_t a, uint64_t b)
 
 QString DigitalFileListViewItem::TimeText(int64_t utc)
 {
-  PTime time;
-  time.setUTC(utc);
-  return QString::fromUtf8(time.toString().getConst());
+  // Rows are made on the window's thread, thousands at a time: a day's date text is made once; a
+  // new choice of format by the member starts afresh.
+  static std::optional<PTimeTexts> texts;
+  if (!texts || std::strcmp(texts->format(), PTime::MtimeFormat.getConst()) != 0)
+    texts.emplace();
+  std::string_view const text = texts->text(utc);
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 DigitalFileListViewItem::SortGroup DigitalFileListViewItem::sortGroup() const

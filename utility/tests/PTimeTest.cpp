@@ -314,6 +314,46 @@ TEST_F(PTimeTest, FormatsWithEveryFormatAndTheMembersChoice)
   EXPECT_STREQ(time.toString("%%#d %#d %#H:%#M", 256), "%#d 7 16:57");
 }
 
+TEST_F(PTimeTest, TextsOfManyTimesAreThoseOfEachTimeAlone)
+{
+  // Midnight, noon, the last second of a day and the hours around both daylight-saving changes
+  // (the times asked in no order, each day several times), before 1970 and at the epoch.
+  int64_t const times[] = {at(20070307000000).getUTC(), at(20070307120000).getUTC(), at(20070307235959).getUTC(),
+                           at(20070311015959).getUTC(), at(20070311030000).getUTC(), at(20070307165700).getUTC(),
+                           at(20071104005959).getUTC(), at(20071104010000).getUTC(), at(20071104010000).getUTC() + 3600,
+                           at(20071104020000).getUTC(), at(20071231120000).getUTC(), at(20070101000000).getUTC(),
+                           at(20070311120000).getUTC(), -1, 0, at(20380119031408).getUTC()};
+  char const* const formats[] = {PTime::kDateTimeFormat[0], PTime::kDateTimeFormat[1], PTime::kDateTimeFormat[2],
+                                 PTime::kDateTimeFormat[3], PTime::kDateTimeFormat[4],
+                                 // Not split: a zone, a date after the time, the locale's whole form.
+                                 "%d %b %Y %H:%M %Z", "%H:%M %d.%m.%Y", "%c", "%s",
+                                 // Split: only a time, a flag and width, the same names twice.
+                                 "%#I:%M:%S %p", "%_5d%%%-m %Ey %OH%n%T", "%A %B %j %U; %r %R %P",
+                                 // Too long for the text: empty, as for one time.
+                                 "%Y-%m-%d ........................................................................"
+                                 "............................................................................."
+                                 "............................................................................. %H:%M",
+                                 "", "%", "%Y %"};
+  for (char const* format : formats)
+  {
+    PTimeTexts texts(format);
+    for (int round = 0; round < 2; ++round)
+    {
+      for (int64_t utc : times)
+      {
+        PTime time;
+        time.setUTC(utc);
+        EXPECT_EQ(std::string(texts.text(utc)), std::string(time.toString(format).getConst()))
+          << "format \"" << format << "\", time " << utc;
+      }
+    }
+  }
+  EXPECT_EQ(PTimeTexts(PTime::kDateTimeFormat[2]).text(at(20071104013000).getUTC()), "Sun, 04 Nov, 2007; 1:30 AM");
+  PTime::MtimeFormat = PTime::GetFormatAt(4);
+  EXPECT_STREQ(PTimeTexts().format(), PTime::kDateTimeFormat[4]);
+  EXPECT_EQ(PTimeTexts().text(at(20070307120000).getUTC()), "2007-03-07 12:00");
+}
+
 TEST_F(PTimeTest, NamesTimeZonesAndConvertsHours)
 {
   EXPECT_STREQ(PTime::GetTimeZone(PTime::kEastern), "(GMT-05:00) Eastern Time (US & Canada)");
