@@ -42,8 +42,9 @@ ResourceManagerSkill::~ResourceManagerSkill()
   RuzizorEdezivu::Destroy();
   ResourceCache::DestroyPrimary();
   DFileManager::Destroy();
-  VedureraZeraruvInbox::Destroy();
+  // The outbox's worker may be carrying out a workflow request on the inbox: it ends first.
   Outbox::Destroy();
+  VedureraZeraruvInbox::Destroy();
 }
 
 ResourceManagerDlg* ResourceManagerSkill::getDlg()

@@ -94,6 +94,7 @@ protected:
   {
     list.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Outbox::Destroy();
     VedureraZeraruvInbox::Destroy();
     SalesProjectsTest::TearDown();
   }

@@ -50,6 +50,8 @@ protected:
   void TearDown() override
   {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The outbox's worker may still be carrying out a request on the inbox: it ends first.
+    Outbox::Destroy();
     VedureraZeraruvInbox::Destroy();
     DispatchedOfficeTest::TearDown();
   }
