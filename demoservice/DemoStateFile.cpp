@@ -105,6 +105,19 @@ struct DemoStateFile::Database
       throw std::runtime_error("the state file: " + text);
     }
   }
+
+  // The work's writes go together or not at all.
+  void inTransaction(char const* begin, std::function<void()> const& work)
+  {
+    execute(begin);
+    try {
+      work();
+    } catch (...) {
+      execute("ROLLBACK");
+      throw;
+    }
+    execute("COMMIT");
+  }
 };
 
 void DemoStateFile::NoteChanged(char const* part)
@@ -298,15 +311,10 @@ void DemoStateFile::tagRequests(std::map<int64_t, std::string> const& parts)
   if (parts.empty())
     return;
   std::lock_guard<std::mutex> guard(db->lock);
-  db->execute("BEGIN IMMEDIATE");
-  try {
+  db->inTransaction("BEGIN IMMEDIATE", [&] {
     for (auto const& [id, part] : parts)
       Database::Statement(db->handle, "UPDATE requests SET part = ? WHERE id = ?").bind(1, part).bind(2, id).run(db->handle);
-  } catch (...) {
-    db->execute("ROLLBACK");
-    throw;
-  }
-  db->execute("COMMIT");
+  });
 }
 
 std::optional<DemoStateFile::Snapshot> DemoStateFile::snapshot(std::string const& part) const
@@ -325,8 +333,7 @@ void DemoStateFile::putSnapshot(std::string const& part, std::string const& text
   // The text and the last request it includes go together or not at all; the part's requests it
   // includes are not needed again, but the last request stays, so that no later one takes its
   // number (SQLite numbers a new row after the highest one there).
-  db->execute("BEGIN IMMEDIATE");
-  try {
+  db->inTransaction("BEGIN IMMEDIATE", [&] {
     Database::Statement(db->handle, "INSERT OR REPLACE INTO snapshots (part, text, through)"
                                     " VALUES (?, ?, (SELECT IFNULL(MAX(id), 0) FROM requests))")
       .bind(1, part)
@@ -336,11 +343,7 @@ void DemoStateFile::putSnapshot(std::string const& part, std::string const& text
                                     " AND id < (SELECT through FROM snapshots WHERE part = ?1)")
       .bind(1, part)
       .run(db->handle);
-  } catch (...) {
-    db->execute("ROLLBACK");
-    throw;
-  }
-  db->execute("COMMIT");
+  });
 }
 
 std::optional<std::string> DemoStateFile::value(std::string const& name) const
