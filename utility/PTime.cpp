@@ -1,4 +1,5 @@
 #include "utility/PTime.h"
+#include "utility/PTimeTexts.h"
 
 #include "utility/LeFormat.h"
 #include "utility/Stringer.h"

@@ -14,6 +14,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/DigitalMessage.h"
 #include "utility/PTime.h"
+#include "utility/PTimeTexts.h"
 
 #include <QPalette>
 

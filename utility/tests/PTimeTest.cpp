@@ -1,5 +1,6 @@
 #include "utility/PMicroTime.h"
 #include "utility/PTime.h"
+#include "utility/PTimeTexts.h"
 #include "utility/XException.h"
 
 #include <gtest/gtest.h>
