@@ -74,10 +74,12 @@ protected:
   // The status note covers the bar's elements while it shows: the shot is taken without it.
   void shoot(char const* name)
   {
-    QApplication::processEvents();
-    window.statusBar()->clearMessage();
-    QApplication::processEvents();
-    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    // A note a worker posted may still arrive after the first clearing: cleared until none comes.
+    EXPECT_TRUE(runEventsUntil([&] {
+      window.statusBar()->clearMessage();
+      QApplication::processEvents();
+      return window.statusBar()->currentMessage().isEmpty();
+    }));
     for (QWidget* element : window.statusBar()->findChildren<QWidget*>())
       EXPECT_TRUE(element->isVisible()) << element->objectName().toStdString();
     saveScreenshot(window, name);
