@@ -72,7 +72,9 @@ protected:
     // The library's own editor again, for the tests that follow in this process.
     DigitalItemAccessDlg::SetNoteOpener(&ContactNoteDlg::Open);
     SkillSetManager::MagentDlg = nullptr;
-    for (RecordingDlg* const left : openDialogs())
+    // Every transfer dialog goes with the test, the ones ImportFiles and OpenFile make too: a
+    // dialog left over would hear an answer of this test's database in the next test.
+    for (DigitalItemAccessDlg* const left : openDialogs())
       delete left;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TransferTest::TearDown();
@@ -96,12 +98,12 @@ protected:
     return item;
   }
 
-  static std::vector<RecordingDlg*> openDialogs()
+  static std::vector<DigitalItemAccessDlg*> openDialogs()
   {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::vector<RecordingDlg*> dialogs;
+    std::vector<DigitalItemAccessDlg*> dialogs;
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* const dialog = dynamic_cast<RecordingDlg*>(widget))
+      if (auto* const dialog = dynamic_cast<DigitalItemAccessDlg*>(widget))
         dialogs.push_back(dialog);
     return dialogs;
   }
@@ -531,13 +533,7 @@ TEST_F(DigitalItemAccessDlgTest, ABaseFolderKeepsItsTreeBelowTheDestination)
   })) << "a file directly in the base goes to the destination, the other below it";
   EXPECT_TRUE(waitForEmptyOutbox());
   EXPECT_TRUE(store.hasFolder("c1", "Audit~sub")) << "the upload made the folder";
-  EXPECT_TRUE(runEventsUntil([] {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* const widget : QApplication::topLevelWidgets())
-      if (dynamic_cast<DigitalItemAccessDlg*>(widget))
-        return false;
-    return true;
-  })) << "the dialog closed once both were up";
+  EXPECT_TRUE(runEventsUntil([] { return openDialogs().empty(); })) << "the dialog closed once both were up";
 }
 
 TEST_F(DigitalItemAccessDlgTest, AWindowClosedDuringAnUploadHearsNothingMoreAndTheUploadStops)
@@ -697,9 +693,11 @@ TEST_F(DigitalItemAccessDlgTest, ChosenFilesAreInsertedAndTheirFolderIsRemembere
   EXPECT_EQ(caption, "Select one or more files to insert");
   EXPECT_EQ(directory, QString::fromStdString(files));
   EXPECT_EQ(chosen.size(), 2);
-  ASSERT_TRUE(runEventsUntil([&] {
-    return !store.item("c1", "Inbox~a.txt").empty() && !store.item("c1", "Inbox~b.txt").empty();
-  }));
+  // The dialog closes once it has heard of the upload's end, which may come after the store has
+  // both files and the outbox is empty.
+  ASSERT_TRUE(runEventsUntil([] { return openDialogs().empty(); })) << "the dialog closed once both were up";
+  EXPECT_FALSE(store.item("c1", "Inbox~a.txt").empty());
+  EXPECT_FALSE(store.item("c1", "Inbox~b.txt").empty());
   EXPECT_TRUE(waitForEmptyOutbox());
   EXPECT_EQ(std::string(VedureraZeraruv::GetXStringOption(session, "jo", "FileSelectionPath", "", nullptr).getConst()),
             QFileInfo(QString::fromStdString(a)).absolutePath().toStdString());
