@@ -1,23 +1,56 @@
 #include "platform/odb/server/gathered_log.h"
 
 #include <cstddef>
+#include <fcntl.h>
 #include <new>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 // The default VFS takes writes below 128 KiB only.
 constexpr size_t piece_bytes = size_t(64) << 10;
+// Written bytes whose way to the disk is started at a time, ahead of the commit's sync.
+constexpr sqlite3_int64 writeback_bytes = sqlite3_int64(1) << 20;
 
 struct gathering
 {
-  explicit gathering(sqlite3_file* real) : real(real) { bytes.reserve(piece_bytes); }
+  gathering(sqlite3_file* real, int writeback) : real(real), writeback(writeback)
+  {
+    bytes.reserve(piece_bytes);
+  }
+  ~gathering()
+  {
+    if (writeback >= 0)
+      close(writeback);
+  }
+  gathering(gathering const&) = delete;
+  gathering& operator=(gathering const&) = delete;
 
   sqlite3_file* const real; // the default VFS's file
+  int const writeback;      // the log opened for starting its writes to the disk, or -1
   std::string bytes;        // to be written at `at`
   sqlite3_int64 at = 0;
+  sqlite3_int64 written_from = 0; // bytes written up to written_to whose writeback waits
+  sqlite3_int64 written_to = 0;
 };
+
+// The disk's writes of what was written start now, so that the commit's sync finds most of
+// them done: SQLite builds a large record's pages meanwhile.
+void note_written(gathering& state, sqlite3_int64 from, sqlite3_int64 to)
+{
+  if (state.writeback < 0)
+    return;
+  if (from != state.written_to)
+    state.written_from = from;
+  state.written_to = to;
+  if (state.written_to - state.written_from < writeback_bytes)
+    return;
+  sync_file_range(state.writeback, state.written_from, state.written_to - state.written_from,
+                  SYNC_FILE_RANGE_WRITE);
+  state.written_from = state.written_to;
+}
 
 // What SQLite allocates for a file of this VFS: the file it sees, then the room of the default
 // VFS's file. A file other than a log is the default VFS's own and leaves `state` unset.
@@ -42,6 +75,8 @@ int write_gathered(gathering& state)
     return SQLITE_OK;
   int const status = state.real->pMethods->xWrite(state.real, state.bytes.data(),
                                                   static_cast<int>(state.bytes.size()), state.at);
+  if (status == SQLITE_OK)
+    note_written(state, state.at, state.at + static_cast<sqlite3_int64>(state.bytes.size()));
   state.bytes.clear();
   return status;
 }
@@ -85,8 +120,12 @@ int write_log(sqlite3_file* file, void const* from, int amount, sqlite3_int64 of
   int const status = write_gathered(state);
   if (status != SQLITE_OK)
     return status;
-  if (size >= piece_bytes)
-    return state.real->pMethods->xWrite(state.real, from, amount, offset);
+  if (size >= piece_bytes) {
+    int const written = state.real->pMethods->xWrite(state.real, from, amount, offset);
+    if (written == SQLITE_OK)
+      note_written(state, offset, offset + amount);
+    return written;
+  }
   state.at = offset;
   state.bytes.assign(static_cast<char const*>(from), size);
   return SQLITE_OK;
@@ -108,8 +147,11 @@ int open_file(sqlite3_vfs*, char const* name, sqlite3_file* file, int flags, int
       real->pMethods->xClose(real);
     return status;
   }
-  log->state = new (std::nothrow) gathering(real);
+  int const writeback = open(name, O_RDONLY | O_CLOEXEC);
+  log->state = new (std::nothrow) gathering(real, writeback);
   if (!log->state) {
+    if (writeback >= 0)
+      close(writeback);
     real->pMethods->xClose(real);
     return SQLITE_NOMEM;
   }
