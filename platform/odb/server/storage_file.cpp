@@ -1,6 +1,7 @@
 #include "platform/odb/server/storage_file.h"
 
 #include "platform/odb/object.h"
+#include "platform/odb/server/gathered_log.h"
 #include "platform/odb/wire.h"
 
 #include <algorithm>
@@ -68,13 +69,14 @@ bool configure(sqlite3* db, std::string& error)
   return true;
 }
 
-sqlite3* open_connection(std::string const& path, std::string& error)
+// The writer of a synced file writes its log through gathered_log.
+sqlite3* open_connection(std::string const& path, std::string& error, char const* vfs = nullptr)
 {
   sqlite3* db = nullptr;
   int const status = sqlite3_open_v2(path.c_str(), &db,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
                                        SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
+                                     vfs);
   if (status != SQLITE_OK) {
     error = db ? sqlite3_errmsg(db) : sqlite3_errstr(status);
     sqlite3_close(db);
@@ -191,7 +193,7 @@ bool storage_file::open(std::string& error, bool synced)
   create_private(path);
   for (char const* suffix : {"", "-wal", "-shm", ".bak"})
     make_private(path + suffix);
-  writer = open_connection(path, error);
+  writer = open_connection(path, error, synced ? gathered_log::vfs_name() : nullptr);
   bool opened = writer && execute("BEGIN IMMEDIATE", error);
   if (opened && !execute(schema, error)) {
     execute("ROLLBACK", error);

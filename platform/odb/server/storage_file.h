@@ -16,6 +16,9 @@
 // transaction. Sessions read through connections of their own, which the WAL lets run beside
 // the writer.
 //
+// The writer of a synced file writes its log through gathered_log, in pieces rather than a
+// frame at a time.
+//
 // A commit is durable once its log is synced, so the log is copied into the file (checkpointed)
 // off the commit path: by a thread of the file's own, with a connection of its own, once the log
 // passes checkpoint_pages. A commit that finds the log past log_limit_pages waits for a

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -152,4 +153,55 @@ TEST(ServerFilesTest, TheLogStaysBoundedAndAKillLosesNoneOfTheCommitsItHeld)
     EXPECT_EQ(item->number, i);
     EXPECT_EQ(item->text->get_text(), textOf(i)) << i;
   }
+}
+
+// Records larger than SQLite's page cache, several in one commit and some rewritten by the next,
+// go through the writer's log in pieces: another session reads every byte of them, and so does
+// the next start after a kill -9.
+TEST(ServerFilesTest, LargeRecordsAreReadWholeByAnotherSessionAndAfterAKill)
+{
+  OdbServer server;
+  auto textOf = [](int item, int version) {
+    std::mt19937 random(static_cast<unsigned>(item * 31 + version));
+    std::string text(3u << 20, '\0');
+    for (char& c : text)
+      c = static_cast<char>('a' + random() % 26);
+    return text;
+  };
+  struct Stored
+  {
+    int item;
+    int version;
+  };
+  std::vector<Stored> const expected{{0, 0}, {1, 1}, {2, 0}, {3, 1}};
+  {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    beginTransaction();
+    for (int i = 0; i < 4; ++i) {
+      ref<TestItem> const item = addItem(db, ("large-" + std::to_string(i)).c_str(), i);
+      modify(item)->text = String::create(textOf(i, 0).c_str());
+    }
+    endTransaction();
+    beginTransaction();
+    for (int i : {1, 3}) {
+      ref<TestItem> const item = findItem(db, ("large-" + std::to_string(i)).c_str());
+      modify(item)->text = String::create(textOf(i, 1).c_str());
+    }
+    endTransaction();
+  }
+  auto expectAll = [&](char const* when) {
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    for (Stored const& stored : expected) {
+      ref<TestItem> item = findItem(db, ("large-" + std::to_string(stored.item)).c_str());
+      ASSERT_TRUE(item) << when << ", item " << stored.item;
+      EXPECT_TRUE(item->text->get_text() == textOf(stored.item, stored.version))
+        << when << ", item " << stored.item;
+    }
+  };
+  expectAll("another session");
+  server.kill();
+  server.start();
+  expectAll("after the kill");
 }
