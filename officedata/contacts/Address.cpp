@@ -38,6 +38,11 @@ XString Address::getCity() const
   return ContactText::Of(city);
 }
 
+XString Address::getState() const
+{
+  return ContactText::Of(state);
+}
+
 XString Address::getZip() const
 {
   return ContactText::Of(zip);

@@ -33,6 +33,7 @@ public:
   XString getAddress1() const;
   XString getAddress2() const;
   XString getCity() const;
+  XString getState() const;
   XString getZip() const;
   // Both lines, each cut to kMaxAddressLine characters; a null line stores the empty text.
   void setAddress(char const* line1, char const* line2);

@@ -90,7 +90,7 @@ XString addressText(xcptref<Address> const& record)
   if (!line2.isEmpty())
     text << "\n" << line2.getConst();
   text << "\n"
-       << address->getCity().getConst() << ", " << address->getXString(Address::kState, "").getConst()
+       << address->getCity().getConst() << ", " << address->getState().getConst()
        << " " << address->getZip().getConst();
   return text;
 }
@@ -342,17 +342,17 @@ XString Contact::getWorkOrHomeEmail() const
 
 XString Contact::getCompanyName() const
 {
-  return recordValue(office, Office::kCompanyName);
+  return office ? office->getCompanyName() : XString();
 }
 
 XString Contact::getCompanyFax() const
 {
-  return recordValue(office, Office::kFaxNumber);
+  return office ? office->getFaxNumber() : XString();
 }
 
 XString Contact::getCompanyWebSite() const
 {
-  return recordValue(office, Office::kWebSite);
+  return office ? office->getWebSite() : XString();
 }
 
 XString Contact::getCompanyPhoneWithExt() const
