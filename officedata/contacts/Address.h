@@ -33,8 +33,9 @@ public:
   XString getAddress1() const;
   XString getAddress2() const;
   XString getCity() const;
-  XString getState() const;
   XString getZip() const;
+  // The record's lines: "Address1", "Address2" when there is one, then "City, State Zip".
+  XString getText() const;
   // Both lines, each cut to kMaxAddressLine characters; a null line stores the empty text.
   void setAddress(char const* line1, char const* line2);
 

@@ -78,23 +78,6 @@ void addLabels(GOODSinOut& out, char const* field, char const* const (&labels)[N
     out.addEnumValue(field, value, labels[value]);
 }
 
-// The record's lines: "Address1", "Address2" when there is one, then "City, State Zip".
-XString addressText(xcptref<Address> const& record)
-{
-  XString text;
-  if (!record)
-    return text;
-  xcptref<Address>::ReadAccess const address(record);
-  text = address->getAddress1();
-  XString const line2 = address->getAddress2();
-  if (!line2.isEmpty())
-    text << "\n" << line2.getConst();
-  text << "\n"
-       << address->getCity().getConst() << ", " << address->getState().getConst()
-       << " " << address->getZip().getConst();
-  return text;
-}
-
 // A value of the record; empty without the record.
 XString recordValue(xcptref<SmartObject> const& record, char const* name)
 {
@@ -357,21 +340,20 @@ XString Contact::getCompanyWebSite() const
 
 XString Contact::getCompanyPhoneWithExt() const
 {
-  XString phone = ContactText::Of(workPhoneNumber);
-  XString const extension = ContactText::Of(workPhoneExt);
-  if (!extension.isEmpty())
-    phone << " ext " << extension.getConst();
+  XString phone;
+  workPhoneNumber.appendTo(phone);
+  workPhoneExt.appendTo(phone, " ext ");
   return phone;
 }
 
 XString Contact::getOfficeAddress() const
 {
-  return addressText(office);
+  return office ? office->getText() : XString();
 }
 
 XString Contact::getHomeAddress() const
 {
-  return addressText(home);
+  return home ? home->getText() : XString();
 }
 
 XString Contact::getHomePhoneNumber() const
