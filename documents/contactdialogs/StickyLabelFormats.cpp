@@ -86,8 +86,8 @@ QString token(char const* field)
   return StickyLabelEditorDlg::kLeftSeparator + QString::fromLatin1(field) + StickyLabelEditorDlg::kRightSeparator;
 }
 
-// One field of the contact: a computed one from its getter, any other as its attribute.
-QString fieldOf(char const* name, Contact const& contact)
+// The getter of a computed field; null for a field read as the contact's attribute.
+ComputedField getterOf(char const* name)
 {
   static ComputedFieldEntry const computed[] = {
     {Contact::kLastName, &Contact::getLastName},               {Contact::kFirstName, &Contact::getFirstName},
@@ -98,9 +98,15 @@ QString fieldOf(char const* name, Contact const& contact)
   };
   for (ComputedFieldEntry const& field : computed) {
     if (std::strcmp(name, field.name) == 0)
-      return text((contact.*field.getter)());
+      return field.getter;
   }
-  return text(contact.getXString(name));
+  return nullptr;
+}
+
+// One field of the contact: a computed one from its getter, any other as its attribute.
+QString fieldOf(char const* name, ComputedField getter, Contact const& contact)
+{
+  return text(getter ? (contact.*getter)() : contact.getXString(name));
 }
 
 XString2XStringMap MpredefinedFields(127);
@@ -123,10 +129,12 @@ char const* knownField(XString2XStringMap const& fields, QStringView name)
   return fields.lookup(key);
 }
 
-// A piece of a format: a predefined token (the table's name of its field), or text.
+// A piece of a format: a predefined token (the table's name of its field, and its getter when
+// it is computed), or text.
 struct FormatPiece
 {
   char const* field = nullptr;
+  ComputedField getter = nullptr;
   QString text;
 };
 
@@ -158,17 +166,17 @@ QList<FormatPiece> piecesOf(QString const& format)
       continue;
     }
     if (!text.isEmpty())
-      pieces.append(FormatPiece{nullptr, std::exchange(text, QString())});
-    pieces.append(FormatPiece{known, QString()});
+      pieces.append(FormatPiece{nullptr, nullptr, std::exchange(text, QString())});
+    pieces.append(FormatPiece{known, getterOf(known), QString()});
     at = close + right.size();
   }
   text += QStringView(format).mid(at);
   if (!text.isEmpty())
-    pieces.append(FormatPiece{nullptr, text});
+    pieces.append(FormatPiece{nullptr, nullptr, text});
   return pieces;
 }
 
-// The format with each predefined token replaced by field(name), each field read once however
+// The format with each predefined token replaced by field(piece), each field read once however
 // often its token occurs. The pieces of the format expanded last on the thread are kept: a list's
 // tool tips expand one format for every row.
 template <class Field>
@@ -194,7 +202,7 @@ QString expanded(QString const& format, Field const& field)
     auto cached =
       std::find_if(values.begin(), values.end(), [&piece](auto const& value) { return value.first == piece.field; });
     if (cached == values.end())
-      cached = values.emplace(values.end(), piece.field, field(piece.field));
+      cached = values.emplace(values.end(), piece.field, field(piece));
     shown += cached->second;
   }
   return shown;
@@ -219,8 +227,9 @@ void StickyLabelEditorDlg::FillFieldDescriptions(QMap<QString, QString>& fields)
 
 QString StickyLabelEditorDlg::GetContactField(QString const& name, xcptref<Contact> contact)
 {
+  QByteArray const field = name.toUtf8();
   xcptref<Contact>::ReadAccess const read(contact);
-  return fieldOf(name.toUtf8().constData(), *read);
+  return fieldOf(field.constData(), getterOf(field.constData()), *read);
 }
 
 QString StickyLabelEditorDlg::DisplayedText(QString const& format, xcptref<Contact> const& contact)
@@ -231,12 +240,12 @@ QString StickyLabelEditorDlg::DisplayedText(QString const& format, xcptref<Conta
   // its office's and home's within the same transaction.
   xcptref<Contact>::ReadAccess const read(contact);
   Contact const& shown = *read;
-  return expanded(format, [&shown](char const* name) { return fieldOf(name, shown); });
+  return expanded(format, [&shown](FormatPiece const& piece) { return fieldOf(piece.field, piece.getter, shown); });
 }
 
 QString StickyLabelEditorDlg::DisplayedText(QString const& format, std::function<QString(QString const&)> const& field)
 {
-  return expanded(format, [&field](char const* name) { return field(QString::fromUtf8(name)); });
+  return expanded(format, [&field](FormatPiece const& piece) { return field(QString::fromUtf8(piece.field)); });
 }
 
 QString StickyLabelEditorDlg::GetOption(QString const& name, bool useDefault)

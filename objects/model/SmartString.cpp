@@ -137,6 +137,18 @@ void SmartString::copyTo(Buffer& out) const
   out.copyFrom(text, static_cast<uint32_t>(std::strlen(text) + 1));
 }
 
+bool SmartString::appendTo(Buffer& out, char const* lead) const
+{
+  if (isNull())
+    return false;
+  read_guard<String> access(string.get_handle());
+  char const* text = access->get_text();
+  if (!*text)
+    return false;
+  out << lead << text;
+  return true;
+}
+
 void SmartString::copyTo(SmartData& out) const
 {
   if (isNull()) {

@@ -38,6 +38,9 @@ public:
   void copyFrom(SmartString other);
   // The text with its terminator; a null string empties out.
   void copyTo(Buffer& out) const;
+  // Appends lead and then the text to out's text, when the text is not empty (a null string is
+  // empty); returns whether it did. Nothing is copied on the way.
+  bool appendTo(Buffer& out, char const* lead = "") const;
   // A String datum of the text (the empty text for a null string).
   void copyTo(SmartData& out) const;
 

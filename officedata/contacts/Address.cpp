@@ -43,6 +43,20 @@ XString Address::getZip() const
   return ContactText::Of(zip);
 }
 
+XString Address::getText() const
+{
+  XString text;
+  address1.appendTo(text);
+  address2.appendTo(text, "\n");
+  text << "\n";
+  city.appendTo(text);
+  text << ", ";
+  state.appendTo(text);
+  text << " ";
+  zip.appendTo(text);
+  return text;
+}
+
 void Address::setAddress(char const* line1, char const* line2)
 {
   ContactText::Store(address1, ContactText::Cut(line1, kMaxAddressLine));

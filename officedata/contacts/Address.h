@@ -34,6 +34,8 @@ public:
   XString getAddress2() const;
   XString getCity() const;
   XString getZip() const;
+  // The record's lines: "Address1", "Address2" when there is one, then "City, State Zip".
+  XString getText() const;
   // Both lines, each cut to kMaxAddressLine characters; a null line stores the empty text.
   void setAddress(char const* line1, char const* line2);
 

@@ -78,23 +78,6 @@ void addLabels(GOODSinOut& out, char const* field, char const* const (&labels)[N
     out.addEnumValue(field, value, labels[value]);
 }
 
-// The record's lines: "Address1", "Address2" when there is one, then "City, State Zip".
-XString addressText(xcptref<Address> const& record)
-{
-  XString text;
-  if (!record)
-    return text;
-  xcptref<Address>::ReadAccess const address(record);
-  text = address->getAddress1();
-  XString const line2 = address->getAddress2();
-  if (!line2.isEmpty())
-    text << "\n" << line2.getConst();
-  text << "\n"
-       << address->getCity().getConst() << ", " << address->getXString(Address::kState, "").getConst()
-       << " " << address->getZip().getConst();
-  return text;
-}
-
 // A value of the record; empty without the record.
 XString recordValue(xcptref<SmartObject> const& record, char const* name)
 {
@@ -342,36 +325,35 @@ XString Contact::getWorkOrHomeEmail() const
 
 XString Contact::getCompanyName() const
 {
-  return recordValue(office, Office::kCompanyName);
+  return office ? office->getCompanyName() : XString();
 }
 
 XString Contact::getCompanyFax() const
 {
-  return recordValue(office, Office::kFaxNumber);
+  return office ? office->getFaxNumber() : XString();
 }
 
 XString Contact::getCompanyWebSite() const
 {
-  return recordValue(office, Office::kWebSite);
+  return office ? office->getWebSite() : XString();
 }
 
 XString Contact::getCompanyPhoneWithExt() const
 {
-  XString phone = ContactText::Of(workPhoneNumber);
-  XString const extension = ContactText::Of(workPhoneExt);
-  if (!extension.isEmpty())
-    phone << " ext " << extension.getConst();
+  XString phone;
+  workPhoneNumber.appendTo(phone);
+  workPhoneExt.appendTo(phone, " ext ");
   return phone;
 }
 
 XString Contact::getOfficeAddress() const
 {
-  return addressText(office);
+  return office ? office->getText() : XString();
 }
 
 XString Contact::getHomeAddress() const
 {
-  return addressText(home);
+  return home ? home->getText() : XString();
 }
 
 XString Contact::getHomePhoneNumber() const

@@ -3,6 +3,7 @@
 // come before those of Address in every walk of the fields.
 #include "objects/model/SmartString.h"
 #include "officedata/contacts/Address.h"
+#include "utility/XString.h"
 
 class Office : public Address
 {
@@ -12,6 +13,10 @@ public:
   static char const* const kCompanyName;
   static char const* const kFaxNumber;
   static char const* const kWebSite;
+
+  XString getCompanyName() const;
+  XString getFaxNumber() const;
+  XString getWebSite() const;
 
 private:
   SmartString companyName;

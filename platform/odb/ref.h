@@ -43,6 +43,9 @@ public:
     T const* image = static_cast<T const*>(object_access::begin(handle, false, counted));
     target = image;
     mop = image->mop;
+    // An uncounted access only closes a level of the transaction at its end, which never throws.
+    if (counted)
+      exceptions = std::uncaught_exceptions();
   }
   ~read_guard() noexcept(false) { object_access::end(handle, mop, false, counted, exceptions); }
   read_guard(read_guard const&) = delete;
@@ -57,7 +60,7 @@ private:
   T const* target;
   metaobject* mop;
   bool counted = true;
-  int exceptions = std::uncaught_exceptions();
+  int exceptions = 0;
 };
 
 template<class T>
@@ -69,6 +72,9 @@ public:
     T* image = static_cast<T*>(object_access::begin(handle, true, counted));
     target = image;
     mop = image->mop;
+    // An uncounted access only closes a level of the transaction at its end, which never throws.
+    if (counted)
+      exceptions = std::uncaught_exceptions();
   }
   ~write_guard() noexcept(false) { object_access::end(handle, mop, true, counted, exceptions); }
   write_guard(write_guard const&) = delete;
@@ -83,7 +89,7 @@ private:
   T* target;
   metaobject* mop;
   bool counted = true;
-  int exceptions = std::uncaught_exceptions();
+  int exceptions = 0;
 };
 
 template<class T>

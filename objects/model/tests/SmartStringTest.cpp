@@ -2,6 +2,7 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartString.h"
 #include "utility/Buffer.h"
+#include "utility/XString.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,32 @@ TEST(SmartStringTest, NullStringsAndCopies)
   EXPECT_EQ(textOf(appended), "first");
   appended.clear();
   EXPECT_TRUE(appended.isNull());
+}
+
+TEST(SmartStringTest, AppendingGoesAfterTheTextWithItsLeadOnlyForAText)
+{
+  struct Case
+  {
+    char const* label;
+    SmartString string;
+    char const* lead;
+    bool appended;
+    char const* result;
+  };
+  Case const cases[] = {
+    {"a text", SmartString("abc"), "", true, "old abc"},
+    {"a text with its lead", SmartString("abc"), "\n", true, "old \nabc"},
+    {"the empty text", SmartString(""), "\n", false, "old "},
+    {"a null string", SmartString(), "\n", false, "old "},
+  };
+  for (Case const& c : cases) {
+    XString out("old ");
+    EXPECT_EQ(c.string.appendTo(out, c.lead), c.appended) << c.label;
+    EXPECT_STREQ(out.getConst(), c.result) << c.label;
+  }
+  XString empty;
+  EXPECT_TRUE(SmartString("first").appendTo(empty));
+  EXPECT_STREQ(empty.getConst(), "first");
 }
 
 TEST(SmartStringTest, Comparisons)
