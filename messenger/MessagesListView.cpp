@@ -471,7 +471,8 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
 {
   std::vector<MadeRow> rows = std::exchange(made, {});
   int const sortColumn = this->sortColumn();
-  if (sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this)) {
+  bool const byDate = sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this);
+  if (byDate) {
     // Each row goes in first, so the view holds them last made first; its sort is stable. Put in
     // in the reverse of the order that sort makes, the rows are already in order when it runs,
     // which takes a large folder's sort about half the comparisons.
@@ -484,6 +485,9 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
   }
   for (MadeRow& row : rows)
     placeRow(std::move(row));
+  // Held by the fill, they join in the order that sort would leave them in.
+  if (byDate)
+    heldRowsAreSorted();
 }
 
 std::vector<MessagesListView::Column> MessagesListView::tableColumns() const
