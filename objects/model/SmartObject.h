@@ -342,6 +342,8 @@ private:
   friend class SmartCollector;
   // Reads the child set once for the lookups of many names.
   friend class SmartChildLookup;
+  // Reads one name's member at its place in the child set.
+  friend class SmartValuePlace;
 
   // Throws what addChild throws for a child it refuses.
   void refuseBadChild(char const* name, xcptref<SmartObject> const& child) const;
