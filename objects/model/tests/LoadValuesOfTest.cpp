@@ -4,7 +4,6 @@
 #include "objects/model/tests/OrvickTestClasses.h"
 #include "platform/odb/database.h"
 #include "platform/odb/object_cache.h"
-#include "platform/odb/object_monitor.h"
 #include "platform/odb/tests/OdbServer.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,6 @@ struct ReadingSession : SmartManager
 {
   using SmartManager::db;
 };
-char const* const kValues[] = {"Sent", "Subject", "From"};
 
 // A folder of plain objects with values, one of them without any and one of another class; read in a
 // session of its own, whose cache holds nothing of it at first.
