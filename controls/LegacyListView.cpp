@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTreeWidgetItemIterator>
 
+#include <utility>
 #include <vector>
 
 // ---- Construction ----
@@ -305,6 +306,11 @@ void LegacyListView::beginFill()
   ++m_filling;
 }
 
+void LegacyListView::heldRowsAreSorted()
+{
+  m_heldSorted = m_heldFirst != nullptr;
+}
+
 void LegacyListView::endFill()
 {
   if (m_filling > 0 && --m_filling == 0)
@@ -325,6 +331,7 @@ bool LegacyListView::holdRow(LegacyListViewItem* item, LegacyListViewItem const*
     return false;
   item->m_heldBy = this;
   ++m_heldCount;
+  m_heldSorted = false;
   // Should the fill not end before control is back in the event loop, the rows join there.
   triggerUpdate();
   return true;
@@ -360,7 +367,6 @@ void LegacyListView::joinHeldRows()
   rows.reserve(m_heldCount);
   for (LegacyListViewItem* item = m_heldFirst; item; item = item->m_heldNext)
     rows.append(item);
-  QTreeWidgetItem* const root = invisibleRootItem();
   for (QTreeWidgetItem* row : rows) {
     auto* const item = static_cast<LegacyListViewItem*>(row);
     item->m_heldBy = nullptr;
@@ -368,6 +374,8 @@ void LegacyListView::joinHeldRows()
   }
   m_heldFirst = m_heldLast = nullptr;
   m_heldCount = 0;
+  QTreeWidgetItem* const root = invisibleRootItem();
+  bool const skipSort = std::exchange(m_heldSorted, false) && root->childCount() == 0;
   ++m_changing;
   root->insertChildren(0, rows);
   m_rootShift += int(rows.size()); // the rows below moved down
@@ -378,8 +386,11 @@ void LegacyListView::joinHeldRows()
     item->m_row = int(i) - m_rootShift;
     joined.push_back(item);
   }
-  // Sorted, as rows put in one by one, before they are next walked or shown.
+  // Sorted, as rows put in one by one, before they are next walked or shown; unless they stand
+  // sorted already.
   itemsAttached(std::move(joined));
+  if (skipSort)
+    m_rootUnsorted = false;
   if (--m_changing == 0)
     emitPendingSignals();
 }
@@ -397,6 +408,7 @@ bool LegacyListView::moveHeld(LegacyListViewItem* item, LegacyListViewItem* afte
     return false;
   unlinkHeld(item);
   linkHeld(item, after);
+  m_heldSorted = false;
   return true;
 }
 

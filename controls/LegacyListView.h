@@ -140,6 +140,10 @@ public:
   private:
     LegacyListView& m_view;
   };
+  // The fill's word that the rows held so far stand, top row first, as the view's sort would put
+  // them: when they join a view with nothing else to sort, its first sort is left out. A row held,
+  // moved or a sort set afterwards takes the word back.
+  void heldRowsAreSorted();
   // The list's word that every row has the first row's height (the same picture in each, say): the
   // rows are laid out by it without being measured one by one.
   void setRowsShareHeight(bool share);
@@ -401,6 +405,7 @@ private:
   LegacyListViewItem* m_heldFirst = nullptr;
   LegacyListViewItem* m_heldLast = nullptr;
   qsizetype m_heldCount = 0;
+  bool m_heldSorted = false;
   int m_filling = 0;
   bool m_rowsShareHeight = false;
 };

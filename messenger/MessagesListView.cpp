@@ -9,6 +9,7 @@
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/model/SmartData.h"
+#include "objects/model/SmartValuePlace.h"
 #include "objects/services/SmartVFS.h"
 #include "objects/services/SmartVFSItem.h"
 #include "session/Message.h"
@@ -248,17 +249,20 @@ PTime MessagesListView::RowValues::sent() const
   return time;
 }
 
-QPixmap const& MessagesListView::RowIcon(RowValues const* values, int kind)
+namespace
 {
-  enum Icon
-  {
-    kMessage,
-    kAttachment,
-    kOutbox,
-    kOutboxError,
-    kIcons
-  };
-  // Made once: a folder of many messages asks for the same few pictures, plain and shared.
+enum RowIconKind
+{
+  kMessage,
+  kAttachment,
+  kOutbox,
+  kOutboxError,
+  kIcons
+};
+
+// Made once: a folder of many messages asks for the same few pictures, plain and shared.
+std::array<QPixmap, 2 * kIcons> const& RowIcons()
+{
   static std::array<QPixmap, 2 * kIcons> const icons = [] {
     std::array<QPixmap, 2 * kIcons> made;
     char const* const names[kIcons] = {"message.png", "attachment.png", "outbox.png", "outbox_error.png"};
@@ -268,7 +272,25 @@ QPixmap const& MessagesListView::RowIcon(RowValues const* values, int kind)
     }
     return made;
   }();
-  Icon icon = kMessage;
+  return icons;
+}
+
+// Rows that differ only in their pictures then share one height.
+bool RowIconsShareOneSize()
+{
+  static bool const sharing = [] {
+    std::array<QPixmap, 2 * kIcons> const& icons = RowIcons();
+    return std::all_of(icons.begin(), icons.end(),
+                       [&](QPixmap const& icon) { return icon.size() == icons.front().size(); });
+  }();
+  return sharing;
+}
+} // namespace
+
+QPixmap const& MessagesListView::RowIcon(RowValues const* values, int kind)
+{
+  std::array<QPixmap, 2 * kIcons> const& icons = RowIcons();
+  RowIconKind icon = kMessage;
   if (values) {
     unsigned const type = values->type();
     bool const attachments = values->attachments() != 0;
@@ -342,6 +364,8 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
       view->removeColumn(4);
   }
   std::vector<Column> const columns = view->tableColumns();
+  // Every row shows one line of text per column beside its picture.
+  view->setRowsShareHeight(RowIconsShareOneSize());
   Fill const filling(*view);
   SmartTransaction listing;
   // The members come a page at a time with their messages, and each stretch of rows brings in
@@ -352,13 +376,15 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
   std::vector<MadeRow> made;
   made.reserve(children.size());
   std::span<SmartObject::NamedChild const> const listed(children);
+  // The messages of a folder keep their time sent at one place among their values.
+  SmartValuePlace sentPlace(Message::self_class, Message::kDateTimeSent);
   try {
     for (size_t first = 0; first < listed.size(); first += kRowsReadTogether) {
       std::span<SmartObject::NamedChild const> const stretch =
         listed.subspan(first, std::min(kRowsReadTogether, listed.size() - first));
       SmartObject::LoadValuesOf(stretch);
       for (SmartObject::NamedChild const& named : stretch)
-        if (std::optional<MadeRow> row = makeListed(collection, named, kind, showAllOutbox, now, columns))
+        if (std::optional<MadeRow> row = makeListed(collection, named, kind, showAllOutbox, now, columns, sentPlace))
           made.push_back(std::move(*row));
     }
   } catch (...) {
@@ -373,7 +399,8 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
 std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<SmartObject> const& collection,
                                                                       SmartObject::NamedChild const& listed, int kind,
                                                                       bool showAllOutbox, PTime const& now,
-                                                                      std::span<Column const> columns)
+                                                                      std::span<Column const> columns,
+                                                                      SmartValuePlace& sentPlace)
 {
   XString const& name = listed.name;
   xcptref<SmartObject> const& child = listed.child;
@@ -383,7 +410,8 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
   if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
     return std::nullopt;
   // The first sort by date needs every row's time; a message without one gets it now.
-  uint32_t sent = child->getUint32(Message::kDateTimeSent, 0);
+  SmartData stored{uint32_t(0)};
+  uint32_t sent = sentPlace.get(child, stored) ? stored.getUint32() : 0;
   if (sent == 0) {
     sent = static_cast<uint32_t>(now.getUTC());
     modify(child)->setValue(Message::kDateTimeSent, sent);
@@ -471,7 +499,8 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
 {
   std::vector<MadeRow> rows = std::exchange(made, {});
   int const sortColumn = this->sortColumn();
-  if (sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this)) {
+  bool const byDate = sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this);
+  if (byDate) {
     // Each row goes in first, so the view holds them last made first; its sort is stable. Put in
     // in the reverse of the order that sort makes, the rows are already in order when it runs,
     // which takes a large folder's sort about half the comparisons.
@@ -484,6 +513,9 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
   }
   for (MadeRow& row : rows)
     placeRow(std::move(row));
+  // Held by the fill, they join in the order that sort would leave them in.
+  if (byDate)
+    heldRowsAreSorted();
 }
 
 std::vector<MessagesListView::Column> MessagesListView::tableColumns() const

@@ -17,6 +17,7 @@
 class Message;
 class PTime;
 class SmartPath;
+class SmartValuePlace;
 
 class MessagesListView : public VesklistView
 {
@@ -64,7 +65,8 @@ private:
   // it is first asked for a text or its picture.
   static std::optional<MadeRow> makeListed(xcptref<SmartObject> const& collection,
                                            SmartObject::NamedChild const& listed, int kind, bool showAllOutbox,
-                                           PTime const& now, std::span<Column const> columns);
+                                           PTime const& now, std::span<Column const> columns,
+                                           SmartValuePlace& sentPlace);
   // A row of the object, its message's values read beforehand (null: it has no message), with its
   // flags and texts; not yet in the view.
   static MadeRow makeRow(xcptref<SmartObject> const& object, RowValues const* values, int kind,

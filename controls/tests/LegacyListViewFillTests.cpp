@@ -280,3 +280,44 @@ TEST_F(LegacyListFill, RowsSaidToShareAHeightAreLaidOutByItWithoutMeasuringEach)
 }
 
 } // namespace
+
+// The word is taken as given: rows said to be in order join as they were put in, and the view sorts
+// again at its next change, as it would have. A row held or moved after the word takes it back.
+TEST_F(LegacyListFill, RowsSaidToBeSortedJoinWithoutTheFirstSort)
+{
+  struct Case
+  {
+    char const* name;
+    std::function<void(FillView&, LegacyListViewItem* top, LegacyListViewItem* bottom)> afterWord;
+    QStringList joined;
+  };
+  Case const cases[] = {
+    {"nothing after the word", [](FillView&, LegacyListViewItem*, LegacyListViewItem*) {}, {"c/1", "a/2", "b/3"}},
+    {"a row held after it", [](FillView& list, LegacyListViewItem*, LegacyListViewItem*) { list.add("d", "4"); },
+     {"a/2", "b/3", "c/1", "d/4"}},
+    {"a held row moved after it",
+     [](FillView&, LegacyListViewItem* top, LegacyListViewItem* bottom) { top->moveItem(bottom); },
+     {"a/2", "b/3", "c/1"}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    FillView list(0);
+    {
+      LegacyListView::Fill const filling(list.view);
+      // Each goes first: the last one put in is the top row.
+      LegacyListViewItem* const bottom = list.add("b", "3");
+      list.add("a", "2");
+      LegacyListViewItem* const top = list.add("c", "1");
+      list.view.heldRowsAreSorted();
+      c.afterWord(list, top, bottom);
+    }
+    EXPECT_EQ(list.tree(), c.joined);
+    EXPECT_EQ(list.inserted.count(), 1);
+    // The next row sorts the whole list, as before.
+    list.add("0", "5");
+    QStringList expected = c.joined;
+    expected << "0/5";
+    expected.sort();
+    EXPECT_EQ(list.tree(), expected);
+  }
+}

@@ -47,20 +47,24 @@ SmartFieldDescriptor const* SmartClassDescriptor::findField(char const* name) co
   return field && index < field->getNumItems() ? field : nullptr;
 }
 
-bool SmartClassDescriptor::getChildValue(SmartObject const& object, char const* name, SmartData& data) const
+SmartFieldDescriptor const* SmartClassDescriptor::fieldAnswering(char const* name) const
 {
   if (!name || std::strchr(name, '~'))
-    return false;
-  SmartFieldDescriptor const* field = findField(name);
-  if (field)
-    return field->getValue(object, name, data);
+    return nullptr;
+  if (SmartFieldDescriptor const* field = findField(name))
+    return field;
   // An item's index follows the name's last "_", as the setter reads it: the field's own
   // name may hold "_" too.
   if (!SmartMember::HasElementIndex(name))
-    return false;
+    return nullptr;
   XString base;
   SmartMember::FromElementName(name, &base, nullptr);
-  field = findField(base);
+  return findField(base);
+}
+
+bool SmartClassDescriptor::getChildValue(SmartObject const& object, char const* name, SmartData& data) const
+{
+  SmartFieldDescriptor const* const field = fieldAnswering(name);
   return field && field->getValue(object, name, data);
 }
 

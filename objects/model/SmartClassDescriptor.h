@@ -29,6 +29,9 @@ public:
   // The field of that name in this class or its bases (up to the first library base class);
   // also an element name whose index is below the field's number of items. Null otherwise.
   SmartFieldDescriptor const* findField(char const* name) const;
+  // The field that getChildValue reads for the name: the field of that name, else, for an element
+  // name, the field of its base name; null when the class has none for it.
+  SmartFieldDescriptor const* fieldAnswering(char const* name) const;
   // The member value by name (an element name for an item); false when there is no such member.
   bool getChildValue(SmartObject const& object, char const* name, SmartData& data) const;
   bool setChildValue(SmartObject* object, char const* name, SmartData const& data) const;

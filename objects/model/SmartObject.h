@@ -183,7 +183,8 @@ public:
   static xcptref<SmartObject> CreateCollectionFrom(XStringList const& names);
   // Brings in the values of each of the children (their child sets, the members, the value
   // objects and the texts these hold) with one request per storage and level: a list that shows
-  // values of many objects would otherwise ask the server once for each object it reads.
+  // values of many objects would otherwise ask the server once for each object it reads. The same
+  // children found resident since no image left the cache are not walked again.
   static void LoadValuesOf(std::span<NamedChild const> children);
   // The first member named name becomes its child's parent link, unless it is already.
   void becomeParentOf(char const* name) const;
@@ -341,6 +342,8 @@ private:
   friend class SmartCollector;
   // Reads the child set once for the lookups of many names.
   friend class SmartChildLookup;
+  // Reads one name's member at its place in the child set.
+  friend class SmartValuePlace;
 
   // Throws what addChild throws for a child it refuses.
   void refuseBadChild(char const* name, xcptref<SmartObject> const& child) const;

@@ -5,7 +5,9 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
+#include "objects/model/SmartResidentStretches.h"
 #include "objects/model/SmartValue.h"
+#include "platform/odb/object_cache.h"
 #include "platform/odb/object_monitor.h"
 #include "platform/odb/storage.h"
 
@@ -341,5 +343,10 @@ void SmartObject::LoadValuesOf(std::span<NamedChild const> children)
       handles.push_back(named.child.getHandle());
   }
   monitor_section const locked(object_monitor::global_cs);
+  // A list filled again finds its stretches as the last fill left them.
+  if (SmartResidentStretches::Holds(handles))
+    return;
+  uint64_t const departures = object_cache::departures();
   obj_storage::load_referenced(handles, kValueLevels);
+  SmartResidentStretches::Add(handles, departures);
 }

@@ -58,6 +58,7 @@ void object_cache::touch(object_handle* handle)
 
 void object_cache::remove(object_handle* handle)
 {
+  ++departed;
   if (!handle->cached)
     return;
   if (handle->newer)

@@ -5,6 +5,7 @@
 // dropped; their handles live on and load them again when needed. Every operation is called with
 // the object monitor held.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class obj_storage;
@@ -45,6 +46,10 @@ public:
   // dropping an image lets go of what it refers to).
   void drop_unreferenced(obj_storage const* storage);
 
+  // How many images have left the caches of the process so far: objects that a walk found
+  // resident stay so while the count stands (a write may still link them to others that are not).
+  static uint64_t departures() { return departed; }
+
   void set_limit(size_t bytes);
   size_t get_limit() const { return limit; }
   size_t resident_bytes() const { return bytes; }
@@ -59,4 +64,5 @@ private:
   size_t bytes = 0;
   size_t count = 0;
   size_t limit = default_limit();
+  static inline uint64_t departed = 0;
 };
