@@ -413,10 +413,39 @@ int32_t Buffer::locate(Buffer const& pattern, uint32_t occurrence) const
   return -1;
 }
 
+namespace
+{
+constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+}
+
 char Buffer::GetBase64char(unsigned char v)
 {
-  static char const alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  return v < 64 ? alphabet[v] : '=';
+  return v < 64 ? kBase64Alphabet[v] : '=';
+}
+
+size_t Buffer::EncodeBase64(unsigned char const* bytes, size_t length, char* out)
+{
+  char const* const alphabet = kBase64Alphabet;
+  char* const start = out;
+  size_t i = 0;
+  for (; i + 3 <= length; i += 3)
+  {
+    uint32_t const group = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
+    *out++ = alphabet[group >> 18];
+    *out++ = alphabet[(group >> 12) & 63];
+    *out++ = alphabet[(group >> 6) & 63];
+    *out++ = alphabet[group & 63];
+  }
+  if (i < length)
+  {
+    bool const two = length - i == 2;
+    uint32_t const group = uint32_t(bytes[i]) << 16 | (two ? uint32_t(bytes[i + 1]) << 8 : 0);
+    *out++ = alphabet[group >> 18];
+    *out++ = alphabet[(group >> 12) & 63];
+    *out++ = two ? alphabet[(group >> 6) & 63] : '=';
+    *out++ = '=';
+  }
+  return size_t(out - start);
 }
 
 void Buffer::copyToBase64(Buffer& out, uint32_t lineLength) const
@@ -481,9 +510,27 @@ void Buffer::copyFromBase64(char const* digits, uint32_t length)
   uint32_t written = 0;
   uint32_t bits = 0;
   int pending = 0;
-  for (uint32_t i = 0; i < length; ++i)
+  signed char const* const values = kBase64Table.values;
+  for (uint32_t i = 0; i < length;)
   {
-    int const value = kBase64Table.values[text[i]];
+    // Between two groups, four digits in a row give their three bytes at once.
+    if (pending == 0 && length - i >= 4)
+    {
+      int const a = values[text[i]];
+      int const b = values[text[i + 1]];
+      int const c = values[text[i + 2]];
+      int const d = values[text[i + 3]];
+      if ((a | b | c | d) >= 0)
+      {
+        uint32_t const group = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
+        data[written++] = static_cast<char>(group >> 16);
+        data[written++] = static_cast<char>(group >> 8);
+        data[written++] = static_cast<char>(group);
+        i += 4;
+        continue;
+      }
+    }
+    int const value = values[text[i++]];
     if (value < 0)
       continue;
     bits = (bits << 6) | uint32_t(value);

@@ -2,6 +2,7 @@
 #include "utility/XObject.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 
 // long long and unsigned long long are types of their own beside int64_t and uint64_t on LP64
@@ -93,6 +94,9 @@ public:
 
   // The RFC 4648 base64 character of v; "=" for values above 63.
   static char GetBase64char(unsigned char v);
+  // Writes the base64 digits of the length bytes at out, the last group padded with "=", with no
+  // line break and no terminator; the number of digits written, 4 for every 3 bytes begun.
+  static size_t EncodeBase64(unsigned char const* bytes, size_t length, char* out);
   // out becomes the base64 text of the bytes in lines of lineLength characters, followed by a
   // line feed and a zero byte.
   void copyToBase64(Buffer& out, uint32_t lineLength) const;

@@ -574,37 +574,39 @@ bool PInOut::write64encoded(char const* entryKey, XString const& text)
 {
   // The string's bytes and its terminator; bytes left behind the terminator by earlier edits
   // are not written.
-  Buffer bytes;
-  bytes.copyFrom(text.getConst(), text.getLength() + 1);
-  Buffer encoded;
-  bytes.copyToBase64(encoded, kBase64LineLength);
+  auto const* const bytes = reinterpret_cast<unsigned char const*>(text.getConst());
+  size_t const length = size_t(text.getLength()) + 1;
   char const marker[2] = {kLongValueMarker, 0};
   if (!putLine(entryKey, marker))
     return false;
   indentIn();
-  // Base64 lines are plain items, written in place as the list of them would be; they are
-  // gathered into blocks, each written at once.
+  // Base64 lines are plain items, written in place as the list of them would be: each encodes
+  // the bytes of one line straight into a block of lines, and the blocks are written at once.
+  constexpr size_t kLineBytes = kBase64LineLength / 4 * 3;
   constexpr size_t kBlock = 64 * 1024;
   std::string block;
   block.reserve(kBlock + maxLineLength);
-  char const* line = encoded.getConst();
   uint32_t index = 0;
-  for (; *line; ++index)
+  for (size_t done = 0; done < length; done += kLineBytes, ++index)
   {
-    char const* const end = std::strchr(line, '\n');
     char key[16];
     char* const keyEnd = std::to_chars(key, key + sizeof key - 1, index).ptr;
     *keyEnd = 0;
     size_t const keyLength = size_t(keyEnd - key);
-    size_t const lineSize = nesting + keyLength + 1 + size_t(end - line) + 1;
+    size_t const lineBytes = std::min(kLineBytes, length - done);
+    size_t const digits = (lineBytes + 2) / 3 * 4;
+    size_t const lineSize = nesting + keyLength + 1 + digits + 1;
     checkRoom(key, lineSize, index + 1);
-    block.append(nesting, ' ').append(key, keyLength).append(1, ' ').append(line, size_t(end - line) + 1);
+    block.append(nesting, ' ').append(key, keyLength).append(1, ' ');
+    size_t const at = block.size();
+    block.resize(at + digits + 1);
+    Buffer::EncodeBase64(bytes + done, lineBytes, &block[at]);
+    block[at + digits] = '\n';
     if (block.size() >= kBlock)
     {
       fwrite(block.data(), 1, block.size(), file.get());
       block.clear();
     }
-    line = end + 1;
   }
   fwrite(block.data(), 1, block.size(), file.get());
   lineCount += index;

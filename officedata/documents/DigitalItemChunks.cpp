@@ -42,24 +42,7 @@ XString chunkBase64(unsigned char const* bytes, uint32_t length)
     throw XException("The document is too large to be stored.");
   XString text;
   text.setCapacity(uint32_t(chars + 1));
-  char* out = text.get();
-  uint32_t i = 0;
-  for (; i + 3 <= length; i += 3) {
-    uint32_t const group = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
-    *out++ = kChunkBase64Alphabet[group >> 18];
-    *out++ = kChunkBase64Alphabet[(group >> 12) & 63];
-    *out++ = kChunkBase64Alphabet[(group >> 6) & 63];
-    *out++ = kChunkBase64Alphabet[group & 63];
-  }
-  if (i < length) {
-    bool const two = length - i == 2;
-    uint32_t const group = uint32_t(bytes[i]) << 16 | (two ? uint32_t(bytes[i + 1]) << 8 : 0);
-    *out++ = kChunkBase64Alphabet[group >> 18];
-    *out++ = kChunkBase64Alphabet[(group >> 12) & 63];
-    *out++ = two ? kChunkBase64Alphabet[(group >> 6) & 63] : '=';
-    *out++ = '=';
-  }
-  *out = 0;
+  text.get()[Buffer::EncodeBase64(bytes, length, text.get())] = 0;
   return text;
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -98,6 +100,34 @@ TEST(Base64, RoundTripOfBinaryDataInEveryLength)
     Buffer decoded;
     decoded.copyFromBase64(encoded);
     ASSERT_EQ(bytesOf(decoded), bytes) << n;
+  }
+}
+
+TEST(Base64, DigitsWrittenInPlaceAreThoseOfTheLinedText)
+{
+  struct Case
+  {
+    std::string bytes;
+    std::string digits;
+  };
+  Case const cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
+                        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+  for (Case const& each : cases)
+  {
+    char out[16];
+    std::fill(std::begin(out), std::end(out), '#');
+    size_t const written =
+        Buffer::EncodeBase64(reinterpret_cast<unsigned char const*>(each.bytes.data()), each.bytes.size(), out);
+    EXPECT_EQ(std::string(out, written), each.digits) << each.bytes;
+    EXPECT_EQ(out[written], '#') << "written past the digits of " << each.bytes;
+  }
+  std::mt19937 random(5);
+  for (size_t n = 1; n < 200; ++n)
+  {
+    std::string const bytes = randomBytes(random, n);
+    std::string digits((n + 2) / 3 * 4, '#');
+    Buffer::EncodeBase64(reinterpret_cast<unsigned char const*>(bytes.data()), n, digits.data());
+    ASSERT_EQ(digits + "\n" + std::string(1, '\0'), base64Of(bytes, 0)) << n;
   }
 }
 
