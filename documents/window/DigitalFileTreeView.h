@@ -28,6 +28,7 @@
 #include <QStringList>
 
 class DigitalFilePath;
+class DigitalListViewItem;
 class DigitalTreeViewItem;
 class LegacyListViewItem;
 class QFocusEvent;
@@ -104,6 +105,10 @@ public:
   // Refills the flat list with the parent row's sub-folders and the items, keeping the selected
   // and open rows.
   void updateWithItems(xcptref<SmartObject> items, bool editable);
+  // Makes a row of the flat list that was filled to be made later (DigitalListViewItem::makeLater):
+  // its values and texts, then its icon and rename rule, as a row made at once gets them. A row
+  // whose object cannot be read then keeps empty texts (the failure goes to the log).
+  void makeRow(DigitalListViewItem* row, bool readOnly);
 
   // ---- Paths ----
   // Empty for a null row.
@@ -254,8 +259,11 @@ private:
   static QString treePath(LegacyListViewItem* row);
   // A flat list's row below the shown folder's display path.
   static QString listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem);
-  // A list row of the class the object's type calls for.
-  DigitalFileListViewItem* newListRow(SmartObject const& object, bool contactItem);
+  // A list row for a document, a contact item or a folder, made when first shown; null for any
+  // other object.
+  DigitalListViewItem* newLaterRow(SmartObject const& object, xcptref<SmartObject> const& bound);
+  // A list row of the class the object's type calls for: a filed e-mail's or a recycle-bin entry's.
+  DigitalFileListViewItem* newListRow(SmartObject const& object);
   // Icon in column 0 and, when allowed, renaming of column 0; facts are those of the row's object.
   void dressRow(DigitalFileListViewItem* row, DigitalFileListViewItem::IconFacts const& facts, bool contactItem,
                 bool readOnly, bool renamable);
