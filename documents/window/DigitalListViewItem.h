@@ -6,7 +6,8 @@
 // A list of thousands of documents shows a few dozen of them: a row filled by makeLater keeps its
 // object and the value of the column its view sorts by, and is made (its values read, its texts,
 // pictures and rename rule set, exactly as createFor and the view's dressing make them) the first
-// time anything asks it for a text or a picture, sets one, or sorts it by another column.
+// time anything asks it for another column's text, a picture or its rename rule, sets one, or
+// sorts it by another column. The sorted column's text it answers from the value it holds.
 #include "documents/window/DigitalFileListViewItem.h"
 #include "utility/PTime.h"
 #include "utility/XString.h"
