@@ -163,7 +163,7 @@ void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, DigitalFileList
                                    bool contactItem, bool readOnly, bool renamable)
 {
   QString const smartPath = getSmartPath(row, contactItem);
-  row->setPixmap(0, itemIcon(row, smartPath, facts));
+  row->setPixmap(0, itemIcon(row, smartPath, facts, false));
   if (renamable && canBeRenamed(row, smartPath, contactItem, readOnly))
     row->setRenameEnabled(0, true);
 }

@@ -264,7 +264,8 @@ private:
   DigitalListViewItem* newLaterRow(SmartObject const& object, xcptref<SmartObject> const& bound);
   // A list row of the class the object's type calls for: a filed e-mail's or a recycle-bin entry's.
   DigitalFileListViewItem* newListRow(SmartObject const& object);
-  // Icon in column 0 and, when allowed, renaming of column 0; facts are those of the row's object.
+  // Icon in column 0 (that of a row not selected: the icon a row is made with) and, when allowed,
+  // renaming of column 0; facts are those of the row's object.
   void dressRow(DigitalFileListViewItem* row, DigitalFileListViewItem::IconFacts const& facts, bool contactItem,
                 bool readOnly, bool renamable);
   // dressRow of a folder-tree row, its object's facts read here; whether the object is shared.
@@ -277,8 +278,9 @@ private:
   // The rules for a row whose smart path and whether it is a contact item are known, so that a
   // fill works them out once a row.
   bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool contactItem, bool readOnly) const;
+  // selected: a plain folder shows the open folder.
   QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath,
-                   DigitalFileListViewItem::IconFacts const& facts) const;
+                   DigitalFileListViewItem::IconFacts const& facts, bool selected) const;
   static bool IsFolderObject(xcptref<SmartObject> const& object);
   // The transfer list of the selected rows (list mode) or of the pressed folder (tree mode);
   // empty when nothing may be dragged.

@@ -745,6 +745,8 @@ TEST_F(RowTest, AFilledListShowsWhatRowsMadeAtOnceShowWhicheverReaderAsksFirst)
     {"a selection", 0, false,
      [](DigitalFileTreeView& list) {
        list.setSelectionMode(LegacyListView::Extended);
+       // A folder too: a selection leaves the icons as they were made (the window changes a folder's).
+       list.setSelected(list.firstChild(), true);
        list.setSelected(list.firstChild()->nextSibling(), true);
        list.setSelected(list.lastItem(), true);
        std::vector<std::string> selected;
