@@ -118,7 +118,7 @@ public:
   // activated it; false for the keyboard.
   bool activatedPos(QPoint& position);
   void setRenameEnabled(int column, bool enabled);
-  bool renameEnabled(int column) const;
+  virtual bool renameEnabled(int column) const;
   // Opens the in-place editor on the column (when renaming is enabled for it).
   virtual void startRename(int column);
   // The editor of an in-place rename, made when one starts; the view places it over the cell and

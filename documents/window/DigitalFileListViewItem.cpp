@@ -74,7 +74,7 @@ QPixmap DigitalFileListViewItem::Icon(xcptref<SmartObject> const& object, XStrin
                                       IconFacts const& facts)
 {
   if (!facts.digitalItem) {
-    QPixmap const folder = QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
+    QPixmap const folder = FolderPicture();
     bool const shared = object && object->isDerivedFrom(DigitalFolder::GetType()) &&
                         xcptref<DigitalFolder>(object)->isShared();
     return shared ? SmartListView::GetSharedPixmap(folder) : folder;
@@ -293,11 +293,21 @@ void DigitalFileListViewItem::SetHeaderTexts(LegacyListView* view, char const* c
 
 void DigitalFileListViewItem::setLocationCell(char const* location)
 {
-  LegacyListView const* const view = listView();
-  if (!view || view->columns() <= 4)
+  if (!showsLocation())
     return;
   setText(4, QString::fromUtf8(location));
-  setPixmap(4, QtMIMEfactory::GetPixmap(QStringLiteral("folder.png")));
+  setPixmap(4, FolderPicture());
+}
+
+bool DigitalFileListViewItem::showsLocation() const
+{
+  LegacyListView const* const view = listView();
+  return view && view->columns() > 4;
+}
+
+QPixmap DigitalFileListViewItem::FolderPicture()
+{
+  return QtMIMEfactory::GetPixmap(QStringLiteral("folder.png"));
 }
 
 XString DigitalFileListViewItem::ItemNameOf(xcptref<SmartObject> const& object)

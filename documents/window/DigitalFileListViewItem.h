@@ -7,7 +7,8 @@
 //
 // Every value a row shows or sorts by is copied into it by createFor, which reads all of them
 // before it changes the row: when a value is missing it throws and leaves the row as it was, for
-// its maker to delete. Sorting reads only the copies. Texts are UTF-8 from end to end.
+// its maker to delete. Sorting reads only the copies. Texts are UTF-8 from end to end. The flat
+// list's documents and folders are made when first shown instead (DigitalListViewItem).
 #include "objectwidgets/SmartListViewItem.h"
 #include "utility/XString.h"
 
@@ -127,6 +128,10 @@ protected:
   static void SetHeaderTexts(LegacyListView* view, char const* const (&texts)[4], int sizeAlignment);
   // In a view of more than four columns, column 4: the location with a folder picture.
   void setLocationCell(char const* location);
+  // The view has column 4, the location.
+  bool showsLocation() const;
+  // The picture of the location cell, and of a folder.
+  static QPixmap FolderPicture();
   // A document's name: its "Name", or its own name in the database when that is empty.
   static XString ItemNameOf(xcptref<SmartObject> const& object);
   // A size in decimal with "," between groups of three digits.

@@ -163,7 +163,7 @@ void DigitalFileTreeView::dressRow(DigitalFileListViewItem* row, DigitalFileList
                                    bool contactItem, bool readOnly, bool renamable)
 {
   QString const smartPath = getSmartPath(row, contactItem);
-  row->setPixmap(0, itemIcon(row, smartPath, facts));
+  row->setPixmap(0, itemIcon(row, smartPath, facts, false));
   if (renamable && canBeRenamed(row, smartPath, contactItem, readOnly))
     row->setRenameEnabled(0, true);
 }
@@ -176,15 +176,38 @@ bool DigitalFileTreeView::dressTreeRow(DigitalFileListViewItem* row, bool readOn
   return facts.shared;
 }
 
-DigitalFileListViewItem* DigitalFileTreeView::newListRow(SmartObject const& object, bool contactItem)
+DigitalListViewItem* DigitalFileTreeView::newLaterRow(SmartObject const& object, xcptref<SmartObject> const& bound)
+{
+  if (object.isDerivedFrom(DigitalMessage::GetType()))
+    return nullptr;
+  if (object.isDerivedFrom(DigitalFolder::GetType()))
+    return new DigitalFolderListViewItem(this);
+  if (!object.isDerivedFrom(DigitalItem::GetType()))
+    return nullptr;
+  // A contact item's row shows the contact's name, which a sort by name compares.
+  return DigitalFileListViewItem::IsContactItem(bound) ? NewRelatedContactRow(this) : new DigitalListViewItem(this);
+}
+
+DigitalFileListViewItem* DigitalFileTreeView::newListRow(SmartObject const& object)
 {
   if (object.isDerivedFrom(DigitalMessage::GetType()))
     return new EmailListViewItem(this);
-  if (object.isDerivedFrom(DigitalFolder::GetType()))
-    return new DigitalFolderListViewItem(this);
-  if (object.isDerivedFrom(DigitalItem::GetType()))
-    return contactItem ? NewRelatedContactRow(this) : new DigitalListViewItem(this);
   return new TrashedListViewItem(this);
+}
+
+void DigitalFileTreeView::makeRow(DigitalListViewItem* row, bool readOnly)
+{
+  xcptref<SmartObject> const object = row->getObjectRef();
+  try {
+    // As a row made at once: one transaction, and the values found from one pass over the children.
+    xcptref<SmartObject>::ReadAccess const reading(object);
+    SmartChildLookup const lookup(reading);
+    DigitalFileListViewItem::IconFacts const facts = DigitalFileListViewItem::IconFacts::Read(object);
+    row->makeUnseen();
+    dressRow(row, facts, DigitalFileListViewItem::IsContactItem(object, facts), readOnly, true);
+  } catch (XException const& e) {
+    console::to_log("A row of the digital file list shows no texts: %s\n", e.what());
+  }
 }
 
 DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> object, bool asRoot, bool readOnly)
@@ -193,20 +216,25 @@ DigitalFileListViewItem* DigitalFileTreeView::addToList(xcptref<SmartObject> obj
     return nullptr;
   if (!asRoot) {
     // The row's reads of its object, of the object's values and of its kind share one transaction
-    // (each read outside one would end a transaction of its own), and its values are found by name
-    // from one pass over the object's children.
+    // (each read outside one would end a transaction of its own).
     xcptref<SmartObject>::ReadAccess const reading(object);
-    SmartChildLookup const lookup(reading);
-    // Its MIME type and shared mark read once for its class, its path, its rename rule and its icon.
-    DigitalFileListViewItem::IconFacts const facts = DigitalFileListViewItem::IconFacts::Read(object);
-    bool const contactItem = DigitalFileListViewItem::IsContactItem(object, facts);
     // A new row comes first: unsorted, it goes last, so that the rows show in the order given
     // (the member's own order). A sorted list places its rows itself.
     LegacyListViewItem* const last = sortColumn() < 0 ? lastItem() : nullptr;
-    DigitalFileListViewItem* const row =
-      filledOrDeleted(newListRow(*reading, contactItem), [&](DigitalFileListViewItem* made) { made->createFor(object); });
+    DigitalFileListViewItem* row = nullptr;
+    if (DigitalListViewItem* const later = newLaterRow(*reading, object)) {
+      // Only its MIME type (for its class) and the value the list sorts by are read now: two look-ups
+      // cost less than a pass over its children.
+      row = filledOrDeleted(later, [&](DigitalListViewItem* made) { made->makeLater(object, sortColumn(), readOnly); });
+    } else {
+      // Its values are found by name from one pass over the object's children, its MIME type and
+      // shared mark read once for its path, its rename rule and its icon.
+      SmartChildLookup const lookup(reading);
+      DigitalFileListViewItem::IconFacts const facts = DigitalFileListViewItem::IconFacts::Read(object);
+      row = filledOrDeleted(newListRow(*reading), [&](DigitalFileListViewItem* made) { made->createFor(object); });
+      dressRow(row, facts, DigitalFileListViewItem::IsContactItem(object, facts), readOnly, true);
+    }
     row->moveItem(last);
-    dressRow(row, facts, contactItem, readOnly, true);
     return row;
   }
   if (!mRootPath.isEmpty())

@@ -28,6 +28,7 @@
 #include <QStringList>
 
 class DigitalFilePath;
+class DigitalListViewItem;
 class DigitalTreeViewItem;
 class LegacyListViewItem;
 class QFocusEvent;
@@ -104,6 +105,10 @@ public:
   // Refills the flat list with the parent row's sub-folders and the items, keeping the selected
   // and open rows.
   void updateWithItems(xcptref<SmartObject> items, bool editable);
+  // Makes a row of the flat list that was filled to be made later (DigitalListViewItem::makeLater):
+  // its values and texts, then its icon and rename rule, as a row made at once gets them. A row
+  // whose object cannot be read then keeps empty texts (the failure goes to the log).
+  void makeRow(DigitalListViewItem* row, bool readOnly);
 
   // ---- Paths ----
   // Empty for a null row.
@@ -254,9 +259,13 @@ private:
   static QString treePath(LegacyListViewItem* row);
   // A flat list's row below the shown folder's display path.
   static QString listedPath(QString const& parentFullPath, LegacyListViewItem* row, bool contactItem);
-  // A list row of the class the object's type calls for.
-  DigitalFileListViewItem* newListRow(SmartObject const& object, bool contactItem);
-  // Icon in column 0 and, when allowed, renaming of column 0; facts are those of the row's object.
+  // A list row for a document, a contact item or a folder, made when first shown; null for any
+  // other object.
+  DigitalListViewItem* newLaterRow(SmartObject const& object, xcptref<SmartObject> const& bound);
+  // A list row of the class the object's type calls for: a filed e-mail's or a recycle-bin entry's.
+  DigitalFileListViewItem* newListRow(SmartObject const& object);
+  // Icon in column 0 (that of a row not selected: the icon a row is made with) and, when allowed,
+  // renaming of column 0; facts are those of the row's object.
   void dressRow(DigitalFileListViewItem* row, DigitalFileListViewItem::IconFacts const& facts, bool contactItem,
                 bool readOnly, bool renamable);
   // dressRow of a folder-tree row, its object's facts read here; whether the object is shared.
@@ -269,8 +278,9 @@ private:
   // The rules for a row whose smart path and whether it is a contact item are known, so that a
   // fill works them out once a row.
   bool canBeRenamed(DigitalFileListViewItem* row, QString const& smartPath, bool contactItem, bool readOnly) const;
+  // selected: a plain folder shows the open folder.
   QPixmap itemIcon(DigitalFileListViewItem* row, QString const& smartPath,
-                   DigitalFileListViewItem::IconFacts const& facts) const;
+                   DigitalFileListViewItem::IconFacts const& facts, bool selected) const;
   static bool IsFolderObject(xcptref<SmartObject> const& object);
   // The transfer list of the selected rows (list mode) or of the pressed folder (tree mode);
   // empty when nothing may be dragged.

@@ -421,11 +421,12 @@ bool DigitalFileTreeView::canContain(DigitalFileListViewItem* target, QStringLis
 
 QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row) const
 {
-  return row ? itemIcon(row, getSmartPath(row), DigitalFileListViewItem::IconFacts::Read(objectOf(row))) : QPixmap();
+  return row ? itemIcon(row, getSmartPath(row), DigitalFileListViewItem::IconFacts::Read(objectOf(row)), row->isSelected())
+             : QPixmap();
 }
 
 QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row, QString const& smartPath,
-                                      DigitalFileListViewItem::IconFacts const& facts) const
+                                      DigitalFileListViewItem::IconFacts const& facts, bool selected) const
 {
   char const* image = nullptr;
   bool overlay = true;
@@ -450,7 +451,7 @@ QPixmap DigitalFileTreeView::itemIcon(DigitalFileListViewItem* row, QString cons
       if (folder->hasMasters()) {
         image = "monitorFolder.png";
       } else {
-        image = row->isSelected() ? "open.png" : "folder.png";
+        image = selected ? "open.png" : "folder.png";
         overlay = true;
       }
     }

@@ -11,15 +11,22 @@ DigitalFolderListViewItem::DigitalFolderListViewItem(DigitalFileTreeView* view) 
 
 DigitalFolderListViewItem::~DigitalFolderListViewItem() = default;
 
-void DigitalFolderListViewItem::createFor(xcptref<SmartObject> object)
+void DigitalFolderListViewItem::readColumn(xcptref<SmartObject> const& object, int column)
 {
-  XString const name = SmartListView::NameOf(object);
-  uint64_t const size = object->getUint64(DigitalFolder::kSize, 0);
-
-  setObjectRef(object);
-  mFiler.empty();
-  mModified.setToTime0();
-  mItemName = name;
-  mSize = size;
-  setTexts();
+  // The original location stays empty.
+  switch (column) {
+  case 0:
+    mItemName = SmartListView::NameOf(object);
+    break;
+  case 1:
+    mModified.setToTime0();
+    break;
+  case 2:
+    mSize = object->getUint64(DigitalFolder::kSize, 0);
+    break;
+  case 4:
+    break;
+  default:
+    mFiler.empty();
+  }
 }

@@ -9,5 +9,6 @@ public:
   explicit DigitalFolderListViewItem(DigitalFileTreeView* view);
   ~DigitalFolderListViewItem() override;
 
-  void createFor(xcptref<SmartObject> object) override;
+protected:
+  void readColumn(xcptref<SmartObject> const& object, int column) override;
 };

@@ -7,14 +7,15 @@ RelatedContactListViewItem::RelatedContactListViewItem(DigitalFileTreeView* view
 
 RelatedContactListViewItem::~RelatedContactListViewItem() = default;
 
-void RelatedContactListViewItem::createFor(xcptref<SmartObject> object)
+void RelatedContactListViewItem::readColumn(xcptref<SmartObject> const& object, int column)
 {
-  DigitalListViewItem::createFor(object);
+  DigitalListViewItem::readColumn(object, column);
+  if (column != 0)
+    return;
   xcptref<SmartObject> const summary = object->getChildWithName(DigitalItem::kContactSummary);
   if (!summary)
     return;
   XString name = MnameFormat;
   summary->replaceTokens(name);
   mItemName = name;
-  setText(0, QString::fromUtf8(mItemName.getConst()));
 }

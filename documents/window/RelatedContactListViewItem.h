@@ -9,6 +9,7 @@ public:
   explicit RelatedContactListViewItem(DigitalFileTreeView* view);
   ~RelatedContactListViewItem() override;
 
+protected:
   // An item without a "ContactSummary" keeps its item name.
-  void createFor(xcptref<SmartObject> object) override;
+  void readColumn(xcptref<SmartObject> const& object, int column) override;
 };

@@ -2,7 +2,7 @@
 
 #include "documents/window/RelatedContactListViewItem.h"
 
-DigitalFileListViewItem* NewRelatedContactRow(DigitalFileTreeView* view)
+DigitalListViewItem* NewRelatedContactRow(DigitalFileTreeView* view)
 {
   return new RelatedContactListViewItem(view);
 }

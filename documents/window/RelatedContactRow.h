@@ -1,7 +1,7 @@
 #pragma once
 // The row of a contact item (a contact related to a project) in the item list of a digital file.
-class DigitalFileListViewItem;
+class DigitalListViewItem;
 class DigitalFileTreeView;
 
 // A new, unfilled row on the view for an object whose MIME type is the contact item's.
-DigitalFileListViewItem* NewRelatedContactRow(DigitalFileTreeView* view);
+DigitalListViewItem* NewRelatedContactRow(DigitalFileTreeView* view);

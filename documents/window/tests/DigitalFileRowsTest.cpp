@@ -1,12 +1,13 @@
 // The rows of the digital file views, bound to documents, folders, filed e-mail and recycle-bin
 // entries made in memory: their texts, sort orders, icons, padlock strips, kind tests, grey sizes
-// and renames, in a real view shown offscreen.
+// and renames, and the list's rows made when first asked for, in a real view shown offscreen.
 #include "documents/transfer/QtDigitalDirCache.h"
 #include "documents/window/DigitalFolderListViewItem.h"
 #include "documents/window/DigitalListViewItem.h"
 #include "documents/window/DigitalTreeViewItem.h"
 #include "documents/window/EmailListViewItem.h"
 #include "documents/window/PadlockListView.h"
+#include "documents/window/RelatedContactListViewItem.h"
 #include "documents/window/TrashedListViewItem.h"
 #include "documents/window/tests/RowTestSupport.h"
 
@@ -22,9 +23,11 @@
 #include "officedata/documents/Padlock.h"
 #include "utility/PTime.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -660,4 +663,156 @@ TEST_F(RowTest, AViewHoldingEveryRowClassIsShown)
   EXPECT_EQ(columnTexts(), (std::vector<std::string>{"Audit", "Übersicht 2024.pdf", "Meeting on Friday", "old letter.doc",
                                                      "Projects (tree row)", "Trash"}));
   saveScreenshot(list, "every-row-class");
+}
+
+namespace {
+
+// What a row shows: its name, its pictures, then all its texts and whether it may be renamed (a
+// row not made yet tells its name before it is made by the pictures).
+std::string rowLook(LegacyListViewItem const* row)
+{
+  std::string look = utf8(row->text(0)) + "|";
+  for (int column : {0, 4}) {
+    QPixmap const* const picture = row->pixmap(column);
+    QImage const image = picture ? picture->toImage() : QImage();
+    look += std::to_string(image.isNull() ? 0 : qHashBits(image.constBits(), size_t(image.sizeInBytes()))) + "|";
+  }
+  for (int column = 0; column < 5; ++column)
+    look += utf8(row->text(column)) + "|";
+  return look + (row->renameEnabled(0) ? "renamable" : "fixed");
+}
+
+std::vector<std::string> looksOf(LegacyListView const& list)
+{
+  std::vector<std::string> looks;
+  for (LegacyListViewItem* row = list.firstChild(); row; row = row->nextSibling())
+    looks.push_back(rowLook(row));
+  return looks;
+}
+
+} // namespace
+
+// A filled list's documents, contact items and folders are made when first asked for: whatever
+// asks first, the list shows what rows made at once (read, then given their icon and rename rule)
+// show, and in the same order.
+TEST_F(RowTest, AFilledListShowsWhatRowsMadeAtOnceShowWhicheverReaderAsksFirst)
+{
+  xcptref<SmartObject> const cached(new SmartObject());
+  xcptref<SmartObject> const contacts(new SmartObject());
+  modify(cached)->addChild(Address::kContacts, contacts);
+  modify(contacts)->addChild("c7", contactSummary("Ann", "Ode", "ann"));
+  ShownCache cache(cached);
+  DigitalFileListViewItem::MnameFormat = "#LastName#, #FirstName#";
+
+  using Action = std::function<std::vector<std::string>(DigitalFileTreeView& list)>;
+  auto const sortedByEach = [](DigitalFileTreeView& list) {
+    std::vector<std::string> orders;
+    for (int column = 4; column >= 0; --column)
+      for (bool ascending : {false, true}) {
+        list.setSorting(column, ascending);
+        for (LegacyListViewItem* row = list.firstChild(); row; row = row->nextSibling())
+          orders.push_back(std::to_string(column) + ":" + utf8(row->text(0)));
+      }
+    return orders;
+  };
+  struct Case
+  {
+    char const* reader;
+    int sortColumn;
+    bool underCache;
+    Action first;
+  };
+  std::vector<Case> const cases{
+    {"painting", 0, false,
+     [](DigitalFileTreeView& list) {
+       list.show();
+       QApplication::processEvents();
+       saveScreenshot(list, "rows-made-when-shown");
+       return std::vector<std::string>{};
+     }},
+    {"a sort by each column", 0, false, sortedByEach},
+    {"a sort by each column of a list filled sorted by size", 2, false, sortedByEach},
+    {"a sort by each column of an unsorted list", -1, false, sortedByEach},
+    {"the find of each column's text", 0, false,
+     [](DigitalFileTreeView& list) {
+       std::vector<std::string> found;
+       for (int column = 0; column < 5; ++column)
+         for (char const* text : {"b.doc", "20", "ann", "Ode, Ann", "c9:Letters~b.doc", "Ng, Jo"})
+           if (LegacyListViewItem* const row = list.findItem(QString::fromUtf8(text), column))
+             found.push_back(std::to_string(column) + ":" + text + ":" + rowLook(row));
+       return found;
+     }},
+    {"a selection", 0, false,
+     [](DigitalFileTreeView& list) {
+       list.setSelectionMode(LegacyListView::Extended);
+       // A folder too: a selection leaves the icons as they were made (the window changes a folder's).
+       list.setSelected(list.firstChild(), true);
+       list.setSelected(list.firstChild()->nextSibling(), true);
+       list.setSelected(list.lastItem(), true);
+       std::vector<std::string> selected;
+       for (LegacyListViewItem* row = list.firstChild(); row; row = row->nextSibling())
+         if (list.isSelected(row))
+           selected.push_back(rowLook(row));
+       return selected;
+     }},
+    {"each column's width", 0, false,
+     [](DigitalFileTreeView& list) {
+       std::vector<std::string> widths;
+       for (int column = 0; column < 5; ++column) {
+         list.adjustColumn(column);
+         widths.push_back(std::to_string(list.header()->sectionSize(column)));
+       }
+       return widths;
+     }},
+    {"a document renamed in the store while shown", 0, false,
+     [](DigitalFileTreeView& list) {
+       modify(SmartListView::ObjectOf(list.findItem("b.doc", 0)))->setValue(DigitalItem::kItemName, "renamed.doc");
+       return std::vector<std::string>{};
+     }},
+    {"a document renamed in its row", 0, false,
+     [](DigitalFileTreeView& list) {
+       list.findItem("b.doc", 0)->setText(0, QStringLiteral("renamed.doc"));
+       return std::vector<std::string>{};
+     }},
+    {"a list filled while a directory cache is active", 0, true,
+     [](DigitalFileTreeView&) { return std::vector<std::string>{}; }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.reader);
+    std::vector<xcptref<SmartObject>> const objects{
+      documentNamed("b.doc", "jo", 20, 1700000060), documentNamed("a.pdf", "ann", 300, 1700003600),
+      documentNamed("c.doc", "jo", 5, 1700000000), folderNamed("Sub", 10), documentNamed("c55", "jo", 0, 0)};
+    modify(objects[0])->setValue(DigitalItem::kOriginalLocation, "c9:Letters~b.doc");
+    modify(objects[1])->setValue(DigitalItem::kMIMEtype, "application/pdf");
+    modify(objects[4])->setValue(DigitalItem::kMIMEtype, ContactItem::kMIMEcontactItem);
+    modify(objects[4])->addChild(DigitalItem::kContactSummary, contactSummary("Jo", "Ng", "jo"));
+    xcptref<SmartObject> const folder(new SmartObject());
+    for (xcptref<SmartObject> const& object : objects)
+      modify(folder)->addChild(SmartListView::NameOf(object).getConst(), object);
+
+    std::initializer_list<char const*> const titles{"Name", "Modified", "Size", "Filer", "Original Location"};
+    DigitalFileTreeView& list = makeView(titles);
+    DigitalFileTreeView madeAtOnce(nullptr, "MadeAtOnce");
+    for (char const* title : titles)
+      madeAtOnce.addColumn(QString::fromUtf8(title), 120);
+    madeAtOnce.resize(640, 300);
+    for (DigitalFileTreeView* each : {&list, &madeAtOnce})
+      each->setSorting(c.sortColumn, true);
+    DigitalFileListViewItem::MactiveCache = c.underCache ? &cache : nullptr;
+    for (xcptref<SmartObject> const& object : objects) {
+      DigitalListViewItem* const row = object->isDerivedFrom(DigitalFolder::GetType()) ? new DigitalFolderListViewItem(&madeAtOnce)
+                                       : DigitalFileListViewItem::IsContactItem(object)
+                                         ? new RelatedContactListViewItem(&madeAtOnce)
+                                         : new DigitalListViewItem(&madeAtOnce);
+      row->createFor(object);
+      row->moveItem(c.sortColumn < 0 ? madeAtOnce.lastItem() : nullptr);
+      row->setPixmap(0, madeAtOnce.itemIcon(row));
+      row->setRenameEnabled(0, madeAtOnce.canBeRenamed(row, false));
+    }
+    list.copyFromToList(folder, false);
+    DigitalFileListViewItem::MactiveCache = nullptr;
+
+    EXPECT_EQ(c.first(list), c.first(madeAtOnce));
+    EXPECT_EQ(looksOf(list), looksOf(madeAtOnce));
+  }
 }
