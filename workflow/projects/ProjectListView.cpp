@@ -56,6 +56,8 @@ bool isDefaultContact(XString const& first, XString const& last)
 ProjectListView::ProjectListView(QWidget* parent, char const* name)
   : TaskListView(parent, name ? name : "ProjectListView")
 {
+  // Project rows differ from task rows in their pictures: they are measured.
+  setRowsShareHeight(false);
   connect(this, qOverload<LegacyListViewItem*>(&LegacyListView::doubleClicked), this,
           &ProjectListView::openProjectDetails);
 }
