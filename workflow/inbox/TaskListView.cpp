@@ -111,6 +111,8 @@ void TaskListView::PopulateList(xcptref<SmartObject> parent, TaskListView* view,
     // One transaction for the whole fill: each read outside one would end a transaction of its own.
     SmartTransaction reading(inbox.getDB());
     Fill const filling(*view);
+    // The index grows once, not by doubling as each row comes.
+    view->mRowIndex.reserve(view->mRowIndex.size() + parent->getNumChildren());
     SmartIterator children = parent->getIterToFirstAbstractChild();
     XString name;
     while (!children.isNull()) {
