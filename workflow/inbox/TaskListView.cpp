@@ -118,7 +118,7 @@ void TaskListView::PopulateList(xcptref<SmartObject> parent, TaskListView* view,
     while (!children.isNull()) {
       xcptref<SmartObject> const child = children.next(&name);
       if (view->shouldShowTask(name, child, &view->mHiddenTasks))
-        view->addNamedTask(child, name, inbox);
+        view->addToList(child, name, inbox, nullptr);
     }
   }
   view->showHoursTotal(view->mHoursTotal);
@@ -182,7 +182,7 @@ void TaskListView::updateItems(XStringList& ids, xcptref<SmartObject> parent, Ve
     LegacyListViewItem* row = getItemWithID(id);
     if (child) {
       if (!row)
-        row = addToList(child, inbox, nullptr);
+        row = addToList(child, id, inbox, nullptr);
       updateItem(row, child, inbox);
     } else if (row) {
       deleteItem(id, row);
@@ -211,16 +211,11 @@ LegacyListViewItem* TaskListView::addTask(VedureraZeraruvInbox& inbox, xcptref<S
   return row;
 }
 
-LegacyListViewItem* TaskListView::addToList(xcptref<SmartObject> task, VedureraZeraruvInbox& inbox,
-                                            LegacyListViewItem*)
+LegacyListViewItem* TaskListView::addToList(xcptref<SmartObject> task, char const* name,
+                                            VedureraZeraruvInbox& inbox, LegacyListViewItem*)
 {
-  return addNamedTask(task, NameOf(task), inbox);
-}
-
-LegacyListViewItem* TaskListView::addNamedTask(xcptref<SmartObject> task, char const* name,
-                                               VedureraZeraruvInbox& inbox)
-{
-  LegacyListViewItem* const row = addTask(inbox, task, name);
+  XString const read = name ? XString() : NameOf(task);
+  LegacyListViewItem* const row = addTask(inbox, task, name ? name : read.getConst());
   if (!IsSummary(task) && mRights == 0) {
     int const hours = getColumnWithText(kHours, false);
     if (hours >= 0)

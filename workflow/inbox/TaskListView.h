@@ -153,10 +153,9 @@ public:
   double getHoursTotal() const { return mHoursTotal; }
 
 protected:
-  virtual LegacyListViewItem* addToList(xcptref<SmartObject> task, VedureraZeraruvInbox& inbox,
+  // The row of the task of that name (null: its object's name, read here).
+  virtual LegacyListViewItem* addToList(xcptref<SmartObject> task, char const* name, VedureraZeraruvInbox& inbox,
                                         LegacyListViewItem* after);
-  // The task's row, its object's name known.
-  LegacyListViewItem* addNamedTask(xcptref<SmartObject> task, char const* name, VedureraZeraruvInbox& inbox);
   virtual unsigned long getProjectID(xcptref<SmartObject> task);
   virtual void setAlignment();
   virtual void setDisplayData(unsigned char column, LegacyListViewItem* row, xcptref<SmartObject> task,
