@@ -552,13 +552,17 @@ void LegacyListView::noteNeededWidth(int column, int width) const
   m_neededWidth[column] = qMax(m_neededWidth.at(column), width);
 }
 
-void LegacyListView::growColumns()
+bool LegacyListView::growColumns()
 {
   // A column that fits its texts grows to the widest text painted so far; measuring every text of a
   // long list at each change would cost more than filling it.
+  bool grew = false;
   for (int column = 0; column < m_neededWidth.size() && column < m_columns.size(); ++column)
-    if (m_columns.at(column).mode == Maximum && m_neededWidth.at(column) > m_header->sectionSize(column))
+    if (m_columns.at(column).mode == Maximum && m_neededWidth.at(column) > m_header->sectionSize(column)) {
       m_header->resizeSection(column, m_neededWidth.at(column));
+      grew = true;
+    }
+  return grew;
 }
 
 void LegacyListView::adjustColumn(int column)
@@ -1185,6 +1189,16 @@ void LegacyListView::paintEvent(QPaintEvent* event)
 {
   if (m_updateTimer->isActive() || m_heldFirst)
     flushPending();
+  paintRows(event);
+  // The cells right of a column that grew to a text painted now have moved: they are painted again
+  // at once, so that no picture of the view (a grab, a first showing) has them where the header's
+  // sections were before.
+  if (growColumns())
+    paintRows(event);
+}
+
+void LegacyListView::paintRows(QPaintEvent* event)
+{
   QTreeWidget::paintEvent(event);
 
   // What lies below the last row and right of the last column.
@@ -1199,7 +1213,6 @@ void LegacyListView::paintEvent(QPaintEvent* event)
   for (QRect const& rect : empty.intersected(event->region()))
     paintEmptyArea(&painter, rect);
   painter.end();
-  growColumns();
 }
 
 void LegacyListView::drawBranches(QPainter* painter, QRect const& rect, QModelIndex const& index) const

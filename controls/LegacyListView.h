@@ -349,7 +349,10 @@ private:
   // Hands a viewport mouse event to a contents handler, in contents coordinates.
   void toContents(QMouseEvent* event, void (LegacyListView::*handler)(QMouseEvent*));
   void noteNeededWidth(int column, int width) const;
-  void growColumns();
+  // Whether a column grew.
+  bool growColumns();
+  // The rows, and what lies below and right of them.
+  void paintRows(QPaintEvent* event);
   QBrush const& baseBrush() const;
   // Renaming
   void startRename(LegacyListViewItem* item, int column);

@@ -447,6 +447,11 @@ void LegacyListViewItem::setUnseenTexts(QList<QString> texts)
   m_texts = std::move(texts);
 }
 
+void LegacyListViewItem::setUnseenPixmaps(QList<QPixmap> pixmaps)
+{
+  m_pixmaps = std::move(pixmaps);
+}
+
 QPixmap const* LegacyListViewItem::pixmap(int column) const
 {
   if (column < 0 || column >= m_pixmaps.size() || m_pixmaps.at(column).isNull())
@@ -667,7 +672,13 @@ QString LegacyListViewItem::key(int column, bool ascending) const
 
 int LegacyListViewItem::compare(LegacyListViewItem* other, int column, bool ascending) const
 {
-  return key(column, ascending).localeAwareCompare(other->key(column, ascending));
+  QString const mine = key(column, ascending);
+  QString const theirs = other->key(column, ascending);
+  // Many rows show one text (a sender's name on most rows): equal texts are equal to the collation
+  // too, and found so without it.
+  if (mine == theirs)
+    return 0;
+  return mine.localeAwareCompare(theirs);
 }
 
 bool LegacyListViewItem::operator<(QTreeWidgetItem const& other) const

@@ -146,9 +146,10 @@ protected:
   virtual void dragEntered();
   virtual void dragLeft();
 
-  // Sets every text of an item that makes its texts when they are first asked for: the view has
-  // shown, measured and sorted none of them yet, so it is not told.
+  // Sets every text, or every picture, of an item that makes them when they are first asked for:
+  // the view has shown, measured and sorted none of them yet, so it is not told.
   void setUnseenTexts(QList<QString> texts);
+  void setUnseenPixmaps(QList<QPixmap> pixmaps);
 
   // Paints behind a cell what the view paints behind its items, or the cell's own base colour when the
   // colour group has another one.

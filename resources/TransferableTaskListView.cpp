@@ -50,10 +50,10 @@ void TransferableTaskListView::showTaskStatusBarNote()
   SkillSet::ShowStatusNote(getStatusMessage().getConst(), false);
 }
 
-LegacyListViewItem* TransferableTaskListView::addToList(xcptref<SmartObject> task, VedureraZeraruvInbox& inbox,
-                                                       LegacyListViewItem* after)
+LegacyListViewItem* TransferableTaskListView::addToList(xcptref<SmartObject> task, char const* name,
+                                                       VedureraZeraruvInbox& inbox, LegacyListViewItem* after)
 {
-  LegacyListViewItem* const row = TaskListView::addToList(task, inbox, after);
+  LegacyListViewItem* const row = TaskListView::addToList(task, name, inbox, after);
   if (row)
     row->setDragEnabled(true);
   return row;

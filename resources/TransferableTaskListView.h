@@ -41,7 +41,7 @@ protected:
   void contentsDropEvent(QDropEvent* e) override;
 
   // Rows are draggable, so that a press on a selected row keeps the selection it drags.
-  LegacyListViewItem* addToList(xcptref<SmartObject> task, VedureraZeraruvInbox& inbox,
+  LegacyListViewItem* addToList(xcptref<SmartObject> task, char const* name, VedureraZeraruvInbox& inbox,
                                 LegacyListViewItem* after) override;
 
   // Gives the item's task a priority between its neighbours' (either may be null) and sends a

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 
@@ -629,6 +631,35 @@ TEST_F(Interaction, ColumnsGrowToFitAndAnyCanBeRemoved)
   EXPECT_EQ(list.columnWidth(0), 60);
   EXPECT_EQ(list.header()->label(1), "Kind");
   saveScreenshot(list, "name-removed");
+}
+
+TEST_F(Interaction, APaintThatGrowsAColumnPaintsTheCellsAtTheGrownWidths)
+{
+  // Keeps the width each column's cell was last painted at.
+  class WidthNotingItem : public LegacyListViewItem
+  {
+  public:
+    using LegacyListViewItem::LegacyListViewItem;
+    void paintCell(QPainter* painter, QPalette const& colourGroup, int column, int width, int alignment) override
+    {
+      painted[column] = width;
+      LegacyListViewItem::paintCell(painter, colourGroup, column, width, alignment);
+    }
+    std::map<int, int> painted;
+  };
+  LegacyListView list;
+  int const size = list.addColumn("Size", 60);
+  int const name = list.addColumn("Name");
+  auto* const item = new WidthNotingItem(&list);
+  item->setText(size, "12 KB");
+  item->setText(name, "A rather long name of a document that no first width fits.pdf");
+  list.resize(600, 200);
+  // Never shown before: the grab's paint is the first, and grows the name's column to its text.
+  EXPECT_FALSE(list.grab().isNull());
+  EXPECT_GE(list.columnWidth(name), QFontMetrics(list.font()).horizontalAdvance(item->text(name)));
+  EXPECT_EQ(item->painted[name], list.columnWidth(name));
+  EXPECT_EQ(item->painted[size], 60);
+  saveScreenshot(list, "grown-in-a-grab");
 }
 
 TEST_F(Interaction, TakenItemsAreDeletedLaterUnlessTheyComeBack)

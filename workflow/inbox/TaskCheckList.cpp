@@ -58,15 +58,19 @@ bool TaskCheckListItem::GetSortStr(TaskListView* list, XString& out, xcptref<Sma
   return false;
 }
 
-TaskCheckList::TaskCheckList(QWidget* parent, char const* name) : TaskListView(parent, name) {}
+TaskCheckList::TaskCheckList(QWidget* parent, char const* name) : TaskListView(parent, name)
+{
+  // The rows' check boxes and radio buttons are pictures of their own sizes: the rows are measured.
+  setRowsShareHeight(false);
+}
 
-LegacyListViewItem* TaskCheckList::addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task)
+LegacyListViewItem* TaskCheckList::addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task, char const* name)
 {
   auto* const row =
     new TaskCheckListItem(this, mSingleChoice ? LegacyCheckListItem::RadioButton : LegacyCheckListItem::CheckBox);
   setDataForItem(row, task);
   for (int column = 0; column < columns(); ++column)
     setDisplayData(static_cast<unsigned char>(column), row, task, inbox);
-  registerRow(NameOf(task), row);
+  registerRow(name, row);
   return row;
 }

@@ -24,7 +24,7 @@ public:
   TaskCheckList(QWidget* parent = nullptr, char const* name = nullptr);
 
   void setRadioButtons(bool single) { mSingleChoice = single; }
-  LegacyListViewItem* addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task) override;
+  LegacyListViewItem* addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task, char const* name) override;
   void cacheSortStringsFor(LegacyListViewItem*) override {}
 
 private:

@@ -66,6 +66,9 @@ TaskListView::TaskListView(QWidget* parent, char const* name)
 {
   // Rows are told apart by their task identifier, the name of their object.
   itemIDkind = kSmartName;
+  // Every task row shows its status picture, of the one size of all its pictures: the rows are laid
+  // out by the first one's height, and rows not made yet need not be made to be measured.
+  setRowsShareHeight(true);
   // Rows of full tasks are dropped on one another to reorder priorities.
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
@@ -79,7 +82,12 @@ TaskListView::~TaskListView()
 
 void TaskListView::readNameFormat(VedureraZeraruvInbox& inbox)
 {
-  mNameFormat = MemberProfile::GetNameFormat(inbox.getDB(), inbox.getMemberName());
+  XString const format = MemberProfile::GetNameFormat(inbox.getDB(), inbox.getMemberName());
+  if (!(format == mNameFormat))
+    for (LegacyListViewItem* row = firstChild(); row; row = SmartListViewItem::NextInTree(row))
+      if (auto* const taskRow = dynamic_cast<TaskListViewItem*>(row))
+        taskRow->make();
+  mNameFormat = format;
   mRowTexts.clear();
 }
 
@@ -103,12 +111,14 @@ void TaskListView::PopulateList(xcptref<SmartObject> parent, TaskListView* view,
     // One transaction for the whole fill: each read outside one would end a transaction of its own.
     SmartTransaction reading(inbox.getDB());
     Fill const filling(*view);
+    // The index grows once, not by doubling as each row comes.
+    view->mRowIndex.reserve(view->mRowIndex.size() + parent->getNumChildren());
     SmartIterator children = parent->getIterToFirstAbstractChild();
     XString name;
     while (!children.isNull()) {
       xcptref<SmartObject> const child = children.next(&name);
       if (view->shouldShowTask(name, child, &view->mHiddenTasks))
-        view->addToList(child, inbox, nullptr);
+        view->addToList(child, name, inbox, nullptr);
     }
   }
   view->showHoursTotal(view->mHoursTotal);
@@ -172,7 +182,7 @@ void TaskListView::updateItems(XStringList& ids, xcptref<SmartObject> parent, Ve
     LegacyListViewItem* row = getItemWithID(id);
     if (child) {
       if (!row)
-        row = addToList(child, inbox, nullptr);
+        row = addToList(child, id, inbox, nullptr);
       updateItem(row, child, inbox);
     } else if (row) {
       deleteItem(id, row);
@@ -180,17 +190,20 @@ void TaskListView::updateItems(XStringList& ids, xcptref<SmartObject> parent, Ve
   }
 }
 
-LegacyListViewItem* TaskListView::addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task)
+LegacyListViewItem* TaskListView::addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task, char const* name)
 {
   auto* const row = new TaskListViewItem(this);
-  registerRow(NameOf(task), row);
-  hiliteViewedStatus(row, task, inbox);
+  registerRow(name, row);
+  setDataForItem(row, task);
   if (IsSummary(task)) {
-    setDataForItem(row, task);
-    row->updateCells(columns() == 8, mNameFormat, mRowTexts);
+    // A long list shows few of its rows: each is made when first shown or read. What sorts it and
+    // its viewed mark are read now, under one access.
+    xcptref<TaskSummary>::ReadAccess const reading{xcptref<TaskSummary>(task)};
+    row->makeLater(sortColumn(), columns() == 8, mNameFormat, mRowTexts, *reading);
+    hiliteViewedStatus(row, name, false, reading->getViewedStatus());
     return row;
   }
-  setDataForItem(row, task);
+  hiliteViewedStatus(row, task, inbox);
   for (int column = 0; column < columns(); ++column)
     setDisplayData(static_cast<unsigned char>(column), row, task, inbox);
   row->setDragEnabled(true);
@@ -198,10 +211,11 @@ LegacyListViewItem* TaskListView::addTask(VedureraZeraruvInbox& inbox, xcptref<S
   return row;
 }
 
-LegacyListViewItem* TaskListView::addToList(xcptref<SmartObject> task, VedureraZeraruvInbox& inbox,
-                                            LegacyListViewItem*)
+LegacyListViewItem* TaskListView::addToList(xcptref<SmartObject> task, char const* name,
+                                            VedureraZeraruvInbox& inbox, LegacyListViewItem*)
 {
-  LegacyListViewItem* const row = addTask(inbox, task);
+  XString const read = name ? XString() : NameOf(task);
+  LegacyListViewItem* const row = addTask(inbox, task, name ? name : read.getConst());
   if (!IsSummary(task) && mRights == 0) {
     int const hours = getColumnWithText(kHours, false);
     if (hours >= 0)

@@ -93,7 +93,8 @@ public:
   void copyFromToList(xcptref<WorkflowProject> project, VedureraZeraruvInbox& inbox, XStringList* statuses);
   // Refreshes, adds or removes the rows of exactly these identifiers.
   void updateItems(XStringList& ids, xcptref<SmartObject> parent, VedureraZeraruvInbox& inbox);
-  virtual LegacyListViewItem* addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task);
+  // The row of the task of that name (its object's name).
+  virtual LegacyListViewItem* addTask(VedureraZeraruvInbox& inbox, xcptref<SmartObject> task, char const* name);
   // Moves the row's children to the top level, forgets the identifier and deletes the row.
   void deleteItem(char const* id, LegacyListViewItem* row);
   void clear() override;
@@ -147,10 +148,13 @@ public:
   XString getResponsibilityText(xcptref<SmartObject> task);
   void calculateHoursTotal(xcptref<SmartObject> project, XStringList& statuses);
   XString const& getNameFormat() const { return mNameFormat; }
+  // The texts of the summary rows of the last fill or update, for its rows made later.
+  TaskRowTexts& rowTexts() { return mRowTexts; }
   double getHoursTotal() const { return mHoursTotal; }
 
 protected:
-  virtual LegacyListViewItem* addToList(xcptref<SmartObject> task, VedureraZeraruvInbox& inbox,
+  // The row of the task of that name (null: its object's name, read here).
+  virtual LegacyListViewItem* addToList(xcptref<SmartObject> task, char const* name, VedureraZeraruvInbox& inbox,
                                         LegacyListViewItem* after);
   virtual unsigned long getProjectID(xcptref<SmartObject> task);
   virtual void setAlignment();
@@ -178,7 +182,10 @@ protected:
   // Records the row in the index under its task identifier.
   void registerRow(char const* id, LegacyListViewItem* row) { mRowIndex[id] = row; }
   void hiliteViewedStatus(TaskListViewItem* row, xcptref<SmartObject> task, VedureraZeraruvInbox& inbox);
-  // Reads the member's name format; the summary rows' texts are made again for it.
+  // The same for the task of that name, a full task or a summary, of that viewed status.
+  void hiliteViewedStatus(TaskListViewItem* row, char const* name, bool fullTask, uint8_t viewed);
+  // Reads the member's name format; the summary rows' texts are made again for it, and rows not
+  // made yet are made first, in the format they were filled in.
   void readNameFormat(VedureraZeraruvInbox& inbox);
 
   // Set once the subclass's columns are aligned.

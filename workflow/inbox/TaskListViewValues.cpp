@@ -383,11 +383,16 @@ void TaskListView::cacheHilitingMode(VedureraZeraruvInbox& inbox)
 
 void TaskListView::hiliteViewedStatus(TaskListViewItem* row, xcptref<SmartObject> task, VedureraZeraruvInbox&)
 {
-  uint8_t const viewed = task->getUint8(WorkflowTask::kViewedStatus, 0);
-  if (mHilitingMode == 1 || (mHilitingMode == 2 && task->isOfType(WorkflowTask::GetType()))) {
+  hiliteViewedStatus(row, NameOf(task), task->isOfType(WorkflowTask::GetType()),
+                     task->getUint8(WorkflowTask::kViewedStatus, 0));
+}
+
+void TaskListView::hiliteViewedStatus(TaskListViewItem* row, char const* name, bool fullTask, uint8_t viewed)
+{
+  if (mHilitingMode == 1 || (mHilitingMode == 2 && fullTask)) {
     row->setBold(viewed == 0);
   } else if (mHilitingMode == 2) {
-    bool const unviewed = mUnviewedIDs.hasKey(NameOf(task));
+    bool const unviewed = mUnviewedIDs.hasKey(name);
     row->setBold(unviewed);
     row->setItalic(!unviewed && viewed == 1);
   }

@@ -56,6 +56,8 @@ bool isDefaultContact(XString const& first, XString const& last)
 ProjectListView::ProjectListView(QWidget* parent, char const* name)
   : TaskListView(parent, name ? name : "ProjectListView")
 {
+  // Project rows differ from task rows in their pictures: they are measured.
+  setRowsShareHeight(false);
   connect(this, qOverload<LegacyListViewItem*>(&LegacyListView::doubleClicked), this,
           &ProjectListView::openProjectDetails);
 }
@@ -87,7 +89,7 @@ void ProjectListView::PopulateList(xcptref<SmartObject> tree, ProjectListView* l
   Fill const filling(*list);
   for (SmartIterator it = tree->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<SmartObject> const summary = it.next(nullptr);
-    auto* const row = static_cast<ProjectListViewItem*>(list->addToList(summary, inbox, nullptr));
+    auto* const row = static_cast<ProjectListViewItem*>(list->addToList(summary, nullptr, inbox, nullptr));
     // The sub-projects go under their project while it is out of the view and join it with it,
     // in one insertion instead of one each.
     list->takeItem(row);
@@ -118,7 +120,7 @@ bool ProjectListView::addChildrenToList(ProjectListViewItem* row, xcptref<SmartO
     return false;
   for (SmartIterator it = summary->getIterToFirstAbstractChild(); !it.isNull();) {
     xcptref<SmartObject> const child = it.next(nullptr);
-    auto* const childRow = static_cast<ProjectListViewItem*>(addToList(child, inbox, row));
+    auto* const childRow = static_cast<ProjectListViewItem*>(addToList(child, nullptr, inbox, row));
     addChildrenToList(childRow, child, inbox);
   }
   return true;
@@ -129,8 +131,8 @@ ProjectListViewItem* ProjectListView::newSubProject(ProjectListViewItem* parent)
   return parent ? new ProjectListViewItem(parent) : new ProjectListViewItem(this);
 }
 
-LegacyListViewItem* ProjectListView::addToList(xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox,
-                                               LegacyListViewItem* parent)
+LegacyListViewItem* ProjectListView::addToList(xcptref<SmartObject> summary, char const*,
+                                               VedureraZeraruvInbox& inbox, LegacyListViewItem* parent)
 {
   ProjectListViewItem* const row = newSubProject(dynamic_cast<ProjectListViewItem*>(parent));
   row->setDragEnabled(true);

@@ -86,7 +86,7 @@ public slots:
   virtual void openProjectDetails();
 
 protected:
-  LegacyListViewItem* addToList(xcptref<SmartObject> summary, VedureraZeraruvInbox& inbox,
+  LegacyListViewItem* addToList(xcptref<SmartObject> summary, char const* name, VedureraZeraruvInbox& inbox,
                                 LegacyListViewItem* parent) override;
   unsigned long getProjectID(xcptref<SmartObject> summary) override;
   void setAlignment() override;

@@ -121,6 +121,8 @@ public:
   // Sets or clears bit 3 only.
   void setCriticalError(bool flag);
   bool hasDblClickAction() const { return dblClickAction; }
+  // The stored "ViewedStatus" (WorkflowTask's ViewedStatus values).
+  uint8_t getViewedStatus() const { return viewedStatus; }
 
   // Whether the task has a primary contact: "Primary" is set, and the names are not both those
   // of the placeholder of a missing contact.

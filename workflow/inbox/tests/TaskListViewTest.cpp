@@ -16,9 +16,12 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStringList>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -208,6 +211,78 @@ TEST_F(TaskListViewTest, RowsSharingPeopleDatesAndHoursShowTheirOwnAndARefillTak
   expectShown("first last");
   EXPECT_EQ(summaries.getItemWithID("601")->text(3), "2026-03-01 09:00");
   PTime::MtimeFormat = savedFormat;
+}
+
+TEST_F(TaskListViewTest, FilledRowsReadLaterShowWhatRowsMadeAtOnceShow)
+{
+  addSummary(inboxTasks, {.id = 701, .name = "Draft", .project = "Estate", .priority = 4.9, .hours = 9.5f,
+                          .assigner = "Smith", .primary = "Lee", .viewed = 1});
+  addSummary(inboxTasks, {.id = 702, .name = "File", .priority = 0.5, .hours = 2.5f, .due = 20260320170000ull,
+                          .assigner = "Smith", .dblClick = true});
+  addSummary(inboxTasks, {.id = 703, .name = "Call", .priority = 2.0, .status = WorkflowTask::kClosed,
+                          .due = 20260301090000ull, .primary = "Smith"});
+  XStringList ids("701", "702");
+  ids.addLast("703");
+  // Rows updated by identifier are made at once, each cell told to the view.
+  TaskListView madeAtOnce;
+  for (int column = 0; column < summaries.columns(); ++column)
+    madeAtOnce.addColumn(summaries.columnText(column), 90);
+  madeAtOnce.updateItems(ids, inboxTasks, inbox());
+
+  auto expectSame = [&](char const* when) {
+    for (char const* id : {"701", "702", "703"}) {
+      auto* const filled = dynamic_cast<TaskListViewItem*>(summaries.getItemWithID(id));
+      auto* const made = dynamic_cast<TaskListViewItem*>(madeAtOnce.getItemWithID(id));
+      ASSERT_TRUE(filled && made) << id;
+      for (int column = 0; column < summaries.columns(); ++column) {
+        EXPECT_EQ(filled->text(column), made->text(column)) << id << " column " << column << " " << when;
+        EXPECT_EQ(filled->key(column, true), made->key(column, true)) << id << " column " << column << " " << when;
+        QPixmap const* const picture = filled->pixmap(column);
+        QPixmap const* const expected = made->pixmap(column);
+        ASSERT_EQ(picture == nullptr, expected == nullptr) << id << " column " << column << " " << when;
+        if (picture)
+          EXPECT_EQ(picture->toImage(), expected->toImage()) << id << " column " << column << " " << when;
+      }
+      EXPECT_EQ(filled->bold(), made->bold()) << id << " " << when;
+      EXPECT_EQ(filled->italic(), made->italic()) << id << " " << when;
+    }
+  };
+  TaskListView::PopulateList(inboxTasks, &summaries, inbox(), false, 0, nullptr);
+  expectSame("read before shown");
+  summaries.clear();
+  TaskListView::PopulateList(inboxTasks, &summaries, inbox(), false, 0, nullptr);
+  show(summaries);
+  saveScreenshot(summaries, "filled");
+  expectSame("read after shown");
+
+  // Sorted by any column before a row was read: in the order of the keys of the rows made at once.
+  for (int column = 0; column < summaries.columns(); ++column) {
+    summaries.clear();
+    TaskListView::PopulateList(inboxTasks, &summaries, inbox(), false, 0, nullptr);
+    summaries.setSorting(column, false);
+    summaries.sort();
+    QStringList keys;
+    for (LegacyListViewItem* row = summaries.firstChild(); row; row = row->itemBelow())
+      keys << madeAtOnce.getItemWithID(SmartListView::NameOf(SmartListView::ObjectOf(row)))->key(column, false);
+    QStringList descending = keys;
+    std::sort(descending.begin(), descending.end(),
+              [](QString const& a, QString const& b) { return a.localeAwareCompare(b) > 0; });
+    EXPECT_EQ(keys, descending) << "column " << column;
+  }
+}
+
+TEST_F(TaskListViewTest, RowsNotReadWhenTheNameFormatChangesShowTheFormatTheyWereFilledIn)
+{
+  addSummary(inboxTasks, {.id = 801, .name = "Draft", .assigner = "Smith"});
+  addSummary(inboxTasks, {.id = 802, .name = "File", .assigner = "Smith"});
+  TaskListView::PopulateList(inboxTasks, &summaries, inbox(), false, 0, nullptr);
+  MemberProfile::SetOption(session, inbox().getMemberName().getConst(), nullptr, MemberProfile::kNameFormat,
+                           SmartData("#FirstName# #LastName#"));
+  // One row updated in the new format; the other keeps the fill's, as when the fill made its texts.
+  XStringList changed("801");
+  summaries.updateItems(changed, inboxTasks, inbox());
+  EXPECT_EQ(summaries.getItemWithID("801")->text(0), "Ann Smith");
+  EXPECT_EQ(summaries.getItemWithID("802")->text(0), "Smith, Ann");
 }
 
 TEST_F(TaskListViewTest, TheStatusFilterAndDeletionDecideWhichProjectTasksAreListed)
