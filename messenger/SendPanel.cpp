@@ -409,7 +409,8 @@ void SendPanel::attachButtonActivated()
       Buffer encoded;
       content.copyToBase64(encoded, 72);
       auto* const attachment = new PMailAttachment();
-      attachment->initializeFrom(utf8(QFileInfo(file).fileName()), encoded.getConst(), nullptr, type, "base64");
+      attachment->initializeFrom(utf8(QFileInfo(file).fileName()), nullptr, nullptr, type, "base64");
+      attachment->takeContent(encoded);
       mAttachments->insert(attachment);
     }
   } catch (...) {

@@ -51,6 +51,11 @@ void PMailAttachment::initializeFrom(char const* fileName_, char const* content_
   encoding = encoding_ ? encoding_ : "";
 }
 
+void PMailAttachment::takeContent(Buffer& encoded)
+{
+  content.trade(encoded);
+}
+
 PInOut::Status PMailAttachment::read(PInOut& pio)
 {
   PInOut::Status status = pio.readLine();

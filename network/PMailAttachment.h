@@ -25,6 +25,9 @@ public:
   // A null argument leaves that field empty.
   void initializeFrom(char const* fileName, char const* content, char const* filePath, char const* type,
                       char const* encoding);
+  // The content taken over from encoded (a terminated text), which gets this attachment's
+  // former content in exchange: a large attachment's text is not copied.
+  void takeContent(Buffer& encoded);
 
   // Called with the attachment's name line current; reads its entries in any order and leaves
   // the first other line current.

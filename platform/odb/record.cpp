@@ -281,31 +281,33 @@ void record_codec::encode(object const* obj, std::string& out, identify_fn const
   field_descriptor const* tail = cls.varying_field();
   size_t const n_varying = tail ? cls.varying_count(obj->size) : 0;
   size_t const total = cls.fixed_record_size() + (tail ? 4 + n_varying * record_size(*tail) : 0);
-  size_t const at = out.size();
-  out.resize(at + total);
-  char* to = out.data() + at;
+  // Appended where it is read, not into room zeroed first: a large String's tail is its one copy.
+  out.reserve(out.size() + total);
+  auto const append_number = [&out](uint64_t value, size_t width) {
+    char bytes[8];
+    put_number(bytes, value, width);
+    out.append(bytes, width);
+  };
   char const* const image = reinterpret_cast<char const*>(obj);
   for (stored_field const& s : cls.stored_fields()) {
     field_descriptor const& f = *s.field;
     size_t items = f.n_items;
     if (items == 0) {
       items = n_varying;
-      put_number(to, items, 4);
-      to += 4;
+      append_number(items, 4);
     }
     char const* from = image + f.offset;
     if (f.type == fld_reference) {
-      for (size_t i = 0; i < items; ++i, from += f.size, to += record_layout::reference_size) {
+      for (size_t i = 0; i < items; ++i, from += f.size) {
         object_handle* target;
         std::memcpy(&target, from, sizeof target);
-        put_number(to, identify(target), record_layout::reference_size);
+        append_number(identify(target), record_layout::reference_size);
       }
     } else if (native_is_record_order) {
-      std::memcpy(to, from, items * f.size);
-      to += items * f.size;
+      out.append(from, items * f.size);
     } else {
-      for (size_t i = 0; i < items; ++i, from += f.size, to += f.size)
-        put_number(to, load_native(from, f.size), f.size);
+      for (size_t i = 0; i < items; ++i, from += f.size)
+        append_number(load_native(from, f.size), f.size);
     }
   }
 }
