@@ -2,6 +2,7 @@
 
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
 #include "platform/odb/storage.h"
 #include "utility/XException.h"
@@ -161,6 +162,16 @@ xcptref<SmartObject> SmartObject::getParent(uint32_t n) const
   if (n <= 1)
     return parent;
   return parent->getParent(n - 1);
+}
+
+bool SmartObject::isParentOf(xcptref<SmartObject> const& child) const
+{
+  if (!mChildren || mChildren->obj.get_handle() != hnd)
+    return false;
+  auto const inOwnSet = [this](ref<set_member> const& link) {
+    return link && link->owner.get_handle() == mChildren.getHandle();
+  };
+  return inOwnSet(child->mParentLink);
 }
 
 bool SmartObject::hasParent() const

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class Buffer;
 class GOODSinOut;
@@ -153,6 +154,9 @@ public:
   // n <= 1: the parent (null when none); n >= 2: the parent's getParent(n - 1).
   xcptref<SmartObject> getParent(uint32_t n) const;
   bool hasParent() const;
+  // Whether child's parent link is a member of this object's own child set: this object is then
+  // its parent, found without taking a reference to either's parent.
+  bool isParentOf(xcptref<SmartObject> const& child) const;
   XString getParentName() const;
   // The topmost ancestor; the object itself when it has no parent.
   xcptref<SmartObject> getRootParent() const;
@@ -199,6 +203,8 @@ public:
   // The abstract children only, in name order.
   void iterateAbstractChildren(ChildFn fn, void const* data) const;
   void iterateAbstractChildren(void* object, ChildMethod fn, void const* data) const;
+  // The same, each child with a copy of its name appended to children.
+  void collectAbstractChildren(std::vector<NamedChild>& children) const;
   // The declared members only, each presented as a child: a reference member as the object it
   // refers to, any other as a temporary value node named after the member.
   void iterateMembersAsChildren(ChildFn fn, void const* data) const;

@@ -347,6 +347,42 @@ TEST(ChildrenTest, LinksAdoptionAndBequests)
   EXPECT_TRUE(x->getParent(1) == heir);
 }
 
+TEST(ChildrenTest, AParentTellsItsChildrenByTheirLinksAndCollectsThemWithTheirNames)
+{
+  xcptref<SmartObject> const home = parentWith({});
+  xcptref<SmartObject> const source = parentWith({});
+  xcptref<SmartObject> const owned = made();
+  xcptref<SmartObject> const orphan = made();
+  xcptref<SmartObject> const twin = made();
+  modify(home)->addChild("owned", owned);
+  modify(source)->addChild("owned", owned);
+  modify(source)->addChild("orphan", orphan);
+  modify(source)->addChild("b", twin);
+  modify(source)->addChild("b", made());
+  modify(orphan)->makeOrphan();
+  xcptref<SmartObject> heir(new ChildrenTestCard());
+  source->addChildrenTo(heir); // a set without a parent link of its own: links only
+  xcptref<SmartObject> const childless = made();
+
+  // Each answer is the parent that the child's link names.
+  for (xcptref<SmartObject> const& parent : {home, source, heir, childless})
+    for (xcptref<SmartObject> const& child : {owned, orphan, twin, home})
+      EXPECT_EQ(parent->isParentOf(child), child->getParent(1) == parent);
+  EXPECT_TRUE(home->isParentOf(owned));
+  EXPECT_TRUE(heir->isParentOf(orphan));
+
+  std::vector<SmartObject::NamedChild> collected{SmartObject::NamedChild{XString("kept"), home}};
+  source->collectAbstractChildren(collected);
+  childless->collectAbstractChildren(collected);
+  std::vector<std::string> names;
+  for (SmartObject::NamedChild const& named : collected)
+    names.emplace_back(named.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"kept", "b", "b", "orphan", "owned"}));
+  EXPECT_TRUE(collected[1].child == twin);
+  EXPECT_TRUE(collected[3].child == orphan);
+  EXPECT_TRUE(collected[4].child == owned);
+}
+
 TEST(ChildrenTest, AnObjectLinkedIntoSeveralParentsGetsANameFreeInAll)
 {
   xcptref<SmartObject> const first = parentWith({"Doc"});
