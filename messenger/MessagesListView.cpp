@@ -411,7 +411,7 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
     modify(child)->setValue(Message::kDateTimeSent, sent);
   }
   // A member of the folder is most often its message's parent link: told without the parent.
-  if (!collection->isParentOf(child) && !child->getParent(1))
+  if (!collection->isParentOf(listed) && !child->getParent(1))
     collection->becomeParentOf(name);
   if (kind == kOutboxEntry && !showAllOutbox &&
       !(child->isDerivedFrom(Message::GetType()) && Outbox::IsVisibleOutboxMessage(xcptref<Message>(child))))

@@ -164,14 +164,11 @@ xcptref<SmartObject> SmartObject::getParent(uint32_t n) const
   return parent->getParent(n - 1);
 }
 
-bool SmartObject::isParentOf(xcptref<SmartObject> const& child) const
+bool SmartObject::isParentOf(NamedChild const& collected) const
 {
-  if (!mChildren || mChildren->obj.get_handle() != hnd)
+  if (!collected.member || !collected.child || !mChildren || mChildren->obj.get_handle() != hnd)
     return false;
-  auto const inOwnSet = [this](ref<set_member> const& link) {
-    return link && link->owner.get_handle() == mChildren.getHandle();
-  };
-  return inOwnSet(child->mParentLink);
+  return collected.child->mParentLink.get_handle() == collected.member;
 }
 
 bool SmartObject::hasParent() const

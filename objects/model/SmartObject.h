@@ -56,6 +56,8 @@ public:
   {
     XString name;
     xcptref<SmartObject> child;
+    // The set member it was collected by (collectAbstractChildren); only compared, never read.
+    object_handle const* member = nullptr;
   };
 
   static SmartFactory Mfactory;
@@ -154,9 +156,10 @@ public:
   // n <= 1: the parent (null when none); n >= 2: the parent's getParent(n - 1).
   xcptref<SmartObject> getParent(uint32_t n) const;
   bool hasParent() const;
-  // Whether child's parent link is a member of this object's own child set: this object is then
-  // its parent, found without taking a reference to either's parent.
-  bool isParentOf(xcptref<SmartObject> const& child) const;
+  // Whether the child's parent link is the member of this object's own child set that collected
+  // it (one of this object's children as collectAbstractChildren gave them): this object is then
+  // its parent, found without reading the member or taking a reference to the parent.
+  bool isParentOf(NamedChild const& collected) const;
   XString getParentName() const;
   // The topmost ancestor; the object itself when it has no parent.
   xcptref<SmartObject> getRootParent() const;

@@ -258,6 +258,7 @@ void SmartObjects::collectChildren(std::vector<SmartObject::NamedChild>& childre
     SmartObject::NamedChild& named = children.emplace_back();
     SmartIterator::CopyKey(member, named.name);
     named.child = childOf(member);
+    named.member = member.get_handle();
   });
 }
 

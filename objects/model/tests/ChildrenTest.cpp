@@ -347,7 +347,7 @@ TEST(ChildrenTest, LinksAdoptionAndBequests)
   EXPECT_TRUE(x->getParent(1) == heir);
 }
 
-TEST(ChildrenTest, AParentTellsItsChildrenByTheirLinksAndCollectsThemWithTheirNames)
+TEST(ChildrenTest, AParentCollectsItsChildrenWithTheirNamesAndTellsWhichItIsTheParentOf)
 {
   xcptref<SmartObject> const home = parentWith({});
   xcptref<SmartObject> const source = parentWith({});
@@ -361,15 +361,8 @@ TEST(ChildrenTest, AParentTellsItsChildrenByTheirLinksAndCollectsThemWithTheirNa
   modify(source)->addChild("b", made());
   modify(orphan)->makeOrphan();
   xcptref<SmartObject> heir(new ChildrenTestCard());
-  source->addChildrenTo(heir); // a set without a parent link of its own: links only
+  source->addChildrenTo(heir); // links only, but the orphan's
   xcptref<SmartObject> const childless = made();
-
-  // Each answer is the parent that the child's link names.
-  for (xcptref<SmartObject> const& parent : {home, source, heir, childless})
-    for (xcptref<SmartObject> const& child : {owned, orphan, twin, home})
-      EXPECT_EQ(parent->isParentOf(child), child->getParent(1) == parent);
-  EXPECT_TRUE(home->isParentOf(owned));
-  EXPECT_TRUE(heir->isParentOf(orphan));
 
   std::vector<SmartObject::NamedChild> collected{SmartObject::NamedChild{XString("kept"), home}};
   source->collectAbstractChildren(collected);
@@ -381,6 +374,25 @@ TEST(ChildrenTest, AParentTellsItsChildrenByTheirLinksAndCollectsThemWithTheirNa
   EXPECT_TRUE(collected[1].child == twin);
   EXPECT_TRUE(collected[3].child == orphan);
   EXPECT_TRUE(collected[4].child == owned);
+  // One not collected from a set names no member.
+  EXPECT_FALSE(source->isParentOf(collected[0]));
+
+  // Each answer is the parent that the child's link names.
+  for (xcptref<SmartObject> const& parent : {home, source, heir, childless}) {
+    std::vector<SmartObject::NamedChild> children;
+    parent->collectAbstractChildren(children);
+    for (SmartObject::NamedChild const& child : children)
+      EXPECT_EQ(parent->isParentOf(child), child.child->getParent(1) == parent) << static_cast<char const*>(child.name);
+  }
+  std::vector<SmartObject::NamedChild> ofHome;
+  home->collectAbstractChildren(ofHome);
+  ASSERT_EQ(ofHome.size(), 1u);
+  EXPECT_TRUE(home->isParentOf(ofHome[0]));
+  std::vector<SmartObject::NamedChild> ofHeir;
+  heir->collectAbstractChildren(ofHeir);
+  ASSERT_EQ(ofHeir.size(), 4u);
+  EXPECT_FALSE(heir->isParentOf(ofHeir[0])); // a link to source's twin
+  EXPECT_TRUE(heir->isParentOf(ofHeir[2])); // the orphan, adopted
 }
 
 TEST(ChildrenTest, AnObjectLinkedIntoSeveralParentsGetsANameFreeInAll)
