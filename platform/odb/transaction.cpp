@@ -597,9 +597,15 @@ void task_transaction::release_all()
   std::set<obj_storage*> giving_back;
   std::vector<object_handle*> written_counts;
   object_cache* last_cache = nullptr;
-  // No lock is taken for held from here on, by whatever the counts given back set going.
-  held_table.fill(0);
+  // No lock is taken for held from here on, by whatever the counts given back set going. A small
+  // transaction forgets its few entries; a large one empties the whole table at once.
   size_t const n = locks.size();
+  if (n < held_slots / 4) {
+    for (held const& lock : locks)
+      forget_held(lock.handle);
+  } else {
+    held_table.fill(0);
+  }
   for (size_t i = 0; i < n; ++i) {
     if (i + ahead < n)
       __builtin_prefetch(locks[i + ahead].handle, 1);
