@@ -53,12 +53,6 @@ xcptref<Message> MessageOf(xcptref<SmartObject> const& object, int kind)
 // for them at a time.
 constexpr size_t kRowsReadTogether = 256;
 
-void CollectChild(char const* name, xcptref<SmartObject> child, void const* children)
-{
-  auto& collected = *static_cast<std::vector<SmartObject::NamedChild>*>(const_cast<void*>(children));
-  collected.push_back(SmartObject::NamedChild{XString(name), std::move(child)});
-}
-
 // The fifth column of the Search Results and the Trash Can.
 void SetFifthColumn(MessagesListView& view, char const* title)
 {
@@ -372,7 +366,7 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
   // its messages' values together for the dates: a folder of many messages is not read object by
   // object.
   std::vector<SmartObject::NamedChild> children;
-  collection->iterateAbstractChildren(CollectChild, &children);
+  collection->collectAbstractChildren(children);
   std::vector<MadeRow> made;
   made.reserve(children.size());
   std::span<SmartObject::NamedChild const> const listed(children);
@@ -416,7 +410,8 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
     sent = static_cast<uint32_t>(now.getUTC());
     modify(child)->setValue(Message::kDateTimeSent, sent);
   }
-  if (!child->getParent(1))
+  // A member of the folder is most often its message's parent link: told without the parent.
+  if (!collection->isParentOf(listed) && !child->getParent(1))
     collection->becomeParentOf(name);
   if (kind == kOutboxEntry && !showAllOutbox &&
       !(child->isDerivedFrom(Message::GetType()) && Outbox::IsVisibleOutboxMessage(xcptref<Message>(child))))

@@ -2,6 +2,7 @@
 
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
 #include "platform/odb/storage.h"
 #include "utility/XException.h"
@@ -161,6 +162,13 @@ xcptref<SmartObject> SmartObject::getParent(uint32_t n) const
   if (n <= 1)
     return parent;
   return parent->getParent(n - 1);
+}
+
+bool SmartObject::isParentOf(NamedChild const& collected) const
+{
+  if (!collected.member || !collected.child || !mChildren || mChildren->obj.get_handle() != hnd)
+    return false;
+  return collected.child->mParentLink.get_handle() == collected.member;
 }
 
 bool SmartObject::hasParent() const

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class Buffer;
 class GOODSinOut;
@@ -55,6 +56,8 @@ public:
   {
     XString name;
     xcptref<SmartObject> child;
+    // The set member it was collected by (collectAbstractChildren); only compared, never read.
+    object_handle const* member = nullptr;
   };
 
   static SmartFactory Mfactory;
@@ -153,6 +156,10 @@ public:
   // n <= 1: the parent (null when none); n >= 2: the parent's getParent(n - 1).
   xcptref<SmartObject> getParent(uint32_t n) const;
   bool hasParent() const;
+  // Whether the child's parent link is the member of this object's own child set that collected
+  // it (one of this object's children as collectAbstractChildren gave them): this object is then
+  // its parent, found without reading the member or taking a reference to the parent.
+  bool isParentOf(NamedChild const& collected) const;
   XString getParentName() const;
   // The topmost ancestor; the object itself when it has no parent.
   xcptref<SmartObject> getRootParent() const;
@@ -199,6 +206,8 @@ public:
   // The abstract children only, in name order.
   void iterateAbstractChildren(ChildFn fn, void const* data) const;
   void iterateAbstractChildren(void* object, ChildMethod fn, void const* data) const;
+  // The same, each child with a copy of its name appended to children.
+  void collectAbstractChildren(std::vector<NamedChild>& children) const;
   // The declared members only, each presented as a child: a reference member as the object it
   // refers to, any other as a temporary value node named after the member.
   void iterateMembersAsChildren(ChildFn fn, void const* data) const;

@@ -390,6 +390,12 @@ void SmartObject::iterateAbstractChildren(void* object, ChildMethod fn, void con
     mChildren->iterateChildren(object, fn, data);
 }
 
+void SmartObject::collectAbstractChildren(std::vector<NamedChild>& children) const
+{
+  if (mChildren)
+    mChildren->collectChildren(children);
+}
+
 void SmartObject::iterateMembersAsChildren(ChildFn fn, void const* data) const
 {
   walkMembersAsChildren(ChildCallback{fn, nullptr, nullptr, data});

@@ -251,6 +251,17 @@ void SmartObjects::iterateChildren(SmartObject::ChildCallback const& callback) c
   });
 }
 
+void SmartObjects::collectChildren(std::vector<SmartObject::NamedChild>& children) const
+{
+  children.reserve(children.size() + get_number_of_members());
+  forEachMember(*this, [&](ref<set_member> const& member) {
+    SmartObject::NamedChild& named = children.emplace_back();
+    SmartIterator::CopyKey(member, named.name);
+    named.child = childOf(member);
+    named.member = member.get_handle();
+  });
+}
+
 bool SmartObjects::Write(xcptref<SmartObjects> const& set, char const* name, PInOut& out)
 {
   if (out.isDerivedFrom(GOODSinOut::GetType()))

@@ -35,6 +35,8 @@ public:
   // The same for each child in order, in one pass: the process lock, the set's access and the
   // owner are taken once. A failure leaves the children before it added.
   void insert(std::span<SmartObject::NamedChild const> children);
+  // Appends each member's child with its name, in key order: the name copied once, into its place.
+  void collectChildren(std::vector<SmartObject::NamedChild>& children) const;
   // A change of the members (here, and in the insertion of many above) first makes the thread's
   // lookups of the set (SmartChildLookup) forget it.
   void insert(ref<set_member> const& member) override;

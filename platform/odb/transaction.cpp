@@ -588,12 +588,30 @@ void task_transaction::commit()
 
 void task_transaction::release_all()
 {
+  // One pass over the locks: a fill's transaction holds hundreds of thousands, whose handles lie
+  // apart in memory, so each is touched once, the next ones asked for ahead. A read lock's count
+  // goes back in that pass; the counts of the write locks (and of the read locks they grew from)
+  // wait until every lock is given back and the failed writes' images are gone.
+  constexpr size_t ahead = 8;
   std::set<object_cache*> caches;
   std::set<obj_storage*> giving_back;
+  std::vector<object_handle*> written_counts;
   object_cache* last_cache = nullptr;
-  for (held const& lock : locks) {
+  // No lock is taken for held from here on, by whatever the counts given back set going. A small
+  // transaction forgets its few entries; a large one empties the whole table at once.
+  size_t const n = locks.size();
+  if (n < held_slots / 4) {
+    for (held const& lock : locks)
+      forget_held(lock.handle);
+  } else {
+    held_table.fill(0);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (i + ahead < n)
+      __builtin_prefetch(locks[i + ahead].handle, 1);
+    held const lock = locks[i];
     object_handle* handle = lock.handle;
-    forget_held(handle);
+    bool const counted_later = lock.write || handle->writer == this;
     if (lock.write)
       handle->writer = nullptr;
     else if (holds_read_lock(handle))
@@ -607,9 +625,15 @@ void task_transaction::release_all()
       caches.insert(cache);
       last_cache = cache;
     }
+    if (!lock.counted)
+      continue;
+    if (counted_later)
+      written_counts.push_back(handle);
+    else
+      object_handle::release(handle);
   }
-  std::vector<held> released;
-  released.swap(locks);
+  locks.clear();
+  locks.shrink_to_fit();
   written.clear();
   std::vector<object*> images;
   images.swap(retired);
@@ -617,10 +641,8 @@ void task_transaction::release_all()
     storage->flush_releases();
   for (object_cache* cache : caches)
     cache->release_discarded();
-  for (held const& lock : released) {
-    if (lock.counted)
-      object_handle::release(lock.handle);
-  }
+  for (object_handle* handle : written_counts)
+    object_handle::release(handle);
   for (object* image : images)
     delete image;
   object_monitor::global_cs.notify_waiters();

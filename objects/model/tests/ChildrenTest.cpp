@@ -347,6 +347,54 @@ TEST(ChildrenTest, LinksAdoptionAndBequests)
   EXPECT_TRUE(x->getParent(1) == heir);
 }
 
+TEST(ChildrenTest, AParentCollectsItsChildrenWithTheirNamesAndTellsWhichItIsTheParentOf)
+{
+  xcptref<SmartObject> const home = parentWith({});
+  xcptref<SmartObject> const source = parentWith({});
+  xcptref<SmartObject> const owned = made();
+  xcptref<SmartObject> const orphan = made();
+  xcptref<SmartObject> const twin = made();
+  modify(home)->addChild("owned", owned);
+  modify(source)->addChild("owned", owned);
+  modify(source)->addChild("orphan", orphan);
+  modify(source)->addChild("b", twin);
+  modify(source)->addChild("b", made());
+  modify(orphan)->makeOrphan();
+  xcptref<SmartObject> heir(new ChildrenTestCard());
+  source->addChildrenTo(heir); // links only, but the orphan's
+  xcptref<SmartObject> const childless = made();
+
+  std::vector<SmartObject::NamedChild> collected{SmartObject::NamedChild{XString("kept"), home}};
+  source->collectAbstractChildren(collected);
+  childless->collectAbstractChildren(collected);
+  std::vector<std::string> names;
+  for (SmartObject::NamedChild const& named : collected)
+    names.emplace_back(named.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"kept", "b", "b", "orphan", "owned"}));
+  EXPECT_TRUE(collected[1].child == twin);
+  EXPECT_TRUE(collected[3].child == orphan);
+  EXPECT_TRUE(collected[4].child == owned);
+  // One not collected from a set names no member.
+  EXPECT_FALSE(source->isParentOf(collected[0]));
+
+  // Each answer is the parent that the child's link names.
+  for (xcptref<SmartObject> const& parent : {home, source, heir, childless}) {
+    std::vector<SmartObject::NamedChild> children;
+    parent->collectAbstractChildren(children);
+    for (SmartObject::NamedChild const& child : children)
+      EXPECT_EQ(parent->isParentOf(child), child.child->getParent(1) == parent) << static_cast<char const*>(child.name);
+  }
+  std::vector<SmartObject::NamedChild> ofHome;
+  home->collectAbstractChildren(ofHome);
+  ASSERT_EQ(ofHome.size(), 1u);
+  EXPECT_TRUE(home->isParentOf(ofHome[0]));
+  std::vector<SmartObject::NamedChild> ofHeir;
+  heir->collectAbstractChildren(ofHeir);
+  ASSERT_EQ(ofHeir.size(), 4u);
+  EXPECT_FALSE(heir->isParentOf(ofHeir[0])); // a link to source's twin
+  EXPECT_TRUE(heir->isParentOf(ofHeir[2])); // the orphan, adopted
+}
+
 TEST(ChildrenTest, AnObjectLinkedIntoSeveralParentsGetsANameFreeInAll)
 {
   xcptref<SmartObject> const first = parentWith({"Doc"});

@@ -141,3 +141,43 @@ TEST_F(NestedAccessTest, AnObjectWhoseLastReferenceGoesDuringAnInnerAccessLivesT
     EXPECT_TRUE(watched.lock().is_nil()) << readBefore;
   }
 }
+
+TEST_F(NestedAccessTest, TransientObjectsLockedInTheTransactionGoAtItsEndWithTheirLastReferences)
+{
+  auto const read = [](ref<TestItem> const& t) { EXPECT_EQ(t->number, 7); };
+  auto const write = [](ref<TestItem> const& t) { modify(t)->number = 8; };
+  struct Case
+  {
+    char const* label;
+    bool pair; // two objects that hold only each other
+    std::function<void(ref<TestItem> const&)> access;
+  };
+  Case const cases[] = {
+    {"read", false, read},
+    {"written", false, write},
+    {"read, then written", false, [&](ref<TestItem> const& t) { read(t); write(t); }},
+    {"a pair, read", true, read},
+    {"a pair, read, then written", true, [&](ref<TestItem> const& t) { read(t); write(t); }},
+  };
+  for (Case const& c : cases) {
+    std::vector<ref<TestItem>> objects{ref<TestItem>(new TestItem())};
+    if (c.pair)
+      objects.emplace_back(new TestItem());
+    for (ref<TestItem> const& t : objects)
+      modify(t)->number = 7;
+    if (c.pair) {
+      modify(objects[0])->link = objects[1];
+      modify(objects[1])->link = objects[0];
+    }
+    std::vector<weak_ref<TestItem>> const watched(objects.begin(), objects.end());
+    beginTransaction();
+    for (ref<TestItem> const& t : objects)
+      c.access(t);
+    objects.clear();
+    for (weak_ref<TestItem> const& w : watched)
+      EXPECT_FALSE(w.lock().is_nil()) << c.label;
+    endTransaction();
+    for (weak_ref<TestItem> const& w : watched)
+      EXPECT_TRUE(w.lock().is_nil()) << c.label;
+  }
+}
