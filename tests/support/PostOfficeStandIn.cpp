@@ -46,6 +46,12 @@ PostOfficeStandIn::PostOfficeStandIn(std::string const& databaseConfig, ServiceS
   answerWithFaults();
 }
 
+PostOfficeStandIn::~PostOfficeStandIn()
+{
+  // A connection of the own service still answering would record into members already gone.
+  own.reset();
+}
+
 void PostOfficeStandIn::answerWithFaults()
 {
   auto const answering = [this](Request const& request) { return answer(request); };

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-// The service stand-in of a post office that has one of its own, made before the post office and
-// ended after it.
+// The service stand-in of a post office that has one of its own: made before the post office and
+// ended first by the stand-in's destructor, as an owner ends a shared one.
 struct PostOfficeOwnService
 {
   std::unique_ptr<ServiceStandIn> own;
@@ -44,6 +44,7 @@ public:
   PostOfficeStandIn(std::string const& databaseConfig, Options options);
   // Answers on a service stand-in of another's, which its owner ends before the post office.
   PostOfficeStandIn(std::string const& databaseConfig, ServiceStandIn& shared, Options options);
+  ~PostOfficeStandIn();
 
   ServiceStandIn& service() { return standIn; }
   // "127.0.0.1:port", and "<certificate host>:port" for TLS clients.
