@@ -589,9 +589,11 @@ void task_transaction::commit()
 void task_transaction::release_all()
 {
   // One pass over the locks: a fill's transaction holds hundreds of thousands, whose handles lie
-  // apart in memory, so each is touched once, the next ones asked for ahead. A read lock's count
-  // goes back in that pass; the counts of the write locks (and of the read locks they grew from)
-  // wait until every lock is given back and the failed writes' images are gone.
+  // apart in memory, so each is touched once, the next ones asked for ahead. A large one gives a
+  // read lock's count back in that pass; the counts of its write locks (and of the read locks they
+  // grew from), and every count of a small one, wait until every lock is given back and the failed
+  // writes' images are gone: a small transaction's few counts are cheaper gone through again than
+  // gathered.
   constexpr size_t ahead = 8;
   std::set<object_cache*> caches;
   std::set<obj_storage*> giving_back;
@@ -600,7 +602,8 @@ void task_transaction::release_all()
   // No lock is taken for held from here on, by whatever the counts given back set going. A small
   // transaction forgets its few entries; a large one empties the whole table at once.
   size_t const n = locks.size();
-  if (n < held_slots / 4) {
+  bool const large = n >= held_slots / 4;
+  if (!large) {
     for (held const& lock : locks)
       forget_held(lock.handle);
   } else {
@@ -625,15 +628,18 @@ void task_transaction::release_all()
       caches.insert(cache);
       last_cache = cache;
     }
-    if (!lock.counted)
+    if (!lock.counted || !large)
       continue;
     if (counted_later)
       written_counts.push_back(handle);
     else
       object_handle::release(handle);
   }
-  locks.clear();
-  locks.shrink_to_fit();
+  std::vector<held> small;
+  if (large)
+    locks = std::vector<held>();
+  else
+    small.swap(locks);
   written.clear();
   std::vector<object*> images;
   images.swap(retired);
@@ -643,6 +649,9 @@ void task_transaction::release_all()
     cache->release_discarded();
   for (object_handle* handle : written_counts)
     object_handle::release(handle);
+  for (held const& lock : small)
+    if (lock.counted)
+      object_handle::release(lock.handle);
   for (object* image : images)
     delete image;
   object_monitor::global_cs.notify_waiters();
