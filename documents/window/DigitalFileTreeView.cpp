@@ -205,7 +205,9 @@ void DigitalFileTreeView::makeRow(DigitalListViewItem* row, bool readOnly)
     DigitalFileListViewItem::IconFacts const facts = DigitalFileListViewItem::IconFacts::Read(object);
     row->makeUnseen();
     dressRow(row, facts, DigitalFileListViewItem::IsContactItem(object, facts), readOnly, true);
-  } catch (XException const& e) {
+  } catch (std::exception const& e) {
+    // Also the object database's own errors (a database closed under a list still shown): a row is
+    // made while it is painted, and nothing may leave a paint.
     console::to_log("A row of the digital file list shows no texts: %s\n", e.what());
   }
 }
