@@ -3,6 +3,7 @@
 #include "platform/odb/builtin_fields.h"
 
 #include <cstring>
+#include <new>
 
 field_descriptor* String::describe_fields()
 {
@@ -40,8 +41,19 @@ ref<String> String::create(char const* text, size_t capacity)
   size_t const needed = (text ? std::strlen(text) : 0) + 1;
   if (capacity < needed)
     capacity = needed;
-  String* made = new (self_class, capacity) String(capacity);
+  // The room is written once, the text and then zeros for what it leaves, instead of being
+  // cleared first: a large text is one pass over its pages.
+  size_t const bytes = self_class.instance_size(capacity);
+  void* const memory = ::operator new(bytes);
+  String* made;
+  try {
+    made = ::new (memory) String(capacity);
+  } catch (...) {
+    ::operator delete(memory);
+    throw;
+  }
   std::memcpy(made->body(), text ? text : "", needed);
+  std::memset(made->body() + needed, 0, bytes - sizeof(String) - needed);
   made->used = static_cast<uint32_t>(needed);
   return ref<String>(made);
 }

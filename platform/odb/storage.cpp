@@ -317,6 +317,12 @@ void obj_storage::send_now(uint8_t kind, std::string_view payload)
 
 std::string obj_storage::exchange(uint8_t kind, std::string_view payload, uint8_t answer)
 {
+  return exchange(kind, std::string_view(), payload, answer);
+}
+
+std::string obj_storage::exchange(uint8_t kind, std::string_view lead, std::string_view rest,
+                                  uint8_t answer)
+{
   // One request at a time waits for its answer on the connection.
   while (requesting && broken.empty())
     object_monitor::global_cs.wait();
@@ -334,7 +340,7 @@ std::string obj_storage::exchange(uint8_t kind, std::string_view payload, uint8_
     monitor_released waiting(object_monitor::global_cs);
     {
       std::lock_guard<std::mutex> guard(sending);
-      sent = send_queued() && wire::send_frame(fd, kind, payload);
+      sent = send_queued() && wire::send_frame(fd, kind, lead, rest);
     }
     if (sent)
       result = incoming.receive(fd, got, reply, answer_spin_us,
@@ -348,7 +354,7 @@ std::string obj_storage::exchange(uint8_t kind, std::string_view payload, uint8_
     settle_late_revokes();
   if (!sent)
     fail_connection("the connection to the storage server was lost");
-  bytes_to += wire::header_size + payload.size();
+  bytes_to += wire::header_size + lead.size() + rest.size();
   if (result == wire::receive_result::timed_out)
     fail_connection("the storage server did not answer within " +
                     std::to_string(answer_timeout_ms.load()) + " ms; the session was ended");
@@ -862,9 +868,7 @@ void obj_storage::send_commit_part(std::string const& part)
 std::string obj_storage::finish_commit(uint8_t kind, std::string const& header,
                                        std::string const& part, uint8_t answer)
 {
-  if (header.empty())
-    return exchange(kind, part, answer);
-  return exchange(kind, header + part, answer);
+  return exchange(kind, header, part, answer);
 }
 
 void obj_storage::abandon_commit(bool unfinished, uint64_t transaction)

@@ -181,6 +181,8 @@ private:
   // One request and its answer; throws odb_error on a failure answer or a lost connection. The
   // caller holds the monitor, which is given up while the request waits.
   std::string exchange(uint8_t kind, std::string_view payload, uint8_t answer);
+  // The same with a payload of lead followed by rest, sent as they lie.
+  std::string exchange(uint8_t kind, std::string_view lead, std::string_view rest, uint8_t answer);
   // Sends a frame that has no answer now (a commit's parts keep their order with its requests).
   void send_now(uint8_t kind, std::string_view payload);
   // Queues a frame that has no answer, for the listener to send.

@@ -12,16 +12,16 @@
 
 namespace {
 
-// The header and the payload go out together, without copying them into one buffer.
-bool write_all(int fd, char const* header, size_t header_length, char const* payload,
-               size_t payload_length)
+// The header and the payload's pieces go out together, without copying them into one buffer.
+bool write_all(int fd, iovec* parts, size_t count)
 {
-  iovec parts[2] = {{const_cast<char*>(header), header_length},
-                    {const_cast<char*>(payload), payload_length}};
   msghdr message{};
   message.msg_iov = parts;
-  message.msg_iovlen = 2;
-  while (parts[0].iov_len + parts[1].iov_len > 0) {
+  message.msg_iovlen = count;
+  size_t left = 0;
+  for (size_t i = 0; i < count; ++i)
+    left += parts[i].iov_len;
+  while (left > 0) {
     ssize_t written = ::sendmsg(fd, &message, MSG_NOSIGNAL);
     if (written < 0) {
       if (errno == EINTR)
@@ -29,7 +29,9 @@ bool write_all(int fd, char const* header, size_t header_length, char const* pay
       return false;
     }
     size_t done = static_cast<size_t>(written);
-    for (iovec& part : parts) {
+    left -= done;
+    for (size_t i = 0; i < count; ++i) {
+      iovec& part = parts[i];
       size_t const taken = done < part.iov_len ? done : part.iov_len;
       part.iov_base = static_cast<char*>(part.iov_base) + taken;
       part.iov_len -= taken;
@@ -103,15 +105,24 @@ char const* wire::describe(receive_result result)
 
 bool wire::send_frame(int fd, uint8_t kind, std::string_view payload)
 {
-  if (payload.size() > max_frame - 4)
+  return send_frame(fd, kind, std::string_view(), payload);
+}
+
+bool wire::send_frame(int fd, uint8_t kind, std::string_view lead, std::string_view rest)
+{
+  size_t const length = lead.size() + rest.size();
+  if (length > max_frame - 4)
     return false;
   char header[header_size];
-  put_le(header, payload.size() + 4, 4);
+  put_le(header, length + 4, 4);
   header[4] = static_cast<char>(protocol_version);
   header[5] = static_cast<char>(kind);
   header[6] = 0;
   header[7] = 0;
-  return write_all(fd, header, header_size, payload.data(), payload.size());
+  iovec parts[3] = {{header, header_size},
+                    {const_cast<char*>(lead.data()), lead.size()},
+                    {const_cast<char*>(rest.data()), rest.size()}};
+  return write_all(fd, parts, 3);
 }
 
 namespace {

@@ -244,6 +244,8 @@ public:
 
   // Sends one frame; false when the connection failed.
   static bool send_frame(int fd, uint8_t kind, std::string_view payload);
+  // One frame whose payload is lead followed by rest, sent without joining them.
+  static bool send_frame(int fd, uint8_t kind, std::string_view lead, std::string_view rest);
   // One whole frame, header and payload, for sending later.
   static std::string make_frame(uint8_t kind, std::string_view payload);
 

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -268,6 +270,51 @@ TEST(DatabaseTest, BecomeKeepsTheIdentity)
   ref<TestItem> loaded = findItem(fresh, "grows");
   EXPECT_STREQ(loaded->text->get_text(), longer);
   EXPECT_EQ(loaded->text.get_handle()->opid, index);
+}
+
+// A new String holds its text and zeros in the rest of its room, in its image and as stored;
+// a large text comes back byte for byte.
+TEST(DatabaseTest, ANewStringsRoomHoldsItsTextAndZerosAndIsStoredSo)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  std::string large(5u << 20, '\0');
+  for (size_t i = 0; i < large.size(); ++i)
+    large[i] = static_cast<char>('!' + (i * 31 + i / 997) % 90);
+  struct Case
+  {
+    char const* name;
+    std::string text;
+    size_t capacity;
+  };
+  Case const cases[] = {
+    {"empty", "", 0},
+    {"roomy", "short", 300},
+    {"exact", "a text of its own size", 0},
+    {"large", large, large.size() + 20000},
+  };
+  auto expectRoom = [](ref<String> const& string, Case const& c) {
+    size_t const needed = c.text.size() + 1;
+    size_t const capacity = std::max(c.capacity, needed);
+    ASSERT_EQ(string->capacity(), capacity) << c.name;
+    EXPECT_EQ(string->length(), needed) << c.name;
+    EXPECT_TRUE(std::string_view(string->get_text()) == c.text) << c.name;
+    std::string_view const rest(string->body() + needed, capacity - needed);
+    EXPECT_EQ(rest.find_first_not_of('\0'), std::string_view::npos) << c.name;
+  };
+  beginTransaction();
+  for (Case const& c : cases) {
+    ref<TestItem> const item = addItem(db, c.name, 1);
+    modify(item)->text = String::create(c.text.c_str(), c.capacity);
+    expectRoom(item->text, c);
+  }
+  endTransaction();
+
+  database fresh;
+  ASSERT_NE(fresh.open(server.configPath().c_str()), 0);
+  for (Case const& c : cases)
+    expectRoom(findItem(fresh, c.name)->text, c);
 }
 
 TEST(DatabaseTest, TransientObjectsGoWithTheirLastReference)
