@@ -42,9 +42,11 @@ ref<String> String::create(char const* text, size_t capacity)
   if (capacity < needed)
     capacity = needed;
   // The room is written once, the text and then zeros for what it leaves, instead of being
-  // cleared first: a large text is one pass over its pages.
+  // cleared first: a large text is one pass over its pages. The fixed fields are cleared as
+  // object's own allocation clears them.
   size_t const bytes = self_class.instance_size(capacity);
   void* const memory = ::operator new(bytes);
+  std::memset(memory, 0, sizeof(String));
   String* made;
   try {
     made = ::new (memory) String(capacity);
@@ -53,7 +55,8 @@ ref<String> String::create(char const* text, size_t capacity)
     throw;
   }
   std::memcpy(made->body(), text ? text : "", needed);
-  std::memset(made->body() + needed, 0, bytes - sizeof(String) - needed);
+  char* const end = static_cast<char*>(memory) + bytes;
+  std::memset(made->body() + needed, 0, size_t(end - (made->body() + needed)));
   made->used = static_cast<uint32_t>(needed);
   return ref<String>(made);
 }
