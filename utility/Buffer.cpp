@@ -504,12 +504,32 @@ void Buffer::copyFromBase64(char const* digits, uint32_t length)
     copyFromBase64(source.data(), length);
     return;
   }
-  auto const text = reinterpret_cast<unsigned char const*>(digits);
   // One pass: room for every byte that the text could give, cut to what its digits gave.
-  setCapacity(uint32_t(uint64_t(length) * 3 / 4));
-  uint32_t written = 0;
-  uint32_t bits = 0;
-  int pending = 0;
+  Base64Decoder decoder(*this, uint32_t(uint64_t(length) * 3 / 4));
+  decoder.add(digits, length);
+  decoder.finish();
+}
+
+Buffer::Base64Decoder::Base64Decoder(Buffer& out, uint32_t expected) : out(out)
+{
+  out.setCapacity(0);
+  if (expected > 0)
+    out.setCapacity(expected);
+}
+
+void Buffer::Base64Decoder::add(char const* digits, uint32_t length)
+{
+  // The most bytes these digits can complete, with the bits pending from the pieces before.
+  uint64_t const room = uint64_t(written) + (uint64_t(pending) + 6 * uint64_t(length)) / 8;
+  if (room > out.allocated)
+  {
+    // Grown by doubling at least: a text comes in thousands of pieces. Only the decoded bytes
+    // are copied.
+    out.size = written;
+    out.setCapacity(CheckedSize(std::max<uint64_t>(room, 2 * uint64_t(out.allocated))));
+  }
+  auto const text = reinterpret_cast<unsigned char const*>(digits);
+  char* const bytes = out.data;
   signed char const* const values = kBase64Table.values;
   for (uint32_t i = 0; i < length;)
   {
@@ -523,9 +543,9 @@ void Buffer::copyFromBase64(char const* digits, uint32_t length)
       if ((a | b | c | d) >= 0)
       {
         uint32_t const group = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
-        data[written++] = static_cast<char>(group >> 16);
-        data[written++] = static_cast<char>(group >> 8);
-        data[written++] = static_cast<char>(group);
+        bytes[written++] = static_cast<char>(group >> 16);
+        bytes[written++] = static_cast<char>(group >> 8);
+        bytes[written++] = static_cast<char>(group);
         i += 4;
         continue;
       }
@@ -538,10 +558,14 @@ void Buffer::copyFromBase64(char const* digits, uint32_t length)
     if (pending >= 8)
     {
       pending -= 8;
-      data[written++] = static_cast<char>(bits >> pending);
+      bytes[written++] = static_cast<char>(bits >> pending);
     }
   }
-  setCapacity(written);
+}
+
+void Buffer::Base64Decoder::finish()
+{
+  out.setCapacity(written);
 }
 
 bool Buffer::compressTo(Buffer& out) const

@@ -104,6 +104,23 @@ public:
   // outside the alphabet are skipped.
   void copyFromBase64(Buffer const& in);
   void copyFromBase64(char const* digits, uint32_t length);
+  // Decodes base64 text handed over in pieces into a buffer, as copyFromBase64 decodes it in
+  // one: bytes outside the alphabet are skipped, and a group begun in one piece goes on in the
+  // next. The buffer grows as the pieces come; finish() cuts it to the decoded bytes.
+  class Base64Decoder
+  {
+  public:
+    // out is emptied, with room for expected decoded bytes.
+    Base64Decoder(Buffer& out, uint32_t expected);
+    void add(char const* digits, uint32_t length);
+    void finish();
+
+  private:
+    Buffer& out;
+    uint32_t written = 0;
+    uint32_t bits = 0;
+    int pending = 0;
+  };
 
   // Compressed layout: the uncompressed length as 4 bytes big-endian, then a zlib stream.
   bool compress();

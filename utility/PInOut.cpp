@@ -73,30 +73,69 @@ struct Base64Digits
 };
 constexpr Base64Digits kBase64Digits;
 
-// Strict base64: the alphabet, "=" only as the last one or two of the digits, a multiple of four
-// digits; line feeds between them are allowed.
+// Strict base64 checked in pieces: the alphabet, "=" only as the last one or two of the digits,
+// a multiple of four digits; line feeds between them are allowed.
+class Base64TextCheck
+{
+public:
+  // Whether the text so far can still be base64 text.
+  bool add(char const* text, size_t length)
+  {
+    auto const* p = reinterpret_cast<unsigned char const*>(text);
+    auto const* const end = p + length;
+    while (valid && p < end)
+    {
+      if (padding == 0)
+      {
+        // The run of plain digits, the bulk of every line.
+        auto const* const run = p;
+        while (p < end && kBase64Digits.digit[*p])
+          ++p;
+        digits += uint64_t(p - run);
+        if (p == end)
+          break;
+      }
+      unsigned char const c = *p++;
+      if (c == '=')
+      {
+        ++padding;
+        ++digits;
+      }
+      else if (c != '\n')
+        valid = false;
+    }
+    return valid;
+  }
+
+  bool isComplete() const { return valid && digits % 4 == 0 && padding <= 2; }
+
+private:
+  uint64_t digits = 0;
+  uint32_t padding = 0;
+  bool valid = true;
+};
+
 bool isBase64Text(char const* text)
 {
-  uint32_t digits = 0;
-  uint32_t padding = 0;
-  for (auto const* p = reinterpret_cast<unsigned char const*>(text); *p; ++p)
+  Base64TextCheck check;
+  check.add(text, std::strlen(text));
+  return check.isComplete();
+}
+
+// Lays out decoded bytes as a copy of their text would be: the bytes up to the first zero, and
+// zeros up to one past the decoded ones.
+void layOutAsText(XString& decoded, XString& out)
+{
+  Buffer& bytes = decoded;
+  uint32_t const length = bytes.getCapacity();
+  if (length > 0)
   {
-    unsigned char const c = *p;
-    if (kBase64Digits.digit[c])
-    {
-      if (padding > 0)
-        return false;
-      ++digits;
-    }
-    else if (c == '=')
-    {
-      ++padding;
-      ++digits;
-    }
-    else if (c != '\n')
-      return false;
+    auto const* const zero = static_cast<char const*>(std::memchr(bytes.getConst(), 0, length));
+    uint32_t const kept = zero ? uint32_t(zero - bytes.getConst()) : length;
+    bytes.setCapacity(length + 1);
+    std::memset(bytes.get() + kept, 0, length + 1 - kept);
   }
-  return digits % 4 == 0 && padding <= 2;
+  out = std::move(decoded);
 }
 
 // The text that the length digits of base64 encode, up to its first zero byte.
@@ -104,20 +143,9 @@ void decodeBase64Text(char const* text, size_t length, XString& out)
 {
   if (length > std::numeric_limits<uint32_t>::max())
     throw XMemoryException();
-  // Decoded in place, then laid out as a copy of the text would be: its bytes up to the first
-  // zero, and zeros up to one past the decoded ones.
   XString result;
-  Buffer& bytes = result;
-  bytes.copyFromBase64(text, uint32_t(length));
-  uint32_t const decoded = bytes.getCapacity();
-  if (decoded > 0)
-  {
-    auto const* const zero = static_cast<char const*>(std::memchr(bytes.getConst(), 0, decoded));
-    uint32_t const kept = zero ? uint32_t(zero - bytes.getConst()) : decoded;
-    bytes.setCapacity(decoded + 1);
-    std::memset(bytes.get() + kept, 0, decoded + 1 - kept);
-  }
-  out = std::move(result);
+  static_cast<Buffer&>(result).copyFromBase64(text, uint32_t(length));
+  layOutAsText(result, out);
 }
 
 // Hands each integer-keyed item line after the current (key) line of in to take, decoded when it
@@ -421,16 +449,23 @@ PInOut::Status PInOut::read(XString& out)
   if (std::strchr(value, kLongValueMarker))
   {
     XString const entryKey(key);
-    // The lines are gathered into one text as they come: a long value has thousands of them.
-    std::string text;
+    // Each line is checked and decoded as it comes, into one text: a long value has thousands of
+    // them. Damage is told once all of them are read, as for a value read whole.
+    XString decoded;
+    Buffer::Base64Decoder decoder(decoded, 0);
+    Base64TextCheck check;
     Status const status = readItems(*this, [this](char const* itemKey) { throwBadBase64(itemKey); },
-                                    [&text](char const* item) {
-                                      text += item;
-                                      text += '\n';
+                                    [&](char const* item) {
+                                      size_t const length = std::strlen(item);
+                                      if (length > std::numeric_limits<uint32_t>::max())
+                                        throw XMemoryException();
+                                      if (check.add(item, length))
+                                        decoder.add(item, uint32_t(length));
                                     });
-    if (!isBase64Text(text.c_str()))
+    if (!check.isComplete())
       throwBadBase64(entryKey);
-    decodeBase64Text(text.data(), text.size(), out);
+    decoder.finish();
+    layOutAsText(decoded, out);
     return status;
   }
   out = value;

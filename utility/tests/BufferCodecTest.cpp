@@ -103,6 +103,31 @@ TEST(Base64, RoundTripOfBinaryDataInEveryLength)
   }
 }
 
+// Text handed over in pieces of any lengths, cut inside groups and between a group's padding,
+// decodes to the bytes of the whole, also into a buffer that held bytes before.
+TEST(Base64, DecodingInPiecesGivesTheBytesOfTheWhole)
+{
+  std::mt19937 random(11);
+  for (size_t n : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(100), size_t(5000)})
+  {
+    std::string const bytes = randomBytes(random, n);
+    std::string const text = base64Of(bytes, 1 + uint32_t(n % 75)) + " *";
+    for (uint32_t expected : {0u, 3u, 100000u})
+    {
+      Buffer decoded = bufferOf("what was there");
+      Buffer::Base64Decoder decoder(decoded, expected);
+      for (size_t at = 0; at < text.size();)
+      {
+        size_t const piece = std::min<size_t>(text.size() - at, random() % 9);
+        decoder.add(text.data() + at, uint32_t(piece));
+        at += piece;
+      }
+      decoder.finish();
+      ASSERT_EQ(bytesOf(decoded), bytes) << n << " " << expected;
+    }
+  }
+}
+
 TEST(Base64, DigitsWrittenInPlaceAreThoseOfTheLinedText)
 {
   struct Case

@@ -359,6 +359,40 @@ TEST_F(PInOutTest, PlainValuesOfOtherWritersFollowTheFormat)
   EXPECT_EQ(in.readLine(), PInOut::kEndOfFile);
 }
 
+// Another writer may break a long value's base64 anywhere: a group, or its padding, goes on in
+// the next line; an item of the long form is itself base64 of its digits.
+TEST_F(PInOutTest, LongValuesOfOtherWritersDecodeWhateverTheirLineBreaks)
+{
+  struct Case
+  {
+    char const* items;
+    std::string text;
+  };
+  std::vector<Case> const cases = {
+      {" 0 SGVsbG8sIHdvcmxkIQA=\n", "Hello, world!"},
+      {" 0 SGV\n 1 sbG8sIHdv\n 2 cmxkIQA\n 3 =\n", "Hello, world!"},
+      {" 0 S\n 1 G\n 2 VsbG8s\n 3 \x02SUhkdmNteGtJUUE9\n", "Hello, world!"},
+      {" 0 QU\n 1 IA\n", "AB"},
+  };
+  for (Case const& c : cases)
+  {
+    PInOut in;
+    openText(in, std::string("Version 1\nLong \x02\n") + c.items + "Next 1\n");
+    XString text;
+    EXPECT_EQ(in.read(text), PInOut::kOK) << c.items;
+    EXPECT_EQ(std::string(text.getConst()), c.text) << c.items;
+    EXPECT_TRUE(in.isCmd("Next")) << c.items;
+  }
+  // Bytes after a zero are laid out as zeros, up to one past the decoded ones ("ab", zero, "cd").
+  PInOut in;
+  openText(in, "Version 1\nLong \x02\n 0 YWIA\n 1 Y2Q=\n");
+  XString text;
+  in.read(text);
+  Buffer const& bytes = text;
+  ASSERT_EQ(bytes.getCapacity(), 6u);
+  EXPECT_EQ(std::string(bytes.getConst(), 6), std::string("ab\0\0\0\0", 6));
+}
+
 TEST_F(PInOutTest, ListsComeBackWithTheirItems)
 {
   XStringList empty;
@@ -469,7 +503,8 @@ TEST_F(PInOutTest, DamagedFilesThrowClearErrors)
   EXPECT_NE(thrownText([&] { in.openForRead(path.c_str()); }).find("is incomplete"), std::string::npos);
 
   // A long value whose items are not base64 text.
-  for (char const* items : {" 0 QUJD*\n", " 0 QUJ\n", " 0 QQ==\n 1 QUJD\n", " 0 Q===\n"})
+  for (char const* items : {" 0 QUJD*\n", " 0 QUJ\n", " 0 QQ==\n 1 QUJD\n", " 0 Q===\n", " 0 QU*J\n 1 QUJD\n",
+                             " 0 QQ=\n 1 =A\n", " 0 QUJ\n 1 D\n 2 QU\n"})
   {
     TestFolder::writeFile(path, std::string("Version 1\nLong \x02\n") + items + "Next 1\n");
     ASSERT_TRUE(in.openForRead(path.c_str()));
