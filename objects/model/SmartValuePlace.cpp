@@ -6,20 +6,22 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartObjects.h"
 #include "objects/model/SmartPath.h"
+#include "platform/odb/object_monitor.h"
 #include "platform/odb/set.h"
 
 #include <cstring>
 
 namespace {
 
-bool NamedBy(ref<set_member> const& member, char const* name)
+// Members are read by their handles under the set's read access: the set's pages hold them.
+bool NamedBy(object_handle* member, char const* name)
 {
-  return read_guard<set_member>(member.get_handle())->compare(name) == 0;
+  return read_guard<set_member>(member)->compare(name) == 0;
 }
 
-ref<set_member> NextOf(ref<set_member> const& member)
+object_handle* NextOf(object_handle* member)
 {
-  return read_guard<set_member>(member.get_handle())->next.lock();
+  return read_guard<set_member>(member)->next.get_handle();
 }
 
 } // namespace
@@ -41,6 +43,23 @@ bool SmartValuePlace::get(xcptref<SmartObject> const& object, SmartData& value)
   return child && child->get("", value);
 }
 
+std::exception_ptr SmartValuePlace::getEach(std::span<SmartObject::NamedChild const> children,
+                                            SmartData const& absent, std::vector<SmartData>& values)
+{
+  monitor_section const held(object_monitor::global_cs);
+  for (SmartObject::NamedChild const& named : children) {
+    SmartData& value = values.emplace_back(absent);
+    try {
+      if (named.child && !get(named.child, value))
+        value = absent;
+    } catch (...) {
+      values.pop_back();
+      return std::current_exception();
+    }
+  }
+  return nullptr;
+}
+
 xcptref<SmartObject> SmartValuePlace::childOf(SmartObject const& object)
 {
   xcptref<SmartObjects> const& set = object.mChildren;
@@ -51,15 +70,15 @@ xcptref<SmartObject> SmartValuePlace::childOf(SmartObject const& object)
     return found;
   {
     xcptref<SmartObjects>::ReadAccess const members(set);
-    ref<set_member> previous;
-    ref<set_member> member = members->first;
+    object_handle* previous = nullptr;
+    object_handle* member = members->first.get_handle();
     for (uint32_t i = 0; member && i < mPlace; ++i) {
       previous = member;
       member = NextOf(member);
     }
     // The first member of the name: the one before it has another.
     if (member && NamedBy(member, mName) && !(previous && NamedBy(previous, mName)))
-      return xcptref<SmartObject>(read_guard<set_member>(member.get_handle())->obj.get_handle());
+      return xcptref<SmartObject>(read_guard<set_member>(member)->obj.get_handle());
   }
   found = object.firstChildNamed(mName);
   if (found)
@@ -71,8 +90,8 @@ void SmartValuePlace::findPlace(SmartObject const& object)
 {
   xcptref<SmartObjects>::ReadAccess const members(object.mChildren);
   uint32_t place = 0;
-  for (ref<set_member> member = members->first;
-       member && read_guard<set_member>(member.get_handle())->compare(mName) < 0; member = NextOf(member))
+  for (object_handle* member = members->first.get_handle();
+       member && read_guard<set_member>(member)->compare(mName) < 0; member = NextOf(member))
     ++place;
   mPlace = place;
 }
