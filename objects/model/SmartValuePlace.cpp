@@ -46,8 +46,38 @@ bool SmartValuePlace::get(xcptref<SmartObject> const& object, SmartData& value)
 std::exception_ptr SmartValuePlace::getEach(std::span<SmartObject::NamedChild const> children,
                                             SmartData const& absent, std::vector<SmartData>& values)
 {
+  // What the reads of the children a few ahead touch first is asked for early, each step once the
+  // one before it has come: their handles, images, and their child sets' handles and images. A
+  // large folder's objects lie apart in memory, and each read would wait for them in turn.
+  constexpr size_t kHandlesAhead = 8;
+  constexpr size_t kImagesAhead = 4;
+  constexpr size_t kSetsAhead = 2;
+  auto handleAt = [children](size_t i) {
+    return i < children.size() ? children[i].child.getHandle() : nullptr;
+  };
+  auto imageAt = [&handleAt](size_t i) {
+    object_handle* const handle = handleAt(i);
+    return handle && handle->is_resident() ? handle->obj : nullptr;
+  };
+  auto setAt = [this, &imageAt](size_t i) -> object_handle* {
+    object const* const image = imageAt(i);
+    return image && image->cls == &mObjects ? static_cast<SmartObject const*>(image)->mChildren.getHandle()
+                                            : nullptr;
+  };
+  for (size_t i = 0; i < kHandlesAhead; ++i)
+    if (object_handle* const handle = handleAt(i))
+      __builtin_prefetch(handle, 1);
   monitor_section const held(object_monitor::global_cs);
-  for (SmartObject::NamedChild const& named : children) {
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (object_handle* const handle = handleAt(i + kHandlesAhead))
+      __builtin_prefetch(handle, 1);
+    if (object const* const image = imageAt(i + kImagesAhead))
+      __builtin_prefetch(image);
+    if (object_handle* const set = setAt(i + kSetsAhead))
+      __builtin_prefetch(set, 1);
+    if (object_handle* const set = setAt(i + kSetsAhead / 2); set && set->is_resident())
+      __builtin_prefetch(set->obj);
+    SmartObject::NamedChild const& named = children[i];
     SmartData& value = values.emplace_back(absent);
     try {
       if (named.child && !get(named.child, value))
