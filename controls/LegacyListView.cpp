@@ -363,14 +363,21 @@ void LegacyListView::joinHeldRows()
 {
   if (!m_heldFirst)
     return;
+  // Each row is released and given its place in one pass: a large fill's rows lie apart in memory.
+  // They go in first, so the rows below move down by their number.
+  int const shift = m_rootShift + int(m_heldCount);
   QList<QTreeWidgetItem*> rows;
   rows.reserve(m_heldCount);
-  for (LegacyListViewItem* item = m_heldFirst; item; item = item->m_heldNext)
-    rows.append(item);
-  for (QTreeWidgetItem* row : rows) {
-    auto* const item = static_cast<LegacyListViewItem*>(row);
+  std::vector<LegacyListViewItem*> joined;
+  joined.reserve(size_t(m_heldCount));
+  for (LegacyListViewItem* item = m_heldFirst; item;) {
+    LegacyListViewItem* const next = item->m_heldNext;
     item->m_heldBy = nullptr;
     item->m_heldPrevious = item->m_heldNext = nullptr;
+    item->m_row = int(rows.size()) - shift;
+    rows.append(item);
+    joined.push_back(item);
+    item = next;
   }
   m_heldFirst = m_heldLast = nullptr;
   m_heldCount = 0;
@@ -378,14 +385,7 @@ void LegacyListView::joinHeldRows()
   bool const skipSort = std::exchange(m_heldSorted, false) && root->childCount() == 0;
   ++m_changing;
   root->insertChildren(0, rows);
-  m_rootShift += int(rows.size()); // the rows below moved down
-  std::vector<LegacyListViewItem*> joined;
-  joined.reserve(size_t(rows.size()));
-  for (qsizetype i = 0; i < rows.size(); ++i) {
-    auto* const item = static_cast<LegacyListViewItem*>(rows.at(i));
-    item->m_row = int(i) - m_rootShift;
-    joined.push_back(item);
-  }
+  m_rootShift = shift;
   // Sorted, as rows put in one by one, before they are next walked or shown; unless they stand
   // sorted already.
   itemsAttached(std::move(joined));

@@ -369,17 +369,29 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
   collection->collectAbstractChildren(children);
   std::vector<MadeRow> made;
   made.reserve(children.size());
-  std::span<SmartObject::NamedChild const> const listed(children);
+  std::span<SmartObject::NamedChild> const listed(children);
   // The messages of a folder keep their time sent at one place among their values.
   SmartValuePlace sentPlace(Message::self_class, Message::kDateTimeSent);
+  std::vector<SmartData> sent;
   try {
     for (size_t first = 0; first < listed.size(); first += kRowsReadTogether) {
-      std::span<SmartObject::NamedChild const> const stretch =
+      std::span<SmartObject::NamedChild> const stretch =
         listed.subspan(first, std::min(kRowsReadTogether, listed.size() - first));
       SmartObject::LoadValuesOf(stretch);
-      for (SmartObject::NamedChild const& named : stretch)
-        if (std::optional<MadeRow> row = makeListed(collection, named, kind, showAllOutbox, now, columns, sentPlace))
+      // A request under way is locked until the service answers: it is neither waited for nor listed.
+      if (kind == kOutboxEntry && Outbox::IsInstantiated())
+        for (SmartObject::NamedChild& named : stretch)
+          if (Outbox::Get().isUnderWay(named.name))
+            named.child = nullptr;
+      // The first sort by date needs every row's time.
+      sent.clear();
+      std::exception_ptr const unread = sentPlace.getEach(stretch, SmartData{uint32_t(0)}, sent);
+      for (size_t i = 0; i < sent.size(); ++i)
+        if (std::optional<MadeRow> row =
+              makeListed(collection, stretch[i], sent[i].getUint32(), kind, showAllOutbox, now, columns))
           made.push_back(std::move(*row));
+      if (unread)
+        std::rethrow_exception(unread);
     }
   } catch (...) {
     // The rows read before a message that cannot be read are shown.
@@ -391,21 +403,15 @@ void MessagesListView::PopulateList(xcptref<SmartObject> collection, MessagesLis
 }
 
 std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<SmartObject> const& collection,
-                                                                      SmartObject::NamedChild const& listed, int kind,
-                                                                      bool showAllOutbox, PTime const& now,
-                                                                      std::span<Column const> columns,
-                                                                      SmartValuePlace& sentPlace)
+                                                                      SmartObject::NamedChild& listed, uint32_t sent,
+                                                                      int kind, bool showAllOutbox, PTime const& now,
+                                                                      std::span<Column const> columns)
 {
   XString const& name = listed.name;
   xcptref<SmartObject> const& child = listed.child;
   if (!child)
     return std::nullopt;
-  // A request under way is locked until the service answers: it is not waited for.
-  if (kind == kOutboxEntry && Outbox::IsInstantiated() && Outbox::Get().isUnderWay(name))
-    return std::nullopt;
-  // The first sort by date needs every row's time; a message without one gets it now.
-  SmartData stored{uint32_t(0)};
-  uint32_t sent = sentPlace.get(child, stored) ? stored.getUint32() : 0;
+  // A message without a time sent gets it now.
   if (sent == 0) {
     sent = static_cast<uint32_t>(now.getUTC());
     modify(child)->setValue(Message::kDateTimeSent, sent);
@@ -419,16 +425,19 @@ std::optional<MessagesListView::MadeRow> MessagesListView::makeListed(xcptref<Sm
   if ((kind == kBinEntry && name == SmartVFS::kBinLastID) || columns.empty())
     return std::nullopt;
   // A bin entry's time is its message's; a row without a message has none.
-  xcptref<Message> const message = MessageOf(child, kind);
   unsigned long time = 0;
-  if (message)
-    time = kind == kBinEntry ? static_cast<unsigned long>(message->getDateTimeSent().getUTC()) : sent;
+  if (kind != kBinEntry) {
+    if (child->isDerivedFrom(Message::GetType()))
+      time = sent;
+  } else if (xcptref<Message> const message = MessageOf(child, kind)) {
+    time = static_cast<unsigned long>(message->getDateTimeSent().getUTC());
+  }
   auto row = std::make_unique<MessagesListViewItem>(static_cast<MessagesListViewItem*>(nullptr));
   row->setDragEnabled(kind != kBinEntry);
   row->setTime(time);
   row->makeLater(kind);
   // The picture of a row without values until the row is made: rows have one height either way.
-  return MadeRow{std::move(row), child, &RowIcon(nullptr, kind)};
+  return MadeRow{std::move(row), std::move(listed.child), &RowIcon(nullptr, kind)};
 }
 
 SmartListViewItem* MessagesListView::addToList(xcptref<SmartObject> object, bool announce, int kind)
@@ -495,22 +504,32 @@ void MessagesListView::placeRows(std::vector<MadeRow>& made)
   std::vector<MadeRow> rows = std::exchange(made, {});
   int const sortColumn = this->sortColumn();
   bool const byDate = sortColumn >= 0 && sortColumn == MessagesListViewItem::DateColumn(*this);
-  if (byDate) {
-    // Each row goes in first, so the view holds them last made first; its sort is stable. Put in
-    // in the reverse of the order that sort makes, the rows are already in order when it runs,
-    // which takes a large folder's sort about half the comparisons.
-    std::reverse(rows.begin(), rows.end());
-    bool const ascending = sortAscending();
-    std::stable_sort(rows.begin(), rows.end(), [ascending](MadeRow const& a, MadeRow const& b) {
-      return ascending ? a.row->time() < b.row->time() : a.row->time() > b.row->time();
-    });
-    std::reverse(rows.begin(), rows.end());
+  if (!byDate) {
+    for (MadeRow& row : rows)
+      placeRow(std::move(row));
+    return;
   }
-  for (MadeRow& row : rows)
-    placeRow(std::move(row));
+  // Each row goes in first, so the view holds them last made first; its sort is stable. Put in in
+  // the reverse of the order that sort makes, the rows are already in order when it runs, which
+  // takes a large folder's sort about half the comparisons. Their times are sorted beside their
+  // places: the rows themselves lie apart in memory.
+  struct Placing
+  {
+    uint32_t time;
+    uint32_t row;
+  };
+  std::vector<Placing> order;
+  order.reserve(rows.size());
+  for (size_t i = rows.size(); i-- > 0;)
+    order.push_back(Placing{rows[i].row->time(), static_cast<uint32_t>(i)});
+  bool const ascending = sortAscending();
+  std::stable_sort(order.begin(), order.end(), [ascending](Placing const& a, Placing const& b) {
+    return ascending ? a.time < b.time : a.time > b.time;
+  });
+  for (auto placing = order.rbegin(); placing != order.rend(); ++placing)
+    placeRow(std::move(rows[placing->row]));
   // Held by the fill, they join in the order that sort would leave them in.
-  if (byDate)
-    heldRowsAreSorted();
+  heldRowsAreSorted();
 }
 
 std::vector<MessagesListView::Column> MessagesListView::tableColumns() const

@@ -17,7 +17,6 @@
 class Message;
 class PTime;
 class SmartPath;
-class SmartValuePlace;
 
 class MessagesListView : public VesklistView
 {
@@ -62,11 +61,11 @@ private:
 
   // The row of one child of PopulateList's collection, made but not yet in the view; none when the
   // child is not to be listed. Only the message's time sent is read: the row reads the rest when
-  // it is first asked for a text or its picture.
+  // it is first asked for a text or its picture; `sent` is the time it keeps (0: none kept yet). A
+  // listed row takes the child's reference.
   static std::optional<MadeRow> makeListed(xcptref<SmartObject> const& collection,
-                                           SmartObject::NamedChild const& listed, int kind, bool showAllOutbox,
-                                           PTime const& now, std::span<Column const> columns,
-                                           SmartValuePlace& sentPlace);
+                                           SmartObject::NamedChild& listed, uint32_t sent, int kind,
+                                           bool showAllOutbox, PTime const& now, std::span<Column const> columns);
   // A row of the object, its message's values read beforehand (null: it has no message), with its
   // flags and texts; not yet in the view.
   static MadeRow makeRow(xcptref<SmartObject> const& object, RowValues const* values, int kind,

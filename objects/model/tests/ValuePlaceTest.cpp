@@ -2,14 +2,19 @@
 
 #include "objects/model/SmartChildLookup.h"
 #include "objects/model/SmartData.h"
+#include "objects/model/SmartTransaction.h"
 #include "objects/model/SmartValue.h"
 #include "objects/model/tests/OrvickTestClasses.h"
 #include "objects/model/tests/SmartObjectTestSupport.h"
+#include "platform/odb/metaobject.h"
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -106,4 +111,62 @@ TEST(ValuePlaceTest, NamesThatAreNotSetMembersAreReadByName)
   SmartChildLookup const lookup(reading);
   SmartData value{uint32_t(0)};
   EXPECT_EQ(answer(place.get(item, value), value), "found 3");
+}
+
+// Each child's value in turn, as get() reads it, and `absent` for a null child or one without it.
+TEST(ValuePlaceTest, EachChildsValueInTurn)
+{
+  auto child = [](Shape const& shape) { return SmartObject::NamedChild{"item", shaped(made(), shape)}; };
+  std::vector<SmartObject::NamedChild> const children = {
+    child([](SmartObject& o) { o.setValue("Sent", uint32_t(5)); }),
+    SmartObject::NamedChild{"none", nullptr},
+    child([](SmartObject& o) { o.setValue("To", "x"); }),
+    child([](SmartObject& o) {
+      o.setValue("A", "a");
+      o.setValue("Sent", uint32_t(7));
+    }),
+    child([](SmartObject& o) { o.setValue("Sent", uint32_t(9)); }),
+  };
+  SmartValuePlace place(SmartObject::self_class, "Sent");
+  std::vector<SmartData> values;
+  SmartTransaction reading;
+  EXPECT_EQ(place.getEach(children, SmartData{uint32_t(1)}, values), nullptr);
+  std::vector<uint32_t> read;
+  for (SmartData const& value : values)
+    read.push_back(value.getUint32());
+  EXPECT_EQ(read, (std::vector<uint32_t>{5, 1, 1, 7, 9}));
+}
+
+// A child that cannot be read (another task holds its write lock past the wait's limit) ends the
+// reads: the values before it are kept and its failure is given back.
+TEST(ValuePlaceTest, EachChildUntilOneCannotBeRead)
+{
+  auto child = [](uint32_t sent) {
+    return SmartObject::NamedChild{"item", shaped(made(), [sent](SmartObject& o) { o.setValue("Sent", sent); })};
+  };
+  std::vector<SmartObject::NamedChild> const children = {child(1), child(2), child(3)};
+  std::promise<void> written;
+  std::promise<void> read;
+  std::shared_future<void> const done = read.get_future().share();
+  std::thread writer([&] {
+    SmartTransaction writing;
+    modify(children[1].child)->setValue("To", "x");
+    written.set_value();
+    done.wait();
+  });
+  written.get_future().wait();
+  uint32_t const savedWait = pessimistic_metaobject::lock_timeout_ms.exchange(100);
+  SmartValuePlace place(SmartObject::self_class, "Sent");
+  std::vector<SmartData> values;
+  std::exception_ptr failure;
+  {
+    SmartTransaction reading;
+    failure = place.getEach(children, SmartData{uint32_t(0)}, values);
+  }
+  pessimistic_metaobject::lock_timeout_ms = savedWait;
+  read.set_value();
+  writer.join();
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_EQ(values[0].getUint32(), 1u);
+  EXPECT_THROW(std::rethrow_exception(failure), std::exception);
 }
