@@ -108,11 +108,14 @@ void database::get_object(ref<object>& result, uint32_t index, int storage)
     throw odb_error("The database has no storage " + std::to_string(storage));
   object_handle* handle = home->handle_for(index);
   ++handle->count;
-  try {
-    home->load(&handle, 1, obj_storage::lof_none);
-  } catch (...) {
-    object_handle::release(handle);
-    throw;
+  // A cached image needs nothing of the storage.
+  if (!handle->is_resident()) {
+    try {
+      home->load(&handle, 1, obj_storage::lof_none);
+    } catch (...) {
+      object_handle::release(handle);
+      throw;
+    }
   }
   if (handle->is_resident())
     result = ref<object>(handle);

@@ -106,8 +106,10 @@ private:
   uint8_t pending_status = 0;
   bool pending_promotion = false;
   bool revoke_asked = false;
-  // Among the bytes above rather than beside the list: a handle a word smaller.
+  // Among the bytes above rather than beside the list: a handle a word smaller. `used`: touched
+  // since it last came to the list's recent end.
   bool cached = false;
+  bool used = false;
 };
 
 class object

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <unistd.h>
 
-// The handle, and its node in the storage's index of handles (an unordered_map's node and its
-// share of the buckets).
-size_t const object_cache::bookkeeping_per_object = sizeof(object_handle) + 4 * sizeof(void*);
+// The handle, and its slot in the storage's index of handles.
+size_t const object_cache::bookkeeping_per_object = sizeof(object_handle) + sizeof(void*);
 
 size_t object_cache::default_limit()
 {
@@ -28,6 +27,7 @@ void object_cache::insert(object_handle* handle)
   if (handle->cached)
     return;
   handle->cached = true;
+  handle->used = false;
   handle->older = newest;
   handle->newer = nullptr;
   if (newest)
@@ -41,6 +41,12 @@ void object_cache::insert(object_handle* handle)
 
 void object_cache::touch(object_handle* handle)
 {
+  handle->used = true;
+}
+
+void object_cache::requeue(object_handle* handle)
+{
+  handle->used = false;
   if (!handle->cached || handle == newest)
     return;
   // Unlink, then put in front.
@@ -71,6 +77,7 @@ void object_cache::remove(object_handle* handle)
     oldest = handle->newer;
   handle->newer = handle->older = nullptr;
   handle->cached = false;
+  handle->used = false;
   bytes -= handle->obj->size + bookkeeping_per_object;
   --count;
 }
@@ -114,12 +121,13 @@ void object_cache::release_discarded()
 
 void object_cache::trim()
 {
-  // Images in use are moved to the recent end, so each image is looked at once per pass.
-  size_t budget = count;
+  // Images used or locked are moved to the recent end, so each image is looked at at most twice
+  // per pass: once to forget its use, once more to drop it.
+  size_t budget = 2 * count;
   while (bytes > limit && oldest && budget-- > 0) {
     object_handle* candidate = oldest;
-    if (!drop(candidate))
-      touch(candidate);
+    if (candidate->used || !drop(candidate))
+      requeue(candidate);
   }
 }
 
@@ -129,7 +137,7 @@ void object_cache::drop_all()
   while (oldest && budget-- > 0) {
     object_handle* candidate = oldest;
     if (!drop(candidate))
-      touch(candidate);
+      requeue(candidate);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The images of stored objects that a database keeps resident, in order of last use. When they
-// take more bytes than the limit (with what each costs beside its image: its handle and its entry
-// in its storage's index), the least recently used images that no transaction holds a lock on are
-// dropped; their handles live on and load them again when needed. Every operation is called with
-// the object monitor held.
+// The images of stored objects that a database keeps resident, oldest first. When they take more
+// bytes than the limit (with what each costs beside its image: its handle and its entry in its
+// storage's index), the oldest images that no transaction holds a lock on and that were not used
+// since they last came to the front are dropped (a used one gets a second chance: it moves to
+// the front instead); their handles live on and load them again when needed. A use only marks
+// the handle: moving it in the list at every access would write the lines of two other handles.
+// Every operation is called with the object monitor held.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,7 +28,7 @@ public:
 
   // A stored object's image has become resident.
   void insert(object_handle* handle);
-  // It was used: it moves to the most recent end.
+  // It was used: it is kept when the cache next needs room.
   void touch(object_handle* handle);
   // Its image is going away (or moves to another handle).
   void remove(object_handle* handle);
@@ -57,6 +59,8 @@ public:
 
 private:
   bool drop(object_handle* handle);
+  // Moves it to the most recent end, its use forgotten.
+  void requeue(object_handle* handle);
 
   object_handle* newest = nullptr;
   object_handle* oldest = nullptr;

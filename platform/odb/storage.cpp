@@ -394,26 +394,24 @@ uint64_t obj_storage::get_used_size()
 
 object_handle* obj_storage::find_handle(uint32_t index) const
 {
-  auto found = handles.find(index);
-  return found == handles.end() ? nullptr : found->second;
+  return handles.find(index);
 }
 
 object_handle* obj_storage::handle_for(uint32_t index)
 {
-  object_handle*& slot = handles[index];
-  if (!slot) {
-    slot = object_handle::allocate(nullptr, this);
-    slot->opid = index;
-  }
-  return slot;
+  if (object_handle* known = handles.find(index))
+    return known;
+  object_handle* handle = object_handle::allocate(nullptr, this);
+  handle->opid = index;
+  handles.insert(index, handle);
+  return handle;
 }
 
 // A handle that goes takes its server lock with it.
 void obj_storage::forget(object_handle* handle)
 {
-  auto found = handles.find(handle->opid);
-  if (found != handles.end() && found->second == handle)
-    handles.erase(found);
+  if (handles.find(handle->opid) == handle)
+    handles.erase(handle->opid);
   if (handle->server_lock != wire::lock_none) {
     give_up(handle->opid, handle->server_lock);
     handle->server_lock = wire::lock_none;
@@ -424,8 +422,7 @@ std::vector<object_handle*> obj_storage::all_handles() const
 {
   std::vector<object_handle*> result;
   result.reserve(handles.size());
-  for (auto const& entry : handles)
-    result.push_back(entry.second);
+  handles.for_each([&](uint32_t, object_handle* handle) { result.push_back(handle); });
   return result;
 }
 
@@ -1067,8 +1064,7 @@ void obj_storage::report_gc_roots(uint64_t collection)
   wire::writer out;
   out.u64(collection);
   out.u32(static_cast<uint32_t>(handles.size()));
-  for (auto const& entry : handles)
-    out.u32(entry.first);
+  handles.for_each([&](uint32_t index, object_handle*) { out.u32(index); });
   flush_releases();
   send_later(wire::gc_roots, out.bytes);
 }
@@ -1163,12 +1159,11 @@ void obj_storage::lose_connection(std::string const& reason)
     shutdown(fd, SHUT_RDWR);
   pending_release.clear();
   late_revokes.clear();
-  for (auto const& entry : handles) {
-    object_handle* handle = entry.second;
+  handles.for_each([&](uint32_t, object_handle* handle) {
     handle->server_lock = wire::lock_none;
     if (handle->server_pending != wire::lock_none && handle->pending_status == status_unsettled)
       handle->pending_status = status_lost;
-  }
+  });
   object_monitor::global_cs.notify_waiters();
 }
 

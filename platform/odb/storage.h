@@ -12,6 +12,7 @@
 // thread. Every answer is waited for at most answer_timeout_ms; a server that does not answer in
 // time, or a connection that breaks, ends the session with a clear error (odb_error), and so do
 // the requests of every other task on it.
+#include "platform/odb/handle_index.h"
 #include "platform/odb/record.h"
 #include "platform/odb/wire.h"
 
@@ -266,7 +267,7 @@ private:
   uint64_t gc_started = 0; // the number of the last collection this session started
   uint64_t gc_finished = 0;
 
-  std::unordered_map<uint32_t, object_handle*> handles;
+  handle_index handles;
   std::unordered_map<uint32_t, std::unique_ptr<stored_class>> stored_classes;
   std::unordered_map<class_descriptor const*, known_class> known_classes;
   std::unordered_map<uint32_t, prefetched> neighbours;

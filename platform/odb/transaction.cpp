@@ -493,7 +493,7 @@ void task_transaction::commit()
       batch_of(chosen);
       target->opid = chosen->allocate_index();
       target->storage = chosen;
-      chosen->handles[target->opid] = target;
+      chosen->handles.insert(target->opid, target);
       given_identity.push_back(target);
       queue.push_back(target);
     }

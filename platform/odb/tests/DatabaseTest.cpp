@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -420,6 +421,37 @@ TEST(DatabaseTest, CacheKeepsWithinItsLimitAndHoldsWhatFits)
   readAll();
   EXPECT_EQ(db.get_num_bytes_from_db(), 0u);
   EXPECT_EQ(cache.resident_objects(), objects);
+}
+
+// An image read since it last came to the front of the cache outlasts a trim that drops the
+// images loaded after it that were not read again.
+TEST(DatabaseTest, CacheTrimKeepsAnImageReadAgain)
+{
+  OdbServer server;
+  database db;
+  ASSERT_NE(db.open(server.configPath().c_str()), 0);
+  int const count = 200;
+  std::vector<ref<TestItem>> items;
+  beginTransaction();
+  for (int i = 0; i < count; ++i)
+    items.push_back(addItem(db, ("item" + std::to_string(i)).c_str(), i));
+  endTransaction();
+  object_cache const& cache = db.get_cache();
+  db.set_cache_limit(0);
+  db.set_cache_limit(object_cache::default_limit());
+  for (ref<TestItem> const& item : items)
+    EXPECT_GE(item->number, 0);
+  db.set_cache_limit(cache.resident_bytes() / 2);
+  // The oldest image still resident, and the next one.
+  size_t first = 0;
+  while (first < items.size() && !items[first].get_handle()->is_resident())
+    ++first;
+  ASSERT_LT(first + 1, items.size());
+  ASSERT_TRUE(items[first + 1].get_handle()->is_resident());
+  EXPECT_EQ(items[first]->number, static_cast<int32_t>(first));
+  db.set_cache_limit(cache.resident_bytes() / 2);
+  EXPECT_TRUE(items[first].get_handle()->is_resident());
+  EXPECT_FALSE(items[first + 1].get_handle()->is_resident());
 }
 
 TEST(DatabaseTest, WritersOnSeveralThreadsAndSessionsKeepEveryCommit)
