@@ -24,6 +24,7 @@
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalMessage.h"
 #include "platform/modal/ModalQuestion.h"
+#include "platform/odb/console.h"
 #include "skillsdk/FileDialog.h"
 #include "skillsdk/OperationRequestMessage.h"
 #include "skillsdk/Positioner.h"
@@ -306,6 +307,32 @@ bool DigitalItemAccessDlg::event(QEvent* event)
 {
   switch (int(event->type())) {
   case kErrorEvent:
+  case kItemEvent:
+  case kOperationEvent:
+  case kImportEvent:
+    try {
+      return handleAnswer(event);
+    } catch (std::exception const& failure) {
+      // An answer that cannot be read any more (its database closed meanwhile, at the end of the
+      // session) ends the transfer here: nothing may leave an event handler.
+      console::to_log("A transfer's answer could not be handled, and its window closed: %s\n", failure.what());
+      TransferWanted::Clear(this);
+      reject();
+      return true;
+    }
+  case kDeletedEvent:
+    TransferWanted::Clear(this);
+    reject();
+    return QWidget::event(event);
+  default:
+    return DigitalItemAccessDlgBase::event(event);
+  }
+}
+
+bool DigitalItemAccessDlg::handleAnswer(QEvent* event)
+{
+  switch (int(event->type())) {
+  case kErrorEvent:
     handleError(event);
     return false;
   case kItemEvent:
@@ -313,14 +340,8 @@ bool DigitalItemAccessDlg::event(QEvent* event)
   case kOperationEvent:
     handleOperationAnswer(event);
     return false;
-  case kImportEvent:
-    return handleImportEvent(event);
-  case kDeletedEvent:
-    TransferWanted::Clear(this);
-    reject();
-    return QWidget::event(event);
   default:
-    return DigitalItemAccessDlgBase::event(event);
+    return handleImportEvent(event);
   }
 }
 

@@ -116,6 +116,8 @@ signals:
   void importProgress(uint32_t left, uint8_t percent);
 
 protected:
+  // A transfer's answer (error, item, operation or import), handed to its handler.
+  bool handleAnswer(QEvent* event);
   bool handleOpenEvent(QEvent* event);
   DigitalFilePath getDestPath(char const* file);
   void setStatusText(xcptref<ImportItemsMessage> message);

@@ -12,6 +12,8 @@
 #include "officedata/documents/DigitalFolder.h"
 #include "network/HTMLcontent.h"
 #include "network/ServerComm.h"
+#include "objectwidgets/SmartEvent.h"
+#include "objects/model/SmartRoot.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
@@ -517,6 +519,25 @@ TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Not found");
   EXPECT_TRUE(gone(opening));
+}
+
+TEST_F(DigitalItemAccessDlgTest, AnAnswerWhoseDatabaseHasClosedEndsTheTransferInsideItsHandler)
+{
+  start(false);
+  QPointer<RecordingDlg> const dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {"/nowhere/x"});
+  // The answer's request was stored through a session that ends before the answer is handled, as
+  // one still queued when the program ends its session.
+  SmartEvent answer(DigitalItemAccessDlg::kImportEvent);
+  {
+    SmartManager ending;
+    ending.connect(server.configPath().c_str(), false, nullptr);
+    SmartTransaction making(ending);
+    xcptref<SmartObject> const request(new ImportItemsMessage(dialog, DigitalItemAccessDlg::kImportEvent));
+    modify(ending.getRoot())->addChild("Queued", request);
+    answer.setObjectRef(request);
+  }
+  EXPECT_NO_THROW(QCoreApplication::sendEvent(dialog, &answer));
+  EXPECT_TRUE(gone(dialog)) << "the transfer ended with its window";
 }
 
 TEST_F(DigitalItemAccessDlgTest, ABaseFolderKeepsItsTreeBelowTheDestination)
