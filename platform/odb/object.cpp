@@ -109,27 +109,6 @@ void object_handle::release_weak(object_handle* handle)
     deallocate(handle);
 }
 
-namespace {
-
-// Calls fn(slot) for every counted reference field of image until fn returns true; returns
-// whether it did.
-template <class Fn>
-bool any_counted_reference(object* image, Fn fn)
-{
-  char* const bytes = reinterpret_cast<char*>(image);
-  for (class_descriptor::counted_reference const& f : image->cls->counted_references()) {
-    size_t const items = f.n_items ? f.n_items : image->cls->varying_count(image->size);
-    for (size_t i = 0; i < items; ++i) {
-      auto* slot = reinterpret_cast<object_handle**>(bytes + f.offset + i * f.size);
-      if (fn(slot))
-        return true;
-    }
-  }
-  return false;
-}
-
-} // namespace
-
 // handle is transient and held once. When that one reference is a field of an object that
 // handle's own object alone holds, neither can be reached any more: both go.
 void object_handle::free_mutual_pair(object_handle* handle)
@@ -140,11 +119,11 @@ void object_handle::free_mutual_pair(object_handle* handle)
   if (!unlocked_transient(handle))
     return;
   object_handle** back = nullptr;
-  any_counted_reference(handle->obj, [&](object_handle** slot) {
+  handle->obj->any_counted_reference([&](object_handle** slot) {
     object_handle* partner = *slot;
     if (!partner || partner == handle || partner->count != 1 || !unlocked_transient(partner))
       return false;
-    return any_counted_reference(partner->obj, [&](object_handle** theirs) {
+    return partner->obj->any_counted_reference([&](object_handle** theirs) {
       if (*theirs != handle)
         return false;
       back = theirs;

@@ -161,4 +161,21 @@ public:
   // another) commits a change of this object; also at once when such a change came after this
   // process loaded the image. Throws odb_error for an object that is not stored.
   void signal_on_modification(event& e);
+
+  // Calls fn(slot) for every counted reference field of this image until fn returns true;
+  // returns whether it did.
+  template <class Fn>
+  bool any_counted_reference(Fn fn)
+  {
+    char* const bytes = reinterpret_cast<char*>(this);
+    for (class_descriptor::counted_reference const& f : cls->counted_references()) {
+      size_t const items = f.n_items ? f.n_items : cls->varying_count(size);
+      for (size_t i = 0; i < items; ++i) {
+        auto* slot = reinterpret_cast<object_handle**>(bytes + f.offset + i * f.size);
+        if (fn(slot))
+          return true;
+      }
+    }
+    return false;
+  }
 };

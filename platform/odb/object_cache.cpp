@@ -1,6 +1,8 @@
 #include "platform/odb/object_cache.h"
 
+#include "platform/odb/database.h"
 #include "platform/odb/object.h"
+#include "platform/odb/storage.h"
 
 #include <algorithm>
 #include <unistd.h>
@@ -102,6 +104,59 @@ bool object_cache::drop(object_handle* handle)
   delete image;
   object_handle::release(handle);
   return true;
+}
+
+bool object_cache::unlocked_here(object_handle const* handle) const
+{
+  return handle->readers == 0 && handle->writer == nullptr && handle->cached &&
+         handle->is_persistent() && &handle->storage->get_database()->get_cache() == this;
+}
+
+// Held once by the caller and otherwise by nothing, or only by one object that only this one
+// holds in turn (a child and the member that names it): nothing else can reach either. A
+// storage's root is reached by its index.
+bool object_cache::unreachable(object_handle* handle) const
+{
+  if (!unlocked_here(handle) || handle->count > 2 || handle->opid == first_object_index)
+    return false;
+  if (handle->count == 1)
+    return true;
+  return handle->obj->any_counted_reference([&](object_handle** slot) {
+    object_handle* partner = *slot;
+    if (!partner || partner == handle || partner->count != 1 || !unlocked_here(partner))
+      return false;
+    return partner->obj->any_counted_reference(
+        [&](object_handle** theirs) { return *theirs == handle; });
+  });
+}
+
+void object_cache::release_written(object_handle* handle)
+{
+  // Each handle in `going` holds one count of this walk's.
+  std::vector<object_handle*> going{handle};
+  std::vector<object_handle*> held;
+  while (!going.empty()) {
+    object_handle* next = going.back();
+    going.pop_back();
+    if (!unreachable(next)) {
+      object_handle::release(next);
+      continue;
+    }
+    held.clear();
+    next->obj->any_counted_reference([&](object_handle** slot) {
+      if (*slot && *slot != next && (*slot)->is_persistent() && (*slot)->is_resident())
+        held.push_back(*slot);
+      return false;
+    });
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    // Counted before the image lets go of them, so that they stay to be looked at.
+    for (object_handle* target : held)
+      ++target->count;
+    drop(next);
+    object_handle::release(next);
+    going.insert(going.end(), held.begin(), held.end());
+  }
 }
 
 void object_cache::discard_after_failure(object_handle* handle)

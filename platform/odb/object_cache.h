@@ -44,6 +44,10 @@ public:
   void trim();
   // Drops every image that no transaction holds.
   void drop_all();
+  // Gives back a count on the image of a stored object that a commit wrote. When it was the
+  // last one and no transaction holds the object, the commit unlinked it: the image goes at once
+  // rather than at a trim, and so do those of the stored objects that only it held, and so on.
+  void release_written(object_handle* handle);
   // Drops the images of that storage's objects that nothing refers to (repeatedly, since
   // dropping an image lets go of what it refers to).
   void drop_unreferenced(obj_storage const* storage);
@@ -59,6 +63,9 @@ public:
 
 private:
   bool drop(object_handle* handle);
+  // Resident in this cache and locked by no transaction.
+  bool unlocked_here(object_handle const* handle) const;
+  bool unreachable(object_handle* handle) const;
   // Moves it to the most recent end, its use forgotten.
   void requeue(object_handle* handle);
 

@@ -586,6 +586,15 @@ void task_transaction::commit()
   }
 }
 
+// A stored object that nothing holds once its writer lets go was unlinked by the commit.
+void task_transaction::release_written(object_handle* handle)
+{
+  if (object_cache* cache = cache_of(handle); cache && handle->is_resident())
+    cache->release_written(handle);
+  else
+    object_handle::release(handle);
+}
+
 void task_transaction::release_all()
 {
   // One pass over the locks: a fill's transaction holds hundreds of thousands, whose handles lie
@@ -615,6 +624,9 @@ void task_transaction::release_all()
     held const lock = locks[i];
     object_handle* handle = lock.handle;
     bool const counted_later = lock.write || handle->writer == this;
+    // From here on `write` marks the count of a written object, which a promotion keeps on
+    // its read lock.
+    locks[i].write = counted_later;
     if (lock.write)
       handle->writer = nullptr;
     else if (holds_read_lock(handle))
@@ -647,11 +659,15 @@ void task_transaction::release_all()
     storage->flush_releases();
   for (object_cache* cache : caches)
     cache->release_discarded();
-  for (object_handle* handle : written_counts)
-    object_handle::release(handle);
+  // The written objects' counts go last, so that an unlinked one finds itself held by nothing else.
   for (held const& lock : small)
-    if (lock.counted)
+    if (lock.counted && !lock.write)
       object_handle::release(lock.handle);
+  for (object_handle* handle : written_counts)
+    release_written(handle);
+  for (held const& lock : small)
+    if (lock.counted && lock.write)
+      release_written(lock.handle);
   for (object* image : images)
     delete image;
   object_monitor::global_cs.notify_waiters();

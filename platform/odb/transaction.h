@@ -115,6 +115,7 @@ private:
   void commit();
   void drop_written();
   void release_all();
+  static void release_written(object_handle* handle);
 
   // The held locks by handle for holds_at_once: a direct-mapped table of handles (the low bit
   // marks the write lock), filled as locks are taken and emptied as they go back. A lock that

@@ -454,6 +454,70 @@ TEST(DatabaseTest, CacheTrimKeepsAnImageReadAgain)
   EXPECT_FALSE(items[first + 1].get_handle()->is_resident());
 }
 
+// A commit that unlinks an object lets its image go at once, with the images that only it held
+// (its text, through the set member that named it); what something else still holds stays.
+TEST(DatabaseTest, ACommitDropsTheImagesOfWhatItUnlinkedAlone)
+{
+  struct Case
+  {
+    char const* what;
+    bool callerHolds;    // a reference of the caller's outlasts the commit
+    bool keptLinks;      // another stored item links to the unlinked one
+    bool keptSharesText; // another stored item holds the unlinked one's text
+    bool partner;        // it links to an item that only it holds and that links back to it
+    bool itemStays;
+    bool textStays;
+  };
+  Case const cases[] = {
+    {"held by nothing", false, false, false, false, false, false},
+    {"held by the caller", true, false, false, false, true, true},
+    {"linked from a kept item", false, true, false, false, true, true},
+    {"its text shared with a kept item", false, false, true, false, false, true},
+    {"held only by its own partner", false, false, false, true, false, false},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.what);
+    OdbServer server;
+    database db;
+    ASSERT_NE(db.open(server.configPath().c_str()), 0);
+    weak_ref<TestItem> item;
+    weak_ref<String> text;
+    ref<TestItem> held;
+    {
+      beginTransaction();
+      ref<TestItem> const gone = addItem(db, "gone", 1);
+      ref<TestItem> const kept = addItem(db, "kept", 2);
+      modify(gone)->text = String::create(std::string(100000, 'x').c_str());
+      if (c.keptLinks)
+        modify(kept)->link = gone;
+      if (c.keptSharesText)
+        modify(kept)->text = gone->text;
+      if (c.partner) {
+        ref<TestItem> const partner(new TestItem());
+        modify(partner)->link = gone;
+        modify(gone)->link = partner;
+      }
+      endTransaction();
+      item = gone;
+      text = gone->text;
+      if (c.callerHolds)
+        held = gone;
+    }
+    size_t const before = db.get_cache().resident_bytes();
+    beginTransaction();
+    ref<TestRoot> const root = testRoot(db);
+    modify(root->children)->remove(root->children->find("gone"));
+    endTransaction();
+
+    EXPECT_EQ(item.get_handle()->is_resident(), c.itemStays);
+    EXPECT_EQ(text.get_handle()->is_resident(), c.textStays);
+    if (!c.textStays)
+      EXPECT_LT(db.get_cache().resident_bytes() + 100000, before);
+    EXPECT_TRUE(findItem(db, "kept").get_handle()->is_resident());
+    EXPECT_FALSE(findItem(db, "gone"));
+  }
+}
+
 TEST(DatabaseTest, WritersOnSeveralThreadsAndSessionsKeepEveryCommit)
 {
   OdbServer server;
