@@ -275,14 +275,19 @@ bool record_layout::check(std::string_view record, std::vector<uint64_t>* refere
   return at == record.size();
 }
 
-void record_codec::encode(object const* obj, std::string& out, identify_fn const& identify)
+void record_codec::encode(object const* obj, std::string& out, identify_fn const& identify,
+                          borrow_fn const* borrow)
 {
   class_descriptor const& cls = *obj->cls;
   field_descriptor const* tail = cls.varying_field();
   size_t const n_varying = tail ? cls.varying_count(obj->size) : 0;
-  size_t const total = cls.fixed_record_size() + (tail ? 4 + n_varying * record_size(*tail) : 0);
-  // Appended where it is read, not into room zeroed first: a large String's tail is its one copy.
-  out.reserve(out.size() + total);
+  size_t const tail_bytes = tail ? n_varying * record_size(*tail) : 0;
+  // Appended where it is read, not into room zeroed first: a large String's tail is its one copy,
+  // or none when it is borrowed.
+  bool const tail_may_be_borrowed = borrow && native_is_record_order && tail &&
+                                    tail->type != fld_reference && tail_bytes >= borrowed_run;
+  out.reserve(out.size() + cls.fixed_record_size() + (tail ? 4 : 0) +
+              (tail_may_be_borrowed ? 0 : tail_bytes));
   auto const append_number = [&out](uint64_t value, size_t width) {
     char bytes[8];
     put_number(bytes, value, width);
@@ -304,7 +309,9 @@ void record_codec::encode(object const* obj, std::string& out, identify_fn const
         append_number(identify(target), record_layout::reference_size);
       }
     } else if (native_is_record_order) {
-      out.append(from, items * f.size);
+      std::string_view const run(from, items * f.size);
+      if (!borrow || run.size() < borrowed_run || !(*borrow)(run))
+        out.append(run);
     } else {
       for (size_t i = 0; i < items; ++i, from += f.size)
         append_number(load_native(from, f.size), f.size);

@@ -66,8 +66,14 @@ public:
   // the field that will hold it.
   using resolve_fn = std::function<object_handle*(uint64_t id)>;
 
-  // Appends the record of obj.
-  static void encode(object const* obj, std::string& out, identify_fn const& identify);
+  // Takes a run of at least `borrowed_run` bytes of the record that lies in the image as it is,
+  // in its place after what `out` holds so far, instead of having it copied; false: copy it.
+  using borrow_fn = std::function<bool(std::string_view run)>;
+  static constexpr size_t borrowed_run = size_t(64) << 10;
+
+  // Appends the record of obj (a null borrow copies every byte).
+  static void encode(object const* obj, std::string& out, identify_fn const& identify,
+                     borrow_fn const* borrow = nullptr);
 
   // For each field of a stored layout, the local field that receives it, or null. Fields are
   // matched by class and field name (and a type that converts), so a record written by an

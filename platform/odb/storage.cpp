@@ -295,7 +295,7 @@ bool obj_storage::send_queued()
   return true;
 }
 
-void obj_storage::send_now(uint8_t kind, std::string_view payload)
+void obj_storage::send_now(uint8_t kind, std::span<std::string_view const> pieces)
 {
   if (!broken.empty())
     throw_broken();
@@ -306,21 +306,21 @@ void obj_storage::send_now(uint8_t kind, std::string_view payload)
   {
     monitor_released waiting(object_monitor::global_cs);
     std::lock_guard<std::mutex> guard(sending);
-    sent = send_queued() && wire::send_frame(fd, kind, payload);
+    sent = send_queued() && wire::send_frame(fd, kind, pieces);
   }
   --in_network;
   object_monitor::global_cs.notify_waiters();
   if (!sent)
     fail_connection("the connection to the storage server was lost");
-  bytes_to += wire::header_size + payload.size();
+  bytes_to += wire::header_size + wire::payload_size(pieces);
 }
 
 std::string obj_storage::exchange(uint8_t kind, std::string_view payload, uint8_t answer)
 {
-  return exchange(kind, std::string_view(), payload, answer);
+  return exchange(kind, std::span<std::string_view const>(&payload, 1), answer);
 }
 
-std::string obj_storage::exchange(uint8_t kind, std::string_view lead, std::string_view rest,
+std::string obj_storage::exchange(uint8_t kind, std::span<std::string_view const> pieces,
                                   uint8_t answer)
 {
   // One request at a time waits for its answer on the connection.
@@ -340,7 +340,7 @@ std::string obj_storage::exchange(uint8_t kind, std::string_view lead, std::stri
     monitor_released waiting(object_monitor::global_cs);
     {
       std::lock_guard<std::mutex> guard(sending);
-      sent = send_queued() && wire::send_frame(fd, kind, lead, rest);
+      sent = send_queued() && wire::send_frame(fd, kind, pieces);
     }
     if (sent)
       result = incoming.receive(fd, got, reply, answer_spin_us,
@@ -354,7 +354,7 @@ std::string obj_storage::exchange(uint8_t kind, std::string_view lead, std::stri
     settle_late_revokes();
   if (!sent)
     fail_connection("the connection to the storage server was lost");
-  bytes_to += wire::header_size + lead.size() + rest.size();
+  bytes_to += wire::header_size + wire::payload_size(pieces);
   if (result == wire::receive_result::timed_out)
     fail_connection("the storage server did not answer within " +
                     std::to_string(answer_timeout_ms.load()) + " ms; the session was ended");
@@ -857,15 +857,15 @@ uint32_t obj_storage::class_id(class_descriptor const* cls)
   return defined;
 }
 
-void obj_storage::send_commit_part(std::string const& part)
+void obj_storage::send_commit_part(std::span<std::string_view const> part)
 {
   send_now(wire::store, part);
 }
 
-std::string obj_storage::finish_commit(uint8_t kind, std::string const& header,
-                                       std::string const& part, uint8_t answer)
+std::string obj_storage::finish_commit(uint8_t kind, std::span<std::string_view const> part,
+                                       uint8_t answer)
 {
-  return exchange(kind, header, part, answer);
+  return exchange(kind, part, answer);
 }
 
 void obj_storage::abandon_commit(bool unfinished, uint64_t transaction)

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -168,13 +169,13 @@ private:
   uint32_t allocate_index();
   // The storage's id of a class, defined in the storage's dictionary on first use.
   uint32_t class_id(class_descriptor const* cls);
-  // Sends one part of the storage's share of a commit (a count and records) as a store frame.
-  void send_commit_part(std::string const& part);
-  // The last part: a commit frame (`header` empty), a prepare or a commit_all frame (their
-  // fields in `header`), whose answer it waits for and returns. Throws odb_error when the
-  // server refuses the commit or cannot be reached.
-  std::string finish_commit(uint8_t kind, std::string const& header, std::string const& part,
-                            uint8_t answer);
+  // Sends one part of the storage's share of a commit (a count and records, in pieces that lie
+  // apart) as a store frame.
+  void send_commit_part(std::span<std::string_view const> part);
+  // The last part: a commit frame, a prepare or a commit_all frame (their fields in the first
+  // piece), whose answer it waits for and returns. Throws odb_error when the server refuses
+  // the commit or cannot be reached.
+  std::string finish_commit(uint8_t kind, std::span<std::string_view const> part, uint8_t answer);
   // After a failed commit: takes back on the server what was stored of it (when its last frame
   // was not sent), and with a transaction id the share that it prepared.
   void abandon_commit(bool unfinished, uint64_t transaction);
@@ -182,10 +183,10 @@ private:
   // One request and its answer; throws odb_error on a failure answer or a lost connection. The
   // caller holds the monitor, which is given up while the request waits.
   std::string exchange(uint8_t kind, std::string_view payload, uint8_t answer);
-  // The same with a payload of lead followed by rest, sent as they lie.
-  std::string exchange(uint8_t kind, std::string_view lead, std::string_view rest, uint8_t answer);
+  // The same with a payload of pieces one after another, sent as they lie.
+  std::string exchange(uint8_t kind, std::span<std::string_view const> pieces, uint8_t answer);
   // Sends a frame that has no answer now (a commit's parts keep their order with its requests).
-  void send_now(uint8_t kind, std::string_view payload);
+  void send_now(uint8_t kind, std::span<std::string_view const> pieces);
   // Queues a frame that has no answer, for the listener to send.
   void send_later(uint8_t kind, std::string const& payload);
   // Sends what is queued; called with `sending` held and without the monitor.

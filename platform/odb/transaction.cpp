@@ -17,7 +17,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <sys/random.h>
+#include <vector>
 
 namespace {
 
@@ -42,20 +44,42 @@ uint64_t new_transaction_id()
 } // namespace
 
 // One storage's share of a commit, sent in parts. Each part is a uint32 count and records
-// encoded in place: uint32 index, uint32 class id, uint32 length and the record.
+// encoded in place: uint32 index, uint32 class id, uint32 length and the record. A long run of a
+// record's bytes (a large String's text) goes out from the object's image, which the commit's
+// locks keep unchanged until it is sent, instead of being copied into the part.
 struct commit_batch
 {
+  // A run of bytes that belongs in the part at that offset.
+  struct borrowed
+  {
+    size_t at;
+    std::string_view bytes;
+  };
+
   obj_storage* storage = nullptr;
   std::string part = std::string(4, '\0');
+  std::vector<borrowed> runs;
+  size_t borrowed_bytes = 0;
   uint32_t count = 0;
   bool finished = false; // its last frame went out
   bool prepared = false; // its share of a transaction over several storages is prepared
   size_t record_start = 0;
+  size_t borrowed_before_record = 0;
   uint64_t version = 0;
+  record_codec::borrow_fn const borrow = [this](std::string_view run) {
+    runs.push_back({part.size(), run});
+    borrowed_bytes += run.size();
+    return true;
+  };
+
+  commit_batch() = default;
+  // The borrowing function refers to this batch.
+  commit_batch(commit_batch const&) = delete;
+  commit_batch& operator=(commit_batch const&) = delete;
 
   std::string& begin_record(uint32_t index, uint32_t class_id)
   {
-    if (part.size() > commit_part_size)
+    if (part.size() + borrowed_bytes > commit_part_size)
       send_part();
     char header[12];
     wire::put_le(header, index, 4);
@@ -63,13 +87,14 @@ struct commit_batch
     wire::put_le(header + 8, 0, 4);
     part.append(header, sizeof header);
     record_start = part.size();
+    borrowed_before_record = borrowed_bytes;
     return part;
   }
 
   // The size of the record just ended.
   size_t end_record()
   {
-    size_t const length = part.size() - record_start;
+    size_t const length = part.size() - record_start + borrowed_bytes - borrowed_before_record;
     wire::put_le(part.data() + record_start - 4, length, 4);
     ++count;
     return length;
@@ -78,8 +103,10 @@ struct commit_batch
   void send_part()
   {
     wire::put_le(part.data(), count, 4);
-    storage->send_commit_part(part);
+    storage->send_commit_part(pieces(std::string_view()));
     part.assign(4, '\0');
+    runs.clear();
+    borrowed_bytes = 0;
     count = 0;
   }
 
@@ -89,7 +116,21 @@ struct commit_batch
   {
     wire::put_le(part.data(), count, 4);
     finished = true;
-    return storage->finish_commit(kind, header, part, answer);
+    return storage->finish_commit(kind, pieces(header), answer);
+  }
+
+  // The part's bytes in order, after lead.
+  std::vector<std::string_view> pieces(std::string_view lead) const
+  {
+    std::vector<std::string_view> all{lead};
+    size_t from = 0;
+    for (borrowed const& run : runs) {
+      all.emplace_back(part.data() + from, run.at - from);
+      all.push_back(run.bytes);
+      from = run.at;
+    }
+    all.emplace_back(part.data() + from, part.size() - from);
+    return all;
   }
 };
 
@@ -508,7 +549,8 @@ void task_transaction::commit()
         batch = &batch_of(home);
       }
       uint32_t const class_id = home->class_id(handle->obj->cls);
-      record_codec::encode(handle->obj, batch->begin_record(handle->opid, class_id), identify);
+      record_codec::encode(handle->obj, batch->begin_record(handle->opid, class_id), identify,
+                           &batch->borrow);
       if (batch->end_record() + 128 > wire::max_frame)
         throw odb_error("An object of class " + handle->obj->cls->name +
                         " is too large to be stored");

@@ -9,33 +9,37 @@
 #include <sys/socket.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // The header and the payload's pieces go out together, without copying them into one buffer.
 bool write_all(int fd, iovec* parts, size_t count)
 {
-  msghdr message{};
-  message.msg_iov = parts;
-  message.msg_iovlen = count;
-  size_t left = 0;
-  for (size_t i = 0; i < count; ++i)
-    left += parts[i].iov_len;
-  while (left > 0) {
-    ssize_t written = ::sendmsg(fd, &message, MSG_NOSIGNAL);
+  while (count > 0) {
+    if (parts->iov_len == 0) {
+      ++parts;
+      --count;
+      continue;
+    }
+    msghdr message{};
+    message.msg_iov = parts;
+    message.msg_iovlen = std::min<size_t>(count, IOV_MAX);
+    ssize_t const written = ::sendmsg(fd, &message, MSG_NOSIGNAL);
     if (written < 0) {
       if (errno == EINTR)
         continue;
       return false;
     }
-    size_t done = static_cast<size_t>(written);
-    left -= done;
-    for (size_t i = 0; i < count; ++i) {
-      iovec& part = parts[i];
-      size_t const taken = done < part.iov_len ? done : part.iov_len;
-      part.iov_base = static_cast<char*>(part.iov_base) + taken;
-      part.iov_len -= taken;
+    for (size_t done = static_cast<size_t>(written); done > 0;) {
+      size_t const taken = std::min(done, parts->iov_len);
+      parts->iov_base = static_cast<char*>(parts->iov_base) + taken;
+      parts->iov_len -= taken;
       done -= taken;
+      if (parts->iov_len == 0) {
+        ++parts;
+        --count;
+      }
     }
   }
   return true;
@@ -105,12 +109,20 @@ char const* wire::describe(receive_result result)
 
 bool wire::send_frame(int fd, uint8_t kind, std::string_view payload)
 {
-  return send_frame(fd, kind, std::string_view(), payload);
+  return send_frame(fd, kind, std::span<std::string_view const>(&payload, 1));
 }
 
-bool wire::send_frame(int fd, uint8_t kind, std::string_view lead, std::string_view rest)
+size_t wire::payload_size(std::span<std::string_view const> pieces)
 {
-  size_t const length = lead.size() + rest.size();
+  size_t bytes = 0;
+  for (std::string_view const piece : pieces)
+    bytes += piece.size();
+  return bytes;
+}
+
+bool wire::send_frame(int fd, uint8_t kind, std::span<std::string_view const> pieces)
+{
+  size_t const length = payload_size(pieces);
   if (length > max_frame - 4)
     return false;
   char header[header_size];
@@ -119,10 +131,12 @@ bool wire::send_frame(int fd, uint8_t kind, std::string_view lead, std::string_v
   header[5] = static_cast<char>(kind);
   header[6] = 0;
   header[7] = 0;
-  iovec parts[3] = {{header, header_size},
-                    {const_cast<char*>(lead.data()), lead.size()},
-                    {const_cast<char*>(rest.data()), rest.size()}};
-  return write_all(fd, parts, 3);
+  std::vector<iovec> parts;
+  parts.reserve(pieces.size() + 1);
+  parts.push_back({header, header_size});
+  for (std::string_view const piece : pieces)
+    parts.push_back({const_cast<char*>(piece.data()), piece.size()});
+  return write_all(fd, parts.data(), parts.size());
 }
 
 namespace {

@@ -32,6 +32,7 @@
 #include <cstddef>
 #include <cstring>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -244,8 +245,9 @@ public:
 
   // Sends one frame; false when the connection failed.
   static bool send_frame(int fd, uint8_t kind, std::string_view payload);
-  // One frame whose payload is lead followed by rest, sent without joining them.
-  static bool send_frame(int fd, uint8_t kind, std::string_view lead, std::string_view rest);
+  // One frame whose payload is the pieces one after another, sent without joining them.
+  static bool send_frame(int fd, uint8_t kind, std::span<std::string_view const> pieces);
+  static size_t payload_size(std::span<std::string_view const> pieces);
   // One whole frame, header and payload, for sending later.
   static std::string make_frame(uint8_t kind, std::string_view payload);
 

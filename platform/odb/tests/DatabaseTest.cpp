@@ -274,7 +274,8 @@ TEST(DatabaseTest, BecomeKeepsTheIdentity)
 }
 
 // A new String holds its text and zeros in the rest of its room, in its image and as stored;
-// a large text comes back byte for byte.
+// a large text comes back byte for byte, also when the commit sends it from the image (from
+// record_codec::borrowed_run bytes), several of them in one part among copied records.
 TEST(DatabaseTest, ANewStringsRoomHoldsItsTextAndZerosAndIsStoredSo)
 {
   OdbServer server;
@@ -294,6 +295,10 @@ TEST(DatabaseTest, ANewStringsRoomHoldsItsTextAndZerosAndIsStoredSo)
     {"roomy", "short", 300},
     {"exact", "a text of its own size", 0},
     {"large", large, large.size() + 20000},
+    {"just copied", large.substr(0, record_codec::borrowed_run - 2), 0},
+    {"just borrowed", large.substr(1, record_codec::borrowed_run - 1), 0},
+    {"after small", "small", 0},
+    {"large again", large.substr(3000), 0},
   };
   auto expectRoom = [](ref<String> const& string, Case const& c) {
     size_t const needed = c.text.size() + 1;
