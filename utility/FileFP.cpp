@@ -307,18 +307,6 @@ FILE* FileFP::openMemoryForWrite()
   return file;
 }
 
-FILE* FileFP::openMemoryForRead(char const* bytes, size_t length)
-{
-  if (file)
-    close();
-  terminator = false;
-  path.setCapacity(0);
-  writing = false;
-  memory.reset();
-  file = fmemopen(const_cast<char*>(bytes), length, "rb");
-  return file;
-}
-
 void FileFP::takeWritten(XString& text)
 {
   if (!memory)

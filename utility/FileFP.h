@@ -37,11 +37,9 @@ public:
   FILE* open(char const* path, char const* mode, bool terminator);
   // A new temporary file (OpenTempFile); throws as that does.
   FILE* openTemp(bool terminator);
-  // A stream over memory instead of a file: writing into bytes of this FileFP's own, which
-  // takeWritten() hands out after close(); or reading the caller's bytes, which must stay until
-  // close(). Null on failure.
+  // A stream over memory instead of a file, writing into bytes of this FileFP's own, which
+  // takeWritten() hands out after close(). Null on failure.
   FILE* openMemoryForWrite();
-  FILE* openMemoryForRead(char const* bytes, size_t length);
   // The bytes that the last memory stream wrote, as a text; they leave this FileFP.
   void takeWritten(XString& text);
   // Closes the stream and forgets the path. Throws XException "Error while writing to "path"."
