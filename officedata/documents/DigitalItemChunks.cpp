@@ -56,9 +56,11 @@ bool fromChunkBase64(char const* text, uint64_t limit, Buffer& bytes)
     return false;
   bytes.setCapacity(uint32_t(length / 4 * 3));
   auto* out = reinterpret_cast<unsigned char*>(bytes.get());
-  uint32_t written = 0;
+  // The bulk at once; what stops it is the last group's padding or damage.
+  size_t const whole = Buffer::DecodeBase64Groups(in, length, bytes.get());
+  uint32_t written = uint32_t(whole / 4 * 3);
   signed char const* values = kChunkBase64Values.values;
-  for (size_t i = 0; i < length; i += 4) {
+  for (size_t i = whole; i < length; i += 4) {
     int const a = values[in[i]];
     int const b = values[in[i + 1]];
     int const c = values[in[i + 2]];
