@@ -35,6 +35,21 @@ std::string decodedBase64(std::string const& text)
   return bytesOf(out);
 }
 
+// The text handed to a decoder into `decoded` in pieces of random lengths below maxPiece.
+std::string decodedInPieces(std::string const& text, Buffer decoded, uint32_t expected, std::mt19937& random,
+                            size_t maxPiece)
+{
+  Buffer::Base64Decoder decoder(decoded, expected);
+  for (size_t at = 0; at < text.size();)
+  {
+    size_t const piece = std::min<size_t>(text.size() - at, random() % maxPiece);
+    decoder.add(text.data() + at, uint32_t(piece));
+    at += piece;
+  }
+  decoder.finish();
+  return bytesOf(decoded);
+}
+
 void expectUncompressFails(std::string const& stored)
 {
   Buffer b = bufferOf(stored);
@@ -113,18 +128,7 @@ TEST(Base64, DecodingInPiecesGivesTheBytesOfTheWhole)
     std::string const bytes = randomBytes(random, n);
     std::string const text = base64Of(bytes, 1 + uint32_t(n % 75)) + " *";
     for (uint32_t expected : {0u, 3u, 100000u})
-    {
-      Buffer decoded = bufferOf("what was there");
-      Buffer::Base64Decoder decoder(decoded, expected);
-      for (size_t at = 0; at < text.size();)
-      {
-        size_t const piece = std::min<size_t>(text.size() - at, random() % 9);
-        decoder.add(text.data() + at, uint32_t(piece));
-        at += piece;
-      }
-      decoder.finish();
-      ASSERT_EQ(bytesOf(decoded), bytes) << n << " " << expected;
-    }
+      ASSERT_EQ(decodedInPieces(text, bufferOf("what was there"), expected, random, 9), bytes) << n << " " << expected;
   }
 }
 
@@ -158,18 +162,7 @@ TEST(Base64, WholeGroupsDecodeUpToTheFirstGroupWithAnotherByte)
   std::string const document = randomBytes(random, 20000);
   std::string const lined = base64Of(document, 76);
   for (uint32_t expected : {0u, 20000u})
-  {
-    Buffer decoded;
-    Buffer::Base64Decoder decoder(decoded, expected);
-    for (size_t at = 0; at < lined.size();)
-    {
-      size_t const piece = std::min<size_t>(lined.size() - at, random() % 500);
-      decoder.add(lined.data() + at, uint32_t(piece));
-      at += piece;
-    }
-    decoder.finish();
-    ASSERT_EQ(bytesOf(decoded), document);
-  }
+    ASSERT_EQ(decodedInPieces(lined, Buffer(), expected, random, 500), document) << expected;
 }
 
 TEST(Base64, DigitsWrittenInPlaceAreThoseOfTheLinedText)
