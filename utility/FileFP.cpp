@@ -31,6 +31,16 @@ struct FileMemory
   size_t position = 0;
   // More was written than a text can hold; takeWritten() refuses it.
   bool tooLong = false;
+
+  // Room for `end` bytes and the terminator that takeWritten() adds, at least; only the written
+  // bytes move.
+  void makeRoom(uint64_t end)
+  {
+    if (end < bytes.getCapacity())
+      return;
+    bytes.setCapacity(uint32_t(length));
+    bytes.setCapacity(uint32_t(std::min<uint64_t>(end + 1, UINT32_MAX)));
+  }
 };
 
 namespace
@@ -48,13 +58,9 @@ ssize_t writeMemory(void* cookie, char const* data, size_t length)
     return ssize_t(length);
   }
   Buffer& bytes = memory->bytes;
+  // Grown by doubling: a text is written in many blocks.
   if (end >= bytes.getCapacity())
-  {
-    // Grown by doubling: a text is written in many blocks. Only the written bytes are copied.
-    uint64_t const room = std::max<uint64_t>(end + 1, 2 * uint64_t(memory->length));
-    bytes.setCapacity(uint32_t(memory->length));
-    bytes.setCapacity(uint32_t(std::min<uint64_t>(room, UINT32_MAX)));
-  }
+    memory->makeRoom(std::max<uint64_t>(end, 2 * uint64_t(memory->length)));
   if (memory->position > memory->length)
     std::memset(bytes.get() + memory->length, 0, memory->position - memory->length);
   std::memcpy(bytes.get() + memory->position, data, length);
@@ -305,6 +311,15 @@ FILE* FileFP::openMemoryForWrite()
   memory = std::make_unique<FileMemory>();
   file = fopencookie(memory.get(), "wb", {nullptr, &writeMemory, &seekMemory, nullptr});
   return file;
+}
+
+void FileFP::reserve(uint64_t more)
+{
+  if (!memory || !file)
+    return;
+  off64_t const at = ftello64(file);
+  if (at >= 0 && uint64_t(at) + more < UINT32_MAX)
+    memory->makeRoom(uint64_t(at) + more);
 }
 
 void FileFP::takeWritten(XString& text)

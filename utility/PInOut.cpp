@@ -650,6 +650,9 @@ bool PInOut::write64encoded(char const* entryKey, XString const& text)
   // the bytes of one line straight into a block of lines, and the blocks are written at once.
   constexpr size_t kLineBytes = kBase64LineLength / 4 * 3;
   constexpr size_t kBlock = 64 * 1024;
+  // Each line: the indent, a key of at most ten digits, a blank, the digits and a line feed.
+  uint64_t const lines = (length + kLineBytes - 1) / kLineBytes;
+  file.reserve(lines * (nesting + 12) + (uint64_t(length) + 2) / 3 * 4);
   std::string block;
   block.reserve(kBlock + maxLineLength);
   uint32_t index = 0;
