@@ -89,9 +89,12 @@ public:
     {
       if (padding == 0)
       {
-        // The run of plain digits, the bulk of every line.
+        // The run of plain digits, the bulk of every line, four at a time while they last.
+        bool const* const digit = kBase64Digits.digit;
         auto const* const run = p;
-        while (p < end && kBase64Digits.digit[*p])
+        while (end - p >= 4 && (digit[p[0]] & digit[p[1]] & digit[p[2]] & digit[p[3]]))
+          p += 4;
+        while (p < end && digit[*p])
           ++p;
         digits += uint64_t(p - run);
         if (p == end)
