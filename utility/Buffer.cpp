@@ -210,10 +210,18 @@ void Buffer::copyString(char const* s)
 
 void Buffer::copyString(char const* s, uint32_t n)
 {
-  std::string const source = s ? std::string(s, strnlen(s, n)) : std::string();
+  size_t const kept = s ? strnlen(s, n) : 0;
+  if (kept > 0 && s >= data && s < data + allocated)
+  {
+    // The text lies in our own bytes, which growing would free.
+    std::string const source(s, kept);
+    copyString(source.c_str(), n);
+    return;
+  }
   setCapacity(CheckedSize(uint64_t(n) + 1));
-  std::memcpy(data, source.data(), source.size());
-  std::memset(data + source.size(), 0, n + 1 - source.size());
+  if (kept > 0)
+    std::memcpy(data, s, kept);
+  std::memset(data + kept, 0, n + 1 - kept);
 }
 
 void Buffer::append(unsigned char const* p, uint32_t n)
