@@ -45,6 +45,25 @@ struct Base64Table
   }
 };
 constexpr Base64Table kBase64Table;
+
+// The value of each digit moved to its place in a group of four (the first digit's six bits on
+// top of 24), so that a group's bits are the OR of four entries; a byte outside the alphabet sets
+// bit 24 in every place.
+constexpr uint32_t kNoDigit = uint32_t(1) << 24;
+struct Base64Places
+{
+  uint32_t places[4][256];
+  constexpr Base64Places() : places()
+  {
+    for (int place = 0; place < 4; ++place)
+      for (int c = 0; c < 256; ++c)
+      {
+        int const value = base64Value(static_cast<unsigned char>(c));
+        places[place][c] = value < 0 ? kNoDigit : uint32_t(value) << (18 - 6 * place);
+      }
+  }
+};
+constexpr Base64Places kBase64Places;
 }
 
 Buffer::Buffer() = default;
@@ -191,10 +210,18 @@ void Buffer::copyString(char const* s)
 
 void Buffer::copyString(char const* s, uint32_t n)
 {
-  std::string const source = s ? std::string(s, strnlen(s, n)) : std::string();
+  size_t const kept = s ? strnlen(s, n) : 0;
+  if (kept > 0 && s >= data && s < data + allocated)
+  {
+    // The text lies in our own bytes, which growing would free.
+    std::string const source(s, kept);
+    copyString(source.c_str(), n);
+    return;
+  }
   setCapacity(CheckedSize(uint64_t(n) + 1));
-  std::memcpy(data, source.data(), source.size());
-  std::memset(data + source.size(), 0, n + 1 - source.size());
+  if (kept > 0)
+    std::memcpy(data, s, kept);
+  std::memset(data + kept, 0, n + 1 - kept);
 }
 
 void Buffer::append(unsigned char const* p, uint32_t n)
@@ -416,6 +443,21 @@ int32_t Buffer::locate(Buffer const& pattern, uint32_t occurrence) const
 namespace
 {
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The two digits of every 12 bits, so that three bytes take two look-ups.
+struct Base64Pairs
+{
+  char pairs[4096][2];
+  constexpr Base64Pairs() : pairs()
+  {
+    for (int bits = 0; bits < 4096; ++bits)
+    {
+      pairs[bits][0] = kBase64Alphabet[bits >> 6];
+      pairs[bits][1] = kBase64Alphabet[bits & 63];
+    }
+  }
+};
+constexpr Base64Pairs kBase64Pairs;
 }
 
 char Buffer::GetBase64char(unsigned char v)
@@ -431,10 +473,9 @@ size_t Buffer::EncodeBase64(unsigned char const* bytes, size_t length, char* out
   for (; i + 3 <= length; i += 3)
   {
     uint32_t const group = uint32_t(bytes[i]) << 16 | uint32_t(bytes[i + 1]) << 8 | bytes[i + 2];
-    *out++ = alphabet[group >> 18];
-    *out++ = alphabet[(group >> 12) & 63];
-    *out++ = alphabet[(group >> 6) & 63];
-    *out++ = alphabet[group & 63];
+    std::memcpy(out, kBase64Pairs.pairs[group >> 12], 2);
+    std::memcpy(out + 2, kBase64Pairs.pairs[group & 4095], 2);
+    out += 4;
   }
   if (i < length)
   {
@@ -446,6 +487,24 @@ size_t Buffer::EncodeBase64(unsigned char const* bytes, size_t length, char* out
     *out++ = '=';
   }
   return size_t(out - start);
+}
+
+size_t Buffer::DecodeBase64Groups(unsigned char const* digits, size_t length, char* out)
+{
+  uint32_t const(&places)[4][256] = kBase64Places.places;
+  size_t i = 0;
+  for (; i + 4 <= length; i += 4)
+  {
+    uint32_t const group = places[0][digits[i]] | places[1][digits[i + 1]] | places[2][digits[i + 2]] |
+                           places[3][digits[i + 3]];
+    if (group & kNoDigit)
+      break;
+    out[0] = static_cast<char>(group >> 16);
+    out[1] = static_cast<char>(group >> 8);
+    out[2] = static_cast<char>(group);
+    out += 3;
+  }
+  return i;
 }
 
 void Buffer::copyToBase64(Buffer& out, uint32_t lineLength) const
@@ -533,22 +592,14 @@ void Buffer::Base64Decoder::add(char const* digits, uint32_t length)
   signed char const* const values = kBase64Table.values;
   for (uint32_t i = 0; i < length;)
   {
-    // Between two groups, four digits in a row give their three bytes at once.
-    if (pending == 0 && length - i >= 4)
+    // Between two groups, the run of whole groups gives its bytes at once.
+    if (pending == 0)
     {
-      int const a = values[text[i]];
-      int const b = values[text[i + 1]];
-      int const c = values[text[i + 2]];
-      int const d = values[text[i + 3]];
-      if ((a | b | c | d) >= 0)
-      {
-        uint32_t const group = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
-        bytes[written++] = static_cast<char>(group >> 16);
-        bytes[written++] = static_cast<char>(group >> 8);
-        bytes[written++] = static_cast<char>(group);
-        i += 4;
-        continue;
-      }
+      uint32_t const decoded = uint32_t(DecodeBase64Groups(text + i, length - i, bytes + written));
+      i += decoded;
+      written += decoded / 4 * 3;
+      if (i == length)
+        break;
     }
     int const value = values[text[i++]];
     if (value < 0)

@@ -97,6 +97,10 @@ public:
   // Writes the base64 digits of the length bytes at out, the last group padded with "=", with no
   // line break and no terminator; the number of digits written, 4 for every 3 bytes begun.
   static size_t EncodeBase64(unsigned char const* bytes, size_t length, char* out);
+  // Decodes the groups of four alphabet digits at the start of the length digits into out, three
+  // bytes each, up to the first group that holds any other byte (or is cut short); the number of
+  // digits decoded.
+  static size_t DecodeBase64Groups(unsigned char const* digits, size_t length, char* out);
   // out becomes the base64 text of the bytes in lines of lineLength characters, followed by a
   // line feed and a zero byte.
   void copyToBase64(Buffer& out, uint32_t lineLength) const;

@@ -22,11 +22,25 @@
 #include <vector>
 
 // The bytes written to a memory stream, and where the next write goes: a stream that seeks back
-// (to rewrite a header) overwrites what is there.
+// (to rewrite a header) overwrites what is there. The buffer's size is the room; `length` bytes
+// of it are written.
 struct FileMemory
 {
-  std::string bytes;
+  Buffer bytes;
+  size_t length = 0;
   size_t position = 0;
+  // More was written than a text can hold; takeWritten() refuses it.
+  bool tooLong = false;
+
+  // Room for `end` bytes and the terminator that takeWritten() adds, at least; only the written
+  // bytes move.
+  void makeRoom(uint64_t end)
+  {
+    if (end < bytes.getCapacity())
+      return;
+    bytes.setCapacity(uint32_t(length));
+    bytes.setCapacity(uint32_t(std::min<uint64_t>(end + 1, UINT32_MAX)));
+  }
 };
 
 namespace
@@ -37,10 +51,21 @@ ssize_t writeMemory(void* cookie, char const* data, size_t length)
 {
   auto* const memory = static_cast<FileMemory*>(cookie);
   size_t const end = memory->position + length;
-  if (end > memory->bytes.size())
-    memory->bytes.resize(end);
-  std::memcpy(memory->bytes.data() + memory->position, data, length);
+  // The text needs one byte more, for the terminator that takeWritten() adds.
+  if (memory->tooLong || end >= UINT32_MAX)
+  {
+    memory->tooLong = true;
+    return ssize_t(length);
+  }
+  Buffer& bytes = memory->bytes;
+  // Grown by doubling: a text is written in many blocks.
+  if (end >= bytes.getCapacity())
+    memory->makeRoom(std::max<uint64_t>(end, 2 * uint64_t(memory->length)));
+  if (memory->position > memory->length)
+    std::memset(bytes.get() + memory->length, 0, memory->position - memory->length);
+  std::memcpy(bytes.get() + memory->position, data, length);
   memory->position = end;
+  memory->length = std::max(memory->length, end);
   return ssize_t(length);
 }
 
@@ -49,7 +74,7 @@ int seekMemory(void* cookie, off64_t* offset, int whence)
   auto* const memory = static_cast<FileMemory*>(cookie);
   off64_t const base = whence == SEEK_SET ? 0
                        : whence == SEEK_CUR ? off64_t(memory->position)
-                                            : off64_t(memory->bytes.size());
+                                            : off64_t(memory->length);
   if (*offset < -base)
     return -1;
   *offset += base;
@@ -288,28 +313,28 @@ FILE* FileFP::openMemoryForWrite()
   return file;
 }
 
-FILE* FileFP::openMemoryForRead(char const* bytes, size_t length)
+void FileFP::reserve(uint64_t more)
 {
-  if (file)
-    close();
-  terminator = false;
-  path.setCapacity(0);
-  writing = false;
-  memory.reset();
-  file = fmemopen(const_cast<char*>(bytes), length, "rb");
-  return file;
+  if (!memory || !file)
+    return;
+  off64_t const at = ftello64(file);
+  if (at >= 0 && uint64_t(at) + more < UINT32_MAX)
+    memory->makeRoom(uint64_t(at) + more);
 }
 
 void FileFP::takeWritten(XString& text)
 {
   if (!memory)
     throw XException() << "No stream wrote to memory.";
-  if (memory->bytes.size() >= UINT32_MAX)
+  if (memory->tooLong)
     throw XException() << "The text written to memory is too long.";
-  uint32_t const length = uint32_t(memory->bytes.size());
-  text.setCapacity(length + 1);
-  std::memcpy(text.get(), memory->bytes.data(), length);
-  text.get()[length] = 0;
+  // The written bytes become the text as they lie: writing left room for the terminator.
+  Buffer& bytes = memory->bytes;
+  uint32_t const length = uint32_t(memory->length);
+  bytes.setCapacity(length + 1);
+  bytes.get()[length] = 0;
+  text.setCapacity(0);
+  text.trade(bytes);
   memory.reset();
 }
 

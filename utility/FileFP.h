@@ -37,11 +37,12 @@ public:
   FILE* open(char const* path, char const* mode, bool terminator);
   // A new temporary file (OpenTempFile); throws as that does.
   FILE* openTemp(bool terminator);
-  // A stream over memory instead of a file: writing into bytes of this FileFP's own, which
-  // takeWritten() hands out after close(); or reading the caller's bytes, which must stay until
-  // close(). Null on failure.
+  // A stream over memory instead of a file, writing into bytes of this FileFP's own, which
+  // takeWritten() hands out after close(). Null on failure.
   FILE* openMemoryForWrite();
-  FILE* openMemoryForRead(char const* bytes, size_t length);
+  // A memory stream that writes makes room for `more` bytes past where it stands, so that it
+  // need not grow while they come; other streams are left as they are.
+  void reserve(uint64_t more);
   // The bytes that the last memory stream wrote, as a text; they leave this FileFP.
   void takeWritten(XString& text);
   // Closes the stream and forgets the path. Throws XException "Error while writing to "path"."

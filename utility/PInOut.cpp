@@ -24,6 +24,8 @@ constexpr char kPlainLineFeed = '\x01';
 constexpr uint32_t kBase64LineLength = 72;
 // "NumLines" is rewritten in place at close(), so its nine digits bound the file.
 constexpr uint32_t kMaxLineCount = 999999999;
+// A file is read ahead in blocks of this size and cut into lines in memory.
+constexpr size_t kReadBlock = 64 * 1024;
 
 // Numbers travel in the C locale's form whatever locale the process has set (Qt sets the user's).
 locale_t cLocale()
@@ -87,9 +89,12 @@ public:
     {
       if (padding == 0)
       {
-        // The run of plain digits, the bulk of every line.
+        // The run of plain digits, the bulk of every line, four at a time while they last.
+        bool const* const digit = kBase64Digits.digit;
         auto const* const run = p;
-        while (p < end && kBase64Digits.digit[*p])
+        while (end - p >= 4 && (digit[p[0]] & digit[p[1]] & digit[p[2]] & digit[p[3]]))
+          p += 4;
+        while (p < end && digit[*p])
           ++p;
         digits += uint64_t(p - run);
         if (p == end)
@@ -202,6 +207,8 @@ void PInOut::initialize()
   lineBuffer[0] = 0;
   key = lineBuffer.get();
   value = lineBuffer.get();
+  ahead = aheadEnd = nullptr;
+  readingMemory = false;
   nesting = 0;
   reading = true;
   version = 0;
@@ -239,21 +246,22 @@ bool PInOut::openForRead(char const* path)
 bool PInOut::openTextForRead(XString const& text)
 {
   close();
-  return file.openMemoryForRead(text.getConst(), text.getLength()) && startReading();
+  // Its lines are cut straight out of the text: it is already all in memory.
+  readingMemory = true;
+  ahead = text.getConst();
+  aheadEnd = ahead + text.getLength();
+  return startReading();
 }
 
 bool PInOut::startReading()
 {
   lastReport.setToTime0();
-  FILE* const stream = file.get();
-  int const first = getc(stream);
-  if (first == EOF)
+  if (ahead == aheadEnd && !readAhead())
   {
-    file.close();
+    close();
     return false;
   }
-  scrambled = first != 'V';
-  rewind(stream);
+  scrambled = *ahead != 'V';
   lineNumber = 0;
   lineCount = 0;
   Status status = readLine();
@@ -336,13 +344,39 @@ void PInOut::writeHeader()
 
 // Reading.
 
-bool PInOut::readPhysicalLine()
+bool PInOut::readAhead()
 {
-  FILE* const stream = file.get();
+  FILE* const stream = readingMemory ? nullptr : file.get();
   if (!stream)
     return false;
-  // At most maxLineLength - 1 bytes, up to and with the first line feed.
-  return std::fgets(lineBuffer.get(), int(std::min<uint32_t>(maxLineLength, INT_MAX)), stream) != nullptr;
+  if (!fileBlock)
+    fileBlock.reset(new char[kReadBlock]);
+  size_t const got = std::fread(fileBlock.get(), 1, kReadBlock, stream);
+  ahead = fileBlock.get();
+  aheadEnd = ahead + got;
+  return got > 0;
+}
+
+bool PInOut::readPhysicalLine()
+{
+  // As fgets with maxLineLength: at most maxLineLength - 1 bytes, up to and with the first line
+  // feed.
+  char* const line = lineBuffer.get();
+  size_t const room = std::min<uint32_t>(maxLineLength, INT_MAX) - 1;
+  size_t length = 0;
+  while (length < room && (ahead < aheadEnd || readAhead()))
+  {
+    size_t const span = std::min(room - length, size_t(aheadEnd - ahead));
+    auto const* const feed = static_cast<char const*>(std::memchr(ahead, '\n', span));
+    size_t const taken = feed ? size_t(feed - ahead) + 1 : span;
+    std::memcpy(line + length, ahead, taken);
+    length += taken;
+    ahead += taken;
+    if (feed)
+      break;
+  }
+  line[length] = 0;
+  return length > 0;
 }
 
 bool PInOut::splitEntry()
@@ -382,7 +416,7 @@ PInOut::Status PInOut::readLine()
       FILE* const stream = file.get();
       lineBuffer[0] = 0;
       key = value = lineBuffer.get();
-      if (!stream || ferror(stream))
+      if (!readingMemory && (!stream || ferror(stream)))
         return kError;
       checkLineCount(kEndOfFile);
       return kEndOfFile;
@@ -619,6 +653,9 @@ bool PInOut::write64encoded(char const* entryKey, XString const& text)
   // the bytes of one line straight into a block of lines, and the blocks are written at once.
   constexpr size_t kLineBytes = kBase64LineLength / 4 * 3;
   constexpr size_t kBlock = 64 * 1024;
+  // Each line: the indent, a key of at most ten digits, a blank, the digits and a line feed.
+  uint64_t const lines = (length + kLineBytes - 1) / kLineBytes;
+  file.reserve(lines * (nesting + 12) + (uint64_t(length) + 2) / 3 * 4);
   std::string block;
   block.reserve(kBlock + maxLineLength);
   uint32_t index = 0;

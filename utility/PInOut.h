@@ -158,6 +158,8 @@ private:
   Status readDecimal(Number& out);
   // Reads one physical line into the buffer; false at end of file or on an error.
   bool readPhysicalLine();
+  // The next block of the file read ahead; false at its end, on an error, and for a text.
+  bool readAhead();
   // Splits the buffer into key and value; false for an empty line or a comment.
   bool splitEntry();
   // Throws when `lines` more lines, the longest of them `longest` characters with its line end,
@@ -179,6 +181,12 @@ private:
   // comes at once whatever the monotonic clock reads (it starts near zero when the machine boots).
   PMicroTime lastReport{false};
   std::unique_ptr<char[]> lineBuffer;
+  // The bytes that are read but not yet cut into lines: the rest of a text being read, or of the
+  // block read ahead from a file.
+  char const* ahead = nullptr;
+  char const* aheadEnd = nullptr;
+  bool readingMemory = false;
+  std::unique_ptr<char[]> fileBlock;
   uint32_t lineNumber = 0;
   uint32_t maxLineLength = kDefaultMaxLineLength;
   uint32_t lineCount = 0;

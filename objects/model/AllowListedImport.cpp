@@ -96,12 +96,8 @@ void AllowListedImport::scan(std::string const& text) const
   }
   // An object at depth d is indented 2d; its members and their continuation lines up to 3 more.
   size_t const deepest = 2 * size_t(limits.maxDepth) + 3;
-  std::unique_ptr<FILE, int (*)(FILE*)> const file(fmemopen(const_cast<char*>(text.data()), text.size(), "rb"),
-                                                    &std::fclose);
-  if (!file)
-    refuse("The file cannot be read.");
   // Each line split into its key and value as PInOut splits it.
-  SmartExportReader::ForEachLine(file.get(), [&](std::string const& line) {
+  SmartExportReader::ForEachLine(std::string_view(text), [&](std::string_view line) {
     size_t indent = 0;
     while (indent < line.size() && AsciiChar::isSpace(line[indent]))
       ++indent;
@@ -110,7 +106,7 @@ void AllowListedImport::scan(std::string const& text) const
     size_t end = indent;
     while (end < line.size() && !AsciiChar::isSpace(line[end]))
       ++end;
-    if (refused.count(line.substr(indent, end - indent)) != 0)
+    if (refused.count(std::string(line.substr(indent, end - indent))) != 0)
       refuse("The file holds an object of a class that it may not hold.");
   });
 }

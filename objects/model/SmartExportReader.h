@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SmartObject;
@@ -31,9 +32,12 @@ public:
   // The same for a text in memory, which must stay until close().
   bool openText(XString const& text);
 
-  // Hands take each line of the file as PInOut reads it: cut at most the line length less one
-  // byte, or through a line feed (kept), and unscrambled as PInOut unscrambles it.
-  static void ForEachLine(FILE* file, std::function<void(std::string const& line)> const& take);
+  // A line, valid only while it is handed over.
+  using LineTaker = std::function<void(std::string_view line)>;
+  // Hands take each line of the file (or of the text) as PInOut reads it: cut at most the line
+  // length less one byte, or through a line feed (kept), and unscrambled as PInOut unscrambles it.
+  static void ForEachLine(FILE* file, LineTaker const& take);
+  static void ForEachLine(std::string_view text, LineTaker const& take);
 
   // Marks the current line as the object line of a block for the scope: the lines that follow
   // belong to the block while they are indented deeper.
@@ -64,8 +68,8 @@ private:
   // The stream as a reader that goes by indentation; null when it goes by order alone.
   static SmartExportReader* byIndentation(PInOut const& in);
   uint32_t currentIndent() const;
-  // Measures the indentation of each line of the stream; false when there is none.
-  bool measure(FILE* file);
+  // Measures the indentation of each line that forEachLine hands over.
+  void measure(std::function<void(LineTaker const& take)> const& forEachLine);
 
   // The indentation of each physical line, in the order PInOut counts them.
   std::vector<uint32_t> indents;

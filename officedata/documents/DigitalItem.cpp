@@ -329,14 +329,21 @@ void DigitalItem::setItem(Buffer const& content, bool encrypt, uint32_t chunk)
 
 bool DigitalItem::getItem(Buffer& content, uint32_t chunk) const
 {
+  // Decoded in the room that content has, so that a document read chunk after chunk reuses it;
+  // emptied whenever no chunk comes out.
+  try {
+    uint8_t const encryption = getEncryption();
+    if (encryption != 0 && !HasEncryptionKey())
+      throw XException(kNoKeyToViewError);
+    xcptref<SmartObject> const node = getChunkNode(chunk);
+    if (node)
+      return DecodeChunk(storedChunkText(node), encryption, chunk == 0 && isCompressed(), getChunkPlace(chunk), content);
+  } catch (...) {
+    content.setCapacity(0);
+    throw;
+  }
   content.setCapacity(0);
-  uint8_t const encryption = getEncryption();
-  if (encryption != 0 && !HasEncryptionKey())
-    throw XException(kNoKeyToViewError);
-  xcptref<SmartObject> const node = getChunkNode(chunk);
-  if (!node)
-    return true;
-  return DecodeChunk(storedChunkText(node), encryption, chunk == 0 && isCompressed(), getChunkPlace(chunk), content);
+  return true;
 }
 
 void DigitalItem::forEachDecodedChunk(std::function<void(Buffer const&)> const& take) const

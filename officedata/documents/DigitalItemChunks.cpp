@@ -56,9 +56,11 @@ bool fromChunkBase64(char const* text, uint64_t limit, Buffer& bytes)
     return false;
   bytes.setCapacity(uint32_t(length / 4 * 3));
   auto* out = reinterpret_cast<unsigned char*>(bytes.get());
-  uint32_t written = 0;
+  // The bulk at once; what stops it is the last group's padding or damage.
+  size_t const whole = Buffer::DecodeBase64Groups(in, length, bytes.get());
+  uint32_t written = uint32_t(whole / 4 * 3);
   signed char const* values = kChunkBase64Values.values;
-  for (size_t i = 0; i < length; i += 4) {
+  for (size_t i = whole; i < length; i += 4) {
     int const a = values[in[i]];
     int const b = values[in[i + 1]];
     int const c = values[in[i + 2]];
@@ -154,6 +156,59 @@ bool opensWithCheckBlock(Buffer const& cipher, unsigned char const* key)
   return std::memcmp(block, DigitalItem::kCheckBlock, kCheckLength) == 0;
 }
 
+// DigitalItem::DecodeChunk into stored, which holds a part of the work when it fails.
+bool decodeChunkInto(char const* text, uint8_t encryption, bool compressed, ChunkAuthenticator::Place const& place,
+                     Buffer& stored)
+{
+  if (encryption > DigitalItem::kEncryptedChecked)
+    throw XException(DigitalItem::kDamagedError);
+  if (!fromChunkBase64(text ? text : "", storedLimit(encryption), stored))
+    throw XException(DigitalItem::kDamagedError);
+  if (encryption == 0) {
+    if (compressed)
+      uncompressChunk(stored);
+    return true;
+  }
+
+  MemberKey::Copy const key;
+  if (!key.isSet())
+    throw XException(DigitalItem::kNoKeyToViewError);
+  bool const checked = encryption == DigitalItem::kEncryptedChecked;
+  std::optional<ChunkAuthenticator> authenticator;
+  if (checked) {
+    uint32_t const length = stored.getCapacity();
+    uint32_t const cipherLength = checkedCipherLength(length);
+    auto const* raw = reinterpret_cast<unsigned char const*>(stored.getConst());
+    authenticator.emplace(key.bytes(), MemberKey::kBytes);
+    if (!isKeyOfChunk(*authenticator, raw, length))
+      return false;
+    if (!authenticator->verify(place, compressed, raw, cipherLength, raw + cipherLength))
+      throw XException(DigitalItem::kDamagedError);
+    stored.setCapacity(cipherLength);
+  }
+  Buffer plain;
+  if (!decryptWithCheckBlock(stored, checked ? authenticator->cipherKey() : key.bytes(), plain)) {
+    // Past its tag the chunk was made with this key.
+    if (checked)
+      throw XException(DigitalItem::kDamagedError);
+    // A checked chunk cut down to the first layout opens under the checked layout's key.
+    if (opensWithCheckBlock(stored, ChunkAuthenticator(key.bytes(), MemberKey::kBytes).cipherKey()))
+      throw XException(DigitalItem::kDamagedError);
+    return false;
+  }
+  stored.trade(plain);
+  if (compressed) {
+    try {
+      uncompressChunk(stored);
+    } catch (XException const& failure) {
+      if (checked || std::strcmp(failure.what(), DigitalItem::kDamagedError) == 0)
+        throw XException(DigitalItem::kDamagedError);
+      return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool compress,
@@ -209,57 +264,17 @@ XString DigitalItem::EncodeChunk(Buffer const& bytes, uint8_t encryption, bool c
 bool DigitalItem::DecodeChunk(char const* text, uint8_t encryption, bool compressed,
                               ChunkAuthenticator::Place const& place, Buffer& bytes)
 {
+  // Decoded in the caller's room, which a document's chunks share one after the other; emptied
+  // when the chunk does not decode.
+  try {
+    if (decodeChunkInto(text, encryption, compressed, place, bytes))
+      return true;
+  } catch (...) {
+    bytes.setCapacity(0);
+    throw;
+  }
   bytes.setCapacity(0);
-  if (encryption > kEncryptedChecked)
-    throw XException(kDamagedError);
-  Buffer stored;
-  if (!fromChunkBase64(text ? text : "", storedLimit(encryption), stored))
-    throw XException(kDamagedError);
-  if (encryption == 0) {
-    if (compressed)
-      uncompressChunk(stored);
-    bytes.trade(stored);
-    return true;
-  }
-
-  MemberKey::Copy const key;
-  if (!key.isSet())
-    throw XException(kNoKeyToViewError);
-  bool const checked = encryption == kEncryptedChecked;
-  std::optional<ChunkAuthenticator> authenticator;
-  if (checked) {
-    uint32_t const length = stored.getCapacity();
-    uint32_t const cipherLength = checkedCipherLength(length);
-    auto const* raw = reinterpret_cast<unsigned char const*>(stored.getConst());
-    authenticator.emplace(key.bytes(), MemberKey::kBytes);
-    if (!isKeyOfChunk(*authenticator, raw, length))
-      return false;
-    if (!authenticator->verify(place, compressed, raw, cipherLength, raw + cipherLength))
-      throw XException(kDamagedError);
-    stored.setCapacity(cipherLength);
-  }
-  Buffer plain;
-  if (!decryptWithCheckBlock(stored, checked ? authenticator->cipherKey() : key.bytes(), plain)) {
-    // Past its tag the chunk was made with this key.
-    if (checked)
-      throw XException(kDamagedError);
-    // A checked chunk cut down to the first layout opens under the checked layout's key.
-    if (opensWithCheckBlock(stored, ChunkAuthenticator(key.bytes(), MemberKey::kBytes).cipherKey()))
-      throw XException(kDamagedError);
-    return false;
-  }
-  stored.trade(plain);
-  if (compressed) {
-    try {
-      uncompressChunk(stored);
-    } catch (XException const& failure) {
-      if (checked || std::strcmp(failure.what(), kDamagedError) == 0)
-        throw XException(kDamagedError);
-      return false;
-    }
-  }
-  bytes.trade(stored);
-  return true;
+  return false;
 }
 
 XString DigitalItem::RetagChunk(char const* text, bool compressed, ChunkAuthenticator::Place const& from,

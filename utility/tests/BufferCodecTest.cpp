@@ -35,6 +35,21 @@ std::string decodedBase64(std::string const& text)
   return bytesOf(out);
 }
 
+// The text handed to a decoder into `decoded` in pieces of random lengths below maxPiece.
+std::string decodedInPieces(std::string const& text, Buffer decoded, uint32_t expected, std::mt19937& random,
+                            size_t maxPiece)
+{
+  Buffer::Base64Decoder decoder(decoded, expected);
+  for (size_t at = 0; at < text.size();)
+  {
+    size_t const piece = std::min<size_t>(text.size() - at, random() % maxPiece);
+    decoder.add(text.data() + at, uint32_t(piece));
+    at += piece;
+  }
+  decoder.finish();
+  return bytesOf(decoded);
+}
+
 void expectUncompressFails(std::string const& stored)
 {
   Buffer b = bufferOf(stored);
@@ -113,19 +128,41 @@ TEST(Base64, DecodingInPiecesGivesTheBytesOfTheWhole)
     std::string const bytes = randomBytes(random, n);
     std::string const text = base64Of(bytes, 1 + uint32_t(n % 75)) + " *";
     for (uint32_t expected : {0u, 3u, 100000u})
-    {
-      Buffer decoded = bufferOf("what was there");
-      Buffer::Base64Decoder decoder(decoded, expected);
-      for (size_t at = 0; at < text.size();)
-      {
-        size_t const piece = std::min<size_t>(text.size() - at, random() % 9);
-        decoder.add(text.data() + at, uint32_t(piece));
-        at += piece;
-      }
-      decoder.finish();
-      ASSERT_EQ(bytesOf(decoded), bytes) << n << " " << expected;
-    }
+      ASSERT_EQ(decodedInPieces(text, bufferOf("what was there"), expected, random, 9), bytes) << n << " " << expected;
   }
+}
+
+// The run of whole groups stops before the first group that holds a byte outside the alphabet,
+// wherever in the group it stands, or that is cut short; the groups before it are all decoded.
+TEST(Base64, WholeGroupsDecodeUpToTheFirstGroupWithAnotherByte)
+{
+  std::mt19937 random(3);
+  std::string const bytes = randomBytes(random, 300);
+  std::string const digits = base64Of(bytes, 0).substr(0, 400);
+  auto const decode = [](std::string const& text, size_t length, std::string& out) {
+    out.assign(text.size() / 4 * 3, '#');
+    return Buffer::DecodeBase64Groups(reinterpret_cast<unsigned char const*>(text.data()), length, out.data());
+  };
+  std::string out;
+  ASSERT_EQ(decode(digits, digits.size(), out), digits.size());
+  EXPECT_EQ(out, bytes);
+  EXPECT_EQ(decode(digits, 399, out), 396u);
+  EXPECT_EQ(out.substr(0, 297), bytes.substr(0, 297));
+  EXPECT_EQ(out[297], '#') << "a group cut short was decoded";
+  for (char const other : {'=', '\n', ' ', '*', '-', '_', '\0', '\x80', '\xff'})
+    for (size_t at = 0; at < digits.size(); at += 1 + at % 7)
+    {
+      std::string damaged = digits;
+      damaged[at] = other;
+      ASSERT_EQ(decode(damaged, damaged.size(), out), at / 4 * 4) << at << " " << int(other);
+      ASSERT_EQ(out.substr(0, at / 4 * 3), bytes.substr(0, at / 4 * 3)) << at;
+      ASSERT_EQ(out[at / 4 * 3], '#') << at;
+    }
+  // Long pieces with line feeds in them go through runs of groups and the bytes between them.
+  std::string const document = randomBytes(random, 20000);
+  std::string const lined = base64Of(document, 76);
+  for (uint32_t expected : {0u, 20000u})
+    ASSERT_EQ(decodedInPieces(lined, Buffer(), expected, random, 500), document) << expected;
 }
 
 TEST(Base64, DigitsWrittenInPlaceAreThoseOfTheLinedText)

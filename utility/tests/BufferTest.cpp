@@ -122,6 +122,9 @@ TEST(Buffer, CopyStringForms)
   // A pointer into its own text, which the copy frees.
   b.copyString(b.getConst() + 2);
   EXPECT_STREQ(b.getConst(), "xt");
+  // The same with a length, past the allocation.
+  b.copyString(b.getConst() + 1, 300);
+  EXPECT_EQ(bytesOf(b), "t" + std::string(300, '\0'));
   b.copyString("");
   EXPECT_EQ(b.get(), nullptr);
   b.copyString(nullptr);

@@ -456,6 +456,41 @@ TEST_F(PInOutTest, ReaderSplitsKeysAndSkipsWhatIsNoEntry)
   EXPECT_EQ(shortLines.getLine(), 3u);
 }
 
+// A file is read ahead in blocks; its lines, those that cross a block's end and those cut at the
+// line length among them, are the lines of the same text read from memory.
+TEST_F(PInOutTest, FileAndTextGiveTheSameLinesWhereverTheBlocksEnd)
+{
+  std::string text = "Version 1\n";
+  for (size_t i = 0; text.size() < 300000; ++i)
+    text += std::string(i % 3, ' ') + "k" + std::to_string(i) + " " + std::string(i * 37 % 150, char('a' + i % 26)) + "\n";
+  TestFolder::writeFile(path, text);
+  XString const inMemory(text.c_str());
+  for (uint32_t const maxLineLength : {8u, 61u, PInOut::kDefaultMaxLineLength})
+  {
+    SCOPED_TRACE(maxLineLength);
+    PInOut fromFile;
+    PInOut fromText;
+    fromFile.setMaxLineLength(maxLineLength);
+    fromText.setMaxLineLength(maxLineLength);
+    ASSERT_TRUE(fromFile.openForRead(path.c_str()));
+    ASSERT_TRUE(fromText.openTextForRead(inMemory));
+    PInOut::Status status = PInOut::kOK;
+    uint32_t entries = 0;
+    while (status == PInOut::kOK)
+    {
+      ASSERT_EQ(std::string(fromFile.getKey()) + "=" + fromFile.getValue(),
+                std::string(fromText.getKey()) + "=" + fromText.getValue());
+      ASSERT_EQ(fromFile.getLine(), fromText.getLine());
+      status = fromFile.readLine();
+      ASSERT_EQ(fromText.readLine(), status);
+      ++entries;
+    }
+    EXPECT_EQ(status, PInOut::kEndOfFile);
+    // Cut at the line length, the long lines give more entries.
+    EXPECT_GT(entries, maxLineLength == 8 ? 20000u : 2000u);
+  }
+}
+
 TEST_F(PInOutTest, EmptyMissingAndNonFilesDoNotOpen)
 {
   PInOut in;

@@ -3,6 +3,7 @@
 #include "objects/model/BundleExportFilter.h"
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartData.h"
+#include "objects/model/SmartExportReader.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartClassDescriptor.h"
 #include "objects/model/SmartFieldDescriptor.h"
@@ -24,8 +25,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // A class with a member of each kind that an export writes differently.
 class ExportTicket : public SmartObject
@@ -135,6 +140,45 @@ uint32_t tempFileCount()
 }
 
 } // namespace
+
+// A file and the same text in memory give the same lines, those that cross the file's blocks and
+// those cut at PInOut's line length among them, plain and scrambled.
+TEST(ExportTest, ExportReaderLinesOfAFileAreThoseOfItsText)
+{
+  std::string plain = "Version 1\n";
+  for (size_t i = 0; plain.size() < 200000; ++i)
+    plain += std::string(i % 4, ' ') + "k" + std::to_string(i) + " " + std::string(i % 97 == 0 ? 9000 : i * 31 % 200, 'v') + "\n";
+  std::string const scrambled = "W" + plain.substr(1);
+  std::string const path = TestFolder::make("ExportReaderLines") + "/lines.txt";
+  for (std::string const& text : {plain, scrambled}) {
+    auto const linesOf = [&](auto const& source) {
+      std::vector<std::string> lines;
+      SmartExportReader::ForEachLine(source, [&](std::string_view line) { lines.emplace_back(line); });
+      return lines;
+    };
+    TestFolder::writeFile(path, text);
+    std::unique_ptr<FILE, int (*)(FILE*)> const file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    ASSERT_TRUE(file);
+    std::vector<std::string> const fromFile = linesOf(file.get());
+    std::vector<std::string> const fromText = linesOf(std::string_view(text));
+    EXPECT_EQ(fromFile, fromText);
+    if (&text == &plain) {
+      // Plain lines are the text cut after each line feed and at 8191 bytes.
+      std::string joined;
+      for (std::string const& line : fromText) {
+        EXPECT_TRUE(line.size() == PInOut::kDefaultMaxLineLength - 1 || line.back() == '\n') << line.substr(0, 20);
+        joined += line;
+      }
+      EXPECT_EQ(joined, text);
+    }
+    // PInOut counts the same lines.
+    PInOut in;
+    ASSERT_TRUE(in.openForRead(path.c_str()));
+    while (in.readLine() == PInOut::kOK) {
+    }
+    EXPECT_EQ(in.getLine(), fromText.size());
+  }
+}
 
 TEST(ExportTest, ABranchExportsAsItsClassNameMembersAndChildBlocks)
 {
