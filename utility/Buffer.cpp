@@ -465,6 +465,11 @@ char Buffer::GetBase64char(unsigned char v)
   return v < 64 ? kBase64Alphabet[v] : '=';
 }
 
+int Buffer::GetBase64value(unsigned char c)
+{
+  return kBase64Table.values[c];
+}
+
 size_t Buffer::EncodeBase64(unsigned char const* bytes, size_t length, char* out)
 {
   char const* const alphabet = kBase64Alphabet;

@@ -94,6 +94,8 @@ public:
 
   // The RFC 4648 base64 character of v; "=" for values above 63.
   static char GetBase64char(unsigned char v);
+  // The 6-bit value of a base64 character; -1 for any other byte.
+  static int GetBase64value(unsigned char c);
   // Writes the base64 digits of the length bytes at out, the last group padded with "=", with no
   // line break and no terminator; the number of digits written, 4 for every 3 bytes begun.
   static size_t EncodeBase64(unsigned char const* bytes, size_t length, char* out);

@@ -19,22 +19,6 @@ static_assert(ChunkAuthenticator::kCipherKeyBytes == MemberKey::kBytes);
 // The tag and key check that follow the cipher text of a checked chunk.
 constexpr size_t kCheckedTail = ChunkAuthenticator::kTagBytes + ChunkAuthenticator::kKeyCheckBytes;
 
-constexpr char kChunkBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// The 6-bit value of each character of the alphabet; -1 for every other byte.
-struct ChunkBase64Values
-{
-  signed char values[256];
-  constexpr ChunkBase64Values() : values()
-  {
-    for (int c = 0; c < 256; ++c)
-      values[c] = -1;
-    for (int i = 0; i < 64; ++i)
-      values[static_cast<unsigned char>(kChunkBase64Alphabet[i])] = static_cast<signed char>(i);
-  }
-};
-constexpr ChunkBase64Values kChunkBase64Values;
-
 XString chunkBase64(unsigned char const* bytes, uint32_t length)
 {
   uint64_t const chars = 4 * ((uint64_t(length) + 2) / 3);
@@ -59,12 +43,11 @@ bool fromChunkBase64(char const* text, uint64_t limit, Buffer& bytes)
   // The bulk at once; what stops it is the last group's padding or damage.
   size_t const whole = Buffer::DecodeBase64Groups(in, length, bytes.get());
   uint32_t written = uint32_t(whole / 4 * 3);
-  signed char const* values = kChunkBase64Values.values;
   for (size_t i = whole; i < length; i += 4) {
-    int const a = values[in[i]];
-    int const b = values[in[i + 1]];
-    int const c = values[in[i + 2]];
-    int const d = values[in[i + 3]];
+    int const a = Buffer::GetBase64value(in[i]);
+    int const b = Buffer::GetBase64value(in[i + 1]);
+    int const c = Buffer::GetBase64value(in[i + 2]);
+    int const d = Buffer::GetBase64value(in[i + 3]);
     if (a < 0 || b < 0)
       return false;
     uint32_t const group = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c < 0 ? 0 : c) << 6 |
