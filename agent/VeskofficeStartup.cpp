@@ -2,6 +2,7 @@
 
 #include "agent/CommandLineValue.h"
 #include "agent/DatabaseRecoveryDlg.h"
+#include "agent/TerminationSignals.h"
 #include "agent/VeskofficeApplication.h"
 #include "agent/VeskofficeDlg.h"
 
@@ -128,6 +129,7 @@ int VeskofficeRun::run(int argc, char** argv)
   XMemoryException::ThrowExceptionsOnLowMemory();
   SmartManager::Initialize();
   application = new VeskofficeApplication(argc, argv);
+  new TerminationSignals(application);
   remainingArgc = VeskofficeApplication::RemainingArgumentCount();
   remainingArgv = argv;
   bool noSsl = false;

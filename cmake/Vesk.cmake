@@ -3,6 +3,10 @@
 # Warnings for our own code only.
 function(vesk_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # Deleting an object whose class is only declared runs no destructor: an error in every build,
+  # also where it happens inside Qt's templates (qDeleteAll), whose headers are not system headers
+  # here (CMAKE_NO_SYSTEM_FROM_IMPORTED).
+  target_compile_options(${target} PRIVATE -Werror=delete-incomplete)
   # The same warnings under both compilers: g++ warns of none of these. The windows keep the names
   # of their base classes' slots, the tests assign objects to themselves on purpose, and a lambda
   # may capture what only some compilers need captured.

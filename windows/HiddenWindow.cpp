@@ -11,7 +11,10 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace
@@ -32,6 +35,40 @@ bool peerIsSameUser(QLocalSocket* socket)
          credentials.uid == ::getuid();
 }
 
+// The longest path a local socket may have (its address's room less the closing zero).
+constexpr size_t kSocketPathLimit = sizeof(sockaddr_un{}.sun_path) - 1;
+
+std::string& lastFailure()
+{
+  static std::string failure;
+  return failure;
+}
+
+// A short folder of the user's own for sockets whose path in the runtime folder would be too long
+// (a deep XDG_RUNTIME_DIR): /tmp/vesk-<uid>, mode 0700, refused when another user made it first.
+std::string shortSocketFolder()
+{
+  std::string const folder = "/tmp/vesk-" + std::to_string(::getuid());
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+    return {};
+  struct stat status{};
+  if (::lstat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid() ||
+      (status.st_mode & 077) != 0)
+    return {};
+  return folder;
+}
+
+// Where the socket of a new window goes: in the runtime folder's window folder, unless that path is
+// too long for a local socket.
+std::string socketPathFor(std::string const& folder, std::string const& name)
+{
+  std::string path = folder + "/" + name + ".socket";
+  if (path.size() <= kSocketPathLimit)
+    return path;
+  std::string const shorter = shortSocketFolder();
+  return shorter.empty() ? path : shorter + "/" + name + ".socket";
+}
+
 } // namespace
 
 HiddenWindow::HiddenWindow(std::string className, std::string title)
@@ -39,12 +76,26 @@ HiddenWindow::HiddenWindow(std::string className, std::string title)
 {
   std::string folder = WindowMarker::folder();
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
-  std::string socketPath = folder + "/" + WindowMarker::newName() + ".socket";
-  if (!folder.empty() && m_server->listen(QString::fromStdString(socketPath))) {
+  std::string socketPath = socketPathFor(folder, WindowMarker::newName());
+  if (folder.empty()) {
+    lastFailure() = "there is no runtime folder of the user's (XDG_RUNTIME_DIR) to hold its socket";
+  } else if (socketPath.size() > kSocketPathLimit) {
+    lastFailure() = "its socket's path \"" + socketPath + "\" has " + std::to_string(socketPath.size()) +
+                    " bytes, more than the " + std::to_string(kSocketPathLimit) + " a local socket's path may have";
+  } else if (!m_server->listen(QString::fromStdString(socketPath))) {
+    lastFailure() = "it cannot listen on \"" + socketPath + "\": " + m_server->errorString().toStdString();
+  } else {
     connect(m_server, &QLocalServer::newConnection, this, &HiddenWindow::acceptConnections);
     m_marker = std::make_unique<WindowMarker>(m_className, m_title, socketPath);
+    if (!m_marker->isPublished())
+      lastFailure() = "its marker cannot be written in \"" + folder + "\"";
   }
   allWindows().push_back(this);
+}
+
+std::string const& HiddenWindow::LastFailure()
+{
+  return lastFailure();
 }
 
 HiddenWindow::~HiddenWindow()

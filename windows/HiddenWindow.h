@@ -14,7 +14,8 @@ class WindowMarker;
 // A window that is never shown: a message target and a marker that other processes of the user find
 // among the top-level windows by its title. It takes data messages (Hermes) from this process as a
 // CopyDataEvent and from other processes on a local socket in the user's runtime folder, which only
-// processes of the same user may use; each message is announced by dataReceived.
+// processes of the same user may use (one of a short folder below /tmp of the user's own where the
+// runtime folder's path is too long for a socket); each message is announced by dataReceived.
 class HiddenWindow : public QObject
 {
   Q_OBJECT
@@ -34,6 +35,8 @@ public:
 
   // The hidden windows of this process, oldest first.
   static std::vector<HiddenWindow*> const& All();
+  // Why the last window that could not be made is not valid, in words that name the path at fault.
+  static std::string const& LastFailure();
 
 signals:
   // A data message has arrived; from holds the sender's marker id, empty when it has no window.

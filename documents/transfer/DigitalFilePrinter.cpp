@@ -84,7 +84,8 @@ DigitalFilePrinter::DigitalFilePrinter() : mDriver(std::make_shared<AmyuniPDF>()
 
   mManagerWindow.reset(ZeroredW32::CreateHiddenWindow(kWindowClass, kWindowName));
   if (!mManagerWindow)
-    throw XException("DigitalFilePrinter could not create its manager window.");
+    throw XException() << "DigitalFilePrinter could not create its manager window: "
+                       << HiddenWindow::LastFailure().c_str() << ".";
   HiddenWindow* const window = mManagerWindow.get();
   QObject::connect(window, &HiddenWindow::dataReceived, window, [window](quint32 tag, QByteArray const& data) {
     uint32_t code = 0;

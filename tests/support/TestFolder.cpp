@@ -61,6 +61,40 @@ void TestFolder::setUp()
     ::chmod(path.c_str(), 0700);
     ::setenv(variable, path.c_str(), 1);
   }
+  setUpPrivateDesktop();
+}
+
+void TestFolder::setUpPrivateDesktop()
+{
+  // The machine's data folders lend only what no test sets up itself: the MIME database and the
+  // icon themes. Their applications, default programs (mimeapps.list) and autostart entries stay
+  // out: a PDF viewer or a browser of the developer's desktop would otherwise open what a test
+  // expects no program for.
+  std::string const data = gRoot + "/desktop/share";
+  std::string const config = gRoot + "/desktop/config";
+  std::filesystem::create_directories(data);
+  std::filesystem::create_directories(config);
+  for (char const* lent : {"mime", "icons"}) {
+    std::error_code missing;
+    std::filesystem::create_directory_symlink(std::string("/usr/share/") + lent, data + "/" + lent, missing);
+  }
+  ::setenv("XDG_DATA_DIRS", data.c_str(), 1);
+  ::setenv("XDG_CONFIG_DIRS", config.c_str(), 1);
+  for (auto [variable, sub] : {std::pair{"XDG_CACHE_HOME", "home/.cache"}, {"XDG_STATE_HOME", "home/.local/state"}}) {
+    std::string const path = gRoot + "/" + sub;
+    std::filesystem::create_directories(path);
+    ::setenv(variable, path.c_str(), 1);
+  }
+  // Nothing reaches the desktop's session: its screen (tests that show windows start their own X
+  // server), its bus, the desktop that xdg-open asks for a program, its browser.
+  for (char const* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP",
+                               "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "BROWSER",
+                               "PRINTER", "LPDEST"})
+    ::unsetenv(variable);
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  // A print goes to the test's own scheduler (PrivateCups) or nowhere: this socket has none behind
+  // it, so that the machine's scheduler and its default printer are never asked.
+  ::setenv("CUPS_SERVER", (gRoot + "/run/no-cups-scheduler.sock").c_str(), 1);
 }
 
 void TestFolder::tearDown()

@@ -1,5 +1,6 @@
 #include "windows/Zerored.h"
 
+#include "tests/support/TestFolder.h"
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
 #include "windows/CopyDataEvent.h"
@@ -9,6 +10,7 @@
 #include "windows/tests/GorstanTestSupport.h"
 
 #include <QApplication>
+#include <QLocalSocket>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -249,4 +251,20 @@ TEST_F(ZeroredWindows, GuardBringsTheMarkedWindowToTheFront)
   ASSERT_TRUE(window.isMinimized());
   EXPECT_FALSE(Zerored::Uniquify("Front"));
   EXPECT_FALSE(window.isMinimized());
+}
+
+TEST_F(ZeroredWindows, AWindowOfADeepRuntimeFolderTakesItsSocketInAShortFolderOfTheUsersOwn)
+{
+  std::string const runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string const deep = TestFolder::make(std::string(120, 'r'));
+  ::setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
+  std::unique_ptr<HiddenWindow> window(ZeroredW32::CreateHiddenWindow("C", "Deep"));
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ASSERT_TRUE(window) << HiddenWindow::LastFailure();
+  std::string const shortFolder = "/tmp/vesk-" + std::to_string(::getuid()) + "/";
+  EXPECT_EQ(window->server().rfind(shortFolder, 0), 0u) << window->server();
+  EXPECT_LT(window->server().size(), 108u);
+  QLocalSocket peer;
+  peer.connectToServer(QString::fromStdString(window->server()));
+  EXPECT_TRUE(peer.waitForConnected(30000)) << peer.errorString().toStdString();
 }

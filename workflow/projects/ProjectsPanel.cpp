@@ -6,6 +6,7 @@
 
 #include "controls/LegacyCustomEvent.h"
 #include "controls/LegacyListViewItem.h"
+#include "documents/window/PadlockAction.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -90,12 +92,19 @@ bool Journey::runAfterARestart(std::string const& journey)
   std::vector<std::string> environment{std::string(kRunningServicePort) + "=" + std::to_string(port)};
   for (char const* folder : kMembersFolders)
     environment.push_back(std::string(kRunningServicePort) + "_" + folder + "=" + std::getenv(folder));
+  // What it ran, for a filter that matches nothing (a renamed journey) passes with no test run.
+  std::string const report = TestFolder::make("restart") + "/report.json";
   ChildProcess again;
   if (!again.start({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                    "--gtest_filter=" + std::string(test->test_suite_name()) + ".DISABLED_" + journey},
+                    "--gtest_filter=" + std::string(test->test_suite_name()) + ".DISABLED_" + journey,
+                    "--gtest_output=json:" + report},
                    environment))
     return false;
-  return again.waitForExit(5 * kWaitLimit) == 0;
+  if (again.waitForExit(5 * kWaitLimit) != 0)
+    return false;
+  QJsonObject const ran = QJsonDocument::fromJson(QByteArray::fromStdString(TestFolder::readFile(report))).object();
+  EXPECT_EQ(ran.value("tests").toInt(), 1) << "the journey after the restart, DISABLED_" << journey << ", ran no test";
+  return ran.value("tests").toInt() == 1 && ran.value("failures").toInt() == 0;
 }
 
 void Journey::restartService()
