@@ -66,15 +66,15 @@ void TestFolder::setUp()
 
 void TestFolder::setUpPrivateDesktop()
 {
-  // The machine's data folders lend only what no test sets up itself: the MIME database and the
-  // icon themes. Their applications, default programs (mimeapps.list) and autostart entries stay
+  // The machine's data folders lend only what no test sets up itself: the MIME database, the icon
+  // themes and GLib's settings schemas (which the toolkit's dialogs ask for). Their applications, default programs (mimeapps.list) and autostart entries stay
   // out: a PDF viewer or a browser of the developer's desktop would otherwise open what a test
   // expects no program for.
   std::string const data = gRoot + "/desktop/share";
   std::string const config = gRoot + "/desktop/config";
   std::filesystem::create_directories(data);
   std::filesystem::create_directories(config);
-  for (char const* lent : {"mime", "icons"}) {
+  for (char const* lent : {"mime", "icons", "glib-2.0"}) {
     std::error_code missing;
     std::filesystem::create_directory_symlink(std::string("/usr/share/") + lent, data + "/" + lent, missing);
   }

@@ -35,6 +35,8 @@ public:
   void resume();
   // Whether it runs: started and not yet waited for.
   bool running() const { return pid > 0; }
+  // Its process id while it runs.
+  pid_t id() const { return pid; }
 
 private:
   pid_t pid = -1;
