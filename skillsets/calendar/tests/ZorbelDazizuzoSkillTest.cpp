@@ -347,7 +347,7 @@ TEST_F(ZorbelDazizuzoSkillTest, TheShownCalendarsAreDrawnInTheirColoursAndNothin
   showMayWithWorkAndTeam();
   putTimedEvent("ann", "Team", 501, "Planning", 20070514110000ull, 2.0f);
   putTimedEvent("jo", "Work", 502, "Review", 20070521160000ull, 1.0f);
-  putTimedEvent("jo", "Work", 503, "Next month", 20070604100000ull, 1.0f);
+  putTimedEvent("jo", "Work", 503, "Next month", 20070620100000ull, 1.0f);
   // The tree's "syncing" row is current until the calendars come.
   EXPECT_EQ(page->getCurrentCalendar(), XString("syncing with server"));
   askForCalendars();
