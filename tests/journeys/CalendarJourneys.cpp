@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,9 @@ constexpr int kBusyDay = 28;
 constexpr int kBudgetDay = 2;
 constexpr int kFreeDay = 6;
 QString const kBudgetReview = QStringLiteral("7:30am Budget review");
+// The calendar centre's task of "Budget review", the sample's first event, as the workflow centre
+// answers it.
+std::string const kBudgetTask = "/serverComm?expert=DadavediVurara&function=getTask&taskID=000007001";
 // "Budget review" moved to start at 10am.
 QString const kLaterBudgetReview = QStringLiteral("10am Budget review");
 // "Client call" of "Work", 2pm on the 4th for an hour.
@@ -247,6 +251,22 @@ protected:
     QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(entry).center());
   }
 
+  // "DueDate <UTC seconds>" of that day of the month the sample was made in, at that local time,
+  // as the centre's task of an event holds it.
+  static std::string dueDateOn(int day, int hour, int minute)
+  {
+    QDate const today = QDate::currentDate();
+    QDateTime const due(QDate(today.year(), today.month(), day), QTime(hour, minute));
+    return "DueDate " + std::to_string(due.toSecsSinceEpoch()) + "\n";
+  }
+
+  // Waits until the centre's task of the event holds the text.
+  void waitForTheCentre(std::string const& task, std::string const& text)
+  {
+    waitFor([&] { return askService(task).find(text) != std::string::npos; },
+            "the calendar centre's event holding " + text);
+  }
+
   // Chooses the week of the day in the week chooser, as the user picks it from its list.
   void chooseWeekOf(QMainWindow& main, int day)
   {
@@ -370,6 +390,8 @@ TEST_F(CalendarJourney, AnEventDraggedToAnotherDayMovesThereAndStaysThere)
     eventInTheMonth(main, kBudgetDay, kBudgetReview);
     step("before-the-drag");
     dragEvent(main, kBudgetDay, kBudgetReview, kFreeDay);
+    // Due at 9am of the day dropped on, at the calendar centre.
+    waitForTheCentre(kBudgetTask, dueDateOn(kFreeDay, 9, 0));
     waitForMonth(main, kFreeDay, {kBudgetReview});
     waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
     step("moved-in-the-month");
@@ -381,6 +403,7 @@ TEST_F(CalendarJourney, AnEventDraggedToAnotherDayMovesThereAndStaysThere)
     step("moved-after-paging");
   });
   ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kBudgetTask).find(dueDateOn(kFreeDay, 9, 0)), std::string::npos);
   EXPECT_TRUE(runAfterARestart("TheDraggedEventIsOnItsNewDayAfterARestart"));
 }
 
@@ -435,6 +458,8 @@ TEST_F(CalendarJourney, AnEventRetimedAndAnotherDeletedStaySoAfterARestart)
     waitForMonth(main, kBudgetDay, {kLaterBudgetReview});
     waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
     step("retimed-in-the-month");
+    // An hour and a half from 10am, at the calendar centre.
+    waitForTheCentre(kBudgetTask, dueDateOn(kBudgetDay, 11, 30));
 
     expectBox(QStringLiteral("Delete Event"), QStringLiteral("Are you sure you want to delete this event?"),
               QStringLiteral("Yes"));
@@ -448,6 +473,7 @@ TEST_F(CalendarJourney, AnEventRetimedAndAnotherDeletedStaySoAfterARestart)
   std::string const kept = askService(kWorkEvents);
   EXPECT_NE(kept.find("Budget review"), std::string::npos);
   EXPECT_EQ(kept.find("Client call"), std::string::npos);
+  EXPECT_NE(askService(kBudgetTask).find(dueDateOn(kBudgetDay, 11, 30)), std::string::npos);
   EXPECT_TRUE(runAfterARestart("TheRetimedEventAndTheDeletedOneAfterARestart"));
 }
 
