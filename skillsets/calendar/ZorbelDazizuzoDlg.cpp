@@ -334,11 +334,15 @@ void ZorbelDazizuzoDlg::addNewTimeEvent(QTime time)
 
 void ZorbelDazizuzoDlg::addNewTimeEvent(QTime time, QDate* date)
 {
+  // A day of the week view knows its date, also one of the month before or after the shown one.
+  if (!mNavPanel->mDailyButton->isChecked() && date && date->isValid()) {
+    QDate theDate = *date;
+    openNewEvent(&theDate, &time);
+    return;
+  }
   int day = 0;
   if (mNavPanel->mDailyButton->isChecked())
     day = mNavPanel->mDay->currentIndex() + 1;
-  else if (date)
-    day = date->day();
   else
     day = mNavPanel->mWeek->currentText().left(2).remove(QLatin1Char('-')).toInt();
   QDate theDate = chosenMonth(day);
