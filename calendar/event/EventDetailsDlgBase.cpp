@@ -99,6 +99,8 @@ EventDetailsDlgBase::EventDetailsDlgBase(QWidget* parent, char const* name, bool
   layout121->setSpacing(6);
   mCalendarLabel = new QLabel(this);
   mCalendarLabel->setObjectName(QStringLiteral("mCalendarLabel"));
+  // A calendar's name is the member's text, never markup.
+  mCalendarLabel->setTextFormat(Qt::PlainText);
   mCalendarLabel->hide();
   layout121->addWidget(mCalendarLabel);
   layout121->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
