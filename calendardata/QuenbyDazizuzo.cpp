@@ -10,6 +10,7 @@
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
 #include "session/Dispatch.h"
 #include "session/Dispatcher.h"
@@ -19,6 +20,9 @@
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
+
+#include <cstring>
+#include <string>
 
 char const* const QuenbyDazizuzo::kBranch = "QuenbyCentre";
 char const* const QuenbyDazizuzo::kCalendarsToOmit = "CalendarsToOmit";
@@ -193,6 +197,29 @@ void QuenbyDazizuzo::getCalendarsToShow(SmartManager& session, char const* membe
         out.addLast(QuenbyCache::GetListName(calendar.getConst(), owner.getConst()).getConst());
     }
   }
+}
+
+XString QuenbyDazizuzo::getDefaultCalendar(SmartManager& session, char const* member)
+{
+  std::lock_guard<std::recursive_mutex> const section(cacheSection);
+  XStringList shown;
+  getCalendarsToShow(session, member, shown);
+  XString const own = QuenbyCache::GetListName("", member);
+  XString first;
+  for (uint32_t i = 0; i < shown.getLength(); ++i) {
+    std::string const entry = shown.getAtIndex(i);
+    if (entry.rfind(own.getConst(), 0) != 0)
+      continue;
+    XString const calendar(entry.substr(std::strlen(own.getConst())).c_str());
+    if (first.isEmpty())
+      first = calendar;
+    SmartPath inGroup = QuenbyCache::GetGroupPath(QuenbyCache::kDefaultMyGroup);
+    inGroup.addBranch(member);
+    inGroup.addBranch(calendar.getConst());
+    if (cache->getChildWithName(inGroup.getConst()))
+      return calendar;
+  }
+  return first;
 }
 
 void QuenbyDazizuzo::getCalendarColors(char const* calendar, char const* owner, unsigned long& fontColor,

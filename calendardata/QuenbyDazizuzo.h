@@ -77,6 +77,10 @@ public:
   // Appends owner~calendar of every cached calendar the member does not omit, owners and their
   // calendars in the cache's order; nothing without a cache.
   void getCalendarsToShow(SmartManager& db, char const* member, XStringList& out);
+  // The calendar a new event goes to when the member names none: the first of his own calendars
+  // in his "My Calendars" group that he does not omit, else the first of his own shown; "" when
+  // he shows none of his own.
+  XString getDefaultCalendar(SmartManager& db, char const* member);
   // The calendar's colours; before the first list the default ones. The null-reference error
   // for a calendar the cache lacks.
   void getCalendarColors(char const* calendar, char const* owner, unsigned long& fontColor, unsigned long& backColor);

@@ -68,6 +68,16 @@ QtEventDate* QtEventCalendar::getDate(int day) const
   return nullptr;
 }
 
+QtEventDate* QtEventCalendar::cellOf(QDate const& date) const
+{
+  if (!date.isValid())
+    return nullptr;
+  for (QObject* child : children())
+    if (auto* cell = qobject_cast<QtEventDate*>(child); cell && cell->date() == date)
+      return cell;
+  return nullptr;
+}
+
 void QtEventCalendar::updateDatesForMonth(int year, int month, QComboBox* weekChooser)
 {
   QDate const today = QDateTime::fromSecsSinceEpoch(PTime::Now()).date();
@@ -87,7 +97,14 @@ void QtEventCalendar::updateDatesForMonth(int year, int month, QComboBox* weekCh
       if (!cell)
         continue;
       if ((row == kFirstRow && column < firstColumn) || counter > days)
-        cell->setDayOfMonth(-1, nullptr);
+      {
+        // The cells before the first day and after the last show the neighbouring months' days.
+        int const fromFirst = (row - kFirstRow) * 7 + column - firstColumn;
+        if (firstDay.isValid())
+          cell->setDayOutsideMonth(firstDay.addDays(fromFirst));
+        else
+          cell->setDayOfMonth(-1, nullptr);
+      }
       else
       {
         texts << QString::number(counter);
@@ -116,8 +133,9 @@ int QtEventCalendar::removeAllEventsOn(int day)
 int QtEventCalendar::removeAllEvents()
 {
   int count = 0;
-  for (int day = 1; day <= 31; ++day)
-    count += removeAllEventsOn(day);
+  for (QObject* child : children())
+    if (auto* cell = qobject_cast<QtEventDate*>(child))
+      count += cell->removeAllEvents();
   return count;
 }
 

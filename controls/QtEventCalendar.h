@@ -26,12 +26,16 @@ public:
   QtEventCalendar(QWidget* parent = nullptr, char const* name = nullptr, bool iCompact = false);
   ~QtEventCalendar() override;
 
-  // The first cell, row by row, that shows that day; null when none.
+  // The first cell, row by row, that shows that day of the month; null when none.
   QtEventDate* getDate(int day) const;
-  // Shows the month (1 to 12) of the year; fills the week chooser, when given, with one item per week
+  // The cell that shows the date, of the month or a neighbouring one; null when none.
+  QtEventDate* cellOf(QDate const& date) const;
+  // Shows the month (1 to 12) of the year, the shaded cells before and after it with the days of
+  // the neighbouring months; fills the week chooser, when given, with one item per week
   // row that holds days ("1", "2-8", ...) and selects today's week in the current month.
   void updateDatesForMonth(int year, int month, QComboBox* weekChooser);
   int removeAllEventsOn(int day);
+  // Of every cell, also those of the neighbouring months' days.
   int removeAllEvents();
   bool isCompact() const { return mCompact; }
   QGridLayout* gridLayout() const { return mGridLayout; }

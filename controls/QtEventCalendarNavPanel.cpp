@@ -210,6 +210,7 @@ void QtEventCalendarNavPanel::step(bool forward)
   if (mDailyButton->isChecked())
   {
     move(mDay);
+    mChosenDay = QDate(currentYear(), currentMonth(), leadingNumber(mDay->currentText()));
     updateDaysOfWeek();
     return;
   }
@@ -253,15 +254,40 @@ void QtEventCalendarNavPanel::showView()
   mMonthlyView->setVisible(!daily && !weekly);
 }
 
-void QtEventCalendarNavPanel::showView(bool)
+void QtEventCalendarNavPanel::showView(bool iOn)
 {
   // Before initialize() there are no views to show.
-  if (mMonthlyView)
-    showView();
+  if (!mMonthlyView)
+    return;
+  // The day view opens on the day the member chose, else on today, not on the day number the
+  // day chooser kept from another month.
+  if (iOn && sender() == mDailyButton)
+    showDay(mChosenDay.isValid() ? mChosenDay : panelToday());
+  showView();
+}
+
+void QtEventCalendarNavPanel::showDay(QDate const& date)
+{
+  if (currentYear() != date.year() || currentMonth() != date.month())
+  {
+    QString const year = QString::number(date.year());
+    int const listed = mYear->findText(year);
+    if (listed >= 0)
+      mYear->setCurrentIndex(listed);
+    else
+      mYear->setCurrentText(year);
+    mMonth->setCurrentIndex(date.month() - 1);
+    updateDatesForMonth();
+  }
+  if (mDay->currentIndex() != date.day() - 1)
+    mDay->setCurrentIndex(date.day() - 1);
+  else
+    updateDaysOfWeek();
 }
 
 void QtEventCalendarNavPanel::dayActivated(int)
 {
+  mChosenDay = QDate(currentYear(), currentMonth(), leadingNumber(mDay->currentText()));
   updateDaysOfWeek();
 }
 
@@ -291,6 +317,7 @@ void QtEventCalendarNavPanel::displayDay(int iDay)
 {
   if (mCompact)
     return;
+  mChosenDay = QDate(currentYear(), currentMonth(), iDay);
   mDay->setCurrentIndex(iDay - 1);
   mDailyButton->setChecked(true);
   showView();

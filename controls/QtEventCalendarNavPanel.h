@@ -86,5 +86,10 @@ protected:
 private:
   // Next or previous in the shown view.
   void step(bool forward);
+  // The day view of the date: its month and year shown when they are not, the day chosen.
+  void showDay(QDate const& date);
+  // The day the member chose last (a day number clicked, the day chooser, a step in the day
+  // view); the day view shows it, else today.
+  QDate mChosenDay;
   void createTimeView(QVBoxLayout* layout, QtEventWeek::DisplayType type);
 };

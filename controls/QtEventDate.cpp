@@ -136,7 +136,7 @@ void QtEventDate::addEventToThisDay()
 int QtEventDate::dayOfMonth() const
 {
   QString const text = mDayLabel->text();
-  if (text.isEmpty())
+  if (text.isEmpty() || !mInMonth)
     return -1;
   return text.toInt();
 }
@@ -155,12 +155,21 @@ void QtEventDate::setDayOfMonth(int day, QDate* month)
   else
   {
     mInMonth = false;
+    mDate = QDate();
     setBackground(kEventDateOutside);
   }
   mDayLabel->setText(text);
+  mDayLabel->setEnabled(mInMonth);
   update();
   if (mEventView)
     mEventView->viewport()->update();
+}
+
+void QtEventDate::setDayOutsideMonth(QDate const& day)
+{
+  setDayOfMonth(-1, nullptr);
+  mDate = day;
+  mDayLabel->setText(QString::number(day.day()));
 }
 
 int QtEventDate::eventCount() const
@@ -218,7 +227,8 @@ bool QtEventDate::eventFilter(QObject* watched, QEvent* event)
 
 void QtEventDate::mouseDoubleClickEvent(QMouseEvent* event)
 {
-  if (event->button() != Qt::LeftButton)
+  // A day of the neighbouring month takes no new event: it is not the shown month's.
+  if (event->button() != Qt::LeftButton || !mInMonth)
     return;
   if (!mInlineEntry)
   {

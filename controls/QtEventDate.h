@@ -12,7 +12,8 @@ class QtEventDateEntry;
 class QtEventDateLabel;
 
 // One day cell of the month event calendar: the day number at the top right and a scrollable list of
-// event labels. Cells outside the month are empty and shaded; today's cell is yellow.
+// event labels. Cells outside the month are shaded and show the neighbouring month's day, with its
+// events, as a day of no number (dayOfMonth -1) that cannot be opened; today's cell is yellow.
 class QtEventDate : public QFrame
 {
   Q_OBJECT
@@ -28,6 +29,8 @@ public:
   int dayOfMonth() const;
   // Shows `day` of the month of `month` (when given), or an empty cell for a day of 0 or less.
   void setDayOfMonth(int day, QDate* month);
+  // Shows a day of the neighbouring month in a shaded cell.
+  void setDayOutsideMonth(QDate const& day);
   int eventCount() const;
   int removeAllEvents();
   QDate date() const { return mDate; }

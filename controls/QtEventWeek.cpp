@@ -87,6 +87,16 @@ QtEventTime* QtEventWeek::getDate(int day) const
   return nullptr;
 }
 
+QtEventTime* QtEventWeek::cellOf(QDate const& date) const
+{
+  if (!date.isValid())
+    return nullptr;
+  for (QObject* object : mDays)
+    if (auto* cell = static_cast<QtEventTime*>(object); cell->getDate() == date)
+      return cell;
+  return nullptr;
+}
+
 int QtEventWeek::removeAllEventsOn(int day)
 {
   QtEventTime* cell = getDate(day);

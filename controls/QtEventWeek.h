@@ -33,6 +33,8 @@ public:
   DisplayType getDisplayType() const { return mDisplayType; }
   // The first day cell whose date has that day of the month; null when none.
   QtEventTime* getDate(int day) const;
+  // The day cell of that date; null when the view does not show it.
+  QtEventTime* cellOf(QDate const& date) const;
   int removeAllEventsOn(int day);
   int removeAllEvents();
   QObjectList const& days() const { return mDays; }

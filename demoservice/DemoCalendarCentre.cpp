@@ -8,6 +8,7 @@
 #include "calendardata/CalendarEvents.h"
 #include "calendardata/CalendarUpdateMessages.h"
 #include "calendardata/QuenbyCache.h"
+#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
@@ -27,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace
 {
@@ -80,8 +82,13 @@ struct DemoCalendarCentre::State
 {
   std::string member;
   DemoPostOffice& postOffice;
-  // What the workflow centre answers to a task that is no event.
+  // What the workflow centre answers to a task that is no event: its creation, its loading, its
+  // update and a change of its status.
   ServiceServer::Handler otherTasks;
+  ServiceServer::Handler otherTask;
+  ServiceServer::Handler otherDetails;
+  ServiceServer::Handler otherUpdates;
+  ServiceServer::Handler otherStatuses;
   PrivateStorageServer storage;
   std::mutex dbLock;
   SmartManager db;
@@ -98,6 +105,10 @@ struct DemoCalendarCentre::State
         StateText* saved)
     : member(memberName), postOffice(office),
       otherTasks(service.handlerFor(WorkflowCentreServer::kExpert, "createTask")),
+      otherTask(service.handlerFor(WorkflowCentreServer::kExpert, "getTask")),
+      otherDetails(service.handlerFor(WorkflowCentreServer::kExpert, "getTaskDetails")),
+      otherUpdates(service.handlerFor(WorkflowCentreServer::kExpert, "updateTask")),
+      otherStatuses(service.handlerFor(WorkflowCentreServer::kExpert, "updateTaskStatus")),
       storage(program, saved ? saved->text() : std::string()), centre(service)
   {
     SmartManager::Initialize();
@@ -248,17 +259,141 @@ struct DemoCalendarCentre::State
       SmartTransaction making(db);
       putEvent(key, name.c_str(), due, hours);
       DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
-      if (postOffice.replaying())
-        return Answer::text("200 OK");
-      size_t const separator = key.find('~');
-      xcptref<UpdateEventsMessage> const message(new UpdateEventsMessage());
-      modify(message)->setValue(UpdateEventsMessage::kCalendar, key.substr(separator + 1).c_str());
-      modify(message)->setValue(UpdateEventsMessage::kOwner, key.substr(0, separator).c_str());
-      announcement = services::exportText(xcptref<SmartObject>(message));
-      modify(message)->shatter();
+      announcement = eventsChanged(key);
     }
-    postOffice.queue(member, announcement);
+    tell(announcement);
     return Answer::text("200 OK");
+  }
+
+  // The announcement that owner~calendar's events changed, for the member to fetch them again
+  // (db locked, in a transaction); none while the service replays its kept requests.
+  std::string eventsChanged(std::string const& key)
+  {
+    if (postOffice.replaying())
+      return std::string();
+    size_t const separator = key.find('~');
+    xcptref<UpdateEventsMessage> const message(new UpdateEventsMessage());
+    modify(message)->setValue(UpdateEventsMessage::kCalendar, key.substr(separator + 1).c_str());
+    modify(message)->setValue(UpdateEventsMessage::kOwner, key.substr(0, separator).c_str());
+    std::string const text = services::exportText(xcptref<SmartObject>(message));
+    modify(message)->shatter();
+    return text;
+  }
+
+  void tell(std::string const& announcement)
+  {
+    if (!announcement.empty())
+      postOffice.queue(member, announcement);
+  }
+
+  // The summary of the event of that identifier and its owner~calendar (db locked, attached);
+  // null for a task that is no event.
+  xcptref<SmartObject> eventSummary(uint32_t id, std::string& key)
+  {
+    auto const calendar = calendarOf.find(id);
+    if (calendar == calendarOf.end())
+      return xcptref<SmartObject>();
+    key = calendar->second;
+    return bundles[key]->getBundledChildWithName(WorkflowTask::GetTaskID(id).getConst());
+  }
+
+  // "getTask" and "getTaskDetails" of an event: the task its summary stands for, assigned to its
+  // calendar's group; any other task is the workflow centre's.
+  Answer task(Request const& request, ServiceServer::Handler const& others)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
+    std::string text;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      std::string key;
+      xcptref<SmartObject> const found = eventSummary(id, key);
+      if (found) {
+        xcptref<TaskSummary> const summary(found);
+        xcptref<WorkflowTask> const made(new WorkflowTask());
+        {
+          xcptref<WorkflowTask>::WriteAccess const write(made);
+          write->setTaskName(summary->getTaskName().getConst());
+          write->setTimeInHours(summary->getEstimatedTimeInHours());
+          write->setDueDate(summary->getDueDate(), WorkflowTask::kDoNotChange);
+          write->setStatus(WorkflowTask::kAssigned);
+          write->assignToGroup(CalendarEvents::GetGroupName(key.substr(key.find('~') + 1).c_str()).getConst(), nullptr);
+        }
+        text = services::exportText(xcptref<SmartObject>(made));
+        modify(made)->shatter();
+      }
+    }
+    return text.empty() ? others(request) : Answer::text(text);
+  }
+
+  // "updateTask" of an event: its name, start and length as sent; the member hears of it.
+  Answer updateTask(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    std::string announcement;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction changing(db);
+      std::string key;
+      xcptref<SmartObject> const summary = eventSummary(id, key);
+      if (!summary)
+        return otherUpdates(request);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType())) {
+        if (sent)
+          modify(sent)->shatter();
+        return Answer::text("400 The update is no task");
+      }
+      xcptref<WorkflowTask> const task(sent);
+      modify(xcptref<TaskSummary>(summary))->setTaskName(task->getTaskName().getConst());
+      modify(xcptref<TaskSummary>(summary))->setDueDate(task->getDueDate());
+      modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
+      modify(sent)->shatter();
+      modify(bundles[key])->recordRevision(summary);
+      DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
+      announcement = eventsChanged(key);
+    }
+    tell(announcement);
+    return Answer::text("200 OK");
+  }
+
+  // "updateTaskStatus": an event closed (deleted in the calendar) leaves its calendar; the
+  // member hears of it. The other tasks of the request are the workflow centre's.
+  Answer updateStatus(Request const& request)
+  {
+    XString closed = WorkflowTask::GetStatusString(WorkflowTask::kClosed);
+    std::vector<std::string> announcements;
+    bool othersToo = false;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction changing(db);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      for (SmartIterator it = sent ? sent->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+        XString name;
+        it.next(&name);
+        char* end = nullptr;
+        uint32_t const id = uint32_t(std::strtoul(name.getConst(), &end, 10));
+        std::string key;
+        if (end == name.getConst() || *end != 0 || !eventSummary(id, key)) {
+          othersToo = othersToo || name.getConst() != std::string(WorkflowTask::kNotes);
+          continue;
+        }
+        if (request.param("status") != closed.getConst())
+          continue;
+        modify(bundles[key])->deleteBundledChild(WorkflowTask::GetTaskID(id).getConst());
+        calendarOf.erase(id);
+        DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
+        announcements.push_back(eventsChanged(key));
+      }
+      if (sent)
+        modify(sent)->shatter();
+    }
+    for (std::string const& announcement : announcements)
+      tell(announcement);
+    return othersToo ? otherStatuses(request) : Answer::text("200 OK");
   }
 
   Answer events(Request const& request)
@@ -276,25 +411,30 @@ struct DemoCalendarCentre::State
     return Answer::text(exported.readAll().toStdString());
   }
 
-  // Moves the task to the day newDate (YYYYMMDD), at its time of day.
+  // Moves the task to the day newDate (YYYYMMDD), at its time of day; the member hears of it.
   Answer changeEvent(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
     uint64_t const day = std::strtoull(request.param("newDate").c_str(), nullptr, 10);
-    std::lock_guard<std::mutex> guard(dbLock);
-    auto const calendar = calendarOf.find(id);
-    if (calendar == calendarOf.end() || day < 19000101 || day > 99991231)
-      return Answer::text("400 No such event");
-    db.attach();
-    SmartTransaction changing(db);
-    xcptref<SyncedBundle> const bundle = bundles[calendar->second];
-    xcptref<SmartObject> const summary =
-      modify(bundle)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
-    PTime const due = xcptref<TaskSummary>(summary)->getDueDate();
-    uint64_t const timeOfDay = uint64_t(due.getHour()) * 10000ull + uint64_t(due.getMinute()) * 100ull;
-    modify(xcptref<TaskSummary>(summary))->setDueDate(day * 1000000ull + timeOfDay);
-    modify(bundle)->recordRevision(summary);
-    DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
+    std::string announcement;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      auto const calendar = calendarOf.find(id);
+      if (calendar == calendarOf.end() || day < 19000101 || day > 99991231)
+        return Answer::text("400 No such event");
+      db.attach();
+      SmartTransaction changing(db);
+      xcptref<SyncedBundle> const bundle = bundles[calendar->second];
+      xcptref<SmartObject> const summary =
+        modify(bundle)->getBundledChildWithNameNoFail(WorkflowTask::GetTaskID(id).getConst());
+      PTime const due = xcptref<TaskSummary>(summary)->getDueDate();
+      uint64_t const timeOfDay = uint64_t(due.getHour()) * 10000ull + uint64_t(due.getMinute()) * 100ull;
+      modify(xcptref<TaskSummary>(summary))->setDueDate(day * 1000000ull + timeOfDay);
+      modify(bundle)->recordRevision(summary);
+      DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
+      announcement = eventsChanged(calendar->second);
+    }
+    tell(announcement);
     return Answer::text("200 OK");
   }
 };
@@ -311,6 +451,14 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& p
   State* const served = state.get();
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
+  service.on(WorkflowCentreServer::kExpert, "getTask",
+             [served](Request const& request) { return served->task(request, served->otherTask); });
+  service.on(WorkflowCentreServer::kExpert, "getTaskDetails",
+             [served](Request const& request) { return served->task(request, served->otherDetails); });
+  service.on(WorkflowCentreServer::kExpert, "updateTask",
+             [served](Request const& request) { return served->updateTask(request); });
+  service.on(WorkflowCentreServer::kExpert, "updateTaskStatus",
+             [served](Request const& request) { return served->updateStatus(request); });
   served->centre.onEvents([served](Request const& request) { return served->events(request); });
   served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
   // The dispatcher asks the lists and the events on its session at the post office.
@@ -329,6 +477,10 @@ DemoCalendarCentre::~DemoCalendarCentre()
   // nothing reaches the centre's state.
   auto const gone = [](Request const&) { return Answer::text("Service busy", "503 Service Unavailable"); };
   service.on(WorkflowCentreServer::kExpert, "createTask", state->otherTasks);
+  service.on(WorkflowCentreServer::kExpert, "getTask", state->otherTask);
+  service.on(WorkflowCentreServer::kExpert, "getTaskDetails", state->otherDetails);
+  service.on(WorkflowCentreServer::kExpert, "updateTask", state->otherUpdates);
+  service.on(WorkflowCentreServer::kExpert, "updateTaskStatus", state->otherStatuses);
   service.on(CalendarCentreServer::kExpert, "", gone);
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, gone);

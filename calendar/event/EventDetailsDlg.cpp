@@ -18,6 +18,7 @@
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,6 +71,8 @@ EventDetailsDlg::~EventDetailsDlg()
 void EventDetailsDlg::setCalendarName(char const* calendarName)
 {
   mCalendarName = calendarName ? calendarName : "";
+  mCalendarLabel->setText(tr("Calendar: %1").arg(QString::fromUtf8(mCalendarName.getConst())));
+  mCalendarLabel->setVisible(!mCalendarName.isEmpty());
 }
 
 void EventDetailsDlg::initialize()

@@ -97,6 +97,12 @@ EventDetailsDlgBase::EventDetailsDlgBase(QWidget* parent, char const* name, bool
   auto* const layout121 = new QHBoxLayout();
   layout121->setObjectName(QStringLiteral("Layout121"));
   layout121->setSpacing(6);
+  mCalendarLabel = new QLabel(this);
+  mCalendarLabel->setObjectName(QStringLiteral("mCalendarLabel"));
+  // A calendar's name is the member's text, never markup.
+  mCalendarLabel->setTextFormat(Qt::PlainText);
+  mCalendarLabel->hide();
+  layout121->addWidget(mCalendarLabel);
   layout121->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
   auto formButton = [&](char const* objectName, char const* icon) {
     auto* const made = new QPushButton(this);

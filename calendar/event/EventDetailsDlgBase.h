@@ -1,7 +1,7 @@
 #pragma once
 // The form of the event details window: a column of five toggle buttons (Details, Participants,
-// Messages, Sharing, Discussions) beside the framed area that shows one page, and OK, Cancel and
-// Help. Its slots do nothing; EventDetailsDlg gives them their work.
+// Messages, Sharing, Discussions) beside the framed area that shows one page, and below it the
+// event's calendar, OK, Cancel and Help. Its slots do nothing; EventDetailsDlg gives them their work.
 #include "utility/XObject.h"
 
 #include <QDialog>
@@ -32,6 +32,8 @@ public:
   QPushButton* mDiscussionsButton;
   QLabel* textLabel5;
   QGroupBox* mEventDetailsGroup;
+  // The calendar the event is in, beside the buttons; hidden while none is named.
+  QLabel* mCalendarLabel;
   QPushButton* mEventDetailsOK;
   QPushButton* mEventDetailsCancel;
   QPushButton* mEventDetailsHelp;

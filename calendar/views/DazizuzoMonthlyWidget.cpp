@@ -26,9 +26,18 @@ bool DazizuzoMonthlyWidget::IsEventDrag(QObject const* source)
   return source && source->inherits("ZorbelCalendarEvent");
 }
 
+namespace
+{
+// Qt's drag names its source; a drag run by another starter has the event widget that runs it.
+QObject* sourceOf(QDropEvent const* event)
+{
+  return event->source() ? event->source() : ZorbelCalendarEvent::Dragged();
+}
+} // namespace
+
 bool DazizuzoMonthlyWidget::draggin(QtEventDate*, QDragEnterEvent* event)
 {
-  if (IsEventDrag(event->source()))
+  if (IsEventDrag(sourceOf(event)))
     event->acceptProposedAction();
   else
     event->ignore();
@@ -37,7 +46,7 @@ bool DazizuzoMonthlyWidget::draggin(QtEventDate*, QDragEnterEvent* event)
 
 bool DazizuzoMonthlyWidget::dropped(QtEventDate* cell, QDropEvent* event)
 {
-  dropFrom(event->source(), cell, event);
+  dropFrom(sourceOf(event), cell, event);
   return true;
 }
 

@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
@@ -96,10 +97,22 @@ PTime QuenbyCalendarNavPanel::getStartTimeFromSummary(xcptref<TaskSummary> summa
   return EventStart(*summary.operator->(), minutes);
 }
 
+namespace
+{
+QDate dayOf(PTime const& time)
+{
+  if (!time.isTimeValid())
+    return QDate();
+  return QDate(int(time.getYear()), int(time.getMonth()), int(time.getDayOfMonth()));
+}
+} // namespace
+
 bool QuenbyCalendarNavPanel::shouldEventDisplay(xcptref<TaskSummary> summary)
 {
-  PTime const start = getStartTimeFromSummary(summary, nullptr);
-  return start.isTimeValid() && int(start.getMonth()) == currentMonth() && int(start.getYear()) == currentYear();
+  // Every day a view shows: the month's, the neighbouring months' days in its shaded cells, and
+  // the days of the week and day views, which may lie in the month before or after.
+  QDate const day = dayOf(getStartTimeFromSummary(summary, nullptr));
+  return mMonthlyView->cellOf(day) || mWeeklyView->cellOf(day) || mDailyView->cellOf(day);
 }
 
 // Placing ---------------------------------------------------------------------------------------
@@ -114,7 +127,7 @@ void QuenbyCalendarNavPanel::dress(QtCalendarEvent* widget, xcptref<TaskSummary>
 void QuenbyCalendarNavPanel::addEventToMonth(xcptref<TaskSummary> summary)
 {
   PTime const start = getStartTimeFromSummary(summary, nullptr);
-  QtEventDate* const cell = mMonthlyView->getDate(int(start.getDayOfMonth()));
+  QtEventDate* const cell = mMonthlyView->cellOf(dayOf(start));
   if (!cell)
     return;
   XString const name = summary->getTaskName();
@@ -126,7 +139,7 @@ void QuenbyCalendarNavPanel::addEventToMonth(xcptref<TaskSummary> summary)
 void QuenbyCalendarNavPanel::placeOnTimeView(QtEventWeek* view, PTime const& start, unsigned long minutes,
                                              xcptref<TaskSummary> const& summary)
 {
-  QtEventTime* const cell = view->getDate(int(start.getDayOfMonth()));
+  QtEventTime* const cell = view->cellOf(dayOf(start));
   if (!cell)
     return;
   XString const name = summary->getTaskName();
@@ -139,16 +152,14 @@ void QuenbyCalendarNavPanel::addEventToWeek(xcptref<TaskSummary> summary)
 {
   unsigned long minutes = 0;
   PTime const start = getStartTimeFromSummary(summary, &minutes);
-  if (doesDayFallWithinWeek(int(start.getDayOfMonth())))
-    placeOnTimeView(mWeeklyView, start, minutes, summary);
+  placeOnTimeView(mWeeklyView, start, minutes, summary);
 }
 
 void QuenbyCalendarNavPanel::addEventToDay(xcptref<TaskSummary> summary)
 {
   unsigned long minutes = 0;
   PTime const start = getStartTimeFromSummary(summary, &minutes);
-  if (int(start.getDayOfMonth()) == mDay->currentIndex() + 1)
-    placeOnTimeView(mDailyView, start, minutes, summary);
+  placeOnTimeView(mDailyView, start, minutes, summary);
 }
 
 // The views ------------------------------------------------------------------------------------
@@ -246,9 +257,12 @@ bool QuenbyCalendarNavPanel::event(QEvent* e)
 {
   if (e->type() == QEvent::Type(kTaskLoadedEvent)) {
     openLoadedTask(e);
-  } else if (e->type() == QEvent::Type(kErrorTextEvent)) {
-    if (auto* const error = dynamic_cast<QtErrorEvent*>(e))
-      ModalQuestion::Box(QMessageBox::Critical, nullptr, error->getErrorTitle(), error->getErrorMsg());
+  } else if (e->type() == QEvent::Type(kErrorTextEvent) || e->type() == QEvent::Type(kRequestFailedEvent)) {
+    if (auto* const error = dynamic_cast<QtErrorEvent*>(e)) {
+      // A failed request's error names no title of its own.
+      QString const title = error->getErrorTitle().isEmpty() ? tr("Error") : error->getErrorTitle();
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, title, error->getErrorMsg());
+    }
   }
   return QtEventCalendarNavPanel::event(e);
 }

@@ -25,6 +25,9 @@ public:
   // Posted by the event widgets and the mini calendar dock to the owner: a new event on a day of
   // the shown month, the day as the event's data.
   static constexpr int kNewEventOnDayEvent = 1001;
+  // The failure of the panel's own requests (a move, the loading of an event), a QtErrorEvent:
+  // shown as the error text is, so that a click that opens nothing says why.
+  static constexpr int kRequestFailedEvent = 1000;
   // An error text (QtErrorEvent) shown in a critical box.
   static constexpr int kErrorTextEvent = 1004;
   // The answer of a move to another day; nothing comes of it but the next refill.
@@ -49,10 +52,10 @@ public:
   QColor backColor() const { return mBackColor; }
   QWidget* owner() const { return mOwner; }
 
-  // Whether the event starts in the shown month and year.
+  // Whether the event starts on a day that a view shows: one of the month's grid (its own days
+  // and the neighbouring months' in the shaded cells), of the week or the day view.
   bool shouldEventDisplay(xcptref<TaskSummary> summary);
-  // Each places the event on its view: the month always (the owner asked shouldEventDisplay), the
-  // week when the start lies in the shown week, the day when it starts on the shown day.
+  // Each places the event on its view when the view shows the day it starts on.
   void addEventToMonth(xcptref<TaskSummary> summary);
   void addEventToWeek(xcptref<TaskSummary> summary);
   void addEventToDay(xcptref<TaskSummary> summary);

@@ -56,7 +56,36 @@ void eventShowError(QString const& text)
   ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Error"), text);
 }
 
+void runQtDrag(ZorbelCalendarEvent* source, QMimeData* data)
+{
+  auto* const drag = new QDrag(source);
+  drag->setMimeData(data);
+  drag->exec(Qt::CopyAction);
+}
+
+ZorbelCalendarEvent::DragStarter& dragStarter()
+{
+  static ZorbelCalendarEvent::DragStarter starter = runQtDrag;
+  return starter;
+}
+
+QPointer<ZorbelCalendarEvent>& draggedEvent()
+{
+  static QPointer<ZorbelCalendarEvent> dragged;
+  return dragged;
+}
+
 } // namespace
+
+void ZorbelCalendarEvent::SetDragStarter(DragStarter starter)
+{
+  dragStarter() = starter ? std::move(starter) : DragStarter(runQtDrag);
+}
+
+ZorbelCalendarEvent* ZorbelCalendarEvent::Dragged()
+{
+  return draggedEvent();
+}
 
 ZorbelCalendarEvent::ZorbelCalendarEvent(QWidget* parent, unsigned long taskID, bool hasAttachments)
   : QtCalendarEvent(parent, long(taskID), hasAttachments)
@@ -159,11 +188,12 @@ void ZorbelCalendarEvent::dragIfHeld()
   if (!(mButtonState & Qt::LeftButton))
     return;
   mButtonState = 0;
-  auto* const drag = new QDrag(this);
   auto* const data = new QMimeData();
   data->setText(QStringLiteral("Event"));
-  drag->setMimeData(data);
-  drag->exec(Qt::CopyAction);
+  QPointer<ZorbelCalendarEvent> const outer = draggedEvent();
+  draggedEvent() = this;
+  dragStarter()(this, data);
+  draggedEvent() = outer;
 }
 
 bool ZorbelCalendarEvent::isMouseOverAttachment(QMouseEvent* e) const

@@ -14,10 +14,14 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class QMenu;
+class QMimeData;
 class QuenbyCalendarNavPanel;
 class QtAction;
 class SmartObject;
@@ -32,6 +36,13 @@ public:
   static constexpr int kAttachmentsEvent = 1008;
   // The contacts an invitation looks the dropped identifiers up in: the member's own collection.
   static char const* const kContactCollection;
+
+  // Runs the drag of an event widget's data (owned by the starter from then on); the default runs
+  // Qt's drag loop, which a journey replaces to deliver the drop itself.
+  using DragStarter = std::function<void(ZorbelCalendarEvent* source, QMimeData* data)>;
+  static void SetDragStarter(DragStarter starter);
+  // The event widget whose drag runs now, for a drop whose event names no source; null when none.
+  static ZorbelCalendarEvent* Dragged();
 
   ZorbelCalendarEvent(QWidget* parent, unsigned long taskID, bool hasAttachments);
   ~ZorbelCalendarEvent() override;

@@ -301,13 +301,15 @@ TEST_F(NavigationPanel, MonthChangeKeepsTheDayOrFallsBackToToday)
   panel->monthActivated(1);
   EXPECT_EQ(panel->mDay->currentText(), QStringLiteral("12"));
 
-  // A day typed that the month does not have leaves the views without a date, and nothing breaks.
+  // A day typed that the month does not have leaves the views without a date, and nothing breaks;
+  // the day view opens on today, 30 October.
   panel->mDailyButton->click();
+  EXPECT_EQ(headerTexts(panel->dailyColumns()).first(), QStringLiteral("Tue (Oct 30, 2007)"));
   panel->mDay->setEditText(QString());
   panel->mDay->setEditText(QStringLiteral("0"));
   EXPECT_TRUE(panel->dailyView()->days().isEmpty() == false);
   panel->mDay->setEditText(QStringLiteral("12"));
-  EXPECT_EQ(headerTexts(panel->dailyColumns()).first(), QStringLiteral("Mon (Feb 12, 2007)"));
+  EXPECT_EQ(headerTexts(panel->dailyColumns()).first(), QStringLiteral("Fri (Oct 12, 2007)"));
 
   auto compact = makePanel(true);
   compact->displayDay(3);

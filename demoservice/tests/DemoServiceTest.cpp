@@ -775,6 +775,53 @@ TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOn
   EXPECT_EQ(ask("&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0"), moved);
 }
 
+// An event is loaded, changed and deleted through the workflow centre's functions, as the event
+// details window and Delete Event ask it; a task that is no event stays the workflow centre's.
+TEST_F(DemoServiceTest, TheCalendarCentresEventsAreLoadedChangedAndDeletedAsTasks)
+{
+  using plainconnection::ask;
+  std::string const workEvents = "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0";
+  auto load = [](char const* taskID) {
+    xcptref<SmartObject> const loaded =
+      services::importText(ask("DadavediVurara", std::string("&function=getTask&taskID=") + taskID));
+    return loaded && loaded->isDerivedFrom(WorkflowTask::GetType()) ? xcptref<WorkflowTask>(loaded)
+                                                                     : xcptref<WorkflowTask>();
+  };
+  xcptref<WorkflowTask> const budget = load("000007001");
+  ASSERT_TRUE(budget);
+  EXPECT_EQ(std::string(budget->getTaskName().getConst()), "Budget review");
+  EXPECT_DOUBLE_EQ(budget->getTimeInHours(), 1.5);
+  EXPECT_EQ(budget->getDueDate().getHour(), 9u);
+  uint32_t const day = budget->getDueDate().getDate();
+
+  // Renamed and ending at 11:30 of its day.
+  modify(budget)->setTaskName("Budget review II");
+  PTime later;
+  later.setDateTime(day, 113000);
+  modify(budget)->setDueDate(later, WorkflowTask::kDoNotChange);
+  EXPECT_EQ(plainconnection::put("DadavediVurara", "&function=updateTask&id=7001", xcptref<SmartObject>(budget)),
+            "200 OK");
+  xcptref<WorkflowTask> const changed = load("000007001");
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(std::string(changed->getTaskName().getConst()), "Budget review II");
+  EXPECT_EQ(changed->getDueDate().getDate(), day);
+  EXPECT_EQ(changed->getDueDate().getHour(), 11u);
+  EXPECT_EQ(changed->getDueDate().getMinute(), 30u);
+  EXPECT_NE(ask("QuenbyCentre", workEvents).find("Budget review II"), std::string::npos);
+
+  // Closed, the second event leaves its calendar and can be loaded no more.
+  xcptref<SmartObject> const closing(new SmartObject());
+  modify(closing)->addChild(WorkflowTask::GetTaskID(7002).getConst(), xcptref<SmartObject>(new SmartObject()));
+  EXPECT_EQ(plainconnection::put("DadavediVurara",
+                                 "&function=updateTaskStatus&status=" +
+                                   plainconnection::urlSafe(WorkflowTask::GetStatusString(WorkflowTask::kClosed).getConst()),
+                                 closing)
+              .substr(0, 6),
+            "200 OK");
+  EXPECT_EQ(ask("QuenbyCentre", workEvents).find("Client call"), std::string::npos);
+  EXPECT_FALSE(load("000007002"));
+}
+
 TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProjectsUnderTheParent)
 {
   std::string const bug = ask("&function=getProjectTemplate&location=" +

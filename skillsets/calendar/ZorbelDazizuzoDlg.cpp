@@ -88,10 +88,17 @@ XString ZorbelDazizuzoDlg::getCurrentCalendar()
   return current ? XString(current->text(0).toUtf8().constData()) : XString();
 }
 
-XString ZorbelDazizuzoDlg::selectedCalendar()
+XString ZorbelDazizuzoDlg::calendarForNewEvent()
 {
-  LegacyListViewItem* const selected = mCalendarTree->mTree->getCalendars()->getFirstSelectedItem();
-  return selected ? XString(selected->text(0).toUtf8().constData()) : XString();
+  auto* const selected =
+    dynamic_cast<CalendarsCheckListItem*>(mCalendarTree->mTree->getCalendars()->getFirstSelectedItem());
+  if (selected && selected->isCalendarRow())
+    return XString(selected->text(0).toUtf8().constData());
+  // Without a calendar chosen (a group row, or nothing yet) the event goes where the member sees it.
+  if (!QuenbyDazizuzo::IsPrimaryInitialized())
+    return XString();
+  SmartManager& db = SkillSetManager::GetDB();
+  return QuenbyDazizuzo::Get().getDefaultCalendar(db, MemberProfile::GetMemberName(db, true).getConst());
 }
 
 QMenu* ZorbelDazizuzoDlg::getMenu()
@@ -286,7 +293,7 @@ void ZorbelDazizuzoDlg::openNewEvent(QDate* date, QTime* time)
     SmartTransaction making(SkillSetManager::GetDB());
     task = xcptref<SmartObject>(new WorkflowTask());
   }
-  XString const calendar = selectedCalendar();
+  XString const calendar = calendarForNewEvent();
   EventDetailsDlg::OpenEventDetails(this, calendar.getConst(), task, true, date, time, nullptr);
 }
 
@@ -303,7 +310,7 @@ void ZorbelDazizuzoDlg::addNewEvent(int day, QTime const& time, QString const& n
     due.buildDateTime(uint32_t(mNavPanel->currentYear()), uint32_t(mNavPanel->currentMonth()), uint32_t(day),
                       uint32_t(time.hour()), uint32_t(time.minute()), uint32_t(time.second()));
     modify(task)->setDueDate(due, WorkflowTask::kDoNotChange);
-    XString const group = CalendarEvents::GetGroupName(getCurrentCalendar().getConst());
+    XString const group = CalendarEvents::GetGroupName(calendarForNewEvent().getConst());
     modify(task)->assignToGroup(group.getConst(), nullptr);
     request = new CreateTaskMessage(CreateTaskMessage::kAddToNewProject, 0);
     modify(request)->setSender(member.getConst());
@@ -327,11 +334,15 @@ void ZorbelDazizuzoDlg::addNewTimeEvent(QTime time)
 
 void ZorbelDazizuzoDlg::addNewTimeEvent(QTime time, QDate* date)
 {
+  // A day of the week view knows its date, also one of the month before or after the shown one.
+  if (!mNavPanel->mDailyButton->isChecked() && date && date->isValid()) {
+    QDate theDate = *date;
+    openNewEvent(&theDate, &time);
+    return;
+  }
   int day = 0;
   if (mNavPanel->mDailyButton->isChecked())
     day = mNavPanel->mDay->currentIndex() + 1;
-  else if (date)
-    day = date->day();
   else
     day = mNavPanel->mWeek->currentText().left(2).remove(QLatin1Char('-')).toInt();
   QDate theDate = chosenMonth(day);

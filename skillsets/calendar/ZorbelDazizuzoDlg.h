@@ -68,8 +68,9 @@ protected slots:
   virtual void updateCalendar(char const* calendar, char const* owner);
 
 private:
-  // The first selected calendar of the tree, for a new event.
-  XString selectedCalendar();
+  // The calendar a new event goes to: the first selected row of the tree when it is a calendar,
+  // else the member's default calendar.
+  XString calendarForNewEvent();
   // A new event at date and time (both optional) in the event details window.
   void openNewEvent(QDate* date, QTime* time);
   // The year and month the panel's choosers show.

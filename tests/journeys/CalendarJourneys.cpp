@@ -1,9 +1,13 @@
-// The calendar's journeys: a new event made from the menu and one made by a double click on a day
-// are on their days in the month, week and day views in the order of their starts, at the
-// calendar centre, and there again once the program and the service have started again; switching
-// the views keeps the window on the screen.
+// The calendar's journeys: a new event made from the menu and one made by a double click on a day,
+// with no calendar chosen, go to the member's default calendar and are on their days in the month,
+// week and day views in the order of their starts; an event dragged to another day moves there; a
+// click on an event and View Event open its details; an event retimed and another deleted stay so;
+// ann's shared "Team" shows this month and the next. Each is checked at the calendar centre and
+// once the program and the service have started again. Switching the views keeps the window on the
+// screen.
 #include "tests/journeys/support/Journey.h"
 
+#include "calendar/views/ZorbelCalendarEvent.h"
 #include "controls/QtCalendarEvent.h"
 #include "controls/QtEventCalendar.h"
 #include "controls/QtEventDate.h"
@@ -14,22 +18,53 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
-// The events of the member's "Work", as the calendar centre answers them.
+// The events of the member's "Work" and "Family", as the calendar centre answers them.
 std::string const kWorkEvents =
   "/serverComm?expert=QuenbyCentre&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0";
+std::string const kFamilyEvents =
+  "/serverComm?expert=QuenbyCentre&function=getEvents&calendar=Family&owner=demo&lastRevision=&step=0";
 // The day of the month on which the demonstration's "Month close" (2pm, "Work") and "Movie night"
 // (6pm, "Family") are.
 constexpr int kBusyDay = 28;
+// "Budget review" of "Work", 9am on the 2nd for an hour and a half; no event is on the 6th.
+constexpr int kBudgetDay = 2;
+constexpr int kFreeDay = 6;
+QString const kBudgetReview = QStringLiteral("7:30am Budget review");
+// The calendar centre's task of "Budget review", the sample's first event, as the workflow centre
+// answers it.
+std::string const kBudgetTask = "/serverComm?expert=DadavediVurara&function=getTask&taskID=000007001";
+// "Budget review" moved to start at 10am.
+QString const kLaterBudgetReview = QStringLiteral("10am Budget review");
+// "Client call" of "Work", 2pm on the 4th for an hour.
+constexpr int kCallDay = 4;
+QString const kClientCall = QStringLiteral("1pm Client call");
+// ann's "Team", shared with the member: "Planning" from 8am on the 7th of this month and on the 3rd
+// of the next; "Kick-off" of "Work" from 8am on the 1st of the next.
+std::string const kTeamEvents =
+  "/serverComm?expert=QuenbyCentre&function=getEvents&calendar=Team&owner=ann&lastRevision=&step=0";
+constexpr int kPlanningDay = 7;
+constexpr int kNextPlanningDay = 3;
+QString const kPlanning = QStringLiteral("8am Planning");
+QString const kKickOff = QStringLiteral("8am Kick-off");
 
 // The texts of the events a cell shows, top to bottom.
 QStringList shownIn(QWidget const* cell)
@@ -86,10 +121,15 @@ protected:
     chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("ZorbelDazizuzo"));
   }
 
-  // Fills the open event details window with the name and the time and saves it with OK.
+  // Fills the open event details window with the name and the time and saves it with OK; the
+  // window names the calendar the event goes to: while he has chosen none, the member's default,
+  // the first of his "My Calendars" as the tree lists them, "Family".
   void enterTheEvent(QString const& name, QString const& time)
   {
     QWidget& details = window(QStringLiteral("Event Details"));
+    QString const calendar = named<QLabel>(QStringLiteral("mCalendarLabel"), &details).text();
+    if (calendar != QStringLiteral("Calendar: Family"))
+      stop("the event details name the calendar as \"" + calendar.toStdString() + "\"");
     type(named<QLineEdit>(QStringLiteral("mEventName"), &details), name);
     auto& startsAt = named<QtTimeEdit>(QStringLiteral("mEventTime"), &details);
     type(startsAt, time);
@@ -123,6 +163,110 @@ protected:
               std::to_string(day));
   }
 
+  // The event widget that the month's day lists with that text, waited for.
+  ZorbelCalendarEvent& eventInTheMonth(QMainWindow& main, int day, QString const& text)
+  {
+    ZorbelCalendarEvent* found = nullptr;
+    waitFor(
+      [&] {
+        found = nullptr;
+        if (QtEventDate* const cell = monthCell(main, day))
+          for (ZorbelCalendarEvent* event : cell->findChildren<ZorbelCalendarEvent*>())
+            if (event->isVisible() && event->text() == text)
+              found = event;
+        return found != nullptr;
+      },
+      "the month's day " + std::to_string(day) + " listing " + text.toStdString());
+    return *found;
+  }
+
+  // Drags the event of the month's day onto another day with the left button. The event widget
+  // starts the drag itself when the pointer leaves it with the button held; Qt's drag loop would
+  // then grab the X server's pointer, which the journey's events never reach (see the document
+  // journeys), so the widget hands its drag here, and the day's list gets the enter and the drop
+  // that the loop delivers, before the button comes up there.
+  void dragEvent(QMainWindow& main, int fromDay, QString const& text, int toDay)
+  {
+    ZorbelCalendarEvent& event = eventInTheMonth(main, fromDay, text);
+    QWidget* const list = dayInTheMonth(main, toDay).eventView()->viewport();
+    QPoint const dropAt = list->rect().center();
+    bool started = false;
+    bool accepted = false;
+    ZorbelCalendarEvent::SetDragStarter([&](ZorbelCalendarEvent*, QMimeData* data) {
+      std::unique_ptr<QMimeData> const dragged(data);
+      started = true;
+      QDragEnterEvent enter(dropAt, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      enter.setAccepted(false);
+      QApplication::sendEvent(list, &enter);
+      if (!enter.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(list, &leave);
+        return;
+      }
+      QDropEvent drop(QPointF(dropAt), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      drop.setAccepted(false);
+      QApplication::sendEvent(list, &drop);
+      accepted = drop.isAccepted();
+    });
+    QPoint const pressAt = event.label()->geometry().center();
+    QTest::mousePress(&event, Qt::LeftButton, Qt::NoModifier, pressAt);
+    QTest::mouseMove(&event, QPoint(pressAt.x(), event.height() + 2 * QApplication::startDragDistance()));
+    ZorbelCalendarEvent::SetDragStarter(nullptr);
+    QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, dropAt);
+    if (!started)
+      stop("no drag started from " + text.toStdString());
+    if (!accepted)
+      stop("the month's day " + std::to_string(toDay) + " refused the drag of " + text.toStdString());
+  }
+
+  // Waits until the month's day no longer lists the text.
+  void waitForGoneFromMonth(QMainWindow& main, int day, QString const& text)
+  {
+    waitFor([&] { return monthCell(main, day) && !shownIn(monthCell(main, day)).contains(text); },
+            "the month's day " + std::to_string(day) + " without " + text.toStdString());
+  }
+
+  // The event details window open on the event: its name and start as the calendar shows them.
+  void expectTheDetailsOf(QString const& name, QString const& startsAt)
+  {
+    QWidget& details = window(QStringLiteral("Event Details"));
+    auto& eventName = named<QLineEdit>(QStringLiteral("mEventName"), &details);
+    auto& eventTime = named<QtTimeEdit>(QStringLiteral("mEventTime"), &details);
+    waitFor([&] { return eventName.text() == name; }, "the details of " + name.toStdString());
+    if (eventTime.time().toString(QStringLiteral("h:mm AP")) != startsAt)
+      stop("the details of " + name.toStdString() + " start at " + eventTime.text().toStdString());
+  }
+
+  // Opens the event's menu with the right button and chooses the entry.
+  void chooseFromEventMenu(ZorbelCalendarEvent& event, QString const& entryText)
+  {
+    QTest::mouseClick(event.label(), Qt::RightButton, Qt::NoModifier, event.label()->rect().center());
+    auto& menu = named<QMenu>(QStringLiteral("Event Menu"));
+    QAction* entry = nullptr;
+    for (QAction* action : menu.actions())
+      if (action->text() == entryText)
+        entry = action;
+    if (!entry)
+      stop("the event's menu has no " + entryText.toStdString());
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(entry).center());
+  }
+
+  // "DueDate <UTC seconds>" of that day of the month the sample was made in, at that local time,
+  // as the centre's task of an event holds it.
+  static std::string dueDateOn(int day, int hour, int minute)
+  {
+    QDate const today = QDate::currentDate();
+    QDateTime const due(QDate(today.year(), today.month(), day), QTime(hour, minute));
+    return "DueDate " + std::to_string(due.toSecsSinceEpoch()) + "\n";
+  }
+
+  // Waits until the centre's task of the event holds the text.
+  void waitForTheCentre(std::string const& task, std::string const& text)
+  {
+    waitFor([&] { return askService(task).find(text) != std::string::npos; },
+            "the calendar centre's event holding " + text);
+  }
+
   // Chooses the week of the day in the week chooser, as the user picks it from its list.
   void chooseWeekOf(QMainWindow& main, int day)
   {
@@ -143,11 +287,12 @@ protected:
 
 TEST_F(CalendarJourney, NewEventsAreOnTheirDaysInEveryViewInTimeOrderAndAfterARestart)
 {
-  ASSERT_EQ(askService(kWorkEvents).find("Lunch with Ann"), std::string::npos);
+  ASSERT_EQ(askService(kFamilyEvents).find("Lunch with Ann"), std::string::npos);
   runProgram([&](QMainWindow& main) {
+    // No calendar is chosen in the tree: as the program starts.
     openTheCalendar(main);
-    clickRow(listWith(QStringLiteral("Work"), &main), QStringLiteral("Work"));
-    step("work-chosen");
+    listWith(QStringLiteral("Work"), &main);
+    step("calendar-open");
     // Today, as the day view's chooser (hidden while the month shows) holds it.
     auto const* const days = main.findChild<QComboBox*>(QStringLiteral("mDay"));
     int const today = days ? days->currentText().toInt() : 0;
@@ -188,14 +333,14 @@ TEST_F(CalendarJourney, NewEventsAreOnTheirDaysInEveryViewInTimeOrderAndAfterARe
 
     waitFor(
       [&] {
-        std::string const work = askService(kWorkEvents);
-        return work.find("Lunch with Ann") != std::string::npos && work.find("Tea with Ben") != std::string::npos;
+        std::string const family = askService(kFamilyEvents);
+        return family.find("Lunch with Ann") != std::string::npos && family.find("Tea with Ben") != std::string::npos;
       },
-      "both events among Work's at the calendar centre");
+      "both events among Family's at the calendar centre");
   });
 
   ASSERT_NO_FATAL_FAILURE(restartService());
-  std::string const kept = askService(kWorkEvents);
+  std::string const kept = askService(kFamilyEvents);
   EXPECT_NE(kept.find("Lunch with Ann"), std::string::npos);
   EXPECT_NE(kept.find("Tea with Ben"), std::string::npos);
   EXPECT_TRUE(runAfterARestart("TheNewEventsAreThereAfterARestart"));
@@ -234,4 +379,164 @@ TEST_F(CalendarJourney, SwitchingTheViewsKeepsTheWindowOnTheScreen)
       EXPECT_EQ(main.width(), width) << view.toStdString();
     }
   });
+}
+
+// The README's first thing to try: an event dragged to another day in the month moves there in the
+// open view, at the calendar centre and after a restart.
+TEST_F(CalendarJourney, AnEventDraggedToAnotherDayMovesThereAndStaysThere)
+{
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    eventInTheMonth(main, kBudgetDay, kBudgetReview);
+    step("before-the-drag");
+    dragEvent(main, kBudgetDay, kBudgetReview, kFreeDay);
+    // Due at 9am of the day dropped on, at the calendar centre.
+    waitForTheCentre(kBudgetTask, dueDateOn(kFreeDay, 9, 0));
+    waitForMonth(main, kFreeDay, {kBudgetReview});
+    waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
+    step("moved-in-the-month");
+    // Paging away and back shows it where it went.
+    click(named<QAbstractButton>(QStringLiteral("mNext"), &main));
+    click(named<QAbstractButton>(QStringLiteral("mPrevious"), &main));
+    waitForMonth(main, kFreeDay, {kBudgetReview});
+    waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
+    step("moved-after-paging");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kBudgetTask).find(dueDateOn(kFreeDay, 9, 0)), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheDraggedEventIsOnItsNewDayAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheDraggedEventIsOnItsNewDayAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      waitForMonth(main, kFreeDay, {kBudgetReview});
+      waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
+      step("moved-after-the-restart");
+    },
+    {"-m", kMember, "-p", kPassword});
+}
+
+// A click on an event opens its details, and so does View Event of its menu.
+TEST_F(CalendarJourney, AClickOnAnEventAndViewEventOpenItsDetails)
+{
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    ZorbelCalendarEvent& budget = eventInTheMonth(main, kBudgetDay, kBudgetReview);
+    click(*budget.label());
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    step("clicked-open");
+    QWidget& first = window(QStringLiteral("Event Details"));
+    click(QStringLiteral("Cancel"), &first);
+    waitUntilClosed(first, "the event details");
+
+    chooseFromEventMenu(eventInTheMonth(main, kBudgetDay, kBudgetReview), QStringLiteral("View Event"));
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    step("viewed-from-the-menu");
+    QWidget& second = window(QStringLiteral("Event Details"));
+    click(QStringLiteral("Cancel"), &second);
+    waitUntilClosed(second, "the event details");
+  });
+}
+
+// An existing event opened and its start changed, and another deleted: so in the month, at the
+// calendar centre and after a restart.
+TEST_F(CalendarJourney, AnEventRetimedAndAnotherDeletedStaySoAfterARestart)
+{
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    click(*eventInTheMonth(main, kBudgetDay, kBudgetReview).label());
+    expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("7:30 AM"));
+    QWidget& details = window(QStringLiteral("Event Details"));
+    auto& startsAt = named<QtTimeEdit>(QStringLiteral("mEventTime"), &details);
+    type(startsAt, QStringLiteral("10:00 AM"));
+    step("budget-review-retimed");
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the event details");
+    waitForMonth(main, kBudgetDay, {kLaterBudgetReview});
+    waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
+    step("retimed-in-the-month");
+    // An hour and a half from 10am, at the calendar centre.
+    waitForTheCentre(kBudgetTask, dueDateOn(kBudgetDay, 11, 30));
+
+    expectBox(QStringLiteral("Delete Event"), QStringLiteral("Are you sure you want to delete this event?"),
+              QStringLiteral("Yes"));
+    chooseFromEventMenu(eventInTheMonth(main, kCallDay, kClientCall), QStringLiteral("Delete Event"));
+    waitForGoneFromMonth(main, kCallDay, kClientCall);
+    step("deleted-from-the-month");
+    waitFor([&] { return askService(kWorkEvents).find("Client call") == std::string::npos; },
+            "Client call gone from Work at the calendar centre");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  std::string const kept = askService(kWorkEvents);
+  EXPECT_NE(kept.find("Budget review"), std::string::npos);
+  EXPECT_EQ(kept.find("Client call"), std::string::npos);
+  EXPECT_NE(askService(kBudgetTask).find(dueDateOn(kBudgetDay, 11, 30)), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheRetimedEventAndTheDeletedOneAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheRetimedEventAndTheDeletedOneAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      waitForMonth(main, kBudgetDay, {kLaterBudgetReview});
+      waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
+      waitForGoneFromMonth(main, kCallDay, kClientCall);
+      step("retimed-and-deleted-after-the-restart");
+      // The event opens with its new start.
+      click(*eventInTheMonth(main, kBudgetDay, kLaterBudgetReview).label());
+      expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("10:00 AM"));
+      QWidget& details = window(QStringLiteral("Event Details"));
+      click(QStringLiteral("Cancel"), &details);
+      waitUntilClosed(details, "the event details");
+    },
+    {"-m", kMember, "-p", kPassword});
+}
+
+// ann's shared "Team" shows its events beside the member's own, this month and, paged to, the
+// next; paged back, this month's again; so also after a restart.
+TEST_F(CalendarJourney, TheSharedTeamCalendarShowsThisMonthAndTheNextAndAfterARestart)
+{
+  std::string const team = askService(kTeamEvents);
+  ASSERT_NE(team.find("Planning"), std::string::npos);
+  auto const pageTheMonths = [this](QMainWindow& main) {
+    openTheCalendar(main);
+    listWith(QStringLiteral("Team"), &main);
+    waitForMonth(main, kPlanningDay, {kPlanning});
+    waitForMonth(main, kBudgetDay, {kBudgetReview});
+    step("team-this-month");
+    auto& month = named<QComboBox>(QStringLiteral("mMonth"), &main);
+    int const thisMonth = month.currentIndex();
+    click(named<QAbstractButton>(QStringLiteral("mNext"), &main));
+    waitFor([&] { return month.currentIndex() == (thisMonth + 1) % 12; }, "the next month chosen");
+    waitForMonth(main, kNextPlanningDay, {kPlanning});
+    waitForMonth(main, 1, {kKickOff});
+    waitForGoneFromMonth(main, kPlanningDay, kPlanning);
+    step("team-next-month");
+    click(named<QAbstractButton>(QStringLiteral("mPrevious"), &main));
+    waitFor([&] { return month.currentIndex() == thisMonth; }, "this month chosen again");
+    waitForMonth(main, kPlanningDay, {kPlanning});
+    waitForGoneFromMonth(main, 1, kKickOff);
+    step("team-this-month-again");
+  };
+  runProgram(pageTheMonths);
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(kTeamEvents), team);
+  EXPECT_TRUE(runAfterARestart("TheSharedTeamCalendarAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheSharedTeamCalendarAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      waitForMonth(main, kPlanningDay, {kPlanning});
+      click(named<QAbstractButton>(QStringLiteral("mNext"), &main));
+      waitForMonth(main, kNextPlanningDay, {kPlanning});
+      step("team-next-month-after-the-restart");
+    },
+    {"-m", kMember, "-p", kPassword});
 }

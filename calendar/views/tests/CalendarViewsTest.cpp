@@ -17,6 +17,7 @@
 #include "controls/QtErrorEvent.h"
 #include "controls/QtEventCalendar.h"
 #include "controls/QtEventDate.h"
+#include "controls/QtEventDateLabel.h"
 #include "controls/QtEventTime.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
 #include "messenger/RovivevuRichTextEditControl.h"
@@ -36,6 +37,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gmock/gmock.h>
@@ -277,7 +279,7 @@ TEST_F(CalendarViewsTest, AnEventShowsInTheMonthItStartsIn)
   EXPECT_FALSE(panel->shouldEventDisplay(late));
   panel->mMonth->setCurrentIndex(5);
   panel->monthActivated(5);
-  EXPECT_FALSE(panel->shouldEventDisplay(early)) << "June does not show it";
+  EXPECT_TRUE(panel->shouldEventDisplay(early)) << "June shows 31 May in a shaded cell";
   EXPECT_FALSE(panel->shouldEventDisplay(may));
   // A due date after 2038 is placed like any other.
   PTime const start = panel->getStartTimeFromSummary(late, nullptr);
@@ -301,7 +303,7 @@ TEST_F(CalendarViewsTest, EventsStandOnTheirViewsInTheirCalendarsColours)
   xcptref<TaskSummary> const thursday = event({502, "Audit", 20050505170000ull, 2.0f});
   xcptref<TaskSummary> const later = event({503, "Review", 20050520090000ull, 0.5f});
   xcptref<TaskSummary> const lunch = event({504, "Lunch", 20050503130000ull, 1.0f});
-  xcptref<TaskSummary> const june = event({505, "June", 20050610090000ull, 1.0f});
+  xcptref<TaskSummary> const june = event({505, "June", 20050620090000ull, 1.0f});
   refill(*panel, {{0x000000, 0xfff7e5, {today, june}}, {0xffffff, 0x1b5989, {thursday, later}},
                   {0x202020, 0xd0f0c0, {lunch}}});
 
@@ -309,7 +311,7 @@ TEST_F(CalendarViewsTest, EventsStandOnTheirViewsInTheirCalendarsColours)
   EXPECT_THAT(texts(month->getDate(3)), ElementsAre("8:30am Board", "12pm Lunch"));
   EXPECT_THAT(texts(month->getDate(5)), ElementsAre("3pm Audit"));
   EXPECT_THAT(texts(month->getDate(20)), ElementsAre("8:30am Review"));
-  EXPECT_EQ(month->removeAllEvents(), 4) << "June's event is not in May";
+  EXPECT_EQ(month->removeAllEvents(), 4) << "June's event is on no day May shows";
   refill(*panel, {{0x000000, 0xfff7e5, {today, june}}, {0xffffff, 0x1b5989, {thursday, later}},
                   {0x202020, 0xd0f0c0, {lunch}}});
 
@@ -342,6 +344,76 @@ TEST_F(CalendarViewsTest, EventsStandOnTheirViewsInTheirCalendarsColours)
   panel->mDailyButton->setChecked(true);
   QApplication::processEvents();
   saveScreenshot(*panel, "day");
+}
+
+// Every day a view shows lists its own events: the shaded days of the neighbouring months in the
+// month, and days of another month in the week, whichever month the views were filled for.
+TEST_F(CalendarViewsTest, EveryShownDayListsItsOwnEventsAlsoInTheNeighbouringMonths)
+{
+  // May 2005: 1 May is a Sunday, 31 May a Tuesday; June begins on a Wednesday.
+  QuenbyCalendarNavPanel* const panel = makePanel();
+  std::vector<xcptref<TaskSummary>> const events{event({501, "Board", 20050503110000ull}),
+                                                 event({502, "Holiday", 20050530110000ull}),
+                                                 event({503, "Kick-off", 20050601110000ull})};
+  auto const fill = [&] { refill(*panel, {{0, 0xfff7e5, events}}); };
+  fill();
+  QtEventCalendar* const month = panel->monthlyView();
+  EXPECT_THAT(texts(month->getDate(3)), ElementsAre("10am Board"));
+  QtEventDate* const firstOfJune = month->cellOf(QDate(2005, 6, 1));
+  ASSERT_NE(firstOfJune, nullptr);
+  EXPECT_FALSE(firstOfJune->inMonth());
+  EXPECT_EQ(firstOfJune->dayOfMonth(), -1) << "no day of May";
+  EXPECT_EQ(firstOfJune->dayLabel()->text(), "1");
+  EXPECT_THAT(texts(firstOfJune), ElementsAre("10am Kick-off"));
+  // May's last week, 29 to 31 May, shows Wednesday 1 June.
+  panel->mWeek->setCurrentIndex(panel->mWeek->count() - 1);
+  panel->weekActivated(panel->mWeek->currentIndex());
+  fill();
+  EXPECT_THAT(texts(panel->weeklyView()->cellOf(QDate(2005, 6, 1))), ElementsAre("Kick-off"));
+  EXPECT_THAT(texts(panel->weeklyView()->cellOf(QDate(2005, 5, 30))), ElementsAre("Holiday"));
+  saveScreenshot(*panel, "neighbouring-days-may");
+
+  // June: its shaded Tuesday 31 May, the cell of 3 May before, has nothing of May's 3rd.
+  QTest::mouseClick(panel->mNext, Qt::LeftButton);
+  fill();
+  QtEventDate* const lastOfMay = month->cellOf(QDate(2005, 5, 31));
+  ASSERT_NE(lastOfMay, nullptr);
+  EXPECT_EQ(lastOfMay, month->findChild<QtEventDate*>(QtEventDate::GetName(QtEventCalendar::kFirstRow, 2)));
+  EXPECT_THAT(texts(lastOfMay), IsEmpty());
+  EXPECT_THAT(texts(month->cellOf(QDate(2005, 5, 30))), ElementsAre("10am Holiday"));
+  EXPECT_THAT(texts(month->getDate(1)), ElementsAre("10am Kick-off"));
+  EXPECT_THAT(texts(month->getDate(30)), IsEmpty());
+  // June's first week, 29 May to 4 June, shows Monday 30 May.
+  EXPECT_THAT(texts(panel->weeklyView()->cellOf(QDate(2005, 5, 30))), ElementsAre("Holiday"));
+  EXPECT_THAT(texts(panel->weeklyView()->cellOf(QDate(2005, 6, 1))), ElementsAre("Kick-off"));
+  saveScreenshot(*panel, "neighbouring-days-june");
+}
+
+// The day view opens on today, or on the day the member chose, not on the day number that the day
+// chooser kept from another month.
+TEST_F(CalendarViewsTest, TheDayViewShowsTodayOrTheChosenDay)
+{
+  // Today is 3 May 2005.
+  QuenbyCalendarNavPanel* const panel = makePanel();
+  auto const shownDay = [&] { return static_cast<QtEventTime*>(panel->dailyView()->days().first())->getDate(); };
+  QTest::mouseClick(panel->mNext, Qt::LeftButton);
+  QTest::mouseClick(panel->mDailyButton, Qt::LeftButton);
+  EXPECT_EQ(shownDay(), QDate(2005, 5, 3));
+  EXPECT_EQ(panel->currentMonth(), 5);
+
+  // A day number clicked in June is the day view's, also after paging on to July.
+  QTest::mouseClick(panel->mMonthlyButton, Qt::LeftButton);
+  QTest::mouseClick(panel->mNext, Qt::LeftButton);
+  QtEventDate* const twentieth = panel->monthlyView()->getDate(20);
+  QTest::mouseClick(twentieth->dayLabel(), Qt::LeftButton, Qt::NoModifier, twentieth->dayLabel()->rect().center());
+  EXPECT_TRUE(panel->mDailyButton->isChecked());
+  EXPECT_EQ(shownDay(), QDate(2005, 6, 20));
+  QTest::mouseClick(panel->mMonthlyButton, Qt::LeftButton);
+  QTest::mouseClick(panel->mNext, Qt::LeftButton);
+  EXPECT_EQ(panel->currentMonth(), 7);
+  QTest::mouseClick(panel->mDailyButton, Qt::LeftButton);
+  EXPECT_EQ(shownDay(), QDate(2005, 6, 20));
+  EXPECT_EQ(panel->mDay->currentText(), "20");
 }
 
 TEST_F(CalendarViewsTest, TheOwnerRedrawsOnANewPeriodOnlyWhenBothNamesAreSet)
@@ -472,14 +544,15 @@ TEST_F(CalendarViewsTest, AClickOnAnEventOpensItsDetailsFromTheLoadedTask)
   EXPECT_THAT(postOffice.service().requestsFor("getTask").at(0).param("taskID"), "000000501");
   EXPECT_TRUE(dialog->isVisible());
 
-  // A task that cannot be loaded shows nothing; an error text (1004) shows its box.
+  // A task that cannot be loaded opens nothing and says why; an error text (1004) shows its box.
   centre.refuse("getTask", "Task with ID:502 cannot be found.");
   delete dialog;
   panel->displayEvent(502);
   settle();
   for (QWidget* window : QApplication::topLevelWidgets())
     EXPECT_EQ(qobject_cast<EventDetailsDlg*>(window), nullptr);
-  EXPECT_THAT(asked, IsEmpty());
+  EXPECT_THAT(asked, ElementsAre("Error: Task with ID:502 cannot be found."));
+  asked.clear();
   QApplication::postEvent(panel, new QtErrorEvent("The calendar is gone", QuenbyCalendarNavPanel::kErrorTextEvent,
                                                   "Calendar"));
   QCoreApplication::sendPostedEvents(panel);

@@ -6,6 +6,8 @@
 
 #include "calendar/docks/BuddiesDockWindow.h"
 #include "calendar/docks/ContactsDockWindow.h"
+#include "calendar/event/EventDetailsDlg.h"
+#include "calendar/event/EventDetailsPanel.h"
 #include "calendar/requests/CalendarRequestMessages.h"
 #include "calendar/tests/CalendarWindowTestSupport.h"
 #include "calendar/tree/CalendarTreeDockWindow.h"
@@ -18,7 +20,11 @@
 #include "controls/QtCalendarEvent.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtEventCalendar.h"
+#include "controls/QtDateEdit.h"
 #include "controls/QtEventDate.h"
+#include "controls/QtEventTime.h"
+#include "controls/QtEventWeek.h"
+#include "controls/QtTimeEdit.h"
 #include "objectwidgets/SmartListView.h"
 #include "officedata/contacts/RuzizorEdezivu.h"
 #include "platform/modal/ModalQuestion.h"
@@ -36,9 +42,11 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMimeDatabase>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -347,7 +355,7 @@ TEST_F(ZorbelDazizuzoSkillTest, TheShownCalendarsAreDrawnInTheirColoursAndNothin
   showMayWithWorkAndTeam();
   putTimedEvent("ann", "Team", 501, "Planning", 20070514110000ull, 2.0f);
   putTimedEvent("jo", "Work", 502, "Review", 20070521160000ull, 1.0f);
-  putTimedEvent("jo", "Work", 503, "Next month", 20070604100000ull, 1.0f);
+  putTimedEvent("jo", "Work", 503, "Next month", 20070620100000ull, 1.0f);
   // The tree's "syncing" row is current until the calendars come.
   EXPECT_EQ(page->getCurrentCalendar(), XString("syncing with server"));
   askForCalendars();
@@ -396,6 +404,32 @@ TEST_F(ZorbelDazizuzoSkillTest, ADaysEventsAreListedInTheOrderOfTheirStarts)
   EXPECT_THAT(listed(), ElementsAre("9am Stand-up", "2pm Month close", "6pm Movie night"));
   QApplication::processEvents();
   saveScreenshot(*agent, "time-order");
+}
+
+// A time chosen in the week view on a day of the next month starts the event on that day, not on
+// that day number of the shown month.
+TEST_F(ZorbelDazizuzoSkillTest, ATimeChosenInTheWeekOnADayOfTheNextMonthStartsTheEventThere)
+{
+  FixedClock clock("UTC");
+  clock.setNow(20070510090000ull);
+  // May 2007 ends on a Thursday: its last week runs to Saturday 2 June.
+  showMayWithWorkAndTeam();
+  QuenbyCalendarNavPanel* const panel = page->navPanel();
+  panel->mWeeklyButton->setChecked(true);
+  panel->mWeek->setCurrentIndex(panel->mWeek->count() - 1);
+  panel->weekActivated(panel->mWeek->currentIndex());
+  QApplication::processEvents();
+  QtEventTime* const friday = panel->weeklyView()->cellOf(QDate(2007, 6, 1));
+  ASSERT_NE(friday, nullptr);
+  QTest::mouseClick(friday, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10 * QtEventTime::kPixelsPerHour + 2));
+  EventDetailsDlg* dialog = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (auto* const found = qobject_cast<EventDetailsDlg*>(window))
+      dialog = found;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->detailsPanel()->mEventDate->date(), QDate(2007, 6, 1));
+  EXPECT_EQ(dialog->detailsPanel()->mEventTime->time(), QTime(10, 0));
+  delete dialog;
 }
 
 } // namespace
