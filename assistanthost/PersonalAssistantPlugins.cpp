@@ -5,6 +5,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/FileFP.h"
+#include "utility/XCommandLineInfo.h"
 #include "utility/ModulesOfKind.h"
 
 #include <QMessageBox>
@@ -104,8 +105,8 @@ void PersonalAssistantPlugins::showHelpFor(char const* topic)
 
 void PersonalAssistantPlugins::HandleMessage(void const* message)
 {
-  XString const text(message ? static_cast<char const*>(message) : "");
-  if (text.find("--reloadAssistants") < 0)
+  // The switch as a word of its own: a project or file named with it is no switch.
+  if (!XCommandLineInfo::IsParameterExist(message ? static_cast<char const*>(message) : "", "--reloadAssistants"))
     return;
   if (!StartWizardDlg::AreDialogsOpen()) {
     Destroy();

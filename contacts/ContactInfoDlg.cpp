@@ -169,7 +169,7 @@ void ContactInfoDlg::updateStickyLabel()
     QString const label = StickyLabelEditorDlg::GetOption(StickyLabelEditorDlg::kStickyLabelFormat, true);
     QString const tooltip = StickyLabelEditorDlg::GetOption(StickyLabelEditorDlg::kTooltipFormat, true);
     mStickyTextEdit->setPlainText(StickyLabelEditorDlg::DisplayedText(label, mContact));
-    mStickyTextEdit->setToolTip(StickyLabelEditorDlg::DisplayedText(tooltip, mContact));
+    mStickyTextEdit->setToolTip(StickyLabelEditorDlg::ShownTooltip(tooltip, mContact));
   }
   if (qstrcmp(QApplication::style()->metaObject()->className(), "QtMetalStyle") == 0) {
     QPalette palette = mEditStickyLabel->palette();

@@ -6,6 +6,7 @@
 #include "contacts/ContactRequestMessages.h"
 
 #include "composerdata/VevoruvAPI.h"
+#include "controls/OutsideText.h"
 #include "controls/QtColor.h"
 #include "controls/QtErrorEvent.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
@@ -172,7 +173,7 @@ QString GeneralInfoPanel::displayedText(QString const& format) const
 void GeneralInfoPanel::updateStickyLabel()
 {
   mStickyTextEdit->setPlainText(displayedText(mStickyLabelFormat));
-  mStickyTextEdit->setToolTip(displayedText(mTooltipFormat));
+  mStickyTextEdit->setToolTip(OutsideText::ToolTip(displayedText(mTooltipFormat)));
 }
 
 void GeneralInfoPanel::updateStickyLabelAndColor(QColor color, bool colorChanged)
@@ -279,7 +280,7 @@ void GeneralInfoPanel::resetPCSpassword()
   if (mContactSnapshot.isNull())
     throw HTTPexception(PConnection::k400badRequest,
                         "<html><body>You cannot reset the password of a contact that doesn't exist yet.</body></html>");
-  int const answer = ModalQuestion::Box(
+  int const answer = ModalQuestion::RichBox(
     QMessageBox::Question, this, tr("Reset PCS Password?"),
     tr("<html><body><b>You are about to reset this contact's Private Client Site password.</b><p>Are you sure that "
        "you want to proceed?</body></html>"),
@@ -299,7 +300,7 @@ void GeneralInfoPanel::handlePCSpasswordReset()
 {
   mResetPCSpasswordButton->setEnabled(true);
   mResetRequestName = XString();
-  int const answer = ModalQuestion::Box(
+  int const answer = ModalQuestion::RichBox(
     QMessageBox::Information, this, tr("PCS password reset!"),
     tr("<html><body>This contact's Private Client Site (PCS) password has been reset.  The next time they login to "
        "their PCS, they'll be prompted to set their password and security questions.<p>The contact no longer has "

@@ -1,4 +1,5 @@
 #include "controls/QtCalendarEvent.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QHBoxLayout>
@@ -40,7 +41,7 @@ QtCalendarEvent::~QtCalendarEvent() = default;
 
 void QtCalendarEvent::setText(char const* text)
 {
-  m_label->setText(QString::fromUtf8(text ? text : ""));
+  OutsideText::Show(m_label, QString::fromUtf8(text ? text : ""));
 }
 
 QSize QtCalendarEvent::sizeHint() const

@@ -1,5 +1,6 @@
 #include "controls/QtConfirmBox.h"
 
+#include "controls/OutsideText.h"
 #include "platform/modal/ModalQuestion.h"
 
 #include <QLabel>
@@ -42,7 +43,7 @@ void QtConfirmBox::build(char const* name, QPixmap const* picture, QString const
     int const size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     mIconLabel->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(size, size));
   }
-  mTextLabel->setText(text);
+  OutsideText::Show(mTextLabel, text);
   mTextLabel->adjustSize();
   for (auto [button, label] : {std::pair{mYes, &yes}, {mYesToAll, &yesToAll}, {mNo, &no}, {mNoToAll, &noToAll}}) {
     if (label->isEmpty())
@@ -56,6 +57,13 @@ void QtConfirmBox::build(char const* name, QPixmap const* picture, QString const
     mCancel->setText(cancel);
     mCancel->adjustSize();
   }
+  adjustSize();
+}
+
+void QtConfirmBox::showBuiltText(QString const& html)
+{
+  OutsideText::ShowBuilt(mTextLabel, html);
+  mTextLabel->adjustSize();
   adjustSize();
 }
 

@@ -27,6 +27,10 @@ public:
                             QString const& yes, QString const& yesToAll, QString const& no, QString const& noToAll,
                             QString const& cancel);
 
+  // The box's text shows as written; this shows rich text that the caller built itself, each outside
+  // part in it escaped, in its place.
+  void showBuiltText(QString const& html);
+
   void onButtonClicked() override;
   void reject() override;
 

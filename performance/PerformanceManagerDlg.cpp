@@ -3,6 +3,7 @@
 #include "chart3d/QtPerformanceGraph.h"
 #include "chart3d/QtPerformanceGraphWidget.h"
 #include "composerdata/MetaGraph.h"
+#include "controls/OutsideText.h"
 #include "composerdata/Overseer.h"
 #include "composerdata/ReportCriteria.h"
 #include "composerdata/VevoruvAPI.h"
@@ -190,7 +191,7 @@ void PerformanceManagerDlg::selectionChanged(LegacyListViewItem* item)
     getDrillDownReport(node);
     return;
   }
-  mPerfgraphTitle->setText(QString::fromUtf8(ServerComm::kSyncingWithServer));
+  OutsideText::Show(mPerfgraphTitle, QString::fromUtf8(ServerComm::kSyncingWithServer));
   tPerformanceGraph2->graphWidget->hide();
   XString const title = node->getXString(PerformanceGraph::kTitle, "");
   Overseer& overseer = Overseer::Get();
@@ -234,7 +235,7 @@ void PerformanceManagerDlg::copyToDlg(xcptref<SmartObject> graph)
     xcptref<SmartObject>& graph;
     ~Shatter() noexcept(false) { modify(graph)->shatter(); }
   } const shatter{graph};
-  mPerfgraphTitle->setText(QString::fromUtf8(graph->getXString(PerformanceGraph::kTitle, "").getConst()));
+  OutsideText::Show(mPerfgraphTitle, QString::fromUtf8(graph->getXString(PerformanceGraph::kTitle, "").getConst()));
   chartLabels = CopyToWidget(graph, tPerformanceGraph2->graphWidget);
   tPerformanceGraph2->graphWidget->show();
 }

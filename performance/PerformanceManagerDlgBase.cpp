@@ -53,7 +53,7 @@ PerformanceManagerDlgBase::PerformanceManagerDlgBase(QWidget* parent, char const
   QFont titleFont(QStringLiteral("Arial"), 16);
   titleFont.setWeight(QFont::Bold);
   mPerfgraphTitle->setFont(titleFont);
-  mPerfgraphTitle->setTextFormat(Qt::AutoText);
+  mPerfgraphTitle->setTextFormat(Qt::PlainText);
   mPerfgraphTitle->setAlignment(Qt::AlignCenter);
   mPerfgraphTitle->setWordWrap(true);
   mPerfgraphTitle->setMaximumHeight(50);

@@ -3,6 +3,7 @@
 #include "chart3d/QtPerformanceGraph.h"
 #include "chart3d/QtPerformanceGraphWidget.h"
 #include "composerdata/MetaGraph.h"
+#include "controls/OutsideText.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartListViewItem.h"
@@ -87,7 +88,7 @@ void SavedGraphDlg::selectionChanged(LegacyListViewItem* item)
     return;
   }
   tPerformanceGraph2->graphWidget->show();
-  mPerfgraphTitle->setText(QString::fromUtf8(graph->getTitle(XString()).getConst()));
+  OutsideText::Show(mPerfgraphTitle, QString::fromUtf8(graph->getTitle(XString()).getConst()));
   PerformanceManagerDlg::SelectSilently(mReportsTree, item);
 }
 

@@ -437,7 +437,7 @@ bool ResourceTreeView::viewportEvent(QEvent* e)
     return true;
   }
   QString const format = StickyLabelEditorDlg::GetOption(StickyLabelEditorDlg::kTooltipFormat, true);
-  QToolTip::showText(help->globalPos(), StickyLabelEditorDlg::DisplayedText(format, xcptref<Contact>(object)),
+  QToolTip::showText(help->globalPos(), StickyLabelEditorDlg::ShownTooltip(format, xcptref<Contact>(object)),
                      viewport(), itemRect(item));
   return true;
 }

@@ -1,5 +1,6 @@
 #include "resources/TransferTasksDlg.h"
 
+#include "controls/OutsideText.h"
 #include "resources/ResourceManagerHelp.h"
 
 #include "objects/model/SmartHammer.h"
@@ -22,9 +23,9 @@ TransferTasksDlg::TransferTasksDlg(QString const& memberName, QWidget* parent, c
   if (!name)
     setObjectName(QStringLiteral("TransferTasksDlg"));
   Positioner::Restore(this);
-  mTextLabel->setText(QStringLiteral("Cannot delete member '") + memberName +
-                      QStringLiteral("' from your DadavediVurara because they still have active tasks assigned to "
-                                     "them.\nTransfer tasks to:"));
+  OutsideText::Show(mTextLabel, QStringLiteral("Cannot delete member '") + memberName +
+                                  QStringLiteral("' from your DadavediVurara because they still have active tasks "
+                                                 "assigned to them.\nTransfer tasks to:"));
   mAssignmentPanel = new TaskAssignmentPanel(this, mFrame, VedureraZeraruvInbox::Get(), nullptr, true, true, nullptr);
   auto* const frameLayout = new QHBoxLayout(mFrame);
   frameLayout->setContentsMargins(0, 0, 0, 0);

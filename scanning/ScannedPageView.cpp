@@ -59,7 +59,7 @@ bool ScannedPageView::save()
   if (!written)
   {
     showStatus(tr("Page not saved."));
-    ModalQuestion::Box(QMessageBox::Critical, this, tr("Cannot save page"),
+    ModalQuestion::RichBox(QMessageBox::Critical, this, tr("Cannot save page"),
                        tr("<html><body>The page could not be written to the file \"%1\".<p>%2</body></html>")
                          .arg(pagePath.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
     return false;
@@ -75,7 +75,7 @@ bool ScannedPageView::handleModifiedPage()
   if (!modified)
     return true;
   // Closing the box keeps the changes, as Cancel does.
-  switch (ModalQuestion::Box(QMessageBox::Question, this, tr("Save changes?"),
+  switch (ModalQuestion::RichBox(QMessageBox::Question, this, tr("Save changes?"),
                              tr("<html><body>Changes have been made to the current page.<p>Do you want to save them?"),
                              tr("Save"), tr("Discard"), tr("Cancel"), 0, 2))
   {
@@ -102,7 +102,7 @@ void ScannedPageView::rotate(double degrees)
 
 void ScannedPageView::askForSelection(QString const& caption, QString const& tool)
 {
-  ModalQuestion::Box(QMessageBox::Information, this, caption,
+  ModalQuestion::RichBox(QMessageBox::Information, this, caption,
                      tr("<html><body>Before selecting the %1 tool, select a region by left-clicking with the mouse "
                         "then dragging the rubber band.</body></html>")
                        .arg(tool));

@@ -1,5 +1,6 @@
 #include "skillsdk/ChangePasswordDlg.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMetalStyle.h"
 #include "network/ServerComm.h"
 #include "platform/modal/ModalQuestion.h"
@@ -43,7 +44,7 @@ ChangePasswordDlg::ChangePasswordDlg(char const* memberName, char const* oldPass
   if (name && !*name)
     setObjectName(QStringLiteral("ChangePasswordDlg"));
   Positioner::Restore(this);
-  mMemberNameTextLabel->setText(mMemberName);
+  OutsideText::Show(mMemberNameTextLabel, mMemberName);
   if (mCreate) {
     mOldPasswordTextLabel->hide();
     mOldPasswordLineEdit->hide();

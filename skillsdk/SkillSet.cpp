@@ -7,6 +7,8 @@
 #include "session/MemberProfile.h"
 #include "utility/FileFP.h"
 #include "utility/Stringer.h"
+#include "utility/XCommandLineInfo.h"
+#include "utility/XStringList.h"
 #include "windows/WindowFront.h"
 
 #include <QAction>
@@ -95,8 +97,10 @@ void SkillSet::handleEvent(Event, void const*)
 
 bool SkillSet::handleMessage(char const* message)
 {
-  XString const text(message);
-  if (text.find("--skillset ") < 0 || text.find("--bringToFront") < 0)
+  // Switches as words of their own: a project or file named with one is no switch.
+  XStringList const words = XCommandLineInfo::CreateXStringListFromCommandLineParams(message ? message : "");
+  if (!XCommandLineInfo::IsParameterExist(words, "--skillset") ||
+      !XCommandLineInfo::IsParameterExist(words, "--bringToFront"))
     return false;
   if (!mPage || !mPage->parentWidget())
     return false;

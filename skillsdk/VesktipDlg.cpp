@@ -1,5 +1,6 @@
 #include "skillsdk/VesktipDlg.h"
 
+#include "controls/OutsideText.h"
 #include "skillsdk/SkillSetManager.h"
 
 #include "objects/model/SmartData.h"
@@ -15,7 +16,7 @@ VesktipDlg::VesktipDlg(char const* caption, char const* tipText, char const* opt
   : VesktipDlgBase(nullptr, nullptr, false), mOptionPrefix(optionPrefix ? optionPrefix : "")
 {
   setWindowTitle(QString::fromUtf8(caption ? caption : ""));
-  mTipText->setText(QString::fromUtf8(tipText ? tipText : ""));
+  OutsideText::ShowBuilt(mTipText, QString::fromUtf8(tipText ? tipText : ""));
   if (checkBoxText)
     mShowTip->setText(QString::fromUtf8(checkBoxText));
   adjustSize();

@@ -82,10 +82,14 @@ TEST_F(PersonalAssistantPluginsTest, ReloadMessageUnloadsSoThatANewPluginLoadsAt
   PersonalAssistantPlugins::Get();
   calls();
   asked.clear();
-  // Other messages leave the plug-ins alone.
-  sendMessage("--bringToFront --reloadassistants");
-  EXPECT_NE(LoadedPlugins::current(), nullptr);
-  EXPECT_TRUE(calls().empty());
+  // Other messages leave the plug-ins alone, and so does a value that holds the switch: a project
+  // named with it, opened by a ready action.
+  for (char const* other : {"--bringToFront --reloadassistants", "--openProject \"Smith--reloadAssistants\"",
+                            "--openProject Smith--reloadAssistants"}) {
+    sendMessage(other);
+    EXPECT_NE(LoadedPlugins::current(), nullptr) << other;
+    EXPECT_TRUE(calls().empty()) << other;
+  }
 
   // No chooser is open: the windows close and every plug-in goes.
   sendMessage("--bringToFront --reloadAssistants");

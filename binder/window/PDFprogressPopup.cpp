@@ -1,6 +1,7 @@
 #include "binder/window/PDFprogressPopup.h"
 
 #include "binder/data/RecognitionProgressMsg.h"
+#include "controls/OutsideText.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -24,7 +25,7 @@ PDFprogressPopup::~PDFprogressPopup() = default;
 void PDFprogressPopup::startAnimation(xcptref<RecognitionProgressMsg> message)
 {
   XString const bookmark = message->getBookmark();
-  mBookmark->setText(QString::fromUtf8(bookmark.getConst()));
+  OutsideText::Show(mBookmark, QString::fromUtf8(bookmark.getConst()));
   mRecognizedPage->setText(QStringLiteral("Recognized page %1 as").arg(message->getPageNumber()));
   uint32_t const seconds = message->getSeconds();
   mDuration = seconds > 1 ? (seconds - 1) * 1000 : 1000;

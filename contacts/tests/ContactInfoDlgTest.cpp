@@ -22,11 +22,13 @@
 #include "skillsdk/SkillSet.h"
 #include "tests/support/DigitalFileStandIn.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "utility/CallBack.h"
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -39,7 +41,9 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <filesystem>
 #include <memory>
@@ -489,4 +493,26 @@ TEST_F(ContactInfoDlgTest, TheDigitalFileGivesTheFocusBackToItsListWhenTheWindow
   window->getDigitalFilePanel()->getFileTreeView()->setFocus();
   QApplication::setActiveWindow(window);
   EXPECT_TRUE(list->hasFocus());
+}
+
+// A last name as the contact's other editors can give it (a tag, a path without "/") shows in the
+// sticky label's tool tip as written, and a hover reads no file that it names.
+TEST_F(ContactInfoDlgTest, TheStickyLabelsToolTipShowsTheNameAsWrittenAndNamesNoFileToRead)
+{
+  UntouchedFiles untouched;
+  std::string const fifo = TestFolder::make("named") + "/wait";
+  untouched.makeFifo(fifo);
+  QString const name = "<img src=" + QString::fromStdString(fifo).replace("/", "&#47;") + ">Brontë";
+  xcptref<Contact> const contact = storedContact("101");
+  modify(contact)->setLastName(name.toUtf8().constData());
+  ContactInfoDlg* const window = open(contact);
+  QWidget* const label = window->mStickyTextEdit;
+  QTextDocument tip;
+  tip.setHtml(label->toolTip());
+  EXPECT_TRUE(tip.toPlainText().startsWith(name + ", ")) << tip.toPlainText().toStdString();
+  QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(label, &hover);
+  EXPECT_EQ(QToolTip::text(), label->toolTip());
+  QToolTip::hideText();
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }

@@ -1,6 +1,7 @@
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
 
 #include "controls/LegacyCustomEvent.h"
+#include "controls/OutsideText.h"
 #include "controls/QtColor.h"
 #include "documents/contactdialogs/ContactFieldsDlg.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
@@ -109,9 +110,7 @@ void StickyLabelEditorDlg::showLabelText(QString const& format)
 
 QString StickyLabelEditorDlg::ShownTooltip(QString const& format, xcptref<Contact> contact)
 {
-  QString const shown = tr(DisplayedText(format, contact).toUtf8().constData());
-  // A tool tip renders rich text: the contact's values are shown as typed.
-  return QStringLiteral("<p style=\"white-space:pre\">") + shown.toHtmlEscaped() + QStringLiteral("</p>");
+  return OutsideText::ToolTip(tr(DisplayedText(format, contact).toUtf8().constData()));
 }
 
 void StickyLabelEditorDlg::showTooltip(QString const& format)

@@ -1,5 +1,6 @@
 #include "documents/transfer/DigitalItemAccessDlg.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtConfirmBox.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMetalStyle.h"
@@ -152,7 +153,7 @@ DigitalItemAccessDlg::DigitalItemAccessDlg(QWidget* owner, xcptref<ContactOperat
   try {
     mPath.setDigitalPath(operation->getArgument(0, nullptr).getConst());
     mPath = mPath.shiftToItemName();
-    mStatusText->setText(tr("Opening ") + qs(mPath.getItemName()));
+    OutsideText::Show(mStatusText, tr("Opening ") + qs(mPath.getItemName()));
     SmartTransaction making(SkillSetManager::GetDB());
     xcptref<SmartObject> const request(new OperationRequestMessage(
         this, kOperationEvent, xcptref<SmartObject>(operation), RuzizorEdezivu::kServerSystem, RuzizorEdezivu::kVendor));
@@ -242,7 +243,7 @@ bool DigitalItemAccessDlg::queueDigitalItemOpen()
     XString const mimeType = mItem->getXString(DigitalItem::kMIMEtype, "");
     if (mimeType == ContactItem::kMIMEcontactItem)
       return false;
-    mStatusText->setText(qs(mActionText) + " " + qs(mPath.getItemName()));
+    OutsideText::Show(mStatusText, qs(mActionText) + " " + qs(mPath.getItemName()));
 
     DigitalFilePath fetched(mPath);
     if (mItem->isDerivedFrom(DigitalMessage::GetType())) {
@@ -388,8 +389,9 @@ bool DigitalItemAccessDlg::handleOpenEvent(QEvent* event)
     progress = qs(copy->getXString(GetDigitalItemMessage::kRetry, ""));
   else
     progress = QString::number(copy->getPercentDone()) + " % complete";
-  mStatusText->setText("<html>" + qs(mActionText) + " " + qs(copy->getDigitalItemName()) + "<br/><em>&nbsp;" +
-                       progress + "</em></html>");
+  OutsideText::ShowBuilt(mStatusText, "<html>" + qs(mActionText).toHtmlEscaped() + " " +
+                                         qs(copy->getDigitalItemName()).toHtmlEscaped() + "<br/><em>&nbsp;" +
+                                         progress.toHtmlEscaped() + "</em></html>");
   queue(object);
   return false;
 }
@@ -612,9 +614,9 @@ void DigitalItemAccessDlg::setStatusText(xcptref<ImportItemsMessage> message)
   unsigned const percent = message->getCurrentItemPercentDone();
   if (file.size() > kShownPathLength)
     file = "..." + file.right(kShownPathLength);
-  mStatusText->setText("<html><p><b>" + QString::number(left) + "</b> left to import.</p>" +
-                       "Now importing:<br/><ul><b>" + file + "</b><br/>\n<em>" + QString::number(percent) +
-                       " % complete</em>\n</ul></html>");
+  OutsideText::ShowBuilt(mStatusText, "<html><p><b>" + QString::number(left) + "</b> left to import.</p>" +
+                                         "Now importing:<br/><ul><b>" + file.toHtmlEscaped() + "</b><br/>\n<em>" +
+                                         QString::number(percent) + " % complete</em>\n</ul></html>");
   emit importProgress(uint32_t(left), uint8_t(percent));
 }
 
@@ -645,12 +647,15 @@ bool DigitalItemAccessDlg::deleteHalfSentItem(xcptref<ImportItemsMessage> const&
 void DigitalItemAccessDlg::askAboutTakenName(xcptref<ImportItemsMessage> const& message)
 {
   QString const text = QString("<p>Ran into a problem while importing the following item:</p><ul><b>") + "\n" +
-                       qs(message->getFirstItemsFilePath(nullptr)) + "</b></ul>" + "\n" +
+                       qs(message->getFirstItemsFilePath(nullptr)).toHtmlEscaped() + "</b></ul>" + "\n" +
                        "<p>The import could not complete because an item with the same name already exists.</p>" +
                        "\n" + "<p><b>Would you like to replace it?</b></p>";
   // The box answers "&Cancel" when it is closed without a button, never "&Yes".
-  switch (QtConfirmBox::ShowConfirmBox(nullptr, tr("Problem during import"), text, tr("&Yes"), tr("Yes to &All"),
-                                       tr("&No"), tr("No &To All"), tr("&Cancel"))) {
+  QByteArray const caption = tr("Problem during import").toUtf8();
+  auto* const box = new QtConfirmBox(nullptr, caption.constData(), QString(), tr("&Yes"), tr("Yes to &All"), tr("&No"),
+                                     tr("No &To All"), tr("&Cancel"));
+  box->showBuiltText(text);
+  switch (ModalQuestion::Run(box)) {
   case 0:
     modify(message)->replaceDestination();
     break;

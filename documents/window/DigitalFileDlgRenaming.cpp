@@ -56,7 +56,7 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
   auto* const current = dynamic_cast<DigitalFileListViewItem*>(list->currentItem());
   QString const oldName = (current ? current : row)->getPreviousName();
   if (list->getNumItemsWithText(text, column) >= 2) {
-    ModalQuestion::Box(QMessageBox::Information, this, tr("Item with same name already exists"),
+    ModalQuestion::RichBox(QMessageBox::Information, this, tr("Item with same name already exists"),
                        QStringLiteral("<html><body>An item with the name <b>") + text.toHtmlEscaped() +
                          QStringLiteral("</b> already exists in this folder. You must use a different name.</body></html>"));
     row->setText(column, oldName);
@@ -65,7 +65,7 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
   }
   if (text.isEmpty()) {
     row->setText(column, oldName);
-    ModalQuestion::Box(QMessageBox::Information, this, tr("Items must have names"),
+    ModalQuestion::RichBox(QMessageBox::Information, this, tr("Items must have names"),
                        QStringLiteral("<html><body>You cannot erase the name of <b>") + oldName.toHtmlEscaped() +
                          QStringLiteral("</b>; every item deserves a good name.</body></html>"));
     renameAgainIfPending(row, column);

@@ -2,6 +2,7 @@
 
 #include "controls/LegacyHeader.h"
 #include "controls/LegacyListViewItem.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 #include "documents/transfer/ProgramChooser.h"
 #include "documents/transfer/QtFileInfo.h"
@@ -87,7 +88,7 @@ OpenWithDlg::OpenWithDlg(QString const& filePath, QWidget* parent, char const* n
 
   QString label = QString::fromUtf8(kLabelText);
   label.replace(u'#', QFileInfo(mFilePath).fileName());
-  mClickTextLabel->setText(label);
+  OutsideText::Show(mClickTextLabel, label);
 
   QString const ext = extension();
   if (ext.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "documents/window/PadlockListToolTip.h"
 
+#include "controls/OutsideText.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
 #include "documents/window/PadlockListView.h"
 #include "objects/model/SmartObject.h"
@@ -68,5 +69,5 @@ QString PadlockListToolTip::tipFor(LegacyListViewItem* row)
   // The fetched contact is a copy made for this tip.
   if (fetched && contact)
     modify(contact)->shatter();
-  return QStringLiteral("<p style=\"white-space:pre\">") + shown.toHtmlEscaped() + QStringLiteral("</p>");
+  return OutsideText::ToolTip(shown);
 }

@@ -337,7 +337,7 @@ void PropertiesDlg::acceptIfDone()
 
 void PropertiesDlg::onAbort()
 {
-  int const choice = ModalQuestion::Box(
+  int const choice = ModalQuestion::RichBox(
       QMessageBox::Warning, this, tr("Confirm abort..."),
       tr("<html><b>Warning:</b>  you have chosen to abort an operation<br/>\nthat's being performed on this digital "
          "item.<br/>\n<b>Doing so may cause data to be lost.</b><br/>&nbsp;<br/>\nAre you sure that you want to "

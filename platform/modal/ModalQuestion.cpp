@@ -32,6 +32,13 @@ bool userCanBeAsked()
   return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+// The format before the text: a box lays its text out as soon as it is given it.
+void showText(QMessageBox& box, ModalQuestion const& question)
+{
+  box.setTextFormat(question.textFormat);
+  box.setText(question.text);
+}
+
 // A box whose buttons are numbered, with Qt 3's escape rule: Escape and the title bar's close give the
 // escape button's number, or -1 when there is none (Qt 6 would make a single button the escape button,
 // and would refuse to close a box of several buttons without one).
@@ -39,9 +46,10 @@ class NumberedBox : public QMessageBox
 {
 public:
   NumberedBox(ModalQuestion const& question)
-    : QMessageBox(question.icon, question.caption, question.text, QMessageBox::NoButton, question.parent)
+    : QMessageBox(question.icon, question.caption, QString(), QMessageBox::NoButton, question.parent)
     , m_escape(question.escapeIndex)
   {
+    showText(*this, question);
     for (QString const& text : question.buttonTexts.mid(0, 3))
       m_buttons.append(addButton(text, QMessageBox::AcceptRole));
     if (QPushButton* button = m_buttons.value(question.defaultIndex))
@@ -119,7 +127,8 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
     answer.index = box.answer();
     return answer;
   }
-  QMessageBox box(question.icon, question.caption, question.text, question.buttons, question.parent);
+  QMessageBox box(question.icon, question.caption, QString(), question.buttons, question.parent);
+  showText(box, question);
   box.setDefaultButton(question.defaultButton);
   int const result = Run(&box);
   answer.button = box.clickedButton() ? box.standardButton(box.clickedButton()) : static_cast<QMessageBox::StandardButton>(result);
@@ -131,9 +140,12 @@ void ModalQuestion::SetAnswerer(Answerer answerer)
   ::answerer() = std::move(answerer);
 }
 
-int ModalQuestion::Box(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& text,
-                       QString const& button0, QString const& button1, QString const& button2, int defaultIndex,
-                       int escapeIndex)
+namespace
+{
+
+ModalQuestion numberedBox(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& text,
+                          QString const& button0, QString const& button1, QString const& button2, int defaultIndex,
+                          int escapeIndex)
 {
   ModalQuestion question;
   question.icon = icon;
@@ -148,6 +160,25 @@ int ModalQuestion::Box(QMessageBox::Icon icon, QWidget* parent, QString const& c
   }
   question.defaultIndex = defaultIndex;
   question.escapeIndex = escapeIndex;
+  return question;
+}
+
+} // namespace
+
+int ModalQuestion::Box(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& text,
+                       QString const& button0, QString const& button1, QString const& button2, int defaultIndex,
+                       int escapeIndex)
+{
+  return Ask(numberedBox(icon, parent, caption, text, button0, button1, button2, defaultIndex, escapeIndex)).index;
+}
+
+int ModalQuestion::RichBox(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& html,
+                           QString const& button0, QString const& button1, QString const& button2, int defaultIndex,
+                           int escapeIndex)
+{
+  ModalQuestion question =
+    numberedBox(icon, parent, caption, html, button0, button1, button2, defaultIndex, escapeIndex);
+  question.textFormat = Qt::RichText;
   return Ask(question).index;
 }
 

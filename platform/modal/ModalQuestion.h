@@ -42,6 +42,9 @@ public:
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString caption;
   QString text;
+  // Plain, so that a name or an error quoted in the text is shown as written and its tags name no
+  // file to read; rich only for a text the caller built itself, each outside part in it escaped.
+  Qt::TextFormat textFormat = Qt::PlainText;
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   // Buttons with the caller's texts, numbered from 0 in this order (at most three). When there are any,
@@ -66,6 +69,10 @@ public:
   static int Box(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& text,
                  QString const& button0 = QString(), QString const& button1 = QString(),
                  QString const& button2 = QString(), int defaultIndex = 0, int escapeIndex = -1);
+  // The same box with rich text that the caller built itself, each outside part in it escaped.
+  static int RichBox(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& html,
+                     QString const& button0 = QString(), QString const& button1 = QString(),
+                     QString const& button2 = QString(), int defaultIndex = 0, int escapeIndex = -1);
 
   // Runs a dialog modally (QDialog::exec) and returns its result. With a dialog answerer set, the
   // answerer acts on the dialog once it shows; where no one can be asked and none is set, the dialog is

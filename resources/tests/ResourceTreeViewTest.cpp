@@ -7,11 +7,14 @@
 #include "resources/ResourceTreeView.h"
 
 #include "controls/LegacyHeader.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <gmock/gmock.h>
@@ -378,4 +381,36 @@ TEST_F(ResourceTreeViewTest, AMemberRowShowsItsContactAsTip)
   QApplication::sendEvent(tree->viewport(), &none);
   QApplication::processEvents();
   EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// A member's last name as the firm's other members can give it (a tag, a path without "/") shows
+// in the row's tip as written, and the hover reads no file that it names.
+TEST_F(ResourceTreeViewTest, AMembersTipShowsTheNameAsWrittenAndNamesNoFileToRead)
+{
+  UntouchedFiles untouched;
+  std::string const fifo = TestFolder::make("named") + "/wait";
+  untouched.makeFifo(fifo);
+  std::string const name = "<img src=" + QString::fromStdString(fifo).replace("/", "&#47;").toStdString() + ">Smith";
+  std::string exported;
+  {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject>::WriteAccess const write(root);
+    write->setNode("Contacts~c1", contact("Jo", name.c_str(), "jo"));
+    write->setValue("Your Departments~Tax", "c1");
+    exported = officeExport(write, {"Tax~Resources~c1"}, {});
+  }
+  fillCache(exported);
+  tree->updateTreeView();
+  showTree();
+  ResourceTreeViewItem* const member = row(("Your Departments~Tax~" + name + ", Jo").c_str());
+  ASSERT_NE(member, nullptr);
+  QPoint const at = tree->itemRect(member).center();
+  QHelpEvent tip(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
+  EXPECT_TRUE(QApplication::sendEvent(tree->viewport(), &tip));
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  EXPECT_TRUE(shown.toPlainText().startsWith(QString::fromStdString(name) + ", Jo"))
+    << shown.toPlainText().toStdString();
+  QToolTip::hideText();
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }

@@ -184,7 +184,9 @@ TEST_F(MainWindowTest, ASecondCopyBringsTheNamedTabToTheFront)
 
   EXPECT_TRUE(messenger->handleMessage("Veskoffice --skillset Messenger --bringToFront "));
   EXPECT_EQ(tabs->currentWidget(), messengerPage);
-  for (char const* refused : {"--skillset Contacts", "--skillsetContacts --bringToFront", "--bringToFront"})
+  for (char const* refused : {"--skillset Contacts", "--skillsetContacts --bringToFront", "--bringToFront",
+                              "--skillset Contacts --openProject Smith--bringToFront",
+                              "--skillset Contacts --openProject \"a --bringToFront b\""})
     EXPECT_FALSE(contacts->handleMessage(refused)) << refused;
   EXPECT_EQ(tabs->currentWidget(), messengerPage);
 

@@ -247,7 +247,7 @@ void RuzizorEdezivuSkill::onNowCheckedOutEnabled()
   } else {
     if (mNowCheckedOutItem)
       mNowCheckedOutItem->setChecked(true);
-    ModalQuestion::Box(QMessageBox::Information, mPage, QStringLiteral("Items still checked out"),
+    ModalQuestion::RichBox(QMessageBox::Information, mPage, QStringLiteral("Items still checked out"),
                        QStringLiteral("<html><body>You cannot disable the <b>Now Checked Out</b> dialog while items are "
                                       "still checked out.  Check in your items, then try again.</body></html>"));
   }

@@ -1,14 +1,18 @@
-// Nothing the test suite runs sends beyond the machine: programs of the suite that start the
-// document manager skill set (whose scanner search loads the SANE backends named in the
-// configuration; the network ones broadcast) run under strace, and every address they connect or
-// send to must be a loopback one. The private SANE configuration that every test of the build gets
-// keeps them there; with the desktop's configuration this fails.
+// Nothing the test suite runs sends beyond the machine or listens where the network can reach
+// it: programs of the suite that start the document manager skill set (whose scanner search loads
+// the SANE backends named in the configuration; the network ones broadcast) and two journeys (the
+// whole program with its demonstration service and storage servers) run under strace, and every
+// address they connect, send to or bind must be a loopback one. The private SANE configuration that
+// every test of the build gets keeps them there; with the desktop's configuration this fails.
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -74,8 +78,8 @@ constexpr int kStraceMissing = -2;
 // ended by a signal.
 int runTraced(std::vector<std::string> arguments, std::string const& tracePath)
 {
-  std::vector<std::string> command{"strace", "-f", "-qq", "--seccomp-bpf", "-e", "trace=connect,sendto,sendmsg,sendmmsg",
-                                   "-o", tracePath};
+  std::vector<std::string> command{"strace", "-f", "-qq", "--seccomp-bpf", "-e",
+                                   "trace=connect,sendto,sendmsg,sendmmsg,bind", "-o", tracePath};
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : command)
@@ -101,20 +105,23 @@ void PrintTo(TracedProgram const& program, std::ostream* out)
   *out << program.name;
 }
 
+// The environment of the programs that run traced.
+void prepareTracedRuns()
+{
+  // The leak check stops the world through ptrace, which strace already holds; the programs' own
+  // tests check their leaks.
+  char const* options = std::getenv("ASAN_OPTIONS");
+  std::string const traced = std::string(options ? options : "") + ":detect_leaks=0";
+  setenv("ASAN_OPTIONS", traced.c_str(), 1);
+  // The traced test programs make their folders where this one's is, not inside it: deeper, the
+  // paths of their local sockets would pass the length a socket address holds.
+  setenv("TMPDIR", std::filesystem::path(TestFolder::root()).parent_path().c_str(), 1);
+}
+
 class EgressTest : public testing::TestWithParam<TracedProgram>
 {
 protected:
-  static void SetUpTestSuite()
-  {
-    // The leak check stops the world through ptrace, which strace already holds; the programs'
-    // own tests check their leaks.
-    char const* options = std::getenv("ASAN_OPTIONS");
-    std::string const traced = std::string(options ? options : "") + ":detect_leaks=0";
-    setenv("ASAN_OPTIONS", traced.c_str(), 1);
-    // The traced test programs make their folders where this one's is, not inside it: deeper, the
-    // paths of their local sockets would pass the length a socket address holds.
-    setenv("TMPDIR", std::filesystem::path(TestFolder::root()).parent_path().c_str(), 1);
-  }
+  static void SetUpTestSuite() { prepareTracedRuns(); }
 };
 
 TEST_P(EgressTest, SendsToLoopbackAddressesOnly)
@@ -127,7 +134,8 @@ TEST_P(EgressTest, SendsToLoopbackAddressesOnly)
   std::string shown;
   for (size_t i = 0; i < leaving.size() && i < 10; ++i)
     shown += leaving[i] + "\n";
-  EXPECT_TRUE(leaving.empty()) << leaving.size() << " calls to addresses off the machine, among them:\n" << shown;
+  EXPECT_TRUE(leaving.empty()) << leaving.size() << " calls to or listeners on addresses off the machine, among them:\n"
+                               << shown;
 }
 
 // The document manager's tab made by its skill set (with a SANE test scanner of its own); the real
@@ -144,6 +152,48 @@ INSTANTIATE_TEST_SUITE_P(
                   {VESKOFFICE_STARTUP_TESTS_PATH,
                    "--gtest_filter=ContactManagerProgramTest.ASecondCopysOperationOpensTheContactsWindow*"}}),
   [](testing::TestParamInfo<TracedProgram> const& info) { return std::string(info.param.name); });
+
+// Two journeys, each the whole program on a private X server with the demonstration service and
+// the storage servers it starts: a document imported and opened, and a chat with the service's
+// member. A few of them only: each takes a program's start, and the machine may have two cores.
+INSTANTIATE_TEST_SUITE_P(
+  Journeys, EgressTest,
+  testing::Values(
+    TracedProgram{"DocumentImported",
+                  {DOCUMENT_JOURNEYS_PATH,
+                   "--gtest_filter=DocumentJourney.AnImportedFileIsListedWithItsSizeAndOpensToItsBytes"}},
+    TracedProgram{"Chat",
+                  {MESSENGER_JOURNEYS_PATH, "--gtest_filter=MessengerJourney.AChatWithAnnGoesThreeLinesEachWay"}}),
+  [](testing::TestParamInfo<TracedProgram> const& info) { return std::string(info.param.name); });
+
+// Run traced by the next test only: a listener on every address of the machine, on a port of the
+// system's choice, closed at once.
+TEST(EgressTraceTest, DISABLED_ListensOnEveryAddress)
+{
+  int const listener = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in everywhere{};
+  everywhere.sin_family = AF_INET;
+  everywhere.sin_addr.s_addr = htonl(INADDR_ANY);
+  EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&everywhere), sizeof everywhere), 0);
+  EXPECT_EQ(listen(listener, 1), 0);
+  close(listener);
+}
+
+TEST(EgressTraceTest, AListenerOnAnAddressOffLoopbackIsSeen)
+{
+  std::string const trace = TestFolder::make("listener") + "/trace";
+  prepareTracedRuns();
+  int const status = runTraced({std::filesystem::read_symlink("/proc/self/exe").string(),
+                                "--gtest_also_run_disabled_tests",
+                                "--gtest_filter=EgressTraceTest.DISABLED_ListensOnEveryAddress"},
+                               trace);
+  ASSERT_NE(status, kStraceMissing) << "strace is not installed (scripts/install-deps installs it)";
+  ASSERT_EQ(status, 0);
+  std::vector<std::string> const leaving = linesLeavingTheMachine(trace);
+  ASSERT_EQ(leaving.size(), 1u);
+  EXPECT_NE(leaving[0].find("bind("), std::string::npos) << leaving[0];
+}
 
 TEST(EgressTraceTest, OnlyLoopbackAndLocalSocketsCountAsStayingOnTheMachine)
 {
@@ -163,6 +213,11 @@ TEST(EgressTraceTest, OnlyLoopbackAndLocalSocketsCountAsStayingOnTheMachine)
     {R"(12 sendmsg(8, {msg_name={sa_family=AF_INET, sin_port=htons(161), sin_addr=inet_addr("255.255.255.255")}, msg_namelen=16}, 0) = 73)", true},
     {R"(12 connect(9, {sa_family=AF_INET6, sin6_port=htons(443), sin6_flowinfo=htonl(0), inet_pton(AF_INET6, "::ffff:192.0.2.1", &sin6_addr), sin6_scope_id=0}, 28) = 0)", true},
     {R"(12 connect(9, {sa_family=AF_PACKET, sll_protocol=htons(ETH_P_ALL)}, 20) = 0)", true},
+    {R"(12 bind(10, {sa_family=AF_INET, sin_port=htons(0), sin_addr=inet_addr("127.0.0.1")}, 16) = 0)", false},
+    {R"(12 bind(10, {sa_family=AF_INET, sin_port=htons(8080), sin_addr=inet_addr("0.0.0.0")}, 16) = 0)", true},
+    {R"(12 bind(10, {sa_family=AF_INET, sin_port=htons(8080), sin_addr=inet_addr("192.0.2.7")}, 16) = 0)", true},
+    {R"(12 bind(11, {sa_family=AF_INET6, sin6_port=htons(8080), sin6_flowinfo=htonl(0), inet_pton(AF_INET6, "::", &sin6_addr), sin6_scope_id=0}, 28) = 0)", true},
+    {R"(12 bind(12, {sa_family=AF_UNIX, sun_path="/tmp/vesk-1000/socket"}, 110) = 0)", false},
   };
   for (Case const& each : cases) {
     std::string const path = TestFolder::make("trace") + "/trace";

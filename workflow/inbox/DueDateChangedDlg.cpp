@@ -1,5 +1,6 @@
 #include "workflow/inbox/DueDateChangedDlg.h"
 
+#include "controls/OutsideText.h"
 #include "platform/modal/ModalQuestion.h"
 #include "utility/XString.h"
 
@@ -9,7 +10,7 @@
 DueDateChangedDlg::DueDateChangedDlg(char const* message, bool mayAdjust)
     : DueDateChangedDlgBase(nullptr, nullptr, false), mMayAdjust(mayAdjust)
 {
-  mDueDateMessage->setText(QString::fromUtf8(message));
+  OutsideText::Show(mDueDateMessage, QString::fromUtf8(message));
   if (!mMayAdjust)
     mAdjustBySameAmount->hide();
 }

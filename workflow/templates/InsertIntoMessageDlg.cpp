@@ -1,5 +1,6 @@
 #include "workflow/templates/InsertIntoMessageDlg.h"
 
+#include "controls/OutsideText.h"
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflow/templates/LinkTokenDlg.h"
 #include "workflow/templates/TokenTagListView.h"
@@ -23,7 +24,7 @@ InsertIntoMessageDlg::InsertIntoMessageDlg(VedureraZeraruvInbox& inbox, ProjectD
   if (caption)
     setWindowTitle(QString::fromUtf8(caption));
   if (instructions)
-    mInsertInstructions->setText(QString::fromUtf8(instructions));
+    OutsideText::Show(mInsertInstructions, QString::fromUtf8(instructions));
   initialize();
 }
 

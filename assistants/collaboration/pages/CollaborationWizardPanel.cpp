@@ -5,6 +5,7 @@
 #include "assistants/collaboration/pages/CollaborationAssistantList.h"
 #include "assistants/collaboration/pages/CollaborationMIMEfactory.h"
 #include "controls/LegacyListBox.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMetalStyle.h"
 #include "network/HTMLcontent.h"
 #include "platform/modal/ModalQuestion.h"
@@ -87,7 +88,7 @@ void CollaborationWizardPanel::wizardSelectionChanged(int index)
   } else {
     mWizardLogo2->hide();
   }
-  mDescription->setText(QString::fromUtf8(entry->description));
+  OutsideText::ShowBuilt(mDescription, QString::fromUtf8(entry->description));
 }
 
 void CollaborationWizardPanel::wizardDoubleClicked(int)

@@ -6,6 +6,7 @@
 #include "assistants/education/wizards/ExamSchedulerWizard.h"
 #include "assistants/education/wizards/ExamWizard.h"
 #include "controls/LegacyListBox.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QLabel>
@@ -120,7 +121,7 @@ void educationWizardPanel::wizardSelectionChanged(int index)
     return;
   mWizardLogo->setPixmap(QtMIMEfactory::GetPixmap(QString::fromLatin1(assistant->logo)));
   mWizardLogo2->hide();
-  mDescription->setText(QString::fromUtf8(assistant->description));
+  OutsideText::ShowBuilt(mDescription, QString::fromUtf8(assistant->description));
 }
 
 void educationWizardPanel::startWizard(SmartRef object)

@@ -4,6 +4,7 @@
 #include "assistants/survey/wizards/SurveySchedulerWizard.h"
 #include "assistants/survey/wizards/SurveyWizard.h"
 #include "controls/LegacyListBox.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QLabel>
@@ -63,7 +64,7 @@ void SurveyWizardPanel::wizardSelectionChanged(int index)
       continue;
     mWizardLogo->setPixmap(QtMIMEfactory::GetPixmap(QString::fromLatin1(assistant.logo)));
     mWizardLogo2->hide();
-    mDescription->setText(QString::fromUtf8(assistant.description));
+    OutsideText::ShowBuilt(mDescription, QString::fromUtf8(assistant.description));
     return;
   }
 }

@@ -14,6 +14,8 @@
 #include "network/ServerComm.h"
 #include "objectwidgets/SmartEvent.h"
 #include "objects/model/SmartRoot.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 
@@ -98,6 +100,18 @@ protected:
     xcptref<SmartObject> const item(object ? object : new DigitalItem());
     modify(item)->setValue(DigitalItem::kMIMEtype, mimeType);
     return item;
+  }
+
+  // An open of the stored document, recording the status texts and the object it was to open.
+  RecordingDlg* opening(DigitalFilePath& path, QString& result, std::vector<std::string>& texts,
+                        xcptref<SmartObject>& opened)
+  {
+    auto* const dialog = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result, false, true, "",
+                                          nullptr, "", nullptr);
+    dialog->statusTexts = &texts;
+    dialog->opened = &opened;
+    EXPECT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+    return dialog;
   }
 
   static std::vector<DigitalItemAccessDlg*> openDialogs()
@@ -215,11 +229,7 @@ TEST_F(DigitalItemAccessDlgTest, ABusyStoreShowsItsTextInPlaceOfTheProgress)
   QString result;
   std::vector<std::string> texts;
   xcptref<SmartObject> opened;
-  auto* const dialog = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result, false, true, "",
-                                        nullptr, "", nullptr);
-  dialog->statusTexts = &texts;
-  dialog->opened = &opened;
-  ASSERT_TRUE(dialog->initialize(DigitalItemAccessDlg::kOpenItem));
+  opening(path, result, texts, opened);
   ASSERT_TRUE(runEventsUntil([&] { return bool(opened); }));
   bool sawBusy = false;
   for (std::string const& text : texts)
@@ -722,4 +732,30 @@ TEST_F(DigitalItemAccessDlgTest, ChosenFilesAreInsertedAndTheirFolderIsRemembere
   EXPECT_TRUE(waitForEmptyOutbox());
   EXPECT_EQ(std::string(VedureraZeraruv::GetXStringOption(session, "jo", "FileSelectionPath", "", nullptr).getConst()),
             QFileInfo(QString::fromStdString(a)).absolutePath().toStdString());
+}
+
+// A document's name as another member can give it (a tag, a path without "/") shows as written
+// in the status, while opening and with its progress, and names no file that is read.
+TEST_F(DigitalItemAccessDlgTest, ADocumentsNameShowsAsWrittenAndNamesNoFileToRead)
+{
+  start();
+  UntouchedFiles untouched;
+  std::string const fifo = TestFolder::make("named") + "/wait";
+  untouched.makeFifo(fifo);
+  std::string const name = "<img src=" + QString::fromStdString(fifo).replace("/", "&#47;").toStdString() + ">.bin";
+  DigitalFilePath path = stored(name.c_str(), bytesOf(750000));
+  QString result;
+  std::vector<std::string> texts;
+  xcptref<SmartObject> opened;
+  RecordingDlg* const dialog = opening(path, result, texts, opened);
+  dialog->setDirection(false);
+  dialog->show();
+  dialog->grab();
+  EXPECT_EQ(dialog->mStatusText->text().toStdString(), "Opening " + name);
+  EXPECT_EQ(dialog->mStatusText->textFormat(), Qt::PlainText);
+  saveScreenshot(*dialog, "DigitalItemAccessDlg-opening-named");
+  ASSERT_TRUE(runEventsUntil([&] { return bool(opened); }));
+  EXPECT_EQ(texts.at(0), "<html>Opening " + QString::fromStdString(name).toHtmlEscaped().toStdString() +
+                           "<br/><em>&nbsp;33 % complete</em></html>");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }

@@ -9,6 +9,7 @@
 #include "network/HTMLcontent.h"
 #include "platform/nembry/IConnect.h"
 #include "tests/support/NamedPipe.h"
+#include "tests/support/UntouchedFiles.h"
 #include "documents/transfer/tests/OpenFileTestSupport.h"
 #include "utility/FileFP.h"
 #include "utility/Xcrc.h"
@@ -598,4 +599,31 @@ TEST_F(OpenFileManagerTest, ADamagedDocumentSaysSoAndTheProgramGoesOnWhicheverWa
   ASSERT_TRUE(openThroughDialog(session, "Letters~memo.txt", result));
   ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
   EXPECT_EQ(editor.runs(), copyOf("Letters~memo.txt") + "\n");
+}
+
+// A shortcut's address that the browser may not open is quoted in the box as written: its tags
+// (a no-break space between them is a blank to Qt's HTML) name no file that is read.
+TEST_F(OpenFileManagerTest, AShortcutsRefusedAddressIsQuotedAsWrittenAndNamesNoFileToRead)
+{
+  UntouchedFiles untouched;
+  std::string const fifo = TestFolder::make("refused") + "/wait";
+  untouched.makeFifo(fifo);
+  std::string const address =
+    "<img\u00a0src=" + QString::fromStdString(fifo).replace("/", "&#47;").toStdString() + ">";
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  // The box itself, laid out as the member sees it.
+  ModalQuestion::SetAnswerer(nullptr);
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    shown = box.text();
+    format = box.textFormat();
+    box.grab();
+  });
+  file("Links~refused.url", "[InternetShortcut]\nURL=" + address + "\n");
+  open("Links~refused.url");
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  EXPECT_TRUE(shown.contains(QString::fromStdString(address))) << shown.toStdString();
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }

@@ -1,5 +1,7 @@
 #include "platform/modal/ModalQuestion.h"
 
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QDialog>
@@ -99,6 +101,37 @@ TEST_F(ModalQuestions, AStandardBoxAnsweredOnTheLiveBox)
   });
   EXPECT_EQ(ModalQuestion::Ask(exitQuestion()).button, QMessageBox::Yes);
   EXPECT_EQ(shown, 1);
+}
+
+TEST_F(ModalQuestions, ABoxShowsItsTextAsWrittenUnlessTheCallerBuiltRichText)
+{
+  // A name quoted in a box, with an image that names a FIFO (entities and all, as a name carries it).
+  UntouchedFiles untouched;
+  std::string const fifo = TestFolder::make("box") + "/wait";
+  untouched.makeFifo(fifo);
+  QString const name = QStringLiteral("<img src=%1>Smith").arg(QString::fromStdString(fifo).replace("/", "&#47;"));
+  QString const quoted = QStringLiteral("Cannot open \"%1\".").arg(name);
+  QString shownText;
+  Qt::TextFormat shownFormat = Qt::AutoText;
+  answerDialogs("quoted-name", [&](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    shownText = box.text();
+    shownFormat = box.textFormat();
+    box.grab();
+  });
+  ModalQuestion question = exitQuestion();
+  question.text = quoted;
+  ModalQuestion::Ask(question);
+  EXPECT_EQ(shownText, quoted);
+  EXPECT_EQ(shownFormat, Qt::PlainText);
+  ModalQuestion::Box(QMessageBox::Warning, nullptr, "Error", quoted);
+  EXPECT_EQ(shownFormat, Qt::PlainText);
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+
+  ModalQuestion::RichBox(QMessageBox::Warning, nullptr, "Error", "<b>" + name.toHtmlEscaped() + "</b> is in use.");
+  EXPECT_EQ(shownFormat, Qt::RichText);
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+  EXPECT_EQ(shown, 3);
 }
 
 TEST_F(ModalQuestions, BoxesWithTheCallersTextsAnswerTheButtonsNumber)

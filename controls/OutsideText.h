@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+
+// Text from outside the program (a name, an address, an error that quotes one) in a label or a
+// tool tip. Qt takes a text that looks like a tag for rich text, and a rich text's images and
+// backgrounds name files to read; outside text is always shown as written instead.
+class OutsideText
+{
+public:
+  // Shows text in the label as written.
+  static void Show(QLabel* label, QString const& text);
+  // Shows rich text that the caller built itself, each outside part in it escaped (toHtmlEscaped).
+  static void ShowBuilt(QLabel* label, QString const& html);
+  // The tool tip that shows text as written.
+  static QString ToolTip(QString const& text);
+};

@@ -1,0 +1,190 @@
+// Text from outside (a name, an address) shown by labels, tool tips and the calendars' event labels:
+// shown as written, and no file that its tags name is read; a check over the sources that every
+// label and tool tip given such text goes through the one helper.
+#include "controls/OutsideText.h"
+
+#include "controls/QtCalendarEvent.h"
+#include "controls/QtEventCalendar.h"
+#include "controls/QtEventDate.h"
+#include "controls/QtEventTime.h"
+#include "controls/QtEventWeek.h"
+#include "controls/tests/ListViewTestSupport.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/WidgetTestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class OutsideTextTest : public testing::Test, public WithApplication
+{
+protected:
+  void SetUp() override
+  {
+    std::string const folder = TestFolder::make("outside-text");
+    picture = folder + "/red.png";
+    QImage red(16, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(picture), "PNG"));
+    fifo = folder + "/wait";
+    untouched.watchFile(picture);
+    untouched.makeFifo(fifo);
+  }
+
+  // A name as another member can give it: a tag first, the paths without a "/" as entities.
+  QString hostileName() const
+  {
+    auto entities = [](std::string const& path) { return QString::fromStdString(path).replace("/", "&#47;"); };
+    return QStringLiteral("<img src=%1><table background=%2><tr><td>Smith</td></tr></table>")
+      .arg(entities(fifo), entities(picture));
+  }
+
+  std::string picture;
+  std::string fifo;
+  UntouchedFiles untouched;
+};
+
+TEST_F(OutsideTextTest, LabelsAndToolTipsShowOutsideTextAsWritten)
+{
+  QString const name = hostileName();
+  QLabel label;
+  OutsideText::Show(&label, name);
+  label.show();
+  label.grab();
+  EXPECT_EQ(label.text(), name);
+  EXPECT_EQ(label.textFormat(), Qt::PlainText);
+
+  QLabel built;
+  OutsideText::ShowBuilt(&built, "<b>" + name.toHtmlEscaped() + "</b> is in use.");
+  built.show();
+  built.grab();
+  EXPECT_EQ(built.textFormat(), Qt::RichText);
+
+  QString const tip = OutsideText::ToolTip(name);
+  QTextDocument shown;
+  shown.setHtml(tip);
+  EXPECT_EQ(shown.toPlainText(), name);
+  QToolTip::showText(label.mapToGlobal(QPoint(2, 2)), tip, &label);
+  EXPECT_EQ(QToolTip::text(), tip);
+  QToolTip::hideText();
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+}
+
+// An event's name, as anyone who can put an event in a calendar the member sees gives it, in the
+// month view's cells and the week and day views' columns.
+TEST_F(OutsideTextTest, EventLabelsOfTheCalendarsShowTheNameAsWritten)
+{
+  QByteArray const name = hostileName().toUtf8();
+  QtEventCalendar month(nullptr, "mCalendar", false);
+  month.updateDatesForMonth(2007, 11, nullptr);
+  QtCalendarEvent* inMonth = month.getDate(22)->addEvent(1, 9, 30, name.constData(), false);
+  month.resize(700, 520);
+  month.show();
+  month.grab();
+  EXPECT_EQ(inMonth->text(), "9:30am " + QString::fromUtf8(name));
+
+  QtEventWeek week(nullptr, "mWeek");
+  QtEventTime* monday = week.findChild<QtEventTime*>(QtEventTime::GetName(0, 2));
+  ASSERT_NE(monday, nullptr);
+  QtCalendarEvent* inWeek = monday->addEvent(2, 9, 0, name.constData(), 60, true);
+  week.resize(500, 720);
+  week.show();
+  week.grab();
+  EXPECT_EQ(inWeek->text(), QString::fromUtf8(name));
+  saveScreenshot(week, "week-with-hostile-name");
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+}
+
+// The sources of the program, as the files of this check name them: path and text.
+std::vector<std::pair<QString, QString>> programSources()
+{
+  std::vector<std::pair<QString, QString>> sources;
+  QDir const root(QStringLiteral(VESK_SOURCE_DIR));
+  QDirIterator files(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+  static QRegularExpression const notProgram(
+    QStringLiteral("(^|/)(tests|gltests|printertests)/|^(fuzz|bench|build[^/]*)/|^\\."));
+  while (files.hasNext()) {
+    QString const path = root.relativeFilePath(files.next());
+    if (notProgram.match(path).hasMatch())
+      continue;
+    QFile file(root.filePath(path));
+    if (file.open(QIODevice::ReadOnly))
+      sources.emplace_back(path, QString::fromUtf8(file.readAll()));
+  }
+  return sources;
+}
+
+// What a call's parentheses hold, from just after its "(".
+QString argumentsFrom(QString const& text, qsizetype from)
+{
+  int depth = 1;
+  qsizetype at = from;
+  for (; at < text.size() && depth > 0; ++at)
+    depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
+  return text.mid(from, at - from - 1);
+}
+
+// Text that comes from outside the program: read from the object store, a file, an error.
+bool holdsOutsideText(QString const& arguments)
+{
+  for (char const* mark : {"fromUtf8(", "getConst()", "qs(", "what()", "DisplayedText(", "getItemName("})
+    if (arguments.contains(QLatin1String(mark)))
+      return true;
+  return false;
+}
+
+int lineOf(QString const& text, qsizetype at)
+{
+  return int(text.left(at).count('\n')) + 1;
+}
+
+TEST(OutsideTextSources, EveryLabelAndToolTipGivenOutsideTextShowsItAsWritten)
+{
+  auto const sources = programSources();
+  ASSERT_GT(sources.size(), 1000u) << VESK_SOURCE_DIR;
+  static QRegularExpression const labelMade(QStringLiteral("(\\w+)\\s*=\\s*new\\s+QLabel\\b"));
+  // The labels by folder: a window's form and its code sit in one folder.
+  auto const folderOf = [](QString const& path) { return path.left(path.lastIndexOf('/') + 1); };
+  QSet<QString> labels;
+  for (auto const& [path, text] : sources)
+    for (auto made = labelMade.globalMatch(text); made.hasNext();)
+      labels.insert(folderOf(path) + made.next().captured(1));
+
+  static QRegularExpression const labelText(QStringLiteral("\\b(\\w+)->setText\\("));
+  static QRegularExpression const toolTip(QStringLiteral("\\b(setToolTip|QToolTip::showText)\\("));
+  QStringList found;
+  for (auto const& [path, text] : sources) {
+    if (text.contains(QLatin1String("Qt::AutoText")) && !path.startsWith(QLatin1String("controls/LegacyTextEdit.")))
+      found << path + ": Qt::AutoText";
+    for (auto call = labelText.globalMatch(text); call.hasNext();) {
+      auto const match = call.next();
+      if (labels.contains(folderOf(path) + match.captured(1)) &&
+          holdsOutsideText(argumentsFrom(text, match.capturedEnd())))
+        found << QStringLiteral("%1:%2: a label's setText of outside text")
+                   .arg(path)
+                   .arg(lineOf(text, match.capturedStart()));
+    }
+    for (auto call = toolTip.globalMatch(text); call.hasNext();) {
+      auto const match = call.next();
+      QString const arguments = argumentsFrom(text, match.capturedEnd());
+      if (holdsOutsideText(arguments) && !arguments.contains(QLatin1String("OutsideText::ToolTip(")) &&
+          !arguments.contains(QLatin1String("ShownTooltip(")))
+        found << QStringLiteral("%1:%2: a tool tip of outside text").arg(path).arg(lineOf(text, match.capturedStart()));
+    }
+  }
+  EXPECT_TRUE(found.isEmpty()) << "Show outside text through OutsideText:\n" << found.join('\n').toStdString();
+}
+
+} // namespace
