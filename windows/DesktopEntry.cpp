@@ -115,6 +115,8 @@ bool DesktopEntry::Parse(std::string_view text, DesktopEntry& entry)
       entry.noDisplay = value == "true";
     else if (key == "Hidden")
       entry.hidden = value == "true";
+    else if (key == "Terminal")
+      entry.terminal = value == "true";
   }
   return found;
 }

@@ -26,6 +26,8 @@ public:
   bool noDisplay = false;
   // "Hidden=true": the entry counts as deleted.
   bool hidden = false;
+  // "Terminal=true": the program runs inside a terminal program.
+  bool terminal = false;
 
   // The "[Desktop Entry]" group of the text; false when the text has no such group. Keys with a
   // locale ("Name[de]") are not read; of a key given twice the first counts. Bytes that are not

@@ -207,8 +207,18 @@ void DigitalItemAccessDlg::OpenFile(QWidget* owner, xcptref<SmartObject> item, D
   // A checked-out copy may have been edited here: a checked open always fetches what it checks.
   if (!check && NowCheckedOutDlg::IsInitialized() && NowCheckedOutDlg::Get()->openCheckedOutCopyOf(path))
     return;
+  // One open at a time per item: a second one (a double click repeated) shows the first, which
+  // is on the screen until its item has been fetched.
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (auto* const opening = dynamic_cast<DigitalItemAccessDlg*>(window);
+        opening && opening->mOpensDocument && opening->isVisible() && opening->mPath == path) {
+      opening->raise();
+      opening->activateWindow();
+      return;
+    }
   auto* const dialog = new DigitalItemAccessDlg(owner, item, path, result, isForm, writable, parameter, treeView,
                                                 projectID, nullptr);
+  dialog->mOpensDocument = true;
   dialog->mContentCheck = std::move(check);
   DigitalFilePath folder(path);
   folder.setItemName(nullptr);
@@ -447,6 +457,8 @@ void DigitalItemAccessDlg::executeOpen(xcptref<SmartObject> result)
 
 void DigitalItemAccessDlg::openDigitalItem(xcptref<SmartObject> item)
 {
+  // Fetched: the questions of the open (the program, its failure) are the ones to answer now.
+  hide();
   OpenFileManager::Get().openFile(xcptref<DigitalItem>(item), mPath, !mWritable, isMasterItem(mItem),
                                   mParameter.getConst());
   accept();

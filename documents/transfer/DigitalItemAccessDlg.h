@@ -158,4 +158,6 @@ private:
 
   bool mOwnsResult = false;
   ContentCheck mContentCheck;
+  // Made by OpenFile: a second open of its item, while this one is shown, waits for it.
+  bool mOpensDocument = false;
 };

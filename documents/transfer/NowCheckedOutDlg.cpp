@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <mutex>
 
@@ -195,7 +196,8 @@ void NowCheckedOutDlg::onCompletion(const DigitalFilePath& iPath)
       }
     }
   }
-  if (getNumItems() == 0 && !mAlwaysOnTop->isChecked())
+  // An empty window has nothing to answer, kept on top or not.
+  if (getNumItems() == 0)
     hide();
 }
 
@@ -294,6 +296,12 @@ void NowCheckedOutDlg::onTopLevelStateChanged(bool iNewState)
 
 bool NowCheckedOutDlg::event(QEvent* event)
 {
+  // While a modal window of the program waits for an answer, this one stays below it: a window
+  // kept on top would cover the one the member must answer.
+  if ((event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) && windowHandle()) {
+    bool const onTop = event->type() == QEvent::WindowUnblocked && isTopLevel();
+    windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+  }
   if (int(event->type()) == kLockAbortedEvent)
     if (auto* const aborted = dynamic_cast<QtAVevent*>(event)) {
       DigitalFilePath path;

@@ -3,7 +3,8 @@
 // stay checked out (their edit locks held, their local copies kept) and are listed here, one row
 // each, until the member checks the changes in or cancels. The list is stored in the member's
 // local profile data, so the rows come back after a restart; a lock the store takes back removes
-// its row. One window per process, made by the office skill sets; GUI thread only, except the
+// its row. The window shows while it lists something; kept on top, it still stays below a modal
+// window of the program. One window per process, made by the office skill sets; GUI thread only, except the
 // aborted-lock handler, which runs on the dispatcher's task and only posts an event.
 #include "documents/transfer/NowCheckedOutDlgBase.h"
 

@@ -7,7 +7,7 @@
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
 #include "documents/transfer/ProgramChooser.h"
-#include "documents/transfer/QtFileInfo.h"
+#include "documents/transfer/QtProcess.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartTransaction.h"
 #include "officedata/documents/DigitalFilePaths.h"
@@ -21,6 +21,8 @@
 #include <QStringList>
 
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -86,8 +88,25 @@ bool NowCheckedOutItem::hasPath(DigitalFilePath const& path) const
   return mPath == path;
 }
 
+bool NowCheckedOutItem::isUnchanged() const
+{
+  if (!OpenFileManager::IsInitialized())
+    return false;
+  QStringList const locals = rowText(mLocalPaths).split(u'\n', Qt::SkipEmptyParts);
+  return !locals.isEmpty() && std::all_of(locals.begin(), locals.end(), [](QString const& local) {
+    QByteArray const native = QDir::toNativeSeparators(local).toUtf8();
+    uint32_t const fetched = OpenFileManager::Get().getCRC(native.constData());
+    return fetched != 0 && QFileInfo::exists(local) && QtProcess::ComputeCRC(native.constData()) == fetched;
+  });
+}
+
 void NowCheckedOutItem::checkIn()
 {
+  // Nothing changed: no new version, the lock and the copies go as on a cancel.
+  if (isUnchanged()) {
+    cancelCheckOut();
+    return;
+  }
   auto* const dialog = new DigitalItemUpdateDlg(mPath, mLocalPaths.getConst(), mResult, nullptr);
   connect(dialog, qOverload<const DigitalFilePath&>(&DigitalItemUpdateDlg::importComplete), mWindow,
           &NowCheckedOutDlg::onCompletion);
@@ -141,13 +160,7 @@ bool NowCheckedOutItem::event(QEvent* event)
 
 bool NowCheckedOutItem::openLocalCopy()
 {
-  QString const local = rowText(OpenFileManager::ToFilePath(mPath));
-  QString program = QtFileInfo::GetExecutable(local);
-  if (program.isEmpty())
-    program = ProgramChooser::SelectApplication(local);
-  if (program.isEmpty())
-    return false;
-  return QtFileInfo::OpenFileWithApplication(program, local);
+  return ProgramChooser::OpenFile(rowText(OpenFileManager::ToFilePath(mPath)));
 }
 
 DigitalFilePaths NowCheckedOutItem::getItemPaths()

@@ -1,6 +1,6 @@
 #pragma once
 // One row of the checked-out documents window: checks the item's local copies in (through the
-// update dialog, with the progress in the row), cancels the check-out (the lock released through
+// update dialog, with the progress in the row; unchanged copies only end the check-out), cancels the check-out (the lock released through
 // the outbox, the copies removed at once), or opens the copy again.
 #include "documents/transfer/NowCheckedOutItemBase.h"
 
@@ -44,6 +44,9 @@ protected:
   bool event(QEvent* event) override;
 
 private:
+  // Every local copy holds the bytes it was fetched with (its CRC is the one recorded then).
+  bool isUnchanged() const;
+
   XString mID;
   DigitalFilePath mPath;
   XString mLocalPaths;

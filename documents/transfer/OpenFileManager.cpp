@@ -5,7 +5,6 @@
 #include "documents/transfer/LocalName.h"
 #include "documents/transfer/ProgramChooser.h"
 #include "documents/transfer/ProgramStartQuestion.h"
-#include "documents/transfer/QtFileInfo.h"
 #include "documents/transfer/QtProcess.h"
 #include "documents/transfer/UrlShortcut.h"
 #include "network/HTMLcontent.h"
@@ -474,15 +473,17 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
       releaseAtEnd = false;
       return;
     }
-    QByteArray const given = parameter ? QByteArray(parameter) : QByteArray();
-    if (NowCheckedOutDlg::IsInitialized() && given.isEmpty() && !readOnly) {
-      QStringList files;
-      for (uint32_t i = 0; i < localFiles.getLength(); ++i)
-        files += QString::fromUtf8(localFiles.getAtIndex(i));
-      NowCheckedOutDlg::Get()->addItem(path, (files.isEmpty() ? localPath : files.join(u'\n')).toUtf8().constData());
-    }
-    if (!openFileWithApplication(path, true, readOnly, isMaster, parameter))
+    if (!openFileWithApplication(path, true, readOnly, isMaster, parameter)) {
       releaseAtEnd = false;
+      // Listed once it is open: a program not chosen or not started leaves no check-out behind.
+      QByteArray const given = parameter ? QByteArray(parameter) : QByteArray();
+      if (NowCheckedOutDlg::IsInitialized() && given.isEmpty() && !readOnly) {
+        QStringList files;
+        for (uint32_t i = 0; i < localFiles.getLength(); ++i)
+          files += QString::fromUtf8(localFiles.getAtIndex(i));
+        NowCheckedOutDlg::Get()->addItem(path, (files.isEmpty() ? localPath : files.join(u'\n')).toUtf8().constData());
+      }
+    }
   } catch (HTTPexception const& error) {
     char const* const code = error.getHTTPerrorCode();
     if (code && qstrcmp(code, PConnection::k403forbidden) == 0)
@@ -510,14 +511,12 @@ bool OpenFileManager::openFileWithApplication(DigitalFilePath const& path, bool 
                                               bool isMaster, char const* parameter)
 {
   QString const localPath = fromXString(ToFilePath(path));
-  QString program = QtFileInfo::GetExecutable(localPath);
-  if (program.isEmpty())
-    program = ProgramChooser::SelectApplication(localPath);
-  if (program.isEmpty())
-    return true;
   QByteArray const given = parameter ? QByteArray(parameter) : QByteArray();
   if (NowCheckedOutDlg::IsInitialized() && given.isEmpty() && !readOnly)
-    return !QtFileInfo::OpenFileWithApplication(program, localPath);
+    return !ProgramChooser::OpenFile(localPath);
+  QString const program = ProgramChooser::ChooseProgram(localPath);
+  if (program.isEmpty())
+    return true;
 
   XStringList const words = XProcess::SplitCommandLine(program.toUtf8().constData());
   QStringList arguments;

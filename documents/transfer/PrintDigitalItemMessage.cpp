@@ -26,6 +26,7 @@ SMART_REGISTER_CLASS(PrintDigitalItemMessage)
 char const* const PrintDigitalItemMessage::kContactID = "ContactID";
 char const* const PrintDigitalItemMessage::kDigitalItem = "DigitalItem";
 XString PrintDigitalItemMessage::PrintCommand("lp");
+XString PrintDigitalItemMessage::PrintersCommand("lpstat");
 
 namespace
 {
@@ -72,6 +73,21 @@ std::string trimmed(Buffer const& output)
     return std::string();
   size_t const start = text.find_first_not_of(" \t\r\n");
   return text.substr(start, end - start + 1);
+}
+// How the member chooses a printer (lp prints on the default one), with the printers there are;
+// empty when the print system lists none.
+std::string printerChoice()
+{
+  Buffer listed;
+  if (XProcess::Run(XStringList(PrintDigitalItemMessage::PrintersCommand, "-e"), &listed) != 0)
+    return std::string();
+  std::string names = trimmed(listed);
+  if (names.empty())
+    return " No printer is set up on this computer: add one in the system's printer settings.";
+  for (size_t at = names.find('\n'); at != std::string::npos; at = names.find('\n', at))
+    names.replace(at, 1, ", ");
+  return " To print, make one of this computer's printers the default, in the system's printer settings or with "
+         "the command \"lpoptions -d\" and its name: " + names + ".";
 }
 } // namespace
 
@@ -125,7 +141,7 @@ void PrintDigitalItemMessage::Print(char const* path, char const* itemName)
   XException failure;
   failure << "\"" << itemName << "\" could not be printed: ";
   if (!message.empty())
-    failure << message.c_str();
+    failure << message.c_str() << printerChoice().c_str();
   else if (status < 0)
     failure << "the print command \"" << PrintCommand.getConst() << "\" could not be run.";
   else

@@ -4,7 +4,7 @@
 // PrintCommand (lp: the default CUPS queue) prints. The file is listed in HitList for deletion at
 // a later start, the print system reading it meanwhile. Success posts nothing; a failed fetch or
 // write, or a print that lp refuses or fails, posts one QtErrorEvent (1000) with the reason (lp's
-// own message). The session is opened and the fields are read before the guarded part: a member
+// own message, and for a refusal how to choose a printer and which there are). The session is opened and the fields are read before the guarded part: a member
 // profile that cannot be read reaches the outbox worker.
 #include "skillsdk/QtRequestMessage.h"
 
@@ -22,6 +22,9 @@ public:
   // The program that prints a file given as its one argument; a setting, so that tests can
   // record what would be printed.
   static XString PrintCommand;
+  // The program that lists the print system's destinations with "-e", one a line; named in a
+  // refused print's reason, so that the member knows which printer to choose.
+  static XString PrintersCommand;
 
   void setContactID(char const* contact) { contactID.set(contact); }
   XString getContactID() const;

@@ -18,6 +18,14 @@ ProgramChooser::Chooser& currentChooser()
   static ProgramChooser::Chooser chooser;
   return chooser;
 }
+// Tells why the program did not start and asks whether the member chooses another.
+bool offersAnother(QString const& localPath, QString const& failure)
+{
+  return ModalQuestion::Box(QMessageBox::Warning, nullptr, QStringLiteral("Program Not Started"),
+                            failure + QStringLiteral("\n\nChoose another program to open '%1'?")
+                                        .arg(QFileInfo(localPath).fileName()),
+                            QStringLiteral("Open With..."), QStringLiteral("Cancel"), QString(), 0, 1) == 0;
+}
 } // namespace
 
 QString ProgramChooser::SelectApplication(QString const& localPath)
@@ -29,6 +37,28 @@ QString ProgramChooser::SelectApplication(QString const& localPath)
 ProgramChooser::Chooser ProgramChooser::SetChooser(Chooser chooser)
 {
   return std::exchange(currentChooser(), std::move(chooser));
+}
+
+QString ProgramChooser::ChooseProgram(QString const& localPath)
+{
+  QtFileInfo::Program const desktops = QtFileInfo::GetProgram(localPath);
+  if (desktops.failure.isEmpty() && !desktops.command.isEmpty())
+    return desktops.command;
+  if (!desktops.failure.isEmpty() && !offersAnother(localPath, desktops.failure))
+    return QString();
+  return SelectApplication(localPath);
+}
+
+bool ProgramChooser::OpenFile(QString const& localPath)
+{
+  QString program = ChooseProgram(localPath);
+  QString failure;
+  while (!program.isEmpty()) {
+    if (QtFileInfo::OpenFileWithApplication(program, localPath, &failure))
+      return true;
+    program = offersAnother(localPath, failure) ? SelectApplication(localPath) : QString();
+  }
+  return false;
 }
 
 QString ProgramChooser::AskDesktop(QString const& localPath)

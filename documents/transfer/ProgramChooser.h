@@ -18,6 +18,13 @@ public:
   // Puts the chooser in place (null: AskDesktop) and gives back the one it replaces.
   static Chooser SetChooser(Chooser chooser);
 
+  // The program for the file: the desktop's default, else the member's choice. A default that
+  // cannot start here is named with the reason, and the member may choose another.
+  static QString ChooseProgram(QString const& localPath);
+  // Opens the file, not watched, in ChooseProgram's program; a program that does not start is
+  // named with the reason, and the member may choose another. False when the file was not opened.
+  static bool OpenFile(QString const& localPath);
+
   // The desktop's opener; a setting, so that tests record what it is given.
   static QString MdesktopOpener;
 

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -19,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -33,14 +36,11 @@ QString answerOf(XStringList const& arguments)
   return QString::fromUtf8(output.getConst(), int(output.getCapacity())).trimmed();
 }
 
-// The command of the entry that the desktop names as default for the type; empty for none.
-QString defaultCommandFor(QString const& mimeType)
+// The entry that the desktop names as default for the type; false for none.
+bool defaultEntryFor(QString const& mimeType, DesktopEntry& entry)
 {
   QString const entryName = answerOf(XStringList("xdg-mime", "query", "default", mimeType.toUtf8().constData()));
-  DesktopEntry entry;
-  if (entryName.isEmpty() || !DesktopEntry::Find(entryName.toStdString(), entry))
-    return QString();
-  return QString::fromStdString(entry.command());
+  return !entryName.isEmpty() && DesktopEntry::Find(entryName.toStdString(), entry) && !entry.command().empty();
 }
 
 bool heldByLock(int file)
@@ -59,17 +59,40 @@ bool heldByLock(int file)
 
 QtFileInfo::~QtFileInfo() = default;
 
-QString QtFileInfo::GetExecutable(QString const& fileName)
+QStringList QtFileInfo::Mterminals{QStringLiteral("x-terminal-emulator"), QStringLiteral("xterm"),
+                                    QStringLiteral("konsole"), QStringLiteral("uxterm")};
+
+QtFileInfo::Program QtFileInfo::GetProgram(QString const& fileName)
 {
   QMimeType const type = QMimeDatabase().mimeTypeForFile(fileName);
   QStringList candidates{type.name()};
   candidates += type.allAncestors();
-  for (QString const& candidate : candidates) {
-    QString const command = defaultCommandFor(candidate);
-    if (!command.isEmpty())
-      return command;
+  DesktopEntry entry;
+  auto const found = std::find_if(candidates.begin(), candidates.end(),
+                                  [&entry](QString const& candidate) { return defaultEntryFor(candidate, entry); });
+  if (found == candidates.end())
+    return {};
+  Program program{QString::fromStdString(entry.command()), QString::fromStdString(entry.name), QString()};
+  if (program.name.isEmpty()) {
+    XStringList const words = XProcess::SplitCommandLine(entry.command().c_str());
+    program.name = QFileInfo(QString::fromUtf8(words.getAtIndex(0))).fileName();
   }
-  return QString();
+  if (!entry.terminal)
+    return program;
+  for (QString const& terminal : Mterminals) {
+    QString const path = QStandardPaths::findExecutable(terminal);
+    if (!path.isEmpty()) {
+      program.command = AsCommandWord(path) + QStringLiteral(" -e ") + program.command;
+      return program;
+    }
+  }
+  program.failure = QStringLiteral("\"%1\" runs in a terminal, and no terminal program is installed.").arg(program.name);
+  return program;
+}
+
+QString QtFileInfo::GetExecutable(QString const& fileName)
+{
+  return GetProgram(fileName).command;
 }
 
 QString QtFileInfo::AsCommandWord(QString const& argument)
@@ -95,10 +118,29 @@ bool QtFileInfo::IsFileLocked(QString const& fileName)
   return QFileInfo::exists(info.absolutePath() + QStringLiteral("/.~lock.") + info.fileName() + u'#');
 }
 
-bool QtFileInfo::OpenFileWithApplication(QString const&, QString const& fileName)
+bool QtFileInfo::OpenFileWithApplication(QString const& program, QString const& fileName, QString* failure)
 {
-  XProcess::ExecuteFile(fileName.toUtf8().constData());
-  return true;
+  XStringList const words = XProcess::SplitCommandLine(program.toUtf8().constData());
+  QString reason;
+  if (words.getLength() == 0) {
+    reason = QStringLiteral("No program was given to open \"%1\".").arg(QFileInfo(fileName).fileName());
+  } else {
+    QStringList arguments;
+    for (uint32_t i = 1; i < words.getLength(); ++i)
+      arguments += QString::fromUtf8(words.getAtIndex(i));
+    arguments += QDir::toNativeSeparators(fileName);
+    QProcess started;
+    started.setProgram(QString::fromUtf8(words.getAtIndex(0)));
+    started.setArguments(arguments);
+    started.setStandardInputFile(QProcess::nullDevice());
+    if (started.startDetached())
+      return true;
+    reason = QStringLiteral("The program \"%1\" could not start: %2.")
+               .arg(QString::fromUtf8(words.getAtIndex(0)), started.errorString());
+  }
+  if (failure)
+    *failure = reason;
+  return false;
 }
 
 void QtFileInfo::RegisterFileType(char const* extension, char const* type, char const* program, char const* mime)

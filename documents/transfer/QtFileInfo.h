@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QtFileInfo : public QFileInfo
 {
@@ -18,18 +19,34 @@ public:
   QtFileInfo& operator=(QtFileInfo const&) = default;
   virtual ~QtFileInfo();
 
-  // The command of the desktop's default program for the file's MIME type (or the nearest of its
-  // parent types that has one): the Exec line of the desktop entry that "xdg-mime query default"
-  // names, found in the XDG data folders, without its field codes; the file is given after it.
-  // A null string when the desktop knows none.
+  // The desktop's default program for a file.
+  struct Program
+  {
+    // The command; the file is given after it. A program of a terminal comes inside the first
+    // terminal program of Mterminals found.
+    QString command;
+    // The name the desktop shows for it.
+    QString name;
+    // Why it cannot start here (a program of a terminal where no terminal program is installed);
+    // empty when it can.
+    QString failure;
+  };
+  // The default program for the file's MIME type (or the nearest of its parent types that has
+  // one): the Exec line of the desktop entry that "xdg-mime query default" names, found in the XDG
+  // data folders, without its field codes. A null command when the desktop knows none.
+  static Program GetProgram(QString const& fileName);
+  // GetProgram's command.
   static QString GetExecutable(QString const& fileName);
+  // The terminal programs that run a program given after "-e", in the order they are looked for
+  // on the PATH; a setting, so that tests choose their own.
+  static QStringList Mterminals;
   // Whether a program still holds the file: another process has a lock on it (fcntl or flock),
   // an office suite's lock file ".~lock.<name>#" lies beside it, or it cannot be opened (a missing
   // file counts as locked).
   static bool IsFileLocked(QString const& fileName);
-  // Opens the file in the desktop's program for it (XProcess::ExecuteFile); the program argument
-  // takes no part. Always true; passes on ExecuteFile's XException.
-  static bool OpenFileWithApplication(QString const& program, QString const& fileName);
+  // Starts the program (a command that XProcess::SplitCommandLine splits) on the file, not
+  // watched. False when it could not start, with the reason in the member's words in failure.
+  static bool OpenFileWithApplication(QString const& program, QString const& fileName, QString* failure = nullptr);
   // The argument as one word of a command that XProcess::SplitCommandLine gives back as it is.
   static QString AsCommandWord(QString const& argument);
   // PReg::RegisterFileType(extension, type, type, program, mime, none, none, overwrite).

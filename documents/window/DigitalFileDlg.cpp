@@ -38,6 +38,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -279,6 +280,14 @@ void DigitalFileDlg::makeCommandSurfaces()
   mRenameAction->setIconText(tr("Rename"));
   mRenameAction->setObjectName(QStringLiteral("rename"));
   connect(mRenameAction, &QAction::triggered, this, &DigitalFileDlg::onRename);
+  // F2 renames the current row of the view that has the focus, as on the desktop.
+  mRenameAction->setShortcut(QKeySequence(Qt::Key_F2));
+  auto* const renameKey = new QShortcut(QKeySequence(Qt::Key_F2), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(renameKey, &QShortcut::activated, this, [this] {
+    DigitalFileTreeView* const view = mDigitalFileTreeView->hasFocus() ? mDigitalFileTreeView : mDigitalFileListView;
+    if (auto* const row = dynamic_cast<DigitalFileListViewItem*>(view->currentItem()); row && mEditable)
+      row->startRenameIfNotDisabled(0);
+  });
 
   mNewItemMenu = new QMenu(tr("&New"), mContextMenu);
   mNewMenuAction = mContextMenu->addMenu(mNewItemMenu);

@@ -513,6 +513,9 @@ private:
   void createPendingFolder(QString const& path, DigitalFileListViewItem* row);
   // A pending new folder's row whose name was refused is named again: it is never left unnamed.
   void renameAgainIfPending(DigitalFileListViewItem* row, int column);
+  // A name taken beside the row, empty, or holding a character no name may hold: the member is
+  // told, the row gets its old name back, and true.
+  bool refuseName(DigitalFileListViewItem* row, int column, QString const& text, QString const& oldName, bool taken);
   // ---- Export to disk ----
 public slots:
   // Exports the tree's selected folder, or else the list's selected rows, into a directory the

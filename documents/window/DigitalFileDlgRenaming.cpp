@@ -16,6 +16,7 @@
 #include "utility/XException.h"
 
 #include <QMessageBox>
+#include <QStringList>
 
 #include <cstring>
 #include <memory>
@@ -33,11 +34,60 @@ QString failureText(XException const& failure)
   return QString::fromUtf8(failure.what());
 }
 
-QString conflictText(XException const& failure)
+// The service's conflict in the member's words: the name is taken where the item is.
+QString conflictText(QString const& newPath)
 {
-  return failureText(failure) + QStringLiteral("\n") + QStringLiteral("Please specify a different name.");
+  QString const name = newPath.section(SmartPath::GetSeparator(), -1);
+  return QStringLiteral("An item named \"%1\" is already in this folder.\nPlease specify a different name.").arg(name);
+}
+
+// The characters a name cannot hold, as the member reads them: the separators of paths here, on
+// the disk and in the store, and control characters; empty when the name holds none.
+QString refusedCharactersIn(QString const& name)
+{
+  QString refused;
+  for (QChar const c : name) {
+    bool const separator = c == u'/' || c == u'\\' || c == u'~';
+    if ((separator || c.unicode() < 0x20 || c.unicode() == 0x7f) && !refused.contains(c))
+      refused += c;
+  }
+  return refused;
 }
 } // namespace
+
+bool DigitalFileDlg::refuseName(DigitalFileListViewItem* row, int column, QString const& text, QString const& oldName,
+                                bool taken)
+{
+  if (taken) {
+    ModalQuestion::RichBox(QMessageBox::Information, this, tr("Item with same name already exists"),
+                           QStringLiteral("<html><body>An item with the name <b>") + text.toHtmlEscaped() +
+                             QStringLiteral("</b> already exists in this folder. You must use a different name.</body></html>"));
+    row->setText(column, oldName);
+    row->startRenameIfNotDisabled(column);
+    return true;
+  }
+  if (text.trimmed().isEmpty()) {
+    row->setText(column, oldName);
+    ModalQuestion::RichBox(QMessageBox::Information, this, tr("Items must have names"),
+                           QStringLiteral("<html><body>You cannot erase the name of <b>") + oldName.toHtmlEscaped() +
+                             QStringLiteral("</b>; every item deserves a good name.</body></html>"));
+    renameAgainIfPending(row, column);
+    return true;
+  }
+  QString const refused = refusedCharactersIn(text);
+  if (refused.isEmpty())
+    return false;
+  QStringList shown;
+  for (QChar const c : refused)
+    shown += c.unicode() < 0x20 || c.unicode() == 0x7f ? tr("a control character") : QStringLiteral("\"%1\"").arg(c);
+  ModalQuestion::Box(QMessageBox::Information, this, tr("Name not allowed"),
+                     tr("A name cannot hold %1: \"/\", \"\\\" and \"~\" separate folders. Please type the name "
+                        "without it; for folders inside folders, make one folder inside the other.")
+                       .arg(shown.join(QStringLiteral(", "))));
+  row->setText(column, oldName);
+  row->startRenameIfNotDisabled(column);
+  return true;
+}
 
 void DigitalFileDlg::onRename()
 {
@@ -55,22 +105,8 @@ void DigitalFileDlg::onListViewItemRenamed(LegacyListViewItem* edited, int colum
     return;
   auto* const current = dynamic_cast<DigitalFileListViewItem*>(list->currentItem());
   QString const oldName = (current ? current : row)->getPreviousName();
-  if (list->getNumItemsWithText(text, column) >= 2) {
-    ModalQuestion::RichBox(QMessageBox::Information, this, tr("Item with same name already exists"),
-                       QStringLiteral("<html><body>An item with the name <b>") + text.toHtmlEscaped() +
-                         QStringLiteral("</b> already exists in this folder. You must use a different name.</body></html>"));
-    row->setText(column, oldName);
-    row->startRenameIfNotDisabled(column);
+  if (refuseName(row, column, text, oldName, list->getNumItemsWithText(text, column) >= 2))
     return;
-  }
-  if (text.isEmpty()) {
-    row->setText(column, oldName);
-    ModalQuestion::RichBox(QMessageBox::Information, this, tr("Items must have names"),
-                       QStringLiteral("<html><body>You cannot erase the name of <b>") + oldName.toHtmlEscaped() +
-                         QStringLiteral("</b>; every item deserves a good name.</body></html>"));
-    renameAgainIfPending(row, column);
-    return;
-  }
   QString const parent = list->getParentSmartPath();
   QString newPath;
   QString oldPath;
@@ -97,6 +133,13 @@ void DigitalFileDlg::onTreeViewItemRenamed(LegacyListViewItem* edited, int colum
   auto* const current = dynamic_cast<DigitalFileListViewItem*>(mDigitalFileTreeView->currentItem());
   if (!current)
     return;
+  // A folder named as one beside it would be moved into that one.
+  bool taken = false;
+  for (LegacyListViewItem* sibling = current->parent() ? current->parent()->firstChild() : mDigitalFileTreeView->firstChild();
+       sibling && !taken; sibling = sibling->nextSibling())
+    taken = sibling != current && sibling->text(column) == text;
+  if (refuseName(current, column, text, current->getPreviousName(), taken))
+    return;
   // The list shows the edited folder: its path already carries the new name.
   QString const newPath = mDigitalFileListView->getParentSmartPath();
   qsizetype const last = newPath.lastIndexOf(SmartPath::GetSeparator());
@@ -114,7 +157,7 @@ void DigitalFileDlg::createPendingFolder(QString const& path, DigitalFileListVie
     mServer->createDigitalFileFolder(mContactID.toUtf8().constData(), path.toUtf8().constData(), 0);
   } catch (HTTPexception const& failure) {
     if (hasStatus(failure, PConnection::k409conflict)) {
-      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(failure));
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(path));
       row->setText(0, row->getPreviousName());
       mNewFolderPending = true;
       row->startRenameIfNotDisabled(0);
@@ -147,7 +190,7 @@ void DigitalFileDlg::renameDigitalFile(QString const& oldPath, QString const& ne
     command->execute();
   } catch (HTTPexception const& failure) {
     if (hasStatus(failure, PConnection::k409conflict)) {
-      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(failure));
+      ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error Renaming Digital File"), conflictText(newPath));
       row->setText(0, previousName);
       row->startRenameIfNotDisabled(0);
     } else if (hasStatus(failure, PConnection::k404notFound)) {

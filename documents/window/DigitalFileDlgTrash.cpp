@@ -56,7 +56,7 @@ struct DeleteQuestion
 QString sharedNote()
 {
   return QStringLiteral("Shared items or folders are not moved to the Trash folder.  Deleting a shared item or "
-                        "folder simply deletes the link.\nSee 'Cut, Copy, Paste, Copy as Shared' in RuzizorEdezivu "
+                        "folder simply deletes the link.\nSee 'Cut, Copy, Paste, Copy as Shared' in DodiridoDerarar "
                         "Help for more information.\n\n");
 }
 

@@ -3,6 +3,7 @@
 #include "documents/transfer/QtDigitalDirCache.h"
 #include "documents/window/DigitalFileTreeView.h"
 #include "objects/model/SmartObject.h"
+#include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
 
 #include <cstring>
@@ -38,13 +39,25 @@ void DigitalListViewItem::readColumn(xcptref<SmartObject> const& object, int col
     mSize = object->getUint64(DigitalItem::kSize, 0);
     break;
   case 4:
-    mOriginalLocation = getOriginalLocation(object);
+    mOriginalLocation = shownOriginalLocation(object);
     break;
   default:
     mFiler = object->getXString(DigitalItem::kFiler, "");
     if (MactiveCache)
       mFiler = MactiveCache->getContactName(mFiler, MnameFormat);
   }
+}
+
+XString DigitalListViewItem::shownOriginalLocation(xcptref<SmartObject> const& object) const
+{
+  XString location = getOriginalLocation(object);
+  if (!object->getChildWithName(DigitalItem::kContactSummary)) {
+    int32_t const trailer = location.find(DigitalFilePath::kContactTrailer);
+    if (trailer >= 0)
+      location = XString(location.getConst() + trailer + std::strlen(DigitalFilePath::kContactTrailer));
+  }
+  location.replace("~", "/");
+  return location;
 }
 
 void DigitalListViewItem::createFor(xcptref<SmartObject> object)

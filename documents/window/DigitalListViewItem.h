@@ -55,6 +55,9 @@ protected:
   // Copies the value a column shows and sorts by from the object (columns past 4 sort by the
   // filer).
   virtual void readColumn(xcptref<SmartObject> const& object, int column);
+  // The original location as the member reads a path: folders joined by "/", and before them the
+  // contact's name, never an identifier.
+  XString shownOriginalLocation(xcptref<SmartObject> const& object) const;
 
   XString mFiler;
   bool mIsFolder = false;

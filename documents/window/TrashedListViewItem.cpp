@@ -18,16 +18,18 @@ void TrashedListViewItem::createFor(xcptref<SmartObject> object)
 {
   // "Name" without such a value is the entry's own name in the database.
   XString const name = object->getXString(DigitalItem::kItemName);
-  XString const location = object->getXString(DigitalItem::kOriginalLocation);
+  // Every entry says where it was.
+  object->getXString(DigitalItem::kOriginalLocation);
 
   setObjectRef(object);
   mFiler.empty();
   mItemName = name;
-  mOriginalLocation = location;
-  mSize = 0;
+  mOriginalLocation = shownOriginalLocation(object);
+  bool const sized = object->hasChild(DigitalItem::kSize);
+  mSize = object->getUint64(DigitalItem::kSize, 0);
   setText(0, QString::fromUtf8(mItemName.getConst()));
   setText(1, QString::fromUtf8(mOriginalLocation.getConst()));
-  setText(2, QString());
+  setText(2, sized ? SizeText(mSize) : QString());
   setText(3, QString());
 }
 

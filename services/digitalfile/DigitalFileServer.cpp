@@ -144,6 +144,17 @@ struct DigitalFileServer::State
 
   explicit State(ServiceServer& service) : service(service) {}
 
+  // The size the item's own record gives.
+  static uint64_t sizeOf(Item const& item)
+  {
+    xcptref<SmartObject> const record = importText(item.exportText);
+    if (!record)
+      return 0;
+    uint64_t const size = record->getUint64(DigitalItem::kSize, 0);
+    modify(record)->shatter();
+    return size;
+  }
+
   ServiceServer& service;
   mutable std::mutex lock;
   std::map<std::string, Contact> contacts;
@@ -561,10 +572,7 @@ Answer DigitalFileServer::State::subFolders(Request const& request)
   std::map<std::string, uint64_t> sizes;
   uint64_t below = 0;
   for (auto const& [path, item] : contact.items) {
-    xcptref<SmartObject> const summary = importText(item.exportText);
-    uint64_t const size = summary ? summary->getUint64(DigitalItem::kSize, 0) : 0;
-    if (summary)
-      modify(summary)->shatter();
+    uint64_t const size = sizeOf(item);
     for (std::string folder = dfsSplit(path).first; !folder.empty(); folder = dfsSplit(folder).first)
       sizes[folder] += size;
     if (node.empty() || path.compare(0, node.size() + 1, node + "~") == 0)
@@ -627,6 +635,7 @@ Answer DigitalFileServer::State::summaries(Request const& request)
       modify(listed)->setValue(DigitalItem::kItemName, dfsSplit(entry.first).second.c_str());
       modify(listed)->setValue(DigitalItem::kOriginalLocation, (request.param("contactID") + ":" + entry.first).c_str());
       modify(listed)->setValue(DigitalItem::kBinItemType, DigitalItem::kBinTypeItem);
+      modify(listed)->setValue(DigitalItem::kSize, sizeOf(entry.second));
       modify(list)->addChild(binID.c_str(), listed);
     }
     for (auto const& [binID, taken] : contact.binnedFolders) {
@@ -634,6 +643,10 @@ Answer DigitalFileServer::State::summaries(Request const& request)
       modify(listed)->setValue(DigitalItem::kBinItemID, binID.c_str());
       modify(listed)->setValue(DigitalItem::kItemName, dfsSplit(taken.path).second.c_str());
       modify(listed)->setValue(DigitalItem::kOriginalLocation, (request.param("contactID") + ":" + taken.path).c_str());
+      uint64_t size = 0;
+      for (auto const& below : taken.items)
+        size += sizeOf(below.second);
+      modify(listed)->setValue(DigitalItem::kSize, size);
       modify(list)->addChild(binID.c_str(), listed);
     }
   }

@@ -11,6 +11,7 @@
 #include "tests/support/PrivateCups.h"
 #include "tests/support/TestFolder.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -83,10 +85,11 @@ protected:
   QAbstractItemView& folders(QMainWindow& main) { return named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &main); }
   QAbstractItemView& items(QMainWindow& main) { return named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &main); }
 
-  void openDocuments(QMainWindow& main)
+  // Opens the documents' tab and waits for a row the page's folder lists.
+  void openDocuments(QMainWindow& main, QString const& listed = QStringLiteral("Price list.pdf"))
   {
     chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QString::fromLatin1(kDocuments));
-    row(items(main), QStringLiteral("Price list.pdf"));
+    row(items(main), listed);
     step("documents");
   }
 
@@ -380,7 +383,7 @@ TEST_F(DocumentJourney, ADocumentAndAFolderDraggedOntoFoldersAreMovedThere)
 TEST_F(DocumentJourney, DISABLED_TheDraggedDocumentAndFolderAreMovedAfterARestart)
 {
   runAgain([&](QMainWindow& main) {
-    openDocuments(main);
+    openDocuments(main, QStringLiteral("Letters"));
     QAbstractItemView& list = items(main);
     EXPECT_FALSE(hasRow(list, QStringLiteral("Meeting notes.txt")));
     EXPECT_FALSE(hasRow(list, QStringLiteral("Reports")));
@@ -605,5 +608,180 @@ TEST_F(DocumentJourney, DISABLED_ThePrintedDocumentIsThereAfterARestart)
     QModelIndex const letters = row(folders(main), QStringLiteral("Letters"));
     EXPECT_EQ(letters.sibling(letters.row(), 2).data().toString(), QStringLiteral("37,255"));
     step("printed-in-letters");
+  });
+}
+
+namespace
+{
+std::string const kTrash =
+  "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=Trash~";
+} // namespace
+
+TEST_F(DocumentJourney, ADocumentDeletedFromTheTrashAndAnEmptiedTrashAreGoneForGood)
+{
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& tree = folders(main);
+    QAbstractItemView& list = items(main);
+    QModelIndex const notes = row(list, QStringLiteral("Meeting notes.txt"));
+    QString const notesSize = notes.sibling(notes.row(), 2).data().toString();
+    ASSERT_FALSE(notesSize.isEmpty());
+    for (QString const& name : {QStringLiteral("Meeting notes.txt"), QStringLiteral("Price list.pdf")}) {
+      waitUntilListed(main, "Remote File Vorrelin");
+      // A click on the row already chosen would start its rename: the member chooses another first.
+      clickRow(list, QStringLiteral("Reports"));
+      clickRow(list, name);
+      expectBox(QStringLiteral("Confirm File Delete"), QStringLiteral("send '%1' to the Trash").arg(name),
+                QStringLiteral("Yes"));
+      press(QKeySequence(Qt::Key_Delete));
+      waitFor([&] { return !hasRow(list, name); }, "the document gone from its folder");
+    }
+    waitFor([&] { return holds(askService(kTrash), "Meeting notes.txt") && holds(askService(kTrash), "Price list.pdf"); },
+            "both in the Trash at the service");
+
+    // The Trash shows where each was, as the member knows the place, and its size.
+    clickRow(tree, QStringLiteral("Trash"));
+    waitUntilListed(main, "Trash");
+    QModelIndex const binned = row(list, QStringLiteral("Meeting notes.txt"));
+    EXPECT_EQ(binned.sibling(binned.row(), 1).data().toString(), QStringLiteral("Remote File Vorrelin/Meeting notes.txt"));
+    EXPECT_EQ(binned.sibling(binned.row(), 2).data().toString(), notesSize);
+    step("in-the-trash");
+
+    // Deleted from the Trash: gone for good, the other one stays.
+    clickRow(list, QStringLiteral("Meeting notes.txt"));
+    expectBox(QStringLiteral("Confirm Folder Delete"), QStringLiteral("Are you sure you want to delete 'Meeting notes.txt'?"),
+              QStringLiteral("Yes"));
+    press(QKeySequence(Qt::Key_Delete));
+    waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from the Trash");
+    row(list, QStringLiteral("Price list.pdf"));
+    step("deleted-for-good");
+    waitFor([&] { return !holds(askService(kTrash), "Meeting notes.txt"); }, "the notes gone at the service");
+    EXPECT_TRUE(holds(askService(kTrash), "Price list.pdf"));
+
+    // The Trash emptied through its menu.
+    expectBox(QStringLiteral("Confirm Empty Trash Can"), QStringLiteral("delete all of the items in the Trash Can"),
+              QStringLiteral("Yes"));
+    chooseFromRowMenu(tree, QStringLiteral("Trash"), QStringLiteral("Empty Trash Can"));
+    waitFor([&] { return !hasRow(list, QStringLiteral("Price list.pdf")); }, "the Trash emptied");
+    step("emptied");
+    waitFor([&] { return !holds(askService(kTrash), "Price list.pdf"); }, "the Trash empty at the service");
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_FALSE(holds(askService(kTrash), "Meeting notes.txt"));
+  EXPECT_FALSE(holds(askService(kTrash), "Price list.pdf"));
+  EXPECT_FALSE(holds(askService(itemsOf("")), "Meeting notes.txt"));
+  EXPECT_FALSE(holds(askService(itemsOf("")), "Price list.pdf"));
+  EXPECT_TRUE(runAfterARestart("TheTrashStaysEmptyAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheTrashStaysEmptyAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main, QStringLiteral("Letters"));
+    QAbstractItemView& list = items(main);
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Meeting notes.txt")));
+    EXPECT_FALSE(hasRow(list, QStringLiteral("Price list.pdf")));
+    clickRow(folders(main), QStringLiteral("Trash"));
+    waitUntilListed(main, "Trash");
+    EXPECT_EQ(list.model()->rowCount(), 0);
+    step("trash-empty");
+  });
+}
+
+TEST_F(DocumentJourney, APadlockedDocumentOpensCheckedOutAndAnUnchangedCheckInStoresNoNewVersion)
+{
+  std::string const opened = installOpener();
+  std::string const before = askService(itemsOf("Reports"));
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = items(main);
+    doubleClickRow(list, QStringLiteral("Reports"));
+    waitUntilListed(main, "Reports");
+    doubleClickRow(list, QStringLiteral("Quarterly report.pdf"));
+    waitFor([&] { return TestFolder::exists(opened + "/Quarterly report.pdf") &&
+                         TestFolder::readFile(opened + "/Quarterly report.pdf") == sampleBytes("Quarterly report.pdf"); },
+            "the padlocked report opened with its bytes");
+    button(QStringLiteral("Quarterly report.pdf"), &window(QStringLiteral("Now Checked Out...")));
+    step("checked-out");
+  });
+
+  // Kept checked out through a restart of both; checked in unchanged, it is no new version.
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheCheckedOutReportIsCheckedInUnchangedAfterARestart"));
+  EXPECT_EQ(askService(itemsOf("Reports")), before);
+}
+
+TEST_F(DocumentJourney, DISABLED_TheCheckedOutReportIsCheckedInUnchangedAfterARestart)
+{
+  runAgain([&](QMainWindow&) {
+    QWidget& checkedOut = window(QStringLiteral("Now Checked Out..."));
+    button(QStringLiteral("Quarterly report.pdf"), &checkedOut);
+    step("still-checked-out");
+    click(button(QStringLiteral("Check in"), &checkedOut));
+    waitFor([&] { return !checkedOut.isVisible(); }, "the check-out ended and its window gone");
+    step("checked-in");
+  });
+}
+
+TEST_F(DocumentJourney, ADocumentOfNoKnownTypeOpensInTheProgramChosenWithOpenWith)
+{
+  std::string const file = TestFolder::make("to-import") + "/Site plan.vskplan";
+  std::string const content("\x01\x02plan\xff", 7);
+  TestFolder::writeFile(file, content);
+  std::string const opened = installOpener();
+  // For the second half, which keeps the desktop's programs as the member left them.
+  TestFolder::writeFile(std::string(std::getenv("XDG_DATA_HOME")) + "/journey-opened-folder", opened);
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    // A document checked out already: its window, kept on top, is on the screen.
+    doubleClickRow(items(main), QStringLiteral("Price list.pdf"));
+    QWidget& checkedOut = window(QStringLiteral("Now Checked Out..."));
+    button(QStringLiteral("Price list.pdf"), &checkedOut);
+    QAbstractItemView& list = openLetters(main);
+    expectDialog(QStringLiteral("Select one or more files to insert"), [&](QDialog& dialog) { choosePath(dialog, file); });
+    click(QStringLiteral("Import"), &main);
+    row(list, QStringLiteral("Site plan.vskplan"));
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Site plan.vskplan"); }, "the import at the service");
+    expectDialog(QStringLiteral("Open With"), [&](QDialog& dialog) {
+      // The question to answer is in front: the window kept on top waits below it meanwhile.
+      EXPECT_FALSE(checkedOut.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+      for (QWidget* const shown : QApplication::topLevelWidgets())
+        EXPECT_FALSE(shown->isVisible() && shown->windowTitle() == QStringLiteral("Opening Item..."));
+      clickRow(named<QAbstractItemView>(QStringLiteral("mAppListView"), &dialog), QStringLiteral("Journey Opener"));
+      step("program-chosen");
+      click(QStringLiteral("OK"), &dialog);
+    });
+    doubleClickRow(list, QStringLiteral("Site plan.vskplan"));
+    waitFor([&] { return TestFolder::exists(opened + "/Site plan.vskplan") &&
+                         TestFolder::readFile(opened + "/Site plan.vskplan") == content; },
+            "the plan opened in the chosen program with its bytes");
+    button(QStringLiteral("Site plan.vskplan"), &checkedOut);
+    EXPECT_TRUE(checkedOut.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint)) << "on top again";
+    step("opened");
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Site plan.vskplan"));
+  std::filesystem::remove(opened + "/Site plan.vskplan");
+  EXPECT_TRUE(runAfterARestart("TheChosenProgramOpensThePlanAgainAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheChosenProgramOpensThePlanAgainAfterARestart)
+{
+  std::string const opened = TestFolder::readFile(std::string(std::getenv("XDG_DATA_HOME")) + "/journey-opened-folder");
+  runAgain([&](QMainWindow& main) {
+    QWidget& checkedOut = window(QStringLiteral("Now Checked Out..."));
+    // The checked-out copy opens again in the program chosen for its type, without a question.
+    click(button(QStringLiteral("Site plan.vskplan"), &checkedOut));
+    waitFor([&] { return TestFolder::exists(opened + "/Site plan.vskplan"); }, "the plan opened again");
+    step("opened-again");
+    QWidget& plan = named<QWidget>(QStringLiteral("Site plan.vskplan"), &checkedOut);
+    click(button(QStringLiteral("Cancel Check-out"), &plan));
+    waitFor([&] { return named<QWidget>(QStringLiteral("Price list.pdf"), &checkedOut).isVisible() &&
+                         !checkedOut.findChild<QWidget*>(QStringLiteral("Site plan.vskplan")); },
+            "the plan's check-out cancelled, the price list's kept");
+    step("cancelled");
+    openDocuments(main);
   });
 }

@@ -70,13 +70,14 @@ TEST_F(DesktopEntryTest, ReadsTheMainGroupOnly)
   DesktopEntry read;
   ASSERT_TRUE(DesktopEntry::Parse("# comment\n[Desktop Action new]\nName=Action\n[Desktop Entry]\nName=Text Editor\n"
                                   "Name[de]=Texteditor\nName=Second\nExec=edit\\s--new %f\nMimeType=text/plain;"
-                                  "text/x-c;;\nNoDisplay=false\n[Other]\nName=Other\n",
+                                  "text/x-c;;\nNoDisplay=false\nTerminal=true\n[Other]\nName=Other\n",
                                   read));
   EXPECT_EQ(read.name, "Text Editor");
   EXPECT_EQ(read.exec, "edit --new %f");
   EXPECT_EQ(read.mimeTypes, (Words{"text/plain", "text/x-c"}));
   EXPECT_TRUE(read.handles("text/x-c"));
   EXPECT_FALSE(read.noDisplay);
+  EXPECT_TRUE(read.terminal);
 
   DesktopEntry none;
   EXPECT_FALSE(DesktopEntry::Parse("Name=x\nExec=y\n", none));

@@ -71,6 +71,29 @@ TEST_F(FileTypesTest, TheProgramIsTheDesktopsDefaultForTheFilesType)
             (QStringList{"/opt/my editor/ed", "--title", "100% $HOME", "--new"}));
 }
 
+TEST_F(FileTypesTest, AProgramOfATerminalRunsInTheFirstTerminalFoundOrSaysWhyItCannot)
+{
+  FakeEditor::install();
+  std::string const data = std::getenv("XDG_DATA_HOME");
+  TestFolder::writeFile(data + "/applications/vesk-fake-editor.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Vi\nTerminal=true\nExec=vi %f\nMimeType=text/plain;\n");
+  QString const text = write("notes.txt", "some notes\n");
+  std::string const terminals = TestFolder::make("terminals");
+  std::string const terminal = writeFakeProgram(terminals, "vesk-terminal", "");
+  PathPrefix const path(terminals);
+  QStringList const saved = QtFileInfo::Mterminals;
+  QtFileInfo::Mterminals = {QStringLiteral("vesk-no-terminal"), QStringLiteral("vesk-terminal")};
+  QtFileInfo::Program const found = QtFileInfo::GetProgram(text);
+  EXPECT_EQ(found.name, "Vi");
+  EXPECT_EQ(wordsOf(found.command), (QStringList{QString::fromStdString(terminal), "-e", "vi"}));
+  EXPECT_TRUE(found.failure.isEmpty());
+
+  QtFileInfo::Mterminals = {QStringLiteral("vesk-no-terminal")};
+  QtFileInfo::Program const none = QtFileInfo::GetProgram(text);
+  EXPECT_EQ(none.failure, "\"Vi\" runs in a terminal, and no terminal program is installed.");
+  QtFileInfo::Mterminals = saved;
+}
+
 TEST_F(FileTypesTest, AFileIsLockedWhileAnotherProgramHoldsIt)
 {
   QString const free = write("free.txt", "x");

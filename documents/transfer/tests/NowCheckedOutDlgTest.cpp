@@ -6,6 +6,7 @@
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/NowCheckedOutItem.h"
 #include "documents/transfer/OpenFileManager.h"
+#include "documents/transfer/QtProcess.h"
 #include "network/tests/RecordingBrowser.h"
 #include "officedata/documents/DigitalFileAPI.h"
 #include "officedata/documents/DigitalFileMessages.h"
@@ -14,10 +15,13 @@
 #include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 
@@ -180,7 +184,7 @@ TEST_F(NowCheckedOutDlgTest, ACancelRemovesTheCopiesAtOnceAndAFailedUnlockEnable
   EXPECT_EQ(store.lockOwner("c1", "Audit~a.doc"), "");
   EXPECT_EQ(stored("Audit~a.doc"), "old");
   EXPECT_TRUE(storedRecords(dlg).empty());
-  EXPECT_TRUE(dlg.isVisible()) << "kept on top, it stays with no rows";
+  EXPECT_FALSE(dlg.isVisible()) << "kept on top or not, an empty window hides";
 
   // An item the store does not know: the error is shown and the row can be used again.
   DigitalFilePath const unknown("c1", "Audit", "gone.doc");
@@ -191,6 +195,54 @@ TEST_F(NowCheckedOutDlgTest, ACancelRemovesTheCopiesAtOnceAndAFailedUnlockEnable
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Error");
   EXPECT_EQ(dlg.getNumItems(), 1u);
+}
+
+TEST_F(NowCheckedOutDlgTest, ACheckInOfAnUnchangedCopyStoresNoNewVersionAndEndsTheCheckOut)
+{
+  DigitalFilePath const path("c1", "Audit", "a.doc");
+  checkedOut("Audit~a.doc", "old");
+  OpenFileManager::InitializePrimary(session, "jo", "s3cret");
+  struct ManagerGoes
+  {
+    ~ManagerGoes() { OpenFileManager::Destroy(); }
+  } managerGoes;
+  NowCheckedOutDlg& dlg = window();
+  std::string const local = copyOf(path, "old");
+  // The CRC the open recorded of what it fetched.
+  OpenFileManager::Get().updateCRC(local.c_str(), QtProcess::ComputeCRC(local.c_str()));
+  std::string const version = store.item("c1", "Audit~a.doc");
+  dlg.addItem(path, local.c_str())->mCheckIn->click();
+  ASSERT_TRUE(runEventsUntil([&] { return dlg.getNumItems() == 0; }));
+  EXPECT_EQ(store.lockOwner("c1", "Audit~a.doc"), "");
+  EXPECT_EQ(store.item("c1", "Audit~a.doc"), version) << "no new version";
+  EXPECT_FALSE(TestFolder::exists(local));
+  EXPECT_TRUE(storedRecords(dlg).empty());
+
+  // Changed after the open: it is stored.
+  checkedOut("Audit~a.doc", "old");
+  std::string const again = copyOf(path, "old");
+  OpenFileManager::Get().updateCRC(again.c_str(), QtProcess::ComputeCRC(again.c_str()));
+  TestFolder::writeFile(again, "new");
+  dlg.addItem(path, again.c_str())->mCheckIn->click();
+  ASSERT_TRUE(runEventsUntil([&] { return dlg.getNumItems() == 0; }));
+  EXPECT_EQ(stored("Audit~a.doc"), "new");
+}
+
+TEST_F(NowCheckedOutDlgTest, KeptOnTopItStaysBelowAModalWindowOfTheProgram)
+{
+  NowCheckedOutDlg& dlg = window();
+  dlg.addItem(DigitalFilePath("c1", "", "a.doc"), "");
+  ASSERT_TRUE(dlg.isVisible());
+  ASSERT_TRUE(dlg.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+  bool onTopMeanwhile = true;
+  QDialog question;
+  QTimer::singleShot(0, &question, [&] {
+    onTopMeanwhile = dlg.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    question.reject();
+  });
+  question.exec();
+  EXPECT_FALSE(onTopMeanwhile) << "the window to answer is in front";
+  EXPECT_TRUE(dlg.windowHandle()->flags() & Qt::WindowStaysOnTopHint) << "on top again once it is answered";
 }
 
 TEST_F(NowCheckedOutDlgTest, AnAbortedLockRemovesTheRowItsRecordAndItsCopy)

@@ -403,10 +403,6 @@ TEST_F(OpenFileManagerTest, WithoutAConnectionAWatchSaysSoOnceAndSavesOnceItIsBa
 
 TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUnwatched)
 {
-  std::string const opener = writeFakeProgram(TestFolder::make("desktop"), "xdg-open",
-                                              "printf '%s\\n' \"$*\" >> \"$(dirname \"$0\")/log\"\n");
-  std::string const log = QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString() + "/log";
-  PathPrefix path(QFileInfo(QString::fromStdString(opener)).absolutePath().toStdString());
   NowCheckedOutDlg::Initialize(nullptr);
   struct WindowGoes
   {
@@ -416,7 +412,7 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUn
   file("note.txt", "hello\n");
   open("note.txt");
 
-  // Below the documents folder, listed in the window, handed to the desktop, not watched.
+  // Below the documents folder, listed in the window, opened in the desktop's program, not watched.
   std::string const copy = copyOf("note.txt");
   XString documents;
   FileFP::SetToMyDocDirectory(documents);
@@ -432,16 +428,16 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowACopyIsListedThereAndOpenedUn
     EXPECT_EQ(record->getXString("ItemPath", ""), "c1:note.txt");
     EXPECT_EQ(record->getXString("LocalPath", ""), copy.c_str());
   }
-  ASSERT_TRUE(runEventsUntil([&] { return lineWritten(log); }));
-  EXPECT_EQ(TestFolder::readFile(log), copy + "\n");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copy + "\n");
   EXPECT_TRUE(fileList().empty());
   EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
 
   // With a parameter it is watched even so, but saved back by no timer.
   file("other.txt", "other\n");
   open("other.txt", false, "--line=3");
-  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
-  EXPECT_EQ(editor.runs(), copyOf("other.txt") + " --line=3\n");
+  ASSERT_TRUE(runEventsUntil([&] { return editor.runs() != copy + "\n"; }));
+  EXPECT_EQ(editor.runs(), copy + "\n" + copyOf("other.txt") + " --line=3\n");
   EXPECT_EQ(window.getNumItems(), 1u);
   EXPECT_FALSE(fileList().empty());
 }
@@ -552,6 +548,110 @@ TEST_F(OpenFileManagerTest, TheTransferDialogFetchesADocumentAndItsProgramEditsI
   EXPECT_EQ(stored("Letters~memo.txt"), "hello\nedited\n");
   EXPECT_EQ(store.lockOwner("c1", "Letters~memo.txt"), "");
   EXPECT_FALSE(TestFolder::exists(copy));
+}
+
+TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStartedLeavesNoCheckOut)
+{
+  NowCheckedOutDlg::Initialize(nullptr);
+  struct WindowGoes
+  {
+    ~WindowGoes() { NowCheckedOutDlg::Destroy(); }
+  } windowGoes;
+  NowCheckedOutDlg& window = *NowCheckedOutDlg::Get();
+  RunningOutbox const outbox(session);
+  // The member's choice in "Open With", and what was on the screen when he was asked.
+  QString chosen;
+  bool openingShown = false;
+  bool checkOutShown = false;
+  ProgramChooser::Chooser const offered = ProgramChooser::SetChooser([&](QString const&) {
+    openingShown = false;
+    for (QWidget* const widget : QApplication::topLevelWidgets())
+      openingShown = openingShown || (widget->inherits("DigitalItemAccessDlg") && widget->isVisible());
+    checkOutShown = window.isVisible();
+    return chosen;
+  });
+  int answer = 1;
+  ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+    SkillSetDatabaseTest::asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::NoButton, answer, {}};
+  });
+
+  // No program for the type: the member is asked alone, and his Cancel leaves nothing behind.
+  file("blob.vesknone", std::string("\x01\x02\x03\xff", 4));
+  QString result;
+  ASSERT_TRUE(openThroughDialog(session, "blob.vesknone", result));
+  ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "blob.vesknone").empty(); }));
+  EXPECT_FALSE(openingShown) << "\"Opening Item...\" is done once the question comes";
+  EXPECT_FALSE(checkOutShown);
+  EXPECT_EQ(window.getNumItems(), 0u);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_FALSE(TestFolder::exists(copyOf("blob.vesknone")));
+
+  // The desktop's program for text runs in a terminal, and there is none: the member is told
+  // which and why; Cancel leaves no check-out, "Open With..." opens the copy in his choice.
+  std::string const data = std::getenv("XDG_DATA_HOME");
+  TestFolder::writeFile(data + "/applications/vesk-fake-editor.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Terminal Editor\nTerminal=true\nExec=\"" +
+                          editor.program + "\" %f\nMimeType=text/plain;\n");
+  QStringList const terminals = QtFileInfo::Mterminals;
+  QtFileInfo::Mterminals = {QStringLiteral("vesk-no-such-terminal")};
+  file("note.txt", "hello\n");
+  open("note.txt");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Program Not Started"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text, "\"Terminal Editor\" runs in a terminal, and no terminal program is "
+                                                 "installed.\n\nChoose another program to open 'note.txt'?");
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "");
+  EXPECT_EQ(window.getNumItems(), 0u);
+
+  answer = 0;
+  chosen = QtFileInfo::AsCommandWord(QString::fromStdString(editor.program));
+  open("note.txt");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("note.txt") + "\n");
+  EXPECT_EQ(window.getNumItems(), 1u);
+  EXPECT_EQ(store.lockOwner("c1", "note.txt"), "jo");
+
+  // A chosen program that cannot start is named with the reason, and another offered.
+  SkillSetDatabaseTest::asked.clear();
+  answer = 1;
+  chosen = QStringLiteral("/nonexistent/viewer");
+  file("other.vesknone", std::string("\x01\x02\xff", 3));
+  open("other.vesknone");
+  ASSERT_EQ(captions(), std::vector<std::string>{"Program Not Started"});
+  EXPECT_EQ(SkillSetDatabaseTest::asked[0].text.rfind("The program \"/nonexistent/viewer\" could not start: ", 0), 0u)
+    << SkillSetDatabaseTest::asked[0].text;
+  EXPECT_EQ(store.lockOwner("c1", "other.vesknone"), "");
+  EXPECT_EQ(window.getNumItems(), 1u);
+  QtFileInfo::Mterminals = terminals;
+  ProgramChooser::SetChooser(offered);
+}
+
+TEST_F(OpenFileManagerTest, ADocumentDoubleClickedTwiceIsOpenedOnce)
+{
+  // Checked out, a copy is not watched: nothing else keeps a second program from it.
+  NowCheckedOutDlg::Initialize(nullptr);
+  struct WindowGoes
+  {
+    ~WindowGoes() { NowCheckedOutDlg::Destroy(); }
+  } windowGoes;
+  file("Letters~memo.txt", "hello\n");
+  RunningOutbox const outbox(session);
+  QString result;
+  QPointer<DigitalItemAccessDlg> const first = openThroughDialog(session, "Letters~memo.txt", result);
+  QString again;
+  QPointer<DigitalItemAccessDlg> const second = openThroughDialog(session, "Letters~memo.txt", again);
+  EXPECT_EQ(first, second) << "the second open shows the first";
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(runEventsUntil([&] { return first.isNull(); }));
+  ASSERT_TRUE(runEventsUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* const widget : QApplication::topLevelWidgets())
+      if (widget->inherits("DigitalItemAccessDlg"))
+        return false;
+    return NowCheckedOutDlg::Get()->getNumItems() == 1;
+  }));
+  EXPECT_EQ(editor.runs(), copyOf("Letters~memo.txt") + "\n");
 }
 
 TEST_F(OpenFileManagerTest, ADamagedDocumentSaysSoAndTheProgramGoesOnWhicheverWayTheBoxIsClosed)

@@ -25,6 +25,7 @@ protected:
   void TearDown() override
   {
     PrintDigitalItemMessage::PrintCommand = "lp";
+    PrintDigitalItemMessage::PrintersCommand = "lpstat";
     TransferTest::TearDown();
   }
 
@@ -78,6 +79,36 @@ TEST_F(PrintDigitalItemMessageTest, TheItemIsPrintedFromAPrivateFileThatIsListed
   XStringList listed;
   HitList::GetHitList(listed);
   EXPECT_TRUE(listed.contains(file.c_str()));
+}
+
+TEST_F(PrintDigitalItemMessageTest, APrintWithoutADefaultPrinterSaysHowToChooseOne)
+{
+  start();
+  usePrinter("lp: Error - No default destination.", 1);
+  std::string const lister = files + "/lpstat";
+  struct Case
+  {
+    char const* listed;
+    std::string told;
+  };
+  Case const cases[] = {
+    {"Vesk_Digital_File\nOffice_Laser", "\"Q1 report.txt\" could not be printed: lp: Error - No default destination. To "
+                                        "print, make one of this computer's printers the default, in the system's "
+                                        "printer settings or with the command \"lpoptions -d\" and its name: "
+                                        "Vesk_Digital_File, Office_Laser."},
+    {"", "lp: Error - No default destination. No printer is set up on this computer: add one in the system's printer "
+         "settings."},
+  };
+  for (Case const& test : cases) {
+    SCOPED_TRACE(test.listed);
+    TestFolder::writeFile(lister, std::string("#!/bin/sh\n[ \"$1\" = -e ] && printf '%s\\n' '") + test.listed + "'\n");
+    chmod(lister.c_str(), 0700);
+    PrintDigitalItemMessage::PrintersCommand = lister.c_str();
+    ChainWindow window(session);
+    ASSERT_TRUE(runRequest(window, printRequest(&window, "Audit~Q1 report.txt")));
+    ASSERT_EQ(window.events.size(), 1u);
+    EXPECT_THAT(window.events[0].error, testing::HasSubstr(test.told));
+  }
 }
 
 TEST_F(PrintDigitalItemMessageTest, ARefusedOrImpossiblePrintPostsItsReason)

@@ -5,6 +5,9 @@
 #include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
 #include <QApplication>
+#include <QTest>
+
+#include <utility>
 
 namespace {
 
@@ -289,14 +292,35 @@ TEST_F(DigitalFileDlgCommandsTest, TypedNamesAreCheckedThenRenamedUndoably)
   EXPECT_NE(asked[0].text.find("<b>b.doc</b>"), std::string::npos);
   EXPECT_NE(row("b.doc"), nullptr);
 
-  // The same name, and a name holding the path separator: nothing reaches the store.
+  // Blanks alone are no name either.
+  asked.clear();
+  typeName(list, row("b.doc"), QStringLiteral("   "));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Items must have names");
+
+  // The same name, and names holding a separator of folders: nothing reaches the store, and the
+  // member is told which character no name may hold.
   asked.clear();
   typeName(list, row("b.doc"), QStringLiteral("b.doc"));
-  typeName(list, row("b.doc"), QStringLiteral("x~y.doc"));
+  EXPECT_TRUE(asked.empty());
+  std::pair<QString, char const*> const refused[] = {
+    {QStringLiteral("Clients/2027"), "A name cannot hold \"/\""},
+    {QStringLiteral("x~y.doc"), "A name cannot hold \"~\""},
+    {QStringLiteral("a\\b"), "A name cannot hold \"\\\""},
+    {QStringLiteral("tab\there"), "A name cannot hold a control character"},
+  };
+  for (auto const& [name, told] : refused) {
+    SCOPED_TRACE(utf8(name));
+    asked.clear();
+    typeName(list, row("b.doc"), name);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Name not allowed");
+    EXPECT_EQ(asked[0].text.rfind(told, 0), 0u) << asked[0].text;
+    EXPECT_NE(row("b.doc"), nullptr) << "the refused name goes back";
+    EXPECT_TRUE(list->isRenaming()) << "to be typed again";
+    cancelEditor(list);
+  }
   EXPECT_TRUE(postOffice.service().requestsFor("renameDigitalItem").empty());
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].caption, "Error");
-  EXPECT_NE(row("b.doc"), nullptr) << "the refused name goes back";
   EXPECT_FALSE(window->mUndoAction->isEnabled());
 
   // A rename goes through the history: undo renames back.
@@ -383,6 +407,10 @@ TEST_F(DigitalFileDlgCommandsTest, ARenameTheStoreRefusesIsShownAndLeavesTheHist
     EXPECT_EQ(asked[0].caption, each.caption);
     EXPECT_EQ(asked[0].text.find("\nPlease specify a different name.") != std::string::npos, each.editsAgain)
       << asked[0].text;
+    // In the member's words, never the service's status.
+    EXPECT_EQ(asked[0].text.find("409"), std::string::npos) << asked[0].text;
+    if (each.editsAgain)
+      EXPECT_EQ(asked[0].text, "An item named \"b.doc\" is already in this folder.\nPlease specify a different name.");
     EXPECT_EQ(utf8(row->text(0)), each.rowName);
     EXPECT_EQ(list->isRenaming(), each.editsAgain);
     cancelEditor(list);
@@ -417,6 +445,58 @@ TEST_F(DigitalFileDlgCommandsTest, AFolderRenamedInTheTreeIsRenamedOnTheStoreAnd
   window->onUndoClicked();
   ASSERT_EQ(renames.size(), 2u);
   EXPECT_EQ(renames[1], std::make_pair(std::string("Customers"), std::string("Clients")));
+}
+
+TEST_F(DigitalFileDlgCommandsTest, AFolderCannotBeRenamedInTheTreeToANameItsStoreWouldReadOtherwise)
+{
+  put("Clients~a.doc");
+  put("Letters~b.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  LegacyListViewItem* const folder = tree->currentItem();
+  ASSERT_EQ(utf8(folder->text(0)), "Clients");
+  tree->setFocus();
+  struct Case
+  {
+    QString name;
+    char const* caption;
+  };
+  Case const cases[] = {
+    // A sibling's name would move the folder into the sibling.
+    {QStringLiteral("Letters"), "Item with same name already exists"},
+    {QString(), "Items must have names"},
+    {QStringLiteral("Clients/2027"), "Name not allowed"},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(utf8(each.name));
+    asked.clear();
+    typeName(tree, folder, each.name);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, each.caption);
+    EXPECT_EQ(utf8(folder->text(0)), "Clients");
+    cancelEditor(tree);
+  }
+  EXPECT_TRUE(postOffice.service().requestsFor("renameDigitalItem").empty());
+  EXPECT_TRUE(has("Clients~a.doc"));
+  EXPECT_TRUE(has("Letters~b.doc"));
+}
+
+TEST_F(DigitalFileDlgCommandsTest, F2RenamesTheCurrentRowOfTheViewWithTheFocus)
+{
+  put("Clients~a.doc");
+  open();
+  showFolder("Clients");
+  DigitalFileTreeView* const list = window->getFileListView();
+  list->setCurrentItem(list->findItem(QStringLiteral("a.doc"), 0));
+  QTest::keyClick(list, Qt::Key_F2);
+  EXPECT_TRUE(list->isRenaming());
+  cancelEditor(list);
+  DigitalFileTreeView* const tree = window->getFileTreeView();
+  focus(tree);
+  QTest::keyClick(tree, Qt::Key_F2);
+  EXPECT_TRUE(tree->isRenaming());
+  cancelEditor(tree);
 }
 
 } // namespace

@@ -339,7 +339,7 @@ TEST_F(DigitalFileDlgTransferTest, TheDeleteQuestionFitsTheSelection)
      picture("project48.png")},
     {{"Letters~Old"}, false, true, false, "Confirm Folder Delete",
      shared + "  Deleting a shared item or folder simply deletes the link.\nSee 'Cut, Copy, Paste, Copy as Shared' in "
-              "RuzizorEdezivu Help for more information.\n\nAre you sure you want to remove the folder 'Old' and move "
+              "DodiridoDerarar Help for more information.\n\nAre you sure you want to remove the folder 'Old' and move "
               "all its contents to the Trash?" +
        usage + "\n    You must delete items from Trash folder to subtract storage from usage statement.",
      picture("open48.png")},

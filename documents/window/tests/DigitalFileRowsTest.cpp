@@ -112,9 +112,10 @@ TEST_F(RowTest, DocumentRowsShowNameTimeGroupedSizeFilerAndLocation)
   std::vector<Case> const cases = {
       {"no Name: the object's name; time shown", unnamed, {"scan 7.png", timeText(1700000000), "999", "ann", ""}},
       {"UTF-8 name, seven digits, contact's name", named,
-       {"Zoë – Übersicht.pdf", "", "1,234,567", "Jürgen", "Smith, Ann:Projects~Audit~Zoë.pdf"}},
-      {"a summary without names, a location without contact", noTrailer, {"b.doc", "", "1,000", "jo", ", Projects~b.doc"}},
-      {"no summary: the location as stored", plainLocation, {"c.doc", "", "12", "jo", "c9:Letters~c.doc"}},
+       {"Zoë – Übersicht.pdf", "", "1,234,567", "Jürgen", "Smith, Ann:Projects/Audit/Zoë.pdf"}},
+      {"a summary without names, a location without contact", noTrailer, {"b.doc", "", "1,000", "jo", ", Projects/b.doc"}},
+      {"no summary: the path in the file, without the contact's identifier", plainLocation,
+       {"c.doc", "", "12", "jo", "Letters/c.doc"}},
       {"a size of another kind", oddSize, {"d.doc", "", "0", "jo", ""}},
   };
   for (Case const& c : cases) {
@@ -182,12 +183,18 @@ TEST_F(RowTest, FolderEmailAndRecycleBinRowsFillTheirOwnColumns)
   EXPECT_THROW(email->createFor(documentNamed("not mail", "jo")), SmartException) << "an e-mail row needs a message";
   EXPECT_EQ(utf8(email->text(0)), "Réunion") << "and keeps what it showed";
 
-  // A recycle-bin entry: as stored, no size, nothing in a fifth column; missing values refused.
+  // A recycle-bin entry: where it was as the member reads the path, its size when the store gives
+  // one, nothing in a fifth column; missing values refused.
   auto* const trashed = new TrashedListViewItem(&list);
-  trashed->createFor(binEntry("Brief über Ärger.doc", "c101:Letters~Brief über Ärger.doc"));
+  xcptref<SmartObject> const sized = binEntry("Brief über Ärger.doc", "c101:Letters~Brief über Ärger.doc");
+  modify(sized)->setValue(DigitalItem::kSize, uint64_t(12345));
+  trashed->createFor(sized);
   EXPECT_EQ(rowTexts(trashed, 5),
-            (std::vector<std::string>{"Brief über Ärger.doc", "c101:Letters~Brief über Ärger.doc", "", "", ""}));
+            (std::vector<std::string>{"Brief über Ärger.doc", "Letters/Brief über Ärger.doc", "12,345", "", ""}));
   EXPECT_EQ(trashed->pixmap(4), nullptr);
+  auto* const unsized = new TrashedListViewItem(&list);
+  unsized->createFor(binEntry("a.doc", "c101:a.doc"));
+  EXPECT_EQ(rowTexts(unsized, 3), (std::vector<std::string>{"a.doc", "a.doc", ""}));
   auto* const unnamed = new TrashedListViewItem(&list);
   xcptref<SmartObject> const nameless = binEntry(nullptr, "c101:Letters~b1");
   modify(nameless)->setName("b1");
