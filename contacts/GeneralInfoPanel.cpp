@@ -684,6 +684,10 @@ bool GeneralInfoPanel::validate()
   QString const homeWebSite = mHomeWebSiteLineEdit->text();
 
   QString faults;
+  // A contact without any name would be a blank row in every list.
+  if (mFirstNameLineEdit->text().trimmed().isEmpty() && mLastNameLineEdit->text().trimmed().isEmpty() &&
+      mCompanyNameLineEdit->text().trimmed().isEmpty())
+    faults += tr("Enter the contact's first name, last name or company name.\n");
   auto const check = [&faults](QString const& text, bool valid, QString const& line) {
     if (!text.isEmpty() && !valid)
       faults += line + text + QLatin1Char('\n');

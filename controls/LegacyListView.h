@@ -186,6 +186,9 @@ public:
   void setDefaultRenameAction(RenameAction action);
   RenameAction defaultRenameAction() const;
   bool isRenaming() const;
+  // An edit has ended and its item has not heard of it yet (it hears once the event that ended
+  // the edit is over).
+  bool isRenameEnding() const { return m_renamesEnding > 0; }
 
   // ---- Contents coordinates ----
   int contentsX() const;
@@ -372,6 +375,7 @@ private:
   LegacyItemRef m_renameItem;
   int m_renameColumn = -1;
   FinishedRename m_finished;
+  int m_renamesEnding = 0;
   Activation m_activation;
   LegacyItemRef m_pressedItem;
   ClickedRename m_clickedRename;

@@ -101,9 +101,11 @@ void LegacyListView::finishRename(bool accept, bool queued)
     return;
   // The item hears of the end once the editor has gone and the event that ended it is over, so that it
   // may rename again, ask a question or delete itself.
+  ++m_renamesEnding;
   QMetaObject::invokeMethod(
     this,
     [this, item, column, text, accept] {
+      --m_renamesEnding;
       if (!item || item->treeWidget() != this)
         return;
       QPointer<LegacyListView> const guard(this);

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -42,16 +43,24 @@ using Answer = ServiceServer::Answer;
 using Request = ServiceServer::Request;
 
 char const* const kAnn = "ann";
-// The names as the inbox writes them by default ("#LastName#, #FirstName#").
-char const* const kAnnsFullName = "Archer, Ann";
 char const* const kMemberFirstName = "Demo";
 char const* const kMemberLastName = "Member";
-char const* const kMembersFullName = "Member, Demo";
+// The names of the tasks' people in the format that a request names, by default in the member's
+// default one.
+char const* const kDefaultNameFormat = "#LastName#, #FirstName#";
 // The estates' tasks were set up a fortnight ago, at nine in the morning.
 constexpr int kCreatedDaysAgo = 14;
 constexpr uint64_t kCreatedAtNine = 90000ull;
 // The bundle of the members and groups without tasks.
 char const* const kNoTasks = "No tasks";
+// The address masks from which the account's members may log in, one child each; the account
+// starts open to every address.
+char const* const kAuthorizedIPs = "Authorized IPs";
+char const* const kEveryAddress = "0.0.0.0/0";
+// The tasks closed, one child each by task identifier, and the progress notes recorded, one child
+// by task identifier holding the notes' exports as numbered values.
+char const* const kClosedTasks = "Closed tasks";
+char const* const kProgressNotes = "Progress notes";
 
 struct DemoProject
 {
@@ -113,6 +122,24 @@ constexpr OtherTask kOthers[] = {
 
 // The snapshot's format.
 char const* const kWorkflowFormat = "demonstration workflow centre 1";
+
+std::string nameFormatOf(Request const& request)
+{
+  std::string const format = request.param("nameFormat");
+  return format.empty() ? kDefaultNameFormat : format;
+}
+
+// A person's name in the format (in the caller's transaction).
+XString fullName(char const* login, char const* first, char const* last, std::string const& format)
+{
+  xcptref<TaskSummary> const names(new TaskSummary());
+  modify(names)->setAssigner(login);
+  modify(names)->setAssignerFirstName(first);
+  modify(names)->setAssignerLastName(last);
+  XString const name = names->getFormattedName(TaskSummary::kAssigner, format.c_str());
+  modify(names)->shatter();
+  return name;
+}
 
 // The day that many days from from, at that time of day (hhmmss), as a PTime date-time number.
 uint64_t dayAt(QDate const& from, int days, uint64_t timeOfDay)
@@ -181,6 +208,8 @@ struct DemoWorkflowCentre::State
   std::map<uint32_t, std::string> startedTasks;
   // By project, the tasks that "createTask" added to it.
   std::map<uint32_t, std::vector<uint32_t>> addedTasks;
+  // The tasks closed, as the kept store holds them.
+  std::set<uint32_t> closed;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
@@ -208,6 +237,22 @@ struct DemoWorkflowCentre::State
       restore(*saved);
     else
       makeSample();
+    SmartTransaction reading(db);
+    XStringList ids;
+    keptRoot(kClosedTasks)->getChildNames(ids);
+    for (uint32_t i = 0; i < ids.getLength(); ++i)
+      closed.insert(uint32_t(std::strtoul(ids.getAtIndex(i), nullptr, 10)));
+  }
+
+  // A root of the kept store, made empty the first time (under the lock, in the caller's
+  // transaction).
+  xcptref<SmartObject> keptRoot(char const* name)
+  {
+    if (xcptref<SmartObject> const kept = db.getObject(name))
+      return kept;
+    xcptref<SmartObject> const made(new SmartObject());
+    db.set(name, made);
+    return made;
   }
 
   void makeSample()
@@ -349,7 +394,7 @@ struct DemoWorkflowCentre::State
     {
       xcptref<ProjectSummary> const typed(summary);
       xcptref<ProjectSummary>::WriteAccess const write(typed);
-      xcptref<WorkflowProject> const made = madeProject(project);
+      xcptref<WorkflowProject> const made = madeProject(project, kDefaultNameFormat);
       write->createSummaryFor(xcptref<SmartObject>(made), std::to_string(project.id).c_str(), "");
       modify(made)->shatter();
       write->setValue(ProjectSummary::kPrimaryFirstName, project.primaryFirst);
@@ -515,7 +560,7 @@ struct DemoWorkflowCentre::State
   {
     uint32_t const taskID = nextTask++;
     std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
-    modify(task)->setValue(WorkflowTask::kAssignerFullName, kMembersFullName);
+    modify(task)->setValue(WorkflowTask::kAssignerFullName, membersName(kDefaultNameFormat));
     startedTasks[taskID] = services::exportText(xcptref<SmartObject>(task));
     xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
     {
@@ -659,26 +704,34 @@ struct DemoWorkflowCentre::State
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
     std::lock_guard<std::mutex> guard(dbLock);
-    if (auto const sent = startedTasks.find(id); sent != startedTasks.end())
-      return Answer::text(sent->second);
+    std::string const format = nameFormatOf(request);
+    auto const sent = startedTasks.find(id);
     auto const found = tasks.find(id);
-    if (found == tasks.end())
+    if (sent == startedTasks.end() && found == tasks.end())
       return Answer::text("400 No such task");
     db.attach();
     SmartTransaction making(db);
-    return Answer::text(exportOnce(xcptref<SmartObject>(madeTask(found->second))));
+    if (sent == startedTasks.end())
+      return Answer::text(exportOnce(xcptref<SmartObject>(madeTask(found->second, format))));
+    xcptref<SmartObject> const kept = services::importText(sent->second);
+    if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType()))
+      return Answer::text(sent->second);
+    nameTheMember(xcptref<WorkflowTask>(kept), format);
+    return Answer::text(exportOnce(kept));
   }
 
   // The task as the centre keeps it (in the caller's transaction): sent by ann, with its
   // assignee, created a fortnight ago.
-  xcptref<WorkflowTask> madeTask(DemoTask const& task) const
+  xcptref<WorkflowTask> madeTask(DemoTask const& task, std::string const& format) const
   {
     xcptref<WorkflowTask> const made(new WorkflowTask());
     xcptref<WorkflowTask>::WriteAccess const write(made);
     write->setTaskName(task.name);
     write->setPriority(task.priority);
     write->setTimeInHours(task.hours);
-    write->setStatus(task.id == kAvailable.id ? WorkflowTask::kAvailable : WorkflowTask::kAssigned);
+    write->setStatus(closed.count(task.id)      ? WorkflowTask::kClosed
+                     : isAvailable(task.id)     ? WorkflowTask::kAvailable
+                                                : WorkflowTask::kAssigned);
     PTime due;
     due.setDateTime(dueOf(sampleDay, task.dueInDays));
     write->setValue(WorkflowTask::kDueDate, uint32_t(due.getUTC()));
@@ -686,17 +739,23 @@ struct DemoWorkflowCentre::State
     created.setDateTime(dayAt(sampleDay, -kCreatedDaysAgo, kCreatedAtNine));
     write->setCreationDate(created);
     write->setDescription((std::string(task.name) + ", for the " + projectOf(task).name + ".").c_str());
-    write->setValue(WorkflowTask::kAssignerFullName, kAnnsFullName);
-    holderOf(task.id, *write);
+    write->setValue(WorkflowTask::kAssignerFullName, fullName(kAnn, "Ann", "Archer", format));
+    holderOf(task.id, *write, format);
     if (task.notes)
       write->setNotes(task.notes);
     return made;
   }
 
-  // The task's assignee: the member, a colleague or a group.
-  void holderOf(uint32_t taskID, WorkflowTask& task) const
+  // The group's task while nobody has claimed it (under the lock).
+  bool isAvailable(uint32_t taskID) const
   {
-    if (taskID == kAvailable.id) {
+    return taskID == kAvailable.id && !available->getBundledChildWithName(WorkflowTask::GetTaskID(taskID).getConst()).isNull();
+  }
+
+  // The task's assignee: the member (also of the group's task he claimed), a colleague or a group.
+  void holderOf(uint32_t taskID, WorkflowTask& task, std::string const& format) const
+  {
+    if (isAvailable(taskID)) {
       task.assignToGroup(kGroup, kDepartment);
       return;
     }
@@ -712,12 +771,28 @@ struct DemoWorkflowCentre::State
       return;
     }
     task.assignToIndividual(member.c_str(), nullptr, nullptr);
-    task.setValue(WorkflowTask::kAssignedFullName, kMembersFullName);
+    task.setValue(WorkflowTask::kAssignedFullName, membersName(format));
+  }
+
+  XString membersName(std::string const& format) const
+  {
+    return fullName(member.c_str(), kMemberFirstName, kMemberLastName, format);
+  }
+
+  // A task kept as the member sent it names him in the format: as its sender, and as its
+  // assignee when it is his (in the caller's transaction).
+  void nameTheMember(xcptref<WorkflowTask> const& task, std::string const& format) const
+  {
+    XString const name = membersName(format);
+    if (!task->getXString(WorkflowTask::kAssignerFullName, "").isEmpty())
+      modify(task)->setValue(WorkflowTask::kAssignerFullName, name);
+    if (isTheMembers(task))
+      modify(task)->setValue(WorkflowTask::kAssignedFullName, name);
   }
 
   // An estate's project or the initiatives' parent project with its tasks, due with the last of
   // them, its completion rolled up (in the caller's transaction).
-  xcptref<WorkflowProject> madeProject(DemoProject const& known) const
+  xcptref<WorkflowProject> madeProject(DemoProject const& known, std::string const& format) const
   {
     xcptref<WorkflowProject> const made(new WorkflowProject());
     modify(made)->setProjectName(known.name);
@@ -726,25 +801,27 @@ struct DemoWorkflowCentre::State
     for (auto const& [number, task] : tasks) {
       if (task.project != known.id)
         continue;
-      modify(made)->addTask(number, madeTask(task));
+      modify(made)->addTask(number, madeTask(task, format));
       dueInDays = std::max(dueInDays, task.dueInDays);
     }
-    addTasksAddedTo(made, known.id);
+    addTasksAddedTo(made, known.id, format);
     modify(made)->setDueDate(dueOf(sampleDay, dueInDays), WorkflowTask::kDoNotChange);
     modify(made)->updateCompletionStatus();
     return made;
   }
 
   // The tasks that "createTask" added to the project, after its own.
-  void addTasksAddedTo(xcptref<WorkflowProject> const& project, uint32_t id) const
+  void addTasksAddedTo(xcptref<WorkflowProject> const& project, uint32_t id, std::string const& format) const
   {
     auto const added = addedTasks.find(id);
     if (added == addedTasks.end())
       return;
     for (uint32_t const taskID : added->second) {
       xcptref<SmartObject> const task = services::importText(startedTasks.at(taskID));
-      if (task && task->isDerivedFrom(WorkflowTask::GetType()))
-        modify(project)->addTask(taskID, xcptref<WorkflowTask>(task));
+      if (!task || !task->isDerivedFrom(WorkflowTask::GetType()))
+        continue;
+      nameTheMember(xcptref<WorkflowTask>(task), format);
+      modify(project)->addTask(taskID, xcptref<WorkflowTask>(task));
     }
   }
 
@@ -761,14 +838,21 @@ struct DemoWorkflowCentre::State
     auto const sent = startedProjects.find(id);
     if (!known && sent == startedProjects.end())
       return Answer::text("400 No such project");
+    std::string const format = nameFormatOf(request);
     db.attach();
     SmartTransaction making(db);
     if (known)
-      return Answer::text(exportOnce(xcptref<SmartObject>(madeProject(*known))));
-    if (!addedTasks.count(id))
-      return Answer::text(sent->second);
+      return Answer::text(exportOnce(xcptref<SmartObject>(madeProject(*known, format))));
     xcptref<SmartObject> const started = services::importText(sent->second);
-    addTasksAddedTo(xcptref<WorkflowProject>(started), id);
+    if (!started || !started->isDerivedFrom(WorkflowProject::GetType()))
+      return Answer::text(sent->second);
+    xcptref<SmartObject> const own = started->getChildWithName(WorkflowProject::kTasks);
+    for (SmartIterator it = own ? own->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      xcptref<SmartObject> const child = it.next(nullptr);
+      if (child->isDerivedFrom(WorkflowTask::GetType()))
+        nameTheMember(xcptref<WorkflowTask>(child), format);
+    }
+    addTasksAddedTo(xcptref<WorkflowProject>(started), id, format);
     return Answer::text(exportOnce(started));
   }
 
@@ -795,7 +879,97 @@ struct DemoWorkflowCentre::State
       }
       modify(made)->addChild("1", xcptref<SmartObject>(note));
     }
+    // Then those recorded since, in their order.
+    xcptref<SmartObject> const recorded = keptRoot(kProgressNotes)->getChildWithName(WorkflowTask::GetTaskID(id).getConst());
+    for (uint32_t number = 1; recorded && !recorded->getXString(std::to_string(number).c_str(), "").isEmpty(); ++number) {
+      xcptref<SmartObject> const note = services::importText(recorded->getXString(std::to_string(number).c_str(), "").getConst());
+      if (note)
+        modify(made)->addUniqueChild("note", note);
+    }
     return Answer::text(exportOnce(made));
+  }
+
+  // The account's address masks (under the lock, in the caller's transaction); a state kept before
+  // they were asked for has the first ones.
+  xcptref<SmartObject> authorizedIPs()
+  {
+    bool const first = db.getObject(kAuthorizedIPs).isNull();
+    xcptref<SmartObject> const kept = keptRoot(kAuthorizedIPs);
+    if (first)
+      modify(kept)->addChild(kEveryAddress, xcptref<SmartObject>(new SmartObject()));
+    return kept;
+  }
+
+  Answer addresses()
+  {
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction reading(db);
+    return Answer::text(services::exportText(authorizedIPs()));
+  }
+
+  // The list the administrator sent takes the place of the account's.
+  Answer updateAddresses(Request const& request)
+  {
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction storing(db);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      if (!sent)
+        return Answer::text("400 The address list could not be read.");
+      XStringList masks;
+      sent->getChildNames(masks);
+      modify(sent)->shatter();
+      xcptref<SmartObject> const kept = authorizedIPs();
+      modify(kept)->deleteChildren();
+      for (uint32_t i = 0; i < masks.getLength(); ++i)
+        modify(kept)->addChild(masks.getAtIndex(i), xcptref<SmartObject>(new SmartObject()));
+    }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    return Answer::text("200 OK");
+  }
+
+  // "closeTasks" and "addProgressNote": the note sent is kept with each task named; a closed task
+  // leaves the inbox, and the member hears of it.
+  Answer noteTasks(Request const& request)
+  {
+    bool const closing = request.param("function") == "closeTasks";
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction filing(db);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      if (!sent)
+        return Answer::text("400 The tasks could not be read.");
+      xcptref<SmartObject> const note = sent->getChildWithName(WorkflowTask::kNotes);
+      XStringList names;
+      sent->getChildNames(names);
+      for (uint32_t i = 0; i < names.getLength(); ++i) {
+        if (std::string(names.getAtIndex(i)) == WorkflowTask::kNotes)
+          continue;
+        uint32_t const id = uint32_t(std::strtoul(names.getAtIndex(i), nullptr, 10));
+        std::string const key = WorkflowTask::GetTaskID(id).getConst();
+        if (note) {
+          modify(note)->setValue(ProgressNote::kTask, id);
+          xcptref<SmartObject> const notes = modify(keptRoot(kProgressNotes))->getChildWithNameNoFail(key.c_str(), nullptr);
+          uint32_t number = 1;
+          while (!notes->getXString(std::to_string(number).c_str(), "").isEmpty())
+            ++number;
+          modify(notes)->setValue(std::to_string(number).c_str(), services::exportText(note).c_str());
+        }
+        if (closing && closed.insert(id).second) {
+          modify(keptRoot(kClosedTasks))->addChild(key.c_str(), xcptref<SmartObject>(new SmartObject()));
+          if (!assigned->getBundledChildWithName(key.c_str()).isNull())
+            modify(assigned)->deleteBundledChild(key.c_str());
+        }
+      }
+      modify(sent)->shatter();
+    }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    if (closing)
+      tell(new UpdateAssignedTasksMessage());
+    return Answer::text("200 OK");
   }
 
   // The group's task moves into the member's inbox; the member hears of both lists.
@@ -806,10 +980,9 @@ struct DemoWorkflowCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction moving(db);
-      std::string const name = WorkflowTask::GetTaskID(id).getConst();
-      if (id != kAvailable.id || available->getBundledChildWithName(name.c_str()).isNull())
+      if (!isAvailable(id))
         return Answer::text("400 This task has already been claimed.");
-      modify(available)->deleteBundledChild(name.c_str());
+      modify(available)->deleteBundledChild(WorkflowTask::GetTaskID(id).getConst());
       putTask(assigned, kAvailable, member.c_str());
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
@@ -842,7 +1015,8 @@ namespace
 char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
                                          "getProjectSummaries"};
 char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
-                                     "getProjectTemplate", "getProject",     "createTask"};
+                                     "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
+                                     "updateAuthorizedIPs", "closeTasks",   "addProgressNote"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -876,6 +1050,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->projectTemplate(request); });
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
+  for (char const* function : {"closeTasks", "addProgressNote"})
+    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->noteTasks(request); });
+  service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
+  service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",
+             [served](Request const& request) { return served->updateAddresses(request); });
   // The projects of the other departments are the centre's own.
   auto const start = [served](Request const& request) {
     std::string const department = request.param("department");

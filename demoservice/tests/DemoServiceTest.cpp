@@ -950,6 +950,57 @@ TEST_F(DemoServiceTest, TheMembersOwnNewTaskStartsAProjectOrJoinsTheChosenOneAnd
   modify(joined)->shatter();
 }
 
+// The settings' address masks: open to every address at first, then the list the administrator sent.
+TEST_F(DemoServiceTest, TheAccountsAddressMasksAreAnsweredAndReplacedByTheListSent)
+{
+  auto masks = [](std::string const& answer) {
+    XStringList names;
+    xcptref<SmartObject> const list = services::importText(answer);
+    if (!list)
+      return std::vector<std::string>{"(no list: " + answer + ")"};
+    list->getChildNames(names);
+    modify(list)->shatter();
+    std::vector<std::string> texts;
+    for (uint32_t i = 0; i < names.getLength(); ++i)
+      texts.emplace_back(names.getAtIndex(i));
+    return texts;
+  };
+  EXPECT_EQ(masks(ask("&function=getAuthorizedIPs")), std::vector<std::string>{"0.0.0.0/0"});
+  XStringList sent;
+  sent.addLast("0.0.0.0/0");
+  sent.addLast("10.1.0.0/16");
+  EXPECT_EQ(send("&function=updateAuthorizedIPs", SmartObject::CreateCollectionFrom(sent)).rfind("200 OK", 0), 0u);
+  EXPECT_EQ(masks(ask("&function=getAuthorizedIPs")), (std::vector<std::string>{"0.0.0.0/0", "10.1.0.0/16"}));
+}
+
+// A task's sender and assignee as the project's details show them: the claimed task the member's,
+// each name in the format asked for.
+TEST_F(DemoServiceTest, TheProjectsTasksNameTheirPeopleInTheFormatAskedForAndTheClaimedTasksHolder)
+{
+  auto people = [](std::string const& answer, char const* name) {
+    xcptref<SmartObject> const project = services::importText(answer);
+    xcptref<SmartObject> const tasks = project ? project->getChildWithName(WorkflowProject::kTasks) : nullptr;
+    std::string found = "(not among the project's tasks)";
+    for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      xcptref<SmartObject> const each = it.next(nullptr);
+      if (xcptref<WorkflowTask>(each)->getTaskName() == name)
+        found = std::string(each->getXString(WorkflowTask::kAssignerFullName, "").getConst()) + " / " +
+                each->getXString(WorkflowTask::kAssignedFullName, "").getConst() + " / " +
+                WorkflowTask::GetStatusString(WorkflowTask::Status(xcptref<WorkflowTask>(each)->getStatus())).getConst();
+    }
+    if (project)
+      modify(project)->shatter();
+    return found;
+  };
+  EXPECT_EQ(people(ask("&function=getProject&id=1202"), "Value the Lowell property"), "Archer, Ann /  / Available");
+  EXPECT_EQ(ask("&function=claimAvailableTask&taskID=606").rfind("200 OK", 0), 0u);
+  EXPECT_EQ(people(ask("&function=getProject&id=1202"), "Value the Lowell property"),
+            "Archer, Ann / Member, Demo / Assigned");
+  EXPECT_EQ(people(ask("&function=getProject&id=1201&nameFormat=" + urlSafe("#FirstName# #LastName#")),
+                   "File the probate petition"),
+            "Ann Archer / Demo Member / Assigned");
+}
+
 // The details dialog asks for the whole project of a summary.
 TEST_F(DemoServiceTest, TheWorkflowCentreAnswersAProjectsDetailsWithItsTasks)
 {

@@ -433,9 +433,16 @@ bool CCHdbSlavePlugin::buildContactValueMap(char const* row, XString2XStringMap&
   auto const at = [place](char const* key) { return SmartPath(place, key); };
   XString const email = column("Email");
 
+  // A company is named by its firm, as the list shows it; an individual by the first and last
+  // name in Name1.
+  XString const name = column("Name1");
+  XString first;
+  XString last = name;
+  if (!company)
+    SplitName(name, first, last);
   map.setAt(Contact::kClientID, column("ClientID"));
-  map.setAt(Contact::kFirstName, "aw");
-  map.setAt(Contact::kLastName, column("ClientID"));
+  map.setAt(Contact::kFirstName, first);
+  map.setAt(Contact::kLastName, last);
   if (!email.isEmpty())
     map.setAt(Contact::kContactMedium, (XString() << 4 << " (kContactByPreferredEmail)").getConst());
   if (company) {
@@ -516,8 +523,8 @@ void CCHdbSlavePlugin::updateContact(char const* row) const
     throw XException(ContactCentreAPI::kOutboxNotRunning);
 
   xcptref<ContactSpecification> const contact(new ContactSpecification());
-  modify(contact)->setFirstName("aw");
-  modify(contact)->setLastName(id);
+  modify(contact)->setFirstName(XString(map.lookup(Contact::kFirstName)));
+  modify(contact)->setLastName(XString(map.lookup(Contact::kLastName)));
   modify(contact)->setUseIndex(Contact::kClientID);
   modify(contact)->setContactID(id);
   queueImport(mTimerHost, contact, GetOperationText(map));

@@ -169,11 +169,13 @@ QMenu* VedureraZeraruvSkill::createMenu()
 
 void VedureraZeraruvSkill::handleEvent(Event event, void const*)
 {
-  if (event == kTimeFormatChanged) {
+  if (event == kTimeFormatChanged || event == kNameFormatChanged) {
     updateAssignedGUI(nullptr);
     updateAvailableGUI(nullptr);
     updateProjectSummariesGUI(nullptr);
     updateTemplatesGUI(nullptr);
+    if (event == kNameFormatChanged)
+      ProjectDetailsDlg::FollowNameFormat();
   } else if (event == kToolbarSizeChanged && getDlg()) {
     getDlg()->updateToolbars();
   }

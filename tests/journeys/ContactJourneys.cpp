@@ -1,10 +1,12 @@
 // The contact manager's journeys: a contact's phone number changed in its window is in the list, in
-// the window opened again, and at the service; a new contact made in the contact window is listed
-// and at the service, and there again once the program and the service have started again; a new
-// contact saved while the service is stopped leaves the program repainting and the member's keys
-// kept, and is saved once when the service goes on; the contact window's form fits the window it
-// opens in; an address book's CSV file is imported with each column in its field, and its contacts
-// stay; one synchronisation with the practice database brings its clients into the list.
+// the window opened again, and at the service, also after a restart; a new contact made in the
+// contact window is listed and at the service, and there again once the program and the service have
+// started again; an empty new contact asks for a name and saves nothing; a deleted contact is gone
+// from the list and the service, also after a restart; a new contact saved while the service is
+// stopped leaves the program repainting and the member's keys kept, and is saved once when the
+// service goes on; the contact window's form fits the window it opens in; an address book's CSV file
+// is imported with each column in its field, and its contacts stay; one synchronisation with the
+// practice database brings its clients into the list, each firm named by itself.
 #include "tests/journeys/support/Journey.h"
 
 #include "plugins/clientsync/testsupport/PracticeDatabase.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -170,6 +173,31 @@ TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
     click(QStringLiteral("Cancel"), &reopened);
     waitUntilClosed(reopened, "the reopened contact window");
   });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kArchersRecord).find("555-0199"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheChangedPhoneNumberIsListedAndInTheWindowAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(Journey, DISABLED_TheChangedPhoneNumberIsListedAndInTheWindowAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("RuzizorEdezivu"));
+      auto& contacts = named<QAbstractItemView>(QStringLiteral("mContactListView"), &main);
+      row(contacts, QStringLiteral("555-0199"));
+      step("listed-after-the-restart");
+      clickRow(contacts, QStringLiteral("Archer"));
+      click(QStringLiteral("Edit"), &main);
+      QWidget& contact = window(QStringLiteral("Archer"));
+      chooseTab(tabsWith(QStringLiteral("Work"), &contact), QStringLiteral("Work"));
+      step("contact-window-after-the-restart");
+      EXPECT_EQ(named<QLineEdit>(QStringLiteral("mWorkPhoneLineEdit"), &contact).text(), QStringLiteral("555-0199"));
+      click(QStringLiteral("Cancel"), &contact);
+      waitUntilClosed(contact, "the contact window");
+    },
+    {"-m", kMember, "-p", kPassword});
 }
 
 TEST_F(ContactJourney, ANewContactIsListedAndAtTheServiceAndAfterARestart)
@@ -205,6 +233,67 @@ TEST_F(ContactJourney, ANewContactIsListedAndAtTheServiceAndAfterARestart)
 TEST_F(ContactJourney, DISABLED_TheNewContactIsListedAfterARestart)
 {
   startAgainAndSeeListed({QStringLiteral("Keller"), QStringLiteral("Keller Surveys")});
+}
+
+TEST_F(ContactJourney, AnEmptyNewContactAsksForANameAndSavesNothingUntilItHasOne)
+{
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    int const listed = contacts.model()->rowCount();
+    click(QStringLiteral("New"), &main);
+    QWidget& contact = window(QStringLiteral("ContactInformation"));
+    click(QStringLiteral("OK"), &contact);
+    QWidget& refused = window(QStringLiteral("Invalid fields"));
+    step("asked-for-a-name");
+    EXPECT_TRUE(refused.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text().contains(QStringLiteral("name")));
+    click(QStringLiteral("OK"), &refused);
+    waitUntilClosed(refused, "the box");
+    EXPECT_TRUE(contact.isVisible());
+    EXPECT_EQ(contacts.model()->rowCount(), listed);
+    type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &contact), QStringLiteral("Ness"));
+    click(QStringLiteral("OK"), &contact);
+    waitUntilClosed(contact, "the contact window");
+    row(contacts, QStringLiteral("Ness"));
+    step("listed");
+    EXPECT_EQ(contacts.model()->rowCount(), listed + 1);
+    // The contact with the name is the first that the service added.
+    waitFor([&] { return askService(addedContact(1)).find("LastName Ness") != std::string::npos; },
+            "the named contact at the service");
+    EXPECT_EQ(askService(addedContact(2)).find("LastName"), std::string::npos);
+  });
+}
+
+TEST_F(ContactJourney, ADeletedContactIsGoneFromTheListAndTheServiceAndAfterARestart)
+{
+  std::string const fostersRecord = "/serverComm?expert=ContactCentre&function=getContact&id=1005";
+  ASSERT_NE(askService(fostersRecord).find("LastName Foster"), std::string::npos);
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    clickRow(contacts, QStringLiteral("Foster"));
+    step("chosen");
+    expectBox(QStringLiteral("Confirm Contact Delete"), QStringLiteral("Are you sure you want to delete"), QStringLiteral("Yes"));
+    click(QStringLiteral("Delete"), &main);
+    waitFor([&] { return !hasRow(contacts, QStringLiteral("Foster")); }, "the contact gone from the list");
+    step("deleted");
+    EXPECT_TRUE(hasRow(contacts, QStringLiteral("Archer")));
+    waitFor([&] { return askService(fostersRecord).find("LastName Foster") == std::string::npos; },
+            "the contact gone at the service");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(fostersRecord).find("LastName Foster"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheDeletedContactIsNotListedAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(ContactJourney, DISABLED_TheDeletedContactIsNotListedAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QAbstractItemView& contacts = contactList(main);
+      step("listed-after-the-restart");
+      EXPECT_FALSE(hasRow(contacts, QStringLiteral("Foster")));
+    },
+    {"-m", kMember, "-p", kPassword});
 }
 
 TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAliveAndIsSavedOnce)
@@ -427,11 +516,26 @@ TEST_F(ContactJourney, OneSynchronisationBringsThePracticeDatabasesClientsIntoTh
       click(QStringLiteral("Cancel"), &setup);
     });
     doubleClickRow(plugins, QStringLiteral("Frayne"));
-    for (int n = 1; n <= 20; ++n)
-      row(contacts, QStringLiteral("D%1").arg(n));
-    row(contacts, QStringLiteral("Demo Firm 1 Ltd"));
-    for (int n = 1; n <= 20; ++n)
-      EXPECT_NE(askService(addedContact(n)).find("ClientID D" + std::to_string(n) + "\n"), std::string::npos) << n;
+    // A firm is named by itself, without a first name; a person by his first and last names.
+    QAbstractItemModel const* const model = contacts.model();
+    auto const column = [&](QString const& title) {
+      for (int each = 0; each < model->columnCount(); ++each)
+        if (model->headerData(each, Qt::Horizontal).toString() == title)
+          return each;
+      ADD_FAILURE() << "no column " << title.toStdString();
+      return 0;
+    };
+    for (int n = 1; n <= 20; ++n) {
+      bool const individual = n % 3 == 0;
+      QString const first = individual ? QStringLiteral("Pat Demo%1").arg(n) : QString();
+      QString const last = individual ? QStringLiteral("Client") : QStringLiteral("Demo Firm %1 Ltd").arg(n);
+      QModelIndex const client = row(contacts, QStringLiteral("D%1").arg(n));
+      EXPECT_EQ(model->index(client.row(), column(QStringLiteral("First Name"))).data().toString(), first) << n;
+      EXPECT_EQ(model->index(client.row(), column(QStringLiteral("Last Name"))).data().toString(), last) << n;
+      std::string const record = askService(addedContact(n));
+      EXPECT_NE(record.find("ClientID D" + std::to_string(n) + "\n"), std::string::npos) << n;
+      EXPECT_NE(record.find("LastName " + last.toStdString() + "\n"), std::string::npos) << record;
+    }
     step("clients-listed");
   });
 }

@@ -1,18 +1,24 @@
-// The workflow's journeys: the group's task claimed in the Group Inbox comes to the member's Inbox;
-// a new task for the member himself reaches his Inbox and its project, and is in both once the
-// program and the service have started again; a project's list row and its details agree,
-// and its task table names each task's sender and assignee as the Inbox does.
+// The workflow's journeys: the group's task claimed in the Group Inbox comes to the member's Inbox,
+// and is still his once the program and the service have started again; a new task for the member
+// himself reaches his Inbox and its project, and is in both after a restart; a project's list row
+// and its details agree, its task table names each task's sender and assignee as the Inbox does,
+// and shows a task claimed and one made just now as the Inbox holds them; the settings show the
+// account's addresses and keep one added; the name format chosen in the options shows at once; a
+// progress note is kept and a completed task leaves the Inbox and is closed in its project.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtDateEdit.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace
 {
@@ -36,14 +42,64 @@ QString cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& c
 }
 } // namespace
 
-TEST_F(Journey, TheClaimedGroupTaskIsInTheInbox)
+// The workflow tab as the member goes to it.
+class WorkflowJourney : public Journey
+{
+protected:
+  // The workflow tab's pages, that page shown.
+  QTabWidget& showWorkflow(QMainWindow& main, QString const& page)
+  {
+    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
+    QTabWidget& pages = tabsWith(page, &main);
+    chooseTab(pages, page);
+    return pages;
+  }
+
+  // Claims the group's task on the Group Inbox page; the member's Inbox, shown, lists it.
+  QAbstractItemView& claim(QMainWindow& main, QTabWidget& pages, QString const& task)
+  {
+    chooseTab(pages, QStringLiteral("Group Inbox"));
+    clickRow(listWith(task, &main), task);
+    click(QStringLiteral("Claim"), &main);
+    chooseTab(pages, QStringLiteral("Inbox"));
+    return listWith(task, pages.currentWidget());
+  }
+
+  // A new task of that name for the member himself, made with New on the Inbox in the project of
+  // the task selected there.
+  void newTaskForTheMember(QMainWindow& main, QString const& name)
+  {
+    click(QStringLiteral("New"), &main);
+    QWidget& details = window(QStringLiteral("Task Details for"));
+    step("new-task");
+    type(named<QLineEdit>(QStringLiteral("mTaskName"), &details), name);
+    click(named<QRadioButton>(QStringLiteral("mIndivCheck"), &details));
+    auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &details);
+    click(members);
+    QAbstractItemView& choices = listWith(QStringLiteral("Member, Demo"));
+    clickRow(choices, QStringLiteral("Member, Demo"));
+    press(QKeySequence(Qt::Key_Return), choices.window());
+    waitFor([&] { return members.currentText() == QStringLiteral("Member, Demo"); }, "the member chosen");
+    step("for-the-member");
+    click(QStringLiteral("OK"), &details);
+    waitUntilClosed(details, "the task details");
+  }
+
+  // The project's details, opened from its row on the Projects page.
+  QWidget& openProject(QMainWindow& main, QString const& name)
+  {
+    chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
+    doubleClickRow(listWith(name, &main), name);
+    return window(name);
+  }
+};
+
+TEST_F(WorkflowJourney, TheClaimedGroupTaskIsInTheInbox)
 {
   ASSERT_NE(askService(kGroupsTasks).find(kTheGroupsTask), std::string::npos);
   ASSERT_EQ(askService(kMembersTasks).find(kTheGroupsTask), std::string::npos);
   runProgram([&](QMainWindow& main) {
-    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
-    QTabWidget& inboxes = tabsWith(QStringLiteral("Group Inbox"), &main);
-    chooseTab(inboxes, QStringLiteral("Group Inbox"));
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Group Inbox"));
     QAbstractItemView& groupTasks = listWith(QStringLiteral("Value the Lowell property"), &main);
     clickRow(groupTasks, QStringLiteral("Value the Lowell property"));
     step("group-task-chosen");
@@ -62,30 +118,15 @@ TEST_F(Journey, TheClaimedGroupTaskIsInTheInbox)
   });
 }
 
-TEST_F(Journey, ANewTaskForTheMemberHimselfIsInHisInbox)
+TEST_F(WorkflowJourney, ANewTaskForTheMemberHimselfIsInHisInbox)
 {
   std::string const newTask = "TaskName Call the Harper executor";
   ASSERT_EQ(askService(kMembersTasks).find(newTask), std::string::npos);
   runProgram([&](QMainWindow& main) {
-    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
-    QTabWidget& inboxes = tabsWith(QStringLiteral("Inbox"), &main);
-    chooseTab(inboxes, QStringLiteral("Inbox"));
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
     QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
     clickRow(inbox, QStringLiteral("File the probate petition"));
-    click(QStringLiteral("New"), &main);
-    QWidget& details = window(QStringLiteral("Task Details for"));
-    step("new-task");
-    type(named<QLineEdit>(QStringLiteral("mTaskName"), &details), QStringLiteral("Call the Harper executor"));
-    click(named<QRadioButton>(QStringLiteral("mIndivCheck"), &details));
-    auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &details);
-    click(members);
-    QAbstractItemView& choices = listWith(QStringLiteral("Member, Demo"));
-    clickRow(choices, QStringLiteral("Member, Demo"));
-    press(QKeySequence(Qt::Key_Return), choices.window());
-    waitFor([&] { return members.currentText() == QStringLiteral("Member, Demo"); }, "the member chosen");
-    step("for-the-member");
-    click(QStringLiteral("OK"), &details);
-    waitUntilClosed(details, "the task details");
+    newTaskForTheMember(main, QStringLiteral("Call the Harper executor"));
     QModelIndex const added = row(inbox, QStringLiteral("Call the Harper executor"));
     clickRow(inbox, QStringLiteral("Call the Harper executor"));
     step("in-the-inbox");
@@ -101,21 +142,17 @@ TEST_F(Journey, ANewTaskForTheMemberHimselfIsInHisInbox)
 }
 
 // The second half of the journey above, in a process of its own: the program started again.
-TEST_F(Journey, DISABLED_TheNewTaskIsInTheInboxAndItsProjectAfterARestart)
+TEST_F(WorkflowJourney, DISABLED_TheNewTaskIsInTheInboxAndItsProjectAfterARestart)
 {
   runProgram(
     [&](QMainWindow& main) {
-      chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
-      QTabWidget& inboxes = tabsWith(QStringLiteral("Inbox"), &main);
-      chooseTab(inboxes, QStringLiteral("Inbox"));
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
       QAbstractItemView& inbox = listWith(QStringLiteral("Call the Harper executor"), inboxes.currentWidget());
       QModelIndex const kept = row(inbox, QStringLiteral("Call the Harper executor"));
       step("in-the-inbox-after-the-restart");
       EXPECT_EQ(cellOf(inbox, kept, QStringLiteral("Project")), QStringLiteral("Harper estate"));
 
-      chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
-      doubleClickRow(listWith(QStringLiteral("Harper estate"), &main), QStringLiteral("Harper estate"));
-      QWidget& project = window(QStringLiteral("Harper estate"));
+      QWidget& project = openProject(main, QStringLiteral("Harper estate"));
       QAbstractItemView& tasks = listWith(QStringLiteral("Call the Harper executor"), &project);
       QModelIndex const task = row(tasks, QStringLiteral("Call the Harper executor"));
       step("in-its-project-after-the-restart");
@@ -129,12 +166,10 @@ TEST_F(Journey, DISABLED_TheNewTaskIsInTheInboxAndItsProjectAfterARestart)
     {"-m", kMember, "-p", kPassword});
 }
 
-TEST_F(Journey, AProjectsListRowAndItsDetailsAgreeAndItsTasksNameSenderAndAssignee)
+TEST_F(WorkflowJourney, AProjectsListRowAndItsDetailsAgreeAndItsTasksNameSenderAndAssignee)
 {
   runProgram([&](QMainWindow& main) {
-    chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
-    QTabWidget& inboxes = tabsWith(QStringLiteral("Inbox"), &main);
-    chooseTab(inboxes, QStringLiteral("Inbox"));
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
     QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
     QModelIndex const inInbox = row(inbox, QStringLiteral("File the probate petition"));
     QString const sender = cellOf(inbox, inInbox, QStringLiteral("From"));
@@ -174,4 +209,228 @@ TEST_F(Journey, AProjectsListRowAndItsDetailsAgreeAndItsTasksNameSenderAndAssign
     click(QStringLiteral("Cancel"), &project);
     waitUntilClosed(project, "the project's details");
   });
+}
+
+namespace
+{
+// The Lowell trust's claimed task and the new one, in the project's details and in the Inbox.
+QString const kLowellTasks[] = {QStringLiteral("Value the Lowell property"), QStringLiteral("Call the Lowell heirs")};
+
+// The task's row in the project's details shows it as the Inbox holds it: assigned to the member.
+void expectAsInTheInbox(QAbstractItemView& tasks, QModelIndex const& inProject)
+{
+  EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Status")).toStdString(), "Assigned");
+  EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Responsibility")).toStdString(), "Member, Demo");
+}
+} // namespace
+
+TEST_F(WorkflowJourney, TheProjectsDetailsShowTheClaimedTaskAndTheNewOneAsTheInboxDoes)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Group Inbox"));
+    QAbstractItemView& inbox = claim(main, inboxes, QStringLiteral("Value the Lowell property"));
+    clickRow(inbox, QStringLiteral("Value the Lowell property"));
+    step("claimed");
+    newTaskForTheMember(main, QStringLiteral("Call the Lowell heirs"));
+    clickRow(inbox, QStringLiteral("Call the Lowell heirs"));
+    step("new-task-in-the-inbox");
+
+    QWidget& project = openProject(main, QStringLiteral("Lowell trust"));
+    QAbstractItemView& tasks = listWith(QStringLiteral("Value the Lowell property"), &project);
+    step("project-details");
+    for (QString const& task : kLowellTasks) {
+      row(inbox, task);
+      expectAsInTheInbox(tasks, row(tasks, task));
+    }
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheProjectsDetailsShowTheClaimAndTheNewTaskAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheProjectsDetailsShowTheClaimAndTheNewTaskAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(QStringLiteral("Call the Lowell heirs"), inboxes.currentWidget());
+      QWidget& project = openProject(main, QStringLiteral("Lowell trust"));
+      QAbstractItemView& tasks = listWith(QStringLiteral("Value the Lowell property"), &project);
+      step("project-details-after-the-restart");
+      for (QString const& task : kLowellTasks) {
+      row(inbox, task);
+      expectAsInTheInbox(tasks, row(tasks, task));
+    }
+      click(QStringLiteral("Cancel"), &project);
+      waitUntilClosed(project, "the project's details");
+    },
+    {"-m", kMember, "-p", kPassword});
+}
+
+TEST_F(WorkflowJourney, TheSettingsShowTheAccountsAddressesAndKeepAnAddedOne)
+{
+  std::string const kAddresses = "/serverComm?expert=DadavediVurara&function=getAuthorizedIPs";
+  runProgram([&](QMainWindow& main) {
+    showWorkflow(main, QStringLiteral("Inbox"));
+    expectDialog(QStringLiteral("Vesk VedureraZeraruv Settings"), [&](QDialog& settings) {
+      QAbstractItemView& addresses = listWith(QStringLiteral("0.0.0.0/0"), &settings);
+      waitFor([&] { return addresses.isEnabled(); }, "the address list ready to change");
+      step("settings");
+      click(QStringLiteral("Add"), &settings);
+      QWidget* const editor = QApplication::focusWidget();
+      if (!editor)
+        stop("no editor for the new address");
+      type(*editor, QStringLiteral("10.1.0.0/16"));
+      // The click on OK ends the edit, and the address is kept.
+      click(QStringLiteral("OK"), &settings);
+      step("address-added");
+    });
+    chooseMenu(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Settings...")});
+    waitFor([&] { return askService(kAddresses).find("10.1.0.0/16") != std::string::npos; },
+            "the added address at the service");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  std::string const kept = askService(kAddresses);
+  EXPECT_NE(kept.find("0.0.0.0/0"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("10.1.0.0/16"), std::string::npos) << kept;
+}
+
+TEST_F(WorkflowJourney, TheNameFormatChosenInTheOptionsShowsAtOnceInTheInboxAndTheOpenProjectsDetails)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    EXPECT_EQ(cellOf(inbox, row(inbox, QStringLiteral("File the probate petition")), QStringLiteral("From")),
+              QStringLiteral("Archer, Ann"));
+    QWidget& project = openProject(main, QStringLiteral("Harper estate"));
+    QAbstractItemView& tasks = listWith(QStringLiteral("File the probate petition"), &project);
+    EXPECT_EQ(cellOf(tasks, row(tasks, QStringLiteral("File the probate petition")), QStringLiteral("From")),
+              QStringLiteral("Archer, Ann"));
+    step("project-details-open");
+
+    expectDialog(QStringLiteral("Options"), [&](QDialog& options) {
+      auto& formats = named<QComboBox>(QStringLiteral("mNameFormatComboBox"), &options);
+      click(formats);
+      QAbstractItemView& choices = listWith(QStringLiteral("John Smith          [First Last]"));
+      clickRow(choices, QStringLiteral("John Smith          [First Last]"));
+      press(QKeySequence(Qt::Key_Return), choices.window());
+      waitFor([&] { return formats.currentText().startsWith(QStringLiteral("John Smith ")); }, "the format chosen");
+      step("format-chosen");
+      click(QStringLiteral("OK"), &options);
+    });
+    chooseMenu(main, {QStringLiteral("Edit"), QStringLiteral("Options...")});
+
+    // The task list is filled again with the names.
+    waitFor([&] { return hasRow(tasks, QStringLiteral("Ann Archer")); },
+            "the sender in the new format in the open project's details");
+    QModelIndex const task = row(tasks, QStringLiteral("File the probate petition"));
+    EXPECT_EQ(cellOf(tasks, task, QStringLiteral("From")), QStringLiteral("Ann Archer"));
+    EXPECT_EQ(cellOf(tasks, task, QStringLiteral("Responsibility")), QStringLiteral("Demo Member"));
+    step("project-details-follow");
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
+    chooseTab(tabsWith(QStringLiteral("Inbox"), &main), QStringLiteral("Inbox"));
+    waitFor([&] { return hasRow(inbox, QStringLiteral("Ann Archer")); }, "the sender in the new format in the Inbox");
+    EXPECT_EQ(cellOf(inbox, row(inbox, QStringLiteral("File the probate petition")), QStringLiteral("From")),
+              QStringLiteral("Ann Archer"));
+    step("inbox-follows");
+  });
+}
+
+namespace
+{
+std::string const kNotifyTheBeneficiaries = "TaskName Notify the beneficiaries";
+std::string const kItsNotes = "/serverComm?expert=DadavediVurara&function=getTaskProgressNotes&taskID=603";
+} // namespace
+
+TEST_F(WorkflowJourney, ATasksProgressNoteIsKeptAndTheCompletedTaskLeavesTheInbox)
+{
+  ASSERT_NE(askService(kMembersTasks).find(kNotifyTheBeneficiaries), std::string::npos);
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Notify the beneficiaries"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("Notify the beneficiaries"));
+    click(QStringLiteral("Progress"), &main);
+    QWidget& progress = window(QStringLiteral("Record Progress made on task [ Notify the beneficiaries ]"));
+    auto* const note = progress.findChild<QTextEdit*>();
+    if (!note)
+      stop("no field for the note");
+    type(*note, QStringLiteral("Letters to the three heirs posted"));
+    step("progress-note");
+    click(QStringLiteral("OK"), &progress);
+    waitUntilClosed(progress, "the progress window");
+    waitFor([&] { return askService(kItsNotes).find("Letters to the three heirs posted") != std::string::npos; },
+            "the note at the service");
+
+    clickRow(inbox, QStringLiteral("Notify the beneficiaries"));
+    click(QStringLiteral("Close"), &main);
+    QWidget& closing = window(QStringLiteral("Close task [ Notify the beneficiaries ]"));
+    step("closing");
+    click(QStringLiteral("OK"), &closing);
+    waitUntilClosed(closing, "the close window");
+    waitFor([&] { return !hasRow(inbox, QStringLiteral("Notify the beneficiaries")); }, "the task gone from the Inbox");
+    step("closed");
+    waitFor([&] { return askService(kMembersTasks).find(kNotifyTheBeneficiaries) == std::string::npos; },
+            "the task gone from the member's at the service");
+  });
+
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(kMembersTasks).find(kNotifyTheBeneficiaries), std::string::npos);
+  EXPECT_NE(askService(kItsNotes).find("Letters to the three heirs posted"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheCompletedTaskIsClosedInItsProjectAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheCompletedTaskIsClosedInItsProjectAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+      EXPECT_FALSE(hasRow(inbox, QStringLiteral("Notify the beneficiaries")));
+      QWidget& project = openProject(main, QStringLiteral("Harper estate"));
+      QAbstractItemView& tasks = listWith(QStringLiteral("File the probate petition"), &project);
+      step("project-after-the-restart");
+      // Closed tasks are shown once the member asks for them.
+      if (!hasRow(tasks, QStringLiteral("Notify the beneficiaries")))
+        click(QStringLiteral("Show Closed Tasks"), &project);
+      QModelIndex const closedTask = row(tasks, QStringLiteral("Notify the beneficiaries"));
+      step("closed-task-shown");
+      EXPECT_EQ(cellOf(tasks, closedTask, QStringLiteral("Status")), QStringLiteral("Closed"));
+      click(QStringLiteral("Cancel"), &project);
+      waitUntilClosed(project, "the project's details");
+    },
+    {"-m", kMember, "-p", kPassword});
+}
+
+TEST_F(WorkflowJourney, AClaimedTaskIsStillClaimedAfterARestartOfTheServiceAndTheProgram)
+{
+  runProgram([&](QMainWindow& main) {
+    claim(main, showWorkflow(main, QStringLiteral("Group Inbox")), QStringLiteral("Value the Lowell property"));
+    step("claimed");
+    waitFor([&] { return askService(kMembersTasks).find(kTheGroupsTask) != std::string::npos; },
+            "the claim at the service");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kMembersTasks).find(kTheGroupsTask), std::string::npos);
+  EXPECT_EQ(askService(kGroupsTasks).find(kTheGroupsTask), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheClaimedTaskIsInTheInboxAndNotInTheGroupInboxAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInboxAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(QStringLiteral("Value the Lowell property"), inboxes.currentWidget());
+      clickRow(inbox, QStringLiteral("Value the Lowell property"));
+      step("in-the-inbox-after-the-restart");
+      chooseTab(inboxes, QStringLiteral("Group Inbox"));
+      auto& groupTasks = named<QAbstractItemView>(QStringLiteral("AvailableTasksListView"), inboxes.currentWidget());
+      waitFor([&] { return !hasRow(groupTasks, QStringLiteral("syncing with server...")); }, "the group's tasks");
+      step("group-inbox-after-the-restart");
+      EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Value the Lowell property")));
+    },
+    {"-m", kMember, "-p", kPassword});
 }

@@ -475,7 +475,10 @@ void TaskInboxPanel::updateTaskStatus(WorkflowTask::Status status)
 
 void TaskInboxPanel::newTaskActionActivated()
 {
+  // Due by the end of today: due now, the task would be overdue the moment it is saved.
   PTime const now;
+  PTime due;
+  due.buildDateTime(now.getYear(), now.getMonth(), now.getDayOfMonth(), 23, 59, 0);
   TaskListView::TaskEditorArguments arguments;
   arguments.inbox = &session();
   {
@@ -487,7 +490,7 @@ void TaskInboxPanel::newTaskActionActivated()
   bool const selected = mYourTasksList->getFirstSelectedItem() != nullptr;
   arguments.projectID = selected ? XString(uint32_t(firstSelectedProjectID()), false) : XString("0");
   if (TaskDialogOpeners::Get().newTask)
-    TaskDialogOpeners::Get().newTask(this, arguments, now, selected);
+    TaskDialogOpeners::Get().newTask(this, arguments, due, selected);
 }
 
 void TaskInboxPanel::startWork()

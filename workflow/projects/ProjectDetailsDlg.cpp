@@ -9,6 +9,7 @@
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/RovivevuRichTextEditorPanel.h"
 #include "messengerdata/Outbox.h"
+#include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartTransaction.h"
 #include "objectwidgets/SmartEvent.h"
@@ -26,6 +27,7 @@
 #include "workflowdata/model/ProjectSummary.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -213,6 +215,10 @@ ProjectDetailsDlg::~ProjectDetailsDlg()
     }
   }
   cancelRequests();
+  if (mNamesRequest) {
+    SmartTransaction cancelling(mInbox->getDB());
+    modify(mNamesRequest)->cancelRequestsFor(this);
+  }
   // The panel breaks up the project it shows; the dialog only lets it go.
   mProject = xcptref<WorkflowProject>();
 }
@@ -293,6 +299,9 @@ bool ProjectDetailsDlg::event(QEvent* e)
   case kProjectLoadedEvent:
     projectLoaded(e);
     break;
+  case kNamesLoadedEvent:
+    namesLoaded(e);
+    break;
   case kLoadFailedEvent:
     if (auto* const failure = dynamic_cast<QtErrorEvent*>(e))
       ModalQuestion::Box(QMessageBox::Warning, this, tr("Unable to load project details"), failure->getErrorMsg());
@@ -317,6 +326,57 @@ void ProjectDetailsDlg::projectLoaded(QEvent* e)
   }
   loadDetails(xcptref<WorkflowProject>(loaded));
   cancelRequests();
+}
+
+// ---- The name format ----
+
+void ProjectDetailsDlg::FollowNameFormat()
+{
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (auto* const details = qobject_cast<ProjectDetailsDlg*>(window))
+      details->fetchNames();
+}
+
+void ProjectDetailsDlg::fetchNames()
+{
+  // A project still loading comes in the new format anyway.
+  if (!mProject)
+    return;
+  {
+    SmartTransaction making(mInbox->getDB());
+    if (mNamesRequest)
+      modify(mNamesRequest)->cancelRequestsFor(this);
+    mNamesRequest = xcptref<UpdateProjectDetailsMessage>(new UpdateProjectDetailsMessage(this, kNamesLoadedEvent));
+    modify(mNamesRequest)->addressToSelf();
+    modify(mNamesRequest)->setProjectID(SmartListView::NameOf(mProject).getConst());
+  }
+  Outbox::Get().saveMessageToOutbox(mNamesRequest);
+}
+
+// The senders' and assignees' names of the fetched project take the place of the shown tasks'
+// names; nothing else of the window changes.
+void ProjectDetailsDlg::namesLoaded(QEvent* e)
+{
+  auto* const answer = dynamic_cast<SmartEvent*>(e);
+  xcptref<SmartObject> const loaded = answer ? answer->getObjectRef() : xcptref<SmartObject>();
+  mNamesRequest = xcptref<UpdateProjectDetailsMessage>();
+  if (!loaded || !mProject)
+    return;
+  {
+    SmartTransaction renaming(mInbox->getDB());
+    xcptref<SmartObject> const fetched = loaded->getChildWithName(WorkflowProject::kTasks);
+    xcptref<SmartObject> const shown = mProject->getChildWithName(WorkflowProject::kTasks);
+    for (SmartIterator it = fetched && shown ? fetched->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      xcptref<SmartObject> const task = it.next(nullptr);
+      xcptref<SmartObject> const mine = shown->getChildWithName(SmartListView::NameOf(task).getConst());
+      if (!mine)
+        continue;
+      for (char const* name : {WorkflowTask::kAssignerFullName, WorkflowTask::kAssignedFullName})
+        modify(mine)->setValue(name, task->getXString(name, "").getConst());
+    }
+    SmartHammer const removal(loaded);
+  }
+  mPanel->loadTasks(mProject);
 }
 
 void ProjectDetailsDlg::loadDetails(xcptref<WorkflowProject> project)

@@ -26,6 +26,8 @@ public:
   // The answers of the load request.
   static constexpr int kProjectLoadedEvent = 1012;
   static constexpr int kLoadFailedEvent = 1013;
+  // The answer of the request for the people's names in a new name format.
+  static constexpr int kNamesLoadedEvent = 1014;
   // The digital-file check queued as the window goes; nobody is told of it.
   static constexpr int kDigFileCheckedEvent = 1003;
   // The saved geometry's defaults.
@@ -43,6 +45,9 @@ public:
   // A new object holding the member's padlocks named by the summary, under their identifiers;
   // null when the summary names none.
   static xcptref<SmartObject> GetPadlockCollectionFromSummary(xcptref<ProjectSummary> summary);
+  // Every open project's window shows its tasks' senders and assignees in the member's name
+  // format, which has just changed: the names are fetched again, the member's edits stay.
+  static void FollowNameFormat();
   // Saves the project; false when the member declined to overwrite another member's changes.
   static bool UpdateProjectDetails(VedureraZeraruvInbox& inbox, xcptref<WorkflowProject> project,
                                    char const* projectID);
@@ -70,6 +75,7 @@ public:
   xcptref<WorkflowProject> mProject;
   unsigned char mRights;
   xcptref<UpdateProjectDetailsMessage> mRequest;
+  xcptref<UpdateProjectDetailsMessage> mNamesRequest;
 
 private slots:
   void accept() override;
@@ -83,6 +89,8 @@ public slots:
 
 private:
   void projectLoaded(QEvent* e);
+  void fetchNames();
+  void namesLoaded(QEvent* e);
   // Saves the edits; false, with OK enabled again, when they stay unsaved.
   bool saveProject();
 };

@@ -232,7 +232,8 @@ void TreloSettingsDlg::removeAddressButtonClicked()
 
 void TreloSettingsDlg::okButtonClicked()
 {
-  if (mAddresses->isRenaming()) {
+  // An address typed in is kept first: also one whose edit the click on OK has just ended.
+  if (mAddresses->isRenaming() || mAddresses->isRenameEnding()) {
     okPending = true;
     mOKbutton->setFocus();
     return;

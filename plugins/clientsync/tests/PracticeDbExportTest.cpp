@@ -37,11 +37,12 @@ TEST_F(PracticeDbExportTest, TheFirstExportSendsACompanyAndAnIndividualWithItsNa
   SentImport const& company = sent[0];
   EXPECT_EQ(company.contactID, "1001");
   EXPECT_EQ(company.useIndex, "ClientID");
-  EXPECT_EQ(company.firstName, "aw");
-  EXPECT_EQ(company.lastName, "1001");
+  // Named by the firm, without a first name.
+  EXPECT_EQ(company.firstName, "");
+  EXPECT_EQ(company.lastName, "Acme, \"Best\" Ltd");
   EXPECT_EQ(company.value("ClientID"), "1001");
-  EXPECT_EQ(company.value("FirstName"), "aw");
-  EXPECT_EQ(company.value("LastName"), "1001");
+  EXPECT_EQ(company.value("FirstName"), "");
+  EXPECT_EQ(company.value("LastName"), "Acme, \"Best\" Ltd");
   EXPECT_EQ(company.value("Office~CompanyName"), "Acme, \"Best\" Ltd");
   EXPECT_EQ(company.value("WorkPhoneNumber"), "555-1000");
   EXPECT_EQ(company.value("WorkEmail"), "info@acme.example");
@@ -58,6 +59,8 @@ TEST_F(PracticeDbExportTest, TheFirstExportSendsACompanyAndAnIndividualWithItsNa
 
   SentImport const& individual = sent[1];
   EXPECT_EQ(individual.contactID, "2002");
+  EXPECT_EQ(individual.firstName, "Mary Ann");
+  EXPECT_EQ(individual.value("LastName"), "Smith");
   EXPECT_EQ(individual.value("Home~PhoneNumber"), "555-2000");
   EXPECT_EQ(individual.value("Home~Address1"), "9 Elm Rd");
   EXPECT_EQ(individual.value("Home~City"), "Shelbyville");

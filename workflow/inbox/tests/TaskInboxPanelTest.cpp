@@ -714,17 +714,25 @@ TEST_F(TaskInboxPanelTest, NewTaskOpensTheEditorOnTheSelectedProjectOrProjectZer
     EXPECT_FALSE(arguments.task.isNull());
     EXPECT_FALSE(arguments.readOnly);
   };
+  // In the morning, the new task is due by the end of the day.
+  PTime morning;
+  morning.buildDateTime(2031, 3, 14, 9, 26, 53);
+  PTime endOfDay;
+  endOfDay.buildDateTime(2031, 3, 14, 23, 59, 0);
+  PTime::SetClockOverride(morning.getUTC());
   auto panel = makePanel();
   panel->newTaskActionActivated();
   select(*panel, {"503"});
   panel->newTaskActionActivated();
+  PTime::ClearClockOverride();
   ASSERT_EQ(editors.size(), 2u);
   EXPECT_EQ(editors[0].projectID, "0");
   EXPECT_FALSE(editors[0].selected);
   EXPECT_EQ(editors[1].projectID, "1002");
   EXPECT_TRUE(editors[1].selected);
   EXPECT_TRUE(editors[1].isNew && editors[1].assigned);
-  EXPECT_EQ(editors[1].due, PTime().getUTC());
+  EXPECT_EQ(editors[0].due, endOfDay.getUTC());
+  EXPECT_EQ(editors[1].due, endOfDay.getUTC());
 }
 
 TEST_F(TaskInboxPanelTest, TheToolBarFollowsTheMembersButtonSize)

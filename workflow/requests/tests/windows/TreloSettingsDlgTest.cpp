@@ -308,6 +308,20 @@ TEST_F(TreloSettingsDlgTest, OKWhileAMaskIsTypedStoresItThenSendsAndCloses)
   EXPECT_THAT(sentUpdates(), ElementsAre(masks({"10.0.0.0/8", "172.16.0.0/12"})));
 }
 
+// The press on OK ends the edit; the row hears of it only after the click, as the mouse's press and
+// release come in one go.
+TEST_F(TreloSettingsDlgTest, OKWhoseClickEndsTheEditKeepsTheTypedMask)
+{
+  auto dialog = openLoaded({"10.0.0.0/8"});
+  dialog->addAddressButtonClicked();
+  type(*dialog, QStringLiteral("10.1.0.0/16"));
+  dialog->mAddresses->findChild<QLineEdit*>()->clearFocus();
+  ASSERT_FALSE(dialog->mAddresses->isRenaming());
+  dialog->okButtonClicked();
+  ASSERT_TRUE(runEventsUntil([&] { return !dialog->isVisible(); }));
+  EXPECT_THAT(sentUpdates(), ElementsAre(masks({"10.0.0.0/8", "10.1.0.0/16"})));
+}
+
 TEST_F(TreloSettingsDlgTest, OKPressedOnTheEmptyRowAfterAGoodMaskLeavesThatRowOut)
 {
   auto dialog = openLoaded({});
