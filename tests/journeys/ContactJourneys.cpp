@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QImage>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -207,7 +208,7 @@ TEST_F(ContactJourney, DISABLED_TheNewContactIsListedAfterARestart)
   startAgainAndSeeListed({QStringLiteral("Keller"), QStringLiteral("Keller Surveys")});
 }
 
-TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAliveAndIsSavedOnce)
+TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedHoldsOnlyItsWindowAndIsSavedOnce)
 {
   runProgram([&](QMainWindow& main) {
     QAbstractItemView& contacts = contactList(main);
@@ -231,8 +232,9 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       continueService();
     });
-    // While the save waits: the wait cursor; a window passing over the main window, which paints
-    // again what it covered; OK pressed again; a click into the search field and keys typed.
+    // While the save waits: the contact window held under the wait cursor; a window passing over
+    // the main window, which paints again what it covered; OK pressed again; a click into the
+    // search field and keys typed, which reach it while the save still waits.
     QWidget passing(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     passing.setAutoFillBackground(true);
     passing.setPalette(QPalette(Qt::magenta));
@@ -241,14 +243,17 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
     QImage shownBefore;
     bool waitCursor = false;
     bool repainted = false;
+    bool typedMeanwhile = false;
     int stage = 0;
+    QPointer<QWidget> const contactWindow(&contact);
     QTimer meanwhile;
     QObject::connect(&meanwhile, &QTimer::timeout, [&] {
       switch (stage) {
       case 0:
-        if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+        if (!contactWindow || contactWindow->isEnabled() || contactWindow->cursor().shape() != Qt::WaitCursor)
           return;
         waitCursor = true;
+        EXPECT_TRUE(main.isEnabled()) << "the main window was held with the contact window";
         shownBefore = onScreen(covered);
         passing.setGeometry(covered);
         passing.show();
@@ -267,6 +272,12 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
         clickThroughTheDesktop(ok);
         clickThroughTheDesktop(searchFor);
         typeThroughTheDesktop(main, QStringLiteral("zed"));
+        break;
+      case 3:
+        if (searchFor.text() != QStringLiteral("zed"))
+          return;
+        typedMeanwhile = true;
+        step("typed-in-the-main-window-while-the-save-waits");
         meanwhile.stop();
         seen = true;
         break;
@@ -276,8 +287,9 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
     meanwhile.start(20);
     click(ok);
     goingOn.join();
-    EXPECT_TRUE(waitCursor) << "no wait cursor while the save waited";
+    EXPECT_TRUE(waitCursor) << "the contact window was not held under a wait cursor while the save waited";
     EXPECT_TRUE(repainted) << "the main window did not repaint while the save waited";
+    EXPECT_TRUE(typedMeanwhile) << "the keys typed in the main window waited for the save";
 
     waitUntilClosed(contact, "the contact window");
     waitFor([&] { return searchFor.text() == QStringLiteral("zed"); }, "the keys typed meanwhile in the search field");
