@@ -149,7 +149,8 @@ int VeskofficeRun::run(int argc, char** argv)
       shortExit();
       return 0;
     }
-  } catch (XException const& failure) {
+  } catch (std::exception const& failure) {
+    // The database's own errors (a full disk) end the start as every other failure does.
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Fatal exception"),
                        QString::fromUtf8(failure.what()));
     // A start that failed is no success to whoever started the program.
@@ -181,7 +182,11 @@ bool VeskofficeRun::startAndRun()
   }
 
   if (secondCopy) {
-    writeCommandLine();
+    try {
+      writeCommandLine();
+    } catch (std::exception const& failure) {
+      throw XException("The command line could not be handed to the running program: ") << failure.what();
+    }
     return false;
   }
   if (isArgument("--shutdown"))

@@ -33,6 +33,8 @@
 #include <atomic>
 #include <filesystem>
 #include <netinet/in.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -345,6 +347,39 @@ STARTUP_CASE(VeskofficeStartupTest, ALocalDatabaseCutInHalfComesBackFromItsBacku
   EXPECT_EQ(probe, "as backed up");
   EXPECT_EQ(database.setAside().size(), 1u);
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ASecondCopyThatCannotWriteItsLineEndsWithOneMessageAndAFailureStatus)
+{
+  startup::ProgramFolder folder(false);
+  std::string const config = newLocalDatabase();
+  ASSERT_FALSE(config.empty());
+  {
+    // The first copy takes the program's guard for this process and ends once its database is open.
+    InProcessRun first(folder.path());
+    ASSERT_EQ(first.run({"-db", config, "--shutdown", "--nossl"}), 0);
+  }
+  // The database's server cannot grow its files, as on a full disk: the hand-over cannot be
+  // written.
+  rlimit const before = [] {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    return limit;
+  }();
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  InProcessRun second(folder.path());
+  int const status = second.run({"-db", config, "--nossl", "--skillset", "RuzizorEdezivu", "--operation",
+                                 "saveToDigitalFile"});
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(second.boxes.size(), 1u);
+  EXPECT_THAT(second.boxes[0],
+              testing::StartsWith("Fatal exception: The command line could not be handed to the running program: "));
+  EXPECT_TRUE(startup::waitUntil([&] { return startup::processesOf(folder.server()).empty(); }))
+    << "the database server outlived the program";
 }
 
 STARTUP_CASE(VeskofficeStartupTest, ADeclinedAgreementOrACancelledNewPasswordEndsTheProgramQuietly)
