@@ -228,7 +228,7 @@ TEST_F(DispatcherTest, APostOfficeThatSaysMessagesWaitButHandsNoneIsAskedOnlyAft
     answer.before = "\n";
     return answer;
   });
-  constexpr size_t kCycles = 6;
+  constexpr size_t kCycles = 8;
   startDispatcher();
   ASSERT_TRUE(eventually([&] {
     std::lock_guard<std::mutex> guard(lock);
@@ -237,8 +237,9 @@ TEST_F(DispatcherTest, APostOfficeThatSaysMessagesWaitButHandsNoneIsAskedOnlyAft
   Dispatcher::Destroy();
   std::lock_guard<std::mutex> guard(lock);
   // A pause of the retry wait between each wait and the next: some a second, not thousands. (The
-  // first pause may end early, at the notification of the start.)
-  EXPECT_GE(waits[kCycles - 1] - waits[1], static_cast<int>(kCycles - 2) * VeskserverCommThread::kRetryInterval);
+  // first pauses may end early, at the notifications of the start.)
+  for (size_t i = kCycles - 4; i < kCycles; ++i)
+    EXPECT_GE(waits[i] - waits[i - 1], VeskserverCommThread::kRetryInterval) << "before wait " << i;
   EXPECT_LE(requestCount("retrieveMessages"), waits.size() + 1);
   EXPECT_EQ(requestCount("listenForMessages"), 1u) << "the session was kept";
 }
