@@ -13,13 +13,42 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// Notes the widget that the member's last click or key went to, which is the one whose request
-// waits when that input starts one; made with the application.
+bool isInput(QEvent::Type type)
+{
+  switch (type) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::Wheel:
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::ShortcutOverride:
+  case QEvent::ContextMenu:
+  case QEvent::TouchBegin:
+  case QEvent::TouchUpdate:
+  case QEvent::TouchEnd:
+  case QEvent::TabletPress:
+  case QEvent::TabletRelease:
+  case QEvent::DragEnter:
+  case QEvent::DragMove:
+  case QEvent::Drop:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Watches the member's input, made with the application: notes the widget that his last click or
+// key went to, which is the one whose request waits when that input starts one, and keeps his
+// input away from the widgets held while their requests wait. Holding a widget changes nothing of
+// it (disabling it would take its focus and close an editor open in it, which acts at once).
 class InputWatch : public QObject
 {
 public:
@@ -31,19 +60,49 @@ public:
     watch = new InputWatch(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
   }
+  // Holds the widget until Release; false without a watch.
+  static bool Hold(QWidget* widget)
+  {
+    if (!watch)
+      return false;
+    std::erase_if(watch->held, [](QPointer<QWidget> const& each) { return each.isNull(); });
+    watch->held.push_back(widget);
+    return true;
+  }
+  static void Release(QWidget* widget)
+  {
+    if (!watch)
+      return;
+    auto const found = std::find(watch->held.begin(), watch->held.end(), widget);
+    if (found != watch->held.end())
+      watch->held.erase(found);
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
   {
     QEvent::Type const type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) &&
-        watched->isWidgetType())
-      target = static_cast<QWidget*>(watched);
+    // A window of the window system's close button while its request waits.
+    bool const closing = type == QEvent::Close && event->spontaneous();
+    if ((!isInput(type) && !closing) || !watched->isWidgetType())
+      return false;
+    auto* const widget = static_cast<QWidget*>(watched);
+    for (QPointer<QWidget> const& each : held)
+      if (each && (each == widget || each->isAncestorOf(widget))) {
+        // Taken, so that no shortcut acts in its place.
+        event->accept();
+        if (closing)
+          event->ignore();
+        return true;
+      }
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::KeyPress)
+      target = widget;
     return false;
   }
 
 private:
   QPointer<QWidget> target;
+  std::vector<QPointer<QWidget>> held;
   static inline QPointer<InputWatch> watch;
 };
 
@@ -87,47 +146,37 @@ QWidget* waitingWidget()
   return working->window();
 }
 
-// For the length of a scope, the widget whose request waits takes no input and shows the wait
-// cursor; every other window goes on as before. A widget held already (a request of its own that
-// waits further out) is left as it is.
+// For the length of a scope, the widget whose request waits takes none of the member's input and
+// shows the wait cursor; every other window goes on as before.
 class HeldWidget
 {
 public:
   HeldWidget() : held(waitingWidget())
   {
-    if (!held || held->testAttribute(Qt::WA_ForceDisabled)) {
+    if (!held || !InputWatch::Hold(held)) {
       held = nullptr;
       return;
     }
     hadCursor = held->testAttribute(Qt::WA_SetCursor);
     if (hadCursor)
       cursor = held->cursor();
-    QWidget* const focus = QApplication::focusWidget();
-    if (focus && (focus == held || held->isAncestorOf(focus)))
-      focused = focus;
     held->setCursor(Qt::WaitCursor);
-    held->setEnabled(false);
   }
   ~HeldWidget()
   {
     if (!held)
       return;
-    held->setEnabled(true);
+    InputWatch::Release(held);
     if (hadCursor)
       held->setCursor(cursor);
     else
       held->unsetCursor();
-    // The member's cursor goes back where it was, unless he went on in another window meanwhile.
-    QWidget* const now = QApplication::focusWidget();
-    if (focused && focused->isEnabled() && (!now || now->window() == focused->window()))
-      focused->setFocus(Qt::OtherFocusReason);
   }
   HeldWidget(HeldWidget const&) = delete;
   HeldWidget& operator=(HeldWidget const&) = delete;
 
 private:
   QPointer<QWidget> held;
-  QPointer<QWidget> focused;
   bool hadCursor = false;
   QCursor cursor;
 };

@@ -250,10 +250,10 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedHoldsOnlyItsWindo
     QObject::connect(&meanwhile, &QTimer::timeout, [&] {
       switch (stage) {
       case 0:
-        if (!contactWindow || contactWindow->isEnabled() || contactWindow->cursor().shape() != Qt::WaitCursor)
+        if (!contactWindow || contactWindow->cursor().shape() != Qt::WaitCursor)
           return;
         waitCursor = true;
-        EXPECT_TRUE(main.isEnabled()) << "the main window was held with the contact window";
+        EXPECT_NE(main.cursor().shape(), Qt::WaitCursor) << "the main window was held with the contact window";
         shownBefore = onScreen(covered);
         passing.setGeometry(covered);
         passing.show();
