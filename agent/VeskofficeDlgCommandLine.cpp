@@ -67,7 +67,8 @@ void VeskofficeDlg::commandLineChanged(void const*)
     xcptref<SmartObject> const value = writeCommandLine();
     watchValue(&value);
     QCoreApplication::postEvent(this, new RemoteCommandLineEvent(line.release()));
-  } catch (XException const& error) {
+  } catch (std::exception const& error) {
+    // Also the database's own errors (a full disk): the program goes on.
     QCoreApplication::postEvent(this, new QtErrorEvent(error.what(), AgentDlgEvent::kShowError));
   }
 }

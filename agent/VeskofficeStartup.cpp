@@ -12,6 +12,7 @@
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartManager.h"
 #include "objects/services/SmartWatcher.h"
+#include "objectwidgets/DamagedLocalStore.h"
 #include "objectwidgets/LocalSmartManager.h"
 #include "objectwidgets/QtInstantShatterer.h"
 #include "platform/modal/ModalQuestion.h"
@@ -38,6 +39,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -47,6 +49,8 @@ char const* const kLocalConfigFile = "Marlobase2.cfg";
 
 // The program's log in its data folder.
 char const* const kLogName = "Veskoffice.log";
+// The caption of what the start says about the local database.
+char const* const kRecoveryCaption = "Database Auto-Recovery Wizard";
 
 // The toolkit's messages join the program's own notes in the log.
 void toolkitMessageToLog(QtMsgType, QMessageLogContext const&, QString const& text)
@@ -145,10 +149,12 @@ int VeskofficeRun::run(int argc, char** argv)
       shortExit();
       return 0;
     }
-  } catch (XException const& failure) {
+  } catch (std::exception const& failure) {
+    // The database's own errors (a full disk) end the start as every other failure does.
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Fatal exception"),
                        QString::fromUtf8(failure.what()));
-    exitCode = 0;
+    // A start that failed is no success to whoever started the program.
+    exitCode = 1;
   }
   fullShutdown();
   return exitCode;
@@ -176,7 +182,11 @@ bool VeskofficeRun::startAndRun()
   }
 
   if (secondCopy) {
-    writeCommandLine();
+    try {
+      writeCommandLine();
+    } catch (std::exception const& failure) {
+      throw XException("The command line could not be handed to the running program: ") << failure.what();
+    }
     return false;
   }
   if (isArgument("--shutdown"))
@@ -292,6 +302,47 @@ bool isAnotherCopyRunning()
   return !Zerored::Uniquify(kSingleInstanceGuard);
 }
 
+// Puts the local database's last backup in its place; false, once the member has been told why,
+// when there is none or it cannot be restored.
+bool restoreFromBackup(XString const& path, XString const& name)
+{
+  if (!LocalSmartManager::HasBackup(path)) {
+    ModalQuestion::Box(QMessageBox::Information, nullptr, QString::fromUtf8(kRecoveryCaption),
+                       QStringLiteral("There is no backup of the local database to restore."));
+    return false;
+  }
+  try {
+    LocalSmartManager::RecoverFromBackup(name);
+  } catch (XException const& failure) {
+    ModalQuestion::Box(QMessageBox::Warning, nullptr, QString::fromUtf8(kRecoveryCaption),
+                       QStringLiteral("The local database could not be restored from its backup: ") +
+                         QString::fromUtf8(failure.what()));
+    return false;
+  }
+  // The watcher follows the file restored.
+  SmartWatcher::Initialize(LocalSmartManager::GetDB().getDBconfigFilePath());
+  return true;
+}
+
+// Sets the damaged local database aside so that the next attempt makes a new one, and says so in
+// one box, which offers its backup instead where there is one; true when that was restored.
+bool setAsideDamaged(DamagedLocalStore const& damaged, XString const& path, XString const& name)
+{
+  std::vector<std::string> const aside = LocalSmartManager::SetAsideStorages(path);
+  if (aside.empty())
+    throw damaged;
+  QString text = QString::fromUtf8(damaged.what()) + QStringLiteral("\n\nIt was set aside as \"") +
+                 QString::fromStdString(aside.front()) +
+                 QStringLiteral("\", and a new one is made: what the service keeps comes back into it.");
+  bool const backup = LocalSmartManager::HasBackup(path);
+  text += backup ? QStringLiteral("\n\nRestore from Backup puts its last backup in its place instead.")
+                 : QStringLiteral("\n\nThere is no backup of it to restore.");
+  int const chosen = ModalQuestion::Box(QMessageBox::Warning, nullptr, QString::fromUtf8(kRecoveryCaption), text,
+                                        QStringLiteral("OK"), backup ? QStringLiteral("Restore from Backup") : QString(),
+                                        QString(), 0, 0);
+  return chosen == 1 && restoreFromBackup(path, name);
+}
+
 XString openDatabase()
 {
   for (;;) {
@@ -309,18 +360,17 @@ XString openDatabase()
       }
       SmartWatcher::Initialize(path);
       return name;
+    } catch (DamagedLocalStore const& damaged) {
+      if (setAsideDamaged(damaged, path, name))
+        return name;
     } catch (SmartException const& failure) {
       if (failure.getErrorID() != 5)
         throw;
       DatabaseRecoveryDlg dialog;
       if (ModalQuestion::Run(&dialog) == QDialog::Rejected)
         throw;
-      if (dialog.wantsRetry())
-        continue;
-      // The local database comes back from its backup; the watcher follows the file restored.
-      LocalSmartManager::RecoverFromBackup(name);
-      SmartWatcher::Initialize(LocalSmartManager::GetDB().getDBconfigFilePath());
-      return name;
+      if (!dialog.wantsRetry() && restoreFromBackup(path, name))
+        return name;
     }
   }
 }

@@ -22,6 +22,9 @@ public:
   XString const& headerLine() const { return line; }
   // The service answered: the request's key is spent.
   void answered();
+  // Whether the request carries a key of its own, so that asking it again after a lost answer
+  // cannot have it carried out twice.
+  bool isOwnKey() const { return !digest.empty(); }
 
   // How many unanswered requests keep their keys; the oldest goes first.
   static size_t MkeptKeys;

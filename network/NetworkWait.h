@@ -3,11 +3,11 @@
 
 // Keeps the program responsive while a window waits for the service: an exchange asked on the
 // thread of the application's event loop runs on a thread of its own, while a local event loop
-// repaints the windows and runs their timers and posted events under a wait cursor. The
-// member's input waits until the exchange has ended, so that no window is entered again in the
-// middle of its own request (OK pressed a second time). On any other thread, and inside a
-// database transaction of the calling thread (which the events' work would join), the exchange
-// runs in place.
+// runs every event of the program. Only the window whose request waits (the tab page, where the
+// member works in a tab) is held: under a wait cursor, it takes none of his clicks and keys, so
+// that it is not entered again in the middle of its own request (OK pressed a second time); he
+// goes on in the other windows and tabs. On any other thread, and inside a database transaction of the calling thread
+// (which the events' work would join), the exchange runs in place.
 class NetworkWait
 {
 public:

@@ -4,6 +4,7 @@
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
 #include "network/LayeredSocket.h"
+#include "network/Log.h"
 #include "network/NetworkWait.h"
 #include "network/PConnection.h"
 #include "network/PSocket.h"
@@ -20,8 +21,10 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <strings.h>
 
 namespace {
@@ -152,6 +155,11 @@ XString ServerComm::MdefaultServerPort("server.veskagent.com:80");
 XString ServerComm::MpublicSitePort("www.veskagent.com:80");
 XString ServerComm::MtestDomain("veskagent-test.com");
 uint32_t ServerComm::MmaxUncompressedAnswer = 256u << 20;
+std::chrono::milliseconds ServerComm::MlostAnswerRepeatFor = std::chrono::minutes(2);
+std::chrono::milliseconds ServerComm::MlostAnswerRepeatPause = std::chrono::seconds(1);
+char const* const ServerComm::kOutcomeNotKnown =
+  "The service has not answered yet: it is not known whether it carried the request out. Look "
+  "whether the change is there before you make it again.";
 bool ServerComm::MserverPortOverridden = false;
 XString ServerComm::MproxyServerPort;
 XString ServerComm::MlocalServerPort;
@@ -348,13 +356,46 @@ void ServerComm::RunDirectExchange(char const* address, DirectRequestKey const& 
                                    std::function<void(PSocket& socket, char const* extraHeader)> const& exchange)
 {
   NetworkWait::Run([&] {
-    critical_section guard(MkeepAliveSocketMutex);
-    ServerActivity activity(address);
-    PSocket fresh;
-    XString extraHeader;
-    PSocket* socket = GetSocketToServer(&fresh, extraHeader);
-    extraHeader << key.headerLine().getConst();
-    exchange(*socket, extraHeader.getConst());
+    // Set at the first lost answer: until then a failure is the request's own.
+    std::optional<std::chrono::steady_clock::time_point> repeatUntil;
+    int lostAnswers = 0;
+    for (;;) {
+      // Whether the request may have reached the service before the exchange failed.
+      bool reached = false;
+      try {
+        critical_section guard(MkeepAliveSocketMutex);
+        ServerActivity activity(address);
+        PSocket fresh;
+        XString extraHeader;
+        PSocket* socket = GetSocketToServer(&fresh, extraHeader);
+        extraHeader << key.headerLine().getConst();
+        try {
+          exchange(*socket, extraHeader.getConst());
+          return;
+        } catch (HTTPexception const&) {
+          throw;
+        } catch (...) {
+          auto const* layered = dynamic_cast<LayeredSocket const*>(socket->get());
+          reached = !layered || !layered->isRequestUnsent();
+          throw;
+        }
+      } catch (HTTPexception const&) {
+        throw;
+      } catch (XException const& error) {
+        if (!key.isOwnKey() || (!repeatUntil && !reached))
+          throw;
+        if (!repeatUntil) {
+          repeatUntil = std::chrono::steady_clock::now() + MlostAnswerRepeatFor;
+          Log() << "ServerComm: the answer to a request was lost; it is asked again with its key: " << error.what();
+        }
+        // A service that got the request and did not answer it twice will not answer soon; one
+        // that cannot be reached is tried again while the time lasts.
+        if ((reached && ++lostAnswers > 1) || std::chrono::steady_clock::now() >= *repeatUntil)
+          throw XException(kOutcomeNotKnown);
+        if (!reached)
+          std::this_thread::sleep_for(MlostAnswerRepeatPause);
+      }
+    }
   });
 }
 

@@ -4,6 +4,7 @@
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -86,6 +87,14 @@ public:
   static XString MtestDomain;
   // The largest uncompressed size a compressed answer may announce.
   static uint32_t MmaxUncompressedAnswer;
+  // A window's request with a key of its own whose answer was lost (the service may have carried
+  // it out) is asked again with its key: once more when the service got it again and did not
+  // answer, and while MlostAnswerRepeatFor lasts, MlostAnswerRepeatPause apart, when the service
+  // cannot be reached. Then the member is told that it is not known yet whether it was carried out.
+  static std::chrono::milliseconds MlostAnswerRepeatFor;
+  static std::chrono::milliseconds MlostAnswerRepeatPause;
+  // That text.
+  static char const* const kOutcomeNotKnown;
 
   // While one lives, the requests its thread sends to the service carry an "Idempotency-Key"
   // header: the key on the first, the key and "/2", "/3", ... on the next ones. The same work
@@ -223,7 +232,8 @@ protected:
   // The kept-alive socket (connected when needed), or fresh connected when there is none.
   static PSocket* GetSocketToServer(PSocket* fresh, XString& extraHeader);
   // A window's exchange with the service, under a network wait, on the socket to the server, with
-  // the extra header that the socket needs and the request's key.
+  // the extra header that the socket needs and the request's key; asked again after a lost answer
+  // as MlostAnswerRepeatFor says.
   static void RunDirectExchange(char const* address, DirectRequestKey const& key,
                                 std::function<void(PSocket& socket, char const* extraHeader)> const& exchange);
   // Uncompresses a compressed body, takes it as the answer text and throws HTTPexception for

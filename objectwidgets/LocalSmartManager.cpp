@@ -1,9 +1,11 @@
 #include "objectwidgets/LocalSmartManager.h"
 
 #include "network/Log.h"
+#include "objectwidgets/DamagedLocalStore.h"
 #include "objectwidgets/LocalDatabaseConfig.h"
 #include "objectwidgets/LocalProgram.h"
 #include "objects/model/SmartException.h"
+#include "platform/odb/database_config.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "utility/PTime.h"
@@ -13,7 +15,10 @@
 #include "windows/WindowMarker.h"
 #include "windows/Zerored.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +50,9 @@ char const* const kMigrationMutex = "DavaruDuz";
 char const* const kLastMigration = "LastMigration ";
 char const* const kMigrationFormat = "20020222000000";
 char const* const kInstancePrefix = "Vesk2 - ";
+char const* const kDamagedStorage = "The local Vesk database is damaged: its file holds no database.";
+// The journals that go with a storage file.
+char const* const kStorageCompanions[] = {"", "-wal", "-shm"};
 // A server whose port another program has taken gets a new port this often before the start fails.
 int const kStartAttempts = 3;
 
@@ -174,6 +182,47 @@ XString LocalSmartManager::GetInstanceName(char const* configPath)
   return name;
 }
 
+std::vector<std::string> LocalSmartManager::SetAsideStorages(XString const& configPath)
+{
+  database_config config;
+  std::string error;
+  if (!config.read(configPath.getConst(), error))
+    throw XException() << "The local Vesk database could not be set aside: " << error.c_str();
+  PTime now;
+  now.setToNow();
+  XString const stamp = now.toString("%Y%m%d%H%M%S");
+  std::vector<std::string> setAside;
+  for (database_config::storage const& storage : config.storages) {
+    std::string const file = database_config::storage_path(configPath.getConst(), storage.number);
+    if (!existsAt(file.c_str()))
+      continue;
+    std::string aside = file + ".damaged-" + stamp.getConst();
+    for (int copy = 2; existsAt(aside.c_str()); ++copy)
+      aside = file + ".damaged-" + stamp.getConst() + "-" + std::to_string(copy);
+    for (char const* companion : kStorageCompanions) {
+      std::string const from = file + companion;
+      if (existsAt(from.c_str()) && ::rename(from.c_str(), (aside + companion).c_str()) != 0)
+        throw XException() << "The local Vesk database could not be set aside: " << from.c_str() << ": "
+                           << std::strerror(errno);
+    }
+    Log() << "The damaged local database " << file.c_str() << " was set aside as " << aside.c_str() << ".";
+    setAside.push_back(aside);
+  }
+  return setAside;
+}
+
+bool LocalSmartManager::HasBackup(XString const& configPath)
+{
+  database_config config;
+  std::string error;
+  if (!config.read(configPath.getConst(), error) || config.storages.empty())
+    return false;
+  for (database_config::storage const& storage : config.storages)
+    if (!existsAt((database_config::storage_path(configPath.getConst(), storage.number) + ".bak").c_str()))
+      return false;
+  return true;
+}
+
 bool LocalSmartManager::Needs2002_02_22migration(XString configPath)
 {
   Buffer marker(configPath);
@@ -252,6 +301,8 @@ void LocalSmartManager::launchServer(std::string const& config, bool ownConfig)
       throw XException(kCannotLaunch);
     if (server.waitForLine(kServerReadyLine, MstartWaitMs) != LocalProgram::Start::ended)
       return;
+    if (server.status() == database_config::damaged_storage_status)
+      throw DamagedLocalStore(kDamagedStorage);
     // The program gave up: a server of the database may run already (a second client, or a backup
     // or recovery handed over to it), or another program may hold the database's port.
     if (!LocalProgram::ServersOf(serverProgram.getConst(), config).empty()) {

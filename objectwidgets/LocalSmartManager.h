@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class HiddenWindow;
 class QWidget;
@@ -48,7 +49,8 @@ public:
   // Lets the current instance go, when there is one.
   static void Destroy();
   // Start the database again with the server's switch "--backup" or "--recover"; after a failure no
-  // instance exists. `parent` is not used.
+  // instance exists. `parent` is not used. A start that finds a storage file holding no database
+  // throws DamagedLocalStore.
   static void Backup(char const* name, QWidget* parent);
   static void RecoverFromBackup(char const* name);
 
@@ -58,6 +60,12 @@ public:
   static XString GetLocalConfigPath();
   // The instance name of the database of that configuration file: "Vesk2 - " and its canonical path.
   static XString GetInstanceName(char const* configPath);
+  // Renames the storage files of the configuration that exist, with their journals, to
+  // "<file>.damaged-<YYYYMMDDhhmmss>", so that the next start makes new ones; the backups stay.
+  // The names they got; throws XException when one cannot be renamed.
+  static std::vector<std::string> SetAsideStorages(XString const& configPath);
+  // Whether every storage of the configuration has a backup to restore.
+  static bool HasBackup(XString const& configPath);
   // Whether the database of the configuration (its marker file beside it, extension "bfg") is older
   // than the format of 22 February 2002.
   static bool Needs2002_02_22migration(XString configPath);

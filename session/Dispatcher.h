@@ -120,11 +120,13 @@ protected:
   void listen();
   void sendListenRequest();
   void sendRequest(char const* page, char const* function, XString& answer);
-  void waitForEvent();
+  // The long poll; true when it was answered "messages are waiting".
+  bool waitForEvent();
   bool keepConnectionAlive();
   void getResponse(XString& answer);
   XString getSessionIDfrom(XString const& answer);
-  void handleIncomingDispatches();
+  // Fetches, acknowledges and dispatches what is queued; whether the fetch brought any message.
+  bool handleIncomingDispatches();
   void removeFromServer();
   void dispatchMessages();
   void freeSocket();

@@ -67,6 +67,10 @@ XString withPasswordMasked(char const* text, XString const& password)
 void Dispatcher::listen()
 {
   RunningLoop running(*this);
+  // The last wait was answered "messages are waiting": a fetch after it that brings nothing
+  // means the post office says so of an empty queue, and asking again at once would only
+  // bring the same two answers again.
+  bool toldWaiting = false;
   while (!isTerminating()) {
     try {
       getDB().attach();
@@ -90,19 +94,28 @@ void Dispatcher::listen()
           break;
       }
       if (getConnectedStatus() == kConnected) {
-        handleIncomingDispatches();
+        bool const fetchedNothing = !handleIncomingDispatches();
+        bool const emptyWhenToldWaiting = toldWaiting && fetchedNothing;
+        toldWaiting = false;
         // While a message waits for its next attempt the long poll, which may last for minutes,
         // is not begun: the pause ends with a fetch, which brings what came meanwhile.
-        if (std::optional<std::chrono::milliseconds> const pause = untilNextRetry())
+        if (std::optional<std::chrono::milliseconds> const pause = untilNextRetry()) {
           sleep(*pause);
-        else
-          waitForEvent();
+        } else {
+          if (emptyWhenToldWaiting)
+            sleep(kRetryInterval);
+          if (!isTerminating() && getConnectedStatus() == kConnected)
+            toldWaiting = waitForEvent();
+        }
       }
     } catch (XException const& error) {
+      toldWaiting = false;
       recover(error);
     } catch (std::exception const& error) {
+      toldWaiting = false;
       recover(XException(error.what()));
     } catch (...) {
+      toldWaiting = false;
       recover(XException("Unknown error in the dispatcher's loop."));
     }
   }
@@ -236,7 +249,7 @@ void Dispatcher::getResponse(XString& answer)
   answer = text;
 }
 
-void Dispatcher::waitForEvent()
+bool Dispatcher::waitForEvent()
 {
   XString path("/cgistub?page=session&function=waitForMessages&expert=");
   path << kExpert << "&vendor=" << kVendor << "&sessionID=" << sessionParameter().getConst();
@@ -249,16 +262,17 @@ void Dispatcher::waitForEvent()
       throw XException(kListeningDied);
     }
     if (isTerminating())
-      return;
+      return false;
     getResponse(answer);
   }
   if (answer.find(PConnection::k301movedPermanently) >= 0) {
     setManualOffline(true);
     MconnectionRedirectedCB.execute();
-    return;
+    return false;
   }
   if (answer.find(kServerOK) < 0)
     throw XException(kUnrecognized) << answer.getConst();
+  return true;
 }
 
 bool Dispatcher::keepConnectionAlive()
@@ -312,7 +326,7 @@ void Dispatcher::callServerFunction(char const* function, XString& answer)
     throw XException(kSessionClosed);
 }
 
-void Dispatcher::handleIncomingDispatches()
+bool Dispatcher::handleIncomingDispatches()
 {
   XString answer;
   getContentFromServer(kVendor, kExpert, "&function=retrieveMessages", answer);
@@ -320,6 +334,7 @@ void Dispatcher::handleIncomingDispatches()
   // Asking again would bring the same answer at once.
   if (!fetched)
     throw XException(kUnrecognized) << answer.getConst();
+  bool const brought = fetched->getNumChildren() > 0;
   SmartPath folder;
   getMessagesToDispatchPath(folder);
   {
@@ -328,6 +343,7 @@ void Dispatcher::handleIncomingDispatches()
   }
   removeFromServer();
   dispatchMessages();
+  return brought;
 }
 
 void Dispatcher::removeFromServer()

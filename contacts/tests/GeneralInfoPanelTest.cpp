@@ -11,6 +11,7 @@
 #include "controls/QtLineEdit.h"
 #include "controls/QtTextEditControl.h"
 #include "network/CallBacks.h"
+#include "network/ServerComm.h"
 #include "platform/odb/socket.h"
 
 #include <QBoxLayout>
@@ -544,8 +545,8 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
   };
   Fault const faults[] = {
     {"refused", [](Request const&) { return Answer::text("The contact is locked."); }, "The contact is locked."},
-    {"lost", [](Request const&) { return ServiceStandIn::NoAnswer(); }, "lost the connection"},
-    // The contact centre never answers: the client's time-out ends the wait.
+    // The contact centre never answers: the client's time-out ends the wait, and the save asked
+    // again with its key gets no answer either.
     {"silent",
      [](Request const&) {
        return Answer::held([](ServiceStandIn::Hold& hold, Answer&) {
@@ -554,7 +555,7 @@ TEST_F(GeneralInfoPanelTest, ARefusedOrLostSaveShowsTheErrorAndKeepsTheEditsForT
          hold.hangUp();
        });
      },
-     "Timed out waiting for the peer"},
+     ServerComm::kOutcomeNotKnown},
   };
   // A short time-out for the centre that never answers, so that the test does not wait the
   // client's two minutes; only there, so that a crowded machine cannot turn an answer into one.
@@ -643,26 +644,22 @@ TEST_F(GeneralInfoPanelTest, TheWindowRepaintsAndRunsItsEventsWhileTheCentreHold
   EXPECT_EQ(centre.requestsFor("addContact").size(), 1u);
 }
 
-TEST_F(GeneralInfoPanelTest, OkPressedAgainAfterTheAnswerToAnAddWasLostAddsNoSecondContact)
+TEST_F(GeneralInfoPanelTest, AnAddWhoseAnswerWasLostIsAskedAgainWithItsKeyAndAddsOneContact)
 {
   xcptref<Contact> none;
   GeneralInfoPanel panel(none, true);
   ASSERT_TRUE(panel.isModified());
   panel.mFirstNameLineEdit->setText("Once");
   panel.mLastNameLineEdit->setText("Only");
-  // The centre adds the contact, and its answer is lost.
+  // The centre adds the contact, and its answer is lost: the save is asked again with its key,
+  // which the centre answers as it did the first time, and no failure is told.
   std::atomic<bool> lost{false};
   centre.service().dropAnswersWhen([&lost](Request const& request) {
     return request.param("function") == "addContact" && !lost.exchange(true);
   });
-  EXPECT_FALSE(panel.save());
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].find("lost the connection"), std::string::npos) << asked[0];
-  centre.service().dropAnswersWhen(nullptr);
-  EXPECT_EQ(centre.contactIDs().size(), 4u);
-
-  // OK again: the centre knows the repeat and answers it as it did the first time.
   EXPECT_TRUE(panel.save());
+  EXPECT_TRUE(asked.empty()) << asked[0];
+  centre.service().dropAnswersWhen(nullptr);
   auto const added = centre.requestsFor("addContact");
   ASSERT_EQ(added.size(), 2u);
   EXPECT_FALSE(added[0].headerValue("Idempotency-Key").empty());

@@ -6,10 +6,13 @@
 #include "network/tests/ServiceFixture.h"
 #include "utility/XException.h"
 
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
@@ -224,6 +227,48 @@ TEST_F(ServiceRequestTest, RequestWhoseAnswerWasLostIsNotSentAgain)
   // The kept-alive connection is made again for the next request.
   session.callServerFunction("&function=getTasks", answer);
   EXPECT_EQ(created, 3);
+}
+
+// A window's request carries a key of its own: after a lost answer it is asked again with that
+// key, which the service answers without acting twice, and never reported failed.
+TEST_F(ServiceRequestTest, AWindowsRequestWhoseAnswerWasLostIsAskedAgainWithItsKey)
+{
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication application(argc, argv);
+  ServerComm::InitializeKeepAliveConnection();
+  auto const repeatFor = ServerComm::MlostAnswerRepeatFor;
+  auto const repeatPause = ServerComm::MlostAnswerRepeatPause;
+  ServerComm::MlostAnswerRepeatFor = std::chrono::milliseconds(300);
+  ServerComm::MlostAnswerRepeatPause = std::chrono::milliseconds(10);
+  std::atomic<int> created{0};
+  service.on(kExpert, "addFolder", [&created](Request const&) { return Answer::text("200 OK~~" + std::to_string(++created) + "~~"); });
+  std::atomic<int> lost{0};
+  service.dropAnswersWhen([&lost](Request const& request) { return request.param("function") == "addFolder" && lost++ == 0; });
+  session.callServerFunction("&function=addFolder&name=Letters", answer);
+  XString made;
+  ASSERT_TRUE(session.getParameter(0, made));
+  EXPECT_STREQ(made, "1");
+  EXPECT_EQ(created, 1);
+  std::vector<Request> const asked = service.requestsFor("addFolder");
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(asked[0].headerValue("Idempotency-Key").empty());
+  EXPECT_EQ(asked[1].headerValue("Idempotency-Key"), asked[0].headerValue("Idempotency-Key"));
+
+  // No answer comes at all: the member learns that it is not known yet whether it was done.
+  service.dropAnswersWhen([](Request const& request) { return request.param("function") == "addFolder"; });
+  try {
+    session.callServerPutFunction("&function=addFolder&name=Bills", "b", 1, answer);
+    ADD_FAILURE() << "no exception";
+  } catch (XException const& error) {
+    EXPECT_STREQ(error.what(), ServerComm::kOutcomeNotKnown);
+  }
+  EXPECT_EQ(created, 2);
+  EXPECT_EQ(service.requestsFor("addFolder").size(), 4u);
+  service.dropAnswersWhen(nullptr);
+  ServerComm::MlostAnswerRepeatFor = repeatFor;
+  ServerComm::MlostAnswerRepeatPause = repeatPause;
 }
 
 TEST_F(ServiceRequestTest, WithoutKeptAliveConnectionAFailureIsNotRetried)

@@ -133,3 +133,13 @@ bool database_config::check_usable(std::string& error) const
   }
   return true;
 }
+
+std::string database_config::storage_path(std::string const& config_path, long number)
+{
+  std::string stem = config_path;
+  size_t const slash = stem.find_last_of('/');
+  size_t const dot = stem.find_last_of('.');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+    stem.erase(dot);
+  return stem + "." + std::to_string(number) + ".odb";
+}

@@ -30,4 +30,11 @@ public:
 
   // In the order of their numbers.
   std::vector<storage> storages;
+
+  // The file of one storage: Marlobase2.cfg gives Marlobase2.0.odb, Marlobase2.1.odb, ...
+  static std::string storage_path(std::string const& config_path, long number);
+
+  // The storage server's exit status when a storage file of the configuration holds no database
+  // (damaged or overwritten), so that its starter can set the file aside.
+  static constexpr int damaged_storage_status = 3;
 };

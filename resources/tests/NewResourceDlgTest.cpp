@@ -302,7 +302,9 @@ TEST_F(NewResourceDlgTest, EveryAnswerOfTheAccountRequestIsToldAndKeepsTheDialog
     {"empty", ServiceStandIn::Answer::text(""), unable, "Firewalls"},
     {"html", ServiceStandIn::Answer::text("<HTML><body>Gateway</body></HTML>"), unable, "Firewalls"},
     {"unknown", ServiceStandIn::Answer::text("201 Maybe"), unable, "Firewalls"},
-    {"dropped", ServiceStandIn::NoAnswer(), unable, "Firewalls"},
+    // The connection drops before every answer, also that of the repeat with the request's key.
+    {"dropped", ServiceStandIn::Answer::held([](ServiceStandIn::Hold& hold, ServiceStandIn::Answer&) { hold.hangUp(); }),
+     unable, "Firewalls"},
   };
   NewResourceDlg& dlg = open();
   QSignalSpy chosen(&dlg, &NewResourceDlg::membersSelected);

@@ -80,7 +80,6 @@ struct PostOfficeServer::State
   {
     std::string password;
     std::string session;
-    size_t queued = 0;
   };
 
   Options options;
@@ -121,9 +120,11 @@ struct PostOfficeServer::State
   // Queues the export for the member (lock held); throws XException for a text that is no
   // message's export.
   std::string enqueue(std::string const& member, std::string const& exportText);
-  // The name under which the next message arrives in the member's queue, counted as queued
-  // (lock held, in a transaction).
-  std::string arrivalName(std::map<std::string, Member>::iterator member);
+  // The name under which the next message arrives (lock held).
+  std::string arrivalName();
+  // Whether messages are queued for the member, read from the queue itself so that no way of
+  // changing it can leave a count behind (lock held).
+  bool hasQueued(std::string const& member);
   std::string exportQueueLocked(std::string const& member);
 };
 
@@ -201,18 +202,18 @@ void PostOfficeServer::replaceQueue(std::string const& member, std::string const
     for (uint32_t i = 0; i < names.getLength(); ++i)
       modify(queue)->deleteChild(names.getAtIndex(i));
     if (branch) {
-      auto const found = state->members.find(member);
-      if (found == state->members.end())
+      if (!state->members.count(member))
         throw std::invalid_argument("PostOfficeServer: no member " + member);
       // The messages move over as they were read, in one commit for the whole queue.
       XStringList kept;
       branch->getChildNames(kept);
       for (uint32_t i = 0; i < kept.getLength(); ++i)
         if (branch->getChildWithName(kept.getAtIndex(i))->isDerivedFrom(Message::GetType()))
-          modify(branch)->giveChild(kept.getAtIndex(i), queue, state->arrivalName(found).c_str());
+          modify(branch)->giveChild(kept.getAtIndex(i), queue, state->arrivalName().c_str());
       modify(branch)->shatter();
     }
   }
+  state->changed.notify_all();
 }
 
 std::vector<std::string> PostOfficeServer::queued(std::string const& member) const
@@ -382,7 +383,7 @@ void PostOfficeServer::State::holdWait(std::string const& session, ServiceServer
       answer = afterLineFeed(Answer::text(kSessionClosed));
       break;
     }
-    if (members[member].queued > 0) {
+    if (hasQueued(member)) {
       answer = afterLineFeed(Answer::text("200 OK"));
       break;
     }
@@ -430,7 +431,6 @@ Answer PostOfficeServer::State::deleteUpTo(Request const& request)
     if (strcmp(name, last.c_str()) > 0)
       break;
     modify(queue)->deleteChild(name);
-    --members[member].queued;
   }
   return Answer::text("200 OK");
 }
@@ -477,19 +477,25 @@ std::string PostOfficeServer::State::enqueue(std::string const& member, std::str
       modify(message)->shatter();
     throw XException("the content is no message's export");
   }
-  std::string const name = arrivalName(found);
+  std::string const name = arrivalName();
   modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
+  changed.notify_all();
   return name;
 }
 
-std::string PostOfficeServer::State::arrivalName(std::map<std::string, Member>::iterator member)
+std::string PostOfficeServer::State::arrivalName()
 {
   lastArrival = std::max(lastArrival, options.clock());
   char sequence[16];
   snprintf(sequence, sizeof sequence, "_%06d", nextSequence++);
-  ++member->second.queued;
-  changed.notify_all();
   return lastArrival + sequence;
+}
+
+bool PostOfficeServer::State::hasQueued(std::string const& member)
+{
+  db.attach();
+  xcptref<SmartObject> const queue = db.getObject(queuePath(member));
+  return queue && queue->getNumChildren() > 0;
 }
 
 std::string PostOfficeServer::State::exportQueueLocked(std::string const& member)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing::HasSubstr;
@@ -174,6 +175,28 @@ TEST_F(DispatcherStepsTest, AFetchThatIsNoExportOfMessagesMergesNothing)
   dispatcher.handleIncomingDispatches();
   EXPECT_EQ(Deliveries::subjects(), std::vector<std::string>{"kept"});
   EXPECT_TRUE(postOffice.queued("jo").empty());
+}
+
+TEST_F(DispatcherStepsTest, AQueueReplacedAtAServiceStartIsWaitedOnAsItNowIs)
+{
+  // Two messages before the restart; the service keeps one of them and replays it.
+  postOffice.queue("jo", messageExport("before"));
+  postOffice.queue("jo", messageExport("gone"));
+  postOffice.replaceQueue("jo", postOffice.exportQueue("jo"));
+  ASSERT_EQ(postOffice.queued("jo").size(), 2u);
+  postOffice.replaceQueue("jo", std::string());
+  postOffice.queue("jo", messageExport("kept"));
+  dispatcher.begin();
+  EXPECT_EQ(failureOf([&] { EXPECT_TRUE(dispatcher.waitForEvent()); }), "");
+  dispatcher.handleIncomingDispatches();
+  EXPECT_EQ(Deliveries::subjects(), std::vector<std::string>{"kept"});
+
+  // Nothing is queued now: the next wait is held until a message comes.
+  std::thread waiting([&] { EXPECT_EQ(failureOf([&] { EXPECT_TRUE(dispatcher.waitForEvent()); }), ""); });
+  EXPECT_TRUE(postOffice.waitForHeldWaits(1));
+  postOffice.queue("jo", messageExport("after"));
+  waiting.join();
+  EXPECT_EQ(postOffice.queued("jo").size(), 1u);
 }
 
 TEST_F(DispatcherStepsTest, TheSessionFailsWithItsOwnTexts)

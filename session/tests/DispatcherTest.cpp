@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,35 @@ TEST_F(DispatcherTest, WhileAFailedMessageWaitsForItsRetryOthersGoOnButNotThoseO
   dispatcher.resetSocket(nullptr);
   ASSERT_TRUE(eventually([] { return Deliveries::subjects() == std::vector<std::string>{"after"}; }));
   EXPECT_EQ(Deliveries::attempts("fail"), 3u);
+}
+
+TEST_F(DispatcherTest, APostOfficeThatSaysMessagesWaitButHandsNoneIsAskedOnlyAfterAPause)
+{
+  // Every wait is answered "waiting" at once, and every fetch brings an empty queue.
+  VeskserverCommThread::kRetryInterval = std::chrono::milliseconds(150);
+  std::mutex lock;
+  std::vector<std::chrono::steady_clock::time_point> waits;
+  postOffice.on("waitForMessages", [&](Request const&) {
+    std::lock_guard<std::mutex> guard(lock);
+    waits.push_back(std::chrono::steady_clock::now());
+    ServiceStandIn::Answer answer = ServiceStandIn::Answer::text("200 OK");
+    answer.before = "\n";
+    return answer;
+  });
+  constexpr size_t kCycles = 8;
+  startDispatcher();
+  ASSERT_TRUE(eventually([&] {
+    std::lock_guard<std::mutex> guard(lock);
+    return waits.size() >= kCycles;
+  }));
+  Dispatcher::Destroy();
+  std::lock_guard<std::mutex> guard(lock);
+  // A pause of the retry wait between each wait and the next: some a second, not thousands. (The
+  // first pauses may end early, at the notifications of the start.)
+  for (size_t i = kCycles - 4; i < kCycles; ++i)
+    EXPECT_GE(waits[i] - waits[i - 1], VeskserverCommThread::kRetryInterval) << "before wait " << i;
+  EXPECT_LE(requestCount("retrieveMessages"), waits.size() + 1);
+  EXPECT_EQ(requestCount("listenForMessages"), 1u) << "the session was kept";
 }
 
 TEST_F(DispatcherTest, WithoutAServerTheDispatcherWaitsForTheInternetConnection)

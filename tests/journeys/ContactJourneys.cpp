@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -296,7 +297,7 @@ TEST_F(ContactJourney, DISABLED_TheDeletedContactIsNotListedAfterARestart)
     {"-m", kMember, "-p", kPassword});
 }
 
-TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAliveAndIsSavedOnce)
+TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedHoldsOnlyItsWindowAndIsSavedOnce)
 {
   runProgram([&](QMainWindow& main) {
     QAbstractItemView& contacts = contactList(main);
@@ -320,8 +321,9 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       continueService();
     });
-    // While the save waits: the wait cursor; a window passing over the main window, which paints
-    // again what it covered; OK pressed again; a click into the search field and keys typed.
+    // While the save waits: the contact window held under the wait cursor; a window passing over
+    // the main window, which paints again what it covered; OK pressed again; a click into the
+    // search field and keys typed, which reach it while the save still waits.
     QWidget passing(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     passing.setAutoFillBackground(true);
     passing.setPalette(QPalette(Qt::magenta));
@@ -330,14 +332,17 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
     QImage shownBefore;
     bool waitCursor = false;
     bool repainted = false;
+    bool typedMeanwhile = false;
     int stage = 0;
+    QPointer<QWidget> const contactWindow(&contact);
     QTimer meanwhile;
     QObject::connect(&meanwhile, &QTimer::timeout, [&] {
       switch (stage) {
       case 0:
-        if (!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor)
+        if (!contactWindow || contactWindow->cursor().shape() != Qt::WaitCursor)
           return;
         waitCursor = true;
+        EXPECT_NE(main.cursor().shape(), Qt::WaitCursor) << "the main window was held with the contact window";
         shownBefore = onScreen(covered);
         passing.setGeometry(covered);
         passing.show();
@@ -356,6 +361,12 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
         clickThroughTheDesktop(ok);
         clickThroughTheDesktop(searchFor);
         typeThroughTheDesktop(main, QStringLiteral("zed"));
+        break;
+      case 3:
+        if (searchFor.text() != QStringLiteral("zed"))
+          return;
+        typedMeanwhile = true;
+        step("typed-in-the-main-window-while-the-save-waits");
         meanwhile.stop();
         seen = true;
         break;
@@ -365,8 +376,9 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedKeepsTheProgramAl
     meanwhile.start(20);
     click(ok);
     goingOn.join();
-    EXPECT_TRUE(waitCursor) << "no wait cursor while the save waited";
+    EXPECT_TRUE(waitCursor) << "the contact window was not held under a wait cursor while the save waited";
     EXPECT_TRUE(repainted) << "the main window did not repaint while the save waited";
+    EXPECT_TRUE(typedMeanwhile) << "the keys typed in the main window waited for the save";
 
     waitUntilClosed(contact, "the contact window");
     waitFor([&] { return searchFor.text() == QStringLiteral("zed"); }, "the keys typed meanwhile in the search field");

@@ -5,6 +5,7 @@
 #include "agent/DatabaseRecoveryDlg.h"
 #include "objectwidgets/LocalDatabaseConfig.h"
 #include "objectwidgets/LocalSmartManager.h"
+#include "platform/odb/database_config.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/ChangePasswordDlg.h"
@@ -18,6 +19,8 @@
 #include "utility/XCommandLineInfo.h"
 #include "utility/XStringList.h"
 
+#include <gmock/gmock.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -30,6 +33,8 @@
 #include <atomic>
 #include <filesystem>
 #include <netinet/in.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -216,7 +221,7 @@ STARTUP_CASE(VeskofficeStartupTest, ExitProgramInTheRecoveryDialogEndsWithTheFat
     if (auto* const recovery = dynamic_cast<DatabaseRecoveryDlg*>(&dialog))
       recovery->mExitButton->click();
   });
-  EXPECT_EQ(run.run({"-db", config, "--nossl"}), 0);
+  EXPECT_EQ(run.run({"-db", config, "--nossl"}), 1) << "a start that failed";
   EXPECT_EQ(run.dialogs, std::vector<std::string>{"DatabaseRecoveryDlg"});
   EXPECT_EQ(run.boxes, std::vector<std::string>{"Fatal exception: Unable to connect to database server."});
   EXPECT_FALSE(run.looked);
@@ -265,6 +270,116 @@ STARTUP_CASE(VeskofficeStartupTest, RestoreFromBackupInTheRecoveryDialogBringsTh
   expectNoFailureBox(run.boxes);
   EXPECT_EQ(probe, "as backed up");
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+namespace
+{
+// The storage file of a local database of the test's own, and the files it was set aside as.
+struct DamagedDatabase
+{
+  std::string const config = newLocalDatabase();
+  std::string const storage = database_config::storage_path(config, 0);
+
+  std::vector<std::string> setAside() const
+  {
+    std::vector<std::string> found;
+    for (auto const& entry : std::filesystem::directory_iterator(std::filesystem::path(config).parent_path())) {
+      std::string const name = entry.path().string();
+      if (name.rfind(storage + ".damaged-", 0) == 0 && !name.ends_with("-wal") && !name.ends_with("-shm"))
+        found.push_back(name);
+    }
+    return found;
+  }
+};
+} // namespace
+
+STARTUP_CASE(VeskofficeStartupTest, AnOverwrittenLocalDatabaseIsSetAsideAndANewOneMadeInOneBox)
+{
+  startup::ProgramFolder folder(false);
+  DamagedDatabase const database;
+  ASSERT_FALSE(database.config.empty());
+  std::string const garbage(8192, 'x');
+  TestFolder::writeFile(database.storage, garbage);
+  InProcessRun run(folder.path());
+  std::string probe = "unread";
+  run.look = [&](QMainWindow&) { probe = SkillSetManager::GetDB().getXString("RecoveryProbe", "").getConst(); };
+  EXPECT_EQ(run.run({"-db", database.config, "-m", "demo", "--nossl"}), 0);
+  ASSERT_FALSE(run.boxes.empty());
+  EXPECT_THAT(run.boxes[0], testing::StartsWith("Database Auto-Recovery Wizard: The local Vesk database is damaged: its "
+                                                "file holds no database.\n\nIt was set aside as \"" +
+                                                database.storage + ".damaged-"));
+  EXPECT_THAT(run.boxes[0], testing::EndsWith("There is no backup of it to restore."));
+  EXPECT_EQ(probe, "") << "the program runs on a new database";
+  ASSERT_EQ(database.setAside().size(), 1u);
+  EXPECT_EQ(TestFolder::readFile(database.setAside()[0]), garbage);
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ALocalDatabaseCutInHalfComesBackFromItsBackupWhenTheMemberChoosesIt)
+{
+  startup::ProgramFolder folder(false);
+  DamagedDatabase const database;
+  ASSERT_FALSE(database.config.empty());
+  LocalSmartManager::MserverFolder = folder.path().c_str();
+  LocalSmartManager::MoverrideDBpath = database.config.c_str();
+  XString const name = LocalSmartManager::GetInstanceName(database.config.c_str());
+  LocalSmartManager::Instantiate(name, nullptr);
+  LocalSmartManager::GetDB().set("RecoveryProbe", "as backed up");
+  LocalSmartManager::Backup(name, nullptr);
+  LocalSmartManager::Destroy();
+  LocalSmartManager::MoverrideDBpath = "";
+  std::filesystem::resize_file(database.storage, std::filesystem::file_size(database.storage) / 2);
+
+  InProcessRun run(folder.path());
+  std::vector<std::string> told;
+  ModalQuestion::SetAnswerer([&told](ModalQuestion const& question) {
+    told.push_back(question.text.toStdString());
+    ModalQuestion::Answer answer;
+    answer.index = int(question.buttonTexts.indexOf(QStringLiteral("Restore from Backup")));
+    return answer;
+  });
+  std::string probe;
+  run.look = [&](QMainWindow&) { probe = SkillSetManager::GetDB().getXString("RecoveryProbe", "").getConst(); };
+  EXPECT_EQ(run.run({"-db", database.config, "-m", "demo", "--nossl"}), 0);
+  ModalQuestion::SetAnswerer(nullptr);
+  ASSERT_FALSE(told.empty());
+  EXPECT_THAT(told[0], testing::EndsWith("Restore from Backup puts its last backup in its place instead."));
+  EXPECT_EQ(probe, "as backed up");
+  EXPECT_EQ(database.setAside().size(), 1u);
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+STARTUP_CASE(VeskofficeStartupTest, ASecondCopyThatCannotWriteItsLineEndsWithOneMessageAndAFailureStatus)
+{
+  startup::ProgramFolder folder(false);
+  std::string const config = newLocalDatabase();
+  ASSERT_FALSE(config.empty());
+  {
+    // The first copy takes the program's guard for this process and ends once its database is open.
+    InProcessRun first(folder.path());
+    ASSERT_EQ(first.run({"-db", config, "--shutdown", "--nossl"}), 0);
+  }
+  // The database's server cannot grow its files, as on a full disk: the hand-over cannot be
+  // written.
+  rlimit const before = [] {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    return limit;
+  }();
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = before;
+  small.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  InProcessRun second(folder.path());
+  int const status = second.run({"-db", config, "--nossl", "--skillset", "RuzizorEdezivu", "--operation",
+                                 "saveToDigitalFile"});
+  setrlimit(RLIMIT_FSIZE, &before);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(second.boxes.size(), 1u);
+  EXPECT_THAT(second.boxes[0],
+              testing::StartsWith("Fatal exception: The command line could not be handed to the running program: "));
+  EXPECT_TRUE(startup::waitUntil([&] { return startup::processesOf(folder.server()).empty(); }))
+    << "the database server outlived the program";
 }
 
 STARTUP_CASE(VeskofficeStartupTest, ADeclinedAgreementOrACancelledNewPasswordEndsTheProgramQuietly)

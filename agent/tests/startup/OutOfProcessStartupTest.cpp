@@ -197,22 +197,28 @@ STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgram)
 STARTUP_CASE(VeskofficeProgramTest, MalformedOrUnknownWordsOfTheCommandLineEndInAnOrderlyWay)
 {
   startup::ProgramFolder folder(true);
-  std::vector<std::vector<std::string>> const lines{
-    // Parameters standing last, without their values.
-    {"--shutdown", "-s", "-db"},
-    {"--shutdown", "--setDefaultLogin", "-p"},
-    // Values that are no address, no member name, no database.
-    {"--shutdown", "-s", "not an address"},
-    {"-m", "bad~name", "--nossl"},
-    {"--shutdown", "-db", folder.path() + "/no such folder/elsewhere.cfg"},
-    // Words nobody knows, an empty one among them.
-    {"--frobnicate", "-x", "", "--shutdown", "-m"},
+  struct Line
+  {
+    std::vector<std::string> words;
+    // A start that cannot go on ends with a failure status, after its box.
+    int status;
   };
-  for (std::vector<std::string> const& line : lines) {
+  std::vector<Line> const lines{
+    // Parameters standing last, without their values.
+    {{"--shutdown", "-s", "-db"}, 0},
+    {{"--shutdown", "--setDefaultLogin", "-p"}, 0},
+    // Values that are no address, no member name, no database.
+    {{"--shutdown", "-s", "not an address"}, 0},
+    {{"-m", "bad~name", "--nossl"}, 1},
+    {{"--shutdown", "-db", folder.path() + "/no such folder/elsewhere.cfg"}, 1},
+    // Words nobody knows, an empty one among them.
+    {{"--frobnicate", "-x", "", "--shutdown", "-m"}, 0},
+  };
+  for (Line const& line : lines) {
     std::string shown;
-    for (std::string const& word : line)
+    for (std::string const& word : line.words)
       shown += "[" + word + "] ";
-    EXPECT_EQ(folder.run(line), 0) << shown;
+    EXPECT_EQ(folder.run(line.words), line.status) << shown;
     EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << shown;
   }
   EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "") << "no window came up";

@@ -22,6 +22,7 @@
 // the program asks it to do so over the protocol (a recovery ends that server's connections),
 // prints the outcome and ends: status 0 when it was done, 1 when not. Otherwise it does it
 // itself before it starts serving (a failed recovery ends with status 1 and serves nothing).
+// A storage file that holds no database (damaged, overwritten) ends the program with status 3.
 #include "platform/odb/access_token.h"
 #include "platform/odb/database_config.h"
 #include "platform/odb/heap_policy.h"
@@ -218,7 +219,7 @@ int main(int argc, char** argv)
   storage_server server(settings);
   if (!server.start(config, configuration, error)) {
     std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
-    return 1;
+    return server.found_damaged_storage() ? database_config::damaged_storage_status : 1;
   }
   // The token goes out as soon as the ports are this server's: a client that connects while
   // a backup or recovery is made waits for it instead of being refused.

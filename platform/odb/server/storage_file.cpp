@@ -334,6 +334,11 @@ void storage_file::keep_log_bounded()
 // One connection that reads the file and its log without the log's shared memory (exclusive
 // locking keeps the log's index in the connection's memory), and that never writes: not even
 // the checkpoint that the last connection of a file makes when it closes.
+bool storage_file::is_damage(std::string const& error)
+{
+  return error == sqlite3_errstr(SQLITE_NOTADB) || error == sqlite3_errstr(SQLITE_CORRUPT);
+}
+
 bool storage_file::open_read_only(std::string const& why, std::string& error)
 {
   std::lock_guard<std::mutex> guard_writer(writing);

@@ -68,6 +68,8 @@ public:
   // Opens the existing file for reading only; `why` tells why it cannot be written. False with
   // the reason (no such file, not a storage, another storage's file).
   bool open_read_only(std::string const& why, std::string& error);
+  // Whether the reason that open gave says that the file holds no database at all.
+  static bool is_damage(std::string const& error);
   // From now on every write is refused, with `why` as the reason.
   void stop_writing(std::string const& why);
   bool is_writable() const { return writable; }

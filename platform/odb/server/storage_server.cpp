@@ -101,16 +101,6 @@ storage_server::~storage_server()
   }
 }
 
-std::string storage_server::storage_path(std::string const& config_path, long number)
-{
-  std::string stem = config_path;
-  size_t const slash = stem.find_last_of('/');
-  size_t const dot = stem.find_last_of('.');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-    stem.erase(dot);
-  return stem + "." + std::to_string(number) + ".odb";
-}
-
 namespace {
 
 std::string folder_of(std::string const& path)
@@ -146,13 +136,14 @@ bool storage_server::start(database_config const& config, std::string const& con
                       s.address.c_str());
       continue;
     }
-    auto file = std::make_unique<storage_file>(storage_path(config_path, s.number),
+    auto file = std::make_unique<storage_file>(database_config::storage_path(config_path, s.number),
                                                static_cast<uint32_t>(s.number));
     std::string write_error;
     if (!file->open(write_error, settings.synced_commits != 0)) {
       std::string read_error;
       if (!file->open_read_only(write_error, read_error)) {
         error = "cannot open " + file->get_path() + ": " + write_error;
+        damaged_storage = storage_file::is_damage(write_error);
         return false;
       }
       console::to_log("Marlobase2: storage %ld cannot be written (%s): it is served read-only "

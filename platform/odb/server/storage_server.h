@@ -41,6 +41,8 @@ public:
   // and listens on the storages' ports. A file that exists but cannot be written is served
   // read-only. False with the reason when a file or a port cannot be used.
   bool start(database_config const& config, std::string const& config_path, std::string& error);
+  // After a start that failed: whether a storage file holds no database (storage_file::is_damage).
+  bool found_damaged_storage() const { return damaged_storage; }
   // Writes a new access token beside the configuration (after `start`, once the ports are
   // this server's). When it cannot be written, the token of the last run is used again and
   // every storage is served read-only; false when there is none either.
@@ -53,9 +55,6 @@ public:
   void end_without(pid_t starter);
 
   server_settings const& get_settings() const { return settings; }
-
-  // The file of one storage: Marlobase2.cfg gives Marlobase2.0.odb, Marlobase2.1.odb, ...
-  static std::string storage_path(std::string const& config_path, long number);
 
   // Sessions: made by a greeting, found by the second connection, ended with the request
   // connection (their locks go then).
@@ -145,6 +144,7 @@ private:
   std::vector<std::unique_ptr<storage_file>> storages;
   std::vector<listener> listeners;
   bool serves_all = false;
+  bool damaged_storage = false;
   std::string token_text;
   int wake[2] = {-1, -1}; // written by stop() to end run()
   pid_t starter = 0;
