@@ -4,6 +4,7 @@
 #include "calendar/event/EventDetailsPanel.h"
 #include "calendar/event/ParticipantsPanel.h"
 #include "calendardata/WorkflowEvent.h"
+#include "controls/OutsideText.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
 #include "documents/window/RovivevuRichTextEditorPanel.h"
@@ -71,7 +72,7 @@ EventDetailsDlg::~EventDetailsDlg()
 void EventDetailsDlg::setCalendarName(char const* calendarName)
 {
   mCalendarName = calendarName ? calendarName : "";
-  mCalendarLabel->setText(tr("Calendar: %1").arg(QString::fromUtf8(mCalendarName.getConst())));
+  OutsideText::Show(mCalendarLabel, tr("Calendar: %1").arg(QString::fromUtf8(mCalendarName.getConst())));
   mCalendarLabel->setVisible(!mCalendarName.isEmpty());
 }
 
