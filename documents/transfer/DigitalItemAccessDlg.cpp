@@ -8,6 +8,7 @@
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/GetDigitalItemMessage.h"
 #include "documents/transfer/ImportItemsMessage.h"
+#include "documents/transfer/ImportsUnderWay.h"
 #include "documents/transfer/ItemChangeMessages.h"
 #include "documents/transfer/MemberIdentity.h"
 #include "documents/transfer/OpenFileManager.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocumentFragment>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -191,6 +193,9 @@ DigitalItemAccessDlg::DigitalItemAccessDlg(DigitalFilePath const& path, char con
 
 DigitalItemAccessDlg::~DigitalItemAccessDlg()
 {
+  // However the window goes, an upload leaves nothing half sent behind.
+  if (mImporting || !mRecordID.isEmpty())
+    stopTransfer();
   TransferWanted::Clear(this);
   cancelMessage();
   Positioner::Save(this);
@@ -305,6 +310,10 @@ void DigitalItemAccessDlg::storeDlgInfo()
 {
   if (objectName().isEmpty())
     setObjectName("DigitalItemAccessDlg");
+  // Over the window it works for, unless the member has put it elsewhere before.
+  QWidget* const over = mOwner ? mOwner->window() : SkillSetManager::MagentDlg;
+  if (over && over->isVisible())
+    move(over->frameGeometry().center() - QPoint(width() / 2, height() / 2));
   Positioner::Restore(this);
   if (QApplication::style()->metaObject()->className() == QLatin1String("QtMetalStyle")) {
     QPalette palette = mAnimator->palette();
@@ -602,7 +611,7 @@ bool DigitalItemAccessDlg::queueDigitalItemImport()
   cancelMessage();
   setStatusText(message);
   mImporting = true;
-  queue(xcptref<SmartObject>(message));
+  queueImport(message);
   return true;
 }
 
@@ -634,26 +643,173 @@ void DigitalItemAccessDlg::setStatusText(xcptref<ImportItemsMessage> message)
 
 bool DigitalItemAccessDlg::importComplete(xcptref<ImportItemsMessage> last)
 {
+  ImportsUnderWay::Forget(mRecordID);
+  mRecordID.clear();
+  mHalfSent.reset();
   modify(last)->shatter();
   accept();
   return false;
 }
 
-bool DigitalItemAccessDlg::deleteHalfSentItem(xcptref<ImportItemsMessage> const& message)
+void DigitalItemAccessDlg::ResumeImportsUnderWay()
 {
-  // Only an item that this upload created and has not finished is deleted: an entry not sent yet,
-  // or one whose name belongs to a stored document, is the member's and stays.
-  if (message->destinationExists() || !message->getChildWithName(ImportItemsMessage::kChunk))
+  for (ImportsUnderWay::Record const& record : ImportsUnderWay::All()) {
+    try {
+      SmartTransaction resuming(SkillSetManager::GetDB());
+      DigitalFilePath folder;
+      folder.setDigitalPath(record.entries.front().second.toUtf8().constData());
+      folder.setItemName(nullptr);
+      QString unused;
+      auto* const dialog =
+        new DigitalItemAccessDlg(folder, record.entries.front().first.toUtf8().constData(), unused, nullptr);
+      dialog->mResult = nullptr;
+      dialog->mRecordID = record.id;
+      dialog->mImporting = true;
+      xcptref<ImportItemsMessage> const message(dialog->newImportItemsMessage());
+      modify(message)->addressToSelf();
+      for (auto const& [file, destination] : record.entries) {
+        DigitalFilePath to;
+        to.setDigitalPath(destination.toUtf8().constData());
+        modify(message)->add(file.toUtf8().constData(), to);
+      }
+      modify(message)->setMode(record.mode);
+      if (record.partStored) {
+        modify(message)->replaceDestination();
+        modify(message)->setValue(ImportItemsMessage::kPartStored, uint8_t(1));
+      }
+      if (dialog->dropUnreadableFile(message) && message->isDone()) {
+        ImportsUnderWay::Forget(record.id);
+        dialog->mRecordID.clear();
+        TransferWanted::Clear(dialog);
+        modify(message)->shatter();
+        dialog->close();
+        continue;
+      }
+      dialog->setStatusText(message);
+      dialog->queueImport(message);
+      dialog->show();
+    } catch (XException const& failure) {
+      console::to_log("An upload cut short by the end of the program could not be taken up again: %s\n", failure.what());
+    }
+  }
+}
+
+void DigitalItemAccessDlg::queueImport(xcptref<ImportItemsMessage> const& message)
+{
+  if (mRecordID.isEmpty())
+    mRecordID = ImportsUnderWay::NewID();
+  ImportsUnderWay::Keep(mRecordID, message);
+  mHalfSent = halfSentItemOf(message);
+  queue(xcptref<SmartObject>(message));
+}
+
+bool DigitalItemAccessDlg::TransfersVetoExit()
+{
+  QList<DigitalItemAccessDlg*> running;
+  QString listed;
+  for (QWidget* const window : QApplication::topLevelWidgets()) {
+    auto* const dialog = qobject_cast<DigitalItemAccessDlg*>(window);
+    if (dialog && dialog->isTransferring()) {
+      running << dialog;
+      listed += "\n    " + dialog->transferText();
+    }
+  }
+  if (running.isEmpty())
     return false;
+  QString const text = tr("A transfer with the digital file is still under way:\n%1\n\nWait for it to finish, or stop "
+                          "it and exit? What was sent of a stopped import is removed.")
+                         .arg(listed);
+  if (ModalQuestion::Box(QMessageBox::Question, running.first(), tr("Transfer under way"), text, tr("&Wait"),
+                         tr("&Stop and Exit"), QString(), 0, 0) != 1)
+    return true;
+  for (DigitalItemAccessDlg* const dialog : running) {
+    dialog->stopTransfer();
+    dialog->reject();
+  }
+  return false;
+}
+
+bool DigitalItemAccessDlg::isTransferring() const
+{
+  return !mMessageID.isEmpty() && TransferWanted::IsWanted(this);
+}
+
+QString DigitalItemAccessDlg::transferText() const
+{
+  return windowTitle().remove(QStringLiteral("...")) + ": " +
+         QTextDocumentFragment::fromHtml(mStatusText->text()).toPlainText().simplified();
+}
+
+void DigitalItemAccessDlg::stopTransfer()
+{
+  TransferWanted::Clear(this);
+  try {
+    // The deletion of a cancelled upload's half-sent item goes on; a request under way is not
+    // readable in the outbox: what it left half sent is known from when it was queued.
+    if (!mDeleting)
+      cancelMessage();
+    if (mHalfSent)
+      queueDeletion(*mHalfSent, false);
+    mHalfSent.reset();
+    if (!mRecordID.isEmpty())
+      ImportsUnderWay::Forget(mRecordID);
+    mRecordID.clear();
+  } catch (std::exception const& failure) {
+    console::to_log("A transfer could not be stopped cleanly: %s\n", failure.what());
+  }
+}
+
+bool DigitalItemAccessDlg::dropUnreadableFile(xcptref<ImportItemsMessage> const& message)
+{
+  QString const file = qs(message->getFirstItemsFilePath(nullptr));
+  QFileInfo const info(file);
+  if (info.isFile() && info.isReadable())
+    return false;
+  QString text = tr("Vesk ended before \"%1\" was imported whole, and the file can no longer be read to finish "
+                    "its import.").arg(file);
+  if (deleteHalfSentItem(message, false)) {
+    text += tr(" The part that was stored is removed: import the file again once it is back.");
+  }
+  ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Import not finished"), text);
+  modify(message)->skipFirstItem();
+  modify(message)->deleteChild(ImportItemsMessage::kPartStored);
+  return true;
+}
+
+std::optional<DigitalFilePath> DigitalItemAccessDlg::halfSentItemOf(xcptref<ImportItemsMessage> const& message) const
+{
+  // Only an item that this upload created and has not finished: an entry not sent yet, or one
+  // whose name belongs to a stored document, is the member's and stays.
+  if (message->destinationExists() ||
+      !(message->getChildWithName(ImportItemsMessage::kChunk) || message->isPartStored()))
+    return std::nullopt;
   DigitalFilePath target(mPath.getContactID().getConst(), nullptr, nullptr);
   message->getFirstItemsFilePath(&target);
   if (target.getDigitalPath(false).isEmpty())
+    return std::nullopt;
+  return target;
+}
+
+bool DigitalItemAccessDlg::deleteHalfSentItem(xcptref<ImportItemsMessage> const& message, bool answered)
+{
+  std::optional<DigitalFilePath> const target = halfSentItemOf(message);
+  if (!target)
     return false;
-  xcptref<DeleteDigitalObjectMessage> const deleting(new DeleteDigitalObjectMessage(this, kDeletedEvent));
+  queueDeletion(*target, answered);
+  mHalfSent.reset();
+  return true;
+}
+
+void DigitalItemAccessDlg::queueDeletion(DigitalFilePath const& target, bool answered)
+{
+  xcptref<DeleteDigitalObjectMessage> const deleting(new DeleteDigitalObjectMessage(answered ? this : nullptr, kDeletedEvent));
   modify(deleting)->addressToSelf();
   modify(deleting)->setDigitalPath(target);
-  queue(xcptref<SmartObject>(deleting));
-  return true;
+  mDeleting = mDeleting || answered;
+  if (answered)
+    queue(xcptref<SmartObject>(deleting));
+  else
+    Outbox::Get().saveMessageToOutbox(xcptref<Message>(deleting));
 }
 
 void DigitalItemAccessDlg::askAboutTakenName(xcptref<ImportItemsMessage> const& message)
@@ -698,8 +854,9 @@ bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
     return false;
   SmartTransaction answering(SkillSetManager::GetDB());
   xcptref<ImportItemsMessage> const message(object);
+  mHalfSent = halfSentItemOf(message);
   if (mCancelRequested) {
-    if (!deleteHalfSentItem(message)) {
+    if (!deleteHalfSentItem(message, true)) {
       TransferWanted::Clear(this);
       reject();
     }
@@ -716,6 +873,6 @@ bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
       return importComplete(message);
   }
   setStatusText(message);
-  queue(object);
+  queueImport(message);
   return false;
 }

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,13 @@ public:
   // baseFolder (may be null) ends with "/": the tree below it is rebuilt under the destination.
   static void ImportFiles(DigitalFilePath const& destination, QStringList& files, char const* baseFolder);
   static void ShowInsertFilesDlg(QWidget* parent, DigitalFilePath const& destination, QStringList* chosen);
+  // Takes up the uploads that the end of an earlier run cut short (ImportsUnderWay), each in a
+  // dialog of its own; the current file starts over, replacing the part stored of it. A current
+  // file that can no longer be read is dropped, what was stored of it removed, and the member told.
+  static void ResumeImportsUnderWay();
+  // Asked before the program ends: the transfers under way are told to the member, who waits for
+  // them (true: the program goes on) or stops them, an import's half-sent item being removed.
+  static bool TransfersVetoExit();
 
   bool initialize(ItemRetrievalMessages kind);
   bool queueDigitalItemOpen();
@@ -150,8 +158,21 @@ private:
   void handleError(QEvent* event);
   // The member's answer about a taken name, given to the message.
   void askAboutTakenName(xcptref<ImportItemsMessage> const& message);
-  // Deletes the current item of a cancelled upload when this upload made it and it is half sent.
-  bool deleteHalfSentItem(xcptref<ImportItemsMessage> const& message);
+  // Deletes the current item of a cancelled upload when this upload made it and it is half sent;
+  // answered: the dialog waits for the deletion's answer.
+  bool deleteHalfSentItem(xcptref<ImportItemsMessage> const& message, bool answered);
+  void queueDeletion(DigitalFilePath const& target, bool answered);
+  // The current item of the upload whose next request is message, when it is half sent.
+  std::optional<DigitalFilePath> halfSentItemOf(xcptref<ImportItemsMessage> const& message) const;
+  // Whether a request of the dialog's transfer is queued, and what it does, for the member.
+  bool isTransferring() const;
+  QString transferText() const;
+  // Stops the transfer at once: an import's half-sent item is removed and its record forgotten.
+  void stopTransfer();
+  // Queues the next request of the upload, its record kept first.
+  void queueImport(xcptref<ImportItemsMessage> const& message);
+  // Drops the current file of a resumed upload when it can no longer be read; whether it did.
+  bool dropUnreadableFile(xcptref<ImportItemsMessage> const& message);
   void showError(char const* text);
   // The bytes the check of an open is asked with.
   std::string documentBytes(xcptref<SmartObject> const& result) const;
@@ -160,4 +181,10 @@ private:
   ContentCheck mContentCheck;
   // Made by OpenFile: a second open of its item, while this one is shown, waits for it.
   bool mOpensDocument = false;
+  // The upload's record in ImportsUnderWay; empty before it is queued.
+  QString mRecordID;
+  // What the request queued last has half sent (empty: nothing), and whether the request queued
+  // is the deletion of such an item.
+  std::optional<DigitalFilePath> mHalfSent;
+  bool mDeleting = false;
 };

@@ -33,22 +33,29 @@ char const* const GetDigitalItemMessage::kFormURL = "FormURL";
 namespace
 {
 // The summary must be an item whose "NumChunks", when it has one, is a number that agrees with
-// its "Size": anything else would end as a damaged document or an endless chain.
-void checkSummary(xcptref<SmartObject> const& summary)
+// its "Size": anything else would end as a damaged document or an endless chain. A document whose
+// upload has not stored all of it yet is refused as such before a chunk is fetched.
+void checkSummary(xcptref<SmartObject> const& summary, XString const& name)
 {
   if (!summary || !summary->isDerivedFrom(DigitalItem::GetType()))
     throw XException("The digital-file store answered no digital item.");
   xcptref<SmartObject> const count = summary->getChildWithName(DigitalItem::kNumChunks);
-  if (!count)
-    return;
-  XString const text = summary->getXString(DigitalItem::kNumChunks, "");
-  bool const digits = !text.isEmpty() && std::all_of(text.getConst(), text.getConst() + text.getLength(),
-                                                     [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits)
-    throw XException("The digital-file store answered an item whose number of chunks is no number.");
-  uint32_t const chunks = summary->getUint32(DigitalItem::kNumChunks, 0);
+  if (count) {
+    XString const text = summary->getXString(DigitalItem::kNumChunks, "");
+    bool const digits = !text.isEmpty() && std::all_of(text.getConst(), text.getConst() + text.getLength(),
+                                                       [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+      throw XException("The digital-file store answered an item whose number of chunks is no number.");
+  }
   uint64_t const size = xcptref<DigitalItem>(summary)->getItemSize();
-  if (chunks != 0 && chunks != DigitalItem::ChunkCountOf(size))
+  uint32_t const chunks = count ? summary->getUint32(DigitalItem::kNumChunks, 0) : 0;
+  uint32_t const whole = DigitalItem::ChunkCountOf(size);
+  bool const cutShort = !summary->getChildWithName(DigitalItem::kData) &&
+                        (chunks > 0 ? chunks < whole : size > DigitalItem::kChunkSize);
+  if (cutShort || summary->getUint8(DigitalItem::kIncomplete, 0) != 0)
+    throw XException() << "\"" << name.getConst() << "\" is not whole at the service yet: its import has not "
+                       << "finished. It can be opened once all of it is stored.";
+  if (chunks != 0 && chunks != whole)
     throw XException("The digital-file store answered an item whose size does not match its chunks.");
 }
 } // namespace
@@ -178,7 +185,7 @@ void GetDigitalItemMessage::getItem(DigitalFileAPI& api)
   xcptref<SmartObject> found = getChildWithName(kItem);
   if (!found) {
     found = api.getItemSummary(path, lockForEdit, true);
-    checkSummary(found);
+    checkSummary(found, getDigitalItemName());
     addChild(kItem, found);
   }
   xcptref<DigitalItem> const item(found);

@@ -26,6 +26,7 @@ char const* const ImportItemsMessage::kChunk = "Chunk";
 char const* const ImportItemsMessage::kRetry = "Retry";
 char const* const ImportItemsMessage::kPath = "Path";
 char const* const ImportItemsMessage::kCanceledError = "Import canceled.";
+char const* const ImportItemsMessage::kPartStored = "PartStored";
 
 namespace
 {
@@ -159,6 +160,25 @@ unsigned char ImportItemsMessage::getCurrentItemPercentDone() const
     return 0;
   uint64_t const done = uint64_t(getUint32(kChunk, 0)) * DigitalItem::kChunkSize * 100 / size;
   return static_cast<unsigned char>(std::min<uint64_t>(done, 100));
+}
+
+bool ImportItemsMessage::isPartStored() const
+{
+  return getUint8(kPartStored, 0) != 0;
+}
+
+std::vector<std::pair<XString, XString>> ImportItemsMessage::getEntries() const
+{
+  std::vector<std::pair<XString, XString>> entries;
+  xcptref<SmartObject> const items = getChildWithName(kItems);
+  if (!items)
+    return entries;
+  XString name;
+  for (SmartIterator it = items->getIterToFirstAbstractChild(); !it.isNull();) {
+    xcptref<SmartObject> const entry = it.next(&name);
+    entries.emplace_back(entryFilePath(entry, name), items->getXString(name.getConst(), ""));
+  }
+  return entries;
 }
 
 void ImportItemsMessage::releaseItemData()

@@ -12,6 +12,8 @@
 #include "utility/XString.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class DigitalFileAPI;
 class DigitalItem;
@@ -32,6 +34,9 @@ public:
   static char const* const kRetry;
   static char const* const kPath;
   static char const* const kCanceledError;  // "Import canceled."
+  // Set on a message taken up after the program ended mid-upload, when the destination holds the
+  // part of the current item that the earlier run stored.
+  static char const* const kPartStored;
 
   ImportItemsMessage();
   explicit ImportItemsMessage(class_descriptor& descriptor);
@@ -49,6 +54,10 @@ public:
   uint8_t getMode() const { return mode; }
   uint8_t getState() const { return state; }
   bool destinationExists() const { return state == kDestExists; }
+  void setMode(uint8_t chosen) { mode = chosen; }
+  bool isPartStored() const;
+  // Every entry still to import: its local path and its destination's digital path.
+  std::vector<std::pair<XString, XString>> getEntries() const;
   bool isDone() const;
   unsigned long getNumItems() const;
   // The local path of the first entry; empty without one.

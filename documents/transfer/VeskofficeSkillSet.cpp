@@ -1,5 +1,6 @@
 #include "documents/transfer/VeskofficeSkillSet.h"
 
+#include "documents/transfer/DigitalItemAccessDlg.h"
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/OpenFileManager.h"
 #include "messengerdata/Outbox.h"
@@ -62,5 +63,12 @@ void VeskofficeSkillSet::initSubSystems(QWidget* parent)
   if (RuzizorEdezivu::Get().isNowCheckedOutOn()) {
     noteStart("checked-out documents");
     NowCheckedOutDlg::Initialize(parent);
+  }
+
+  // Once a run, when the windows' data is there.
+  static bool uploadsTakenUp = false;
+  if (!uploadsTakenUp) {
+    uploadsTakenUp = true;
+    DigitalItemAccessDlg::ResumeImportsUnderWay();
   }
 }

@@ -37,6 +37,7 @@ void DigitalListViewItem::readColumn(xcptref<SmartObject> const& object, int col
     break;
   case 2:
     mSize = object->getUint64(DigitalItem::kSize, 0);
+    mIncomplete = object->getUint8(DigitalItem::kIncomplete, 0) != 0;
     break;
   case 4:
     mOriginalLocation = shownOriginalLocation(object);
@@ -124,7 +125,8 @@ QString DigitalListViewItem::columnText(int column) const
   case 1:
     return mModified.isTimeSetTo0() ? QString() : TimeText(mModified.getUTC());
   case 2:
-    return SizeText(mSize);
+    // Until its last chunk is stored the store holds only a part of it: no size of a document.
+    return mIncomplete ? QString::fromLatin1(kIncompleteText) : SizeText(mSize);
   case 3:
     return QString::fromUtf8(mFiler.getConst());
   default:

@@ -23,6 +23,8 @@ public:
   static constexpr char const* kItemName = "Name";
   static constexpr char const* kModified = "Modified";
   static constexpr char const* kSize = "Size";
+  // The size column of an item whose upload is under way or was cut short.
+  static constexpr char const* kIncompleteText = "Incomplete";
 
   explicit DigitalListViewItem(DigitalFileTreeView* view);
   ~DigitalListViewItem() override;
@@ -65,6 +67,7 @@ protected:
   XString mItemName;
   XString mOriginalLocation;
   uint64_t mSize = 0;
+  bool mIncomplete = false;
 
 private:
   // The texts of the view's columns 0 to 3, and 4 (the original location) in a view of more.

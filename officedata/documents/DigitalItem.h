@@ -100,6 +100,9 @@ public:
   static constexpr char const* kProjectID = "ProjectID";
   static constexpr char const* kContactSummary = "ContactSummary";
   static constexpr char const* kNumChunks = "NumChunks";
+  // Unsigned 8-bit, 1 on a listed item whose chunks the store does not all hold yet (an upload
+  // under way or cut short): it is no whole document until it is 0 or absent.
+  static constexpr char const* kIncomplete = "Incomplete";
   static constexpr char const* kData = "Data";
   static constexpr char const* kDataFile = "DataFile";
   static constexpr char const* kEncrypted = "Encrypted";

@@ -198,6 +198,18 @@ struct DigitalFileServer::State
 
   Answer handle(Request const& request);
   // The item's export text; with its chunks counted in "NumChunks" when it has chunks.
+  // Whether the store holds every chunk the item's "Size" asks for; an item that came with its
+  // data in one piece is whole. An upload's item stays locked to the uploader until its last
+  // chunk: one without chunks and lock was filed as a summary alone and is listed as it came.
+  static bool isWhole(xcptref<SmartObject> const& item, Item const& stored)
+  {
+    if (item->getChildWithName(DigitalItem::kData))
+      return true;
+    uint64_t const size = item->getUint64(DigitalItem::kSize, 0);
+    if (size == 0 || stored.chunks.size() >= DigitalItem::ChunkCountOf(size))
+      return true;
+    return stored.chunks.empty() && stored.lockOwner.empty();
+  }
   std::string summaryText(Item const& item) const
   {
     if (item.chunks.empty())
@@ -655,6 +667,9 @@ Answer DigitalFileServer::State::summaries(Request const& request)
     if (parent != folder)
       continue;
     xcptref<SmartObject> const summary = importText(item.exportText);
+    // An upload under way (or cut short) is listed as such, never as the whole document.
+    if (!isWhole(summary, item))
+      modify(summary)->setValue(DigitalItem::kIncomplete, uint8_t(1));
     // A listing summarises: the documents' data comes with their own fetches.
     modify(summary)->deleteChild(DigitalItem::kData);
     modify(summary)->setValue(DigitalItem::kItemName, name.c_str());

@@ -1,6 +1,7 @@
 #include "skillsets/documents/DodiridoDerararSkill.h"
 
 #include "documents/transfer/DigitalFileOperator.h"
+#include "documents/transfer/DigitalItemAccessDlg.h"
 #include "skillsets/documents/DodiridoDerararDlg.h"
 
 #include "controls/QtMIMEfactory.h"
@@ -105,6 +106,8 @@ bool DodiridoDerararSkill::handleMessage(char const* message)
 
 bool DodiridoDerararSkill::processAction(Action action, void const*)
 {
+  if (action == kQueryExit)
+    return DigitalItemAccessDlg::TransfersVetoExit();
   if (action != kBrandApplication || contactManagerLoaded())
     return false;
   MappName = "DodiridoDerarar (powered by Vesk Office)";

@@ -71,6 +71,25 @@ bool showsColour(QAbstractItemView& view, QModelIndex const& cell, QColor const&
     }
   return false;
 }
+// A document of several chunks (of 250,000 bytes) for an import: printable bytes that repeat
+// nowhere, written below the member's home, which a journey after a restart shares.
+std::string const kSeveralChunks = "2,500,001";
+std::string severalChunksFile(char const* name)
+{
+  std::string content(2500001, ' ');
+  uint32_t state = 2463534242u;
+  for (char& c : content) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    c = static_cast<char>('a' + state % 26);
+  }
+  std::string const path = std::string(std::getenv("HOME")) + "/" + name;
+  if (!TestFolder::exists(path))
+    TestFolder::writeFile(path, content);
+  return path;
+}
+
 // The sample documents as the service holds them: the files it was built with.
 std::string sampleBytes(char const* name)
 {
@@ -156,6 +175,13 @@ protected:
     step("path-typed");
     press(QKeySequence(Qt::Key_Return), &dialog);
   }
+
+  int storedChunks(char const* name);
+  // Imports the file into the folder the list shows, through Import and its file dialog.
+  void importIntoLetters(QMainWindow& main, std::string const& file);
+  // Opens the document of the list in the desktop's program, which gets the bytes of the file
+  // severalChunksFile wrote.
+  void expectOpenedWithTheBytesOf(QMainWindow& main, std::string const& opened, char const* name);
 
   // Types into the field that the program opened for a name in place, and ends it with Enter.
   void typeInPlace(QString const& text)
@@ -483,6 +509,121 @@ TEST_F(DocumentJourney, DISABLED_TheImportedFileIsThereAfterARestart)
     QModelIndex const imported = row(list, QStringLiteral("Journey notes.txt"));
     EXPECT_EQ(imported.sibling(imported.row(), 2).data().toString(), QStringLiteral("2,345"));
     step("import-in-letters");
+  });
+}
+
+// How many chunks of a document in "Letters" the service holds (its summary's count); 0 when it
+// holds none or no such document.
+int DocumentJourney::storedChunks(char const* name)
+{
+  std::string const path = QUrl::toPercentEncoding(QString::fromStdString("DefaultContact:" + std::string("Remote File Vorrelin~Letters~") + name)).toStdString();
+  std::string const summary = askService("/serverComm?expert=DigitalFile&function=summarizeItem&path=" + path);
+  size_t at = summary.find("NumChunks");
+  if (at == std::string::npos)
+    return 0;
+  at = summary.find_first_of("0123456789", at);
+  return at == std::string::npos ? 0 : std::atoi(summary.c_str() + at);
+}
+
+void DocumentJourney::importIntoLetters(QMainWindow& main, std::string const& file)
+{
+  expectDialog(QStringLiteral("Select one or more files to insert"), [&](QDialog& dialog) { choosePath(dialog, file); });
+  click(QStringLiteral("Import"), &main);
+}
+
+void DocumentJourney::expectOpenedWithTheBytesOf(QMainWindow& main, std::string const& opened, char const* name)
+{
+  std::filesystem::remove(opened + "/" + name);
+  doubleClickRow(items(main), QString::fromUtf8(name));
+  std::string const bytes = TestFolder::readFile(severalChunksFile(name));
+  waitFor([&] { return TestFolder::exists(opened + "/" + name) && TestFolder::readFile(opened + "/" + name) == bytes; },
+          std::string("the document ") + name + " opened with the file's bytes");
+}
+
+TEST_F(DocumentJourney, AFileOfSeveralChunksIsListedIncompleteUntilWholeAndAnExitWaitsForItsImportOrStopsIt)
+{
+  std::string const big = severalChunksFile("Big notes.txt");
+  std::string const second = severalChunksFile("Second notes.txt");
+  std::string const opened = installOpener();
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    importIntoLetters(main, big);
+    QWidget& progress = window(QStringLiteral("Importing Item(s)"));
+    EXPECT_TRUE(main.frameGeometry().contains(progress.frameGeometry().center())) << "the progress box is over its window";
+    waitFor([&] { return storedChunks("Big notes.txt") >= 1; }, "a chunk of the import at the service");
+    waitFor([&] { return hasRow(list, QStringLiteral("Incomplete")); }, "the document listed as incomplete");
+    step("importing");
+
+    // An exit while it runs: the member waits for it.
+    expectBox(QStringLiteral("Transfer under way"), QStringLiteral("Big notes.txt"), QStringLiteral("Wait"));
+    endThroughFileExit(main);
+    step("waiting");
+    waitUntilClosed(progress, "the progress box of the import");
+    waitFor([&] { return hasRow(list, QString::fromStdString(kSeveralChunks)); }, "the whole document with its size");
+    EXPECT_EQ(storedChunks("Big notes.txt"), 11);
+    step("imported");
+    expectOpenedWithTheBytesOf(main, opened, "Big notes.txt");
+    step("opened");
+
+    // Another, and the member stops it as he exits.
+    importIntoLetters(main, second);
+    waitFor([&] { return storedChunks("Second notes.txt") >= 1; }, "a chunk of the second import at the service");
+    expectBox(QStringLiteral("Transfer under way"), QStringLiteral("Second notes.txt"), QStringLiteral("Stop and Exit"));
+  });
+
+  EXPECT_TRUE(runAfterARestart("TheWholeImportOpensAndTheStoppedOneIsGoneAfterARestart"));
+  EXPECT_FALSE(holds(askService(itemsOf("Letters")), "Second notes.txt"));
+  EXPECT_EQ(storedChunks("Big notes.txt"), 11);
+}
+
+TEST_F(DocumentJourney, DISABLED_TheWholeImportOpensAndTheStoppedOneIsGoneAfterARestart)
+{
+  std::string const opened = installOpener();
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    QModelIndex const whole = row(list, QStringLiteral("Big notes.txt"));
+    EXPECT_EQ(whole.sibling(whole.row(), 2).data().toString(), QString::fromStdString(kSeveralChunks));
+    waitFor([&] { return !hasRow(list, QStringLiteral("Second notes.txt")); }, "the stopped import gone");
+    expectOpenedWithTheBytesOf(main, opened, "Big notes.txt");
+    step("opened-after-restart");
+  });
+}
+
+TEST_F(DocumentJourney, AnImportCutShortByAKillIsFinishedAtTheNextStartAndOpensToItsBytes)
+{
+  severalChunksFile("Killed notes.txt");
+  ASSERT_TRUE(killAfterARestart("AnImportOfSeveralChunksUnderWay", [&] { return storedChunks("Killed notes.txt") >= 2; }));
+  EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Incomplete")) << "listed as a part, not as the document";
+  EXPECT_TRUE(runAfterARestart("TheImportCutShortIsFinishedAndOpens"));
+  EXPECT_EQ(storedChunks("Killed notes.txt"), 11);
+  EXPECT_FALSE(holds(askService(itemsOf("Letters")), "Incomplete"));
+}
+
+TEST_F(DocumentJourney, DISABLED_AnImportOfSeveralChunksUnderWay)
+{
+  std::string const file = severalChunksFile("Killed notes.txt");
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    openLetters(main);
+    importIntoLetters(main, file);
+    step("importing");
+    waitFor([] { return false; }, "the program killed", 5 * kWaitLimit);
+  });
+}
+
+TEST_F(DocumentJourney, DISABLED_TheImportCutShortIsFinishedAndOpens)
+{
+  std::string const opened = installOpener();
+  runAgain([&](QMainWindow& main) {
+    step("resumed");
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    waitFor([&] { return hasRow(list, QString::fromStdString(kSeveralChunks)); }, "the whole document with its size");
+    step("finished");
+    expectOpenedWithTheBytesOf(main, opened, "Killed notes.txt");
+    step("opened");
   });
 }
 

@@ -4,6 +4,7 @@
 #include "controls/QtXferAnimator.h"
 #include "documents/contactdialogs/ContactNoteDlg.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/ImportsUnderWay.h"
 #include "utility/XException.h"
 #include "officedata/contacts/ContactItem.h"
 #include "officedata/contacts/ContactNote.h"
@@ -33,6 +34,8 @@
 #include <QVBoxLayout>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace
 {
@@ -497,6 +500,114 @@ TEST_F(DigitalItemAccessDlgTest, CancelDeletesOnlyTheHalfSentItemThisUploadMade)
   ASSERT_TRUE(runEventsUntil([&] { return gone(conflicted); }));
   EXPECT_TRUE(waitForEmptyOutbox());
   EXPECT_EQ(store.item("c1", "Audit~a.txt"), before);
+}
+
+// The program ended while a file of several chunks was on its way: the store holds its first
+// chunk, and the record of the upload is what the killed run left.
+class InterruptedUploadTest : public DigitalItemAccessDlgTest
+{
+protected:
+  void leaveAnUploadCutShort(std::string const& file)
+  {
+    ChainWindow window(session);
+    TransferWanted::Set(&window);
+    window.onSuccessor = [](xcptref<ImportItemsMessage> const& successor) {
+      return successor->getUint32(ImportItemsMessage::kChunk, 0) < 1;
+    };
+    xcptref<ImportItemsMessage> const request = importRequest(&window, {{file, DigitalFilePath("c1", "Audit", nullptr)}});
+    {
+      SmartTransaction making(session);
+      modify(request)->setAutoRenameMode();
+    }
+    ASSERT_TRUE(runChain(window, request));
+    ASSERT_EQ(store.chunks("c1", "Audit~" + std::filesystem::path(file).filename().string()).size(), 1u);
+    SmartTransaction keeping(session);
+    ImportsUnderWay::Keep("earlier", xcptref<ImportItemsMessage>(window.events.back().object));
+  }
+};
+
+TEST_F(InterruptedUploadTest, AnUploadCutShortIsFinishedAtTheNextStart)
+{
+  std::string const content = bytesOf(750001);
+  std::string const file = writeFile("big.bin", content);
+  start();
+  leaveAnUploadCutShort(file);
+  DigitalItemAccessDlg::ResumeImportsUnderWay();
+  std::vector<DigitalItemAccessDlg*> const resumed = openDialogs();
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_EQ(resumed[0]->windowTitle(), "Importing Item(s)...");
+  saveScreenshot(*resumed[0], "DigitalItemAccessDlg-resumed");
+  ASSERT_TRUE(runEventsUntil([&] { return openDialogs().empty(); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(asked.empty()) << asked.front().text;
+  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+  EXPECT_TRUE(store.item("c1", "Audit~big (2).bin").empty()) << "the part stored is replaced, not kept beside";
+  ChainWindow fetching(session);
+  ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", "big.bin"))));
+  ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
+  EXPECT_EQ(contentOf(fetching.events.back().object), content);
+}
+
+TEST_F(InterruptedUploadTest, AFileGoneMeanwhileIsToldAndWhatWasStoredOfItRemoved)
+{
+  std::string const file = writeFile("gone.bin", bytesOf(750001));
+  start();
+  leaveAnUploadCutShort(file);
+  std::filesystem::remove(file);
+  DigitalItemAccessDlg::ResumeImportsUnderWay();
+  EXPECT_TRUE(openDialogs().empty()) << "nothing is left to import";
+  EXPECT_TRUE(waitForEmptyOutbox());
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Import not finished");
+  EXPECT_THAT(asked[0].text, testing::HasSubstr(file));
+  EXPECT_THAT(asked[0].text, testing::HasSubstr("The part that was stored is removed"));
+  EXPECT_TRUE(store.item("c1", "Audit~gone.bin").empty());
+  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+}
+
+TEST_F(DigitalItemAccessDlgTest, AProgressBoxOpensOverItsWindow)
+{
+  QMainWindow main;
+  main.setGeometry(500, 300, 700, 500);
+  main.show();
+  SkillSetManager::MagentDlg = &main;
+  QString result;
+  QPointer<RecordingDlg> const dialog = new RecordingDlg(DigitalFilePath("c1", "Audit", nullptr), "/tmp/a.txt", result, nullptr);
+  dialog->show();
+  EXPECT_LT((dialog->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 20)
+    << "at " << dialog->frameGeometry().x() << "," << dialog->frameGeometry().y();
+  delete dialog;
+}
+
+TEST_F(DigitalItemAccessDlgTest, AnExitDuringATransferWaitsForItOrStopsIt)
+{
+  start();
+  for (int answer : {0, 1}) {
+    SCOPED_TRACE(answer);
+    std::string const name = "exit" + std::to_string(answer) + ".bin";
+    QPointer<RecordingDlg> const dialog =
+      upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile(name, bytesOf(1000001)))});
+    ASSERT_TRUE(runEventsUntil([&] { return !store.chunks("c1", "Audit~" + name).empty(); }));
+    ASSERT_EQ(ImportsUnderWay::All().size(), 1) << "the upload is recorded while it runs";
+    EXPECT_EQ(ImportsUnderWay::All().front().entries.front().first.toStdString(), files + "/" + name);
+    std::vector<std::string> texts;
+    ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
+      texts.push_back(question.caption.toStdString() + ": " + question.text.toStdString());
+      return ModalQuestion::Answer{QMessageBox::NoButton, answer, {}};
+    });
+    EXPECT_EQ(DigitalItemAccessDlg::TransfersVetoExit(), answer == 0);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_THAT(texts[0], testing::StartsWith("Transfer under way: A transfer with the digital file is still under way:"));
+    EXPECT_THAT(texts[0], testing::HasSubstr("Importing Item(s): 1 left to import. Now importing: "));
+    EXPECT_THAT(texts[0], testing::HasSubstr("/" + name + " "));
+    ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+    EXPECT_TRUE(waitForEmptyOutbox());
+    EXPECT_EQ(store.item("c1", "Audit~" + name).empty(), answer == 1) << "a stopped import leaves nothing half sent";
+    EXPECT_TRUE(ImportsUnderWay::All().isEmpty()) << "nothing to take up at the next start";
+    texts.clear();
+    EXPECT_FALSE(DigitalItemAccessDlg::TransfersVetoExit()) << "nothing under way: nothing asked";
+    EXPECT_TRUE(texts.empty());
+  }
 }
 
 TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)

@@ -95,6 +95,7 @@ TEST_F(GetDigitalItemMessageTest, BadAnswersGiveOneErrorAndNoItem)
   std::vector<Case> const cases = {
     {"count no number", "", "no number"},
     {"size against count", "", "does not match"},
+    {"count short of size", "", "is not whole at the service yet"},
     {"empty answer", "", "no content"},
     {"no export", "not an export", ""},
   };
@@ -104,10 +105,14 @@ TEST_F(GetDigitalItemMessageTest, BadAnswersGiveOneErrorAndNoItem)
   for (Case const& c : cases) {
     SCOPED_TRACE(c.name);
     std::string answer = c.summary;
-    if (std::string(c.name) == "count no number" || std::string(c.name) == "size against count") {
+    if (std::string(c.name) == "count no number" || std::string(c.name) == "size against count" ||
+        std::string(c.name) == "count short of size") {
       SmartTransaction making(session);
       xcptref<DigitalItem> const summary(new DigitalItem());
-      modify(summary)->setItemSize(std::string(c.name) == "size against count" ? 5000000000ull : 300000);
+      // Two chunks are more than 100 bytes need, and fewer than five billion bytes do.
+      modify(summary)->setItemSize(std::string(c.name) == "size against count"    ? 100
+                                   : std::string(c.name) == "count short of size" ? 5000000000ull
+                                                                                  : 300000);
       if (std::string(c.name) == "count no number")
         modify(summary)->setValue(DigitalItem::kNumChunks, "two");
       else

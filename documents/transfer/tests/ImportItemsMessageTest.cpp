@@ -97,6 +97,43 @@ TEST_F(ImportItemsMessageTest, AStoreBusyForeverEndsTheChainWithOneError)
   EXPECT_EQ(window.events[2].type, 1000);
 }
 
+TEST_F(ImportItemsMessageTest, AnUploadOneChunkShortIsListedIncompleteAndCannotBeFetched)
+{
+  std::string const content = bytesOf(750001);
+  start();
+  ChainWindow window(session);
+  TransferWanted::Set(&window);
+  // Chunks 0 to 2 of four stored, and then the chain ends.
+  window.onSuccessor = [](xcptref<ImportItemsMessage> const& successor) {
+    return successor->getUint32(ImportItemsMessage::kChunk, 0) < 3;
+  };
+  ASSERT_TRUE(runChain(window, importRequest(&window, {{writeFile("short.bin", content), DigitalFilePath("c1", "Audit", "")}})));
+  ASSERT_EQ(store.chunks("c1", "Audit~short.bin").size(), 3u);
+  ChainWindow whole(session);
+  TransferWanted::Set(&whole);
+  ASSERT_TRUE(runChain(whole, importRequest(&whole, {{writeFile("whole.bin", content), DigitalFilePath("c1", "Audit", "")}})));
+
+  auto const incomplete = [&](char const* name) {
+    SmartTransaction reading(session);
+    DigitalFileAPI api(session, "jo", "s3cret");
+    xcptref<SmartObject> const listed = api.summarizeDigitalFoldersItems("c1", "Audit~", false);
+    xcptref<SmartObject> const item = listed->getChildWithName((std::string("DigitalFile~") + name).c_str());
+    EXPECT_TRUE(item) << name;
+    uint8_t const flag = item ? item->getUint8(DigitalItem::kIncomplete, 0) : 0;
+    modify(listed)->shatter();
+    return flag != 0;
+  };
+  EXPECT_TRUE(incomplete("short.bin"));
+  EXPECT_FALSE(incomplete("whole.bin"));
+
+  ChainWindow fetching(session);
+  ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", "short.bin"))));
+  ASSERT_EQ(fetching.events.size(), 1u) << "refused before a chunk is fetched";
+  EXPECT_EQ(fetching.events[0].error,
+            "\"short.bin\" is not whole at the service yet: its import has not finished. It can be opened once all of "
+            "it is stored.");
+}
+
 TEST_F(ImportItemsMessageTest, ATakenNameWaitsForTheMembersAnswerEachTime)
 {
   std::string const first = writeFile("a.txt", "new a");

@@ -109,6 +109,8 @@ TEST_F(RowTest, DocumentRowsShowNameTimeGroupedSizeFilerAndLocation)
   modify(plainLocation)->setValue(DigitalItem::kOriginalLocation, "c9:Letters~c.doc");
   xcptref<SmartObject> const oddSize = documentNamed("d.doc", "jo");
   modify(oddSize)->setValue(DigitalItem::kSize, "many");
+  xcptref<SmartObject> const incomplete = documentNamed("big.bin", "jo", 31457280);
+  modify(incomplete)->setValue(DigitalItem::kIncomplete, uint8_t(1));
   std::vector<Case> const cases = {
       {"no Name: the object's name; time shown", unnamed, {"scan 7.png", timeText(1700000000), "999", "ann", ""}},
       {"UTF-8 name, seven digits, contact's name", named,
@@ -117,6 +119,7 @@ TEST_F(RowTest, DocumentRowsShowNameTimeGroupedSizeFilerAndLocation)
       {"no summary: the path in the file, without the contact's identifier", plainLocation,
        {"c.doc", "", "12", "jo", "Letters/c.doc"}},
       {"a size of another kind", oddSize, {"d.doc", "", "0", "jo", ""}},
+      {"an upload not finished: no size of a whole document", incomplete, {"big.bin", "", "Incomplete", "jo", ""}},
   };
   for (Case const& c : cases) {
     auto* const row = new DigitalListViewItem(&list);

@@ -132,6 +132,20 @@ int ChildProcess::stop(std::chrono::milliseconds limit)
   return waitForExit(limit);
 }
 
+bool ChildProcess::kill()
+{
+  if (!running())
+    return false;
+  int status = 0;
+  bool const ended = ::waitpid(pid, &status, WNOHANG) == pid;
+  if (!ended) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+  }
+  pid = -1;
+  return !ended;
+}
+
 void ChildProcess::suspend()
 {
   if (running())

@@ -29,6 +29,9 @@ public:
   // Sends SIGTERM (and SIGCONT, so that a suspended one ends too) and waits at most limit; its
   // exit status as waitForExit gives it.
   int stop(std::chrono::milliseconds limit);
+  // Ends it at once (SIGKILL), as a program killed, and waits for it; false when it had ended
+  // before.
+  bool kill();
   // Stops it where it is (SIGSTOP), as a program that no longer answers, and lets it go on
   // (SIGCONT, callable from any thread); nothing when it does not run.
   void suspend();

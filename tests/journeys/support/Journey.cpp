@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -86,19 +87,43 @@ void Journey::startService()
   port = static_cast<unsigned short>(std::stoi(first));
 }
 
-bool Journey::runAfterARestart(std::string const& journey)
+bool Journey::startAfterARestart(ChildProcess& again, std::string const& journey, std::string const& report)
 {
   testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
   std::vector<std::string> environment{std::string(kRunningServicePort) + "=" + std::to_string(port)};
   for (char const* folder : kMembersFolders)
     environment.push_back(std::string(kRunningServicePort) + "_" + folder + "=" + std::getenv(folder));
+  return again.start({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                      "--gtest_filter=" + std::string(test->test_suite_name()) + ".DISABLED_" + journey,
+                      "--gtest_output=json:" + report},
+                     environment);
+}
+
+bool Journey::killAfterARestart(std::string const& journey, std::function<bool()> const& killWhen)
+{
+  ChildProcess again;
+  if (!startAfterARestart(again, journey, TestFolder::make("killed") + "/report.json"))
+    return false;
+  auto const deadline = std::chrono::steady_clock::now() + 5 * kWaitLimit;
+  while (!killWhen()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "DISABLED_" << journey << " never came where it was to be killed";
+      again.kill();
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  bool const killed = again.kill();
+  EXPECT_TRUE(killed) << "DISABLED_" << journey << " had ended before it was to be killed";
+  return killed;
+}
+
+bool Journey::runAfterARestart(std::string const& journey)
+{
   // What it ran, for a filter that matches nothing (a renamed journey) passes with no test run.
   std::string const report = TestFolder::make("restart") + "/report.json";
   ChildProcess again;
-  if (!again.start({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                    "--gtest_filter=" + std::string(test->test_suite_name()) + ".DISABLED_" + journey,
-                    "--gtest_output=json:" + report},
-                   environment))
+  if (!startAfterARestart(again, journey, report))
     return false;
   if (again.waitForExit(5 * kWaitLimit) != 0)
     return false;

@@ -76,6 +76,9 @@ protected:
   // in a process of its own, with this journey's service and the member's folders, as after a
   // restart of the program. True when it passed.
   bool runAfterARestart(std::string const& journey);
+  // The same, but the program is killed (SIGKILL) as soon as killWhen holds, which is asked here
+  // meanwhile; true when it was killed so, with the journey still under way.
+  bool killAfterARestart(std::string const& journey, std::function<bool()> const& killWhen);
 
   // --- Dialogs and boxes.
   // The next dialog or box whose title starts with title is answered by answer while it runs
@@ -83,6 +86,8 @@ protected:
   void expectDialog(QString const& title, std::function<void(QDialog& dialog)> answer);
   // A box with that title whose text holds text, answered with its button of that text.
   void expectBox(QString const& title, QString const& text, QString const& buttonText);
+  // Ends the program as its member does, through File, Exit.
+  void endThroughFileExit(QMainWindow& window);
   // Every dialog and box shown so far: "<class>: <title>: <text of a box>".
   std::vector<std::string> const& dialogsShown() const { return shown; }
 
@@ -168,7 +173,8 @@ private:
   void watchForUnansweredDialogs();
   // Goes on with the journey only when no answer of a dialog has stopped it meanwhile.
   void goOnUnlessStopped();
-  void endThroughFileExit(QMainWindow& window);
+  // Starts the journey DISABLED_<journey> of this suite in a process of its own (runAfterARestart).
+  bool startAfterARestart(ChildProcess& again, std::string const& journey, std::string const& report);
   std::string screenshotFolder() const;
 
   ChildProcess service;
