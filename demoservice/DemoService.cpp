@@ -234,9 +234,6 @@ struct DemoService::State
   std::mutex keeping;
   bool stopped = false;
   std::set<std::string> changedParts;
-  // The part each keyed request of this run changed: a repeat that is answered without being
-  // carried out goes with it.
-  std::map<std::string, std::string> partOfKey;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
   std::atomic<uint32_t> replayTime{0};
@@ -281,35 +278,34 @@ struct DemoService::State
   }
 
   // The part of the service that an answered request changed, "" for a part without snapshots.
-  std::string partChangedBy(Request const& request)
+  static std::string partChangedBy(Request const& request)
   {
-    std::string part = DemoStateFile::TakeNotedChange();
-    if (DemoDigitalFile::Changes(request))
-      part = DemoStateFile::kDigitalFiles;
-    std::string const key = request.headerValue("Idempotency-Key");
-    if (key.empty())
-      return part;
-    if (part.empty()) {
-      auto const first = partOfKey.find(key);
-      return first == partOfKey.end() ? part : first->second;
-    }
-    partOfKey[key] = part;
-    return part;
+    std::string const part = DemoStateFile::TakeNotedChange();
+    return DemoDigitalFile::Changes(request) ? DemoStateFile::kDigitalFiles : part;
   }
 
-  // What a request answered changed is kept: the request itself, and the messages then waiting
-  // for the member (a change of the digital files announces itself again when carried out again).
-  void keepAnswered(Request const& request)
+  // What a request answered changed is kept: the request itself (a chunk's body among the
+  // chunks), its answer when it is keyed, and the messages then waiting for the member (a change
+  // of the digital files announces itself again when carried out again). A repeat answered with
+  // the first answer changed nothing.
+  void keepAnswered(Request const& request, Answer const& answer)
   {
     std::lock_guard<std::mutex> guard(keeping);
     std::string const part = partChangedBy(request);
-    if (stopped)
+    if (stopped || answer.repeat)
       return;
     bool const changed = changesState(request);
     bool const ofFiles = part == DemoStateFile::kDigitalFiles;
-    if (changed)
+    if (changed) {
+      bool const chunk = ofFiles && request.param("function") == "updateChunk";
       stateFile->addRequest(DemoStateFile::Request{0, part, now(), request.method, withoutPasswords(request.target),
-                                                   keptHeader(request), request.body});
+                                                   keptHeader(request), request.body,
+                                                   chunk ? DemoStateFile::ChunkReference(request.body) : std::string()});
+    }
+    if (std::optional<Answer> const first = service->keptAnswer(request)) {
+      auto const [member, key] = ServiceServer::KeyOf(request);
+      stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body});
+    }
     if (changed && !part.empty())
       changedParts.insert(part);
     if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
@@ -380,6 +376,9 @@ struct DemoService::State
     if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
       digitalFile->restoreState(files->text);
       through[DemoStateFile::kDigitalFiles] = files->through;
+      // Its bodies have gone among the chunks: it is kept again without them.
+      if (stateFile->keptChunksWithSnapshot())
+        changedParts.insert(DemoStateFile::kDigitalFiles);
     }
     return through;
   }
@@ -392,6 +391,7 @@ struct DemoService::State
   {
     std::map<std::string, int64_t> through;
     std::string const sampleContacts = contacts->saveState();
+    digitalFile->keepChunksIn(*stateFile);
     try {
       through = restoreSnapshots();
     } catch (std::logic_error const&) {
@@ -402,6 +402,7 @@ struct DemoService::State
       makeTaskCentres(std::string(), std::string());
       contacts->restoreState(sampleContacts);
       through.clear();
+      changedParts.clear();
     }
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
       Member& member = members[kept.name];
@@ -437,10 +438,17 @@ struct DemoService::State
     replaying = false;
     postOffice->setReplaying(false);
     stateFile->tagRequests(learnt);
+    // The keys of requests that are not carried out again (their parts kept them) are answered
+    // as before.
+    stateFile->forEachKeyedAnswer([this](DemoStateFile::KeyedAnswer const& kept) {
+      service->keepAnswer(kept.member, kept.key, Answer::text(kept.body, kept.status));
+    });
     // After a service that ended without its snapshots (killed), the next start is quick again;
     // without them, it carries the requests out again once more.
     try {
       keepChangedParts();
+      // The chunks of documents that have gone since.
+      stateFile->keepOnlyChunks(digitalFile->chunkReferences());
     } catch (std::runtime_error const& error) {
       std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
                    error.what());
@@ -578,7 +586,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
     return notFound();
   });
   state->restore();
-  state->service->onAnswered([served](Request const& request, Answer const&) { served->keepAnswered(request); });
+  state->service->onAnswered([served](Request const& request, Answer const& answer) { served->keepAnswered(request, answer); });
   state->service->open();
 }
 

@@ -38,11 +38,12 @@
 //   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the
 //   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
-// first answer (ServiceServer). The member's work is kept in the state file (DemoStateFile): the
+// first answer (ServiceServer), also after a restart, and is not kept again. The member's work is kept in the state file (DemoStateFile): the
 // members made, with their passwords' hashes, every request that changed something, which the next
 // start carries out again before it serves, and the messages waiting for the member; the digital
 // files are kept whole at each stop (and after a start that carried out their requests again),
-// so that a start carries out only their requests after that snapshot.
+// so that a start carries out only their requests after that snapshot; the documents' chunks are
+// kept once, apart from the snapshot, and read from the state file when asked.
 #include "demoservice/DemoStateFile.h"
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include "demoservice/DemoResourceCentre.h"
 #include "demoservice/tests/FreshStateFile.h"
+#include "demoservice/tests/LargeDocument.h"
 #include "tests/support/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
@@ -443,6 +444,28 @@ TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
     kill(run.pid, step.end);
     EXPECT_EQ(finish(run), step.end == SIGKILL ? -1 : 0) << step.made;
   }
+}
+
+// A stop and the next start after a large document was filed: each ends or starts, and the
+// document is there whole.
+TEST_F(DemoServiceProgramTest, AfterALargeDocumentTheServiceStopsAtSigtermAndStartsWithIt)
+{
+  Run run = start({"--afresh"});
+  plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  for (int again = 0; again < 2; ++again) {
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, SIGTERM);
+    ASSERT_EQ(finish(run), 0) << again;
+    run = start({});
+    int const port = std::atoi(run.firstLine.c_str());
+    ASSERT_GT(port, 0) << run.firstLine;
+    plainconnection::pointAt(static_cast<unsigned short>(port));
+    EXPECT_TRUE(largedocument::readsBack()) << again;
+  }
+  ServerComm::ShutdownKeepAliveConnection();
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(finish(run), 0);
 }
 
 TEST_F(DemoServiceProgramTest, ATakenPortOrABadArgumentIsToldAndEndsTheProgram)

@@ -416,18 +416,20 @@ ServiceServer::Handler ServiceServer::State::handlerFor(Request const& request)
 
 ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
 {
-  std::string const key = request.headerValue("Idempotency-Key");
-  if (key.empty())
+  auto const id = KeyOf(request);
+  if (id.second.empty())
     return handlerFor(request)(request);
-  auto const id = std::make_pair(request.hasParam("login") ? request.param("login") : request.param("entity"), key);
   {
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
       auto const [found, first] = keyed.try_emplace(id);
       if (first)
         break;
-      if (found->second)
-        return *found->second;
+      if (found->second) {
+        Answer repeat = *found->second;
+        repeat.repeat = true;
+        return repeat;
+      }
       keyedDone.wait(guard);
     }
   }
@@ -450,6 +452,28 @@ ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
     keyed[id] = answer;
   keyedDone.notify_all();
   return answer;
+}
+
+std::pair<std::string, std::string> ServiceServer::KeyOf(Request const& request)
+{
+  return {request.hasParam("login") ? request.param("login") : request.param("entity"),
+          request.headerValue("Idempotency-Key")};
+}
+
+std::optional<ServiceServer::Answer> ServiceServer::keptAnswer(Request const& request) const
+{
+  auto const id = KeyOf(request);
+  if (id.second.empty())
+    return std::nullopt;
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->keyed.find(id);
+  return found == state->keyed.end() ? std::nullopt : found->second;
+}
+
+void ServiceServer::keepAnswer(std::string const& member, std::string const& key, Answer answer)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->keyed.try_emplace({member, key}, std::move(answer));
 }
 
 std::string ServiceServer::address() const

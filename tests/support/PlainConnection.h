@@ -54,15 +54,21 @@ inline std::string ask(char const* expert, std::string const& query)
   return answer.getConst();
 }
 
+// The answer of an expert's function that the body is sent to.
+inline std::string putBody(char const* expert, std::string const& query, std::string const& body)
+{
+  XString answer;
+  ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+                         body.c_str(), body.size(), answer, true);
+  return answer.getConst();
+}
+
 // The answer of an expert's function that the object's export is sent to; the object goes.
 inline std::string put(char const* expert, std::string const& query, xcptref<SmartObject> const& sent)
 {
   std::string const body = services::exportText(sent);
   modify(sent)->shatter();
-  XString answer;
-  ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
-                         body.c_str(), body.size(), answer, true);
-  return answer.getConst();
+  return putBody(expert, query, body);
 }
 
 // The answer to a path of the service, with its query.
