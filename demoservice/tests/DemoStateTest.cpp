@@ -96,6 +96,7 @@ protected:
   {
     service = std::make_unique<DemoService>(0, file);
     plainconnection::open(service->port());
+    plainconnection::identify(DemoService::kDemoMember, password);
   }
 
   void restart()
@@ -106,6 +107,8 @@ protected:
   }
 
   std::string const file = freshStateFile();
+  // The member's password as the requests carry it.
+  std::string password = DemoService::MdemoPassword;
   std::unique_ptr<DemoService> service;
 };
 
@@ -153,6 +156,7 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
                 "&lastName=Kept&fromVeskGuardian=TRUE"),
             "200 OK");
   EXPECT_EQ(ask("Profiler", "&function=changePassword&memberName=demo&oldPassword=demo&newPassword=n3w"), "200 OK");
+  password = "n3w";
   // A request the service keeps, sent with the new password.
   EXPECT_EQ(ask("DadavediVurara", "&function=checkRequests&login=demo&password=n3w").find("password"), std::string::npos);
 

@@ -179,6 +179,7 @@ struct ServiceServer::State
   std::map<std::string, Handler> paths;
   Handler fallback;
   std::function<void(Request const&, Answer const&)> answered;
+  std::function<std::optional<Answer>(Request const&)> admission;
   // The answers of keyed requests by member and key; absent while the first is under way.
   std::map<std::pair<std::string, std::string>, std::optional<Answer>> keyed;
   std::condition_variable keyedDone;
@@ -364,15 +365,27 @@ bool ServiceServer::State::serveRequests(Channel& channel, int number)
     reader.finish();
     owner.received(request);
 
-    Answer answer = answerOnce(request);
-    if (!answer.hold) {
+    Answer answer;
+    try {
       std::function<void(Request const&, Answer const&)> watcher;
+      std::function<std::optional<Answer>(Request const&)> gate;
       {
         std::lock_guard<std::mutex> guard(lock);
         watcher = answered;
+        gate = admission;
       }
-      if (watcher)
-        watcher(request, answer);
+      std::optional<Answer> refused;
+      if (gate)
+        refused = gate(request);
+      if (refused) {
+        answer = *refused;
+      } else {
+        answer = answerOnce(request);
+        if (!answer.hold && watcher)
+          watcher(request, answer);
+      }
+    } catch (std::exception const&) {
+      answer = Answer::text("<HTML><BODY>500 Internal Server Error</BODY></HTML>", "500 Internal Server Error");
     }
     if (owner.resetsBeforeAnswer(request))
       return false;
@@ -516,6 +529,12 @@ void ServiceServer::onAnswered(std::function<void(Request const&, Answer const&)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->answered = std::move(watcher);
+}
+
+void ServiceServer::admit(std::function<std::optional<Answer>(Request const&)> gate)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->admission = std::move(gate);
 }
 
 ServiceServer::Answer ServiceServer::carryOut(std::string const& method, std::string const& target,

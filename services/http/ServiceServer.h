@@ -21,6 +21,9 @@
 // carried out without an answer (an answer sent its own way that gives none) gets a plain
 // "200 OK". Answers that say the service did not look at the request (a 5xx status) and held
 // answers are not kept, so the repeat of such a request is carried out.
+//
+// A handler or a watcher that throws gets its request "500 Internal Server Error", and the
+// connection goes on.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -147,8 +150,11 @@ public:
   Handler handlerFor(std::string const& expert, std::string const& function) const;
 
   // Called on the connection's thread with every request answered and its answer (a held one
-  // not); null ends it.
+  // not), before the answer is sent; null ends it.
   void onAnswered(std::function<void(Request const&, Answer const&)> watcher);
+  // Judges each request that comes on a connection before anything else does (its key's repeat
+  // among them): an answer it gives is sent in place of the request's. Null ends it.
+  void admit(std::function<std::optional<Answer>(Request const&)> gate);
   // The member and key a keyed request is carried out once by; an empty key for one without.
   static std::pair<std::string, std::string> KeyOf(Request const& request);
   // The answer kept for a keyed request's repeats, if any; and an answer to keep for a member's

@@ -126,7 +126,7 @@ TEST_F(Journey, DISABLED_TheNewTaskIsInTheInboxAndItsProjectAfterARestart)
       click(QStringLiteral("Cancel"), &project);
       waitUntilClosed(project, "the project's details");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(Journey, AProjectsListRowAndItsDetailsAgreeAndItsTasksNameSenderAndAssignee)
