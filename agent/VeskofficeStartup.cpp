@@ -277,6 +277,11 @@ int runVeskoffice(int argc, char** argv)
 
 void captureCommandLine(int argc, char** argv)
 {
+  // Taken out of the environment, so that no program started from here inherits it.
+  if (char const* const handed = std::getenv(MemberProfile::kPasswordVariable)) {
+    MemberProfile::MhandedPassword = handed;
+    ::unsetenv(MemberProfile::kPasswordVariable);
+  }
   SkillSet::Mcommand = argc > 0 && argv[0] ? argv[0] : "";
   SkillSet::McommandArgs.clear();
   XStringList words;

@@ -308,8 +308,12 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "StartupBench: no skill sets in %s/skillsets/VSK\n", benchFolder().c_str());
     return 1;
   }
+  // The member's password, which the service made for its new state file and keeps for him.
+  std::ifstream passwordFile(std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/demo/service-state.db.password");
+  std::string password;
+  std::getline(passwordFile, password);
   gVeskoffice = {{benchFolder() + "/Veskoffice", "-s", "127.0.0.1:" + service->port, "--nossl", "-m", "demo", "-p",
-                  "demo", "--setDefaultLogin"},
+                  password, "--setDefaultLogin"},
                  skillSets};
   gBare = {{benchFolder() + "/BareMainWindow"}, kBarePages};
   // For the programs measured, started from here on.

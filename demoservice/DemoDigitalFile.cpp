@@ -234,6 +234,16 @@ void DemoDigitalFile::restoreState(std::string const& saved)
   store->restoreState(saved);
 }
 
+void DemoDigitalFile::keepChunksIn(DigitalFileServer::ChunkStore& chunks)
+{
+  store->keepChunksIn(chunks);
+}
+
+std::set<std::string> DemoDigitalFile::chunkReferences() const
+{
+  return store->chunkReferences();
+}
+
 bool DemoDigitalFile::hasItem(std::string const& contact, std::string const& path) const
 {
   return !store->item(contact, path).empty();

@@ -6,16 +6,17 @@
 // folder. Every change of the file is announced to the member on his session. The member's own
 // contact record, which the page's window asks the contact centre for as
 // "DefaultContact", comes with it.
+#include "services/digitalfile/DigitalFileServer.h"
 #include "services/http/ServiceServer.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 class ContactCentreServer;
 class DemoPostOffice;
-class DigitalFileServer;
 
 class DemoDigitalFile
 {
@@ -36,6 +37,10 @@ public:
   // std::logic_error for one it did not make).
   std::string saveState() const;
   void restoreState(std::string const& saved);
+  // The store keeps its chunks' bodies in chunks (DigitalFileServer::keepChunksIn), and the
+  // references of those it holds.
+  void keepChunksIn(DigitalFileServer::ChunkStore& chunks);
+  std::set<std::string> chunkReferences() const;
   // Whether the store holds an item at path ("folder~name") of the contact.
   bool hasItem(std::string const& contact, std::string const& path) const;
 

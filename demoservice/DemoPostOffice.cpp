@@ -413,3 +413,8 @@ std::string const& DemoPostOffice::folder() const
 {
   return state->storage.folder();
 }
+
+bool DemoPostOffice::isMembersSession(std::string const& session) const
+{
+  return !session.empty() && state->postOffice->sessionOf(state->member) == session;
+}

@@ -66,6 +66,8 @@ public:
   // such an export's messages.
   std::string exportQueue();
   void replaceQueue(std::string const& exportText);
+  // Whether the session is the member's current one.
+  bool isMembersSession(std::string const& session) const;
   // The folder of the database.
   std::string const& folder() const;
 

@@ -23,6 +23,11 @@
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
+#include <fcntl.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -30,6 +35,7 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -41,6 +47,7 @@
 
 char const* const DemoService::kDemoMember = "demo";
 std::string DemoService::MdemoPassword = "demo";
+char const* const DemoService::kAuthenticationFailed = "403 Authentication failed";
 
 namespace
 {
@@ -60,13 +67,13 @@ constexpr size_t kLongestNewName = 24;
 // log in.
 char const kNoTrialAccounts[] =
   "The demonstration service opens no trial accounts. Tick \"Already a member? Click here\" and log in "
-  "as the member \"demo\" with the password \"demo\".";
+  "as the member \"demo\" with the password that the demonstration service printed (scripts/run says where "
+  "it is kept).";
 // A member that the resource manager made is known, but the centres serve the one member: his log-in
 // is answered as the sign-up is, with a text that says whom the demonstration serves.
 char const kServesDemoAlone[] =
   "The demonstration service serves the member \"demo\" alone: the members that the resource manager makes "
-  "belong to his firm, but have no work of their own here. Log in as the member \"demo\" with the password "
-  "\"demo\".";
+  "belong to his firm, but have no work of their own here. Log in as the member \"demo\".";
 
 std::string htmlEscaped(std::string const& text)
 {
@@ -142,6 +149,59 @@ std::string keptHeader(Request const& request)
   if (!key.empty())
     header += "Idempotency-Key: " + key + "\r\n";
   return header;
+}
+
+// The demonstration member's password of a new state file: letters and digits that cannot be
+// mistaken for one another.
+std::string randomPassword()
+{
+  constexpr char kAlphabet[] = "abcdefghijkmnpqrstuvwxyz23456789";
+  unsigned char bytes[12];
+  if (RAND_bytes(bytes, sizeof bytes) != 1)
+    throw std::runtime_error("cannot make a password");
+  std::string password;
+  for (unsigned char byte : bytes)
+    password += kAlphabet[byte % (sizeof kAlphabet - 1)];
+  return password;
+}
+
+// A session identifier that another local user cannot guess: nine digits, the first not 0.
+std::string randomSessionID()
+{
+  uint32_t number = 0;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(&number), sizeof number) != 1)
+    throw std::runtime_error("cannot make a session");
+  return std::to_string(100000000u + number % 900000000u);
+}
+
+// The file that holds a password in the clear for the member alone (mode 0600).
+void writePasswordFile(std::string const& path, std::string const& password)
+{
+  int const fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  bool const written = fd >= 0 && fchmod(fd, 0600) == 0 &&
+                       write(fd, password.data(), password.size()) == ssize_t(password.size());
+  if (fd >= 0)
+    close(fd);
+  if (!written)
+    throw std::runtime_error("cannot write the password file " + path);
+}
+
+// Requests that need no member: the session page and the password change (they judge the name
+// and password they carry themselves), the sign-ups (they make a member), and the pages the
+// program opens in the browser that show none of the member's work (help, the proxy check, the
+// new-account page, a client's site).
+bool needsNoMember(Request const& request)
+{
+  std::string const function = request.param("function");
+  std::string const expert = request.param("expert");
+  if (request.path == "/serverComm")
+    return (function == "COM_GET_PAGE" && (expert == "none" || expert == WorkflowCentreServer::kExpert)) ||
+           (function == "changePassword" && expert == "Profiler");
+  if (request.path == "/cgistub")
+    return function == "createCustomerWorkflowAccountFor" || function == "newPortfolio" ||
+           (function == "COM_GET_PAGE" &&
+            (request.param("name") == kProxyCheckPage || request.param("name") == DemoAccount::kNewAccountPage));
+  return request.path.rfind(kHelpFolder, 0) == 0 || request.path == DemoContactCentre::kClientSitePath;
 }
 
 Answer notFound()
@@ -234,15 +294,20 @@ struct DemoService::State
   std::mutex keeping;
   bool stopped = false;
   std::set<std::string> changedParts;
-  // The part each keyed request of this run changed: a repeat that is answered without being
-  // carried out goes with it.
-  std::map<std::string, std::string> partOfKey;
+  // Why a change could not be kept, and whom that is told.
+  std::string failure;
+  std::function<void()> tellCannotGoOn;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
   std::atomic<uint32_t> replayTime{0};
   mutable std::mutex lock;
   std::map<std::string, Member> members;
-  std::atomic<long> nextSessionID{4101};
+  // The sessions the session page handed out.
+  std::set<std::string> sessions;
+  // The demonstration member's password in the clear for scripts/run (its file), when it was made
+  // at random; and the password made at this start (empty when none was).
+  std::string passwordFile;
+  std::string madePassword;
   std::unique_ptr<ServiceServer> service;
   std::unique_ptr<ContactCentreServer> contacts;
   std::unique_ptr<DemoDigitalFile> digitalFile;
@@ -273,43 +338,60 @@ struct DemoService::State
     return true;
   }
 
-  // A member made or changed, kept with his password's hash (lock held).
-  void keep(std::string const& name, Member& member)
+  // A member made or changed, kept with his password's hash, and then known so (lock held):
+  // nothing changes when the state file cannot keep him.
+  void keep(std::string const& name, Member member)
   {
     member.hash = DemoStateFile::HashPassword(member.password);
     stateFile->putMember(DemoStateFile::Member{name, member.hash, member.newAccount, member.firstName, member.lastName});
+    members[name] = std::move(member);
   }
 
   // The part of the service that an answered request changed, "" for a part without snapshots.
-  std::string partChangedBy(Request const& request)
+  static std::string partChangedBy(Request const& request)
   {
-    std::string part = DemoStateFile::TakeNotedChange();
-    if (DemoDigitalFile::Changes(request))
-      part = DemoStateFile::kDigitalFiles;
-    std::string const key = request.headerValue("Idempotency-Key");
-    if (key.empty())
-      return part;
-    if (part.empty()) {
-      auto const first = partOfKey.find(key);
-      return first == partOfKey.end() ? part : first->second;
-    }
-    partOfKey[key] = part;
-    return part;
+    std::string const part = DemoStateFile::TakeNotedChange();
+    return DemoDigitalFile::Changes(request) ? DemoStateFile::kDigitalFiles : part;
   }
 
-  // What a request answered changed is kept: the request itself, and the messages then waiting
-  // for the member (a change of the digital files announces itself again when carried out again).
-  void keepAnswered(Request const& request)
+  // What a request answered changed is kept: the request itself (a chunk's body among the
+  // chunks), its answer when it is keyed, and the messages then waiting for the member (a change
+  // of the digital files announces itself again when carried out again). A repeat answered with
+  // the first answer changed nothing.
+  void keepAnswered(Request const& request, Answer const& answer)
   {
     std::lock_guard<std::mutex> guard(keeping);
     std::string const part = partChangedBy(request);
-    if (stopped)
+    if (stopped || answer.repeat)
       return;
-    bool const changed = changesState(request);
+    try {
+      keepChange(request, part);
+    } catch (std::runtime_error const& error) {
+      // What the request changed is not kept: it is not answered as done (the throw answers it
+      // "500"), and nothing more is kept, nor the parts whole at the stop, so that the next start
+      // has what was answered.
+      stopped = true;
+      failure = error.what();
+      if (tellCannotGoOn)
+        tellCannotGoOn();
+      throw;
+    }
+  }
+
+  // The writes of keepAnswered (keeping held).
+  void keepChange(Request const& request, std::string const& part)
+  {    bool const changed = changesState(request);
     bool const ofFiles = part == DemoStateFile::kDigitalFiles;
-    if (changed)
+    if (changed) {
+      bool const chunk = ofFiles && request.param("function") == "updateChunk";
       stateFile->addRequest(DemoStateFile::Request{0, part, now(), request.method, withoutPasswords(request.target),
-                                                   keptHeader(request), request.body});
+                                                   keptHeader(request), request.body,
+                                                   chunk ? DemoStateFile::ChunkReference(request.body) : std::string()});
+    }
+    if (std::optional<Answer> const first = service->keptAnswer(request)) {
+      auto const [member, key] = ServiceServer::KeyOf(request);
+      stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body});
+    }
     if (changed && !part.empty())
       changedParts.insert(part);
     if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
@@ -336,12 +418,16 @@ struct DemoService::State
     changedParts.clear();
   }
 
-  // No request is kept from now on; the parts that changed are kept whole.
-  void stopKeeping()
+  // No request is kept from now on; the parts that changed are kept whole. False when a change
+  // could not be kept before: nothing more is written.
+  bool stopKeeping()
   {
     std::lock_guard<std::mutex> guard(keeping);
+    if (!failure.empty())
+      return false;
     stopped = true;
     keepChangedParts();
+    return true;
   }
 
   // The centres of tasks and events, with the sample or with their kept state: the calendar
@@ -380,6 +466,9 @@ struct DemoService::State
     if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
       digitalFile->restoreState(files->text);
       through[DemoStateFile::kDigitalFiles] = files->through;
+      // Its bodies have gone among the chunks: it is kept again without them.
+      if (stateFile->keptChunksWithSnapshot())
+        changedParts.insert(DemoStateFile::kDigitalFiles);
     }
     return through;
   }
@@ -392,6 +481,7 @@ struct DemoService::State
   {
     std::map<std::string, int64_t> through;
     std::string const sampleContacts = contacts->saveState();
+    digitalFile->keepChunksIn(*stateFile);
     try {
       through = restoreSnapshots();
     } catch (std::logic_error const&) {
@@ -402,6 +492,7 @@ struct DemoService::State
       makeTaskCentres(std::string(), std::string());
       contacts->restoreState(sampleContacts);
       through.clear();
+      changedParts.clear();
     }
     stateFile->forEachMember([this](DemoStateFile::Member const& kept) {
       Member& member = members[kept.name];
@@ -437,10 +528,17 @@ struct DemoService::State
     replaying = false;
     postOffice->setReplaying(false);
     stateFile->tagRequests(learnt);
+    // The keys of requests that are not carried out again (their parts kept them) are answered
+    // as before.
+    stateFile->forEachKeyedAnswer([this](DemoStateFile::KeyedAnswer const& kept) {
+      service->keepAnswer(kept.member, kept.key, Answer::text(kept.body, kept.status));
+    });
     // After a service that ended without its snapshots (killed), the next start is quick again;
     // without them, it carries the requests out again once more.
     try {
       keepChangedParts();
+      // The chunks of documents that have gone since.
+      stateFile->keepOnlyChunks(digitalFile->chunkReferences());
     } catch (std::runtime_error const& error) {
       std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
                    error.what());
@@ -468,7 +566,54 @@ struct DemoService::State
       return Answer::text(kInvalidLogin, "403 Forbidden");
     if (isNewAccount(name))
       return Answer::text(kServesDemoAlone, "302 Moved Temporarily");
-    return Answer::text("200 OK SessionID=" + std::to_string(nextSessionID++));
+    std::string const session = randomSessionID();
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      sessions.insert(session);
+    }
+    return Answer::text("200 OK SessionID=" + session);
+  }
+
+  // Who may speak to the service: a request to 127.0.0.1 at its port (a web page elsewhere gets
+  // another Host) that needs no member, or on a session handed out (the session page's, or the
+  // member's at the post office), or with the demonstration member's name and password.
+  std::optional<Answer> admit(Request const& request)
+  {
+    Answer const refused = Answer::text(kAuthenticationFailed, kAuthenticationFailed);
+    if (request.headerValue("Host") != service->address())
+      return refused;
+    if (needsNoMember(request))
+      return std::nullopt;
+    std::string const session = request.param("sessionID");
+    if (!session.empty()) {
+      std::lock_guard<std::mutex> guard(lock);
+      if (sessions.count(session))
+        return std::nullopt;
+    }
+    if (!session.empty() && postOffice->isMembersSession(session))
+      return std::nullopt;
+    std::string const name = request.hasParam("login") ? request.param("login") : request.param("entity");
+    if (name == kDemoMember && knows(name, request.param("password")))
+      return std::nullopt;
+    // The member's name with another password: answered as the post office answers it, so that
+    // the program tells the member that the service refused his password.
+    if (name == kDemoMember)
+      return Answer::text(kInvalidLogin);
+    return refused;
+  }
+
+  // A state file whose demonstration member has no password the member can learn gets one made
+  // at random, kept (its hash) and written to the password file.
+  void makePasswordIfNone(std::string const& file)
+  {
+    passwordFile = file;
+    std::lock_guard<std::mutex> guard(lock);
+    if (!members[kDemoMember].hash.empty() && std::filesystem::exists(file))
+      return;
+    std::string const password = randomPassword();
+    keep(kDemoMember, Member{password, std::string(), false, std::string(), std::string()});
+    writePasswordFile(file, password);
+    madePassword = password;
   }
 
   Answer changePassword(Request const& request)
@@ -481,8 +626,12 @@ struct DemoService::State
       return Answer::text(kInvalidLogin);
     if (typed.empty())
       return Answer::text("400 The new password is empty.");
-    found->second.password = typed;
-    keep(name, found->second);
+    Member changed = found->second;
+    changed.password = typed;
+    keep(name, changed);
+    // What scripts/run hands to the program follows.
+    if (name == kDemoMember && !passwordFile.empty())
+      writePasswordFile(passwordFile, typed);
     return Answer::text("200 OK");
   }
 
@@ -503,9 +652,7 @@ struct DemoService::State
       std::lock_guard<std::mutex> guard(lock);
       if (members.count(name) || resourceCentre->knows(name))
         return Answer::text("403 Entity Already Exists");
-      Member& made = members[name];
-      made = Member{password, std::string(), true, request.param("firstName"), request.param("lastName")};
-      keep(name, made);
+      keep(name, Member{password, std::string(), true, request.param("firstName"), request.param("lastName")});
     }
     resourceCentre->addAccount(name, request.param("firstName"), request.param("lastName"));
     return Answer::text("200 OK");
@@ -530,7 +677,8 @@ struct DemoService::State
 DemoService::DemoService(unsigned short port, std::string const& stateFile) : state(std::make_unique<State>())
 {
   state->stateFile = std::make_unique<DemoStateFile>(stateFile);
-  state->members[kDemoMember].password = MdemoPassword;
+  if (!MdemoPassword.empty())
+    state->members[kDemoMember].password = MdemoPassword;
   ServiceServer::Options options;
   options.port = port;
   // The member's program may connect as soon as the port listens: it is answered once every
@@ -578,7 +726,10 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
     return notFound();
   });
   state->restore();
-  state->service->onAnswered([served](Request const& request, Answer const&) { served->keepAnswered(request); });
+  if (MdemoPassword.empty())
+    state->makePasswordIfNone(PasswordFile(stateFile));
+  state->service->admit([served](Request const& request) { return served->admit(request); });
+  state->service->onAnswered([served](Request const& request, Answer const& answer) { served->keepAnswered(request, answer); });
   state->service->open();
 }
 
@@ -586,14 +737,16 @@ DemoService::~DemoService()
 {
   // What the member's messenger has not taken yet waits for the next start.
   state->service->onAnswered(nullptr);
+  bool keeps = true;
   try {
-    state->stopKeeping();
+    keeps = state->stopKeeping();
   } catch (std::exception const& error) {
     std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
                  error.what());
   }
   try {
-    state->stateFile->putValue(kWaitingMessages, state->postOffice->exportQueue());
+    if (keeps)
+      state->stateFile->putValue(kWaitingMessages, state->postOffice->exportQueue());
   } catch (std::exception const& error) {
     std::fprintf(stderr, "VeskDemoService: the messages waiting for the member are not kept: %s\n", error.what());
   }
@@ -625,6 +778,28 @@ std::string DemoService::stateNotice() const
     return std::string();
   return "The state file " + file.path() + " could not be read; it is kept as " + file.setAside() +
          " and the demonstration starts afresh.";
+}
+
+void DemoService::onCannotGoOn(std::function<void()> tell)
+{
+  std::lock_guard<std::mutex> guard(state->keeping);
+  state->tellCannotGoOn = std::move(tell);
+}
+
+std::string DemoService::cannotGoOn() const
+{
+  std::lock_guard<std::mutex> guard(state->keeping);
+  return state->failure;
+}
+
+std::string DemoService::PasswordFile(std::string const& stateFile)
+{
+  return stateFile + ".password";
+}
+
+std::string DemoService::madePassword() const
+{
+  return state->madePassword;
 }
 
 std::string DemoService::postOfficeFolder() const

@@ -1,8 +1,13 @@
 #pragma once
 // The hosted service for running the program by hand: the service's HTTP serving on
 // 127.0.0.1 with one member, "demo", and the answers the program asks for:
+// Every request but those that need no member (the session page, the sign-ups and the pages the
+// browser shows that hold none of the member's work) is answered "403 Authentication failed"
+// unless it names a session handed out or the member's name and password, and every one whose
+// Host is not the service's own "127.0.0.1:<port>" (a page of another site the member's browser
+// shows):
 // - the session page ("/serverComm", experts "none" and "DadavediVurara", "COM_GET_PAGE" of
-//   ".../getSession.htmlt"): a new "200 OK SessionID=<digits>" for a known name and password,
+//   ".../getSession.htmlt"): a new "200 OK SessionID=<digits>" (random) for a known name and password,
 //   "Invalid Login Information" (status 403) otherwise; a member that the resource manager made gets
 //   "302 Moved Temporarily", as the sign-up does, with a text that says the centres serve "demo" alone;
 // - "changePassword" of the expert "Profiler": "200 OK" once the old password matched;
@@ -38,22 +43,29 @@
 //   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the
 //   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
-// first answer (ServiceServer). The member's work is kept in the state file (DemoStateFile): the
+// first answer (ServiceServer), also after a restart, and is not kept again. The member's work is kept in the state file (DemoStateFile): the
 // members made, with their passwords' hashes, every request that changed something, which the next
 // start carries out again before it serves, and the messages waiting for the member; the digital
 // files are kept whole at each stop (and after a start that carried out their requests again),
-// so that a start carries out only their requests after that snapshot.
+// so that a start carries out only their requests after that snapshot; the documents' chunks are
+// kept once, apart from the snapshot, and read from the state file when asked.
 #include "demoservice/DemoStateFile.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class DemoService
 {
 public:
-  // The one member there is from the start, and its password (a setting).
+  // The one member there is from the start, and its password from the start (a setting); empty:
+  // a state file without one gets a password made at random, kept (its hash) and written in the
+  // clear for the member alone (mode 0600) to PasswordFile(), which a change of it follows.
   static char const* const kDemoMember;
   static std::string MdemoPassword;
+  // The answer to a request without a session handed out or the member's name and password.
+  static char const* const kAuthenticationFailed;
+  static std::string PasswordFile(std::string const& stateFile);
   static constexpr int kDemoContactCount = 8;
   // The last three demo contacts are students ("1006" to "1008").
   static constexpr int kDemoStudentCount = 3;
@@ -71,6 +83,13 @@ public:
   // The line that says the state file could not be read and where it was kept; empty when it was
   // read.
   std::string stateNotice() const;
+  // The password made at random at this start; empty when none was.
+  std::string madePassword() const;
+  // Called once, on a serving thread, when a change the service carried out cannot be kept in
+  // the state file (the disk is full): the service answers that request "500", keeps nothing more
+  // and cannot go on, and its owner ends it; cannotGoOn() then says why (empty until then).
+  void onCannotGoOn(std::function<void()> tell);
+  std::string cannotGoOn() const;
   // The folder of the post office's database, removed when the service ends.
   std::string postOfficeFolder() const;
   // Whether the member is known with that password now.

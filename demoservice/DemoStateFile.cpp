@@ -50,9 +50,19 @@ char const kSchema[] =
   "CREATE TABLE members (name TEXT PRIMARY KEY, hash TEXT NOT NULL, newAccount INTEGER NOT NULL,"
   " firstName TEXT NOT NULL, lastName TEXT NOT NULL);"
   "CREATE TABLE requests (id INTEGER PRIMARY KEY, time INTEGER NOT NULL, method TEXT NOT NULL, target TEXT NOT NULL,"
-  " header TEXT NOT NULL, body BLOB NOT NULL, part TEXT NOT NULL DEFAULT '');"
+  " header TEXT NOT NULL, body BLOB NOT NULL, part TEXT NOT NULL DEFAULT '', chunk TEXT NOT NULL DEFAULT '');"
   "CREATE TABLE vals (name TEXT PRIMARY KEY, text TEXT NOT NULL);"
-  "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);";
+  "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);"
+  "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL);"
+  "CREATE TABLE keys (member TEXT NOT NULL, key TEXT NOT NULL, status TEXT NOT NULL, body BLOB NOT NULL,"
+  " PRIMARY KEY (member, key));";
+// What the second version lacks.
+char const kThirdVersion[] =
+  "ALTER TABLE requests ADD COLUMN chunk TEXT NOT NULL DEFAULT '';"
+  "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL);"
+  "CREATE TABLE keys (member TEXT NOT NULL, key TEXT NOT NULL, status TEXT NOT NULL, body BLOB NOT NULL,"
+  " PRIMARY KEY (member, key));";
+char const kChunkPrefix[] = "sha256:";
 } // namespace
 
 struct DemoStateFile::Database
@@ -204,11 +214,13 @@ bool DemoStateFile::openReadable()
         return false;
       found = version.text(0);
     }
-    if (found != "1" && found != std::to_string(kVersion))
+    if (found != "1" && found != "2" && found != std::to_string(kVersion))
       return false;
     configure();
     if (found == "1")
       upgradeFromFirstVersion();
+    if (found != std::to_string(kVersion))
+      upgradeFromSecondVersion();
     return true;
   } catch (std::runtime_error const&) {
     return false;
@@ -234,10 +246,19 @@ void DemoStateFile::upgradeFromFirstVersion()
     .bind(2, std::string(kDigitalFiles))
     .run(db->handle);
   Database::Statement(db->handle, "DELETE FROM vals WHERE name = ?").bind(1, std::string(kDigitalFiles)).run(db->handle);
-  Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
-    .bind(1, std::to_string(kVersion))
-    .run(db->handle);
+  Database::Statement(db->handle, "UPDATE meta SET value = '2' WHERE key = 'version'").run(db->handle);
   db->execute("COMMIT");
+}
+
+void DemoStateFile::upgradeFromSecondVersion()
+{
+  chunksWithSnapshot = true;
+  db->inTransaction("BEGIN IMMEDIATE", [this] {
+    db->execute(kThirdVersion);
+    Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
+      .bind(1, std::to_string(kVersion))
+      .run(db->handle);
+  });
 }
 
 void DemoStateFile::create()
@@ -251,6 +272,8 @@ void DemoStateFile::create()
   if (sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     throw std::runtime_error("cannot open the state file " + file);
   sqlite3_busy_timeout(db->handle, kBusyWaitMs);
+  // Room that forgotten chunks leave is given back (keepOnlyChunks); set before the first table.
+  db->execute("PRAGMA auto_vacuum = INCREMENTAL");
   configure();
   db->execute("BEGIN");
   db->execute(kSchema);
@@ -286,24 +309,34 @@ void DemoStateFile::forEachRequest(std::function<void(Request const&)> const& ta
 {
   std::lock_guard<std::mutex> guard(db->lock);
   Database::Statement rows(db->handle,
-                           "SELECT id, part, time, method, target, header, body FROM requests ORDER BY id");
+                           "SELECT id, part, time, method, target, header,"
+                           " CASE WHEN length(chunk) = 0 THEN requests.body ELSE chunks.body END, chunk"
+                           " FROM requests LEFT JOIN chunks ON chunks.reference = chunk ORDER BY id");
   while (rows.row())
     take(Request{rows.number(0), rows.text(1), uint32_t(rows.number(2)), rows.text(3), rows.text(4), rows.text(5),
-                 rows.text(6)});
+                 rows.text(6), rows.text(7)});
 }
 
 void DemoStateFile::addRequest(Request const& request)
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement(db->handle,
-                      "INSERT INTO requests (part, time, method, target, header, body) VALUES (?, ?, ?, ?, ?, ?)")
-    .bind(1, request.part)
-    .bind(2, int64_t(request.time))
-    .bind(3, request.method)
-    .bind(4, request.target)
-    .bind(5, request.header)
-    .bind(6, request.body)
-    .run(db->handle);
+  db->inTransaction("BEGIN IMMEDIATE", [&] {
+    if (!request.chunk.empty())
+      Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body) VALUES (?, ?)")
+        .bind(1, request.chunk)
+        .bind(2, request.body)
+        .run(db->handle);
+    Database::Statement(db->handle, "INSERT INTO requests (part, time, method, target, header, body, chunk)"
+                                    " VALUES (?, ?, ?, ?, ?, ?, ?)")
+      .bind(1, request.part)
+      .bind(2, int64_t(request.time))
+      .bind(3, request.method)
+      .bind(4, request.target)
+      .bind(5, request.header)
+      .bind(6, request.chunk.empty() ? request.body : std::string())
+      .bind(7, request.chunk)
+      .run(db->handle);
+  });
 }
 
 void DemoStateFile::tagRequests(std::map<int64_t, std::string> const& parts)
@@ -344,6 +377,81 @@ void DemoStateFile::putSnapshot(std::string const& part, std::string const& text
       .bind(1, part)
       .run(db->handle);
   });
+}
+
+std::string DemoStateFile::ChunkReference(std::string const& body)
+{
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(body.data(), body.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    throw std::runtime_error("cannot name a chunk");
+  return kChunkPrefix + HexText(digest, length);
+}
+
+bool DemoStateFile::IsChunkReference(std::string const& text)
+{
+  size_t const prefix = sizeof kChunkPrefix - 1;
+  return text.size() == prefix + 2 * kHashBytes && text.compare(0, prefix, kChunkPrefix) == 0 &&
+         text.find_first_not_of("0123456789abcdefABCDEF", prefix) == std::string::npos;
+}
+
+std::string DemoStateFile::keep(std::string const& body)
+{
+  std::string reference = ChunkReference(body);
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body) VALUES (?, ?)")
+    .bind(1, reference)
+    .bind(2, body)
+    .run(db->handle);
+  return reference;
+}
+
+std::string DemoStateFile::body(std::string const& reference) const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle, "SELECT body FROM chunks WHERE reference = ?");
+  rows.bind(1, reference);
+  if (!rows.row())
+    throw std::runtime_error("the state file holds no chunk " + reference);
+  return rows.text(0);
+}
+
+void DemoStateFile::keepOnlyChunks(std::set<std::string> const& used)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  std::vector<std::string> unused;
+  {
+    Database::Statement rows(db->handle, "SELECT reference FROM chunks WHERE reference NOT IN (SELECT chunk FROM requests)");
+    while (rows.row())
+      if (std::string reference = rows.text(0); !used.count(reference))
+        unused.push_back(std::move(reference));
+  }
+  if (unused.empty())
+    return;
+  db->inTransaction("BEGIN IMMEDIATE", [&] {
+    for (std::string const& reference : unused)
+      Database::Statement(db->handle, "DELETE FROM chunks WHERE reference = ?").bind(1, reference).run(db->handle);
+  });
+  db->execute("PRAGMA incremental_vacuum");
+}
+
+void DemoStateFile::forEachKeyedAnswer(std::function<void(KeyedAnswer const&)> const& take) const
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement rows(db->handle, "SELECT member, key, status, body FROM keys");
+  while (rows.row())
+    take(KeyedAnswer{rows.text(0), rows.text(1), rows.text(2), rows.text(3)});
+}
+
+void DemoStateFile::putKeyedAnswer(KeyedAnswer const& answer)
+{
+  std::lock_guard<std::mutex> guard(db->lock);
+  Database::Statement(db->handle, "INSERT OR REPLACE INTO keys (member, key, status, body) VALUES (?, ?, ?, ?)")
+    .bind(1, answer.member)
+    .bind(2, answer.key)
+    .bind(3, answer.status)
+    .bind(4, answer.body)
+    .run(db->handle);
 }
 
 std::optional<std::string> DemoStateFile::value(std::string const& name) const

@@ -11,21 +11,29 @@
 //              parts that keep no snapshot), which the service carries out again at its next start;
 //   snapshots  a part's whole state as one text, with the last request it includes: the part's
 //              later requests alone are carried out again;
-//   values     named texts (the messages waiting for the member).
+//   values     named texts (the messages waiting for the member);
+//   chunks     the bodies of the digital files' chunks, each once by its SHA-256, which the
+//              snapshot of the digital files and the kept chunk requests refer to: a document
+//              is kept once, however often its part is kept whole;
+//   keys       the answers to keyed requests, by member and key, so that a repeat after any
+//              restart gets the first answer.
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
 // aside ("<file>.unreadable-<n>") and a new one is made, as is one whose content the service
-// cannot read (startAfresh); one of the first version is brought to this one.
+// cannot read (startAfresh); one of an earlier version is brought to this one.
+#include "services/digitalfile/DigitalFileServer.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
-class DemoStateFile
+class DemoStateFile final : public DigitalFileServer::ChunkStore
 {
 public:
-  static constexpr int kVersion = 2;
+  static constexpr int kVersion = 3;
   // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
   // kept apart from its requests.
   static constexpr char const* kDigitalFiles = "digital files";
@@ -57,6 +65,18 @@ public:
     std::string target;
     std::string header;
     std::string body;
+    // The chunk reference of a body kept among the chunks (ChunkReference); empty for one kept
+    // with the request.
+    std::string chunk;
+  };
+
+  // The answer to a keyed request.
+  struct KeyedAnswer
+  {
+    std::string member;
+    std::string key;
+    std::string status;
+    std::string body;
   };
 
   // "<data folder>/Vesk/demo/service-state.db".
@@ -64,6 +84,9 @@ public:
   // The hash text of a password with a new salt, and whether a password matches one.
   static std::string HashPassword(std::string const& password);
   static bool PasswordMatches(std::string const& password, std::string const& hash);
+  // The reference a chunk's body is kept by, and whether a text is one.
+  static std::string ChunkReference(std::string const& body);
+  static bool IsChunkReference(std::string const& text);
 
   // Opens the file, or makes it and the folders to it; throws std::runtime_error when no state
   // file can be had there.
@@ -91,6 +114,18 @@ public:
   std::optional<Snapshot> snapshot(std::string const& part) const;
   // Keeps the part's whole state, including every request kept so far.
   void putSnapshot(std::string const& part, std::string const& text);
+  // Keeps a chunk's body (once) and gives its reference; the body of a reference, which throws
+  // std::runtime_error when none is kept.
+  std::string keep(std::string const& body) override;
+  std::string body(std::string const& reference) const override;
+  bool isReference(std::string const& text) const override { return IsChunkReference(text); }
+  // Whether the file was of a version that kept the chunks' bodies in the digital files' snapshot.
+  bool keptChunksWithSnapshot() const { return chunksWithSnapshot; }
+  // Forgets the chunks that neither these references nor a kept request name, and gives their
+  // room back to the file system.
+  void keepOnlyChunks(std::set<std::string> const& used);
+  void forEachKeyedAnswer(std::function<void(KeyedAnswer const&)> const& take) const;
+  void putKeyedAnswer(KeyedAnswer const& answer);
   std::optional<std::string> value(std::string const& name) const;
   void putValue(std::string const& name, std::string const& text);
   // Puts the file aside as unreadable (setAside() names where) and makes a new one: for a file
@@ -104,10 +139,13 @@ private:
   void create();
   // The write-ahead log, its commits not waiting for the disk.
   void configure();
-  // Brings a file of the first version to this one: its saved digital files include every request.
+  // Brings a file of the first version to the second: its saved digital files include every request.
   void upgradeFromFirstVersion();
+  // Brings a file of the second version to this one: chunks and keyed answers kept apart.
+  void upgradeFromSecondVersion();
 
   std::string file;
   std::string aside;
+  bool chunksWithSnapshot = false;
   std::unique_ptr<Database> db;
 };

@@ -2,12 +2,14 @@
 // free one, with the member's work kept in the state file of the member's data folder; --afresh
 // removes that file first. The first line of its output is the port it took, alone, for scripts
 // to read; it runs until SIGINT (unless ignored when it started) or SIGTERM and then ends with
-// exit code 0.
+// exit code 0. A change it cannot keep in its state file (a full disk) ends it with one line that
+// says so and exit code 1.
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
 #include "windows/DesktopFolders.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -66,20 +68,34 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGINT);
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-  // A reader of the output that has gone must not end the service.
+  // A reader of the output that has gone must not end the service, nor a file size limit: a
+  // write beyond it fails as one on a full disk does.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::string failure;
   try {
+    // The member's password is made at random for each new state file, and printed once.
+    DemoService::MdemoPassword.clear();
     DemoService service(port);
-    std::printf("%u\nVesk demo service on http://127.0.0.1:%u: member \"%s\", password \"%s\"; Ctrl+C ends it.\n",
-                unsigned(service.port()), unsigned(service.port()), DemoService::kDemoMember,
-                DemoService::MdemoPassword.c_str());
+    service.onCannotGoOn([] { kill(getpid(), SIGTERM); });
+    std::string const passwordFile = DemoService::PasswordFile(DemoStateFile::DefaultPath());
+    std::printf("%u\nVesk demo service on http://127.0.0.1:%u: member \"%s\", password in %s; Ctrl+C ends it.\n",
+                unsigned(service.port()), unsigned(service.port()), DemoService::kDemoMember, passwordFile.c_str());
+    if (std::string const made = service.madePassword(); !made.empty())
+      std::printf("The demonstration member \"%s\" has a new password: %s\n", DemoService::kDemoMember, made.c_str());
     if (std::string const notice = service.stateNotice(); !notice.empty())
       std::printf("%s\n", notice.c_str());
     std::fflush(stdout);
     int received = 0;
     sigwait(&stop, &received);
+    failure = service.cannotGoOn();
   } catch (std::exception const& e) {
     std::fprintf(stderr, "VeskDemoService: %s\n", e.what());
+    return 1;
+  }
+  if (!failure.empty()) {
+    std::fprintf(stderr, "VeskDemoService: a change could not be kept (%s); the service has ended, keeping what it answered.\n",
+                 failure.c_str());
     return 1;
   }
   return 0;

@@ -50,6 +50,8 @@ char const* const MemberProfile::kNameFormats[kNumNameFormats] = {
 };
 
 SharedText MemberProfile::McommandLine;
+SharedText MemberProfile::MhandedPassword;
+char const* const MemberProfile::kPasswordVariable = "VESK_PASSWORD";
 SharedText MemberProfile::Mpassword;
 CallBack MemberProfile::McollectPasswordCB;
 CallBack MemberProfile::McreateNewMemberCB;
@@ -177,7 +179,10 @@ XString MemberProfile::CheckForMemberCommandLine()
 
 XString MemberProfile::CheckForPasswordCommandLine()
 {
-  return XCommandLineInfo::GetParamValue(McommandLine.get(), 'p');
+  XString const given = XCommandLineInfo::GetParamValue(McommandLine.get(), 'p');
+  if (!given.isEmpty() || CheckForMemberCommandLine().isEmpty())
+    return given;
+  return MhandedPassword.get();
 }
 
 bool MemberProfile::ReadUserNameFromDB(SmartManager& manager, XString& name, XStringList* names)

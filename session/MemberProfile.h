@@ -54,6 +54,11 @@ public:
 
   // The program's command line, set by the main program at start-up; read from any thread.
   static SharedText McommandLine;
+  // A password handed over outside the command line (which every user of the machine can read),
+  // set by the main program at start-up from the environment's kPasswordVariable; it goes with
+  // "m" of the command line when "p" is not there.
+  static SharedText MhandedPassword;
+  static char const* const kPasswordVariable;
   // Run by GetMemberPassword when no password is known, and by GetMemberName when no member is
   // known; both only on the GUI thread (elsewhere the getters go on as if they gave nothing).
   static CallBack McollectPasswordCB;
@@ -76,7 +81,8 @@ public:
   // The value of "m" on the command line (empty when there is none); throws XException
   // "Invalid member name "x"." when it is not a valid member name.
   static XString CheckForMemberCommandLine();
-  // The value of "p" on the command line, empty when there is none.
+  // The value of "p" on the command line, else the handed password when the command line names
+  // a member; empty when there is none.
   static XString CheckForPasswordCommandLine();
   // The member name remembered for this user, and (names not null) the names ever set for it;
   // false, and both left as they were, when none is remembered.

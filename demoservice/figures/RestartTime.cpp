@@ -171,6 +171,7 @@ int main(int argc, char** argv)
       {
         DemoService service(0, file);
         plainconnection::open(service.port());
+        plainconnection::identify(DemoService::kDemoMember, DemoService::MdemoPassword);
         for (int n = 0; n < items; ++n)
           makeItem(n);
         takeTheMembersMessages();
@@ -183,6 +184,7 @@ int main(int argc, char** argv)
     auto const starting = Clock::now();
     DemoService service(0, file);
     plainconnection::open(service.port());
+    plainconnection::identify(DemoService::kDemoMember, DemoService::MdemoPassword);
     ask("ContactCentre", "&function=getContact&id=1001");
     std::printf("ready again in %.3f s\n", std::chrono::duration<double>(Clock::now() - starting).count());
     there = allThere(items);

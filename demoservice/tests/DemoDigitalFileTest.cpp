@@ -40,6 +40,7 @@ protected:
   void SetUp() override
   {
     plainconnection::open(service.port());
+    plainconnection::identify(DemoService::kDemoMember, DemoService::MdemoPassword);
   }
 
   void TearDown() override
@@ -140,7 +141,7 @@ TEST_F(DemoDigitalFileTest, ADocumentTheMemberFilesIsListedWithItsFilerSizeAndTi
   XString stored;
   std::string const query = "&function=addDigitalItem&contactID=DefaultContact&path=" +
                             urlSafe("Remote File Vorrelin~Letters~Printed.pdf") + "&unlock=1&createFolder=TRUE&login=demo";
-  ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), "DigitalFile", "Tormix", ServerComm::kFlashSession),
+  ServerComm::PutContent(plainconnection::address(XString(query.c_str()), "DigitalFile"),
                          body.c_str(), body.size(), stored, true);
   EXPECT_EQ(std::string(stored.getConst()), "200 OK\nRemote File Vorrelin~Letters~Printed.pdf");
 

@@ -1,7 +1,9 @@
 #include "demoservice/DemoService.h"
 
 #include "demoservice/DemoResourceCentre.h"
+#include "demoservice/DemoStateFile.h"
 #include "demoservice/tests/FreshStateFile.h"
+#include "demoservice/tests/LargeDocument.h"
 #include "tests/support/PlainConnection.h"
 #include "messengerdata/PostOfficeBox.h"
 #include "network/HTTPexception.h"
@@ -12,6 +14,7 @@
 #include "officedata/documents/DigitalItem.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "services/ExportText.h"
+#include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 #include "utility/XStringList.h"
 #include "utility/Stringer.h"
@@ -22,7 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +53,7 @@ protected:
   void SetUp() override
   {
     plainconnection::open(service.port());
+    plainconnection::identify(DemoService::kDemoMember, DemoService::MdemoPassword);
   }
 
   void TearDown() override
@@ -86,7 +95,7 @@ protected:
           << "&newPassword=" << urlSafe(typed).c_str();
     XString answer;
     try {
-      ServerComm::RetrieveContent(ServerComm::BuildURL(query, "Profiler", "Tormix", ServerComm::kFlashSession),
+      ServerComm::RetrieveContent(plainconnection::address(query, "Profiler"),
                                   answer, true);
       ServerComm::VerifyIsOK(answer);
     } catch (XException const& e) {
@@ -134,8 +143,7 @@ protected:
   static std::string ask(std::string const& query)
   {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(query.c_str(), "DadavediVurara", "Tormix",
-                                                     ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(query.c_str(), "DadavediVurara"),
                                 answer, true);
     return std::string(answer.getConst());
   }
@@ -146,7 +154,7 @@ protected:
     std::string const body = services::exportText(sent);
     modify(sent)->shatter();
     XString answer;
-    ServerComm::PutContent(ServerComm::BuildURL(query, "DadavediVurara", "Tormix", ServerComm::kFlashSession),
+    ServerComm::PutContent(plainconnection::address(query, "DadavediVurara"),
                            body.c_str(), body.size(), answer, true);
     return answer.getConst();
   }
@@ -174,6 +182,56 @@ TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
     EXPECT_NE(refusal.find(ServerComm::kServerInvalidLogin), std::string::npos) << name << ": " << refusal;
     EXPECT_EQ(refusal.find("secret"), std::string::npos) << refusal;
   }
+}
+
+// Who may speak to the service: another local user, without a session it handed out or the
+// member's name and password, reads no contact, deletes none and changes no password; nor does a
+// page of another site, whose requests carry its own Host. A request whose handler throws is
+// answered "500", and the service answers the next.
+TEST_F(DemoServiceTest, RequestsWithoutTheMembersCredentialsOrWithAnotherHostAreRefused)
+{
+  std::string const member = plainconnection::identity();
+  plainconnection::identity().clear();
+  struct Attempt
+  {
+    char const* expert;
+    std::string query;
+    char const* refusal;
+  };
+  for (Attempt const& attempt :
+       {Attempt{"ContactCentre", "&function=searchContacts&query=Archer", DemoService::kAuthenticationFailed},
+        Attempt{"ContactCentre", "&function=deleteContact&id=1001", DemoService::kAuthenticationFailed},
+        Attempt{"Profiler", "&function=changePassword&memberName=demo&oldPassword=guessed&newPassword=mine",
+                ServerComm::kServerInvalidLogin},
+        Attempt{"ContactCentre", "&function=getContact&id=1001&login=demo&password=guessed", ServerComm::kServerInvalidLogin},
+        Attempt{"ContactCentre", "&function=getContact&id=1001&sessionID=4101", DemoService::kAuthenticationFailed}})
+    EXPECT_NE(plainconnection::ask(attempt.expert, attempt.query).find(attempt.refusal), std::string::npos) << attempt.query;
+  EXPECT_THROW(page("/dispatcher?page=session&sessionID=1&function=retrieveMessages&expert=PostOffice"), HTTPexception);
+
+  // The member's own request, from another site's page.
+  int const connection = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(service.port());
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  std::string const request = "GET /serverComm?page=flashSession&vendor=Tormix&expert=ContactCentre&function=getContact&id=1001" +
+                              member + " HTTP/1.1\r\nHost: pages.example:" + std::to_string(service.port()) +
+                              "\r\nConnection: close\r\n\r\n";
+  ASSERT_EQ(::send(connection, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+  std::string answer;
+  char buffer[4096];
+  for (ssize_t got; (got = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)
+    answer.append(buffer, size_t(got));
+  ::close(connection);
+  EXPECT_EQ(answer.rfind("HTTP/1.1 403 Authentication failed\r\n", 0), 0u) << answer;
+  EXPECT_EQ(answer.find("Archer"), std::string::npos) << answer;
+
+  plainconnection::identity() = member;
+  EXPECT_NE(plainconnection::ask("ContactCentre", "&function=getContact&id=1001").find("Archer"), std::string::npos);
+  EXPECT_TRUE(service.hasMember("demo", DemoService::MdemoPassword));
+  EXPECT_NE(plainconnection::putBody("ContactCentre", "&function=getContactSummariesFor", "").find("500"), std::string::npos);
+  EXPECT_NE(plainconnection::ask("ContactCentre", "&function=searchContacts&query=Archer").find("Archer"), std::string::npos);
 }
 
 TEST_F(DemoServiceTest, APasswordChangeNeedsTheOldPasswordAndHoldsForTheRun)
@@ -209,7 +267,9 @@ TEST_F(DemoServiceTest, TheSignUpOpensNoTrialAccountAndSaysHowToLogIn)
   SignUp const jo{"Jo", "Smith-Ray", "Firm & Co", "jo@example.com", "555-555-1234", "pw one"};
   std::string const answer = signUp(jo);
   EXPECT_EQ(answer.rfind(std::string(PConnection::k302movedTemporarily) + ": ", 0), 0u) << answer;
-  EXPECT_NE(answer.find("log in as the member \"demo\" with the password \"demo\""), std::string::npos) << answer;
+  EXPECT_NE(answer.find("log in as the member \"demo\" with the password that the demonstration service printed"),
+            std::string::npos)
+    << answer;
   EXPECT_FALSE(service.hasMember("josmithray", "pw one"));
   EXPECT_NE(refusalFor("josmithray", "pw one"), "");
 }
@@ -226,8 +286,7 @@ TEST_F(DemoServiceTest, AMemberTheResourceManagerMadeIsToldAtHisLogInWhomTheDemo
     } catch (HTTPexception const& e) {
       EXPECT_STREQ(e.getHTTPerrorCode(), PConnection::k302movedTemporarily) << expert;
       EXPECT_NE(std::string(e.what()).find("serves the member \"demo\" alone"), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find("Log in as the member \"demo\" with the password \"demo\"."),
-                std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("Log in as the member \"demo\"."), std::string::npos)
         << e.what();
     }
   }
@@ -312,7 +371,8 @@ protected:
     std::string firstLine;
   };
 
-  static Run start(std::vector<std::string> arguments)
+  // fileSizeLimit: the largest file it may write (RLIMIT_FSIZE).
+  static Run start(std::vector<std::string> arguments, rlim_t fileSizeLimit = RLIM_INFINITY)
   {
     std::string const program =
       std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/VeskDemoService";
@@ -329,7 +389,13 @@ protected:
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     Run run;
+    rlimit limit = {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit const own = limit;
+    limit.rlim_cur = std::min(fileSizeLimit, limit.rlim_max);
+    setrlimit(RLIMIT_FSIZE, &limit);
     EXPECT_EQ(posix_spawn(&run.pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    setrlimit(RLIMIT_FSIZE, &own);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     run.output = fdopen(pipeEnds[0], "r");
@@ -337,6 +403,28 @@ protected:
     if (fgets(line, sizeof line, run.output))
       run.firstLine = line;
     return run;
+  }
+
+  // The requests go to the program's port with the member's password it keeps for scripts/run.
+  static void reach(Run const& run)
+  {
+    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    plainconnection::identify(DemoService::kDemoMember, keptPassword());
+  }
+
+  static std::string keptPassword() { return TestFolder::readFile(DemoService::PasswordFile(DemoStateFile::DefaultPath())); }
+
+  // Sends SIGTERM (to a program that has ended already, nothing), and what it printed after its
+  // first line until it ended.
+  static std::string stopAndRead(Run& run)
+  {
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, SIGTERM);
+    std::string said;
+    char line[512];
+    while (fgets(line, sizeof line, run.output))
+      said += line;
+    return said;
   }
 
   // The exit code once it has ended (-1: killed by a signal).
@@ -357,7 +445,7 @@ TEST_F(DemoServiceProgramTest, PrintsItsPortFirstAnswersAndEndsCleanlyOnEitherSi
     ASSERT_GT(port, 0) << run.firstLine;
     EXPECT_EQ(run.firstLine, std::to_string(port) + "\n");
     plainconnection::pointAt(static_cast<unsigned short>(port));
-    EXPECT_FALSE(sessionFor("demo", DemoService::MdemoPassword.c_str()).empty());
+    EXPECT_FALSE(sessionFor("demo", keptPassword().c_str()).empty());
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, signal);
     EXPECT_EQ(finish(run), 0) << "signal " << signal;
@@ -377,7 +465,7 @@ TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForg
                                           std::pair{std::vector<std::string>{}, "403 Entity Already Exists"},
                                           std::pair{std::vector<std::string>{"--afresh"}, "200 OK"}}) {
     Run run = start(arguments);
-    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    reach(run);
     EXPECT_EQ(portfolio("jokept"), answer) << (arguments.empty() ? "" : arguments[0]);
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, SIGTERM);
@@ -409,7 +497,7 @@ TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
   std::vector<std::string> madeBefore;
   for (Step const& step : steps) {
     Run run = start(step.arguments);
-    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    reach(run);
     std::string const before = listing();
     std::string const tasks = plainconnection::ask("DadavediVurara", "&function=getAssignedTaskSummaries&lastRevision=&step=0");
     for (std::string const& name : madeBefore) {
@@ -442,6 +530,115 @@ TEST_F(DemoServiceProgramTest, ARunKilledMidwayLeavesEveryChangeItKeptOnce)
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, step.end);
     EXPECT_EQ(finish(run), step.end == SIGKILL ? -1 : 0) << step.made;
+  }
+}
+
+// A stop and the next start after a large document was filed: each ends or starts, and the
+// document is there whole.
+TEST_F(DemoServiceProgramTest, AfterALargeDocumentTheServiceStopsAtSigtermAndStartsWithIt)
+{
+  Run run = start({"--afresh"});
+  reach(run);
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  for (int again = 0; again < 2; ++again) {
+    ServerComm::ShutdownKeepAliveConnection();
+    kill(run.pid, SIGTERM);
+    ASSERT_EQ(finish(run), 0) << again;
+    run = start({});
+    ASSERT_GT(std::atoi(run.firstLine.c_str()), 0) << run.firstLine;
+    reach(run);
+    EXPECT_TRUE(largedocument::readsBack()) << again;
+  }
+  ServerComm::ShutdownKeepAliveConnection();
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(finish(run), 0);
+}
+
+// A change that the state file cannot take (its disk full; here beyond a file size limit) is
+// answered "500". A chunk, kept before it is carried out, leaves the service up; a change carried
+// out before it could be kept ends the service with one line that says so and exit code 1. The
+// next start has every change that was answered as done, and none other.
+TEST_F(DemoServiceProgramTest, AChangeTheStateFileCannotTakeIsAnsweredAnErrorAndNothingAnsweredIsLost)
+{
+  // Room for the storage servers' files, and for the state file and its log a part of the document.
+  Run run = start({"--afresh"}, 12u << 20);
+  reach(run);
+  int filed = 0;
+  constexpr int kChunks = 128;
+  EXPECT_NE(largedocument::file(&filed, kChunks).find("500"), std::string::npos);
+  EXPECT_GT(filed, 0);
+  EXPECT_LT(filed, kChunks);
+  auto bigFolder = [] {
+    return plainconnection::ask("DigitalFile", "&function=summarizeDigitalFoldersItems&contactID=DefaultContact&path=" +
+                                                 plainconnection::urlSafe("Remote File Vorrelin~Big"));
+  };
+  EXPECT_NE(bigFolder().find("big.bin"), std::string::npos);
+  // Documents that hold their bytes, each kept with its request once it is carried out, until
+  // one cannot be kept.
+  auto document = [](int n) { return "Small " + std::to_string(n) + ".txt"; };
+  int kept = 0;
+  for (std::string answer; kept < 100; ++kept) {
+    xcptref<DigitalItem> const small(new DigitalItem());
+    std::string const text(200000, char('a' + kept));
+    Buffer bytes;
+    bytes.copyFrom(text.data(), uint32_t(text.size()));
+    modify(small)->setItemSize(text.size());
+    modify(small)->setItem(bytes, true, 0);
+    answer = plainconnection::put("DigitalFile", "&function=addDigitalItem&contactID=DefaultContact&unlock=1&login=demo&path=" +
+                                                   plainconnection::urlSafe("Remote File Vorrelin~Big~" + document(kept)),
+                                  xcptref<SmartObject>(small));
+    if (answer != "200 OK\nRemote File Vorrelin~Big~" + document(kept)) {
+      EXPECT_NE(answer.find("500"), std::string::npos) << answer;
+      break;
+    }
+  }
+  EXPECT_LT(kept, 100);
+  // Had it not ended by itself, this would end it with code 0 and the check below fail.
+  std::string const said = stopAndRead(run);
+  EXPECT_EQ(finish(run), 1);
+  // After the start's lines, one line that says why, and nothing of an abort.
+  size_t const told = said.find("VeskDemoService: a change could not be kept");
+  ASSERT_NE(told, std::string::npos) << said;
+  EXPECT_EQ(said.find('\n', told), said.size() - 1) << said;
+  EXPECT_EQ(said.find("VeskDemoService:"), told) << said;
+
+  run = start({});
+  reach(run);
+  EXPECT_TRUE(largedocument::readsBack(filed));
+  std::string const listed = bigFolder();
+  for (int n = 0; n < kept; ++n)
+    EXPECT_NE(listed.find(document(n)), std::string::npos) << n;
+  EXPECT_EQ(listed.find(document(kept)), std::string::npos);
+  ServerComm::ShutdownKeepAliveConnection();
+  kill(run.pid, SIGTERM);
+  EXPECT_EQ(finish(run), 0);
+}
+
+// The member's password is made at random for a new state file, printed at that start alone and
+// kept for scripts/run in a file of his alone; "demo" is no password of his.
+TEST_F(DemoServiceProgramTest, TheMembersPasswordIsMadeForEachStateFilePrintedOnceAndKeptForHimAlone)
+{
+  std::string made;
+  for (std::vector<std::string> const& arguments : {std::vector<std::string>{"--afresh"}, std::vector<std::string>{}}) {
+    Run run = start(arguments);
+    plainconnection::pointAt(static_cast<unsigned short>(std::atoi(run.firstLine.c_str())));
+    std::string const kept = keptPassword();
+    EXPECT_FALSE(sessionFor("demo", kept.c_str()).empty());
+    EXPECT_FALSE(refusalFor("demo", "demo").empty());
+    struct stat status = {};
+    ASSERT_EQ(stat(DemoService::PasswordFile(DemoStateFile::DefaultPath()).c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    std::string const said = stopAndRead(run);
+    EXPECT_EQ(finish(run), 0);
+    std::string const told = "The demonstration member \"demo\" has a new password: " + kept + "\n";
+    if (made.empty()) {
+      EXPECT_NE(said.find(told), std::string::npos) << said;
+      EXPECT_EQ(kept.size(), 12u);
+      made = kept;
+    } else {
+      EXPECT_EQ(kept, made);
+      EXPECT_EQ(said.find("new password"), std::string::npos) << said;
+    }
   }
 }
 
@@ -483,7 +680,7 @@ TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
     XString query("&function=searchContacts&query=Last%20Name&search=");
     query << text;
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(query, "ContactCentre", "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(query, "ContactCentre"),
                                 answer, true);
     return childNames(services::importText(answer.getConst()));
   };
@@ -496,7 +693,7 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
 {
   auto ask = [](char const* expert, std::string const& query) {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString(query.c_str()), expert),
                                 answer, true);
     return std::string(answer.getConst());
   };
@@ -534,8 +731,7 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
                             "~CustomData~PAplugins~Education~Exams";
   auto get = [](std::string const& path) {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(("&function=getCustomData&path=" + path).c_str()),
-                                                     "Vevoruv", "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString(("&function=getCustomData&path=" + path).c_str()), "Vevoruv"),
                                 answer, true);
     return std::string(answer.getConst());
   };
@@ -552,8 +748,7 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
   std::string const body = services::exportText(chemistry);
   auto update = [&](std::string const& path) {
     XString answer;
-    ServerComm::PutContent(ServerComm::BuildURL(XString(("&function=updateCustomData&revision=0&path=" + path).c_str()),
-                                                "Vevoruv", "Tormix", ServerComm::kFlashSession),
+    ServerComm::PutContent(plainconnection::address(XString(("&function=updateCustomData&revision=0&path=" + path).c_str()), "Vevoruv"),
                            body.c_str(), body.size(), answer, true);
     return std::string(answer.getConst());
   };
@@ -576,8 +771,7 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
   static_assert(std::size(students) == DemoService::kDemoStudentCount);
   for (Student const& student : students) {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getContact&id=") << student.id,
-                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString("&function=getContact&id=") << student.id, "ContactCentre"),
                                 answer, true);
     xcptref<SmartObject> const imported = services::importText(answer.getConst());
     ASSERT_TRUE(imported && imported->isDerivedFrom(Contact::GetType())) << student.id << ": " << answer.getConst();
@@ -589,17 +783,15 @@ TEST_F(DemoServiceTest, TheContactCentreKeepsThreeStudentsWithIdentifiersAndAddr
     modify(imported)->shatter();
 
     XString found;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=searchContacts&query=Last%20Name&search=")
-                                                       << student.last,
-                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString("&function=searchContacts&query=Last%20Name&search=")
+                                                       << student.last, "ContactCentre"),
                                 found, true);
     EXPECT_EQ(childNames(services::importText(found.getConst())), std::vector<std::string>{student.id});
 
     // The scheduler's assignments look the student up by his full name.
     XString named;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getContactID&ename=") << student.first << "%20"
-                                                       << student.last,
-                                                     "ContactCentre", "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString("&function=getContactID&ename=") << student.first << "%20"
+                                                       << student.last, "ContactCentre"),
                                 named, true);
     EXPECT_EQ(std::string(named.getConst()), std::string("200 OK~~") + student.id + "~~");
   }
@@ -610,7 +802,7 @@ TEST_F(DemoServiceTest, TheMembersOwnRecordHoldsOneSurveyAndKeepsWhatTheDesigner
   auto address = [](char const* function, std::string const& branch) {
     std::string const query = std::string("&function=") + function + "&path=ContactCentre~Contacts~" +
                               DemoResourceCentre::kMemberContactID + "~CustomData~" + branch;
-    return ServerComm::BuildURL(XString(query.c_str()), "Vevoruv", "Tormix", ServerComm::kFlashSession);
+    return plainconnection::address(XString(query.c_str()), "Vevoruv");
   };
   auto read = [&](std::string const& branch) {
     XString answer;
@@ -647,7 +839,7 @@ TEST_F(DemoServiceTest, TheDemoMembersOwnFileHoldsFoldersDocumentsASharedFolderA
 {
   auto ask = [](char const* expert, std::string const& query) {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString(query.c_str()), expert),
                                 answer, true);
     return services::importText(answer.getConst());
   };
@@ -724,8 +916,7 @@ TEST_F(DemoServiceTest, TheOrganizersAreOfferedAndRefuseWhatTheyCannotOrganize)
 {
   auto ask = [](std::string const& query) {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "Organizer", "Tormix",
-                                                     ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString(query.c_str()), "Organizer"),
                                 answer, true);
     return std::string(answer.getConst());
   };
@@ -747,8 +938,7 @@ TEST_F(DemoServiceTest, TheCalendarCentreHoldsTheMembersTwoCalendarsAnnsSharedOn
 {
   auto ask = [](std::string const& query) {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "QuenbyCentre", "Tormix",
-                                                     ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString(query.c_str()), "QuenbyCentre"),
                                 answer, true);
     return std::string(answer.getConst());
   };
@@ -842,8 +1032,7 @@ TEST_F(DemoServiceTest, TheInitiativesHoldTheDevelopersTemplatesAndFileTheirProj
   std::string const body = services::exportText(xcptref<SmartObject>(filed));
   modify(filed)->shatter();
   XString started;
-  ServerComm::PutContent(ServerComm::BuildURL("&function=addProject&department=Vesk+Initiatives", "DadavediVurara",
-                                              "Tormix", ServerComm::kFlashSession),
+  ServerComm::PutContent(plainconnection::address("&function=addProject&department=Vesk+Initiatives", "DadavediVurara"),
                          body.c_str(), body.size(), started, true);
   EXPECT_NE(std::string(started.getConst()).find("ProjectID: 119876"), std::string::npos) << started.getConst();
   EXPECT_NE(ask(summaries).find("Crash on save"), std::string::npos);
@@ -1049,7 +1238,7 @@ TEST_F(DemoServiceTest, TheRelatedFilesOfTheInitiativesTemplatesAreCopiedIntoAPe
         << "&noUpdate=1";
   auto const copy = [&] {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(query, "DigitalFile", "Tormix", ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(query, "DigitalFile"),
                                 answer, true);
     return std::string(answer.getConst());
   };
@@ -1066,8 +1255,7 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
   auto centre = [](std::string const& query) {
     XString answer;
     try {
-      ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), "ResourceCentre", "Tormix",
-                                                       ServerComm::kFlashSession),
+      ServerComm::RetrieveContent(plainconnection::address(XString(query.c_str()), "ResourceCentre"),
                                   answer, true);
     } catch (HTTPexception const& e) {
       return std::string(e.getHTTPerrorCode() ? e.getHTTPerrorCode() : "refused");
@@ -1110,8 +1298,7 @@ TEST_F(DemoServiceTest, TheResourceCentreKeepsTheFirmAndTakesNewMemberAccounts)
 
   xcptref<SmartObject> const firm = services::importText([] {
     XString answer;
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString("&function=getResourceCache"), "PostOffice", "Tormix",
-                                                     ServerComm::kFlashSession),
+    ServerComm::RetrieveContent(plainconnection::address(XString("&function=getResourceCache"), "PostOffice"),
                                 answer, true);
     return std::string(answer.getConst());
   }());

@@ -4,6 +4,7 @@
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/tests/FreshStateFile.h"
+#include "demoservice/tests/LargeDocument.h"
 #include "tests/support/PlainConnection.h"
 
 #include "calendardata/CalendarEvents.h"
@@ -95,6 +96,7 @@ protected:
   {
     service = std::make_unique<DemoService>(0, file);
     plainconnection::open(service->port());
+    plainconnection::identify(DemoService::kDemoMember, password);
   }
 
   void restart()
@@ -105,6 +107,8 @@ protected:
   }
 
   std::string const file = freshStateFile();
+  // The member's password as the requests carry it.
+  std::string password = DemoService::MdemoPassword;
   std::unique_ptr<DemoService> service;
 };
 
@@ -152,6 +156,7 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
                 "&lastName=Kept&fromVeskGuardian=TRUE"),
             "200 OK");
   EXPECT_EQ(ask("Profiler", "&function=changePassword&memberName=demo&oldPassword=demo&newPassword=n3w"), "200 OK");
+  password = "n3w";
   // A request the service keeps, sent with the new password.
   EXPECT_EQ(ask("DadavediVurara", "&function=checkRequests&login=demo&password=n3w").find("password"), std::string::npos);
 
@@ -271,7 +276,8 @@ TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
                          "ALTER TABLE members ADD COLUMN email TEXT NOT NULL DEFAULT '';"
                          "INSERT INTO vals (name, text) SELECT part, text FROM snapshots WHERE CAST(part AS TEXT) = 'digital files';"
                          "DROP TABLE snapshots; DELETE FROM requests WHERE CAST(part AS TEXT) = 'digital files';"
-                         "ALTER TABLE requests DROP COLUMN part; UPDATE meta SET value = '1' WHERE key = 'version'",
+                         "ALTER TABLE requests DROP COLUMN part; ALTER TABLE requests DROP COLUMN chunk;"
+                         "DROP TABLE chunks; DROP TABLE keys; UPDATE meta SET value = '1' WHERE key = 'version'",
                          nullptr, nullptr, nullptr),
             SQLITE_OK)
     << sqlite3_errmsg(db);
@@ -472,6 +478,53 @@ TEST_F(DemoStateTest, ARepeatedKeyedTaskIsMadeOnce)
   }
 }
 
+// A repeat of a keyed change after a restart gets the first answer from the key, and is not kept
+// as a change of its own that a later start would carry out.
+TEST_F(DemoStateTest, AKeyedRepeatAfterARestartIsAnsweredFromTheKeyAndKeptOnce)
+{
+  auto askKeyed = [] {
+    ServerComm::IdempotencyKey const keyed("a task asked again after a restart");
+    return createTask("Task asked again");
+  };
+  start();
+  ASSERT_EQ(askKeyed(), "200 OK");
+  restart();
+  ASSERT_EQ(askKeyed(), "200 OK");
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(countOf(assignedTasks(), "Task asked again"), 1u) << run;
+    restart();
+  }
+}
+
+// A large document is kept once in the state file, also over restarts with later changes of the
+// digital files, which are kept whole at each stop; its chunks read back as they were sent.
+TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWork)
+{
+  auto stoppedSize = [this] {
+    plainconnection::close();
+    service.reset();
+    uintmax_t size = 0;
+    for (char const* companion : {"", "-wal", "-journal"})
+      if (std::filesystem::exists(file + companion))
+        size += std::filesystem::file_size(file + companion);
+    return size;
+  };
+  start();
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  uintmax_t const first = stoppedSize();
+  EXPECT_LT(first, uintmax_t(largedocument::kChunks) * largedocument::kChunkSize * 3 / 2);
+  for (int run = 0; run < 3; ++run) {
+    start();
+    // A change of the digital files: they are kept whole again at the stop.
+    ASSERT_EQ(ask("DigitalFile", "&function=createDigitalFileFolder&contactID=DefaultContact&path=" +
+                                   urlSafe("Remote File Vorrelin~Run " + std::to_string(run) + "~")),
+              "200 OK");
+    EXPECT_LE(stoppedSize(), first + first / 10) << run;
+  }
+  start();
+  EXPECT_TRUE(largedocument::readsBack());
+}
+
 // A damaged, cut-short or other version's state file is said so in one line and kept aside; the
 // demonstration starts afresh.
 TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAfresh)
@@ -499,8 +552,8 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
      [](std::string const& path) {
        sqlite3* db = nullptr;
        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-       EXPECT_EQ(sqlite3_exec(db, "UPDATE meta SET value = '3' WHERE key = 'version'", nullptr, nullptr, nullptr),
-                 SQLITE_OK);
+       std::string const later = "UPDATE meta SET value = '" + std::to_string(DemoStateFile::kVersion + 1) + "' WHERE key = 'version'";
+       EXPECT_EQ(sqlite3_exec(db, later.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
        sqlite3_close(db);
      }},
   };

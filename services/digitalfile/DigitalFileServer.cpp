@@ -172,6 +172,35 @@ struct DigitalFileServer::State
   bool judging = false;
   // The service's clock of filed items (UTC seconds); unset, items are kept as they were sent.
   std::function<uint32_t()> filingClock;
+  // Where chunk bodies are kept; null: in the items.
+  ChunkStore* chunkStore = nullptr;
+
+  // What an item holds of a chunk's body, and the body of what it holds.
+  std::string held(std::string const& body) const { return chunkStore ? chunkStore->keep(body) : body; }
+  std::string body(std::string const& held) const { return chunkStore ? chunkStore->body(held) : held; }
+  // Every item of the files, the recycle bins' among them.
+  template <typename Take>
+  void forEachItem(Take const& take)
+  {
+    for (auto& [id, contact] : contacts) {
+      for (auto& [path, item] : contact.items)
+        take(item);
+      for (auto& [binID, entry] : contact.bin)
+        take(entry.second);
+      for (auto& [binID, folder] : contact.binnedFolders)
+        for (auto& [path, item] : folder.items)
+          take(item);
+    }
+  }
+  // Bodies that items hold are moved into the chunk store.
+  void moveChunksToStore()
+  {
+    forEachItem([this](Item& item) {
+      for (auto& [n, chunk] : item.chunks)
+        if (!chunkStore->isReference(chunk))
+          chunk = chunkStore->keep(chunk);
+    });
+  }
 
   // The values the service keeps with an item that a member files or changes: its "Filer" and
   // "Created" (kept from the item it replaces), and "Modified" now.
@@ -264,8 +293,8 @@ struct DigitalFileServer::State
       return item.exportText;
     xcptref<SmartObject> const obj = importText(item.exportText);
     xcptref<SmartObject> const data(new SmartObject());
-    for (auto const& [n, body] : item.chunks)
-      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body));
+    for (auto const& [n, chunk] : item.chunks)
+      modify(data)->addChild(DigitalItem::GetChunkName(uint32_t(n)), importText(body(chunk)));
     modify(obj)->addChild(DigitalItem::kData, data);
     std::string const text = exportText(obj);
     modify(obj)->shatter();
@@ -822,12 +851,12 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
     if (!item)
       return dfsStatus("404 Not Found");
     if (function == "updateChunk") {
-      item->chunks[std::stoul(request.param("chunk"))] = request.body;
+      item->chunks[std::stoul(request.param("chunk"))] = held(request.body);
       return dfsOK();
     }
     if (function == "getDigitalItemChunk") {
       auto const chunk = item->chunks.find(std::stoul(request.param("chunk")));
-      return chunk == item->chunks.end() ? dfsStatus("404 Not Found") : Answer::text(chunk->second);
+      return chunk == item->chunks.end() ? dfsStatus("404 Not Found") : Answer::text(body(chunk->second));
     }
     if (request.param("lockForEdit") == "1")
       item->lockOwner = request.param("login");
@@ -982,8 +1011,8 @@ std::vector<std::string> DigitalFileServer::chunks(std::string const& contact, s
   std::lock_guard<std::mutex> const guard(state->lock);
   std::vector<std::string> bodies;
   if (State::Item const* const found = state->findItem(contact, path))
-    for (auto const& [n, body] : found->chunks)
-      bodies.push_back(body);
+    for (auto const& [n, chunk] : found->chunks)
+      bodies.push_back(state->body(chunk));
   return bodies;
 }
 
@@ -1229,10 +1258,33 @@ void DigitalFileServer::restoreState(std::string const& saved)
   if (!in.done())
     throw std::invalid_argument("the saved digital files are damaged");
   std::lock_guard<std::mutex> const guard(state->lock);
+  // A text saved while the chunks were held in memory.
+  if (state->chunkStore) {
+    restored->chunkStore = state->chunkStore;
+    restored->moveChunksToStore();
+  }
   state->contacts = std::move(restored->contacts);
   state->padlocks = std::move(restored->padlocks);
   state->nextBinID = restored->nextBinID;
   state->nextPadlockID = restored->nextPadlockID;
+}
+
+void DigitalFileServer::keepChunksIn(ChunkStore& chunks)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->chunkStore = &chunks;
+  state->moveChunksToStore();
+}
+
+std::set<std::string> DigitalFileServer::chunkReferences() const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  std::set<std::string> references;
+  state->forEachItem([&references](State::Item const& item) {
+    for (auto const& [n, chunk] : item.chunks)
+      references.insert(chunk);
+  });
+  return references;
 }
 
 void DigitalFileServer::stampFiledItems(std::function<uint32_t()> clock)

@@ -28,6 +28,8 @@
 //   chunks      "updateChunk" keeps each chunk's body as sent (never decrypted); "getDigitalItem"
 //               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk,
 //               "summarizeItem" the item with their number as "NumChunks" (when it has any).
+//               In memory, unless its owner keeps them in a ChunkStore of his (keepChunksIn): the
+//               store then holds each body and the items their references alone.
 //   recycle bin "moveToRecycleBin" of an item or of a folder with everything below it answers
 //               "200 OK~~<path>~~<contact>~~<bin id>~~" (ids b1, b2, ...); "restoreFromBin" (an
 //               item's folder made again; a folder whose place is taken answers "409 Conflict"),
@@ -72,6 +74,22 @@ class DigitalFileServer
 public:
   static char const* const kExpert;
   static std::vector<char const*> const kDispatcherFunctions;
+
+  // Where the bodies of chunks are kept instead of memory.
+  class ChunkStore
+  {
+  public:
+    // Keeps a body and gives the short text it is read by; throws std::runtime_error when it
+    // cannot keep it.
+    virtual std::string keep(std::string const& body) = 0;
+    // The body kept under a reference; throws std::runtime_error when it has none.
+    virtual std::string body(std::string const& reference) const = 0;
+    // Whether a text is one of its references (and not a body).
+    virtual bool isReference(std::string const& text) const = 0;
+
+  protected:
+    ~ChunkStore() = default;
+  };
 
   // The export text of a new item holding the content, as putItem takes it; made and removed
   // again in the caller's transaction.
@@ -118,6 +136,12 @@ public:
   void setTemplateSummaries(std::string const& docs, std::string const& forms);
   // The answer to "getIndexState".
   void setIndexState(std::string const& pending);
+
+  // From now on chunks are kept in the store (which outlives the server): those held are moved
+  // into it, and a saved state's bodies too as it is restored.
+  void keepChunksIn(ChunkStore& chunks);
+  // The references of every chunk held (with a ChunkStore).
+  std::set<std::string> chunkReferences() const;
 
   // The folders, items (with their chunks, locks, access logs and pages), recycle bins, padlocks
   // and folder padlocks as one text, and the state that such a text saved, in place of the one

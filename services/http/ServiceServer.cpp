@@ -179,6 +179,7 @@ struct ServiceServer::State
   std::map<std::string, Handler> paths;
   Handler fallback;
   std::function<void(Request const&, Answer const&)> answered;
+  std::function<std::optional<Answer>(Request const&)> admission;
   // The answers of keyed requests by member and key; absent while the first is under way.
   std::map<std::pair<std::string, std::string>, std::optional<Answer>> keyed;
   std::condition_variable keyedDone;
@@ -364,15 +365,27 @@ bool ServiceServer::State::serveRequests(Channel& channel, int number)
     reader.finish();
     owner.received(request);
 
-    Answer answer = answerOnce(request);
-    if (!answer.hold) {
+    Answer answer;
+    try {
       std::function<void(Request const&, Answer const&)> watcher;
+      std::function<std::optional<Answer>(Request const&)> gate;
       {
         std::lock_guard<std::mutex> guard(lock);
         watcher = answered;
+        gate = admission;
       }
-      if (watcher)
-        watcher(request, answer);
+      std::optional<Answer> refused;
+      if (gate)
+        refused = gate(request);
+      if (refused) {
+        answer = *refused;
+      } else {
+        answer = answerOnce(request);
+        if (!answer.hold && watcher)
+          watcher(request, answer);
+      }
+    } catch (std::exception const&) {
+      answer = Answer::text("<HTML><BODY>500 Internal Server Error</BODY></HTML>", "500 Internal Server Error");
     }
     if (owner.resetsBeforeAnswer(request))
       return false;
@@ -416,18 +429,20 @@ ServiceServer::Handler ServiceServer::State::handlerFor(Request const& request)
 
 ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
 {
-  std::string const key = request.headerValue("Idempotency-Key");
-  if (key.empty())
+  auto const id = KeyOf(request);
+  if (id.second.empty())
     return handlerFor(request)(request);
-  auto const id = std::make_pair(request.hasParam("login") ? request.param("login") : request.param("entity"), key);
   {
     std::unique_lock<std::mutex> guard(lock);
     for (;;) {
       auto const [found, first] = keyed.try_emplace(id);
       if (first)
         break;
-      if (found->second)
-        return *found->second;
+      if (found->second) {
+        Answer repeat = *found->second;
+        repeat.repeat = true;
+        return repeat;
+      }
       keyedDone.wait(guard);
     }
   }
@@ -450,6 +465,28 @@ ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
     keyed[id] = answer;
   keyedDone.notify_all();
   return answer;
+}
+
+std::pair<std::string, std::string> ServiceServer::KeyOf(Request const& request)
+{
+  return {request.hasParam("login") ? request.param("login") : request.param("entity"),
+          request.headerValue("Idempotency-Key")};
+}
+
+std::optional<ServiceServer::Answer> ServiceServer::keptAnswer(Request const& request) const
+{
+  auto const id = KeyOf(request);
+  if (id.second.empty())
+    return std::nullopt;
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->keyed.find(id);
+  return found == state->keyed.end() ? std::nullopt : found->second;
+}
+
+void ServiceServer::keepAnswer(std::string const& member, std::string const& key, Answer answer)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->keyed.try_emplace({member, key}, std::move(answer));
 }
 
 std::string ServiceServer::address() const
@@ -492,6 +529,12 @@ void ServiceServer::onAnswered(std::function<void(Request const&, Answer const&)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->answered = std::move(watcher);
+}
+
+void ServiceServer::admit(std::function<std::optional<Answer>(Request const&)> gate)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->admission = std::move(gate);
 }
 
 ServiceServer::Answer ServiceServer::carryOut(std::string const& method, std::string const& target,

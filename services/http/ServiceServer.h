@@ -21,9 +21,13 @@
 // carried out without an answer (an answer sent its own way that gives none) gets a plain
 // "200 OK". Answers that say the service did not look at the request (a 5xx status) and held
 // answers are not kept, so the repeat of such a request is carried out.
+//
+// A handler or a watcher that throws gets its request "500 Internal Server Error", and the
+// connection goes on.
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +103,8 @@ public:
     std::function<void(Hold& hold, Answer& answer)> hold;
     // Sends it in place of the fields.
     std::shared_ptr<OwnWay const> ownWay;
+    // The first answer to a keyed request, given again to its repeat.
+    bool repeat = false;
 
     static Answer text(std::string body, std::string status = "200 OK");
     static Answer compressedText(std::string body);
@@ -144,8 +150,17 @@ public:
   Handler handlerFor(std::string const& expert, std::string const& function) const;
 
   // Called on the connection's thread with every request answered and its answer (a held one
-  // not); null ends it.
+  // not), before the answer is sent; null ends it.
   void onAnswered(std::function<void(Request const&, Answer const&)> watcher);
+  // Judges each request that comes on a connection before anything else does (its key's repeat
+  // among them): an answer it gives is sent in place of the request's. Null ends it.
+  void admit(std::function<std::optional<Answer>(Request const&)> gate);
+  // The member and key a keyed request is carried out once by; an empty key for one without.
+  static std::pair<std::string, std::string> KeyOf(Request const& request);
+  // The answer kept for a keyed request's repeats, if any; and an answer to keep for a member's
+  // key (one kept already stays), as an owner that keeps them across its runs gives them back.
+  std::optional<Answer> keptAnswer(Request const& request) const;
+  void keepAnswer(std::string const& member, std::string const& key, Answer answer);
   // Carries out a request as if it had come on a connection (its target, header and body as
   // received) and gives its answer; a held answer's wait is not run. The watcher is not called.
   Answer carryOut(std::string const& method, std::string const& target, std::string const& header,

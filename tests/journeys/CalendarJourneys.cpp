@@ -360,7 +360,7 @@ TEST_F(CalendarJourney, DISABLED_TheNewEventsAreThereAfterARestart)
                     QStringLiteral("6pm Movie night")});
       step("both-events-after-the-restart");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(CalendarJourney, SwitchingTheViewsKeepsTheWindowOnTheScreen)

@@ -134,7 +134,7 @@ protected:
         waitForListed(contactList(main), texts);
         step("listed-after-the-restart");
       },
-      {"-m", kMember, "-p", kPassword});
+      {"-m", kMember, "-p", password()});
   }
 
   // The chooser of the import plug-ins, opened from the contact manager's menu.

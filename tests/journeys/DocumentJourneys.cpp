@@ -142,7 +142,7 @@ protected:
   // The program started again on the member's data, logging in as he is, as after a restart.
   void runAgain(std::function<void(QMainWindow& main)> const& steps)
   {
-    runProgram(steps, {"-m", kMember, "-p", kPassword});
+    runProgram(steps, {"-m", kMember, "-p", password()});
   }
 
   // Opens the page's folder "Letters" from the list and waits for its items.

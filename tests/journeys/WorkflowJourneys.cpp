@@ -163,7 +163,7 @@ TEST_F(WorkflowJourney, DISABLED_TheNewTaskIsInTheInboxAndItsProjectAfterARestar
       click(QStringLiteral("Cancel"), &project);
       waitUntilClosed(project, "the project's details");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(WorkflowJourney, AProjectsListRowAndItsDetailsAgreeAndItsTasksNameSenderAndAssignee)

@@ -15,6 +15,14 @@
 
 namespace plainconnection
 {
+// The member's name and password that every request below carries after its own query, as
+// the program sends them ("&login=...&password=..."); empty: none.
+inline std::string& identity()
+{
+  static std::string given;
+  return given;
+}
+
 inline void pointAt(unsigned short port)
 {
   ServerComm::OverrideRemoteServerPort(("127.0.0.1:" + std::to_string(port)).c_str());
@@ -30,6 +38,7 @@ inline void open(unsigned short port)
 
 inline void close()
 {
+  identity().clear();
   ServerComm::ShutdownKeepAliveConnection();
   ServerComm::MremoteServerPort = "";
   SSLswitch::SwitchOn();
@@ -41,13 +50,37 @@ inline std::string urlSafe(std::string const& text)
   return value.getConst();
 }
 
+inline void identify(std::string const& member, std::string const& password)
+{
+  identity() = "&login=" + urlSafe(member) + "&password=" + urlSafe(password);
+}
+
+// The address of an expert's function with the query and the identity.
+inline XString address(XString const& query, char const* expert)
+{
+  XString withIdentity(query);
+  withIdentity << identity().c_str();
+  return ServerComm::BuildURL(withIdentity.getConst(), expert, "Tormix", ServerComm::kFlashSession);
+}
+
 // The answer of an expert's function; the error's text for an HTTP error.
 inline std::string ask(char const* expert, std::string const& query)
 {
   XString answer;
   try {
-    ServerComm::RetrieveContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
-                                answer, true);
+    ServerComm::RetrieveContent(address(query.c_str(), expert), answer, true);
+  } catch (HTTPexception const& error) {
+    return error.what();
+  }
+  return answer.getConst();
+}
+
+// The answer of an expert's function that the body is sent to; the error's text for an HTTP error.
+inline std::string putBody(char const* expert, std::string const& query, std::string const& body)
+{
+  XString answer;
+  try {
+    ServerComm::PutContent(address(query.c_str(), expert), body.c_str(), body.size(), answer, true);
   } catch (HTTPexception const& error) {
     return error.what();
   }
@@ -59,10 +92,7 @@ inline std::string put(char const* expert, std::string const& query, xcptref<Sma
 {
   std::string const body = services::exportText(sent);
   modify(sent)->shatter();
-  XString answer;
-  ServerComm::PutContent(ServerComm::BuildURL(XString(query.c_str()), expert, "Tormix", ServerComm::kFlashSession),
-                         body.c_str(), body.size(), answer, true);
-  return answer.getConst();
+  return putBody(expert, query, body);
 }
 
 // The answer to a path of the service, with its query.
@@ -70,6 +100,8 @@ inline std::string get(std::string const& pathAndQuery)
 {
   XString address = ServerComm::GetRemoteURLprefix();
   address << pathAndQuery.c_str();
+  if (!identity().empty())
+    address << (pathAndQuery.find('?') == std::string::npos ? "?" : "") << identity().c_str();
   XString answer;
   ServerComm::RetrieveContent(address, answer, false);
   return answer.getConst();

@@ -17,7 +17,7 @@ STARTUP_CASE(CalendarProgramTest, TheCalendarTabDrawsTheDemoMembersEvents)
   unsigned short const port = LocalDatabaseConfig::FreeLoopbackPort();
   pid_t const service = startup::start({VESKDEMOSERVICE_PATH, std::to_string(port)});
   ASSERT_TRUE(service > 0 && startup::waitUntil([&] { return startup::listening(port); }));
-  pid_t const running = folder.start({"-m", "demo", "-p", "demo", "--setDefaultLogin", "--nossl", "-s",
+  pid_t const running = folder.start({"-m", "demo", "-p", startup::demoPassword(), "--setDefaultLogin", "--nossl", "-s",
                                       "127.0.0.1:" + std::to_string(port), "journal:calendar"});
   ASSERT_GT(running, 0);
   std::string const drawn = folder.awaitJournal("calendar ");

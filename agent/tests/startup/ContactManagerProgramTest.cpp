@@ -28,7 +28,7 @@ public:
     service = startup::start({VESKDEMOSERVICE_PATH, std::to_string(port)});
     if (service <= 0 || !startup::waitUntil([&] { return startup::listening(port); }))
       return false;
-    std::vector<std::string> arguments{"-m", "demo", "-p", "demo", "--setDefaultLogin", "--nossl", "-s",
+    std::vector<std::string> arguments{"-m", "demo", "-p", startup::demoPassword(), "--setDefaultLogin", "--nossl", "-s",
                                        "127.0.0.1:" + std::to_string(port)};
     arguments.insert(arguments.end(), orders.begin(), orders.end());
     running = folder.start(arguments);

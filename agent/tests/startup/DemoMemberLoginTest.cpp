@@ -61,7 +61,7 @@ STARTUP_CASE(DemoMemberLoginTest, AMemberTheResourceManagerMadeIsToldWhomTheDemo
   EXPECT_EQ(shown[1], "NewMemberDlg");
   EXPECT_EQ(shown[2], "QMessageBox: Trial Kit Temporarily Unavailable: The demonstration service serves the member "
                       "\"demo\" alone: the members that the resource manager makes belong to his firm, but have no "
-                      "work of their own here. Log in as the member \"demo\" with the password \"demo\".");
+                      "work of their own here. Log in as the member \"demo\".");
   EXPECT_FALSE(run.looked) << "the program went on without a member it serves";
   EXPECT_EQ(ended, 0);
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";

@@ -1,6 +1,7 @@
 #include "agent/tests/startup/StartupTestSupport.h"
 
 #include "skillsdk/SkillSetDependencies.h"
+#include "windows/DesktopFolders.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PInOut.h"
@@ -198,6 +199,17 @@ void startup::ProgramFolder::addWorkflow() const
 void startup::ProgramFolder::addResourceManager() const
 {
   addSkillSet(ZENTRO_PATH, "ResourceManager");
+}
+
+std::string startup::demoPassword()
+{
+  std::string const file = DesktopFolders::vendorData() + "/demo/service-state.db.password";
+  std::string password;
+  waitUntil([&] {
+    std::ifstream kept(file);
+    return std::getline(kept, password) && !password.empty();
+  });
+  return password;
 }
 
 bool startup::listening(unsigned short port)

@@ -89,6 +89,9 @@ std::vector<pid_t> processesOf(std::string const& program);
 void keepScreenshot(std::string const& pngPath, std::string const& name);
 // Whether something listens on the loopback port.
 bool listening(unsigned short port);
+// The demonstration member's password that the demonstration service program made for its state
+// file and keeps in the member's data folder, as scripts/run reads it (waited for).
+std::string demoPassword();
 
 // The first line of a text file that contains what; empty when none does.
 std::string lineWith(std::string const& path, std::string const& what);

@@ -192,6 +192,11 @@ std::string Journey::demoDataFolder()
   return std::string(data ? data : TestFolder::root() + "/.local/share") + "/Vesk/demo";
 }
 
+std::string Journey::password()
+{
+  return TestFolder::readFile(demoDataFolder() + "/service-state.db.password");
+}
+
 std::string Journey::serviceAddress() const
 {
   return "127.0.0.1:" + std::to_string(port);
@@ -206,7 +211,7 @@ void Journey::expectTheFirstLogin()
     click(named(QStringLiteral("AlreadyMember"), &signUp));
     waitFor([&] { return button(QStringLiteral("Login"), &signUp).isVisible(); }, "the login form");
     type(named<QLineEdit>(QStringLiteral("MemberName"), &signUp), QString::fromLatin1(kMember));
-    type(named<QLineEdit>(QStringLiteral("Password"), &signUp), QString::fromLatin1(kPassword));
+    type(named<QLineEdit>(QStringLiteral("Password"), &signUp), QString::fromStdString(password()));
     step("login");
     click(button(QStringLiteral("Login"), &signUp));
   });
@@ -401,7 +406,9 @@ std::string Journey::askService(std::string const& pathAndQuery)
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   std::string answer;
   if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-    std::string const request = "GET " + pathAndQuery + " HTTP/1.1\r\nHost: " + serviceAddress() +
+    // With the member's name and password, as the program sends them.
+    std::string const request = "GET " + pathAndQuery + (pathAndQuery.find('?') == std::string::npos ? "?" : "&") +
+                                "login=" + kMember + "&password=" + password() + " HTTP/1.1\r\nHost: " + serviceAddress() +
                                 "\r\nConnection: close\r\n\r\n";
     if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
       char buffer[4096];

@@ -38,9 +38,10 @@ public:
   // for a crowded machine; only a journey that is stuck waits this long.
   static constexpr std::chrono::seconds kWaitLimit{60};
 
-  // The demonstration member.
+  // The demonstration member, and the password the service made for him, read where scripts/run
+  // reads it.
   static constexpr char const* kMember = "demo";
-  static constexpr char const* kPassword = "demo";
+  static std::string password();
 
 protected:
   // The service on a free port, the member's binder folders and address book export, as
@@ -52,7 +53,7 @@ protected:
   // --- The program.
   // Runs the program in this process as scripts/run starts it ("-s <the service> --nossl" and the
   // arguments). Without "-m" in the arguments the member logs in as a new user does: the notice
-  // that the program goes on the Internet, the agreement, "Already a member?", demo/demo. Once the
+  // that the program goes on the Internet, the agreement, "Already a member?", demo and his password. Once the
   // main window is up the steps run, and then the member ends the program through File, Exit. The
   // program must end with 0, and every dialog expected must have shown.
   void runProgram(std::function<void(QMainWindow& window)> const& steps, std::vector<std::string> arguments = {});
@@ -60,8 +61,8 @@ protected:
   void expectTheFirstLogin();
   // "127.0.0.1:<port>" of the service.
   std::string serviceAddress() const;
-  // The answer of the service to a GET of that path and query ("/serverComm?...") as its body;
-  // what the service stores, read through its own answers.
+  // The answer of the service to a GET of that path and query ("/serverComm?...") with the
+  // member's name and password, as its body: what the service stores, read through its own answers.
   std::string askService(std::string const& pathAndQuery);
   // The member's data folder of the demonstration ($XDG_DATA_HOME/Vesk/demo).
   static std::string demoDataFolder();
