@@ -1,10 +1,9 @@
 #include "agent/TerminationSignals.h"
 
+#include "agent/VeskofficeDlg.h"
 #include "skillsdk/SkillSetManager.h"
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QMainWindow>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -57,8 +56,8 @@ void TerminationSignals::endTheProgram()
   char notes[16];
   while (::read(gSignalled[1], notes, sizeof notes) > 0) {
   }
-  if (SkillSetManager::MagentDlg)
-    QCoreApplication::postEvent(SkillSetManager::MagentDlg, new QEvent(QEvent::Type(SkillSetManager::kShutdownEvent)));
+  if (auto* const window = qobject_cast<VeskofficeDlg*>(SkillSetManager::MagentDlg))
+    window->exitUnasked();
   else
     QCoreApplication::exit(0);
 }

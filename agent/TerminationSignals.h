@@ -1,7 +1,8 @@
 #pragma once
 // SIGTERM and SIGINT end the program as File, Exit does (a session's logout, a terminal's Ctrl+C,
-// scripts/run's stop): the main window takes them as the "--shutdown" of a second copy, and before
-// it is there every event loop ends. The signal only writes a byte to a pipe; the event loop reads it.
+// scripts/run's stop), without asking whether it may: a question nobody may be there to answer
+// would keep it running. Before the main window is there every event loop ends. The signal only
+// writes a byte to a pipe; the event loop reads it.
 #include <QObject>
 
 class QSocketNotifier;

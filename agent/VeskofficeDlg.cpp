@@ -509,6 +509,11 @@ void VeskofficeDlg::exitVesk()
 {
   if (manager && manager->processAction(SkillSet::kQueryExit, nullptr))
     return;
+  exitUnasked();
+}
+
+void VeskofficeDlg::exitUnasked()
+{
   exiting = true;
   if (manager)
     manager->handleEvent(SkillSet::kExiting, nullptr);

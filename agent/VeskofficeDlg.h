@@ -52,6 +52,10 @@ public:
   void bringToFront();
   // Starts the program's successor and exits (event 1003).
   void restart();
+  // Ends the program as File, Exit does, without the skill sets' question whether it may (a
+  // transfer under way): the session or the user's command ends it (SIGTERM), and what a skill
+  // set keeps for the next start is taken up there.
+  void exitUnasked();
   // After a restart, waits (at most MsuccessorWait) until the successor's database client window
   // (another process's window with the database's title) shows.
   void waitForSuccessor(char const* databaseName);
