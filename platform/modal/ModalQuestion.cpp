@@ -99,8 +99,12 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
 {
   if (answerer())
     return answerer()(question);
-  if (!dialogAnswerer() && !userCanBeAsked())
+  if (!dialogAnswerer() && !userCanBeAsked()) {
+    // What the box would have said reaches the program's log (the toolkit's messages go there).
+    qInfo("A box that no one can see took its default answer: \"%s\": %s", qUtf8Printable(question.caption),
+          qUtf8Printable(question.text));
     return defaultAnswer(question);
+  }
 
   Answer answer;
   if (question.kind == Folder) {
