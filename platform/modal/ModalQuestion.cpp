@@ -5,12 +5,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace
 {
+
+QLoggingCategory& unseenBoxes()
+{
+  static QLoggingCategory category("vesk.unseenbox", QtWarningMsg);
+  return category;
+}
 
 ModalQuestion::Answerer& answerer()
 {
@@ -100,9 +107,8 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
   if (answerer())
     return answerer()(question);
   if (!dialogAnswerer() && !userCanBeAsked()) {
-    // What the box would have said reaches the program's log (the toolkit's messages go there).
-    qInfo("A box that no one can see took its default answer: \"%s\": %s", qUtf8Printable(question.caption),
-          qUtf8Printable(question.text));
+    qCInfo(unseenBoxes(), "A box that no one can see took its default answer: \"%s\": %s", qUtf8Printable(question.caption),
+           qUtf8Printable(question.text));
     return defaultAnswer(question);
   }
 
@@ -133,6 +139,11 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
 void ModalQuestion::SetAnswerer(Answerer answerer)
 {
   ::answerer() = std::move(answerer);
+}
+
+void ModalQuestion::SetUnseenBoxesNoted(bool noted)
+{
+  unseenBoxes().setEnabled(QtInfoMsg, noted);
 }
 
 int ModalQuestion::Box(QMessageBox::Icon icon, QWidget* parent, QString const& caption, QString const& text,

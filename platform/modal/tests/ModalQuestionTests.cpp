@@ -99,6 +99,10 @@ TEST_F(ModalQuestions, AnsweredByTheTestOrByTheDefault)
   {
     InfoMessages messages;
     EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No) << "headless: the default";
+    EXPECT_TRUE(InfoMessages::kept.isEmpty()) << "no note unless the program asks for it";
+    ModalQuestion::SetUnseenBoxesNoted(true);
+    EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No);
+    ModalQuestion::SetUnseenBoxesNoted(false);
   }
   // Unseen, the box still leaves its text in the log.
   EXPECT_EQ(InfoMessages::kept, QStringList{"A box that no one can see took its default answer: \"Exit\": Quit the agent?"});
