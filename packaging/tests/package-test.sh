@@ -145,12 +145,11 @@ done < <(find "$root" -type f -print0)
 # scripts/run starts it: the demonstration member logs in from the command line.
 home="$work/home"
 mkdir -p "$home"
-run() {
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" VESK_MACHINE_REGISTRY_DIR="$home/machine" \
-    QT_QPA_PLATFORM=offscreen "$@"
-}
-run "$build/bin/VeskDemoService" >"$work/service.log" 2>&1 &
+# A command started in the background with it is the process whose number $! gives (env execs it).
+run=(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" VESK_MACHINE_REGISTRY_DIR="$home/machine"
+  QT_QPA_PLATFORM=offscreen)
+"${run[@]}" "$build/bin/VeskDemoService" >"$work/service.log" 2>&1 &
 service=$!
 port=""
 for _ in $(seq 300); do
@@ -167,7 +166,7 @@ log="$home/.local/share/Vesk/Veskoffice.log"
 # First run: once its window shows a tab of each skill set, the personal assistants' chooser opens
 # (loading every assistant) and File, Exit ends the program.
 status=0
-run timeout 600 env LD_PRELOAD="$build/bin/libExitWhenShown.so" VESK_STARTUP_RECORD="$work/record" \
+"${run[@]}" timeout 600 env LD_PRELOAD="$build/bin/libExitWhenShown.so" VESK_STARTUP_RECORD="$work/record" \
   VESK_STARTUP_TABS="$skill_sets" VESK_STARTUP_ASSISTANTS=1 "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$work/run.log" "$log"; fail "the installed program ended with $status after File, Exit"; }
 grep -q '^exit ' "$work/record" || { cat "$log"; fail "the installed program's window was not shown with $skill_sets tabs"; }
@@ -183,14 +182,14 @@ for type in application/vesk_IMXimport application/vesk_ICIimport; do
 done
 
 # Second run: a second copy's "--shutdown" ends the running one.
-run timeout 600 "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run2.log" 2>&1 &
+"${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run2.log" 2>&1 &
 program=$!
 for _ in $(seq 3000); do
   [ "$(grep -c 'The file type' "$log")" -ge 4 ] && break
   kill -0 "$program" 2>/dev/null || break
   sleep 0.1
 done
-run timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/shutdown.log" 2>&1 || fail "veskoffice --shutdown ended with $?"
+"${run[@]}" timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/shutdown.log" 2>&1 || fail "veskoffice --shutdown ended with $?"
 status=0
 wait "$program" || status=$?
 program=""
