@@ -78,6 +78,8 @@ QtMessageHandler openTheLog()
   // net-snmp, which a scanner backend's network search sets up, keeps its files below
   // /var/lib/snmp unless its environment names another folder: the member's own.
   setenv("SNMP_PERSISTENT_DIR", (folder + "/snmp").c_str(), 0);
+  // A box that no one can see (offscreen) leaves what it said in the log.
+  ModalQuestion::SetUnseenBoxesNoted(true);
   return qInstallMessageHandler(toolkitMessageToLog);
 }
 

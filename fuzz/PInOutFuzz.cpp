@@ -97,10 +97,14 @@ void readAll(uint32_t maxLineLength)
       char const first = in.getKey()[0];
       if (std::strcmp(in.getValue(), "{") == 0)
       {
-        PIOobjects block;
+        // The block owns none of its items: they go when the block does, also when a later line
+        // of it is refused (an exception).
+        struct OwnedItems : PIOobjects
+        {
+          ~OwnedItems() override { deleteAll(); }
+        } block;
         block.setItemCommand("Item");
         status = block.read(in);
-        block.deleteAll();
       }
       else if (in.isCmd("PLibraryDependencies"))
       {

@@ -256,7 +256,8 @@ std::string DesktopEntry::ExecArgument(std::string const& argument)
   for (char c : argument) {
     if (c == '%')
       out += "%%";
-    else if (quote && std::strchr("\"`$\\", c))
+    // Not strchr: it finds a NUL byte as the list's end and would escape it.
+    else if (quote && std::string_view("\"`$\\").find(c) != std::string_view::npos)
       out += std::string("\\") + c;
     else
       out.push_back(c);

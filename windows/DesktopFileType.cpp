@@ -10,6 +10,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -153,4 +156,23 @@ bool DesktopFileType::write() const
   refreshCache("update-mime-database", DesktopFolders::dataHome() + "/mime");
   refreshCache("update-desktop-database", DesktopFolders::dataHome() + "/applications");
   return true;
+}
+
+std::string DesktopFileType::DeclaringInstall(std::string const& program, std::string const& mimeType)
+{
+  std::filesystem::path const folder = std::filesystem::path(program).parent_path();
+  if (folder.filename() != "veskoffice")
+    return std::string();
+  std::string const declared = "type=\"" + xmlEscaped(mimeType) + "\"";
+  std::filesystem::path const lib = folder.parent_path();
+  for (std::filesystem::path const& prefix : {lib.parent_path(), lib.parent_path().parent_path()}) {
+    std::ifstream file(prefix / "share/mime/packages/veskoffice.xml");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::error_code error;
+    if (file && text.str().find(declared) != std::string::npos &&
+        std::filesystem::is_regular_file(prefix / "share/applications/veskoffice.desktop", error))
+      return prefix.lexically_normal().string();
+  }
+  return std::string();
 }

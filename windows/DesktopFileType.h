@@ -23,4 +23,10 @@ public:
   // The Exec line of the desktop entry, every argument quoted and escaped as the desktop entry format
   // asks, so that no text of the command is read as a field code or by a shell.
   std::string execLine() const;
+
+  // The folder of the install that declares the MIME type for the program, when the program runs
+  // from one: its program folder is <prefix>/lib/veskoffice or <prefix>/lib/<multiarch>/veskoffice,
+  // and <prefix>/share holds the package's desktop entry and a MIME file with the type. Empty
+  // otherwise (a build, a copy of the program folder), where the type is registered per user.
+  static std::string DeclaringInstall(std::string const& program, std::string const& mimeType);
 };

@@ -8,6 +8,7 @@
 #include "windows/PReg.h"
 
 #include <QMimeDatabase>
+#include <QtGlobal>
 
 #include <cstring>
 #include <string>
@@ -109,6 +110,14 @@ bool FilePath::RegisterDDE(char const* type, char const* verb, char const* messa
 bool PReg::RegisterFileType(char const* extension, char const* type, char const* description, char const* program,
                             char const* mime, char const* argument, char const* printCommand, bool overwrite)
 {
+  // A system install's package declares the program's own types: registered for the member, they
+  // would stay in his data folder, naming the program, after the package is removed.
+  std::string const install = DesktopFileType::DeclaringInstall(program ? program : "", mime ? mime : "");
+  if (!install.empty()) {
+    qInfo("The file type %s (%s) is declared by the install in %s: it is not registered for the member.",
+          extension ? extension : "", mime, install.c_str());
+    return true;
+  }
   if (!overwrite) {
     XString current;
     GetValue((kClassesRoot + std::string(extension ? extension : "") + "\\").c_str(), current, nullptr);

@@ -6,6 +6,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace AddInServer {
@@ -102,11 +104,10 @@ XString ModuleFileName()
   Dl_info info{};
   if (!::dladdr(reinterpret_cast<void const*>(&ModuleFileName), &info) || !info.dli_fname)
     return XString();
-  char resolved[512];
-  // The module's own path, as the loader found it, at most the buffer the entry has.
-  if (!::realpath(info.dli_fname, resolved))
-    return XString();
-  return XString(resolved);
+  // The module's own path, as the loader found it, whatever its length (a buffer of ours could be
+  // shorter than the path).
+  std::unique_ptr<char, decltype(&std::free)> const resolved(::realpath(info.dli_fname, nullptr), &std::free);
+  return resolved ? XString(resolved.get()) : XString();
 }
 
 } // namespace AddInServer

@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
-# The Debian packages of a build: made by cpack, their files (only below /usr; the credit-repair
-# plug-ins only in their own package; no Outlook add-in), their control data (Depends, no
-# maintainer scripts), the desktop entry and the MIME file, and one start of the program extracted
-# from them into a private root.
+# The Debian packages of a build, as a packager and a user meet them: made by cpack; their files
+# (only below /usr; the credit-repair plug-ins and their forms' libraries only in their own package;
+# no Outlook add-in, no test program), their control data (Depends, a summary line of each, no
+# maintainer scripts), their documents (copyright, changelog, manual page, AppStream metainfo) and
+# debug packages; extracted into a private root, every ELF file finds its libraries and is stripped;
+# the desktop entries and the MIME file declare the program's file types. Then the installed program
+# runs against the demonstration service, twice: with every skill set, personal assistant and
+# plug-in loaded and no box, ended by File, Exit; and ended by "veskoffice --shutdown"; both with
+# status 0, registering no file type for the user. Last, lintian finds no error in either package.
+# Usage: package-test.sh <build folder>
 set -euo pipefail
 build="$1"
 work="$(mktemp -d "${TMPDIR:-/tmp}/vesk-package.XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+service=""
+program=""
+finish() {
+  for child in $program $service; do
+    kill "$child" 2>/dev/null || true
+    wait "$child" 2>/dev/null || true
+  done
+  # The storage servers that the installed program started end with their last client; one still
+  # running is ended here.
+  for proc in /proc/[0-9]*; do
+    exe=$(readlink "$proc/exe" 2>/dev/null || true)
+    [[ "$exe" == "$work/root/"* ]] && kill "${proc#/proc/}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap finish EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
@@ -14,6 +35,9 @@ main=$(ls "$work"/out/veskoffice_*.deb 2>/dev/null | head -1)
 credit=$(ls "$work"/out/veskoffice-creditrepair_*.deb 2>/dev/null | head -1)
 [ -n "$main" ] || fail "no veskoffice package"
 [ -n "$credit" ] || fail "no veskoffice-creditrepair package"
+for package in veskoffice veskoffice-creditrepair; do
+  ls "$work"/out/"$package"-dbgsym_*.ddeb >/dev/null 2>&1 || fail "no $package-dbgsym package"
+done
 
 # The packages' file lists (dpkg-deb -c), one name a line, blanks in names kept.
 dpkg-deb --fsys-tarfile "$main" | tar -t >"$work/main.files"
@@ -24,45 +48,58 @@ for list in main credit; do
   ! grep -qi marrowin "$work/$list.files" || fail "$list package holds the Outlook add-in"
 done
 # The program folder: /usr/lib/<multiarch>/veskoffice.
-program=$(dirname "$(grep -m1 '^\./usr/lib/.*/veskoffice/Veskoffice$' "$work/main.files" || echo ./none/Veskoffice)")
-[ "$program" != ./none ] || fail "veskoffice lacks its program"
-for wanted in "$program/Veskoffice" "$program/Marlobase2" "$program/VeskScannerSearch" "$program/axe" "$program/Dravik" "$program/Pollerun" \
-    "$program/libTobrine.so" "$program/libCrumlin.so" "$program/libVarlish.so" "$program/libcollaboration.so" \
-    "$program/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.so" \
-    "$program/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.dep" \
-    "$program/skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so" \
-    "$program/skillsets/VSK/RuzizorEdezivu/importPlugins/libFrayne.so" \
-    "$program/skillsets/VSK/RuzizorEdezivu/importPlugins/libWexley.so" \
-    "$program/skillsets/VSK/PDF Binder/libskillsetPDFBinder.so" \
-    "$program/skillsets/VSK/ZorbelDazizuzo/libskillsetZorbelDazizuzo.so" \
-    "$program/skillsets/VSK/ZorbelDazizuzo/libskillsetZorbelDazizuzo.dep" \
-    "$program/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.so" \
-    "$program/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.dep" \
-    "$program/skillsets/VSK/VedureraZeraruv/PersonalAssistants/libdeveloper.so" \
-    "$program/skillsets/VSK/VedureraZeraruv/cling.wav" \
-    "$program/skillsets/VSK/ResourceManager/libskillsetResourceManager.so" \
-    "$program/skillsets/VSK/ResourceManager/libskillsetResourceManager.dep" \
-    "$program/libCordiff.so" \
-    ./usr/bin/veskoffice ./usr/share/applications/veskoffice.desktop \
+program_folder=$(dirname "$(grep -m1 '^\./usr/lib/.*/veskoffice/Veskoffice$' "$work/main.files" || echo ./none/Veskoffice)")
+[ "$program_folder" != ./none ] || fail "veskoffice lacks its program"
+p="$program_folder"
+assistants="$p/skillsets/VSK/VedureraZeraruv/PersonalAssistants"
+for wanted in "$p/Veskoffice" "$p/Marlobase2" "$p/VeskScannerSearch" "$p/axe" "$p/Dravik" "$p/Pollerun" \
+    "$p/libTobrine.so" "$p/libCrumlin.so" "$p/libVarlish.so" "$p/libCordiff.so" \
+    "$p/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.so" \
+    "$p/skillsets/VSK/RuzizorEdezivu/libskillsetRuzizorEdezivu.dep" \
+    "$p/skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so" \
+    "$p/skillsets/VSK/RuzizorEdezivu/importPlugins/libFrayne.so" \
+    "$p/skillsets/VSK/RuzizorEdezivu/importPlugins/libWexley.so" \
+    "$p/skillsets/VSK/PDF Binder/libskillsetPDFBinder.so" \
+    "$p/skillsets/VSK/ZorbelDazizuzo/libskillsetZorbelDazizuzo.so" \
+    "$p/skillsets/VSK/ZorbelDazizuzo/libskillsetZorbelDazizuzo.dep" \
+    "$p/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.so" \
+    "$p/skillsets/VSK/VedureraZeraruv/libskillsetVedureraZeraruv.dep" \
+    "$assistants/collaboration/libcollaboration.so" "$assistants/libdeveloper.so" "$assistants/libeducation.so" "$assistants/libsurvey.so" \
+    "$p/skillsets/VSK/VedureraZeraruv/cling.wav" \
+    "$p/skillsets/VSK/ResourceManager/libskillsetResourceManager.so" \
+    "$p/skillsets/VSK/ResourceManager/libskillsetResourceManager.dep" \
+    ./usr/bin/veskoffice ./usr/share/applications/veskoffice.desktop ./usr/share/applications/veskoffice-import-messages.desktop \
     ./usr/share/icons/hicolor/scalable/apps/veskoffice.svg ./usr/share/icons/hicolor/48x48/apps/veskoffice.png \
-    ./usr/share/mime/packages/veskoffice.xml; do
+    ./usr/share/mime/packages/veskoffice.xml ./usr/share/metainfo/invalid.vesk.Veskoffice.metainfo.xml \
+    ./usr/share/man/man1/veskoffice.1.gz ./usr/share/doc/veskoffice/copyright ./usr/share/doc/veskoffice/changelog.gz; do
   grep -qxF "$wanted" "$work/main.files" || fail "veskoffice lacks $wanted"
 done
-! grep -q -e '/infoPlugins/Yelvane' -e '/infoPlugins/Dunmere' -e 'Yelvane\.so' -e 'Dunmere\.so' "$work/main.files" \
+! grep -q -e '/infoPlugins/Yelvane' -e '/infoPlugins/Dunmere' -e 'Yelvane' -e 'Dunmere' -e 'CreditInfoCommon' "$work/main.files" \
   || fail "veskoffice holds credit-repair plug-ins"
+! grep -q "^$p/libcollaboration\.so$" "$work/main.files" || fail "veskoffice holds the collaboration assistant outside its folder"
 for module in Yelvane Dunmere; do
-  grep -qxF "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/lib$module.so" "$work/credit.files" || fail "no $module module"
+  grep -qxF "$p/skillsets/VSK/RuzizorEdezivu/infoPlugins/lib$module.so" "$work/credit.files" || fail "no $module module"
 done
-grep -q "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/Yelvane/.*\.rtf" "$work/credit.files" || fail "no Yelvane templates"
-grep -q "$program/skillsets/VSK/RuzizorEdezivu/infoPlugins/Dunmere/.*\.rtf" "$work/credit.files" || fail "no Dunmere templates"
-! grep -qv -e '^\./$' -e '/$' -e '/infoPlugins/' "$work/credit.files" || fail "veskoffice-creditrepair holds more than its plug-ins"
-! grep -qi -e 'Tests$' -e 'TestHelper' -e 'libProbe' -e 'libSkillSetAlpha' -e 'smartlib' "$work/main.files" \
+for library in YelvaneForms DunmereForms CreditInfoCommon; do
+  grep -qxF "$p/lib$library.so" "$work/credit.files" || fail "veskoffice-creditrepair lacks lib$library.so"
+done
+grep -q "$p/skillsets/VSK/RuzizorEdezivu/infoPlugins/Yelvane/.*\.rtf" "$work/credit.files" || fail "no Yelvane templates"
+grep -q "$p/skillsets/VSK/RuzizorEdezivu/infoPlugins/Dunmere/.*\.rtf" "$work/credit.files" || fail "no Dunmere templates"
+for wanted in ./usr/share/doc/veskoffice-creditrepair/copyright ./usr/share/doc/veskoffice-creditrepair/changelog.gz; do
+  grep -qxF "$wanted" "$work/credit.files" || fail "veskoffice-creditrepair lacks $wanted"
+done
+! grep -v -e '^\./$' -e '/$' -e '/infoPlugins/' -e '/doc/veskoffice-creditrepair/' \
+    -e "^$p/libYelvaneForms\.so$" -e "^$p/libDunmereForms\.so$" -e "^$p/libCreditInfoCommon\.so$" "$work/credit.files" \
+  || fail "veskoffice-creditrepair holds more than its plug-ins"
+! grep -qi -e 'Tests$' -e 'TestHelper' -e 'libProbe' -e 'libSkillSetAlpha' -e 'smartlib' -e 'Fuzz$' -e 'ExitWhenShown' "$work/main.files" \
   || fail "veskoffice holds test programs or modules"
 
 version=$(dpkg-deb -f "$main" Version)
 depends=$(dpkg-deb -f "$main" Depends)
 [[ "$depends" == *libc6* && "$depends" == *libqt6widgets6* && "$depends" == *libqt6svg6* ]] || fail "veskoffice Depends: $depends"
 [[ "$(dpkg-deb -f "$credit" Depends)" == *"veskoffice (= $version)"* ]] || fail "creditrepair Depends: $(dpkg-deb -f "$credit" Depends)"
+[ "$(dpkg-deb -f "$main" Description | head -1)" != "$(dpkg-deb -f "$credit" Description | head -1)" ] \
+  || fail "both packages have the summary \"$(dpkg-deb -f "$main" Description | head -1)\""
 for package in "$main" "$credit"; do
   scripts=$(dpkg-deb --ctrl-tarfile "$package" | tar -t | grep -E 'preinst|postinst|prerm|postrm|config$' || true)
   [ -z "$scripts" ] || fail "$(basename "$package") has maintainer scripts: $scripts"
@@ -71,27 +108,95 @@ done
 root="$work/root"
 dpkg -x "$main" "$root"
 dpkg -x "$credit" "$root"
-desktop-file-validate "$root/usr/share/applications/veskoffice.desktop" || fail "desktop entry"
+for entry in veskoffice veskoffice-import-messages; do
+  desktop-file-validate "$root/usr/share/applications/$entry.desktop" || fail "desktop entry $entry"
+done
+grep -qx 'StartupWMClass=veskoffice' "$root/usr/share/applications/veskoffice.desktop" || fail "StartupWMClass"
+grep -qx 'MimeType=application/vesk_ICIimport;' "$root/usr/share/applications/veskoffice.desktop" || fail "the entry's MimeType"
+grep -qx 'MimeType=application/vesk_IMXimport;' "$root/usr/share/applications/veskoffice-import-messages.desktop" \
+  || fail "the message import entry's MimeType"
 xmllint --noout "$root/usr/share/mime/packages/veskoffice.xml" || fail "MIME file"
-[ "$(readlink -f "$root/usr/bin/veskoffice")" = "$(readlink -f "$root/$program/Veskoffice")" ] || fail "the command's link"
-! (cd "$root/$program" && LD_LIBRARY_PATH= ldd Veskoffice Marlobase2 VeskScannerSearch libcollaboration.so \
-   skillsets/VSK/RuzizorEdezivu/importPlugins/libHollin.so \
-   skillsets/VSK/RuzizorEdezivu/importPlugins/libWexley.so | grep -q "not found") || fail "a library is not found"
+for glob in '\*\.imx' '\*\.ici'; do
+  grep -q "<glob pattern=\"$glob\"/>" "$root/usr/share/mime/packages/veskoffice.xml" || fail "the MIME file lacks $glob"
+done
+appstreamcli validate --no-net "$root/usr/share/metainfo/invalid.vesk.Veskoffice.metainfo.xml" >"$work/appstream.log" 2>&1 \
+  || { cat "$work/appstream.log"; fail "AppStream metainfo"; }
+head -1 "$root/usr/share/doc/veskoffice/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not machine-readable"
+[[ "$(zcat "$root/usr/share/doc/veskoffice/changelog.gz")" == "veskoffice ($version) "* ]] || fail "the changelog's version"
+for section in OPTIONS FILES ENVIRONMENT; do
+  [[ "$(zcat "$root/usr/share/man/man1/veskoffice.1.gz")" == *".SH $section"* ]] || fail "the manual page lacks $section"
+done
+[ "$(readlink -f "$root/usr/bin/veskoffice")" = "$(readlink -f "$root/$p/Veskoffice")" ] || fail "the command's link"
 
-# One start of the extracted program, offscreen, in a home of its own: it opens its local database
-# through the server beside it, loads its skill sets' dependencies and ends ("--shutdown" with no
-# copy running).
+# Every ELF file of the packages finds its libraries (beside it, through its RPATH, or the system's)
+# and is stripped.
+elves=0
+while IFS= read -r -d '' file; do
+  [ "$(head -c 4 "$file" | od -An -c | tr -d ' ')" = '177ELF' ] || continue
+  elves=$((elves + 1))
+  missing=$(LD_LIBRARY_PATH= ldd "$file" 2>&1 | grep 'not found' || true)
+  [ -z "$missing" ] || fail "${file#"$root"}: $missing"
+  ! readelf -S "$file" | grep -q '\.debug_info' || fail "${file#"$root"} is not stripped"
+done < <(find "$root" -type f -print0)
+[ "$elves" -ge 40 ] || fail "only $elves ELF files"
+
+# The installed program against the demonstration service, offscreen, in a home of its own, as
+# scripts/run starts it: the demonstration member logs in from the command line.
 home="$work/home"
 mkdir -p "$home"
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" VESK_MACHINE_REGISTRY_DIR="$home/machine" \
-  QT_QPA_PLATFORM=offscreen timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/run.log" 2>&1 || status=$?
-# The storage server it started ends with its last client; one still running is ended here.
-for proc in /proc/[0-9]*; do
-  exe=$(readlink "$proc/exe" 2>/dev/null || true)
-  [[ "$exe" == "$root/"* ]] && kill "${proc#/proc/}" 2>/dev/null || true
+# A command started in the background with it is the process whose number $! gives (env execs it).
+run=(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+  XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/run" VESK_MACHINE_REGISTRY_DIR="$home/machine"
+  QT_QPA_PLATFORM=offscreen)
+"${run[@]}" "$build/bin/VeskDemoService" >"$work/service.log" 2>&1 &
+service=$!
+port=""
+for _ in $(seq 300); do
+  read -r port <"$work/service.log" 2>/dev/null || true
+  [[ "$port" =~ ^[0-9]+$ ]] && break
+  kill -0 "$service" 2>/dev/null || break
+  sleep 0.1
 done
-[ "$status" -eq 0 ] || { cat "$work/run.log"; fail "the extracted program ended with $status"; }
-[ -f "$home/.local/share/Vesk/Marlobase2.cfg" ] || { cat "$work/run.log"; fail "the program made no local database"; }
+[[ "$port" =~ ^[0-9]+$ ]] || { cat "$work/service.log"; fail "the demonstration service did not start"; }
+login=(-s "127.0.0.1:$port" --nossl -m demo -p demo --setDefaultLogin)
+skill_sets=$(find "$root/$p/skillsets/VSK" -mindepth 1 -maxdepth 1 -type d | wc -l)
+log="$home/.local/share/Vesk/Veskoffice.log"
+
+# First run: once its window shows a tab of each skill set, the personal assistants' chooser opens
+# (loading every assistant) and File, Exit ends the program.
+status=0
+"${run[@]}" timeout 600 env LD_PRELOAD="$build/bin/libExitWhenShown.so" VESK_STARTUP_RECORD="$work/record" \
+  VESK_STARTUP_TABS="$skill_sets" VESK_STARTUP_ASSISTANTS=1 "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/run.log" "$log"; fail "the installed program ended with $status after File, Exit"; }
+grep -q '^exit ' "$work/record" || { cat "$log"; fail "the installed program's window was not shown with $skill_sets tabs"; }
+grep -qx 'assistants Collaboration;Survey;Education;Developer' "$work/record" \
+  || { cat "$work/record" "$log"; fail "the assistants' chooser: $(grep '^assistants' "$work/record" || echo not opened)"; }
+! grep -i -e 'A box that no one can see' -e 'load error' -e 'Failed to load' "$log" || fail "the installed program showed a box"
+[ -f "$home/.local/share/Vesk/Marlobase2.cfg" ] || { cat "$log"; fail "the program made no local database"; }
+# The package declares the program's file types: nothing is registered for the user, and the log says why.
+registered=$(ls "$home/.local/share/applications" "$home/.local/share/mime/packages" 2>/dev/null || true)
+[ -z "$registered" ] || fail "file types registered for the user: $registered"
+for type in application/vesk_IMXimport application/vesk_ICIimport; do
+  grep -q "($type) is declared by the install in" "$log" || { cat "$log"; fail "the log does not say why $type is not registered"; }
+done
+
+# Second run: a second copy's "--shutdown" ends the running one.
+"${run[@]}" "$root/usr/bin/veskoffice" "${login[@]}" >"$work/run2.log" 2>&1 &
+program=$!
+for _ in $(seq 3000); do
+  [ "$(grep -c 'The file type' "$log")" -ge 4 ] && break
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+"${run[@]}" timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/shutdown.log" 2>&1 || fail "veskoffice --shutdown ended with $?"
+status=0
+wait "$program" || status=$?
+program=""
+[ "$status" -eq 0 ] || { cat "$work/run2.log" "$log"; fail "the installed program ended with $status after --shutdown"; }
+! grep -i -e 'A box that no one can see' -e 'load error' -e 'Failed to load' "$log" || fail "the installed program showed a box"
+
+# lintian: no error in either package.
+lintian --fail-on error --tag-display-limit 0 "$main" "$credit" >"$work/lintian.log" 2>&1 \
+  || { cat "$work/lintian.log"; fail "lintian finds errors"; }
 echo "packages $(basename "$main") and $(basename "$credit") checked"

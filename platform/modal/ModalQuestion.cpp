@@ -5,12 +5,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace
 {
+
+QLoggingCategory& unseenBoxes()
+{
+  static QLoggingCategory category("vesk.unseenbox", QtWarningMsg);
+  return category;
+}
 
 ModalQuestion::Answerer& answerer()
 {
@@ -107,8 +114,11 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
 {
   if (answerer())
     return answerer()(question);
-  if (!dialogAnswerer() && !userCanBeAsked())
+  if (!dialogAnswerer() && !userCanBeAsked()) {
+    qCInfo(unseenBoxes(), "A box that no one can see took its default answer: \"%s\": %s", qUtf8Printable(question.caption),
+           qUtf8Printable(question.text));
     return defaultAnswer(question);
+  }
 
   Answer answer;
   if (question.kind == Folder) {
@@ -138,6 +148,11 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
 void ModalQuestion::SetAnswerer(Answerer answerer)
 {
   ::answerer() = std::move(answerer);
+}
+
+void ModalQuestion::SetUnseenBoxesNoted(bool noted)
+{
+  unseenBoxes().setEnabled(QtInfoMsg, noted);
 }
 
 namespace

@@ -62,6 +62,10 @@ public:
   static Answer Ask(ModalQuestion const& question);
   // An empty answerer gives the questions back to the user.
   static void SetAnswerer(Answerer answerer);
+  // Whether a box that no one can see leaves its caption and text as an info message of the toolkit
+  // (category "vesk.unseenbox") as it takes its default answer: off unless a program turns it on, as
+  // the agent does for its log; the installers, which print their boxes' texts themselves, do not.
+  static void SetUnseenBoxesNoted(bool noted);
 
   // Qt 3's box with the caller's texts: an empty first text gives one "OK" button, empty further texts
   // no button. Returns the number of the button chosen, or `escapeIndex` when the box is closed without

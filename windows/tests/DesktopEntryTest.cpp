@@ -118,7 +118,10 @@ TEST_F(DesktopEntryTest, CommandLinesAndExecArgumentsGoBackToTheSameWords)
   DesktopEntry application;
   application.exec = "\"/opt/it's here/edit\" --x %f";
   EXPECT_EQ(application.command(), "'/opt/it'\\''s here/edit' --x");
-  for (std::string const argument : {"plain", "with blank", "quote\"back\\slash", "$x `y`", ""})
+  // A file name may hold a line feed; a NUL byte in the middle of a quoted argument is kept as well.
+  for (std::string const& argument : {std::string("plain"), std::string("with blank"), std::string("quote\"back\\slash"),
+                                     std::string("$x `y`"), std::string(), std::string("line\nfeed"),
+                                     std::string("n\0\0\x0eoup\n", 8)})
     EXPECT_EQ(DesktopEntry::SplitExec(DesktopEntry::ExecArgument(argument)), Words{argument}) << argument;
   EXPECT_EQ(expand(DesktopEntry::ExecArgument("/bin/100%") + " %f", "f"), (Words{"/bin/100%", "f"}));
 }

@@ -56,6 +56,33 @@ using FileTypeIcons = FileTypeTest;
 
 } // namespace
 
+// The program of a system install (<prefix>/lib/<multiarch>/veskoffice or <prefix>/lib/veskoffice)
+// registers nothing of the types that its package's MIME file declares; a build or a copy of the
+// program folder, or a type the package does not declare, is registered for the member.
+TEST_F(FileTypeRegistration, TypesThatASystemInstallDeclaresAreNotRegisteredForTheMember)
+{
+  std::string const prefix = TestFolder::make("file-type-install") + "/usr";
+  std::filesystem::create_directories(prefix + "/share/applications");
+  std::filesystem::create_directories(prefix + "/share/mime/packages");
+  TestFolder::writeFile(prefix + "/share/applications/veskoffice.desktop", "[Desktop Entry]\n");
+  TestFolder::writeFile(prefix + "/share/mime/packages/veskoffice.xml",
+                        "<mime-info><mime-type type=\"application/x-vesk-imx\"/></mime-info>\n");
+  for (std::string const& program : {prefix + "/lib/x86_64-linux-gnu/veskoffice/Veskoffice", prefix + "/lib/veskoffice/Veskoffice"}) {
+    EXPECT_EQ(DesktopFileType::DeclaringInstall(program, "application/x-vesk-imx"), prefix) << program;
+    ASSERT_TRUE(registerImx(true, program.c_str())) << program;
+    EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), "<missing>") << program;
+    EXPECT_FALSE(std::filesystem::exists(dataHome() + "/applications")) << program;
+    EXPECT_FALSE(std::filesystem::exists(dataHome() + "/mime")) << program;
+  }
+  EXPECT_EQ(DesktopFileType::DeclaringInstall(prefix + "/lib/veskoffice/Veskoffice", "application/x-vesk-other"), "");
+  EXPECT_EQ(DesktopFileType::DeclaringInstall(prefix + "/lib/copy/Veskoffice", "application/x-vesk-imx"), "");
+  std::filesystem::remove(prefix + "/share/applications/veskoffice.desktop");
+  EXPECT_EQ(DesktopFileType::DeclaringInstall(prefix + "/lib/veskoffice/Veskoffice", "application/x-vesk-imx"), "");
+  ASSERT_TRUE(registerImx(true, (prefix + "/lib/veskoffice/Veskoffice").c_str()));
+  EXPECT_EQ(readText("HKEY_CLASSES_ROOT\\.IMX\\"), "IMX.Import");
+  EXPECT_TRUE(std::filesystem::exists(dataHome() + "/mime/packages"));
+}
+
 TEST_F(FileTypeRegistration, RegistryLayout)
 {
   ASSERT_TRUE(registerImx(true));

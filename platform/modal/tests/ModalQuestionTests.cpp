@@ -77,10 +77,37 @@ ModalQuestion exitQuestion()
   return question;
 }
 
+// The toolkit's informational messages while it lives.
+class InfoMessages
+{
+public:
+  InfoMessages() { previous = qInstallMessageHandler(&InfoMessages::keep); }
+  ~InfoMessages() { qInstallMessageHandler(previous); }
+  static inline QStringList kept;
+
+private:
+  static void keep(QtMsgType type, QMessageLogContext const&, QString const& text)
+  {
+    if (type == QtInfoMsg)
+      kept.append(text);
+  }
+  QtMessageHandler previous = nullptr;
+};
+
 TEST_F(ModalQuestions, AnsweredByTheTestOrByTheDefault)
 {
   ModalQuestion const question = exitQuestion();
-  EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No) << "headless: the default";
+  InfoMessages::kept.clear();
+  {
+    InfoMessages messages;
+    EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No) << "headless: the default";
+    EXPECT_TRUE(InfoMessages::kept.isEmpty()) << "no note unless the program asks for it";
+    ModalQuestion::SetUnseenBoxesNoted(true);
+    EXPECT_EQ(ModalQuestion::Ask(question).button, QMessageBox::No);
+    ModalQuestion::SetUnseenBoxesNoted(false);
+  }
+  // Unseen, the box still leaves its text in the log.
+  EXPECT_EQ(InfoMessages::kept, QStringList{"A box that no one can see took its default answer: \"Exit\": Quit the agent?"});
 
   ModalQuestion::SetAnswerer([](ModalQuestion const& asked) {
     ModalQuestion::Answer answer;

@@ -3,6 +3,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "platform/outlook/ComTypes.h"
 #include "platform/outlook/fixture/OutlookFixture.h"
+#include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/XString.h"
 #include "windows/PReg.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -146,6 +148,24 @@ TEST_F(MarrowinModuleTest, UnregisteringTakesTheKeysAndTheControlsAwayAlsoWhenNo
   EXPECT_EQ(outlook.calls().mid(outlook.calls().lastIndexOf("Quit", -2) + 1),
             (QStringList{"Logon", "Logoff", "Quit"}))
     << "Outlook is still asked to quit";
+}
+
+// A module in a folder whose path is longer than any fixed buffer of ours registers its whole path.
+TEST_F(MarrowinModuleTest, AModuleOfALongPathRegistersItsWholePath)
+{
+  std::string folder = TestFolder::make("long");
+  for (int depth = 0; depth < 4; ++depth)
+    folder += "/" + std::string(200, char('a' + depth));
+  std::filesystem::create_directories(folder);
+  std::string const copy = folder + "/libMarrowin.so";
+  std::filesystem::copy_file(Marrowin_PATH, copy);
+  void* const deep = ::dlopen(copy.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(deep, nullptr) << ::dlerror();
+  auto const registerDeep = reinterpret_cast<Call>(::dlsym(deep, "DllRegisterServer"));
+  ASSERT_NE(registerDeep, nullptr);
+  EXPECT_EQ(registerDeep(), S_OK);
+  EXPECT_EQ(valueAt(std::string(kClassKey) + "\\InprocServer32\\"), "\"" + copy + "\"");
+  ::dlclose(deep);
 }
 
 } // namespace

@@ -1,11 +1,17 @@
-// Preloaded (LD_PRELOAD) by StartupBench into the Qt program it measures. Once a main window of the
-// program is shown and exposed with at least VESK_STARTUP_TABS pages in its tabs, it notes the moment
-// ("shown"), then the moment it chooses File, Exit as the user would ("exit"), each as a line of the
-// file VESK_STARTUP_RECORD with the monotonic clock in nanoseconds. The benchmark takes the start and
-// the end of the process on the same clock. The same module ends Veskoffice and the bare Qt program,
-// so both are measured up to the same moments.
+// Preloaded (LD_PRELOAD) by StartupBench into the Qt program it measures, and by the package test
+// into the installed program. Once a main window of the program is shown and exposed with at least
+// VESK_STARTUP_TABS pages in its tabs, it notes the moment ("shown"), then the moment it chooses
+// File, Exit as the user would ("exit"), each as a line of the file VESK_STARTUP_RECORD with the
+// monotonic clock in nanoseconds. The benchmark takes the start and the end of the process on the
+// same clock. The same module ends Veskoffice and the bare Qt program, so both are measured up to
+// the same moments.
+//
+// With VESK_STARTUP_ASSISTANTS=1, before File, Exit it opens the personal assistants' chooser with
+// "Start Personal Assistant" (Ctrl+Shift+W), which loads every assistant, and notes the chooser's
+// tabs as the line "assistants <tab>;<tab>...", then closes it.
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,19 +37,22 @@ namespace
   return true;
 }();
 
-void note(char const* moment)
+void writeLine(std::string const& line)
 {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
   char const* const record = std::getenv("VESK_STARTUP_RECORD");
   int const file = record ? open(record, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600) : -1;
   if (file < 0)
     return;
-  std::string const line =
-    std::string(moment) + " " + std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + "\n";
   if (write(file, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
     std::perror("VESK_STARTUP_RECORD");
   close(file);
+}
+
+void note(char const* moment)
+{
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  writeLine(std::string(moment) + " " + std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec) + "\n");
 }
 
 // The tabs of the main window's central widget: the widget itself, or a tab widget right inside it.
@@ -81,14 +90,63 @@ QAction* exitItem(QMainWindow const& window)
   return nullptr;
 }
 
+// The window's enabled "Start Personal Assistant" action, on whichever tab's tool bar it is.
+QAction* assistantAction(QMainWindow const& window)
+{
+  for (QAction* const action : window.findChildren<QAction*>())
+    if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Shift+W")) && action->isEnabled())
+      return action;
+  return nullptr;
+}
+
+QWidget* shownChooser()
+{
+  for (QWidget* const widget : QApplication::topLevelWidgets())
+    if (widget->isVisible() && widget->windowTitle() == QLatin1String("Personal Assistants"))
+      return widget;
+  return nullptr;
+}
+
+// Opens the chooser, once; true when its tabs are noted and it is closed again.
+bool assistantsNoted(QMainWindow const& window)
+{
+  static bool opened = false;
+  if (!opened) {
+    if (QAction* const action = assistantAction(window)) {
+      action->trigger();
+      opened = true;
+    }
+    return false;
+  }
+  QWidget* const chooser = shownChooser();
+  if (!chooser)
+    return false;
+  std::string tabs;
+  for (QTabWidget const* const pages : chooser->findChildren<QTabWidget*>())
+    for (int i = 0; i < pages->count(); ++i)
+      tabs += (tabs.empty() ? "" : ";") + pages->tabText(i).toStdString();
+  writeLine("assistants " + tabs + "\n");
+  chooser->close();
+  return true;
+}
+
 void exitOnceShown()
 {
   static int const pages = std::atoi(std::getenv("VESK_STARTUP_TABS") ? std::getenv("VESK_STARTUP_TABS") : "1");
+  static bool assistants = std::getenv("VESK_STARTUP_ASSISTANTS") != nullptr;
+  static bool shown = false;
   // Only from within the event loop: before it runs, an exit would be lost and the program would
   // go on running.
   if (QThread::currentThread()->loopLevel() > 0) {
     if (QMainWindow* const window = shownMainWindow(pages)) {
-      note("shown");
+      if (!shown)
+        note("shown");
+      shown = true;
+      if (assistants && !assistantsNoted(*window)) {
+        QTimer::singleShot(10, qApp, &exitOnceShown);
+        return;
+      }
+      assistants = false;
       if (QAction* const exit = exitItem(*window)) {
         note("exit");
         exit->trigger();
