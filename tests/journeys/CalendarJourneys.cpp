@@ -416,7 +416,7 @@ TEST_F(CalendarJourney, DISABLED_TheDraggedEventIsOnItsNewDayAfterARestart)
       waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
       step("moved-after-the-restart");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 // A click on an event opens its details, and so does View Event of its menu.
@@ -493,7 +493,7 @@ TEST_F(CalendarJourney, DISABLED_TheRetimedEventAndTheDeletedOneAfterARestart)
       click(QStringLiteral("Cancel"), &details);
       waitUntilClosed(details, "the event details");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 // ann's shared "Team" shows its events beside the member's own, this month and, paged to, the
@@ -538,5 +538,5 @@ TEST_F(CalendarJourney, DISABLED_TheSharedTeamCalendarAfterARestart)
       waitForMonth(main, kNextPlanningDay, {kPlanning});
       step("team-next-month-after-the-restart");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }

@@ -198,7 +198,7 @@ TEST_F(Journey, DISABLED_TheChangedPhoneNumberIsListedAndInTheWindowAfterARestar
       click(QStringLiteral("Cancel"), &contact);
       waitUntilClosed(contact, "the contact window");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(ContactJourney, ANewContactIsListedAndAtTheServiceAndAfterARestart)
@@ -294,7 +294,7 @@ TEST_F(ContactJourney, DISABLED_TheDeletedContactIsNotListedAfterARestart)
       step("listed-after-the-restart");
       EXPECT_FALSE(hasRow(contacts, QStringLiteral("Foster")));
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedHoldsOnlyItsWindowAndIsSavedOnce)

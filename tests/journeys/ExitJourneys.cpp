@@ -162,7 +162,7 @@ protected:
   {
     std::string asan = std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "";
     asan += std::string(asan.empty() ? "" : ":") + "suppressions=" VESK_ASAN_SUPPRESSIONS;
-    ASSERT_TRUE(program.start({VESKOFFICE_PATH, "-s", serviceAddress(), "--nossl", "-m", kMember, "-p", kPassword,
+    ASSERT_TRUE(program.start({VESKOFFICE_PATH, "-s", serviceAddress(), "--nossl", "-m", kMember, "-p", password(),
                                "--setDefaultLogin"},
                               {"ASAN_OPTIONS=" + asan}));
     ASSERT_TRUE(waitUntil([&] { return !windows.of(program.id(), false).empty(); }))

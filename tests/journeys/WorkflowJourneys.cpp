@@ -266,7 +266,7 @@ TEST_F(WorkflowJourney, DISABLED_TheProjectsDetailsShowTheClaimAndTheNewTaskAfte
       click(QStringLiteral("Cancel"), &project);
       waitUntilClosed(project, "the project's details");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(WorkflowJourney, TheSettingsShowTheAccountsAddressesAndKeepAnAddedOne)
@@ -401,7 +401,7 @@ TEST_F(WorkflowJourney, DISABLED_TheCompletedTaskIsClosedInItsProjectAfterAResta
       click(QStringLiteral("Cancel"), &project);
       waitUntilClosed(project, "the project's details");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(WorkflowJourney, AClaimedTaskIsStillClaimedAfterARestartOfTheServiceAndTheProgram)
@@ -432,5 +432,5 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
       step("group-inbox-after-the-restart");
       EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Value the Lowell property")));
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
