@@ -114,7 +114,6 @@ void AccountExecutiveDlgBase::languageChange()
 {
   setWindowTitle(tr("Account Executive"));
   mCurrentExecutiveText->setText(tr("<b>Current Account Executive:</b>"));
-  mContactListPlaceholder->setTitle(tr("Contact List Placeholder"));
   mNotifyGroup->setTitle(tr("Notify Account Executive when the contact..."));
   mPCSview->setText(tr("Views a Private Client Site document"));
   mPCSview->setWhatsThis(tr("Place a check here to notify the Account Executive when the contact views a document "

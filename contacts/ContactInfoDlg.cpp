@@ -59,6 +59,7 @@ ContactInfoDlg::ContactInfoDlg(xcptref<Contact> contact, void* callbackObject, C
   , mCallbackMethod(callbackMethod)
   , mCallbackObject(callbackObject)
 {
+  mEditStickyLabel->setToolTip(tr("Edit the sticky label"));
   // The General tab shatters the contact it is given: it works on a copy of its own.
   xcptref<Contact> working;
   if (!mContact.isNull()) {

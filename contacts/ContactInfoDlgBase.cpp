@@ -181,7 +181,7 @@ void ContactInfoDlgBase::onDocSearch() {}
 
 void ContactInfoDlgBase::languageChange()
 {
-  setWindowTitle(tr("ContactInformation"));
+  setWindowTitle(tr("Contact Information"));
   mTabWidget->setTabText(mTabWidget->indexOf(tab), tr("Contact Digital File"));
   mStickyTextEdit->setWhatsThis(tr("The Client file label is set up by clicking on the arrow in the top right hand "
                                    "corner of the label.  The label can be set up to look like the paper client "

@@ -102,6 +102,9 @@ GeneralInfoPanel::GeneralInfoPanel(xcptref<Contact>& contact, bool initialize, Q
 {
   QtMetalStyle::FixButtonText(Frame7);
   QtMetalStyle::FixButtonText(mTabWidget);
+  // The form's two picture buttons say what they do to a pointer resting on them.
+  mEditStickyLabel->setToolTip(tr("Edit the sticky label"));
+  mAccountExecutiveButton->setToolTip(tr("Choose the Account Executive"));
 
   SmartComboBox::LoadStateAbbrevs(mHomeStateComboBox);
   SmartComboBox::LoadStateAbbrevs(mCompanyStateComboBox);

@@ -132,7 +132,9 @@ void QtEventCalendarNavPanelBase::languageChange()
   mWeeklyButton->setText(tr("Weekly"));
   mMonthlyButton->setText(tr("Monthly"));
   mPrevious->setText(QString());
+  mPrevious->setToolTip(tr("Previous"));
   mNext->setText(QString());
+  mNext->setToolTip(tr("Next"));
   mMonth->clear();
   for (char const* month : {"January", "February", "March", "April", "May", "June", "July", "August", "September",
                             "October", "November", "December"})

@@ -57,6 +57,7 @@ QtListViewCombo::QtListViewCombo(QWidget* parent, char const* name)
   mButton->setMaximumSize(18, 19);
   mButton->setText(QString());
   mButton->setIcon(comboArrow());
+  mButton->setToolTip(tr("Show the list"));
   mButton->setIconSize(QSize(9, 5));
   mFrameLayout->addWidget(mButton);
   connect(mButton, &QPushButton::pressed, this, &QtListViewCombo::buttonClicked);

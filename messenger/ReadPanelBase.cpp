@@ -147,8 +147,10 @@ void ReadPanelBase::languageChange()
   mListCombo->setWhatsThis(tr("Use the drop-down list to change the folder from which you are viewing."));
   mMessageCountText->setText(tr("0 of 0"));
   mPreviousButton->setText(QString());
+  mPreviousButton->setToolTip(tr("Previous Message"));
   mPreviousButton->setWhatsThis(tr("Click here to view the previous message in the folder from which you are viewing."));
   mNextButton->setText(QString());
+  mNextButton->setToolTip(tr("Next Message"));
   mNextButton->setWhatsThis(tr("Click here to view the next message in the folder from which you are viewing."));
   mCloseButton->setText(tr("Cl&ose"));
   mHelpPushButton->setText(tr("&Help"));

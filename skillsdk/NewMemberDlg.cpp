@@ -21,6 +21,7 @@
 #include "windows/PReg.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <initializer_list>
 
 bool NewMemberDlg::McreatingDone = false;
 
@@ -140,6 +142,12 @@ void NewMemberDlg::showCorrectView()
     mEmail->setEnabled(false);
     RememberPassword->show();
   }
+  // The headings of the fields a log-in does not use are greyed with them: a disabled field alone
+  // looks like an empty one to be filled in.
+  bool const newMember = !AlreadyMember->isChecked();
+  for (QWidget* const heading : std::initializer_list<QWidget*>{TextLabel5, TextLabel6, mCompanyNameHeader,
+                                                                mCompanyNameHeader_2, TextLabel3, GroupBox1})
+    heading->setEnabled(newMember);
 }
 
 bool NewMemberDlg::validateDataEntry()

@@ -120,23 +120,19 @@ void BugReportWizardBase::languageChange()
                                 "Make the name descriptive enough to recognize later in a list."));
   mTextEnterProjectDescription->setText(tr("Describe, in detail, what symptoms were exhibited by the bug and what "
                                            "circumstances led up to the discovery of the bug:"));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description - text controls go here"));
   mProjectDescriptionPlaceholder->setWhatsThis(
     tr("Summarize what you were trying to do when the problem manifested, what is or is not happening, and what "
        "should be happening.  Include what version(s) of the product(s) were involved.  For example, \"Vesk "
        "2003.05.28, Vesk server 2003.05.27)."));
   mTextEnterStepsToReproduce->setText(
     tr("Enter the steps to reproduce the bug, please be explicit (more detail is good):"));
-  mStepsToReproducePlaceholder->setTitle(tr("steps to reproduce - text controls go here"));
   mStepsToReproducePlaceholder->setWhatsThis(
     tr("Describe, step-by-step, what the user does to manifest this problem.  More detail is good."));
   mTextEnterStepsToWorkaround->setText(
     tr("Enter the steps to work around the bug, please be explicit (more detail is good):"));
-  mStepsToWorkaroundPlaceholder->setTitle(tr("steps to workaround - text controls go here"));
   mStepsToWorkaroundPlaceholder->setWhatsThis(tr("Describe, step-by-step, what the user can do to complete work while "
                                                  "this problem exists.  More detail is good."));
   mTextEnterImpactOnCustomer->setText(tr("Enter the impact on the customer:"));
-  mImpactOnCustomerPlaceholder->setTitle(tr("impact on customer - text controls go here"));
   mImpactOnCustomerPlaceholder->setWhatsThis(
     tr("This field helps us prioritize & schedule when this problem will be fixed.  Typically, citing one (or "
        "more) of the four \"Service Standards\" is a good approach.  For example, if we have a calculation that "
@@ -144,7 +140,6 @@ void BugReportWizardBase::languageChange()
        "impact on the customer is minimal (minor inconvenience, etc.) or major (lost efficiency - like losing a "
        "couple hours' of work).<br><br>Try to be brief."));
   mTextEnterImpactOnCompany->setText(tr("Enter the impact on the company:"));
-  mImpactOnCompanyPlaceholder->setTitle(tr("impact on company - text controls go here"));
   mImpactOnCompanyPlaceholder->setWhatsThis(
     tr("This field helps us prioritize & schedule when this problem will be fixed.  There are two primary concerns "
        "that need to be addressed here - how does this problem affect company efficiency and will this problem "

@@ -157,7 +157,6 @@ void DocumentReviewWizardBase::languageChange()
   textLabel1->setText(tr("Please enter a brief summary (preferably 80 characters or less) of this project:"));
   textLabel2->setText(tr("Now enter a detailed description of the work that needs to be done as part of this "
                          "project.\nInclude any details that may be required to complete this work:"));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description controls go here"));
   textLabel5->setText(tr("By when must this work be done?"));
   textLabel6->setText(tr("What's the priority of this work?"));
   mPriority->clear();
@@ -169,12 +168,10 @@ void DocumentReviewWizardBase::languageChange()
   textLabel7->setText(tr("In which department will most of this work be done?"));
   textLabel12->setText(tr("Please select the resource that must complete this work:"));
   mChangeResource->setText(tr("&Add"));
-  mResourcesPlaceholder->setTitle(tr("groupBox5"));
   textLabel10->setText(tr("Now enter a brief summary (preferably 80 characters or less) of this task:"));
   textLabel9->setText(tr("Finally describe, in detail, what this resource needs to do to complete their portion of "
                          "the work,\nwhat to do when the work is complete, and what they should do if they require "
                          "assistance\ncompleting their work."));
-  mTaskDescriptionPlaceholder->setTitle(tr("groupBox3"));
   setTitle(mDescriptionPage, tr("Step 1 of 3: describe the work to be done ..."));
   setTitle(mProjectDetailsPage, tr("Step 2 of 3: Select due date, priority, etc."));
   setTitle(mCollaboratorPage, tr("Step 3 of 3: add document collaborators ..."));

@@ -63,7 +63,6 @@ void EnhancementRequestWizardBase::languageChange()
                                 "Make the name descriptive enough to recognize later in a list."));
   mTextEnterProjectSummary->setText(
     tr("Enter a detailed description of the work that needs to be done as part of this project:"));
-  mProjectSummaryPlaceholder->setTitle(tr("project description - text controls go here"));
   mProjectSummaryPlaceholder->setWhatsThis(tr("This field describes, in plain English, what the product change will "
                                               "do for the customer and/or the company."));
   setTitle(mNameAndSummaryPage, QString());

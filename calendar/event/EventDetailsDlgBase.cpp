@@ -144,7 +144,12 @@ void EventDetailsDlgBase::languageChange()
   textLabel3->setText(tr("Messages"));
   textLabel4->setText(tr("Sharing"));
   textLabel5->setText(tr("Discussions"));
-  mEventDetailsGroup->setTitle(tr("mEventDetailsGroup"));
+  // The picture buttons say what the labels under them say, for a pointer resting on them.
+  mDetailsButton->setToolTip(textLabel6->text());
+  mParticipantsButton->setToolTip(textLabel2_2->text());
+  mMessagesButton->setToolTip(textLabel3->text());
+  mSharingButton->setToolTip(textLabel4->text());
+  mDiscussionsButton->setToolTip(textLabel5->text());
   mEventDetailsOK->setText(tr("&OK"));
   mEventDetailsOK->setShortcut(QKeySequence(tr("Alt+O")));
   mEventDetailsOK->setWhatsThis(tr("Click here to close this screen and apply changes."));

@@ -219,7 +219,6 @@ void EventDetailsPanelBase::languageChange()
   mReminderVia->addItems({tr("Preferred Email"), tr("Home Email"), tr("Work Email"), tr("Text Message Email")});
   TextLabel7->setText(tr("Notes:"));
   TextLabel7->setWhatsThis(tr("Enter the task description in the next field."));
-  mNotesTextPanel->setTitle(tr("mNotesTextPanel"));
   mNotesTextPanel->setWhatsThis(
       tr("Enter a thorough description of the task.<br><br>Provide an explanation that allows the \"assigned to\" "
          "individual to understand the details of the task."));

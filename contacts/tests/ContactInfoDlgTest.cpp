@@ -189,7 +189,7 @@ protected:
 TEST_F(ContactInfoDlgTest, ANewContactIsSavedOnTheWayToTheDigitalFileAndAdopted)
 {
   QPointer<ContactInfoDlg> const window = open(xcptref<Contact>());
-  EXPECT_EQ(window->windowTitle(), "ContactInformation");
+  EXPECT_EQ(window->windowTitle(), "Contact Information");
   EXPECT_EQ(tabLabels(window->mTabWidget), (QStringList{"General", "Contact Digital File"}));
   EXPECT_EQ(window->mTabWidget->currentIndex(), 0);
   EXPECT_EQ(window->getStickyLabelColor(), QColor(255, 0, 0));
@@ -227,7 +227,7 @@ TEST_F(ContactInfoDlgTest, AFailedSaveOnTheWayToTheDigitalFileBringsTheGeneralTa
 {
   ContactInfoDlg* const window = open(storedContact("101"));
   EXPECT_EQ(window->objectName(), "101");
-  EXPECT_NE(window->windowTitle(), "ContactInformation");
+  EXPECT_NE(window->windowTitle(), "Contact Information");
   window->getGeneralInfoPanel().mHomeEmailLineEdit->setText("not an address");
   QSignalSpy gained(window, &ContactInfoDlg::gainFocus);
   asked.clear();

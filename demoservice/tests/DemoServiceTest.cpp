@@ -676,17 +676,28 @@ static std::vector<std::string> childNames(xcptref<SmartObject> const& parent)
 
 TEST_F(DemoServiceTest, TheContactCentreSearchesTheDemoContacts)
 {
-  auto search = [](char const* text) {
-    XString query("&function=searchContacts&query=Last%20Name&search=");
-    query << text;
+  auto search = [](char const* field, char const* text) {
+    XString query("&function=searchContacts&query=");
+    query << field << "&search=" << text;
     XString answer;
     ServerComm::RetrieveContent(plainconnection::address(query, "ContactCentre"),
                                 answer, true);
     return childNames(services::importText(answer.getConst()));
   };
-  EXPECT_EQ(search("*").size(), size_t(DemoService::kDemoContactCount));
-  EXPECT_EQ(search("Di*"), std::vector<std::string>{"1003"});
-  EXPECT_EQ(search("Nobody"), std::vector<std::string>{});
+  EXPECT_EQ(search("Last%20Name", "*").size(), size_t(DemoService::kDemoContactCount));
+  // A beginning finds the contacts whose field begins so, also where the field lies in the
+  // contact's office record (the company, the city).
+  struct Case
+  {
+    char const* field;
+    char const* text;
+    std::vector<std::string> found;
+  };
+  for (Case const& each : {Case{"Last%20Name", "Di*", {"1003"}}, Case{"Last%20Name", "Archer", {"1001"}},
+                           Case{"Last%20Name", "Nobody", {}}, Case{"Company%20Name", "Archer", {"1001"}},
+                           Case{"Company%20Name", "Springfield*", {"1006", "1007", "1008"}},
+                           Case{"City", "Shelby", {"1002", "1008"}}})
+    EXPECT_EQ(search(each.field, each.text), each.found) << each.field << " " << each.text;
 }
 
 TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTheClientSites)

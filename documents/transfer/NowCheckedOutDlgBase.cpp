@@ -59,7 +59,6 @@ void NowCheckedOutDlgBase::languageChange()
   mHelp->setText(QString());
   mHelp->setToolTip(tr("Help"));
   mHelp->setWhatsThis(tr("Click this button to access online documentation for this dialog."));
-  mPlaceholder->setTitle(tr("groupBox1"));
   mAlwaysOnTop->setText(tr("always stay on top"));
   mAlwaysOnTop->setWhatsThis(tr("Check this option to keep this window open and on top of all other windows."));
 }

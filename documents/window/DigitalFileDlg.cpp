@@ -368,6 +368,7 @@ void DigitalFileDlg::makeCommandSurfaces()
   mInsertFormButton->setPopupMode(QToolButton::MenuButtonPopup);
   mInsertFormButton->setEnabled(false);
   mInsertFormButton->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+H")));
+  mInsertFormButton->setToolTip(tr("Insert Form"));
   mInsertFormButton->setWhatsThis(tr("To add an HTML template to the contact's digital file, click on the current icon to "
                                      "add the last HTML template selected from the list of HTML templates "));
 

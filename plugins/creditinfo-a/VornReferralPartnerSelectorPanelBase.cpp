@@ -46,6 +46,7 @@ void VornReferralPartnerSelectorPanelBase::languageChange()
   // The subclass shows the partner again after a change of language.
   mReferralPartner->setText(tr("none"));
   mReferralPartnerButton->setText(QString());
+  mReferralPartnerButton->setToolTip(tr("Choose the Referral Partner"));
 }
 
 void VornReferralPartnerSelectorPanelBase::referralPartnerButtonClicked() {}

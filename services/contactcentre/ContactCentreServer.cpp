@@ -261,6 +261,9 @@ Answer ContactCentreServer::State::searchContacts(Request const& request)
   for (xcptref<Contact> const& contact : storedContacts()) {
     std::string const id = nameOf(contact);
     std::string value = contact->getXString(field.c_str(), "").getConst();
+    // The company and the address lie in the contact's office record.
+    if (xcptref<SmartObject> const office = contact->getChildWithName(Contact::kOffice); value.empty() && office)
+      value = office->getXString(field.c_str(), "").getConst();
     if (field == "AccountExecutive")
       value = executives.count(id) ? executiveName(executives.at(id).id) : std::string();
     if (matchesSearch(value, request.param("search")))

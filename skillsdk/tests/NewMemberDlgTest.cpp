@@ -11,12 +11,15 @@
 #include "windows/PReg.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace
@@ -150,8 +153,12 @@ TEST_F(NewMemberDlgTest, TheFormStartsInTheNewMemberView)
   EXPECT_EQ(dialog.PasswordHeader->text(), "Enter Your Password:");
   EXPECT_TRUE(dialog.FirstName->text().isEmpty());
   EXPECT_TRUE(dialog.PhoneNumber->text().isEmpty());
-  EXPECT_FALSE(dialog.FirstName->isEnabled());
-  EXPECT_FALSE(dialog.mEmail->isEnabled());
+  // Every field a log-in does not use, and its heading, is disabled.
+  for (QWidget const* unused : std::initializer_list<QWidget const*>{
+         dialog.FirstName, dialog.LastName, dialog.mCompanyName, dialog.mEmail, dialog.PhoneNumber, dialog.PhoneHome,
+         dialog.PhoneWork, dialog.TextLabel5, dialog.TextLabel6, dialog.mCompanyNameHeader, dialog.mCompanyNameHeader_2,
+         dialog.TextLabel3, dialog.GroupBox1})
+    EXPECT_FALSE(unused->isEnabled()) << unused->objectName().toStdString();
   // The fields that do not apply to a member look so: empty frames on the white, not grey fields.
   QImage const shot = dialog.grab().toImage();
   auto fill = [&](QWidget* field) { return shot.pixelColor(field->mapTo(&dialog, QPoint(field->width() - 6, 4))).rgb(); };
@@ -159,6 +166,8 @@ TEST_F(NewMemberDlgTest, TheFormStartsInTheNewMemberView)
   EXPECT_EQ(fill(dialog.FirstName), QColor(Qt::white).rgb());
   dialog.AlreadyMember->click();
   EXPECT_TRUE(dialog.FirstName->isEnabled());
+  EXPECT_TRUE(dialog.TextLabel5->isEnabled());
+  EXPECT_TRUE(dialog.GroupBox1->isEnabled());
   EXPECT_TRUE(dialog.MemberName->isHidden());
 }
 

@@ -47,10 +47,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -85,6 +89,30 @@ void warn(char const* caption, QString const& text)
 {
   ModalQuestion::Box(QMessageBox::Warning, nullptr, QString::fromUtf8(caption), text);
 }
+
+QColor const kBadgeColour(210, 20, 20);
+
+// The picture with the count in a red disc at its lower right, as desktops mark what waits:
+// the request button's flag alone is too small to be noticed.
+QPixmap withCountBadge(QPixmap const& picture, uint32_t count)
+{
+  QPixmap badged(16, 16);
+  badged.fill(Qt::transparent);
+  QPainter painter(&badged);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.drawPixmap(badged.rect(), picture);
+  QRectF const disc(badged.width() - 10.0, badged.height() - 10.0, 10.0, 10.0);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kBadgeColour);
+  painter.drawEllipse(disc);
+  QFont font = painter.font();
+  font.setPixelSize(8);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(disc, Qt::AlignCenter, count > 9 ? QStringLiteral("+") : QString::number(count));
+  return badged;
+}
 } // namespace
 
 MessengerDlg::MessengerDlg(MessengerSkill* skill, QTabWidget* skillTabs)
@@ -94,6 +122,10 @@ MessengerDlg::MessengerDlg(MessengerSkill* skill, QTabWidget* skillTabs)
   , mMember(skill->getMemberName())
 {
   mQuickToEditableCombo->lineEdit()->setMaxLength(200);
+  // The form leaves these picture buttons without a tip; the status and request buttons get
+  // theirs from what they show.
+  mChangeMyStatusButton->setToolTip(tr("Change my status"));
+  mQuickSendButton->setToolTip(tr("Send the message"));
   mSeenInboxCount = database().getUint32(mSkill->getNotificationOptionPath("LastInboxRedraw"), 0);
   ChatDlgs::InitializePrimary(this, database());
 
@@ -427,8 +459,8 @@ void MessengerDlg::refreshRequestCount()
 
 void MessengerDlg::showRequestCount(uint32_t count)
 {
-  mRequestButton->setIcon(QtMIMEfactory::GetPixmap(count > 0 ? QStringLiteral("requests.png")
-                                                             : QStringLiteral("norequests.png")));
+  mRequestButton->setIcon(count > 0 ? withCountBadge(QtMIMEfactory::GetPixmap(QStringLiteral("requests.png")), count)
+                                    : QtMIMEfactory::GetPixmap(QStringLiteral("norequests.png")));
   mRequestButton->setToolTip(QString::number(count) + QStringLiteral(" Buddy Requests"));
 }
 

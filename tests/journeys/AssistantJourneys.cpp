@@ -1,15 +1,18 @@
 // The personal assistants' journeys: the Meeting Assistant started on a contact with Ctrl+Shift+W
-// makes its project, which the workflow lists under Projects; its Finish leaves the member's
-// maximized window maximized and on the screen.
+// starts with the contact as an attendee and makes its project, which the workflow lists under
+// Projects, also after a restart; its Finish leaves the member's maximized window maximized and on
+// the screen.
 #include "tests/journeys/support/Journey.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextEdit>
 
 TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
 {
@@ -28,6 +31,9 @@ TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
     QWidget& meeting = window(QStringLiteral("Meeting Assistant"));
     step("opening");
     click(QStringLiteral("Next >"), &meeting);
+    // The contact selected where the assistant was started is the meeting's first attendee.
+    auto& attendees = named<QTextEdit>(QStringLiteral("mtextEditAttendees"), &meeting);
+    EXPECT_EQ(attendees.toPlainText(), QStringLiteral("Archer, Ann"));
     type(named<QLineEdit>(QStringLiteral("mSummary"), &meeting), QStringLiteral("Archer estate kick-off"));
     step("described");
     for (int page = 3; page <= 5; ++page) {
@@ -37,7 +43,10 @@ TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
     expectDialog(QStringLiteral("Add task and assign participants"), [this](QDialog& task) {
       type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Draft the estate inventory"));
       expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) {
-        type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), QStringLiteral("*"));
+        // The beginning of her company's name finds her.
+        EXPECT_EQ(named<QComboBox>(QStringLiteral("mQueryComboBox"), &selector).currentText(),
+                  QStringLiteral("Company Name"));
+        type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), QStringLiteral("Archer"));
         click(QStringLiteral("Search"), &selector);
         clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
         step("participant-chosen");
@@ -76,4 +85,21 @@ TEST_F(Journey, TheMeetingAssistantOnAContactMakesItsProject)
       },
       "the project among the department's at the service");
   });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheMeetingsProjectIsListedAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(Journey, DISABLED_TheMeetingsProjectIsListedAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
+      QTabWidget& workflow = tabsWith(QStringLiteral("Projects"), &main);
+      chooseTab(workflow, QStringLiteral("Projects"));
+      row(listWith(QStringLiteral("Archer estate kick-off"), workflow.currentWidget()),
+          QStringLiteral("Archer estate kick-off"));
+      step("listed-after-the-restart");
+    },
+    {"-m", kMember, "-p", kPassword});
 }

@@ -208,7 +208,7 @@ TEST_F(ContactJourney, ANewContactIsListedAndAtTheServiceAndAfterARestart)
   runProgram([&](QMainWindow& main) {
     QAbstractItemView& contacts = contactList(main);
     click(QStringLiteral("New"), &main);
-    QWidget& contact = window(QStringLiteral("ContactInformation"));
+    QWidget& contact = window(QStringLiteral("Contact Information"));
     type(named<QLineEdit>(QStringLiteral("mFirstNameLineEdit"), &contact), QStringLiteral("Kira"));
     type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &contact), QStringLiteral("Keller"));
     chooseTab(tabsWith(QStringLiteral("Work"), &contact), QStringLiteral("Work"));
@@ -306,7 +306,7 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedHoldsOnlyItsWindo
     type(searchFor, QString());
     press(QKeySequence(Qt::Key_Backspace), &main);
     click(QStringLiteral("New"), &main);
-    QWidget& contact = window(QStringLiteral("ContactInformation"));
+    QWidget& contact = window(QStringLiteral("Contact Information"));
     type(named<QLineEdit>(QStringLiteral("mFirstNameLineEdit"), &contact), QStringLiteral("Pia"));
     type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &contact), QStringLiteral("Paused"));
     step("new-contact");

@@ -1,5 +1,5 @@
 // The messenger's journeys: ann's welcome messages read at the first log-in, mail to ann by
-// QuickSend and from the Send tab with her answers, the member's status, the buddy request answered
+// QuickSend and from the Send tab with her answers (each there again after a restart), the member's status, the buddy request answered
 // through its page, a chat with ann, a search for a word and an export and import of messages.
 #include "tests/journeys/support/Journey.h"
 
@@ -109,6 +109,27 @@ TEST_F(MessengerJourney, TheWelcomeMessagesAreInTheInboxAndReadInTheReadTab)
     waitFor([&] { return body.toPlainText().contains(QString::fromUtf8(kLunchBody)); }, "the message in the Read tab");
     step("read");
   });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheWelcomeMessagesAreThereOnceAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(MessengerJourney, DISABLED_TheWelcomeMessagesAreThereOnceAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QWidget& page = messenger(main);
+      QAbstractItemView& inbox = showFolder(page, QStringLiteral("Inbox"));
+      row(inbox, QString::fromUtf8(kLunchSubject));
+      row(inbox, QStringLiteral("Welcome to the Vesk Messenger"));
+      step("inbox-after-the-restart");
+      EXPECT_EQ(inbox.model()->rowCount(), 2) << "the welcome messages came again";
+      doubleClickRow(inbox, QString::fromUtf8(kLunchSubject));
+      auto& body = named<QTextEdit>(QStringLiteral("mReadBody"), &page);
+      waitFor([&] { return body.toPlainText().contains(QString::fromUtf8(kLunchBody)); }, "the message read again");
+      step("read-after-the-restart");
+    },
+    {"-m", kMember, "-p", kPassword});
 }
 
 TEST_F(MessengerJourney, MailToAnnByQuickSendAndFromTheSendTabIsAnsweredWhileTheWindowStaysMaximized)
@@ -138,6 +159,24 @@ TEST_F(MessengerJourney, MailToAnnByQuickSendAndFromTheSendTabIsAnsweredWhileThe
     step("answer");
     EXPECT_EQ(main.windowState(), Qt::WindowMaximized);
   });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheMailSentAndAnsweredIsThereAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(MessengerJourney, DISABLED_TheMailSentAndAnsweredIsThereAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QWidget& page = messenger(main);
+      QAbstractItemView& inbox = showFolder(page, QStringLiteral("Inbox"));
+      row(inbox, QStringLiteral("Re: Are you in today?"));
+      row(inbox, QStringLiteral("Re: The quarterly report"));
+      step("answers-after-the-restart");
+      // The welcome messages and the two answers, each once: nothing sent or delivered again.
+      EXPECT_EQ(inbox.model()->rowCount(), 4);
+    },
+    {"-m", kMember, "-p", kPassword});
 }
 
 TEST_F(MessengerJourney, MessagesWithAWordAreFoundInTheSearchResults)

@@ -1,4 +1,5 @@
-// The resource manager's journeys: New Resource adds the unclaimed member to the department.
+// The resource manager's journeys: New Resource adds the unclaimed member to the department, where
+// he stays after a restart.
 #include "tests/journeys/support/Journey.h"
 
 #include <QAbstractItemView>
@@ -33,4 +34,21 @@ TEST_F(Journey, NewResourceAddsTheUnclaimedMemberToTheDepartment)
     waitFor([&] { return askService(kUnclaimed).find("Value kim") == std::string::npos; },
             "kim no more unclaimed at the service");
   });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(kUnclaimed).find("Value kim"), std::string::npos) << "kim unclaimed again";
+  EXPECT_TRUE(runAfterARestart("KimIsInTheDepartmentAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(Journey, DISABLED_KimIsInTheDepartmentAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("ResourceManager"));
+      auto& resources = named<QAbstractItemView>(QStringLiteral("mResourceTreeView"), &main);
+      clickRow(resources, QStringLiteral("Estates"));
+      row(resources, QStringLiteral("Kerr, Kim"));
+      step("kim-in-the-department-after-the-restart");
+    },
+    {"-m", kMember, "-p", kPassword});
 }

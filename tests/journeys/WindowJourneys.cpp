@@ -1,7 +1,7 @@
 // The main window's place on the screen: at the first start a share of the screen with every tab
 // in sight; maximized by the member, it stays maximized and within the screen while a message
 // arrives and the calendar changes its view, and comes back from the task bar maximized when a
-// second copy hands its line over; a help page that no browser can show is reported in a box
+// second copy hands its line over, and opens maximized at the next start; a help page that no browser can show is reported in a box
 // naming it.
 #include "tests/journeys/support/Journey.h"
 
@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPoint>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -117,6 +118,31 @@ TEST_F(WindowJourney, AHandOverBringsTheMinimizedMaximizedWindowBackMaximized)
     EXPECT_FALSE(window.isMinimized()) << "the hand-over left the window in the task bar";
     expectStillMaximizedWithin(window, "a second copy's hand-over");
   });
+}
+
+TEST_F(WindowJourney, AWindowMovedMaximizedAndLeftOpensMaximizedAtTheNextStart)
+{
+  runProgram([&](QMainWindow& window) {
+    // The member drags the window somewhere else first, as by its title bar.
+    QPoint const away = window.screen()->availableGeometry().topLeft() + QPoint(120, 80);
+    window.move(away);
+    waitFor([&] { return window.frameGeometry().topLeft() == away; }, "the window moved");
+    step("moved");
+    maximize(window);
+  });
+  EXPECT_TRUE(runAfterARestart("TheWindowOpensMaximizedAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again.
+TEST_F(WindowJourney, DISABLED_TheWindowOpensMaximizedAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& window) {
+      waitFor([&] { return window.isMaximized(); }, "the window opened maximized");
+      step("opened-maximized");
+      expectStillMaximizedWithin(window, "the next start");
+    },
+    {"-m", kMember, "-p", kPassword});
 }
 
 TEST_F(WindowJourney, AHelpPageThatNoBrowserCanShowIsReportedInABoxNamingIt)

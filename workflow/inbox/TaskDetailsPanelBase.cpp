@@ -357,7 +357,6 @@ void TaskDetailsPanelBase::languageChange()
        "fields then click the <b>Go</b> button.\n</html>"));
   TextLabel7->setText(tr("Description:"));
   TextLabel7->setWhatsThis(tr("Enter the task description in the next field."));
-  mNotesTextPanel->setTitle(tr("mNotesTextPanel"));
   mNotesTextPanel->setWhatsThis(
     tr("Enter a thorough description of the task.<br><br>Provide an explanation that allows the \"assigned to\" "
        "individual to understand the details of the task."));

@@ -237,8 +237,6 @@ void TaskInboxPanelBase::connectActions()
 void TaskInboxPanelBase::languageChange()
 {
   setWindowTitle(tr("Task Inbox"));
-  mTaskInboxListPlaceholder->setTitle(tr("your task list placeholder"));
-  mTaskDetailsPlaceholder->setTitle(tr("task details placeholder"));
   mQuickTaskCollapser->setText(QString());
   mQuickTaskBox->setTitle(QString());
   textLabel1->setText(tr("Task:"));

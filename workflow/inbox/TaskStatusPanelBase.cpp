@@ -255,7 +255,6 @@ void TaskStatusPanelBase::languageChange()
   mReminderType->addItem(tr("Notify recipient via email"));
   mReminderType->addItem(tr("Notify sender via email"));
   mReminderType->addItem(tr("Transfer back to me"));
-  mNotesTextPanel->setTitle(tr("mNotesTextPanel"));
   mNotesTextPanel->setWhatsThis(
     tr("This field is applicable only if you have changed the status of the task and/or are transferring the task.  "
        "Enter any notes applicable to the status change or transfer of this task. Notes entered here become part of "

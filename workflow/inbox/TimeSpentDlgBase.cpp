@@ -212,7 +212,6 @@ void TimeSpentDlgBase::languageChange()
        "becomes part of the chronological listing of the progress notes and history of a project or task.");
   GroupBox14->setTitle(tr("Notes"));
   GroupBox14->setWhatsThis(notes);
-  mNotesTextPanel->setTitle(tr("mNotesTextPanel"));
   mNotesTextPanel->setWhatsThis(notes);
   TimeSpentOK->setText(tr("&OK"));
   TimeSpentOK->setWhatsThis(tr("Click here to close this screen and apply any changes."));

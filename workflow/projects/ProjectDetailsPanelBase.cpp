@@ -470,7 +470,6 @@ void ProjectDetailsPanelBase::generalPageTexts()
   Label_IDC_PROJECT_DESCRIPTION_TEXT->setText(tr("Description:"));
   Label_IDC_PROJECT_DESCRIPTION_TEXT->setWhatsThis(
     tr("Enter the project or template description in the field below."));
-  mNotesTextPanel->setTitle(tr("mNotesTextPanel"));
   mNotesTextPanel->setWhatsThis(tr("Enter a thorough description of the project here.  The project description "
                                    "field is used for both projects and project templates."));
   mProjectTasksGroup->setTitle(tr("Project Tasks"));

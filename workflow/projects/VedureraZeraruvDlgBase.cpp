@@ -213,7 +213,6 @@ void VedureraZeraruvDlgBase::languageChange()
   setWindowTitle(tr("VedureraZeraruv"));
   mVedureraZeraruvTabs->setWhatsThis(
     tr("This set of tabs allows you to view your Inbox, Group Inbox, or Projects."));
-  mTaskInboxPanelPlaceholder->setTitle(tr("task inbox panel placeholder"));
   mVedureraZeraruvTabs->setTabText(mVedureraZeraruvTabs->indexOf(tab), tr("Inbox"));
   setIconButtonTexts(
     AvailableTasksClaim, tr("Claim"),

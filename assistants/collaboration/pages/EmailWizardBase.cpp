@@ -69,7 +69,6 @@ void EmailWizardBase::languageChange()
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));
   textLabel2->setText(tr("Enter or copy the email description of the work to be done.\n"));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description controls go here"));
   setTitle(mDescriptionPage, tr("Step 2 of 7"));
 
   setSharedPageTexts(tr("<h2><b>Insert document(s) into the project folder...</b></h2>"),

@@ -77,12 +77,12 @@ TEST_F(DocumentWizardTest, TheFormAndTheFrame)
     char const* page;
   };
   Placed const placed[] = {
-      {wizard->mInsertDocumentsPlaceholder, "InsertDocumentsPlaceholder", "InsertDocumentsPanel"},
-      {wizard->mProjectDescriptionPlaceholder, "project description controls go here", "QtRichTextEditorPanel"},
-      {wizard->mProjectInfoPlaceholder, "ProjectInfoPlaceholder", "ProjectInfoPanel"},
+      {wizard->mInsertDocumentsPlaceholder, "", "InsertDocumentsPanel"},
+      {wizard->mProjectDescriptionPlaceholder, "", "QtRichTextEditorPanel"},
+      {wizard->mProjectInfoPlaceholder, "", "ProjectInfoPanel"},
       {wizard->mParticipantsTaskPlaceholder, "Participants Task", "ParticipantsTaskPanel"},
-      {wizard->mNotificationsRemindersPlaceholder, "NotificationsRemindersPlaceholder", "NotificationsRemindersPanel"},
-      {wizard->mSummaryPlaceholder, "Summary Panel goes here", "GeneralSummaryPanel"},
+      {wizard->mNotificationsRemindersPlaceholder, "", "NotificationsRemindersPanel"},
+      {wizard->mSummaryPlaceholder, "", "GeneralSummaryPanel"},
   };
   for (Placed const& each : placed) {
     EXPECT_EQ(each.box->title(), each.title);

@@ -91,12 +91,12 @@ TEST_F(CollaborationForms, EmailWizardBase)
                                   "list. Make the name descriptive enough to recognize later in a list.",
      {580, 0}},
     {"textLabel2", "QLabel", "Enter or copy the email description of the work to be done.\n"},
-    {"mProjectDescriptionPlaceholder", "QGroupBox", "project description controls go here", "", {580, 200}},
-    {"mProjectInfoPlaceholder", "QGroupBox", "ProjectInfoPlaceholder", "", {614, 180}},
-    {"mInsertDocumentsPlaceholder", "QGroupBox", "InsertDocumentsPlaceholder", "", {614, 220}},
+    {"mProjectDescriptionPlaceholder", "QGroupBox", "", "", {580, 200}},
+    {"mProjectInfoPlaceholder", "QGroupBox", "", "", {614, 180}},
+    {"mInsertDocumentsPlaceholder", "QGroupBox", "", "", {614, 220}},
     {"mParticipantsTaskPlaceholder", "QGroupBox", "Participants Task"},
-    {"mNotificationsRemindersPlaceholder", "QGroupBox", "NotificationsRemindersPlaceholder", "", {570, 200}},
-    {"mSummaryPlaceholder", "QGroupBox", "Summary Panel goes here"},
+    {"mNotificationsRemindersPlaceholder", "QGroupBox", "", "", {570, 200}},
+    {"mSummaryPlaceholder", "QGroupBox", ""},
   });
   EXPECT_EQ(wizard.textLabel1->maximumHeight(), 20);
   EXPECT_EQ(wizard.textLabel2->maximumHeight(), 38);

@@ -68,21 +68,21 @@ TEST_F(MemorizedTasksForm, EightPagesWithTheirHeadersAndPlaceholders)
      "<h2><b>Enter project details...</b></h2>", wizard.textLabel11_2, wizard.textLabel12_2,
      "Enter the following information from your email. This information will be used for the project's title and "
      "description.",
-     wizard.mProjectDescriptionPlaceholder, "project description controls go here", {580, 200}},
+     wizard.mProjectDescriptionPlaceholder, "", {580, 200}},
     {wizard.mProjectDetailsPage, wizard.textLabel9_2, "folderPreferences.png", wizard.textLabel10_2,
      "<h2><b>Set the due date and priority...</b></h2>", wizard.textLabel11, wizard.textLabel12,
      "Vesk will automatically communicate this information to each project participant.",
-     wizard.mProjectInfoPlaceholder, "ProjectInfoPlaceholder", {614, 180}},
+     wizard.mProjectInfoPlaceholder, "", {614, 180}},
     {wizard.mDocumentPage, wizard.textLabel9_2_3_2_2, "folderDocument.png", wizard.textLabel10_2_3_2_2,
      "<h2><b>Insert document(s) into the project folder...</b></h2>", wizard.textLabel11_3_2_2,
      wizard.textLabel12_3_2_2,
      "All project participants will have access to these materials. Project folder includes document "
      "check-out/check-in features.",
-     wizard.mInsertDocumentsPlaceholder, "InsertDocumentsPlaceholder", {614, 220}},
+     wizard.mInsertDocumentsPlaceholder, "", {614, 220}},
     {wizard.mCollaboratorPage, wizard.textLabel9_2_3_2, "memorizedAssignedTask48.png", wizard.textLabel10_2_3_2,
      "<h2><b>Select or create memorized task(s)...</b></h2>", wizard.textLabel11_3_2, wizard.textLabel12_3_2,
      "Select from the existing memorized tasks or create new memorized tasks.", wizard.mTaskPlaceholder,
-     "Task Placeholder", {}},
+     "", {}},
     {wizard.mParticipantsPage, wizard.textLabel9_2_3_2_4, "users4.png", wizard.textLabel10_2_3_2_4,
      "<h2><b>Define work and select participants...</b></h2>", wizard.textLabel11_3_2_4, wizard.textLabel12_3_2_4,
      "Vesk will automatically notify each participant, manage their task(s), and give them access to the project "
@@ -93,11 +93,11 @@ TEST_F(MemorizedTasksForm, EightPagesWithTheirHeadersAndPlaceholders)
      wizard.textLabel12_3_2_3,
      "Vesk will automatically monitor the status of each task, remind participants, and notify you when there are "
      "pending problems.",
-     wizard.mNotificationsRemindersPlaceholder, "NotificationsRemindersPlaceholder", {570, 200}},
+     wizard.mNotificationsRemindersPlaceholder, "", {570, 200}},
     {wizard.mSummaryPage, wizard.textLabel9_2_3_2_3_2, "memorizedtask.png", wizard.textLabel10_2_3_2_3_2,
      "<h2><b>Memorized Tasks Assistant Summary...</b></h2>", wizard.textLabel11_3_2_3_2, wizard.textLabel12_3_2_3_2,
      "The following is a summary of the information you have entered in this personal assistant.",
-     wizard.mSummaryPlaceholder, "Summary Panel goes here", {}},
+     wizard.mSummaryPlaceholder, "", {}},
   };
   ASSERT_EQ(wizard.pageCount(), 8);
   for (int index = 0; index < 8; ++index) {

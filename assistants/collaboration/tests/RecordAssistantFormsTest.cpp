@@ -69,11 +69,11 @@ protected:
                                 char const* summaryHeading, int collaboratorHeadingWidth)
   {
     expectControls(wizard, {
-      {"mProjectInfoPlaceholder", "QGroupBox", "ProjectInfoPlaceholder", "", {614, 180}},
-      {"mInsertDocumentsPlaceholder", "QGroupBox", "InsertDocumentsPlaceholder", "", {614, 220}},
+      {"mProjectInfoPlaceholder", "QGroupBox", "", "", {614, 180}},
+      {"mInsertDocumentsPlaceholder", "QGroupBox", "", "", {614, 220}},
       {"mParticipantsTaskPlaceholder", "QGroupBox", "Participants Task"},
-      {"mNotificationsRemindersPlaceholder", "QGroupBox", "NotificationsRemindersPlaceholder", "", {570, 200}},
-      {"mSummaryPlaceholder", "QGroupBox", "Summary Panel goes here"},
+      {"mNotificationsRemindersPlaceholder", "QGroupBox", "", "", {570, 200}},
+      {"mSummaryPlaceholder", "QGroupBox", ""},
     });
     expectPageHeaders({
       {wizard.textLabel9_2, "folderPreferences.png", wizard.textLabel10_2,
@@ -260,7 +260,7 @@ TEST_F(RecordAssistantForms, RequestForInformationWizardBase)
                                   "list. Make the name descriptive enough to recognize later in a list.",
      {580, 0}},
     {"textLabel2", "QLabel", "Enter a description of the work to be done."},
-    {"mProjectDescriptionPlaceholder", "QGroupBox", "project description controls go here", "", {580, 200}},
+    {"mProjectDescriptionPlaceholder", "QGroupBox", "", "", {580, 200}},
   });
   for (QLabel* picture : {wizard.textLabel9_2_2_2, wizard.textLabel9_2_2_2_2})
     EXPECT_EQ(picture->maximumSize(), QSize(96, 60));

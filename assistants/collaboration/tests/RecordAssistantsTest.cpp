@@ -21,6 +21,7 @@
 #include "controls/QtRichTextEditorPanel.h"
 #include "controls/QtTextEditControl.h"
 #include "controls/QtTimeEdit.h"
+#include "tests/support/ScreenWords.h"
 #include "workflow/projects/StartProjectDlg.h"
 #include "workflowdata/model/Action.h"
 #include "workflowdata/model/AnyContactAssignee.h"
@@ -146,6 +147,25 @@ TEST_F(MeetingWizardTest, ItsPagesOnTheFrame)
   takeBoxes();
   wizard->textEditLocationReturnPressed();
   EXPECT_TRUE(wizard->mtextEditAttendees->hasFocus());
+}
+
+TEST_F(MeetingWizardTest, StartsWithTheContactsSelectedWhereItWasStartedAsAttendees)
+{
+  delete wizard.data();
+  wizard = new MeetingWizard(annAndCarl());
+  wizard->show();
+  EXPECT_EQ(wizard->mtextEditAttendees->toPlainText(), "Baker, Ann\nDoe, Carl");
+  wizard->showPage(wizard->mDescriptionPage);
+  saveScreenshot(*wizard, "attendees");
+}
+
+TEST_F(MeetingWizardTest, NoPageShowsDesignerText)
+{
+  for (int index = 0; index < wizard->pageCount(); ++index) {
+    wizard->showPage(wizard->page(index));
+    saveScreenshot(*wizard, "page" + std::to_string(index + 1));
+    EXPECT_EQ(designerTextOn(*wizard), std::vector<std::string>{}) << "on page " << index + 1;
+  }
 }
 
 TEST_F(MeetingWizardTest, TheNameIsCheckedTrimmedAndReachesTheSummaryFromTheDocumentsPage)

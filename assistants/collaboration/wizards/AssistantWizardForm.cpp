@@ -209,7 +209,6 @@ void AssistantWizardForm::setProjectDetailsTexts(QString const& title)
   setHeaderTexts({textLabel9_2, textLabel10_2, textLabel11, textLabel12},
                  tr("<h2><b>Set the due date and priority...</b></h2>"),
                  tr("Vesk will automatically communicate this information to each project participant."));
-  mProjectInfoPlaceholder->setTitle(tr("ProjectInfoPlaceholder"));
   setTitle(mProjectDetailsPage, title);
 }
 
@@ -219,7 +218,6 @@ void AssistantWizardForm::setDocumentPageTexts(QWidget* page, AssistantPageHeade
   setHeaderTexts(labels, heading,
                  tr("All project participants will have access to these materials. Project folder includes "
                     "document check-out/check-in features."));
-  mInsertDocumentsPlaceholder->setTitle(tr("InsertDocumentsPlaceholder"));
   setTitle(page, title);
 }
 
@@ -236,7 +234,6 @@ void AssistantWizardForm::setWorkPageTexts(QString const& summaryHeading)
                  tr("<h2><b>Set preferred notifications and reminders...</b></h2>"),
                  tr("Vesk will automatically monitor the status of each task, remind participants, and notify you "
                     "when there are pending problems."));
-  mNotificationsRemindersPlaceholder->setTitle(tr("NotificationsRemindersPlaceholder"));
   setTitle(mNotificationsPage, tr("Step 6 of 7"));
 
   if (textLabel9_2_3_2_3_2_2)
@@ -244,6 +241,5 @@ void AssistantWizardForm::setWorkPageTexts(QString const& summaryHeading)
   setHeaderTexts({textLabel9_2_3_2_3_2, textLabel10_2_3_2_3_2, textLabel11_3_2_3_2, textLabel12_3_2_3_2},
                  summaryHeading,
                  tr("The following is a summary of the information you have entered in this personal assistant."));
-  mSummaryPlaceholder->setTitle(tr("Summary Panel goes here"));
   setTitle(mSummaryPage, tr("Step 7 of 7"));
 }

@@ -81,7 +81,6 @@ void DocumentWizardBase::languageChange()
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));
   textLabel2->setText(tr("Enter a description of the work to be done."));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description controls go here"));
   setTitle(mDescriptionPage, tr("Step 3 of 7"));
 
   setProjectDetailsTexts(tr("Step 4 of 7"));

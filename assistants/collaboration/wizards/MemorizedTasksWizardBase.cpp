@@ -150,23 +150,19 @@ void MemorizedTasksWizardBase::languageChange()
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));
   textLabel2->setText(tr("Enter the description of the work to be done."));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description controls go here"));
   setTitle(mDescriptionPage, tr("Step 2 of 8"));
 
   textLabel10_2->setText(tr("<h2><b>Set the due date and priority...</b></h2>"));
   textLabel12->setText(tr("Vesk will automatically communicate this information to each project participant."));
-  mProjectInfoPlaceholder->setTitle(tr("ProjectInfoPlaceholder"));
   setTitle(mProjectDetailsPage, tr("Step 3 of 8"));
 
   textLabel10_2_3_2_2->setText(tr("<h2><b>Insert document(s) into the project folder...</b></h2>"));
   textLabel12_3_2_2->setText(tr("All project participants will have access to these materials. Project folder "
                                 "includes document check-out/check-in features."));
-  mInsertDocumentsPlaceholder->setTitle(tr("InsertDocumentsPlaceholder"));
   setTitle(mDocumentPage, tr("Step 4 of 8"));
 
   textLabel10_2_3_2->setText(tr("<h2><b>Select or create memorized task(s)...</b></h2>"));
   textLabel12_3_2->setText(tr("Select from the existing memorized tasks or create new memorized tasks."));
-  mTaskPlaceholder->setTitle(tr("Task Placeholder"));
   setTitle(mCollaboratorPage, tr("Step 5 of 8"));
 
   textLabel10_2_3_2_4->setText(tr("<h2><b>Define work and select participants...</b></h2>"));
@@ -178,13 +174,11 @@ void MemorizedTasksWizardBase::languageChange()
   textLabel10_2_3_2_3->setText(tr("<h2><b>Set preferred notifications and reminders...</b></h2>"));
   textLabel12_3_2_3->setText(tr("Vesk will automatically monitor the status of each task, remind participants, and "
                                 "notify you when there are pending problems."));
-  mNotificationsRemindersPlaceholder->setTitle(tr("NotificationsRemindersPlaceholder"));
   setTitle(mNotificationsPage, tr("Step 7 of 8"));
 
   textLabel10_2_3_2_3_2->setText(tr("<h2><b>Memorized Tasks Assistant Summary...</b></h2>"));
   textLabel12_3_2_3_2->setText(tr("The following is a summary of the information you have entered in this personal "
                                   "assistant."));
-  mSummaryPlaceholder->setTitle(tr("Summary Panel goes here"));
   setTitle(mSummaryPage, tr("Step 8 of 8"));
 }
 

@@ -90,7 +90,6 @@ void RequestForInformationWizardBase::languageChange()
   mSummary->setWhatsThis(tr("The name of the project will be used to identify the project in a project list. Make "
                             "the name descriptive enough to recognize later in a list."));
   textLabel2->setText(tr("Enter a description of the work to be done."));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description controls go here"));
   setTitle(mDescriptionPage, tr("Step 2 of 7"));
 
   setSharedPageTexts(tr("<h2><b>If required, insert document(s) into the project folder...</b></h2>"),

@@ -124,7 +124,6 @@ void AddEditPoolBase::languageChange()
   textLabel1_3->setText(tr("Section Name"));
   mPoolNameLineEdit->setWhatsThis(tr("Use this field to give this section of the exam a name."));
   groupBox1_2->setTitle(tr("Section Instructions"));
-  mPoolInstructionsPlaceholder->setTitle(tr("groupBox8"));
   mPoolInstructionsPlaceholder->setWhatsThis(tr("Enter the specific pool instructions here."));
   textLabel4_2->setText(tr("Questions from Pool"));
   mQuestionsSpinBox->setWhatsThis(

@@ -63,7 +63,7 @@ TEST_F(AddEditPoolTest, TheFormHoldsItsControlsAndItsBareSlotsOnlyWarn)
                         {"textLabel1_3", "QLabel", "Section Name"},
                         {"mPoolNameLineEdit", "QLineEdit", "", "Use this field to give this section of the exam a name."},
                         {"groupBox1_2", "QGroupBox", "Section Instructions"},
-                        {"mPoolInstructionsPlaceholder", "QGroupBox", "groupBox8", "Enter the specific pool instructions here."},
+                        {"mPoolInstructionsPlaceholder", "QGroupBox", "", "Enter the specific pool instructions here."},
                         {"textLabel4_2", "QLabel", "Questions from Pool"},
                         {"textLabel4_3", "QLabel", "Weight of Questions"},
                         {"textLabel4_4", "QLabel", "Questions per Page"},

@@ -79,7 +79,6 @@ void ClassroomWizardBase::languageChange()
   mSummary->setWhatsThis(tr("The name of the assignment will be used to identify the project in a project list. "
                             "Make the name descriptive enough to recognize later in a list."));
   textLabel2->setText(tr("Assignment Instructions:"));
-  mProjectDescriptionPlaceholder->setTitle(tr("project description controls go here"));
   mProjectDescriptionPlaceholder->setWhatsThis(tr("Enter the assignment instructions here. The text entered here "
                                                   "will become the desciption for the project."));
   setTitle(mDescriptionPage, tr("Step 2 of 7"));

@@ -481,7 +481,6 @@ void ExamWizardBase::languageChange()
   textLabel1->setText(tr("Exam Description"));
   mExamDescLineEdit->setWhatsThis(tr("Add or edit the exam description here."));
   groupBox1->setTitle(tr("Exam Instructions"));
-  mExamInstructionsPlaceholder->setTitle(tr("groupBox9"));
   mExamInstructionsPlaceholder->setWhatsThis(tr("Add or edit the exam instructions here."));
   mTimeExamCheckBox->setText(tr("Time Exam"));
   mTimeExamCheckBox->setWhatsThis(tr("Check this box if this is a timed exam."));

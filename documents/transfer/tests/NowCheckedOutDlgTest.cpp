@@ -12,6 +12,7 @@
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalFilePath.h"
 #include "officedata/documents/DigitalItem.h"
+#include "tests/support/ScreenWords.h"
 #include "tests/support/TestFolder.h"
 
 #include <QCheckBox>
@@ -132,6 +133,7 @@ TEST_F(NowCheckedOutDlgTest, RowsAreStoredOnceAndComeBackInOrderAfterARestart)
   EXPECT_TRUE(second->mProgress->isVisible());
   EXPECT_EQ(second->mProgress->value(), 40);
   saveScreenshot(dlg, "NowCheckedOutDlg-two-rows");
+  EXPECT_EQ(designerTextOn(dlg), std::vector<std::string>{}) << "the window shows designer text";
 
   // A restart: the same rows, in stored order, under their stored names.
   XString const firstID = first->getID(), secondID = second->getID();

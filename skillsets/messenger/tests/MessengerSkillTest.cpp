@@ -25,10 +25,13 @@
 #include "skillsdk/SkillSetManager.h"
 #include "session/Message.h"
 #include "session/VeskserverCommThread.h"
+#include "tests/support/ScreenWords.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XStringList.h"
 #include "windows/DesktopFileType.h"
 
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -150,6 +153,12 @@ TEST_F(MessengerSkillTest, TheTabStandsBetweenItsNeighboursWithItsButtonsMenuAnd
   // The queued request count reaches the post office and comes back as the button's tip.
   ASSERT_TRUE(runEventsUntil([&] { return page->mRequestButton->toolTip() == "1 Buddy Requests"; }))
     << page->mRequestButton->toolTip().toStdString();
+  // The waiting request is seen without pointing at the button: its picture carries a red badge.
+  QImage const badged = page->mRequestButton->icon().pixmap(16, 16).toImage();
+  QColor const badge = badged.pixelColor(badged.width() - 8, badged.height() - 5);
+  EXPECT_TRUE(badge.red() > 180 && badge.green() < 80 && badge.blue() < 80) << badge.name().toStdString();
+  // Every button that shows only a picture says what it does.
+  EXPECT_EQ(iconButtonsWithoutTipOn(window), std::vector<std::string>{});
   ASSERT_TRUE(runEventsUntil([&] { return page->mStatusButton->toolTip().startsWith("Online"); }));
   EXPECT_EQ(page->mStatusButton->toolTip(), "Online - Available  (press to disconnect)");
   // Shown as the current tab with an empty board, the page asks the post office for the buddies.

@@ -3,6 +3,7 @@
 #include "agent/tests/startup/InProcessRun.h"
 #include "messengerdata/Messenger.h"
 #include "platform/modal/ModalQuestion.h"
+#include "tests/support/ScreenWords.h"
 #include "tests/support/TestFolder.h"
 
 #include <QAbstractButton>
@@ -372,6 +373,12 @@ void Journey::step(std::string const& name)
     front = QApplication::activeWindow();
   if (front) {
     EXPECT_TRUE(front->grab().save(folder.filePath(base + QStringLiteral("-front.png")), "PNG"));
+  }
+  for (QWidget const* window : QApplication::topLevelWidgets()) {
+    for (std::string const& text : designerTextOn(*window))
+      ADD_FAILURE() << "designer text on the screen at the step " << base.toStdString() << ": " << text;
+    for (std::string const& button : iconButtonsWithoutTipOn(*window))
+      ADD_FAILURE() << "a picture button without a tool tip at the step " << base.toStdString() << ": " << button;
   }
 }
 

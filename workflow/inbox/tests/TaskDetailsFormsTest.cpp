@@ -114,7 +114,7 @@ TEST_F(TaskDetailsFormsTest, TheEditorFormHasItsFourPagesAndTexts)
   EXPECT_EQ(form.TextLabel6->text(), "Name:");
   EXPECT_EQ(form.mQuickTaskAddTo->text(), "Add To:");
   EXPECT_EQ(form.TextLabel7->text(), "Description:");
-  EXPECT_EQ(form.mNotesTextPanel->title(), "mNotesTextPanel");
+  EXPECT_EQ(form.mNotesTextPanel->title(), "");
   EXPECT_EQ(form.mAssignGroup->title(), "Select which group or individual to assign task to");
   EXPECT_EQ(form.mTaskAssignmentSelectPrevTaskCheck->text(), "Same as Previous Task");
   EXPECT_FALSE(form.mTaskAssignmentSelectPrevTaskCheck->isChecked());

@@ -60,8 +60,8 @@ TEST_F(TaskInboxFormsTest, TheInboxFormStartsEmptyWithTodayAndTheFirstChoices)
   EXPECT_EQ(TaskInboxPanelBase(nullptr, "Named").objectName(), "Named");
   EXPECT_EQ(form.windowTitle(), "Task Inbox");
   EXPECT_EQ(form.centralWidget()->objectName(), "qt_central_widget");
-  EXPECT_EQ(form.mTaskInboxListPlaceholder->title(), "your task list placeholder");
-  EXPECT_EQ(form.mTaskDetailsPlaceholder->title(), "task details placeholder");
+  EXPECT_EQ(form.mTaskInboxListPlaceholder->title(), "");
+  EXPECT_EQ(form.mTaskDetailsPlaceholder->title(), "");
   EXPECT_EQ(form.mQuickTaskCollapser->maximumHeight(), 6);
   EXPECT_EQ(form.mQuickTaskBox->maximumHeight(), 50);
   EXPECT_TRUE(form.mQuickTaskName->text().isEmpty());

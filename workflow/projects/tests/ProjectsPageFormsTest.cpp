@@ -233,7 +233,7 @@ TEST_F(ProjectsPageFormsTest, TheWorkflowPageFormHoldsItsThreePagesAndItsSlotsIn
   EXPECT_EQ(tabs->tabText(1), "Group Inbox");
   EXPECT_EQ(tabs->tabText(2), "Projects");
   EXPECT_EQ(tabs->widget(2), page.tab_3);
-  EXPECT_EQ(page.mTaskInboxPanelPlaceholder->title(), "task inbox panel placeholder");
+  EXPECT_EQ(page.mTaskInboxPanelPlaceholder->title(), "");
   EXPECT_FALSE(page.AvailableTasksDetails->isEnabled());
   EXPECT_EQ(page.AvailableTasksListView->columns(), 7);
   EXPECT_EQ(page.AvailableTasksListView->columnText(6), "Primary Contact");
