@@ -1,5 +1,6 @@
-// Logging in and the member's password: a mistyped password is refused with the login box and is
-// not kept; a password changed through Edit, Password is the one the program goes on with.
+// Logging in and the member's password: a mistyped password, or one changed elsewhere meanwhile,
+// is refused with the login box and is not kept; a password changed through Edit, Password is the
+// one the program goes on with.
 #include "tests/journeys/support/Journey.h"
 
 #include <QAbstractButton>
@@ -88,4 +89,35 @@ TEST_F(LoginJourney, ThePasswordChangedThroughEditPasswordIsTheOneTheProgramGoes
 TEST_F(LoginJourney, DISABLED_TheChangedPasswordLogsInAfterARestart)
 {
   runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
+}
+
+TEST_F(LoginJourney, APasswordChangedElsewhereIsAskedForWhenTheServiceRefusesIt)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      waitUntilOnline(main);
+      // Changed at the service, as the member does from another computer.
+      std::string const old = password();
+      EXPECT_NE(askService("/serverComm?expert=Profiler&function=changePassword&memberName=demo&oldPassword=" + old +
+                           "&newPassword=" + kNewPassword.toStdString())
+                  .find("200 OK"),
+                std::string::npos);
+      expectBox(QStringLiteral("Login/Password Mismatch"),
+                QStringLiteral("member name or password you have entered is not correct"), QStringLiteral("OK"));
+      expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+        type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), kNewPassword);
+        step("the-new-password-typed");
+        click(QStringLiteral("OK"), &login);
+      });
+      // Off-line and on-line again: the session starts anew and the service refuses the old password.
+      auto& connection = named<QAbstractButton>(QStringLiteral("mStatusButton"), &main);
+      click(connection);
+      waitFor([&] { return connection.toolTip() == QStringLiteral("Offline  (press to connect)"); },
+              "the member off-line on the connection button");
+      click(connection);
+      waitFor([&] { return connection.toolTip() == kOnline; }, "the member online again on the connection button");
+      step("online-again");
+    },
+    {"-m", kMember, "-p", password(), "--setDefaultLogin"});
+  EXPECT_TRUE(runAfterARestart("TheChangedPasswordLogsInAfterARestart"));
 }
