@@ -18,7 +18,8 @@ enum Type
   kShutdown = 1005,
   kConnectStatusChanged = 1006,
   kRefreshStatusBar = 1007,
-  kRefreshTrayIcon = 1008
+  kRefreshTrayIcon = 1008,
+  kLoginRefused = 1009         // the service refused the member's password
 };
 } // namespace AgentDlgEvent
 

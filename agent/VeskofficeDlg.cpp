@@ -16,6 +16,7 @@
 #include "session/Dispatcher.h"
 #include "session/Finder.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/Authenticator.h"
 #include "skillsdk/AutoCorrectDlg.h"
 #include "skillsdk/FindDlg.h"
 #include "skillsdk/Positioner.h"
@@ -23,6 +24,7 @@
 #include "skillsdk/ProxySetter.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/BitFlipper.h"
 #include "utility/FileFP.h"
 #include "utility/XException.h"
 #include "windows/TrayIcon.h"
@@ -98,6 +100,10 @@ VeskofficeDlg::~VeskofficeDlg()
   if (SmartWatcher* const watcher = SmartWatcher::GetWatcher())
     watcher->removeAllEventsForClient(this);
   Dispatcher::MconnectionRedirectedCB.removeFor(this);
+  if (Dispatcher::IsInitialized()) {
+    CallBack none;
+    Dispatcher::Get().setInvalidLoginCallBack(none);
+  }
   ServerActivity::MactivityStartedCBs.removeFor(this);
   ServerActivity::MactivityEndedCBs.removeFor(this);
   VeskserverCommThread::MconnectStatusChangedCBs.removeFor(this);
@@ -154,6 +160,13 @@ bool VeskofficeDlg::loadSkillSets()
     manager->addTabbedPages(this, mSkillSetTabs);
     manager->processAction(SkillSet::kBrandApplication, nullptr);
     renameExitItem();
+    if (Dispatcher::IsInitialized()) {
+      CallBack refused(this, windowMethod(&VeskofficeDlg::loginRefused), nullptr);
+      Dispatcher::Get().setInvalidLoginCallBack(refused);
+      // A refusal that came before anybody listened.
+      if (Dispatcher::Get().getConnectedStatus() == VeskserverCommThread::kInvalidLogin)
+        loginRefused(nullptr);
+    }
   } catch (XException const& error) {
     reportLoadFailure(error.what());
     return false;
@@ -209,6 +222,9 @@ bool VeskofficeDlg::event(QEvent* e)
     return true;
   case AgentDlgEvent::kConnectStatusChanged:
     refreshPadlock();
+    break;
+  case AgentDlgEvent::kLoginRefused:
+    askForTheRefusedPassword();
     break;
   case AgentDlgEvent::kRefreshStatusBar:
     refreshStatusBar();
@@ -278,6 +294,11 @@ void VeskofficeDlg::connectionRedirected(void const*)
   QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kConnectionLost)));
 }
 
+void VeskofficeDlg::loginRefused(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kLoginRefused)));
+}
+
 void VeskofficeDlg::connectStatusChanged(void const*)
 {
   QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kConnectStatusChanged)));
@@ -319,6 +340,23 @@ void VeskofficeDlg::animateActivity()
   QString const oldest = QString::fromUtf8(activityList.getAtIndex(0));
   if (progressBar->toolTip() != oldest)
     progressBar->setToolTip(oldest);
+}
+
+void VeskofficeDlg::askForTheRefusedPassword()
+{
+  if (askingForPassword || !Dispatcher::IsInitialized() ||
+      Dispatcher::Get().getConnectedStatus() != VeskserverCommThread::kInvalidLogin)
+    return;
+  SmartManager& db = SkillSetManager::GetDB();
+  XString const member = MemberProfile::GetMemberName(db, false);
+  // Without a password (the member declined to give one) there is nothing to ask again for.
+  if (member.isEmpty() || MemberProfile::GetMemberPassword(db, member, false).isEmpty())
+    return;
+  // Set while the member is asked: the refusals that his tries bring ask nothing more.
+  BitFlipper const asking(askingForPassword);
+  MemberProfile::SetMemberPassword(db, member, nullptr, true);
+  Authenticator::TellLoginRefused();
+  Authenticator::CollectPassword(db, nullptr);
 }
 
 void VeskofficeDlg::refreshPadlock()

@@ -82,6 +82,7 @@ public:
   void serverActivityStarted(void const* text);
   void serverActivityEnded(void const* text);
   void connectStatusChanged(void const*);
+  void loginRefused(void const*);
 
 public slots:
   void editAutoCorrect() override;
@@ -126,6 +127,9 @@ protected:
   void setUpStatusBar();
   void animateActivity();
   void showConnectionLost();
+  // The service refused the password of the running session (changed elsewhere): the member is
+  // told and asked for it again, once per refused password.
+  void askForTheRefusedPassword();
   void reportLoadFailure(char const* text);
 
   static void TrayWindowProc(TrayIcon& icon, QSystemTrayIcon::ActivationReason reason);
@@ -140,6 +144,7 @@ private:
   QProgressBar* progressBar = nullptr;
   int activityTimer = 0;
   bool restarting = false;
+  bool askingForPassword = false;
   XStringList activityList;
   std::mutex activityLock;
   SkillSetManager* manager;

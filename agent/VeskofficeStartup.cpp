@@ -19,6 +19,7 @@
 #include "platform/orlast/SSLserverComm.h"
 #include "session/Dispatcher.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/Authenticator.h"
 #include "skillsdk/ChangePasswordDlg.h"
 #include "skillsdk/NewMemberDlg.h"
 #include "skillsdk/PasswordDlg.h"
@@ -200,6 +201,18 @@ bool VeskofficeRun::startAndRun()
   if (member.isEmpty())
     return true;
   XString password = MemberProfile::CheckForPasswordCommandLine();
+  // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
+  // kept nor made the default login: the member is told and types the right one, which the login
+  // box keeps as he chooses. Cancelled, the program goes on without the service.
+  XString const tried = password.isEmpty() ? MemberProfile::GetMemberPassword(db, member, false) : password;
+  if (!tried.isEmpty() && !isArgument("--createPassword") && Authenticator::RefusesLogin(db, member, tried)) {
+    if (password.isEmpty())
+      MemberProfile::SetMemberPassword(db, member, nullptr, true);
+    Authenticator::TellLoginRefused();
+    if (Authenticator::CollectPassword(db, nullptr) && isArgument("--setDefaultLogin"))
+      MemberProfile::SetMemberName(db, member, true);
+    password = "";
+  }
   if (isArgument("--setDefaultLogin") && !password.isEmpty()) {
     MemberProfile::SetMemberName(db, member, true);
     if (isArgument("--createPassword")) {

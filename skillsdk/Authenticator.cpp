@@ -1,5 +1,6 @@
 #include "skillsdk/Authenticator.h"
 
+#include "network/PConnection.h"
 #include "network/ServerComm.h"
 #include "platform/modal/ModalQuestion.h"
 #include "platform/nembry/IConnect.h"
@@ -9,6 +10,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstring>
 
 Authenticator::~Authenticator() = default;
 
@@ -82,15 +84,45 @@ bool Authenticator::CollectPassword(SmartManager& db, XString* password)
     XString const name = dialog.getMemberName();
     XString typed = dialog.getMemberPassword();
     long sessionID = 0;
-    if (RequestSessionID(db, sessionID, name, typed, false)) {
+    bool accepted = false;
+    try {
+      accepted = RequestSessionID(db, sessionID, name, typed, false);
+    } catch (std::exception const& failure) {
+      if (!IsRefusedLogin(failure))
+        throw;
+    }
+    if (accepted) {
       MemberProfile::SetMemberPassword(db, name, dialog.rememberPassword() ? typed.getConst() : nullptr, true);
       if (password)
         *password = typed;
       return true;
     }
+    // The dialog kept what was typed: a password the service refused is not remembered.
     typed = "";
-    ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("Login/Password Mismatch"),
-                       QStringLiteral("This member name or password you have entered is not correct. Please try "
-                                      "again."));
+    MemberProfile::SetMemberPassword(db, name, nullptr, true);
+    TellLoginRefused();
   }
+}
+
+bool Authenticator::RefusesLogin(SmartManager& db, XString const& memberName, XString const& password)
+{
+  try {
+    long sessionID = 0;
+    RequestSessionID(db, sessionID, memberName, password, false);
+  } catch (std::exception const& failure) {
+    return IsRefusedLogin(failure);
+  }
+  return false;
+}
+
+bool Authenticator::IsRefusedLogin(std::exception const& failure)
+{
+  char const* const text = failure.what();
+  return std::strstr(text, ServerComm::kServerInvalidLogin) || std::strstr(text, PConnection::k401unauthorized);
+}
+
+void Authenticator::TellLoginRefused()
+{
+  ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("Login/Password Mismatch"),
+                     QStringLiteral("This member name or password you have entered is not correct. Please try again."));
 }

@@ -4,6 +4,8 @@
 // browser does not ask the member to log in again. Dialogs are shown on the GUI thread only.
 #include "utility/XString.h"
 
+#include <exception>
+
 class SmartManager;
 
 class Authenticator
@@ -23,6 +25,14 @@ public:
   // The session identifier for the profile's member, with the profile's password or a typed one.
   // Throws "Could not locate member name from database" when no member is known.
   static bool GetAuthenticatedSessionID(SmartManager& db, long& sessionID, XString& password);
-  // Asks for the name and password until the service accepts them or the member cancels.
+  // Asks for the name and password until the service accepts them or the member cancels; a
+  // refused password is forgotten and the member told so before he is asked again.
   static bool CollectPassword(SmartManager& db, XString* password);
+  // Whether the service, asked for a session, refuses that name and password; false also when it
+  // cannot be asked (no connection, no answer), where nothing is known against them.
+  static bool RefusesLogin(SmartManager& db, XString const& memberName, XString const& password);
+  // Whether the failure is the service's refusal of the member's name or password.
+  static bool IsRefusedLogin(std::exception const& failure);
+  // Tells the member that the service refused the name or password he gave.
+  static void TellLoginRefused();
 };

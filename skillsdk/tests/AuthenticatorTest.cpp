@@ -201,6 +201,36 @@ TEST_F(AuthenticatorTest, CollectingAPasswordKeepsOrForgetsItAsTheMemberChose)
   EXPECT_EQ(sessionRequests(), 2u);
 }
 
+TEST_F(AuthenticatorTest, APasswordTheServiceRefusesIsForgottenAndAskedForAgain)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const& request) {
+    return ServiceStandIn::Answer::text(request.param("password") == "right" ? "200 OK SessionID=7"
+                                                                             : "Invalid Login Information",
+                                        request.param("password") == "right" ? "200 OK" : "403 Forbidden");
+  });
+  EXPECT_TRUE(Authenticator::RefusesLogin(session, "jo", "wrong"));
+  EXPECT_FALSE(Authenticator::RefusesLogin(session, "jo", "right"));
+
+  MemberProfile::SetMemberPassword(session, "jo", "old", true);
+  answerLoginDialogs({{"wrong", true, true}});
+  XString password;
+  EXPECT_FALSE(Authenticator::CollectPassword(session, &password));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Login/Password Mismatch");
+  EXPECT_EQ(dialogsShown, 2u) << "the login box did not come back";
+  EXPECT_EQ(PasswordCopies::kept(), "");
+  EXPECT_EQ(PasswordCopies::saved(session), "");
+
+  dialogsShown = 0;
+  asked.clear();
+  answerLoginDialogs({{"wrong", true, true}, {"right", true, true}});
+  EXPECT_TRUE(Authenticator::CollectPassword(session, &password));
+  EXPECT_EQ(std::string(password.getConst()), "right");
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(PasswordCopies::saved(session), "right");
+}
+
 TEST_F(AuthenticatorTest, TheCollectCallbackShowsItsDialogOncePerRun)
 {
   answerLoginDialogs({{"once", true, true}, {"twice", true, true}});

@@ -1,0 +1,123 @@
+// Logging in and the member's password: a mistyped password, or one changed elsewhere meanwhile,
+// is refused with the login box and is not kept; a password changed through Edit, Password is the
+// one the program goes on with.
+#include "tests/journeys/support/Journey.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTabWidget>
+
+namespace {
+
+QString const kOnline = QStringLiteral("Online - Available  (press to disconnect)");
+QString const kNewPassword = QStringLiteral("fresh-Start-42");
+
+} // namespace
+
+class LoginJourney : public Journey
+{
+protected:
+  // Waits until the messenger's connection button shows the member online: the service took the
+  // password the program logs in with.
+  void waitUntilOnline(QMainWindow& main)
+  {
+    QTabWidget& tabs = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(tabs, QStringLiteral("Messenger"));
+    auto& connection = named<QAbstractButton>(QStringLiteral("mStatusButton"), tabs.currentWidget());
+    waitFor([&] { return connection.toolTip() == kOnline; }, "the member online on the connection button");
+    step("online");
+  }
+};
+
+TEST_F(LoginJourney, AMistypedPasswordIsRefusedAndTheRightOneTypedInTheLoginBoxLogsIn)
+{
+  expectBox(QStringLiteral("Login/Password Mismatch"), QStringLiteral("member name or password you have entered is not correct"),
+            QStringLiteral("OK"));
+  expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("mMemberNameEdit"), &login).text(), QString::fromLatin1(kMember));
+    type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), QString::fromStdString(password()));
+    step("the-right-password-typed");
+    click(QStringLiteral("OK"), &login);
+  });
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); },
+             {"-m", kMember, "-p", "wrongpass", "--setDefaultLogin"});
+  EXPECT_TRUE(runAfterARestart("TheRightPasswordLogsInAfterARestart"));
+}
+
+// The second half of the journey above, in a process of its own: the program started again with
+// the member named and no password, as scripts/run starts it.
+TEST_F(LoginJourney, DISABLED_TheRightPasswordLogsInAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
+}
+
+TEST_F(LoginJourney, ThePasswordChangedThroughEditPasswordIsTheOneTheProgramGoesOnWith)
+{
+  std::string const old = password();
+  runProgram(
+    [&](QMainWindow& main) {
+      waitUntilOnline(main);
+      expectDialog(QStringLiteral("Change password"), [&](QDialog& change) {
+        type(named<QLineEdit>(QStringLiteral("mOldPasswordLineEdit"), &change), QString::fromStdString(old));
+        type(named<QLineEdit>(QStringLiteral("mNewPasswordLineEdit"), &change), kNewPassword);
+        type(named<QLineEdit>(QStringLiteral("mRetypeNewPasswordLineEdit"), &change), kNewPassword);
+        step("the-new-password-typed");
+        click(QStringLiteral("OK"), &change);
+      });
+      // The restart it offers is put off: the program goes on with the new password meanwhile.
+      expectBox(QStringLiteral("Vesk Office Restart"), QStringLiteral("must restart"), QStringLiteral("Cancel"));
+      chooseMenu(main, {QStringLiteral("Edit"), QStringLiteral("Password...")});
+      EXPECT_EQ(password(), kNewPassword.toStdString()) << "the service did not take the new password";
+      // Off-line and on-line again through the connection button: the session starts anew, with
+      // the new password.
+      auto& connection = named<QAbstractButton>(QStringLiteral("mStatusButton"), &main);
+      click(connection);
+      waitFor([&] { return connection.toolTip() == QStringLiteral("Offline  (press to connect)"); },
+              "the member off-line on the connection button");
+      step("off-line");
+      click(connection);
+      waitFor([&] { return connection.toolTip() == kOnline; }, "the member online again on the connection button");
+      step("online-again");
+    },
+    {"-m", kMember, "-p", old, "--setDefaultLogin"});
+  EXPECT_TRUE(runAfterARestart("TheChangedPasswordLogsInAfterARestart"));
+}
+
+// The second half of the journey above: the next start logs in with the new password, kept.
+TEST_F(LoginJourney, DISABLED_TheChangedPasswordLogsInAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
+}
+
+TEST_F(LoginJourney, APasswordChangedElsewhereIsAskedForWhenTheServiceRefusesIt)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      waitUntilOnline(main);
+      // Changed at the service, as the member does from another computer.
+      std::string const old = password();
+      EXPECT_NE(askService("/serverComm?expert=Profiler&function=changePassword&memberName=demo&oldPassword=" + old +
+                           "&newPassword=" + kNewPassword.toStdString())
+                  .find("200 OK"),
+                std::string::npos);
+      expectBox(QStringLiteral("Login/Password Mismatch"),
+                QStringLiteral("member name or password you have entered is not correct"), QStringLiteral("OK"));
+      expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+        type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), kNewPassword);
+        step("the-new-password-typed");
+        click(QStringLiteral("OK"), &login);
+      });
+      // Off-line and on-line again: the session starts anew and the service refuses the old password.
+      auto& connection = named<QAbstractButton>(QStringLiteral("mStatusButton"), &main);
+      click(connection);
+      waitFor([&] { return connection.toolTip() == QStringLiteral("Offline  (press to connect)"); },
+              "the member off-line on the connection button");
+      click(connection);
+      waitFor([&] { return connection.toolTip() == kOnline; }, "the member online again on the connection button");
+      step("online-again");
+    },
+    {"-m", kMember, "-p", password(), "--setDefaultLogin"});
+  EXPECT_TRUE(runAfterARestart("TheChangedPasswordLogsInAfterARestart"));
+}
