@@ -101,5 +101,5 @@ TEST_F(Journey, DISABLED_TheMeetingsProjectIsListedAfterARestart)
           QStringLiteral("Archer estate kick-off"));
       step("listed-after-the-restart");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }

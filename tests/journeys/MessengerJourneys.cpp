@@ -129,7 +129,7 @@ TEST_F(MessengerJourney, DISABLED_TheWelcomeMessagesAreThereOnceAfterARestart)
       waitFor([&] { return body.toPlainText().contains(QString::fromUtf8(kLunchBody)); }, "the message read again");
       step("read-after-the-restart");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(MessengerJourney, MailToAnnByQuickSendAndFromTheSendTabIsAnsweredWhileTheWindowStaysMaximized)
@@ -176,7 +176,7 @@ TEST_F(MessengerJourney, DISABLED_TheMailSentAndAnsweredIsThereAfterARestart)
       // The welcome messages and the two answers, each once: nothing sent or delivered again.
       EXPECT_EQ(inbox.model()->rowCount(), 4);
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(MessengerJourney, MessagesWithAWordAreFoundInTheSearchResults)

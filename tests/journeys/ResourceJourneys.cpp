@@ -50,5 +50,5 @@ TEST_F(Journey, DISABLED_KimIsInTheDepartmentAfterARestart)
       row(resources, QStringLiteral("Kerr, Kim"));
       step("kim-in-the-department-after-the-restart");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }

@@ -142,7 +142,7 @@ TEST_F(WindowJourney, DISABLED_TheWindowOpensMaximizedAfterARestart)
       step("opened-maximized");
       expectStillMaximizedWithin(window, "the next start");
     },
-    {"-m", kMember, "-p", kPassword});
+    {"-m", kMember, "-p", password()});
 }
 
 TEST_F(WindowJourney, AHelpPageThatNoBrowserCanShowIsReportedInABoxNamingIt)
