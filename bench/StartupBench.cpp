@@ -3,9 +3,9 @@
 // the process until its main window is shown with a tab for every skill set, and from File, Exit
 // until the process has ended. Veskoffice runs as scripts/run starts it: the demonstration member
 // logged in against the demonstration service on a free port of 127.0.0.1, the personal-assistant
-// plug-in in the workflow skill set's folder, the member's PDF binder folders made. Each iteration is
-// one run of the program as its own process; the preloaded module ExitWhenShown notes the moment the
-// window is shown and chooses File, Exit. The home, configuration, data and runtime folders are the
+// plug-in in the workflow skill set's folder (where the build puts it), the member's PDF binder
+// folders made. Each iteration is one run of the program as its own process; the preloaded module
+// ExitWhenShown notes the moment the window is shown and chooses File, Exit. The home, configuration, data and runtime folders are the
 // benchmark's own, so that a Veskoffice the user runs is neither seen nor touched; the first start,
 // which makes the member's local database, is not measured.
 #include "bench/SpeedRatio.h"
@@ -260,16 +260,6 @@ int skillSetCount()
   return count;
 }
 
-// As scripts/run lays the program folder out: the personal-assistant plug-in goes where the workflow
-// skill set looks for it.
-void placeAssistants()
-{
-  std::string const folder = benchFolder() + "/skillsets/VSK/VedureraZeraruv/PersonalAssistants/collaboration";
-  std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(benchFolder() + "/libcollaboration.so", folder + "/libcollaboration.so",
-                             std::filesystem::copy_options::overwrite_existing);
-}
-
 // Runs a program of the folder to its end; whether it ended with exit code 0.
 bool runToEnd(std::vector<std::string> const& arguments)
 {
@@ -291,7 +281,6 @@ int main(int argc, char** argv)
   std::unique_ptr<DemoServiceProcess> service;
   try {
     service = std::make_unique<DemoServiceProcess>(gHome->root);
-    placeAssistants();
   } catch (std::exception const& error) {
     std::fprintf(stderr, "StartupBench: %s\n", error.what());
     return 1;
