@@ -5,8 +5,8 @@
 // logged in against the demonstration service on a free port of 127.0.0.1, the personal-assistant
 // plug-in in the workflow skill set's folder (where the build puts it), the member's PDF binder
 // folders made. Each iteration is one run of the program as its own process; the preloaded module
-// ExitWhenShown notes the moment the window is shown and chooses File, Exit. The home, configuration, data and runtime folders are the
-// benchmark's own, so that a Veskoffice the user runs is neither seen nor touched; the first start,
+// ExitWhenShown notes the moment the window is shown and chooses File, Exit. The home,
+// configuration, data and runtime folders are the benchmark's own, so that a Veskoffice the user runs is neither seen nor touched; the first start,
 // which makes the member's local database, is not measured.
 #include "bench/SpeedRatio.h"
 
