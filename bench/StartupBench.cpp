@@ -1,13 +1,14 @@
-// What a user waits for at Veskoffice's start and end, against a bare Qt program with a main window,
-// menus, tabs and a status bar, both under the offscreen platform in the same run: from the start of
-// the process until its main window is shown with a tab for every skill set, and from File, Exit
-// until the process has ended. Veskoffice runs as scripts/run starts it: the demonstration member
-// logged in against the demonstration service on a free port of 127.0.0.1, the personal-assistant
-// plug-in in the workflow skill set's folder (where the build puts it), the member's PDF binder
-// folders made. Each iteration is one run of the program as its own process; the preloaded module
-// ExitWhenShown notes the moment the window is shown and chooses File, Exit. The home,
-// configuration, data and runtime folders are the benchmark's own, so that a Veskoffice the user runs is neither seen nor touched; the first start,
-// which makes the member's local database, is not measured.
+// What a user waits for at Veskoffice's start and end, against a bare Qt program with a main
+// window, menus, tabs and a status bar, both under the offscreen platform in the same run: from the
+// start of the process until its main window is shown with a tab for every skill set, and from
+// File, Exit until the process has ended. Veskoffice runs as scripts/run starts it: the
+// demonstration member logged in against the demonstration service on a free port of 127.0.0.1, the
+// personal-assistant plug-in in the workflow skill set's folder (where the build puts it), the
+// member's PDF binder folders made. Each iteration is one run of the program as its own process;
+// the preloaded module ExitWhenShown notes the moment the window is shown and chooses File, Exit.
+// The home, configuration, data and runtime folders are the benchmark's own, so that a Veskoffice
+// the user runs is neither seen nor touched; the first start, which makes the member's local
+// database, is not measured.
 #include "bench/SpeedRatio.h"
 
 #include <fcntl.h>
