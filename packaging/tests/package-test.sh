@@ -142,7 +142,8 @@ done < <(find "$root" -type f -print0)
 [ "$elves" -ge 40 ] || fail "only $elves ELF files"
 
 # The installed program against the demonstration service, offscreen, in a home of its own, as
-# scripts/run starts it: the demonstration member logs in from the command line.
+# scripts/run starts it: the demonstration member logs in from the command line, his password in
+# the environment.
 home="$work/home"
 mkdir -p "$home"
 # A command started in the background with it is the process whose number $! gives (env execs it).
@@ -159,7 +160,11 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [[ "$port" =~ ^[0-9]+$ ]] || { cat "$work/service.log"; fail "the demonstration service did not start"; }
-login=(-s "127.0.0.1:$port" --nossl -m demo -p demo --setDefaultLogin)
+# The member's password, made by the service for its new state file, handed over as scripts/run does.
+password_file="$home/.local/share/Vesk/demo/service-state.db.password"
+[ -s "$password_file" ] || fail "the demonstration service kept no password for the member"
+run+=(VESK_PASSWORD="$(cat "$password_file")")
+login=(-s "127.0.0.1:$port" --nossl -m demo --setDefaultLogin)
 skill_sets=$(find "$root/$p/skillsets/VSK" -mindepth 1 -maxdepth 1 -type d | wc -l)
 log="$home/.local/share/Vesk/Veskoffice.log"
 

@@ -242,7 +242,7 @@ TEST_F(ContactJourney, AnEmptyNewContactAsksForANameAndSavesNothingUntilItHasOne
     QAbstractItemView& contacts = contactList(main);
     int const listed = contacts.model()->rowCount();
     click(QStringLiteral("New"), &main);
-    QWidget& contact = window(QStringLiteral("ContactInformation"));
+    QWidget& contact = window(QStringLiteral("Contact Information"));
     click(QStringLiteral("OK"), &contact);
     QWidget& refused = window(QStringLiteral("Invalid fields"));
     step("asked-for-a-name");

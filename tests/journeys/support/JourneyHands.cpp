@@ -172,7 +172,14 @@ QModelIndex Journey::row(QAbstractItemView& view, QString const& text)
 QWidget& Journey::usable(QWidget& widget)
 {
   QPointer<QWidget> const target(&widget);
-  waitFor([&] { return target && target->isVisible() && target->isEnabled(); },
+  // The member waits while the wait cursor shows over it: a window whose request waits takes no input.
+  auto const waiting = [](QWidget const* each) {
+    for (; each; each = each->parentWidget())
+      if (each->testAttribute(Qt::WA_SetCursor) && each->cursor().shape() == Qt::WaitCursor)
+        return true;
+    return false;
+  };
+  waitFor([&] { return target && target->isVisible() && target->isEnabled() && !waiting(target); },
           "\"" + widget.objectName().toStdString() + "\" to be enabled");
   return *target;
 }
