@@ -130,7 +130,8 @@ bool SkillSetManager::fanOut(char const* caption, bool stopAtTrue, Call const& c
       if (call(*skillSet) && stopAtTrue)
         return true;
     } catch (RichHTTPexception const& error) {
-      ModalQuestion::RichBox(QMessageBox::Warning, nullptr, QString::fromUtf8(caption), QString::fromUtf8(error.what()));
+      ModalQuestion::RichBox(QMessageBox::Warning, nullptr, QString::fromUtf8(caption),
+                             QString::fromUtf8(error.what()));
     } catch (XException const& error) {
       warnOfFailure(caption, error.what());
     }

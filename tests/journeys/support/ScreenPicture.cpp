@@ -43,8 +43,8 @@ bool ScreenPicture::Save(QImage const& image, QString const& path)
   }
   uLongf packedSize = ::compressBound(uLong(rows.size()));
   QByteArray packed(qsizetype(packedSize), Qt::Uninitialized);
-  if (::compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<Bytef const*>(rows.constData()),
-                  uLong(rows.size()), Z_BEST_SPEED) != Z_OK)
+  if (::compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                  reinterpret_cast<Bytef const*>(rows.constData()), uLong(rows.size()), Z_BEST_SPEED) != Z_OK)
     return false;
   packed.truncate(qsizetype(packedSize));
 
