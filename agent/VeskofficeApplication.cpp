@@ -1,5 +1,6 @@
 #include "agent/VeskofficeApplication.h"
 
+#include "network/RichHTTPexception.h"
 #include "platform/modal/ModalQuestion.h"
 #include "utility/XException.h"
 #include "windows/Zerored.h"
@@ -29,6 +30,10 @@ bool VeskofficeApplication::notify(QObject* receiver, QEvent* e)
 {
   try {
     return QApplication::notify(receiver, e);
+  } catch (RichHTTPexception const& failure) {
+    ModalQuestion::RichBox(QMessageBox::Critical, nullptr, QStringLiteral("Operation failed"),
+                           QString::fromUtf8(failure.what()));
+    return true;
   } catch (XException const& failure) {
     ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Operation failed"),
                        QString::fromUtf8(failure.what()));

@@ -15,8 +15,8 @@
 #include "messenger/SendDlgsHandler.h"
 #include "messengerdata/Outbox.h"
 #include "network/HTMLcontent.h"
-#include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "network/RichHTTPexception.h"
 #include "objectwidgets/SmartEvent.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartTransaction.h"
@@ -278,8 +278,8 @@ void GeneralInfoPanel::storeAccountExecutiveInfo(xcptref<Contact> const& contact
 void GeneralInfoPanel::resetPCSpassword()
 {
   if (mContactSnapshot.isNull())
-    throw HTTPexception(PConnection::k400badRequest,
-                        "<html><body>You cannot reset the password of a contact that doesn't exist yet.</body></html>");
+    throw RichHTTPexception(PConnection::k400badRequest,
+                            "<html><body>You cannot reset the password of a contact that doesn't exist yet.</body></html>");
   int const answer = ModalQuestion::RichBox(
     QMessageBox::Question, this, tr("Reset PCS Password?"),
     tr("<html><body><b>You are about to reset this contact's Private Client Site password.</b><p>Are you sure that "

@@ -2,6 +2,7 @@
 
 #include "controls/QtMIMEfactory.h"
 #include "objects/model/SmartManager.h"
+#include "network/RichHTTPexception.h"
 #include "objectwidgets/LocalSmartManager.h"
 #include "platform/modal/ModalQuestion.h"
 #include "session/Dispatcher.h"
@@ -128,6 +129,9 @@ bool SkillSetManager::fanOut(char const* caption, bool stopAtTrue, Call const& c
     try {
       if (call(*skillSet) && stopAtTrue)
         return true;
+    } catch (RichHTTPexception const& error) {
+      ModalQuestion::RichBox(QMessageBox::Warning, nullptr, QString::fromUtf8(caption),
+                             QString::fromUtf8(error.what()));
     } catch (XException const& error) {
       warnOfFailure(caption, error.what());
     }

@@ -14,8 +14,9 @@
 #include "documents/window/DigitalFileDlg.h"
 #include "messenger/SendDlgsHandler.h"
 #include "network/CallBacks.h"
+#include "network/PConnection.h"
+#include "network/RichHTTPexception.h"
 #include "objectwidgets/SmartListViewItem.h"
-#include "network/HTTPexception.h"
 #include "network/tests/RecordingBrowser.h"
 #include "utility/XException.h"
 
@@ -265,7 +266,9 @@ TEST_F(GeneralInfoPanelClientSiteTest, AFailedResetIsShownAndANeverSavedContactC
   try {
     fresh->resetPCSpassword();
     FAIL() << "a contact never saved was reset";
-  } catch (HTTPexception const& refused) {
+  } catch (RichHTTPexception const& refused) {
+    // The program's own text, shown formatted.
+    EXPECT_STREQ(refused.getHTTPerrorCode(), PConnection::k400badRequest);
     EXPECT_STREQ(refused.what(),
                  "<html><body>You cannot reset the password of a contact that doesn't exist yet.</body></html>");
   }

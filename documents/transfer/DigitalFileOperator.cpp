@@ -4,8 +4,8 @@
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "documents/transfer/SummarizeDigitalItemMessage.h"
 #include "messengerdata/Outbox.h"
-#include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "network/RichHTTPexception.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartPath.h"
 #include "objects/model/SmartTransaction.h"
@@ -138,9 +138,9 @@ bool DigitalFileOperator::openDigitalItemFromOperation(xcptref<ContactOperation>
     return false;
   SmartPath const itemPath = PathOfArgument(operation->getArgument(0, ""));
   if (itemPath.getDepth() == 2 && itemPath.getBranch(0) == DigitalItem::kProjects)
-    throw HTTPexception(PConnection::k501notImplemented,
-                       "<html><body>the <b>\"openDigitalItem\"</b> operation cannot open a project.  Use the "
-                       "<b>\"--openProject\"</b> command instead.</body></html>");
+    throw RichHTTPexception(PConnection::k501notImplemented,
+                            "<html><body>the <b>\"openDigitalItem\"</b> operation cannot open a project.  Use the "
+                            "<b>\"--openProject\"</b> command instead.</body></html>");
   DigitalFilePath path;
   if (!splitItemPath(itemPath, contactID.getConst(), path))
     return false;

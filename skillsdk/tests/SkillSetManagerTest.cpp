@@ -199,8 +199,19 @@ TEST_F(SkillSetManagerTest, AFailingSkillSetIsShownUnderTheOperationsCaptionAndT
     ASSERT_EQ(asked.size(), 1u) << call;
     EXPECT_EQ(asked[0].caption, each.caption);
     EXPECT_EQ(asked[0].text, "Beta failed");
+    EXPECT_EQ(asked[0].format, Qt::PlainText);
     asked.clear();
   }
+  // The program's own rich text of a failure is shown formatted.
+  orders({"richThrow:Beta"});
+  EXPECT_FALSE(manager->handleMessage("open the file"));
+  calls();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Handle message failed");
+  EXPECT_EQ(asked[0].text, "<b>Beta</b> failed");
+  EXPECT_EQ(asked[0].format, Qt::RichText);
+  asked.clear();
+  orders({"throw:Beta"});
 
   manager->replaceTokens(tokens);
   EXPECT_EQ(tokens, "Alpha;Gamma;");

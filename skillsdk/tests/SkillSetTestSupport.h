@@ -40,11 +40,12 @@ public:
   static SmartManager* current() { return Mdb; }
 };
 
-// A question the program asked: its caption and text.
+// A question the program asked: its caption and text, and how the text is shown.
 struct AskedQuestion
 {
   std::string caption;
   std::string text;
+  Qt::TextFormat format = Qt::PlainText;
 };
 
 // Lets posted events run until done holds (a minute at most, whatever the machine).
@@ -71,7 +72,7 @@ protected:
     SessionDatabaseTest::SetUp();
     ProgramDatabase::use(&session);
     ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
-      asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+      asked.push_back({question.caption.toStdString(), question.text.toStdString(), question.textFormat});
       return ModalQuestion::Answer{QMessageBox::Ok, 0, {}};
     });
   }

@@ -27,7 +27,7 @@
 #include "documents/window/DigitalFileDlg.h"
 #include "documents/window/EditNewTemplatesDlg.h"
 #include "documents/window/ProgramListDlg.h"
-#include "network/HTTPexception.h"
+#include "network/RichHTTPexception.h"
 #include "network/ServerComm.h"
 #include "profiles/ProfilerRoot.h"
 #include "utility/FileFP.h"
@@ -912,9 +912,9 @@ bool RuzizorEdezivuDlg::runOpenKeyDialog(int state)
 void RuzizorEdezivuDlg::onCreateEncryptionKey()
 {
   if (!VedureraZeraruvInbox::IsInitialized() || !VedureraZeraruvInbox::Get().getAccountInfo())
-    throw HTTPexception(PConnection::k412preconditionFailed,
-                        "<html><body>You must be online & synchronized with the server before you can create an "
-                        "encryption key.</body></html>");
+    throw RichHTTPexception(PConnection::k412preconditionFailed,
+                            "<html><body>You must be online & synchronized with the server before you can create an "
+                            "encryption key.</body></html>");
   if (runOpenKeyDialog(EncryptionKeyDlg::kCreateKey)) {
     mSkill.refreshMenu();
     mSkill.lookForEncryptionKey();

@@ -4,12 +4,15 @@
 // second copy hands its line over, and opens maximized at the next start; a help page that no browser can show is reported in a box
 // naming it.
 #include "tests/journeys/support/Journey.h"
+#include "tests/journeys/support/ScreenPicture.h"
 
 #include "network/HTMLcontent.h"
 #include "tests/support/TestFolder.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPoint>
@@ -162,4 +165,21 @@ TEST_F(WindowJourney, AHelpPageThatNoBrowserCanShowIsReportedInABoxNamingIt)
   });
   HTMLcontent::MbrowserOpener = "xdg-open";
   EXPECT_TRUE(reportedThePage());
+}
+
+// The pictures of the steps: what a person opens shows the pixels of the screen, alpha dropped.
+TEST(JourneyPicture, APictureReadsBackWithThePixelsOfTheScreen)
+{
+  QImage screen(1600, 1000, QImage::Format_ARGB32);
+  for (int y = 0; y < screen.height(); ++y)
+    for (int x = 0; x < screen.width(); ++x)
+      screen.setPixel(x, y, qRgba((x * 7) & 0xff, (y * 3) & 0xff, (x ^ y) & 0xff, (x + y) & 0xff));
+  std::string const path = TestFolder::make("pictures") + "/screen.png";
+  ASSERT_TRUE(ScreenPicture::Save(screen, QString::fromStdString(path)));
+  QImage const read(QString::fromStdString(path), "PNG");
+  ASSERT_EQ(read.size(), screen.size());
+  EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32),
+            screen.convertToFormat(QImage::Format_RGB888).convertToFormat(QImage::Format_RGB32));
+  std::string const nowhere = TestFolder::make("pictures") + "/no/such/folder.png";
+  EXPECT_FALSE(ScreenPicture::Save(screen, QString::fromStdString(nowhere)));
 }

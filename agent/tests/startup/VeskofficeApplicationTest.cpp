@@ -1,6 +1,7 @@
 #include "agent/VeskofficeApplication.h"
 #include "agent/tests/startup/StartupTestSupport.h"
 
+#include "network/RichHTTPexception.h"
 #include "platform/modal/ModalQuestion.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XException.h"
@@ -97,7 +98,7 @@ TEST(VeskofficeApplicationCase, DISABLED_ThrowingHandlers)
   });
   QWidget window;
   auto* const button = new QPushButton(QStringLiteral("Go"), &window);
-  QMetaObject::Connection const showing =
+  QMetaObject::Connection showing =
     QObject::connect(button, &QPushButton::clicked, [] { throw XException("abc"); });
   window.show();
   QTest::mouseClick(button, Qt::LeftButton);
@@ -107,13 +108,31 @@ TEST(VeskofficeApplicationCase, DISABLED_ThrowingHandlers)
   EXPECT_EQ(asked[0].icon, QMessageBox::Critical);
   EXPECT_EQ(asked[0].buttonTexts, QStringList{"OK"});
   EXPECT_EQ(asked[0].parent, nullptr);
+  EXPECT_EQ(asked[0].textFormat, Qt::PlainText);
   EXPECT_TRUE(window.isVisible());
+
+  // A text that looks like rich text is shown as written; the program's own rich text formatted.
+  QObject::disconnect(showing);
+  showing = QObject::connect(button, &QPushButton::clicked, [] { throw XException("<b>abc</b>"); });
+  QTest::mouseClick(button, Qt::LeftButton);
+  QObject::disconnect(showing);
+  showing = QObject::connect(button, &QPushButton::clicked,
+                             [] { throw RichHTTPexception(nullptr, "<html><body><b>abc</b></body></html>"); });
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[1].text, "<b>abc</b>");
+  EXPECT_EQ(asked[1].textFormat, Qt::PlainText);
+  EXPECT_EQ(asked[2].caption, "Operation failed");
+  EXPECT_EQ(asked[2].text, "<html><body><b>abc</b></body></html>");
+  EXPECT_EQ(asked[2].textFormat, Qt::RichText);
+  EXPECT_EQ(asked[2].icon, QMessageBox::Critical);
+  asked.clear();
 
   // A posted event of a worker goes the same way, and the next one still arrives.
   ThrowingWidget receiver;
   QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1234)));
   QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1234)));
-  EXPECT_TRUE(runEventsUntil([&] { return asked.size() == 3; }));
+  EXPECT_TRUE(runEventsUntil([&] { return asked.size() == 2; }));
   EXPECT_EQ(asked.back().text, "thrown by an event");
 
   // Any other exception is logged and shows no box; a click and the next event still work.
@@ -123,7 +142,7 @@ TEST(VeskofficeApplicationCase, DISABLED_ThrowingHandlers)
   QTest::mouseClick(button, Qt::LeftButton);
   QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1235)));
   QCoreApplication::postEvent(&receiver, new QEvent(QEvent::Type(1234)));
-  EXPECT_TRUE(runEventsUntil([&] { return asked.size() == 4; }));
+  EXPECT_TRUE(runEventsUntil([&] { return asked.size() == 3; }));
   qInstallMessageHandler(previous);
   EXPECT_EQ(asked.back().text, "thrown by an event");
   ASSERT_EQ(criticals.size(), 2u);

@@ -2,7 +2,9 @@
 // What the test skill sets share: a skill set named by the module that writes every call it gets
 // as a line "<call> <name>" to "skillsets.log" in the loader's folder, and takes its orders from
 // the program's command line words: "throw:<name>" makes every guarded call throw
-// XException("<name> failed"), "take:<name>" makes processAction and handleMessage return true.
+// XException("<name> failed"), "richThrow:<name>" RichHTTPexception("<b><name></b> failed"),
+// "take:<name>" makes processAction and handleMessage return true.
+#include "network/RichHTTPexception.h"
 #include "skillsdk/SkillSet.h"
 #include "utility/XException.h"
 
@@ -85,6 +87,8 @@ private:
     logCall(call);
     if (ordered("throw"))
       throw XException(TEST_SKILL_SET_NAME " failed");
+    if (ordered("richThrow"))
+      throw RichHTTPexception(nullptr, "<b>" TEST_SKILL_SET_NAME "</b> failed");
   }
 
   XStringList after;

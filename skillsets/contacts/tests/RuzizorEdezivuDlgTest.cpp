@@ -41,6 +41,8 @@
 #include "messenger/SendDlgsHandler.h"
 #include "messenger/SendPanel.h"
 #include "network/HTMLcontent.h"
+#include "network/PConnection.h"
+#include "network/RichHTTPexception.h"
 #include "messenger/RovivevuRichTextEditControl.h"
 #include "documents/transfer/NowCheckedOutDlg.h"
 #include "objectwidgets/SmartEvent.h"
@@ -814,6 +816,22 @@ TEST_F(RuzizorEdezivuDlgTest, TheMenuComesWithTheAccountInformationAndOnlyAdmini
   menu->popup(window.mapToGlobal(QPoint(40, 20)));
   saveScreenshot(*menu, "skill-menu");
   menu->hide();
+}
+
+TEST_F(RuzizorEdezivuDlgTest, AKeyAskedForBeforeTheAccountIsKnownIsRefusedWithTheProgramsOwnText)
+{
+  setOrganisation("jo");
+  start();
+  ASSERT_TRUE(settled(3));
+  try {
+    page->onCreateEncryptionKey();
+    ADD_FAILURE() << "a key was begun without the account";
+  } catch (RichHTTPexception const& refused) {
+    // Shown formatted by the place that shows failures.
+    EXPECT_STREQ(refused.getHTTPerrorCode(), PConnection::k412preconditionFailed);
+    EXPECT_STREQ(refused.what(), "<html><body>You must be online & synchronized with the server before you can "
+                                 "create an encryption key.</body></html>");
+  }
 }
 
 TEST_F(RuzizorEdezivuDlgTest, AnEmptyResourceCacheDisablesTheMenu)

@@ -4,8 +4,8 @@
 #include "documents/transfer/DigitalFileOperator.h"
 #include "skillsets/documents/tests/MortlakeTestSupport.h"
 
-#include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "network/RichHTTPexception.h"
 #include "objectwidgets/SmartEvent.h"
 #include "officedata/documents/DigitalItem.h"
 
@@ -82,7 +82,8 @@ TEST_F(DigitalFileOperatorTest, AProjectIsRefusedWith501AndADocumentInItIsSummar
   try {
     fileOperator.handleMessage("--contactID DefaultContact --operation openDigitalItem Projects/P1");
     ADD_FAILURE() << "no exception";
-  } catch (HTTPexception const& error) {
+  } catch (RichHTTPexception const& error) {
+    // The program's own text, shown formatted.
     EXPECT_STREQ(error.getHTTPerrorCode(), PConnection::k501notImplemented);
     EXPECT_STREQ(error.what(), "<html><body>the <b>\"openDigitalItem\"</b> operation cannot open a project.  Use the "
                                "<b>\"--openProject\"</b> command instead.</body></html>");

@@ -3,6 +3,7 @@
 #include "agent/tests/startup/InProcessRun.h"
 #include "messengerdata/Messenger.h"
 #include "platform/modal/ModalQuestion.h"
+#include "tests/journeys/support/ScreenPicture.h"
 #include "tests/support/ScreenWords.h"
 #include "tests/support/TestFolder.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -363,8 +366,10 @@ void Journey::step(std::string const& name)
   QDir folder(QString::fromStdString(screenshotFolder()));
   folder.mkpath(QStringLiteral("."));
   QString const base = QStringLiteral("%1-%2").arg(++steps, 2, 10, QLatin1Char('0')).arg(fileNameOf(name));
-  if (QScreen* const screen = QApplication::primaryScreen()) {
-    EXPECT_TRUE(screen->grabWindow(0).save(folder.filePath(base + QStringLiteral(".png")), "PNG"));
+  QScreen* const screen = QApplication::primaryScreen();
+  QImage const shown = screen ? screen->grabWindow(0).toImage() : QImage();
+  if (screen) {
+    EXPECT_TRUE(ScreenPicture::Save(shown, folder.filePath(base + QStringLiteral(".png"))));
   }
   QWidget* front = QApplication::activeModalWidget();
   if (!front)
@@ -372,7 +377,11 @@ void Journey::step(std::string const& name)
   if (!front && QApplication::activeWindow() && !qobject_cast<QMainWindow*>(QApplication::activeWindow()))
     front = QApplication::activeWindow();
   if (front) {
-    EXPECT_TRUE(front->grab().save(folder.filePath(base + QStringLiteral("-front.png")), "PNG"));
+    // Cut out of the screen's picture, as the member sees it; drawn again only where it is not
+    // all on the screen.
+    QRect const place(front->mapToGlobal(QPoint(0, 0)), front->size());
+    QImage const alone = shown.rect().contains(place) ? shown.copy(place) : front->grab().toImage();
+    EXPECT_TRUE(ScreenPicture::Save(alone, folder.filePath(base + QStringLiteral("-front.png"))));
   }
   for (QWidget const* window : QApplication::topLevelWidgets()) {
     for (std::string const& text : designerTextOn(*window))
