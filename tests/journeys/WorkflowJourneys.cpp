@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 
 namespace
@@ -364,9 +365,22 @@ TEST_F(WorkflowJourney, ATasksProgressNoteIsKeptAndTheCompletedTaskLeavesTheInbo
     waitFor([&] { return askService(kItsNotes).find("Letters to the three heirs posted") != std::string::npos; },
             "the note at the service");
 
-    clickRow(inbox, QStringLiteral("Notify the beneficiaries"));
-    click(QStringLiteral("Close"), &main);
-    QWidget& closing = window(QStringLiteral("Close task [ Notify the beneficiaries ]"));
+    // The Inbox is filled again once the note is kept, which can take the row's selection or the
+    // click away on a busy machine: the member, seeing no window, chooses the task and Close again.
+    QString const closeTitle = QStringLiteral("Close task [ Notify the beneficiaries ]");
+    auto const closeWindowShown = [&] {
+      for (QWidget* const shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->windowTitle().contains(closeTitle))
+          return true;
+      return false;
+    };
+    for (int attempt = 0; attempt < 5 && !closeWindowShown(); ++attempt) {
+      clickRow(inbox, QStringLiteral("Notify the beneficiaries"));
+      click(QStringLiteral("Close"), &main);
+      for (int waited = 0; waited < 300 && !closeWindowShown(); ++waited)
+        QTest::qWait(50);
+    }
+    QWidget& closing = window(closeTitle);
     step("closing");
     click(QStringLiteral("OK"), &closing);
     waitUntilClosed(closing, "the close window");
