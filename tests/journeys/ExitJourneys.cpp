@@ -201,16 +201,7 @@ protected:
     return biggest;
   }
 
-  static bool waitUntil(std::function<bool()> const& done)
-  {
-    auto const deadline = std::chrono::steady_clock::now() + kWaitLimit;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline)
-        return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-  }
+  static bool waitUntil(std::function<bool()> const& done) { return ChildProcess::WaitUntil(done, kWaitLimit); }
 
   ProgramWindows windows;
   ProgramWindow mainWindow;

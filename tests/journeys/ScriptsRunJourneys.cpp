@@ -33,16 +33,10 @@ std::string windowNames()
   return names;
 }
 
-// Whether what is looked for came within the limit, asking every 100 ms.
+// Whether what is looked for came within the limit.
 bool comes(std::function<bool()> const& looked)
 {
-  auto const deadline = std::chrono::steady_clock::now() + kLimit;
-  while (!looked()) {
-    if (std::chrono::steady_clock::now() > deadline)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  return true;
+  return ChildProcess::WaitUntil(looked, kLimit);
 }
 } // namespace
 

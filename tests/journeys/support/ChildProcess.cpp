@@ -157,3 +157,14 @@ void ChildProcess::resume()
   if (running())
     ::kill(pid, SIGCONT);
 }
+
+bool ChildProcess::WaitUntil(std::function<bool()> const& done, std::chrono::milliseconds limit)
+{
+  auto const deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}

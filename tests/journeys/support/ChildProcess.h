@@ -3,6 +3,7 @@
 // copy of the program, a tool): it ends with the test process, whatever way that one ends, and is
 // waited for with a limit.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -40,6 +41,10 @@ public:
   bool running() const { return pid > 0; }
   // Its process id while it runs.
   pid_t id() const { return pid; }
+
+  // Waits until done holds, looking every 50 ms, at most limit: whether it held. For what another
+  // process shows, where no event loop of this one brings it.
+  static bool WaitUntil(std::function<bool()> const& done, std::chrono::milliseconds limit);
 
 private:
   pid_t pid = -1;
