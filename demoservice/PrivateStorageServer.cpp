@@ -141,9 +141,11 @@ std::string PrivateStorageServer::backup() const
   // The running server makes it, asked by the program started with "--backup".
   std::vector<std::string> arguments{program, "--backup", config};
   std::vector<char*> const argv = argvOf(arguments);
-  pid_t const child = fork();
+  // vfork: the child borrows the service's memory until it execs, so that the service's large
+  // address space is not copied for it.
+  pid_t const child = vfork();
   if (child == 0) {
-    // Only calls that are safe after a fork in a process with threads.
+    // Only system calls on what was made before, as after a vfork.
     int const quiet = open("/dev/null", O_WRONLY);
     dup2(quiet, STDOUT_FILENO);
     close_range(3, ~0U, 0);
@@ -177,9 +179,10 @@ bool PrivateStorageServer::startOnFreePort()
   std::vector<std::string> arguments{program, "--synced-commits=0", config};
   std::vector<char*> const argv = argvOf(arguments);
   pid_t const parent = getpid();
-  pid = fork();
-  if (pid == 0) {
-    // Only calls that are safe after a fork in a process with threads.
+  // As for the backup: no copy of the service's memory.
+  pid_t const child = vfork();
+  if (child == 0) {
+    // Only system calls on what was made before, as after a vfork.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
       _exit(127);
@@ -193,6 +196,7 @@ bool PrivateStorageServer::startOnFreePort()
     execve(program.c_str(), argv.data(), environ);
     _exit(127);
   }
+  pid = child;
   close(output[1]);
   if (pid < 0) {
     close(output[0]);

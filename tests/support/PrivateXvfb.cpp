@@ -39,9 +39,13 @@ bool PrivateXvfb::start(int width, int height)
   }
   std::string const screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   pid_t const parent = ::getpid();
-  pid_t const child = ::fork();
+  // vfork: the child borrows the test's memory until it execs, so that the large address space of a
+  // sanitized test is not copied for the server.
+  char const* const argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                              "-noreset", nullptr};
+  pid_t const child = ::vfork();
   if (child < 0) {
-    lastError = std::string("fork: ") + std::strerror(errno);
+    lastError = std::string("vfork: ") + std::strerror(errno);
     ::close(pipeFds[0]);
     ::close(pipeFds[1]);
     return false;
@@ -58,8 +62,6 @@ bool PrivateXvfb::start(int width, int height)
       ::dup2(devNull, 1);
       ::dup2(devNull, 2);
     }
-    char const* const argv[] = {"Xvfb", "-displayfd", "3", "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                                "-noreset", nullptr};
     ::execvp("Xvfb", const_cast<char* const*>(argv));
     ::_exit(127);
   }

@@ -107,10 +107,12 @@ namespace {
 pid_t spawnTiedToThisProcess(std::vector<char*> const& argv, int const output[2], long fileSizeLimit)
 {
   pid_t const parent = getpid();
-  pid_t const child = fork();
+  // vfork: the child borrows this process's memory until it execs, so that no copy of the large
+  // address space of a sanitized test is made, nor copy-on-write faults taken after it.
+  pid_t const child = vfork();
   if (child != 0)
     return child;
-  // Only calls that are safe after a fork in a process with threads.
+  // Only system calls on what was made before, as after a vfork.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent)
     _exit(127);

@@ -27,7 +27,7 @@ bool ChildProcess::start(std::vector<std::string> const& arguments, std::vector<
   int pipeFds[2] = {-1, -1};
   if (captureOutput && ::pipe2(pipeFds, O_CLOEXEC) != 0)
     return false;
-  // Everything the child needs is made before the fork: after it, only calls that are safe there.
+  // Everything the child needs is made before the vfork: after it, only system calls on it.
   std::vector<char*> argv;
   for (std::string const& word : arguments)
     argv.push_back(const_cast<char*>(word.c_str()));
@@ -48,7 +48,9 @@ bool ChildProcess::start(std::vector<std::string> const& arguments, std::vector<
   envp.push_back(nullptr);
 
   pid_t const parent = ::getpid();
-  pid_t const child = ::fork();
+  // vfork: the child borrows the test's memory until it execs, so that the large address space of
+  // a sanitized test is not copied for it, nor copy-on-write faults taken after it.
+  pid_t const child = ::vfork();
   if (child < 0)
     return false;
   if (child == 0) {
