@@ -19,7 +19,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <thread>
 #include <unistd.h>
 
 namespace
@@ -35,7 +34,13 @@ struct ProgramWindow
 class ProgramWindows
 {
 public:
-  ProgramWindows() : x(xcb_connect(nullptr, nullptr)) {}
+  ProgramWindows() : x(xcb_connect(nullptr, nullptr))
+  {
+    // The program's answers to a ping come to the screen's root window.
+    uint32_t const events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root(), XCB_CW_EVENT_MASK, &events);
+    xcb_flush(x);
+  }
   ~ProgramWindows() { xcb_disconnect(x); }
   bool connected() const { return xcb_connection_has_error(x) == 0; }
 
@@ -43,9 +48,8 @@ public:
   std::vector<ProgramWindow> of(pid_t process, bool popups)
   {
     std::vector<ProgramWindow> found;
-    xcb_window_t const root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     xcb_atom_t const pidAtom = atom("_NET_WM_PID");
-    xcb_query_tree_reply_t* const tree = xcb_query_tree_reply(x, xcb_query_tree(x, root), nullptr);
+    xcb_query_tree_reply_t* const tree = xcb_query_tree_reply(x, xcb_query_tree(x, root()), nullptr);
     if (!tree)
       return found;
     xcb_window_t const* const children = xcb_query_tree_children(tree);
@@ -75,7 +79,7 @@ public:
       event.response_type = type;
       event.detail = XCB_BUTTON_INDEX_1;
       event.time = XCB_CURRENT_TIME;
-      event.root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+      event.root = root();
       event.event = window.id;
       event.root_x = int16_t(window.x + atX);
       event.root_y = int16_t(window.y + atY);
@@ -90,7 +94,44 @@ public:
     xcb_flush(x);
   }
 
+  // Whether the program has taken every event sent to the window before now: it answers the window
+  // manager's ping from its event loop, after the events that came before it, within the time.
+  bool tookEverythingSent(ProgramWindow const& window, std::chrono::milliseconds limit)
+  {
+    xcb_atom_t const protocols = atom("WM_PROTOCOLS");
+    xcb_atom_t const ping = atom("_NET_WM_PING");
+    uint32_t const token = ++pings;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window.id;
+    message.type = protocols;
+    message.data.data32[0] = ping;
+    message.data.data32[1] = token;
+    message.data.data32[2] = window.id;
+    char bytes[32] = {};
+    std::memcpy(bytes, &message, sizeof message);
+    xcb_send_event(x, 0, window.id, XCB_EVENT_MASK_NO_EVENT, bytes);
+    xcb_flush(x);
+    return ChildProcess::WaitUntil(
+      [&] {
+        bool answered = false;
+        while (xcb_generic_event_t* const event = xcb_poll_for_event(x)) {
+          if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            auto const* const answer = reinterpret_cast<xcb_client_message_event_t const*>(event);
+            answered = answered || (answer->type == protocols && answer->data.data32[0] == ping &&
+                                    answer->data.data32[1] == token && answer->data.data32[2] == window.id);
+          }
+          std::free(event);
+        }
+        return answered;
+      },
+      limit);
+  }
+
 private:
+  xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root; }
+
   xcb_atom_t atom(char const* name)
   {
     xcb_intern_atom_reply_t* const reply =
@@ -112,6 +153,7 @@ private:
   }
 
   xcb_connection_t* x;
+  uint32_t pings = 0;
 };
 
 // The program that a process runs.
@@ -214,16 +256,16 @@ TEST_F(ExitJourney, FileExitEndsTheProgramCleanly)
   ChildProcess program;
   ASSERT_NO_FATAL_FAILURE(startProgram(program));
   // The menu bar's first title, "File", lies at the window's top left; its menu's last item is Exit.
+  // A click that the busy program has not yet taken is waited for, not repeated: a second one would
+  // close the menu that the first opens.
   std::optional<ProgramWindow> menu;
   ASSERT_TRUE(waitUntil([&] {
     windows.click(mainWindow, 16, 10);
-    for (int tries = 0; tries < 20 && !menu; ++tries) {
-      std::vector<ProgramWindow> const popups = windows.of(program.id(), true);
-      if (!popups.empty())
-        menu = largest(popups);
-      else
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    if (!windows.tookEverythingSent(mainWindow, kWaitLimit))
+      return false;
+    std::vector<ProgramWindow> const popups = windows.of(program.id(), true);
+    if (!popups.empty())
+      menu = largest(popups);
     return menu.has_value();
   })) << "the File menu did not open";
   windows.click(*menu, menu->width / 2, menu->height - 12);
