@@ -55,16 +55,17 @@ endfunction()
 set(VESK_TEST_SANE_CONFIG_DIR ${CMAKE_BINARY_DIR}/test-sane)
 file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "")
 
-# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] LIBS ...)
+# vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [SHARDS <n>] LIBS ...)
 # One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Its
 # tests run together in one process, in a mixed but fixed order, so that a test leaving state behind
 # for the others shows; a program of many files runs as a few such processes (shards), so that the
-# cores stay busy. VESK_TESTS_EACH_ALONE runs each test in a process of its own instead.
+# cores stay busy; SHARDS sets their number for a program of few files with many slow tests.
+# VESK_TESTS_EACH_ALONE runs each test in a process of its own instead.
 function(vesk_tests)
   if(NOT VESK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "NAME;LABEL;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "NAME;LABEL;DIR;SHARDS" "LIBS" ${ARGN})
   if(NOT A_DIR)
     set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
@@ -96,6 +97,10 @@ function(vesk_add_tests program label)
   math(EXPR shards "(${files} + 4) / 5")
   if(shards GREATER 6)
     set(shards 6)
+  endif()
+  # The number vesk_tests was given.
+  if(A_SHARDS)
+    set(shards ${A_SHARDS})
   endif()
   math(EXPR last "${shards} - 1")
   foreach(shard RANGE ${last})
