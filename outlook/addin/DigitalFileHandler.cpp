@@ -27,12 +27,11 @@ char const* const DigitalFileHandler::kEmailIndex = "EmailAddress";
 
 namespace {
 
-int const kContactItem = 40;
 char const* const kCannotOpen = "Cannot open digital file";
 
 bool isContact(AxObject* item)
 {
-  return item && item->property("Class").toInt() == kContactItem;
+  return item && item->property("Class").toInt() == OutlookContact::kContactItemClass;
 }
 
 } // namespace

@@ -15,8 +15,6 @@
 
 namespace {
 
-int const kContactItem = 40;
-
 // Records the item's update when its folder is synchronised and it is a contact item.
 void recordIfSynchronised(AxObject* item, char const* operation)
 {
@@ -42,7 +40,7 @@ EventHandler::EventHandler(AxObject* folder, QObject* parent, char const* name) 
 
 void EventHandler::rebuildMap()
 {
-  OutlookContact::GetItemIDemails(folder, itemIDemails, kContactItem);
+  OutlookContact::GetItemIDemails(folder, itemIDemails, OutlookContact::kContactItemClass);
 }
 
 void EventHandler::hook(AxObject* top)

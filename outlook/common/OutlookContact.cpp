@@ -50,7 +50,6 @@ QMap<QString, long> OutlookContact::MsecurityPropertyNameIDmap;
 
 namespace {
 
-constexpr int kContactItemClass = 40;
 constexpr int kFolderClass = 2;
 
 struct FieldRow

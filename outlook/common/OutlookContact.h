@@ -28,6 +28,8 @@ public:
     kItemObjects = 0,
     kFolderObjects = 1,
   };
+  // The "Class" property of a contact item.
+  static constexpr int kContactItemClass = 40;
 
   static char const* const kBirthday;
   static char const* const kBusiness2TelephoneNumber;

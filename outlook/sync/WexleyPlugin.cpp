@@ -41,7 +41,6 @@ char const* const WexleyPlugin::kEmailIndex = "EmailAddress";
 
 namespace {
 
-int const kContactItem = 40;
 char const* const kImporting = "Importing contacts from Outlook to Vesk. Please wait...";
 
 // The library's initialisation arguments and answers.
@@ -331,7 +330,7 @@ void WexleyPlugin::importContacts() const
         WexleyCentre::GetSyncFolders(mCentre, mMemberName, paths);
       }
       QList<AxObject*> items;
-      OutlookContact::GetItemList(session, paths, items, kContactItem);
+      OutlookContact::GetItemList(session, paths, items, OutlookContact::kContactItemClass);
       QString const first = QString::fromLatin1(kImporting);
       QProgressDialog progress(first, QStringLiteral("&Cancel"), 0, int(items.size()));
       progress.setWindowModality(Qt::ApplicationModal);
