@@ -17,6 +17,15 @@ function(vesk_warnings target)
   endif()
 endfunction()
 
+# The tests' own code is built without UndefinedBehaviorSanitizer: its checks took a quarter of the
+# test programs' compile time, and what they check there is the test's own arithmetic and casts.
+# The code under test keeps them, and AddressSanitizer stays on everywhere.
+function(vesk_test_code target)
+  if(VESK_SANITIZE)
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
+endfunction()
+
 # Sources compiled in batches: most of a file's compile time goes into the headers it shares with
 # its neighbours. Helpers of a file's own (anonymous namespace, static) must therefore have names
 # that no other file of the target uses.
@@ -77,6 +86,7 @@ function(vesk_tests)
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} VeskTestMain GTest::gmock)
   target_precompile_headers(${A_NAME} REUSE_FROM VeskTestHeaders)
   target_compile_options(${A_NAME} PRIVATE -fPIC)
+  vesk_test_code(${A_NAME})
   vesk_warnings(${A_NAME})
   vesk_unity(${A_NAME})
   vesk_add_tests(${A_NAME} ${A_LABEL} ${sources})
