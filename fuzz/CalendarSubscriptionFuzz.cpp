@@ -16,12 +16,7 @@ namespace
 {
 std::string const& inputPath()
 {
-  static std::string const path = [] {
-    char const* folder = std::getenv("TMPDIR");
-    return std::string(folder && *folder ? folder : "/tmp") + "/CalendarSubscriptionFuzz-" + std::to_string(getpid()) +
-           ".ici";
-  }();
-  return path;
+  return FuzzInputPath("CalendarSubscriptionFuzz", ".ici");
 }
 } // namespace
 

@@ -20,11 +20,7 @@ namespace
 {
 std::string const& inputPath()
 {
-  static std::string const path = [] {
-    char const* folder = std::getenv("TMPDIR");
-    return std::string(folder && *folder ? folder : "/tmp") + "/ExamImportFuzz-" + std::to_string(getpid());
-  }();
-  return path;
+  return FuzzInputPath("ExamImportFuzz");
 }
 
 xcptref<SmartObject> read(SmartManager& session, std::string const& path)

@@ -55,12 +55,7 @@ namespace {
 
 std::string const& inputPath()
 {
-  static std::string const path = [] {
-    char const* folder = std::getenv("TMPDIR");
-    return std::string(folder && *folder ? folder : "/tmp") + "/ExportFileFuzz-" +
-           std::to_string(getpid());
-  }();
-  return path;
+  return FuzzInputPath("ExportFileFuzz");
 }
 
 

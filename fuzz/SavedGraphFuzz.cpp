@@ -18,11 +18,7 @@ namespace
 {
 std::string const& inputPath()
 {
-  static std::string const path = [] {
-    char const* folder = std::getenv("TMPDIR");
-    return std::string(folder && *folder ? folder : "/tmp") + "/SavedGraphFuzz-" + std::to_string(getpid()) + ".vpg";
-  }();
-  return path;
+  return FuzzInputPath("SavedGraphFuzz", ".vpg");
 }
 
 // Each graph node of the tree drawn from the data saved under its title; the drawing let go.

@@ -14,6 +14,7 @@ for folder in "$@"; do
 done
 cd "$scratch"
 # A fixed seed, so that a run tries the same mutations in the same order; an input that fails is
-# printed in the log (as base64 when short) before the scratch folder goes.
-"$program" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$scratch/" \
+# printed in the log (as base64 when short) before the scratch folder goes, with the files the
+# target writes for itself.
+TMPDIR="$scratch" "$program" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -artifact_prefix="$scratch/" \
   -print_final_stats=1 "$scratch/corpus" "${inputs[@]}"
