@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -33,13 +32,9 @@ protected:
   void SetUp() override
   {
     std::string const folder = TestFolder::make("outside-text");
-    picture = folder + "/red.png";
-    QImage red(16, 16, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(QString::fromStdString(picture), "PNG"));
-    fifo = folder + "/wait";
-    untouched.watchFile(picture);
-    untouched.makeFifo(fifo);
+    WatchedPictureAndFifo const watched = watchPictureAndFifo(untouched, folder);
+    picture = watched.picture;
+    fifo = watched.fifo;
   }
 
   // A name as another member can give it: a tag first, the paths without a "/" as entities.

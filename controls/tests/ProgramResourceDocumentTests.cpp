@@ -27,13 +27,9 @@ protected:
   void SetUp() override
   {
     folder = TestFolder::make("resources");
-    picture = folder + "/red.png";
-    QImage red(16, 16, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(QString::fromStdString(picture), "PNG"));
-    fifo = folder + "/wait.png";
-    untouched.watchFile(picture);
-    untouched.makeFifo(fifo);
+    WatchedPictureAndFifo const watched = watchPictureAndFifo(untouched, folder);
+    picture = watched.picture;
+    fifo = watched.fifo;
   }
 
   // Each way a page names a resource, with the picture's or the FIFO's path in place of "@".

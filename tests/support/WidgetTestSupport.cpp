@@ -1,7 +1,10 @@
 #include "tests/support/WidgetTestSupport.h"
 
+#include "tests/support/UntouchedFiles.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -34,4 +37,16 @@ std::string saveScreenshot(QWidget& widget, std::string const& name)
   QString const path = folder.filePath(fileName + QStringLiteral(".png"));
   EXPECT_TRUE(widget.grab().save(path, "PNG")) << "cannot save the screenshot " << path.toStdString();
   return path.toStdString();
+}
+
+WatchedPictureAndFifo watchPictureAndFifo(UntouchedFiles& untouched, std::string const& folder)
+{
+  WatchedPictureAndFifo const watched{folder + "/red.png", folder + "/wait.png"};
+  QImage red(16, 16, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  if (!red.save(QString::fromStdString(watched.picture), "PNG"))
+    ADD_FAILURE() << "cannot write " << watched.picture;
+  untouched.watchFile(watched.picture);
+  untouched.makeFifo(watched.fifo);
+  return watched;
 }

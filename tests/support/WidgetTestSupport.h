@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class UntouchedFiles;
+
 // The one QApplication of a widget test process (offscreen unless the environment chooses a
 // platform), made on first use and kept to the end of the process.
 void ensureWidgetApplication();
@@ -13,6 +15,15 @@ void ensureWidgetApplication();
 // after the running test and `name`; returns the file's path. Every UI test saves each window and
 // dialog it shows, so that they can be looked at.
 std::string saveScreenshot(QWidget& widget, std::string const& name);
+
+// A red 16×16 picture "red.png" and a FIFO "wait.png" in folder, both watched by untouched: the
+// member's files that text from outside names, which the code under test must not read.
+struct WatchedPictureAndFifo
+{
+  std::string picture;
+  std::string fifo;
+};
+WatchedPictureAndFifo watchPictureAndFifo(UntouchedFiles& untouched, std::string const& folder);
 
 // Deletes every top-level window of that class that a test left behind. Deleting one may delete
 // others, so each is held by a guard first.
