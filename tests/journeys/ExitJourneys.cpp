@@ -218,7 +218,10 @@ protected:
   // Once the program has ended with 0, nothing of it runs on.
   void expectEndedCleanly(ChildProcess& program)
   {
-    EXPECT_EQ(program.waitForExit(kWaitLimit), 0) << "the program did not end cleanly (a signal, a report or a hang)";
+    int const status = program.waitForExit(kWaitLimit);
+    EXPECT_EQ(status, 0) << "the program did not end cleanly (a signal, a report or a hang)";
+    if (status != 0)
+      screenshot("not-ended");
     EXPECT_TRUE(waitUntil([&] { return processesOfThisTest("Marlobase2").empty(); }))
       << "the storage server runs on after the program";
   }
@@ -268,6 +271,7 @@ TEST_F(ExitJourney, FileExitEndsTheProgramCleanly)
       menu = largest(popups);
     return menu.has_value();
   })) << "the File menu did not open";
+  screenshot("menu");
   windows.click(*menu, menu->width / 2, menu->height - 12);
   expectEndedCleanly(program);
 }
