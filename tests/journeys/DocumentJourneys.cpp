@@ -491,9 +491,10 @@ TEST_F(DocumentJourney, AnImportedFileIsListedWithItsSizeAndOpensToItsBytes)
     step("imported");
     waitFor([&] { return holds(askService(itemsOf("Letters")), "Journey notes.txt"); }, "the import at the service");
     doubleClickRow(list, QStringLiteral("Journey notes.txt"));
-    waitFor([&] { return TestFolder::exists(opened + "/Journey notes.txt"); }, "the imported file opened");
+    waitFor([&] { return TestFolder::exists(opened + "/Journey notes.txt") &&
+                         TestFolder::readFile(opened + "/Journey notes.txt") == content; },
+            "the imported file opened with its bytes");
     step("opened");
-    EXPECT_EQ(TestFolder::readFile(opened + "/Journey notes.txt"), content);
   });
 
   ASSERT_NO_FATAL_FAILURE(restartService());

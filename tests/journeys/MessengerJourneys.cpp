@@ -316,7 +316,9 @@ TEST_F(MessengerJourney, TheBuddyRequestAcceptedOnItsPageBringsTheNewBuddy)
     QAbstractButton& requests = button(QStringLiteral("1 Buddy Requests"), &page);
     step("request-waiting");
     click(requests);
-    waitFor([&] { return TestFolder::exists(opened); }, "the request page in the browser");
+    // The opener's line is whole once it ends.
+    waitFor([&] { return TestFolder::exists(opened) && TestFolder::readFile(opened).find('\n') != std::string::npos; },
+            "the request page in the browser");
     // The member's browser shows the page, and he follows its link Accept.
     std::string address = TestFolder::readFile(opened);
     address = address.substr(0, address.find('\n'));

@@ -30,6 +30,7 @@
 #include <dlfcn.h>
 #include <link.h>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -250,6 +251,10 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
       step("done");
     } catch (Stopped const&) {
       // The failure is recorded with its picture; the program still ends as the member ends it.
+    } catch (std::exception const& error) {
+      // A step's own slip: the program's event handling would take it and run on without an end.
+      ADD_FAILURE() << "a step threw: " << error.what();
+      step("stopped");
     }
     keepTheLoadedModulesLoaded();
     stoppedInADialog = false;
@@ -315,6 +320,10 @@ void Journey::answer(QDialog& dialog)
       step(fileNameOf(dialog.windowTitle().toStdString()).toStdString());
       take(dialog);
     } catch (Stopped const&) {
+      stoppedInADialog = true;
+    } catch (std::exception const& error) {
+      ADD_FAILURE() << "the answer to \"" << dialog.windowTitle().toStdString() << "\" threw: " << error.what();
+      step("stopped");
       stoppedInADialog = true;
     }
   }
