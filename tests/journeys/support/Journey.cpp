@@ -378,7 +378,9 @@ void Journey::step(std::string const& name)
   QScreen* const screen = QApplication::primaryScreen();
   QImage const shown = screen ? screen->grabWindow(0).toImage() : QImage();
   if (screen) {
-    EXPECT_TRUE(ScreenPicture::Save(shown, folder.filePath(base + QStringLiteral(".png"))));
+    EXPECT_FALSE(shown.isNull()) << "the screen could not be grabbed at the step " << base.toStdString();
+    EXPECT_TRUE(shown.isNull() || ScreenPicture::Save(shown, folder.filePath(base + QStringLiteral(".png"))))
+      << "the picture of the step " << base.toStdString() << " could not be written";
   }
   QWidget* front = QApplication::activeModalWidget();
   if (!front)
