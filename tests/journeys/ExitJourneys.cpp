@@ -210,9 +210,11 @@ protected:
     ASSERT_TRUE(waitUntil([&] { return !windows.of(program.id(), false).empty(); }))
       << "the program showed no window";
     mainWindow = largest(windows.of(program.id(), false));
-    screenshot("shown");
     // Its skill sets are up once their storage server runs beside it.
     ASSERT_TRUE(waitUntil([&] { return !processesOfThisTest("Marlobase2").empty(); })) << "no storage server";
+    // Drawn once it has taken what came before the ping, its first exposure among them.
+    EXPECT_TRUE(windows.tookEverythingSent(mainWindow, kWaitLimit)) << "the program does not answer";
+    screenshot("shown");
   }
 
   // Once the program has ended with 0, nothing of it runs on.
