@@ -377,11 +377,11 @@ void Journey::step(std::string const& name)
   QString const base = QStringLiteral("%1-%2").arg(++steps, 2, 10, QLatin1Char('0')).arg(fileNameOf(name));
   QScreen* const screen = QApplication::primaryScreen();
   QImage const shown = screen ? screen->grabWindow(0).toImage() : QImage();
-  if (screen) {
-    EXPECT_FALSE(shown.isNull()) << "the screen could not be grabbed at the step " << base.toStdString();
-    EXPECT_TRUE(shown.isNull() || ScreenPicture::Save(shown, folder.filePath(base + QStringLiteral(".png"))))
+  if (screen && shown.isNull())
+    ADD_FAILURE() << "the screen could not be grabbed at the step " << base.toStdString();
+  else if (screen)
+    EXPECT_TRUE(ScreenPicture::Save(shown, folder.filePath(base + QStringLiteral(".png"))))
       << "the picture of the step " << base.toStdString() << " could not be written";
-  }
   QWidget* front = QApplication::activeModalWidget();
   if (!front)
     front = QApplication::activePopupWidget();
