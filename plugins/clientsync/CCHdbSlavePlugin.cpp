@@ -33,8 +33,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
@@ -73,17 +76,52 @@ char const* const kConnectionFailedText =
   "not be updated in Vesk Office.<p>Reason for failure: <br/><b>";
 char const* const kQueryFailedText = "Failed to query the CLIENT table of the CCH database; the query is not "
                                      "active.\n\nQuery Error Message returned:\n";
+char const* const kReadFailedText = "Failed to read the CLIENT table of the CCH database to its end; the reading "
+                                    "stopped after %1 rows.\n\nQuery Error Message returned:\n";
 // The first character of "ClientType1" of an individual; every other client is a company.
 char const kIndividualType = '0';
 
 // An export's box, handed to the GUI thread: the worker touches no widget. Posted to the timer
 // host, so that a box still waiting when the host goes is dropped with it, never shown from a
-// module that may be unloaded by then.
-void showOnGuiThread(QObject* host, QMessageBox::Icon icon, QString const& caption, QString const& text)
+// module that may be unloaded by then. Rich only for a text built here, its outside parts escaped.
+void showOnGuiThread(QObject* host, QMessageBox::Icon icon, QString const& caption, QString const& text,
+                     Qt::TextFormat format = Qt::PlainText)
 {
   QMetaObject::invokeMethod(
     host ? host : QCoreApplication::instance(),
-    [icon, caption, text] { ModalQuestion::Box(icon, nullptr, caption, text); }, Qt::QueuedConnection);
+    [icon, caption, text, format] {
+      if (format == Qt::RichText)
+        ModalQuestion::RichBox(icon, nullptr, caption, text);
+      else
+        ModalQuestion::Box(icon, nullptr, caption, text);
+    },
+    Qt::QueuedConnection);
+}
+
+// A value of an ODBC connection string: as it is, or in braces ("}" doubled inside) when it holds
+// a character that would end it or begin another attribute, as the drivers read it back.
+QString odbcValue(QString const& value)
+{
+  bool const plain = std::none_of(value.begin(), value.end(), [](QChar c) {
+    return c == u';' || c == u'{' || c == u'}' || c == u'=';
+  });
+  if (plain)
+    return value;
+  return u'{' + QString(value).replace(u'}', QStringLiteral("}}")) + u'}';
+}
+
+// Qt's ODBC driver joins "DSN=" and the database name, ";UID=" and the user name, ";PWD=" and the
+// password as they are, so each is handed over quoted. A name that the driver reads as a whole
+// connection string (with DRIVER= or SERVER=) or as a file data source (.dsn) is the firm's own
+// and goes as written.
+void setConnectionValues(QSqlDatabase& database, QString const& name, QString const& user, QString const& password)
+{
+  bool const whole = name.contains(QLatin1String(".dsn"), Qt::CaseInsensitive) ||
+                     name.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+                     name.contains(QLatin1String("SERVER="), Qt::CaseInsensitive);
+  database.setDatabaseName(whole ? name : odbcValue(name));
+  database.setUserName(odbcValue(user));
+  database.setPassword(odbcValue(password));
 }
 
 // The export's own connection, made and removed on its worker thread (a connection belongs to
@@ -262,8 +300,14 @@ void CCHdbSlavePlugin::log(QString const& line) const
   QMetaObject::invokeMethod(
     mTimerHost ? static_cast<QObject*>(mTimerHost) : QCoreApplication::instance(),
     [this, line] {
-      if (mSetupDlg)
-        mSetupDlg->textEdit2->append(line);
+      if (!mSetupDlg)
+        return;
+      // As plain text: a line may quote a driver's message or a name, which are not markup.
+      QTextCursor end(mSetupDlg->textEdit2->document());
+      end.movePosition(QTextCursor::End);
+      if (!mSetupDlg->textEdit2->document()->isEmpty())
+        end.insertBlock();
+      end.insertText(line);
     },
     Qt::QueuedConnection);
 }
@@ -278,41 +322,23 @@ void CCHdbSlavePlugin::exportData()
   try {
     ExportConnection connection(name);
     QSqlDatabase& database = connection.database();
-    database.setDatabaseName(text(databaseName));
-    database.setUserName(text(getSetting(kUserName)));
-    database.setPassword(text(getSetting(kPassword)));
+    setConnectionValues(database, text(databaseName), text(getSetting(kUserName)), text(getSetting(kPassword)));
     database.setHostName(text(getSetting(kHostName)));
     if (!database.open()) {
-      log(QStringLiteral("The connection to the database failed: ") + database.lastError().text());
+      QString const reason = database.lastError().text();
+      log(QStringLiteral("The connection to the database failed: ") + reason);
       showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database connection failed"),
-                      QString::fromLatin1(kConnectionFailedText) + database.lastError().text() +
-                        QStringLiteral("</b></body></html>"));
+                      QString::fromLatin1(kConnectionFailedText) + reason.toHtmlEscaped() +
+                        QStringLiteral("</b></body></html>"),
+                      Qt::RichText);
     } else {
       mConnectionName = name.toUtf8().constData();
       XString sync;
-      queryIntoCSVformat(sync, kSyncColumns, kSyncColumnCount, true);
       XString list;
-      queryIntoCSVformat(list, kListManagerColumns, kListManagerColumnCount, true);
-      size_t const clients = ClientCsv::SplitLines(sync.getConst()).size();
-      log(QStringLiteral("%1 clients read from the table CLIENT.").arg(clients > 0 ? clients - 1 : 0));
-      writeToListManagerFile(list);
-      log(QStringLiteral("The client list was written to ") + text(getListManagerFilePath()) + QStringLiteral("."));
-      unsigned sent = 0;
-      if (changesSinceLastExport(sync)) {
-        // The operations and the export they were made from are stored in one commit: an export
-        // that fails part of the way queues nothing, and the next one sends the same again.
-        SmartTransaction sending(SkillSetManager::GetDB());
-        sent = updateWithChanges(sync);
-        storeExport(sync);
-      }
-      if (sent > 0) {
-        log(QStringLiteral("%1 new or changed clients sent to the contact manager.").arg(sent));
-        // Queued after the clients' operations, so that the lists fetch them.
-        if (RuzizorEdezivu::IsInitialized())
-          RuzizorEdezivu::Get().invalidateContactSummaries(RuzizorEdezivu::kDefaultCollectionID);
-      } else {
-        log(QStringLiteral("No client has changed since the last synchronization."));
-      }
+      // A reading cut short ends the export: its rows are not the table's.
+      if (queryIntoCSVformat(sync, kSyncColumns, kSyncColumnCount, true) &&
+          queryIntoCSVformat(list, kListManagerColumns, kListManagerColumnCount, true))
+        exportRows(sync, list);
     }
   } catch (XException const& error) {
     log(QStringLiteral("The synchronization failed: ") + QString::fromUtf8(error.what()));
@@ -326,7 +352,31 @@ void CCHdbSlavePlugin::exportData()
   setSyncInProgress(false);
 }
 
-void CCHdbSlavePlugin::queryIntoCSVformat(XString& out, char const* columns, unsigned long columnCount,
+void CCHdbSlavePlugin::exportRows(char const* sync, char const* list)
+{
+  size_t const clients = ClientCsv::SplitLines(sync).size();
+  log(QStringLiteral("%1 clients read from the table CLIENT.").arg(clients > 0 ? clients - 1 : 0));
+  writeToListManagerFile(list);
+  log(QStringLiteral("The client list was written to ") + text(getListManagerFilePath()) + QStringLiteral("."));
+  unsigned sent = 0;
+  if (changesSinceLastExport(sync)) {
+    // The operations and the export they were made from are stored in one commit: an export
+    // that fails part of the way queues nothing, and the next one sends the same again.
+    SmartTransaction sending(SkillSetManager::GetDB());
+    sent = updateWithChanges(sync);
+    storeExport(sync);
+  }
+  if (sent > 0) {
+    log(QStringLiteral("%1 new or changed clients sent to the contact manager.").arg(sent));
+    // Queued after the clients' operations, so that the lists fetch them.
+    if (RuzizorEdezivu::IsInitialized())
+      RuzizorEdezivu::Get().invalidateContactSummaries(RuzizorEdezivu::kDefaultCollectionID);
+  } else {
+    log(QStringLiteral("No client has changed since the last synchronization."));
+  }
+}
+
+bool CCHdbSlavePlugin::queryIntoCSVformat(XString& out, char const* columns, unsigned long columnCount,
                                           bool withHeader)
 {
   out.empty();
@@ -337,21 +387,35 @@ void CCHdbSlavePlugin::queryIntoCSVformat(XString& out, char const* columns, uns
   query.setForwardOnly(true);
   query.exec(QStringLiteral("select %1 from CLIENT").arg(QString::fromLatin1(columns)));
   if (!query.isActive()) {
+    QString const reason = query.lastError().text();
+    log(QStringLiteral("The query of the table CLIENT failed: ") + reason);
     showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database query failed"),
-                    QString::fromLatin1(kQueryFailedText) + query.lastError().text());
-  } else {
-    std::string line;
-    while (query.next()) {
-      line.clear();
-      for (unsigned long column = 0; column < columnCount; ++column)
-      {
-        QByteArray const value = query.value(int(column)).toString().toUtf8();
-        ClientCsv::AppendField(line, std::string_view(value.constData(), size_t(value.size())));
-      }
-      ClientCsv::AppendLine(csv, line);
+                    QString::fromLatin1(kQueryFailedText) + reason);
+    out = csv.c_str();
+    return true;
+  }
+  unsigned long rows = 0;
+  std::string line;
+  while (query.next()) {
+    line.clear();
+    for (unsigned long column = 0; column < columnCount; ++column) {
+      // A NULL is empty whatever the column's type: a number's would read as 0.
+      QByteArray const value = query.isNull(int(column)) ? QByteArray() : query.value(int(column)).toString().toUtf8();
+      ClientCsv::AppendField(line, std::string_view(value.constData(), size_t(value.size())));
     }
+    ClientCsv::AppendLine(csv, line);
+    ++rows;
+  }
+  // The end of the rows and a fetch that failed look the same but for the error.
+  if (query.lastError().isValid()) {
+    QString const reason = query.lastError().text();
+    log(QStringLiteral("The reading of the table CLIENT failed after %1 rows: %2").arg(rows).arg(reason));
+    showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database query failed"),
+                    QString::fromLatin1(kReadFailedText).arg(rows) + reason);
+    return false;
   }
   out = csv.c_str();
+  return true;
 }
 
 XString CCHdbSlavePlugin::getDataFolder() const

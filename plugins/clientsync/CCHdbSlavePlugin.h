@@ -80,9 +80,13 @@ public:
   // One export, on the worker thread; the sync flag is cleared at its end in every case.
   void exportData();
   // The client table's columns as CSV text, one line per row, every value quoted (quotes doubled)
-  // and followed by a comma, every line followed by a line feed; the column list first when
-  // withHeader. A query that fails is reported and gives no rows.
-  void queryIntoCSVformat(XString& out, char const* columns, unsigned long columnCount, bool withHeader);
+  // and followed by a comma, a NULL empty, every line followed by a line feed; the column list
+  // first when withHeader. A query that fails is reported and gives no rows; a reading that an
+  // error cuts short is reported and gives nothing, and false.
+  bool queryIntoCSVformat(XString& out, char const* columns, unsigned long columnCount, bool withHeader);
+  // Of the texts of one whole reading of the table: writes the list-manager file, and sends and
+  // stores the sync rows when they changed.
+  void exportRows(char const* sync, char const* list);
   // Replaces the list-manager file atomically (mode 0600); XException when it cannot be written.
   void writeToListManagerFile(char const* csv) const;
   XString getListManagerFilePath() const;

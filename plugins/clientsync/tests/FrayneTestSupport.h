@@ -4,6 +4,7 @@
 // reached through unixODBC as the data source "Practice", and the plug-in with its settings.
 #include "plugins/clientsync/CCHdbSlavePlugin.h"
 #include "plugins/clientsync/CCHdbTimerHost.h"
+#include "plugins/clientsync/CCHsyncSetupDlg.h"
 #include "plugins/clientsync/ClientCsv.h"
 #include "plugins/clientsync/testsupport/PracticeDatabase.h"
 
@@ -14,9 +15,14 @@
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <map>
 #include <memory>
@@ -67,18 +73,28 @@ protected:
     ContactListTest::TearDown();
   }
 
-  // The data sources "Practice" and "Empty" of the process: unixODBC reads its files once, so they
-  // stay as they are while each test makes the databases afresh.
+  // The data sources of the process: unixODBC reads its files once, so they stay as they are while
+  // each test makes the databases afresh. "Practice" and "PracticeByRow" (read row by row) on the
+  // practice database, "Empty" on a database of its own, and "Recorder" and kOddSourceName on the
+  // driver that records the connection's attributes in recordedFile().
   static std::string const& odbcFolder()
   {
     static std::string const odbc = [] {
       std::string const made = TestFolder::make("odbc");
+      PracticeDatabase::DataSource const recorder = PracticeDatabase::DataSource::OfDriver(RECORDING_ODBC_DRIVER);
       PracticeDatabase::UseOdbcFolder(made, SQLITE_ODBC_DRIVER,
-                                      {{"Practice", made + "/practice.db"}, {"Empty", made + "/empty.db"}});
+                                      {{"Practice", {made + "/practice.db"}},
+                                       {"PracticeByRow", {made + "/practice.db", true}},
+                                       {"Empty", {made + "/empty.db"}},
+                                       {"Recorder", recorder},
+                                       {kOddSourceName, recorder}});
+      ::setenv("RECORDING_ODBC_DRIVER_FILE", (made + "/recorded.txt").c_str(), 1);
       return made;
     }();
     return odbc;
   }
+  static constexpr char const* kOddSourceName = "Firm {A}; Database=B";
+  static std::string recordedFile() { return odbcFolder() + "/recorded.txt"; }
   static std::string practiceFile() { return odbcFolder() + "/practice.db"; }
   static std::string emptyFile() { return odbcFolder() + "/empty.db"; }
 
@@ -99,6 +115,30 @@ protected:
       .getConst();
   }
   std::string listFile() const { return folder + "/data/ListManager/listManager.csv"; }
+
+  // One synchronisation as the member starts it: the set-up dialog filled in, "Synchronize Now",
+  // the dialog closed once the Log page says the end. The lines of the Log page.
+  QStringList synchronizeFromTheDialog(QString const& databaseName, QString const& user = QString(),
+                                       QString const& password = QString())
+  {
+    QStringList log;
+    ModalQuestion::SetDialogAnswerer([&](QDialog& shown) {
+      CCHsyncSetupDlg& dialog = static_cast<CCHsyncSetupDlg&>(shown);
+      dialog.mDBname->setText(databaseName);
+      dialog.mUsername->setText(user);
+      dialog.mPassword->setText(password);
+      dialog.mSynchronizeNow->click();
+      EXPECT_TRUE(eventually([&dialog] {
+        return dialog.textEdit2->toPlainText().endsWith(QStringLiteral("Synchronization finished."));
+      })) << dialog.textEdit2->toPlainText().toStdString();
+      log = dialog.textEdit2->toPlainText().split(u'\n');
+      dialog.mCancel->click();
+    });
+    plugin->execute();
+    ModalQuestion::SetDialogAnswerer(nullptr);
+    EXPECT_TRUE(eventually([this] { return !plugin->isSyncInProgress(); }));
+    return log;
+  }
 
   // Runs one export of the data source "Practice" through the timer host as the schedule does and
   // waits for its end.

@@ -19,14 +19,34 @@ std::vector<std::string> const& PracticeDatabase::Columns()
   return columns;
 }
 
+PracticeDatabase::DataSource::DataSource(std::string const& databaseFile, bool rowByRow)
+  : attributes{{"Driver", "SQLite3"}, {"Database", databaseFile}, {"Timeout", "2000"}}
+{
+  if (rowByRow)
+    attributes.emplace_back("StepAPI", "1");
+}
+
+PracticeDatabase::DataSource PracticeDatabase::DataSource::OfDriver(
+  std::string const& driverFile, std::vector<std::pair<std::string, std::string>> attributes)
+{
+  DataSource source;
+  source.attributes.emplace_back("Driver", driverFile);
+  source.attributes.insert(source.attributes.end(), attributes.begin(), attributes.end());
+  return source;
+}
+
 void PracticeDatabase::UseOdbcFolder(std::string const& folder, std::string const& driverFile,
-                                     std::map<std::string, std::string> const& dataSources)
+                                     std::map<std::string, DataSource> const& dataSources)
 {
   std::ofstream(folder + "/odbcinst.ini") << "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=" << driverFile
                                           << "\nSetup=" << driverFile << "\nThreading=2\n";
   std::ofstream sources(folder + "/odbc.ini");
-  for (auto const& [name, file] : dataSources)
-    sources << "[" << name << "]\nDriver=SQLite3\nDatabase=" << file << "\nTimeout=2000\n\n";
+  for (auto const& [name, source] : dataSources) {
+    sources << "[" << name << "]\n";
+    for (auto const& [key, value] : source.attributes)
+      sources << key << "=" << value << "\n";
+    sources << "\n";
+  }
   sources.close();
   // unixODBC's installer library caches what it read of the files in its own globals; unloaded
   // with the last driver at the process's end, the cache would read as leaked. Kept loaded, it is
@@ -37,15 +57,19 @@ void PracticeDatabase::UseOdbcFolder(std::string const& folder, std::string cons
   ::setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
 }
 
-PracticeDatabase::PracticeDatabase(std::string file, bool withTable) : mFile(std::move(file))
+PracticeDatabase::PracticeDatabase(std::string file, bool withTable, std::map<std::string, std::string> const& types)
+  : mFile(std::move(file))
 {
   if (sqlite3_open(mFile.c_str(), &mDb) != SQLITE_OK)
     throw std::runtime_error("cannot open " + mFile);
   if (!withTable)
     return;
   std::string create = "create table CLIENT (";
-  for (std::string const& column : Columns())
-    create += (column == Columns().front() ? "" : ", ") + column + " varchar(255)";
+  for (std::string const& column : Columns()) {
+    auto const type = types.find(column);
+    create += (column == Columns().front() ? "" : ", ") + column + " " +
+              (type == types.end() ? std::string("varchar(255)") : type->second);
+  }
   execute(create + ")");
   execute("create index CLIENT_ClientID on CLIENT (ClientID)");
 }
@@ -123,4 +147,16 @@ void PracticeDatabase::set(std::string const& clientID, std::string const& colum
 void PracticeDatabase::remove(std::string const& clientID)
 {
   run("delete from CLIENT where ClientID = ?", {clientID});
+}
+
+void PracticeDatabase::failReadingAfter(int count)
+{
+  // abs() of the smallest integer is SQLite's one error that a plain select raises row by row.
+  std::string view = "create view CLIENT as select case when rowid > " + std::to_string(count) +
+                     " then abs(-9223372036854775807 - 1) else ClientID end as ClientID";
+  for (std::string const& column : Columns())
+    if (column != "ClientID")
+      view += ", " + column;
+  execute("alter table CLIENT rename to CLIENT_ROWS");
+  execute(view + " from CLIENT_ROWS");
 }
