@@ -30,7 +30,9 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QUrl>
+#include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -92,6 +94,17 @@ void fillTimeZones(QComboBox* box)
 {
   for (char const* zone : PTime::kTimeZone)
     box->addItem(QString::fromLatin1(zone));
+}
+
+// The most characters that the form lets the field take, as it was built.
+int formLimit(QLineEdit* edit)
+{
+  char const* const key = "formMaxLength";
+  QVariant const kept = edit->property(key);
+  if (kept.isValid())
+    return kept.toInt();
+  edit->setProperty(key, edit->maxLength());
+  return edit->maxLength();
 }
 
 } // namespace
@@ -318,10 +331,8 @@ void GeneralInfoPanel::populateOfficeInfo(xcptref<Office> office)
 void GeneralInfoPanel::clearHomeFields()
 {
   for (QLineEdit* field : {mHomeAddress1LineEdit, mHomeAddress2LineEdit, mHomeCityLineEdit, mHomeZipLineEdit,
-                           mHomePhoneLineEdit}) {
+                           mHomePhoneLineEdit})
     field->clear();
-    mKeptValues.remove(field);
-  }
   for (QComboBox* box : {mHomeStateComboBox, mHomeTimeZoneComboBox}) {
     box->setCurrentIndex(0);
     mKeptValues.remove(box);
@@ -335,10 +346,8 @@ void GeneralInfoPanel::clearOfficeFields()
 {
   for (QLineEdit* field : {mCompanyNameLineEdit, mCompanyAddress1LineEdit, mCompanyAddress2LineEdit,
                            mCompanyCityLineEdit, mCompanyZipLineEdit, static_cast<QLineEdit*>(mCompanyFaxLineEdit),
-                           static_cast<QLineEdit*>(mCompanyWebSiteLineEdit)}) {
+                           static_cast<QLineEdit*>(mCompanyWebSiteLineEdit)})
     field->clear();
-    mKeptValues.remove(field);
-  }
   for (QComboBox* box : {mCompanyStateComboBox, mCompanyTimeZoneComboBox}) {
     box->setCurrentIndex(0);
     mKeptValues.remove(box);
@@ -351,13 +360,12 @@ void GeneralInfoPanel::clearOfficeFields()
 void GeneralInfoPanel::setLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name)
 {
   QString const stored = textOf(object->getXString(name, ""));
+  // A value longer than the form's field (a client's name from a practice database) shows whole,
+  // where the field would cut it; the form's limit holds for what is typed in a shorter one.
+  edit->setMaxLength(std::max(formLimit(edit), int(stored.size())));
   edit->setText(stored);
   // A long text shows its beginning.
   edit->setCursorPosition(0);
-  if (edit->text() != stored)
-    mKeptValues.insert(edit, KeptValue{edit->text(), stored});
-  else
-    mKeptValues.remove(edit);
 }
 
 void GeneralInfoPanel::setComboText(QComboBox* box, xcptref<SmartObject> const& object, char const* name)
@@ -422,7 +430,7 @@ void GeneralInfoPanel::storeText(QString const& text, xcptref<SmartObject> const
 
 void GeneralInfoPanel::storeLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name)
 {
-  storeText(textToStore(edit, edit->text()), object, name);
+  storeText(edit->text(), object, name);
 }
 
 void GeneralInfoPanel::storeComboText(QComboBox* box, xcptref<SmartObject> const& object, char const* name)

@@ -8,11 +8,12 @@
 // save: both are shattered when the panel is destroyed or given another contact, so a caller
 // hands in a working copy and keeps its own reference when it needs the contact afterwards.
 //
-// A stored value that a widget cannot show in full (a text past the box's limit, a state outside
-// the list, a birth date that is no date, a time zone past the last one) is kept: while the widget
-// still shows what it was filled with, collecting writes the stored value back unchanged. An
-// enumeration number outside its list shows and is collected as the first entry, since a record
-// with an unlabelled number cannot be sent.
+// A text field shows its stored value whole, also one past the form's limit, which holds for what
+// is typed. A stored value that a widget cannot show in full (a prefix or suffix past the box's
+// limit, a state outside the list, a birth date that is no date, a time zone past the last one) is
+// kept: while the widget still shows what it was filled with, collecting writes the stored value
+// back unchanged. An enumeration number outside its list shows and is collected as the first
+// entry, since a record with an unlabelled number cannot be sent.
 //
 // Custom events: 1000 a failed request of the panel, 1001 the contact's client-site password was
 // reset, 1002 the member's label formats changed (posted from any thread), 1003 the contact's
@@ -92,7 +93,7 @@ public:
   QVBoxLayout* leftLayout() const { return layout31; }
   void setInitialFocus();
 
-  // The object's text value name shown in the box.
+  // The object's text value name shown in the box, whole.
   void setLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name);
 
   // Puts "http://" in front of a web address that starts with neither "http://" nor "https://"

@@ -18,6 +18,7 @@
 #include "network/tests/RecordingBrowser.h"
 #include "workflowdata/client/AccountInfo.h"
 #include "workflowdata/client/VedureraZeraruvInbox.h"
+#include "officedata/contacts/Office.h"
 #include "officedata/documents/DFileManager.h"
 #include "skillsdk/SkillSet.h"
 #include "tests/support/DigitalFileStandIn.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTest>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -239,6 +241,34 @@ TEST_F(ContactInfoDlgTest, AFailedSaveOnTheWayToTheDigitalFileBringsTheGeneralTa
   ASSERT_EQ(gained.count(), 1);
   EXPECT_EQ(gained[0][1].value<QWidget*>(), window->mTabWidget->widget(1));
   EXPECT_TRUE(centre.requestsFor("changeContact").empty());
+}
+
+TEST_F(ContactInfoDlgTest, AClientsNameLongerThanItsFieldShowsWholeAndTypingKeepsTheFormsLimit)
+{
+  // A company from a practice database, named by its firm in the last name and the company name.
+  QString const name = QStringLiteral("O'Brien \"The Boss\" & Sons");
+  xcptref<Contact> const firm = storedContact("101");
+  {
+    xcptref<Contact>::WriteAccess const c(firm);
+    c->setFirstName("");
+    c->setLastName(name.toUtf8().constData());
+  }
+  modify(firm->getOffice())->setValue(Office::kCompanyName, name.toUtf8().constData());
+  ContactInfoDlg* const window = open(firm);
+  GeneralInfoPanel& general = window->getGeneralInfoPanel();
+  saveScreenshot(*window, "contact-window-long-name");
+  EXPECT_EQ(general.mLastNameLineEdit->text().toStdString(), name.toStdString());
+  EXPECT_EQ(general.mCompanyNameLineEdit->text().toStdString(), name.toStdString());
+  EXPECT_FALSE(general.isModified());
+  window->close();
+
+  // The next contact's field takes what the form lets one type.
+  ContactInfoDlg* const next = open(storedContact("202"));
+  QLineEdit* const last = next->getGeneralInfoPanel().mLastNameLineEdit;
+  last->clear();
+  QTest::keyClicks(last, QStringLiteral("A name of more than twenty letters"));
+  EXPECT_EQ(last->text().toStdString(), "A name of more than ");
+  next->close();
 }
 
 TEST_F(ContactInfoDlgTest, TheLabelTakesTheContactsColourOrTheDefaultForNone)

@@ -465,7 +465,8 @@ TEST_F(GeneralInfoPanelTest, ValuesTheWidgetsCannotShowAreKeptUnlessEdited)
   panel.setContact(odd);
   panel.show();
   saveScreenshot(panel, "odd-values");
-  EXPECT_EQ(panel.mFirstNameLineEdit->text(), "Maximiliana-Josephin");
+  // A name past the form's limit shows whole.
+  EXPECT_EQ(panel.mFirstNameLineEdit->text(), "Maximiliana-Josephina Theodora");
   EXPECT_EQ(panel.mPrefixComboBox->currentText(), "Professor");
   EXPECT_EQ(panel.mBirthDateEdit->getYMD(), 0u);
   EXPECT_EQ(panel.mHomeTimeZoneComboBox->currentIndex(), 3);
