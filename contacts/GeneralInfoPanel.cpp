@@ -107,6 +107,16 @@ int formLimit(QLineEdit* edit)
   return edit->maxLength();
 }
 
+// Shows the text whole, also one longer than the form's field (a client's name from a practice
+// database), where the field would cut it; what is typed keeps to the longer of the two.
+void showWhole(QLineEdit* edit, QString const& text)
+{
+  edit->setMaxLength(std::max(formLimit(edit), int(text.size())));
+  edit->setText(text);
+  // A long text shows its beginning.
+  edit->setCursorPosition(0);
+}
+
 } // namespace
 
 GeneralInfoPanel::GeneralInfoPanel(xcptref<Contact>& contact, bool initialize, QWidget* parent, char const* name,
@@ -332,7 +342,7 @@ void GeneralInfoPanel::clearHomeFields()
 {
   for (QLineEdit* field : {mHomeAddress1LineEdit, mHomeAddress2LineEdit, mHomeCityLineEdit, mHomeZipLineEdit,
                            mHomePhoneLineEdit})
-    field->clear();
+    showWhole(field, QString());
   for (QComboBox* box : {mHomeStateComboBox, mHomeTimeZoneComboBox}) {
     box->setCurrentIndex(0);
     mKeptValues.remove(box);
@@ -347,7 +357,7 @@ void GeneralInfoPanel::clearOfficeFields()
   for (QLineEdit* field : {mCompanyNameLineEdit, mCompanyAddress1LineEdit, mCompanyAddress2LineEdit,
                            mCompanyCityLineEdit, mCompanyZipLineEdit, static_cast<QLineEdit*>(mCompanyFaxLineEdit),
                            static_cast<QLineEdit*>(mCompanyWebSiteLineEdit)})
-    field->clear();
+    showWhole(field, QString());
   for (QComboBox* box : {mCompanyStateComboBox, mCompanyTimeZoneComboBox}) {
     box->setCurrentIndex(0);
     mKeptValues.remove(box);
@@ -359,13 +369,7 @@ void GeneralInfoPanel::clearOfficeFields()
 
 void GeneralInfoPanel::setLineEditText(QLineEdit* edit, xcptref<SmartObject> object, char const* name)
 {
-  QString const stored = textOf(object->getXString(name, ""));
-  // A value longer than the form's field (a client's name from a practice database) shows whole,
-  // where the field would cut it; the form's limit holds for what is typed in a shorter one.
-  edit->setMaxLength(std::max(formLimit(edit), int(stored.size())));
-  edit->setText(stored);
-  // A long text shows its beginning.
-  edit->setCursorPosition(0);
+  showWhole(edit, textOf(object->getXString(name, "")));
 }
 
 void GeneralInfoPanel::setComboText(QComboBox* box, xcptref<SmartObject> const& object, char const* name)

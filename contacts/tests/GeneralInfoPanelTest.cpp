@@ -496,6 +496,29 @@ TEST_F(GeneralInfoPanelTest, ValuesTheWidgetsCannotShowAreKeptUnlessEdited)
   EXPECT_EQ(edited->getUint8(Contact::kContactMedium, 0), 2);
 }
 
+TEST_F(GeneralInfoPanelTest, AFieldShowingALongerTextTakesTheFormsLimitAgainForTheNextContact)
+{
+  std::string const longer(100, 'N');
+  xcptref<Contact> const firm = fullContact();
+  modify(firm)->setLastName(longer.c_str());
+  modify(firm->getOffice())->setValue(Office::kCompanyName, longer.c_str());
+  xcptref<Contact> none;
+  GeneralInfoPanel panel(none, false);
+  int const lastLimit = panel.mLastNameLineEdit->maxLength();
+  int const companyLimit = panel.mCompanyNameLineEdit->maxLength();
+  panel.setContact(firm);
+  EXPECT_EQ(panel.mLastNameLineEdit->text().toStdString(), longer);
+  EXPECT_EQ(panel.mCompanyNameLineEdit->text().toStdString(), longer);
+
+  // A contact without an office empties the company fields.
+  xcptref<Contact> const person = fullContact();
+  modify(person)->clearOffice();
+  panel.setContact(person);
+  EXPECT_EQ(panel.mLastNameLineEdit->maxLength(), lastLimit);
+  EXPECT_EQ(panel.mCompanyNameLineEdit->maxLength(), companyLimit);
+  EXPECT_EQ(panel.mCompanyNameLineEdit->text(), "");
+}
+
 TEST_F(GeneralInfoPanelTest, EnumerationNumbersWithoutAnEntryBecomeTheFirstEntry)
 {
   xcptref<Contact> odd = fullContact();
