@@ -9,27 +9,15 @@
 // The home, configuration, data and runtime folders are the benchmark's own, so that a Veskoffice
 // the user runs is neither seen nor touched; the first start, which makes the member's local
 // database, is not measured.
+#include "bench/DemoProgramRun.h"
 #include "bench/SpeedRatio.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
-extern char** environ;
+using namespace benchrun;
 
 namespace
 {
@@ -38,104 +26,6 @@ constexpr int kRepetitions = 5;
 constexpr int kLongestRunMs = 60000;
 // The bare program's pages.
 constexpr int kBarePages = 7;
-
-std::string const& benchFolder()
-{
-  static std::string const folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-  return folder;
-}
-
-double monotonicSeconds()
-{
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// The benchmark's own home: HOME and the XDG folders point into a new folder, removed at the end.
-class ScratchHome
-{
-public:
-  ScratchHome()
-  {
-    char const* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/StartupBench-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-      throw std::runtime_error("cannot make a scratch folder");
-    root = pattern;
-    for (auto [variable, sub] : {std::pair{"HOME", "home"}, {"XDG_CONFIG_HOME", "home/.config"},
-                                 {"XDG_DATA_HOME", "home/.local/share"}, {"XDG_CACHE_HOME", "home/.cache"},
-                                 {"XDG_RUNTIME_DIR", "run"}}) {
-      std::string const path = root + "/" + sub;
-      std::filesystem::create_directories(path);
-      chmod(path.c_str(), 0700);
-      setenv(variable, path.c_str(), 1);
-    }
-  }
-  ~ScratchHome()
-  {
-    std::error_code ignored;
-    std::filesystem::remove_all(root, ignored);
-  }
-  ScratchHome(ScratchHome const&) = delete;
-  ScratchHome& operator=(ScratchHome const&) = delete;
-
-  std::string root;
-};
-
-// Starts the program with its output to the file (or to nothing); -1 when it cannot start.
-pid_t spawn(std::vector<std::string> arguments, std::string const& output = "/dev/null")
-{
-  std::vector<char*> argv;
-  for (std::string& argument : arguments)
-    argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  int const spawned = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return spawned == 0 ? pid : -1;
-}
-
-// The demonstration service on a free port of 127.0.0.1, stopped at the end.
-class DemoServiceProcess
-{
-public:
-  explicit DemoServiceProcess(std::string const& folder)
-  {
-    std::string const output = folder + "/demoservice.log";
-    pid = spawn({benchFolder() + "/VeskDemoService"}, output);
-    if (pid < 0)
-      throw std::runtime_error("cannot start " + benchFolder() + "/VeskDemoService");
-    // Its first line is the port; ten seconds at most.
-    for (int round = 0; round < 100 && port.empty(); ++round) {
-      std::ifstream log(output);
-      std::string line;
-      if (std::getline(log, line) && !log.eof())
-        port = line;
-      else
-        usleep(100000);
-    }
-    if (port.empty())
-      throw std::runtime_error("the demonstration service did not start (" + output + ")");
-  }
-  ~DemoServiceProcess()
-  {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-  DemoServiceProcess(DemoServiceProcess const&) = delete;
-  DemoServiceProcess& operator=(DemoServiceProcess const&) = delete;
-
-  std::string port;
-
-private:
-  pid_t pid = -1;
-};
 
 struct Program
 {
@@ -156,18 +46,6 @@ struct Run
 std::unique_ptr<ScratchHome> gHome;
 Program gVeskoffice;
 Program gBare;
-
-// The moment of the line of the module's record that starts with the word; negative without one.
-double noted(std::string const& record, std::string const& moment)
-{
-  std::ifstream lines(record);
-  std::string word;
-  long long nanoseconds = 0;
-  while (lines >> word >> nanoseconds)
-    if (word == moment)
-      return double(nanoseconds) / 1e9;
-  return -1;
-}
 
 Run runOnce(Program const& program)
 {
@@ -250,24 +128,6 @@ void BareQtExit(benchmark::State& state)
   measure(state, gBare, Wait::exit);
 }
 
-// The skill sets of the program folder: each makes a page of the main window.
-int skillSetCount()
-{
-  int count = 0;
-  std::error_code missing;
-  for (auto const& folder : std::filesystem::directory_iterator(benchFolder() + "/skillsets/VSK", missing))
-    for (auto const& file : std::filesystem::directory_iterator(folder.path(), missing))
-      count += file.path().filename().string().starts_with("libskillset") && file.path().extension() == ".so";
-  return count;
-}
-
-// Runs a program of the folder to its end; whether it ended with exit code 0.
-bool runToEnd(std::vector<std::string> const& arguments)
-{
-  pid_t const pid = spawn(arguments);
-  int status = 0;
-  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 } // namespace
 
 BENCHMARK(VeskofficeShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(kRepetitions)->Iterations(1);
@@ -286,25 +146,17 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "StartupBench: %s\n", error.what());
     return 1;
   }
-  std::string const binder = gHome->root + "/home/.local/share/vesk/demo/PDF Binder";
-  std::filesystem::create_directories(binder + "/in");
-  std::filesystem::create_directories(binder + "/out");
-  if (!runToEnd({benchFolder() + "/VeskDemoBinderFolders", "demo", "1040 Organizer", binder + "/in", binder + "/out"})) {
-    std::fprintf(stderr, "StartupBench: VeskDemoBinderFolders failed\n");
-    return 1;
-  }
   int const skillSets = skillSetCount();
   if (skillSets == 0) {
     std::fprintf(stderr, "StartupBench: no skill sets in %s/skillsets/VSK\n", benchFolder().c_str());
     return 1;
   }
-  // The member's password, which the service made for its new state file and keeps for him.
-  std::ifstream passwordFile(std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/demo/service-state.db.password");
-  std::string password;
-  std::getline(passwordFile, password);
-  gVeskoffice = {{benchFolder() + "/Veskoffice", "-s", "127.0.0.1:" + service->port, "--nossl", "-m", "demo", "-p",
-                  password, "--setDefaultLogin"},
-                 skillSets};
+  try {
+    gVeskoffice = {demoMemberProgram(*gHome, *service), skillSets};
+  } catch (std::exception const& error) {
+    std::fprintf(stderr, "StartupBench: %s\n", error.what());
+    return 1;
+  }
   gBare = {{benchFolder() + "/BareMainWindow"}, kBarePages};
   // For the programs measured, started from here on.
   setenv("LD_PRELOAD", (benchFolder() + "/libExitWhenShown.so").c_str(), 1);

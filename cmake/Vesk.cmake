@@ -64,6 +64,11 @@ endfunction()
 set(VESK_TEST_SANE_CONFIG_DIR ${CMAKE_BINARY_DIR}/test-sane)
 file(CONFIGURE OUTPUT ${VESK_TEST_SANE_CONFIG_DIR}/dll.conf CONTENT "")
 
+# The test programs' precompiled headers are checked by content where a header's time differs: a
+# system update that rewrites the headers unchanged (or a compiler cache that hands back a header
+# compiled before it) would otherwise fail every test program's compile.
+set(VESK_PCH_OPTIONS $<$<CXX_COMPILER_ID:Clang>:-fpch-validate-input-files-content>)
+
 # vesk_tests(NAME <executable> LABEL <deliverable> [DIR <folder>] [SHARDS <n>] LIBS ...)
 # One GoogleTest executable of every .cpp file in DIR (default: tests/ of the calling folder). Its
 # tests run together in one process, in a mixed but fixed order, so that a test leaving state behind
@@ -85,7 +90,7 @@ function(vesk_tests)
   add_executable(${A_NAME} ${sources})
   target_link_libraries(${A_NAME} PRIVATE ${A_LIBS} VeskTestMain GTest::gmock)
   target_precompile_headers(${A_NAME} REUSE_FROM VeskTestHeaders)
-  target_compile_options(${A_NAME} PRIVATE -fPIC)
+  target_compile_options(${A_NAME} PRIVATE -fPIC ${VESK_PCH_OPTIONS})
   vesk_test_code(${A_NAME})
   vesk_warnings(${A_NAME})
   vesk_unity(${A_NAME})

@@ -25,10 +25,11 @@ TrayIconFrame::~TrayIconFrame() = default;
 
 QIcon TrayIconFrame::loadIcon() const
 {
-  QString name = QString::fromUtf8(m_iconName.getConst());
-  if (name.isEmpty())
-    return {};
-  return QFileInfo::exists(name) ? QIcon(name) : QIcon::fromTheme(name);
+  if (!m_icon) {
+    QString const name = QString::fromUtf8(m_iconName.getConst());
+    m_icon = name.isEmpty() ? QIcon() : QFileInfo::exists(name) ? QIcon(name) : QIcon::fromTheme(name);
+  }
+  return *m_icon;
 }
 
 bool TrayIconFrame::hasIconName(char const* iconName) const

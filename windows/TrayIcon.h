@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 
 #include <cstdint>
+#include <optional>
 
 class QTimer;
 
@@ -19,7 +20,8 @@ public:
   TrayIconFrame(char const* iconName, uint32_t durationMs, char const* toolTip);
   virtual ~TrayIconFrame();
 
-  // A null icon when the name names no picture.
+  // A null icon when the name names no picture. Loaded at the first call and kept: the animation
+  // shows the frame again at every turn.
   QIcon loadIcon() const;
   char const* getToolTip() const { return m_toolTip; }
   uint32_t getDuration() const { return m_duration; }
@@ -29,6 +31,7 @@ private:
   XString m_iconName;
   uint32_t m_duration;
   XString m_toolTip;
+  mutable std::optional<QIcon> m_icon;
 };
 
 // What the owner of a tray icon is told when the user clicks it: the icon's id and the kind of click.

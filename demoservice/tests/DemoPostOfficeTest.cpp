@@ -22,7 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -280,6 +283,36 @@ TEST_F(DemoPostOfficeTest, APasswordChangedAtTheServiceHoldsAtThePostOffice)
   ASSERT_STREQ(answer.getConst(), "200 OK");
   EXPECT_EQ(signIn("demo"), "refused: Invalid Login Information");
   EXPECT_EQ(signIn("n3w").find("refused"), std::string::npos);
+}
+
+// The demonstration keeps the hosted service's minute between blanks: a wait held for a while
+// with nothing queued gets none, where a stand-in's interval would have sent dozens.
+TEST_F(DemoPostOfficeTest, AHeldWaitGetsNoBlankWithinAMinute)
+{
+  std::string const session = signIn("demo");
+  ASSERT_EQ(session.find("refused"), std::string::npos) << session;
+  EXPECT_EQ(get("/cgistub?page=session&function=waitForMessages&sessionID=" + session), "200 OK");
+  queuedFor(session);
+  sessionFunction("/cgistub", session, "deleteMessages&lastRetrieved=99999999999999_999999");
+
+  int const connection = plainconnection::connectTo(service.port());
+  ASSERT_GE(connection, 0);
+  std::string const request = "GET /cgistub?page=session&function=waitForMessages&sessionID=" + session +
+                              plainconnection::identity() + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                              std::to_string(service.port()) + "\r\n\r\n";
+  ASSERT_EQ(::send(connection, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+  std::string received;
+  pollfd readable{connection, POLLIN, 0};
+  for (int slice = 0; slice < 10 && received.empty(); ++slice)
+    if (poll(&readable, 1, 50) > 0) {
+      char buffer[256];
+      ssize_t const got = ::recv(connection, buffer, sizeof buffer, 0);
+      if (got <= 0)
+        break;
+      received.append(buffer, size_t(got));
+    }
+  ::close(connection);
+  EXPECT_EQ(received, "") << "the wait was answered or sent a blank";
 }
 
 TEST(DemoPostOfficeFolderTest, TheDatabaseLiesInAPrivateFolderThatGoesWithTheService)

@@ -209,12 +209,8 @@ TEST_F(DemoServiceTest, RequestsWithoutTheMembersCredentialsOrWithAnotherHostAre
   EXPECT_THROW(page("/dispatcher?page=session&sessionID=1&function=retrieveMessages&expert=PostOffice"), HTTPexception);
 
   // The member's own request, from another site's page.
-  int const connection = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(service.port());
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  int const connection = plainconnection::connectTo(service.port());
+  ASSERT_GE(connection, 0);
   std::string const request = "GET /serverComm?page=flashSession&vendor=Tormix&expert=ContactCentre&function=getContact&id=1001" +
                               member + " HTTP/1.1\r\nHost: pages.example:" + std::to_string(service.port()) +
                               "\r\nConnection: close\r\n\r\n";

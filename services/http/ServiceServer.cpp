@@ -10,10 +10,12 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -104,13 +106,16 @@ public:
 
   bool send(std::string const& bytes) override { return channel.send(bytes); }
 
-  bool stillThere(std::chrono::milliseconds wait) override
+  bool stillThere(std::chrono::milliseconds wait, int wakeDescriptor) override
   {
-    pollfd watched{channel.descriptor, POLLRDHUP, 0};
-    int const ready = poll(&watched, 1, static_cast<int>(wait.count()));
+    pollfd watched[2] = {{channel.descriptor, POLLRDHUP, 0}, {wakeDescriptor, POLLIN, 0}};
+    int const timeout = wait >= std::chrono::milliseconds(std::numeric_limits<int>::max())
+                          ? -1
+                          : static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
+    int const ready = poll(watched, wakeDescriptor < 0 ? 1 : 2, timeout);
     if (ready < 0)
       return errno == EINTR;
-    return ready == 0 || (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
+    return (watched[0].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) == 0;
   }
 
   void hangUp() override { hungUp = true; }

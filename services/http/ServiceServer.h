@@ -65,9 +65,11 @@ public:
   public:
     // Sends bytes to the waiting client; false when it has gone.
     virtual bool send(std::string const& bytes) = 0;
-    // Waits at most that long while the client stays; false as soon as it has gone (it closed
-    // the connection or the server is stopping).
-    virtual bool stillThere(std::chrono::milliseconds wait) = 0;
+    // Waits at most that long (milliseconds::max(): for as long as it takes) while the client
+    // stays, or until wakeDescriptor (unless -1) becomes readable; false as soon as the client has
+    // gone (it closed the connection or the server is stopping).
+    virtual bool stillThere(std::chrono::milliseconds wait, int wakeDescriptor) = 0;
+    bool stillThere(std::chrono::milliseconds wait) { return stillThere(wait, -1); }
     // Ends the request without an answer: the connection closes (the client has gone, or the
     // server stops).
     virtual void hangUp() = 0;

@@ -9,7 +9,11 @@
 #include "utility/XString.h"
 #include "utility/XStringList.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -26,8 +30,33 @@ using Request = ServiceServer::Request;
 
 char const kInvalidLogin[] = "Invalid Login Information";
 char const kSessionClosed[] = "Session has already been closed";
-// How often a held wait looks at its session and its client.
-constexpr std::chrono::milliseconds kHeldWaitSlice{5};
+// The descriptor by which a held wait sleeping on its client's socket is woken for a change.
+class WaitWakeup
+{
+public:
+  WaitWakeup() : descriptor(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+  {
+    if (descriptor < 0)
+      throw std::runtime_error(std::string("PostOfficeServer: no wake-up for a held wait: ") + strerror(errno));
+  }
+  ~WaitWakeup() { close(descriptor); }
+  WaitWakeup(WaitWakeup const&) = delete;
+  WaitWakeup& operator=(WaitWakeup const&) = delete;
+
+  void wake() const
+  {
+    uint64_t const one = 1;
+    [[maybe_unused]] ssize_t const written = write(descriptor, &one, sizeof one);
+  }
+  // Takes back the wake-ups so far, so that the next sleep waits for a new one.
+  void clear() const
+  {
+    uint64_t count = 0;
+    [[maybe_unused]] ssize_t const read = ::read(descriptor, &count, sizeof count);
+  }
+
+  int const descriptor;
+};
 
 std::string localArrivalTime()
 {
@@ -87,6 +116,8 @@ struct PostOfficeServer::State
 
   mutable std::mutex lock;
   mutable std::condition_variable changed;
+  // The held waits' wake-ups, each there for as long as its wait is held.
+  std::set<WaitWakeup const*> sleepers;
   std::map<std::string, Member> members;
   // Sessions that were taken over, with their member.
   std::map<std::string, std::string> movedSessions;
@@ -126,6 +157,9 @@ struct PostOfficeServer::State
   // changing it can leave a count behind (lock held).
   bool hasQueued(std::string const& member);
   std::string exportQueueLocked(std::string const& member);
+  // Tells whoever waits that the post office changed: the held waits and waitForHeldWaits
+  // (lock held).
+  void tellChanged();
 };
 
 PostOfficeServer::PostOfficeServer(std::string const& databaseConfig, ServiceServer& served, Options options)
@@ -151,8 +185,9 @@ PostOfficeServer::~PostOfficeServer()
   {
     std::unique_lock<std::mutex> guard(state->lock);
     state->stopping = true;
-    // On a service that outlives this post office, a held wait still reads the state until it sees
-    // the stop at its next slice.
+    state->tellChanged();
+    // On a service that outlives this post office, a held wait still reads the state until it is
+    // woken to see the stop.
     state->changed.wait(guard, [this] { return state->held == 0; });
   }
 }
@@ -213,7 +248,7 @@ void PostOfficeServer::replaceQueue(std::string const& member, std::string const
       modify(branch)->shatter();
     }
   }
-  state->changed.notify_all();
+  state->tellChanged();
 }
 
 std::vector<std::string> PostOfficeServer::queued(std::string const& member) const
@@ -248,7 +283,7 @@ void PostOfficeServer::closeSession(std::string const& member)
   auto const found = state->members.find(member);
   if (found != state->members.end())
     found->second.session.clear();
-  state->changed.notify_all();
+  state->tellChanged();
 }
 
 int PostOfficeServer::heldWaits() const
@@ -267,6 +302,7 @@ void PostOfficeServer::setPinging(bool on)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->pinging = on;
+  state->tellChanged();
 }
 
 int PostOfficeServer::pingsSent() const
@@ -353,7 +389,7 @@ Answer PostOfficeServer::State::begin(Request const& request, bool force)
     movedSessions[entry.session] = member;
   }
   entry.session = std::to_string(nextSession++);
-  changed.notify_all();
+  tellChanged();
   return Answer::text("200 OK SessionID=" + entry.session);
 }
 
@@ -365,11 +401,14 @@ Answer PostOfficeServer::State::wait(Request const& request)
 
 void PostOfficeServer::State::holdWait(std::string const& session, ServiceServer::Hold& hold, Answer& answer)
 {
+  WaitWakeup const wakeup;
   std::unique_lock<std::mutex> guard(lock);
+  sleepers.insert(&wakeup);
   ++held;
-  changed.notify_all();
+  tellChanged();
   auto nextPing = std::chrono::steady_clock::now() + options.pingInterval;
   for (;;) {
+    wakeup.clear();
     if (stopping) {
       hold.hangUp();
       break;
@@ -387,23 +426,35 @@ void PostOfficeServer::State::holdWait(std::string const& session, ServiceServer
       answer = afterLineFeed(Answer::text("200 OK"));
       break;
     }
-    bool const ping = pinging && options.pingInterval.count() > 0 && std::chrono::steady_clock::now() >= nextPing;
+    // Nothing to answer yet: sleep until a change wakes the wait, the next blank is due or the
+    // client hangs up.
+    bool const blanks = pinging && options.pingInterval.count() > 0;
+    auto const now = std::chrono::steady_clock::now();
+    bool const pingDue = blanks && now >= nextPing;
+    auto const sleep = blanks ? std::chrono::ceil<std::chrono::milliseconds>(nextPing - now)
+                             : std::chrono::milliseconds::max();
     guard.unlock();
-    bool there = hold.stillThere(kHeldWaitSlice);
-    if (there && ping) {
-      there = hold.send(" ");
+    bool there = pingDue ? hold.send(" ") : hold.stillThere(sleep, wakeup.descriptor);
+    guard.lock();
+    if (there && pingDue) {
+      ++pings;
       nextPing = std::chrono::steady_clock::now() + options.pingInterval;
     }
-    guard.lock();
-    if (there && ping)
-      ++pings;
     if (!there) {
       hold.hangUp();
       break;
     }
   }
+  sleepers.erase(&wakeup);
   --held;
+  tellChanged();
+}
+
+void PostOfficeServer::State::tellChanged()
+{
   changed.notify_all();
+  for (WaitWakeup const* sleeper : sleepers)
+    sleeper->wake();
 }
 
 Answer PostOfficeServer::State::retrieve(Request const& request)
@@ -479,7 +530,7 @@ std::string PostOfficeServer::State::enqueue(std::string const& member, std::str
   }
   std::string const name = arrivalName();
   modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
-  changed.notify_all();
+  tellChanged();
   return name;
 }
 

@@ -39,8 +39,8 @@ class PostOfficeServer
 public:
   struct Options
   {
-    // Blanks go to a held wait this often; zero sends none.
-    std::chrono::milliseconds pingInterval{20};
+    // Blanks go to a held wait this often, as the hosted service sends them; zero sends none.
+    std::chrono::milliseconds pingInterval{std::chrono::seconds(60)};
     // The arrival time of a message as YYYYMMDDhhmmss; by default the local time.
     std::function<std::string()> clock;
     // Judges a member's password in place of the one given to addMember.

@@ -6,6 +6,9 @@
 // same clock. The same module ends Veskoffice and the bare Qt program, so both are measured up to
 // the same moments.
 //
+// With VESK_STARTUP_STAY_MS=<n>, the program is left alone that long once shown before File, Exit
+// (RestBench measures it at rest meanwhile).
+//
 // With VESK_STARTUP_ASSISTANTS=1, before File, Exit it opens the personal assistants' chooser with
 // "Start Personal Assistant" (Ctrl+Shift+W), which loads every assistant, and notes the chooser's
 // tabs as the line "assistants <tab>;<tab>...", then closes it.
@@ -139,9 +142,15 @@ void exitOnceShown()
   // go on running.
   if (QThread::currentThread()->loopLevel() > 0) {
     if (QMainWindow* const window = shownMainWindow(pages)) {
-      if (!shown)
+      if (!shown) {
         note("shown");
-      shown = true;
+        shown = true;
+        if (int const stay = std::atoi(std::getenv("VESK_STARTUP_STAY_MS") ? std::getenv("VESK_STARTUP_STAY_MS") : "0");
+            stay > 0) {
+          QTimer::singleShot(stay, qApp, &exitOnceShown);
+          return;
+        }
+      }
       if (assistants && !assistantsNoted(*window)) {
         QTimer::singleShot(10, qApp, &exitOnceShown);
         return;

@@ -11,6 +11,11 @@
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 
 namespace plainconnection
@@ -105,5 +110,21 @@ inline std::string get(std::string const& pathAndQuery)
   XString answer;
   ServerComm::RetrieveContent(address, answer, false);
   return answer.getConst();
+}
+
+// A bare connection to the service on 127.0.0.1, for a request written by hand; -1 when it cannot
+// connect.
+inline int connectTo(unsigned short port)
+{
+  int const connection = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connection >= 0 && ::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    return connection;
+  if (connection >= 0)
+    ::close(connection);
+  return -1;
 }
 } // namespace plainconnection

@@ -130,6 +130,24 @@ TEST_F(TrayIconTest, FramesStepInALoopEachForItsOwnTime)
   EXPECT_TRUE(tray.timer().isActive());
 }
 
+// The animation loops for as long as the program runs: each frame's picture is read once, not at
+// every turn.
+TEST_F(TrayIconTest, AFramesPictureIsLoadedOnceForEveryTurn)
+{
+  SteppedTrayIcon tray;
+  tray.addNextFrame(icon("red"), 1000, nullptr);
+  tray.addNextFrame(icon("green"), 300, nullptr);
+  tray.addToTray();
+  tray.startAnimation();
+  qint64 const firstTurn = tray.systemIcon().icon().cacheKey();
+  for (int turn = 0; turn < 3; ++turn) {
+    tray.showNextFrame();
+    tray.showNextFrame();
+    EXPECT_EQ(tray.shownColour(), QColor(Qt::red));
+    EXPECT_EQ(tray.systemIcon().icon().cacheKey(), firstTurn) << "turn " << turn;
+  }
+}
+
 TEST_F(TrayIconTest, TimerAnimatesUnderTheOffscreenPlatform)
 {
   SteppedTrayIcon tray;
