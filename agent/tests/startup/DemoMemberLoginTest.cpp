@@ -66,3 +66,43 @@ STARTUP_CASE(DemoMemberLoginTest, AMemberTheResourceManagerMadeIsToldWhomTheDemo
   EXPECT_EQ(ended, 0);
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
 }
+
+// The same member given on the command line, with his password, as "scripts/run -m zoe -p ..."
+// passes it: the same box, and no main window.
+STARTUP_CASE(DemoMemberLoginTest, AMemberTheDemonstrationDoesNotServeGivenOnTheCommandLineIsToldSoToo)
+{
+  startup::ProgramFolder folder(false);
+  DemoService service;
+  plainconnection::open(service.port());
+  EXPECT_EQ(plainconnection::get("/cgistub?page=flashSession&function=newPortfolio&accountName=zoe&password=pw"
+                                 "&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE"),
+            "200 OK");
+  plainconnection::close();
+
+  InProcessRun run(folder.path());
+  run.showBoxes();
+  std::vector<std::string> shown;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    shown.push_back(dialog.metaObject()->className());
+    saveScreenshot(dialog, "command-line-dialog-" + std::to_string(shown.size()));
+    if (auto* const agreement = dynamic_cast<ServiceAgreementDlg*>(&dialog)) {
+      agreement->mAgreePushButton->click();
+    } else if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
+      shown.back() += ": " + box->windowTitle().toStdString() + ": " + box->text().toStdString();
+      box->accept();
+    } else {
+      dialog.reject();
+    }
+  });
+
+  int const ended =
+    run.run({"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl", "-m", "zoe", "-p", "pw"});
+  ModalQuestion::SetDialogAnswerer(nullptr);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "QMessageBox: Trial Kit Temporarily Unavailable: The demonstration service serves the "
+                          "member \"demo\" alone: the members that the resource manager makes belong to his firm, but "
+                          "have no work of their own here. Log in as the member \"demo\".");
+  EXPECT_FALSE(run.looked) << "the program went on without a member it serves";
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
