@@ -204,8 +204,18 @@ bool VeskofficeRun::startAndRun()
   // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
   // kept nor made the default login: the member is told and types the right one, which the login
   // box keeps as he chooses. Cancelled, the program goes on without the service.
+  // A member the service does not serve now is told so, as at the login box, and the program ends
+  // as it ends there: a main window would wait for the service for good.
   XString const tried = password.isEmpty() ? MemberProfile::GetMemberPassword(db, member, false) : password;
-  if (!tried.isEmpty() && !isArgument("--createPassword") && Authenticator::RefusesLogin(db, member, tried)) {
+  XString why;
+  Authenticator::LoginCheck const check = tried.isEmpty() || isArgument("--createPassword")
+                                            ? Authenticator::LoginCheck::accepted
+                                            : Authenticator::CheckLogin(db, member, tried, why);
+  if (check == Authenticator::LoginCheck::unavailable) {
+    Authenticator::TellUnavailable(nullptr, QString::fromUtf8(why.getConst()));
+    return false;
+  }
+  if (check == Authenticator::LoginCheck::refused) {
     if (password.isEmpty())
       MemberProfile::SetMemberPassword(db, member, nullptr, true);
     Authenticator::TellLoginRefused();

@@ -1,5 +1,6 @@
 #include "skillsdk/Authenticator.h"
 
+#include "network/HTTPexception.h"
 #include "network/PConnection.h"
 #include "network/ServerComm.h"
 #include "platform/modal/ModalQuestion.h"
@@ -104,15 +105,32 @@ bool Authenticator::CollectPassword(SmartManager& db, XString* password)
   }
 }
 
-bool Authenticator::RefusesLogin(SmartManager& db, XString const& memberName, XString const& password)
+Authenticator::LoginCheck Authenticator::CheckLogin(SmartManager& db, XString const& memberName, XString const& password,
+                                                    XString& why)
 {
   try {
     long sessionID = 0;
     RequestSessionID(db, sessionID, memberName, password, false);
   } catch (std::exception const& failure) {
-    return IsRefusedLogin(failure);
+    why = failure.what();
+    if (IsRefusedLogin(failure))
+      return LoginCheck::refused;
+    if (IsUnavailable(failure))
+      return LoginCheck::unavailable;
   }
-  return false;
+  return LoginCheck::accepted;
+}
+
+bool Authenticator::IsUnavailable(std::exception const& failure)
+{
+  auto const* const answer = dynamic_cast<HTTPexception const*>(&failure);
+  char const* const code = answer ? answer->getHTTPerrorCode() : nullptr;
+  return code && std::strcmp(code, PConnection::k302movedTemporarily) == 0;
+}
+
+void Authenticator::TellUnavailable(QWidget* parent, QString const& why)
+{
+  ModalQuestion::Box(QMessageBox::Information, parent, QStringLiteral("Trial Kit Temporarily Unavailable"), why);
 }
 
 bool Authenticator::IsRefusedLogin(std::exception const& failure)

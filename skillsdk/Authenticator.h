@@ -6,6 +6,8 @@
 
 #include <exception>
 
+class QString;
+class QWidget;
 class SmartManager;
 
 class Authenticator
@@ -28,11 +30,23 @@ public:
   // Asks for the name and password until the service accepts them or the member cancels; a
   // refused password is forgotten and the member told so before he is asked again.
   static bool CollectPassword(SmartManager& db, XString* password);
-  // Whether the service, asked for a session, refuses that name and password; false also when it
-  // cannot be asked (no connection, no answer), where nothing is known against them.
-  static bool RefusesLogin(SmartManager& db, XString const& memberName, XString const& password);
+  // What the service, asked for a session, says of that name and password: refused; unavailable
+  // (it serves no such member now: its reason in why); or accepted, also when it cannot be asked
+  // (no connection, no answer), where nothing is known against them.
+  enum class LoginCheck
+  {
+    accepted,
+    refused,
+    unavailable
+  };
+  static LoginCheck CheckLogin(SmartManager& db, XString const& memberName, XString const& password, XString& why);
   // Whether the failure is the service's refusal of the member's name or password.
   static bool IsRefusedLogin(std::exception const& failure);
+  // Whether the failure is the service's word that it serves the member elsewhere or not now (a
+  // "302 Moved Temporarily").
+  static bool IsUnavailable(std::exception const& failure);
   // Tells the member that the service refused the name or password he gave.
   static void TellLoginRefused();
+  // Tells the member, in front of parent, that the service does not serve him now, and why.
+  static void TellUnavailable(QWidget* parent, QString const& why);
 };

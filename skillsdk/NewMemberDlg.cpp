@@ -195,14 +195,11 @@ int NewMemberDlg::createMemberProfile(SmartManager& db)
     if (!SignUpForm::ApplyPhoneRule(*PhoneNumber, mWarnedPhone))
       return kPhoneWarned;
     return newPortfolio();
-  } catch (HTTPexception const& e) {
-    char const* const code = e.getHTTPerrorCode();
-    if (code && std::strcmp(code, PConnection::k302movedTemporarily) == 0) {
-      ModalQuestion::Box(QMessageBox::Information, this, tr("Trial Kit Temporarily Unavailable"),
-                         QString::fromUtf8(e.what()));
+  } catch (std::exception const& e) {
+    if (Authenticator::IsUnavailable(e)) {
+      Authenticator::TellUnavailable(this, QString::fromUtf8(e.what()));
       return kUnavailable;
     }
-  } catch (std::exception const&) {
     // Told below like every failure of the request.
   }
   return existing ? kLoginFailed : kCreationFailed;

@@ -209,8 +209,9 @@ TEST_F(AuthenticatorTest, APasswordTheServiceRefusesIsForgottenAndAskedForAgain)
                                                                              : "Invalid Login Information",
                                         request.param("password") == "right" ? "200 OK" : "403 Forbidden");
   });
-  EXPECT_TRUE(Authenticator::RefusesLogin(session, "jo", "wrong"));
-  EXPECT_FALSE(Authenticator::RefusesLogin(session, "jo", "right"));
+  XString why;
+  EXPECT_EQ(Authenticator::CheckLogin(session, "jo", "wrong", why), Authenticator::LoginCheck::refused);
+  EXPECT_EQ(Authenticator::CheckLogin(session, "jo", "right", why), Authenticator::LoginCheck::accepted);
 
   MemberProfile::SetMemberPassword(session, "jo", "old", true);
   answerLoginDialogs({{"wrong", true, true}});

@@ -1,7 +1,7 @@
 // The real program, in-process, against the demonstration service: a member whom the resource
-// manager's Add a User made logs in at the first start and is told, in the box the sign-up's answer
-// shows, that the demonstration serves the member "demo" alone, instead of a window whose tabs wait
-// for a service that never serves him.
+// manager's Add a User made logs in at the first start, through the log-in box or from the command
+// line, and is told, in the box the sign-up's answer shows, that the demonstration serves the member
+// "demo" alone, instead of a window whose tabs wait for a service that never serves him.
 #include "agent/tests/startup/InProcessRun.h"
 #include "agent/tests/startup/StartupTestSupport.h"
 
@@ -19,50 +19,81 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+namespace
+{
+char const kUnavailableBox[] = "QMessageBox: Trial Kit Temporarily Unavailable: The demonstration service serves the "
+                               "member \"demo\" alone: the members that the resource manager makes belong to his firm, "
+                               "but have no work of their own here. Log in as the member \"demo\".";
+
+// The program's first start against the demonstration service, which knows the member "zoe"
+// (password "pw") as the resource manager's Add a User makes one; the member agrees, logs in as zoe
+// where the sign-up asks, and takes every box.
+struct ZoesStart
+{
+  ZoesStart()
+  {
+    plainconnection::open(service.port());
+    EXPECT_EQ(plainconnection::get("/cgistub?page=flashSession&function=newPortfolio&accountName=zoe&password=pw"
+                                   "&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE"),
+              "200 OK");
+    plainconnection::close();
+    run.showBoxes();
+  }
+
+  // Runs the program with those arguments after the service's own; the dialogs shown (a box with its
+  // title and text) are in shown.
+  void start(std::vector<std::string> arguments)
+  {
+    ModalQuestion::SetDialogAnswerer([this](QDialog& dialog) {
+      shown.push_back(dialog.metaObject()->className());
+      saveScreenshot(dialog, "dialog-" + std::to_string(shown.size()));
+      if (auto* const agreement = dynamic_cast<ServiceAgreementDlg*>(&dialog)) {
+        agreement->mAgreePushButton->click();
+      } else if (auto* const signUp = dynamic_cast<NewMemberDlg*>(&dialog)) {
+        signUp->AlreadyMember->click();
+        signUp->MemberName->setText(QStringLiteral("zoe"));
+        signUp->Password->setText(QStringLiteral("pw"));
+        signUp->CreateButton->click();
+      } else if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
+        shown.back() += ": " + box->windowTitle().toStdString() + ": " + box->text().toStdString();
+        box->accept();
+      } else {
+        dialog.reject();
+      }
+    });
+    arguments.insert(arguments.begin(), {"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl"});
+    int const ended = run.run(arguments);
+    ModalQuestion::SetDialogAnswerer(nullptr);
+    EXPECT_FALSE(run.looked) << "the program went on without a member it serves";
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+  }
+
+  startup::ProgramFolder folder{false};
+  DemoService service;
+  InProcessRun run{folder.path()};
+  std::vector<std::string> shown;
+};
+} // namespace
+
 STARTUP_CASE(DemoMemberLoginTest, AMemberTheResourceManagerMadeIsToldWhomTheDemonstrationServes)
 {
-  startup::ProgramFolder folder(false);
-  DemoService service;
-  // The resource manager's Add a User.
-  plainconnection::open(service.port());
-  EXPECT_EQ(plainconnection::get("/cgistub?page=flashSession&function=newPortfolio&accountName=zoe&password=pw"
-                                 "&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE"),
-            "200 OK");
-  plainconnection::close();
+  ZoesStart zoe;
+  zoe.start({});
+  EXPECT_EQ(zoe.shown, (std::vector<std::string>{"ServiceAgreementDlg", "NewMemberDlg", kUnavailableBox}));
+}
 
-  InProcessRun run(folder.path());
-  run.showBoxes();
-  std::vector<std::string> shown;
-  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
-    shown.push_back(dialog.metaObject()->className());
-    saveScreenshot(dialog, "dialog-" + std::to_string(shown.size()));
-    if (auto* const agreement = dynamic_cast<ServiceAgreementDlg*>(&dialog)) {
-      agreement->mAgreePushButton->click();
-    } else if (auto* const signUp = dynamic_cast<NewMemberDlg*>(&dialog)) {
-      signUp->AlreadyMember->click();
-      signUp->MemberName->setText(QStringLiteral("zoe"));
-      signUp->Password->setText(QStringLiteral("pw"));
-      signUp->CreateButton->click();
-    } else if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
-      shown.back() += ": " + box->windowTitle().toStdString() + ": " + box->text().toStdString();
-      box->accept();
-    } else {
-      dialog.reject();
-    }
-  });
-
-  int const ended = run.run({"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl"});
-  ModalQuestion::SetDialogAnswerer(nullptr);
-  ASSERT_EQ(shown.size(), 3u) << (shown.empty() ? "" : shown.back());
-  EXPECT_EQ(shown[0], "ServiceAgreementDlg");
-  EXPECT_EQ(shown[1], "NewMemberDlg");
-  EXPECT_EQ(shown[2], "QMessageBox: Trial Kit Temporarily Unavailable: The demonstration service serves the member "
-                      "\"demo\" alone: the members that the resource manager makes belong to his firm, but have no "
-                      "work of their own here. Log in as the member \"demo\".");
-  EXPECT_FALSE(run.looked) << "the program went on without a member it serves";
-  EXPECT_EQ(ended, 0);
-  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+// The same member given on the command line, with his password, as "scripts/run -m zoe -p ..."
+// passes it: the same box, and no main window.
+STARTUP_CASE(DemoMemberLoginTest, AMemberTheDemonstrationDoesNotServeGivenOnTheCommandLineIsToldSoToo)
+{
+  ZoesStart zoe;
+  zoe.start({"-m", "zoe", "-p", "pw"});
+  ASSERT_FALSE(zoe.shown.empty());
+  EXPECT_EQ(zoe.shown.back(), kUnavailableBox);
+  EXPECT_EQ(std::count(zoe.shown.begin(), zoe.shown.end(), "NewMemberDlg"), 0);
 }
