@@ -8,6 +8,7 @@
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"
 #include "controls/QtTextEditControl.h"
+#include "controls/StatusNoteGuard.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
 #include "network/ServerComm.h"
@@ -130,6 +131,8 @@ void VeskofficeDlg::setUpStatusBar()
   padlockLabel->setPixmap(QtMIMEfactory::GetPixmap(QStringLiteral("unlocked.png")));
   statusBar()->addPermanentWidget(progressBar, 0);
   statusBar()->addPermanentWidget(padlockLabel, 0);
+  // Notes come while the window is hidden too (before its first show, in the notification area).
+  StatusNoteGuard::Watch(statusBar(), SkillSet::kStatusNoteShowTime);
   VeskserverCommThread::MconnectStatusChangedCBs.add(this, windowMethod(&VeskofficeDlg::connectStatusChanged), nullptr);
   // The padlock follows the protocol in use, which the connection settings and "--nossl" switch.
   ServerComm::MprotocolChangedCBs.add(this, windowMethod(&VeskofficeDlg::connectStatusChanged), nullptr);
