@@ -388,10 +388,10 @@ void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& na
       throw XException("The shortcut names no address.");
     QString session;
     if (ServerComm::IsServiceAddress(address.toUtf8().constData())) {
-      long sessionID = 0;
+      XString sessionID;
       XString password;
       Authenticator::GetAuthenticatedSessionID(db, sessionID, password);
-      session = QString::number(qlonglong(sessionID));
+      session = QString::fromUtf8(sessionID.getConst());
     }
     address.replace(QStringLiteral("#SessionID#"), session);
     HTMLcontent::OpenPageInBrowser(address.toUtf8().constData());
