@@ -146,8 +146,8 @@ HiddenWindow::HiddenWindow(std::string className, std::string title)
     lastFailure() = "there is no runtime folder of the user's (XDG_RUNTIME_DIR) to hold its socket";
   } else if (socketPath.size() > kSocketPathLimit) {
     lastFailure() = "its socket's path \"" + socketPath + "\" has " + std::to_string(socketPath.size()) +
-                    " bytes, more than the " + std::to_string(kSocketPathLimit) +
-                    " a local socket's path may have, and " + whyNoShortFolder;
+                    " bytes, more than the " + std::to_string(kSocketPathLimit) + " a local socket's path may have" +
+                    (whyNoShortFolder.empty() ? std::string() : ", and " + whyNoShortFolder);
   } else if (!m_server->listen(QString::fromStdString(socketPath))) {
     lastFailure() = "it cannot listen on \"" + socketPath + "\": " + m_server->errorString().toStdString();
   } else {

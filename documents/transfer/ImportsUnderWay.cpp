@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <optional>
+
 char const* const ImportsUnderWay::kOption = "ImportsUnderWay";
 
 namespace
@@ -27,13 +29,14 @@ void store(QJsonArray const& records)
   VedureraZeraruv::SetOption(me.db, me.member.getConst(), ImportsUnderWay::kOption, text.constData(), nullptr);
 }
 
-// The file recorded for the entry of that local path in the record; an empty object for none.
-QJsonObject recordedFile(QJsonObject const& record, QString const& file)
+// The file recorded for the entry of that local path in the record (an empty object: it was none
+// to take an upload up from); nullopt when the record has no such entry.
+std::optional<QJsonObject> recordedFile(QJsonObject const& record, QString const& file)
 {
   for (QJsonValue const& entry : record.value("entries").toArray())
     if (entry.toArray().at(0).toString() == file)
       return entry.toArray().at(2).toObject();
-  return QJsonObject();
+  return std::nullopt;
 }
 
 // The record of the upload; kept, the record before it under that id.
@@ -42,12 +45,12 @@ QJsonObject recordOf(QString const& id, xcptref<ImportItemsMessage> const& messa
   QJsonArray entries;
   for (auto const& [local, destination] : message->getEntries()) {
     QString const file = QString::fromUtf8(local.getConst());
-    QJsonObject chosen = recordedFile(kept, file);
-    if (chosen.isEmpty()) {
+    std::optional<QJsonObject> chosen = recordedFile(kept, file);
+    if (!chosen) {
       std::optional<ChosenFile> const now = ChosenFile::At(file);
       chosen = now ? now->toJson() : QJsonObject();
     }
-    entries.append(QJsonArray{file, QString::fromUtf8(destination.getConst()), chosen});
+    entries.append(QJsonArray{file, QString::fromUtf8(destination.getConst()), *chosen});
   }
   bool const partStored = message->isPartStored() || message->getChildWithName(ImportItemsMessage::kChunk);
   return QJsonObject{{"id", id}, {"mode", int(message->getMode())}, {"partStored", partStored}, {"entries", entries}};
