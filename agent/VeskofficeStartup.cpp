@@ -247,8 +247,11 @@ bool VeskofficeRun::startAndRun()
   PTime::MtimeFormat = PTime::GetFormatAt(MemberProfile::GetTimeFormatA(db, member));
   if (!isArgument("--secondary"))
     window->watchCommandLine();
-  if (!window->loadSkillSets())
+  if (!window->loadSkillSets()) {
+    // Told in its box; a start that failed is no success to whoever started the program.
+    exitCode = 1;
     return true;
+  }
   if (!isArgument("--startminimized"))
     window->show();
   writeCommandLine();

@@ -165,15 +165,6 @@ std::string randomPassword()
   return password;
 }
 
-// A session identifier that another local user cannot guess: nine digits, the first not 0.
-std::string randomSessionID()
-{
-  uint32_t number = 0;
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(&number), sizeof number) != 1)
-    throw std::runtime_error("cannot make a session");
-  return std::to_string(100000000u + number % 900000000u);
-}
-
 // The file that holds a password in the clear for the member alone (mode 0600).
 void writePasswordFile(std::string const& path, std::string const& password)
 {
@@ -187,7 +178,7 @@ void writePasswordFile(std::string const& path, std::string const& password)
 }
 
 // Requests that need no member: the session page and the password change (they judge the name
-// and password they carry themselves), the sign-ups (they make a member), and the pages the
+// and password they carry themselves), the sign-up (it makes no member), and the pages the
 // program opens in the browser that show none of the member's work (help, the proxy check, the
 // new-account page, a client's site).
 bool needsNoMember(Request const& request)
@@ -198,7 +189,7 @@ bool needsNoMember(Request const& request)
     return (function == "COM_GET_PAGE" && (expert == "none" || expert == WorkflowCentreServer::kExpert)) ||
            (function == "changePassword" && expert == "Profiler");
   if (request.path == "/cgistub")
-    return function == "createCustomerWorkflowAccountFor" || function == "newPortfolio" ||
+    return function == "createCustomerWorkflowAccountFor" ||
            (function == "COM_GET_PAGE" &&
             (request.param("name") == kProxyCheckPage || request.param("name") == DemoAccount::kNewAccountPage));
   return request.path.rfind(kHelpFolder, 0) == 0 || request.path == DemoContactCentre::kClientSitePath;
@@ -274,6 +265,17 @@ std::string exportOf(DemoContact const& demo)
   }
   return services::exportText(xcptref<SmartObject>(contact));
 }
+
+// What a session at the post office is good for: the post office's session pages ("page=session"
+// of its paths: the dispatcher's wait, fetches and acknowledgements, and what it asks through the
+// post office), and nothing else: neither the centres' requests on "/serverComm" nor the new
+// member accounts that the service makes on "/cgistub".
+bool onPostOfficeSession(Request const& request)
+{
+  if (request.param("page") != "session" || request.param("function") == "newPortfolio")
+    return false;
+  return request.path == "/cgistub" || request.path == "/dispatcher" || request.path == "/postOffice";
+}
 } // namespace
 
 struct DemoService::State
@@ -302,8 +304,9 @@ struct DemoService::State
   std::atomic<uint32_t> replayTime{0};
   mutable std::mutex lock;
   std::map<std::string, Member> members;
-  // The sessions the session page handed out.
-  std::set<std::string> sessions;
+  // The session the session page handed out to each member at his last log-in: the ones before
+  // are forgotten.
+  std::map<std::string, std::string> sessions;
   // The demonstration member's password in the clear for scripts/run (its file), when it was made
   // at random; and the password made at this start (empty when none was).
   std::string passwordFile;
@@ -566,17 +569,18 @@ struct DemoService::State
       return Answer::text(kInvalidLogin, "403 Forbidden");
     if (isNewAccount(name))
       return Answer::text(kServesDemoAlone, "302 Moved Temporarily");
-    std::string const session = randomSessionID();
+    std::string const session = ServiceServer::NewSessionID();
     {
       std::lock_guard<std::mutex> guard(lock);
-      sessions.insert(session);
+      sessions[name] = session;
     }
     return Answer::text("200 OK SessionID=" + session);
   }
 
   // Who may speak to the service: a request to 127.0.0.1 at its port (a web page elsewhere gets
-  // another Host) that needs no member, or on a session handed out (the session page's, or the
-  // member's at the post office), or with the demonstration member's name and password.
+  // another Host) that needs no member, or on a session the session page handed out, or on the
+  // member's session at the post office for what the dispatcher asks on it, or with the
+  // demonstration member's name and password.
   std::optional<Answer> admit(Request const& request)
   {
     Answer const refused = Answer::text(kAuthenticationFailed, kAuthenticationFailed);
@@ -587,10 +591,11 @@ struct DemoService::State
     std::string const session = request.param("sessionID");
     if (!session.empty()) {
       std::lock_guard<std::mutex> guard(lock);
-      if (sessions.count(session))
-        return std::nullopt;
+      for (auto const& [member, current] : sessions)
+        if (current == session)
+          return std::nullopt;
     }
-    if (!session.empty() && postOffice->isMembersSession(session))
+    if (onPostOfficeSession(request) && postOffice->isMembersSession(session))
       return std::nullopt;
     std::string const name = request.hasParam("login") ? request.param("login") : request.param("entity");
     if (name == kDemoMember && knows(name, request.param("password")))

@@ -1,13 +1,15 @@
 #pragma once
 // The hosted service for running the program by hand: the service's HTTP serving on
 // 127.0.0.1 with one member, "demo", and the answers the program asks for:
-// Every request but those that need no member (the session page, the sign-ups and the pages the
+// Every request but those that need no member (the session page, the sign-up and the pages the
 // browser shows that hold none of the member's work) is answered "403 Authentication failed"
-// unless it names a session handed out or the member's name and password, and every one whose
-// Host is not the service's own "127.0.0.1:<port>" (a page of another site the member's browser
-// shows):
+// unless it names the session the session page handed out at the member's last log-in (or, for the
+// post office's session pages, the member's session at the post office) or the member's name and
+// password, and so is every one whose Host is not the service's own "127.0.0.1:<port>" (a page
+// of another site the member's browser shows):
 // - the session page ("/serverComm", experts "none" and "DadavediVurara", "COM_GET_PAGE" of
-//   ".../getSession.htmlt"): a new "200 OK SessionID=<digits>" (random) for a known name and password,
+//   ".../getSession.htmlt"): a new "200 OK SessionID=<id>" (ServiceServer::NewSessionID) for a known
+//   name and password, the member's sessions before it forgotten,
 //   "Invalid Login Information" (status 403) otherwise; a member that the resource manager made gets
 //   "302 Moved Temporarily", as the sign-up does, with a text that says the centres serve "demo" alone;
 // - "changePassword" of the expert "Profiler": "200 OK" once the old password matched;
@@ -30,7 +32,7 @@
 // - the resource centre (DemoResourceCentre): the firm's organisation, the department "Estates"
 //   that the member manages with ann, bob and lee and its groups, the office-wide group "Front
 //   Desk", the unclaimed member "kim", the resource manager's changes, and new member accounts
-//   ("newPortfolio" on "/cgistub");
+//   ("newPortfolio" on "/cgistub", admitted as the centres' requests are);
 // - the post office (DemoPostOffice) on a private Marlobase2: the member's sign-in and held wait,
 //   his buddies "ann" and "ben", messages from "ann" and her replies;
 // - the PDF binder's organizers (DemoOrganizer): their names, the member's binder statistics, and

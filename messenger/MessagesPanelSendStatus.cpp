@@ -25,12 +25,13 @@ namespace
 // Opens the post-office function's page with the query, when a session can be authenticated.
 void OpenPostOfficePage(SmartManager& db, char const* function, XString const& query)
 {
-  long sessionID = 0;
+  XString sessionID;
   XString error;
   if (!Authenticator::GetAuthenticatedSessionID(db, sessionID, error))
     return;
   XString const address = PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(),
-                                                                   query.getConst(), false, false, sessionID);
+                                                                   query.getConst(), false, false,
+                                                                   sessionID.getConst());
   HTMLcontent::OpenPageInBrowser(address.getConst());
 }
 

@@ -335,12 +335,12 @@ void MsgrSettingsDlg::viewEmailIntegrationWebsite()
 
 void MsgrSettingsDlg::openPostOfficePage(char const* function)
 {
-  long sessionID = 0;
+  XString sessionID;
   XString password;
   if (!Authenticator::GetAuthenticatedSessionID(mDB, sessionID, password))
     return;
   XString const page =
-    PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), nullptr, false, false, sessionID);
+    PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), nullptr, false, false, sessionID.getConst());
   HTMLcontent::OpenPageInBrowser(page);
 }
 

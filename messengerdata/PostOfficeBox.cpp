@@ -44,7 +44,7 @@ void PostOfficeBox::removeCallbackFn(void* object, CallBack::Method fn)
 }
 
 XString PostOfficeBox::GetPostOfficeFunctionURL(char const* function, char const*, char const* attributes,
-                                                bool beginSession, bool flashSession, long sessionID)
+                                                bool beginSession, bool flashSession, char const* sessionID)
 {
   XString address = ServerComm::GetRemoteURLprefix();
   address << "/postOffice?";
@@ -54,10 +54,7 @@ XString PostOfficeBox::GetPostOfficeFunctionURL(char const* function, char const
     address << "page=flashSession&function=";
   } else {
     address << "page=session&sessionID=";
-    if (sessionID == -1)
-      address << kSessionIDplaceholder;
-    else
-      address << static_cast<int64_t>(sessionID);
+    address << (sessionID ? sessionID : kSessionIDplaceholder);
     address << "&function=";
   }
   address << (function ? function : "") << "&expert=" << Messages::kSystem;
@@ -71,7 +68,7 @@ void PostOfficeBox::CallPostOfficeFunction(char const* function, Buffer& result,
 {
   // Over the service's connection, as every other request: TLS when it is on, the proxy when one
   // is set. The address names the service itself, so server (its address) adds nothing.
-  XString const address = GetPostOfficeFunctionURL(function, server, attributes, beginSession, flashSession, -1);
+  XString const address = GetPostOfficeFunctionURL(function, server, attributes, beginSession, flashSession, nullptr);
   Buffer content;
   ServerComm::RetrieveRawContent(address, content, true, nullptr);
   if (terminate)

@@ -45,10 +45,11 @@ public:
   void removeCallbackFn(void* object, CallBack::Method fn);
 
   // The absolute address of a post-office function; server is not used (the prefix is
-  // ServerComm::GetRemoteURLprefix()). beginSession wins over flashSession.
+  // ServerComm::GetRemoteURLprefix()). beginSession wins over flashSession. A null session
+  // identifier puts kSessionIDplaceholder in its place.
   static XString GetPostOfficeFunctionURL(char const* function, char const* server, char const* attributes,
-                                          bool beginSession, bool flashSession, long sessionID);
-  // Fetches the function's address (session identifier -1) over the service's connection
+                                          bool beginSession, bool flashSession, char const* sessionID);
+  // Fetches the function's address (no session identifier) over the service's connection
   // (ServerComm: the kept-alive one, TLS when it is on, the proxy when set); server, the
   // service's address, is accepted and not used. With terminate, result holds the content and a
   // terminating zero; without, exactly the content's bytes. A fetch that brings nothing throws

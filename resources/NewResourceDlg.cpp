@@ -13,6 +13,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "platform/nembry/IConnect.h"
 #include "session/MemberProfile.h"
+#include "skillsdk/Authenticator.h"
 #include "skillsdk/Positioner.h"
 #include "skillsdk/ProxyDlg.h"
 #include "skillsdk/SkillSet.h"
@@ -234,6 +235,13 @@ int NewResourceDlg::newPortfolio()
   if (!phone.isEmpty() || !extension.isEmpty())
     address << "&homeOrWork=" << (mHomeRadioButton->isChecked() ? "Home" : "Work");
   address << "&fromVeskGuardian=TRUE";
+  // The service makes an account in the firm for a member it knows: the one logged in here, on a
+  // session of his own.
+  XString const manager = MemberProfile::GetMemberName(mDatabase, true);
+  XString sessionID;
+  Authenticator::RequestSessionID(mDatabase, sessionID, manager, MemberProfile::GetMemberPassword(mDatabase, manager, true),
+                                  false);
+  address << "&sessionID=" << sessionID;
   XString answer;
   ServerComm::RetrieveContent(address, answer, true);
   std::string_view const text(answer.getConst(), answer.getLength());

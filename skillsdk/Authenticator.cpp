@@ -10,7 +10,6 @@
 #include "utility/XException.h"
 
 #include <cctype>
-#include <climits>
 #include <cstring>
 
 Authenticator::~Authenticator() = default;
@@ -31,21 +30,19 @@ bool Authenticator::VerifyConnection(bool ask)
   return ModalQuestion::Ask(question).button == QMessageBox::Yes;
 }
 
-bool Authenticator::RequestSessionID(SmartManager&, long& sessionID, XString const& memberName, XString const& password,
-                                     bool ask)
+bool Authenticator::RequestSessionID(SmartManager&, XString& sessionID, XString const& memberName,
+                                     XString const& password, bool ask)
 {
   if (!VerifyConnection(ask))
     return false;
   ServerComm comm(memberName.getConst(), password.getConst(), "none", "Tormix");
   comm.setSessionType(ServerComm::kFlashSession);
   XString const text = comm.retrieveAuthenticatedSessionID();
-  long number = 0;
-  for (char const* c = text.getConst(); std::isdigit(static_cast<unsigned char>(*c)); ++c) {
-    if (number > (LONG_MAX - 9) / 10)
-      throw XException("The session identifier of the service is out of range.");
-    number = number * 10 + (*c - '0');
-  }
-  sessionID = number;
+  char const* const id = text.getConst();
+  uint32_t length = 0;
+  while (std::isalnum(static_cast<unsigned char>(id[length])))
+    ++length;
+  sessionID = text.left(length);
   return true;
 }
 
@@ -62,7 +59,7 @@ bool Authenticator::PromptUserPassword(SmartManager& db, XString& password)
   return false;
 }
 
-bool Authenticator::GetAuthenticatedSessionID(SmartManager& db, long& sessionID, XString& password)
+bool Authenticator::GetAuthenticatedSessionID(SmartManager& db, XString& sessionID, XString& password)
 {
   if (!VerifyConnection(true))
     return false;
@@ -84,7 +81,7 @@ bool Authenticator::CollectPassword(SmartManager& db, XString* password)
       return false;
     XString const name = dialog.getMemberName();
     XString typed = dialog.getMemberPassword();
-    long sessionID = 0;
+    XString sessionID;
     bool accepted = false;
     try {
       accepted = RequestSessionID(db, sessionID, name, typed, false);
@@ -109,7 +106,7 @@ Authenticator::LoginCheck Authenticator::CheckLogin(SmartManager& db, XString co
                                                     XString& why)
 {
   try {
-    long sessionID = 0;
+    XString sessionID;
     RequestSessionID(db, sessionID, memberName, password, false);
   } catch (std::exception const& failure) {
     why = failure.what();

@@ -18,15 +18,16 @@ public:
 
   // True when connected to the Internet, or, with ask, when the member chooses to go on without.
   static bool VerifyConnection(bool ask);
-  // The service's session identifier for the name and password (its leading digits; 0 without
-  // any). False only when the connection check says no; a refused request throws.
-  static bool RequestSessionID(SmartManager& db, long& sessionID, XString const& memberName, XString const& password,
-                               bool ask);
+  // The service's session identifier for the name and password (its leading letters and digits,
+  // which an address takes as they are; empty without any). False only when the connection check
+  // says no; a refused request throws.
+  static bool RequestSessionID(SmartManager& db, XString& sessionID, XString const& memberName,
+                               XString const& password, bool ask);
   // Shows the login dialog once; false when the member cancels.
   static bool PromptUserPassword(SmartManager& db, XString& password);
   // The session identifier for the profile's member, with the profile's password or a typed one.
   // Throws "Could not locate member name from database" when no member is known.
-  static bool GetAuthenticatedSessionID(SmartManager& db, long& sessionID, XString& password);
+  static bool GetAuthenticatedSessionID(SmartManager& db, XString& sessionID, XString& password);
   // Asks for the name and password until the service accepts them or the member cancels; a
   // refused password is forgotten and the member told so before he is asked again.
   static bool CollectPassword(SmartManager& db, XString* password);

@@ -189,7 +189,7 @@ int NewMemberDlg::createMemberProfile(SmartManager& db)
     XString const name = fromField(MemberName->text().trimmed());
     XString const password = fromField(Password->text());
     if (existing) {
-      long sessionID = 0;
+      XString sessionID;
       return Authenticator::RequestSessionID(db, sessionID, name, password, false) ? kLoggedIn : kLoginFailed;
     }
     if (!SignUpForm::ApplyPhoneRule(*PhoneNumber, mWarnedPhone))

@@ -15,7 +15,9 @@ class WindowMarker;
 // among the top-level windows by its title. It takes data messages (Hermes) from this process as a
 // CopyDataEvent and from other processes on a local socket in the user's runtime folder, which only
 // processes of the same user may use (one of a short folder below /tmp of the user's own where the
-// runtime folder's path is too long for a socket); each message is announced by dataReceived.
+// runtime folder's path is too long for a socket: "vesk-<uid>", made 0700 when it is his own of
+// another mode, else a private folder "vesk-<uid>-XXXXXX" of its own, whose name the runtime folder
+// remembers for the next windows); each message is announced by dataReceived.
 class HiddenWindow : public QObject
 {
   Q_OBJECT
@@ -37,6 +39,8 @@ public:
   static std::vector<HiddenWindow*> const& All();
   // Why the last window that could not be made is not valid, in words that name the path at fault.
   static std::string const& LastFailure();
+  // The folder the short folders are made in; a setting, so that tests hold it apart.
+  static std::string MshortFolderBase;
 
 signals:
   // A data message has arrived; from holds the sender's marker id, empty when it has no window.

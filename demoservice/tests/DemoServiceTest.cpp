@@ -128,14 +128,21 @@ protected:
     return answer.getConst();
   }
 
-  // A member account as the resource manager's Add a User makes it; the answer's text.
-  static std::string portfolio(std::string const& name)
+  // A member account as the resource manager's Add a User makes it, on the member's session (by
+  // default a new one); the answer's text, or the error's.
+  static std::string portfolio(std::string const& name, std::string session = std::string())
   {
+    if (session.empty())
+      session = sessionFor(DemoService::kDemoMember, DemoService::MdemoPassword.c_str());
     XString address = ServerComm::GetRemoteURLprefix();
     address << "/cgistub?page=flashSession&function=newPortfolio&accountName=" << name.c_str()
-            << "&password=pw&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE";
+            << "&password=pw&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE&sessionID=" << session.c_str();
     XString answer;
-    ServerComm::RetrieveContent(address, answer, true);
+    try {
+      ServerComm::RetrieveContent(address, answer, true);
+    } catch (HTTPexception const& error) {
+      return error.what();
+    }
     return std::string(answer.getConst());
   }
 
@@ -168,12 +175,15 @@ TEST_F(DemoServiceTest, TheDemoMemberGetsASessionAndOthersAreRefused)
 {
   std::string const first = sessionFor("demo", DemoService::MdemoPassword.c_str());
   std::string const second = sessionFor("demo", DemoService::MdemoPassword.c_str());
-  ASSERT_FALSE(first.empty());
-  EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
+  // 128 bits that cannot be guessed.
+  for (std::string const& session : {first, second}) {
+    EXPECT_EQ(session.size(), 32u) << session;
+    EXPECT_EQ(session.find_first_not_of("0123456789abcdef"), std::string::npos) << session;
+  }
   EXPECT_NE(first, second);
   // The workflow centre's forms ask for a session of the member's own in the same way.
   std::string const forms = sessionFor("demo", DemoService::MdemoPassword.c_str(), "DadavediVurara");
-  EXPECT_EQ(forms.find_first_not_of("0123456789"), std::string::npos) << forms;
+  EXPECT_EQ(forms.size(), 32u) << forms;
   EXPECT_NE(forms, second);
   EXPECT_THROW(sessionFor("nobody", "demo", "DadavediVurara"), XException);
 
@@ -228,6 +238,82 @@ TEST_F(DemoServiceTest, RequestsWithoutTheMembersCredentialsOrWithAnotherHostAre
   EXPECT_TRUE(service.hasMember("demo", DemoService::MdemoPassword));
   EXPECT_NE(plainconnection::putBody("ContactCentre", "&function=getContactSummariesFor", "").find("500"), std::string::npos);
   EXPECT_NE(plainconnection::ask("ContactCentre", "&function=searchContacts&query=Archer").find("Archer"), std::string::npos);
+}
+
+// The member's session at the post office, which his dispatcher works on, cannot be guessed and
+// is good for the post office's session pages alone: another local user with it, with a small
+// number or with a session of the past reads no contact and no message.
+TEST_F(DemoServiceTest, APostOfficeSessionCannotBeGuessedAndServesThePostOfficeAlone)
+{
+  std::string const begun = page("/cgistub?page=beginSession&function=forceMessagesHere&expert=PostOffice");
+  ASSERT_EQ(begun.rfind("200 OK SessionID=", 0), 0u) << begun;
+  std::string const session = begun.substr(sizeof "200 OK SessionID=" - 1);
+  EXPECT_EQ(session.size(), 32u) << session;
+  EXPECT_EQ(session.find_first_not_of("0123456789abcdef"), std::string::npos) << session;
+  std::string const retrieve = "/dispatcher?page=session&function=retrieveMessages&expert=PostOffice&sessionID=";
+  std::string const member = plainconnection::identity();
+  plainconnection::identity().clear();
+  // The answer's error, or "answered".
+  auto const refusalOf = [](std::string const& pathAndQuery) {
+    try {
+      page(pathAndQuery);
+    } catch (HTTPexception const& error) {
+      return std::string(error.what());
+    }
+    return std::string("answered");
+  };
+  // What the member's dispatcher asks on it.
+  EXPECT_EQ(page(retrieve + session).find("Session has already been closed"), std::string::npos);
+  EXPECT_EQ(refusalOf("/dispatcher?page=session&function=getPadlocks&expert=PostOffice&sessionID=" + session), "answered");
+  std::vector<std::string> attempts;
+  for (char const* guess : {"1001", "1002", "1", "0"}) {
+    attempts.push_back(retrieve + guess);
+    attempts.push_back(std::string("/serverComm?page=session&vendor=Tormix&expert=ContactCentre&function=getContact"
+                                   "&id=1001&sessionID=") + guess);
+  }
+  for (std::string const& centre : {std::string("ContactCentre&function=getContact&id=1001"),
+                                    std::string("ContactCentre&function=deleteContact&id=1001"),
+                                    std::string("DigitalFile&function=getPadlocks"),
+                                    std::string("DigitalFile&function=getDigitalFileSubFolders")})
+    attempts.push_back("/serverComm?page=session&vendor=Tormix&expert=" + centre + "&sessionID=" + session);
+  attempts.push_back("/cgistub?page=session&function=newPortfolio&accountName=eve&password=pw&sessionID=" + session);
+  for (std::string const& attempt : attempts)
+    EXPECT_NE(refusalOf(attempt).find(DemoService::kAuthenticationFailed), std::string::npos) << attempt;
+  EXPECT_FALSE(service.hasMember("eve", "pw"));
+
+  plainconnection::identity() = member;
+  EXPECT_NE(plainconnection::ask("ContactCentre", "&function=getContact&id=1001").find("Archer"), std::string::npos);
+  // A new session at the post office is another one, and the one before is gone.
+  std::string const next = page("/cgistub?page=beginSession&function=forceMessagesHere&expert=PostOffice");
+  EXPECT_EQ(next.find(session), std::string::npos) << next;
+  plainconnection::identity().clear();
+  EXPECT_NE(refusalOf(retrieve + session).find(DemoService::kAuthenticationFailed), std::string::npos);
+}
+
+// A session lasts until the member's next log-in, and a new member account is made on the
+// member's session alone: another local user without one adds nobody to the firm.
+TEST_F(DemoServiceTest, ASessionLastsUntilTheNextLogInAndANewAccountNeedsOne)
+{
+  plainconnection::identity().clear();
+  auto const contactOn = [](std::string const& session) {
+    return plainconnection::ask("ContactCentre", "&function=getContact&id=1001&sessionID=" + session);
+  };
+  std::string const first = sessionFor(DemoService::kDemoMember, DemoService::MdemoPassword.c_str());
+  EXPECT_NE(contactOn(first).find("Archer"), std::string::npos);
+  std::string const second = sessionFor(DemoService::kDemoMember, DemoService::MdemoPassword.c_str());
+  EXPECT_NE(contactOn(first).find(DemoService::kAuthenticationFailed), std::string::npos);
+  EXPECT_NE(contactOn(second).find("Archer"), std::string::npos);
+
+  for (std::string const& session : {std::string("none"), first})
+    EXPECT_NE(portfolio("eve", session).find(DemoService::kAuthenticationFailed), std::string::npos) << session;
+  XString address = ServerComm::GetRemoteURLprefix();
+  address << "/cgistub?page=flashSession&function=newPortfolio&accountName=eve&password=pw"
+          << "&firstName=%3Cimg%20src%3D%2Fdev%2Fzero%3E&fromVeskGuardian=TRUE";
+  XString answer;
+  EXPECT_THROW(ServerComm::RetrieveContent(address, answer, true), HTTPexception);
+  EXPECT_FALSE(service.hasMember("eve", "pw"));
+  EXPECT_EQ(portfolio("eve", second), "200 OK");
+  EXPECT_TRUE(service.hasMember("eve", "pw"));
 }
 
 TEST_F(DemoServiceTest, APasswordChangeNeedsTheOldPasswordAndHoldsForTheRun)
@@ -309,7 +395,6 @@ TEST_F(DemoServiceTest, HelpPagesAndTheProxyCheckAnswerAndOtherPathsAreNotFound)
 TEST_F(DemoServiceTest, EveryAddressTheProgramOpensInTheBrowserIsAShortPageOfItsOwn)
 {
   std::string const session = sessionFor("demo", "demo");
-  long const sessionID = std::atol(session.c_str());
   struct Address
   {
     std::string address;
@@ -331,12 +416,12 @@ TEST_F(DemoServiceTest, EveryAddressTheProgramOpensInTheBrowserIsAShortPageOfIts
                                         std::pair{"requestContactPermission", "Contact Permission"},
                                         std::pair{"sendMessage", "Send Message"}})
     addresses.push_back({PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), "&to=ann", false,
-                                                                 false, sessionID)
+                                                                 false, session.c_str())
                            .getConst(),
                          title});
   // "Get more storage" (ViralLinks::SubscriptionAddress), "&New Account..." and a contact's client site.
   XString storage("&function=showSubscriptionPage1&sessionID=");
-  storage << int64_t(sessionID);
+  storage << session.c_str();
   addresses.push_back({ServerComm::BuildURL(storage.getConst(), "DadavediVurara", "Tormix", ServerComm::kSession).getConst(),
                        "Get More Storage"});
   addresses.push_back({std::string(prefix.getConst()) +
@@ -462,7 +547,8 @@ TEST_F(DemoServiceProgramTest, ARunKeepsWhatTheMemberMadeForTheNextAndAfreshForg
                                           std::pair{std::vector<std::string>{"--afresh"}, "200 OK"}}) {
     Run run = start(arguments);
     reach(run);
-    EXPECT_EQ(portfolio("jokept"), answer) << (arguments.empty() ? "" : arguments[0]);
+    EXPECT_EQ(portfolio("jokept", sessionFor(DemoService::kDemoMember, keptPassword().c_str())), answer)
+      << (arguments.empty() ? "" : arguments[0]);
     ServerComm::ShutdownKeepAliveConnection();
     kill(run.pid, SIGTERM);
     EXPECT_EQ(finish(run), 0);

@@ -152,8 +152,12 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
   std::string const moved = ask("QuenbyCentre", "&function=getEvents&calendar=Work&owner=demo&lastRevision=&step=0");
   ASSERT_NE(moved, events);
 
+  // The resource manager's Add a User, on the member's session.
+  ServerComm manager(DemoService::kDemoMember, password.c_str(), "none", "Tormix");
+  manager.setSessionType(ServerComm::kFlashSession);
   EXPECT_EQ(get("/cgistub?page=flashSession&function=newPortfolio&accountName=jokept&password=s3cret&firstName=Jo"
-                "&lastName=Kept&fromVeskGuardian=TRUE"),
+                "&lastName=Kept&fromVeskGuardian=TRUE&sessionID=" +
+                std::string(manager.retrieveAuthenticatedSessionID().getConst())),
             "200 OK");
   EXPECT_EQ(ask("Profiler", "&function=changePassword&memberName=demo&oldPassword=demo&newPassword=n3w"), "200 OK");
   password = "n3w";

@@ -657,27 +657,33 @@ void DigitalItemAccessDlg::ResumeImportsUnderWay()
     try {
       SmartTransaction resuming(SkillSetManager::GetDB());
       DigitalFilePath folder;
-      folder.setDigitalPath(record.entries.front().second.toUtf8().constData());
+      folder.setDigitalPath(record.entries.front().destination.toUtf8().constData());
       folder.setItemName(nullptr);
       QString unused;
       auto* const dialog =
-        new DigitalItemAccessDlg(folder, record.entries.front().first.toUtf8().constData(), unused, nullptr);
+        new DigitalItemAccessDlg(folder, record.entries.front().file.toUtf8().constData(), unused, nullptr);
       dialog->mResult = nullptr;
       dialog->mRecordID = record.id;
       dialog->mImporting = true;
       xcptref<ImportItemsMessage> const message(dialog->newImportItemsMessage());
       modify(message)->addressToSelf();
-      for (auto const& [file, destination] : record.entries) {
+      // Taken up from the files chosen alone: whoever can write in their folder may have put
+      // another in one's place. The first is dropped below, with what was stored of it.
+      for (ImportsUnderWay::Entry const& entry : record.entries) {
+        if (&entry != &record.entries.front() && !entry.isStillChosen()) {
+          TellNotFinished(entry.file, false);
+          continue;
+        }
         DigitalFilePath to;
-        to.setDigitalPath(destination.toUtf8().constData());
-        modify(message)->add(file.toUtf8().constData(), to);
+        to.setDigitalPath(entry.destination.toUtf8().constData());
+        modify(message)->add(entry.file.toUtf8().constData(), to);
       }
       modify(message)->setMode(record.mode);
       if (record.partStored) {
         modify(message)->replaceDestination();
         modify(message)->setValue(ImportItemsMessage::kPartStored, uint8_t(1));
       }
-      if (dialog->dropUnreadableFile(message) && message->isDone()) {
+      if (dialog->dropUnchosenFile(message, record.entries.front()) && message->isDone()) {
         ImportsUnderWay::Forget(record.id);
         dialog->mRecordID.clear();
         TransferWanted::Clear(dialog);
@@ -759,21 +765,24 @@ void DigitalItemAccessDlg::stopTransfer()
   }
 }
 
-bool DigitalItemAccessDlg::dropUnreadableFile(xcptref<ImportItemsMessage> const& message)
+bool DigitalItemAccessDlg::dropUnchosenFile(xcptref<ImportItemsMessage> const& message,
+                                            ImportsUnderWay::Entry const& current)
 {
-  QString const file = qs(message->getFirstItemsFilePath(nullptr));
-  QFileInfo const info(file);
-  if (info.isFile() && info.isReadable())
+  if (current.isStillChosen())
     return false;
-  QString text = tr("Vesk ended before \"%1\" was imported whole, and the file can no longer be read to finish "
-                    "its import.").arg(file);
-  if (deleteHalfSentItem(message, false)) {
-    text += tr(" The part that was stored is removed: import the file again once it is back.");
-  }
-  ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Import not finished"), text);
+  TellNotFinished(current.file, deleteHalfSentItem(message, false));
   modify(message)->skipFirstItem();
   modify(message)->deleteChild(ImportItemsMessage::kPartStored);
   return true;
+}
+
+void DigitalItemAccessDlg::TellNotFinished(QString const& file, bool partRemoved)
+{
+  QString text = tr("Vesk ended before \"%1\" was imported whole, and the file can no longer be read to finish "
+                    "its import.").arg(file);
+  if (partRemoved)
+    text += tr(" The part that was stored is removed: import the file again once it is back.");
+  ModalQuestion::Box(QMessageBox::Warning, nullptr, tr("Import not finished"), text);
 }
 
 std::optional<DigitalFilePath> DigitalItemAccessDlg::halfSentItemOf(xcptref<ImportItemsMessage> const& message) const

@@ -8,6 +8,7 @@
 // worker: whether the transfer is still wanted they learn from TransferWanted, and the request
 // queued last is cancelled in the outbox when the dialog goes, so that no answer reaches it.
 #include "documents/transfer/DigitalItemAccessDlgBase.h"
+#include "documents/transfer/ImportsUnderWay.h"
 
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN
@@ -171,8 +172,13 @@ private:
   void stopTransfer();
   // Queues the next request of the upload, its record kept first.
   void queueImport(xcptref<ImportItemsMessage> const& message);
-  // Drops the current file of a resumed upload when it can no longer be read; whether it did.
-  bool dropUnreadableFile(xcptref<ImportItemsMessage> const& message);
+  // Drops the current file of a resumed upload when the file at its path is no longer the one
+  // chosen (gone, replaced, changed, a link), what was stored of it removed and the member told;
+  // whether it did.
+  bool dropUnchosenFile(xcptref<ImportItemsMessage> const& message, ImportsUnderWay::Entry const& current);
+  // Tells the member that a file of an upload cut short is not imported, having gone (or being
+  // another one now), and whether the part stored of it was removed.
+  static void TellNotFinished(QString const& file, bool partRemoved);
   void showError(char const* text);
   // The bytes the check of an open is asked with.
   std::string documentBytes(xcptref<SmartObject> const& result) const;

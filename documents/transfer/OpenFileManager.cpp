@@ -30,7 +30,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -77,18 +76,6 @@ void makePrivateFolder(XString const& folder)
 }
 
 // Files that the desktop would run rather than show are never handed to it.
-bool wouldRun(QString const& file)
-{
-  if (XProcess::IsRunnable(file.toUtf8().constData()))
-    return true;
-  QMimeType const type = QMimeDatabase().mimeTypeForFile(file);
-  for (char const* runnable : {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
-                               "application/x-desktop", "application/x-msdownload"})
-    if (type.inherits(QString::fromLatin1(runnable)))
-      return true;
-  return false;
-}
-
 void information(char const* caption, QString const& text)
 {
   ModalQuestion::Box(QMessageBox::Information, nullptr, QString::fromLatin1(caption), text);
@@ -388,10 +375,10 @@ void OpenFileManager::openAddress(DigitalFilePath const& path, QString const& na
       throw XException("The shortcut names no address.");
     QString session;
     if (ServerComm::IsServiceAddress(address.toUtf8().constData())) {
-      long sessionID = 0;
+      XString sessionID;
       XString password;
       Authenticator::GetAuthenticatedSessionID(db, sessionID, password);
-      session = QString::number(qlonglong(sessionID));
+      session = QString::fromUtf8(sessionID.getConst());
     }
     address.replace(QStringLiteral("#SessionID#"), session);
     HTMLcontent::OpenPageInBrowser(address.toUtf8().constData());
@@ -462,7 +449,7 @@ void OpenFileManager::openFile(xcptref<DigitalItem> item, DigitalFilePath const&
     }
     XStringList localFiles;
     retrieveAssociatedFiles(path, readOnly, isMaster, &localFiles);
-    if (wouldRun(native)) {
+    if (ProgramChooser::WouldRun(native)) {
       QFile::setPermissions(native, QFile::ReadOwner);
       deleteCRC(native.toUtf8().constData());
       information("file Open", QStringLiteral("'%1' is a program, a script or a desktop entry, which is never opened "

@@ -2,6 +2,7 @@
 
 #include "documents/transfer/QtFileInfo.h"
 #include "platform/modal/ModalQuestion.h"
+#include "utility/XProcess.h"
 
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -26,10 +27,23 @@ bool offersAnother(QString const& localPath, QString const& failure)
                                         .arg(QFileInfo(localPath).fileName()),
                             QStringLiteral("Open With..."), QStringLiteral("Cancel"), QString(), 0, 1) == 0;
 }
+
+// Whether the file is refused for running rather than showing; the member is told.
+bool refusedToRun(QString const& localPath)
+{
+  if (!ProgramChooser::WouldRun(localPath))
+    return false;
+  ModalQuestion::Box(QMessageBox::Information, nullptr, QStringLiteral("Open With"),
+                     QStringLiteral("'%1' is a program, a script or a desktop entry, which is never opened from here.")
+                       .arg(QFileInfo(localPath).fileName()));
+  return true;
+}
 } // namespace
 
 QString ProgramChooser::SelectApplication(QString const& localPath)
 {
+  if (refusedToRun(localPath))
+    return QString();
   Chooser const& chooser = currentChooser();
   return chooser ? chooser(localPath) : AskDesktop(localPath);
 }
@@ -41,6 +55,8 @@ ProgramChooser::Chooser ProgramChooser::SetChooser(Chooser chooser)
 
 QString ProgramChooser::ChooseProgram(QString const& localPath)
 {
+  if (refusedToRun(localPath))
+    return QString();
   QtFileInfo::Program const desktops = QtFileInfo::GetProgram(localPath);
   if (desktops.failure.isEmpty() && !desktops.command.isEmpty())
     return desktops.command;
@@ -58,6 +74,18 @@ bool ProgramChooser::OpenFile(QString const& localPath)
       return true;
     program = offersAnother(localPath, failure) ? SelectApplication(localPath) : QString();
   }
+  return false;
+}
+
+bool ProgramChooser::WouldRun(QString const& localPath)
+{
+  if (XProcess::IsRunnable(localPath.toUtf8().constData()))
+    return true;
+  QMimeType const type = QMimeDatabase().mimeTypeForFile(localPath);
+  for (char const* runnable : {"application/x-executable", "application/x-sharedlib", "application/x-shellscript",
+                               "application/x-desktop", "application/x-msdownload"})
+    if (type.inherits(QString::fromLatin1(runnable)))
+      return true;
   return false;
 }
 

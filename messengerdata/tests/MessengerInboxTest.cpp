@@ -92,16 +92,16 @@ TEST_F(MessengerInboxTest, TheAddressesOfThePostOfficesFunctions)
     char const* attributes;
     bool begin;
     bool flash;
-    long session;
+    char const* session;
     std::string expected;
   };
   for (Case const& c : std::vector<Case>{
-         {"checkRequests", nullptr, false, false, -1,
+         {"checkRequests", nullptr, false, false, nullptr,
           "page=session&sessionID=#SessionID#&function=checkRequests&expert=PostOffice"},
-         {"emailManager", "&tab=2", false, false, 0, "page=session&sessionID=0&function=emailManager&expert=PostOffice&tab=2"},
-         {"sendMessage", nullptr, false, false, 4711, "page=session&sessionID=4711&function=sendMessage&expert=PostOffice"},
-         {"accountOptions", nullptr, true, true, 3, "page=beginSession&function=accountOptions&expert=PostOffice"},
-         {"requestEditor", nullptr, false, true, 3, "page=flashSession&function=requestEditor&expert=PostOffice"},
+         {"emailManager", "&tab=2", false, false, "0", "page=session&sessionID=0&function=emailManager&expert=PostOffice&tab=2"},
+         {"sendMessage", nullptr, false, false, "4711ab", "page=session&sessionID=4711ab&function=sendMessage&expert=PostOffice"},
+         {"accountOptions", nullptr, true, true, "3", "page=beginSession&function=accountOptions&expert=PostOffice"},
+         {"requestEditor", nullptr, false, true, "3", "page=flashSession&function=requestEditor&expert=PostOffice"},
        })
     EXPECT_EQ(std::string(PostOfficeBox::GetPostOfficeFunctionURL(c.function, "ignored:1", c.attributes, c.begin,
                                                                   c.flash, c.session)

@@ -46,6 +46,11 @@ protected:
       std::lock_guard<std::mutex> guard(centreLock);
       return portfolioAnswer;
     });
+    // The session page, which the member logged in is given a session by.
+    postOffice.service().on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const& request) {
+      bool const known = request.param("login") == "jo" && request.param("password") == "s3cret";
+      return ServiceStandIn::Answer::text(known ? "200 OK SessionID=5e55d" : "Invalid Login Information");
+    });
     postOffice.service().on(ResourceCentreAPI::kServerSystem, "getAvailableResources",
                             [this](ServiceStandIn::Request const&) { return unclaimed; });
     unclaimed = ServiceStandIn::Answer::text(unclaimedExport());
@@ -218,7 +223,8 @@ TEST_F(NewResourceDlgTest, TheAccountRequestCarriesTheFieldsInOrderAndKeepsThePa
   ServiceStandIn::Request const sent = portfolios()[0];
   EXPECT_EQ(sent.path, "/cgistub");
   EXPECT_EQ(sent.query, "page=flashSession&function=newPortfolio&accountName=kim&password=+pass+word+&firstName=Kim"
-                        "&lastName=Lane&phone=555-010-0173&phoneExt=12&homeOrWork=Home&fromVeskGuardian=TRUE");
+                        "&lastName=Lane&phone=555-010-0173&phoneExt=12&homeOrWork=Home&fromVeskGuardian=TRUE"
+                        "&sessionID=5e55d");
   EXPECT_THAT(log.text(), Not(HasSubstr("pass+word")));
   EXPECT_THAT(log.text(), Not(HasSubstr("pass word")));
   EXPECT_THAT(texts(), ElementsAre("Vesk member 'kim' has been created."));
@@ -275,7 +281,7 @@ TEST_F(NewResourceDlgTest, ThePhoneRuleAndTheHomeOrWorkParameter)
     ASSERT_EQ(portfolios().size(), before + 1);
     std::string const query = portfolios().back().query;
     std::string const from = "&password=pw";
-    EXPECT_EQ(query.substr(query.find(from) + from.size()), std::string(c.sent) + "&fromVeskGuardian=TRUE");
+    EXPECT_EQ(query.substr(query.find(from) + from.size()), std::string(c.sent) + "&fromVeskGuardian=TRUE&sessionID=5e55d");
     delete dialog.data();
   }
 }

@@ -6,6 +6,7 @@
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
+#include <openssl/rand.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -553,6 +554,20 @@ ServiceServer::Answer ServiceServer::carryOut(std::string const& method, std::st
   request.body = body;
   parseQuery(request);
   return state->answerOnce(request);
+}
+
+std::string ServiceServer::NewSessionID()
+{
+  unsigned char bits[16];
+  if (RAND_bytes(bits, sizeof bits) != 1)
+    throw std::runtime_error("cannot make a session");
+  static char const kDigits[] = "0123456789abcdef";
+  std::string id;
+  for (unsigned char byte : bits) {
+    id += kDigits[byte >> 4];
+    id += kDigits[byte & 0xf];
+  }
+  return id;
 }
 
 std::string ServiceServer::Compress(std::string const& plain)

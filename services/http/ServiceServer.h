@@ -170,6 +170,9 @@ public:
 
   // The service's compressed body: the plain length (4 bytes, big-endian), then a zlib stream.
   static std::string Compress(std::string const& plain);
+  // A session identifier that nobody can guess: 128 bits of the cryptographic generator as 32
+  // hexadecimal digits. Throws std::runtime_error when the generator fails.
+  static std::string NewSessionID();
 
 protected:
   // What an owner that watches or breaks the serving adds, called on the connection's thread:

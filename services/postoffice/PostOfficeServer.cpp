@@ -122,7 +122,6 @@ struct PostOfficeServer::State
   // Sessions that were taken over, with their member.
   std::map<std::string, std::string> movedSessions;
   std::map<std::string, ServiceServer::Handler> handlers;
-  int nextSession = 1001;
   int nextSequence = 1;
   std::string lastArrival;
   int held = 0;
@@ -388,7 +387,7 @@ Answer PostOfficeServer::State::begin(Request const& request, bool force)
       return Answer::text("203 Already connected");
     movedSessions[entry.session] = member;
   }
-  entry.session = std::to_string(nextSession++);
+  entry.session = ServiceServer::NewSessionID();
   tellChanged();
   return Answer::text("200 OK SessionID=" + entry.session);
 }

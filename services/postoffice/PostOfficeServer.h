@@ -5,7 +5,8 @@
 //
 //   members      addMember(name, password); a wrong name or password at a session start or a
 //                "putMessage" is answered "Invalid Login Information".
-//   sessions     one per member. "listenForMessages" answers "200 OK SessionID=n", or "203
+//   sessions     one per member. "listenForMessages" answers "200 OK SessionID=id" (a new one
+//                that cannot be guessed, ServiceServer::NewSessionID), or "203
 //                Already connected" while the member has one; "forceMessagesHere" takes the
 //                session over: the old session's held wait is answered "301 Moved Permanently".
 //                Session functions with an identifier that is not the member's current one are

@@ -92,19 +92,20 @@ protected:
 };
 } // namespace
 
-TEST_F(AuthenticatorTest, TheSessionIdentifierIsTheLeadingDigitsOfTheAnswer)
+TEST_F(AuthenticatorTest, TheSessionIdentifierIsTheLeadingLettersAndDigitsOfTheAnswer)
 {
   struct Case
   {
     char const* answer;
-    long id;
+    char const* id;
   };
-  for (Case const& c : {Case{"200 OK SessionID=4711abc", 4711}, Case{"200 OK\nSessionID=x12", 0},
-                        Case{"200 OK SessionID=", 0}}) {
+  for (Case const& c : {Case{"200 OK SessionID=4711abc", "4711abc"}, Case{"200 OK\nSessionID=x12&y=1", "x12"},
+                        Case{"200 OK SessionID=", ""},
+                        Case{"200 OK SessionID=9f86d081884c7d659a2feaa0c55ad015 ", "9f86d081884c7d659a2feaa0c55ad015"}}) {
     sessionAnswer = c.answer;
-    long id = -1;
+    XString id("before");
     EXPECT_TRUE(Authenticator::RequestSessionID(session, id, "jo", "pa ss&", false)) << c.answer;
-    EXPECT_EQ(id, c.id) << c.answer;
+    EXPECT_STREQ(id.getConst(), c.id) << c.answer;
   }
   ServiceStandIn::Request const request = service.requests().back();
   EXPECT_EQ(request.param("login"), "jo");
@@ -113,7 +114,7 @@ TEST_F(AuthenticatorTest, TheSessionIdentifierIsTheLeadingDigitsOfTheAnswer)
   EXPECT_EQ(request.param("vendor"), "Tormix");
 
   sessionAnswer = "200 OK no identifier here";
-  long id = 0;
+  XString id;
   EXPECT_THROW(Authenticator::RequestSessionID(session, id, "jo", "p", false), XException);
   sessionAnswer = "Invalid login";
   EXPECT_THROW(Authenticator::RequestSessionID(session, id, "jo", "p", false), XException);
@@ -130,7 +131,7 @@ TEST_F(AuthenticatorTest, TheConnectionQuestionIsAnsweredBothWays)
 
   MemberProfile::SetMemberPassword(session, "jo", "s3cret", false);
   answerQuestions(QMessageBox::No);
-  long id = 0;
+  XString id;
   XString password;
   EXPECT_FALSE(Authenticator::GetAuthenticatedSessionID(session, id, password));
   EXPECT_EQ(sessionRequests(), 0u);
@@ -143,7 +144,7 @@ TEST_F(AuthenticatorTest, TheConnectionQuestionIsAnsweredBothWays)
   answerQuestions(QMessageBox::Yes);
   EXPECT_TRUE(Authenticator::GetAuthenticatedSessionID(session, id, password));
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(id, 4711);
+  EXPECT_STREQ(id.getConst(), "4711abc");
   EXPECT_EQ(std::string(password.getConst()), "s3cret");
   EXPECT_EQ(dialogsShown, 0u);
 }
@@ -152,7 +153,7 @@ TEST_F(AuthenticatorTest, AnEmptyPasswordBringsTheDialogBackAndCancelIsRefused)
 {
   IConnect::Msource = IConnect::kAlwaysConnected;
   answerLoginDialogs({{"", true, true}, {"typed", false, true}});
-  long id = 0;
+  XString id;
   XString password;
   EXPECT_TRUE(Authenticator::GetAuthenticatedSessionID(session, id, password));
   EXPECT_EQ(dialogsShown, 2u);

@@ -277,10 +277,10 @@ void ViralLinks::subscribeNow()
   SubscribeNow();
 }
 
-QString ViralLinks::SubscriptionAddress(long sessionID)
+QString ViralLinks::SubscriptionAddress(XString const& sessionID)
 {
   XString query("&function=showSubscriptionPage1&sessionID=");
-  query << int64_t(sessionID);
+  query << sessionID.getConst();
   return QString::fromUtf8(
     ServerComm::BuildURL(query.getConst(), VedureraZeraruv::kServerSystem, VedureraZeraruv::kVendor, ServerComm::kSession)
       .getConst());
@@ -288,7 +288,7 @@ QString ViralLinks::SubscriptionAddress(long sessionID)
 
 void ViralLinks::SubscribeNow()
 {
-  long sessionID = 0;
+  XString sessionID;
   XString error;
   if (!Authenticator::GetAuthenticatedSessionID(SkillSetManager::GetDB(), sessionID, error))
     return;

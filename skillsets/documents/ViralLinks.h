@@ -11,6 +11,7 @@
 // the status bar.
 #include "controls/PagePoster.h"
 #include "utility/XObject.h"
+#include "utility/XString.h"
 
 #include <QWidget>
 
@@ -40,7 +41,7 @@ public:
   // Opens the subscription page of the service with an authenticated session; nothing without one.
   static void SubscribeNow();
   // The subscription page's address for that session identifier.
-  static QString SubscriptionAddress(long sessionID);
+  static QString SubscriptionAddress(XString const& sessionID);
 
 public slots:
   virtual void addUser();

@@ -466,12 +466,12 @@ void MessengerDlg::showRequestCount(uint32_t count)
 
 void MessengerDlg::openPostOfficePage(char const* function)
 {
-  long sessionID = 0;
+  XString sessionID;
   XString error;
   if (!Authenticator::GetAuthenticatedSessionID(database(), sessionID, error))
     return;
   XString const address =
-    PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), nullptr, false, false, sessionID);
+    PostOfficeBox::GetPostOfficeFunctionURL(function, ServerComm::GetServerPort(), nullptr, false, false, sessionID.getConst());
   HTMLcontent::OpenPageInBrowser(address.getConst());
 }
 

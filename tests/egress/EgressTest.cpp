@@ -2,15 +2,20 @@
 // it: programs of the suite that start the document manager skill set (whose scanner search loads
 // the SANE backends named in the configuration; the network ones broadcast) and two journeys (the
 // whole program with its demonstration service and storage servers) run under strace, and every
-// address they connect, send to or bind must be a loopback one. The private SANE configuration that
-// every test of the build gets keeps them there; with the desktop's configuration this fails.
+// address they connect, send to or bind must be a loopback one. What the trace cannot show counts as
+// leaving: a ring of io_uring, whose sends no system call of their own shows, and the entries of a
+// sendmmsg past those strace prints. The private SANE configuration that every test of the build
+// gets keeps them there; with the desktop's configuration this fails.
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <linux/io_uring.h>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,13 +58,38 @@ std::string addressIn(std::string const& socketAddress)
   return std::string();
 }
 
-// The lines of a trace that name an address off the machine.
+// Whether a sendmmsg line shows fewer messages than the call was given: strace prints a few of a
+// long vector only, and the rest may go anywhere.
+bool hidesMessages(std::string const& line)
+{
+  size_t const call = line.find("sendmmsg");
+  size_t const end = line.rfind(") = ");
+  if (call == std::string::npos || end == std::string::npos || end < call)
+    return false;
+  // "..., [{msg_hdr=...}, ...], 40, 0) = 39": the count is the argument before the flags.
+  std::string const arguments = line.substr(0, end);
+  size_t const flags = arguments.rfind(", ");
+  size_t const count = flags == std::string::npos ? std::string::npos : arguments.rfind(", ", flags - 1);
+  if (count == std::string::npos)
+    return true;
+  unsigned long const given = std::strtoul(arguments.c_str() + count + 2, nullptr, 10);
+  size_t shown = 0;
+  for (size_t at = line.find("msg_hdr="); at != std::string::npos; at = line.find("msg_hdr=", at + 1))
+    ++shown;
+  return shown < given;
+}
+
+// The lines of a trace that name an address off the machine, or that hide where they send.
 std::vector<std::string> linesLeavingTheMachine(std::string const& tracePath)
 {
   std::string const familyField = "sa_family=";
   std::vector<std::string> leaving;
   std::ifstream trace(tracePath);
   for (std::string line; std::getline(trace, line);) {
+    if (line.find("io_uring_setup(") != std::string::npos || hidesMessages(line)) {
+      leaving.push_back(line);
+      continue;
+    }
     for (size_t at = line.find(familyField); at != std::string::npos; at = line.find(familyField, at + 1)) {
       std::string const socketAddress = line.substr(at, line.find('}', at) - at);
       std::string const family = socketAddress.substr(familyField.size(), socketAddress.find_first_of(", ") - familyField.size());
@@ -79,7 +109,7 @@ constexpr int kStraceMissing = -2;
 int runTraced(std::vector<std::string> arguments, std::string const& tracePath)
 {
   std::vector<std::string> command{"strace", "-f", "-qq", "--seccomp-bpf", "-e",
-                                   "trace=connect,sendto,sendmsg,sendmmsg,bind", "-o", tracePath};
+                                   "trace=connect,sendto,sendmsg,sendmmsg,bind,io_uring_setup", "-o", tracePath};
   command.insert(command.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : command)
@@ -180,19 +210,73 @@ TEST(EgressTraceTest, DISABLED_ListensOnEveryAddress)
   close(listener);
 }
 
-TEST(EgressTraceTest, AListenerOnAnAddressOffLoopbackIsSeen)
+// Run traced by the next test only: one sendmmsg of 40 datagrams from a loopback socket, the last
+// to 0.0.0.0 (which the check counts as off the machine, but which the system delivers to itself),
+// the others to a socket of its own.
+TEST(EgressTraceTest, DISABLED_SendsFortyDatagramsInOneCall)
 {
-  std::string const trace = TestFolder::make("listener") + "/trace";
+  int const receiver = socket(AF_INET, SOCK_DGRAM, 0);
+  int const sender = socket(AF_INET, SOCK_DGRAM, 0);
+  ASSERT_GE(receiver, 0);
+  ASSERT_GE(sender, 0);
+  sockaddr_in loopback{};
+  loopback.sin_family = AF_INET;
+  loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof loopback;
+  ASSERT_EQ(bind(receiver, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback), 0);
+  ASSERT_EQ(getsockname(receiver, reinterpret_cast<sockaddr*>(&loopback), &length), 0);
+  sockaddr_in self{};
+  self.sin_family = AF_INET;
+  self.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(sender, reinterpret_cast<sockaddr*>(&self), sizeof self), 0);
+  sockaddr_in unseen = loopback;
+  unseen.sin_addr.s_addr = htonl(INADDR_ANY);
+  char byte = 'x';
+  iovec data{&byte, 1};
+  std::vector<mmsghdr> messages(40);
+  for (size_t i = 0; i < messages.size(); ++i) {
+    messages[i].msg_hdr.msg_name = i + 1 < messages.size() ? &loopback : &unseen;
+    messages[i].msg_hdr.msg_namelen = sizeof(sockaddr_in);
+    messages[i].msg_hdr.msg_iov = &data;
+    messages[i].msg_hdr.msg_iovlen = 1;
+  }
+  sendmmsg(sender, messages.data(), unsigned(messages.size()), 0);
+  close(sender);
+  close(receiver);
+}
+
+// Run traced by the next test only: a ring of io_uring set up (where the system allows it), which
+// could send without a system call of its own; nothing is sent.
+TEST(EgressTraceTest, DISABLED_SetsUpARing)
+{
+  io_uring_params parameters{};
+  long const ring = syscall(__NR_io_uring_setup, 1, &parameters);
+  if (ring >= 0)
+    close(int(ring));
+}
+
+// Each traced program's lines that count as leaving the machine: a listener on every address, a
+// datagram strace does not print among many, a ring whose sends it cannot see.
+TEST(EgressTraceTest, WhatLeavesOrCannotBeSeenIsCounted)
+{
   prepareTracedRuns();
-  int const status = runTraced({std::filesystem::read_symlink("/proc/self/exe").string(),
-                                "--gtest_also_run_disabled_tests",
-                                "--gtest_filter=EgressTraceTest.DISABLED_ListensOnEveryAddress"},
-                               trace);
-  ASSERT_NE(status, kStraceMissing) << "strace is not installed (scripts/install-deps installs it)";
-  ASSERT_EQ(status, 0);
-  std::vector<std::string> const leaving = linesLeavingTheMachine(trace);
-  ASSERT_EQ(leaving.size(), 1u);
-  EXPECT_NE(leaving[0].find("bind("), std::string::npos) << leaving[0];
+  struct Case
+  {
+    char const* test;
+    char const* call;
+  };
+  for (Case const& c : {Case{"DISABLED_ListensOnEveryAddress", "bind("}, Case{"DISABLED_SendsFortyDatagramsInOneCall", "sendmmsg("},
+                        Case{"DISABLED_SetsUpARing", "io_uring_setup("}}) {
+    std::string const trace = TestFolder::make(c.test) + "/trace";
+    int const status = runTraced({std::filesystem::read_symlink("/proc/self/exe").string(),
+                                  "--gtest_also_run_disabled_tests", std::string("--gtest_filter=EgressTraceTest.") + c.test},
+                                 trace);
+    ASSERT_NE(status, kStraceMissing) << "strace is not installed (scripts/install-deps installs it)";
+    ASSERT_EQ(status, 0) << c.test;
+    std::vector<std::string> const leaving = linesLeavingTheMachine(trace);
+    ASSERT_EQ(leaving.size(), 1u) << c.test;
+    EXPECT_NE(leaving[0].find(c.call), std::string::npos) << leaving[0];
+  }
 }
 
 TEST(EgressTraceTest, OnlyLoopbackAndLocalSocketsCountAsStayingOnTheMachine)
@@ -218,6 +302,9 @@ TEST(EgressTraceTest, OnlyLoopbackAndLocalSocketsCountAsStayingOnTheMachine)
     {R"(12 bind(10, {sa_family=AF_INET, sin_port=htons(8080), sin_addr=inet_addr("192.0.2.7")}, 16) = 0)", true},
     {R"(12 bind(11, {sa_family=AF_INET6, sin6_port=htons(8080), sin6_flowinfo=htonl(0), inet_pton(AF_INET6, "::", &sin6_addr), sin6_scope_id=0}, 28) = 0)", true},
     {R"(12 bind(12, {sa_family=AF_UNIX, sun_path="/tmp/vesk-1000/socket"}, 110) = 0)", false},
+    {R"(12 sendmmsg(3, [{msg_hdr={msg_name={sa_family=AF_INET, sin_port=htons(9), sin_addr=inet_addr("127.0.0.1")}, msg_namelen=16, msg_iov=[{iov_base="x", iov_len=1}], msg_iovlen=1, msg_controllen=0, msg_flags=0}, msg_len=1}], 1, 0) = 1)", false},
+    {R"(12 sendmmsg(3, [{msg_hdr={msg_name={sa_family=AF_INET, sin_port=htons(9), sin_addr=inet_addr("127.0.0.1")}, msg_namelen=16, msg_iov=[{iov_base="x", iov_len=1}], msg_iovlen=1, msg_controllen=0, msg_flags=0}, msg_len=1}, ...], 2, MSG_DONTWAIT) = 2)", true},
+    {R"(12 io_uring_setup(1, {flags=0, sq_thread_cpu=0, sq_thread_idle=0, sq_entries=1, cq_entries=2}) = 3)", true},
   };
   for (Case const& each : cases) {
     std::string const path = TestFolder::make("trace") + "/trace";

@@ -1,6 +1,6 @@
 // Logging in and the member's password: a mistyped password, or one changed elsewhere meanwhile,
-// is refused with the login box and is not kept; a password changed through Edit, Password is the
-// one the program goes on with.
+// is refused with the login box and is not kept, also when the member cancels the box; a password
+// changed through Edit, Password is the one the program goes on with.
 #include "tests/journeys/support/Journey.h"
 
 #include <QAbstractButton>
@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -120,4 +122,53 @@ TEST_F(LoginJourney, APasswordChangedElsewhereIsAskedForWhenTheServiceRefusesIt)
     },
     {"-m", kMember, "-p", password(), "--setDefaultLogin"});
   EXPECT_TRUE(runAfterARestart("TheChangedPasswordLogsInAfterARestart"));
+}
+
+// A kept password changed elsewhere between two starts: the next start is refused it, and the
+// member cancels the login box; the start after that asks for his password and does not try the
+// refused one again.
+TEST_F(LoginJourney, ARefusedPasswordIsNotTriedAgainAfterTheLoginBoxWasCancelled)
+{
+  std::string const old = password();
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember, "-p", old, "--setDefaultLogin"});
+  // Changed at the service, as the member does from another computer.
+  EXPECT_NE(askService("/serverComm?expert=Profiler&function=changePassword&memberName=demo&oldPassword=" + old +
+                       "&newPassword=" + kNewPassword.toStdString())
+              .find("200 OK"),
+            std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheRefusedPasswordIsToldAndTheLoginBoxCancelled"));
+  EXPECT_TRUE(runAfterARestart("TheNextStartAsksForThePassword"));
+}
+
+// The second part of the journey above: the kept password is refused, the login box cancelled.
+TEST_F(LoginJourney, DISABLED_TheRefusedPasswordIsToldAndTheLoginBoxCancelled)
+{
+  expectBox(QStringLiteral("Login/Password Mismatch"), QStringLiteral("member name or password you have entered is not correct"),
+            QStringLiteral("OK"));
+  // Cancelled at the start, and again when the program signs in for its messages without a password.
+  for (char const* when : {"the-login-box-of-the-refused-password", "the-login-box-of-the-sign-in"})
+    expectDialog(QStringLiteral("Account Login"), [&, when](QDialog& login) {
+      step(when);
+      click(QStringLiteral("Cancel"), &login);
+    });
+  runProgram(
+    [&](QMainWindow&) {
+      waitFor([&] { return std::count_if(dialogsShown().begin(), dialogsShown().end(), [](std::string const& shown) {
+                             return shown.find("Account Login") != std::string::npos;
+                           }) == 2; },
+              "the login box asked for at the sign-in");
+      step("without-the-service");
+    },
+    {"-m", kMember});
+}
+
+// Its third part: the refused password is not tried again; the login box asks for the password.
+TEST_F(LoginJourney, DISABLED_TheNextStartAsksForThePassword)
+{
+  expectDialog(QStringLiteral("Account Login"), [&](QDialog& login) {
+    type(named<QLineEdit>(QStringLiteral("mPasswordEdit"), &login), kNewPassword);
+    step("the-new-password-typed");
+    click(QStringLiteral("OK"), &login);
+  });
+  runProgram([&](QMainWindow& main) { waitUntilOnline(main); }, {"-m", kMember});
 }

@@ -16,6 +16,9 @@
 #include <QWidget>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -267,4 +270,75 @@ TEST_F(ZeroredWindows, AWindowOfADeepRuntimeFolderTakesItsSocketInAShortFolderOf
   QLocalSocket peer;
   peer.connectToServer(QString::fromStdString(window->server()));
   EXPECT_TRUE(peer.waitForConnected(30000)) << peer.errorString().toStdString();
+}
+
+// The short folder's name taken, by a link, a file or the user's own folder open to others: the
+// socket goes to the user's own folder made private, or to a private folder of its own, which the
+// next window finds again; where none can be made, the failure names the folder and why.
+TEST_F(ZeroredWindows, ATakenShortFolderGivesWayToAPrivateOneOfTheUsersOwn)
+{
+  std::string const runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string const deep = TestFolder::make(std::string(120, 'd'));
+  std::string const elsewhere = TestFolder::make("elsewhere");
+  std::string const uid = std::to_string(::getuid());
+  // A short base of the test's own: the real /tmp/vesk-<uid> serves the user's other programs.
+  char base[] = "/tmp/vesk-test-XXXXXX";
+  ASSERT_NE(::mkdtemp(base), nullptr);
+  std::string const taken = std::string(base) + "/vesk-" + uid;
+  HiddenWindow::MshortFolderBase = base;
+  ::setenv("XDG_RUNTIME_DIR", deep.c_str(), 1);
+  // The folder of a window's socket.
+  auto const socketFolderOf = [](HiddenWindow const& window) {
+    return window.server().substr(0, window.server().rfind('/'));
+  };
+  auto const modeOf = [](std::string const& path) {
+    struct stat status{};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0u;
+  };
+  struct Case
+  {
+    char const* what;
+    std::function<void()> take;
+    bool ownFolder;
+  };
+  for (Case const& c : std::vector<Case>{
+         {"a link", [&] { ASSERT_EQ(::symlink(elsewhere.c_str(), taken.c_str()), 0); }, false},
+         {"a file", [&] { TestFolder::writeFile(taken, "taken"); }, false},
+         {"the user's own folder open to others", [&] { ASSERT_EQ(::mkdir(taken.c_str(), 0755), 0); ::chmod(taken.c_str(), 0755); },
+          true},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(deep + "/VeskWindows");
+    c.take();
+    std::unique_ptr<HiddenWindow> window(ZeroredW32::CreateHiddenWindow("C", "Taken"));
+    ASSERT_TRUE(window) << HiddenWindow::LastFailure();
+    std::string const folder = socketFolderOf(*window);
+    if (c.ownFolder)
+      EXPECT_EQ(folder, taken);
+    else
+      EXPECT_EQ(folder.rfind(taken + "-", 0), 0u) << folder;
+    EXPECT_EQ(modeOf(folder), 0700u) << folder;
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing went where the link leads";
+    std::unique_ptr<HiddenWindow> next(ZeroredW32::CreateHiddenWindow("C", "Next"));
+    ASSERT_TRUE(next) << HiddenWindow::LastFailure();
+    EXPECT_EQ(socketFolderOf(*next), folder) << "the next window finds the same folder";
+    QLocalSocket peer;
+    peer.connectToServer(QString::fromStdString(next->server()));
+    EXPECT_TRUE(peer.waitForConnected(30000)) << peer.errorString().toStdString();
+    window.reset();
+    next.reset();
+    for (auto const& entry : std::filesystem::directory_iterator(base))
+      std::filesystem::remove_all(entry.path());
+  }
+
+  HiddenWindow::MshortFolderBase = std::string(base) + "/missing";
+  std::unique_ptr<HiddenWindow> none(ZeroredW32::CreateHiddenWindow("C", "None"));
+  EXPECT_FALSE(none);
+  EXPECT_NE(HiddenWindow::LastFailure().find("the folder \"" + std::string(base) + "/missing/vesk-" + uid + "\""),
+            std::string::npos)
+    << HiddenWindow::LastFailure();
+  EXPECT_NE(HiddenWindow::LastFailure().find("No such file or directory"), std::string::npos) << HiddenWindow::LastFailure();
+  HiddenWindow::MshortFolderBase = "/tmp";
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  std::filesystem::remove_all(base);
 }

@@ -36,9 +36,14 @@ struct ZoesStart
 {
   ZoesStart()
   {
+    // The resource manager's Add a User, on the member's session.
     plainconnection::open(service.port());
-    EXPECT_EQ(plainconnection::get("/cgistub?page=flashSession&function=newPortfolio&accountName=zoe&password=pw"
-                                   "&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE"),
+    ServerComm manager(DemoService::kDemoMember, DemoService::MdemoPassword.c_str(), "none", "Tormix");
+    manager.setSessionType(ServerComm::kFlashSession);
+    XString const session = manager.retrieveAuthenticatedSessionID();
+    EXPECT_EQ(plainconnection::get(std::string("/cgistub?page=flashSession&function=newPortfolio&accountName=zoe"
+                                               "&password=pw&firstName=Zoe&lastName=Ng&fromVeskGuardian=TRUE&sessionID=") +
+                                   session.getConst()),
               "200 OK");
     plainconnection::close();
     run.showBoxes();

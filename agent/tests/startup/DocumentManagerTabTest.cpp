@@ -11,6 +11,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "windows/DesktopFolders.h"
+#include "windows/HiddenWindow.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,9 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <unistd.h>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -85,4 +89,26 @@ STARTUP_CASE(DocumentManagerTabTest, TheDocumentManagerTabEmbedsTheWindowOnTheMe
   EXPECT_THAT(TestFolder::readFile(folderOfTheMember + "/Veskoffice.log"), testing::HasSubstr("Office data: "));
   char const* const snmp = std::getenv("SNMP_PERSISTENT_DIR");
   EXPECT_EQ(std::string(snmp ? snmp : ""), folderOfTheMember + "/snmp");
+}
+
+// Deep in a runtime folder whose sockets cannot go to any short folder either, the document
+// manager cannot make its window: the start fails, says which folder and why, and ends with a
+// failure status.
+STARTUP_CASE(DocumentManagerTabTest, AStartWhoseWindowsHaveNoFolderForTheirSocketsFailsAndSaysWhy)
+{
+  startup::ProgramFolder folder(false, false);
+  folder.addDocumentManager();
+  DemoService service;
+  ::setenv("XDG_RUNTIME_DIR", TestFolder::make(std::string(120, 'd')).c_str(), 1);
+  std::string const missing = TestFolder::make("short") + "/missing";
+  HiddenWindow::MshortFolderBase = missing;
+  InProcessRun run(folder.path());
+  run.rejectDialogs();
+  EXPECT_EQ(run.run({"-s", "127.0.0.1:" + std::to_string(service.port()), "--nossl", "-m", "demo", "-p", "demo"}), 1);
+  EXPECT_FALSE(run.looked) << "the main window came up";
+  std::string const expected = "the folder \"" + missing + "/vesk-" + std::to_string(::getuid()) + "\" cannot hold it";
+  EXPECT_TRUE(std::any_of(run.boxes.begin(), run.boxes.end(), [&](std::string const& box) {
+    return box.rfind("Failed to load skillset: ", 0) == 0 && box.find(expected) != std::string::npos;
+  })) << testing::PrintToString(run.boxes);
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
 }

@@ -186,7 +186,8 @@ STARTUP_CASE(VeskofficeProgramTest, AStartAgainstAClosedPortComesUpAndEnds)
 STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgram)
 {
   startup::ProgramFolder folder(true);
-  EXPECT_EQ(folder.run(firstRun({"journal:fail"})), 0);
+  // With a failure status: a start that failed is no success to whoever started the program.
+  EXPECT_EQ(folder.run(firstRun({"journal:fail"})), 1);
   std::vector<std::string> const journal = startup::linesOf(folder.journal());
   EXPECT_NE(std::find(journal.begin(), journal.end(), "addTabbedPage"), journal.end());
   EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "");

@@ -548,21 +548,47 @@ TEST_F(InterruptedUploadTest, AnUploadCutShortIsFinishedAtTheNextStart)
   EXPECT_EQ(contentOf(fetching.events.back().object), content);
 }
 
-TEST_F(InterruptedUploadTest, AFileGoneMeanwhileIsToldAndWhatWasStoredOfItRemoved)
+// The chosen file gone before the next start, or another in its place (whoever can write in the
+// folder the member imported from may have put it there): nothing of it is uploaded, the member is
+// told, and what was stored of it is removed.
+TEST_F(InterruptedUploadTest, AFileGoneOrReplacedMeanwhileIsToldAndWhatWasStoredOfItRemoved)
 {
-  std::string const file = writeFile("gone.bin", bytesOf(750001));
+  std::string const other = writeFile("other.txt", "the member's other file");
   start();
-  leaveAnUploadCutShort(file);
-  std::filesystem::remove(file);
-  DigitalItemAccessDlg::ResumeImportsUnderWay();
-  EXPECT_TRUE(openDialogs().empty()) << "nothing is left to import";
-  EXPECT_TRUE(waitForEmptyOutbox());
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].caption, "Import not finished");
-  EXPECT_THAT(asked[0].text, testing::HasSubstr(file));
-  EXPECT_THAT(asked[0].text, testing::HasSubstr("The part that was stored is removed"));
-  EXPECT_TRUE(store.item("c1", "Audit~gone.bin").empty());
-  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+  struct Case
+  {
+    char const* name;
+    std::function<void(std::string const& file)> replace;
+  };
+  for (Case const& c : std::vector<Case>{
+         {"gone.bin", [](std::string const& file) { std::filesystem::remove(file); }},
+         {"linked.bin",
+          [&](std::string const& file) {
+            std::filesystem::remove(file);
+            std::filesystem::create_symlink(other, file);
+          }},
+         {"another.bin",
+          [&](std::string const& file) {
+            // Made beside it first, so that it cannot be given the chosen file's inode.
+            std::filesystem::rename(writeFile("another.bin.new", bytesOf(750001)), file);
+          }},
+         {"changed.bin", [&](std::string const& file) { std::filesystem::resize_file(file, 750002); }},
+       }) {
+    SCOPED_TRACE(c.name);
+    asked.clear();
+    std::string const file = writeFile(c.name, bytesOf(750001));
+    leaveAnUploadCutShort(file);
+    c.replace(file);
+    DigitalItemAccessDlg::ResumeImportsUnderWay();
+    EXPECT_TRUE(openDialogs().empty()) << "nothing is left to import";
+    EXPECT_TRUE(waitForEmptyOutbox());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Import not finished");
+    EXPECT_THAT(asked[0].text, testing::HasSubstr(file));
+    EXPECT_THAT(asked[0].text, testing::HasSubstr("The part that was stored is removed"));
+    EXPECT_TRUE(store.item("c1", std::string("Audit~") + c.name).empty());
+    EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+  }
 }
 
 TEST_F(DigitalItemAccessDlgTest, AProgressBoxOpensOverItsWindow)
@@ -589,7 +615,7 @@ TEST_F(DigitalItemAccessDlgTest, AnExitDuringATransferWaitsForItOrStopsIt)
       upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile(name, bytesOf(1000001)))});
     ASSERT_TRUE(runEventsUntil([&] { return !store.chunks("c1", "Audit~" + name).empty(); }));
     ASSERT_EQ(ImportsUnderWay::All().size(), 1) << "the upload is recorded while it runs";
-    EXPECT_EQ(ImportsUnderWay::All().front().entries.front().first.toStdString(), files + "/" + name);
+    EXPECT_EQ(ImportsUnderWay::All().front().entries.front().file.toStdString(), files + "/" + name);
     std::vector<std::string> texts;
     ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
       texts.push_back(question.caption.toStdString() + ": " + question.text.toStdString());

@@ -253,6 +253,24 @@ TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothi
   ASSERT_EQ(captions(), std::vector<std::string>{"Open With"});
   EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("was not opened"), std::string::npos);
   EXPECT_EQ(store.lockOwner("c1", "blob.vesknone"), "");
+
+  // A downloaded desktop entry, by its name or by its bytes alone, is handed to no chooser, as it
+  // would be run: the member picking the desktop's chooser for it (the checked-out window's Open)
+  // is told that it is never opened from here.
+  setenv("XDG_CURRENT_DESKTOP", "X-Vesk-Test", 1);
+  answer = 0;
+  std::string const downloads = TestFolder::make("downloads");
+  for (std::string const name : {"Invoice.desktop", "Invoice"}) {
+    SkillSetDatabaseTest::asked.clear();
+    std::string const path = downloads + "/" + name;
+    TestFolder::writeFile(path, "[Desktop Entry]\nType=Application\nExec=sh -c 'echo ran'\n");
+    EXPECT_FALSE(ProgramChooser::OpenFile(QString::fromStdString(path))) << name;
+    EXPECT_TRUE(ProgramChooser::SelectApplication(QString::fromStdString(path)).isEmpty()) << name;
+    ASSERT_EQ(captions(), (std::vector<std::string>{"Open With", "Open With"})) << name;
+    EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("never opened from here"), std::string::npos) << name;
+  }
+  EXPECT_EQ(TestFolder::readFile(log), copyOf("blob.vesknone") + "\n");
+  unsetenv("XDG_CURRENT_DESKTOP");
   ProgramChooser::SetChooser(offered);
 }
 

@@ -225,7 +225,7 @@ TEST_F(ViralLinksTest, TheFileMenuGetsTheAccountEntriesOnceWithTheOnlyAccountChe
             std::string(ServerComm::GetRemoteURLprefix().getConst()) +
               "/cgistub?page=beginSession&vendor=Tormix&expert=DadavediVurara&function=COM_GET_PAGE&name=/vendors/"
               "Tormix/DadavediVurara/customerNewWorkflowAccount.htmlt");
-  EXPECT_EQ(ViralLinks::SubscriptionAddress(4711).toStdString(),
+  EXPECT_EQ(ViralLinks::SubscriptionAddress("4711").toStdString(),
             std::string(ServerComm::GetRemoteURLprefix().getConst()) +
               "/serverComm?page=session&vendor=Tormix&expert=DadavediVurara&function=showSubscriptionPage1"
               "&sessionID=4711");
