@@ -423,7 +423,7 @@ void PMail::sendSmtp(char const* recipientText)
     throw XException("Pmail refused: the server \"")
       << smtpServer << "\" offers no encrypted connection, and this mail is only sent over one.";
   if (isLoginMode()) {
-    if (!link.isSecure() && !MallowPlainLogin && security != Security::kPlainLoginAllowed)
+    if (!link.isSecure() && !MallowPlainLogin)
       throw XException("Pmail AUTH refused: the server \"")
         << smtpServer << "\" offers no encrypted connection, and logging in over an unencrypted "
         << "connection is not allowed.";

@@ -49,12 +49,11 @@ public:
   static char const* const kAlternativeBoundary;
 
   // How one mail's sessions are secured. kUsual: TLS whenever the server offers it, a login only
-  // over TLS unless MallowPlainLogin. kPlainLoginAllowed: the same, but a login may also go over
-  // an unencrypted connection. kTLSrequired: nothing is sent over an unencrypted connection.
+  // over TLS unless MallowPlainLogin. kTLSrequired: nothing is sent over an unencrypted
+  // connection.
   enum class Security
   {
     kUsual,
-    kPlainLoginAllowed,
     kTLSrequired
   };
 
