@@ -52,6 +52,8 @@ thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
 
 // A connection to the service was refused since its last answer.
 std::atomic<bool> serviceRefused{false};
+// MconnectionRefusedCBs have run since the last answer.
+std::atomic<bool> refusalTold{false};
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -151,6 +153,7 @@ mutex ServerComm::MkeepAliveSocketMutex;
 CallBacks ServerComm::MproxyChangedCBs;
 CallBacks ServerComm::MprotocolChangedCBs;
 CallBacks ServerComm::MserviceReachedCBs;
+CallBacks ServerComm::MconnectionRefusedCBs;
 XString ServerComm::MdefaultServerPort("server.veskagent.com:80");
 XString ServerComm::MpublicSitePort("www.veskagent.com:80");
 XString ServerComm::MtestDomain("veskagent-test.com");
@@ -331,8 +334,19 @@ void ServerComm::ServiceRefused()
 
 void ServerComm::ServiceReached()
 {
-  if (serviceRefused.exchange(false))
-    MserviceReachedCBs.execute();
+  if (!serviceRefused.exchange(false))
+    return;
+  refusalTold = false;
+  MserviceReachedCBs.execute();
+}
+
+void ServerComm::ConnectionRefused(char const* reason)
+{
+  ServiceRefused();
+  if (refusalTold.exchange(true))
+    return;
+  XString const told(reason ? reason : "");
+  MconnectionRefusedCBs.execute(&told);
 }
 
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
