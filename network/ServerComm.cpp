@@ -349,6 +349,20 @@ void ServerComm::ConnectionRefused(char const* reason)
   MconnectionRefusedCBs.execute(&told);
 }
 
+void ServerComm::AnswerCame(char const* header)
+{
+  char const* const text = header ? header : "";
+  std::string const statusLine(text, strcspn(text, "\r\n"));
+  if (!IsUsingProxy() ||
+      PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str()) != PConnection::k407proxyAuthenticationRequired) {
+    ServiceReached();
+    return;
+  }
+  XString reason("The proxy \"");
+  reason << GetProxy() << "\" refused the request: " << statusLine.c_str() << ".";
+  ConnectionRefused(reason);
+}
+
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
 {
   Buffer body;
@@ -427,7 +441,7 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
     if (header)
       *header = result.header;
     body.copyFrom(result.content, static_cast<uint32_t>(result.length));
-    ServiceReached();
+    AnswerCame(result.header);
     return;
   }
   // Sent again only when it certainly never reached the server: a request whose answer was
@@ -472,7 +486,7 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
                                     result.length, 0, &result.header,
                                     *extraHeader ? extraHeader : nullptr);
   if (result.complete()) {
-    ServiceReached();
+    AnswerCame(result.header);
     Buffer received;
     received.copyFrom(result.content, static_cast<uint32_t>(result.length));
     InterpretAnswerTo(address, result.header, received, answer);

@@ -211,6 +211,9 @@ public:
   // A connection refused for that reason by the server's side of it (its certificate, the proxy):
   // a refusal, and the first since the last answer runs MconnectionRefusedCBs.
   static void ConnectionRefused(char const* reason);
+  // An answer came with that header: a proxy's "407 Proxy Authentication Required" in the
+  // service's place is a refusal (ConnectionRefused), any other an answer (ServiceReached).
+  static void AnswerCame(char const* header);
   // A page that sends a browser on to url.
   static XString BuildRedirectHTML(char const* url);
 

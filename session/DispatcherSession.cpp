@@ -87,7 +87,6 @@ void Dispatcher::listen()
         break;
       if (getConnectedStatus() == kSocketOpen) {
         sendListenRequest();
-        ServiceReached();
         XString const established = getSessionID();
         MconnectionEstablishedCB.execute(&established);
         changeConnectedStatus(kSocketOpen, kConnected);
@@ -276,6 +275,7 @@ void Dispatcher::getResponse(XString& answer)
   if (!content || !header)
     throw XException(kNoResponse);
   connectionAnswered = true;
+  AnswerCame(header);
   Buffer body;
   body.copyFrom(content, static_cast<uint32_t>(length));
   XString text;

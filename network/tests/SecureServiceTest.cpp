@@ -180,20 +180,39 @@ void noteAnswer(void const*)
 TEST_F(SecureServiceTest, ARefusalTheMemberCanMendIsToldOnceUntilTheServiceAnswersAgain)
 {
   ServiceStandIn untrusted(secure());
-  // A proxy that answers CONNECT with a refusal.
-  ServiceStandIn proxy;
+  // A proxy that answers CONNECT with a refusal, and one that wants a login of its own.
+  ServiceStandIn refusingTunnels;
+  ServiceStandIn wantingALogin;
+  wantingALogin.otherwise([](Request const&) { return Answer::text("", "407 Proxy Authentication Required"); });
+  // The service in the clear, as "--nossl" has it.
+  ServiceStandIn plain;
+  plain.on("DadavediVurara", "", [](Request const&) { return Answer::text("200 OK~~"); });
+  auto const secureService = [&] {
+    SSLswitch::SwitchOn();
+    ServerComm::SetProxy("", false);
+    ServerComm::OverrideRemoteServerPort(service.hostAddress().c_str());
+  };
+  auto const plainService = [&] {
+    SSLswitch::SwitchOff();
+    ServerComm::SetProxy("", false);
+    ServerComm::OverrideRemoteServerPort(plain.address().c_str());
+  };
   struct Case
   {
     char const* name;
     std::function<void()> refuse;
+    std::function<void()> mend;
     std::string reason; // how the reason told begins
   } const cases[] = {
-    {"an untrusted certificate",
-     [&] { ServerComm::OverrideRemoteServerPort(untrusted.hostAddress().c_str()); },
-     "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
-    {"a proxy that will not open the tunnel", [&] { ServerComm::SetProxy(proxy.address().c_str(), false); },
-     "Could not connect to server \"" + service.hostAddress() + "\" through the proxy \"" + proxy.address() +
-       "\": HTTP/1.1 405 Method Not Allowed."},
+    {"an untrusted certificate", [&] { ServerComm::OverrideRemoteServerPort(untrusted.hostAddress().c_str()); },
+     secureService, "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
+    {"a proxy that will not open the tunnel", [&] { ServerComm::SetProxy(refusingTunnels.address().c_str(), false); },
+     secureService,
+     "Could not connect to server \"" + service.hostAddress() + "\" through the proxy \"" +
+       refusingTunnels.address() + "\": HTTP/1.1 405 Method Not Allowed."},
+    {"in the clear, a proxy that wants a login", [&] { ServerComm::SetProxy(wantingALogin.address().c_str(), false); },
+     plainService,
+     "The proxy \"" + wantingALogin.address() + "\" refused the request: HTTP/1.1 407 Proxy Authentication Required."},
   };
   // Whatever an earlier test left: the service answered last.
   ServerComm::ServiceRefused();
@@ -202,6 +221,7 @@ TEST_F(SecureServiceTest, ARefusalTheMemberCanMendIsToldOnceUntilTheServiceAnswe
   ServerComm::MserviceReachedCBs.add(&noteAnswer, nullptr);
   for (Case const& each : cases) {
     SCOPED_TRACE(each.name);
+    each.mend();
     refusalsTold.clear();
     answersAfterARefusal = 0;
     each.refuse();
@@ -211,19 +231,18 @@ TEST_F(SecureServiceTest, ARefusalTheMemberCanMendIsToldOnceUntilTheServiceAnswe
     EXPECT_THAT(refusalsTold[0], StartsWith(each.reason));
     EXPECT_EQ(answersAfterARefusal, 0);
     // Mended: the next answer ends the refusal, and a new one is told again.
-    ServerComm::SetProxy("", false);
-    ServerComm::OverrideRemoteServerPort(service.hostAddress().c_str());
+    each.mend();
     EXPECT_EQ(failureOf("&function=getTasks"), "");
     EXPECT_EQ(answersAfterARefusal, 1);
     each.refuse();
     EXPECT_NE(failureOf("&function=getTasks"), "");
     EXPECT_EQ(refusalsTold.size(), 2u);
-    ServerComm::SetProxy("", false);
-    ServerComm::OverrideRemoteServerPort(service.hostAddress().c_str());
+    each.mend();
     EXPECT_EQ(failureOf("&function=getTasks"), "");
   }
   ServerComm::MconnectionRefusedCBs.remove(&noteRefusal);
   ServerComm::MserviceReachedCBs.remove(&noteAnswer);
+  secureService();
   EXPECT_EQ(untrusted.requestCount(), 0u);
 }
 
