@@ -19,9 +19,23 @@ enum Type
   kConnectStatusChanged = 1006,
   kRefreshStatusBar = 1007,
   kRefreshTrayIcon = 1008,
-  kLoginRefused = 1009         // the service refused the member's password
+  kLoginRefused = 1009,        // the service refused the member's password
+  kConnectionRefused = 1010,   // a ConnectionRefusedEvent
+  kServiceReached = 1011       // a request reached the service after a refusal
 };
 } // namespace AgentDlgEvent
+
+// Event 1010: what refused the connection to the service, as the log says it.
+class ConnectionRefusedEvent : public QEvent
+{
+public:
+  explicit ConnectionRefusedEvent(char const* reason)
+    : QEvent(QEvent::Type(AgentDlgEvent::kConnectionRefused)), reason(QString::fromUtf8(reason))
+  {
+  }
+
+  QString const reason;
+};
 
 // Event 1002: a command line read from the "CommandLine" value, on its way from the watcher's task
 // to the window. The event owns the text until the window takes it, so that an event that is never

@@ -86,6 +86,8 @@ VeskofficeDlg::VeskofficeDlg(VeskofficeApplication* application, SkillSetManager
   Dispatcher::MconnectionRedirectedCB.add(this, windowMethod(&VeskofficeDlg::connectionRedirected), nullptr);
   ServerActivity::MactivityStartedCBs.add(this, windowMethod(&VeskofficeDlg::serverActivityStarted), nullptr);
   ServerActivity::MactivityEndedCBs.add(this, windowMethod(&VeskofficeDlg::serverActivityEnded), nullptr);
+  ServerComm::MconnectionRefusedCBs.add(this, windowMethod(&VeskofficeDlg::connectionRefused), nullptr);
+  ServerComm::MserviceReachedCBs.add(this, windowMethod(&VeskofficeDlg::serviceReached), nullptr);
   activityTimer = startTimer(kActivityTickMs);
   if (AutoCorrectDlg::IsEnabled())
     AutoCorrectDlg::LoadInto(QtTextEditControl::MautoCorrectMap);
@@ -107,6 +109,8 @@ VeskofficeDlg::~VeskofficeDlg()
   }
   ServerActivity::MactivityStartedCBs.removeFor(this);
   ServerActivity::MactivityEndedCBs.removeFor(this);
+  ServerComm::MconnectionRefusedCBs.removeFor(this);
+  ServerComm::MserviceReachedCBs.removeFor(this);
   VeskserverCommThread::MconnectStatusChangedCBs.removeFor(this);
   ServerComm::MprotocolChangedCBs.removeFor(this);
   if (activityTimer)
@@ -133,6 +137,11 @@ void VeskofficeDlg::setUpStatusBar()
   statusBar()->addPermanentWidget(padlockLabel, 0);
   // Notes come while the window is hidden too (before its first show, in the notification area).
   StatusNoteGuard::Watch(statusBar(), SkillSet::kStatusNoteShowTime);
+  // A passing note (a menu's tip, a skill set's word) gives way to the refusal again.
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](QString const& message) {
+    if (message.isEmpty() && !refusalNote.isEmpty())
+      statusBar()->showMessage(refusalNote);
+  });
   VeskserverCommThread::MconnectStatusChangedCBs.add(this, windowMethod(&VeskofficeDlg::connectStatusChanged), nullptr);
   // The padlock follows the protocol in use, which the connection settings and "--nossl" switch.
   ServerComm::MprotocolChangedCBs.add(this, windowMethod(&VeskofficeDlg::connectStatusChanged), nullptr);
@@ -229,6 +238,13 @@ bool VeskofficeDlg::event(QEvent* e)
   case AgentDlgEvent::kLoginRefused:
     askForTheRefusedPassword();
     break;
+  case AgentDlgEvent::kConnectionRefused:
+    if (auto* const refused = dynamic_cast<ConnectionRefusedEvent*>(e))
+      showRefusal(refused->reason);
+    break;
+  case AgentDlgEvent::kServiceReached:
+    clearRefusal();
+    break;
   case AgentDlgEvent::kRefreshStatusBar:
     refreshStatusBar();
     break;
@@ -300,6 +316,36 @@ void VeskofficeDlg::connectionRedirected(void const*)
 void VeskofficeDlg::loginRefused(void const*)
 {
   QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kLoginRefused)));
+}
+
+void VeskofficeDlg::connectionRefused(void const* reason)
+{
+  auto const* const text = static_cast<XString const*>(reason);
+  QCoreApplication::postEvent(this, new ConnectionRefusedEvent(text ? text->getConst() : ""));
+}
+
+void VeskofficeDlg::serviceReached(void const*)
+{
+  QCoreApplication::postEvent(this, new QEvent(QEvent::Type(AgentDlgEvent::kServiceReached)));
+}
+
+void VeskofficeDlg::showRefusal(QString const& reason)
+{
+  refusalNote = reason;
+  statusBar()->showMessage(refusalNote);
+  ModalQuestion::Box(QMessageBox::Warning, this, QStringLiteral("Connection refused"),
+                     QStringLiteral("%1\n\nUntil this is mended nothing reaches the service, and the program "
+                                    "keeps trying. Check the proxy under Edit, Connections..., or ask whoever "
+                                    "looks after the network.")
+                       .arg(reason));
+}
+
+void VeskofficeDlg::clearRefusal()
+{
+  QString const shown = refusalNote;
+  refusalNote.clear();
+  if (!shown.isEmpty() && statusBar()->currentMessage() == shown)
+    statusBar()->clearMessage();
 }
 
 void VeskofficeDlg::connectStatusChanged(void const*)

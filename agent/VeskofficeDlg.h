@@ -83,6 +83,9 @@ public:
   void serverActivityEnded(void const* text);
   void connectStatusChanged(void const*);
   void loginRefused(void const*);
+  // reason: an XString const*.
+  void connectionRefused(void const* reason);
+  void serviceReached(void const*);
 
 public slots:
   void editAutoCorrect() override;
@@ -127,6 +130,10 @@ protected:
   void setUpStatusBar();
   void animateActivity();
   void showConnectionLost();
+  // A refused connection: a box that says what refused it and what to do, and the status bar's
+  // note of it until a request reaches the service again.
+  void showRefusal(QString const& reason);
+  void clearRefusal();
   // The service refused the password of the running session (changed elsewhere): the member is
   // told and asked for it again, once per refused password.
   void askForTheRefusedPassword();
@@ -145,6 +152,7 @@ private:
   int activityTimer = 0;
   bool restarting = false;
   bool askingForPassword = false;
+  QString refusalNote;
   XStringList activityList;
   std::mutex activityLock;
   SkillSetManager* manager;

@@ -23,6 +23,7 @@
 #include "skillsdk/ChangePasswordDlg.h"
 #include "skillsdk/NewMemberDlg.h"
 #include "skillsdk/PasswordDlg.h"
+#include "skillsdk/ProxySetter.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetDependencies.h"
 #include "skillsdk/SkillSetManager.h"
@@ -200,6 +201,9 @@ bool VeskofficeRun::startAndRun()
   XString const member = MemberProfile::GetMemberName(db, true);
   if (member.isEmpty())
     return true;
+  // The member's Internet settings, his proxy among them, apply before the program's first
+  // request: the check of his login below.
+  ProxySetter(db, member).set();
   XString password = MemberProfile::CheckForPasswordCommandLine();
   // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
   // kept nor made the default login: the member is told and types the right one, which the login

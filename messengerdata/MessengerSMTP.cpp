@@ -44,16 +44,12 @@ bool isTheMembersMail(SmartManager& db, char const* member, XString const& sende
   return !own.isEmpty() && strcasecmp(own.getConst(), address.getConst()) == 0;
 }
 
+// The settings window keeps its secure-connection choice hidden and stores "Never" when none was
+// made: no stored value lets the login go over an unencrypted connection, only "Always" (2)
+// asks for more than the usual rule.
 PMail::Security securityOf(uint8_t choice)
 {
-  switch (choice) {
-  case 0:
-    return PMail::Security::kPlainLoginAllowed;
-  case 2:
-    return PMail::Security::kTLSrequired;
-  default:
-    return PMail::Security::kUsual;
-  }
+  return choice == 2 ? PMail::Security::kTLSrequired : PMail::Security::kUsual;
 }
 
 } // namespace

@@ -49,6 +49,7 @@ void LayeredSocket::startRequest()
 {
   bytesWritten = 0;
   writeFailed = false;
+  bytesRead = 0;
 }
 
 long LayeredSocket::layerRead(void* buffer, size_t size, int timeoutMs)
@@ -93,7 +94,10 @@ long LayeredSocket::stream_read(void* buffer, size_t size, int timeoutMs)
 {
   if (failed())
     return -2;
-  return layerRead(buffer, size, timeoutMs);
+  long const got = layerRead(buffer, size, timeoutMs);
+  if (got > 0)
+    bytesRead += static_cast<uint64_t>(got);
+  return got;
 }
 
 bool LayeredSocket::stream_write(void const* data, size_t size)

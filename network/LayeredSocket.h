@@ -6,9 +6,10 @@
 
 // A socket that carries its bytes over another socket (the transport), which it owns. As it is,
 // it passes the bytes through unchanged; a subclass such as the TLS layer transforms them.
-// It keeps count of what left for the current request, so that a caller can tell a request that
-// never went out (which may be sent again) from one whose answer was lost (which must not be,
-// since the server may already have acted on it).
+// It keeps count of what left for the current request and of what came back, so that a caller
+// can tell a request that never went out (which may be sent again) from one whose answer was lost
+// (which must not be, since the server may already have acted on it), and an answer that never
+// began from one that broke off.
 class LayeredSocket : public socket_t
 {
 public:
@@ -27,6 +28,8 @@ public:
   // True when the request since startRequest cannot have reached the peer whole: nothing of it
   // was written, or a write failed before all of its bytes went out.
   bool isRequestUnsent() const { return bytesWritten == 0 || writeFailed; }
+  // True when no byte has been read since startRequest: the answer to the request never began.
+  bool isAnswerUnbegun() const { return bytesRead == 0; }
 
 protected:
   // The layer's own byte stream, with the contract of socket_t::stream_read and stream_write.
@@ -47,5 +50,6 @@ private:
 
   std::unique_ptr<socket_t> inner;
   uint64_t bytesWritten = 0;
+  uint64_t bytesRead = 0;
   bool writeFailed = false;
 };

@@ -5,6 +5,9 @@
 
 #include <strings.h>
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 // The value of a hexadecimal digit; -1 for any other byte.
@@ -85,4 +88,38 @@ void MIMEFilter::ConvertFromQuotedPrintable(Buffer& data)
   }
   // A buffer filled to its end has no room for the terminator: its text already ends there.
   data.setAt(out, 0);
+}
+
+XString MIMEFilter::ConvertToQuotedPrintable(char const* text)
+{
+  static char const hex[] = "0123456789ABCDEF";
+  std::string encoded;
+  size_t lineLength = 0;
+  auto const put = [&](std::string_view piece) {
+    if (lineLength + piece.size() > kQuotedPrintableLineLength) {
+      encoded += "=\r\n";
+      lineLength = 0;
+    }
+    encoded += piece;
+    lineLength += piece.size();
+  };
+  for (char const* at = text ? text : ""; *at; ++at) {
+    if (*at == '\r' && at[1] == '\n')
+      continue;
+    if (*at == '\n') {
+      encoded += "\r\n";
+      lineLength = 0;
+      continue;
+    }
+    auto const byte = static_cast<unsigned char>(*at);
+    bool const lineEndsNext = at[1] == '\0' || at[1] == '\n' || (at[1] == '\r' && at[2] == '\n');
+    bool const blank = byte == ' ' || byte == '\t';
+    if ((byte > ' ' && byte < 0x7F && byte != '=') || (blank && !lineEndsNext)) {
+      put(std::string_view(at, 1));
+    } else {
+      char const escaped[3] = {'=', hex[byte >> 4], hex[byte & 15]};
+      put(std::string_view(escaped, 3));
+    }
+  }
+  return XString(encoded.c_str());
 }

@@ -5,7 +5,7 @@
 
 class Buffer;
 
-// Decodes the content of received MIME parts into their bytes.
+// Decodes the content of received MIME parts into their bytes, and encodes text for sending.
 class MIMEFilter
 {
 public:
@@ -26,4 +26,9 @@ public:
   // two hexadecimal digits become that byte, any other "=" is dropped. The output is ended with
   // a zero byte when there is room; the buffer keeps its size.
   static void ConvertFromQuotedPrintable(Buffer& data);
+  // The text in quoted-printable (RFC 2045): its line feeds (CR LF or LF alone) become CR LF line
+  // breaks; every byte outside printable ASCII, "=", and a blank or tab before a line break
+  // becomes "=" and two hexadecimal digits; longer lines are broken with "=" CR LF, so that no
+  // line is longer than kQuotedPrintableLineLength and one "=".
+  static XString ConvertToQuotedPrintable(char const* text);
 };

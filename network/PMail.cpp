@@ -1,6 +1,7 @@
 #include "network/PMail.h"
 
 #include "network/HTMLcontent.h"
+#include "network/MIMEFilter.h"
 #include "network/MailSocket.h"
 #include "network/PSocket.h"
 #include "network/ServerComm.h"
@@ -28,6 +29,8 @@ constexpr uint32_t kBase64LineLength = 72;
 constexpr char const* kCharset = "UTF-8";
 // 45 bytes make 60 base64 characters, which keeps an encoded word within RFC 2047's 75.
 constexpr size_t kEncodedWordBytes = 45;
+// The longest line that SMTP carries, its CR LF aside (RFC 5321).
+constexpr size_t kMaxDataLine = 998;
 
 XString textOf(std::string_view text)
 {
@@ -96,6 +99,22 @@ XString headerText(char const* text, std::string_view forbidden, char const* sep
     at = end;
   }
   return words;
+}
+
+// Whether the text may go as it is under "7bit": ASCII without zero bytes, and no line longer
+// than SMTP carries.
+bool isSevenBitText(std::string_view text)
+{
+  size_t lineLength = 0;
+  for (char const c : text) {
+    if (c == '\r' || c == '\n') {
+      lineLength = 0;
+      continue;
+    }
+    if (c == '\0' || static_cast<unsigned char>(c) >= 0x80 || ++lineLength > kMaxDataLine)
+      return false;
+  }
+  return true;
 }
 
 // "Date: " value: RFC 5322 wants English names whatever the process's locale.
@@ -423,7 +442,7 @@ void PMail::sendSmtp(char const* recipientText)
     throw XException("Pmail refused: the server \"")
       << smtpServer << "\" offers no encrypted connection, and this mail is only sent over one.";
   if (isLoginMode()) {
-    if (!link.isSecure() && !MallowPlainLogin && security != Security::kPlainLoginAllowed)
+    if (!link.isSecure() && !MallowPlainLogin)
       throw XException("Pmail AUTH refused: the server \"")
         << smtpServer << "\" offers no encrypted connection, and logging in over an unencrypted "
         << "connection is not allowed.";
@@ -612,6 +631,39 @@ void PMail::checkSessionTexts(char const* to) const
     throw refuse("server name", smtpServer);
 }
 
+PMail::WireText PMail::WireTextOf(XString text)
+{
+  if (isSevenBitText(std::string_view(text.getConst(), text.getLength())))
+    return {k7bitEncodingType, text};
+  return {kQuotedPrintableEncodingType, MIMEFilter::ConvertToQuotedPrintable(text)};
+}
+
+PMail::WireText PMail::plainBodyOnWire() const
+{
+  XString body("\r\n");
+  body << getConst() << "\r\n\r\n";
+  body.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
+  return WireTextOf(body);
+}
+
+PMail::WireText PMail::htmlBodyOnWire() const
+{
+  XString probe(htmlBody);
+  bool const looksLikeHTML = HTMLcontent::LooksLikeHTML(probe);
+  XString html(htmlBody);
+  html << "\r\n\r\n";
+  html.replace("\r\n", "\n").replace("\r", "\n").replace("\n", looksLikeHTML ? "\r\n" : "<BR>");
+  html << "\r\n\r\n";
+  return WireTextOf(html);
+}
+
+XString PMail::plainPartHeader() const
+{
+  XString header("Content-Type: text/plain; charset=");
+  header << kCharset << "\r\nContent-Transfer-Encoding: " << plainBodyOnWire().encoding << "\r\n";
+  return header;
+}
+
 void PMail::prepareBody(PSocket& socket)
 {
   if (attachments.getLength() == 0) {
@@ -619,8 +671,8 @@ void PMail::prepareBody(PSocket& socket)
       appendHtmlBody(socket);
       return;
     }
-    XString header("MIME-Version: 1.0\r\nContent-Type: text/plain; charset=");
-    header << kCharset << "\r\nContent-Transfer-Encoding: 7bit\r\n\r\n";
+    XString header("MIME-Version: 1.0\r\n");
+    header << plainPartHeader() << "\r\n";
     writeData(socket, header);
     sendSmtpBody(socket);
     return;
@@ -629,10 +681,13 @@ void PMail::prepareBody(PSocket& socket)
   header << kMixedBoundary << "\"\r\nContent-Transfer-Encoding: 7bit\r\n\r\n"
          << "This is a multi-part message in MIME format.\r\n\r\n--" << kMixedBoundary << "\r\n";
   writeData(socket, header);
-  if (hasHtmlBody())
+  if (hasHtmlBody()) {
     appendHtmlBody(socket);
-  else
+  } else {
+    // The part's own header names its charset; the body's first line break ends it.
+    writeData(socket, plainPartHeader());
     sendSmtpBody(socket);
+  }
   appendAttachments(socket);
   XString closing("\r\n\r\n--");
   closing << kMixedBoundary << "--\r\n";
@@ -641,10 +696,7 @@ void PMail::prepareBody(PSocket& socket)
 
 void PMail::sendSmtpBody(PSocket& socket)
 {
-  XString body("\r\n");
-  body << getConst() << "\r\n\r\n";
-  body.replace("\r\n", "\n").replace("\r", "\n").replace("\n", "\r\n");
-  writeData(socket, body);
+  writeData(socket, plainBodyOnWire().text);
 }
 
 void PMail::appendHtmlBody(PSocket& socket)
@@ -652,12 +704,12 @@ void PMail::appendHtmlBody(PSocket& socket)
   XString header("MIME-Version: 1.0\r\nContent-Type: multipart/alternative; boundary=\"");
   header << kAlternativeBoundary << "\"\r\nContent-Transfer-Encoding: 7bit\r\n\r\n"
          << "This is a multi-part alternative type message in MIME format.\r\n\r\n--" << kAlternativeBoundary
-         << "\r\nContent-Type: text/plain; charset=" << kCharset << "\r\nContent-Transfer-Encoding: 7bit\r\n\r\n";
+         << "\r\n" << plainPartHeader() << "\r\n";
   writeData(socket, header);
   sendSmtpBody(socket);
   XString htmlHeader("\r\n--");
   htmlHeader << kAlternativeBoundary << "\r\nContent-Type: text/html; charset=\"" << kCharset
-             << "\"\r\nContent-Transfer-Encoding: 7bit\r\n\r\n";
+             << "\"\r\nContent-Transfer-Encoding: " << htmlBodyOnWire().encoding << "\r\n\r\n";
   writeData(socket, htmlHeader);
   sendSmtpHtmlBody(socket);
   XString closing("\r\n\r\n--");
@@ -667,13 +719,7 @@ void PMail::appendHtmlBody(PSocket& socket)
 
 void PMail::sendSmtpHtmlBody(PSocket& socket)
 {
-  XString probe(htmlBody);
-  bool const looksLikeHTML = HTMLcontent::LooksLikeHTML(probe);
-  XString html(htmlBody);
-  html << "\r\n\r\n";
-  html.replace("\r\n", "\n").replace("\r", "\n").replace("\n", looksLikeHTML ? "\r\n" : "<BR>");
-  html << "\r\n\r\n";
-  writeData(socket, html);
+  writeData(socket, htmlBodyOnWire().text);
 }
 
 void PMail::appendAttachments(PSocket& socket)

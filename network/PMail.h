@@ -18,7 +18,8 @@ class socket_t;
 // for the hosted service. The login is never sent over an unencrypted connection unless
 // MallowPlainLogin says so. Addresses that could end an SMTP command or a header line early are
 // refused, and the subject and the attachments' file names travel encoded (RFC 2047) whenever
-// they are not plain printable ASCII.
+// they are not plain printable ASCII. Each text part names its charset (UTF-8) and goes as it is
+// when it is ASCII in lines that SMTP carries, otherwise quoted-printable.
 class PMail : public XString
 {
 public:
@@ -49,12 +50,11 @@ public:
   static char const* const kAlternativeBoundary;
 
   // How one mail's sessions are secured. kUsual: TLS whenever the server offers it, a login only
-  // over TLS unless MallowPlainLogin. kPlainLoginAllowed: the same, but a login may also go over
-  // an unencrypted connection. kTLSrequired: nothing is sent over an unencrypted connection.
+  // over TLS unless MallowPlainLogin. kTLSrequired: nothing is sent over an unencrypted
+  // connection.
   enum class Security
   {
     kUsual,
-    kPlainLoginAllowed,
     kTLSrequired
   };
 
@@ -151,6 +151,20 @@ protected:
   void sendSmtpHtmlBody(PSocket& socket);
 
 private:
+  // A text part's body as it goes out: its transfer encoding and its text in it.
+  struct WireText
+  {
+    char const* encoding;
+    XString text;
+  };
+  // "7bit" for text that can go as it is, otherwise quoted-printable: 8-bit text and lines longer
+  // than SMTP carries reach any server, and any reader, whole.
+  static WireText WireTextOf(XString text);
+  // The plain body and the HTML body, their line ends made CR LF, as they go out.
+  WireText plainBodyOnWire() const;
+  WireText htmlBodyOnWire() const;
+  // The plain text part's header lines: its type with the charset, and its encoding.
+  XString plainPartHeader() const;
   bool isLoginMode() const { return !smtpLogin.isEmpty() && !smtpPassword.isEmpty(); }
   // Writes the command and reads the whole reply without judging it.
   XString exchange(PSocket& socket, char const* command);

@@ -80,11 +80,18 @@ void SSLswitch::ConnectSecurely(PSocket& socket, char const* address, char const
     throw XException(PSocket::kNoCnxnToServer) << (address ? address : "") << "\".";
   bool const tunnelled = proxy && *proxy;
   std::unique_ptr<socket_t> transport(PSocket::Connect(tunnelled ? proxy : address, 0, timeout));
-  if (tunnelled)
-    openTunnel(*transport, address, proxy);
-  auto secure = std::make_unique<SSLsocket>(transport.release());
-  secure->handshake(hostOf(address).c_str(), MtrustedCertificates);
-  socket = secure.release();
+  try {
+    if (tunnelled)
+      openTunnel(*transport, address, proxy);
+    auto secure = std::make_unique<SSLsocket>(transport.release());
+    secure->handshake(hostOf(address).c_str(), MtrustedCertificates);
+    socket = secure.release();
+  } catch (XException const& refusal) {
+    // A proxy that will not carry the connection, a certificate not trusted: the member can mend
+    // them, and is told.
+    ServerComm::ConnectionRefused(refusal.what());
+    throw;
+  }
 }
 
 void SSLswitch::Connect(PSocket& socket, char const*)

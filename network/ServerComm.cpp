@@ -52,6 +52,8 @@ thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
 
 // A connection to the service was refused since its last answer.
 std::atomic<bool> serviceRefused{false};
+// MconnectionRefusedCBs have run since the last answer.
+std::atomic<bool> refusalTold{false};
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -151,6 +153,7 @@ mutex ServerComm::MkeepAliveSocketMutex;
 CallBacks ServerComm::MproxyChangedCBs;
 CallBacks ServerComm::MprotocolChangedCBs;
 CallBacks ServerComm::MserviceReachedCBs;
+CallBacks ServerComm::MconnectionRefusedCBs;
 XString ServerComm::MdefaultServerPort("server.veskagent.com:80");
 XString ServerComm::MpublicSitePort("www.veskagent.com:80");
 XString ServerComm::MtestDomain("veskagent-test.com");
@@ -331,8 +334,33 @@ void ServerComm::ServiceRefused()
 
 void ServerComm::ServiceReached()
 {
-  if (serviceRefused.exchange(false))
-    MserviceReachedCBs.execute();
+  if (!serviceRefused.exchange(false))
+    return;
+  refusalTold = false;
+  MserviceReachedCBs.execute();
+}
+
+void ServerComm::ConnectionRefused(char const* reason)
+{
+  ServiceRefused();
+  if (refusalTold.exchange(true))
+    return;
+  XString const told(reason ? reason : "");
+  MconnectionRefusedCBs.execute(&told);
+}
+
+void ServerComm::AnswerCame(char const* header)
+{
+  char const* const text = header ? header : "";
+  std::string const statusLine(text, strcspn(text, "\r\n"));
+  if (!IsUsingProxy() ||
+      PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str()) != PConnection::k407proxyAuthenticationRequired) {
+    ServiceReached();
+    return;
+  }
+  XString reason("The proxy \"");
+  reason << GetProxy() << "\" refused the request: " << statusLine.c_str() << ".";
+  ConnectionRefused(reason);
 }
 
 void ServerComm::RetrieveContent(char const* address, XString& answer, bool retry)
@@ -413,7 +441,7 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
     if (header)
       *header = result.header;
     body.copyFrom(result.content, static_cast<uint32_t>(result.length));
-    ServiceReached();
+    AnswerCame(result.header);
     return;
   }
   // Sent again only when it certainly never reached the server: a request whose answer was
@@ -458,7 +486,7 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
                                     result.length, 0, &result.header,
                                     *extraHeader ? extraHeader : nullptr);
   if (result.complete()) {
-    ServiceReached();
+    AnswerCame(result.header);
     Buffer received;
     received.copyFrom(result.content, static_cast<uint32_t>(result.length));
     InterpretAnswerTo(address, result.header, received, answer);

@@ -75,6 +75,9 @@ public:
   static CallBacks MprotocolChangedCBs;
   // Run, with no argument, when a request reaches the service after a connection was refused.
   static CallBacks MserviceReachedCBs;
+  // Run once for a refusal that the member can mend (the server's certificate, the proxy), with
+  // its reason (an XString const*), until a request reaches the service again.
+  static CallBacks MconnectionRefusedCBs;
 
   // Settings.
   // The service's address when none is discovered or given ("-s"); with TLS switched on, its
@@ -205,6 +208,12 @@ public:
   // after a refusal runs MserviceReachedCBs.
   static void ServiceRefused();
   static void ServiceReached();
+  // A connection refused for that reason by the server's side of it (its certificate, the proxy):
+  // a refusal, and the first since the last answer runs MconnectionRefusedCBs.
+  static void ConnectionRefused(char const* reason);
+  // An answer came with that header: a proxy's "407 Proxy Authentication Required" in the
+  // service's place is a refusal (ConnectionRefused), any other an answer (ServiceReached).
+  static void AnswerCame(char const* header);
   // A page that sends a browser on to url.
   static XString BuildRedirectHTML(char const* url);
 

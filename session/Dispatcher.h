@@ -137,8 +137,22 @@ protected:
 private:
   // The loop's reaction to an error of a pass.
   void recover(XException const& error);
-  // Writes a request for path on the session's socket; false when nothing was written.
+  // The session's connection, ready for a step: one that the peer has closed or said it would
+  // close is opened again, so that no step depends on the connection of the step before (peers
+  // that close between answers: a proxy, a balancer's idle limit, "Connection: close"). False
+  // when there is none to use (the loop has let it go, or it cannot be used).
+  bool readyConnection();
+  // Writes a request for path on the ready connection; false when nothing was written.
   bool writeRequest(char const* path);
+  // One step: the request for path and its answer. A step that the peer's closing of a connection
+  // that had served before kept from its answer goes once more on a new connection. unwritten,
+  // when given, is thrown when the request could not be written.
+  void exchange(char const* path, XString& answer, char const* unwritten = nullptr);
+  // Whether the step just tried met a connection that the peer closed, after it had served an
+  // answer, before this step's answer began: the peer ended it as the request went out, and
+  // the step may go again. Every step of the session bears a repeat: the fetch takes nothing
+  // away, the acknowledgement names its last message, the wait only waits.
+  bool closedBeforeTheAnswer();
   bool isSocketOpen();
   // The session identifier as it goes into an address.
   XString sessionParameter() const;
@@ -158,6 +172,8 @@ private:
   // Guards sessionID alone, so that it can be read while the long poll holds the socket.
   mutable std::mutex sessionLock;
   PSocket socket;
+  // The connection has carried a whole answer since it was opened.
+  bool connectionAnswered = false;
   // Held for each exchange on the socket.
   mutable std::recursive_mutex socketLock;
 

@@ -4,6 +4,7 @@
 
 #include "network/HTMLcontent.h"
 #include "network/HTTPexception.h"
+#include "network/LayeredSocket.h"
 #include "network/Log.h"
 #include "network/PConnection.h"
 #include "network/ServerActivity.h"
@@ -86,7 +87,6 @@ void Dispatcher::listen()
         break;
       if (getConnectedStatus() == kSocketOpen) {
         sendListenRequest();
-        ServiceReached();
         XString const established = getSessionID();
         MconnectionEstablishedCB.execute(&established);
         changeConnectedStatus(kSocketOpen, kConnected);
@@ -163,6 +163,17 @@ void Dispatcher::freeSocket()
 {
   std::lock_guard<std::recursive_mutex> guard(socketLock);
   socket.close();
+  connectionAnswered = false;
+}
+
+bool Dispatcher::readyConnection()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  if (!socket)
+    return false;
+  if (!socket->is_ok())
+    openSocket();
+  return isSocketOpen();
 }
 
 XString Dispatcher::getSessionID() const
@@ -182,7 +193,36 @@ bool Dispatcher::writeRequest(char const* path)
 {
   XString const request = GetHTTPrequestFor(path);
   std::lock_guard<std::recursive_mutex> guard(socketLock);
-  return !!socket && request.getLength() > 0 && socket->write(request.getConst(), request.getLength());
+  if (request.getLength() == 0 || !readyConnection())
+    return false;
+  if (auto* const layered = dynamic_cast<LayeredSocket*>(socket.get()))
+    layered->startRequest();
+  return socket->write(request.getConst(), request.getLength());
+}
+
+bool Dispatcher::closedBeforeTheAnswer()
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  auto* const layered = dynamic_cast<LayeredSocket*>(socket.get());
+  return connectionAnswered && layered && !layered->is_ok() &&
+         (layered->isRequestUnsent() || layered->isAnswerUnbegun());
+}
+
+void Dispatcher::exchange(char const* path, XString& answer, char const* unwritten)
+{
+  std::lock_guard<std::recursive_mutex> guard(socketLock);
+  auto const step = [&] {
+    if (!writeRequest(path) && unwritten)
+      throw XException(unwritten);
+    getResponse(answer);
+  };
+  try {
+    step();
+  } catch (XException const&) {
+    if (!closedBeforeTheAnswer())
+      throw;
+    step();
+  }
 }
 
 void Dispatcher::sendRequest(char const* page, char const* function, XString& answer)
@@ -191,9 +231,7 @@ void Dispatcher::sendRequest(char const* page, char const* function, XString& an
   path << page << "&vendor=" << kVendor << "&expert=" << kExpert << "&function=" << function;
   appendIdentity(path);
   appendVersion(path);
-  std::lock_guard<std::recursive_mutex> guard(socketLock);
-  writeRequest(path);
-  getResponse(answer);
+  exchange(path, answer);
 }
 
 void Dispatcher::sendListenRequest()
@@ -236,6 +274,8 @@ void Dispatcher::getResponse(XString& answer)
   // An answer that broke off, or none at all, is no empty answer: the request failed.
   if (!content || !header)
     throw XException(kNoResponse);
+  connectionAnswered = true;
+  AnswerCame(header);
   Buffer body;
   body.copyFrom(content, static_cast<uint32_t>(length));
   XString text;
@@ -257,7 +297,12 @@ bool Dispatcher::waitForEvent()
   {
     std::lock_guard<std::recursive_mutex> guard(socketLock);
     writeRequest(path);
-    if (!keepConnectionAlive()) {
+    bool alive = keepConnectionAlive();
+    if (!alive && closedBeforeTheAnswer()) {
+      writeRequest(path);
+      alive = keepConnectionAlive();
+    }
+    if (!alive) {
       freeSocket();
       throw XException(kListeningDied);
     }
@@ -313,14 +358,12 @@ bool Dispatcher::keepConnectionAlive()
 void Dispatcher::callServerFunction(char const* function, XString& answer)
 {
   std::lock_guard<std::recursive_mutex> guard(socketLock);
-  if (!isSocketOpen())
+  if (!readyConnection())
     throw XException(kNoContent);
   XString path("/dispatcher?page=session&sessionID=");
   path << sessionParameter().getConst() << (function ? function : "");
   ServerActivity const activity(function ? function : "");
-  if (!writeRequest(path))
-    throw XException(kWriteFailed);
-  getResponse(answer);
+  exchange(path, answer, kWriteFailed);
   HTMLcontent::StripHTMLheader(answer);
   if (answer.startsWith(kSessionClosed))
     throw XException(kSessionClosed);
@@ -352,14 +395,13 @@ void Dispatcher::removeFromServer()
   if (last.isEmpty())
     return;
   std::lock_guard<std::recursive_mutex> guard(socketLock);
-  if (!isSocketOpen())
+  if (!readyConnection())
     throw XException(kNoRemoval);
   Stringer::MakeURLsafe(last);
   XString path("/cgistub?page=session&function=deleteMessages&sessionID=");
   path << sessionParameter().getConst() << "&lastRetrieved=" << last.getConst();
-  writeRequest(path);
   XString answer;
-  getResponse(answer);
+  exchange(path, answer);
   if (answer.find(kServerOK) < 0)
     throw XException(kRemovalFailed) << answer.getConst() << "\".";
 }

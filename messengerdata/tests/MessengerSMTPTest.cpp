@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -162,41 +164,58 @@ TEST_F(MessengerSMTPTest, ByDefaultTheServicesServerSendsItWithoutALogin)
   EXPECT_EQ(sessions[0].messages[0].recipients, std::vector<std::string>{"ann@example.com"});
 }
 
-TEST_F(MessengerSMTPTest, AMailThatCannotBeSentSafelyReachesThePostOfficeAsANotice)
+TEST_F(MessengerSMTPTest, ALoginNeverGoesInTheClearWhateverChoiceTheSettingsStoredAndTheMemberHearsWhy)
 {
   MailStandIn plain(withoutTls());
   startFront(true);
   useOwnServer(plain);
-  // "Always" secure: a server without TLS hears no login and no mail.
-  setOutgoing(Messenger::kUseSecureConnection, uint8_t(2));
-  handOver({handBack("jo", "ann@example.com", "Papers")});
-  ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("putMessage").size() == 1; }));
-  ASSERT_TRUE(waitForEmptyOutbox());
-  ServiceStandIn::Request const notice = postOffice.service().requestsFor("putMessage")[0];
-  EXPECT_EQ(notice.param("to"), "ann@example.com");
-  xcptref<SmartObject> const uploaded = session.importFrom(XString(notice.body.c_str()), nullptr, nullptr);
-  ASSERT_TRUE(uploaded && uploaded->isOfType(Message::GetType()));
-  xcptref<Message> const copy(uploaded);
-  EXPECT_EQ(copy->getMessageType(), Message::kStandardNotAccepted);
-  EXPECT_EQ(std::string(copy->getSubject().getConst()), "Papers");
-  EXPECT_THAT(copy->getXString(Messenger::kSMTPerror, "").getConst(), HasSubstr("offers no encrypted connection"));
+  // The settings window stores its hidden choice at every OK: "Never" (0) when none was made.
+  struct Choice
+  {
+    char const* name;
+    std::optional<uint8_t> stored;
+    char const* subject;
+  } const choices[] = {
+    {"none stored", std::nullopt, "Papers"},
+    {"Never", uint8_t(0), "Papers again"},
+    {"When available", uint8_t(1), "Papers once more"},
+    {"Always", uint8_t(2), "Papers at last"},
+  };
+  size_t notices = 0;
+  for (Choice const& choice : choices) {
+    SCOPED_TRACE(choice.name);
+    if (choice.stored)
+      setOutgoing(Messenger::kUseSecureConnection, *choice.stored);
+    handOver({handBack("jo", "ann@example.com", choice.subject)});
+    ++notices;
+    ASSERT_TRUE(waitFor([&] { return postOffice.service().requestsFor("putMessage").size() == notices; }));
+    ASSERT_TRUE(waitForEmptyOutbox());
+    ServiceStandIn::Request const notice = postOffice.service().requestsFor("putMessage").back();
+    EXPECT_EQ(notice.param("to"), "ann@example.com");
+    xcptref<SmartObject> const uploaded = session.importFrom(XString(notice.body.c_str()), nullptr, nullptr);
+    ASSERT_TRUE(uploaded && uploaded->isOfType(Message::GetType()));
+    xcptref<Message> const copy(uploaded);
+    EXPECT_EQ(copy->getMessageType(), Message::kStandardNotAccepted);
+    EXPECT_EQ(std::string(copy->getSubject().getConst()), choice.subject);
+    EXPECT_THAT(copy->getXString(Messenger::kSMTPerror, "").getConst(), HasSubstr("offers no encrypted connection"));
+  }
+  // The server offered AUTH without STARTTLS: it heard neither a login nor a mail.
   for (MailStandIn::Session const& each : plain.sessions()) {
     EXPECT_TRUE(each.loggedInUser.empty());
     EXPECT_TRUE(each.messages.empty());
+    for (std::string const& command : each.commands)
+      EXPECT_THAT(command, Not(testing::StartsWith("AUTH")));
   }
 
-  // "Never" secure: the login may go over the plain connection.
-  setOutgoing(Messenger::kUseSecureConnection, uint8_t(0));
-  handOver({handBack("jo", "ann@example.com", "Papers again")});
-  ASSERT_TRUE(waitFor([&] {
-    for (MailStandIn::Session const& each : plain.sessions())
-      if (!each.messages.empty())
-        return true;
-    return false;
-  }));
-  EXPECT_EQ(plain.sessions().back().loggedInUser, "jo@example.com");
-  EXPECT_FALSE(plain.sessions().back().loginWasSecure);
-  EXPECT_EQ(postOffice.service().requestsFor("putMessage").size(), 1u);
+  // With STARTTLS the same settings send the mail, the login over TLS.
+  useOwnServer(smtp);
+  handOver({handBack("jo", "ann@example.com", "Papers over TLS")});
+  ASSERT_TRUE(waitFor([&] { return smtp.waitForEndedSessions(1); }));
+  ASSERT_EQ(smtp.sessions().size(), 1u);
+  EXPECT_EQ(smtp.sessions()[0].loggedInUser, "jo@example.com");
+  EXPECT_TRUE(smtp.sessions()[0].loginWasSecure);
+  ASSERT_EQ(smtp.sessions()[0].messages.size(), 1u);
+  EXPECT_EQ(postOffice.service().requestsFor("putMessage").size(), notices);
 }
 
 } // namespace

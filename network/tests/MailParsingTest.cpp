@@ -141,6 +141,36 @@ TEST(MailParsingTest, QuotedPrintableDecoding)
   EXPECT_EQ(std::string(raw.getConst(), 2), "x4");
 }
 
+TEST(MailParsingTest, QuotedPrintableEncodingKeepsLinesShortAndDecodesBack)
+{
+  std::string const x71(71, 'x');
+  struct Case
+  {
+    std::string text;
+    std::string encoded;
+  };
+  Case const cases[] = {
+    {"caf\xc3\xa9 = 3", "caf=C3=A9 =3D 3"},
+    {"blank at the end \r\ntab\t\nlast ", "blank at the end=20\r\ntab=09\r\nlast=20"},
+    {"\x01\x7f.", "=01=7F."},
+    {std::string(100, 'x'), std::string(72, 'x') + "=\r\n" + std::string(28, 'x')},
+    // An escaped byte is never cut by a soft line break.
+    {x71 + "\xc3\xa9", x71 + "=\r\n=C3=A9"},
+  };
+  for (Case const& each : cases) {
+    SCOPED_TRACE(each.text);
+    XString const encoded = MIMEFilter::ConvertToQuotedPrintable(each.text.c_str());
+    EXPECT_EQ(text(encoded), each.encoded);
+    // The receiving side has "\n" line ends.
+    XString received(encoded);
+    received.replace("\r\n", "\n");
+    MIMEFilter::ConvertToBinary(received, "quoted-printable");
+    XString written(each.text.c_str());
+    written.replace("\r\n", "\n");
+    EXPECT_EQ(std::string(received.getConst()), text(written));
+  }
+}
+
 TEST(MailParsingTest, OtherEncodingsStayAsTheyAre)
 {
   for (char const* encoding : {"7bit", "8bit", "binary", ""}) {

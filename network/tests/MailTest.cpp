@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,52 @@ std::string decodedBase64(std::string const& text)
   XString encoded(text.c_str());
   MIMEFilter::ConvertToBinary(encoded, "base64");
   return std::string(encoded.getConst(), encoded.getCapacity());
+}
+
+// What a reader makes of a message as the server received it, by a MIME parser of its own
+// (Python's email package): the plain and HTML texts decoded by their charsets and transfer
+// encodings, the names of the attachments, and the defects the parser found.
+struct ReadMail
+{
+  std::string plain;
+  std::string html;
+  std::string attachments; // one name a line
+  std::string defects;     // one a line
+};
+
+ReadMail readByAMailReader(std::string const& data)
+{
+  static char const script[] = R"(import email, email.policy, sys
+path = sys.argv[1]
+with open(path, 'rb') as source:
+    message = email.message_from_binary_file(source, policy=email.policy.default)
+def write(name, text):
+    with open(path + '.' + name, 'w', encoding='utf-8', errors='backslashreplace') as out:
+        out.write(text)
+def content(kind):
+    part = message.get_body(preferencelist=(kind,))
+    return part.get_content() if part is not None else ''
+write('plain', content('plain'))
+write('html', content('html'))
+write('attachments', ''.join(part.get_filename() + '\n' for part in message.iter_attachments()))
+write('defects', ''.join(type(defect).__name__ + '\n' for part in message.walk() for defect in part.defects))
+)";
+  std::string const folder = TestFolder::make("read-mail");
+  std::string const path = folder + "/message.eml";
+  TestFolder::writeFile(folder + "/read.py", script);
+  TestFolder::writeFile(path, data);
+  std::string const command = "python3 '" + folder + "/read.py' '" + path + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "python3 reads the mail (scripts/install-deps installs it)";
+  return {TestFolder::readFile(path + ".plain"), TestFolder::readFile(path + ".html"),
+          TestFolder::readFile(path + ".attachments"), TestFolder::readFile(path + ".defects")};
+}
+
+// The text without the line feeds around it.
+std::string withinLines(std::string text)
+{
+  text.erase(0, text.find_first_not_of('\n'));
+  text.erase(text.find_last_not_of('\n') + 1);
+  return text;
 }
 
 MailStandIn::Options smtpWith(void (*change)(MailStandIn::Options&))
@@ -151,7 +199,8 @@ TEST_F(MailTest, MessageWithAttachmentsGoesOverStartTlsWithLogin)
 
   // The receiving side takes the message apart and gets the very bytes back.
   std::string const received = withLineFeeds(data);
-  // The body part has no header lines; the boundary's "--" stays at its end.
+  // The body part names its charset; the boundary's "--" stays at its end.
+  EXPECT_THAT(received, HasSubstr("A3697360\nContent-Type: text/plain; charset=UTF-8\nContent-Transfer-Encoding: 7bit\n\nHello"));
   EXPECT_EQ(PMail::GetBodyFromEmail(received.c_str()), "Hello Ann,\nthe figures are attached.\n\n\n\n--");
   XStringList contents, types, names, encodings;
   PMail::GetAttachmentsFromEmail(received.c_str(), contents, types, names, encodings);
@@ -250,6 +299,61 @@ TEST_F(MailTest, HtmlBodyMakesAnAlternativeMessage)
                               "<html><body><p>Hello Ann</p>\r\n</body></html>\r\n\r\n\r\n\r\n"));
   EXPECT_THAT(data, testing::EndsWith("------=_NextPart_000_000C_01C1939F.39E6BA70--\r\n"));
   EXPECT_THAT(data, Not(HasSubstr("multipart/mixed")));
+}
+
+TEST_F(MailTest, ReadersGetTheTextAsWrittenWithOrWithoutAttachmentsAndHtmlAndWithLongLines)
+{
+  std::string const accents = "Accents: \xc3\xa9 \xc5\x81 \xe6\x97\xa5\xe6\x9c\xac";
+  std::string longLine;
+  while (longLine.size() < 2000)
+    longLine += "figures " + std::to_string(longLine.size()) + " = ";
+  std::string const longHtml = "<html><body><p>" + longLine + "</p></body></html>";
+  struct Case
+  {
+    char const* name;
+    std::string body;
+    std::string html;
+    bool attachment;
+  } const cases[] = {
+    {"accents", accents + "\nsecond line", "", false},
+    {"accents with an attachment", accents + "\nsecond line", "", true},
+    {"accents with HTML", accents, "<html><body><p>" + accents + "</p></body></html>", false},
+    {"accents with HTML and an attachment", accents, "<html><body><p>" + accents + "</p></body></html>", true},
+    {"a long line", "before\n" + longLine + "\nafter", "", false},
+    {"a long line with an attachment", longLine, "", true},
+    {"a long HTML line with an attachment", accents, longHtml, true},
+    {"plain text of dots and blanks", "line with a blank at its end \n.\n=3D stays", "", true},
+  };
+  for (Case const& each : cases) {
+    PMail mail("localhost", port().c_str());
+    fill(mail);
+    mail.setBody(each.body.c_str());
+    if (!each.html.empty())
+      mail.setHtmlBody(each.html.c_str());
+    if (each.attachment)
+      mail.addTextAttachment("attached", "text/plain", "notes.txt");
+    EXPECT_EQ(failureOf(mail), "") << each.name;
+  }
+
+  ASSERT_TRUE(server.waitForEndedSessions(static_cast<int>(std::size(cases))));
+  std::vector<MailStandIn::Session> const sessions = server.sessions();
+  ASSERT_EQ(sessions.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    Case const& each = cases[i];
+    SCOPED_TRACE(each.name);
+    ASSERT_EQ(sessions[i].messages.size(), 1u);
+    std::string const& data = sessions[i].messages[0].data;
+    // Every line within what SMTP carries; nothing 8-bit on the wire.
+    size_t start = 0;
+    for (size_t end = data.find("\r\n"); end != std::string::npos; start = end + 2, end = data.find("\r\n", start))
+      EXPECT_LE(end - start, 998u);
+    EXPECT_TRUE(std::all_of(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    ReadMail const read = readByAMailReader(data);
+    EXPECT_EQ(withinLines(read.plain), each.body);
+    EXPECT_EQ(withinLines(read.html), each.html);
+    EXPECT_EQ(read.attachments, each.attachment ? "notes.txt\n" : "");
+    EXPECT_EQ(read.defects, "");
+  }
 }
 
 TEST_F(MailTest, AddressesThatCouldInjectCommandsAreRefused)

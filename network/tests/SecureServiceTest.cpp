@@ -10,8 +10,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -159,6 +161,89 @@ TEST_F(SecureServiceTest, ProxyThatRefusesTheTunnelIsReported)
   EXPECT_EQ(failureOf("&function=f"), "Could not connect to server \"" + service.hostAddress() +
                                         "\" through the proxy \"" + proxy.address() +
                                         "\": HTTP/1.1 405 Method Not Allowed.");
+}
+
+// The refusals told and the answers that ended them.
+std::vector<std::string> refusalsTold;
+int answersAfterARefusal = 0;
+
+void noteRefusal(void const* reason)
+{
+  refusalsTold.push_back(static_cast<XString const*>(reason)->getConst());
+}
+
+void noteAnswer(void const*)
+{
+  ++answersAfterARefusal;
+}
+
+TEST_F(SecureServiceTest, ARefusalTheMemberCanMendIsToldOnceUntilTheServiceAnswersAgain)
+{
+  ServiceStandIn untrusted(secure());
+  // A proxy that answers CONNECT with a refusal, and one that wants a login of its own.
+  ServiceStandIn refusingTunnels;
+  ServiceStandIn wantingALogin;
+  wantingALogin.otherwise([](Request const&) { return Answer::text("", "407 Proxy Authentication Required"); });
+  // The service in the clear, as "--nossl" has it.
+  ServiceStandIn plain;
+  plain.on("DadavediVurara", "", [](Request const&) { return Answer::text("200 OK~~"); });
+  auto const secureService = [&] {
+    SSLswitch::SwitchOn();
+    ServerComm::SetProxy("", false);
+    ServerComm::OverrideRemoteServerPort(service.hostAddress().c_str());
+  };
+  auto const plainService = [&] {
+    SSLswitch::SwitchOff();
+    ServerComm::SetProxy("", false);
+    ServerComm::OverrideRemoteServerPort(plain.address().c_str());
+  };
+  struct Case
+  {
+    char const* name;
+    std::function<void()> refuse;
+    std::function<void()> mend;
+    std::string reason; // how the reason told begins
+  } const cases[] = {
+    {"an untrusted certificate", [&] { ServerComm::OverrideRemoteServerPort(untrusted.hostAddress().c_str()); },
+     secureService, "Could not open a secure connection with \"localhost\": the server's certificate was refused: "},
+    {"a proxy that will not open the tunnel", [&] { ServerComm::SetProxy(refusingTunnels.address().c_str(), false); },
+     secureService,
+     "Could not connect to server \"" + service.hostAddress() + "\" through the proxy \"" +
+       refusingTunnels.address() + "\": HTTP/1.1 405 Method Not Allowed."},
+    {"in the clear, a proxy that wants a login", [&] { ServerComm::SetProxy(wantingALogin.address().c_str(), false); },
+     plainService,
+     "The proxy \"" + wantingALogin.address() + "\" refused the request: HTTP/1.1 407 Proxy Authentication Required."},
+  };
+  // Whatever an earlier test left: the service answered last.
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  ServerComm::MconnectionRefusedCBs.add(&noteRefusal, nullptr);
+  ServerComm::MserviceReachedCBs.add(&noteAnswer, nullptr);
+  for (Case const& each : cases) {
+    SCOPED_TRACE(each.name);
+    each.mend();
+    refusalsTold.clear();
+    answersAfterARefusal = 0;
+    each.refuse();
+    for (int attempt = 0; attempt < 3; ++attempt)
+      EXPECT_NE(failureOf("&function=getTasks"), "");
+    ASSERT_EQ(refusalsTold.size(), 1u);
+    EXPECT_THAT(refusalsTold[0], StartsWith(each.reason));
+    EXPECT_EQ(answersAfterARefusal, 0);
+    // Mended: the next answer ends the refusal, and a new one is told again.
+    each.mend();
+    EXPECT_EQ(failureOf("&function=getTasks"), "");
+    EXPECT_EQ(answersAfterARefusal, 1);
+    each.refuse();
+    EXPECT_NE(failureOf("&function=getTasks"), "");
+    EXPECT_EQ(refusalsTold.size(), 2u);
+    each.mend();
+    EXPECT_EQ(failureOf("&function=getTasks"), "");
+  }
+  ServerComm::MconnectionRefusedCBs.remove(&noteRefusal);
+  ServerComm::MserviceReachedCBs.remove(&noteAnswer);
+  secureService();
+  EXPECT_EQ(untrusted.requestCount(), 0u);
 }
 
 TEST_F(SecureServiceTest, ServerClosingTheIdleConnectionIsNoticedBeforeTheNextRequest)

@@ -78,6 +78,34 @@ TEST_F(DispatcherTest, MessagesAreFetchedAcknowledgedAndDispatchedOnceInNameOrde
   EXPECT_EQ(Deliveries::all().size(), 4u);
 }
 
+TEST_F(DispatcherTest, APeerThatClosesTheConnectionAfterEveryAnswerStillBringsEveryMessage)
+{
+  // As a proxy or a balancer may: each answer announces keep-alive, then its connection closes.
+  auto const closing = [this](Request const& request) {
+    return ServiceStandIn::ClosingAfter(postOffice.answer(request));
+  };
+  for (char const* path : {"/cgistub", "/dispatcher", "/postOffice"})
+    postOffice.service().onPath(path, closing);
+  postOffice.service().on("PostOffice", "", closing);
+  postOffice.queue("jo", messageExport("queued before"));
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 1; }));
+  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  postOffice.queue("jo", messageExport("queued while waiting"));
+  ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 2; }));
+  EXPECT_THAT(Deliveries::subjects(), ElementsAre("queued before", "queued while waiting"));
+  ASSERT_TRUE(eventually([&] { return postOffice.queued("jo").empty(); }));
+  EXPECT_TRUE(dispatcher.isConnected());
+  // One session throughout, each step after a closing answer on a new connection (the stand-in
+  // sends a held wait's answer as the hold makes it, on a connection it keeps).
+  EXPECT_EQ(requestCount("listenForMessages"), 1u);
+  EXPECT_EQ(requestCount("forceMessagesHere"), 0u);
+  std::vector<Request> const steps = postOffice.service().requests();
+  for (size_t i = 1; i < steps.size(); ++i)
+    if (steps[i - 1].param("function") != "waitForMessages")
+      EXPECT_NE(steps[i].connection, steps[i - 1].connection) << steps[i].target;
+}
+
 TEST_F(DispatcherTest, ASessionTakenOverElsewhereIsRedirectedUntilTheMemberResumes)
 {
   // Another installation of the member's, listening first.

@@ -19,6 +19,9 @@ namespace {
 
 // A longer line ends the session.
 constexpr size_t kMaxLine = 64u << 10;
+// The longest line of message data taken, its CR LF included (RFC 5321): as strict servers do, a
+// message with a longer one is refused once its data has come.
+constexpr size_t kMaxDataLine = 1000;
 // A client silent for this long is dropped, so that no stand-in waits for ever.
 constexpr time_t kIdleSeconds = 30;
 constexpr auto kPiecePause = std::chrono::milliseconds(50);
@@ -321,16 +324,19 @@ void MailStandIn::State::runSmtp(Link& link, size_t index)
       } else {
         if (!link.send("354 End data with <CR><LF>.<CR><LF>\r\n"))
           return;
+        bool tooLong = false;
         for (;;) {
           if (!link.readLine(line))
             return;
           if (withoutLineEnd(line) == ".")
             break;
+          tooLong = tooLong || line.size() > kMaxDataLine;
           message.data += line[0] == '.' ? line.substr(1) : line;
         }
-        update(index, [&](Session& session) { session.messages.push_back(message); });
+        if (!tooLong)
+          update(index, [&](Session& session) { session.messages.push_back(message); });
         message = Message();
-        reply = "250 2.0.0 OK queued\r\n";
+        reply = tooLong ? "500 5.5.2 Line too long\r\n" : "250 2.0.0 OK queued\r\n";
       }
     } else if (command.verb == "RSET" || command.verb == "NOOP") {
       message = Message();

@@ -1,9 +1,9 @@
 #pragma once
 // A stand-in for a mail provider's SMTP or POP3 server, for tests: it listens on 127.0.0.1, speaks
 // its protocol (STARTTLS or STLS on a test certificate, or TLS from the first byte; AUTH PLAIN and
-// AUTH LOGIN; USER and PASS) and records every session, so that a test can assert what the
-// client sent. In place of the protocol it can send scripted replies, to show the client a broken
-// or hostile server.
+// AUTH LOGIN; USER and PASS; message data refused, as by strict servers, for a line over 1,000
+// bytes) and records every session, so that a test can assert what the client sent. In place of
+// the protocol it can send scripted replies, to show the client a broken or hostile server.
 //
 //   MailStandIn smtp;                                    // SMTP with STARTTLS, user "jo@example.com"
 //   SSLswitch::MtrustedCertificates = smtp.caFile();

@@ -207,6 +207,35 @@ STARTUP_CASE(VeskofficeStartupTest, ANewUserAgreesLogsInAsAnExistingMemberAndExi
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
 }
 
+STARTUP_CASE(VeskofficeStartupTest, TheDesktopsProxyCarriesTheFirstRequestOfTheStart)
+{
+  // The member's Internet settings are the desktop's by default: here a proxy, which a firm's
+  // network may leave as the only way out.
+  ServiceStandIn service;
+  ServiceStandIn proxy;
+  proxy.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const& request) {
+    return ServiceStandIn::Answer::text(request.param("login") == "jo" ? "200 OK SessionID=4711" : "401 Unauthorized");
+  });
+  for (char const* name : {"HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "no_proxy", "NO_PROXY"})
+    unsetenv(name);
+  setenv("http_proxy", ("http://" + proxy.address()).c_str(), 1);
+  startup::ProgramFolder folder(false);
+  InProcessRun run(folder.path());
+  EXPECT_EQ(run.run({"-m", "jo", "-p", "s3cret", "-s", service.address(), "--nossl"}), 0);
+  EXPECT_TRUE(run.looked);
+  expectNoFailureBox(run.boxes);
+  // The check of the member's login, the first request, went by the proxy to the service.
+  std::vector<ServiceStandIn::Request> const proxied = proxy.requests();
+  std::vector<ServiceStandIn::Request> const checks = proxy.requestsFor("COM_GET_PAGE");
+  ASSERT_FALSE(checks.empty());
+  ASSERT_FALSE(proxied.empty());
+  EXPECT_EQ(proxied[0].target, checks[0].target);
+  EXPECT_EQ(checks[0].param("login"), "jo");
+  EXPECT_THAT(checks[0].target, testing::StartsWith("http://" + service.address() + "/"));
+  for (ServiceStandIn::Request const& direct : service.requests())
+    ADD_FAILURE() << "around the proxy: " << direct.target;
+}
+
 STARTUP_CASE(VeskofficeStartupTest, ExitProgramInTheRecoveryDialogEndsWithTheFatalError)
 {
   std::string const program = TestFolder::make("program");

@@ -134,6 +134,56 @@ TEST_F(VeskofficeWindowTest, ThePadlockShowsTheProtocolInEffect)
   EXPECT_EQ(padlockPicture(shown), "unlocked.png");
 }
 
+TEST_F(VeskofficeWindowTest, ARefusedSecureConnectionIsToldOnceAndNotedInTheStatusBarUntilARequestGoesThrough)
+{
+  answerBoxes({QStringLiteral("OK")});
+  // Whatever an earlier test left: the service answered last.
+  ServerComm::ServiceRefused();
+  ServerComm::ServiceReached();
+  TestWindow& shown = loadedWindow();
+  QCoreApplication::processEvents();
+  std::vector<QString> notes;
+  QObject::connect(shown.statusBar(), &QStatusBar::messageChanged, [&](QString const& message) {
+    if (!message.isEmpty())
+      notes.push_back(message);
+  });
+  // A service whose certificate the program does not trust, tried again and again.
+  ServiceStandIn::Options options;
+  options.tls = true;
+  ServiceStandIn untrusted(options);
+  untrusted.onPath("/cgistub", [](ServiceStandIn::Request const&) { return ServiceStandIn::Answer::text("200 OK"); });
+  ServerComm::OverrideRemoteServerPort(untrusted.hostAddress().c_str());
+  SSLswitch::SwitchOn();
+  XString answer;
+  for (int attempt = 0; attempt < 3; ++attempt)
+    EXPECT_THROW(ServerComm::RetrieveContent("/cgistub?page=session&function=ping", answer, true), XException);
+  ASSERT_TRUE(runEventsUntil([&] { return !notes.empty(); }));
+  QCoreApplication::processEvents();
+  saveScreenshot(shown, "connection-refused");
+  // Told once, not at each attempt: a box, and the status bar's note.
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_TRUE(notes[0].startsWith(QStringLiteral("Could not open a secure connection with \"localhost\": the server's "
+                                                 "certificate was refused: ")))
+    << notes[0].toStdString();
+  EXPECT_EQ(shown.statusBar()->currentMessage(), notes[0]);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Connection refused");
+  EXPECT_THAT(boxes[0].text, testing::StartsWith(notes[0].toStdString() + "\n\n"));
+  EXPECT_THAT(boxes[0].text, testing::HasSubstr("Edit, Connections..."));
+  EXPECT_TRUE(untrusted.requests().empty()) << "the refused server heard no request";
+
+  // A passing note gives way to it again; a request that goes through ends it.
+  shown.statusBar()->showMessage(QStringLiteral("Sending 2 messages"));
+  shown.statusBar()->clearMessage();
+  EXPECT_EQ(shown.statusBar()->currentMessage(), notes[0]);
+  SSLswitch::MtrustedCertificates = untrusted.caFile();
+  ServerComm::RetrieveContent("/cgistub?page=session&function=ping", answer, true);
+  SSLswitch::MtrustedCertificates.clear();
+  SSLswitch::SwitchOff();
+  ASSERT_TRUE(runEventsUntil([&] { return shown.statusBar()->currentMessage().isEmpty(); }));
+  EXPECT_EQ(untrusted.requests().size(), 1u);
+}
+
 TEST_F(VeskofficeWindowTest, AVetoedExitKeepsTheWindowAndTellsNoSkillSet)
 {
   orders({"veto:Calendar"});
