@@ -32,17 +32,6 @@ std::string const kMembersTasks = "/serverComm?expert=DadavediVurara&function=ge
 std::string const kTheGroupsTask = "TaskName Value the Lowell property";
 // The member's estate project, with its tasks.
 std::string const kHarperEstate = "/serverComm?expert=DadavediVurara&function=getProject&id=1201";
-
-// The text of the row's cell under the column of that title.
-QString cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle)
-{
-  QAbstractItemModel const* const model = view.model();
-  for (int column = 0; column < model->columnCount(row.parent()); ++column)
-    if (model->headerData(column, Qt::Horizontal).toString() == columnTitle)
-      return model->index(row.row(), column, row.parent()).data().toString();
-  ADD_FAILURE() << "no column \"" << columnTitle.toStdString() << "\" in " << view.objectName().toStdString();
-  return QString();
-}
 } // namespace
 
 // The workflow tab as the member goes to it.
@@ -141,6 +130,13 @@ protected:
     EXPECT_EQ(shownPercent.text().toStdString(), percent.toStdString());
     click(QStringLiteral("Cancel"), &project);
     waitUntilClosed(project, "the project's details");
+  }
+
+  // The task's row in the project's details shows it as the Inbox holds it: assigned to the member.
+  static void expectAsInTheInbox(QAbstractItemView& tasks, QModelIndex const& inProject)
+  {
+    EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Status")).toStdString(), "Assigned");
+    EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Responsibility")).toStdString(), "Member, Demo");
   }
 
   // The project's details, opened from its row on the Projects page.
@@ -273,13 +269,6 @@ namespace
 {
 // The Lowell trust's claimed task and the new one, in the project's details and in the Inbox.
 QString const kLowellTasks[] = {QStringLiteral("Value the Lowell property"), QStringLiteral("Call the Lowell heirs")};
-
-// The task's row in the project's details shows it as the Inbox holds it: assigned to the member.
-void expectAsInTheInbox(QAbstractItemView& tasks, QModelIndex const& inProject)
-{
-  EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Status")).toStdString(), "Assigned");
-  EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Responsibility")).toStdString(), "Member, Demo");
-}
 } // namespace
 
 TEST_F(WorkflowJourney, TheProjectsDetailsShowTheClaimedTaskAndTheNewOneAsTheInboxDoes)
