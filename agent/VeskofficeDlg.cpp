@@ -270,13 +270,19 @@ bool VeskofficeDlg::event(QEvent* e)
 void VeskofficeDlg::closeEvent(QCloseEvent* e)
 {
   if (!exiting) {
-    // Hidden, the window lives on in the notification area; without one it would be out of reach.
-    if (hasNotificationArea())
+    // Hidden, the window lives on in the notification area. Without one nothing would show that
+    // the program runs: closing ends it as File, Exit does, or the window stays when a skill set
+    // keeps it.
+    if (hasNotificationArea() && trayIcon && trayIcon->isInTray()) {
       hide();
-    else
-      showMinimized();
-    e->ignore();
-    return;
+      e->ignore();
+      return;
+    }
+    exitVesk();
+    if (!exiting) {
+      e->ignore();
+      return;
+    }
   }
   delete trayIcon;
   trayIcon = nullptr;

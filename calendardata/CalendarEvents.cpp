@@ -9,6 +9,9 @@
 #include "session/Message.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/TaskBundle.h"
+#include "workflowdata/model/WorkflowTask.h"
+
+#include <cstring>
 
 SMART_REGISTER_CLASS(CalendarEvents)
 
@@ -22,6 +25,16 @@ XString CalendarEvents::GetGroupName(char const* calendar)
   XString name("Events: ");
   name << (calendar ? calendar : "");
   return name;
+}
+
+XString CalendarEvents::GetCalendarName(xcptref<WorkflowTask> const& event)
+{
+  XString group;
+  XString department;
+  XString const prefix = GetGroupName(nullptr);
+  if (!event || !event->getAssignedGroup(group, department) || std::strncmp(group.getConst(), prefix.getConst(), prefix.getLength()) != 0)
+    return XString();
+  return XString(group.getConst() + prefix.getLength());
 }
 
 void CalendarEvents::iterateOverEvents(void (*fn)(char const* name, xcptref<SmartObject> event, void const* arg),

@@ -5,6 +5,7 @@
 #include "workflowdata/client/TaskList.h"
 
 class Dispatch;
+class WorkflowTask;
 
 class CalendarEvents : public TaskList
 {
@@ -13,6 +14,9 @@ class CalendarEvents : public TaskList
 public:
   // The workflow task group of a calendar's events: "Events: " and the calendar's name.
   static XString GetGroupName(char const* calendar);
+  // The calendar of the event: the one whose group it is assigned to; empty for a task of no
+  // calendar's group.
+  static XString GetCalendarName(xcptref<WorkflowTask> const& event);
 
   // Calls fn with each event of the calendar of owner, in child order; nothing when there is
   // no bundle for them.

@@ -6,6 +6,7 @@
 #include "controls/QtEventWeek.h"
 #include "controls/QtMIMEfactory.h"
 
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,6 +42,7 @@ QtEventTime::QtEventTime(QtEventWeek* week, int row, int column)
     setLineWidth(1);
     setBackgroundImage("dayBackground.png");
     setMouseTracking(true);
+    setAcceptDrops(true);
   }
   else
   {
@@ -163,6 +165,11 @@ QTime QtEventTime::TimeAt(int y)
 
 bool QtEventTime::event(QEvent* event)
 {
+  // The view answers drags over the day: the day columns are drop targets of its own choosing.
+  if (event->type() == QEvent::DragEnter && mWeek->draggin(this, static_cast<QDragEnterEvent*>(event)))
+    return true;
+  if (event->type() == QEvent::Drop && mWeek->dropped(this, static_cast<QDropEvent*>(event)))
+    return true;
   return QFrame::event(event);
 }
 

@@ -59,6 +59,8 @@ void QtEventWeek::initialize()
     addTimeFrame(0, column);
   // As wide as the header "Time" above it, so that the days line up with theirs.
   mGridLayout->setColumnMinimumWidth(0, QtEventTime::kMaxTitleRowWidth);
+  // The hours of the time column, and no row below its last: a taller room stays empty.
+  setMaximumHeight(findChild<QtEventTime*>(QtEventTime::GetName(0, 0))->sizeHint().height());
 }
 
 void QtEventWeek::addTimeFrame(int row, int column)
@@ -67,12 +69,8 @@ void QtEventWeek::addTimeFrame(int row, int column)
   if (column != 0)
   {
     mDays.append(cell);
-    // The hidden weekend columns of the week view take no room.
-    bool const hiddenColumn = mDisplayType == Weekly && (column == 1 || column == 7);
-    mGridLayout->setColumnStretch(column, hiddenColumn ? 0 : 1);
+    mGridLayout->setColumnStretch(column, 1);
   }
-  if (mDisplayType == Weekly && (column == 1 || column == 7))
-    cell->hide();
   mGridLayout->addWidget(cell, row, column);
 }
 
@@ -114,6 +112,16 @@ int QtEventWeek::removeAllEvents()
 QtCalendarEvent* QtEventWeek::createNewEvent(QtEventTime* parent, long id, bool folder)
 {
   return new QtCalendarEvent(parent, id, folder);
+}
+
+bool QtEventWeek::draggin(QtEventTime*, QDragEnterEvent*)
+{
+  return false;
+}
+
+bool QtEventWeek::dropped(QtEventTime*, QDropEvent*)
+{
+  return false;
 }
 
 void QtEventWeek::enterEventForTime(QTime iTime, QDate* date)
@@ -216,14 +224,5 @@ void QtEventWeek::AddColumn(QWidget* parent, DisplayType type, QGridLayout* grid
   // A day's header takes the width its column gets: a long date is cut rather than widening the view.
   button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   if (type == Weekly)
-  {
-    if (column == 1 || column == 7)
-    {
-      grid->setColumnStretch(column, 0);
-      button->hide();
-      button->setFixedWidth(0);
-    }
-    else
-      grid->setColumnStretch(column, 1);
-  }
+    grid->setColumnStretch(column, 1);
 }

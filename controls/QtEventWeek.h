@@ -4,6 +4,8 @@
 #include <QTime>
 #include <QWidget>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QGridLayout;
 class QtCalendarEvent;
 class QtEventCalendarNavPanel;
@@ -12,8 +14,9 @@ class QtEventTime;
 // The week and day views of the event calendars: a time column of 24 hour rows (30 pixels an hour)
 // and one column per day (QtEventTime) in which each event is a label placed at its start time and as
 // tall as its duration. A press on a free half hour, or on an hour of the time column, asks the owner
-// for a new event at that time (newTimeEvent). The week view shows Monday to Friday; its Sunday and
-// Saturday cells exist, dated and hidden.
+// for a new event at that time (newTimeEvent). The week view shows its row's seven days, Sunday to
+// Saturday, those of the neighbouring month shaded: a day the week's label names is never left
+// out. The views are never taller than the 24 hour rows.
 class QtEventWeek : public QWidget
 {
   Q_OBJECT
@@ -40,6 +43,9 @@ public:
   QObjectList const& days() const { return mDays; }
 
   virtual QtCalendarEvent* createNewEvent(QtEventTime* parent, long id, bool folder);
+  // A drag entering or a drop on a day cell: true when handled. No drag target here.
+  virtual bool draggin(QtEventTime* cell, QDragEnterEvent* event);
+  virtual bool dropped(QtEventTime* cell, QDropEvent* event);
 
   // Shows the week row first to last of the month of `date`; `lastWeek` when it is the month's last.
   void updateCurrentWeek(QDate const& date, int first, int last, QObjectList& headers, bool lastWeek);

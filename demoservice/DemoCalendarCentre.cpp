@@ -239,10 +239,9 @@ struct DemoCalendarCentre::State
       xcptref<SmartObject> const sent = services::importText(request.body);
       if (sent && sent->isDerivedFrom(WorkflowTask::GetType())) {
         xcptref<WorkflowTask> const task(sent);
-        XString group;
-        XString department;
-        if (task->getAssignedGroup(group, department) && std::string(group.getConst()).rfind(prefix, 0) == 0)
-          key = calendarNamed(std::string(group.getConst()).substr(prefix.size()));
+        XString const calendar = CalendarEvents::GetCalendarName(task);
+        if (!calendar.isEmpty())
+          key = calendarNamed(calendar.getConst());
         name = task->getTaskName().getConst();
         due = task->getDueDate();
         hours = float(task->getTimeInHours());

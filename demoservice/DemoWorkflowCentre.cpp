@@ -5,7 +5,6 @@
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
-#include "objects/model/SmartIterator.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "objects/services/SyncedBundle.h"
@@ -21,7 +20,7 @@
 #include "workflowdata/client/TaskBundle.h"
 #include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/ProjectSummary.h"
-#include "workflowdata/model/StoredTime.h"
+#include "workflowdata/model/ProjectTaskWalk.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -384,23 +383,41 @@ struct DemoWorkflowCentre::State
     summary.setAssignedToLastName(kMemberLastName);
   }
 
-  // The list's summary of an estate's project or the initiatives' parent project, made from the
-  // project that "getProject" answers, so that the list's due date and percentage are those of
-  // the project's details.
+  // The list's summary of an estate's project or the initiatives' parent project.
   void putProject(xcptref<SyncedBundle> const& into, DemoProject const& project)
   {
-    xcptref<SmartObject> const summary =
-      modify(into)->getBundledChildWithNameNoFail(std::to_string(project.id).c_str());
+    summarize(into, project.id, madeProject(project, kDefaultNameFormat), {project.primaryFirst, project.primaryLast});
+  }
+
+  // The list's row of the project id, made from the project as "getProject" answers it (which it
+  // shatters), so that the list's due date, state and percentage are those of the project's
+  // details; with the names of its primary contact (in the caller's transaction).
+  void summarize(xcptref<SyncedBundle> const& into, uint32_t id, xcptref<WorkflowProject> const& answered,
+                 std::pair<std::string, std::string> const& primary)
+  {
+    xcptref<SmartObject> const summary = modify(into)->getBundledChildWithNameNoFail(std::to_string(id).c_str());
     {
       xcptref<ProjectSummary> const typed(summary);
       xcptref<ProjectSummary>::WriteAccess const write(typed);
-      xcptref<WorkflowProject> const made = madeProject(project, kDefaultNameFormat);
-      write->createSummaryFor(xcptref<SmartObject>(made), std::to_string(project.id).c_str(), "");
-      modify(made)->shatter();
-      write->setValue(ProjectSummary::kPrimaryFirstName, project.primaryFirst);
-      write->setValue(ProjectSummary::kPrimaryLastName, project.primaryLast);
+      write->createSummaryFor(xcptref<SmartObject>(answered), std::to_string(id).c_str(), nullptr);
+      write->setValue(ProjectSummary::kPrimaryFirstName, primary.first.c_str());
+      write->setValue(ProjectSummary::kPrimaryLastName, primary.second.c_str());
     }
+    modify(answered)->shatter();
     modify(into)->recordRevision(summary);
+  }
+
+  // The department's list row of the project again, from its tasks as they are now (in the caller's
+  // transaction, under the lock).
+  void resummarize(uint32_t id)
+  {
+    xcptref<SmartObject> const summary = projects->getBundledChildWithName(std::to_string(id).c_str());
+    xcptref<WorkflowProject> const answered = answeredProject(id, kDefaultNameFormat);
+    if (!summary || !answered)
+      return;
+    summarize(projects, id, answered,
+              {summary->getXString(ProjectSummary::kPrimaryFirstName, "").getConst(),
+               summary->getXString(ProjectSummary::kPrimaryLastName, "").getConst()});
   }
 
   // An active project of the initiatives, a sub-project of parent unless that is empty.
@@ -519,48 +536,33 @@ struct DemoWorkflowCentre::State
     std::string const name = project->getProjectName().getConst();
     std::pair<std::string, std::string> const names = contactNames && !primary.empty() ? contactNames(primary)
                                                                                        : std::pair<std::string, std::string>();
-    xcptref<SmartObject> const summary = modify(projects)->getBundledChildWithNameNoFail(std::to_string(id).c_str());
-    {
-      xcptref<SmartObject>::WriteAccess const write(summary);
-      write->setValue(ProjectSummary::kProjectID, id);
-      write->setValue(ProjectSummary::kProjectName, name.c_str());
-      write->setValue(ProjectSummary::kPrimaryFirstName, names.first.c_str());
-      write->setValue(ProjectSummary::kPrimaryLastName, names.second.c_str());
-      write->setValue(ProjectSummary::kStatus, uint8_t(0));
-      uint32_t const parent =
-        uint32_t(std::strtoul(project->getXString(WorkflowProject::kSubProjectOf, "").getConst(), nullptr, 10));
-      if (parent)
-        write->setValue(ProjectSummary::kParentProjectID, parent);
-      PTime const due = project->getDueDate();
-      if (!due.isTimeSetTo0())
-        write->setValue(ProjectSummary::kDueDate, storedtime::toStored(due));
-    }
-    modify(projects)->recordRevision(summary);
-
+    // Each of its tasks is named by the centre's identifier, the one the inbox knows it by.
+    nextTask = modify(project)->setTaskIDs(nextTask);
     std::string first;
-    xcptref<SmartObject> const tasks = project->getChildWithName(WorkflowProject::kTasks);
-    for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
-      xcptref<SmartObject> const child = it.next(nullptr);
-      if (!child->isDerivedFrom(WorkflowTask::GetType()) || !isTheMembers(xcptref<WorkflowTask>(child)))
-        continue;
-      uint32_t const taskID = fileMembersTask(xcptref<WorkflowTask>(child), id, name, names);
-      if (first.empty())
-        first = WorkflowTask::GetTaskID(taskID).getConst();
-    }
+    projecttaskwalk::forEachTask(project->getChildWithName(WorkflowProject::kTasks),
+                                 [&](XString const& taskID, xcptref<WorkflowTask> const& task) {
+                                   sentByTheMember(task);
+                                   if (!isTheMembers(task))
+                                     return;
+                                   fileMembersTask(task, idOf(taskID), id, name, names);
+                                   if (first.empty())
+                                     first = taskID.getConst();
+                                 });
     // With the member as the sender of his tasks.
     startedProjects[id] = services::exportText(xcptref<SmartObject>(project));
+    summarize(projects, id, answeredProject(id, kDefaultNameFormat), names);
     return first;
   }
 
-  // The member's task of a project started or added to here joins the inbox, sent by the member
-  // (in the caller's transaction, under the lock); "getTask" answers it as it was sent, with the
-  // member as its sender. Its identifier.
-  uint32_t fileMembersTask(xcptref<WorkflowTask> const& task, uint32_t projectID, std::string const& projectName,
-                              std::pair<std::string, std::string> const& primary)
+  static uint32_t idOf(XString const& taskID) { return uint32_t(std::strtoul(taskID.getConst(), nullptr, 10)); }
+
+  // The member's task of a project started or added to here joins the inbox as taskID, sent by
+  // the member (in the caller's transaction, under the lock); "getTask" answers it as it was sent.
+  // Its identifier.
+  uint32_t fileMembersTask(xcptref<WorkflowTask> const& task, uint32_t taskID, uint32_t projectID,
+                           std::string const& projectName, std::pair<std::string, std::string> const& primary)
   {
-    uint32_t const taskID = nextTask++;
     std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
-    modify(task)->setValue(WorkflowTask::kAssignerFullName, membersName(kDefaultNameFormat));
     startedTasks[taskID] = services::exportText(xcptref<SmartObject>(task));
     xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
     {
@@ -622,8 +624,9 @@ struct DemoWorkflowCentre::State
         std::pair<std::string, std::string> const primary(
           summary->getXString(ProjectSummary::kPrimaryFirstName, "").getConst(),
           summary->getXString(ProjectSummary::kPrimaryLastName, "").getConst());
+        sentByTheMember(task);
         addedTasks[projectID].push_back(
-          fileMembersTask(task, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary));
+          fileMembersTask(task, nextTask++, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary));
         modify(task)->shatter();
       }
     }
@@ -632,6 +635,13 @@ struct DemoWorkflowCentre::State
       tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     tell(new UpdateAssignedTasksMessage());
     return Answer::text("200 OK");
+  }
+
+  // Every task of a project the member started, or that he added, is sent by him, whoever does it
+  // (in the caller's transaction).
+  void sentByTheMember(xcptref<WorkflowTask> const& task) const
+  {
+    modify(task)->setValue(WorkflowTask::kAssignerFullName, membersName(kDefaultNameFormat));
   }
 
   // Assigned to the member, by name or through the member's own contact.
@@ -716,7 +726,7 @@ struct DemoWorkflowCentre::State
     xcptref<SmartObject> const kept = services::importText(sent->second);
     if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType()))
       return Answer::text(sent->second);
-    nameTheMember(xcptref<WorkflowTask>(kept), format);
+    answerAs(xcptref<WorkflowTask>(kept), id, format);
     return Answer::text(exportOnce(kept));
   }
 
@@ -779,6 +789,15 @@ struct DemoWorkflowCentre::State
     return fullName(member.c_str(), kMemberFirstName, kMemberLastName, format);
   }
 
+  // A task kept as the member sent it, as the centre answers it: closed once he closed it (in the
+  // caller's transaction).
+  void answerAs(xcptref<WorkflowTask> const& task, uint32_t id, std::string const& format) const
+  {
+    nameTheMember(task, format);
+    if (closed.count(id))
+      modify(task)->setStatus(WorkflowTask::kClosed);
+  }
+
   // A task kept as the member sent it names him in the format: as its sender, and as its
   // assignee when it is his (in the caller's transaction).
   void nameTheMember(xcptref<WorkflowTask> const& task, std::string const& format) const
@@ -820,40 +839,47 @@ struct DemoWorkflowCentre::State
       xcptref<SmartObject> const task = services::importText(startedTasks.at(taskID));
       if (!task || !task->isDerivedFrom(WorkflowTask::GetType()))
         continue;
-      nameTheMember(xcptref<WorkflowTask>(task), format);
+      answerAs(xcptref<WorkflowTask>(task), taskID, format);
       modify(project)->addTask(taskID, xcptref<WorkflowTask>(task));
     }
   }
 
-  // The whole project of "&id=": the estates' and the initiatives' parent project, or one started
-  // here as it was sent, each with the tasks added to it since.
+  // The whole project id: the estates' and the initiatives' parent project, or one started here
+  // as it was sent, each with the tasks added to it since, its completion rolled up from its tasks
+  // as they are now (in the caller's transaction, under the lock). Null for none, or for a started
+  // one that cannot be read.
+  xcptref<WorkflowProject> answeredProject(uint32_t id, std::string const& format) const
+  {
+    if (id == kParentProject.id)
+      return madeProject(kParentProject, format);
+    for (DemoProject const& each : kProjects)
+      if (each.id == id)
+        return madeProject(each, format);
+    auto const sent = startedProjects.find(id);
+    xcptref<SmartObject> const started = sent == startedProjects.end() ? nullptr : services::importText(sent->second);
+    if (!started || !started->isDerivedFrom(WorkflowProject::GetType()))
+      return nullptr;
+    xcptref<WorkflowProject> const project(started);
+    projecttaskwalk::forEachTask(project->getChildWithName(WorkflowProject::kTasks),
+                                 [&](XString const& taskID, xcptref<WorkflowTask> const& task) {
+                                   answerAs(task, idOf(taskID), format);
+                                 });
+    addTasksAddedTo(project, id, format);
+    modify(project)->updateCompletionStatus();
+    return project;
+  }
+
+  // The whole project of "&id=".
   Answer project(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
     std::lock_guard<std::mutex> guard(dbLock);
-    DemoProject const* known = id == kParentProject.id ? &kParentProject : nullptr;
-    for (DemoProject const& each : kProjects)
-      if (each.id == id)
-        known = &each;
-    auto const sent = startedProjects.find(id);
-    if (!known && sent == startedProjects.end())
-      return Answer::text("400 No such project");
-    std::string const format = nameFormatOf(request);
     db.attach();
     SmartTransaction making(db);
-    if (known)
-      return Answer::text(exportOnce(xcptref<SmartObject>(madeProject(*known, format))));
-    xcptref<SmartObject> const started = services::importText(sent->second);
-    if (!started || !started->isDerivedFrom(WorkflowProject::GetType()))
-      return Answer::text(sent->second);
-    xcptref<SmartObject> const own = started->getChildWithName(WorkflowProject::kTasks);
-    for (SmartIterator it = own ? own->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
-      xcptref<SmartObject> const child = it.next(nullptr);
-      if (child->isDerivedFrom(WorkflowTask::GetType()))
-        nameTheMember(xcptref<WorkflowTask>(child), format);
-    }
-    addTasksAddedTo(xcptref<WorkflowProject>(started), id, format);
-    return Answer::text(exportOnce(started));
+    if (xcptref<WorkflowProject> const answered = answeredProject(id, nameFormatOf(request)))
+      return Answer::text(exportOnce(xcptref<SmartObject>(answered)));
+    auto const sent = startedProjects.find(id);
+    return Answer::text(sent == startedProjects.end() ? std::string("400 No such project") : sent->second);
   }
 
   // The progress notes of the task: ann's one note on the task that has notes.
@@ -945,6 +971,7 @@ struct DemoWorkflowCentre::State
       xcptref<SmartObject> const note = sent->getChildWithName(WorkflowTask::kNotes);
       XStringList names;
       sent->getChildNames(names);
+      std::set<uint32_t> projectsClosedIn;
       for (uint32_t i = 0; i < names.getLength(); ++i) {
         if (std::string(names.getAtIndex(i)) == WorkflowTask::kNotes)
           continue;
@@ -960,15 +987,21 @@ struct DemoWorkflowCentre::State
         }
         if (closing && closed.insert(id).second) {
           modify(keptRoot(kClosedTasks))->addChild(key.c_str(), xcptref<SmartObject>(new SmartObject()));
-          if (!assigned->getBundledChildWithName(key.c_str()).isNull())
+          if (xcptref<SmartObject> const row = assigned->getBundledChildWithName(key.c_str())) {
+            projectsClosedIn.insert(xcptref<TaskSummary>(row)->getProjectID());
             modify(assigned)->deleteBundledChild(key.c_str());
+          }
         }
       }
       modify(sent)->shatter();
+      for (uint32_t const project : projectsClosedIn)
+        resummarize(project);
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
-    if (closing)
+    if (closing) {
       tell(new UpdateAssignedTasksMessage());
+      tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
+    }
     return Answer::text("200 OK");
   }
 

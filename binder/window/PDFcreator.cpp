@@ -34,6 +34,17 @@ void PDFcreator::throwThat(int iCode, QString const& iSource, QString const& iDe
                             << "\ndesc=" << iDesc.toUtf8().constData() << "\nhelp=" << iHelp.toUtf8().constData();
 }
 
+QString PDFcreator::DescriptionOf(QString const& failure)
+{
+  static QString const kMark = QStringLiteral("\ndesc=");
+  int const from = failure.startsWith(QLatin1String("PDFcreator error(")) ? int(failure.indexOf(kMark)) : -1;
+  if (from < 0)
+    return failure;
+  int const start = from + int(kMark.size());
+  int const end = int(failure.indexOf(QLatin1String("\nhelp="), start));
+  return failure.mid(start, end < 0 ? -1 : end - start).trimmed();
+}
+
 void PDFcreator::throwPending()
 {
   if (mPendingError.isEmpty())

@@ -51,6 +51,9 @@ public:
   AxObject* insertBookmark(AxObject* parent, int index, char const* title, int page);
 
   static bool IsObjectAnImage(AxObject* object);
+  // What a failure says in words: the control's description of a failure that throwThat made,
+  // any other failure's text as it is.
+  static QString DescriptionOf(QString const& failure);
   // Leaves the outputs untouched unless the object is an image.
   static void GetImageData(AxObject* object, int& bitsPerComponent, QByteArray& data, int& height, int& width);
 

@@ -30,6 +30,8 @@ void PDFprogressPopup::startAnimation(xcptref<RecognitionProgressMsg> message)
   uint32_t const seconds = message->getSeconds();
   mDuration = seconds > 1 ? (seconds - 1) * 1000 : 1000;
   mCertainty = message->getCertainty();
+  // The bar climbs to the certainty; its figure is the certainty from the start, as the log gives it.
+  mCertaintyMeter->setFormat(QStringLiteral("%1%").arg(mCertainty));
   mCertaintyMeter->setValue(0);
   mElapsed = 0;
   // An earlier animation's timer is stopped, so that only one timer paces the bar.

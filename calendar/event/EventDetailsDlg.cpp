@@ -3,6 +3,7 @@
 #include "calendar/event/DiscussionsPanel.h"
 #include "calendar/event/EventDetailsPanel.h"
 #include "calendar/event/ParticipantsPanel.h"
+#include "calendardata/CalendarEvents.h"
 #include "calendardata/WorkflowEvent.h"
 #include "controls/OutsideText.h"
 #include "controls/QtDateEdit.h"
@@ -185,11 +186,8 @@ bool EventDetailsDlg::saveDetails()
   modify(event)->setDescription(details.mNotesEditor->text().toUtf8().constData());
   modify(event)->setValue(EventDetailsPanel::kAllDay, uint32_t(allDay ? 1 : 0));
   modify(event)->setValue(EventDetailsPanel::kLocation, details.mTaskName_2->text().toUtf8().constData());
-  if (mIsNew && !mCalendarName.isEmpty()) {
-    XString group("Events: ");
-    group << mCalendarName.getConst();
-    modify(event)->assignToGroup(group.getConst(), nullptr);
-  }
+  if (mIsNew && !mCalendarName.isEmpty())
+    modify(event)->assignToGroup(CalendarEvents::GetGroupName(mCalendarName.getConst()).getConst(), nullptr);
   return true;
 }
 

@@ -26,37 +26,25 @@ bool DazizuzoMonthlyWidget::IsEventDrag(QObject const* source)
   return source && source->inherits("ZorbelCalendarEvent");
 }
 
-namespace
-{
-// Qt's drag names its source; a drag run by another starter has the event widget that runs it.
-QObject* sourceOf(QDropEvent const* event)
+QObject* DazizuzoMonthlyWidget::SourceOf(QDropEvent const* event)
 {
   return event->source() ? event->source() : ZorbelCalendarEvent::Dragged();
 }
-} // namespace
 
-bool DazizuzoMonthlyWidget::draggin(QtEventDate*, QDragEnterEvent* event)
+bool DazizuzoMonthlyWidget::draggin(QtEventDate* cell, QDragEnterEvent* event)
 {
-  if (IsEventDrag(sourceOf(event)))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  dropFrom(SourceOf(event), cell, event);
   return true;
 }
 
 bool DazizuzoMonthlyWidget::dropped(QtEventDate* cell, QDropEvent* event)
 {
-  dropFrom(sourceOf(event), cell, event);
+  dropFrom(SourceOf(event), cell, event);
   return true;
 }
 
 void DazizuzoMonthlyWidget::dropFrom(QObject* source, QtEventDate* cell, QDropEvent* event)
 {
-  // A day cell outside the month has no day to move to.
-  if (!IsEventDrag(source) || !cell || cell->dayOfMonth() < 1) {
-    event->ignore();
-    return;
-  }
-  mPanel->askToMoveEventToDate(cell->dayOfMonth(), static_cast<ZorbelCalendarEvent*>(source)->getTaskID());
-  event->acceptProposedAction();
+  // The shaded cells of the neighbouring months are days too.
+  mPanel->takeEventDrop(source, cell ? cell->date() : QDate(), event);
 }

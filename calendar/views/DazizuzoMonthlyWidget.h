@@ -18,11 +18,15 @@ public:
   // Both answer true: the cell's own handling never runs.
   bool draggin(QtEventDate* cell, QDragEnterEvent* event) override;
   bool dropped(QtEventDate* cell, QDropEvent* event) override;
-  // A drop from source onto the cell: an event widget is moved there (and the action accepted),
-  // anything else changes nothing. dropped() hands the drag's source here.
+  // A drop from source onto the cell, of this month or a neighbouring one: an event widget is moved
+  // to its day (and the action accepted), anything else changes nothing. dropped() hands the
+  // drag's source here.
   void dropFrom(QObject* source, QtEventDate* cell, QDropEvent* event);
   // Whether a drag from source may end on a day cell.
   static bool IsEventDrag(QObject const* source);
+  // The widget a drag comes from: Qt's drag names it; a drag run by another starter has the event
+  // widget that runs it.
+  static QObject* SourceOf(QDropEvent const* event);
 
 private:
   QuenbyCalendarNavPanel* mPanel;

@@ -5,6 +5,7 @@
 #include "calendar/views/DazizuzoMonthlyWidget.h"
 #include "calendar/views/DazizuzoWeeklyWidget.h"
 #include "calendar/views/ZorbelCalendarEvent.h"
+#include "calendardata/CalendarEvents.h"
 
 #include "controls/QtAVevent.h"
 #include "controls/QtCalendarEvent.h"
@@ -21,9 +22,11 @@
 #include "utility/XException.h"
 #include "workflow/requests/TaskMessages.h"
 #include "workflowdata/model/TaskSummary.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QDate>
 #include <QGroupBox>
 #include <QPalette>
@@ -207,18 +210,27 @@ void QuenbyCalendarNavPanel::tellOwner()
 
 // Requests -------------------------------------------------------------------------------------
 
-void QuenbyCalendarNavPanel::askToMoveEventToDate(int dayOfMonth, unsigned long taskID)
+void QuenbyCalendarNavPanel::takeEventDrop(QObject* source, QDate const& day, QDropEvent* event)
+{
+  if (!DazizuzoMonthlyWidget::IsEventDrag(source) || !day.isValid()) {
+    event->ignore();
+    return;
+  }
+  if (event->type() == QEvent::Drop)
+    askToMoveEventToDate(day, static_cast<ZorbelCalendarEvent*>(source)->getTaskID());
+  event->acceptProposedAction();
+}
+
+void QuenbyCalendarNavPanel::askToMoveEventToDate(QDate const& day, unsigned long taskID)
 {
   try {
     SmartManager& db = SkillSetManager::GetDB();
     XString const member = MemberProfile::GetMemberName(db, true);
-    PTime day;
-    day.buildDate(uint32_t(currentYear()), uint32_t(currentMonth()), uint32_t(dayOfMonth));
     xcptref<ChangeEventMessage> request;
     {
       SmartTransaction making(db);
       request = new ChangeEventMessage(this, kEventMovedEvent);
-      modify(request)->moveToDate(day.getDate(), taskID);
+      modify(request)->moveToDate(uint32_t(day.year() * 10000 + day.month() * 100 + day.day()), taskID);
       modify(request)->setRecipient(member.getConst());
       modify(request)->setSender(member.getConst());
     }
@@ -249,8 +261,12 @@ void QuenbyCalendarNavPanel::openLoadedTask(QEvent* e)
 {
   auto* const answer = dynamic_cast<SmartEvent*>(e);
   xcptref<SmartObject> const task = answer ? answer->getObjectRef() : xcptref<SmartObject>();
-  if (task)
-    EventDetailsDlg::OpenEventDetails(this, "", task, false, nullptr, nullptr, nullptr);
+  if (!task)
+    return;
+  // The event's own calendar, as a new event's details name the one it is made in.
+  XString const calendar =
+    task->isDerivedFrom(WorkflowTask::GetType()) ? CalendarEvents::GetCalendarName(xcptref<WorkflowTask>(task)) : XString();
+  EventDetailsDlg::OpenEventDetails(this, calendar.getConst(), task, false, nullptr, nullptr, nullptr);
 }
 
 bool QuenbyCalendarNavPanel::event(QEvent* e)

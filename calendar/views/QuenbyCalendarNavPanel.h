@@ -66,8 +66,12 @@ public:
   static unsigned long EventMinutes(TaskSummary const& summary);
   static PTime EventStart(TaskSummary const& summary, unsigned long* minutes);
 
-  // Queues the move of the task to that day of the shown month and year, without asking.
-  void askToMoveEventToDate(int dayOfMonth, unsigned long taskID);
+  // Queues the move of the task to that day, without asking.
+  void askToMoveEventToDate(QDate const& day, unsigned long taskID);
+  // A drag from source entering, or dropped on, a day that a view draws (invalid for a cell of no
+  // day): an event widget's is accepted, and its drop asks to move the event to that day; every
+  // other drag is refused and changes nothing.
+  void takeEventDrop(QObject* source, QDate const& day, QDropEvent* event);
 
 public slots:
   // Loads the task; its answer opens the event details window.

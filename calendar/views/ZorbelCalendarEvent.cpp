@@ -1,5 +1,6 @@
 #include "calendar/views/ZorbelCalendarEvent.h"
 
+#include "calendar/views/DazizuzoMonthlyWidget.h"
 #include "calendar/views/QuenbyCalendarNavPanel.h"
 
 #include "controls/LegacyCustomEvent.h"
@@ -136,6 +137,17 @@ QuenbyCalendarNavPanel* ZorbelCalendarEvent::panel() const
     if (auto* const found = qobject_cast<QuenbyCalendarNavPanel*>(up))
       return found;
   return nullptr;
+}
+
+QDate ZorbelCalendarEvent::day() const
+{
+  for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+    if (auto* const month = qobject_cast<QtEventDate*>(up))
+      return month->date();
+    if (auto* const week = qobject_cast<QtEventTime*>(up))
+      return week->getDate();
+  }
+  return QDate();
 }
 
 // Mouse ---------------------------------------------------------------------------------------
@@ -412,11 +424,24 @@ void ZorbelCalendarEvent::openAttachment(QtAction* action)
 
 void ZorbelCalendarEvent::dragEnterEvent(QDragEnterEvent* e)
 {
-  e->acceptProposedAction();
+  dropEvent(e);
 }
 
 void ZorbelCalendarEvent::dropEvent(QDropEvent* e)
 {
+  // An event dropped on another is dropped on the day that holds it.
+  QObject* const source = DazizuzoMonthlyWidget::SourceOf(e);
+  if (DazizuzoMonthlyWidget::IsEventDrag(source)) {
+    if (QuenbyCalendarNavPanel* const view = panel())
+      view->takeEventDrop(source, day(), e);
+    else
+      e->ignore();
+    return;
+  }
+  if (e->type() == QEvent::DragEnter) {
+    e->acceptProposedAction();
+    return;
+  }
   QMimeData const* const data = e->mimeData();
   if (data && data->hasUrls()) {
     e->acceptProposedAction();

@@ -12,6 +12,7 @@
 #include "utility/PTime.h"
 #include "utility/XString.h"
 
+#include <QDate>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -96,6 +97,8 @@ protected:
 private:
   // The first navigation panel above the widget; null outside one.
   QuenbyCalendarNavPanel* panel() const;
+  // The day whose cell holds the widget; invalid outside one.
+  QDate day() const;
   // Drags the event when the left button is still held.
   void dragIfHeld();
   void takeAttachments(QEvent* e);

@@ -146,8 +146,11 @@ TEST_F(EventViews, WeekRowsAcrossMonthEnds)
   EXPECT_EQ(column(view, 1)->getDate(), QDate(2007, 7, 29));
   // Only the day of the month is compared.
   EXPECT_EQ(view.getDate(30), column(view, 2));
-  EXPECT_TRUE(column(view, 1)->isHidden());
-  EXPECT_TRUE(column(view, 7)->isHidden());
+  // Sunday and Saturday are shown with the weekdays: every day of the row is the week's.
+  EXPECT_FALSE(column(view, 1)->isHidden());
+  EXPECT_FALSE(column(view, 7)->isHidden());
+  for (QObject* header : headers)
+    EXPECT_FALSE(static_cast<QPushButton*>(header)->isHidden());
 
   // November 2006 starts on a Wednesday: its last row 26-30 runs into December.
   setToday(QDate(2006, 11, 28));

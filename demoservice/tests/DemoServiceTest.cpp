@@ -1232,6 +1232,41 @@ TEST_F(DemoServiceTest, TheMembersOwnNewTaskStartsAProjectOrJoinsTheChosenOneAnd
   modify(joined)->shatter();
 }
 
+// A project as the Meeting Assistant starts it in the member's department, its one task for the
+// contact he met: the projects' list and the project's details give one percentage, rolled up from
+// its tasks, and the details name the member as the task's sender.
+TEST_F(DemoServiceTest, AProjectStartedInTheDepartmentHasOnePercentageInTheListAndItsDetails)
+{
+  xcptref<WorkflowProject> const meeting(new WorkflowProject());
+  modify(meeting)->setProjectName("Archer estate kick-off");
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  modify(task)->setTaskName("Draft the estate inventory");
+  modify(task)->assignToIndividual(nullptr, "1001", "Archer, Ann");
+  modify(meeting)->addTask(uint32_t(0), task);
+  std::string const answer = send("&function=addProject&startInUsersDept=1&department=", xcptref<SmartObject>(meeting));
+  size_t const at = answer.find("ProjectID: ");
+  ASSERT_NE(at, std::string::npos) << answer;
+  std::string const id = answer.substr(at + 11, answer.find_first_of(" \n", at + 11) - at - 11);
+
+  xcptref<SmartObject> const detailed = services::importText(ask("&function=getProject&id=" + id));
+  ASSERT_TRUE(detailed && detailed->isDerivedFrom(WorkflowProject::GetType()));
+  double const percent = xcptref<WorkflowProject>(detailed)->getPercentComplete();
+  std::string sender = "(not among the project's tasks)";
+  xcptref<SmartObject> const tasks = detailed->getChildWithName(WorkflowProject::kTasks);
+  for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();)
+    sender = it.next(nullptr)->getXString(WorkflowTask::kAssignerFullName, "").getConst();
+  modify(detailed)->shatter();
+  // Without estimated hours a project is complete in the Part's roll-up.
+  EXPECT_DOUBLE_EQ(percent, 100.0);
+  EXPECT_EQ(sender, "Member, Demo");
+
+  std::string const list = ask("&function=getProjectSummaries&department=Estates&prjStatus=Active");
+  size_t const row = list.find("ProjectID " + id + "\n");
+  size_t const listed = row == std::string::npos ? row : list.rfind("PercentComplete ", row);
+  ASSERT_NE(listed, std::string::npos) << list;
+  EXPECT_DOUBLE_EQ(std::stod(list.substr(listed + 16)), percent) << list.substr(listed, 40);
+}
+
 // The settings' address masks: open to every address at first, then the list the administrator sent.
 TEST_F(DemoServiceTest, TheAccountsAddressMasksAreAnsweredAndReplacedByTheListSent)
 {

@@ -9,6 +9,7 @@
 
 #include "calendardata/CalendarEvents.h"
 #include "network/ServerComm.h"
+#include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
 #include "officedata/documents/DigitalItem.h"
 #include "services/ExportText.h"
@@ -17,6 +18,7 @@
 #include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
+#include "workflowdata/model/ProgressNote.h"
 #include "workflowdata/model/WorkflowProject.h"
 #include "workflowdata/model/WorkflowTask.h"
 
@@ -26,6 +28,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -577,3 +580,82 @@ TEST_F(DemoStateTest, AnUnreadableStateFileIsPutAsideAndTheDemonstrationStartsAf
 }
 
 } // namespace
+
+// The value of the field of an export's object, the last one before the anchor.
+std::string fieldBefore(std::string const& text, std::string const& anchor, std::string const& field)
+{
+  size_t const anchored = text.find(anchor);
+  size_t const at = anchored == std::string::npos ? anchored : text.rfind(field + " ", anchored);
+  if (at == std::string::npos)
+    return std::string();
+  size_t const value = at + field.size() + 1;
+  return text.substr(value, text.find('\n', value) - value);
+}
+
+std::string projectList()
+{
+  return ask("DadavediVurara", "&function=getProjectSummaries&department=Estates&prjStatus=Active&lastRevision=&step=0");
+}
+
+// A task the member made himself, as a quick task of a project of its own or into an estate's
+// project, and then closed: the project's details read it Closed and count its hours as done, and
+// the projects' list gives the same percentage; so again after a restart.
+TEST_F(DemoStateTest, ATaskTheMemberMadeAndClosedIsClosedInItsProjectAndCountsInItsCompletion)
+{
+  start();
+  auto make = [](char const* name, float hours, char const* into) {
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    modify(task)->setTaskName(name);
+    modify(task)->setTimeInHours(hours);
+    modify(task)->assignToIndividual("demo", nullptr, nullptr);
+    return put("DadavediVurara", std::string("&function=createTask&") + into, xcptref<SmartObject>(task));
+  };
+  ASSERT_EQ(make("Call the Harper executor", 2.0f, "addToType=0"), "200 OK");
+  ASSERT_EQ(make("Ask Ann for the will", 1.0f, "addToType=1&projectID=1201"), "200 OK");
+  std::string const quickID = fieldBefore(assignedTasks(), "TaskName Call the Harper executor", "TaskID");
+  std::string const ownID = fieldBefore(assignedTasks(), "TaskName Ask Ann for the will", "TaskID");
+  std::string const quickProject = fieldBefore(projectList(), "ProjectName Call the Harper executor", "ProjectID");
+  ASSERT_FALSE(quickID.empty());
+  ASSERT_FALSE(ownID.empty());
+  ASSERT_FALSE(quickProject.empty());
+
+  xcptref<SmartObject> const closing(new SmartObject());
+  xcptref<ProgressNote> const note(new ProgressNote());
+  modify(note)->setComments("Done");
+  modify(closing)->addChild(WorkflowTask::kNotes, xcptref<SmartObject>(note));
+  for (std::string const& id : {quickID, ownID})
+    modify(closing)->addChild(WorkflowTask::GetTaskID(uint32_t(std::stoul(id))).getConst(),
+                              xcptref<SmartObject>(new SmartObject()));
+  ASSERT_EQ(put("DadavediVurara", "&function=closeTasks", closing).substr(0, 6), "200 OK");
+
+  // The task's status in the project's details, and the project's percentage there and in the list.
+  auto statusIn = [](std::string const& project, char const* task) {
+    xcptref<SmartObject> const imported = services::importText(ask("DadavediVurara", "&function=getProject&id=" + project));
+    if (!imported || !imported->isDerivedFrom(WorkflowProject::GetType()))
+      return std::string("(no project)");
+    std::string found = "(not among its tasks)";
+    xcptref<SmartObject> const tasks = imported->getChildWithName(WorkflowProject::kTasks);
+    for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+      xcptref<WorkflowTask> const each(it.next(nullptr));
+      if (each->getTaskName() == task)
+        found = WorkflowTask::GetStatusString(WorkflowTask::Status(each->getStatus())).getConst();
+    }
+    found += " " + std::to_string(int(xcptref<WorkflowProject>(imported)->getPercentComplete()));
+    modify(imported)->shatter();
+    return found;
+  };
+  auto listed = [](std::string const& project) {
+    std::string const percent = fieldBefore(projectList(), "ProjectID " + project + "\n", "PercentComplete");
+    return percent.empty() ? std::string("(not listed)") : std::to_string(int(std::stof(percent)));
+  };
+  // Harper estate: the member's 1 hour among the sample's open ones.
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    EXPECT_EQ(statusIn(quickProject, "Call the Harper executor"), "Closed 100");
+    EXPECT_EQ(listed(quickProject), "100");
+    EXPECT_EQ(statusIn("1201", "Ask Ann for the will"), "Closed " + listed("1201"));
+    EXPECT_NE(listed("1201"), "0");
+    if (!run)
+      restart();
+  }
+}

@@ -346,7 +346,7 @@ void VAZerazavDlg::runStep(std::function<void()> const& step)
 
 void VAZerazavDlg::failBinding(QString const& reason)
 {
-  log(QStringLiteral("Binding failed: ") + reason.toHtmlEscaped());
+  log(QStringLiteral("Binding failed: ") + PDFcreator::DescriptionOf(reason).toHtmlEscaped());
   if (mAwaitingPrint) {
     mAwaitingPrint = false;
     DigitalFilePrinter::Get().overridePrintHandler(CallBack());

@@ -174,9 +174,6 @@ private:
   // The work folder with everything in it.
   void deleteWorkFolder();
 
-  // A file of the "in" folder that is no readable PDF goes on to the "out" folder untouched.
-  void passOnUnreadable(XString const& storedPath, char const* fileName);
-
   // An error event of the window's requests.
   void handleError(QEvent* event);
   // Runs the configuration dialog; accepted, the list is shown anew.

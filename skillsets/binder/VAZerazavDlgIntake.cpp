@@ -74,18 +74,10 @@ void VAZerazavDlg::processInFile(char const* fileName)
     delete upload;
   } catch (std::exception const& e) {
     failBinding(QString::fromUtf8(e.what()));
+    // Beside the bound results it would pass for one of them.
     if (!mSourceOpened)
-      passOnUnreadable(stored, fileName);
+      log(escaped(mFileName) + QStringLiteral(" cannot be read as a PDF file; it is kept in the \"Originals\" folder."));
   }
-}
-
-void VAZerazavDlg::passOnUnreadable(XString const& storedPath, char const* fileName)
-{
-  XString target = getOutFolder();
-  FileFP::AddFilename(target, fileName);
-  if (HTMLcontent::RenameUniqueFile(storedPath, target) >= 0)
-    log(escaped(fileName) +
-        QStringLiteral(" cannot be read as a PDF file. Moving to output folder."));
 }
 
 bool VAZerazavDlg::isOwnRegularFile(XString const& path, char const* fileName)

@@ -307,6 +307,8 @@ void VedureraZeraruvDlg::updateTabActions()
   mHelpButton->setEnabled(false);
   mWhatsThisButton->setEnabled(false);
   mModifyTemplatesAction->setEnabled(true);
+  // The commands that the other tabs disabled follow the projects chosen, as the list draws them.
+  mProjectsPanel->enableWidgets();
   enableChild(mProjectsPanel, "mTemplatesButton",
               Dispatcher::IsInitialized() && Dispatcher::Get().getConnectedStatus() == VeskserverCommThread::kConnected);
   for (char const* name : {"mHelpButton", "mWhatsThisButton"})

@@ -97,9 +97,22 @@ TEST_F(Journey, DISABLED_TheMeetingsProjectIsListedAfterARestart)
       chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("VedureraZeraruv"));
       QTabWidget& workflow = tabsWith(QStringLiteral("Projects"), &main);
       chooseTab(workflow, QStringLiteral("Projects"));
-      row(listWith(QStringLiteral("Archer estate kick-off"), workflow.currentWidget()),
-          QStringLiteral("Archer estate kick-off"));
+      QAbstractItemView& projects = listWith(QStringLiteral("Archer estate kick-off"), workflow.currentWidget());
+      QString const listed =
+        cellOf(projects, row(projects, QStringLiteral("Archer estate kick-off")), QStringLiteral("Percent Complete"));
       step("listed-after-the-restart");
+      // Its details give the list's percentage, and the member who ran the assistant as its task's sender.
+      doubleClickRow(projects, QStringLiteral("Archer estate kick-off"));
+      QWidget& project = window(QStringLiteral("Archer estate kick-off"));
+      auto& percent = named<QLineEdit>(QStringLiteral("mProjectPercentComplete"), &project);
+      waitFor([&] { return !percent.text().isEmpty(); }, "the project's details");
+      QAbstractItemView& tasks = listWith(QStringLiteral("Draft the estate inventory"), &project);
+      step("project-details-after-the-restart");
+      EXPECT_EQ(listed.toDouble(), percent.text().toDouble()) << listed.toStdString() << " listed";
+      EXPECT_EQ(cellOf(tasks, row(tasks, QStringLiteral("Draft the estate inventory")), QStringLiteral("From")).toStdString(),
+                "Member, Demo");
+      click(QStringLiteral("Cancel"), &project);
+      waitUntilClosed(project, "the project's details");
     },
     {"-m", kMember, "-p", password()});
 }

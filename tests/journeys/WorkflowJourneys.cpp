@@ -10,7 +10,9 @@
 #include "controls/QtDateEdit.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -30,17 +32,6 @@ std::string const kMembersTasks = "/serverComm?expert=DadavediVurara&function=ge
 std::string const kTheGroupsTask = "TaskName Value the Lowell property";
 // The member's estate project, with its tasks.
 std::string const kHarperEstate = "/serverComm?expert=DadavediVurara&function=getProject&id=1201";
-
-// The text of the row's cell under the column of that title.
-QString cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle)
-{
-  QAbstractItemModel const* const model = view.model();
-  for (int column = 0; column < model->columnCount(row.parent()); ++column)
-    if (model->headerData(column, Qt::Horizontal).toString() == columnTitle)
-      return model->index(row.row(), column, row.parent()).data().toString();
-  ADD_FAILURE() << "no column \"" << columnTitle.toStdString() << "\" in " << view.objectName().toStdString();
-  return QString();
-}
 } // namespace
 
 // The workflow tab as the member goes to it.
@@ -84,6 +75,68 @@ protected:
     step("for-the-member");
     click(QStringLiteral("OK"), &details);
     waitUntilClosed(details, "the task details");
+  }
+
+  // Closes the task of the Inbox with Close and the close window's OK; it leaves the Inbox. The
+  // Inbox, filled again after a change, can take the row's selection or the click away on a busy
+  // machine: the member, seeing no window, chooses the task and Close again.
+  void closeTask(QMainWindow& main, QAbstractItemView& inbox, QString const& task)
+  {
+    QString const closeTitle = QStringLiteral("Close task [ ") + task + QStringLiteral(" ]");
+    auto const closeWindowShown = [&] {
+      for (QWidget* const shown : QApplication::topLevelWidgets())
+        if (shown->isVisible() && shown->windowTitle().contains(closeTitle))
+          return true;
+      return false;
+    };
+    for (int attempt = 0; attempt < 5 && !closeWindowShown(); ++attempt) {
+      clickRow(inbox, task);
+      click(QStringLiteral("Close"), &main);
+      for (int waited = 0; waited < 300 && !closeWindowShown(); ++waited)
+        QTest::qWait(50);
+    }
+    QWidget& closing = window(closeTitle);
+    step("closing");
+    click(QStringLiteral("OK"), &closing);
+    waitUntilClosed(closing, "the close window");
+    waitFor([&] { return !hasRow(inbox, task); }, "the task gone from the Inbox");
+    step("closed");
+  }
+
+  // The closed task in the project's details, once the member asks for closed tasks, reads Closed;
+  // the project's percentage there is the list's.
+  void expectClosedInItsProject(QMainWindow& main, QString const& projectName, QString const& task,
+                                QString const& percent)
+  {
+    chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
+    QAbstractItemView& projects = listWith(projectName, &main);
+    EXPECT_EQ(cellOf(projects, row(projects, projectName), QStringLiteral("Percent Complete")).toDouble(),
+              percent.toDouble());
+    QWidget& project = openProject(main, projectName);
+    auto& shownPercent = named<QLineEdit>(QStringLiteral("mProjectPercentComplete"), &project);
+    waitFor([&] { return !shownPercent.text().isEmpty(); }, "the project's details");
+    auto const listsTheTask = [&] {
+      for (QAbstractItemView* const view : project.findChildren<QAbstractItemView*>())
+        if (hasRow(*view, task))
+          return true;
+      return false;
+    };
+    if (!listsTheTask())
+      click(QStringLiteral("Show Closed Tasks"), &project);
+    QAbstractItemView& listed = listWith(task, &project);
+    QModelIndex const closedTask = row(listed, task);
+    step("closed-task-in-its-project");
+    EXPECT_EQ(cellOf(listed, closedTask, QStringLiteral("Status")).toStdString(), "Closed");
+    EXPECT_EQ(shownPercent.text().toStdString(), percent.toStdString());
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
+  }
+
+  // The task's row in the project's details shows it as the Inbox holds it: assigned to the member.
+  static void expectAsInTheInbox(QAbstractItemView& tasks, QModelIndex const& inProject)
+  {
+    EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Status")).toStdString(), "Assigned");
+    EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Responsibility")).toStdString(), "Member, Demo");
   }
 
   // The project's details, opened from its row on the Projects page.
@@ -216,13 +269,6 @@ namespace
 {
 // The Lowell trust's claimed task and the new one, in the project's details and in the Inbox.
 QString const kLowellTasks[] = {QStringLiteral("Value the Lowell property"), QStringLiteral("Call the Lowell heirs")};
-
-// The task's row in the project's details shows it as the Inbox holds it: assigned to the member.
-void expectAsInTheInbox(QAbstractItemView& tasks, QModelIndex const& inProject)
-{
-  EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Status")).toStdString(), "Assigned");
-  EXPECT_EQ(cellOf(tasks, inProject, QStringLiteral("Responsibility")).toStdString(), "Member, Demo");
-}
 } // namespace
 
 TEST_F(WorkflowJourney, TheProjectsDetailsShowTheClaimedTaskAndTheNewOneAsTheInboxDoes)
@@ -365,27 +411,7 @@ TEST_F(WorkflowJourney, ATasksProgressNoteIsKeptAndTheCompletedTaskLeavesTheInbo
     waitFor([&] { return askService(kItsNotes).find("Letters to the three heirs posted") != std::string::npos; },
             "the note at the service");
 
-    // The Inbox is filled again once the note is kept, which can take the row's selection or the
-    // click away on a busy machine: the member, seeing no window, chooses the task and Close again.
-    QString const closeTitle = QStringLiteral("Close task [ Notify the beneficiaries ]");
-    auto const closeWindowShown = [&] {
-      for (QWidget* const shown : QApplication::topLevelWidgets())
-        if (shown->isVisible() && shown->windowTitle().contains(closeTitle))
-          return true;
-      return false;
-    };
-    for (int attempt = 0; attempt < 5 && !closeWindowShown(); ++attempt) {
-      clickRow(inbox, QStringLiteral("Notify the beneficiaries"));
-      click(QStringLiteral("Close"), &main);
-      for (int waited = 0; waited < 300 && !closeWindowShown(); ++waited)
-        QTest::qWait(50);
-    }
-    QWidget& closing = window(closeTitle);
-    step("closing");
-    click(QStringLiteral("OK"), &closing);
-    waitUntilClosed(closing, "the close window");
-    waitFor([&] { return !hasRow(inbox, QStringLiteral("Notify the beneficiaries")); }, "the task gone from the Inbox");
-    step("closed");
+    closeTask(main, inbox, QStringLiteral("Notify the beneficiaries"));
     waitFor([&] { return askService(kMembersTasks).find(kNotifyTheBeneficiaries) == std::string::npos; },
             "the task gone from the member's at the service");
   });
@@ -447,4 +473,92 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
       EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Value the Lowell property")));
     },
     {"-m", kMember, "-p", password()});
+}
+
+namespace
+{
+std::string const kTheQuickTask = "TaskName Ring the Harper bank";
+} // namespace
+
+// The member's own path: the quick task he makes in a project of its own, closed, reads Closed in
+// that project's details, which are complete, as the list says; so again after a restart.
+TEST_F(WorkflowJourney, AQuickTaskTheMemberClosesIsClosedInItsProjectWhichIsComplete)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    expectDialog(QStringLiteral("Vesk VedureraZeraruv Settings"), [&](QDialog& settings) {
+      // The settings are all there once the account's addresses have come.
+      QAbstractItemView& addresses = listWith(QStringLiteral("0.0.0.0/0"), &settings);
+      waitFor([&] { return addresses.isEnabled(); }, "the settings ready to change");
+      auto& showQuickTask = named<QCheckBox>(QStringLiteral("mShowQuickTaskPane"), &settings);
+      // The box is as wide as the window and takes clicks on its mark and text alone: the member
+      // clicks its mark.
+      QTest::mouseClick(&showQuickTask, Qt::LeftButton, Qt::NoModifier, QPoint(8, showQuickTask.height() / 2));
+      waitFor([&] { return showQuickTask.isChecked(); }, "the Quick Task area chosen");
+      step("quick-task-area-chosen");
+      click(QStringLiteral("OK"), &settings);
+    });
+    chooseMenu(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Settings...")});
+    auto& name = named<QLineEdit>(QStringLiteral("mQuickTaskName"), &main);
+    type(name, QStringLiteral("Ring the Harper bank"));
+    type(named<QLineEdit>(QStringLiteral("mQuickTaskHours"), &main), QStringLiteral("2"));
+    auto& addTo = named<QComboBox>(QStringLiteral("mQuickTaskProject"), &main);
+    click(addTo);
+    QAbstractItemView& choices = listWith(QStringLiteral("New Project"));
+    clickRow(choices, QStringLiteral("New Project"));
+    press(QKeySequence(Qt::Key_Return), choices.window());
+    waitFor([&] { return addTo.currentText() == QStringLiteral("New Project"); }, "a new project chosen");
+    step("quick-task");
+    click(QStringLiteral("GO!"), &main);
+    row(inbox, QStringLiteral("Ring the Harper bank"));
+    step("quick-task-in-the-inbox");
+    closeTask(main, inbox, QStringLiteral("Ring the Harper bank"));
+    waitFor([&] { return askService(kMembersTasks).find(kTheQuickTask) == std::string::npos; },
+            "the task gone from the member's at the service");
+    expectClosedInItsProject(main, QStringLiteral("Ring the Harper bank"), QStringLiteral("Ring the Harper bank"),
+                             QStringLiteral("100"));
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheClosedQuickTaskIsClosedInItsProjectAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheClosedQuickTaskIsClosedInItsProjectAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+      QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+      EXPECT_FALSE(hasRow(inbox, QStringLiteral("Ring the Harper bank")));
+      expectClosedInItsProject(main, QStringLiteral("Ring the Harper bank"), QStringLiteral("Ring the Harper bank"),
+                               QStringLiteral("100"));
+    },
+    {"-m", kMember, "-p", password()});
+}
+
+// The project chosen on the Projects page stays chosen through a claim on the Group Inbox, and its
+// Details open it on the member's return.
+TEST_F(WorkflowJourney, AfterAClaimTheChosenProjectsDetailsOpenIt)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& pages = showWorkflow(main, QStringLiteral("Projects"));
+    QAbstractItemView& projects = listWith(QStringLiteral("Lowell trust"), pages.currentWidget());
+    clickRow(projects, QStringLiteral("Lowell trust"));
+    auto* const details = main.findChild<QAction*>(QStringLiteral("mProjectDetailsButton"));
+    if (!details)
+      stop("no Details command");
+    waitFor([&] { return details->isEnabled(); }, "Details for the chosen project");
+    step("project-chosen");
+    claim(main, pages, QStringLiteral("Value the Lowell property"));
+    step("claimed");
+    chooseTab(pages, QStringLiteral("Projects"));
+    step("projects-after-the-claim");
+    ASSERT_TRUE(projects.selectionModel()->isSelected(row(projects, QStringLiteral("Lowell trust"))));
+    EXPECT_TRUE(details->isEnabled()) << "Details disabled with the project drawn chosen";
+    click(QStringLiteral("Details"), &main);
+    QWidget& project = window(QStringLiteral("Lowell trust"));
+    step("project-details");
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
+  });
 }

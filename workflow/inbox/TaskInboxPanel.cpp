@@ -76,6 +76,16 @@ VedureraZeraruvInbox& session()
   return VedureraZeraruvInbox::Get();
 }
 
+// A new task's due time: the end of today, as the clock reads now; due now, the task would be
+// overdue the moment it is saved.
+PTime endOfToday()
+{
+  PTime const now;
+  PTime due;
+  due.buildDateTime(now.getYear(), now.getMonth(), now.getDayOfMonth(), 23, 59, 0);
+  return due;
+}
+
 bool quickTaskOption()
 {
   return VedureraZeraruv::GetBooleanOption(session().getDB(), session().getMemberName(),
@@ -475,10 +485,7 @@ void TaskInboxPanel::updateTaskStatus(WorkflowTask::Status status)
 
 void TaskInboxPanel::newTaskActionActivated()
 {
-  // Due by the end of today: due now, the task would be overdue the moment it is saved.
-  PTime const now;
-  PTime due;
-  due.buildDateTime(now.getYear(), now.getMonth(), now.getDayOfMonth(), 23, 59, 0);
+  PTime const due = endOfToday();
   TaskListView::TaskEditorArguments arguments;
   arguments.inbox = &session();
   {
@@ -516,19 +523,38 @@ void TaskInboxPanel::setQuickTaskToDefault(bool all)
   mQuickTaskName->clear();
   if (!all)
     return;
-  PTime const now;
-  mQuickTaskDueDate->setDate(QtDateEdit::GetFromYMD(now.getDate()));
-  uint32_t const hhmmss = now.getTime();
-  mQuickTaskDueTime->setTime(QTime(int(hhmmss / 10000), int(hhmmss / 100 % 100), int(hhmmss % 100)));
+  presetQuickTaskDue();
   mQuickTaskHours->clear();
   mQuickTaskPriority->setCurrentIndex(WorkflowTask::kNormal);
   if (!quickTaskOption())
     collapseExpandQuickTask();
 }
 
+void TaskInboxPanel::presetQuickTaskDue()
+{
+  PTime const due = endOfToday();
+  mQuickTaskDueDate->setDate(QtDateEdit::GetFromYMD(due.getDate()));
+  mQuickTaskDueTime->setTime(QTime(int(due.getHour()), int(due.getMinute()), 0));
+  mQuickTaskPreset = shownQuickTaskDue();
+}
+
+QDateTime TaskInboxPanel::shownQuickTaskDue() const
+{
+  return QDateTime(mQuickTaskDueDate->date(), mQuickTaskDueTime->time());
+}
+
+void TaskInboxPanel::followTheClock()
+{
+  // A due the member set himself stays; the preset one is for the day the member makes the task.
+  if (shownQuickTaskDue() == mQuickTaskPreset)
+    presetQuickTaskDue();
+}
+
 void TaskInboxPanel::collapseExpandQuickTask()
 {
   bool const show = !isQuickTaskShown();
+  if (show)
+    followTheClock();
   mQuickTaskBox->setMaximumHeight(show ? kQuickTaskHeight : 0);
   VedureraZeraruv::SetOption(session().getDB(), session().getMemberName(), VedureraZeraruv::kOptionShowQuickTaskArea,
                              show, nullptr);
@@ -557,6 +583,7 @@ bool TaskInboxPanel::isValidQuickTaskName(QString const& name)
 
 void TaskInboxPanel::startQuickTask()
 {
+  followTheClock();
   QDate const date = mQuickTaskDueDate->date();
   if (!date.isValid()) {
     ModalQuestion::Box(QMessageBox::Warning, this, tr("Invalid due date"),

@@ -10,6 +10,8 @@
 
 #include "workflowdata/model/WorkflowTask.h"
 
+#include <QDateTime>
+
 class FindDlg;
 class QMenu;
 class TaskDetailsPane;
@@ -91,6 +93,11 @@ private:
   unsigned long firstSelectedProjectID();
   // False, after telling the member why, for a name that no task may have.
   bool isValidQuickTaskName(QString const& name);
+  // The quick task's due preset to the end of today, as the clock reads now.
+  void presetQuickTaskDue();
+  QDateTime shownQuickTaskDue() const;
+  // The preset due again when the member has not changed it: the day may have moved on.
+  void followTheClock();
   void showTimeSlips(QEvent* e);
 
   bool mIsFirstUpdate = true;
@@ -99,4 +106,6 @@ private:
   QMenu* mContextMenu = nullptr;
   TaskListView* mYourTasksList = nullptr;
   bool mHasLastTaskID = false;
+  // The quick task's due as last preset.
+  QDateTime mQuickTaskPreset;
 };

@@ -245,14 +245,14 @@ TEST_F(VeskofficeWindowTest, TheMembersAutoCorrectionsAreLoadedWhenSwitchedOn)
   QtTextEditControl::MautoCorrectMap.clear();
 }
 
-TEST_F(VeskofficeWindowTest, OnADesktopWithoutANotificationAreaTheWindowIsMinimisedOnClose)
+TEST_F(VeskofficeWindowTest, OnADesktopWithoutANotificationAreaClosingTheWindowEndsTheProgram)
 {
   if (QSystemTrayIcon::isSystemTrayAvailable())
     GTEST_SKIP() << "this desktop has a notification area";
   manager = std::make_unique<SkillSetManager>();
   VeskofficeDlg plain(nullptr, manager.get());
   plain.show();
-  EXPECT_FALSE(plain.close());
-  EXPECT_TRUE(plain.isVisible());
-  EXPECT_TRUE(plain.isMinimized());
+  EXPECT_TRUE(plain.close());
+  EXPECT_FALSE(plain.isVisible());
+  EXPECT_TRUE(plain.isExiting());
 }

@@ -216,15 +216,23 @@ TEST_F(VeskofficeWindowTest, ClosingHidesTheWindowInTheNotificationAreaAndADoubl
   EXPECT_TRUE(shown.isVisible());
 }
 
-TEST_F(VeskofficeWindowTest, WithoutANotificationAreaClosingMinimisesTheWindow)
+// Without a notification area nothing would show a hidden or minimised program: closing ends it as
+// File, Exit does, and a skill set that keeps it keeps the window as it is.
+TEST_F(VeskofficeWindowTest, WithoutANotificationAreaClosingEndsTheProgramAsFileExitDoes)
 {
+  orders({"veto:Calendar"});
   TestWindow& shown = loadedWindow(false);
   EXPECT_FALSE(shown.close());
   EXPECT_TRUE(shown.isVisible());
-  EXPECT_TRUE(shown.isMinimized());
-  shown.bringToFront();
   EXPECT_FALSE(shown.isMinimized());
   EXPECT_FALSE(shown.isExiting());
+  EXPECT_TRUE(logged(probeCalls(), "Calendar processAction 2")) << "the skill sets were asked as File, Exit asks";
+
+  orders({});
+  shown.close();
+  EXPECT_TRUE(shown.isExiting());
+  EXPECT_FALSE(shown.isVisible());
+  EXPECT_TRUE(logged(probeCalls(), "Calendar handleEvent 7"));
 }
 
 TEST_F(VeskofficeWindowTest, TheActivityBarMovesByTheRequestsRunning)

@@ -229,9 +229,12 @@ TEST_F(BinderFormsTest, BarReachesTheCertaintyWhenTheDurationIsUp)
   EXPECT_EQ(popup.mRecognizedPage->text(), "Recognized page 3 as");
   EXPECT_EQ(popup.mBookmark->text(), "1099-INT");
 
-  // Halfway through four seconds the bar is at half the certainty, rounded down.
+  // Halfway through four seconds the bar is at half the certainty, rounded down; the figure it
+  // reads is the certainty all the way, the one the log gives.
   popup.startAnimation(report(12, "W-2", 75, 5));
+  EXPECT_EQ(popup.meter()->text(), "75%");
   EXPECT_EQ(popup.ticksUntil(37, 20), 20);
+  EXPECT_EQ(popup.meter()->text(), "75%");
   EXPECT_EQ(popup.mRecognizedPage->text(), "Recognized page 12 as");
 }
 

@@ -10,6 +10,7 @@
 #include "calendar/views/MiniCalendarDockWindow.h"
 #include "calendar/views/QuenbyCalendarNavPanel.h"
 #include "calendar/views/ZorbelCalendarEvent.h"
+#include "calendardata/CalendarEvents.h"
 #include "controls/LegacyCustomEvent.h"
 #include "controls/QtAVevent.h"
 #include "controls/QtAction.h"
@@ -37,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTextEdit>
 
@@ -520,6 +522,99 @@ TEST_F(CalendarViewsTest, LeavingWithTheLeftButtonHeldDragsTheEventOnce)
   EXPECT_TRUE(DazizuzoMonthlyWidget::IsEventDrag(made_->source()));
 }
 
+// An event dragged onto any day a view draws moves there: a neighbouring month's shaded day of
+// the month view, a day column of the week view, or another event's day; nothing is eaten
+// silently.
+TEST_F(CalendarViewsTest, AnEventDroppedOnAnyDrawnDayIsMovedThere)
+{
+  // May 2005: its first week, 1 to 7 May, begins on a Sunday; June begins on a Wednesday.
+  QuenbyCalendarNavPanel* const panel = makePanel();
+  refill(*panel, {{0, 0xfff7e5, {event({501, "Board", 20050503100000ull, 1.5f}), event({502, "Lunch", 20050509120000ull})}}});
+  auto* const month = dynamic_cast<DazizuzoMonthlyWidget*>(panel->monthlyView());
+  ASSERT_NE(month, nullptr);
+  // The drag as the member makes it: pressed on the event, the pointer leaves it, and the drag
+  // enters the target and drops there while it runs.
+  auto dragOnto = [&](ZorbelCalendarEvent* dragged, QWidget* target) {
+    bool entered = false;
+    bool taken = false;
+    ZorbelCalendarEvent::SetDragStarter([&](ZorbelCalendarEvent*, QMimeData* data) {
+      QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      enter.setAccepted(false);
+      QApplication::sendEvent(target, &enter);
+      entered = enter.isAccepted();
+      QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+      drop.setAccepted(false);
+      QApplication::sendEvent(target, &drop);
+      taken = drop.isAccepted();
+      delete data;
+    });
+    QPointF const at(3, 3);
+    QMouseEvent press(QEvent::MouseButtonPress, at, dragged->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(dragged, &press);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(dragged, &leave);
+    ZorbelCalendarEvent::SetDragStarter(nullptr);
+    return entered && taken;
+  };
+  ZorbelCalendarEvent* const board = eventsOn(month->getDate(3)).at(0);
+  ZorbelCalendarEvent* const lunch = eventsOn(month->getDate(9)).at(0);
+  EXPECT_TRUE(dragOnto(board, month->cellOf(QDate(2005, 6, 2))->eventView()->viewport()))
+    << "the shaded Thursday 2 June";
+  EXPECT_TRUE(dragOnto(board, lunch)) << "onto another event: its day";
+  QTest::mouseClick(panel->mWeeklyButton, Qt::LeftButton);
+  panel->mWeek->setCurrentIndex(0);
+  panel->weekActivated(0);
+  refill(*panel, {{0, 0xfff7e5, {event({501, "Board", 20050503100000ull, 1.5f})}}});
+  EXPECT_TRUE(dragOnto(eventsOn(panel->weeklyView()->cellOf(QDate(2005, 5, 3))).at(0),
+                       panel->weeklyView()->cellOf(QDate(2005, 5, 6))))
+    << "a day column of the week";
+  // Anything else on a day column is refused.
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
+  QDropEvent stranger(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+  deliver(panel->weeklyView()->cellOf(QDate(2005, 5, 6)), &stranger);
+  EXPECT_FALSE(stranger.isAccepted());
+
+  std::vector<ServiceStandIn::Request> const moves = requestsFor("changeEvent", 3);
+  std::vector<std::string> days;
+  for (ServiceStandIn::Request const& move : moves)
+    days.push_back(move.param("taskID") + " " + move.param("newDate"));
+  EXPECT_THAT(days, ElementsAre("501 20050602", "501 20050509", "501 20050506"));
+  settle();
+}
+
+// The week view shows every day its label names, Sunday's and Saturday's too, and the day and week
+// views draw the 24 hours of a day and no row below them, however tall the room.
+TEST_F(CalendarViewsTest, TheWeekShowsTheDaysItsLabelNamesAndTheViewsTheirTwentyFourHours)
+{
+  QuenbyCalendarNavPanel* const panel = makePanel();
+  panel->resize(900, 1400);
+  QTest::mouseClick(panel->mWeeklyButton, Qt::LeftButton);
+  panel->mWeek->setCurrentIndex(0);
+  panel->weekActivated(0);
+  ASSERT_EQ(panel->mWeek->currentText(), "1-7");
+  refill(*panel, {{0, 0xfff7e5, {event({501, "Brunch", 20050501110000ull}), event({502, "Market", 20050507090000ull})}}});
+  for (QDate const day : {QDate(2005, 5, 1), QDate(2005, 5, 7)}) {
+    QtEventTime* const cell = panel->weeklyView()->cellOf(day);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible()) << day.toString().toStdString();
+    EXPECT_EQ(texts(cell).size(), 1u) << day.toString().toStdString();
+  }
+  saveScreenshot(*panel, "week-of-seven-days");
+  for (QtEventWeek* view : {panel->weeklyView(), panel->dailyView()}) {
+    if (view == panel->dailyView())
+      QTest::mouseClick(panel->mDailyButton, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* const times = view->findChild<QtEventTime*>(QtEventTime::GetName(0, 0));
+    auto* const firstDay = static_cast<QtEventTime*>(view->days().first());
+    EXPECT_EQ(view->height(), times->sizeHint().height()) << view->objectName().toStdString();
+    EXPECT_EQ(firstDay->height(), times->height()) << view->objectName().toStdString();
+    EXPECT_LE(view->height(), 24 * QtEventTime::kPixelsPerHour + 2 * times->frameWidth());
+  }
+  saveScreenshot(*panel, "day-of-twenty-four-hours");
+}
+
 // Opening and the menus -----------------------------------------------------------------------------
 
 TEST_F(CalendarViewsTest, AClickOnAnEventOpensItsDetailsFromTheLoadedTask)
@@ -530,6 +625,7 @@ TEST_F(CalendarViewsTest, AClickOnAnEventOpensItsDetailsFromTheLoadedTask)
     xcptref<WorkflowTask> const task(new WorkflowTask());
     modify(task)->setTaskName("Board meeting");
     modify(task)->setTimeInHours(1.5);
+    modify(task)->assignToGroup(CalendarEvents::GetGroupName("Work").getConst(), nullptr);
     return xcptref<SmartObject>(task);
   }));
   ZorbelCalendarEvent* const widget = eventsOn(panel->monthlyView()->getDate(3)).at(0);
@@ -543,6 +639,9 @@ TEST_F(CalendarViewsTest, AClickOnAnEventOpensItsDetailsFromTheLoadedTask)
   }));
   EXPECT_THAT(postOffice.service().requestsFor("getTask").at(0).param("taskID"), "000000501");
   EXPECT_TRUE(dialog->isVisible());
+  // The calendar it stands in, as a new event's details show the one it is made in.
+  EXPECT_EQ(dialog->mCalendarLabel->text(), "Calendar: Work");
+  EXPECT_TRUE(dialog->mCalendarLabel->isVisible());
 
   // A task that cannot be loaded opens nothing and says why; an error text (1004) shows its box.
   centre.refuse("getTask", "Task with ID:502 cannot be found.");

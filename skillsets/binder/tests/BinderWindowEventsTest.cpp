@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimerEvent>
 
@@ -151,6 +152,10 @@ TEST_F(BinderWindowEventsTest, ProgressNotesShowThePopupOverThePreviewAndOnlyThe
   EXPECT_EQ(popup->parentWidget(), window->mPDFcreator);
   EXPECT_TRUE(popup->isVisible());
   EXPECT_EQ(popup->mBookmark->text(), "Deed <1>");
+  // The card's certainty is the log's, while its bar still climbs.
+  auto* const certainty = popup->findChild<QProgressBar*>(QStringLiteral("mCertaintyMeter"));
+  ASSERT_NE(certainty, nullptr);
+  EXPECT_EQ(certainty->text(), "87%");
   EXPECT_EQ(window->mPDFcreator->getCurrentPage(), 3);
   saveScreenshot(*window, "VAZerazavDlg-progress");
   saveScreenshot(*popup, "PDFprogressPopup-over-preview");

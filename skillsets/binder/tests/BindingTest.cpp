@@ -277,7 +277,9 @@ TEST_F(BindingTest, OnlyRegularFilesOfTheMemberAreTakenAndTheRestStaysWithOneLog
                        "wait.pdf is not a regular file; it is left where it is.");
 }
 
-TEST_F(BindingTest, FilesThatAreNoReadablePdfGoToTheOutFolderUntouched)
+// Beside the bound results such a file would pass for one: it stays in the "Originals" folder, and
+// the log says in words why.
+TEST_F(BindingTest, FilesThatAreNoReadablePdfAreKeptInTheOriginalsFolderAndTheLogSaysWhy)
 {
   std::string const good = source(folder + "/good.pdf", {"A", "B"});
   std::string const whole = TestFolder::readFile(good);
@@ -293,10 +295,14 @@ TEST_F(BindingTest, FilesThatAreNoReadablePdfGoToTheOutFolderUntouched)
     std::string const before = TestFolder::readFile(in + "/" + name);
     window->processInFile(name);
     EXPECT_FALSE(window->mBusy);
-    EXPECT_EQ(TestFolder::readFile(out + "/" + name), before);
-    EXPECT_FALSE(TestFolder::exists(originals() + "/" + name));
-    EXPECT_THAT(logText(), HasSubstr(std::string(name) + " cannot be read as a PDF file. Moving to output folder."));
+    EXPECT_FALSE(TestFolder::exists(out + "/" + name));
+    EXPECT_EQ(TestFolder::readFile(originals() + "/" + name), before);
+    EXPECT_THAT(logText(),
+                HasSubstr(std::string(name) + " cannot be read as a PDF file; it is kept in the \"Originals\" folder."));
   }
+  EXPECT_THAT(logText(), HasSubstr("Binding failed: The file is no readable PDF document"));
+  for (char const* developers : {"PDFcreator error", "src=", "desc=", "help="})
+    EXPECT_THAT(logText(), Not(HasSubstr(developers))) << logText();
   EXPECT_TRUE(postOffice.service().requestsFor("organizePDF").empty());
   EXPECT_TRUE(QDir(QString::fromStdString(originals())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
     << "no work folder is left";

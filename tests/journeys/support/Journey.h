@@ -122,6 +122,8 @@ protected:
   QModelIndex row(QAbstractItemView& view, QString const& text);
   // Whether the view shows such a row now.
   bool hasRow(QAbstractItemView const& view, QString const& text) const;
+  // The text of the row's cell under the column of that title; a failure when there is no such column.
+  static QString cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle);
 
   // --- What the user does.
   void click(QWidget& widget);

@@ -184,6 +184,16 @@ QWidget& Journey::usable(QWidget& widget)
   return *target;
 }
 
+QString Journey::cellOf(QAbstractItemView& view, QModelIndex const& row, QString const& columnTitle)
+{
+  QAbstractItemModel const* const model = view.model();
+  for (int column = 0; column < model->columnCount(row.parent()); ++column)
+    if (model->headerData(column, Qt::Horizontal).toString() == columnTitle)
+      return model->index(row.row(), column, row.parent()).data().toString();
+  ADD_FAILURE() << "no column \"" << columnTitle.toStdString() << "\" in " << view.objectName().toStdString();
+  return QString();
+}
+
 bool Journey::hasRow(QAbstractItemView const& view, QString const& text) const
 {
   return rowOf(view, text).isValid();

@@ -228,7 +228,7 @@ TEST_F(TaskInboxPanelTest, ThePanelHoldsItsListAndPaneAndTheQuickBarFollowsTheOp
     EXPECT_EQ(panel->mQuickTaskBox->maximumHeight(), 0);
     EXPECT_EQ(panel->mQuickTaskPriority->currentText(), "Normal");
     EXPECT_EQ(panel->mQuickTaskDueDate->date(), QDate(2026, 3, 10));
-    EXPECT_EQ(panel->mQuickTaskDueTime->time(), QTime(12, 0, 0));
+    EXPECT_EQ(panel->mQuickTaskDueTime->time(), QTime(23, 59, 0));
     panel->mQuickTaskCollapser->click();
     EXPECT_EQ(panel->mQuickTaskBox->maximumHeight(), 50);
     EXPECT_TRUE(VedureraZeraruv::GetBooleanOption(session, "jo", VedureraZeraruv::kOptionShowQuickTaskArea, false,
@@ -499,6 +499,58 @@ TEST_F(TaskInboxPanelTest, AQuickTaskIsQueuedWithItsHoursAndOnlyItsNameIsCleared
   EXPECT_THAT(created.back().query, HasSubstr("addToType=1"));
   EXPECT_THAT(created.back().query, HasSubstr("projectID=1002"));
   EXPECT_THAT(created.back().imported, HasSubstr("Sign the loan"));
+}
+
+// The preset due follows the clock from the panel's making to the member's GO!: the end of the
+// day he makes the task, never a moment already past; a due he set himself stays.
+TEST_F(TaskInboxPanelTest, AQuickTasksPresetDueIsTheEndOfTheDayItIsMadeOn)
+{
+  start(false);
+  fillResourceCache();
+  auto panel = makePanel();
+  auto lastQueuedDue = [&] {
+    std::vector<xcptref<SmartObject>> const queued = queuedOf(CreateTaskMessage::GetType());
+    if (queued.empty())
+      return PTime();
+    return xcptref<WorkflowTask>(queued.back()->getChildWithName(CreateTaskMessage::kTaskToCreate))->getDueDate();
+  };
+  auto at = [](uint32_t date, uint32_t time) {
+    PTime moment;
+    moment.setDateTime(date, time);
+    return moment;
+  };
+  struct Case
+  {
+    char const* when;
+    uint32_t date;
+    uint32_t time; // the clock at GO!
+  };
+  for (Case const& c : {Case{"minutes later", 20260310, 121000}, Case{"the next morning", 20260311, 90000},
+                        Case{"a week on, late", 20260317, 235800}}) {
+    SCOPED_TRACE(c.when);
+    PTime::SetClockOverride(at(c.date, c.time).getUTC());
+    panel->mQuickTaskName->setText(QStringLiteral("Ring the bank"));
+    panel->mQuickTaskGo->click();
+    PTime const due = lastQueuedDue();
+    EXPECT_EQ(due.getUTC(), at(c.date, 235900).getUTC());
+    EXPECT_GT(due.getUTC(), PTime().getUTC()) << "due in the future, not overdue when made";
+  }
+
+  // Shown on a later day, the bar shows that day's end.
+  ASSERT_EQ(panel->mQuickTaskBox->maximumHeight(), 0) << "hidden, as the member's option says";
+  PTime::SetClockOverride(at(20260320, 80000).getUTC());
+  panel->collapseExpandQuickTask();
+  ASSERT_GT(panel->mQuickTaskBox->maximumHeight(), 0);
+  EXPECT_EQ(panel->mQuickTaskDueDate->date(), QDate(2026, 3, 20));
+  EXPECT_EQ(panel->mQuickTaskDueTime->time(), QTime(23, 59, 0));
+
+  // A due the member chose is his, whatever the clock says.
+  panel->mQuickTaskDueDate->setDate(QDate(2026, 4, 2));
+  panel->mQuickTaskDueTime->setTime(QTime(10, 0, 0));
+  PTime::SetClockOverride(at(20260321, 80000).getUTC());
+  panel->mQuickTaskName->setText(QStringLiteral("Sign the lease"));
+  panel->mQuickTaskGo->click();
+  EXPECT_EQ(lastQueuedDue().getUTC(), at(20260402, 100000).getUTC());
 }
 
 TEST_F(TaskInboxPanelTest, AQuickTaskThatCannotBeMadeIsRefusedWithABoxAndNothingQueued)
