@@ -253,6 +253,9 @@ bool DigitalFileDlg::runCommand(QtCommand* command, bool keep)
 
 void DigitalFileDlg::showError(XException const& failure)
 {
+  // The member chose to do nothing: there is nothing to tell him.
+  if (dynamic_cast<DigitalFileCommand::Skipped const*>(&failure))
+    return;
   ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error"), QString::fromUtf8(failure.what()));
 }
 
