@@ -290,11 +290,17 @@ void DigitalFileDlg::onChangeScannerClicked()
 
 void DigitalFileDlg::onProperties()
 {
-  if (!mContextItem)
+  // The row whose menu is open, else (its key pressed) the first selected row of the focused view.
+  LegacyListViewItem* row = mContextItem;
+  DigitalFileTreeView* view = row && row->listView() == mDigitalFileTreeView ? mDigitalFileTreeView : mDigitalFileListView;
+  if (!row) {
+    view = mDigitalFileTreeView->hasFocus() ? mDigitalFileTreeView : mDigitalFileListView;
+    row = FirstSelected(view);
+  }
+  if (!row)
     return;
-  auto* const dialog = new PropertiesDlg(mContactID.toUtf8().constData(),
-                                         mDigitalFileListView->getSmartPath(mContextItem).toUtf8().constData(), this,
-                                         "PropertiesDlg", false);
+  auto* const dialog = new PropertiesDlg(mContactID.toUtf8().constData(), view->getSmartPath(row).toUtf8().constData(),
+                                         this, "PropertiesDlg", false);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->initAndShow();
 }

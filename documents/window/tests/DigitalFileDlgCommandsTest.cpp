@@ -4,6 +4,9 @@
 // typed into either view, renamed on the store as undoable commands.
 #include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
+#include "documents/window/PropertiesDlg.h"
+#include "tests/support/WidgetTestSupport.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -149,6 +152,20 @@ TEST_F(DigitalFileDlgCommandsTest, TheTrashCanAllowsOnlyPrintingMailAndDeleting)
   focus(tree);
   std::string const can = contextMenu(trash, 0);
   EXPECT_NE(can.find("Empty Trash Can"), std::string::npos) << can;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, EveryKeyHasOneActionAndPropertiesOpenByTheirsForTheSelectedRow)
+{
+  put("Clients~a.doc");
+  open();
+  EXPECT_EQ(clashingShortcuts(*window), std::vector<std::string>{});
+  showFolder("Clients");
+  selectRows({"a.doc"});
+  QTest::keyClick(window->getFileListView(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  auto* const properties = window->findChild<PropertiesDlg*>();
+  ASSERT_NE(properties, nullptr);
+  saveScreenshot(*properties, "opened-by-its-key");
+  delete properties;
 }
 
 TEST_F(DigitalFileDlgCommandsTest, PasteFollowsTheClipboardAndTheTarget)

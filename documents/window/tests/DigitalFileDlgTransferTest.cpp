@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -281,6 +282,29 @@ TEST_F(DigitalFileDlgTransferTest, PastesTakeTheHeadersContactAndTheTrashAlwaysM
   EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Move");
 }
 
+TEST_F(DigitalFileDlgTransferTest, KeepingWhatIsThereWhenPastingOntoATakenNameSaysNothingMore)
+{
+  put("c1", "Clients~a.doc");
+  put("c1", "Archive~a.doc");
+  open();
+  std::vector<std::string> replaceQuestions;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const label = dialog.findChild<QLabel*>("mTextLabel");
+    ASSERT_NE(label, nullptr);
+    replaceQuestions.push_back(label->text().toStdString());
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->text() == QLatin1String("&No"))
+        button->click();
+  });
+  setClipboard({"c1~1", "Clients~a.doc"});
+  showFolder("Archive");
+  asked.clear();
+  window->onPasteClicked();
+  EXPECT_EQ(replaceQuestions, std::vector<std::string>{"'a.doc' already exists in 'Archive'. Replace it?"});
+  EXPECT_TRUE(errors().empty()) << errors().front();
+  EXPECT_FALSE(window->mUndoAction->isEnabled());
+}
+
 TEST_F(DigitalFileDlgTransferTest, FilesFromTheDesktopAreImportedAndOtherUriListsRefused)
 {
   put("c1", "Archive~keep.doc");
@@ -468,7 +492,9 @@ TEST_F(DigitalFileDlgTransferTest, TheTrashIsEmptiedAndItsRowsRestoredPastAFailu
   window->restoreTrashItem();
   EXPECT_EQ(requests("restoreFromBin"), 0u) << "the focus is in the tree";
   focus(list);
-  window->restoreTrashItem();
+  // The key the row's menu shows restores; no other of the window's actions has it.
+  EXPECT_EQ(clashingShortcuts(*window), std::vector<std::string>{});
+  QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(requests("restoreFromBin"), 3u);
   EXPECT_EQ(errors().size(), 1u);
   EXPECT_TRUE(has("c1", "Clients~a.doc") && has("c1", "Clients~b.doc"));
@@ -477,7 +503,20 @@ TEST_F(DigitalFileDlgTransferTest, TheTrashIsEmptiedAndItsRowsRestoredPastAFailu
   QStringList noIDs;
   window->confirmDelete(one, false, false, false, noIDs, nullptr);
   asked.clear();
-  window->emptyTrashCan();
+  // Away from the trash its key empties nothing; looking at it, it asks first.
+  {
+    QSignalBlocker const quiet(list);
+    list->setParentItem(tree->getItemByPath("Clients"));
+  }
+  // The boxes before took the window's activation; the member clicks back into the list.
+  focus(list);
+  QTest::keyClick(list, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(asked.empty());
+  {
+    QSignalBlocker const quiet(list);
+    list->setParentItem(tree->getItemByPath("Trash"));
+  }
+  QTest::keyClick(list, Qt::Key_T, Qt::ControlModifier);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Confirm Empty Trash Can");
   EXPECT_EQ(requests("emptyRecycleBin"), 1u);
