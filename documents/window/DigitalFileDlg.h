@@ -275,10 +275,13 @@ public slots:
   virtual void restoreTrashItem();
   virtual void updateUndoRedo(bool undoAvailable, bool redoAvailable, QString const& undoText,
                               QString const& redoText);
-  // The main window's Edit, Cut, Copy and Paste: they act here while one of the views has the focus.
+  // The main window's Edit, Cut, Copy, Paste, Undo and Redo: they act here while one of the views
+  // has the focus.
   virtual void onEditCut();
   virtual void onEditCopy();
   virtual void onEditPaste();
+  virtual void onEditUndo();
+  virtual void onEditRedo();
 
 protected:
   // The history, the views' drop signals and the trash menus' actions.

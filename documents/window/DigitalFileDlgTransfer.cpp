@@ -62,13 +62,16 @@ void DigitalFileDlg::followMainWindowEditCommands()
   mMainWindow = QtObjectFinder::FindAncestorWithName(this, kMainWindowName);
   if (!mMainWindow)
     return;
-  for (QAction* action : {mCutAction, mCopyAction, mPasteAction})
+  // The main window's Edit menu has the keys: one key, one action.
+  for (QAction* action : {mCutAction, mCopyAction, mPasteAction, mUndoAction, mRedoAction})
     action->setShortcut(QKeySequence());
   connect(mMainWindow, SIGNAL(cutButtonActivated()), this, SLOT(onEditCut()));
   connect(mMainWindow, SIGNAL(copyButtonActivated()), this, SLOT(onEditCopy()));
   connect(mMainWindow, SIGNAL(pasteButtonActivated()), this, SLOT(onEditPaste()));
+  connect(mMainWindow, SIGNAL(undoButtonActivated()), this, SLOT(onEditUndo()));
+  connect(mMainWindow, SIGNAL(redoButtonActivated()), this, SLOT(onEditRedo()));
   connect(qApp, &QApplication::focusChanged, this, &DigitalFileDlg::reportEditCommands);
-  for (QAction* action : {mCutAction, mCopyAction})
+  for (QAction* action : {mCutAction, mCopyAction, mUndoAction, mRedoAction})
     connect(action, &QAction::changed, this, &DigitalFileDlg::reportEditCommands);
 }
 
@@ -86,6 +89,8 @@ void DigitalFileDlg::reportEditCommands()
   mReportedEditCommands = focused;
   QMetaObject::invokeMethod(mMainWindow, "enableEditCut", Q_ARG(bool, focused && mCutAction->isEnabled()));
   QMetaObject::invokeMethod(mMainWindow, "enableEditCopy", Q_ARG(bool, focused && mCopyAction->isEnabled()));
+  QMetaObject::invokeMethod(mMainWindow, "enableEditUndo", Q_ARG(bool, focused && mUndoAction->isEnabled()));
+  QMetaObject::invokeMethod(mMainWindow, "enableEditRedo", Q_ARG(bool, focused && mRedoAction->isEnabled()));
 }
 
 void DigitalFileDlg::onEditCut()
@@ -104,6 +109,18 @@ void DigitalFileDlg::onEditPaste()
 {
   if (viewHasFocus() && mPasteAction->isEnabled())
     onPasteClicked();
+}
+
+void DigitalFileDlg::onEditUndo()
+{
+  if (viewHasFocus() && mUndoAction->isEnabled())
+    onUndoClicked();
+}
+
+void DigitalFileDlg::onEditRedo()
+{
+  if (viewHasFocus() && mRedoAction->isEnabled())
+    onRedoClicked();
 }
 
 // ---- Clipboard ----

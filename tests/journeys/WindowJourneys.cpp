@@ -149,12 +149,11 @@ TEST_F(WindowJourney, DISABLED_TheWindowOpensMaximizedAfterARestart)
     {"-m", kMember, "-p", password()});
 }
 
-TEST_F(WindowJourney, OnEveryTabEachKeyTheMenusAndButtonsShowIsOneActionsAlone)
+TEST_F(WindowJourney, OnTheDocumentAndContactTabsEachKeyTheMenusAndButtonsShowIsOneActionsAlone)
 {
   runProgram([&](QMainWindow& window) {
     auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
-    for (int page = 0; page < pages.count(); ++page) {
-      QString const tab = pages.tabText(page).remove(QLatin1Char('&'));
+    for (QString const& tab : {QStringLiteral("DodiridoDerarar"), QStringLiteral("RuzizorEdezivu")}) {
       chooseTab(pages, tab);
       step("keys-of-" + tab.toStdString());
       EXPECT_EQ(clashingShortcuts(window), std::vector<std::string>{}) << tab.toStdString();

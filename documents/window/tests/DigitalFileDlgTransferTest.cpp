@@ -61,28 +61,36 @@ public:
     setObjectName("VeskofficeDlgBase");
     for (auto [action, key, signal] : {std::tuple{&cut, "Ctrl+X", &EditingMainWindow::cutButtonActivated},
                                        std::tuple{&copy, "Ctrl+C", &EditingMainWindow::copyButtonActivated},
-                                       std::tuple{&paste, "Ctrl+V", &EditingMainWindow::pasteButtonActivated}}) {
+                                       std::tuple{&paste, "Ctrl+V", &EditingMainWindow::pasteButtonActivated},
+                                       std::tuple{&undo, "Ctrl+Z", &EditingMainWindow::undoButtonActivated},
+                                       std::tuple{&redo, "Ctrl+Y", &EditingMainWindow::redoButtonActivated}}) {
       *action = new QAction(this);
       (*action)->setShortcut(QKeySequence(QString::fromLatin1(key)));
       addAction(*action);
       connect(*action, &QAction::triggered, this, signal);
     }
-    cut->setEnabled(false);
-    copy->setEnabled(false);
+    for (QAction* off : {cut, copy, undo, redo})
+      off->setEnabled(false);
   }
 
   QAction* cut = nullptr;
   QAction* copy = nullptr;
   QAction* paste = nullptr;
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
 
 public slots:
   void enableEditCut(bool on) { cut->setEnabled(on); }
   void enableEditCopy(bool on) { copy->setEnabled(on); }
+  void enableEditUndo(bool on) { undo->setEnabled(on); }
+  void enableEditRedo(bool on) { redo->setEnabled(on); }
 
 signals:
   void cutButtonActivated();
   void copyButtonActivated();
   void pasteButtonActivated();
+  void undoButtonActivated();
+  void redoButtonActivated();
 };
 
 class DigitalFileDlgTransferTest : public DigitalFileDlgWindowTest
@@ -538,8 +546,10 @@ TEST_F(DigitalFileDlgTransferTest, InsideTheMainWindowItsEditKeysActOnTheFocused
   mainWindow.show();
   open(QString(), page);
   layout->addWidget(window.get());
-  for (QAction* action : {window->mCutAction, window->mCopyAction, window->mPasteAction})
+  for (QAction* action : {window->mCutAction, window->mCopyAction, window->mPasteAction, window->mUndoAction,
+                          window->mRedoAction})
     EXPECT_TRUE(action->shortcut().isEmpty()) << "the Edit menu owns the key";
+  EXPECT_EQ(clashingShortcuts(mainWindow), std::vector<std::string>{});
   showFolder("Clients");
   selectRows({"a.doc"});
   EXPECT_TRUE(mainWindow.copy->isEnabled() && mainWindow.cut->isEnabled()) << "the list has the focus";
@@ -556,6 +566,12 @@ TEST_F(DigitalFileDlgTransferTest, InsideTheMainWindowItsEditKeysActOnTheFocused
   QTest::keyClick(window->getFileListView(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(has("c1", "Archive~a.doc"));
   saveScreenshot(mainWindow, "DigitalFileDlg-in-main-window");
+  // The Edit menu's Undo and Redo act on the page's own history.
+  EXPECT_TRUE(mainWindow.undo->isEnabled());
+  QTest::keyClick(window->getFileListView(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(has("c1", "Archive~a.doc"));
+  QTest::keyClick(window->getFileListView(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(has("c1", "Archive~a.doc"));
 
   showFolder("Clients");
   selectRows({"b.doc"});
