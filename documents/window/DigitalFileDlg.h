@@ -292,6 +292,9 @@ protected:
   void followMainWindowEditCommands();
   void reportEditCommands();
   bool viewHasFocus() const;
+  // The main window's Edit command: the page's own, while one of its views has the focus and it
+  // is enabled.
+  void actOnFocusedView(QAction const& action, void (DigitalFileDlg::*command)());
   // The selected rows of the focused view go on the clipboard with this window's contact and the
   // kind; without such rows the clipboard keeps what it held.
   void setClipboardData(DigitalFileTreeView::ClipboardType kind);

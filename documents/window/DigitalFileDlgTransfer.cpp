@@ -95,32 +95,33 @@ void DigitalFileDlg::reportEditCommands()
 
 void DigitalFileDlg::onEditCut()
 {
-  if (viewHasFocus() && mCutAction->isEnabled())
-    onCutClicked();
+  actOnFocusedView(*mCutAction, &DigitalFileDlg::onCutClicked);
 }
 
 void DigitalFileDlg::onEditCopy()
 {
-  if (viewHasFocus() && mCopyAction->isEnabled())
-    onCopyClicked();
+  actOnFocusedView(*mCopyAction, &DigitalFileDlg::onCopyClicked);
 }
 
 void DigitalFileDlg::onEditPaste()
 {
-  if (viewHasFocus() && mPasteAction->isEnabled())
-    onPasteClicked();
+  actOnFocusedView(*mPasteAction, &DigitalFileDlg::onPasteClicked);
 }
 
 void DigitalFileDlg::onEditUndo()
 {
-  if (viewHasFocus() && mUndoAction->isEnabled())
-    onUndoClicked();
+  actOnFocusedView(*mUndoAction, &DigitalFileDlg::onUndoClicked);
 }
 
 void DigitalFileDlg::onEditRedo()
 {
-  if (viewHasFocus() && mRedoAction->isEnabled())
-    onRedoClicked();
+  actOnFocusedView(*mRedoAction, &DigitalFileDlg::onRedoClicked);
+}
+
+void DigitalFileDlg::actOnFocusedView(QAction const& action, void (DigitalFileDlg::*command)())
+{
+  if (viewHasFocus() && action.isEnabled())
+    (this->*command)();
 }
 
 // ---- Clipboard ----
