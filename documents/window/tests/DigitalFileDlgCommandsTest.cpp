@@ -4,6 +4,7 @@
 // typed into either view, renamed on the store as undoable commands.
 #include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
+#include "documents/transfer/DigitalItemAccessDlg.h"
 #include "documents/window/PropertiesDlg.h"
 #include "tests/support/WidgetTestSupport.h"
 
@@ -166,6 +167,27 @@ TEST_F(DigitalFileDlgCommandsTest, EveryKeyHasOneActionAndPropertiesOpenByTheirs
   ASSERT_NE(properties, nullptr);
   saveScreenshot(*properties, "opened-by-its-key");
   delete properties;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, ADocumentListedAsStillComingInIsRefusedAtOnce)
+{
+  store.putItem("c1", "Clients~big.bin", exportOf([] {
+    xcptref<SmartObject> const item = documentNamed("item", "jo", 31457280, 1700000000);
+    modify(item)->setValue(DigitalItem::kIncomplete, uint8_t(1));
+    return item;
+  }));
+  open();
+  showFolder("Clients");
+  selectRows({"big.bin"});
+  asked.clear();
+  window->onListViewDoubleClicked(window->getFileListView()->currentItem());
+  // Said before anything is fetched, whatever else the outbox has to do first.
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "\"big.bin\" is not whole at the service yet: its import has not finished. It can be "
+                           "opened once all of it is stored.");
+  for (QWidget* const shown : QApplication::topLevelWidgets())
+    EXPECT_EQ(dynamic_cast<DigitalItemAccessDlg*>(shown), nullptr);
 }
 
 TEST_F(DigitalFileDlgCommandsTest, PasteFollowsTheClipboardAndTheTarget)
