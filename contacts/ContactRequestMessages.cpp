@@ -5,6 +5,7 @@
 #include "documents/transfer/UpdateCustomDataMessage.h"
 #include "network/HTTPexception.h"
 #include "network/Log.h"
+#include "network/PConnection.h"
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
@@ -129,7 +130,16 @@ void GetCustomDataMessage::performRequest()
     VeskserverComm session(me.db, me.member, me.password);
     session.setServerSystem(Overseer::kSystem);
     session.setVendor(Overseer::kVendor);
-    sendObjectToTarget(session.retrieveSmartObjects(query, nullptr));
+    xcptref<SmartObject> record;
+    try {
+      record = session.retrieveSmartObjects(query, nullptr);
+    } catch (HTTPexception const& error) {
+      // A contact that has no such data yet: nothing failed, the record is still empty.
+      if (error.getHTTPerrorCode() != PConnection::k404notFound)
+        throw;
+      record = xcptref<SmartObject>(new SmartObject());
+    }
+    sendObjectToTarget(record);
   } catch (XException const& error) {
     reportError(error.what(), nullptr, -1);
   }

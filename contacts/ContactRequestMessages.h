@@ -94,7 +94,8 @@ public:
   static constexpr char const* kContactID = "ContactID";
   static constexpr char const* kSubBranch = "SubBranch";
 
-  // Without a contact identifier nothing is sent and the window gets the error.
+  // Without a contact identifier nothing is sent and the window gets the error. The service's
+  // "404 Not Found" (no such data yet) answers the window with an empty record.
   void performRequest() override;
 };
 

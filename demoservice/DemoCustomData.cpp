@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -210,40 +212,73 @@ struct DemoCustomData::State
     own = services::exportText(data);
   }
 
+  // The contacts' custom data written since the start, as the exports of their "CustomData"
+  // branches by contact; a contact written to no more reads what its stored record holds.
+  std::map<std::string, std::string> written;
+
   Answer read(Request const& request)
   {
     std::vector<std::string> const branches = branchesOf(request.param("path"));
     if (branches.empty())
       return notFound();
     xcptref<SmartObject> branch;
-    if (branches[2] == DemoResourceCentre::kMemberContactID) {
-      std::lock_guard<std::mutex> guard(lock);
+    std::lock_guard<std::mutex> guard(lock);
+    if (branches[2] == DemoResourceCentre::kMemberContactID)
       branch = walk(services::importText(own), branches, 4);
-    } else {
-      std::string const stored = contacts.contact(branches[2]);
-      branch = stored.empty() ? xcptref<SmartObject>() : walk(services::importText(stored), branches, 3);
-    }
+    else
+      branch = walk(contactData(branches[2]), branches, 4);
     return branch ? Answer::text(services::exportText(branch)) : notFound();
   }
 
   Answer write(Request const& request)
   {
     std::vector<std::string> const branches = branchesOf(request.param("path"));
-    if (branches.empty() || branches[2] != DemoResourceCentre::kMemberContactID)
+    if (branches.empty())
       return Answer::text("200 OK");
     if (branches.size() < 5)
       return Answer::text("400 The path names no branch of the custom data.");
-    xcptref<SmartObject> const branch = services::importText(request.body);
+    xcptref<SmartObject> branch;
+    try {
+      branch = services::importText(request.body);
+    } catch (std::exception const&) {
+      // A damaged export is no branch either.
+    }
     if (!branch)
       return Answer::text("400 The custom data could not be read.");
     std::string path;
     for (size_t i = 4; i < branches.size(); ++i)
       path += (path.empty() ? "" : "~") + branches[i];
     std::lock_guard<std::mutex> guard(lock);
-    xcptref<SmartObject> const data = services::importText(own);
-    modify(data)->setNode(path.c_str(), branch);
-    own = services::exportText(data);
+    bool const member = branches[2] == DemoResourceCentre::kMemberContactID;
+    xcptref<SmartObject> const data = member ? services::importText(own) : contactData(branches[2]);
+    if (!data)
+      return notFound();
+    // What the branch held before is replaced, as the hosted service does.
+    if (branches.size() == 5)
+      modify(data)->replaceChild(path.c_str(), branch);
+    else
+      modify(data)->replaceBranch(path.c_str(), branch);
+    (member ? own : written[branches[2]]) = services::exportText(data);
     return Answer::text("200 OK");
+  }
+
+private:
+  // Under the lock: the contact's "CustomData" branch as written, else as its record holds it (a
+  // new empty one when it holds none); null for a contact the centre does not know.
+  xcptref<SmartObject> contactData(std::string const& id)
+  {
+    auto const found = written.find(id);
+    if (found != written.end())
+      return services::importText(found->second);
+    std::string const stored = contacts.contact(id);
+    if (stored.empty())
+      return {};
+    xcptref<SmartObject> data = services::importText(stored)->getChildWithName("CustomData");
+    if (!data) {
+      data = xcptref<SmartObject>(new SmartObject());
+      modify(data)->setName("CustomData");
+    }
+    return data;
   }
 };
 

@@ -212,13 +212,11 @@ SmartListViewItem* SmartListView::findChildWithSmartName(XString const& name, Sm
   return nullptr;
 }
 
-void SmartListView::find(char const* text, bool forward, bool matchCase)
+bool SmartListView::find(char const* text, bool forward, bool matchCase)
 {
   LegacyListViewItem* const first = firstRow();
-  if (!first) {
-    QApplication::beep();
-    return;
-  }
+  if (!first)
+    return false;
   // Below the lowest selected row, or above the highest, so that finding again moves on.
   LegacyListViewItem* start = nullptr;
   if (forward) {
@@ -237,20 +235,22 @@ void SmartListView::find(char const* text, bool forward, bool matchCase)
     }
     start = highest ? highest->itemAbove() : last;
   }
-  clearSelection();
-  QString const wanted = QString::fromUtf8(text ? text : "");
+  // Letters and their accents compared whole, however each side writes them; without Match Case
+  // by Unicode's case folding.
+  QString const wanted = QString::fromUtf8(text ? text : "").normalized(QString::NormalizationForm_C);
   Qt::CaseSensitivity const sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   for (LegacyListViewItem* row = start; row; row = forward ? row->itemBelow() : row->itemAbove()) {
     for (int column = 0; column < columns(); ++column) {
-      if (row->text(column).contains(wanted, sensitivity)) {
+      if (row->text(column).normalized(QString::NormalizationForm_C).contains(wanted, sensitivity)) {
+        clearSelection();
         setSelected(row, true);
         setCurrentItem(row);
         ensureItemVisible(row);
-        return;
+        return true;
       }
     }
   }
-  QApplication::beep();
+  return false;
 }
 
 void SmartListView::getItemPath(LegacyListViewItem* row, XStringList& texts) const

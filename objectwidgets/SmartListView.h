@@ -72,8 +72,9 @@ public:
   // empty name. A child without object raises the object model's null-reference exception.
   SmartListViewItem* findChildWithSmartName(XString const& name, SmartListViewItem* parent) const;
   // Selects and shows the next row, below the lowest selected row (forward) or above the highest
-  // (backward), that holds the text in any column; beeps when there is none.
-  void find(char const* text, bool forward, bool matchCase);
+  // (backward), that holds the text in any column, matched as Unicode text (accents included,
+  // letter case as matchCase says); false, the selection kept, when there is none.
+  bool find(char const* text, bool forward, bool matchCase);
 
   // ---- Identifiers, paths and objects ----
   void getItemPath(LegacyListViewItem* row, XStringList& texts) const;

@@ -146,10 +146,23 @@ void FindDlg::Find(QWidget* target, QString text, bool forward, bool matchCase)
 {
   if (!target)
     return;
-  if (auto* const list = dynamic_cast<SmartListView*>(target))
-    list->find(text.toUtf8().constData(), forward, matchCase);
-  else if (auto* const edit = qobject_cast<QTextEdit*>(target))
+  if (auto* const list = dynamic_cast<SmartListView*>(target)) {
+    if (!list->find(text.toUtf8().constData(), forward, matchCase))
+      Tell(list, QStringLiteral("Cannot find \"%1\".").arg(text));
+  } else if (auto* const edit = qobject_cast<QTextEdit*>(target)) {
     FindOnTextEdit(edit, text, forward, matchCase);
+  }
+}
+
+void FindDlg::Tell(QWidget* searched, QString const& message)
+{
+  ModalQuestion question;
+  question.icon = QMessageBox::Warning;
+  question.text = message;
+  question.buttons = QMessageBox::Ok;
+  question.defaultButton = QMessageBox::Ok;
+  question.parent = searched;
+  ModalQuestion::Ask(question);
 }
 
 void FindDlg::FindOnTextEdit(QTextEdit* edit, QString text, bool forward, bool matchCase)
@@ -170,13 +183,7 @@ void FindDlg::FindOnTextEdit(QTextEdit* edit, QString text, bool forward, bool m
     edit->setTextCursor(before);
     message = QStringLiteral("Cannot find \"%1\".").arg(text);
   }
-  ModalQuestion question;
-  question.icon = QMessageBox::Warning;
-  question.text = message;
-  question.buttons = QMessageBox::Ok;
-  question.defaultButton = QMessageBox::Ok;
-  question.parent = edit;
-  ModalQuestion::Ask(question);
+  Tell(edit, message);
 }
 
 void FindDlg::keyPressEvent(QKeyEvent* e)

@@ -43,9 +43,12 @@ public slots:
 
 protected:
   // A list view is searched by its rows, a text edit by its text; anything else is left alone.
+  // Text that is not there is said to be so.
   static void Find(QWidget* target, QString text, bool forward, bool matchCase);
   // Wraps round past the end (or the beginning) and says so, or says the text was not found.
   static void FindOnTextEdit(QTextEdit* edit, QString text, bool forward, bool matchCase);
+  // What a search found out, in a warning box over the widget searched.
+  static void Tell(QWidget* searched, QString const& message);
 
   void keyPressEvent(QKeyEvent* e) override;
   void loadSettings();

@@ -59,12 +59,13 @@ int32_t openWithDesktop(char const* path)
   return XProcess::Start(XStringList("xdg-open", XProcess::AsPathArgument(path)));
 }
 
-// Extensions of files that desktops run rather than show: launchers, scripts and programs.
+// Extensions of files that desktops run rather than show: launchers, scripts and programs. "bin"
+// is not one: it names data as often as programs, and a program's first bytes tell it.
 char const* const kRunnableExtensions[] = {
   "desktop", "kdelnk", "directory", "sh",  "bash", "csh", "tcsh", "ksh", "zsh", "fish", "command", "py",  "pyc",
   "pyo",     "pyw",    "pl",        "pm",  "rb",   "php", "lua",  "tcl", "js",  "mjs",  "jar",     "class", "run",
-  "bin",     "appimage", "so",      "exe", "com",  "bat", "cmd",  "msi", "scr", "pif",  "vbs",     "vbe", "wsf",
-  "wsh",     "ps1",    "lnk",       "url", "reg"};
+  "appimage", "so",    "exe",       "com", "bat",  "cmd", "msi",  "scr", "pif", "vbs",  "vbe",     "wsf", "wsh",
+  "ps1",     "lnk",    "url",       "reg"};
 
 bool hasRunnableExtension(char const* path)
 {

@@ -94,13 +94,14 @@ bool AmyuniPDF::bindEntries()
   bind(m_module, "SetDefaultConfig", m_setDefaultConfig);
   bind(m_module, "SetDefaultDirectory", m_setDefaultDirectory);
   bind(m_module, "SetDefaultFileName", m_setDefaultFileName);
+  bind(m_module, "SetSpoolFileName", m_setSpoolFileName);
   bind(m_module, "SetFileNameOptions", m_setFileNameOptions);
   bind(m_module, "SetFontEmbedding", m_setFontEmbedding);
   bind(m_module, "SetJPEGCompression", m_setJPEGCompression);
   bind(m_module, "SetJPegLevel", m_setJPegLevel);
   bind(m_module, "SetHorizontalMargin", m_setHorizontalMargin);
   bind(m_module, "SetVerticalMargin", m_setVerticalMargin);
-  // Joining files, the message window and storing the settings are not needed to print.
+  // Joining files, the message window, the spool and storing the settings are not needed to print.
   return m_pdfDriverInit && m_driverInit && m_getJPEGCompression && m_getJPegLevel && m_getHorizontalMargin &&
          m_getVerticalMargin && m_driverEnd && m_setDefaultDirectory && m_setDefaultFileName &&
          m_setFileNameOptions && m_setFontEmbedding && m_setJPEGCompression && m_setJPegLevel &&
@@ -121,6 +122,7 @@ void AmyuniPDF::unbindEntries()
   m_setDefaultConfig = nullptr;
   m_setDefaultDirectory = nullptr;
   m_setDefaultFileName = nullptr;
+  m_setSpoolFileName = nullptr;
   m_setFileNameOptions = nullptr;
   m_setFontEmbedding = nullptr;
   m_setJPEGCompression = nullptr;
@@ -152,6 +154,11 @@ QPagedPaintDevice* AmyuniPDF::getPrinter()
 bool AmyuniPDF::setDefaultFileName(char const* path)
 {
   return m_setDefaultFileName && m_setDefaultFileName(m_driverHandle, path) != 0;
+}
+
+bool AmyuniPDF::setSpoolFileName(char const* path)
+{
+  return m_setSpoolFileName && m_setSpoolFileName(m_driverHandle, path) != 0;
 }
 
 void AmyuniPDF::setFontEmbedding(bool on)

@@ -40,6 +40,9 @@ public:
   QPagedPaintDevice* getPrinter();
 
   bool setDefaultFileName(char const* path);
+  // Where the jobs of the system's print queue wait, apart from the jobs drawn in process; false
+  // when the driver takes none.
+  bool setSpoolFileName(char const* path);
   void setFontEmbedding(bool on);
   void setJPEGcompression(bool on, unsigned char level);
   void setMargins(unsigned char margin);
@@ -90,6 +93,7 @@ private:
   decltype(&::SetDefaultConfig) m_setDefaultConfig = nullptr;
   decltype(&::SetDefaultDirectory) m_setDefaultDirectory = nullptr;
   decltype(&::SetDefaultFileName) m_setDefaultFileName = nullptr;
+  decltype(&::SetSpoolFileName) m_setSpoolFileName = nullptr;
   decltype(&::SetFileNameOptions) m_setFileNameOptions = nullptr;
   decltype(&::SetFontEmbedding) m_setFontEmbedding = nullptr;
   decltype(&::SetJPEGCompression) m_setJPEGCompression = nullptr;

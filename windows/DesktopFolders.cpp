@@ -96,6 +96,11 @@ std::string DesktopFolders::vendorData()
   return dataHome() + "/Vesk";
 }
 
+std::string DesktopFolders::vendorDataBelowHome()
+{
+  return environment("HOME") + "/.local/share/Vesk";
+}
+
 bool DesktopFolders::adoptEarlierDataFolder(std::string& error)
 {
   std::string const earlier = dataHome() + "/vesk";

@@ -10,6 +10,9 @@ public:
   // The program's own data folder, dataHome() + "/Vesk" (the vendor's name): the storage server's
   // database, the member's binder folders, practice database and print spool, and the log.
   static std::string vendorData();
+  // $HOME/.local/share/Vesk whatever XDG_DATA_HOME says: where programs that cannot know the
+  // member's environment write for the program (the system's print queue into the print spool).
+  static std::string vendorDataBelowHome();
   // Moves what earlier versions kept in dataHome() + "/vesk" into vendorData(), nothing lost: the
   // whole folder when vendorData() does not exist yet, else entry by entry, folders held by both
   // merged; a file held by both stays in vendorData() and the earlier one moves in beside it as

@@ -815,7 +815,7 @@ TEST_F(DemoServiceTest, TheContactCentreKnowsTheMembersContactTheExecutivesAndTh
   for (char const* branch : {"Applicant", "CoApplicant", "Mirefold"})
     EXPECT_EQ(record("1002", branch).find("Not Found"), std::string::npos) << branch;
   EXPECT_EQ(ask("Vevoruv", "&function=updateCustomData&path=ContactCentre~Contacts~1001~CustomData~Applicant"),
-            "200 OK");
+            "400 The custom data could not be read.");
 }
 
 TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
@@ -835,7 +835,7 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
   EXPECT_EQ(algebra->getChildWithName("QuestionPools")->getNumChildren(), 2u);
   EXPECT_EQ(std::string(algebra->getXString("QuestionPools~Pool~Questions~Question~CorrectAnswer").getConst()), "4");
 
-  // A saved exam is there on the next listing; a demo contact's save is taken and forgotten.
+  // A saved exam is there on the next listing; so is a contact's saved record.
   xcptref<SmartObject> const chemistry(new SmartObject());
   modify(chemistry)->setValue("Description", "Periodic table");
   std::string const body = services::exportText(chemistry);
@@ -848,8 +848,11 @@ TEST_F(DemoServiceTest, TheMembersOwnCustomDataHoldsTwoExamsAndKeepsANewOne)
   EXPECT_EQ(update(exams + "~Chemistry"), "200 OK");
   EXPECT_EQ(childNames(services::importText(get(exams))),
             (std::vector<std::string>{"Algebra Basics", "Chemistry", "World Geography"}));
-  EXPECT_EQ(update("ContactCentre~Contacts~1001~CustomData~Applicant"), "200 OK");
-  EXPECT_EQ(get("ContactCentre~Contacts~1001~CustomData~Applicant").find("Periodic table"), std::string::npos);
+  for (char const* contact : {"1001", "1002"}) {
+    std::string const applicant = std::string("ContactCentre~Contacts~") + contact + "~CustomData~Applicant";
+    EXPECT_EQ(update(applicant), "200 OK");
+    EXPECT_NE(get(applicant).find("Periodic table"), std::string::npos) << contact;
+  }
 }
 
 // The education assistants' student pages pick these contacts by their identifiers.

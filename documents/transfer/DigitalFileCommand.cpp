@@ -78,13 +78,15 @@ enum class FcChoice
   Cancel
 };
 
-// The answer to a taken name, with the loop's ask-replace and replace-all flags.
-FcChoice fcAskReplace(XException const& conflict, bool& ask, bool& replaceAll)
+// The answer to the taken name at place, with the loop's ask-replace and replace-all flags.
+FcChoice fcAskReplace(QString const& place, bool& ask, bool& replaceAll)
 {
   if (!ask)
     return replaceAll ? FcChoice::Replace : FcChoice::Skip;
+  QString const folder = DigitalFileCommand::GetName(DigitalFileCommand::GetParentPath(place, "~"), "~");
   int const answer = QtConfirmBox::ShowConfirmBox(
-      nullptr, QStringLiteral("Error"), QString::fromUtf8(conflict.what()) + "\nWould you like to replace?",
+      nullptr, QStringLiteral("Error"),
+      QStringLiteral("'%1' already exists in '%2'. Replace it?").arg(DigitalFileCommand::GetName(place, "~"), folder),
       QStringLiteral("&Yes"), QStringLiteral("Yes to &All"), QStringLiteral("&No"), QStringLiteral("No &To All"),
       QStringLiteral("&Cancel"));
   switch (answer) {
@@ -135,6 +137,8 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
   bool askReplaceFlag = true;
   bool replaceAll = false;
   bool askContinueFlag = true;
+  // Whether an item failed, rather than being skipped by the member's choice.
+  bool failed = false;
 
   // An undo removes records with their items, and never one that an item does not have.
   auto removeOne = [&](qsizetype index) {
@@ -169,7 +173,7 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
       done = operation.run(item, recordOf, false);
     } catch (HTTPexception const& error) {
       if (operation.handlesConflicts && fcIsConflict(error)) {
-        FcChoice const choice = fcAskReplace(error, askReplaceFlag, replaceAll);
+        FcChoice const choice = fcAskReplace(operation.placeOf(item), askReplaceFlag, replaceAll);
         outcome = choice == FcChoice::Replace ? Outcome::Replace : choice == FcChoice::Skip ? Outcome::Skip : Outcome::Cancel;
       } else if (operation.leavesHttpFailuresToCaller) {
         throw;
@@ -196,6 +200,7 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
       }
     }
 
+    failed = failed || outcome == Outcome::Failed;
     if (outcome == Outcome::Done) {
       if (forward)
         records.append(done);
@@ -217,6 +222,8 @@ void DigitalFileCommand::RunItemLoop(QStringList& items, QStringList& records, I
       break;
     }
   }
-  if (items.isEmpty())
+  if (items.isEmpty() && failed)
     throw XException(operation.failureText);
+  if (items.isEmpty())
+    throw Skipped();
 }

@@ -4,9 +4,10 @@
 // the session alive while the command is in a history) and the contact whose digital file it works
 // on. Its statics hold what the commands and the import from disk share: the path rules of the
 // digital file, the count of a local folder tree, the import of local files and folders, and the
-// item loop through which every operation on a list of items asks about taken names ("Would you
-// like to replace?") and other failures ("Would you like to continue?"), shortens its lists to
-// what it did, and throws its failure text when it did nothing.
+// item loop through which every operation on a list of items asks about taken names ("'a.txt'
+// already exists in 'Letters'. Replace it?") and other failures ("Would you like to continue?"),
+// shortens its lists to what it did, and throws its failure text when it did nothing because of a
+// failure (Skipped when the member chose to do nothing).
 //
 // Digital-file paths join folder names with "~" ("Clients~2006~Letter.pdf"); the top level is the
 // empty path. The top-level folder "Trash" is the trash, whose entries live in the store's recycle
@@ -16,6 +17,7 @@
 // "0" for a project folder, which cannot be restored. Each kept item has its record at its own
 // position, so an undo restores exactly what its item replaced.
 #include "controls/QtCommand.h"
+#include "utility/XException.h"
 
 #include <QDateTime>
 #include <QString>
@@ -28,6 +30,14 @@ class DigitalFileAPI;
 class DigitalFileCommand : public QtCommand
 {
 public:
+  // What the item loop throws when the member chose to keep every taken name or cancelled before
+  // anything was done: nothing failed, and there is nothing to tell or to undo.
+  class Skipped : public XException
+  {
+  public:
+    Skipped() : XException("Nothing was done.") {}
+  };
+
   // 1970-01-01 00:00:00 UTC, the origin of the second counts of ToUTC.
   static QDateTime const kUTCorigin;
 
@@ -100,6 +110,8 @@ protected:
     Records records = Records::Appended;
     // "409 Conflict" asks whether to replace; otherwise it is a failure like any other.
     bool handlesConflicts = false;
+    // Where the item goes, the taken place a conflict names; needed with handlesConflicts.
+    std::function<QString(QString const& item)> placeOf;
     // Share: an HTTP failure other than a conflict, and any failure while replacing, end the call
     // at once and leave it to the caller, the item and those after it staying unprocessed.
     bool leavesHttpFailuresToCaller = false;

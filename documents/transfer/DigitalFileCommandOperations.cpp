@@ -82,6 +82,7 @@ void DigitalFileCommand::MoveDigitalFile(QString const& srcContactID, QStringLis
   }
   ItemOperation moving;
   moving.handlesConflicts = true;
+  moving.placeOf = [&](QString const& item) { return ConstructPathForMove(item, destinationFolder, "~"); };
   moving.failureText = "Move Failed!";
   moving.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
@@ -106,6 +107,8 @@ void DigitalFileCommand::UndoMoveDigitalFile(QString const& srcContactID, QStrin
   ItemOperation movingBack;
   movingBack.records = ItemOperation::Records::Paired;
   movingBack.handlesConflicts = true;
+  // Back at the item's own place.
+  movingBack.placeOf = [](QString const& item) { return item; };
   movingBack.failureText = "Undo Move Failed!";
   movingBack.run = [&](QString const& item, QString const* record, bool replace) {
     QString const moved = ConstructPathForMove(item, destinationFolder, "~");
@@ -147,6 +150,7 @@ void DigitalFileCommand::CopyDigitalFile(QString const& srcContactID, QStringLis
   }
   ItemOperation copying;
   copying.handlesConflicts = true;
+  copying.placeOf = [&](QString const& item) { return ConstructPathForMove(item, destinationFolder, "~"); };
   copying.failureText = "Copy Failed!";
   copying.run = [&](QString const& item, QString const*, bool replace) {
     QString const newPath = ConstructPathForMove(item, destinationFolder, "~");
@@ -207,6 +211,7 @@ void DigitalFileCommand::ShareDigitalFile(QString const& srcContactID, QStringLi
     return;
   ItemOperation sharing;
   sharing.handlesConflicts = true;
+  sharing.placeOf = [&](QString const& item) { return ConstructPathForMove(item, destinationFolder, "~"); };
   sharing.leavesHttpFailuresToCaller = true;
   sharing.failureText = "Share Failed!";
   sharing.run = [&](QString const& item, QString const*, bool replace) {

@@ -26,11 +26,13 @@
 #include "windows/Zerored.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QMarginsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cstring>
@@ -96,6 +98,8 @@ DigitalFilePrinter::DigitalFilePrinter() : mDriver(std::make_shared<AmyuniPDF>()
   mDriver->sendMessagesTo(WindowHandle(window));
   mPrintFile = XString(FileFP::WriteToTempFile(Buffer(), true).getConst());
   mDriver->setDefaultFileName(mPrintFile);
+  mWaitingJobFile = XString(FileFP::WriteToTempFile(Buffer(), true).getConst());
+  mDriver->setSpoolFileName(mWaitingJobFile);
   mDriverEvent = RegisterWindowMessage("PDF Driver Event");
 }
 
@@ -146,19 +150,33 @@ void DigitalFilePrinter::overrideScanTarget(DigitalFileDlg* window)
 
 void DigitalFilePrinter::handleIncomingPrint()
 {
-  if (mPrintFile.isEmpty() || FileFP::GetFileLength(mPrintFile) <= 0)
+  if (mPrintFile.isEmpty())
     return;
-  if (!mPrintHandler.isNull()) {
+  bool const drawn = FileFP::GetFileLength(mPrintFile) > 0;
+  if (drawn && !mPrintHandler.isNull()) {
     CallBack const handler = mPrintHandler;
     mPrintHandler.nullify();
     CallBack(handler).execute(mPrintFile.getConst());
+    // The handler had its one delivery: what it left of it is no job for anybody else.
+    if (FileFP::DoesFileExist(mPrintFile))
+      QFile::resize(QString::fromUtf8(mPrintFile.getConst()), 0);
     return;
   }
-  SelectPrintDestinationDlgPtr holder;
-  if (!selectTargetDigitalItem(holder))
+  bool const waiting = FileFP::GetFileLength(mWaitingJobFile) > 0;
+  // A job drawn for no handler waits like a job of the print queue, out of reach of the next drawing.
+  if (drawn && !waiting && !mChoosing)
+    FileFP::RenameFile(mPrintFile, mWaitingJobFile);
+  // While a destination is chosen the job stays where it is; the next one is taken after it.
+  if (mChoosing || FileFP::GetFileLength(mWaitingJobFile) <= 0)
     return;
+  SelectPrintDestinationDlgPtr holder;
+  {
+    QScopedValueRollback<bool> const choosing(mChoosing, true);
+    if (!selectTargetDigitalItem(holder))
+      return;
+  }
   XString const jobFile = getTemporaryPrintFile(nullptr);
-  FileFP::RenameFile(mPrintFile, jobFile);
+  FileFP::RenameFile(mWaitingJobFile, jobFile);
   try {
     if (!getSelectedTarget().getItemName().isEmpty())
       appendToDigitalItem(jobFile);

@@ -1,8 +1,11 @@
 #pragma once
 // DigitalFilePrinter: the one way printed and scanned documents enter a contact's digital file. It
-// owns the virtual PDF printer "Vesk Digital File": the driver writes each job into the print file
-// and announces it (events 5 and 12 of the registered message "PDF Driver Event") to the hidden
-// manager window; the job is then filed into the chosen folder or appended to the chosen PDF item.
+// owns the virtual PDF printer "Vesk Digital File": the driver writes each job drawn in process into
+// the print file, moves each job of the system's print queue into the waiting job file, and
+// announces both alike (events 5 and 12 of the registered message "PDF Driver Event") to the hidden
+// manager window. A job drawn in process goes to the print handler when one is set (the binder's
+// pages); every other job waits in the waiting job file until it is filed into the chosen folder or
+// appended to the chosen PDF item, so that nothing printed meanwhile can take its place.
 // It also turns scanned pages into PNG images for the server to add, and prints images to PDF.
 //
 // The destination is the document manager window the member activated last (the focus), or a
@@ -66,8 +69,10 @@ public:
   // The manager window's procedure: the driver's events.
   static long WndProc(HiddenWindow* window, uint32_t message, uint32_t wParam, long lParam);
 
-  // Where the driver writes its jobs; empty when the printer is not set up.
+  // Where the driver writes the jobs drawn in process; empty when the printer is not set up.
   XString getPrintFile() const { return mPrintFile; }
+  // Where a job waits for its destination; empty when the printer is not set up.
+  XString getWaitingJobFile() const { return mWaitingJobFile; }
   XString getPrintFolder() const { return mPrintFolder.getPath(); }
   HiddenWindow* getManagerWindow() const { return mManagerWindow.get(); }
   DigitalFileDlg* getFocus() const { return mFocus; }
@@ -102,6 +107,9 @@ private:
   int mJobCounter = 0;
   TempDir mPrintFolder;
   XString mPrintFile;
+  XString mWaitingJobFile;
+  // A destination is being chosen for the waiting job.
+  bool mChoosing = false;
   CallBack mPrintHandler;
   QPointer<DigitalFileDlg> mFocus;
   QPointer<DigitalFileDlg> mScanTargetOverride;

@@ -53,12 +53,17 @@ void checkSummary(xcptref<SmartObject> const& summary, XString const& name)
   bool const cutShort = !summary->getChildWithName(DigitalItem::kData) &&
                         (chunks > 0 ? chunks < whole : size > DigitalItem::kChunkSize);
   if (cutShort || summary->getUint8(DigitalItem::kIncomplete, 0) != 0)
-    throw XException() << "\"" << name.getConst() << "\" is not whole at the service yet: its import has not "
-                       << "finished. It can be opened once all of it is stored.";
+    throw XException(GetDigitalItemMessage::NotWholeYet(name.getConst()));
   if (chunks != 0 && chunks != whole)
     throw XException("The digital-file store answered an item whose size does not match its chunks.");
 }
 } // namespace
+
+XString GetDigitalItemMessage::NotWholeYet(char const* name)
+{
+  return XString() << "\"" << (name ? name : "") << "\" is not whole at the service yet: its import has not "
+                   << "finished. It can be opened once all of it is stored.";
+}
 
 GetDigitalItemMessage::GetDigitalItemMessage() : QtRequestMessage(self_class)
 {

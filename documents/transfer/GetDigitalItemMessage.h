@@ -32,6 +32,9 @@ public:
   static char const* const kRetry;    // "Retry"
   static char const* const kFormURL;  // "FormURL"
 
+  // What a document whose import has not stored all of it yet is refused with.
+  static XString NotWholeYet(char const* name);
+
   GetDigitalItemMessage();
   explicit GetDigitalItemMessage(class_descriptor& descriptor);
   GetDigitalItemMessage(QObject* target, int eventNumber);

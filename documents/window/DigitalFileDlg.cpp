@@ -314,11 +314,16 @@ void DigitalFileDlg::makeCommandSurfaces()
   connect(mPadlockMenu->addAction(tr("Remove All Padlocks")), &QAction::triggered, this,
           &DigitalFileDlg::removeAllPadlocks);
   connect(mPadlockMenu->addAction(tr("Add/Edit Padlocks")), &QAction::triggered, this, &DigitalFileDlg::editPadlocks);
+  // The trash's commands are the window's too, so that the keys their menus show work without the
+  // menus; Ctrl+R is the private client site's.
   mTrashMenu = new QMenu(this);
-  mTrashMenu->addAction(tr("Empty Trash Can"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+  QAction* const emptyTrash = mTrashMenu->addAction(tr("Empty Trash Can"));
+  emptyTrash->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
   mTrashItemMenu = new QMenu(this);
-  mTrashItemMenu->addAction(tr("R&estore"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+  QAction* const restore = mTrashItemMenu->addAction(tr("R&estore"));
+  restore->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
   mTrashItemMenu->addAction(mDeleteAction);
+  addActions({emptyTrash, restore});
 
   mNewItemButton = new QToolButton(mToolsToolBar);
   mNewItemButton->setObjectName(QStringLiteral("mNewItemButton"));

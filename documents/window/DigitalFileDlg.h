@@ -275,10 +275,13 @@ public slots:
   virtual void restoreTrashItem();
   virtual void updateUndoRedo(bool undoAvailable, bool redoAvailable, QString const& undoText,
                               QString const& redoText);
-  // The main window's Edit, Cut, Copy and Paste: they act here while one of the views has the focus.
+  // The main window's Edit, Cut, Copy, Paste, Undo and Redo: they act here while one of the views
+  // has the focus.
   virtual void onEditCut();
   virtual void onEditCopy();
   virtual void onEditPaste();
+  virtual void onEditUndo();
+  virtual void onEditRedo();
 
 protected:
   // The history, the views' drop signals and the trash menus' actions.
@@ -289,6 +292,9 @@ protected:
   void followMainWindowEditCommands();
   void reportEditCommands();
   bool viewHasFocus() const;
+  // The main window's Edit command: the page's own, while one of its views has the focus and it
+  // is enabled.
+  void actOnFocusedView(QAction const& action, void (DigitalFileDlg::*command)());
   // The selected rows of the focused view go on the clipboard with this window's contact and the
   // kind; without such rows the clipboard keeps what it held.
   void setClipboardData(DigitalFileTreeView::ClipboardType kind);

@@ -7,6 +7,7 @@
 #include "controls/QtObjectFinder.h"
 #include "documents/transfer/DigitalFilePrinter.h"
 #include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/transfer/GetDigitalItemMessage.h"
 #include "documents/transfer/PrintDigitalItemMessage.h"
 #include "documents/window/AccessLogDlg.h"
 #include "documents/window/DigitalFileListViewItem.h"
@@ -86,11 +87,19 @@ void DigitalFileDlg::openItem(LegacyListViewItem* row)
     return;
   bool folder = false;
   bool document = false;
+  bool incomplete = false;
   {
     SmartTransaction reading(openingDB());
     xcptref<SmartObject> const object = current->getObjectRef();
     folder = object && object->isDerivedFrom(DigitalFolder::GetType());
     document = object && object->isDerivedFrom(DigitalItem::GetType());
+    incomplete = document && object->getUint8(DigitalItem::kIncomplete, 0) != 0;
+  }
+  // A row listed as still coming in is refused at once, not behind the import that fills it.
+  if (incomplete) {
+    ModalQuestion::Box(QMessageBox::Critical, this, tr("Error"),
+                       QString::fromUtf8(GetDigitalItemMessage::NotWholeYet(current->text(0).toUtf8().constData()).getConst()));
+    return;
   }
   if (folder && mDigitalFileListView->isProjectFolder(row))
     openProject(current);
@@ -290,11 +299,17 @@ void DigitalFileDlg::onChangeScannerClicked()
 
 void DigitalFileDlg::onProperties()
 {
-  if (!mContextItem)
+  // The row whose menu is open, else (its key pressed) the first selected row of the focused view.
+  LegacyListViewItem* row = mContextItem;
+  DigitalFileTreeView* view = row && row->listView() == mDigitalFileTreeView ? mDigitalFileTreeView : mDigitalFileListView;
+  if (!row) {
+    view = mDigitalFileTreeView->hasFocus() ? mDigitalFileTreeView : mDigitalFileListView;
+    row = FirstSelected(view);
+  }
+  if (!row)
     return;
-  auto* const dialog = new PropertiesDlg(mContactID.toUtf8().constData(),
-                                         mDigitalFileListView->getSmartPath(mContextItem).toUtf8().constData(), this,
-                                         "PropertiesDlg", false);
+  auto* const dialog = new PropertiesDlg(mContactID.toUtf8().constData(), view->getSmartPath(row).toUtf8().constData(),
+                                         this, "PropertiesDlg", false);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->initAndShow();
 }

@@ -62,13 +62,16 @@ void DigitalFileDlg::followMainWindowEditCommands()
   mMainWindow = QtObjectFinder::FindAncestorWithName(this, kMainWindowName);
   if (!mMainWindow)
     return;
-  for (QAction* action : {mCutAction, mCopyAction, mPasteAction})
+  // The main window's Edit menu has the keys: one key, one action.
+  for (QAction* action : {mCutAction, mCopyAction, mPasteAction, mUndoAction, mRedoAction})
     action->setShortcut(QKeySequence());
   connect(mMainWindow, SIGNAL(cutButtonActivated()), this, SLOT(onEditCut()));
   connect(mMainWindow, SIGNAL(copyButtonActivated()), this, SLOT(onEditCopy()));
   connect(mMainWindow, SIGNAL(pasteButtonActivated()), this, SLOT(onEditPaste()));
+  connect(mMainWindow, SIGNAL(undoButtonActivated()), this, SLOT(onEditUndo()));
+  connect(mMainWindow, SIGNAL(redoButtonActivated()), this, SLOT(onEditRedo()));
   connect(qApp, &QApplication::focusChanged, this, &DigitalFileDlg::reportEditCommands);
-  for (QAction* action : {mCutAction, mCopyAction})
+  for (QAction* action : {mCutAction, mCopyAction, mUndoAction, mRedoAction})
     connect(action, &QAction::changed, this, &DigitalFileDlg::reportEditCommands);
 }
 
@@ -86,24 +89,39 @@ void DigitalFileDlg::reportEditCommands()
   mReportedEditCommands = focused;
   QMetaObject::invokeMethod(mMainWindow, "enableEditCut", Q_ARG(bool, focused && mCutAction->isEnabled()));
   QMetaObject::invokeMethod(mMainWindow, "enableEditCopy", Q_ARG(bool, focused && mCopyAction->isEnabled()));
+  QMetaObject::invokeMethod(mMainWindow, "enableEditUndo", Q_ARG(bool, focused && mUndoAction->isEnabled()));
+  QMetaObject::invokeMethod(mMainWindow, "enableEditRedo", Q_ARG(bool, focused && mRedoAction->isEnabled()));
 }
 
 void DigitalFileDlg::onEditCut()
 {
-  if (viewHasFocus() && mCutAction->isEnabled())
-    onCutClicked();
+  actOnFocusedView(*mCutAction, &DigitalFileDlg::onCutClicked);
 }
 
 void DigitalFileDlg::onEditCopy()
 {
-  if (viewHasFocus() && mCopyAction->isEnabled())
-    onCopyClicked();
+  actOnFocusedView(*mCopyAction, &DigitalFileDlg::onCopyClicked);
 }
 
 void DigitalFileDlg::onEditPaste()
 {
-  if (viewHasFocus() && mPasteAction->isEnabled())
-    onPasteClicked();
+  actOnFocusedView(*mPasteAction, &DigitalFileDlg::onPasteClicked);
+}
+
+void DigitalFileDlg::onEditUndo()
+{
+  actOnFocusedView(*mUndoAction, &DigitalFileDlg::onUndoClicked);
+}
+
+void DigitalFileDlg::onEditRedo()
+{
+  actOnFocusedView(*mRedoAction, &DigitalFileDlg::onRedoClicked);
+}
+
+void DigitalFileDlg::actOnFocusedView(QAction const& action, void (DigitalFileDlg::*command)())
+{
+  if (viewHasFocus() && action.isEnabled())
+    (this->*command)();
 }
 
 // ---- Clipboard ----
@@ -253,6 +271,9 @@ bool DigitalFileDlg::runCommand(QtCommand* command, bool keep)
 
 void DigitalFileDlg::showError(XException const& failure)
 {
+  // The member chose to do nothing: there is nothing to tell him.
+  if (dynamic_cast<DigitalFileCommand::Skipped const*>(&failure))
+    return;
   ModalQuestion::Box(QMessageBox::Critical, nullptr, tr("Error"), QString::fromUtf8(failure.what()));
 }
 

@@ -203,6 +203,13 @@ void DigitalFileDlg::confirmDelete(QStringList& paths, bool inTrash, bool allFol
 
 void DigitalFileDlg::emptyTrashCan()
 {
+  // Its key works anywhere in the window: the trash is emptied only while the member looks at it.
+  LegacyListViewItem* const shown = mDigitalFileListView->getParentItem();
+  bool const onTrash = (mContextItem && (mDigitalFileTreeView->isTrashCan(mContextItem) ||
+                                         mDigitalFileListView->isTrashCan(mContextItem))) ||
+                       (shown && mDigitalFileTreeView->isTrashCan(shown));
+  if (!onTrash && mDigitalFileListView->getParentSmartPath() != QLatin1String(DigitalItem::kTrash))
+    return;
   if (ModalQuestion::Box(QMessageBox::Information, this, tr("Confirm Empty Trash Can"),
                          tr("Are you sure you want to delete all of the items in the Trash Can?"), tr("&Yes"),
                          tr("&No"), QString(), 0, 1) != 0)

@@ -253,6 +253,40 @@ TEST_F(SmartListViewTest, ASavedSelectionComesBackWithOneNotice)
   }
 }
 
+TEST_F(SmartListViewTest, FindMatchesAccentedNamesInEitherCaseAndKeepsTheSelectionWhenItFindsNothing)
+{
+  // Each row added goes on top: Okafor, Núñez, Ångström from the top down.
+  for (char const* name : {"Zo\u00eb \u00c5ngstr\u00f6m", "Jos\u00e9 N\u00fa\u00f1ez", "Tomas Okafor"})
+    view.addToList(add(base, name, {{"Name", name}}));
+  struct Case
+  {
+    char const* wanted;
+    bool matchCase;
+    int row;  // -1: not found
+  } const cases[] = {
+    {"N\u00fa\u00f1ez", false, 1},
+    {"n\u00fa\u00f1ez", false, 1},
+    {"N\u00da\u00d1EZ", false, 1},
+    {"n\u00fa\u00f1ez", true, -1},
+    {"N\u00fa\u00f1ez", true, 1},
+    // As an input method may write it: letters and their accents apart.
+    {"Nu\u0301n\u0303ez", false, 1},
+    {"ngstr\u00f6m", false, 2},
+    {"NGSTR\u00d6M", false, 2},
+    {"\u00e5ngstr\u00f6m", true, -1},
+    {"Nunez", false, -1},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    view.clearSelection();
+    view.setSelected(view.getItemAtIndex(0), true);
+    EXPECT_EQ(view.find(c.wanted, true, c.matchCase), c.row >= 0);
+    // Nothing found keeps the selection.
+    EXPECT_EQ(view.getFirstSelectedItem(), view.getItemAtIndex(c.row >= 0 ? c.row : 0));
+    EXPECT_EQ(view.getSelectedCount(), 1u);
+  }
+}
+
 TEST_F(SmartListViewTest, FindMovesOnFromTheSelectionInEveryMode)
 {
   for (char const* name : {"row 6", "row 5 match", "row 4 match", "row 3", "row 2 Match", "row 1 MATCH"})
@@ -269,14 +303,15 @@ TEST_F(SmartListViewTest, FindMovesOnFromTheSelectionInEveryMode)
   view.clearSelection();
   view.find("match", true, false);
   EXPECT_EQ(view.getFirstSelectedItem(), rowAt(0)) << "from row 1 with nothing selected";
-  view.find("match", false, false);
-  EXPECT_EQ(view.getFirstSelectedItem(), nullptr) << "nothing above row 1";
+  EXPECT_FALSE(view.find("match", false, false));
+  EXPECT_EQ(view.getFirstSelectedItem(), rowAt(0)) << "nothing above row 1: row 1 stays selected";
 
-  view.find("nothing like it", true, false);
-  EXPECT_EQ(view.getSelectedCount(), 0u);
+  EXPECT_FALSE(view.find("nothing like it", true, false));
+  EXPECT_EQ(view.getSelectedCount(), 1u);
 
   // Finding again moves on in single selection too.
   view.setSelectionMode(LegacyListView::Single);
+  view.clearSelection();
   view.find("match", true, false);
   EXPECT_EQ(view.selectedItem(), rowAt(0));
   view.find("match", true, false);

@@ -48,8 +48,12 @@ struct Printer
 {
   std::string name;
   int32_t fileNameOptions = 0;
+  // Where the jobs drawn in process go.
   std::string defaultFileName;
   std::string defaultDirectory;
+  // Where the spool moves the jobs of the system's print queue; never written by a job drawn in
+  // process.
+  std::string spoolFileName;
   std::string messageWindowClass;
   Settings current;
   // What new jobs use.
@@ -70,7 +74,7 @@ QPointer<PrintSpool> spool;
 void updateSpool(Printer const& printer)
 {
   QCoreApplication* const application = QCoreApplication::instance();
-  if (printer.name != kSpoolPrinter || printer.defaultFileName.empty() || printer.messageWindowClass.empty() ||
+  if (printer.name != kSpoolPrinter || printer.spoolFileName.empty() || printer.messageWindowClass.empty() ||
       !application || application->thread() != QThread::currentThread())
     return;
   // The member's data folder may have changed since (a test's own home).
@@ -79,7 +83,7 @@ void updateSpool(Printer const& printer)
     delete spool.data();
   if (!spool)
     spool = new PrintSpool(folder, application);
-  spool->setTarget(QString::fromStdString(printer.defaultFileName), printer.messageWindowClass);
+  spool->setTarget(QString::fromStdString(printer.spoolFileName), printer.messageWindowClass);
   // Jobs printed while no program took them are taken now.
   QTimer::singleShot(0, spool.data(), &PrintSpool::look);
 }
@@ -154,6 +158,16 @@ int32_t SetDefaultFileName(uint32_t handle, char const* path)
     return 0;
   return withPrinter(handle, [path](Printer& printer) {
     printer.defaultFileName = path;
+    return 1;
+  });
+}
+
+int32_t SetSpoolFileName(uint32_t handle, char const* path)
+{
+  if (!path || !*path)
+    return 0;
+  return withPrinter(handle, [path](Printer& printer) {
+    printer.spoolFileName = path;
     updateSpool(printer);
     return 1;
   });

@@ -51,7 +51,7 @@ bool readEnds(OwnRegularFile const& file, std::string& head, std::string& tail)
 
 QString PrintSpool::DefaultFolder()
 {
-  return QString::fromStdString(DesktopFolders::vendorData() + "/print-spool");
+  return QString::fromStdString(DesktopFolders::vendorDataBelowHome() + "/print-spool");
 }
 
 PrintSpool::PrintSpool(QString folder, QObject* parent)

@@ -11,7 +11,7 @@ class QTimer;
 
 // The folder into which the system's print queue (CUPS, on the cups-pdf backend) writes the jobs
 // that other programs print to the virtual printer. The spool takes a job once its PDF is complete,
-// moves it to the printer's job file and announces it (DriverEvents 5 and 12) to the printer's
+// moves it to the printer's spool file (its job file) and announces it (DriverEvents 5 and 12) to the printer's
 // message windows. The folder is the member's alone (0700); files that are not regular PDF files
 // of the member, empty or still growing files and names with control characters are never handed
 // on: each is noted once (a warning) and left where it is. A job waits in the folder while the job
@@ -23,7 +23,8 @@ public:
   // looks while files wait.
   static int MsettleMs;
 
-  // "$XDG_DATA_HOME/Vesk/print-spool" (XDG_DATA_HOME defaults to ~/.local/share).
+  // "~/.local/share/Vesk/print-spool", where the print queue writes, whatever XDG_DATA_HOME says:
+  // the queue cannot know it.
   static QString DefaultFolder();
 
   // Makes the folder (0700) when it is missing; a folder of another user is not watched.

@@ -17,8 +17,12 @@ int32_t DriverInit(char const* printerName);
 int32_t DriverEnd(uint32_t handle);
 
 int32_t SetFileNameOptions(uint32_t handle, int32_t options);
-// The file into which each print job is written.
+// The file into which each print job drawn in process is written.
 int32_t SetDefaultFileName(uint32_t handle, char const* path);
+// For the printer "Vesk Digital File": the file into which the jobs that the system's print queue
+// spools for it are moved, one at a time, while the file is missing or empty; no job drawn in
+// process ever goes there.
+int32_t SetSpoolFileName(uint32_t handle, char const* path);
 // Where a job goes, as "<printer name>.pdf", while no file name is set.
 int32_t SetDefaultDirectory(uint32_t handle, char const* folder);
 

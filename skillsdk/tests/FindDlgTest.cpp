@@ -161,6 +161,12 @@ TEST_F(FindDlgTest, ListViewsAreSearchedByRowAndAParentlessDialogLeavesTheSearch
   FindProbe::Find(&list, "report", true, false);
   ASSERT_NE(list.getFirstSelectedItem(), nullptr);
   EXPECT_EQ(list.getFirstSelectedItem()->text(0), "Write report");
+  EXPECT_TRUE(asked.empty());
+  // What is not there is said, and the row found stays selected.
+  FindProbe::Find(&list, "N\u00fa\u00f1ez", true, false);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Cannot find \"N\u00fa\u00f1ez\"."});
+  EXPECT_EQ(list.getFirstSelectedItem()->text(0), "Write report");
+  asked.clear();
 
   QLabel other("not searchable");
   FindProbe::Find(&other, "x", true, false);

@@ -236,6 +236,42 @@ TEST_F(ContactJourney, DISABLED_TheNewContactIsListedAfterARestart)
   startAgainAndSeeListed({QStringLiteral("Keller"), QStringLiteral("Keller Surveys")});
 }
 
+TEST_F(ContactJourney, ANewContactOpensWithEmptyCreditTabsThatKeepWhatIsFilledIn)
+{
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    click(QStringLiteral("New"), &main);
+    QWidget& made = window(QStringLiteral("Contact Information"));
+    type(named<QLineEdit>(QStringLiteral("mFirstNameLineEdit"), &made), QStringLiteral("Nora"));
+    type(named<QLineEdit>(QStringLiteral("mLastNameLineEdit"), &made), QStringLiteral("Lindgren"));
+    click(QStringLiteral("OK"), &made);
+    waitUntilClosed(made, "the new contact's window");
+    // Opened, it has no credit-repair record yet: nothing to load, no box (any would stop here).
+    clickRow(contacts, QStringLiteral("Lindgren"));
+    click(QStringLiteral("Edit"), &main);
+    QWidget& contact = window(QStringLiteral("Lindgren"));
+    chooseTab(tabsWith(QStringLiteral("Mirefold Info."), &contact), QStringLiteral("Mirefold Info."));
+    auto& representative = named<QLineEdit>(QStringLiteral("mRepresentative"), &contact);
+    waitFor([&] { return representative.isEnabled(); }, "the Mirefold tab loaded");
+    step("empty-credit-tab");
+    EXPECT_EQ(representative.text(), QString());
+    type(representative, QStringLiteral("Dana Rep"));
+    click(QStringLiteral("OK"), &contact);
+    waitUntilClosed(contact, "the contact window");
+
+    clickRow(contacts, QStringLiteral("Lindgren"));
+    click(QStringLiteral("Edit"), &main);
+    QWidget& reopened = window(QStringLiteral("Lindgren"));
+    chooseTab(tabsWith(QStringLiteral("Mirefold Info."), &reopened), QStringLiteral("Mirefold Info."));
+    auto& again = named<QLineEdit>(QStringLiteral("mRepresentative"), &reopened);
+    waitFor([&] { return again.isEnabled(); }, "the Mirefold tab loaded again");
+    step("filled-credit-tab-reopened");
+    EXPECT_EQ(again.text(), QStringLiteral("Dana Rep"));
+    click(QStringLiteral("Cancel"), &reopened);
+    waitUntilClosed(reopened, "the reopened contact window");
+  });
+}
+
 TEST_F(ContactJourney, AnEmptyNewContactAsksForANameAndSavesNothingUntilItHasOne)
 {
   runProgram([&](QMainWindow& main) {

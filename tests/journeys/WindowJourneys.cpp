@@ -8,6 +8,7 @@
 
 #include "network/HTMLcontent.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/WidgetTestSupport.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -146,6 +147,18 @@ TEST_F(WindowJourney, DISABLED_TheWindowOpensMaximizedAfterARestart)
       expectStillMaximizedWithin(window, "the next start");
     },
     {"-m", kMember, "-p", password()});
+}
+
+TEST_F(WindowJourney, OnTheDocumentAndContactTabsEachKeyTheMenusAndButtonsShowIsOneActionsAlone)
+{
+  runProgram([&](QMainWindow& window) {
+    auto& pages = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &window);
+    for (QString const& tab : {QStringLiteral("DodiridoDerarar"), QStringLiteral("RuzizorEdezivu")}) {
+      chooseTab(pages, tab);
+      step("keys-of-" + tab.toStdString());
+      EXPECT_EQ(clashingShortcuts(window), std::vector<std::string>{}) << tab.toStdString();
+    }
+  });
 }
 
 TEST_F(WindowJourney, AHelpPageThatNoBrowserCanShowIsReportedInABoxNamingIt)

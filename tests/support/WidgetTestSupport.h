@@ -25,6 +25,13 @@ struct WatchedPictureAndFifo
 };
 WatchedPictureAndFifo watchPictureAndFifo(UntouchedFiles& untouched, std::string const& folder);
 
+// The keys that more than one thing of the window answers to, each as "<key>: <text>, <text>...":
+// the actions of the window and of its shown widgets, of the menus of its menu bar and of the menus
+// made for it (context menus, their submenus), its shortcuts and its buttons' keys. What lies on a
+// hidden page (another tab) does not count, as the toolkit's shortcut map does not take it. Empty
+// when every key has one action: the check over a window's menus.
+std::vector<std::string> clashingShortcuts(QWidget& window);
+
 // Deletes every top-level window of that class that a test left behind. Deleting one may delete
 // others, so each is held by a guard first.
 template <typename Window>

@@ -175,7 +175,7 @@ protected:
   }
 
   // Where the print queue writes the member's jobs.
-  static std::string spoolFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Vesk/print-spool"; }
+  static std::string spoolFolder() { return std::string(std::getenv("HOME")) + "/.local/share/Vesk/print-spool"; }
 
   // Puts a file into the spool folder whole, as the print queue's backend finishes a job.
   void spool(std::string const& name, std::string const& content)
@@ -266,8 +266,44 @@ TEST_F(DigitalFilePrinterTest, ASpooledJobIsFiledAsANewItemOfTheActivatedWindows
   EXPECT_FALSE(TestFolder::exists(spoolFolder() + "/job_7-report.pdf"));
   for (char const* kept : {"notes.pdf", "empty.pdf", "half.pdf", "odd\x01name.pdf", "linked.pdf", "wait.pdf"})
     EXPECT_TRUE(TestFolder::exists(spoolFolder() + "/" + kept)) << kept;
-  EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFile().getConst()), "");
+  EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getWaitingJobFile().getConst()), "");
   EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+}
+
+TEST_F(DigitalFilePrinterTest, APageItsHandlerLeftInThePrintFileKeepsNoLaterJobOfThePrintQueueWaiting)
+{
+  showDestinationDialog(false);
+  putItems({"a.doc"});
+  openWindow();
+  DigitalFilePrinter& printer = DigitalFilePrinter::Get();
+  // A bind's page taken by a handler that reads it and leaves the file where it is.
+  printer.overridePrintHandler(CallBack(&keepHandedJob, nullptr));
+  printer.printImageToPDF(image("page.png", 850, 1100, "PNG").c_str(), 100, 100, QPrinter::GrayScale);
+  printer.deliverAnnouncedJobs();
+  ASSERT_FALSE(handedJob.empty());
+  std::string const job = pdfOf(files + "/job.pdf", {{300, 400}});
+  spool("job_4.pdf", job);
+  ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); }));
+  EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
+  EXPECT_EQ(TestFolder::readFile(printer.getPrintFolder().getConst() + std::string("/0/") + kJobName), job);
+  EXPECT_FALSE(TestFolder::exists(spoolFolder() + "/job_4.pdf"));
+}
+
+TEST_F(DigitalFilePrinterTest, WithItsOwnDataFolderTheMemberStillHasTheJobsThePrintQueueWritesBelowHisHome)
+{
+  QByteArray const dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(TestFolder::make("data-elsewhere")));
+  showDestinationDialog(false);
+  putItems({"a.doc"});
+  openWindow();
+  std::string const job = pdfOf(files + "/job.pdf", {{612, 792}});
+  // Where the queue writes: it knows the home, never the member's environment.
+  spool("job_5.pdf", job);
+  bool const filed = runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); });
+  qputenv("XDG_DATA_HOME", dataHome);
+  ASSERT_TRUE(filed);
+  EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
+  EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFolder().getConst() + std::string("/0/") + kJobName), job);
 }
 
 TEST_F(DigitalFilePrinterTest, JobsOfOtherProgramsAndOfThePrintCommandComeThroughThePrintQueue)
@@ -357,7 +393,7 @@ TEST_F(DigitalFilePrinterTest, ImagesPrintInProcessOneAPageOnTheBestPaperAndGoTo
     return false;
   }));
   EXPECT_TRUE(handedJob.empty());
-  EXPECT_EQ(pageSizes(TestFolder::readFile(printer.getPrintFile().getConst())), std::vector<std::string>{"612x792"});
+  EXPECT_EQ(pageSizes(TestFolder::readFile(printer.getWaitingJobFile().getConst())), std::vector<std::string>{"612x792"});
 }
 
 TEST_F(DigitalFilePrinterTest, TheTargetFollowsTheSelectedPdfItemAndTheScanCacheTheMember)
@@ -485,7 +521,7 @@ TEST_F(DigitalFilePrinterTest, WithoutAWindowTheTargetDialogWaitsAndOkFilesTheJo
   target->mCancelButton->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
-  EXPECT_EQ(TestFolder::readFile(printer.getPrintFile().getConst()), job);
+  EXPECT_EQ(TestFolder::readFile(printer.getWaitingJobFile().getConst()), job);
 
   openWindow();
   auto* const again = new SelectPrintTargetDlg();
@@ -493,7 +529,7 @@ TEST_F(DigitalFilePrinterTest, WithoutAWindowTheTargetDialogWaitsAndOkFilesTheJo
   again->mOKbutton->click();
   ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); }));
   EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
-  EXPECT_FALSE(TestFolder::exists(printer.getPrintFile().getConst()));
+  EXPECT_FALSE(TestFolder::exists(printer.getWaitingJobFile().getConst()));
 }
 
 TEST_F(DigitalFilePrinterTest, APageBroughtUpInTheActiveWindowIsTheWindowActivatedLast)
@@ -734,3 +770,35 @@ TEST_F(SelectPrintDestinationDlgTest, OpenContactsAreOfferedAndTheLastChoiceCome
 }
 
 } // namespace
+
+TEST_F(SelectPrintDestinationDlgTest, APageDrawnWhileASpooledJobWaitsForItsDestinationGoesToItsHandlerAndTheJobIsFiled)
+{
+  showDestinationDialog(true);
+  // The dialog offers the member's own file.
+  putDocument("DefaultContact", "Remote File Vorrelin~Scans~old.pdf");
+  startOffice(true);
+  DigitalFilePrinter& printer = DigitalFilePrinter::Get();
+  std::string const job = pdfOf(files + "/price list.pdf", {{612, 792}, {612, 792}});
+  std::string const page = image("page.png", 850, 1100, "PNG");
+  int asks = 0;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& running) {
+    auto* const destination = dynamic_cast<SelectPrintDestinationDlg*>(&running);
+    ASSERT_NE(destination, nullptr);
+    ++asks;
+    // The binder prints its page meanwhile, as it does, and takes it back at once.
+    printer.overridePrintHandler(CallBack(&keepHandedJob, nullptr));
+    printer.printImageToPDF(page.c_str(), 100, 100, QPrinter::GrayScale);
+    printer.deliverAnnouncedJobs();
+    DigitalFileTreeView* const list = destination->getDigitalFileDlg()->getFileListView();
+    runEventsUntil([&] { return !list->isSyncingWithServer(); });
+    destination->mOKButton->click();
+  });
+  spool("job_3.pdf", job);
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(printer.getPrintFolder().getConst() + std::string("/0/") + kJobName) || !asked.empty(); }));
+  ModalQuestion::SetDialogAnswerer({});
+  EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
+  EXPECT_EQ(asks, 1);
+  EXPECT_EQ(pageSizes(handedJob), std::vector<std::string>{"612x792"});
+  // What the member printed is what is filed.
+  EXPECT_EQ(TestFolder::readFile(printer.getPrintFolder().getConst() + std::string("/0/") + kJobName), job);
+}

@@ -281,25 +281,64 @@ TEST_F(DigitalFileCommandTest, ATakenNameAsksWhetherToReplace)
     answers.assign(c.answers.begin(), c.answers.end());
     QStringList items = list({"A~x", "A~y", "A~z"});
     QStringList records;
-    bool thrown = false;
+    // Keeping every taken name is the member's choice, no failure.
+    bool skipped = false;
     try {
       CommandStatics::MoveDigitalFile("c1", items, "c1", "B", records, api.get());
-    } catch (XException const& error) {
-      thrown = true;
-      EXPECT_STREQ(error.what(), "Move Failed!");
+    } catch (DigitalFileCommand::Skipped const&) {
+      skipped = true;
     }
-    EXPECT_EQ(thrown, c.moved.empty());
+    EXPECT_EQ(skipped, c.moved.empty());
     EXPECT_EQ(strings(items), c.moved);
     ASSERT_EQ(records.size(), items.size());
     for (QString const& record : records)
       EXPECT_THAT(record.toStdString(), testing::MatchesRegex("Trash~b[0-9]+"));
     ASSERT_EQ(shown.size(), c.boxes);
-    EXPECT_THAT(shown[0].text, testing::EndsWith("\nWould you like to replace?"));
+    EXPECT_EQ(shown[0].text, "'x' already exists in 'B'. Replace it?");
+    if (c.boxes > 1)
+      EXPECT_EQ(shown[1].text, "'y' already exists in 'B'. Replace it?");
     EXPECT_EQ(shown[0].buttons, texts({"&Yes", "Yes to &All", "&No", "No &To All", "&Cancel"}));
     for (char const* name : {"x", "y", "z"}) {
       bool const moved = items.contains(QString("A~") + name);
       EXPECT_EQ(contentAt("c1", std::string("B~") + name), (moved ? "new " : "old ") + std::string(name));
     }
+  }
+}
+
+TEST_F(DigitalFileCommandTest, APasteOntoATakenNameNamesItAndItsFolderAndEachAnswerDoesWhatItSays)
+{
+  start();
+  struct Case
+  {
+    char const* answer;
+    char const* kept;  // what the folder holds afterwards
+    bool skipped;
+  } const cases[] = {
+    {"&Yes", "pasted", false},
+    {"&No", "there", true},
+    {"No &To All", "there", true},
+    {"&Cancel", "there", true},
+    {"Escape", "there", true},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.answer);
+    put("c1", "Notes~local-note.txt", "pasted");
+    put("c1", "Walks~Walk two~local-note.txt", "there");
+    shown.clear();
+    answers = {c.answer};
+    QStringList items = list({"Notes~local-note.txt"});
+    QStringList records;
+    bool skipped = false;
+    try {
+      CommandStatics::CopyDigitalFile("c1", items, "c1", "Walks~Walk two", records, api.get());
+    } catch (DigitalFileCommand::Skipped const&) {
+      skipped = true;
+    }
+    EXPECT_EQ(skipped, c.skipped);
+    // One question, and nothing said after it.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "'local-note.txt' already exists in 'Walk two'. Replace it?");
+    EXPECT_EQ(contentAt("c1", "Walks~Walk two~local-note.txt"), c.kept);
   }
 }
 

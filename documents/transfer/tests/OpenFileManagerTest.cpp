@@ -274,20 +274,56 @@ TEST_F(OpenFileManagerTest, WithoutAProgramTheDesktopsChooserOpensTheCopyOrNothi
   ProgramChooser::SetChooser(offered);
 }
 
-TEST_F(OpenFileManagerTest, ProgramsAndDesktopEntriesAreNeverHandedToTheDesktop)
+TEST_F(OpenFileManagerTest, ProgramsAndDesktopEntriesAreNeverHandedToTheDesktopAndDataIsOpenedWith)
 {
-  for (std::string const name : {"run.sh", "launch.desktop", "tool"}) {
+  std::string const elf("\x7f" "ELF\x02\x01\x01", 7);
+  std::string noise(200 * 1024, '\0');
+  for (size_t i = 0; i < noise.size(); ++i)
+    noise[i] = char((i * 2654435761u) >> 13);
+  struct Case
+  {
+    std::string name;
+    std::string content;
+    // Refused as a program; else offered to "Open With", as no program is set up for it.
+    bool refused;
+  } const cases[] = {
+    {"run.sh", "#!/bin/sh\necho hi\n", true},
+    {"launch.desktop", "[Desktop Entry]\nType=Application\nExec=true\n", true},
+    {"tool", elf, true},
+    {"script", "#!/bin/sh\necho hi\n", true},
+    {"firmware.bin", elf, true},
+    {"chunky200k.bin", noise, false},
+  };
+  // The desktop's own chooser, without a desktop session: the box only tells.
+  ProgramChooser::Chooser const offered = ProgramChooser::SetChooser(nullptr);
+  unsetenv("XDG_CURRENT_DESKTOP");
+  ModalQuestion::SetAnswerer([this](ModalQuestion const& question) {
+    SkillSetDatabaseTest::asked.push_back({question.caption.toStdString(), question.text.toStdString()});
+    return ModalQuestion::Answer{QMessageBox::Ok, 1, {}};
+  });
+  for (Case const& one : cases) {
+    SCOPED_TRACE(one.name);
     SkillSetDatabaseTest::asked.clear();
-    file(name, name == "tool" ? std::string("\x7f" "ELF\x02\x01\x01", 7) : "#!/bin/sh\necho hi\n");
-    open(name);
-    std::string const copy = copyOf(name);
-    ASSERT_EQ(captions(), std::vector<std::string>{"file Open"}) << name;
-    EXPECT_NE(SkillSetDatabaseTest::asked[0].text.find("never opened"), std::string::npos) << name;
-    EXPECT_EQ(modeOf(copy), 0400u) << name;
-    EXPECT_EQ(store.lockOwner("c1", name), "") << name;
+    file(one.name, one.content);
+    open(one.name);
+    std::string const copy = copyOf(one.name);
+    ASSERT_EQ(captions(), std::vector<std::string>{one.refused ? "file Open" : "Open With"});
+    EXPECT_EQ(SkillSetDatabaseTest::asked[0].text.find("never opened") != std::string::npos, one.refused);
+    if (one.refused)
+      EXPECT_EQ(modeOf(copy), 0400u);
+    EXPECT_EQ(store.lockOwner("c1", one.name), "");
   }
+  ProgramChooser::SetChooser(offered);
   EXPECT_TRUE(editor.runs().empty());
   EXPECT_TRUE(fileList().empty());
+
+  // A text without extension opens in the program set up for text.
+  file("notes", "Plain words, no extension.\n");
+  open("notes");
+  ASSERT_TRUE(runEventsUntil([&] { return !editor.runs().empty(); }));
+  EXPECT_EQ(editor.runs(), copyOf("notes") + "\n");
+  editor.letEnd();
+  ASSERT_TRUE(runEventsUntil([&] { return store.lockOwner("c1", "notes").empty(); }));
 }
 
 TEST_F(OpenFileManagerTest, LocalPathsKeepStoreNamesApartAndRefuseHostileOnes)

@@ -4,6 +4,10 @@
 // typed into either view, renamed on the store as undoable commands.
 #include "documents/window/tests/DigitalFileDlgTestSupport.h"
 
+#include "documents/transfer/DigitalItemAccessDlg.h"
+#include "documents/window/PropertiesDlg.h"
+#include "tests/support/WidgetTestSupport.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -149,6 +153,41 @@ TEST_F(DigitalFileDlgCommandsTest, TheTrashCanAllowsOnlyPrintingMailAndDeleting)
   focus(tree);
   std::string const can = contextMenu(trash, 0);
   EXPECT_NE(can.find("Empty Trash Can"), std::string::npos) << can;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, EveryKeyHasOneActionAndPropertiesOpenByTheirsForTheSelectedRow)
+{
+  put("Clients~a.doc");
+  open();
+  EXPECT_EQ(clashingShortcuts(*window), std::vector<std::string>{});
+  showFolder("Clients");
+  selectRows({"a.doc"});
+  QTest::keyClick(window->getFileListView(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+  auto* const properties = window->findChild<PropertiesDlg*>();
+  ASSERT_NE(properties, nullptr);
+  saveScreenshot(*properties, "opened-by-its-key");
+  delete properties;
+}
+
+TEST_F(DigitalFileDlgCommandsTest, ADocumentListedAsStillComingInIsRefusedAtOnce)
+{
+  store.putItem("c1", "Clients~big.bin", exportOf([] {
+    xcptref<SmartObject> const item = documentNamed("item", "jo", 31457280, 1700000000);
+    modify(item)->setValue(DigitalItem::kIncomplete, uint8_t(1));
+    return item;
+  }));
+  open();
+  showFolder("Clients");
+  selectRows({"big.bin"});
+  asked.clear();
+  window->onListViewDoubleClicked(window->getFileListView()->currentItem());
+  // Said before anything is fetched, whatever else the outbox has to do first.
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].caption, "Error");
+  EXPECT_EQ(asked[0].text, "\"big.bin\" is not whole at the service yet: its import has not finished. It can be "
+                           "opened once all of it is stored.");
+  for (QWidget* const shown : QApplication::topLevelWidgets())
+    EXPECT_EQ(dynamic_cast<DigitalItemAccessDlg*>(shown), nullptr);
 }
 
 TEST_F(DigitalFileDlgCommandsTest, PasteFollowsTheClipboardAndTheTarget)

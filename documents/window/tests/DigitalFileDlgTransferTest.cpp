@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -60,28 +61,36 @@ public:
     setObjectName("VeskofficeDlgBase");
     for (auto [action, key, signal] : {std::tuple{&cut, "Ctrl+X", &EditingMainWindow::cutButtonActivated},
                                        std::tuple{&copy, "Ctrl+C", &EditingMainWindow::copyButtonActivated},
-                                       std::tuple{&paste, "Ctrl+V", &EditingMainWindow::pasteButtonActivated}}) {
+                                       std::tuple{&paste, "Ctrl+V", &EditingMainWindow::pasteButtonActivated},
+                                       std::tuple{&undo, "Ctrl+Z", &EditingMainWindow::undoButtonActivated},
+                                       std::tuple{&redo, "Ctrl+Y", &EditingMainWindow::redoButtonActivated}}) {
       *action = new QAction(this);
       (*action)->setShortcut(QKeySequence(QString::fromLatin1(key)));
       addAction(*action);
       connect(*action, &QAction::triggered, this, signal);
     }
-    cut->setEnabled(false);
-    copy->setEnabled(false);
+    for (QAction* off : {cut, copy, undo, redo})
+      off->setEnabled(false);
   }
 
   QAction* cut = nullptr;
   QAction* copy = nullptr;
   QAction* paste = nullptr;
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
 
 public slots:
   void enableEditCut(bool on) { cut->setEnabled(on); }
   void enableEditCopy(bool on) { copy->setEnabled(on); }
+  void enableEditUndo(bool on) { undo->setEnabled(on); }
+  void enableEditRedo(bool on) { redo->setEnabled(on); }
 
 signals:
   void cutButtonActivated();
   void copyButtonActivated();
   void pasteButtonActivated();
+  void undoButtonActivated();
+  void redoButtonActivated();
 };
 
 class DigitalFileDlgTransferTest : public DigitalFileDlgWindowTest
@@ -281,6 +290,29 @@ TEST_F(DigitalFileDlgTransferTest, PastesTakeTheHeadersContactAndTheTrashAlwaysM
   EXPECT_EQ(window->mUndoAction->text().toStdString(), "Undo Move");
 }
 
+TEST_F(DigitalFileDlgTransferTest, KeepingWhatIsThereWhenPastingOntoATakenNameSaysNothingMore)
+{
+  put("c1", "Clients~a.doc");
+  put("c1", "Archive~a.doc");
+  open();
+  std::vector<std::string> replaceQuestions;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const label = dialog.findChild<QLabel*>("mTextLabel");
+    ASSERT_NE(label, nullptr);
+    replaceQuestions.push_back(label->text().toStdString());
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->text() == QLatin1String("&No"))
+        button->click();
+  });
+  setClipboard({"c1~1", "Clients~a.doc"});
+  showFolder("Archive");
+  asked.clear();
+  window->onPasteClicked();
+  EXPECT_EQ(replaceQuestions, std::vector<std::string>{"'a.doc' already exists in 'Archive'. Replace it?"});
+  EXPECT_TRUE(errors().empty()) << errors().front();
+  EXPECT_FALSE(window->mUndoAction->isEnabled());
+}
+
 TEST_F(DigitalFileDlgTransferTest, FilesFromTheDesktopAreImportedAndOtherUriListsRefused)
 {
   put("c1", "Archive~keep.doc");
@@ -468,7 +500,9 @@ TEST_F(DigitalFileDlgTransferTest, TheTrashIsEmptiedAndItsRowsRestoredPastAFailu
   window->restoreTrashItem();
   EXPECT_EQ(requests("restoreFromBin"), 0u) << "the focus is in the tree";
   focus(list);
-  window->restoreTrashItem();
+  // The key the row's menu shows restores; no other of the window's actions has it.
+  EXPECT_EQ(clashingShortcuts(*window), std::vector<std::string>{});
+  QTest::keyClick(list, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(requests("restoreFromBin"), 3u);
   EXPECT_EQ(errors().size(), 1u);
   EXPECT_TRUE(has("c1", "Clients~a.doc") && has("c1", "Clients~b.doc"));
@@ -477,7 +511,20 @@ TEST_F(DigitalFileDlgTransferTest, TheTrashIsEmptiedAndItsRowsRestoredPastAFailu
   QStringList noIDs;
   window->confirmDelete(one, false, false, false, noIDs, nullptr);
   asked.clear();
-  window->emptyTrashCan();
+  // Away from the trash its key empties nothing; looking at it, it asks first.
+  {
+    QSignalBlocker const quiet(list);
+    list->setParentItem(tree->getItemByPath("Clients"));
+  }
+  // The boxes before took the window's activation; the member clicks back into the list.
+  focus(list);
+  QTest::keyClick(list, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(asked.empty());
+  {
+    QSignalBlocker const quiet(list);
+    list->setParentItem(tree->getItemByPath("Trash"));
+  }
+  QTest::keyClick(list, Qt::Key_T, Qt::ControlModifier);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Confirm Empty Trash Can");
   EXPECT_EQ(requests("emptyRecycleBin"), 1u);
@@ -499,8 +546,10 @@ TEST_F(DigitalFileDlgTransferTest, InsideTheMainWindowItsEditKeysActOnTheFocused
   mainWindow.show();
   open(QString(), page);
   layout->addWidget(window.get());
-  for (QAction* action : {window->mCutAction, window->mCopyAction, window->mPasteAction})
+  for (QAction* action : {window->mCutAction, window->mCopyAction, window->mPasteAction, window->mUndoAction,
+                          window->mRedoAction})
     EXPECT_TRUE(action->shortcut().isEmpty()) << "the Edit menu owns the key";
+  EXPECT_EQ(clashingShortcuts(mainWindow), std::vector<std::string>{});
   showFolder("Clients");
   selectRows({"a.doc"});
   EXPECT_TRUE(mainWindow.copy->isEnabled() && mainWindow.cut->isEnabled()) << "the list has the focus";
@@ -517,6 +566,12 @@ TEST_F(DigitalFileDlgTransferTest, InsideTheMainWindowItsEditKeysActOnTheFocused
   QTest::keyClick(window->getFileListView(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(has("c1", "Archive~a.doc"));
   saveScreenshot(mainWindow, "DigitalFileDlg-in-main-window");
+  // The Edit menu's Undo and Redo act on the page's own history.
+  EXPECT_TRUE(mainWindow.undo->isEnabled());
+  QTest::keyClick(window->getFileListView(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(has("c1", "Archive~a.doc"));
+  QTest::keyClick(window->getFileListView(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(has("c1", "Archive~a.doc"));
 
   showFolder("Clients");
   selectRows({"b.doc"});

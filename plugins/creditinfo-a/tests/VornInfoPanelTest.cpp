@@ -152,10 +152,30 @@ TEST_F(VornInfoPanelTest, TheRecordIsFetchedIntoTheDisabledTabAndAnUnchangedSave
             "ContactCentre~Contacts~404~CustomData~Applicant");
 }
 
+TEST_F(VornInfoPanelTest, AContactWithoutARecordYetOpensAnEmptyTabThatMakesOneWhenFilled)
+{
+  // Contact 101 has no custom data yet: the service answers "404 Not Found", which is no failure.
+  VornInfoPanel* const panel = openTab("101");
+  ASSERT_TRUE(loaded(panel));
+  EXPECT_EQ(asked, std::vector<std::string>{});
+  EXPECT_TRUE(window->mOKPushButton->isEnabled());
+  EXPECT_EQ(panel->mPrevCity->text(), "");
+  EXPECT_EQ(panel->historyPanel()->mHistory->childCount(), 0);
+  panel->mPrevCity->setText(QStringLiteral("Shelbyville"));
+  panel->startSave();
+  ASSERT_TRUE(eventually([&] { return panel->isReadyToClose(); }));
+  ASSERT_EQ(updates().size(), 1u);
+  EXPECT_NE(updates()[0].find("Shelbyville"), std::string::npos);
+  EXPECT_EQ(centre.service().requestsFor("updateCustomData")[0].param("path"),
+            "ContactCentre~Contacts~101~CustomData~Applicant");
+}
+
 TEST_F(VornInfoPanelTest, AFailedFetchWarnsDisablesOKAndBlocksEverySave)
 {
-  // Contact 101 has no custom data: the service answers "404 Not Found".
-  VornInfoPanel* const panel = openTab("101");
+  centre.service().on("Vevoruv", "getCustomData", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("500 Internal Server Error", "500 Internal Server Error");
+  });
+  VornInfoPanel* const panel = openTab("404");
   ASSERT_TRUE(eventually([&] { return !asked.empty(); }));
   EXPECT_EQ(asked[0].substr(0, 21), "Data Loading Failed: ");
   EXPECT_NE(asked[0].find("into the Vorn Info. tab."), std::string::npos);

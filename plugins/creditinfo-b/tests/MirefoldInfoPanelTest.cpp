@@ -134,12 +134,31 @@ TEST_F(MirefoldInfoPanelTest, ARecordWithoutSetUpDateShowsTodayAndAFailedSaveTel
   EXPECT_NE(updates()[0].find("20261219"), std::string::npos);
 }
 
+TEST_F(MirefoldInfoPanelTest, AContactWithoutARecordYetOpensAnEmptyTabThatMakesOneWhenFilled)
+{
+  // Contact 101 has no custom data yet: the service answers "404 Not Found", which is no failure.
+  MirefoldInfoPanel* const panel = openTab("101");
+  ASSERT_TRUE(loaded(panel));
+  EXPECT_EQ(asked, std::vector<std::string>{});
+  EXPECT_EQ(panel->historyPanel()->mHistory->childCount(), 0);
+  panel->mRepresentative->setText(QStringLiteral("Eve Rep"));
+  panel->startSave();
+  ASSERT_TRUE(eventually([&] { return panel->isReadyToClose(); }));
+  ASSERT_EQ(updates().size(), 1u);
+  EXPECT_NE(updates()[0].find("Eve Rep"), std::string::npos);
+  EXPECT_EQ(centre.service().requestsFor("updateCustomData")[0].param("path"),
+            "ContactCentre~Contacts~101~CustomData~Mirefold");
+}
+
 TEST_F(MirefoldInfoPanelTest, AFailedFetchIsToldWithItsReasonAndNothingIsSaved)
 {
-  MirefoldInfoPanel* const panel = openTab("101");
+  centre.service().on("Vevoruv", "getCustomData", [](ServiceStandIn::Request const&) {
+    return ServiceStandIn::Answer::text("500 Internal Server Error", "500 Internal Server Error");
+  });
+  MirefoldInfoPanel* const panel = openTab("404");
   ASSERT_TRUE(eventually([&] { return !asked.empty(); }));
   EXPECT_EQ(asked[0].substr(0, 21), "Data Loading Failed: ");
-  EXPECT_NE(asked[0].find("404 Not Found"), std::string::npos);
+  EXPECT_NE(asked[0].find("500 Internal Server Error"), std::string::npos);
   EXPECT_FALSE(panel->isEnabled());
   panel->startSave();
   ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
