@@ -15,6 +15,8 @@
 #include "session/VeskserverComm.h"
 #include "utility/XException.h"
 
+#include <cstring>
+
 SMART_REGISTER_CLASS(ContactAccessMessage)
 SMART_REGISTER_CLASS(GetAccountExecutiveMessage)
 SMART_REGISTER_CLASS(GetContactMessage)
@@ -135,7 +137,8 @@ void GetCustomDataMessage::performRequest()
       record = session.retrieveSmartObjects(query, nullptr);
     } catch (HTTPexception const& error) {
       // A contact that has no such data yet: nothing failed, the record is still empty.
-      if (error.getHTTPerrorCode() != PConnection::k404notFound)
+      char const* const code = error.getHTTPerrorCode();
+      if (!code || std::strcmp(code, PConnection::k404notFound) != 0)
         throw;
       record = xcptref<SmartObject>(new SmartObject());
     }

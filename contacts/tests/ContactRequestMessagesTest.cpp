@@ -202,15 +202,18 @@ TEST_F(ContactRequestMessagesTest, CustomDataIsAskedByPathOfTheContactAndItsSubB
   ASSERT_EQ(window.received.size(), 5u);
   EXPECT_EQ(window.received[0].type, 1002);
   EXPECT_TRUE(window.received[0].hasObject);
-  ASSERT_EQ(window.objects.size(), 2u);
+  ASSERT_EQ(window.objects.size(), 3u);
   EXPECT_EQ(std::string(window.objects[0]->getXString("Tier", "")), "B");
   EXPECT_EQ(window.received[1].type, 1001);
   EXPECT_EQ(std::string(window.objects[1]->getXString("Price", "")), "12");
-  for (size_t i = 2; i < 5; ++i) {
+  for (size_t i = 2; i < 4; ++i) {
     EXPECT_EQ(window.received[i].type, 1000) << i;
     EXPECT_FALSE(window.received[i].error.empty()) << i;
   }
-  EXPECT_EQ(window.received[4].error, "404 Not Found");
+  // The service's 404 for a contact without custom data is no failure: an empty record.
+  EXPECT_EQ(window.received[4].type, 1001);
+  EXPECT_TRUE(window.received[4].hasObject);
+  EXPECT_EQ(window.objects[2]->getNumChildren(), 0u);
 }
 
 TEST_F(ContactRequestMessagesTest, APasswordResetAnswersItsOwnNumberOrTheRefusalWithoutHeader)
