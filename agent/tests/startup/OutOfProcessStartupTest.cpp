@@ -183,10 +183,10 @@ STARTUP_CASE(VeskofficeProgramTest, AStartAgainstAClosedPortComesUpAndEnds)
   shutDown(folder, running);
 }
 
-STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgram)
+STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgramWithAFailureStatus)
 {
   startup::ProgramFolder folder(true);
-  EXPECT_EQ(folder.run(firstRun({"journal:fail"})), 0);
+  EXPECT_EQ(folder.run(firstRun({"journal:fail"})), 1);
   std::vector<std::string> const journal = startup::linesOf(folder.journal());
   EXPECT_NE(std::find(journal.begin(), journal.end(), "addTabbedPage"), journal.end());
   EXPECT_EQ(startup::lineWith(folder.journal(), "message visible="), "");
