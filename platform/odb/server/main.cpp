@@ -219,6 +219,12 @@ int main(int argc, char** argv)
   storage_server server(settings);
   if (!server.start(config, configuration, error)) {
     std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
+    if (server.found_unopenable_storage()) {
+      // For its starter, which names the file to the member.
+      std::printf("%s\n", error.c_str());
+      std::fflush(stdout);
+      return database_config::unopenable_storage_status;
+    }
     return server.found_damaged_storage() ? database_config::damaged_storage_status : 1;
   }
   // The token goes out as soon as the ports are this server's: a client that connects while
