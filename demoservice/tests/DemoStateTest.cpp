@@ -530,6 +530,21 @@ TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWor
   EXPECT_TRUE(largedocument::readsBack());
 }
 
+// A document's chunks are kept as the bytes their base64 text encodes: the state file grows by
+// about the document's size, and the chunks read back as they were sent.
+TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytes)
+{
+  start();
+  uintmax_t const before = stoppedSize();
+  start();
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize / 4 * 3;
+  uintmax_t const after = stoppedSize();
+  EXPECT_LT(after, before + bytes + bytes / 20) << after - before << " for " << bytes;
+  start();
+  EXPECT_TRUE(largedocument::readsBack());
+}
+
 // Reading a document keeps nothing: ten reads of each of its chunks, every request keyed as the
 // program's are, leave the state file as it was.
 TEST_F(DemoStateTest, ADocumentReadAgainAndAgainLeavesTheStateFileAsItWas)
