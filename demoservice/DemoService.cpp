@@ -312,6 +312,8 @@ struct DemoService::State
   std::set<std::string> changedParts;
   // Why a change could not be kept, and whom that is told.
   std::string failure;
+  // Set with failure, for the admission of each request, which must not wait for a write.
+  std::atomic<bool> cannotKeep{false};
   std::function<void()> tellCannotGoOn;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
@@ -392,6 +394,7 @@ struct DemoService::State
       // has what was answered.
       stopped = true;
       failure = error.what();
+      cannotKeep = true;
       if (tellCannotGoOn)
         tellCannotGoOn();
       throw;
@@ -599,12 +602,7 @@ struct DemoService::State
   // is carried out: nothing is answered as done that the next start would not have.
   std::optional<Answer> refusedOnceUnkept(Request const& request)
   {
-    {
-      std::lock_guard<std::mutex> guard(keeping);
-      if (failure.empty())
-        return std::nullopt;
-    }
-    if (!keptWhenAnswered(request))
+    if (!cannotKeep || !keptWhenAnswered(request))
       return std::nullopt;
     return Answer::text("The demonstration service can keep no more changes.", "503 Service Unavailable");
   }
