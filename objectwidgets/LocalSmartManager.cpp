@@ -50,7 +50,8 @@ char const* const kMigrationMutex = "DavaruDuz";
 char const* const kLastMigration = "LastMigration ";
 char const* const kMigrationFormat = "20020222000000";
 char const* const kInstancePrefix = "Vesk2 - ";
-char const* const kDamagedStorage = "The local Vesk database is damaged: its file holds no database.";
+char const* const kDamagedStorage =
+  "The local Vesk database is damaged: its file holds no database, or parts of it no longer read.";
 // The journals that go with a storage file.
 char const* const kStorageCompanions[] = {"", "-wal", "-shm"};
 // A server whose port another program has taken gets a new port this often before the start fails.

@@ -319,7 +319,7 @@ STARTUP_CASE(VeskofficeStartupTest, AnOverwrittenLocalDatabaseIsSetAsideAndANewO
   EXPECT_EQ(run.run({"-db", database.config, "-m", "demo", "--nossl"}), 0);
   ASSERT_FALSE(run.boxes.empty());
   EXPECT_THAT(run.boxes[0], testing::StartsWith("Database Auto-Recovery Wizard: The local Vesk database is damaged: its "
-                                                "file holds no database.\n\nIt was set aside as \"" +
+                                                "file holds no database, or parts of it no longer read.\n\nIt was set aside as \"" +
                                                 database.storage + ".damaged-"));
   EXPECT_THAT(run.boxes[0], testing::EndsWith("There is no backup of it to restore."));
   EXPECT_EQ(probe, "") << "the program runs on a new database";
