@@ -4,6 +4,7 @@
 #include "agent/AgentDlgEvent.h"
 #include "agent/MainWindowPlace.h"
 #include "agent/OptionsDlg.h"
+#include "agent/VeskofficeStartup.h"
 
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMIMEfactory.h"
@@ -191,7 +192,7 @@ void VeskofficeDlg::reportLoadFailure(char const* text)
   QString message = QStringLiteral("Vesk Agent is unable to start for the following reason: \n\n  ");
   message += QString::fromUtf8(text ? text : "");
   message += QStringLiteral("\n\nVesk Agent will exit now.");
-  ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Failed to load skillset"), message);
+  tellStartFailed(QStringLiteral("Failed to load skillset"), message);
 }
 
 void VeskofficeDlg::renameExitItem()

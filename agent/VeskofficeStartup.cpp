@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -155,8 +156,7 @@ int VeskofficeRun::run(int argc, char** argv)
     }
   } catch (std::exception const& failure) {
     // The database's own errors (a full disk) end the start as every other failure does.
-    ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Fatal exception"),
-                       QString::fromUtf8(failure.what()));
+    tellStartFailed(QStringLiteral("Fatal exception"), QString::fromUtf8(failure.what()));
     // A start that failed is no success to whoever started the program.
     exitCode = 1;
   }
@@ -305,6 +305,13 @@ int runVeskoffice(int argc, char** argv)
 {
   VeskofficeRun run;
   return run.run(argc, argv);
+}
+
+void tellStartFailed(QString const& caption, QString const& text)
+{
+  std::fprintf(stderr, "Veskoffice: %s: %s\n", qUtf8Printable(caption), qUtf8Printable(text));
+  std::fflush(stderr);
+  ModalQuestion::Box(QMessageBox::Critical, nullptr, caption, text);
 }
 
 void captureCommandLine(int argc, char** argv)

@@ -7,10 +7,16 @@
 // in-process.
 #include "utility/XString.h"
 
-// The whole run; returns the exit code: the event loop's after a normal run, 0 on every other
-// way out (a second copy, "--shutdown" alone, no member, a skill set that failed to load, a
-// cancelled new password, a fatal error shown as "Fatal exception").
+#include <QString>
+
+// The whole run; returns the exit code: the event loop's after a normal run, 1 after a start that
+// failed (a fatal error shown as "Fatal exception", a skill set that failed to load), 0 on every
+// other way out (a second copy, "--shutdown" alone, no member, a cancelled new password).
 int runVeskoffice(int argc, char** argv);
+
+// Tells why the start failed in a box and on standard error: a start that nobody sees (offscreen,
+// or a log on a full disk) still says why it ended.
+void tellStartFailed(QString const& caption, QString const& text);
 
 // Opens the database: the configuration file of "-db", else the local one (through its own
 // server). When the server cannot be reached the member chooses in the recovery dialog: try

@@ -107,23 +107,39 @@ Answer helpPage(std::string const& path)
                       ". The demonstration service answers every help page with this short one.</p></body></html>\n");
 }
 
+// Whether a request only reads: a repeat of it reads again, so its answer (a document's chunk,
+// say) is not kept for one.
+bool onlyReads(Request const& request)
+{
+  if (request.param("expert") == DigitalFileServer::kExpert)
+    return !DemoDigitalFile::Changes(request);
+  std::string const function = request.param("function");
+  for (char const* read : {"get", "list", "summarize", "search", "find", "retrieve", "show", "COM_GET_PAGE"})
+    if (function.rfind(read, 0) == 0)
+      return true;
+  return false;
+}
+
 // Whether a request changes what the service keeps as requests: every function but the reads, the
 // post office's session plumbing, and the changes of members, which the state file keeps apart.
 bool changesState(Request const& request)
 {
   std::string const function = request.param("function");
-  if (function.empty())
+  if (function.empty() || onlyReads(request))
     return false;
-  if (request.param("expert") == DigitalFileServer::kExpert)
-    return DemoDigitalFile::Changes(request);
-  for (char const* read : {"get", "list", "summarize", "search", "find", "retrieve", "show", "COM_GET_PAGE"})
-    if (function.rfind(read, 0) == 0)
-      return false;
   for (char const* apart : {"listenForMessages", "forceMessagesHere", "waitForMessages", "deleteMessages",
                             "changePassword", "createCustomerWorkflowAccountFor", "newPortfolio"})
     if (function == apart)
       return false;
   return true;
+}
+
+// Whether something of a request is kept once it is answered: its change, the messages it took
+// from the member's queue, or the answer to its key.
+bool keptWhenAnswered(Request const& request)
+{
+  return changesState(request) || request.param("function") == "deleteMessages" ||
+         (!onlyReads(request) && !ServiceServer::KeyOf(request).second.empty());
 }
 
 // The target with the values of its passwords left out: no password is kept in the clear.
@@ -298,6 +314,8 @@ struct DemoService::State
   std::set<std::string> changedParts;
   // Why a change could not be kept, and whom that is told.
   std::string failure;
+  // Set with failure, for the admission of each request, which must not wait for a write.
+  std::atomic<bool> cannotKeep{false};
   std::function<void()> tellCannotGoOn;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
@@ -365,8 +383,12 @@ struct DemoService::State
   {
     std::lock_guard<std::mutex> guard(keeping);
     std::string const part = partChangedBy(request);
-    if (stopped || answer.repeat)
+    if (answer.repeat || !keptWhenAnswered(request))
       return;
+    // Carried out after the keeping ended (the service stops, or a change could not be kept):
+    // not kept, so not answered as done.
+    if (stopped)
+      throw std::runtime_error("the service keeps no more changes");
     try {
       keepChange(request, part);
     } catch (std::runtime_error const& error) {
@@ -375,6 +397,7 @@ struct DemoService::State
       // has what was answered.
       stopped = true;
       failure = error.what();
+      cannotKeep = true;
       if (tellCannotGoOn)
         tellCannotGoOn();
       throw;
@@ -383,7 +406,8 @@ struct DemoService::State
 
   // The writes of keepAnswered (keeping held).
   void keepChange(Request const& request, std::string const& part)
-  {    bool const changed = changesState(request);
+  {
+    bool const changed = changesState(request);
     bool const ofFiles = part == DemoStateFile::kDigitalFiles;
     if (changed) {
       bool const chunk = ofFiles && request.param("function") == "updateChunk";
@@ -577,6 +601,15 @@ struct DemoService::State
     return Answer::text("200 OK SessionID=" + session);
   }
 
+  // Once a change could not be kept, a request that would change something is refused before it
+  // is carried out: nothing is answered as done that the next start would not have.
+  std::optional<Answer> refusedOnceUnkept(Request const& request)
+  {
+    if (!cannotKeep || !keptWhenAnswered(request))
+      return std::nullopt;
+    return Answer::text("The demonstration service can keep no more changes.", "503 Service Unavailable");
+  }
+
   // Who may speak to the service: a request to 127.0.0.1 at its port (a web page elsewhere gets
   // another Host) that needs no member, or on a session the session page handed out, or on the
   // member's session at the post office for what the dispatcher asks on it, or with the
@@ -730,10 +763,15 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
       return helpPage(request.path);
     return notFound();
   });
+  // A read asked again is read again: the answers of changes alone are kept for their repeats.
+  state->service->keepsAnswersOf([](Request const& request) { return !onlyReads(request); });
   state->restore();
   if (MdemoPassword.empty())
     state->makePasswordIfNone(PasswordFile(stateFile));
-  state->service->admit([served](Request const& request) { return served->admit(request); });
+  state->service->admit([served](Request const& request) {
+    std::optional<Answer> refused = served->admit(request);
+    return refused ? refused : served->refusedOnceUnkept(request);
+  });
   state->service->onAnswered([served](Request const& request, Answer const& answer) { served->keepAnswered(request, answer); });
   state->service->open();
 }

@@ -1,5 +1,6 @@
 #include "demoservice/DemoStateFile.h"
 
+#include "utility/Buffer.h"
 #include "utility/HexText.h"
 #include "windows/DesktopFolders.h"
 
@@ -53,7 +54,7 @@ char const kSchema[] =
   " header TEXT NOT NULL, body BLOB NOT NULL, part TEXT NOT NULL DEFAULT '', chunk TEXT NOT NULL DEFAULT '');"
   "CREATE TABLE vals (name TEXT PRIMARY KEY, text TEXT NOT NULL);"
   "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);"
-  "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL);"
+  "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL, packed INTEGER NOT NULL DEFAULT 0);"
   "CREATE TABLE keys (member TEXT NOT NULL, key TEXT NOT NULL, status TEXT NOT NULL, body BLOB NOT NULL,"
   " PRIMARY KEY (member, key));";
 // What the second version lacks.
@@ -62,7 +63,37 @@ char const kThirdVersion[] =
   "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL);"
   "CREATE TABLE keys (member TEXT NOT NULL, key TEXT NOT NULL, status TEXT NOT NULL, body BLOB NOT NULL,"
   " PRIMARY KEY (member, key));";
+// What the third version lacks: whether a chunk's body is kept as the bytes its base64 text encodes.
+char const kFourthVersion[] = "ALTER TABLE chunks ADD COLUMN packed INTEGER NOT NULL DEFAULT 0;";
 char const kChunkPrefix[] = "sha256:";
+
+// A chunk's body as it is kept: base64 text of whole groups (four digits for three bytes, which
+// read back as the same digits) as the bytes it encodes, any other text as it came.
+struct KeptChunk
+{
+  std::string stored;
+  bool packed = false;
+};
+
+KeptChunk kept(std::string const& body)
+{
+  if (body.empty() || body.size() % 4 != 0)
+    return KeptChunk{body, false};
+  std::string bytes(body.size() / 4 * 3, '\0');
+  if (Buffer::DecodeBase64Groups(reinterpret_cast<unsigned char const*>(body.data()), body.size(), bytes.data()) !=
+      body.size())
+    return KeptChunk{body, false};
+  return KeptChunk{std::move(bytes), true};
+}
+
+std::string bodyOf(std::string const& stored, bool packed)
+{
+  if (!packed)
+    return stored;
+  std::string body(stored.size() / 3 * 4, '\0');
+  Buffer::EncodeBase64(reinterpret_cast<unsigned char const*>(stored.data()), stored.size(), body.data());
+  return body;
+}
 } // namespace
 
 struct DemoStateFile::Database
@@ -214,13 +245,15 @@ bool DemoStateFile::openReadable()
         return false;
       found = version.text(0);
     }
-    if (found != "1" && found != "2" && found != std::to_string(kVersion))
+    if (found != "1" && found != "2" && found != "3" && found != std::to_string(kVersion))
       return false;
     configure();
     if (found == "1")
       upgradeFromFirstVersion();
-    if (found != std::to_string(kVersion))
+    if (found == "1" || found == "2")
       upgradeFromSecondVersion();
+    if (found != std::to_string(kVersion))
+      upgradeFromThirdVersion();
     return true;
   } catch (std::runtime_error const&) {
     return false;
@@ -255,6 +288,14 @@ void DemoStateFile::upgradeFromSecondVersion()
   chunksWithSnapshot = true;
   db->inTransaction("BEGIN IMMEDIATE", [this] {
     db->execute(kThirdVersion);
+    Database::Statement(db->handle, "UPDATE meta SET value = '3' WHERE key = 'version'").run(db->handle);
+  });
+}
+
+void DemoStateFile::upgradeFromThirdVersion()
+{
+  db->inTransaction("BEGIN IMMEDIATE", [this] {
+    db->execute(kFourthVersion);
     Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
       .bind(1, std::to_string(kVersion))
       .run(db->handle);
@@ -310,11 +351,12 @@ void DemoStateFile::forEachRequest(std::function<void(Request const&)> const& ta
   std::lock_guard<std::mutex> guard(db->lock);
   Database::Statement rows(db->handle,
                            "SELECT id, part, time, method, target, header,"
-                           " CASE WHEN length(chunk) = 0 THEN requests.body ELSE chunks.body END, chunk"
+                           " CASE WHEN length(chunk) = 0 THEN requests.body ELSE chunks.body END, chunk,"
+                           " IFNULL(chunks.packed, 0)"
                            " FROM requests LEFT JOIN chunks ON chunks.reference = chunk ORDER BY id");
   while (rows.row())
     take(Request{rows.number(0), rows.text(1), uint32_t(rows.number(2)), rows.text(3), rows.text(4), rows.text(5),
-                 rows.text(6), rows.text(7)});
+                 bodyOf(rows.text(6), rows.number(8) != 0), rows.text(7)});
 }
 
 void DemoStateFile::addRequest(Request const& request)
@@ -322,10 +364,7 @@ void DemoStateFile::addRequest(Request const& request)
   std::lock_guard<std::mutex> guard(db->lock);
   db->inTransaction("BEGIN IMMEDIATE", [&] {
     if (!request.chunk.empty())
-      Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body) VALUES (?, ?)")
-        .bind(1, request.chunk)
-        .bind(2, request.body)
-        .run(db->handle);
+      insertChunk(request.chunk, request.body);
     Database::Statement(db->handle, "INSERT INTO requests (part, time, method, target, header, body, chunk)"
                                     " VALUES (?, ?, ?, ?, ?, ?, ?)")
       .bind(1, request.part)
@@ -399,21 +438,28 @@ std::string DemoStateFile::keep(std::string const& body)
 {
   std::string reference = ChunkReference(body);
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body) VALUES (?, ?)")
-    .bind(1, reference)
-    .bind(2, body)
-    .run(db->handle);
+  insertChunk(reference, body);
   return reference;
+}
+
+void DemoStateFile::insertChunk(std::string const& reference, std::string const& body)
+{
+  KeptChunk const chunk = kept(body);
+  Database::Statement(db->handle, "INSERT OR IGNORE INTO chunks (reference, body, packed) VALUES (?, ?, ?)")
+    .bind(1, reference)
+    .bind(2, chunk.stored)
+    .bind(3, int64_t(chunk.packed))
+    .run(db->handle);
 }
 
 std::string DemoStateFile::body(std::string const& reference) const
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement rows(db->handle, "SELECT body FROM chunks WHERE reference = ?");
+  Database::Statement rows(db->handle, "SELECT body, packed FROM chunks WHERE reference = ?");
   rows.bind(1, reference);
   if (!rows.row())
     throw std::runtime_error("the state file holds no chunk " + reference);
-  return rows.text(0);
+  return bodyOf(rows.text(0), rows.number(1) != 0);
 }
 
 void DemoStateFile::keepOnlyChunks(std::set<std::string> const& used)

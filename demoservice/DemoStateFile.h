@@ -14,7 +14,8 @@
 //   values     named texts (the messages waiting for the member);
 //   chunks     the bodies of the digital files' chunks, each once by its SHA-256, which the
 //              snapshot of the digital files and the kept chunk requests refer to: a document
-//              is kept once, however often its part is kept whole;
+//              is kept once, however often its part is kept whole, and a body of base64 text as
+//              the bytes it encodes;
 //   keys       the answers to keyed requests, by member and key, so that a repeat after any
 //              restart gets the first answer.
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
@@ -33,7 +34,7 @@
 class DemoStateFile final : public DigitalFileServer::ChunkStore
 {
 public:
-  static constexpr int kVersion = 3;
+  static constexpr int kVersion = 4;
   // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
   // kept apart from its requests.
   static constexpr char const* kDigitalFiles = "digital files";
@@ -141,8 +142,12 @@ private:
   void configure();
   // Brings a file of the first version to the second: its saved digital files include every request.
   void upgradeFromFirstVersion();
-  // Brings a file of the second version to this one: chunks and keyed answers kept apart.
+  // Brings a file of the second version to the third: chunks and keyed answers kept apart.
   void upgradeFromSecondVersion();
+  // Brings a file of the third version to this one: chunks of base64 text kept as their bytes.
+  void upgradeFromThirdVersion();
+  // Keeps a chunk's body by its reference, once (the database's lock held).
+  void insertChunk(std::string const& reference, std::string const& body);
 
   std::string file;
   std::string aside;

@@ -231,6 +231,16 @@ LocalProgram::Start LocalProgram::waitForLine(char const* line, uint32_t msec)
   }
 }
 
+std::string LocalProgram::lastLine() const
+{
+  size_t const end = m_received.find_last_not_of("\r\n");
+  if (end == std::string::npos)
+    return std::string();
+  size_t const before = m_received.rfind('\n', end);
+  size_t const from = before == std::string::npos ? 0 : before + 1;
+  return m_received.substr(from, end + 1 - from);
+}
+
 bool LocalProgram::waitForEnd(uint32_t msec)
 {
   return waitForLine(nullptr, msec) == Start::ended;

@@ -33,6 +33,8 @@ public:
   pid_t pid() const { return m_pid; }
   // The exit status of a program that ended, -1 when a signal ended it.
   int status() const { return m_status; }
+  // The last line the program wrote on its standard output while it was waited for.
+  std::string lastLine() const;
 
   LocalProgram() = default;
   ~LocalProgram();

@@ -50,7 +50,8 @@ char const* const kMigrationMutex = "DavaruDuz";
 char const* const kLastMigration = "LastMigration ";
 char const* const kMigrationFormat = "20020222000000";
 char const* const kInstancePrefix = "Vesk2 - ";
-char const* const kDamagedStorage = "The local Vesk database is damaged: its file holds no database.";
+char const* const kDamagedStorage =
+  "The local Vesk database is damaged: its file holds no database, or parts of it no longer read.";
 // The journals that go with a storage file.
 char const* const kStorageCompanions[] = {"", "-wal", "-shm"};
 // A server whose port another program has taken gets a new port this often before the start fails.
@@ -303,6 +304,11 @@ void LocalSmartManager::launchServer(std::string const& config, bool ownConfig)
       return;
     if (server.status() == database_config::damaged_storage_status)
       throw DamagedLocalStore(kDamagedStorage);
+    if (server.status() == database_config::unopenable_storage_status)
+      throw XException() << "The local Vesk database cannot be opened: its server " << server.lastLine().c_str()
+                         << ".\n\nMove what is there out of the way, or give the file back to you to read and write, "
+                            "and start Vesk again: a new database is made where there is none, and what the service "
+                            "keeps comes back into it.";
     // The program gave up: a server of the database may run already (a second client, or a backup
     // or recovery handed over to it), or another program may hold the database's port.
     if (!LocalProgram::ServersOf(serverProgram.getConst(), config).empty()) {

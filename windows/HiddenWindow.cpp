@@ -38,8 +38,9 @@ bool peerIsSameUser(QLocalSocket* socket)
          credentials.uid == ::getuid();
 }
 
-// The longest path a local socket may have (its address's room less the closing zero).
-constexpr size_t kSocketPathLimit = sizeof(sockaddr_un{}.sun_path) - 1;
+// The longest path a local socket may have: its address's room less the closing zero and the
+// leading one that Qt's local server keeps room for on Linux, where an address may be abstract.
+constexpr size_t kSocketPathLimit = sizeof(sockaddr_un{}.sun_path) - 2;
 
 std::string& lastFailure()
 {

@@ -25,9 +25,11 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -107,6 +109,18 @@ protected:
     plainconnection::close();
     service.reset();
     start();
+  }
+
+  // Stops the service; the size of its state file with its companions.
+  uintmax_t stoppedSize()
+  {
+    plainconnection::close();
+    service.reset();
+    uintmax_t size = 0;
+    for (char const* companion : {"", "-wal", "-journal"})
+      if (std::filesystem::exists(file + companion))
+        size += std::filesystem::file_size(file + companion);
+    return size;
   }
 
   std::string const file = freshStateFile();
@@ -507,15 +521,6 @@ TEST_F(DemoStateTest, AKeyedRepeatAfterARestartIsAnsweredFromTheKeyAndKeptOnce)
 // digital files, which are kept whole at each stop; its chunks read back as they were sent.
 TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWork)
 {
-  auto stoppedSize = [this] {
-    plainconnection::close();
-    service.reset();
-    uintmax_t size = 0;
-    for (char const* companion : {"", "-wal", "-journal"})
-      if (std::filesystem::exists(file + companion))
-        size += std::filesystem::file_size(file + companion);
-    return size;
-  };
   start();
   ASSERT_EQ(largedocument::file(), "200 OK");
   uintmax_t const first = stoppedSize();
@@ -530,6 +535,72 @@ TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWor
   }
   start();
   EXPECT_TRUE(largedocument::readsBack());
+}
+
+// A document's chunks are kept as the bytes their base64 text encodes: the state file grows by
+// about the document's size, and the chunks read back as they were sent.
+TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytes)
+{
+  start();
+  uintmax_t const before = stoppedSize();
+  start();
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize / 4 * 3;
+  uintmax_t const after = stoppedSize();
+  EXPECT_LT(after, before + bytes + bytes / 20) << after - before << " for " << bytes;
+  start();
+  EXPECT_TRUE(largedocument::readsBack());
+}
+
+// Reading a document keeps nothing: ten reads of each of its chunks, every request keyed as the
+// program's are, leave the state file as it was.
+TEST_F(DemoStateTest, ADocumentReadAgainAndAgainLeavesTheStateFileAsItWas)
+{
+  start();
+  ASSERT_EQ(largedocument::file(), "200 OK");
+  uintmax_t const filed = stoppedSize();
+  start();
+  for (int read = 0; read < 10; ++read) {
+    ServerComm::IdempotencyKey const keyed(("read " + std::to_string(read)).c_str());
+    ASSERT_TRUE(largedocument::readsBack()) << read;
+  }
+  EXPECT_LT(stoppedSize(), filed + largedocument::kChunkSize);
+}
+
+// Once a change cannot be kept (the state file's writes fail from some point on; here beyond a
+// file size limit), no later change is answered as done: each task answered "200 OK" is there
+// after a restart, and the ones that came after the failure were refused.
+TEST_F(DemoStateTest, OnceAChangeCannotBeKeptNoChangeIsAnsweredAsDone)
+{
+  start();
+  std::vector<std::string> answered;
+  int refused = 0;
+  {
+    // Room in the write-ahead log for a few changes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before = {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = rlim_t(std::filesystem::file_size(file + "-wal") + (64u << 10));
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    for (int n = 10; n < 60; ++n) {
+      std::string const name = "Task " + std::to_string(n);
+      ServerComm::IdempotencyKey const keyed(name.c_str());
+      if (createTask(name.c_str()) == "200 OK")
+        answered.push_back(name);
+      else
+        ++refused;
+    }
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, SIG_DFL);
+  }
+  EXPECT_FALSE(service->cannotGoOn().empty());
+  EXPECT_GT(answered.size(), 0u);
+  EXPECT_GT(refused, 1);
+  restart();
+  std::string const tasks = assignedTasks();
+  for (std::string const& name : answered)
+    EXPECT_EQ(countOf(tasks, name), 1u) << name;
 }
 
 // A damaged, cut-short or other version's state file is said so in one line and kept aside; the

@@ -37,4 +37,7 @@ public:
   // The storage server's exit status when a storage file of the configuration holds no database
   // (damaged or overwritten), so that its starter can set the file aside.
   static constexpr int damaged_storage_status = 3;
+  // Its exit status when a storage file cannot be opened at all (a folder in its place, a file the
+  // user may not read); its last line on standard output then says which and why.
+  static constexpr int unopenable_storage_status = 4;
 };

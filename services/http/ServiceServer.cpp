@@ -186,6 +186,7 @@ struct ServiceServer::State
   Handler fallback;
   std::function<void(Request const&, Answer const&)> answered;
   std::function<std::optional<Answer>(Request const&)> admission;
+  std::function<bool(Request const&)> keepsAnswerOf;
   // The answers of keyed requests by member and key; absent while the first is under way.
   std::map<std::pair<std::string, std::string>, std::optional<Answer>> keyed;
   std::condition_variable keyedDone;
@@ -436,7 +437,12 @@ ServiceServer::Handler ServiceServer::State::handlerFor(Request const& request)
 ServiceServer::Answer ServiceServer::State::answerOnce(Request const& request)
 {
   auto const id = KeyOf(request);
-  if (id.second.empty())
+  std::function<bool(Request const&)> kept;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    kept = keepsAnswerOf;
+  }
+  if (id.second.empty() || (kept && !kept(request)))
     return handlerFor(request)(request);
   {
     std::unique_lock<std::mutex> guard(lock);
@@ -535,6 +541,12 @@ void ServiceServer::onAnswered(std::function<void(Request const&, Answer const&)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   state->answered = std::move(watcher);
+}
+
+void ServiceServer::keepsAnswersOf(std::function<bool(Request const&)> kept)
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  state->keepsAnswerOf = std::move(kept);
 }
 
 void ServiceServer::admit(std::function<std::optional<Answer>(Request const&)> gate)

@@ -20,7 +20,8 @@
 // handler, and one that arrives while the first is under way waits for it; the repeat of one
 // carried out without an answer (an answer sent its own way that gives none) gets a plain
 // "200 OK". Answers that say the service did not look at the request (a 5xx status) and held
-// answers are not kept, so the repeat of such a request is carried out.
+// answers are not kept, so the repeat of such a request is carried out. An owner may keep the
+// answers of some keyed requests alone (its changes): the repeat of any other is carried out again.
 //
 // A handler or a watcher that throws gets its request "500 Internal Server Error", and the
 // connection goes on.
@@ -157,6 +158,9 @@ public:
   // Judges each request that comes on a connection before anything else does (its key's repeat
   // among them): an answer it gives is sent in place of the request's. Null ends it.
   void admit(std::function<std::optional<Answer>(Request const&)> gate);
+  // Which keyed requests are carried out once and their answers kept for their repeats (by
+  // default every one); null: every one.
+  void keepsAnswersOf(std::function<bool(Request const&)> kept);
   // The member and key a keyed request is carried out once by; an empty key for one without.
   static std::pair<std::string, std::string> KeyOf(Request const& request);
   // The answer kept for a keyed request's repeats, if any; and an answer to keep for a member's

@@ -104,4 +104,18 @@ TEST_F(KeyedRequestReplayTest, ARefusedRequestIsCarriedOutWhenRepeated)
   EXPECT_EQ(send("m1"), "200 OK");
   EXPECT_EQ(delivered, 2);
 }
+
+// A request whose answer its owner does not keep (a read, whose answer may be a large chunk) is
+// carried out again when it comes again, and nothing of it stays with the service.
+TEST_F(KeyedRequestReplayTest, ARequestWhoseAnswerIsNotKeptIsCarriedOutAgain)
+{
+  service.keepsAnswersOf([](Request const& request) { return request.param("function") != "putMessage"; });
+  service.on("PostOffice", "putMessage", [this](Request const&) { return Answer::text("200 OK~~" + std::to_string(++delivered) + "~~"); });
+  EXPECT_EQ(send("m1"), "200 OK~~1~~");
+  EXPECT_EQ(send("m1"), "200 OK~~2~~");
+  Request asked;
+  asked.header = "GET /serverComm HTTP/1.1\r\nIdempotency-Key: m1\r\n";
+  asked.params = {{"login", "demo"}};
+  EXPECT_FALSE(service.keptAnswer(asked).has_value());
+}
 } // namespace

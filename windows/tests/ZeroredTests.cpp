@@ -256,6 +256,31 @@ TEST_F(ZeroredWindows, GuardBringsTheMarkedWindowToTheFront)
   EXPECT_FALSE(window.isMinimized());
 }
 
+// A socket path at the limit and one byte past it: each window listens, the longer one in the
+// short folder.
+TEST_F(ZeroredWindows, AWindowListensWhateverTheLengthOfItsSocketPathInTheRuntimeFolder)
+{
+  std::string const runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::string const base = TestFolder::make("runtime");
+  std::unique_ptr<HiddenWindow> const probe(ZeroredW32::CreateHiddenWindow("C", "Probe"));
+  ASSERT_TRUE(probe) << HiddenWindow::LastFailure();
+  // The socket's path beyond the runtime folder.
+  size_t const beyond = probe->server().size() - runtime.size();
+  std::string const shortFolder = "/tmp/vesk-" + std::to_string(::getuid()) + "/";
+  for (size_t const length : {size_t(106), size_t(107), size_t(108)}) {
+    std::string const folder = base + "/" + std::string(length - beyond - base.size() - 1, 'r');
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0) << length;
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    std::unique_ptr<HiddenWindow> const window(ZeroredW32::CreateHiddenWindow("C", "At the limit"));
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    ASSERT_TRUE(window) << length << ": " << HiddenWindow::LastFailure();
+    EXPECT_EQ(window->server().rfind(length <= 106 ? folder + "/" : shortFolder, 0), 0u) << window->server();
+    QLocalSocket peer;
+    peer.connectToServer(QString::fromStdString(window->server()));
+    EXPECT_TRUE(peer.waitForConnected(30000)) << length << ": " << peer.errorString().toStdString();
+  }
+}
+
 TEST_F(ZeroredWindows, AWindowOfADeepRuntimeFolderTakesItsSocketInAShortFolderOfTheUsersOwn)
 {
   std::string const runtime = std::getenv("XDG_RUNTIME_DIR");

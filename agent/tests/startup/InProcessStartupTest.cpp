@@ -32,6 +32,7 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <netinet/in.h>
 #include <csignal>
 #include <sys/resource.h>
@@ -309,6 +310,18 @@ struct DamagedDatabase
   std::string const config = newLocalDatabase();
   std::string const storage = database_config::storage_path(config, 0);
 
+  // Opens the database with the server of the program folder, does the work on it and closes it.
+  void use(startup::ProgramFolder const& folder, std::function<void(XString const& name)> const& work) const
+  {
+    LocalSmartManager::MserverFolder = folder.path().c_str();
+    LocalSmartManager::MoverrideDBpath = config.c_str();
+    XString const name = LocalSmartManager::GetInstanceName(config.c_str());
+    LocalSmartManager::Instantiate(name, nullptr);
+    work(name);
+    LocalSmartManager::Destroy();
+    LocalSmartManager::MoverrideDBpath = "";
+  }
+
   std::vector<std::string> setAside() const
   {
     std::vector<std::string> found;
@@ -335,7 +348,7 @@ STARTUP_CASE(VeskofficeStartupTest, AnOverwrittenLocalDatabaseIsSetAsideAndANewO
   EXPECT_EQ(run.run({"-db", database.config, "-m", "demo", "--nossl"}), 0);
   ASSERT_FALSE(run.boxes.empty());
   EXPECT_THAT(run.boxes[0], testing::StartsWith("Database Auto-Recovery Wizard: The local Vesk database is damaged: its "
-                                                "file holds no database.\n\nIt was set aside as \"" +
+                                                "file holds no database, or parts of it no longer read.\n\nIt was set aside as \"" +
                                                 database.storage + ".damaged-"));
   EXPECT_THAT(run.boxes[0], testing::EndsWith("There is no backup of it to restore."));
   EXPECT_EQ(probe, "") << "the program runs on a new database";
@@ -344,19 +357,60 @@ STARTUP_CASE(VeskofficeStartupTest, AnOverwrittenLocalDatabaseIsSetAsideAndANewO
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
 }
 
+// A folder where the storage file should be: the start ends with a box that names the file, says
+// why and what to do, and leaves the folder as it was.
+STARTUP_CASE(VeskofficeStartupTest, ALocalDatabaseItsServerCannotOpenIsNamedWithTheReasonAndAWayOut)
+{
+  startup::ProgramFolder folder(false);
+  DamagedDatabase const database;
+  ASSERT_FALSE(database.config.empty());
+  std::filesystem::remove(database.storage);
+  std::filesystem::create_directory(database.storage);
+  TestFolder::writeFile(database.storage + "/kept.txt", "kept");
+  InProcessRun run(folder.path());
+  EXPECT_EQ(run.run({"-db", database.config, "-m", "demo", "--nossl"}), 1);
+  ASSERT_EQ(run.boxes.size(), 1u);
+  EXPECT_THAT(run.boxes[0], testing::StartsWith("Fatal exception: The local Vesk database cannot be opened: its server "
+                                                "cannot open " + database.storage + ": "));
+  EXPECT_THAT(run.boxes[0], testing::HasSubstr("Move what is there out of the way"));
+  EXPECT_EQ(TestFolder::readFile(database.storage + "/kept.txt"), "kept");
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
+// Pages damaged inside a database that the last run left without ending cleanly (its log still
+// there): found at the next start, set aside in one box and a new one made.
+STARTUP_CASE(VeskofficeStartupTest, ALocalDatabaseDamagedInsideAfterAnUncleanEndIsSetAside)
+{
+  startup::ProgramFolder folder(false);
+  DamagedDatabase const database;
+  ASSERT_FALSE(database.config.empty());
+  database.use(folder, [](XString const&) {
+    for (int n = 0; n < 300; ++n)
+      LocalSmartManager::GetDB().set(("Probe " + std::to_string(n)).c_str(), std::string(400, char('a' + n % 26)).c_str());
+  });
+  // The last page's kind spoilt, which nothing reads at the start; and the log an unclean end leaves.
+  std::string whole = TestFolder::readFile(database.storage);
+  ASSERT_GT(whole.size(), 8192u);
+  whole[whole.size() - 4096] = char(0x77);
+  TestFolder::writeFile(database.storage, whole);
+  TestFolder::writeFile(database.storage + "-wal", "");
+  InProcessRun run(folder.path());
+  EXPECT_EQ(run.run({"-db", database.config, "-m", "demo", "--nossl"}), 0);
+  ASSERT_FALSE(run.boxes.empty());
+  EXPECT_THAT(run.boxes[0], testing::StartsWith("Database Auto-Recovery Wizard: The local Vesk database is damaged"));
+  EXPECT_EQ(database.setAside().size(), 1u);
+  EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
+}
+
 STARTUP_CASE(VeskofficeStartupTest, ALocalDatabaseCutInHalfComesBackFromItsBackupWhenTheMemberChoosesIt)
 {
   startup::ProgramFolder folder(false);
   DamagedDatabase const database;
   ASSERT_FALSE(database.config.empty());
-  LocalSmartManager::MserverFolder = folder.path().c_str();
-  LocalSmartManager::MoverrideDBpath = database.config.c_str();
-  XString const name = LocalSmartManager::GetInstanceName(database.config.c_str());
-  LocalSmartManager::Instantiate(name, nullptr);
-  LocalSmartManager::GetDB().set("RecoveryProbe", "as backed up");
-  LocalSmartManager::Backup(name, nullptr);
-  LocalSmartManager::Destroy();
-  LocalSmartManager::MoverrideDBpath = "";
+  database.use(folder, [](XString const& name) {
+    LocalSmartManager::GetDB().set("RecoveryProbe", "as backed up");
+    LocalSmartManager::Backup(name, nullptr);
+  });
   std::filesystem::resize_file(database.storage, std::filesystem::file_size(database.storage) / 2);
 
   InProcessRun run(folder.path());
@@ -400,10 +454,15 @@ STARTUP_CASE(VeskofficeStartupTest, ASecondCopyThatCannotWriteItsLineEndsWithOne
   small.rlim_cur = 1024;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   InProcessRun second(folder.path());
+  testing::internal::CaptureStderr();
   int const status = second.run({"-db", config, "--nossl", "--skillset", "RuzizorEdezivu", "--operation",
                                  "saveToDigitalFile"});
+  std::string const said = testing::internal::GetCapturedStderr();
   setrlimit(RLIMIT_FSIZE, &before);
   EXPECT_EQ(status, 1);
+  // Also where a start that nobody sees is read, the log being on the full disk.
+  EXPECT_THAT(said, testing::HasSubstr("Veskoffice: Fatal exception: The command line could not be handed to the "
+                                       "running program: "));
   ASSERT_EQ(second.boxes.size(), 1u);
   EXPECT_THAT(second.boxes[0],
               testing::StartsWith("Fatal exception: The command line could not be handed to the running program: "));

@@ -183,7 +183,7 @@ STARTUP_CASE(VeskofficeProgramTest, AStartAgainstAClosedPortComesUpAndEnds)
   shutDown(folder, running);
 }
 
-STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgram)
+STARTUP_CASE(VeskofficeProgramTest, ASkillSetThatFailsToLoadEndsTheProgramWithAFailureStatus)
 {
   startup::ProgramFolder folder(true);
   // With a failure status: a start that failed is no success to whoever started the program.

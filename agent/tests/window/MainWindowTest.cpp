@@ -220,11 +220,16 @@ TEST_F(VeskofficeWindowTest, BrandingRenamesTheExitItem)
   EXPECT_EQ(shown.exitAction->text(), "E&xit Probe Office");
 }
 
+// Reported in a box and on standard error, which a start that nobody sees still shows.
 TEST_F(VeskofficeWindowTest, ASkillSetThatFailsToAddItsTabIsReportedAndLoadingFails)
 {
   orders({"throw:Calendar"});
   TestWindow& shown = makeWindow();
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(shown.loadSkillSets());
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::HasSubstr("Veskoffice: Failed to load skillset: Vesk Agent is unable to start for the following "
+                                 "reason: \n\n  Calendar failed\n"));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Failed to load skillset");
   EXPECT_EQ(asked[0].text,

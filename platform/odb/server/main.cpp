@@ -22,7 +22,9 @@
 // the program asks it to do so over the protocol (a recovery ends that server's connections),
 // prints the outcome and ends: status 0 when it was done, 1 when not. Otherwise it does it
 // itself before it starts serving (a failed recovery ends with status 1 and serves nothing).
-// A storage file that holds no database (damaged, overwritten) ends the program with status 3.
+// A storage file that holds no database (damaged, overwritten) ends the program with status 3;
+// one that cannot be opened at all (a folder in its place, a file it may not read) with status 4,
+// its reason on the last line of standard output.
 #include "platform/odb/access_token.h"
 #include "platform/odb/database_config.h"
 #include "platform/odb/heap_policy.h"
@@ -219,6 +221,12 @@ int main(int argc, char** argv)
   storage_server server(settings);
   if (!server.start(config, configuration, error)) {
     std::fprintf(stderr, "Marlobase2: %s\n", error.c_str());
+    if (server.found_unopenable_storage()) {
+      // For its starter, which names the file to the member.
+      std::printf("%s\n", error.c_str());
+      std::fflush(stdout);
+      return database_config::unopenable_storage_status;
+    }
     return server.found_damaged_storage() ? database_config::damaged_storage_status : 1;
   }
   // The token goes out as soon as the ports are this server's: a client that connects while

@@ -89,6 +89,21 @@ sqlite3* open_connection(std::string const& path, std::string& error, char const
   return db;
 }
 
+// Whether the file's pages read whole (a quick check, without the indexes' content); the
+// damage error when they do not, and the error of a check that could not be made.
+bool pages_whole(sqlite3* db, std::string& error)
+{
+  sqlite_statement check(db, "PRAGMA quick_check(1)");
+  int const status = check.ok() ? sqlite3_step(check.get()) : sqlite3_errcode(db);
+  if (status == SQLITE_ROW) {
+    auto const* const found = reinterpret_cast<char const*>(sqlite3_column_text(check.get(), 0));
+    if (found && std::string_view(found) == "ok")
+      return true;
+  }
+  error = sqlite3_errstr(status == SQLITE_ROW ? SQLITE_CORRUPT : status);
+  return false;
+}
+
 bool run(sqlite3* db, char const* sql, std::string& error)
 {
   char* message = nullptr;
@@ -190,11 +205,14 @@ bool storage_file::open(std::string& error, bool synced)
 {
   std::lock_guard<std::mutex> guard_writer(writing);
   std::lock_guard<std::mutex> guard(lock);
+  // A log left behind: the last run did not end cleanly (a kill, a crash, a power cut), and the
+  // pages are checked before they are served.
+  bool const unclean = access((path + "-wal").c_str(), F_OK) == 0;
   create_private(path);
   for (char const* suffix : {"", "-wal", "-shm", ".bak"})
     make_private(path + suffix);
   writer = open_connection(path, error, synced ? gathered_log::vfs_name() : nullptr);
-  bool opened = writer && execute("BEGIN IMMEDIATE", error);
+  bool opened = writer && (!unclean || pages_whole(writer, error)) && execute("BEGIN IMMEDIATE", error);
   if (opened && !execute(schema, error)) {
     execute("ROLLBACK", error);
     opened = false;

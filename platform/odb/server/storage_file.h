@@ -63,7 +63,9 @@ public:
   storage_file& operator=(storage_file const&) = delete;
 
   // Opens or creates the file for reading and writing; false with the reason. Unsynced, a commit
-  // is answered before it is on disk (see server_settings::synced_commits).
+  // is answered before it is on disk (see server_settings::synced_commits). A file whose log the
+  // last run left behind (it did not end cleanly) is checked quickly first: damaged pages are the
+  // damage that is_damage knows.
   bool open(std::string& error, bool synced);
   // Opens the existing file for reading only; `why` tells why it cannot be written. False with
   // the reason (no such file, not a storage, another storage's file).

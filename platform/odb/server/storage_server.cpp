@@ -141,9 +141,11 @@ bool storage_server::start(database_config const& config, std::string const& con
     std::string write_error;
     if (!file->open(write_error, settings.synced_commits != 0)) {
       std::string read_error;
-      if (!file->open_read_only(write_error, read_error)) {
+      // A damaged file is not served, not even to read.
+      if (storage_file::is_damage(write_error) || !file->open_read_only(write_error, read_error)) {
         error = "cannot open " + file->get_path() + ": " + write_error;
         damaged_storage = storage_file::is_damage(write_error);
+        unopenable_storage = !damaged_storage;
         return false;
       }
       console::to_log("Marlobase2: storage %ld cannot be written (%s): it is served read-only "

@@ -43,6 +43,8 @@ public:
   bool start(database_config const& config, std::string const& config_path, std::string& error);
   // After a start that failed: whether a storage file holds no database (storage_file::is_damage).
   bool found_damaged_storage() const { return damaged_storage; }
+  // After a start that failed: whether a storage file could not be opened, and not for damage.
+  bool found_unopenable_storage() const { return unopenable_storage; }
   // Writes a new access token beside the configuration (after `start`, once the ports are
   // this server's). When it cannot be written, the token of the last run is used again and
   // every storage is served read-only; false when there is none either.
@@ -145,6 +147,7 @@ private:
   std::vector<listener> listeners;
   bool serves_all = false;
   bool damaged_storage = false;
+  bool unopenable_storage = false;
   std::string token_text;
   int wake[2] = {-1, -1}; // written by stop() to end run()
   pid_t starter = 0;
