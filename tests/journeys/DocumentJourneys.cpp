@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -588,6 +589,41 @@ TEST_F(DocumentJourney, DISABLED_TheWholeImportOpensAndTheStoppedOneIsGoneAfterA
     EXPECT_EQ(whole.sibling(whole.row(), 2).data().toString(), QString::fromStdString(kSeveralChunks));
     waitFor([&] { return !hasRow(list, QStringLiteral("Second notes.txt")); }, "the stopped import gone");
     expectOpenedWithTheBytesOf(main, opened, "Big notes.txt");
+    step("opened-after-restart");
+  });
+}
+
+TEST_F(DocumentJourney, AnImportThatEndsWhileTheExitQuestionWaitsIsWholeAndTheExitStillEnds)
+{
+  std::string const file = severalChunksFile("Ending notes.txt");
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    openLetters(main);
+    importIntoLetters(main, file);
+    QPointer<QWidget> const progress = &window(QStringLiteral("Importing Item(s)"));
+    waitFor([&] { return storedChunks("Ending notes.txt") >= 1; }, "a chunk of the import at the service");
+    step("importing");
+    // The member leaves the question unanswered until the import has ended and its box has gone.
+    expectDialog(QStringLiteral("Transfer under way"), [this, progress](QDialog& box) {
+      waitFor([&] { return progress.isNull(); }, "the import to end while the question waits");
+      step("import-ended-question-open");
+      click(button(QStringLiteral("Stop and Exit"), &box));
+    });
+  });
+
+  EXPECT_EQ(storedChunks("Ending notes.txt"), 11);
+  EXPECT_TRUE(runAfterARestart("TheImportThatEndedWhileTheExitQuestionWaitedOpensWhole"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheImportThatEndedWhileTheExitQuestionWaitedOpensWhole)
+{
+  std::string const opened = installOpener();
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    QModelIndex const whole = row(list, QStringLiteral("Ending notes.txt"));
+    EXPECT_EQ(whole.sibling(whole.row(), 2).data().toString(), QString::fromStdString(kSeveralChunks));
+    expectOpenedWithTheBytesOf(main, opened, "Ending notes.txt");
     step("opened-after-restart");
   });
 }
