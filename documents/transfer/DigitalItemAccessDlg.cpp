@@ -67,6 +67,8 @@ QString qs(XString const& text)
   return QString::fromUtf8(text.getConst());
 }
 
+// The member stopped a transfer to exit (TransfersVetoExit); the exit may still be vetoed elsewhere.
+bool transfersStoppedForExit = false;
 
 void showCritical(QWidget* parent, char const* caption, char const* text)
 {
@@ -729,8 +731,15 @@ bool DigitalItemAccessDlg::TransfersVetoExit()
       continue;
     dialog->stopTransfer();
     dialog->reject();
+    transfersStoppedForExit = true;
   }
   return false;
+}
+
+void DigitalItemAccessDlg::AbandonTransfersStoppedForExit()
+{
+  if (transfersStoppedForExit)
+    ServerComm::AbandonExchanges();
 }
 
 bool DigitalItemAccessDlg::isTransferring() const

@@ -628,6 +628,28 @@ TEST_F(DocumentJourney, DISABLED_TheImportThatEndedWhileTheExitQuestionWaitedOpe
   });
 }
 
+TEST_F(DocumentJourney, StopAndExitWhileTheServiceDoesNotAnswerEndsTheProgramWithoutWaitingForIt)
+{
+  std::string const file = severalChunksFile("Held notes.txt");
+  std::chrono::steady_clock::time_point stopped;
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    openLetters(main);
+    importIntoLetters(main, file);
+    waitFor([&] { return storedChunks("Held notes.txt") >= 1; }, "a chunk of the import at the service");
+    // The service stops answering: the import's next request waits for an answer that does not come.
+    stopService();
+    step("service-stopped");
+    expectDialog(QStringLiteral("Transfer under way"), [this, &stopped](QDialog& box) {
+      click(button(QStringLiteral("Stop and Exit"), &box));
+      stopped = std::chrono::steady_clock::now();
+    });
+  });
+  // Not the request's time-out of two minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(30)) << "the end waited for the service";
+  continueService();
+}
+
 TEST_F(DocumentJourney, AnImportCutShortByAKillIsFinishedAtTheNextStartAndOpensToItsBytes)
 {
   severalChunksFile("Killed notes.txt");
