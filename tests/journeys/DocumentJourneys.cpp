@@ -647,7 +647,9 @@ TEST_F(DocumentJourney, StopAndExitWhileTheServiceDoesNotAnswerEndsTheProgramWit
   });
   // Not the request's time-out of two minutes.
   EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(30)) << "the end waited for the service";
+  // Going on, the service serves what reached it meanwhile before the journey's end stops it.
   continueService();
+  EXPECT_FALSE(askService(itemsOf("Letters")).empty());
 }
 
 TEST_F(DocumentJourney, AnImportCutShortByAKillIsFinishedAtTheNextStartAndOpensToItsBytes)
