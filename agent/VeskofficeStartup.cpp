@@ -152,7 +152,7 @@ int VeskofficeRun::run(int argc, char** argv)
   try {
     if (!startAndRun()) {
       shortExit();
-      return 0;
+      return exitCode;
     }
   } catch (std::exception const& failure) {
     // The database's own errors (a full disk) end the start as every other failure does.
@@ -187,6 +187,16 @@ bool VeskofficeRun::startAndRun()
 
   if (secondCopy) {
     try {
+      // The running copy's command line value lies under its member: without one named or a
+      // default login, this copy could not reach it and would ask for a new member over it.
+      if (MemberProfile::GetMemberName(SkillSetManager::GetDB(), false).isEmpty()) {
+        QString const text = QStringLiteral("Veskoffice already runs, and this command line names no member to hand "
+                                            "it to: name the member with -m <member>.");
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        ModalQuestion::Box(QMessageBox::Critical, nullptr, QStringLiteral("Veskoffice"), text);
+        exitCode = 1;
+        return false;
+      }
       writeCommandLine();
     } catch (std::exception const& failure) {
       throw XException("The command line could not be handed to the running program: ") << failure.what();
@@ -256,6 +266,10 @@ bool VeskofficeRun::startAndRun()
     exitCode = 1;
     return true;
   }
+  // An end asked for while the first boxes were open (a copy's "--shutdown", a stop signal) ended
+  // only their loops: the program's own must not begin.
+  if (window->isExiting())
+    return true;
   if (!isArgument("--startminimized"))
     window->show();
   writeCommandLine();

@@ -186,6 +186,9 @@ bool PrivateStorageServer::startOnFreePort()
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent)
       _exit(127);
+    // A process group of its own: the terminal's Ctrl+C, sent to the whole foreground group, stops
+    // the service, which then ends its server itself once its work is kept.
+    setpgid(0, 0);
     // The service blocks its stop signals in every thread for sigwait; the server must get them.
     sigset_t none;
     sigemptyset(&none);

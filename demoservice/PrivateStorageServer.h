@@ -3,7 +3,8 @@
 // storage on a free loopback port in a new folder that only this user may enter (mode 0700),
 // the server started on it and ended, with the folder removed, when this goes. The server is
 // tied to the thread that started it: it ends with that thread, so a crashed service leaves no
-// server behind. Its commits do not wait for the disk: the store goes with it, unless its owner
+// server behind; it runs in a process group of its own, so that the terminal's Ctrl+C reaches the
+// service alone, which ends it. Its commits do not wait for the disk: the store goes with it, unless its owner
 // keeps a backup of it and starts a later server on that.
 #include <string>
 #include <sys/types.h>

@@ -125,10 +125,12 @@ XString Veskmail::send(xcptref<Message> message) const
   ServerComm::ConnectToServerOrProxy(socket, "send message");
   XString const keyLine = ServerComm::IdempotencyKey::NextHeaderLine();
   size_t length = 0;
-  std::unique_ptr<char, decltype(&std::free)> const answer(
-      socket->putToURL(ServerComm::GetServerPort(), url, text.getConst(), text.getLength(), length,
-                       0, nullptr, keyLine.isEmpty() ? nullptr : keyLine.getConst()),
-      &std::free);
+  std::unique_ptr<char, decltype(&std::free)> answer(nullptr, &std::free);
+  {
+    ServerComm::ExchangeUnderWay const exchanging(socket.get());
+    answer.reset(socket->putToURL(ServerComm::GetServerPort(), url, text.getConst(), text.getLength(), length, 0,
+                                  nullptr, keyLine.isEmpty() ? nullptr : keyLine.getConst()));
+  }
   if (!answer)
     throw XException("Failed to send message while talking to server.");
   ServerComm::ServiceReached();

@@ -285,7 +285,6 @@ void* HTMLcontent::OpenPageInBrowser(char const* address)
   if (pipe2(output, O_CLOEXEC) == 0) {
     SpawnSetup setup(SpawnSetup::Detach::none);
     setup.redirectOutputTo(output[1], true);
-    setup.closeOtherDescriptors();
     // The address goes to the opener as one argument; being a checked address, it cannot look like an option.
     child = setup.spawn(std::vector<std::string>{MbrowserOpener.getConst(), opened});
     ::close(output[1]);

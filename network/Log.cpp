@@ -2,6 +2,7 @@
 
 #include "platform/odb/console.h"
 #include "utility/PTime.h"
+#include "utility/SpawnSetup.h"
 #include "utility/XException.h"
 
 #include <cstdio>
@@ -10,10 +11,14 @@ namespace {
 
 constexpr int kMaxTimeLength = 30;
 
-// Lets the console go of the log file when the library is unloaded.
+// Lets the console and the programs started go of the log file when the library is unloaded.
 struct LogFileRelease
 {
-  ~LogFileRelease() { console::use_log_file(nullptr, true); }
+  ~LogFileRelease()
+  {
+    SpawnSetup::SetProgramsOutput(-1);
+    console::use_log_file(nullptr, true);
+  }
 } logFileRelease;
 
 } // namespace
@@ -45,8 +50,10 @@ void Log::flush()
 
 void Log::SetLogFile(char const* path)
 {
-  FILE* file = path ? fopen(path, "ab") : nullptr;
+  // Close-on-exec: a program started keeps the log open only where its start hands it the log.
+  FILE* file = path ? fopen(path, "abe") : nullptr;
   if (!file)
     throw XException("Could not open log file \"") << (path ? path : "") << "\".";
+  SpawnSetup::SetProgramsOutput(fileno(file));
   console::use_log_file(file, true);
 }

@@ -24,6 +24,7 @@ public:
   // Writes the line "[%Y-%m-%d,%H:%M:%S] text" and empties the text.
   void flush();
 
-  // Appends the log to the file at path from now on; throws XException when it cannot be opened.
+  // Appends the log to the file at path from now on, and what the programs started from then on
+  // print; throws XException when it cannot be opened.
   static void SetLogFile(char const* path);
 };

@@ -34,6 +34,8 @@ char const kKeepAliveHeader[] = "Connection: keep-alive\r\n";
 char const kLostGet[] = "Failed to call a server function: lost the connection with ";
 char const kLostPut[] = "Failed to call a PUT server function: lost the connection with ";
 char const kUncompressError[] = "Internal error: unable to uncompress buffer.";
+// A lost connection to whoever reads it: what may have reached the service is taken up again.
+char const kAbandoned[] = "The program is ending: it lost the connection with ";
 char const kDiscoveryMarker[] = "URL='http://";
 
 // Guards MremoteServerPort while it is found or set.
@@ -54,6 +56,12 @@ thread_local ServerComm::IdempotencyKey* currentKey = nullptr;
 std::atomic<bool> serviceRefused{false};
 // MconnectionRefusedCBs have run since the last answer.
 std::atomic<bool> refusalTold{false};
+
+// Set by AbandonExchanges: no exchange with the service begins any more.
+std::atomic<bool> exchangesAbandoned{false};
+// The connections of the exchanges under way, which AbandonExchanges ends from another thread.
+std::mutex underWayLock;
+std::set<socket_t*> underWay;
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -410,7 +418,7 @@ void ServerComm::RunDirectExchange(char const* address, DirectRequestKey const& 
       } catch (HTTPexception const&) {
         throw;
       } catch (XException const& error) {
-        if (!key.isOwnKey() || (!repeatUntil && !reached))
+        if (exchangesAbandoned || !key.isOwnKey() || (!repeatUntil && !reached))
           throw;
         if (!repeatUntil) {
           repeatUntil = std::chrono::steady_clock::now() + MlostAnswerRepeatFor;
@@ -435,8 +443,11 @@ void ServerComm::RetrieveRawContent(PSocket& socket, char const* address, char c
   if (layered)
     layered->startRequest();
   ExchangeResult result;
-  result.content = socket->getURL(GetServerPort(), address, result.length, 0, &result.header,
-                                  *extraHeader ? extraHeader : nullptr);
+  {
+    ExchangeUnderWay const exchanging(socket.get());
+    result.content = socket->getURL(GetServerPort(), address, result.length, 0, &result.header,
+                                    *extraHeader ? extraHeader : nullptr);
+  }
   if (result.complete()) {
     if (header)
       *header = result.header;
@@ -482,9 +493,12 @@ void ServerComm::PutContent(PSocket& socket, char const* address, char const* bo
   if (layered)
     layered->startRequest();
   ExchangeResult result;
-  result.content = socket->putToURL(GetServerPort(), address, body, body ? bodyLength : 0,
-                                    result.length, 0, &result.header,
-                                    *extraHeader ? extraHeader : nullptr);
+  {
+    ExchangeUnderWay const exchanging(socket.get());
+    result.content = socket->putToURL(GetServerPort(), address, body, body ? bodyLength : 0,
+                                      result.length, 0, &result.header,
+                                      *extraHeader ? extraHeader : nullptr);
+  }
   if (result.complete()) {
     AnswerCame(result.header);
     Buffer received;
@@ -575,6 +589,32 @@ void ServerComm::InitializeKeepAliveConnection()
   critical_section guard(MkeepAliveSocketMutex);
   if (!MkeepAliveSocket)
     MkeepAliveSocket = new PSocket();
+}
+
+void ServerComm::AbandonExchanges()
+{
+  std::lock_guard<std::mutex> guard(underWayLock);
+  exchangesAbandoned = true;
+  for (socket_t* const connection : underWay)
+    connection->abort_input();
+}
+
+ServerComm::ExchangeUnderWay::ExchangeUnderWay(socket_t* exchanging) : connection(exchanging)
+{
+  {
+    std::lock_guard<std::mutex> guard(underWayLock);
+    if (!exchangesAbandoned) {
+      underWay.insert(connection);
+      return;
+    }
+  }
+  throw XException(kAbandoned) << GetServerPort() << ".";
+}
+
+ServerComm::ExchangeUnderWay::~ExchangeUnderWay()
+{
+  std::lock_guard<std::mutex> guard(underWayLock);
+  underWay.erase(connection);
 }
 
 void ServerComm::ShutdownKeepAliveConnection()

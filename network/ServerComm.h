@@ -10,6 +10,7 @@
 
 class Buffer;
 class PSocket;
+class socket_t;
 class DirectRequestKey;
 
 // A member's session with the hosted service. Builds the address of every request to a server
@@ -174,6 +175,23 @@ public:
   static void ConnectToServerOrProxy(PSocket& socket, char const* purpose);
   static void InitializeKeepAliveConnection();
   static void ShutdownKeepAliveConnection();
+  // For an end that must not wait for a service that does not answer: the exchanges under way are
+  // abandoned (their connections closed; each fails as a lost connection, so that what may have
+  // reached the service is taken up again at the next start) and none begins after. From any thread.
+  static void AbandonExchanges();
+  // While one lives, the exchange on its connection is one that AbandonExchanges ends; made once
+  // the exchanges are abandoned, it throws XException as for a lost connection.
+  class ExchangeUnderWay
+  {
+  public:
+    explicit ExchangeUnderWay(socket_t* exchanging);
+    ~ExchangeUnderWay();
+    ExchangeUnderWay(ExchangeUnderWay const&) = delete;
+    ExchangeUnderWay& operator=(ExchangeUnderWay const&) = delete;
+
+  private:
+    socket_t* const connection;
+  };
   // The request text the session layer writes on its own sockets.
   static XString GetHTTPrequestFor(char const* path);
 

@@ -170,8 +170,6 @@ bool LocalProgram::spawn(std::vector<std::string> const& arguments)
     return false;
   SpawnSetup setup(SpawnSetup::Detach::group);
   setup.redirectOutputTo(output[1], false);
-  // Nothing else of ours (sockets, lock files) lives on in the program.
-  setup.closeOtherDescriptors();
   pid_t const child = setup.spawn(arguments);
   ::close(output[1]);
   if (child < 0) {

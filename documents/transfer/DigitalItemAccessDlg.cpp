@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextDocumentFragment>
@@ -66,6 +67,8 @@ QString qs(XString const& text)
   return QString::fromUtf8(text.getConst());
 }
 
+// The member stopped a transfer to exit (TransfersVetoExit); the exit may still be vetoed elsewhere.
+bool transfersStoppedForExit = false;
 
 void showCritical(QWidget* parent, char const* caption, char const* text)
 {
@@ -711,7 +714,8 @@ void DigitalItemAccessDlg::queueImport(xcptref<ImportItemsMessage> const& messag
 
 bool DigitalItemAccessDlg::TransfersVetoExit()
 {
-  QList<DigitalItemAccessDlg*> running;
+  // Held weakly: a transfer that ends while the question is open closes and deletes its dialog.
+  QList<QPointer<DigitalItemAccessDlg>> running;
   QString listed;
   for (QWidget* const window : QApplication::topLevelWidgets()) {
     auto* const dialog = qobject_cast<DigitalItemAccessDlg*>(window);
@@ -728,11 +732,20 @@ bool DigitalItemAccessDlg::TransfersVetoExit()
   if (ModalQuestion::Box(QMessageBox::Question, running.first(), tr("Transfer under way"), text, tr("&Wait"),
                          tr("&Stop and Exit"), QString(), 0, 0) != 1)
     return true;
-  for (DigitalItemAccessDlg* const dialog : running) {
+  for (QPointer<DigitalItemAccessDlg> const& dialog : running) {
+    if (!dialog || !dialog->isTransferring())
+      continue;
     dialog->stopTransfer();
     dialog->reject();
+    transfersStoppedForExit = true;
   }
   return false;
+}
+
+void DigitalItemAccessDlg::AbandonTransfersStoppedForExit()
+{
+  if (transfersStoppedForExit)
+    ServerComm::AbandonExchanges();
 }
 
 bool DigitalItemAccessDlg::isTransferring() const

@@ -102,6 +102,9 @@ public:
   // Asked before the program ends: the transfers under way are told to the member, who waits for
   // them (true: the program goes on) or stops them, an import's half-sent item being removed.
   static bool TransfersVetoExit();
+  // The program ends: a request of a transfer stopped for the exit is not waited for, should the
+  // service not answer it (what may have reached the service is removed at the next start).
+  static void AbandonTransfersStoppedForExit();
 
   bool initialize(ItemRetrievalMessages kind);
   bool queueDigitalItemOpen();

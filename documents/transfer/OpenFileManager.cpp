@@ -21,6 +21,7 @@
 #include "platform/odb/odb_error.h"
 #include "skillsdk/Authenticator.h"
 #include "utility/FileFP.h"
+#include "utility/SpawnSetup.h"
 #include "utility/XException.h"
 #include "utility/XProcess.h"
 #include "utility/XString2XStringMap.h"
@@ -523,6 +524,8 @@ bool OpenFileManager::openFileWithApplication(DigitalFilePath const& path, bool 
   started->setArguments(arguments);
   started->setStandardInputFile(QProcess::nullDevice());
   started->setProcessChannelMode(QProcess::ForwardedChannels);
+  // What the desktop's program prints goes to the log, and none of our descriptors stays open in it.
+  started->setChildProcessModifier(&SpawnSetup::PrepareForkedChild);
   auto* const watch = new QtProcess(started, localPath, isMaster, readOnly, fromXString(path.getContactID()),
                                     fromXString(path.getDigitalPath(false)), api, nullptr, nullptr);
   connect(watch, &QtProcess::processExited, this, &OpenFileManager::onProcessExited);

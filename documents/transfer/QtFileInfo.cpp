@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -24,6 +23,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace
 {
@@ -125,18 +125,12 @@ bool QtFileInfo::OpenFileWithApplication(QString const& program, QString const& 
   if (words.getLength() == 0) {
     reason = QStringLiteral("No program was given to open \"%1\".").arg(QFileInfo(fileName).fileName());
   } else {
-    QStringList arguments;
-    for (uint32_t i = 1; i < words.getLength(); ++i)
-      arguments += QString::fromUtf8(words.getAtIndex(i));
-    arguments += QDir::toNativeSeparators(fileName);
-    QProcess started;
-    started.setProgram(QString::fromUtf8(words.getAtIndex(0)));
-    started.setArguments(arguments);
-    started.setStandardInputFile(QProcess::nullDevice());
-    if (started.startDetached())
+    XStringList arguments(words);
+    arguments.addLast(QDir::toNativeSeparators(fileName).toUtf8().constData());
+    if (XProcess::Start(arguments) >= 0)
       return true;
     reason = QStringLiteral("The program \"%1\" could not start: %2.")
-               .arg(QString::fromUtf8(words.getAtIndex(0)), started.errorString());
+               .arg(QString::fromUtf8(words.getAtIndex(0)), QString::fromLocal8Bit(std::strerror(errno)));
   }
   if (failure)
     *failure = reason;

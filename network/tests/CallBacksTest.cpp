@@ -3,10 +3,21 @@
 #include "network/Log.h"
 #include "network/PConnection.h"
 #include "tests/support/TestFolder.h"
+#include "utility/SpawnSetup.h"
+#include "utility/XProcess.h"
+
+#include <QProcess>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -146,6 +157,49 @@ TEST(LogTest, WritesOneTimeStampedLinePerFlushAndNothingWhenEmpty)
   EXPECT_THAT(TestFolder::readFile(path),
               testing::MatchesRegex("\\[[0-9]{4}-[0-9]{2}-[0-9]{2},[0-9]{2}:[0-9]{2}:[0-9]{2}\\] abc 5 -3 140\n"
                                     "\\[[^]]+\\] one\n\\[[^]]+\\] two\n"));
+}
+
+// A program started holds of ours only its input from /dev/null and the log as its output and
+// errors, whichever way it is started: not the log's own descriptor, nor another one left open.
+TEST(LogTest, AProgramStartedPrintsToTheLogAndHoldsNoOtherDescriptorOfOurs)
+{
+  std::string const folder = TestFolder::make("started");
+  std::string const log = folder + "/vesk.log";
+  Log::SetLogFile(log.c_str());
+  int const leftOpen = ::open((folder + "/left-open").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(leftOpen, 0);
+  QProcess watched;
+  struct Case
+  {
+    char const* name;
+    std::function<pid_t()> start;
+  };
+  Case const cases[] = {
+    {"XProcess::Start", [] { return pid_t(XProcess::Start(XStringList("sleep", "60"))); }},
+    {"QProcess with the child set-up",
+     [&] {
+       watched.setProgram("sleep");
+       watched.setArguments({"60"});
+       watched.setStandardInputFile(QProcess::nullDevice());
+       watched.setProcessChannelMode(QProcess::ForwardedChannels);
+       watched.setChildProcessModifier(&SpawnSetup::PrepareForkedChild);
+       watched.start();
+       return watched.waitForStarted() ? pid_t(watched.processId()) : pid_t(-1);
+     }},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    pid_t const child = c.start();
+    ASSERT_GT(child, 0);
+    std::map<std::string, std::string> held;
+    for (auto const& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd"))
+      held[entry.path().filename().string()] = std::filesystem::read_symlink(entry.path()).string();
+    ::kill(child, SIGKILL);
+    std::string const logFile = std::filesystem::canonical(log).string();
+    EXPECT_EQ(held, (std::map<std::string, std::string>{{"0", "/dev/null"}, {"1", logFile}, {"2", logFile}}));
+  }
+  watched.waitForFinished();
+  ::close(leftOpen);
 }
 
 TEST(LogTest, UnopenableLogFileIsRefusedWithItsName)

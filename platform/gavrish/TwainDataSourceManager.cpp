@@ -147,7 +147,6 @@ TwainDataSourceManager::Scanners TwainDataSourceManager::findScanners(int stop)
   // What the backends print (time-outs, net-snmp's notes) comes along, to the program's log
   // instead of the terminal that started the program.
   setup.redirectOutputTo(output[1], true);
-  setup.closeOtherDescriptors();
   pid_t const child = setup.spawn(std::vector<std::string>{program});
   ::close(output[1]);
   if (child < 0) {

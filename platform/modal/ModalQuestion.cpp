@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -46,6 +47,17 @@ void showText(QMessageBox& box, ModalQuestion const& question)
   box.setText(question.text);
 }
 
+// Places a box over the question's window without making it that window's child, so that the window
+// can close and delete itself while the box waits for its answer.
+void placeOver(QDialog& box, QWidget* parent)
+{
+  QWindow* const over = parent ? parent->window()->windowHandle() : nullptr;
+  if (!over)
+    return;
+  box.winId();
+  box.windowHandle()->setTransientParent(over);
+}
+
 // A box whose buttons are numbered, with Qt 3's escape rule: Escape and the title bar's close give the
 // escape button's number, or -1 when there is none (Qt 6 would make a single button the escape button,
 // and would refuse to close a box of several buttons without one).
@@ -53,9 +65,10 @@ class NumberedBox : public QMessageBox
 {
 public:
   NumberedBox(ModalQuestion const& question)
-    : QMessageBox(question.icon, question.caption, QString(), QMessageBox::NoButton, question.parent)
+    : QMessageBox(question.icon, question.caption, QString(), QMessageBox::NoButton)
     , m_escape(question.escapeIndex)
   {
+    placeOver(*this, question.parent);
     showText(*this, question);
     for (QString const& text : question.buttonTexts.mid(0, 3))
       m_buttons.append(addButton(text, QMessageBox::AcceptRole));
@@ -123,7 +136,8 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
   Answer answer;
   if (question.kind == Folder) {
     // The member's home folder, never the program's working folder, is where the choice starts.
-    QFileDialog dialog(question.parent, question.caption, QDir::homePath());
+    QFileDialog dialog(nullptr, question.caption, QDir::homePath());
+    placeOver(dialog, question.parent);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (Run(&dialog) == QDialog::Accepted)
@@ -137,7 +151,8 @@ ModalQuestion::Answer ModalQuestion::Ask(ModalQuestion const& question)
     answer.index = box.answer();
     return answer;
   }
-  QMessageBox box(question.icon, question.caption, QString(), question.buttons, question.parent);
+  QMessageBox box(question.icon, question.caption, QString(), question.buttons);
+  placeOver(box, question.parent);
   showText(box, question);
   box.setDefaultButton(question.defaultButton);
   int const result = Run(&box);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -54,7 +55,10 @@ public:
   int defaultIndex = 0;
   // The answer when the box is closed by Escape or by its title bar: a button's number, or -1.
   int escapeIndex = -1;
-  QWidget* parent = nullptr;
+  // The widget the box opens over. Held weakly, and the box is not its child: a window that closes
+  // itself while its question is open (a transfer that ends meanwhile) leaves the box shown and its
+  // answer still given.
+  QPointer<QWidget> parent;
 
   // Asks the answerer when one is set, else the user through a box (run by Run). Where no one can be
   // asked (no QApplication, or a platform without a screen such as "offscreen") and no dialog answerer

@@ -400,7 +400,13 @@ bool ServiceServer::State::serveRequests(Channel& channel, int number)
       HeldRequest held(channel);
       auto const wait = std::move(answer.hold);
       answer = Answer();
-      wait(held, answer);
+      try {
+        wait(held, answer);
+      } catch (std::exception const&) {
+        // What the service could not learn while it held the request (its storage server gone)
+        // ends the request without an answer, as a hang-up does: bytes may have gone before.
+        return true;
+      }
       if (held.hungUp)
         return true;
     }

@@ -94,6 +94,8 @@ void DodiridoDerararSkill::handleEvent(Event event, void const*)
     RuzizorEdezivu::Get().invalidateContactQueries();
   } else if (event == kToolbarSizeChanged && getDlg()) {
     getDlg()->applyBigToolbarIcons();
+  } else if (event == kExiting) {
+    DigitalItemAccessDlg::AbandonTransfersStoppedForExit();
   }
 }
 

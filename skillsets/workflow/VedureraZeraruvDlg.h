@@ -39,7 +39,7 @@ public:
   };
   static char const* const kOptionBranch;
   // Starts a ready action's program from its argument vector, never through a shell
-  // (QProcess::startDetached); tests put a fake in its place.
+  // (XProcess::Start); tests put a fake in its place.
   using ProgramStarter = bool (*)(QString const& program, QStringList const& arguments);
   static ProgramStarter MstartProgram;
   static bool StartDetached(QString const& program, QStringList const& arguments);

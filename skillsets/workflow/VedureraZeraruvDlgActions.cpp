@@ -17,6 +17,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/Buffer.h"
+#include "utility/XProcess.h"
 #include "utility/XStringList.h"
 #include "windows/PReg.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
@@ -25,7 +26,6 @@
 #include "workflowdata/model/Action.h"
 
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <string>
@@ -61,7 +61,10 @@ VedureraZeraruvDlg::ProgramStarter VedureraZeraruvDlg::MstartProgram = &Vedurera
 
 bool VedureraZeraruvDlg::StartDetached(QString const& program, QStringList const& arguments)
 {
-  return QProcess::startDetached(program, arguments);
+  XStringList words(program.toUtf8().constData());
+  for (QString const& argument : arguments)
+    words.addLast(argument.toUtf8().constData());
+  return XProcess::Start(words) >= 0;
 }
 
 void VedureraZeraruvDlg::launchReadyActions()

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -590,6 +591,65 @@ TEST_F(DocumentJourney, DISABLED_TheWholeImportOpensAndTheStoppedOneIsGoneAfterA
     expectOpenedWithTheBytesOf(main, opened, "Big notes.txt");
     step("opened-after-restart");
   });
+}
+
+TEST_F(DocumentJourney, AnImportThatEndsWhileTheExitQuestionWaitsIsWholeAndTheExitStillEnds)
+{
+  std::string const file = severalChunksFile("Ending notes.txt");
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    openLetters(main);
+    importIntoLetters(main, file);
+    QPointer<QWidget> const progress = &window(QStringLiteral("Importing Item(s)"));
+    waitFor([&] { return storedChunks("Ending notes.txt") >= 1; }, "a chunk of the import at the service");
+    step("importing");
+    // The member leaves the question unanswered until the import has ended and its box has gone.
+    expectDialog(QStringLiteral("Transfer under way"), [this, progress](QDialog& box) {
+      waitFor([&] { return progress.isNull(); }, "the import to end while the question waits");
+      step("import-ended-question-open");
+      click(button(QStringLiteral("Stop and Exit"), &box));
+    });
+  });
+
+  EXPECT_EQ(storedChunks("Ending notes.txt"), 11);
+  EXPECT_TRUE(runAfterARestart("TheImportThatEndedWhileTheExitQuestionWaitedOpensWhole"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheImportThatEndedWhileTheExitQuestionWaitedOpensWhole)
+{
+  std::string const opened = installOpener();
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    QModelIndex const whole = row(list, QStringLiteral("Ending notes.txt"));
+    EXPECT_EQ(whole.sibling(whole.row(), 2).data().toString(), QString::fromStdString(kSeveralChunks));
+    expectOpenedWithTheBytesOf(main, opened, "Ending notes.txt");
+    step("opened-after-restart");
+  });
+}
+
+TEST_F(DocumentJourney, StopAndExitWhileTheServiceDoesNotAnswerEndsTheProgramWithoutWaitingForIt)
+{
+  std::string const file = severalChunksFile("Held notes.txt");
+  std::chrono::steady_clock::time_point stopped;
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    openLetters(main);
+    importIntoLetters(main, file);
+    waitFor([&] { return storedChunks("Held notes.txt") >= 1; }, "a chunk of the import at the service");
+    // The service stops answering: the import's next request waits for an answer that does not come.
+    stopService();
+    step("service-stopped");
+    expectDialog(QStringLiteral("Transfer under way"), [this, &stopped](QDialog& box) {
+      click(button(QStringLiteral("Stop and Exit"), &box));
+      stopped = std::chrono::steady_clock::now();
+    });
+  });
+  // Not the request's time-out of two minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(30)) << "the end waited for the service";
+  // Going on, the service serves what reached it meanwhile before the journey's end stops it.
+  continueService();
+  EXPECT_FALSE(askService(itemsOf("Letters")).empty());
 }
 
 TEST_F(DocumentJourney, AnImportCutShortByAKillIsFinishedAtTheNextStartAndOpensToItsBytes)

@@ -1,7 +1,7 @@
 // scripts/run itself, as the member starts it (on the test build's programs, VESK_RUN_BIN): the
 // program reaches its main window against the service the script starts, a second run hands its
-// command line over to it, SIGTERM ends both with status 0, and the scanner configuration the
-// script wrote names no network backend.
+// command line over to it, SIGTERM to the script or Ctrl+C in its terminal ends both with status 0,
+// and the scanner configuration the script wrote names no network backend.
 #include "tests/journeys/support/ChildProcess.h"
 #include "tests/support/TestFolder.h"
 
@@ -38,23 +38,75 @@ bool comes(std::function<bool()> const& looked)
 {
   return ChildProcess::WaitUntil(looked, kLimit);
 }
+
+// The environment of the script on the test build's programs: the sanitized programs on an X
+// server read the suppressions of the libraries an X client loads.
+std::vector<std::string> runEnvironment(std::vector<std::string> more = {})
+{
+  char const* const sanitizer = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> environment{std::string("VESK_RUN_BIN=") + VESK_RUN_BIN,
+                                       std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") +
+                                         ":suppressions=" + VESK_SOURCE_DIR + "/tests/support/asan-suppressions.txt"};
+  environment.insert(environment.end(), more.begin(), more.end());
+  return environment;
+}
+
+std::string const kScript = std::string(VESK_SOURCE_DIR) + "/scripts/run";
+
+bool mainWindowShown()
+{
+  return windowNames().find("(powered by Vesk Office)") != std::string::npos;
+}
+
+// The service's state file, where scripts/run has the service keep it.
+std::string serviceStateFile()
+{
+  char const* const data = std::getenv("XDG_DATA_HOME");
+  std::string const base = data && *data ? data : std::string(std::getenv("HOME")) + "/.local/share";
+  return base + "/Vesk/demo/service-state.db";
+}
 } // namespace
+
+TEST(ScriptsRunJourney, CtrlCInTheTerminalEndsTheProgramAndThenTheServiceWithItsStateKept)
+{
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, runEnvironment(), false, true));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  run.interrupt();
+  EXPECT_EQ(run.waitForExit(kLimit), 0);
+  std::string const serviceLog = TestFolder::readFile(std::filesystem::path(VESK_RUN_BIN).parent_path().string() + "/demoservice.log");
+  EXPECT_EQ(serviceLog.find("terminate called"), std::string::npos) << serviceLog;
+  EXPECT_EQ(serviceLog.find("VeskDemoService:"), std::string::npos) << "the service ended cleanly: " << serviceLog;
+  EXPECT_TRUE(std::filesystem::exists(serviceStateFile()));
+  EXPECT_FALSE(std::filesystem::exists(serviceStateFile() + "-wal")) << "the state file is folded";
+}
+
+// Started for the member on its command line alone (his kept password, no default login): the
+// copies the script starts name him, so that a second run and the stop reach the program at once,
+// even while its first start's notice still waits for the member.
+TEST(ScriptsRunJourney, AProgramStartedForANamedMemberTakesASecondRunsLineAndEndsAtSigtermInItsFirstBox)
+{
+  // A stop that did not reach the program would wait far beyond the test's limit.
+  std::vector<std::string> const environment = runEnvironment({"VESK_RUN_SHUTDOWN_WAIT=600"});
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo"}, environment));
+  EXPECT_TRUE(comes([] { return windowNames().find("\"Preparing to connect to the internet...\"") != std::string::npos; }))
+    << windowNames();
+  ChildProcess second;
+  ASSERT_TRUE(second.start({"/bin/bash", kScript}, environment));
+  EXPECT_EQ(second.waitForExit(kLimit), 0);
+  EXPECT_EQ(run.stop(kLimit), 0);
+}
 
 TEST(ScriptsRunJourney, TheProgramReachesItsMainWindowTakesASecondRunsLineAndEndsAtSigterm)
 {
-  // The sanitized programs on an X server read the suppressions of the libraries an X client loads.
-  char const* const sanitizer = std::getenv("ASAN_OPTIONS");
-  std::vector<std::string> const environment{std::string("VESK_RUN_BIN=") + VESK_RUN_BIN,
-                                             std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") +
-                                               ":suppressions=" + VESK_SOURCE_DIR + "/tests/support/asan-suppressions.txt"};
-  std::string const script = std::string(VESK_SOURCE_DIR) + "/scripts/run";
+  std::vector<std::string> const environment = runEnvironment();
   ChildProcess run;
-  ASSERT_TRUE(run.start({"/bin/bash", script, "-m", "demo", "--setDefaultLogin"}, environment));
-  EXPECT_TRUE(comes([] { return windowNames().find("(powered by Vesk Office)") != std::string::npos; }))
-    << windowNames();
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, environment));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
 
   ChildProcess second;
-  ASSERT_TRUE(second.start({"/bin/bash", script}, environment));
+  ASSERT_TRUE(second.start({"/bin/bash", kScript}, environment));
   EXPECT_EQ(second.waitForExit(kLimit), 0);
 
   EXPECT_EQ(run.stop(kLimit), 0);

@@ -1,9 +1,11 @@
 #include "agent/tests/startup/StartupTestSupport.h"
 
 #include "objectwidgets/LocalDatabaseConfig.h"
+#include "tests/support/TestFolder.h"
+#include "windows/DesktopFolders.h"
 #include "windows/FileVersion.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -70,6 +72,27 @@ STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnd
   ASSERT_GE(journal.size(), 2u);
   EXPECT_EQ(journal[journal.size() - 2], "event 7");
   EXPECT_EQ(journal.back(), "delete");
+}
+
+STARTUP_CASE(VeskofficeProgramTest, ACopyThatNamesNoMemberWhereThereIsNoDefaultLoginSaysToNameIt)
+{
+  startup::ProgramFolder folder(true);
+  // Logged in from the command line alone: no default login names the member to later copies.
+  pid_t const running = folder.start({"-m", "demo", "-p", "secret", "--nossl", "-s",
+                                      "127.0.0.1:" + std::to_string(LocalDatabaseConfig::FreeLoopbackPort())});
+  ASSERT_GT(running, 0);
+  expectRunning(folder);
+  EXPECT_EQ(folder.run({"--shutdown"}), 1);
+  std::string const log = TestFolder::readFile(DesktopFolders::vendorData() + "/Veskoffice.log");
+  EXPECT_THAT(log, testing::HasSubstr("\"Veskoffice\": Veskoffice already runs, and this command line names no "
+                                      "member to hand it to: name the member with -m <member>."));
+  EXPECT_THAT(log, testing::Not(testing::HasSubstr("End User Terms of Service Agreement"))) << "no new member asked for";
+  std::vector<std::string> const journal = startup::linesOf(folder.journal());
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "event 7"), 0) << "the running copy goes on";
+  // Named, the line reaches it.
+  EXPECT_EQ(folder.run({"-m", "demo", "--shutdown"}), 0);
+  EXPECT_EQ(startup::waitForExit(running), 0);
+  EXPECT_TRUE(startup::waitUntil([&] { return folder.leftOver().empty(); })) << "a process of the program is left";
 }
 
 STARTUP_CASE(VeskofficeProgramTest, ASecondaryCopyRunsBesideTheFirstAndItsLineReachesTheFirst)

@@ -636,6 +636,35 @@ TEST_F(DigitalItemAccessDlgTest, AnExitDuringATransferWaitsForItOrStopsIt)
   }
 }
 
+TEST_F(DigitalItemAccessDlgTest, AnImportThatEndsWhileTheExitQuestionWaitsLeavesTheQuestionToBeAnswered)
+{
+  start();
+  std::string const content = bytesOf(1000001);
+  QPointer<RecordingDlg> const dialog =
+    upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile("ending.bin", content))});
+  ASSERT_TRUE(runEventsUntil([&] { return !store.chunks("c1", "Audit~ending.bin").empty(); }));
+  ModalQuestion::SetAnswerer(nullptr);
+  bool answered = false;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& box) {
+    saveScreenshot(box, "exit-question-import-ended");
+    // The import ends and its dialog closes and deletes itself while the member has not answered.
+    ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+    ASSERT_TRUE(box.isVisible());
+    for (QPushButton* const button : box.findChildren<QPushButton*>())
+      if (button->text() == "&Stop and Exit")
+        button->click();
+    answered = true;
+  });
+  EXPECT_FALSE(DigitalItemAccessDlg::TransfersVetoExit()) << "the answer is still given";
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+  ChainWindow fetching(session);
+  ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", "ending.bin"))));
+  ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
+  EXPECT_EQ(contentOf(fetching.events.back().object), content) << "an import that ended is whole, not stopped";
+}
+
 TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)
 {
   start(false);

@@ -228,6 +228,52 @@ TEST_F(ModalQuestions, QtThreeBoxForms)
   EXPECT_EQ(seen, QStringList{"Fine"});
 }
 
+TEST_F(ModalQuestions, ABoxOutlivesAWindowThatClosesItselfWhileItWaits)
+{
+  // A progress window that closes and deletes itself when its work ends, as it does while its
+  // question is open: the box stays over where it was, and the member's answer is still given.
+  struct Case
+  {
+    char const* name;
+    std::function<int(QWidget*)> ask;
+    int expected;
+  };
+  Case const cases[] = {
+    {"numbered box",
+     [](QWidget* parent) {
+       return ModalQuestion::Box(QMessageBox::Question, parent, "Transfer under way", "Wait or stop?", "Wait",
+                                 "Stop", QString(), 0, 0);
+     },
+     1},
+    {"standard box",
+     [](QWidget* parent) {
+       ModalQuestion question = exitQuestion();
+       question.parent = parent;
+       return int(ModalQuestion::Ask(question).button);
+     },
+     int(QMessageBox::Yes)},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    QPointer<QDialog> progress = new SmallDialog;
+    progress->setAttribute(Qt::WA_DeleteOnClose);
+    progress->setGeometry(420, 260, 480, 300);
+    progress->show();
+    answerDialogs(c.name, [&](QDialog& box) {
+      EXPECT_LT((box.frameGeometry().center() - progress->frameGeometry().center()).manhattanLength(), 20)
+        << "the box opens over its window";
+      progress->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      ASSERT_TRUE(progress.isNull());
+      ASSERT_TRUE(box.isVisible()) << "the box waits on for its answer";
+      QPushButton* const chosen = buttonWithText(box, c.expected == 1 ? "Stop" : "&Yes");
+      ASSERT_NE(chosen, nullptr);
+      QTest::mouseClick(chosen, Qt::LeftButton);
+    });
+    EXPECT_EQ(c.ask(progress), c.expected);
+  }
+}
+
 TEST_F(ModalQuestions, ADialogRunsAndIsAnsweredOnTheLiveDialog)
 {
   SmallDialog dialog;

@@ -22,7 +22,7 @@ ChildProcess::~ChildProcess()
 }
 
 bool ChildProcess::start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment,
-                         bool captureOutput)
+                         bool captureOutput, bool ownGroup)
 {
   int pipeFds[2] = {-1, -1};
   if (captureOutput && ::pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -57,6 +57,8 @@ bool ChildProcess::start(std::vector<std::string> const& arguments, std::vector<
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (::getppid() != parent)
       ::_exit(127);
+    if (ownGroup)
+      ::setpgid(0, 0);
     if (captureOutput)
       ::dup2(pipeFds[1], 1);
     int const devNull = ::open("/dev/null", O_RDONLY);
@@ -132,6 +134,12 @@ int ChildProcess::stop(std::chrono::milliseconds limit)
   ::kill(pid, SIGTERM);
   ::kill(pid, SIGCONT);
   return waitForExit(limit);
+}
+
+void ChildProcess::interrupt()
+{
+  if (running())
+    ::kill(-pid, SIGINT);
 }
 
 bool ChildProcess::kill()

@@ -19,9 +19,10 @@ public:
 
   // Starts the program that the first argument names, with the environment's additions
   // ("NAME=value"); its standard output comes to firstLine (and its error output to this process's)
-  // when captureOutput, else both go to this process's. False when it could not be started.
+  // when captureOutput, else both go to this process's. With ownGroup it leads a process group of
+  // its own, as a terminal starts a command. False when it could not be started.
   bool start(std::vector<std::string> const& arguments, std::vector<std::string> const& environment = {},
-             bool captureOutput = false);
+             bool captureOutput = false, bool ownGroup = false);
   // The first line of its output, waited for at most limit; empty when none came (or it ended).
   std::string firstLine(std::chrono::milliseconds limit);
   // Waits at most limit for it to end; its exit status, -1 when it ended by a signal or did not end
@@ -30,6 +31,8 @@ public:
   // Sends SIGTERM (and SIGCONT, so that a suspended one ends too) and waits at most limit; its
   // exit status as waitForExit gives it.
   int stop(std::chrono::milliseconds limit);
+  // Sends SIGINT to its process group, as the terminal's Ctrl+C does to the command in front.
+  void interrupt();
   // Ends it at once (SIGKILL), as a program killed, and waits for it; false when it had ended
   // before.
   bool kill();
