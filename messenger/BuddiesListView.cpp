@@ -185,8 +185,9 @@ void BuddiesListView::setToolTips()
     if (!buddyRow || buddyRow->getObjectRef().isNull())
       continue;
     xcptref<Buddy> const buddy(buddyRow->getObjectRef());
-    registry.addTip(itemRect(row), QString::fromUtf8(buddy->getStatusString().getConst()) + QLatin1Char('\n') +
-                                     QString::fromUtf8(buddy->getDescription().getConst()));
+    registry.addBuiltTip(itemRect(row), QString::fromUtf8(buddy->getStatusString().getConst()).toHtmlEscaped() +
+                                          QStringLiteral("<br/>\n") +
+                                          QString::fromUtf8(buddy->getDescription().getConst()).toHtmlEscaped());
   }
 }
 

@@ -132,9 +132,9 @@ TEST_F(BuddiesListViewTest, TheToolTipShowsStatusReturnTimeAndCommentsAsText)
   QApplication::sendEvent(view.viewport(), &nowhere);
   EXPECT_TRUE(QToolTip::text().isEmpty());
 
-  // Static tips: status and comments, as written.
+  // Static tips: status and comments, escaped.
   view.setToolTips();
-  EXPECT_EQ(QtToolTip::TextFor(view.viewport(), bobRow.center()), "At Lunch\n<b>back</b> soon");
+  EXPECT_EQ(QtToolTip::TextFor(view.viewport(), bobRow.center()), "At Lunch<br/>\n&lt;b&gt;back&lt;/b&gt; soon");
 }
 
 TEST_F(BuddiesListViewTest, ADoubleClickChatsWithAvailableBuddiesOrOffersAMessage)
