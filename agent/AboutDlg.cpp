@@ -19,7 +19,8 @@ AboutDlg::AboutDlg(QWidget* parent, char const* name, bool modal, Qt::WindowFlag
   XString version;
   FileVersion fileVersion;
   bool const versionKnown = fileVersion.getFileVersionInformation(FileFP::GetAppPath(), version, 0, ".") == 1;
-  QString const versionText = versionKnown ? QString::fromUtf8(static_cast<char const*>(version)) : QString();
+  QString const versionText =
+    versionKnown ? QString::fromUtf8(static_cast<char const*>(version)).toHtmlEscaped() : QString();
   mVersionLabel->setText(
     mVersionLabel->text().replace(QStringLiteral("#Version#"), versionKnown ? versionText : kNotKnown));
   QString const year = versionText.section(QLatin1Char('.'), 0, 0);

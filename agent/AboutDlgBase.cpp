@@ -1,5 +1,6 @@
 #include "agent/AboutDlgBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QLabel>
@@ -45,7 +46,6 @@ AboutDlgBase::AboutDlgBase(QWidget* parent, char const* name, bool modal, Qt::Wi
   versionFont.setBold(true);
   mVersionLabel->setFont(versionFont);
   mVersionLabel->setAlignment(Qt::AlignCenter);
-  mVersionLabel->setTextFormat(Qt::RichText);
 
   mServerVersion = label("mServerVersion", QRect(10, 286, 419, 20));
   mServerVersion->setAlignment(Qt::AlignCenter);
@@ -53,15 +53,12 @@ AboutDlgBase::AboutDlgBase(QWidget* parent, char const* name, bool modal, Qt::Wi
   mCopyrightLabel = label("mCopyrightLabel", QRect(20, 310, 399, 60));
   mCopyrightLabel->setWordWrap(true);
   mCopyrightLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  mCopyrightLabel->setTextFormat(Qt::RichText);
 
   mHelpLabel = label("mHelpLabel", QRect(20, 374, 399, 56));
-  mHelpLabel->setTextFormat(Qt::RichText);
   mHelpLabel->setOpenExternalLinks(true);
   mHelpLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   mHelpLabel_2 = label("mHelpLabel_2", QRect(20, 432, 399, 84));
-  mHelpLabel_2->setTextFormat(Qt::RichText);
   mHelpLabel_2->setWordWrap(true);
   mHelpLabel_2->setOpenExternalLinks(true);
   mHelpLabel_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,21 +79,22 @@ AboutDlgBase::~AboutDlgBase() = default;
 void AboutDlgBase::languageChange()
 {
   setWindowTitle(tr("Vesk Agent Professional Edition"));
-  mVESKlabel->setText(tr("<b>DodiridoDerarar</b>"));
+  OutsideText::ShowBuilt(mVESKlabel, tr("<b>DodiridoDerarar</b>"));
   mPoweredByVesk->setText(tr("powered by"));
-  mVersionLabel->setText(tr("<FONT SIZE=\"5\">Version 7.3</FONT><br/>\nbuild #Version#"));
+  OutsideText::ShowBuilt(mVersionLabel, tr("<FONT SIZE=\"5\">Version 7.3</FONT><br/>\nbuild #Version#"));
   mServerVersion->setText(tr("Server Version: #ServerVersion#"));
-  mCopyrightLabel->setText(tr("Copyright &copy; #CopyrightYear# the makers of the Vesk Agent. All rights "
-                              "reserved. This program is protected by copyright law and international "
-                              "treaties."));
-  mHelpLabel->setText(tr("For questions, contact:<ul style=\"margin-top:0px\">"
-                         "<li><a href=\"mailto:support@example.com\">support@example.com</a></li>"
-                         "<li><a href=\"https://www.example.com/\">www.example.com</a></li></ul>"));
-  mHelpLabel_2->setText(tr("Acknowledgements:<ul style=\"margin-top:0px\">"
-                           "<li>This product includes software developed by the OpenSSL Project for use in "
-                           "the OpenSSL Toolkit (<a href=\"https://www.openssl.org/\">https://www.openssl.org/</a>).</li>"
-                           "<li>This product includes cryptographic software written by Eric Young "
-                           "(eay@cryptsoft.com).</li></ul>"));
+  OutsideText::ShowBuilt(mCopyrightLabel, tr("Copyright &copy; #CopyrightYear# the makers of the Vesk Agent. All "
+                                             "rights reserved. This program is protected by copyright law and "
+                                             "international treaties."));
+  OutsideText::ShowBuilt(mHelpLabel, tr("For questions, contact:<ul style=\"margin-top:0px\">"
+                                        "<li><a href=\"mailto:support@example.com\">support@example.com</a></li>"
+                                        "<li><a href=\"https://www.example.com/\">www.example.com</a></li></ul>"));
+  OutsideText::ShowBuilt(
+    mHelpLabel_2, tr("Acknowledgements:<ul style=\"margin-top:0px\">"
+                     "<li>This product includes software developed by the OpenSSL Project for use in "
+                     "the OpenSSL Toolkit (<a href=\"https://www.openssl.org/\">https://www.openssl.org/</a>).</li>"
+                     "<li>This product includes cryptographic software written by Eric Young "
+                     "(eay@cryptsoft.com).</li></ul>"));
   mOKbutton->setText(tr("&OK"));
   mOKbutton->setShortcut(QKeySequence(tr("Alt+O")));
 }

@@ -1,5 +1,6 @@
 #include "agent/DatabaseRecoveryDlgBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QHBoxLayout>
@@ -24,7 +25,6 @@ DatabaseRecoveryDlgBase::DatabaseRecoveryDlgBase(QWidget* parent, char const* na
 
   TextLabel1 = new QLabel(this);
   TextLabel1->setObjectName(QStringLiteral("TextLabel1"));
-  TextLabel1->setTextFormat(Qt::RichText);
   TextLabel1->setWordWrap(true);
   TextLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   outer->addWidget(TextLabel1);
@@ -66,7 +66,7 @@ DatabaseRecoveryDlgBase::~DatabaseRecoveryDlgBase() = default;
 void DatabaseRecoveryDlgBase::languageChange()
 {
   setWindowTitle(tr("Database Auto-Recovery Wizard"));
-  TextLabel1->setText(
+  OutsideText::ShowBuilt(TextLabel1,
     tr("A problem was detected with the database that is preventing this program<BR>\n"
        "from functioning.  To correct this problem, please exit this program and<BR>\n"
        "reboot your computer as soon as possible.\n"

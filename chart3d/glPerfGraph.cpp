@@ -2,6 +2,7 @@
 
 #include <GL/glu.h>
 #include <QCursor>
+#include <QTextDocument>
 #include <QWhatsThis>
 
 #include <algorithm>
@@ -260,8 +261,9 @@ void glPerfGraph::processWedgeHit(unsigned int name, QPoint, QString& label, QSt
     calcRotDir(int(name - 4));
     rotating = 1;
   }
+  // The tips hold the graph's names: shown as written, line by line (what's-this takes rich text).
   if (doubleClick == 0 && mouseButton == 1)
-    QWhatsThis::showText(QCursor::pos(), tipFor(name));
+    QWhatsThis::showText(QCursor::pos(), Qt::convertFromPlainText(tipFor(name)));
 }
 
 QString glPerfGraph::tipFor(unsigned int name) const

@@ -1,5 +1,6 @@
 #include "contacts/AccountExecutiveDlgBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QBoxLayout>
@@ -113,7 +114,7 @@ void AccountExecutiveDlgBase::helpClicked() {}
 void AccountExecutiveDlgBase::languageChange()
 {
   setWindowTitle(tr("Account Executive"));
-  mCurrentExecutiveText->setText(tr("<b>Current Account Executive:</b>"));
+  OutsideText::ShowBuilt(mCurrentExecutiveText, tr("<b>Current Account Executive:</b>"));
   mNotifyGroup->setTitle(tr("Notify Account Executive when the contact..."));
   mPCSview->setText(tr("Views a Private Client Site document"));
   mPCSview->setWhatsThis(tr("Place a check here to notify the Account Executive when the contact views a document "

@@ -1,5 +1,6 @@
 #include "contacts/AddNewResource.h"
 
+#include "controls/OutsideText.h"
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartObject.h"
 #include "officedata/contacts/Contact.h"
@@ -25,9 +26,10 @@ constexpr uint32_t kInternalResource = 5;
 AddNewResource::AddNewResource(xcptref<Contact>& contact, bool addMode) : AddNewContact(contact, addMode)
 {
   setWindowTitle(tr("Add a User"));
-  textLabel1_2->setText(tr("<html><body>Adding a user is easy - enter the user's name & email address.  When you "
-                           "click <b>OK</b>, they'll receive an email message with a link to the Vesk Office "
-                           "installer.</body></html>"));
+  OutsideText::ShowBuilt(
+    textLabel1_2, tr("<html><body>Adding a user is easy - enter the user's name & email address.  When you "
+                     "click <b>OK</b>, they'll receive an email message with a link to the Vesk Office "
+                     "installer.</body></html>"));
 }
 
 AddNewResource::~AddNewResource() = default;

@@ -6,7 +6,6 @@
 #include "contacts/ContactRequestMessages.h"
 
 #include "composerdata/VevoruvAPI.h"
-#include "controls/OutsideText.h"
 #include "controls/QtColor.h"
 #include "controls/QtErrorEvent.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
@@ -173,7 +172,7 @@ QString GeneralInfoPanel::displayedText(QString const& format) const
 void GeneralInfoPanel::updateStickyLabel()
 {
   mStickyTextEdit->setPlainText(displayedText(mStickyLabelFormat));
-  mStickyTextEdit->setToolTip(OutsideText::ToolTip(displayedText(mTooltipFormat)));
+  mStickyTextEdit->setToolTip(displayedText(mTooltipFormat));
 }
 
 void GeneralInfoPanel::updateStickyLabelAndColor(QColor color, bool colorChanged)

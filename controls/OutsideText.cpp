@@ -1,5 +1,7 @@
 #include "controls/OutsideText.h"
 
+#include "platform/modal/RichTextGuard.h"
+
 #include <QLabel>
 
 void OutsideText::Show(QLabel* label, QString const& text)
@@ -11,12 +13,6 @@ void OutsideText::Show(QLabel* label, QString const& text)
 
 void OutsideText::ShowBuilt(QLabel* label, QString const& html)
 {
-  label->setTextFormat(Qt::RichText);
+  RichTextGuard::MarkBuilt(label);
   label->setText(html);
-}
-
-QString OutsideText::ToolTip(QString const& text)
-{
-  // A tool tip has no format of its own: Qt shows as rich text whatever looks like it.
-  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }

@@ -13,6 +13,4 @@ public:
   static void Show(QLabel* label, QString const& text);
   // Shows rich text that the caller built itself, each outside part in it escaped (toHtmlEscaped).
   static void ShowBuilt(QLabel* label, QString const& html);
-  // The tool tip that shows text as written.
-  static QString ToolTip(QString const& text);
 };

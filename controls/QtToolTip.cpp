@@ -1,5 +1,7 @@
 #include "controls/QtToolTip.h"
 
+#include "platform/modal/RichTextGuard.h"
+
 #include <QHash>
 #include <QHelpEvent>
 #include <QPointer>
@@ -12,6 +14,8 @@ struct Tip
 {
   QRect rect;
   QString text;
+  // Rich text that the registering code built, each outside part escaped.
+  bool built = false;
 };
 
 // The tips registered per widget; a widget's entries go with it.
@@ -21,9 +25,24 @@ QHash<QWidget const*, QList<Tip>>& registry()
   return tips;
 }
 
-void showTip(QWidget* widget, QRect const& rect, QString const& text)
+// The first tip registered for the widget over the point; null when none.
+Tip const* tipAt(QWidget const* widget, QPoint const& point)
 {
-  QToolTip::showText(widget->mapToGlobal(rect.center()), text, widget, rect);
+  auto const registered = registry().constFind(widget);
+  if (registered == registry().constEnd())
+    return nullptr;
+  for (Tip const& tip : *registered)
+    if (tip.rect.contains(point))
+      return &tip;
+  return nullptr;
+}
+
+void showTip(QWidget* widget, QRect const& rect, Tip const& tip)
+{
+  if (tip.built)
+    RichTextGuard::ShowBuiltToolTip(widget->mapToGlobal(rect.center()), tip.text, widget, rect);
+  else
+    QToolTip::showText(widget->mapToGlobal(rect.center()), tip.text, widget, rect);
 }
 } // namespace
 
@@ -50,6 +69,16 @@ QRect QtToolTip::rect() const
 
 void QtToolTip::addTip(QRect const& rect, QString const& text)
 {
+  registerTip(rect, text, false);
+}
+
+void QtToolTip::addBuiltTip(QRect const& rect, QString const& html)
+{
+  registerTip(rect, html, true);
+}
+
+void QtToolTip::registerTip(QRect const& rect, QString const& text, bool built)
+{
   if (!m_widget)
     return;
   bool const first = !registry().contains(m_widget);
@@ -57,9 +86,10 @@ void QtToolTip::addTip(QRect const& rect, QString const& text)
   for (Tip& tip : tips)
     if (tip.rect == rect) {
       tip.text = text;
+      tip.built = built;
       return;
     }
-  tips.append(Tip{rect, text});
+  tips.append(Tip{rect, text, built});
   if (first)
     QObject::connect(m_widget, &QObject::destroyed, [widget = m_widget] { registry().remove(widget); });
 }
@@ -74,33 +104,28 @@ void QtToolTip::removeTips()
 
 QString QtToolTip::TextFor(QWidget* widget, QPoint const& point)
 {
-  for (Tip const& tip : registry().value(widget))
-    if (tip.rect.contains(point))
-      return tip.text;
-  return QString();
+  Tip const* const tip = tipAt(widget, point);
+  return tip ? tip->text : QString();
 }
 
 void QtToolTip::maybeTip(QPoint const& position)
 {
   Q_UNUSED(position);
-  QString const text = TextFor(m_widget, m_rect.topLeft());
+  Tip const* const registered = tipAt(m_widget, m_rect.topLeft());
+  Tip const tip = registered ? *registered : Tip{m_rect, QString(), false};
   if (!m_rect.isValid())
     return;
-  showTip(m_widget, m_rect, text);
-  addTip(m_rect, text);
+  showTip(m_widget, m_rect, tip);
+  registerTip(m_rect, tip.text, tip.built);
 }
 
 bool QtToolTip::eventFilter(QObject* object, QEvent* event)
 {
   if (object == m_widget && event->type() == QEvent::ToolTip) {
     QPoint const at = static_cast<QHelpEvent*>(event)->pos();
-    QString const registered = TextFor(m_widget, at);
-    if (!registered.isNull()) {
-      for (Tip const& tip : registry().value(m_widget))
-        if (tip.rect.contains(at)) {
-          showTip(m_widget, tip.rect, tip.text);
-          break;
-        }
+    Tip const* const registered = tipAt(m_widget, at);
+    if (registered && !registered->text.isNull()) {
+      showTip(m_widget, registered->rect, *registered);
     } else {
       maybeTip(at);
     }

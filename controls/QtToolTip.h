@@ -16,8 +16,11 @@ public:
   // nothing.
   void setRect(QRect const& rect);
   QRect rect() const;
-  // Registers the text for a rectangle of the widget: it shows when the pointer rests there.
+  // Registers the text for a rectangle of the widget: it shows, as written, when the pointer rests
+  // there.
   void addTip(QRect const& rect, QString const& text);
+  // Registers rich text that the caller built, each outside part escaped, shown formatted.
+  void addBuiltTip(QRect const& rect, QString const& html);
   // Forgets every text registered for the widget, so that rows that moved are registered anew.
   void removeTips();
   // The text registered for the widget at a point; a null string when none.
@@ -31,6 +34,8 @@ protected:
   bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+  void registerTip(QRect const& rect, QString const& text, bool built);
+
   QWidget* m_widget;
   QRect m_rect;
 };

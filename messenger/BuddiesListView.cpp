@@ -9,13 +9,13 @@
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/modal/ModalQuestion.h"
+#include "platform/modal/RichTextGuard.h"
 #include "session/Message.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/PTime.h"
 #include "utility/XStringList.h"
 
-#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -185,9 +185,9 @@ void BuddiesListView::setToolTips()
     if (!buddyRow || buddyRow->getObjectRef().isNull())
       continue;
     xcptref<Buddy> const buddy(buddyRow->getObjectRef());
-    registry.addTip(itemRect(row), QString::fromUtf8(buddy->getStatusString().getConst()).toHtmlEscaped() +
-                                     QStringLiteral("<br/>\n") +
-                                     QString::fromUtf8(buddy->getDescription().getConst()).toHtmlEscaped());
+    registry.addBuiltTip(itemRect(row), QString::fromUtf8(buddy->getStatusString().getConst()).toHtmlEscaped() +
+                                          QStringLiteral("<br/>\n") +
+                                          QString::fromUtf8(buddy->getDescription().getConst()).toHtmlEscaped());
   }
 }
 
@@ -237,6 +237,6 @@ void BuddiesListToolTip::maybeTip(QPoint const& point)
   if (!buddyRow || buddyRow->getObjectRef().isNull())
     return;
   QRect const rect = mView->itemRect(row);
-  QToolTip::showText(mView->viewport()->mapToGlobal(point), BuddiesListView::ToolTipText(buddyRow->getObjectRef()),
-                     mView->viewport(), rect);
+  RichTextGuard::ShowBuiltToolTip(mView->viewport()->mapToGlobal(point),
+                                  BuddiesListView::ToolTipText(buddyRow->getObjectRef()), mView->viewport(), rect);
 }

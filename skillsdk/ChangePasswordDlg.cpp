@@ -51,7 +51,7 @@ ChangePasswordDlg::ChangePasswordDlg(char const* memberName, char const* oldPass
     mOKPushButton->setEnabled(false);
   } else {
     setWindowTitle(tr("Change password"));
-    mInstructionTextLabel->setText(
+    OutsideText::ShowBuilt(mInstructionTextLabel,
       tr("<h1><b>Change Password</b></h1>Fill in the fields below to change your password."));
     mAgreementCheckBox->hide();
     mAgreementTextBrowser->hide();

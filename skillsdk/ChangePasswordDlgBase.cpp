@@ -1,5 +1,6 @@
 #include "skillsdk/ChangePasswordDlgBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 #include "skillsdk/FormButton.h"
 
@@ -132,8 +133,9 @@ void ChangePasswordDlgBase::onAgreementCheckBoxToggled(bool) {}
 void ChangePasswordDlgBase::languageChange()
 {
   setWindowTitle(tr("Create New Password"));
-  mInstructionTextLabel->setText(tr("<h1><b>Create Account Password</b></h1>\nType the password you wish to use to "
-                                    "access your Vesk account through our web based interface."));
+  OutsideText::ShowBuilt(
+    mInstructionTextLabel, tr("<h1><b>Create Account Password</b></h1>\nType the password you wish to use to "
+                              "access your Vesk account through our web based interface."));
   mMemberNameDescTextLabel->setText(tr("Member Name"));
   mOldPasswordTextLabel->setText(tr("Old Password"));
   mNewPasswordTextLabel->setText(tr("New Password"));

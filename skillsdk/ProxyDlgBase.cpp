@@ -1,5 +1,6 @@
 #include "skillsdk/ProxyDlgBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 #include "skillsdk/FormButton.h"
 
@@ -80,7 +81,6 @@ ProxyDlgBase::ProxyDlgBase(QWidget* parent, char const* name, bool modal, Qt::Wi
   mSecurityOverrideNote = makeProxyWidget<QLabel>(SecurityGroupBox, "mSecurityOverrideNote");
   mSecurityOverrideNote->setWordWrap(true);
   mSecurityOverrideNote->setIndent(20);
-  mSecurityOverrideNote->setTextFormat(Qt::RichText);
   mSecurityOverrideNote->hide();
   security->addWidget(mSecurityCheckBox);
   security->addWidget(mSecurityOverrideNote);
@@ -155,8 +155,9 @@ void ProxyDlgBase::languageChange()
        "secure and any data that you send over the Internet such as your password, instant messages, or documents "
        "may be compromised."));
   // Non-breaking hyphens keep the option on one line.
-  mSecurityOverrideNote->setText(tr("Not secured in this session, which was started with "
-                                    "&quot;&#8209;&#8209;nossl&quot;; the box applies from the next start."));
+  OutsideText::ShowBuilt(mSecurityOverrideNote, tr("Not secured in this session, which was started with "
+                                                   "&quot;&#8209;&#8209;nossl&quot;; the box applies from the next "
+                                                   "start."));
   mOKbutton->setText(tr("&OK"));
   mOKbutton->setWhatsThis(tr("Click here to save your selections and close this dialog."));
   mCancelButton->setText(tr("&Cancel"));

@@ -43,7 +43,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QStatusBar>
-#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolTip>
 
@@ -537,9 +536,7 @@ TEST_F(ContactInfoDlgTest, TheStickyLabelsToolTipShowsTheNameAsWrittenAndNamesNo
   modify(contact)->setLastName(name.toUtf8().constData());
   ContactInfoDlg* const window = open(contact);
   QWidget* const label = window->mStickyTextEdit;
-  QTextDocument tip;
-  tip.setHtml(label->toolTip());
-  EXPECT_TRUE(tip.toPlainText().startsWith(name + ", ")) << tip.toPlainText().toStdString();
+  EXPECT_TRUE(label->toolTip().startsWith(name + ", ")) << label->toolTip().toStdString();
   QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), label->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(label, &hover);
   EXPECT_EQ(QToolTip::text(), label->toolTip());

@@ -116,7 +116,7 @@ TEST_F(GeneralInfoPanelClientSiteTest, TheLabelFollowsTheTypingAndTheMembersForm
 
   panel->mHomeAddress1LineEdit->setText("2 Elm");
   panel->mHomeCityLineEdit->setText("Troy");
-  EXPECT_EQ(panel->mStickyTextEdit->toolTip().toStdString(), "<p style=\"white-space:pre\">2 Elm\nTroy,  </p>");
+  EXPECT_EQ(panel->mStickyTextEdit->toolTip().toStdString(), "2 Elm\nTroy,  ");
 
   // New formats reach the panel through the contact data's announcement, on the GUI thread.
   StickyLabelEditorDlg::SetOption(StickyLabelEditorDlg::kStickyLabelFormat, "no tokens: #");

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -248,6 +249,22 @@ TEST_F(Finder, AToolTipForOneRectangle)
   EXPECT_TRUE(QtToolTip::TextFor(&widget, QPoint(15, 15)).isNull());
   tip.addTip(QRect(0, 0, 100, 40), "Start date");
   EXPECT_EQ(QtToolTip::TextFor(&widget, QPoint(15, 15)), "Start date");
+
+  // A registered text shows as written, rich text that the caller built formatted.
+  auto shownFormat = [&](QPoint const& at) {
+    QHelpEvent rest(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &rest);
+    Qt::TextFormat format = Qt::AutoText;
+    for (QWidget* const top : QApplication::topLevelWidgets())
+      if (top->inherits("QTipLabel") && top->isVisible())
+        format = static_cast<QLabel*>(top)->textFormat();
+    QToolTip::hideText();
+    return format;
+  };
+  tip.addTip(QRect(0, 0, 100, 40), "<b>Ann</b>");
+  tip.addBuiltTip(QRect(100, 0, 100, 40), "<b>Ann</b>");
+  EXPECT_EQ(shownFormat(QPoint(15, 15)), Qt::PlainText);
+  EXPECT_EQ(shownFormat(QPoint(115, 15)), Qt::RichText);
 }
 
 TEST(QtPrinter, ThePaperTable)

@@ -1,6 +1,7 @@
 // Text from outside (a name, an address) shown by labels, tool tips and the calendars' event labels:
 // shown as written, and no file that its tags name is read; a check over the sources that every
-// label and tool tip given such text goes through the one helper.
+// label given such text goes through the one helper, that a label shows rich text only through the
+// mark of rich text the program built, and that a what's-this shown by code shows its text as written.
 #include "controls/OutsideText.h"
 
 #include "controls/QtCalendarEvent.h"
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -66,12 +66,8 @@ TEST_F(OutsideTextTest, LabelsAndToolTipsShowOutsideTextAsWritten)
   built.grab();
   EXPECT_EQ(built.textFormat(), Qt::RichText);
 
-  QString const tip = OutsideText::ToolTip(name);
-  QTextDocument shown;
-  shown.setHtml(tip);
-  EXPECT_EQ(shown.toPlainText(), name);
-  QToolTip::showText(label.mapToGlobal(QPoint(2, 2)), tip, &label);
-  EXPECT_EQ(QToolTip::text(), tip);
+  QToolTip::showText(label.mapToGlobal(QPoint(2, 2)), name, &label);
+  EXPECT_EQ(QToolTip::text(), name);
   QToolTip::hideText();
   EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
@@ -145,7 +141,7 @@ int lineOf(QString const& text, qsizetype at)
   return int(text.left(at).count('\n')) + 1;
 }
 
-TEST(OutsideTextSources, EveryLabelAndToolTipGivenOutsideTextShowsItAsWritten)
+TEST(OutsideTextSources, EveryLabelAndWhatsThisGivenOutsideTextShowsItAsWritten)
 {
   auto const sources = programSources();
   ASSERT_GT(sources.size(), 1000u) << VESK_SOURCE_DIR;
@@ -158,7 +154,8 @@ TEST(OutsideTextSources, EveryLabelAndToolTipGivenOutsideTextShowsItAsWritten)
       labels.insert(folderOf(path) + made.next().captured(1));
 
   static QRegularExpression const labelText(QStringLiteral("\\b(\\w+)->setText\\("));
-  static QRegularExpression const toolTip(QStringLiteral("\\b(setToolTip|QToolTip::showText)\\("));
+  static QRegularExpression const richLabel(QStringLiteral("\\b(\\w+)->setTextFormat\\(Qt::RichText\\)"));
+  static QRegularExpression const whatsThis(QStringLiteral("\\bQWhatsThis::showText\\("));
   QStringList found;
   for (auto const& [path, text] : sources) {
     if (text.contains(QLatin1String("Qt::AutoText")) && !path.startsWith(QLatin1String("controls/LegacyTextEdit.")))
@@ -171,12 +168,21 @@ TEST(OutsideTextSources, EveryLabelAndToolTipGivenOutsideTextShowsItAsWritten)
                    .arg(path)
                    .arg(lineOf(text, match.capturedStart()));
     }
-    for (auto call = toolTip.globalMatch(text); call.hasNext();) {
+    for (auto call = richLabel.globalMatch(text); call.hasNext();) {
+      auto const match = call.next();
+      if (labels.contains(folderOf(path) + match.captured(1)))
+        found << QStringLiteral("%1:%2: a label made rich without the mark of built text (OutsideText::ShowBuilt)")
+                   .arg(path)
+                   .arg(lineOf(text, match.capturedStart()));
+    }
+    for (auto call = whatsThis.globalMatch(text); call.hasNext();) {
       auto const match = call.next();
       QString const arguments = argumentsFrom(text, match.capturedEnd());
-      if (holdsOutsideText(arguments) && !arguments.contains(QLatin1String("OutsideText::ToolTip(")) &&
-          !arguments.contains(QLatin1String("ShownTooltip(")))
-        found << QStringLiteral("%1:%2: a tool tip of outside text").arg(path).arg(lineOf(text, match.capturedStart()));
+      if (!arguments.contains(QLatin1String("convertFromPlainText(")) &&
+          !arguments.contains(QLatin1String("WithoutFiles(")))
+        found << QStringLiteral("%1:%2: a what's-this shown by code as rich text")
+                   .arg(path)
+                   .arg(lineOf(text, match.capturedStart()));
     }
   }
   EXPECT_TRUE(found.isEmpty()) << "Show outside text through OutsideText:\n" << found.join('\n').toStdString();

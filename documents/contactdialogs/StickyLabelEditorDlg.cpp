@@ -1,7 +1,6 @@
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
 
 #include "controls/LegacyCustomEvent.h"
-#include "controls/OutsideText.h"
 #include "controls/QtColor.h"
 #include "documents/contactdialogs/ContactFieldsDlg.h"
 #include "documents/contactdialogs/RuzizorEdezivuHelp.h"
@@ -110,7 +109,7 @@ void StickyLabelEditorDlg::showLabelText(QString const& format)
 
 QString StickyLabelEditorDlg::ShownTooltip(QString const& format, xcptref<Contact> contact)
 {
-  return OutsideText::ToolTip(tr(DisplayedText(format, contact).toUtf8().constData()));
+  return tr(DisplayedText(format, contact).toUtf8().constData());
 }
 
 void StickyLabelEditorDlg::showTooltip(QString const& format)

@@ -1,5 +1,6 @@
 #include "documents/transfer/SelectPrintTargetDlgBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QHBoxLayout>
@@ -80,7 +81,6 @@ SelectPrintTargetDlgBase::SelectPrintTargetDlgBase(QWidget* parent, char const* 
   layout6->addLayout(layout5);
   textLabel2 = new QLabel(this);
   textLabel2->setObjectName(QStringLiteral("textLabel2"));
-  textLabel2->setTextFormat(Qt::RichText);
   textLabel2->setWordWrap(true);
   textLabel2->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
   layout6->addWidget(textLabel2);
@@ -117,7 +117,7 @@ SelectPrintTargetDlgBase::~SelectPrintTargetDlgBase() = default;
 void SelectPrintTargetDlgBase::languageChange()
 {
   setWindowTitle(tr("Select where the item should be stored ..."));
-  textLabel2->setText(
+  OutsideText::ShowBuilt(textLabel2,
     tr("Vesk is receiving a scanned or printed document, but where this document should be stored is a mystery.  "
        "Please select a destination for this document.  You have two alternatives:\n\n\n<p>\n\n\n<ol>\n\n\n"
        "<li> Open a digital folder and make sure no items are selected.  The document will be stored in a new "

@@ -12,6 +12,7 @@
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
+#include "platform/modal/RichTextGuard.h"
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 
@@ -19,7 +20,6 @@
 #include <QColor>
 #include <QPixmap>
 #include <QRect>
-#include <QToolTip>
 
 #include <array>
 
@@ -74,7 +74,7 @@ QString DigitalFileToolTip::ImageTag(QPixmap const& pixmap)
 void DigitalFileToolTip::showText(QRect const& rect, QString const& text)
 {
   QWidget* const viewport = mView->viewport();
-  QToolTip::showText(viewport->mapToGlobal(rect.center()), text, viewport, rect);
+  RichTextGuard::ShowBuiltToolTip(viewport->mapToGlobal(rect.center()), text, viewport, rect);
 }
 
 void DigitalFileToolTip::maybeTip(QPoint const& position)

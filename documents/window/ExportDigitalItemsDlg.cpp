@@ -1,5 +1,6 @@
 #include "documents/window/ExportDigitalItemsDlg.h"
 
+#include "controls/OutsideText.h"
 #include "documents/transfer/GetDigitalItemMessage.h"
 #include "documents/transfer/LocalName.h"
 #include "documents/transfer/QtDigitalDirCache.h"
@@ -322,8 +323,9 @@ void ExportDigitalItemsDlg::setFolderDestination()
 void ExportDigitalItemsDlg::showStatus()
 {
   static char const* const kPhaseTexts[] = {"Collecting folders", "Collecting items", "Now exporting"};
-  mStatusText->setText("<b>" + counterText(mFolderCount) + tr("</b> folders; <b>") + counterText(mItemCount) +
-                       tr("</b> items left;<br/>") + tr(kPhaseTexts[mPhase]));
+  OutsideText::ShowBuilt(
+    mStatusText, "<b>" + counterText(mFolderCount) + tr("</b> folders; <b>") + counterText(mItemCount) +
+                 tr("</b> items left;<br/>") + tr(kPhaseTexts[mPhase]));
 }
 
 void ExportDigitalItemsDlg::fail(char const* text)

@@ -1,6 +1,5 @@
 #include "documents/window/PadlockListToolTip.h"
 
-#include "controls/OutsideText.h"
 #include "documents/contactdialogs/StickyLabelEditorDlg.h"
 #include "documents/window/PadlockListView.h"
 #include "objects/model/SmartObject.h"
@@ -69,5 +68,5 @@ QString PadlockListToolTip::tipFor(LegacyListViewItem* row)
   // The fetched contact is a copy made for this tip.
   if (fetched && contact)
     modify(contact)->shatter();
-  return OutsideText::ToolTip(shown);
+  return shown;
 }

@@ -1,10 +1,13 @@
 #include "platform/modal/ModalQuestion.h"
 
+#include "platform/modal/RichTextGuard.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
@@ -44,6 +47,9 @@ bool userCanBeAsked()
 void showText(QMessageBox& box, ModalQuestion const& question)
 {
   box.setTextFormat(question.textFormat);
+  if (question.textFormat == Qt::RichText)
+    if (auto* const label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+      RichTextGuard::MarkBuilt(label);
   box.setText(question.text);
 }
 

@@ -14,7 +14,6 @@
 #include <QDropEvent>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolTip>
 
 #include <gmock/gmock.h>
@@ -407,10 +406,7 @@ TEST_F(ResourceTreeViewTest, AMembersTipShowsTheNameAsWrittenAndNamesNoFileToRea
   QPoint const at = tree->itemRect(member).center();
   QHelpEvent tip(QEvent::ToolTip, at, tree->viewport()->mapToGlobal(at));
   EXPECT_TRUE(QApplication::sendEvent(tree->viewport(), &tip));
-  QTextDocument shown;
-  shown.setHtml(QToolTip::text());
-  EXPECT_TRUE(shown.toPlainText().startsWith(QString::fromStdString(name) + ", Jo"))
-    << shown.toPlainText().toStdString();
+  EXPECT_TRUE(QToolTip::text().startsWith(QString::fromStdString(name) + ", Jo")) << QToolTip::text().toStdString();
   QToolTip::hideText();
   EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }

@@ -6,11 +6,13 @@
 // stopped leaves the program repainting and the member's keys kept, and is saved once when the
 // service goes on; the contact window's form fits the window it opens in; an address book's CSV file
 // is imported with each column in its field, and its contacts stay; one synchronisation with the
-// practice database brings its clients into the list, each firm named by itself.
+// practice database brings its clients into the list, each firm named by itself; e-mail addresses
+// that name the member's files are shown as written in the "Invalid fields" box, and nothing is read.
 #include "tests/journeys/support/Journey.h"
 
 #include "plugins/clientsync/testsupport/PracticeDatabase.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -32,7 +34,10 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <stdlib.h>
+
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -298,6 +303,61 @@ TEST_F(ContactJourney, AnEmptyNewContactAsksForANameAndSavesNothingUntilItHasOne
             "the named contact at the service");
     EXPECT_EQ(askService(addedContact(2)).find("LastName"), std::string::npos);
   });
+}
+
+// E-mail addresses that another member of the firm stored as tags naming the member's files (a
+// FIFO, where a reader would wait for ever, and a picture): the "Invalid fields" box of the contact
+// window shows them as written and nothing is read; the corrected contact is saved.
+TEST_F(ContactJourney, AddressesThatNameFilesAreShownAsWrittenInTheInvalidFieldsBoxAndReadNothing)
+{
+  // A folder of a short path, which an e-mail field of 40 characters holds in a tag.
+  struct ShortFolder
+  {
+    std::string path = "/tmp/vesk-XXXXXX";
+    ShortFolder() { EXPECT_NE(::mkdtemp(path.data()), nullptr); }
+    ~ShortFolder() { std::filesystem::remove_all(path); }
+  } const folder;
+  UntouchedFiles untouched;
+  std::string const fifo = folder.path + "/f";
+  std::string const picture = folder.path + "/p";
+  untouched.makeFifo(fifo);
+  TestFolder::writeFile(picture, "GIF89a");
+  untouched.watchFile(picture);
+  QString const home = QStringLiteral("<img src=%1>").arg(QString::fromStdString(fifo));
+  QString const work = QStringLiteral("<img src=%1>").arg(QString::fromStdString(picture));
+
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    clickRow(contacts, QStringLiteral("Archer"));
+    click(QStringLiteral("Edit"), &main);
+    QWidget& contact = window(QStringLiteral("Archer"));
+    QTabWidget& tabs = tabsWith(QStringLiteral("Home"), &contact);
+    chooseTab(tabs, QStringLiteral("Home"));
+    auto& homeEmail = named<QLineEdit>(QStringLiteral("mHomeEmailLineEdit"), &contact);
+    type(homeEmail, home);
+    chooseTab(tabs, QStringLiteral("Work"));
+    auto& workEmail = named<QLineEdit>(QStringLiteral("mWorkEmailLineEdit"), &contact);
+    type(workEmail, work);
+    click(QStringLiteral("OK"), &contact);
+    QWidget& refused = window(QStringLiteral("Invalid fields"));
+    step("invalid-fields-as-written");
+    auto* const text = refused.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().contains(home)) << text->text().toStdString();
+    EXPECT_TRUE(text->text().contains(work)) << text->text().toStdString();
+    EXPECT_EQ(text->textFormat(), Qt::PlainText);
+    EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+    click(QStringLiteral("OK"), &refused);
+    waitUntilClosed(refused, "the box");
+
+    type(workEmail, QStringLiteral("ann@archerlowe.example"));
+    chooseTab(tabs, QStringLiteral("Home"));
+    type(homeEmail, QStringLiteral("ann@home.example"));
+    click(QStringLiteral("OK"), &contact);
+    waitUntilClosed(contact, "the contact window");
+    step("saved");
+  });
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(ContactJourney, ADeletedContactIsGoneFromTheListAndTheServiceAndAfterARestart)

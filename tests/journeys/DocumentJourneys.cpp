@@ -3,13 +3,18 @@
 // followed by the open views, kept by the service and there again once the program and the service
 // have started again; documents copied with the keys, imported from the disk, exported to it,
 // printed with lp into the folder open, which the destination dialog offers, and opened in the
-// desktop's program, each with the bytes the service holds; the padlocks and sizes of the tree.
+// desktop's program, each with the bytes the service holds; the padlocks and sizes of the tree; a
+// padlock's name that names files, shown as written in its tool tip, reading nothing.
 #include "tests/journeys/support/Journey.h"
 
 #include "documents/window/DigitalFileTreeView.h"
+#include "officedata/documents/Padlock.h"
+#include "services/ExportText.h"
 #include "network/tests/FakePrograms.h"
 #include "tests/support/PrivateCups.h"
 #include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
+#include "tests/support/WidgetTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,6 +35,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 
@@ -417,6 +423,40 @@ TEST_F(DocumentJourney, DISABLED_TheDraggedDocumentAndFolderAreMovedAfterARestar
     clickRow(folders(main), QStringLiteral("Letters"));
     expectBothInLetters(main);
   });
+}
+
+// A padlock of the firm that another member named with tags naming the member's files (a FIFO,
+// where a reader would wait for ever, and a picture): hovered, the padlock button's tool tip shows
+// the name as written, and nothing is read.
+TEST_F(DocumentJourney, APadlocksNameThatNamesFilesIsShownAsWrittenInItsToolTipAndReadsNothing)
+{
+  UntouchedFiles untouched;
+  WatchedPictureAndFifo const watched = watchPictureAndFifo(untouched, TestFolder::make("padlock"));
+  auto entities = [](std::string const& path) { return QString::fromStdString(path).replace("/", "&#47;"); };
+  QString const name = QStringLiteral("<img src=%1><table background=%2><tr><td>Staff</td></tr></table>")
+                         .arg(entities(watched.fifo), entities(watched.picture));
+  // The firm's first padlock renamed at the service, as another member's program sends it.
+  std::string const kPadlocks = "/serverComm?expert=DigitalFile&function=getPadlocks";
+  xcptref<SmartObject> const padlocks = services::importText(askService(kPadlocks));
+  ASSERT_TRUE(padlocks);
+  xcptref<SmartObject> const first = padlocks->getChildWithName("1");
+  ASSERT_TRUE(first);
+  modify(first)->setValue(Padlock::kLabel, name.toUtf8().constData());
+  ASSERT_NE(askService("/serverComm?expert=DigitalFile&function=updatePadlock", services::exportText(first)), "");
+  modify(padlocks)->shatter();
+  ASSERT_NE(askService(kPadlocks).find("Partners"), std::string::npos);
+
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    auto& padlock = named<QAbstractButton>(QStringLiteral("mPadlockOptions_action_button"), &main);
+    waitFor([&] { return padlock.toolTip() == name; }, "the renamed padlock chosen");
+    QTest::mouseMove(&padlock);
+    waitFor([&] { return QToolTip::isVisible() && QToolTip::text() == name; }, "the padlock's tool tip");
+    step("padlock-tool-tip");
+    EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+    QTest::mouseMove(&items(main));
+  });
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(DocumentJourney, TheFolderTreeShowsEachFoldersPadlocksAndSize)

@@ -10,10 +10,10 @@
 #include "officedata/documents/DFileManager.h"
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/Padlock.h"
+#include "platform/modal/RichTextGuard.h"
 #include "workflowdata/model/ProjectSummary.h"
 
 #include <QColor>
-#include <QToolTip>
 
 ProjectListToolTip::ProjectListToolTip(QWidget* viewport, ProjectListView* list, CompiledPadlocksCollection* rights)
   : QtToolTip(viewport), mList(list), mRights(rights)
@@ -37,7 +37,7 @@ void ProjectListToolTip::maybeTip(QPoint const& position)
     return;
   QRect const rect = mList->itemRect(row);
   QWidget* const viewport = mList->viewport();
-  QToolTip::showText(viewport->mapToGlobal(rect.center()), text, viewport, rect);
+  RichTextGuard::ShowBuiltToolTip(viewport->mapToGlobal(rect.center()), text, viewport, rect);
 }
 
 QString ProjectListToolTip::tipFor(LegacyListViewItem* row) const

@@ -1,6 +1,7 @@
 #include "assistants/collaboration/pages/AddMemorizedTaskBase.h"
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
+#include "controls/OutsideText.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,7 +90,7 @@ void AddMemorizedTaskBase::languageChange()
 {
   setWindowTitle(tr("Memorized Task Assistant"));
   textLabel9_2_3_2_4->setText(QString());
-  textLabel10_2_3_2_4->setText(tr("<h2><b>Create or modify memorized task instructions...</b></h2>\n"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_4, tr("<h2><b>Create or modify memorized task instructions...</b></h2>\n"));
   textLabel11_3_2_4->setText(QString());
   textLabel12_3_2_4->setText(tr("Enter the task's instructions to be memorized the way you want."));
   textLabelTaskName->setText(tr("Task Name:"));

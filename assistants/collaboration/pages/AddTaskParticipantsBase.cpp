@@ -1,6 +1,7 @@
 #include "assistants/collaboration/pages/AddTaskParticipantsBase.h"
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
+#include "controls/OutsideText.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
 #include "utility/PTime.h"
@@ -141,7 +142,7 @@ void AddTaskParticipantsBase::languageChange()
 {
   setWindowTitle(tr("AddTaskParticipantsBase"));
   textLabel9_2_3_2_4->setText(QString());
-  textLabel10_2_3_2_4->setText(tr("<h2><b>Define work and select participants...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_4, tr("<h2><b>Define work and select participants...</b></h2>"));
   textLabel11_3_2_4->setText(QString());
   textLabel12_3_2_4->setText(tr("Vesk will automatically notify each participant, manage their task(s), and give "
                                 "them access to the project folder."));

@@ -2,6 +2,7 @@
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
 #include "controls/LegacyListBox.h"
+#include "controls/OutsideText.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -189,8 +190,8 @@ GeneralSummaryPanelBase::~GeneralSummaryPanelBase() = default;
 void GeneralSummaryPanelBase::languageChange()
 {
   setWindowTitle(tr("GeneralSummaryPanel"));
-  textLabel2->setText(tr("<b>Personal Assistant</b>"));
-  textLabel2_2->setText(tr("<b>Organize Digital File</b>"));
+  OutsideText::ShowBuilt(textLabel2, tr("<b>Personal Assistant</b>"));
+  OutsideText::ShowBuilt(textLabel2_2, tr("<b>Organize Digital File</b>"));
   textLabel1->setText(tr("Shared Document(s)"));
   listBox1->setWhatsThis(tr("This box shows all documents that you have chosen to include in this project as "
                             "shared project documents."));
@@ -200,14 +201,14 @@ void GeneralSummaryPanelBase::languageChange()
                             "available in your VedureraZeraruv task inbox."));
   textLabel1_3->setText(tr("Task Delivery"));
   textLabel2_4->setText(tr("Email Delivery"));
-  textLabel2_2_3->setText(tr("<b>Collaborate With Others</b>"));
+  OutsideText::ShowBuilt(textLabel2_2_3, tr("<b>Collaborate With Others</b>"));
   textLabel5->setText(tr("Private Client Site Task Inbox"));
   textLabel4->setText(tr("Team Member(s) Task Inbox"));
   listBox3->setWhatsThis(tr("This box shows all tasks that have been assigned to participants collaborating using "
                             "only a browser."));
   listBox4->setWhatsThis(tr("This box shows all tasks that have been assigned to participants collaborating using "
                             "the Vesk software."));
-  textLabel2_2_2->setText(tr("<b>Monitor Tasks and Projects</b>"));
+  OutsideText::ShowBuilt(textLabel2_2_2, tr("<b>Monitor Tasks and Projects</b>"));
   mSummaryTab->setTabText(mSummaryTab->indexOf(tab), QString());
 }
 

@@ -1,6 +1,7 @@
 #include "assistants/collaboration/wizards/AddUserToAccountWizardBase.h"
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QButtonGroup>
@@ -152,25 +153,27 @@ void AddUserToAccountWizardBase::languageChange()
 {
   setWindowTitle(tr("Add User to Vesk Account Assistant"));
   textLabel9_2_2_2->setText(QString());
-  textLabel10_2_2_2->setText(tr("<h2><b>Add User(s) to this Vesk Account Assistant</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_2_2, tr("<h2><b>Add User(s) to this Vesk Account Assistant</b></h2>"));
   textLabel1_2->setText(tr("You can easily add new users to this Vesk Account.  There are no additional charges as your "
                            "account fees are based on storage/bandwidth, not the number of users."));
   textLabel3->setText(QString());
-  textLabel1_3->setText(tr("<b>Step 1</b> - Choose which User Type the new user(s) will belong to.  This decides their "
-                           "level of access to certain areas of your Vesk Account.</h3>"));
+  OutsideText::ShowBuilt(
+    textLabel1_3, tr("<b>Step 1</b> - Choose which User Type the new user(s) will belong to.  This decides their "
+                     "level of access to certain areas of your Vesk Account.</h3>"));
   textLabel3_2_2_2->setText(QString());
-  textLabel1_3_2_2_2->setText(QString::fromUtf8(
+  OutsideText::ShowBuilt(textLabel1_3_2_2_2, QString::fromUtf8(
     "<b>Step 2</b> - Select the Contacts to be defined as the User Type you’ve selected.  Vesk will deliver email "
     "instructions on how to download and install the software."));
-  textLabel1_4->setText(tr("<b>Step 1 of 2 - Choose User Type</b>"));
+  OutsideText::ShowBuilt(textLabel1_4, tr("<b>Step 1 of 2 - Choose User Type</b>"));
   buttonGroup1->setTitle(QString());
   mRadioButtonParticipants->setText(
     tr("Participant Only - New Users will be instructed to download Vesk and will be able to:"));
-  textLabel1->setText(bulletedList({"<b>View Project Details</b> - Users can view the complete project information – "
-                                    "not just their individual task description."}));
+  OutsideText::ShowBuilt(
+    textLabel1, bulletedList({"<b>View Project Details</b> - Users can view the complete project information – "
+                              "not just their individual task description."}));
   mRadioButtonResources->setText(
     tr("Internal Resource - New Users will be instructed to download Vesk and will be able to:"));
-  textLabel3_2->setText(bulletedList(
+  OutsideText::ShowBuilt(textLabel3_2, bulletedList(
     {"<b>Access Your Contact List</b> – Users will have access to contacts stored in RuzizorEdezivu.",
      "<b>View Project Details</b> - Users can view the complete project information – not just their individual "
      "task description.",
@@ -185,7 +188,7 @@ void AddUserToAccountWizardBase::languageChange()
                            "Client Site over the Internet."));
   setTitle(mOpeningPage, QString());
   textLabel9_2_3_2->setText(QString());
-  textLabel10_2_3_2->setText(tr("<h2><b>Define work and select participants...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2, tr("<h2><b>Define work and select participants...</b></h2>"));
   textLabel11_3_2->setText(QString());
   textLabel12_3_2->setText(tr("Select or add new contacts for your Vesk account. Vesk will automatically deliver a task "
                               "with instructions on how to download and install the software."));

@@ -1,6 +1,7 @@
 #include "assistants/collaboration/wizards/MemorizedTasksWizardBase.h"
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 
 #include <QGridLayout>
@@ -131,19 +132,21 @@ void MemorizedTasksWizardBase::languageChange()
                           textLabel9_2_3_2_3_2, textLabel11_3_2_3_2})
     picture->setText(QString());
 
-  textLabel10_2_2_2->setText(tr("<h2><b>Memorized Tasks Assistant Overview</b></h2>"));
-  textLabel1_3->setText(tr("<b>Step 1</b> - Vesk has created a project folder to be shared by all project "
-                           "participants and to manage your work.</h3>"));
-  textLabel1_3_2->setText(tr("<b>Step 2</b> - Enter project details."));
-  textLabel1_3_2_2->setText(tr("<b>Step 3</b> - Set the due date and prioritize the work."));
-  textLabel1_3_2_2_2_2->setText(tr("<b>Step 4</b> - Insert document(s) into the project folder."));
-  textLabel1_3_2_2_2->setText(tr("<b>Step 5</b> - Select or create memorized task(s)."));
-  textLabel1_3_2_2_2_2_2->setText(tr("<b>Step 6 </b>- Define work and select participants."));
-  textLabel1_3_2_2_2_2_2_2->setText(tr("<b>Step 7 </b>- Set preferred notifications and reminders for the "
-                                       "participants working on this project with you."));
+  OutsideText::ShowBuilt(textLabel10_2_2_2, tr("<h2><b>Memorized Tasks Assistant Overview</b></h2>"));
+  OutsideText::ShowBuilt(
+    textLabel1_3, tr("<b>Step 1</b> - Vesk has created a project folder to be shared by all project "
+                     "participants and to manage your work.</h3>"));
+  OutsideText::ShowBuilt(textLabel1_3_2, tr("<b>Step 2</b> - Enter project details."));
+  OutsideText::ShowBuilt(textLabel1_3_2_2, tr("<b>Step 3</b> - Set the due date and prioritize the work."));
+  OutsideText::ShowBuilt(textLabel1_3_2_2_2_2, tr("<b>Step 4</b> - Insert document(s) into the project folder."));
+  OutsideText::ShowBuilt(textLabel1_3_2_2_2, tr("<b>Step 5</b> - Select or create memorized task(s)."));
+  OutsideText::ShowBuilt(textLabel1_3_2_2_2_2_2, tr("<b>Step 6 </b>- Define work and select participants."));
+  OutsideText::ShowBuilt(
+    textLabel1_3_2_2_2_2_2_2, tr("<b>Step 7 </b>- Set preferred notifications and reminders for the "
+                                 "participants working on this project with you."));
   setTitle(mOpeningPage, tr("Step 1 of 8"));
 
-  textLabel10_2_2->setText(tr("<h2><b>Enter project details...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_2, tr("<h2><b>Enter project details...</b></h2>"));
   textLabel12_2->setText(tr("Enter the following information from your email. This information will be used for "
                             "the project's title and description."));
   textLabel1->setText(tr("Please enter a name for this project."));
@@ -152,31 +155,31 @@ void MemorizedTasksWizardBase::languageChange()
   textLabel2->setText(tr("Enter the description of the work to be done."));
   setTitle(mDescriptionPage, tr("Step 2 of 8"));
 
-  textLabel10_2->setText(tr("<h2><b>Set the due date and priority...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2, tr("<h2><b>Set the due date and priority...</b></h2>"));
   textLabel12->setText(tr("Vesk will automatically communicate this information to each project participant."));
   setTitle(mProjectDetailsPage, tr("Step 3 of 8"));
 
-  textLabel10_2_3_2_2->setText(tr("<h2><b>Insert document(s) into the project folder...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_2, tr("<h2><b>Insert document(s) into the project folder...</b></h2>"));
   textLabel12_3_2_2->setText(tr("All project participants will have access to these materials. Project folder "
                                 "includes document check-out/check-in features."));
   setTitle(mDocumentPage, tr("Step 4 of 8"));
 
-  textLabel10_2_3_2->setText(tr("<h2><b>Select or create memorized task(s)...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2, tr("<h2><b>Select or create memorized task(s)...</b></h2>"));
   textLabel12_3_2->setText(tr("Select from the existing memorized tasks or create new memorized tasks."));
   setTitle(mCollaboratorPage, tr("Step 5 of 8"));
 
-  textLabel10_2_3_2_4->setText(tr("<h2><b>Define work and select participants...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_4, tr("<h2><b>Define work and select participants...</b></h2>"));
   textLabel12_3_2_4->setText(tr("Vesk will automatically notify each participant, manage their task(s), and give "
                                 "them access to the project folder."));
   mParticipantsTaskPlaceholder->setTitle(tr("Participants Task"));
   setTitle(mParticipantsPage, tr("Step 6 of 8"));
 
-  textLabel10_2_3_2_3->setText(tr("<h2><b>Set preferred notifications and reminders...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_3, tr("<h2><b>Set preferred notifications and reminders...</b></h2>"));
   textLabel12_3_2_3->setText(tr("Vesk will automatically monitor the status of each task, remind participants, and "
                                 "notify you when there are pending problems."));
   setTitle(mNotificationsPage, tr("Step 7 of 8"));
 
-  textLabel10_2_3_2_3_2->setText(tr("<h2><b>Memorized Tasks Assistant Summary...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_3_2, tr("<h2><b>Memorized Tasks Assistant Summary...</b></h2>"));
   textLabel12_3_2_3_2->setText(tr("The following is a summary of the information you have entered in this personal "
                                   "assistant."));
   setTitle(mSummaryPage, tr("Step 8 of 8"));

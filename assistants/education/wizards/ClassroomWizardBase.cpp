@@ -1,6 +1,7 @@
 #include "assistants/education/wizards/ClassroomWizardBase.h"
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
+#include "controls/OutsideText.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -89,7 +90,7 @@ void ClassroomWizardBase::languageChange()
   textLabel12->setText(tr("Vesk will automatically communicate this information to each student."));
   textLabel12_3_2_2->setText(tr("Each student has their own project folder for the assignment.  The student will "
                                 "have access to their own copy of the documents that you insert."));
-  textLabel10_2_3_2->setText(tr("<h2><b>Assign Work to Students...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2, tr("<h2><b>Assign Work to Students...</b></h2>"));
   textLabel12_3_2->setText(tr("Vesk will automatically notify each student, manage their task(s), and give them "
                               "access to the project folder."));
   mContactsPlaceholder->setWhatsThis(tr("This is a list of students you have chosen to participate in the exam.  "

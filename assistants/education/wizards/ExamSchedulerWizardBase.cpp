@@ -1,6 +1,7 @@
 #include "assistants/education/wizards/ExamSchedulerWizardBase.h"
 
 #include "assistants/collaboration/pages/AssistantFormParts.h"
+#include "controls/OutsideText.h"
 #include "controls/QtDateEdit.h"
 #include "controls/QtTimeEdit.h"
 #include "utility/PTime.h"
@@ -151,7 +152,7 @@ void ExamSchedulerWizardBase::buildPage2()
 void ExamSchedulerWizardBase::languageChange()
 {
   setWindowTitle(tr("Exam Scheduler Assistant"));
-  textLabel10_2_3_2_2_2->setText(tr("<h2><b>Select and Schedule Exam...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_2_2, tr("<h2><b>Select and Schedule Exam...</b></h2>"));
   textLabel12_3_2_2_2->setText(tr("Choose an exam created using Exam Designer and set date and time of exam."));
   groupBox5->setTitle(tr("Which exam do you want to administer?"));
   mExamCombo->clear();
@@ -176,7 +177,7 @@ void ExamSchedulerWizardBase::languageChange()
     field->setWhatsThis(windowHelp);
   setTitle(mPage1, tr("Step 1 of 2"));
 
-  textLabel10_2_3_2_2_2_2->setText(tr("<h2><b>Select Students...</b></h2>"));
+  OutsideText::ShowBuilt(textLabel10_2_3_2_2_2_2, tr("<h2><b>Select Students...</b></h2>"));
   textLabel12_3_2_2_2_2->setText(tr("Vesk will automatically notify students and give them instruction how and when "
                                     "to complete their online exam."));
   mContactsPlaceholder->setTitle(tr("Participants Task"));

@@ -1,5 +1,6 @@
 #include "assistants/education/wizards/ExamWizardBase.h"
 
+#include "controls/OutsideText.h"
 #include "controls/QtMIMEfactory.h"
 #include "skillsdk/VesklistView.h"
 
@@ -438,7 +439,7 @@ void ExamWizardBase::languageChange()
     overviewTexts[i]->setText(overview[i]);
   setTitle(mInstructionsPage, tr("Step 1 of 5"));
 
-  examTypeHeading->setText(tr("<h2><b>Select exam type...</b></h2>"));
+  OutsideText::ShowBuilt(examTypeHeading, tr("<h2><b>Select exam type...</b></h2>"));
   examTypeAbout->setText(tr("Choose whether to create a new exam, edit an existing exam or create a new exam from an "
                             "existing exam."));
   buttonGroup2->setTitle(tr("Exam Type"));
@@ -469,7 +470,7 @@ void ExamWizardBase::languageChange()
          "export from this combo box, then click \"Next\" to complete the export."));
   setTitle(mExamTypePage, tr("Step 2 of 5"));
 
-  examHeading->setText(tr("<h2><b>Enter exam information...</b></h2>"));
+  OutsideText::ShowBuilt(examHeading, tr("<h2><b>Enter exam information...</b></h2>"));
   examAbout->setText(
       tr("Let's begin by entering the exam instructions, exam properties and exam results information."));
   mExamNameLabelForCombo->setText(tr("Exam Name:       "));
@@ -510,7 +511,7 @@ void ExamWizardBase::languageChange()
   setTitle(mExamPage, tr("Step 3 of 5"));
 
   QString const nameShown = tr("This field shows you the name of the exam you're editing.");
-  poolHeading->setText(tr("<h2><b>Breaking your exam down into Sections...</b></h2>"));
+  OutsideText::ShowBuilt(poolHeading, tr("<h2><b>Breaking your exam down into Sections...</b></h2>"));
   poolAbout->setText(tr("Let's continue by breaking your exam down into sections, setting the size of each section "
                         "and how much questions in that section are worth."));
   poolExamNameLabel->setText(tr("Exam Name"));
@@ -538,7 +539,7 @@ void ExamWizardBase::languageChange()
                                   selectHint);
   setTitle(mPoolPage, tr("Step 4 of 5"));
 
-  questionHeading->setText(tr("<h2><b>Building the exam's question pool...</b></h2>"));
+  OutsideText::ShowBuilt(questionHeading, tr("<h2><b>Building the exam's question pool...</b></h2>"));
   questionAbout->setText(
       tr("Almost done!  Now let's enter all of the questions on the exam and assign each of them to a section."));
   questionExamNameLabel->setText(tr("Exam Name"));

@@ -261,7 +261,7 @@ TEST_F(ContactNoteDlgTest, LabelChangesRefreshTheLabelAndReachTheOpener)
   RuzizorEdezivu::MstickyLabelUpdatedCBs.execute();
   ASSERT_TRUE(eventually([&] { return !signalled.empty(); }));
   EXPECT_EQ(dialog.mStickyTextEdit->toPlainText(), "Ann!");
-  EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("&lt;Smith&gt;"));
+  EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("<Smith>"));
   EXPECT_FALSE(signalled[0].first.isValid());
   EXPECT_FALSE(signalled[0].second);
   EXPECT_EQ(dialog.mStickyLabel->palette().color(QPalette::Base), QColor(255, 0, 0)) << "the colour stays";

@@ -189,7 +189,7 @@ TEST_F(StickyLabelTest, AMemberWithoutOwnFormatsSeesGreyDefaultsAndOKStoresEmpty
   EXPECT_EQ(editorBackground(dialog.mTooltipFormatTextEdit), QColor(Qt::lightGray));
   EXPECT_EQ(dialog.mStickyLabelFormatTextEdit->toPlainText(), StickyLabelEditorDlg::GetDefaultOption("StickyLabelFormat"));
   EXPECT_EQ(dialog.mStickyTextEdit->toPlainText(), "Smith, Ann\n555-0100 ext 12");
-  EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("Smith &amp; Co")) << "values escaped in the rich tool tip";
+  EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("Smith & Co")) << "the values in the tool tip as written";
   EXPECT_EQ(bandOf(dialog), QColor(Qt::red));
   dialog.show();
   QApplication::processEvents();
@@ -233,7 +233,7 @@ TEST_F(StickyLabelTest, OwnFormatsAreEditedAndTheCheckBoxPutsTheDefaultBack)
   dialog.mTooltipCheckBox->setChecked(true);
   dialog.mTooltipFormatTextEdit->setPlainText("Tip <#LastName#>");
   EXPECT_EQ(editorBackground(dialog.mTooltipFormatTextEdit), QColor(Qt::white));
-  EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("Tip &lt;Smith&gt;"));
+  EXPECT_TRUE(dialog.mStickyTextEdit->toolTip().contains("Tip <Smith>"));
   dialog.mOKPushButton->click();
   EXPECT_EQ(StickyLabelEditorDlg::GetOption("StickyLabelFormat", false), "");
   EXPECT_EQ(StickyLabelEditorDlg::GetOption("TooltipFormat", false), "Tip <#LastName#>");

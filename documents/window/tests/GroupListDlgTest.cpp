@@ -196,7 +196,7 @@ TEST_F(GroupListTest, AContactTipComesFromTheCacheOrNotAtAllWithoutAPassword)
   SmartListViewItem* const held = holder("c1");
   SmartListViewItem* const elsewhere = holder("c77");
   PadlockListToolTip tip(&view);
-  EXPECT_EQ(tip.tipFor(held).toStdString(), "<p style=\"white-space:pre\">Jo Smith</p>");
+  EXPECT_EQ(tip.tipFor(held).toStdString(), "Jo Smith");
   EXPECT_TRUE(tip.tipFor(elsewhere).isNull()) << "the contact centre would need a password";
   EXPECT_EQ(prompts, 0) << "a hover never prompts";
   EXPECT_EQ(postOffice.service().requestsFor("getContact").size(), 0u);

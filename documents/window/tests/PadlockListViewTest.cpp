@@ -497,8 +497,7 @@ TEST_F(PadlockListTest, AContactHolderShowsTheMembersTipFormatWithItsValuesAsTex
   fill();
   PadlockListViewItem* const partners = keyRow("Contracts", "Partners");
   PadlockListToolTip tip(view);
-  EXPECT_EQ(utf8(tip.tipFor(childOf(partners, annName.c_str()))),
-            "<p style=\"white-space:pre\">Ann &lt;Smith &amp; Co&gt;</p>");
+  EXPECT_EQ(utf8(tip.tipFor(childOf(partners, annName.c_str()))), "Ann <Smith & Co>");
   EXPECT_EQ(postOffice.service().requestsFor("getContact").size(), 1u);
   for (LegacyListViewItem* row : std::vector<LegacyListViewItem*>{childOf(partners, "c9"), childOf(partners, "Everyone"),
                                                                   partners, padlockRow("Contracts"), nullptr})
@@ -515,7 +514,7 @@ TEST_F(PadlockListTest, AContactHolderShowsTheMembersTipFormatWithItsValuesAsTex
   EXPECT_FALSE(QToolTip::isVisible());
   hover(annName.c_str());
   ASSERT_TRUE(runEventsUntil([] { return QToolTip::isVisible(); }));
-  EXPECT_EQ(utf8(QToolTip::text()), "<p style=\"white-space:pre\">Ann &lt;Smith &amp; Co&gt;</p>");
+  EXPECT_EQ(utf8(QToolTip::text()), "Ann <Smith & Co>");
   for (QWidget* shown : QApplication::topLevelWidgets())
     if (shown->inherits("QTipLabel") && shown->isVisible())
       saveScreenshot(*shown, "contact-tip");

@@ -422,7 +422,7 @@ void Journey::waitFor(std::function<bool()> const& done, std::string const& what
   }
 }
 
-std::string Journey::askService(std::string const& pathAndQuery)
+std::string Journey::askService(std::string const& pathAndQuery, std::string const& putBody)
 {
   int const connection = ::socket(AF_INET, SOCK_STREAM, 0);
   timeval const limit{static_cast<time_t>(kWaitLimit.count()), 0};
@@ -434,9 +434,11 @@ std::string Journey::askService(std::string const& pathAndQuery)
   std::string answer;
   if (::connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
     // With the member's name and password, as the program sends them.
-    std::string const request = "GET " + pathAndQuery + (pathAndQuery.find('?') == std::string::npos ? "?" : "&") +
-                                "login=" + kMember + "&password=" + password() + " HTTP/1.1\r\nHost: " + serviceAddress() +
-                                "\r\nConnection: close\r\n\r\n";
+    std::string const request = (putBody.empty() ? "GET " : "PUT ") + pathAndQuery +
+                                (pathAndQuery.find('?') == std::string::npos ? "?" : "&") + "login=" + kMember +
+                                "&password=" + password() + " HTTP/1.1\r\nHost: " + serviceAddress() +
+                                "\r\nContent-Length: " + std::to_string(putBody.size()) +
+                                "\r\nConnection: close\r\n\r\n" + putBody;
     if (::send(connection, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size())) {
       char buffer[4096];
       for (ssize_t got; (got = ::recv(connection, buffer, sizeof buffer, 0)) > 0;)

@@ -63,7 +63,8 @@ protected:
   std::string serviceAddress() const;
   // The answer of the service to a GET of that path and query ("/serverComm?...") with the
   // member's name and password, as its body: what the service stores, read through its own answers.
-  std::string askService(std::string const& pathAndQuery);
+  // With a body to put, a PUT of it, as the program sends a change.
+  std::string askService(std::string const& pathAndQuery, std::string const& putBody = std::string());
   // The member's data folder of the demonstration ($XDG_DATA_HOME/Vesk/demo).
   static std::string demoDataFolder();
   // Ends the service, which must end cleanly, and starts it again (on another port) with what its

@@ -1,6 +1,6 @@
 // The template designer window on the real outbox, Marlobase2 and the stand-in workflow centre:
 // opening once, closing by every road, the save's answer closing it, the request errors, and the
-// new-folder dialog.
+// new-folder dialog, also in a folder whose name holds tags.
 #include "workflow/templates/tests/TemplatesTestSupport.h"
 
 #include "workflow/templates/ModifyTemplatesDlg.h"
@@ -18,6 +18,8 @@
 #include "workflow/projects/ProjectDetailsPanel.h"
 #include "workflow/requests/ContinueErrorEvent.h"
 #include "workflowdata/client/AccountInfo.h"
+#include "tests/support/TestFolder.h"
+#include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -294,6 +296,42 @@ TEST_F(ModifyTemplatesDlgTest, TheNewFolderCommandOpensTheDialogAtTheLocation)
   panel().newFolderActivated();
   ASSERT_EQ(centre.queriesFor("addTemplateFolder").size(), 1u);
   EXPECT_EQ(panel().getLastLocationPath(), "All Departments~Sales~Wills");
+}
+
+// A template folder that another member named with tags naming the member's files (a FIFO, where a
+// reader would wait for ever, and a picture): the New Folder dialog opened in it shows its place as
+// written, and nothing is read.
+TEST_F(ModifyTemplatesDlgTest, TheNewFolderDialogInAFolderNamedWithTagsShowsItsPlaceAsWritten)
+{
+  UntouchedFiles untouched;
+  WatchedPictureAndFifo const watched = watchPictureAndFifo(untouched, TestFolder::make("named-folder"));
+  auto entities = [](std::string const& path) { return QString::fromStdString(path).replace("/", "&#47;"); };
+  QString const name = QStringLiteral("<img src=%1><table background=%2><tr><td>Wills</td></tr></table>")
+                         .arg(entities(watched.fifo), entities(watched.picture));
+  QByteArray const folder = name.toUtf8();
+  serveTemplates([&] {
+    xcptref<SmartObject> const root(new SmartObject());
+    xcptref<SmartObject> const sales = child(child(root, VedureraZeraruv::kDepartments), "Sales");
+    summary(child(sales, TemplateSelectionPanel::kTemplates), "Intake", "Intake");
+    child(child(sales, "Folders"), folder.constData());
+    return root;
+  });
+  open();
+  ASSERT_TRUE(loaded());
+  panel().mLocationComboBox->setPath(("All Departments~Sales~" + folder).constData());
+  QString shown;
+  Qt::TextFormat format = Qt::AutoText;
+  ModalQuestion::SetDialogAnswerer([&](QDialog& dialog) {
+    auto* const place = dialog.findChild<QLabel*>(QStringLiteral("mNewFolderLocation"));
+    ASSERT_NE(place, nullptr);
+    saveScreenshot(dialog, "new-folder-in-named-folder");
+    shown = place->text();
+    format = place->textFormat();
+  });
+  panel().newFolderActivated();
+  EXPECT_TRUE(shown.contains(name)) << shown.toStdString();
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
 }
 
 TEST_F(ModifyTemplatesDlgTest, NewTasksDependenciesAndActionsGetTheirEntryAndEditor)
