@@ -793,6 +793,8 @@ DemoService::~DemoService()
   } catch (std::exception const& error) {
     std::fprintf(stderr, "VeskDemoService: the messages waiting for the member are not kept: %s\n", error.what());
   }
+  // No request is under way, nor comes, while the parts its handlers use go.
+  state->service->stop();
   // The contact centre leaves the service first (its custom data before it); the serving threads
   // end before the members they read go, and the post office after them.
   state->customData.reset();

@@ -138,6 +138,11 @@ public:
 
   // Lets the connections that wait be served (a server made with servesAtOnce false).
   void open();
+  // Stops serving: stops listening, closes every connection and waits until no request is under
+  // way, so that no handler runs after it; the handlers stay. The destructor of a class that
+  // overrides the hooks below calls it first, so that no connection calls them while it goes, and
+  // an owner whose handlers use parts of its own calls it before those parts go.
+  void stop();
 
   // "127.0.0.1:port".
   std::string address() const;
@@ -186,9 +191,6 @@ protected:
   virtual void received(Request const& request);
   virtual bool resetsBeforeBody(Request const& request);
   virtual bool resetsBeforeAnswer(Request const& request);
-  // Stops serving: the destructor of a class that overrides the above calls it first, so that no
-  // connection calls it while it goes.
-  void stop();
   LoopbackServer const& listener() const;
 
 private:

@@ -110,8 +110,11 @@ protected:
   {
     chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
     QAbstractItemView& projects = listWith(projectName, &main);
-    EXPECT_EQ(cellOf(projects, row(projects, projectName), QStringLiteral("Percent Complete")).toDouble(),
-              percent.toDouble());
+    // The row is filled again once the service has the close: the member sees it come.
+    waitFor([&] {
+      return cellOf(projects, row(projects, projectName), QStringLiteral("Percent Complete")).toDouble() ==
+             percent.toDouble();
+    }, "the project's percentage in the list");
     QWidget& project = openProject(main, projectName);
     auto& shownPercent = named<QLineEdit>(QStringLiteral("mProjectPercentComplete"), &project);
     waitFor([&] { return !shownPercent.text().isEmpty(); }, "the project's details");
