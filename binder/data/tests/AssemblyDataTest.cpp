@@ -271,6 +271,14 @@ TEST_F(AssemblyDataTest, DamagedInstructionsFailWithAClearErrorOrGiveTheirPages)
   modify(bare->getChildWithName("Sections"))->addChild("1", xcptref<SmartObject>(hollow));
   EXPECT_TRUE(PageListOf(bare).empty());
 
+  // A bookmark in the cover sheet's own place holds no bookmark: no cover sheet, nothing to remember.
+  xcptref<Section> const misplaced(new Section());
+  modify(misplaced)->addChild("CoverSheet", xcptref<SmartObject>(new Bookmark()));
+  EXPECT_FALSE(misplaced->hasCoverSheet());
+  EXPECT_FALSE(misplaced->hasPlaceholderPage());
+  modify(misplaced)->rememberPlaceholderPage(3);
+  EXPECT_TRUE(PageListOf(misplaced).empty());
+
   // 100,000 line feeds are as many empty names; a key of 10,000 bytes is a key like another.
   xcptref<AssemblerMsg> const large = stored();
   std::string const feeds(100000, '\n');
