@@ -1,5 +1,6 @@
 #include "utility/XProcess.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/FileFP.h"
 #include "utility/SpawnSetup.h"
 #include "utility/XException.h"
@@ -70,7 +71,7 @@ bool hasRunnableExtension(char const* path)
 {
   char const* extension = FileFP::FindExtension(path ? path : "");
   for (char const* runnable : kRunnableExtensions)
-    if (strcasecmp(extension, runnable) == 0)
+    if (AsciiCase::equal(extension, runnable))
       return true;
   return false;
 }
