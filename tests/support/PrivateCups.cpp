@@ -30,9 +30,13 @@ bool PrivateCups::start(std::string const& spoolFolder)
   for (char const* sub : {"root", "bin/backend", "spool", "cache", "state", "log", "jobs"})
     QDir().mkpath(QString::fromStdString(folder + "/" + sub));
   std::string const socket = folder + "/cups.sock";
+  // CUPS's default policy lets only its system group administer; the socket lies in the test's own
+  // folder, so every client that reaches it is the test's user, who may do everything.
   TestFolder::writeFile(folder + "/root/cupsd.conf", "Listen " + socket +
                                                        "\nLogLevel warn\nBrowsing Off\nWebInterface No\n"
-                                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+                                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                                       "  </Limit>\n</Policy>\n");
   TestFolder::writeFile(folder + "/root/cups-files.conf",
                         "ServerRoot " + folder + "/root\nServerBin " + folder + "/bin\nDataDir /usr/share/cups\n" +
                           "RequestRoot " + folder + "/spool\nCacheDir " + folder + "/cache\nStateDir " + folder +
@@ -59,11 +63,11 @@ bool PrivateCups::start(std::string const& spoolFolder)
   // Up once it answers.
   for (int tries = 0; tries < 600; ++tries) {
     QProcess status;
-    status.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    status.start(QString::fromLatin1(kLpstat), {QStringLiteral("-r")});
     status.waitForFinished(60000);
     if (status.readAllStandardOutput().startsWith("scheduler is running"))
-      return run("lpadmin", {"-p", "Vesk_Digital_File", "-D", "Vesk Digital File", "-v", "vesktest:/", "-E"}) == 0 &&
-             run("lpadmin", {"-d", "Vesk_Digital_File"}) == 0;
+      return run(kLpadmin, {"-p", "Vesk_Digital_File", "-D", "Vesk Digital File", "-v", "vesktest:/", "-E"}) == 0 &&
+             run(kLpadmin, {"-d", "Vesk_Digital_File"}) == 0;
     if (scheduler.state() == QProcess::NotRunning)
       return false;
     QThread::msleep(50);
