@@ -125,6 +125,7 @@ version=$(dpkg-deb -f "$main" Version)
 depends=$(dpkg-deb -f "$main" Depends)
 [[ "$depends" == *libc6* && "$depends" == *libqt6widgets6* && "$depends" == *libqt6svg6* ]] || fail "veskoffice Depends: $depends"
 [[ "$(dpkg-deb -f "$credit" Depends)" == *"veskoffice (= $version)"* ]] || fail "creditrepair Depends: $(dpkg-deb -f "$credit" Depends)"
+[[ "$(dpkg-deb -f "$credit" Suggests)" == *libreoffice-writer* ]] || fail "creditrepair suggests no program for its RTF letters"
 [ "$(dpkg-deb -f "$main" Description | head -1)" != "$(dpkg-deb -f "$credit" Description | head -1)" ] \
   || fail "both packages have the summary \"$(dpkg-deb -f "$main" Description | head -1)\""
 for package in "$main" "$credit"; do
