@@ -45,8 +45,8 @@ TEST_F(AssemblyDataTest, SectionsFollowTheByteOrderOfTheirKeysCoverSheetsFirstAn
   AddSection(message, "02", false,
              {{"Wages", "00000002.jpg"}, {"CoverSheet", "00000003.jpg\n00000001.jpg"}, {"Bank", "00000004.jpg"}});
   AddSection(message, "1", true, {{"Tax", "00000005.jpg\n00000002.jpg"}});
-  // The Part's example first (cover sheet, then the other bookmarks in their byte order), page 2
-  // twice, and "10" after "1".
+  // Section "02" first: its cover sheet's pages, then its other bookmarks in the byte order of their
+  // names ("Bank" before "Wages"); page 2 twice, and "10" after "1".
   EXPECT_THAT(PageListOf(message), ElementsAre("00000003", "00000001", "00000004", "00000002", "00000005",
                                                "00000002", "00000006"));
 
