@@ -9,6 +9,18 @@
 
 #include <utility>
 
+namespace
+{
+// The text as one word of a shell script, whatever blanks or quotes it holds.
+std::string shellQuoted(std::string const& text)
+{
+  std::string quoted = "'";
+  for (char const c : text)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+} // namespace
+
 PrivateCups::PrivateCups(std::string folder) : folder(std::move(folder)) {}
 
 PrivateCups::~PrivateCups()
@@ -47,9 +59,9 @@ bool PrivateCups::start(std::string const& spoolFolder)
   std::string const backend = folder + "/bin/backend/vesktest";
   TestFolder::writeFile(backend, "#!/bin/sh\n"
                                  "[ $# -eq 0 ] && { echo 'direct vesktest \"Unknown\" \"Vesk test\"'; exit 0; }\n"
-                                 "part=" + folder + "/jobs/job_$1.pdf\n"
+                                 "part=" + shellQuoted(folder + "/jobs/job_") + "\"$1\".pdf\n"
                                  "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$part\" || exit 1\n"
-                                 "mv \"$part\" " + spoolFolder + "/ || exit 1\n");
+                                 "mv \"$part\" " + shellQuoted(spoolFolder + "/") + " || exit 1\n");
   // Run as the scheduler's own user only when no other user may change it.
   QFile::setPermissions(QString::fromStdString(backend), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   scheduler.setProgram(QStringLiteral("/usr/sbin/cupsd"));
