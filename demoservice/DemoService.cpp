@@ -20,6 +20,7 @@
 #include "services/http/ServiceServer.h"
 #include "services/workflowcentre/WorkflowCentreServer.h"
 #include "services/ExportText.h"
+#include "utility/AsciiChar.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
@@ -30,7 +31,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -86,9 +86,8 @@ std::string lowerLettersAndDigits(std::string const& text)
 {
   std::string kept;
   for (char c : text) {
-    unsigned char const u = static_cast<unsigned char>(c);
-    if (u < 0x80 && std::isalnum(u))
-      kept += static_cast<char>(std::tolower(u));
+    if (AsciiChar::isAlnum(c))
+      kept += AsciiChar::toLower(c);
   }
   return kept;
 }

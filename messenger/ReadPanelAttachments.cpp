@@ -8,6 +8,7 @@
 #include "network/PMailAttachment.h"
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/FileDialog.h"
+#include "utility/AsciiCase.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "utility/XException.h"
@@ -91,7 +92,7 @@ bool ReadPanel::GetSelectedAttachment(XString& name, Buffer& content, PMailAttac
   char const* const encoding = attachment->getEncoding();
   MIMEFilter::ConvertToBinary(content, encoding);
   // Quoted-printable decodes in place and ends the shorter text with a zero byte.
-  if (encoding && strcasecmp(encoding, MIMEFilter::kStrQuotedPrintable) == 0 && content.getCapacity())
+  if (encoding && AsciiCase::equal(encoding, MIMEFilter::kStrQuotedPrintable.getConst()) && content.getCapacity())
     content.setCapacity(uint32_t(strnlen(content.getConst(), content.getCapacity())));
   return true;
 }

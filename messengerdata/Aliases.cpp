@@ -6,9 +6,9 @@
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartPath.h"
 #include "profiles/ProfilerRoot.h"
+#include "utility/AsciiCase.h"
 #include "utility/XException.h"
 
-#include <cctype>
 #include <cstring>
 
 SMART_REGISTER_CLASS(Aliases)
@@ -16,19 +16,6 @@ SMART_REGISTER_CLASS(Aliases)
 char const* const Aliases::kAliases = "Aliases";
 
 namespace {
-
-// Byte by byte after toupper.
-bool sameUpperCase(char const* a, char const* b)
-{
-  for (;; ++a, ++b) {
-    int const x = std::toupper(static_cast<unsigned char>(*a));
-    int const y = std::toupper(static_cast<unsigned char>(*b));
-    if (x != y)
-      return false;
-    if (x == 0)
-      return true;
-  }
-}
 
 // What iterateAliases hands every child to.
 struct AliasVisit
@@ -82,7 +69,7 @@ XString Aliases::findAlias(char const* text) const
   for (SmartIterator it = getIterToFirstAbstractChild(); !it.isNull();) {
     XString name;
     it.next(&name);
-    if (sameUpperCase(name, text))
+    if (AsciiCase::equal(name.getConst(), text))
       return name;
   }
   return XString();

@@ -14,6 +14,7 @@
 #include "profiles/ProfilerRoot.h"
 #include "session/Dispatch.h"
 #include "session/Message.h"
+#include "utility/AsciiCase.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
@@ -246,7 +247,7 @@ xcptref<SmartObject> Messenger::getAnnouncementScript(char const* name) const
   for (SmartIterator it = types->getIterToFirstAbstractChild(); !it.isNull();) {
     XString typeName;
     xcptref<SmartObject> const type = it.next(&typeName);
-    if (strcasecmp(type->getXString(nullptr, "").getConst(), kVeskScriptMIMEtype) != 0)
+    if (!AsciiCase::equal(type->getXString(nullptr, "").getConst(), kVeskScriptMIMEtype))
       continue;
     uint32_t index = 0;
     SmartMember::FromElementName(typeName, nullptr, &index);

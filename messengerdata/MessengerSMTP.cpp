@@ -12,6 +12,7 @@
 #include "profiles/ProtectedPassword.h"
 #include "session/Dispatch.h"
 #include "session/Message.h"
+#include "utility/AsciiCase.h"
 #include "utility/XException.h"
 
 #include <string>
@@ -41,7 +42,7 @@ bool isTheMembersMail(SmartManager& db, char const* member, XString const& sende
   if (address == member)
     return true;
   XString const own = ProfilerRoot::GetSenderEmailAddress(db, member);
-  return !own.isEmpty() && strcasecmp(own.getConst(), address.getConst()) == 0;
+  return !own.isEmpty() && AsciiCase::equal(own.getConst(), address.getConst());
 }
 
 // The settings window keeps its secure-connection choice hidden and stores "Never" when none was

@@ -4,6 +4,7 @@
 #include "platform/modal/ModalQuestion.h"
 
 #include "platform/odb/osfile.h"
+#include "utility/AsciiCase.h"
 #include "utility/FileFP.h"
 #include "utility/SpawnSetup.h"
 #include "utility/Stringer.h"
@@ -40,7 +41,7 @@ std::unique_ptr<XString2XStringMap> entities;
 // Whether the text begins with s, letters compared without case.
 bool startsWithNoCase(char const* text, char const* s)
 {
-  return strncasecmp(text, s, strlen(s)) == 0;
+  return AsciiCase::startsWith(text, s);
 }
 
 // Writes each line the opener prints to the log, until it and whatever it started let go of the output.
@@ -95,7 +96,7 @@ std::string mailAddressToOpen(std::string_view address)
     fields = end == std::string_view::npos ? std::string_view() : fields.substr(end + 1);
     size_t const equals = field.find('=');
     std::string const name(field.substr(0, equals));
-    bool const kept = strcasecmp(name.c_str(), "subject") == 0 || strcasecmp(name.c_str(), "body") == 0;
+    bool const kept = AsciiCase::equal(name, "subject") || AsciiCase::equal(name, "body");
     if (equals == std::string_view::npos || !kept)
       continue;
     opened += separator;
@@ -108,11 +109,7 @@ std::string mailAddressToOpen(std::string_view address)
 // Whether the first size bytes of data hold s, letters compared without case.
 bool holdsNoCase(char const* data, size_t size, char const* s)
 {
-  size_t const length = strlen(s);
-  for (size_t at = 0; at + length <= size; ++at)
-    if (strncasecmp(data + at, s, length) == 0)
-      return true;
-  return false;
+  return AsciiCase::find(std::string_view(data, size), s) != std::string_view::npos;
 }
 
 } // namespace

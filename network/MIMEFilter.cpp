@@ -1,5 +1,6 @@
 #include "network/MIMEFilter.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/AsciiChar.h"
 #include "utility/Buffer.h"
 
@@ -29,15 +30,15 @@ void MIMEFilter::ConvertToBinary(Buffer& data, char const* encoding)
 {
   if (!encoding)
     return;
-  if (strcasecmp(encoding, kBase64) == 0)
+  if (AsciiCase::equal(encoding, kBase64.getConst()))
     data.copyFromBase64(data);
-  else if (strcasecmp(encoding, kStrQuotedPrintable) == 0)
+  else if (AsciiCase::equal(encoding, kStrQuotedPrintable.getConst()))
     ConvertFromQuotedPrintable(data);
 }
 
 bool MIMEFilter::IsDecodable(char const* data, char const* encoding)
 {
-  if (!data || !encoding || strcasecmp(encoding, kBase64) != 0)
+  if (!data || !encoding || !AsciiCase::equal(encoding, kBase64.getConst()))
     return true;
   uint32_t digits = 0;
   uint32_t padding = 0;

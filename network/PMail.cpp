@@ -5,6 +5,7 @@
 #include "network/MailSocket.h"
 #include "network/PSocket.h"
 #include "network/ServerComm.h"
+#include "utility/AsciiCase.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "utility/PTime.h"
@@ -41,7 +42,7 @@ XString textOf(std::string_view text)
 XString shownCommand(char const* command)
 {
   std::string_view const text(command);
-  if (text.size() >= 5 && strncasecmp(command, "AUTH ", 5) == 0) {
+  if (AsciiCase::startsWith(text, "AUTH ")) {
     size_t const mechanismEnd = text.find_first_of(" \r\n", 5);
     return textOf(text.substr(0, mechanismEnd)) << "\r\n";
   }
@@ -162,7 +163,7 @@ bool offersExtension(std::string_view reply, std::string_view keyword)
       continue;
     line.remove_prefix(4);
     line = line.substr(0, line.find_first_of(" \r"));
-    if (line.size() == keyword.size() && strncasecmp(line.data(), keyword.data(), keyword.size()) == 0)
+    if (AsciiCase::equal(line, keyword))
       return true;
   }
   return false;
@@ -755,7 +756,7 @@ XString PMail::getContentFromFile(PMailAttachment* attachment, bool asText)
 {
   if (!attachment || !*attachment->getFilePath())
     throw XException("Attachment does not have content and cannot be sent.");
-  bool const inBase64 = !*attachment->getEncoding() || strcasecmp(attachment->getEncoding(), kBase64encodingType) == 0;
+  bool const inBase64 = !*attachment->getEncoding() || AsciiCase::equal(attachment->getEncoding(), kBase64encodingType);
   Buffer bytes;
   bool const terminated = asText || !inBase64;
   FileFP::ReadFromFile(attachment->getFilePath(), bytes, terminated);

@@ -5,6 +5,7 @@
 #include "network/SSLswitch.h"
 #include "network/ServerComm.h"
 #include "platform/odb/socket.h"
+#include "utility/AsciiCase.h"
 #include "utility/XStringList.h"
 
 #include <fcntl.h>
@@ -12,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -95,7 +95,7 @@ bool serviceAnswersThrough(char const* proxy)
 
 bool hasScheme(char const* url, char const* scheme)
 {
-  return strncasecmp(url, scheme, strlen(scheme)) == 0;
+  return AsciiCase::startsWith(url, scheme);
 }
 
 // The script at "https://host[:port]/path", fetched over verified TLS; false when none came.
@@ -136,14 +136,12 @@ bool fetchSecurely(char const* url, XString& script)
 bool readLocally(char const* url, XString& script)
 {
   std::string_view rest(url + strlen("file://"));
-  if (rest.size() >= strlen("localhost") && strncasecmp(rest.data(), "localhost", strlen("localhost")) == 0)
+  if (AsciiCase::startsWith(rest, "localhost"))
     rest.remove_prefix(strlen("localhost"));
   if (rest.empty() || rest[0] != '/')
     return false;
   auto digit = [](char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-           : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
-                                                          : -1;
+    return AsciiChar::isDigit(c) ? c - '0' : AsciiChar::isHexDigit(c) ? AsciiChar::toLower(c) - 'a' + 10 : -1;
   };
   std::string path;
   for (size_t at = 0; at < rest.size(); ++at) {

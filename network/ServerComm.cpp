@@ -12,6 +12,7 @@
 #include "network/ServerActivity.h"
 #include "network/WebHeader.h"
 #include "platform/odb/socket.h"
+#include "utility/AsciiCase.h"
 #include "utility/Stringer.h"
 #include "utility/XCommandLineInfo.h"
 #include "utility/XException.h"
@@ -677,7 +678,7 @@ bool ServerComm::IsServiceAddress(char const* address)
 {
   XString own = GetRemoteURLprefix();
   own << "/";
-  return address && strncasecmp(address, own.getConst(), own.getLength()) == 0;
+  return address && AsciiCase::startsWith(address, own.getConst());
 }
 
 void ServerComm::OverrideRemoteServerPort(char const* address)

@@ -1,5 +1,6 @@
 #include "network/WebHeader.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/XException.h"
 
 #include <cctype>
@@ -160,10 +161,9 @@ MeatIter WebHeader::findAttribute(char const* name) const
   XString key(name ? name : "");
   if (key.find(": ") < 0)
     key << ": ";
-  size_t const keyLength = key.getLength();
   for (MeatIter it = attributes.getFirstHook(); !it.isNull();) {
     MeatIter const at = it;
-    if (strncasecmp(attributes.getNext(it), key.getConst(), keyLength) == 0)
+    if (AsciiCase::startsWith(attributes.getNext(it), key.getConst()))
       return at;
   }
   return MeatIter();
@@ -186,7 +186,7 @@ bool WebHeader::hasAttribute(char const* name) const
 bool WebHeader::isSetTo(char const* name, char const* value) const
 {
   char const* current = getValueFor(name);
-  return current && strcasecmp(current, value ? value : "") == 0;
+  return current && AsciiCase::equal(current, value ? value : "");
 }
 
 void WebHeader::set(char const* name, char const* value)

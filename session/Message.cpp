@@ -7,9 +7,9 @@
 #include "objects/model/SmartIterator.h"
 #include "objects/model/SmartMember.h"
 #include "objects/model/SmartValue.h"
+#include "utility/AsciiCase.h"
 #include "utility/Stringer.h"
 
-#include <cctype>
 #include <cstring>
 #include <exception>
 #include <strings.h>
@@ -504,11 +504,9 @@ XString Message::getAsHTML(bool border, bool plain) const
 
 void Message::RemoveImageTags(XString& text) const
 {
-  size_t const tagLength = std::strlen(kImageTag);
-  uint32_t const length = text.getLength();
-  for (uint32_t i = 0; i + tagLength <= length; ++i)
-    if (strncasecmp(text.getConst() + i, kImageTag, tagLength) == 0)
-      text.setAt(i + 1, '!');
+  std::string_view const all(text.getConst(), text.getLength());
+  for (size_t at = AsciiCase::find(all, kImageTag); at != std::string_view::npos; at = AsciiCase::find(all, kImageTag, at + 1))
+    text.setAt(uint32_t(at + 1), '!');
 }
 
 xcptref<SmartObject> Message::summarize() const

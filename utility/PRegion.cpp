@@ -1,6 +1,6 @@
 #include "utility/PRegion.h"
 
-#include "utility/AsciiChar.h"
+#include "utility/AsciiCase.h"
 
 namespace
 {
@@ -21,14 +21,6 @@ char const kStateCodes[PRegion::kStateCount][3] = {
     "LA", "ME", "MD", "MA", "MI", "MN", "MS", "MO", "MT", "NE", "NV", "NH", "NJ", "NM", "NY", "NC", "ND",
     "OH", "OK", "OR", "PA", "RI", "SC", "SD", "TN", "TX", "UT", "VT", "VA", "WA", "WV", "WI", "WY"};
 
-// Case is folded as in the C locale, whatever locale the process has set.
-bool sameIgnoringCase(char const* a, char const* b)
-{
-  while (*a && AsciiChar::toLower(*a) == AsciiChar::toLower(*b))
-    ++a, ++b;
-  return AsciiChar::toLower(*a) == AsciiChar::toLower(*b);
-}
-
 // The index whose entry of the table equals text ignoring case; kStateCount when none does.
 template <typename Table>
 uint32_t indexIn(Table const& table, char const* text)
@@ -36,7 +28,7 @@ uint32_t indexIn(Table const& table, char const* text)
   if (!text)
     return PRegion::kStateCount;
   uint32_t i = 0;
-  while (i < PRegion::kStateCount && !sameIgnoringCase(table[i], text))
+  while (i < PRegion::kStateCount && !AsciiCase::equal(table[i], text))
     ++i;
   return i;
 }

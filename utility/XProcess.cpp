@@ -1,5 +1,6 @@
 #include "utility/XProcess.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/FileFP.h"
 #include "utility/SpawnSetup.h"
 #include "utility/XException.h"
@@ -45,10 +46,15 @@ XString answerOf(XStringList const& arguments)
   return answer;
 }
 
-// The desktop's program for the file's type, empty when it knows none.
-XString programFor(char const* path)
+// The desktop's type of the file ("text/rtf"), empty when it cannot tell.
+XString fileTypeOf(char const* path)
 {
-  XString const type = answerOf(XStringList("xdg-mime", "query", "filetype", XProcess::AsPathArgument(path)));
+  return answerOf(XStringList("xdg-mime", "query", "filetype", XProcess::AsPathArgument(path)));
+}
+
+// The desktop's program for the type, empty when it knows none.
+XString programForType(XString const& type)
+{
   if (type.isEmpty())
     return XString();
   return answerOf(XStringList("xdg-mime", "query", "default", type));
@@ -71,7 +77,7 @@ bool hasRunnableExtension(char const* path)
 {
   char const* extension = FileFP::FindExtension(path ? path : "");
   for (char const* runnable : kRunnableExtensions)
-    if (strcasecmp(extension, runnable) == 0)
+    if (AsciiCase::equal(extension, runnable))
       return true;
   return false;
 }
@@ -142,7 +148,8 @@ void XProcess::ExecuteFile(char const* path)
 {
   if (IsRunnable(path))
     throw refusal((XString("\"") << path << "\"").getConst());
-  if (!programFor(path).isEmpty())
+  XString const type = fileTypeOf(path);
+  if (!programForType(type).isEmpty())
   {
     openWithDesktop(path);
     return;
@@ -150,6 +157,11 @@ void XProcess::ExecuteFile(char const* path)
   XString folder = FileFP::GetDirPath(XString(path));
   if (folder.isEmpty())
     folder = ".";
+  // Without a program that shows the folder either, xdg-open would end and nothing would show.
+  if (programForType(fileTypeOf(folder)).isEmpty())
+    throw XException() << "No program is set up to open \"" << (path ? path : "") << "\", a file of the type "
+                       << (type.isEmpty() ? "that the desktop does not know" : type.getConst())
+                       << ", nor one that shows its folder. The file was not opened.";
   if (openWithDesktop(folder) < 0)
     throw XException() << "ERROR OPENING FILE:\"" << (path ? path : "") << "\"";
 }

@@ -18,7 +18,9 @@ public:
   // Opens the file with the desktop's program for its type. When the desktop knows none, opens
   // the file's folder instead, so that the user can choose a program there ("Open With"); throws
   // XException "ERROR OPENING FILE:" and the path in double quotes when that cannot be started
-  // either. A file that would run rather than be shown (IsRunnable) is refused with an XException.
+  // either, and an XException that names the file and says that no program opens it when the desktop
+  // knows no program for folders either. A file that would run rather than be shown (IsRunnable) is
+  // refused with an XException.
   static void ExecuteFile(char const* path);
   // Whether the desktop would run the file rather than show it: a program, a script or a desktop
   // launcher, by its name's extension (also that of the file a link leads to), an execute permission,

@@ -1,6 +1,6 @@
 #include "utility/XString2XStringMap.h"
 
-#include "utility/AsciiChar.h"
+#include "utility/AsciiCase.h"
 #include "utility/XStringList.h"
 
 #include <cstdio>
@@ -10,14 +10,6 @@
 namespace
 {
 char const* const kStopWords[] = {"and", "not", "now", "the", "then", "this", "that", "these", "those"};
-
-bool sameIgnoringCase(char const* word, int length, char const* stopWord)
-{
-  for (int i = 0; i < length; ++i)
-    if (AsciiChar::toLower(word[i]) != stopWord[i])
-      return false;
-  return stopWord[length] == 0;
-}
 }
 
 XString2XStringMapItem::XString2XStringMapItem(char const* key, char const* text) : XStringKeyedMapItem(key)
@@ -187,7 +179,7 @@ bool XString2XStringMap::ShouldIndex(char const* word, int length)
   if (!word || length < 3 || length > kMaxIndexableWord)
     return false;
   for (char const* stopWord : kStopWords)
-    if (sameIgnoringCase(word, length, stopWord))
+    if (AsciiCase::equal(std::string_view(word, size_t(length)), stopWord))
       return false;
   return true;
 }

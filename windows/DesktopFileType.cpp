@@ -1,5 +1,6 @@
 #include "windows/DesktopFileType.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
 #include "windows/DesktopEntry.h"
@@ -129,9 +130,7 @@ bool DesktopFileType::write() const
   if (openCommand.empty() || !isMimeType(mime) || extension.empty() ||
       extension.find_first_of("*?[]/\\\n") != std::string::npos)
     return false;
-  std::string glob;
-  for (unsigned char c : extension)
-    glob.push_back(static_cast<char>(std::tolower(c)));
+  std::string const glob = AsciiCase::lower(extension);
   std::string package = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                         "  <mime-type type=\"" + xmlEscaped(mime) + "\">\n"

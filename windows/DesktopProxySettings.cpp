@@ -1,5 +1,6 @@
 #include "windows/DesktopProxySettings.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
 
@@ -112,7 +113,7 @@ XString DesktopProxySettings::ProxyAddressOf(char const* address)
   char const* port = "80";
   size_t const scheme = text.find("://");
   if (scheme != std::string::npos) {
-    if (strncasecmp(text.c_str(), "https", scheme) == 0 && scheme == 5)
+    if (AsciiCase::equal(std::string_view(text).substr(0, scheme), "https"))
       port = "443";
     text.erase(0, scheme + 3);
   }

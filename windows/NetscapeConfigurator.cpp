@@ -1,5 +1,6 @@
 #include "windows/NetscapeConfigurator.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/FileFP.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -53,7 +54,7 @@ void dropLastComponent(std::string& path, char const* name, bool anyCase)
     path.pop_back();
   size_t const separator = path.find_last_of("/\\");
   std::string const last = separator == std::string::npos ? path : path.substr(separator + 1);
-  if (anyCase ? strcasecmp(last.c_str(), name) == 0 : last == name)
+  if (anyCase ? AsciiCase::equal(last, name) : last == name)
     path.resize(separator == std::string::npos ? 0 : separator);
 }
 
@@ -240,7 +241,7 @@ void NetscapeConfigurator::setHTTPproxyInDir(char const* folder)
 
 void NetscapeConfigurator::setHTTPproxyInFile(char const* file)
 {
-  if (strcasecmp(file, kPrefsFile) != 0 && strcasecmp(file, kLiPrefsFile) != 0)
+  if (!AsciiCase::equal(file, kPrefsFile) && !AsciiCase::equal(file, kLiPrefsFile))
     return;
   XString path(m_currentFolder);
   FileFP::AddFilename(path, file);

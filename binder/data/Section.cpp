@@ -42,8 +42,9 @@ bool Section::shouldShow() const
 
 bool Section::hasCoverSheet() const
 {
+  // The bookmarks it holds, not its declared members: a bookmark in the cover sheet's place holds none.
   xcptref<SmartObject> const coverSheet = getChildWithName(kCoverSheet);
-  return coverSheet && coverSheet->getNumChildren() > 0;
+  return coverSheet && !coverSheet->getIterToFirstAbstractChild().isNull();
 }
 
 bool Section::hasPages() const

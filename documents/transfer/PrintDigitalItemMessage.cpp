@@ -56,7 +56,8 @@ std::string fileNameOf(char const* itemName)
 // characters, "_" and the name; its path.
 XString createPrivateFile(char const* itemName)
 {
-  std::string const suffix = "_" + fileNameOf(itemName);
+  // Not "_" + ..., of which g++ 12 warns an overlap that cannot happen (-Wrestrict).
+  std::string const suffix = std::string(1, '_').append(fileNameOf(itemName));
   std::string path = std::string(FileFP::GetTempDirName().getConst()) + "tmp_XXXXXX" + suffix;
   int const descriptor = mkostemps(path.data(), int(suffix.size()), O_CLOEXEC);
   if (descriptor < 0)

@@ -1,6 +1,7 @@
 #include "objects/model/SmartData.h"
 
 #include "objects/model/SmartString.h"
+#include "utility/AsciiCase.h"
 #include "utility/LeFormat.h"
 #include "utility/Stringer.h"
 
@@ -50,10 +51,10 @@ int booleanWord(char const* text)
   if (!text || !*text)
     return -1;
   for (char const* word : {"NO", "N", "FALSE", "F", "NULL", "NIL", "0"})
-    if (strcasecmp(text, word) == 0)
+    if (AsciiCase::equal(text, word))
       return -1;
   for (char const* word : {"YES", "Y", "TRUE", "T", "1"})
-    if (strcasecmp(text, word) == 0)
+    if (AsciiCase::equal(text, word))
       return 1;
   return 0;
 }

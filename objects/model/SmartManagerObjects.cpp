@@ -8,10 +8,10 @@
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartString.h"
 #include "platform/odb/storage.h"
+#include "utility/AsciiChar.h"
 #include "utility/Stringer.h"
 #include "utility/XStringList.h"
 
-#include <cctype>
 #include <cstdlib>
 
 namespace
@@ -187,7 +187,7 @@ void SmartManager::set(char const* path, char const* text, int32_t type)
   auto const real = [text] { return std::atof(cleaned(text, &SmartString::VerifyFloat)); };
   switch (type) {
   case SmartData::Boolean: {
-    char const first = char(std::tolower(static_cast<unsigned char>(text[0])));
+    char const first = AsciiChar::toLower(text[0]);
     set(path, first == 't' ? true : first == 'f' ? false : leadingLong(text) != 0);
     return;
   }

@@ -1,9 +1,9 @@
 #include "objects/model/SmartQuery.h"
 
 #include "objects/model/SmartManager.h"
+#include "utility/AsciiCase.h"
 #include "utility/XString.h"
 
-#include <cctype>
 #include <cstring>
 
 SMART_REGISTER_CLASS(SmartQueryElement)
@@ -11,23 +11,6 @@ SMART_REGISTER_CLASS(SmartQuery)
 
 namespace
 {
-// The first position from which value matches candidate byte for byte, ignoring case; -1 when
-// there is none.
-long findIgnoringCase(char const* candidate, char const* value)
-{
-  size_t const length = std::strlen(candidate);
-  size_t const wanted = std::strlen(value);
-  for (size_t start = 0; start + wanted <= length; ++start) {
-    size_t i = 0;
-    while (i < wanted && std::toupper(static_cast<unsigned char>(candidate[start + i])) ==
-                           std::toupper(static_cast<unsigned char>(value[i])))
-      ++i;
-    if (i == wanted)
-      return long(start);
-  }
-  return -1;
-}
-
 XString elementName(uint32_t i)
 {
   XString name(SmartQuery::kElement);
@@ -186,9 +169,9 @@ bool SmartQueryConditions::Condition::matches(XString const& candidate) const
   case SmartQueryElement::kLessOrEqual:
     return order <= 0;
   case SmartQueryElement::kBeginsWith:
-    return findIgnoringCase(candidate, value) == 0;
+    return AsciiCase::startsWith(candidate.getConst(), value.getConst());
   case SmartQueryElement::kContains:
-    return findIgnoringCase(candidate, value) >= 0;
+    return AsciiCase::find(candidate.getConst(), value.getConst()) != std::string_view::npos;
   default:
     return false;
   }

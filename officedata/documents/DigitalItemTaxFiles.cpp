@@ -1,8 +1,8 @@
 // The tax-return files of a digital file and the state files that go with them.
 #include "officedata/documents/DigitalItem.h"
+#include "utility/AsciiCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -27,14 +27,6 @@ std::string_view extensionOf(char const* path)
   return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
 }
 
-std::string lowerCased(std::string_view text)
-{
-  std::string lower(text);
-  for (char& c : lower)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 bool isDecimalDigit(char c)
 {
   return c >= '0' && c <= '9';
@@ -47,15 +39,15 @@ std::string baseNameOf(char const* path)
   std::string_view const name = fileNameOf(path);
   size_t const dot = name.rfind('.');
   if (dot == std::string_view::npos)
-    return lowerCased(whole);
-  return lowerCased(whole.substr(0, whole.size() - name.size() + dot));
+    return AsciiCase::lower(whole);
+  return AsciiCase::lower(whole.substr(0, whole.size() - name.size() + dot));
 }
 
 } // namespace
 
 bool DigitalItem::IsEstateTaxReturnFile(char const* path)
 {
-  return path && lowerCased(extensionOf(path)) == lowerCased(kEstateTaxReturnExt);
+  return path && AsciiCase::lower(extensionOf(path)) == AsciiCase::lower(kEstateTaxReturnExt);
 }
 
 bool DigitalItem::IsFiduciaryReturnFile(char const* path)
@@ -77,7 +69,7 @@ bool DigitalItem::IsAssociatedStateFile(char const* name, char const* mainFile)
   if (IsEstateTaxReturnFile(mainFile)) {
     if (extensionOf(name).empty() || baseNameOf(name) != baseNameOf(mainFile))
       return false;
-    std::string const extension = lowerCased(extensionOf(name));
+    std::string const extension = AsciiCase::lower(extensionOf(name));
     std::string_view const list(kEstateStateExtensions);
     for (size_t at = 0; at < list.size();) {
       size_t const end = std::min(list.find(' ', at), list.size());
@@ -91,7 +83,7 @@ bool DigitalItem::IsAssociatedStateFile(char const* name, char const* mainFile)
     size_t const last = std::strlen(name) - 1;
     char const tail = name[last];
     return tail != 'P' && tail != 'p' &&
-           lowerCased(std::string_view(name, last)) == lowerCased(std::string_view(mainFile, last));
+           AsciiCase::lower(std::string_view(name, last)) == AsciiCase::lower(std::string_view(mainFile, last));
   }
   return false;
 }

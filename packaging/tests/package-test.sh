@@ -7,7 +7,8 @@
 # the desktop entries and the MIME file declare the program's file types. Then the installed program
 # runs against the demonstration service, twice: with every skill set, personal assistant and
 # plug-in loaded and no box, ended by File, Exit; and ended by "veskoffice --shutdown"; both with
-# status 0, registering no file type for the user. Last, lintian finds no error in either package.
+# status 0, registering no file type for the user. Last, lintian finds no error in any of them. The
+# packages are made under "umask 077", and every entry's mode is checked.
 # Usage: package-test.sh <build folder>
 set -euo pipefail
 build="$1"
@@ -30,13 +31,39 @@ finish() {
 trap finish EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack"; }
+# Made under the tightest umask a packager may have: the packages' modes must not depend on it.
+(umask 077 && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out") >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; fail "cpack"; }
 main=$(ls "$work"/out/veskoffice_*.deb 2>/dev/null | head -1)
 credit=$(ls "$work"/out/veskoffice-creditrepair_*.deb 2>/dev/null | head -1)
 [ -n "$main" ] || fail "no veskoffice package"
 [ -n "$credit" ] || fail "no veskoffice-creditrepair package"
+debug=()
 for package in veskoffice veskoffice-creditrepair; do
-  ls "$work"/out/"$package"-dbgsym_*.ddeb >/dev/null 2>&1 || fail "no $package-dbgsym package"
+  ddeb=$(ls "$work"/out/"$package"-dbgsym_*.ddeb 2>/dev/null | head -1)
+  [ -n "$ddeb" ] || fail "no $package-dbgsym package"
+  debug+=("$ddeb")
+done
+
+# Every folder 0755, every file 0644 or 0755, everything root's: any user can start what is installed.
+for package in "$main" "$credit" "${debug[@]}"; do
+  odd=$(dpkg-deb --fsys-tarfile "$package" | tar -tv --numeric-owner \
+    | grep -Ev '^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwxrwx) 0/0 ' || true)
+  [ -z "$odd" ] || fail "$(basename "$package") has entries of another mode or owner: $odd"
+done
+# The debug packages as Debian's own: md5sums from the root that match their files, and the
+# documentation folder a link to the main package's.
+for ddeb in "${debug[@]}"; do
+  name=$(dpkg-deb -f "$ddeb" Package)
+  dpkg-deb --fsys-tarfile "$ddeb" | tar -tv | grep -qE " \./usr/share/doc/$name -> ${name%-dbgsym}\$" \
+    || fail "$name has no documentation link to ${name%-dbgsym}"
+  rm -rf "$work/debug"
+  dpkg-deb -x "$ddeb" "$work/debug"
+  dpkg-deb --ctrl-tarfile "$ddeb" | tar -xO ./md5sums >"$work/md5sums"
+  ! grep -Ev '^[0-9a-f]{32}  usr/lib/debug/\.build-id/[0-9a-f]{2}/[0-9a-f]+\.debug$' "$work/md5sums" \
+    || fail "$name's md5sums name other paths"
+  (cd "$work/debug" && md5sum --quiet -c "$work/md5sums") || fail "$name's md5sums do not match its files"
+  [ "$(wc -l <"$work/md5sums")" -eq "$(find "$work/debug" -type f | wc -l)" ] || fail "$name's md5sums miss files"
 done
 
 # The packages' file lists (dpkg-deb -c), one name a line, blanks in names kept.
@@ -98,6 +125,7 @@ version=$(dpkg-deb -f "$main" Version)
 depends=$(dpkg-deb -f "$main" Depends)
 [[ "$depends" == *libc6* && "$depends" == *libqt6widgets6* && "$depends" == *libqt6svg6* ]] || fail "veskoffice Depends: $depends"
 [[ "$(dpkg-deb -f "$credit" Depends)" == *"veskoffice (= $version)"* ]] || fail "creditrepair Depends: $(dpkg-deb -f "$credit" Depends)"
+[[ "$(dpkg-deb -f "$credit" Suggests)" == *libreoffice-writer* ]] || fail "creditrepair suggests no program for its RTF letters"
 [ "$(dpkg-deb -f "$main" Description | head -1)" != "$(dpkg-deb -f "$credit" Description | head -1)" ] \
   || fail "both packages have the summary \"$(dpkg-deb -f "$main" Description | head -1)\""
 for package in "$main" "$credit"; do
@@ -201,7 +229,7 @@ program=""
 [ "$status" -eq 0 ] || { cat "$work/run2.log" "$log"; fail "the installed program ended with $status after --shutdown"; }
 ! grep -i -e 'A box that no one can see' -e 'load error' -e 'Failed to load' "$log" || fail "the installed program showed a box"
 
-# lintian: no error in either package.
-lintian --fail-on error --tag-display-limit 0 "$main" "$credit" >"$work/lintian.log" 2>&1 \
+# lintian: no error in any package, the debug packages included.
+lintian --fail-on error --tag-display-limit 0 "$main" "$credit" "${debug[@]}" >"$work/lintian.log" 2>&1 \
   || { cat "$work/lintian.log"; fail "lintian finds errors"; }
 echo "packages $(basename "$main") and $(basename "$credit") checked"

@@ -1,6 +1,7 @@
 // The HTTP client exchanges of socket_t.
 #include "platform/odb/httpreader.h"
 #include "platform/odb/socket.h"
+#include "utility/AsciiCase.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -169,7 +170,7 @@ char* socket_t::GetURL(char const* url, size_t& length, time_t timeout, char** h
   length = 0;
   if (header)
     *header = nullptr;
-  if (!url || strncasecmp(url, "http://", 7) != 0)
+  if (!url || !AsciiCase::startsWith(url, "http://"))
     return nullptr;
   char const* rest = url + 7;
   size_t const authorityLength = strcspn(rest, "/?#");

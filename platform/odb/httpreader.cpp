@@ -1,6 +1,7 @@
 #include "platform/odb/httpreader.h"
 
 #include "platform/odb/socket.h"
+#include "utility/AsciiCase.h"
 
 #include <algorithm>
 #include <chrono>
@@ -77,7 +78,7 @@ std::vector<std::string> listItems(std::string const& value)
 bool hasItem(std::string const& value, char const* item)
 {
   for (std::string const& each : listItems(value))
-    if (strcasecmp(each.c_str(), item) == 0)
+    if (AsciiCase::equal(each, item))
       return true;
   return false;
 }
@@ -306,7 +307,7 @@ bool http_message_reader::choose_framing()
   std::string codings;
   std::string connection;
   for (auto const& [name, value] : fields) {
-    if (strcasecmp(name.c_str(), "Content-Length") == 0) {
+    if (AsciiCase::equal(name, "Content-Length")) {
       if (value.empty() || value.size() > 19 || !std::all_of(value.begin(), value.end(), isDigit))
         return fail("Invalid Content-Length in the HTTP header");
       uint64_t const declared = std::strtoull(value.c_str(), nullptr, 10);
@@ -314,9 +315,9 @@ bool http_message_reader::choose_framing()
         return fail("Conflicting Content-Length values in the HTTP header");
       haveLength = true;
       length = declared;
-    } else if (strcasecmp(name.c_str(), "Transfer-Encoding") == 0)
+    } else if (AsciiCase::equal(name, "Transfer-Encoding"))
       codings += (codings.empty() ? "" : ",") + value;
-    else if (strcasecmp(name.c_str(), "Connection") == 0)
+    else if (AsciiCase::equal(name, "Connection"))
       connection += (connection.empty() ? "" : ",") + value;
   }
 
@@ -327,7 +328,7 @@ bool http_message_reader::choose_framing()
   contentEnded = false;
   if (!codings.empty()) {
     std::vector<std::string> const items = listItems(codings);
-    bool const chunked = !items.empty() && strcasecmp(items.back().c_str(), "chunked") == 0;
+    bool const chunked = !items.empty() && AsciiCase::equal(items.back(), "chunked");
     // A request whose length cannot be told for certain could smuggle a second one.
     if (!isResponse && (!chunked || haveLength))
       return fail("Unsupported Transfer-Encoding in the HTTP request");
@@ -365,7 +366,7 @@ bool http_message_reader::read_header()
 std::string http_message_reader::field(char const* name) const
 {
   for (auto const& [fieldName, value] : fields)
-    if (strcasecmp(fieldName.c_str(), name) == 0)
+    if (AsciiCase::equal(fieldName, name))
       return value;
   return std::string();
 }

@@ -1,8 +1,8 @@
 #include "platform/odb/set.h"
 
 #include "platform/odb/builtin_fields.h"
+#include "utility/AsciiChar.h"
 
-#include <cctype>
 #include <cstring>
 
 namespace {
@@ -42,8 +42,8 @@ int compare_bytes(char const* mine, size_t mine_length, char const* theirs, size
       return order < 0 ? -1 : 1;
   }
   for (size_t i = 0; ignore_case && i < common; ++i) {
-    int const a = std::toupper(static_cast<unsigned char>(mine[i]));
-    int const b = std::toupper(static_cast<unsigned char>(theirs[i]));
+    int const a = static_cast<unsigned char>(AsciiChar::toUpper(mine[i]));
+    int const b = static_cast<unsigned char>(AsciiChar::toUpper(theirs[i]));
     if (a != b)
       return a < b ? -1 : 1;
   }

@@ -3,6 +3,7 @@
 #include "platform/odb/console.h"
 #include "platform/odb/httpreader.h"
 #include "platform/odb/task.h"
+#include "utility/AsciiCase.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -63,7 +64,7 @@ std::string headerValue(std::string const& text, char const* name, bool& found)
     if (lineEnd == std::string::npos || lineEnd > end)
       lineEnd = end;
     if (lineEnd - start > nameLength && text[start + nameLength] == ':' &&
-        strncasecmp(text.c_str() + start, name, nameLength) == 0) {
+        AsciiCase::equal(std::string_view(text).substr(start, nameLength), name)) {
       found = true;
       size_t valueStart = start + nameLength + 1;
       while (valueStart < lineEnd && (text[valueStart] == ' ' || text[valueStart] == '\t'))
@@ -78,7 +79,7 @@ std::string headerValue(std::string const& text, char const* name, bool& found)
 bool saysClose(std::string const& headerText, bool& found)
 {
   std::string const value = headerValue(headerText, "Connection", found);
-  return found && strcasestr(value.c_str(), "close") != nullptr;
+  return found && AsciiCase::find(value, "close") != std::string::npos;
 }
 
 struct connection_start
@@ -429,8 +430,7 @@ int HTTPapi::serve(WWWconnection& con)
                        static_cast<unsigned>(bodyLength));
     else {
       con.content.assign(body, bodyLength);
-      if (strncasecmp(reader.field("Content-Type").c_str(), "application/x-www-form-urlencoded",
-                      33) == 0)
+      if (AsciiCase::startsWith(reader.field("Content-Type"), "application/x-www-form-urlencoded"))
         con.add_pairs_from(con.content);
       keep = handleRequest(con);
     }

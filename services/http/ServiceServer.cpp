@@ -2,6 +2,7 @@
 
 #include "platform/odb/httpreader.h"
 #include "platform/loopback/LoopbackServer.h"
+#include "utility/AsciiCase.h"
 #include "utility/Buffer.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
@@ -229,7 +230,7 @@ std::string ServiceServer::Request::headerValue(std::string const& name) const
     if (!line.empty() && line.back() == '\r')
       line.pop_back();
     size_t const colon = line.find(':');
-    if (colon == name.size() && strncasecmp(line.c_str(), name.c_str(), name.size()) == 0) {
+    if (colon == name.size() && AsciiCase::startsWith(line, name)) {
       size_t const value = line.find_first_not_of(" \t", colon + 1);
       return value == std::string::npos ? std::string() : line.substr(value);
     }

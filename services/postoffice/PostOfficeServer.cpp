@@ -79,7 +79,8 @@ SmartPath queuePath(std::string const& member)
 // An answer to a held wait: after the line feed that ends the blanks.
 Answer afterLineFeed(Answer answer)
 {
-  answer.before = "\n";
+  // Not assigned from a literal, of which g++ 12 warns an overlap that cannot happen (-Wrestrict).
+  answer.before.assign(1, '\n');
   return answer;
 }
 

@@ -3,6 +3,7 @@
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/tests/SkillSetServiceTestSupport.h"
 
+#include "network/PSocket.h"
 #include "platform/nembry/IConnect.h"
 #include "tests/support/TestFolder.h"
 
@@ -108,12 +109,15 @@ TEST_F(ProxySettingsTest, SetAppliesManualScriptAndNoProxyAndRebuildsTheConnecti
   modify(settings())->setValue(ProxySettings::kManualServer, "proxy.example");
   modify(settings())->setValue(ProxySettings::kManualPort, uint16_t(3128));
   choose(ProxySettings::kUseManualSettings);
+  // The kept-alive connection is open to the service; a renewed one is a fresh object that has not
+  // connected yet (its address says nothing: the allocator may hand the freed one out again).
   ServerComm::InitializeKeepAliveConnection();
-  PSocket* const before = ServerComm::MkeepAliveSocket;
+  ServerComm::MkeepAliveSocket->connect(service.address().c_str(), 0, 5);
+  ASSERT_FALSE(!*ServerComm::MkeepAliveSocket);
   ProxySetter(session, "jo").set();
   EXPECT_EQ(proxy(), "proxy.example:3128");
-  EXPECT_NE(ServerComm::MkeepAliveSocket, nullptr);
-  EXPECT_NE(ServerComm::MkeepAliveSocket, before);
+  ASSERT_NE(ServerComm::MkeepAliveSocket, nullptr);
+  EXPECT_TRUE(!*ServerComm::MkeepAliveSocket) << "the connection of the former settings is still in use";
 
   // The stand-in also serves as a proxy: the script names it, and the check page answers through it.
   service.onPath("/cgistub", [](ServiceStandIn::Request const&) {

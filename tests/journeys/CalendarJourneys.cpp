@@ -9,6 +9,7 @@
 
 #include "calendar/views/ZorbelCalendarEvent.h"
 #include "controls/QtCalendarEvent.h"
+#include "controls/QtDateEdit.h"
 #include "controls/QtEventCalendar.h"
 #include "controls/QtEventDate.h"
 #include "controls/QtEventDateLabel.h"
@@ -45,6 +46,8 @@ std::string const kFamilyEvents =
 // The day of the month on which the demonstration's "Month close" (2pm, "Work") and "Movie night"
 // (6pm, "Family") are.
 constexpr int kBusyDay = 28;
+// Where the first half of the restart journey tells the second the day its new event is on.
+constexpr char const* kLunchDay = "VESK_JOURNEY_LUNCH_DAY";
 // "Budget review" of "Work", 9am on the 2nd for an hour and a half; no event is on the 6th.
 constexpr int kBudgetDay = 2;
 constexpr int kFreeDay = 6;
@@ -124,9 +127,12 @@ protected:
   // Fills the open event details window with the name and the time and saves it with OK; the
   // window names the calendar the event goes to: while he has chosen none, the member's default,
   // the first of his "My Calendars" as the tree lists them, "Family".
-  void enterTheEvent(QString const& name, QString const& time)
+  // The day of the month the event is on: the one the details offered (a journey may run across
+  // midnight, so that "today" is another day by the time they open).
+  int enterTheEvent(QString const& name, QString const& time)
   {
     QWidget& details = window(QStringLiteral("Event Details"));
+    int const day = named<QtDateEdit>(QStringLiteral("mEventDate"), &details).date().day();
     QString const calendar = named<QLabel>(QStringLiteral("mCalendarLabel"), &details).text();
     if (calendar != QStringLiteral("Calendar: Family"))
       stop("the event details name the calendar as \"" + calendar.toStdString() + "\"");
@@ -139,6 +145,7 @@ protected:
       stop("the time field shows " + startsAt.text().toStdString() + " after " + time.toStdString() + " was typed");
     click(QStringLiteral("OK"), &details);
     waitUntilClosed(details, "the event details");
+    return day;
   }
 
   // Waits until the month view's cell of the day lists the texts in this order.
@@ -293,15 +300,12 @@ TEST_F(CalendarJourney, NewEventsAreOnTheirDaysInEveryViewInTimeOrderAndAfterARe
     openTheCalendar(main);
     listWith(QStringLiteral("Work"), &main);
     step("calendar-open");
-    // Today, as the day view's chooser (hidden while the month shows) holds it.
-    auto const* const days = main.findChild<QComboBox*>(QStringLiteral("mDay"));
-    int const today = days ? days->currentText().toInt() : 0;
-    if (today < 1)
-      stop("no day of today in the calendar's day chooser");
 
     // From the menu: today, at the time typed.
     chooseMenu(main, {QStringLiteral("ZorbelDazizuzo"), QStringLiteral("New Event...")});
-    enterTheEvent(QStringLiteral("Lunch with Ann"), QStringLiteral("10:00 AM"));
+    int const today = enterTheEvent(QStringLiteral("Lunch with Ann"), QStringLiteral("10:00 AM"));
+    // The second half, after the restart, looks for the lunch on this day, whatever day it is then.
+    qputenv(kLunchDay, QByteArray::number(today));
     waitForMonth(main, today, {QStringLiteral("10am Lunch with Ann")});
     step("menu-event-in-the-month");
 
@@ -352,9 +356,10 @@ TEST_F(CalendarJourney, DISABLED_TheNewEventsAreThereAfterARestart)
   runProgram(
     [&](QMainWindow& main) {
       openTheCalendar(main);
-      auto const* const days = main.findChild<QComboBox*>(QStringLiteral("mDay"));
-      int const today = days ? days->currentText().toInt() : 0;
-      waitForMonth(main, today, {QStringLiteral("10am Lunch with Ann")});
+      int const lunchDay = qEnvironmentVariableIntValue(kLunchDay);
+      if (lunchDay < 1)
+        stop("the first half named no day of the lunch");
+      waitForMonth(main, lunchDay, {QStringLiteral("10am Lunch with Ann")});
       waitForMonth(main, kBusyDay,
                    {QStringLiteral("2pm Month close"), QStringLiteral("3pm Tea with Ben"),
                     QStringLiteral("6pm Movie night")});

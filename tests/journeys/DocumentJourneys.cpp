@@ -805,7 +805,7 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
       step("destination-preselected");
       click(QStringLiteral("OK"), &dialog);
     });
-    ASSERT_EQ(PrivateCups::run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"),
+    ASSERT_EQ(PrivateCups::run(QString::fromLatin1(PrivateCups::kLp), {QStringLiteral("-d"), QStringLiteral("Vesk_Digital_File"),
                                                       QString::fromStdString(printed)}),
               0);
     waitFor([&] { return list.model()->rowCount() == 3; }, "the printed document in Letters");

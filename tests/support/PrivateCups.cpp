@@ -9,6 +9,18 @@
 
 #include <utility>
 
+namespace
+{
+// The text as one word of a shell script, whatever blanks or quotes it holds.
+std::string shellQuoted(std::string const& text)
+{
+  std::string quoted = "'";
+  for (char const c : text)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+} // namespace
+
 PrivateCups::PrivateCups(std::string folder) : folder(std::move(folder)) {}
 
 PrivateCups::~PrivateCups()
@@ -30,9 +42,13 @@ bool PrivateCups::start(std::string const& spoolFolder)
   for (char const* sub : {"root", "bin/backend", "spool", "cache", "state", "log", "jobs"})
     QDir().mkpath(QString::fromStdString(folder + "/" + sub));
   std::string const socket = folder + "/cups.sock";
+  // CUPS's default policy lets only its system group administer; the socket lies in the test's own
+  // folder, so every client that reaches it is the test's user, who may do everything.
   TestFolder::writeFile(folder + "/root/cupsd.conf", "Listen " + socket +
                                                        "\nLogLevel warn\nBrowsing Off\nWebInterface No\n"
-                                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
+                                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                                                       "  </Limit>\n</Policy>\n");
   TestFolder::writeFile(folder + "/root/cups-files.conf",
                         "ServerRoot " + folder + "/root\nServerBin " + folder + "/bin\nDataDir /usr/share/cups\n" +
                           "RequestRoot " + folder + "/spool\nCacheDir " + folder + "/cache\nStateDir " + folder +
@@ -43,9 +59,9 @@ bool PrivateCups::start(std::string const& spoolFolder)
   std::string const backend = folder + "/bin/backend/vesktest";
   TestFolder::writeFile(backend, "#!/bin/sh\n"
                                  "[ $# -eq 0 ] && { echo 'direct vesktest \"Unknown\" \"Vesk test\"'; exit 0; }\n"
-                                 "part=" + folder + "/jobs/job_$1.pdf\n"
+                                 "part=" + shellQuoted(folder + "/jobs/job_") + "\"$1\".pdf\n"
                                  "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi > \"$part\" || exit 1\n"
-                                 "mv \"$part\" " + spoolFolder + "/ || exit 1\n");
+                                 "mv \"$part\" " + shellQuoted(spoolFolder + "/") + " || exit 1\n");
   // Run as the scheduler's own user only when no other user may change it.
   QFile::setPermissions(QString::fromStdString(backend), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   scheduler.setProgram(QStringLiteral("/usr/sbin/cupsd"));
@@ -59,11 +75,11 @@ bool PrivateCups::start(std::string const& spoolFolder)
   // Up once it answers.
   for (int tries = 0; tries < 600; ++tries) {
     QProcess status;
-    status.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    status.start(QString::fromLatin1(kLpstat), {QStringLiteral("-r")});
     status.waitForFinished(60000);
     if (status.readAllStandardOutput().startsWith("scheduler is running"))
-      return run("lpadmin", {"-p", "Vesk_Digital_File", "-D", "Vesk Digital File", "-v", "vesktest:/", "-E"}) == 0 &&
-             run("lpadmin", {"-d", "Vesk_Digital_File"}) == 0;
+      return run(kLpadmin, {"-p", "Vesk_Digital_File", "-D", "Vesk Digital File", "-v", "vesktest:/", "-E"}) == 0 &&
+             run(kLpadmin, {"-d", "Vesk_Digital_File"}) == 0;
     if (scheduler.state() == QProcess::NotRunning)
       return false;
     QThread::msleep(50);

@@ -91,6 +91,12 @@ void TestFolder::setUpPrivateDesktop()
                                "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "BROWSER",
                                "PRINTER", "LPDEST"})
     ::unsetenv(variable);
+  // Nor the desktop's settings of the toolkit: its scale, fonts' resolution, style and platform
+  // theme would change every window's size and look.
+  for (char const* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                               "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_USE_PHYSICAL_DPI",
+                               "QT_FONT_DPI", "QT_DEVICE_PIXEL_RATIO", "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
+    ::unsetenv(variable);
   ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   // A print goes to the test's own scheduler (PrivateCups) or nowhere: this socket has none behind
   // it, so that the machine's scheduler and its default printer are never asked.

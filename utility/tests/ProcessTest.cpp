@@ -199,8 +199,10 @@ TEST(XProcessTest, OpensFilesWithTheirProgramOrLetsTheUserChoose)
   XProcess::ExecuteFile("-odd.txt");
   EXPECT_EQ(opened.readAll(), "./-odd.txt");
 
-  // No program for the type: the folder opens, where the user picks one.
-  desktop.addProgram("xdg-mime", "case \"$2\" in filetype) echo application/x-unknown;; esac\n");
+  // No program for the type: the folder opens in the file manager, where the user picks one.
+  desktop.addProgram("xdg-mime", "case \"$2\" in\n"
+                                 "  filetype) if [ -d \"$3\" ]; then echo inode/directory; else echo application/x-unknown; fi;;\n"
+                                 "  default) [ \"$3\" = inode/directory ] && echo files.desktop;;\nesac\n");
   XProcess::ExecuteFile(file.c_str());
   EXPECT_EQ(opened.readAll(), desktop.folder);
   XProcess::ExecuteFile("bare.txt");
@@ -209,6 +211,14 @@ TEST(XProcessTest, OpensFilesWithTheirProgramOrLetsTheUserChoose)
   desktop.hideTheSystemsPrograms();
   desktop.removeProgram("xdg-open");
   EXPECT_EQ(messageOf(XProcess::ExecuteFile, file.c_str()), "ERROR OPENING FILE:\"" + file + "\"");
+
+  // No file manager either: xdg-open would show nothing, so the error says so.
+  desktop.addProgram("xdg-mime", "case \"$2\" in filetype) echo text/rtf;; esac\n");
+  EXPECT_EQ(messageOf(XProcess::ExecuteFile, file.c_str()),
+            "No program is set up to open \"" + file + "\", a file of the type text/rtf, nor one that shows its folder. "
+            "The file was not opened.");
+  desktop.addProgram("xdg-mime", "exit 1\n");
+  EXPECT_THAT(messageOf(XProcess::ExecuteFile, file.c_str()), ::testing::HasSubstr("a file of the type that the desktop does not know"));
 }
 
 TEST(XProcessTest, FilesThatWouldRunAreNeverOpened)

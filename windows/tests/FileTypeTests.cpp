@@ -3,6 +3,7 @@
 #include "windows/PReg.h"
 
 #include "platform/registry/RegistryStore.h"
+#include "tests/support/ScopedLocale.h"
 #include "tests/support/TestFolder.h"
 #include "utility/XString.h"
 #include "windows/DesktopFileType.h"
@@ -125,6 +126,17 @@ TEST_F(FileTypeRegistration, DesktopFiles)
   if (!QStandardPaths::findExecutable("update-mime-database").isEmpty()) {
     EXPECT_NE(TestFolder::readFile(dataHome() + "/mime/globs2").find("application/x-vesk-imx:*.imx"), std::string::npos);
   }
+}
+
+// An extension is a name: its glob folds by ASCII, also where the locale folds a capital I otherwise.
+TEST_F(FileTypeRegistration, TheGlobOfAnExtensionIsInSmallLettersUnderATurkishLocale)
+{
+  ScopedLocale const turkish("tr_TR.UTF-8");
+  if (!turkish.isAvailable())
+    GTEST_SKIP() << "this machine has no tr_TR.UTF-8 locale";
+  ASSERT_TRUE(registerImx(true));
+  std::string const package = TestFolder::readFile(dataHome() + "/mime/packages/vesk-IMX.Import.xml");
+  EXPECT_NE(package.find("<glob pattern=\"*.imx\"/>"), std::string::npos) << package;
 }
 
 TEST_F(FileTypeRegistration, DesktopFilesAreWrittenOnlyWhenMissingOrOutdated)

@@ -3,6 +3,7 @@
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartData.h"
 #include "objects/model/SmartIterator.h"
+#include "utility/AsciiCase.h"
 #include "utility/PTime.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -13,7 +14,6 @@
 
 #include <openssl/evp.h>
 
-#include <cctype>
 #include <string>
 
 SMART_REGISTER_CLASS(Action)
@@ -212,10 +212,7 @@ bool Action::isBrowseFileUnchanged(std::string_view bytes) const
 
 bool Action::DigestMatches(char const* digest, std::string_view bytes)
 {
-  std::string recorded = digest ? digest : "";
-  for (char& c : recorded)
-    c = char(std::tolower(static_cast<unsigned char>(c)));
-  return recorded == sha256Hex(bytes);
+  return AsciiCase::lower(digest ? digest : "") == sha256Hex(bytes);
 }
 
 void Action::setSelectedContact(char const* role) { setText(kSelectedContact, role); }

@@ -2,6 +2,7 @@
 
 #include "objectwidgets/LocalDatabaseConfig.h"
 #include "tests/support/TestFolder.h"
+#include "utility/XCommandLineInfo.h"
 #include "windows/DesktopFolders.h"
 #include "windows/FileVersion.h"
 
@@ -21,6 +22,16 @@ std::vector<std::string> firstRun(std::vector<std::string> more = {})
                                      "127.0.0.1:" + std::to_string(LocalDatabaseConfig::FreeLoopbackPort())};
   arguments.insert(arguments.end(), more.begin(), more.end());
   return arguments;
+}
+
+// The program's path as its command line holds it: in double quotes where it has a blank.
+std::string asCommandWord(std::string const& program)
+{
+  XString line;
+  XCommandLineInfo::JoinCommandLine(XStringList(program.c_str()), line);
+  std::string word = line.getConst();
+  word.pop_back(); // the blank that follows every word of a joined line
+  return word;
 }
 
 // The running copy has loaded its skill set and has its own line back.
@@ -53,7 +64,7 @@ STARTUP_CASE(VeskofficeProgramTest, ASecondCopyHandsItsLineToTheRunningOneAndEnd
 
   // A start with no words brings the window forward; the skill set sees the line of the copy.
   EXPECT_EQ(folder.run({}), 0);
-  std::string const bare = "message visible=1 CommandLine: " + folder.program() + " ";
+  std::string const bare = "message visible=1 CommandLine: " + asCommandWord(folder.program()) + " ";
   EXPECT_TRUE(startup::waitUntil([&] {
     std::vector<std::string> const lines = startup::linesOf(folder.journal());
     return std::find(lines.begin(), lines.end(), bare) != lines.end();
@@ -104,7 +115,7 @@ STARTUP_CASE(VeskofficeProgramTest, ASecondaryCopyRunsBesideTheFirstAndItsLineRe
   EXPECT_EQ(folder.run({"--secondary", "journal:quit"}), 0);
   std::vector<std::string> const journal = startup::linesOf(folder.journal());
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "addTabbedPage"), 2);
-  EXPECT_NE(folder.awaitJournal("message visible=1 CommandLine: " + folder.program() + " --secondary journal:quit"), "")
+  EXPECT_NE(folder.awaitJournal("message visible=1 CommandLine: " + asCommandWord(folder.program()) + " --secondary journal:quit"), "")
     << "the line it wrote before its event loop reaches the first copy";
   shutDown(folder, running);
 }

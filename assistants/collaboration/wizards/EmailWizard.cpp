@@ -16,6 +16,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "session/Message.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/AsciiCase.h"
 #include "utility/Buffer.h"
 #include "utility/FileFP.h"
 #include "utility/XException.h"
@@ -85,7 +86,7 @@ void EmailWizard::saveAttachmentsToTempLocation()
     MIMEFilter::ConvertToBinary(content, encoding);
     // Quoted-printable decodes in place and ends the shorter text with a zero byte.
     uint32_t length = content.getCapacity();
-    if (encoding && strcasecmp(encoding, MIMEFilter::kStrQuotedPrintable) == 0)
+    if (encoding && AsciiCase::equal(encoding, MIMEFilter::kStrQuotedPrintable.getConst()))
       length = uint32_t(strnlen(content.getConst(), length));
     try {
       if (!mTempFolder)

@@ -482,7 +482,8 @@ TEST_F(ExamSchedulerTest, TheEducationTabStartsTheScheduler)
   }));
 }
 
-// The projects of one scheduling, the table of the Parts' cases. Of the three students, Ann Baker the
+// The projects of one scheduling: a timed exam for one student with the score shown, an untimed one
+// for three without it, and one taken within a window of days. Of the three students, Ann Baker the
 // member (c2) and Ann Baker the client (c4) share a name: each project carries its own student.
 struct ScheduleCase
 {

@@ -45,8 +45,8 @@ TEST_F(AssemblyDataTest, SectionsFollowTheByteOrderOfTheirKeysCoverSheetsFirstAn
   AddSection(message, "02", false,
              {{"Wages", "00000002.jpg"}, {"CoverSheet", "00000003.jpg\n00000001.jpg"}, {"Bank", "00000004.jpg"}});
   AddSection(message, "1", true, {{"Tax", "00000005.jpg\n00000002.jpg"}});
-  // The Part's example first (cover sheet, then the other bookmarks in their byte order), page 2
-  // twice, and "10" after "1".
+  // Section "02" first: its cover sheet's pages, then its other bookmarks in the byte order of their
+  // names ("Bank" before "Wages"); page 2 twice, and "10" after "1".
   EXPECT_THAT(PageListOf(message), ElementsAre("00000003", "00000001", "00000004", "00000002", "00000005",
                                                "00000002", "00000006"));
 
@@ -270,6 +270,14 @@ TEST_F(AssemblyDataTest, DamagedInstructionsFailWithAClearErrorOrGiveTheirPages)
   modify(hollow)->getChildWithNameNoFail("Bookmark", nullptr);
   modify(bare->getChildWithName("Sections"))->addChild("1", xcptref<SmartObject>(hollow));
   EXPECT_TRUE(PageListOf(bare).empty());
+
+  // A bookmark in the cover sheet's own place holds no bookmark: no cover sheet, nothing to remember.
+  xcptref<Section> const misplaced(new Section());
+  modify(misplaced)->addChild("CoverSheet", xcptref<SmartObject>(new Bookmark()));
+  EXPECT_FALSE(misplaced->hasCoverSheet());
+  EXPECT_FALSE(misplaced->hasPlaceholderPage());
+  modify(misplaced)->rememberPlaceholderPage(3);
+  EXPECT_TRUE(PageListOf(misplaced).empty());
 
   // 100,000 line feeds are as many empty names; a key of 10,000 bytes is a key like another.
   xcptref<AssemblerMsg> const large = stored();

@@ -311,11 +311,12 @@ TEST_F(DigitalFilePrinterTest, JobsOfOtherProgramsAndOfThePrintCommandComeThroug
   showDestinationDialog(false);
   putItems({"a.doc"});
   openWindow();
+  if (!QFileInfo::exists(QStringLiteral("/usr/sbin/cupsd")))
+    GTEST_SKIP() << "no CUPS scheduler is installed here; the spooled job's test covers the printer's side";
   PrivateCups cups(TestFolder::make("cups"));
-  if (!cups.start(spoolFolder()))
-    GTEST_SKIP() << "no CUPS scheduler can run here; the spooled job's test covers the printer's side";
+  ASSERT_TRUE(cups.start(spoolFolder())) << cups.errorLog();
   std::string const job = pdfOf(files + "/letter.pdf", {{612, 792}});
-  ASSERT_EQ(PrivateCups::run("lp", {"-d", "Vesk_Digital_File", QString::fromStdString(files + "/letter.pdf")}), 0);
+  ASSERT_EQ(PrivateCups::run(PrivateCups::kLp, {"-d", "Vesk_Digital_File", QString::fromStdString(files + "/letter.pdf")}), 0);
   ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", kJobName).empty() || !asked.empty(); })) << cups.errorLog();
   EXPECT_TRUE(asked.empty()) << asked[0].caption << ": " << asked[0].text;
   EXPECT_EQ(TestFolder::readFile(DigitalFilePrinter::Get().getPrintFolder().getConst() + std::string("/0/") + kJobName), job);

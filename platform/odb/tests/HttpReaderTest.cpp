@@ -1,5 +1,6 @@
 #include "platform/odb/httpreader.h"
 #include "platform/odb/tests/MemorySource.h"
+#include "tests/support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,22 @@ TEST(HttpReader, ReadsEveryWayOfFramingTheContent)
       EXPECT_EQ(outcome.keepAlive, each.keepAlive) << each.name;
     }
   }
+}
+
+// Header names and codings are protocol words: in capitals they match under any locale, a Turkish one
+// (where the C library folds a capital I to no ASCII letter) too.
+TEST(HttpReader, HeaderNamesMatchInCapitalsUnderATurkishLocale)
+{
+  ScopedLocale const turkish("tr_TR.UTF-8");
+  if (!turkish.isAvailable())
+    GTEST_SKIP() << "this machine has no tr_TR.UTF-8 locale";
+  Outcome const chunked = readAnswer("HTTP/1.1 200 OK\r\nTRANSFER-ENCODING: CHUNKED\r\n\r\n2\r\nhi\r\n0\r\n\r\n");
+  EXPECT_TRUE(chunked.ok) << chunked.error;
+  EXPECT_EQ(chunked.content, "hi");
+  EXPECT_TRUE(chunked.keepAlive);
+  Outcome const closing = readAnswer("HTTP/1.1 200 OK\r\nCONNECTION: CLOSE\r\nCONTENT-LENGTH: 1\r\n\r\nx");
+  EXPECT_EQ(closing.content, "x");
+  EXPECT_FALSE(closing.keepAlive);
 }
 
 TEST(HttpReader, GivesTheHeaderFromTheStatusLineOn)

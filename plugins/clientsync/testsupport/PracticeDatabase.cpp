@@ -120,7 +120,8 @@ void PracticeDatabase::addClients(int first, int count)
 {
   execute("begin");
   for (int n = first; n < first + count; ++n) {
-    std::string const id = "C" + std::to_string(n);
+    // Not "C" + ..., of which g++ 12 warns an overlap that cannot happen (-Wrestrict).
+    std::string const id = std::string(1, 'C').append(std::to_string(n));
     bool const individual = n % 3 == 0;
     add({{"ClientID", id},
          {"ClientType1", individual ? "0 Individual" : "1 Corporation"},

@@ -269,6 +269,24 @@ TEST_F(MirefoldInfoPanelTest, TheAgreementDropsAnEmptyPreviousAddressAndKeepsTab
   EXPECT_NE(asked[0].find("LibreOffice"), std::string::npos);
 }
 
+// Where the desktop knows no program for RTF, nor one that shows folders, a box names the letter and
+// says so: xdg-open is not started for a folder it would show nothing of.
+TEST_F(MirefoldInfoPanelTest, PreviewingTheAgreementWithoutAProgramForRtfSaysSoInABox)
+{
+  putTemplate("Dunmere", "Customer Term Agreement.rtf", "{Agreement}");
+  putTool("xdg-open");
+  std::string const mime = tools + "/xdg-mime";
+  TestFolder::writeFile(mime, "#!/bin/sh\ncase \"$2\" in filetype) echo text/rtf;; esac\n");
+  chmod(mime.c_str(), 0700);
+  MirefoldInfoPanel* const panel = openTab("404");
+  ASSERT_TRUE(loaded(panel));
+  panel->previewAgreement();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("No program is set up to open \""), std::string::npos) << asked[0];
+  EXPECT_NE(asked[0].find(".rtf\", a file of the type text/rtf"), std::string::npos) << asked[0];
+  EXPECT_TRUE(started().empty());
+}
+
 TEST_F(MirefoldInfoPanelTest, LeavingTheTabGivesItsFieldsToTheGeneralTabAndReturningTakesThemBack)
 {
   MirefoldInfoPanel* const panel = openTab("404");

@@ -143,7 +143,7 @@ TEST_F(CsvImportDlgTest, TheTreeOffersTheContactsAttributesWithTheirRenameRights
 TEST_F(CsvImportDlgTest, TitlesAreMatchedOntoAttributesForTheFirstFileOnly)
 {
   open(file("names.csv", kNames));
-  EXPECT_EQ(titles(), (QStringList{"Column 5", "First Name", "HOME~ZIP", "Home", "Last Name", "Phone", "Zip"}));
+  EXPECT_EQ(titles(), inListOrder({"Column 5", "First Name", "HOME~ZIP", "Home", "Last Name", "Phone", "Zip"}));
   EXPECT_EQ(mapped("FirstName"), "First Name");
   EXPECT_EQ(mapped("LastName"), "Last Name");
   EXPECT_EQ(mapped("Home~Zip"), "HOME~ZIP");
@@ -185,7 +185,7 @@ TEST_F(CsvImportDlgTest, TitlesLinesWithBlanksDuplicatesAndNothing)
   for (Case const& each : cases) {
     asked.clear();
     open(file("titles.csv", each.text));
-    EXPECT_EQ(titles(), each.titles) << each.text;
+    EXPECT_EQ(titles(), inListOrder(each.titles)) << each.text;
     EXPECT_EQ(asked, each.boxes) << each.text;
     EXPECT_EQ(mapped("WorkEmail"), each.email) << each.text;
   }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 class CsvImportTest : public ContactListTest
@@ -62,6 +63,13 @@ protected:
     for (LegacyListViewItem* title = window->mTitleListView->firstChild(); title; title = title->nextSibling())
       shown << title->text(0);
     return shown;
+  }
+  // The titles in the order the list shows them: the member's locale's (a German or Turkish one puts
+  // "HOME~ZIP" and "Home", "E Mail" and "email" otherwise than code points do).
+  static QStringList inListOrder(QStringList titles)
+  {
+    std::stable_sort(titles.begin(), titles.end(), [](QString const& a, QString const& b) { return a.localeAwareCompare(b) < 0; });
+    return titles;
   }
 
   std::string folder;
