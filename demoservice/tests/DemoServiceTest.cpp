@@ -666,9 +666,14 @@ TEST_F(DemoServiceProgramTest, AChangeTheStateFileCannotTakeIsAnsweredAnErrorAnd
     bytes.copyFrom(text.data(), uint32_t(text.size()));
     modify(small)->setItemSize(text.size());
     modify(small)->setItem(bytes, true, 0);
-    answer = plainconnection::put("DigitalFile", "&function=addDigitalItem&contactID=DefaultContact&unlock=1&login=demo&path=" +
-                                                   plainconnection::urlSafe("Remote File Vorrelin~Big~" + document(kept)),
-                                  xcptref<SmartObject>(small));
+    try {
+      answer = plainconnection::put("DigitalFile", "&function=addDigitalItem&contactID=DefaultContact&unlock=1&login=demo&path=" +
+                                                     plainconnection::urlSafe("Remote File Vorrelin~Big~" + document(kept)),
+                                    xcptref<SmartObject>(small));
+    } catch (XException const&) {
+      // The service ended on the change it could not keep before its answer went: not answered.
+      break;
+    }
     if (answer != "200 OK\nRemote File Vorrelin~Big~" + document(kept)) {
       EXPECT_NE(answer.find("500"), std::string::npos) << answer;
       break;

@@ -11,6 +11,12 @@ fi
 folder="$(mktemp -d /tmp/vesk-ordinary-user.XXXXXX)"
 trap 'rm -rf "$folder"' EXIT
 chown nobody:nogroup "$folder"
+# A build below a folder closed to others (a root's home) cannot be run by another user at all:
+# skipped (ctest's SKIP_RETURN_CODE), as a run by an ordinary user would not be.
+if ! setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$1"; then
+  echo "as-ordinary-user.sh: $1 lies where the user nobody cannot reach it: skipped" >&2
+  exit 77
+fi
 status=0
 setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$folder" TMPDIR="$folder" \
   PATH=/usr/local/bin:/usr/bin:/bin "$@" || status=$?
