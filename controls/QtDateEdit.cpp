@@ -56,7 +56,8 @@ QtDateEdit::QtDateEdit(QWidget* parent, char const* name, QDate date)
   setFocusPolicy(Qt::StrongFocus);
   setFocusProxy(m_lineEdit);
   m_lineEdit->installEventFilter(this);
-  setMinimumSize(100, 22);
+  setMinimumHeight(22);
+  fitWidthToText();
   // The button's ground, also where the control sits on a table cell.
   setAutoFillBackground(true);
 
@@ -281,6 +282,18 @@ void QtDateEdit::paintEvent(QPaintEvent*)
   QPoint const arrow[] = {QPoint(w - 19, 5), QPoint(w - 8, 5), QPoint(w - 13, h - 11)};
   painter.drawPolygon(arrow, 3);
   qDrawShadeLine(&painter, w - 18, h - 7, w - 7, h - 7, palette(), false, 1, 1);
+}
+
+void QtDateEdit::fitWidthToText()
+{
+  setMinimumWidth(qMax(100, m_lineEdit->widthShowingWholeDate() + kButtonWidth));
+}
+
+void QtDateEdit::changeEvent(QEvent* event)
+{
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    fitWidthToText();
 }
 
 void QtDateEdit::resizeEvent(QResizeEvent*)

@@ -90,12 +90,16 @@ protected:
   // A press on the drop-down button opens the picker.
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // A new font or style sets the width again.
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
 private:
   // The width of the drop-down button at the right edge.
   static constexpr int kButtonWidth = 27;
 
+  // At least 100 pixels wide, and wide enough for the whole date in the field's font beside the button.
+  void fitWidthToText();
   void announceTypedDate();
   void step(QDate (*move)(QDate const&));
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -319,6 +320,83 @@ TEST_F(DateEntry, TypingRunsOnFromSectionToSection)
   shown.other->setFocus();
   EXPECT_EQ(changed.count(), 2);
   EXPECT_EQ(text->text(), "2/30/2007");
+}
+
+TEST_F(DateEntry, DigitsFillTheSectionsAsTheFieldShowsThem)
+{
+  int const atTheEnd = -1;
+  struct Case
+  {
+    QDate from;
+    int section;  // 0 month, 1 day, 2 year selected; atTheEnd: the cursor after the text
+    Qt::Key stepFirst;
+    char const* typed;
+    char const* shown;
+    QDate date;
+  };
+  Case const cases[] = {
+    {QDate(2026, 12, 31), 0, Qt::Key_Home, "01152027", "01/15/2027", QDate(2027, 1, 15)},
+    {QDate(2026, 12, 31), atTheEnd, Qt::Key_Home, "2030", "12/31/2030", QDate(2030, 12, 31)},
+    {QDate(2026, 12, 31), 1, Qt::Key_End, "7", "12/7/2025", QDate(2025, 12, 7)},
+    {QDate(2026, 12, 31), 0, Qt::Key_Up, "6", "6/1/2027", QDate(2027, 6, 1)},
+    {QDate(2026, 12, 31), 2, Qt::Key_unknown, "2030", "12/31/2030", QDate(2030, 12, 31)},
+    {QDate(2007, 3, 5), 0, Qt::Key_unknown, "02292008", "02/29/2008", QDate(2008, 2, 29)},
+    {QDate(2007, 3, 5), 0, Qt::Key_unknown, "4/9/2010", "4/9/2010", QDate(2010, 4, 9)},     // 4 and 9 are full
+    {QDate(2007, 3, 5), 0, Qt::Key_unknown, "1/2/2010", "1/2/2010", QDate(2010, 1, 2)},     // 1 and 2 are not
+    {QDate(2007, 3, 5), 0, Qt::Key_unknown, "13", "1/3/2007", QDate(2007, 1, 3)},           // no month 13
+    {QDate(2007, 3, 5), 1, Qt::Key_unknown, "0", "3/0/2007", QDate()},                      // a day still to come
+    {QDate(2008, 12, 25), 2, Qt::Key_unknown, "20089", "12/25/2008", QDate(2008, 12, 25)},  // a full year
+    {QDate(), 0, Qt::Key_unknown, "07042027", "07/04/2027", QDate(2027, 7, 4)},
+    {QDate(), 0, Qt::Key_unknown, "7", "7/?\?/????", QDate()},
+    {QDate(), atTheEnd, Qt::Key_unknown, "2027", "?\?/?\?/2027", QDate()},  // the digits take the question marks' place
+  };
+  Window shown{QDate()};
+  QtDateLineEdit* text = field(*shown.edit);
+  for (Case const& c : cases) {
+    shown.edit->setDate(c.from);
+    QStringList const sections = text->text().split(QLatin1Char('/'));
+    if (c.section == atTheEnd)
+      text->end(false);
+    else
+      text->setSectionSelected(int(sections.mid(0, c.section).join(QLatin1Char('/')).size()) + (c.section > 0));
+    if (c.stepFirst != Qt::Key_unknown)
+      QTest::keyClick(text, c.stepFirst);
+    QTest::keyClicks(text, QString::fromLatin1(c.typed));
+    QString const what = c.from.toString(Qt::ISODate) + " section " + QString::number(c.section) + " then " + c.typed;
+    EXPECT_EQ(text->text().toStdString(), c.shown) << what.toStdString();
+    EXPECT_EQ(shown.edit->date().toString(Qt::ISODate).toStdString(), c.date.toString(Qt::ISODate).toStdString())
+      << what.toStdString();
+  }
+}
+
+TEST_F(DateEntry, TheFieldShowsTheWholeDateInItsFont)
+{
+  for (int pointSize : {9, 14, 24}) {
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* edit = new QtDateEdit(&window, "mDate", QDate(2027, 12, 28));
+    layout->addWidget(edit);
+    layout->addStretch();
+    QFont font = window.font();
+    font.setPointSize(pointSize);
+    edit->setFont(font);
+    window.show();
+    window.resize(1, 1);  // the layout keeps the date entry at its narrowest
+    QApplication::processEvents();
+    QtDateLineEdit* text = field(*edit);
+    auto cursorX = [text](int position) {
+      text->setCursorPosition(position);
+      text->grab();  // the line edit scrolls its text when it paints
+      return text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    int const first = cursorX(0);
+    int const last = cursorX(int(text->text().size()));
+    EXPECT_GT(first, 0) << pointSize << " pt: the text begins inside the field";
+    EXPECT_NEAR(last - first, QFontMetrics(text->font()).horizontalAdvance(text->text()), 1)
+      << pointSize << " pt: the text is scrolled, its start cut";
+    EXPECT_LT(last, text->width()) << pointSize;
+    saveScreenshot(window, "narrowest-" + std::to_string(pointSize) + "pt");
+  }
 }
 
 } // namespace

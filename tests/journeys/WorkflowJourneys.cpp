@@ -143,6 +143,24 @@ protected:
   }
 
   // The project's details, opened from its row on the Projects page.
+  // Workflow › Settings: "Show the Quick Task area" chosen.
+  void showTheQuickTaskArea(QMainWindow& main)
+  {
+    expectDialog(QStringLiteral("Vesk VedureraZeraruv Settings"), [&](QDialog& settings) {
+      // The settings are all there once the account's addresses have come.
+      QAbstractItemView& addresses = listWith(QStringLiteral("0.0.0.0/0"), &settings);
+      waitFor([&] { return addresses.isEnabled(); }, "the settings ready to change");
+      auto& showQuickTask = named<QCheckBox>(QStringLiteral("mShowQuickTaskPane"), &settings);
+      // The box is as wide as the window and takes clicks on its mark and text alone: the member
+      // clicks its mark.
+      QTest::mouseClick(&showQuickTask, Qt::LeftButton, Qt::NoModifier, QPoint(8, showQuickTask.height() / 2));
+      waitFor([&] { return showQuickTask.isChecked(); }, "the Quick Task area chosen");
+      step("quick-task-area-chosen");
+      click(QStringLiteral("OK"), &settings);
+    });
+    chooseMenu(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Settings...")});
+  }
+
   QWidget& openProject(QMainWindow& main, QString const& name)
   {
     chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
@@ -485,24 +503,33 @@ std::string const kTheQuickTask = "TaskName Ring the Harper bank";
 
 // The member's own path: the quick task he makes in a project of its own, closed, reads Closed in
 // that project's details, which are complete, as the list says; so again after a restart.
+TEST_F(WorkflowJourney, ADateTypedIntoTheQuickTasksDueFillsItsMonthDayAndYear)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    showTheQuickTaskArea(main);
+    auto& due = named<QtDateEdit>(QStringLiteral("mQuickTaskDueDate"), &main);
+    auto* field = due.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    QString const preset = field->text();
+    // A click on the month, a year on with Home, then the date typed as it reads.
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(4, field->height() / 2));
+    press(QKeySequence(Qt::Key_Home));
+    for (QChar digit : QStringLiteral("01152027"))
+      press(QKeySequence(Qt::Key_0 + (digit.unicode() - u'0')));
+    step("due-typed");
+    EXPECT_EQ(field->text().toStdString(), "01/15/2027") << "from " << preset.toStdString();
+    EXPECT_EQ(due.date().toString(Qt::ISODate).toStdString(), "2027-01-15");
+  });
+}
+
 TEST_F(WorkflowJourney, AQuickTaskTheMemberClosesIsClosedInItsProjectWhichIsComplete)
 {
   runProgram([&](QMainWindow& main) {
     QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
     QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
-    expectDialog(QStringLiteral("Vesk VedureraZeraruv Settings"), [&](QDialog& settings) {
-      // The settings are all there once the account's addresses have come.
-      QAbstractItemView& addresses = listWith(QStringLiteral("0.0.0.0/0"), &settings);
-      waitFor([&] { return addresses.isEnabled(); }, "the settings ready to change");
-      auto& showQuickTask = named<QCheckBox>(QStringLiteral("mShowQuickTaskPane"), &settings);
-      // The box is as wide as the window and takes clicks on its mark and text alone: the member
-      // clicks its mark.
-      QTest::mouseClick(&showQuickTask, Qt::LeftButton, Qt::NoModifier, QPoint(8, showQuickTask.height() / 2));
-      waitFor([&] { return showQuickTask.isChecked(); }, "the Quick Task area chosen");
-      step("quick-task-area-chosen");
-      click(QStringLiteral("OK"), &settings);
-    });
-    chooseMenu(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("Settings...")});
+    showTheQuickTaskArea(main);
     auto& name = named<QLineEdit>(QStringLiteral("mQuickTaskName"), &main);
     type(name, QStringLiteral("Ring the Harper bank"));
     type(named<QLineEdit>(QStringLiteral("mQuickTaskHours"), &main), QStringLiteral("2"));
