@@ -248,3 +248,8 @@ bool DemoDigitalFile::hasItem(std::string const& contact, std::string const& pat
 {
   return !store->item(contact, path).empty();
 }
+
+uint64_t DemoDigitalFile::storedBytes() const
+{
+  return store->storedBytes();
+}

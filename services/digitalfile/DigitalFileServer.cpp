@@ -178,9 +178,10 @@ struct DigitalFileServer::State
   // What an item holds of a chunk's body, and the body of what it holds.
   std::string held(std::string const& body) const { return chunkStore ? chunkStore->keep(body) : body; }
   std::string body(std::string const& held) const { return chunkStore ? chunkStore->body(held) : held; }
-  // Every item of the files, the recycle bins' among them.
-  template <typename Take>
-  void forEachItem(Take const& take)
+  // Every item of the files, the recycle bins' among them (of contacts, this state's or a const
+  // view of it).
+  template <typename Contacts, typename Take>
+  static void ForEachItem(Contacts& contacts, Take const& take)
   {
     for (auto& [id, contact] : contacts) {
       for (auto& [path, item] : contact.items)
@@ -195,7 +196,7 @@ struct DigitalFileServer::State
   // Bodies that items hold are moved into the chunk store.
   void moveChunksToStore()
   {
-    forEachItem([this](Item& item) {
+    ForEachItem(contacts, [this](Item& item) {
       for (auto& [n, chunk] : item.chunks)
         if (!chunkStore->isReference(chunk))
           chunk = chunkStore->keep(chunk);
@@ -1038,6 +1039,14 @@ void DigitalFileServer::shareFolder(std::string const& contact, std::string cons
   c.shared.insert(folder);
 }
 
+uint64_t DigitalFileServer::storedBytes() const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  uint64_t bytes = 0;
+  State::ForEachItem(state->contacts, [&bytes](State::Item const& item) { bytes += State::sizeOf(item); });
+  return bytes;
+}
+
 ServiceServer::Handler DigitalFileServer::handler()
 {
   return [s = state.get()](Request const& request) { return s->handle(request); };
@@ -1280,7 +1289,7 @@ std::set<std::string> DigitalFileServer::chunkReferences() const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   std::set<std::string> references;
-  state->forEachItem([&references](State::Item const& item) {
+  State::ForEachItem(state->contacts, [&references](State::Item const& item) {
     for (auto const& [n, chunk] : item.chunks)
       references.insert(chunk);
   });

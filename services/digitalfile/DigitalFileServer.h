@@ -117,6 +117,9 @@ public:
   std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
   // Marks the folder (made when missing) as shared into the contact's file.
   void shareFolder(std::string const& contact, std::string const& folder);
+  // The bytes of every document held, those in the recycle bins too until they are deleted for
+  // good: the storage the account uses.
+  uint64_t storedBytes() const;
   // Answers every function of the store, for PostOfficeServer::on.
   ServiceServer::Handler handler();
   // Stores a padlock's export text (whose "mID" is id) as "updatePadlock" stores it, without
