@@ -118,7 +118,9 @@ struct DigitalFileServer::State
     std::string exportText;
     std::string lockOwner;
     std::map<unsigned long, std::string> chunks;
-    std::vector<int> log;
+    // The access log: one event a line, "<type>\n<member>\n<time>\n<from>\n<to>" (a state kept
+    // before events had members and times holds the type alone).
+    std::vector<std::string> log;
     std::vector<std::string> pages;  // page images appended to a PDF, "contact:path" each
   };
   // A folder taken out of a file: its path, its folders (itself included) and items, by full path.
@@ -172,6 +174,8 @@ struct DigitalFileServer::State
   bool judging = false;
   // The service's clock of filed items (UTC seconds); unset, items are kept as they were sent.
   std::function<uint32_t()> filingClock;
+  // The export text of a contact summary naming a member; unset, properties name nobody.
+  std::function<std::string(std::string const& member)> memberNames;
   // Where chunk bodies are kept; null: in the items.
   ChunkStore* chunkStore = nullptr;
 
@@ -204,7 +208,7 @@ struct DigitalFileServer::State
   }
 
   // The values the service keeps with an item that a member files or changes: its "Filer" and
-  // "Created" (kept from the item it replaces), and "Modified" now.
+  // "Created" (kept from the item it replaces), "Modified" now and the member as "Modifier".
   void stampFiled(xcptref<SmartObject> const& obj, Item const* before, std::string const& member) const
   {
     if (!filingClock)
@@ -220,6 +224,7 @@ struct DigitalFileServer::State
     modify(obj)->setValue(DigitalItem::kFiler, filer.getConst());
     modify(obj)->setValue(DigitalItem::kCreated, created);
     modify(obj)->setValue(DigitalItem::kModified, now);
+    modify(obj)->setValue(DigitalItem::kModifier, member.c_str());
   }
   static std::string memberOf(Request const& request)
   {
@@ -301,15 +306,31 @@ struct DigitalFileServer::State
     modify(obj)->shatter();
     return text;
   }
-  void log(Item& item, AccessLogEntry::AccessType type) { item.log.push_back(int(type)); }
+  // An event of the item's log: what the member asking did, at the service's time, from and to
+  // where ("contact:path").
+  void log(Item& item, AccessLogEntry::AccessType type, Request const& request, std::string const& from,
+           std::string const& to) const
+  {
+    item.log.push_back(std::to_string(int(type)) + "\n" + memberOf(request) + "\n" +
+                       std::to_string(filingClock ? filingClock() : 0) + "\n" + from + "\n" + to);
+  }
+  // The fields of a logged event, as log wrote them; those of an older one beyond its type empty.
+  static std::vector<std::string> LogFields(std::string const& event)
+  {
+    std::vector<std::string> fields = dfsLines(event);
+    fields.resize(5);
+    return fields;
+  }
+  // The event's type; throws std::invalid_argument for a text log did not write.
+  static int LogType(std::string const& event) { return int(std::stoul(LogFields(event)[0])); }
 
   Answer addItem(Request const& request, bool update);
   Answer changeItem(Request const& request);
   Answer getItem(Request const& request);
   Answer copyOrMove(Request const& request, bool renameKeys, bool move);
   // A folder copied with everything below it to the target folder.
-  Answer copyFolder(Contact& source, std::string const& folder, Contact& dest, std::string const& target,
-                    bool keepExisting);
+  Answer copyFolder(Request const& request, Contact& source, std::string const& folder, Contact& dest,
+                    std::string const& target, bool keepExisting);
   // Takes the folder and everything below it out of the contact's file.
   static Folder detachFolder(Contact& contact, std::string const& folder);
   // Puts a folder taken out back at path, everything below it following.
@@ -366,8 +387,22 @@ Answer DigitalFileServer::State::unlockItems(Request const& request)
 Answer DigitalFileServer::State::properties(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("path"));
-  if (Item const* const item = findItem(contactID, path))
-    return Answer::text(summaryText(*item));
+  if (Item const* const item = findItem(contactID, path)) {
+    xcptref<SmartObject> const summary = memberNames ? importText(summaryText(*item)) : xcptref<SmartObject>();
+    if (!summary)
+      return Answer::text(summaryText(*item));
+    // Who filed and who last changed the item, as contact summaries that give their names.
+    for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
+      XString const member = summary->getXString(person, "");
+      xcptref<SmartObject> const named = member.isEmpty() ? xcptref<SmartObject>() : importText(memberNames(member.getConst()));
+      // The name's value makes way for the summary of the same name.
+      if (named && modify(summary)->deleteChild(person))
+        modify(summary)->addChild(person, named);
+    }
+    std::string const text = exportText(summary);
+    modify(summary)->shatter();
+    return Answer::text(text);
+  }
   auto const c = contacts.find(contactID);
   std::string const folder = isFolderText(path) ? folderOf(path) : path;
   if (c == contacts.end() || !c->second.folders.count(folder))
@@ -434,7 +469,8 @@ Answer DigitalFileServer::State::addItem(Request const& request, bool update)
   item.chunks.clear();
   if (!update) {
     item.lockOwner = request.param("login");
-    log(item, AccessLogEntry::kAccessAdded);
+    std::string const at = request.param("contactID") + ":" + path;
+    log(item, AccessLogEntry::kAccessAdded, request, at, at);
   } else if (request.param("unlock") == "1") {
     item.lockOwner.clear();
   }
@@ -471,8 +507,10 @@ Answer DigitalFileServer::State::getItem(Request const& request)
       return dfsStatus("423 Locked");
     item->lockOwner = login;
   }
-  if (request.param("logView") != "FALSE")
-    log(*item, AccessLogEntry::kAccessViewed);
+  if (request.param("logView") != "FALSE") {
+    std::string const at = request.param("contactID") + ":" + request.param("path");
+    log(*item, AccessLogEntry::kAccessViewed, request, at, at);
+  }
   return Answer::text(itemWithChunks(*item));
 }
 
@@ -485,7 +523,7 @@ Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameK
   Item* const source = findItem(srcContact, srcPath);
   bool const folder = !source && !srcPath.empty() && contacts[srcContact].folders.count(srcPath);
   if (folder && !renameKeys && !move)
-    return copyFolder(contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
+    return copyFolder(request, contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
   if (!source && !(folder && move))
     return dfsStatus("404 Not Found");
   Contact& dest = contacts[destContactID];
@@ -508,17 +546,19 @@ Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameK
   makeFolders(dest, dfsSplit(target).first);
   Item copy = *source;
   copy.lockOwner.clear();
-  log(copy, move ? AccessLogEntry::kAccessMoved : AccessLogEntry::kAccessCopied);
+  std::string const from = srcContact + ":" + srcPath;
+  std::string const to = destContactID + ":" + target;
+  log(copy, move ? AccessLogEntry::kAccessMoved : AccessLogEntry::kAccessCopied, request, from, to);
   if (move)
     contacts[srcContact].items.erase(srcPath);
   else if (!renameKeys)
-    log(*source, AccessLogEntry::kAccessCopied);
+    log(*source, AccessLogEntry::kAccessCopied, request, from, to);
   dest.items[target] = copy;
   return dfsOK("~~" + target + "~~");
 }
 
-Answer DigitalFileServer::State::copyFolder(Contact& source, std::string const& folder, Contact& dest,
-                                             std::string const& target, bool keepExisting)
+Answer DigitalFileServer::State::copyFolder(Request const& request, Contact& source, std::string const& folder,
+                                             Contact& dest, std::string const& target, bool keepExisting)
 {
   std::string const prefix = folder + "~";
   std::vector<std::pair<std::string, Item>> copies;
@@ -532,10 +572,12 @@ Answer DigitalFileServer::State::copyFolder(Contact& source, std::string const& 
       copies.emplace_back(copied, item);
   }
   makeFolders(dest, target);
+  std::string const from = request.param("srcContactID") + ":" + folder + "~";
   for (auto& [path, item] : copies) {
     makeFolders(dest, dfsSplit(path).first);
     item.lockOwner.clear();
-    log(item, AccessLogEntry::kAccessCopied);
+    log(item, AccessLogEntry::kAccessCopied, request, from + path.substr(target.size() + 1),
+        request.param("destContactID") + ":" + path);
     dest.items[path] = item;
   }
   return dfsOK("~~" + target + "~~");
@@ -748,8 +790,13 @@ Answer DigitalFileServer::State::accessLog(Request const& request)
   xcptref<SmartObject> const root(new SmartObject());
   modify(root)->setName("AccessLog");
   for (size_t i = 0; i < item->log.size(); ++i) {
+    std::vector<std::string> const fields = LogFields(item->log[i]);
     xcptref<SmartObject> const entry(new AccessLogEntry());
-    modify(entry)->setValue(AccessLogEntry::kAccessType, uint8_t(item->log[i]));
+    modify(entry)->setValue(AccessLogEntry::kAccessType, uint8_t(LogType(item->log[i])));
+    modify(entry)->setValue(AccessLogEntry::kAccessor, fields[1].c_str());
+    modify(entry)->setValue(AccessLogEntry::kDate, uint32_t(fields[2].empty() ? 0 : std::stoul(fields[2])));
+    modify(entry)->setValue(AccessLogEntry::kOriginalLocation, fields[3].c_str());
+    modify(entry)->setValue(AccessLogEntry::kPresentLocation, fields[4].c_str());
     modify(root)->addChild(("Entry" + std::to_string(i)).c_str(), entry);
   }
   std::string const text = exportText(root);
@@ -862,7 +909,7 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
     if (request.param("lockForEdit") == "1")
       item->lockOwner = request.param("login");
     if (request.param("logView") == "1")
-      log(*item, AccessLogEntry::kAccessViewed);
+      log(*item, AccessLogEntry::kAccessViewed, request, contactID + ":" + path, contactID + ":" + path);
     return Answer::text(summaryText(*item));
   }
   if (function == "restoreFromBin" || function == "delFromRecycleBin") {
@@ -1028,7 +1075,11 @@ std::vector<int> DigitalFileServer::accessLog(std::string const& contact, std::s
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
-  return found ? found->log : std::vector<int>();
+  std::vector<int> types;
+  if (found)
+    for (std::string const& event : found->log)
+      types.push_back(State::LogType(event));
+  return types;
 }
 
 void DigitalFileServer::shareFolder(std::string const& contact, std::string const& folder)
@@ -1134,8 +1185,8 @@ std::string DigitalFileServer::saveState() const
       dfsPut(out, body);
     }
     dfsPut(out, item.log.size());
-    for (int type : item.log)
-      dfsPut(out, static_cast<unsigned long>(type));
+    for (std::string const& event : item.log)
+      dfsPut(out, event);
     dfsPut(out, item.pages.size());
     for (std::string const& page : item.pages)
       dfsPut(out, page);
@@ -1211,8 +1262,10 @@ void DigitalFileServer::restoreState(std::string const& saved)
       unsigned long const index = in.number();
       item.chunks[index] = in.next();
     }
-    for (unsigned long n = in.number(); n > 0; --n)
-      item.log.push_back(int(in.number()));
+    for (unsigned long n = in.number(); n > 0; --n) {
+      item.log.push_back(in.next());
+      static_cast<void>(State::LogType(item.log.back()));
+    }
     for (unsigned long n = in.number(); n > 0; --n)
       item.pages.push_back(in.next());
     return item;
@@ -1306,4 +1359,10 @@ void DigitalFileServer::answer(std::string const& function, ServiceServer::Handl
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->overrides[function] = std::move(handler);
+}
+
+void DigitalFileServer::nameMembersBy(std::function<std::string(std::string const& member)> contactSummary)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->memberNames = std::move(contactSummary);
 }
