@@ -1,14 +1,19 @@
 #include "demoservice/DemoAccount.h"
 
+#include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoResourceCentre.h"
 #include "demoservice/DemoWorkflowCentre.h"
 
 #include "objects/model/SmartObject.h"
 #include "services/ExportText.h"
+#include "services/digitalfile/DigitalFileServer.h"
 #include "workflowdata/client/AccountInfo.h"
+#include "workflowdata/client/InboxUpdateMessages.h"
 #include "workflowdata/client/VedureraZeraruv.h"
 #include "workflowdata/model/ProjectSummary.h"
+
+#include <algorithm>
 
 char const* const DemoAccount::kNewAccountPage = "/vendors/Tormix/DadavediVurara/customerNewWorkflowAccount.htmlt";
 
@@ -30,14 +35,14 @@ Answer neutralPage(char const* title, char const* text)
                       "</h1>\n<p>" + text + "</p></body></html>\n");
 }
 
-std::string accountInfoExport()
+std::string accountInfoExport(int percentUsed)
 {
   xcptref<AccountInfo> const info(new AccountInfo());
   {
     xcptref<AccountInfo>::WriteAccess const write(info);
     write->setWfCtype(AccountInfo::kAccountTypePaying);
     write->setYourResourceType(AccountInfo::kAdmin);
-    write->setPercentSystemUsage(DemoAccount::kPercentUsed);
+    write->setPercentSystemUsage(uint8_t(percentUsed));
     write->setServerVersion(kServerVersion);
     write->setWfCid(DemoAccount::kFirm);
     write->setYourContactID(DemoResourceCentre::kMemberContactID);
@@ -63,17 +68,50 @@ std::string projectTemplatesExport()
 }
 } // namespace
 
-DemoAccount::DemoAccount(ServiceServer& service, DemoPostOffice& postOffice, std::string const& member)
+DemoAccount::DemoAccount(ServiceServer& service, DemoPostOffice& postOffice, DemoDigitalFile const& file,
+                         std::string const& member)
+  : postOffice(postOffice), file(file), member(member), toldPercent(percentUsed())
 {
-  std::string const info = accountInfoExport();
-  postOffice.on("getAccountInfo", [info](Request const&) { return Answer::text(info); });
+  postOffice.on("getAccountInfo", [this](Request const&) { return Answer::text(accountInfoExport(percentUsed())); });
   // An unanswered list would be asked again and again.
   std::string const templates = projectTemplatesExport();
   postOffice.on("listProjectTemplates", [templates](Request const&) { return Answer::text(templates); });
-  service.on("DadavediVurara", "showSubscriptionPage1", [](Request const&) {
-    return neutralPage("Get More Storage", "The subscription of the demonstration account demo-firm, which uses 42 "
-                                           "percent of its storage; the demonstration service sells no storage.");
+  service.on("DadavediVurara", "showSubscriptionPage1", [this](Request const&) {
+    std::string const text = "The subscription of the demonstration account demo-firm, which uses " +
+                             std::to_string(percentUsed()) +
+                             " percent of its storage; the demonstration service sells no storage.";
+    return neutralPage("Get More Storage", text.c_str());
   });
+  service.on(DigitalFileServer::kExpert, "",
+             [this, carryOut = service.handlerFor(DigitalFileServer::kExpert, "")](Request const& request) {
+               Answer answer = carryOut(request);
+               if (DemoDigitalFile::Changes(request))
+                 tellIfUseMoved();
+               return answer;
+             });
+}
+
+int DemoAccount::percentUsed() const
+{
+  return int(std::min<uint64_t>(file.storedBytes() * 100 / kQuotaBytes, UINT8_MAX));
+}
+
+void DemoAccount::tellIfUseMoved()
+{
+  int const now = percentUsed();
+  // While kept requests are carried out again nothing reaches the member.
+  if (toldPercent.exchange(now) == now || postOffice.replaying())
+    return;
+  xcptref<UpdateAccountInfoMessage> const message(new UpdateAccountInfoMessage());
+  {
+    xcptref<UpdateAccountInfoMessage>::WriteAccess const write(message);
+    write->setSender(member.c_str());
+    write->setRecipient(member.c_str());
+    write->setSubject("Account changed");
+  }
+  std::string const text = services::exportText(xcptref<SmartObject>(message));
+  modify(message)->shatter();
+  postOffice.queue(member, text);
 }
 
 ServiceServer::Answer DemoAccount::NewAccountPage()

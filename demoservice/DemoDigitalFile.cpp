@@ -5,6 +5,7 @@
 #include "demoservice/DemoWorkflowCentre.h"
 
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactSummary.h"
 #include "officedata/documents/DefaultContact.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalFileMessages.h"
@@ -144,14 +145,30 @@ std::string updateExport(std::string const& member, std::string const& contactID
   return text;
 }
 
-std::string ownContactExport(std::string const& member)
+xcptref<Contact> ownContact(std::string const& member)
 {
   xcptref<Contact> const contact(new Contact());
   modify(contact)->setName(Contact::kDefaultContact);
   modify(contact)->setFirstName("Demo");
   modify(contact)->setLastName("Member");
   modify(contact)->setMember(member.c_str());
-  return services::exportText(xcptref<SmartObject>(contact));
+  return contact;
+}
+
+std::string ownContactExport(std::string const& member)
+{
+  return services::exportText(xcptref<SmartObject>(ownContact(member)));
+}
+
+// The member's contact summary, by which the store names him as filer and modifier.
+std::string ownSummaryExport(std::string const& member)
+{
+  xcptref<Contact> const contact = ownContact(member);
+  xcptref<SmartObject> const summary = ContactSummary::CreateSummaryFor(xcptref<SmartObject>(contact), nullptr);
+  std::string const text = services::exportText(summary);
+  modify(summary)->shatter();
+  modify(contact)->shatter();
+  return text;
 }
 } // namespace
 
@@ -171,6 +188,9 @@ DemoDigitalFile::DemoDigitalFile(ServiceServer& service, DemoPostOffice& postOff
   }
   // What the member files from now on is the service's: filed by him, now.
   store->stampFiledItems(std::move(clock));
+  store->nameMembersBy([member, own = ownSummaryExport(member)](std::string const& asked) {
+    return asked == member ? own : std::string();
+  });
   uint32_t padlockID = 0;
   for (auto const& [label, color] : {std::pair{"Staff only", "#c0392b"}, std::pair{"Partners", "#2471a3"}}) {
     ++padlockID;
@@ -247,4 +267,9 @@ std::set<std::string> DemoDigitalFile::chunkReferences() const
 bool DemoDigitalFile::hasItem(std::string const& contact, std::string const& path) const
 {
   return !store->item(contact, path).empty();
+}
+
+uint64_t DemoDigitalFile::storedBytes() const
+{
+  return store->storedBytes();
 }

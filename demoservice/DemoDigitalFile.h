@@ -41,6 +41,8 @@ public:
   // references of those it holds.
   void keepChunksIn(DigitalFileServer::ChunkStore& chunks);
   std::set<std::string> chunkReferences() const;
+  // The bytes of the documents the store holds: the member's storage in use.
+  uint64_t storedBytes() const;
   // Whether the store holds an item at path ("folder~name") of the contact.
   bool hasItem(std::string const& contact, std::string const& path) const;
 

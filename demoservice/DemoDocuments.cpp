@@ -45,6 +45,7 @@ std::string DemoDocuments::ItemExport(std::string const& name, char const* mimeT
     write->setValue(DigitalItem::kItemName, name.c_str());
     write->setValue(DigitalItem::kMIMEtype, mimeType);
     write->setFiler(member.c_str());
+    write->setValue(DigitalItem::kModifier, member.c_str());
     write->setCreatedDate(filed);
     write->setModifiedDate(filed);
     // Known first, so that every chunk's tag is made once.

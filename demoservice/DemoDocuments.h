@@ -24,7 +24,7 @@ public:
   static std::string NameOf(char const* path);
   // The bytes of the sample; throws std::runtime_error when the program holds none of that name.
   static std::string ContentOf(Sample const& sample);
-  // The export text of the item holding content, filed by member at the time given.
+  // The export text of the item holding content, filed and last changed by member at the time given.
   static std::string ItemExport(std::string const& name, char const* mimeType, std::string const& content,
                                 std::string const& member, uint32_t filed, bool encrypt);
 };

@@ -749,7 +749,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   }
   state->digitalFile = std::make_unique<DemoDigitalFile>(*state->service, *state->postOffice, *state->contacts,
                                                          kDemoMember, [served] { return served->now(); });
-  state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, kDemoMember);
+  state->account = std::make_unique<DemoAccount>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
   state->organizer =
     std::make_unique<DemoOrganizer>(*state->service, *state->postOffice, *state->digitalFile, kDemoMember);
   state->contactCentre = std::make_unique<DemoContactCentre>(*state->service, *state->postOffice, *state->contacts, kDemoMember);

@@ -8,7 +8,9 @@
 
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
+#include "officedata/documents/AccessLogEntry.h"
 #include "officedata/documents/DigitalItem.h"
+#include "services/digitalfile/DigitalFileServer.h"
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -164,5 +167,68 @@ TEST_F(DemoDigitalFileTest, ADocumentTheMemberFilesIsListedWithItsFilerSizeAndTi
   xcptref<SmartObject> const printed = item("Remote File Vorrelin~Letters~Printed.pdf");
   EXPECT_EQ(openedBytes(printed, folder), "printed");
   modify(printed)->shatter();
+}
+// A document imported, copied and viewed: its properties name the member who filed and changed
+// it, and its access log dates each event at the service's time and names the member.
+TEST_F(DemoDigitalFileTest, ADocumentsPropertiesAndAccessLogNameTheMemberAndTheTimeOfEachEvent)
+{
+  uint32_t const before = uint32_t(std::time(nullptr));
+  std::string const path = "Remote File Vorrelin~Letters~Notes.txt";
+  std::string const copied = "Remote File Vorrelin~Reports~Notes.txt";
+  EXPECT_EQ(plainconnection::putBody("DigitalFile",
+                                     "&function=addDigitalItem&contactID=DefaultContact&unlock=1&login=demo&path=" +
+                                       urlSafe(path),
+                                     DigitalFileServer::ItemExport("notes")),
+            "200 OK\n" + path);
+  EXPECT_EQ(ask("&function=copyDigitalItem&login=demo&srcContactID=DefaultContact&srcPath=" + urlSafe(path) +
+                "&destContactID=DefaultContact&destPath=" + urlSafe(copied)),
+            "200 OK~~" + copied + "~~");
+  xcptref<SmartObject> const viewed =
+    services::importText(ask("&function=getDigitalItem&contactID=DefaultContact&login=demo&path=" + urlSafe(path)));
+  ASSERT_TRUE(viewed);
+  modify(viewed)->shatter();
+  uint32_t const after = uint32_t(std::time(nullptr));
+
+  xcptref<SmartObject> const properties =
+    services::importText(ask("&function=getProperties&path=" + urlSafe("DefaultContact:" + path)));
+  ASSERT_TRUE(properties);
+  for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
+    xcptref<SmartObject> const named = properties->getChildWithName(person);
+    ASSERT_TRUE(named) << person;
+    XString name("#LastName#, #FirstName#");
+    named->replaceTokens(name);
+    EXPECT_EQ(std::string(name.getConst()), "Member, Demo") << person;
+  }
+  uint32_t const created = properties->getUint32(DigitalItem::kCreated, 0);
+  EXPECT_TRUE(created >= before && created <= after) << created;
+  modify(properties)->shatter();
+
+  struct Event
+  {
+    int type;
+    std::string from, to;
+  };
+  std::vector<Event> const expected = {
+    {AccessLogEntry::kAccessAdded, "DefaultContact:" + path, "DefaultContact:" + path},
+    {AccessLogEntry::kAccessCopied, "DefaultContact:" + path, "DefaultContact:" + copied},
+    {AccessLogEntry::kAccessViewed, "DefaultContact:" + path, "DefaultContact:" + path},
+  };
+  xcptref<SmartObject> const log =
+    services::importText(ask("&function=getDigitalItemAccessLog&contactID=DefaultContact&path=" + urlSafe(path)));
+  ASSERT_TRUE(log);
+  size_t n = 0;
+  for (SmartIterator it = log->getIterToFirstAbstractChild(); !it.isNull(); ++n) {
+    XString name;
+    xcptref<AccessLogEntry> const entry(it.next(&name));
+    ASSERT_LT(n, expected.size());
+    EXPECT_EQ(int(entry->getAccessType()), expected[n].type) << n;
+    EXPECT_EQ(std::string(entry->getAccessor().getConst()), "demo") << n;
+    uint32_t const date = entry->getUint32(AccessLogEntry::kDate, 0);
+    EXPECT_TRUE(date >= before && date <= after) << n << ": " << date;
+    EXPECT_EQ(std::string(entry->getXString(AccessLogEntry::kOriginalLocation, "").getConst()), expected[n].from) << n;
+    EXPECT_EQ(std::string(entry->getXString(AccessLogEntry::kPresentLocation, "").getConst()), expected[n].to) << n;
+  }
+  EXPECT_EQ(n, expected.size());
+  modify(log)->shatter();
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The demonstration service's post office over real HTTP on 127.0.0.1, with its private
 // Marlobase2: the member's sign-in and queued messages, his buddies and request count, Ann's
 // replies, the neutral pages and the database's folder.
+#include "demoservice/DemoAccount.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoService.h"
 #include "demoservice/tests/FreshStateFile.h"
@@ -10,6 +11,7 @@
 #include "messengerdata/BuddyStatus.h"
 #include "messengerdata/BuddyUpdate.h"
 #include "officedata/documents/DigitalFileMessages.h"
+#include "officedata/documents/DigitalItem.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
@@ -19,6 +21,7 @@
 #include "session/Message.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
+#include "workflowdata/client/AccountInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +237,66 @@ TEST_F(DemoPostOfficeTest, AChangeOfTheMembersFileIsAnnouncedOnHisSession)
                                                   plainconnection::urlSafe("Remote File Vorrelin~Client Files~")),
             "200 OK");
   queued.push_back("demo: Digital file changed");
+  EXPECT_EQ(queuedFor(session), queued);
+}
+
+// The account information answers the storage the member's documents use against the account's
+// allowance; an import that moves the figure is announced to him so that his meter follows, and so
+// is a deletion for good (the recycle bin still holds what it was given).
+TEST_F(DemoPostOfficeTest, TheStorageInUseFollowsTheMembersDocumentsAndItsChangeIsAnnounced)
+{
+  std::string const session = signIn("demo");
+  std::vector<std::string> queued = queuedFor(session);
+  auto percentUsed = [this] {
+    std::string const answer = plainconnection::ask("PostOffice", "&function=getAccountInfo");
+    SmartTransaction reading(client);
+    xcptref<SmartObject> const info = client.importFrom(XString(answer.c_str()), nullptr, nullptr);
+    EXPECT_TRUE(info && info->isDerivedFrom(AccountInfo::GetType())) << answer;
+    int const percent = info && info->isDerivedFrom(AccountInfo::GetType())
+                          ? xcptref<AccountInfo>(info)->getPercentSystemUsage() : -1;
+    if (info)
+      modify(info)->shatter();
+    return percent;
+  };
+  int const before = percentUsed();
+  EXPECT_LT(before, 1);
+
+  // An import's first request files the document's summary with its size; its chunks follow.
+  constexpr uint64_t kImported = 300'000'000;
+  std::string summary;
+  {
+    SmartTransaction making(client);
+    xcptref<DigitalItem> const item(new DigitalItem());
+    modify(item)->setItemSize(kImported);
+    XString text;
+    item->exportTo(text);
+    modify(item)->shatter();
+    summary = text.getConst();
+  }
+  std::string const path = "Remote File Vorrelin~Letters~Archive.zip";
+  EXPECT_EQ(plainconnection::putBody("DigitalFile", "&function=addDigitalItem&login=demo&contactID=DefaultContact&path=" +
+                                                  plainconnection::urlSafe(path),
+                                 summary),
+            "200 OK\n" + path);
+  int const imported = before + int(kImported * 100 / DemoAccount::kQuotaBytes);
+  EXPECT_EQ(percentUsed(), imported);
+  queued.insert(queued.end(), {"demo: Digital file changed", "demo: Account changed"});
+  EXPECT_EQ(queuedFor(session), queued);
+
+  std::string const binned = plainconnection::ask(
+    "DigitalFile", "&function=moveToRecycleBin&login=demo&contactID=DefaultContact&path=" + plainconnection::urlSafe(path));
+  ASSERT_EQ(binned.rfind("200 OK", 0), 0u) << binned;
+  EXPECT_EQ(percentUsed(), imported);
+  queued.push_back("demo: Digital file changed");
+  EXPECT_EQ(queuedFor(session), queued);
+
+  // "200 OK~~<path>~~<contact>~~<bin id>~~"
+  size_t const idStart = binned.rfind("~~", binned.size() - 3) + 2;
+  std::string const binID = binned.substr(idStart, binned.size() - 2 - idStart);
+  EXPECT_EQ(plainconnection::ask("DigitalFile", "&function=delFromRecycleBin&login=demo&contactID=DefaultContact&itemID=" + binID),
+            "200 OK");
+  EXPECT_EQ(percentUsed(), before);
+  queued.insert(queued.end(), {"demo: Digital file changed", "demo: Account changed"});
   EXPECT_EQ(queuedFor(session), queued);
 }
 

@@ -118,7 +118,9 @@ struct DigitalFileServer::State
     std::string exportText;
     std::string lockOwner;
     std::map<unsigned long, std::string> chunks;
-    std::vector<int> log;
+    // The access log: one event a line, "<type>\n<member>\n<time>\n<from>\n<to>" (a state kept
+    // before events had members and times holds the type alone).
+    std::vector<std::string> log;
     std::vector<std::string> pages;  // page images appended to a PDF, "contact:path" each
   };
   // A folder taken out of a file: its path, its folders (itself included) and items, by full path.
@@ -172,15 +174,18 @@ struct DigitalFileServer::State
   bool judging = false;
   // The service's clock of filed items (UTC seconds); unset, items are kept as they were sent.
   std::function<uint32_t()> filingClock;
+  // The export text of a contact summary naming a member; unset, properties name nobody.
+  std::function<std::string(std::string const& member)> memberNames;
   // Where chunk bodies are kept; null: in the items.
   ChunkStore* chunkStore = nullptr;
 
   // What an item holds of a chunk's body, and the body of what it holds.
   std::string held(std::string const& body) const { return chunkStore ? chunkStore->keep(body) : body; }
   std::string body(std::string const& held) const { return chunkStore ? chunkStore->body(held) : held; }
-  // Every item of the files, the recycle bins' among them.
-  template <typename Take>
-  void forEachItem(Take const& take)
+  // Every item of the files, the recycle bins' among them (of contacts, this state's or a const
+  // view of it).
+  template <typename Contacts, typename Take>
+  static void ForEachItem(Contacts& contacts, Take const& take)
   {
     for (auto& [id, contact] : contacts) {
       for (auto& [path, item] : contact.items)
@@ -195,7 +200,7 @@ struct DigitalFileServer::State
   // Bodies that items hold are moved into the chunk store.
   void moveChunksToStore()
   {
-    forEachItem([this](Item& item) {
+    ForEachItem(contacts, [this](Item& item) {
       for (auto& [n, chunk] : item.chunks)
         if (!chunkStore->isReference(chunk))
           chunk = chunkStore->keep(chunk);
@@ -203,7 +208,7 @@ struct DigitalFileServer::State
   }
 
   // The values the service keeps with an item that a member files or changes: its "Filer" and
-  // "Created" (kept from the item it replaces), and "Modified" now.
+  // "Created" (kept from the item it replaces), "Modified" now and the member as "Modifier".
   void stampFiled(xcptref<SmartObject> const& obj, Item const* before, std::string const& member) const
   {
     if (!filingClock)
@@ -219,6 +224,7 @@ struct DigitalFileServer::State
     modify(obj)->setValue(DigitalItem::kFiler, filer.getConst());
     modify(obj)->setValue(DigitalItem::kCreated, created);
     modify(obj)->setValue(DigitalItem::kModified, now);
+    modify(obj)->setValue(DigitalItem::kModifier, member.c_str());
   }
   static std::string memberOf(Request const& request)
   {
@@ -300,15 +306,31 @@ struct DigitalFileServer::State
     modify(obj)->shatter();
     return text;
   }
-  void log(Item& item, AccessLogEntry::AccessType type) { item.log.push_back(int(type)); }
+  // An event of the item's log: what the member asking did, at the service's time, from and to
+  // where ("contact:path").
+  void log(Item& item, AccessLogEntry::AccessType type, Request const& request, std::string const& from,
+           std::string const& to) const
+  {
+    item.log.push_back(std::to_string(int(type)) + "\n" + memberOf(request) + "\n" +
+                       std::to_string(filingClock ? filingClock() : 0) + "\n" + from + "\n" + to);
+  }
+  // The fields of a logged event, as log wrote them; those of an older one beyond its type empty.
+  static std::vector<std::string> LogFields(std::string const& event)
+  {
+    std::vector<std::string> fields = dfsLines(event);
+    fields.resize(5);
+    return fields;
+  }
+  // The event's type; throws std::invalid_argument for a text log did not write.
+  static int LogType(std::string const& event) { return int(std::stoul(LogFields(event)[0])); }
 
   Answer addItem(Request const& request, bool update);
   Answer changeItem(Request const& request);
   Answer getItem(Request const& request);
   Answer copyOrMove(Request const& request, bool renameKeys, bool move);
   // A folder copied with everything below it to the target folder.
-  Answer copyFolder(Contact& source, std::string const& folder, Contact& dest, std::string const& target,
-                    bool keepExisting);
+  Answer copyFolder(Request const& request, Contact& source, std::string const& folder, Contact& dest,
+                    std::string const& target, bool keepExisting);
   // Takes the folder and everything below it out of the contact's file.
   static Folder detachFolder(Contact& contact, std::string const& folder);
   // Puts a folder taken out back at path, everything below it following.
@@ -365,8 +387,22 @@ Answer DigitalFileServer::State::unlockItems(Request const& request)
 Answer DigitalFileServer::State::properties(Request const& request)
 {
   auto const [contactID, path] = withContact(request.param("path"));
-  if (Item const* const item = findItem(contactID, path))
-    return Answer::text(summaryText(*item));
+  if (Item const* const item = findItem(contactID, path)) {
+    xcptref<SmartObject> const summary = memberNames ? importText(summaryText(*item)) : xcptref<SmartObject>();
+    if (!summary)
+      return Answer::text(summaryText(*item));
+    // Who filed and who last changed the item, as contact summaries that give their names.
+    for (char const* person : {DigitalItem::kFiler, DigitalItem::kModifier}) {
+      XString const member = summary->getXString(person, "");
+      xcptref<SmartObject> const named = member.isEmpty() ? xcptref<SmartObject>() : importText(memberNames(member.getConst()));
+      // The name's value makes way for the summary of the same name.
+      if (named && modify(summary)->deleteChild(person))
+        modify(summary)->addChild(person, named);
+    }
+    std::string const text = exportText(summary);
+    modify(summary)->shatter();
+    return Answer::text(text);
+  }
   auto const c = contacts.find(contactID);
   std::string const folder = isFolderText(path) ? folderOf(path) : path;
   if (c == contacts.end() || !c->second.folders.count(folder))
@@ -433,7 +469,8 @@ Answer DigitalFileServer::State::addItem(Request const& request, bool update)
   item.chunks.clear();
   if (!update) {
     item.lockOwner = request.param("login");
-    log(item, AccessLogEntry::kAccessAdded);
+    std::string const at = request.param("contactID") + ":" + path;
+    log(item, AccessLogEntry::kAccessAdded, request, at, at);
   } else if (request.param("unlock") == "1") {
     item.lockOwner.clear();
   }
@@ -470,8 +507,10 @@ Answer DigitalFileServer::State::getItem(Request const& request)
       return dfsStatus("423 Locked");
     item->lockOwner = login;
   }
-  if (request.param("logView") != "FALSE")
-    log(*item, AccessLogEntry::kAccessViewed);
+  if (request.param("logView") != "FALSE") {
+    std::string const at = request.param("contactID") + ":" + request.param("path");
+    log(*item, AccessLogEntry::kAccessViewed, request, at, at);
+  }
   return Answer::text(itemWithChunks(*item));
 }
 
@@ -484,7 +523,7 @@ Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameK
   Item* const source = findItem(srcContact, srcPath);
   bool const folder = !source && !srcPath.empty() && contacts[srcContact].folders.count(srcPath);
   if (folder && !renameKeys && !move)
-    return copyFolder(contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
+    return copyFolder(request, contacts[srcContact], srcPath, contacts[destContactID], asked, request.param("noUpdate") == "1");
   if (!source && !(folder && move))
     return dfsStatus("404 Not Found");
   Contact& dest = contacts[destContactID];
@@ -507,17 +546,19 @@ Answer DigitalFileServer::State::copyOrMove(Request const& request, bool renameK
   makeFolders(dest, dfsSplit(target).first);
   Item copy = *source;
   copy.lockOwner.clear();
-  log(copy, move ? AccessLogEntry::kAccessMoved : AccessLogEntry::kAccessCopied);
+  std::string const from = srcContact + ":" + srcPath;
+  std::string const to = destContactID + ":" + target;
+  log(copy, move ? AccessLogEntry::kAccessMoved : AccessLogEntry::kAccessCopied, request, from, to);
   if (move)
     contacts[srcContact].items.erase(srcPath);
   else if (!renameKeys)
-    log(*source, AccessLogEntry::kAccessCopied);
+    log(*source, AccessLogEntry::kAccessCopied, request, from, to);
   dest.items[target] = copy;
   return dfsOK("~~" + target + "~~");
 }
 
-Answer DigitalFileServer::State::copyFolder(Contact& source, std::string const& folder, Contact& dest,
-                                             std::string const& target, bool keepExisting)
+Answer DigitalFileServer::State::copyFolder(Request const& request, Contact& source, std::string const& folder,
+                                             Contact& dest, std::string const& target, bool keepExisting)
 {
   std::string const prefix = folder + "~";
   std::vector<std::pair<std::string, Item>> copies;
@@ -531,10 +572,12 @@ Answer DigitalFileServer::State::copyFolder(Contact& source, std::string const& 
       copies.emplace_back(copied, item);
   }
   makeFolders(dest, target);
+  std::string const from = request.param("srcContactID") + ":" + folder + "~";
   for (auto& [path, item] : copies) {
     makeFolders(dest, dfsSplit(path).first);
     item.lockOwner.clear();
-    log(item, AccessLogEntry::kAccessCopied);
+    log(item, AccessLogEntry::kAccessCopied, request, from + path.substr(target.size() + 1),
+        request.param("destContactID") + ":" + path);
     dest.items[path] = item;
   }
   return dfsOK("~~" + target + "~~");
@@ -747,8 +790,13 @@ Answer DigitalFileServer::State::accessLog(Request const& request)
   xcptref<SmartObject> const root(new SmartObject());
   modify(root)->setName("AccessLog");
   for (size_t i = 0; i < item->log.size(); ++i) {
+    std::vector<std::string> const fields = LogFields(item->log[i]);
     xcptref<SmartObject> const entry(new AccessLogEntry());
-    modify(entry)->setValue(AccessLogEntry::kAccessType, uint8_t(item->log[i]));
+    modify(entry)->setValue(AccessLogEntry::kAccessType, uint8_t(LogType(item->log[i])));
+    modify(entry)->setValue(AccessLogEntry::kAccessor, fields[1].c_str());
+    modify(entry)->setValue(AccessLogEntry::kDate, uint32_t(fields[2].empty() ? 0 : std::stoul(fields[2])));
+    modify(entry)->setValue(AccessLogEntry::kOriginalLocation, fields[3].c_str());
+    modify(entry)->setValue(AccessLogEntry::kPresentLocation, fields[4].c_str());
     modify(root)->addChild(("Entry" + std::to_string(i)).c_str(), entry);
   }
   std::string const text = exportText(root);
@@ -861,7 +909,7 @@ Answer DigitalFileServer::State::dispatch(Request const& request, std::string co
     if (request.param("lockForEdit") == "1")
       item->lockOwner = request.param("login");
     if (request.param("logView") == "1")
-      log(*item, AccessLogEntry::kAccessViewed);
+      log(*item, AccessLogEntry::kAccessViewed, request, contactID + ":" + path, contactID + ":" + path);
     return Answer::text(summaryText(*item));
   }
   if (function == "restoreFromBin" || function == "delFromRecycleBin") {
@@ -1027,7 +1075,11 @@ std::vector<int> DigitalFileServer::accessLog(std::string const& contact, std::s
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   State::Item const* const found = state->findItem(contact, path);
-  return found ? found->log : std::vector<int>();
+  std::vector<int> types;
+  if (found)
+    for (std::string const& event : found->log)
+      types.push_back(State::LogType(event));
+  return types;
 }
 
 void DigitalFileServer::shareFolder(std::string const& contact, std::string const& folder)
@@ -1036,6 +1088,14 @@ void DigitalFileServer::shareFolder(std::string const& contact, std::string cons
   State::Contact& c = state->contacts[contact];
   state->makeFolders(c, folder);
   c.shared.insert(folder);
+}
+
+uint64_t DigitalFileServer::storedBytes() const
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  uint64_t bytes = 0;
+  State::ForEachItem(state->contacts, [&bytes](State::Item const& item) { bytes += State::sizeOf(item); });
+  return bytes;
 }
 
 ServiceServer::Handler DigitalFileServer::handler()
@@ -1125,8 +1185,8 @@ std::string DigitalFileServer::saveState() const
       dfsPut(out, body);
     }
     dfsPut(out, item.log.size());
-    for (int type : item.log)
-      dfsPut(out, static_cast<unsigned long>(type));
+    for (std::string const& event : item.log)
+      dfsPut(out, event);
     dfsPut(out, item.pages.size());
     for (std::string const& page : item.pages)
       dfsPut(out, page);
@@ -1202,8 +1262,10 @@ void DigitalFileServer::restoreState(std::string const& saved)
       unsigned long const index = in.number();
       item.chunks[index] = in.next();
     }
-    for (unsigned long n = in.number(); n > 0; --n)
-      item.log.push_back(int(in.number()));
+    for (unsigned long n = in.number(); n > 0; --n) {
+      item.log.push_back(in.next());
+      static_cast<void>(State::LogType(item.log.back()));
+    }
     for (unsigned long n = in.number(); n > 0; --n)
       item.pages.push_back(in.next());
     return item;
@@ -1280,7 +1342,7 @@ std::set<std::string> DigitalFileServer::chunkReferences() const
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   std::set<std::string> references;
-  state->forEachItem([&references](State::Item const& item) {
+  State::ForEachItem(state->contacts, [&references](State::Item const& item) {
     for (auto const& [n, chunk] : item.chunks)
       references.insert(chunk);
   });
@@ -1297,4 +1359,10 @@ void DigitalFileServer::answer(std::string const& function, ServiceServer::Handl
 {
   std::lock_guard<std::mutex> const guard(state->lock);
   state->overrides[function] = std::move(handler);
+}
+
+void DigitalFileServer::nameMembersBy(std::function<std::string(std::string const& member)> contactSummary)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  state->memberNames = std::move(contactSummary);
 }

@@ -46,8 +46,9 @@
 //   templates   "getDocSummaries" and "getFormSummaries" answer the export texts its owner sets.
 //   index       "getIndexState" answers the number of pending index updates its owner sets ("0").
 //   access log  an AccessLogEntry per add, move, copy and view of an item (a view unless
-//               "logView=FALSE"); "getDigitalItemAccessLog" answers them, or nothing at all for
-//               an item without entries.
+//               "logView=FALSE"), with the member asking, the time of the filing clock and the
+//               locations before and after; "getDigitalItemAccessLog" answers them, or nothing
+//               at all for an item without entries.
 //   sub-folders "getDigitalFileSubFolders" lists each folder as a DigitalFolder with its "Size" (of
 //               every item below it) and its padlocks as stored.
 //   listings    "summarizeDigitalFoldersItems" answers the summaries of a folder's items under
@@ -117,6 +118,9 @@ public:
   std::vector<int> accessLog(std::string const& contact, std::string const& path) const;
   // Marks the folder (made when missing) as shared into the contact's file.
   void shareFolder(std::string const& contact, std::string const& folder);
+  // The bytes of every document held, those in the recycle bins too until they are deleted for
+  // good: the storage the account uses.
+  uint64_t storedBytes() const;
   // Answers every function of the store, for PostOfficeServer::on.
   ServiceServer::Handler handler();
   // Stores a padlock's export text (whose "mID" is id) as "updatePadlock" stores it, without
@@ -150,9 +154,13 @@ public:
   std::string saveState() const;
   void restoreState(std::string const& saved);
   // From now on an item filed or changed keeps the member who filed it first ("Filer", else the
-  // member asking), the time it was first filed ("Created") and clock's time as "Modified", as
-  // the service's listings carry them.
+  // member asking), the time it was first filed ("Created"), clock's time as "Modified" and the
+  // member asking as "Modifier", as the service's listings carry them.
   void stampFiledItems(std::function<uint32_t()> clock);
+  // From now on "getProperties" of an item names its "Filer" and "Modifier" by children of those
+  // names, each the contact summary (an export text, empty for a member unknown) that
+  // contactSummary gives for the member.
+  void nameMembersBy(std::function<std::string(std::string const& member)> contactSummary);
   // Replaces the answer to a function.
   void answer(std::string const& function, ServiceServer::Handler handler);
 

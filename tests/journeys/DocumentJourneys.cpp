@@ -15,6 +15,7 @@
 #include "tests/support/TestFolder.h"
 #include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
+#include "utility/PTime.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -40,6 +41,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -541,6 +543,54 @@ TEST_F(DocumentJourney, AnImportedFileIsListedWithItsSizeAndOpensToItsBytes)
   ASSERT_NO_FATAL_FAILURE(restartService());
   EXPECT_TRUE(holds(askService(itemsOf("Letters")), "Journey notes.txt"));
   EXPECT_TRUE(runAfterARestart("TheImportedFileIsThereAfterARestart"));
+}
+
+// A document imported: its properties name the member as filer and modifier and give the time of
+// the import; its access log dates the import and names the member.
+TEST_F(DocumentJourney, AnImportedDocumentsPropertiesAndLogNameTheMemberAndTheTimeOfTheImport)
+{
+  std::string const file = TestFolder::make("to-import") + "/Logged notes.txt";
+  TestFolder::writeFile(file, std::string(321, 'l'));
+  uint32_t const before = uint32_t(std::time(nullptr));
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    importIntoLetters(main, file);
+    row(list, QStringLiteral("Logged notes.txt"));
+    waitFor([&] { return holds(askService(itemsOf("Letters")), "Logged notes.txt"); }, "the import at the service");
+    uint32_t const after = uint32_t(std::time(nullptr));
+    // The times the dialog may show: those of a second from the first step to the last.
+    QStringList times;
+    for (uint32_t at = before; at <= after; ++at) {
+      PTime time;
+      time.setUTC(at);
+      times << QString::fromUtf8(time.toString().getConst());
+    }
+
+    chooseFromRowMenu(list, QStringLiteral("Logged notes.txt"), QStringLiteral("Properties..."));
+    QWidget& properties = window(QStringLiteral("Item Properties for \"Logged notes.txt\""));
+    auto& filer = named<QLineEdit>(QStringLiteral("mFiler"), &properties);
+    waitFor([&] { return !filer.text().isEmpty(); }, "the properties from the service");
+    EXPECT_EQ(filer.text(), QStringLiteral("Member, Demo"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("mModifier"), &properties).text(), QStringLiteral("Member, Demo"));
+    EXPECT_TRUE(times.contains(named<QLineEdit>(QStringLiteral("mCreated"), &properties).text()))
+      << named<QLineEdit>(QStringLiteral("mCreated"), &properties).text().toStdString();
+    step("properties");
+    click(QStringLiteral("Cancel"), &properties);
+    waitUntilClosed(properties, "the properties");
+
+    expectDialog(QStringLiteral("Digital Item Access Log - Logged notes.txt"), [&](QDialog& log) {
+      auto& events = named<QAbstractItemView>(QStringLiteral("mAccessLogList"), &log);
+      waitFor([&] { return events.model()->rowCount() >= 1; }, "the import in the log");
+      for (int at = 0; at < events.model()->rowCount(); ++at) {
+        EXPECT_NE(events.model()->index(at, 0).data().toString().left(8), QStringLiteral("01/01/70")) << at;
+        EXPECT_EQ(events.model()->index(at, 2).data().toString(), QStringLiteral("demo")) << at;
+      }
+      step("access-log");
+      click(QStringLiteral("OK"), &log);
+    });
+    chooseFromRowMenu(list, QStringLiteral("Logged notes.txt"), QStringLiteral("View Access Log"));
+  });
 }
 
 TEST_F(DocumentJourney, DISABLED_TheImportedFileIsThereAfterARestart)
