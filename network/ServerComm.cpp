@@ -18,6 +18,7 @@
 #include "utility/XException.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -60,9 +61,11 @@ std::atomic<bool> refusalTold{false};
 
 // Set by AbandonExchanges: no exchange with the service begins any more.
 std::atomic<bool> exchangesAbandoned{false};
-// The connections of the exchanges under way, which AbandonExchanges ends from another thread.
+// The connections of the exchanges under way, which AbandonExchanges ends from another thread, and
+// the signal that one of them ended.
 std::mutex underWayLock;
 std::set<socket_t*> underWay;
+std::condition_variable underWayEnded;
 
 // Takes the content and header that a socket's HTTP exchange returned (malloc blocks).
 struct ExchangeResult
@@ -592,10 +595,11 @@ void ServerComm::InitializeKeepAliveConnection()
     MkeepAliveSocket = new PSocket();
 }
 
-void ServerComm::AbandonExchanges()
+void ServerComm::AbandonExchanges(std::chrono::milliseconds grace)
 {
-  std::lock_guard<std::mutex> guard(underWayLock);
+  std::unique_lock<std::mutex> guard(underWayLock);
   exchangesAbandoned = true;
+  underWayEnded.wait_for(guard, grace, [] { return underWay.empty(); });
   for (socket_t* const connection : underWay)
     connection->abort_input();
 }
@@ -616,6 +620,7 @@ ServerComm::ExchangeUnderWay::~ExchangeUnderWay()
 {
   std::lock_guard<std::mutex> guard(underWayLock);
   underWay.erase(connection);
+  underWayEnded.notify_all();
 }
 
 void ServerComm::ShutdownKeepAliveConnection()

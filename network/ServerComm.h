@@ -175,10 +175,12 @@ public:
   static void ConnectToServerOrProxy(PSocket& socket, char const* purpose);
   static void InitializeKeepAliveConnection();
   static void ShutdownKeepAliveConnection();
-  // For an end that must not wait for a service that does not answer: the exchanges under way are
-  // abandoned (their connections closed; each fails as a lost connection, so that what may have
-  // reached the service is taken up again at the next start) and none begins after. From any thread.
-  static void AbandonExchanges();
+  // For an end that must not wait for a service that does not answer: no exchange begins any more;
+  // those under way get the grace to end by themselves (an answer that comes is taken, so that what
+  // it stored is known), and those still under way then are abandoned (their connections closed;
+  // each fails as a lost connection, so that what may have reached the service is taken up again at
+  // the next start). From any thread.
+  static void AbandonExchanges(std::chrono::milliseconds grace);
   // While one lives, the exchange on its connection is one that AbandonExchanges ends; made once
   // the exchanges are abandoned, it throws XException as for a lost connection.
   class ExchangeUnderWay
