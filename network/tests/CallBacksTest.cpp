@@ -15,6 +15,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -191,12 +192,24 @@ TEST(LogTest, AProgramStartedPrintsToTheLogAndHoldsNoOtherDescriptorOfOurs)
     SCOPED_TRACE(c.name);
     pid_t const child = c.start();
     ASSERT_GT(child, 0);
-    std::map<std::string, std::string> held;
-    for (auto const& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd"))
-      held[entry.path().filename().string()] = std::filesystem::read_symlink(entry.path()).string();
-    ::kill(child, SIGKILL);
     std::string const logFile = std::filesystem::canonical(log).string();
-    EXPECT_EQ(held, (std::map<std::string, std::string>{{"0", "/dev/null"}, {"1", logFile}, {"2", logFile}}));
+    std::map<std::string, std::string> const expected{{"0", "/dev/null"}, {"1", logFile}, {"2", logFile}};
+    // What the child holds for good: until it runs the program it still closes what it must not
+    // keep, and the program opens files of its own for a moment as it starts (its locale).
+    std::map<std::string, std::string> held;
+    for (int looked = 0; looked < 1000 && held != expected; ++looked) {
+      if (looked > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      held.clear();
+      std::error_code gone;
+      for (auto const& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/fd", gone)) {
+        std::filesystem::path const target = std::filesystem::read_symlink(entry.path(), gone);
+        if (!gone)
+          held[entry.path().filename().string()] = target.string();
+      }
+    }
+    ::kill(child, SIGKILL);
+    EXPECT_EQ(held, expected);
   }
   watched.waitForFinished();
   ::close(leftOpen);
