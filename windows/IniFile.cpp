@@ -1,10 +1,9 @@
 #include "windows/IniFile.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/Stringer.h"
 
 #include <QSaveFile>
-
-#include <cctype>
 
 #include <cerrno>
 #include <cstdio>
@@ -26,16 +25,6 @@ std::string trimmed(std::string const& text)
   while (end > begin && isBlank(text[end - 1]))
     --end;
   return text.substr(begin, end - begin);
-}
-
-bool isHexDigit(char c)
-{
-  return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-char lower(char c)
-{
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 } // namespace
@@ -75,7 +64,7 @@ std::string IniFile::unescape(std::string const& text)
     char next = i + 1 < text.size() ? text[i + 1] : '\0';
     if (c != '\\' || i + 1 == text.size()) {
       out.push_back(c);
-    } else if (next == 'x' && i + 3 < text.size() && isHexDigit(text[i + 2]) && isHexDigit(text[i + 3])) {
+    } else if (next == 'x' && i + 3 < text.size() && AsciiChar::isHexDigit(text[i + 2]) && AsciiChar::isHexDigit(text[i + 3])) {
       out.push_back(static_cast<char>(Stringer::FromHex(text[i + 2]) * 16 + Stringer::FromHex(text[i + 3])));
       i += 3;
     } else if (std::strchr("\\nrt=[;#", next)) {
@@ -119,12 +108,7 @@ IniFile::Line IniFile::parseLine(std::string const& raw)
 
 bool IniFile::sameSection(std::string const& a, std::string const& b)
 {
-  if (a.size() != b.size())
-    return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i]))
-      return false;
-  return true;
+  return AsciiCase::equal(a, b);
 }
 
 void IniFile::parse(std::string const& text)
