@@ -109,7 +109,7 @@ struct DemoCalendarCentre::State
       otherDetails(service.handlerFor(WorkflowCentreServer::kExpert, "getTaskDetails")),
       otherUpdates(service.handlerFor(WorkflowCentreServer::kExpert, "updateTask")),
       otherStatuses(service.handlerFor(WorkflowCentreServer::kExpert, "updateTaskStatus")),
-      storage(program, saved ? saved->text() : std::string()), centre(service)
+      storage("the calendar centre's storage server", program, saved ? saved->text() : std::string()), centre(service)
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -468,6 +468,11 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& p
 std::string DemoCalendarCentre::saveState()
 {
   return state->saveState();
+}
+
+PrivateStorageServer const& DemoCalendarCentre::storage() const
+{
+  return state->storage;
 }
 
 DemoCalendarCentre::~DemoCalendarCentre()

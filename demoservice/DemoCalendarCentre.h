@@ -17,6 +17,7 @@
 #include <string>
 
 class DemoPostOffice;
+class PrivateStorageServer;
 
 class DemoCalendarCentre
 {
@@ -34,6 +35,8 @@ public:
 
   // Everything the centre holds of the events as one text: its store and each event's calendar.
   std::string saveState();
+  // The storage server of its store.
+  PrivateStorageServer const& storage() const;
 
 private:
   struct State;

@@ -118,7 +118,7 @@ struct DemoPostOffice::State
   // by the kept one: nothing is queued for him meanwhile.
   std::atomic<bool> replaying{false};
 
-  State(std::string const& program, std::string const& memberName) : member(memberName), storage(program)
+  State(std::string const& program, std::string const& memberName) : member(memberName), storage("the post office's storage server", program)
   {
     SmartManager::Initialize();
     db.connect(storage.configPath().c_str(), false, nullptr);
@@ -409,9 +409,9 @@ void DemoPostOffice::replaceQueue(std::string const& exportText)
   state->postOffice->replaceQueue(state->member, exportText);
 }
 
-std::string const& DemoPostOffice::folder() const
+PrivateStorageServer const& DemoPostOffice::storage() const
 {
-  return state->storage.folder();
+  return state->storage;
 }
 
 bool DemoPostOffice::isMembersSession(std::string const& session) const

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class PrivateStorageServer;
 class SmartManager;
 
 class DemoPostOffice
@@ -68,8 +69,8 @@ public:
   void replaceQueue(std::string const& exportText);
   // Whether the session is the member's current one.
   bool isMembersSession(std::string const& session) const;
-  // The folder of the database.
-  std::string const& folder() const;
+  // The storage server of its database.
+  PrivateStorageServer const& storage() const;
 
 private:
   struct State;

@@ -311,11 +311,19 @@ struct DemoService::State
   std::mutex keeping;
   bool stopped = false;
   std::set<std::string> changedParts;
-  // Why a change could not be kept, and whom that is told.
+  // Why a change could not be kept.
   std::string failure;
   // Set with failure, for the admission of each request, which must not wait for a write.
   std::atomic<bool> cannotKeep{false};
+  // Set once a storage server was found ended.
+  std::atomic<bool> storageEnded{false};
+  // Why the service cannot go on (a change it could not keep, a storage server that ended): the
+  // first reason, told once to the owner.
+  std::mutex ending;
+  std::string cannotGoOn;
   std::function<void()> tellCannotGoOn;
+  // Whether end() has run.
+  bool ended = false;
   // While the kept requests are carried out again at the start: the time each one came.
   std::atomic<bool> replaying{false};
   std::atomic<uint32_t> replayTime{0};
@@ -391,16 +399,57 @@ struct DemoService::State
     try {
       keepChange(request, part);
     } catch (std::runtime_error const& error) {
+      // A storage server gone with the part it held (the post office's messages) fails the request
+      // and ends the service for that reason; what the other parts change is kept until the stop.
+      if (noticeEndedStorage())
+        throw;
       // What the request changed is not kept: it is not answered as done (the throw answers it
       // "500"), and nothing more is kept, nor the parts whole at the stop, so that the next start
       // has what was answered.
       stopped = true;
       failure = error.what();
       cannotKeep = true;
-      if (tellCannotGoOn)
-        tellCannotGoOn();
+      endFor("a change could not be kept (" + failure + ")");
       throw;
     }
+  }
+
+  // The first reason the service cannot go on is kept and told to its owner.
+  void endFor(std::string const& reason)
+  {
+    std::lock_guard<std::mutex> guard(ending);
+    if (!cannotGoOn.empty())
+      return;
+    cannotGoOn = reason;
+    if (tellCannotGoOn)
+      tellCannotGoOn();
+  }
+
+  // The storage server that holds a part's data, or none for a part held in memory.
+  PrivateStorageServer const* storageOf(std::string const& part) const
+  {
+    if (part == DemoStateFile::kWorkflowCentre)
+      return &workflowCentre->storage();
+    if (part == DemoStateFile::kCalendarCentre)
+      return &calendarCentre->storage();
+    return nullptr;
+  }
+
+  // Whether a storage server of the service's has ended by itself: the first time one is found,
+  // the service cannot go on, and says which. Quick enough for each request's admission.
+  bool noticeEndedStorage()
+  {
+    if (storageEnded)
+      return true;
+    std::string which;
+    for (PrivateStorageServer const* storage : {&postOffice->storage(), &workflowCentre->storage(), &calendarCentre->storage()})
+      if (storage->ended())
+        which += (which.empty() ? "" : " and ") + storage->name() + " (process " + std::to_string(storage->process()) + ")";
+    if (which.empty())
+      return false;
+    storageEnded = true;
+    endFor(which + " ended while the service ran");
+    return true;
   }
 
   // The writes of keepAnswered (keeping held).
@@ -408,6 +457,11 @@ struct DemoService::State
   {
     bool const changed = changesState(request);
     bool const ofFiles = part == DemoStateFile::kDigitalFiles;
+    // Read first: a post office whose storage server has ended fails the request before anything
+    // of it is kept.
+    std::optional<std::string> waiting;
+    if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
+      waiting = postOffice->exportQueue();
     if (changed) {
       bool const chunk = ofFiles && request.param("function") == "updateChunk";
       stateFile->addRequest(DemoStateFile::Request{0, part, now(), request.method, withoutPasswords(request.target),
@@ -420,8 +474,8 @@ struct DemoService::State
     }
     if (changed && !part.empty())
       changedParts.insert(part);
-    if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
-      stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
+    if (waiting)
+      stateFile->putValue(kWaitingMessages, *waiting);
   }
 
   std::string stateOf(std::string const& part)
@@ -436,11 +490,13 @@ struct DemoService::State
   }
 
   // Each part that changed is kept whole with every request kept so far, so that the next start
-  // carries out none of its requests again.
+  // carries out none of its requests again; a part whose storage server has ended has its
+  // requests alone, which the next start carries out again.
   void keepChangedParts()
   {
     for (std::string const& part : changedParts)
-      stateFile->putSnapshot(part, stateOf(part));
+      if (PrivateStorageServer const* const storage = storageOf(part); !storage || !storage->ended())
+        stateFile->putSnapshot(part, stateOf(part));
     changedParts.clear();
   }
 
@@ -768,6 +824,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   if (MdemoPassword.empty())
     state->makePasswordIfNone(PasswordFile(stateFile));
   state->service->admit([served](Request const& request) {
+    served->noticeEndedStorage();
     std::optional<Answer> refused = served->admit(request);
     return refused ? refused : served->refusedOnceUnkept(request);
   });
@@ -775,10 +832,15 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   state->service->open();
 }
 
-DemoService::~DemoService()
+std::string DemoService::end()
 {
-  // What the member's messenger has not taken yet waits for the next start.
+  if (state->ended)
+    return cannotGoOn();
+  state->ended = true;
   state->service->onAnswered(nullptr);
+  // A storage server that ended since the last request is found now, and what it held is not
+  // asked for.
+  state->noticeEndedStorage();
   bool keeps = true;
   try {
     keeps = state->stopKeeping();
@@ -786,14 +848,21 @@ DemoService::~DemoService()
     std::fprintf(stderr, "VeskDemoService: the service's parts are not kept whole (their requests are): %s\n",
                  error.what());
   }
+  // What the member's messenger has not taken yet waits for the next start.
   try {
-    if (keeps)
+    if (keeps && !state->postOffice->storage().ended())
       state->stateFile->putValue(kWaitingMessages, state->postOffice->exportQueue());
   } catch (std::exception const& error) {
     std::fprintf(stderr, "VeskDemoService: the messages waiting for the member are not kept: %s\n", error.what());
   }
   // No request is under way, nor comes, while the parts its handlers use go.
   state->service->stop();
+  return cannotGoOn();
+}
+
+DemoService::~DemoService()
+{
+  end();
   // The contact centre leaves the service first (its custom data before it); the serving threads
   // end before the members they read go, and the post office after them.
   state->customData.reset();
@@ -826,14 +895,14 @@ std::string DemoService::stateNotice() const
 
 void DemoService::onCannotGoOn(std::function<void()> tell)
 {
-  std::lock_guard<std::mutex> guard(state->keeping);
+  std::lock_guard<std::mutex> guard(state->ending);
   state->tellCannotGoOn = std::move(tell);
 }
 
 std::string DemoService::cannotGoOn() const
 {
-  std::lock_guard<std::mutex> guard(state->keeping);
-  return state->failure;
+  std::lock_guard<std::mutex> guard(state->ending);
+  return state->cannotGoOn;
 }
 
 std::string DemoService::PasswordFile(std::string const& stateFile)
@@ -848,7 +917,7 @@ std::string DemoService::madePassword() const
 
 std::string DemoService::postOfficeFolder() const
 {
-  return state->postOffice->folder();
+  return state->postOffice->storage().folder();
 }
 
 bool DemoService::hasMember(std::string const& name, std::string const& password)

@@ -87,11 +87,18 @@ public:
   std::string stateNotice() const;
   // The password made at random at this start; empty when none was.
   std::string madePassword() const;
-  // Called once, on a serving thread, when a change the service carried out cannot be kept in
-  // the state file (the disk is full): the service answers that request "500", keeps nothing more
-  // and cannot go on, and its owner ends it; cannotGoOn() then says why (empty until then).
+  // Called once, on a serving thread, when the service cannot go on, and its owner ends it;
+  // cannotGoOn() then says why, as a clause (empty until then):
+  // - a change the service carried out cannot be kept in the state file (the disk is full): the
+  //   service answers that request "500" and keeps nothing more;
+  // - one of its storage servers has ended by itself (killed), found at a request: that part's
+  //   requests fail, and what the others change is still kept.
   void onCannotGoOn(std::function<void()> tell);
   std::string cannotGoOn() const;
+  // Keeps what it can and stops serving: the parts that changed whole, but for those whose storage
+  // server has ended (found now too), and the messages waiting for the member; returns
+  // cannotGoOn(). The destructor ends the service when its owner did not.
+  std::string end();
   // The folder of the post office's database, removed when the service ends.
   std::string postOfficeFolder() const;
   // Whether the member is known with that password now.

@@ -218,7 +218,8 @@ struct DemoWorkflowCentre::State
         DemoWorkflowCentre::ContactNames names, StateText* saved)
     : member(memberName), sampleDay(saved ? QDate::fromString(QString::fromStdString(saved->text()), Qt::ISODate)
                                           : QDate::currentDate()),
-      storage(program, saved ? saved->text() : std::string()), centre(storage.configPath(), service),
+      storage("the workflow centre's storage server", program, saved ? saved->text() : std::string()),
+      centre(storage.configPath(), service),
       postOffice(office), contactNames(std::move(names))
   {
     if (!sampleDay.isValid())
@@ -1104,6 +1105,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
 std::string DemoWorkflowCentre::saveState()
 {
   return state->saveState();
+}
+
+PrivateStorageServer const& DemoWorkflowCentre::storage() const
+{
+  return state->storage;
 }
 
 void DemoWorkflowCentre::tellResourcesChanged()

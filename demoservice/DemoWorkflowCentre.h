@@ -35,6 +35,7 @@
 #include <utility>
 
 class DemoPostOffice;
+class PrivateStorageServer;
 
 class DemoWorkflowCentre
 {
@@ -66,6 +67,8 @@ public:
   void tellResourcesChanged();
   // Everything the centre holds as one text: its store and what it keeps besides.
   std::string saveState();
+  // The storage server of its store.
+  PrivateStorageServer const& storage() const;
 
 private:
   struct State;

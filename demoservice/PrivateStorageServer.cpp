@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -65,11 +67,12 @@ int waitFor(pid_t child)
   return status;
 }
 
-// Whether the server wrote its "ready" line before it ended or the wait ran out.
-bool readyLineFrom(int fd)
+// Whether the server wrote its "ready" line before it ended or the wait of limitMs ran out
+// (-1: no limit).
+bool readyLineFrom(int fd, int limitMs)
 {
   std::string text;
-  for (int waited = 0; waited < kReadyWaitMs; waited += 100) {
+  for (int waited = 0; limitMs < 0 || waited < limitMs; waited += 100) {
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, 100) <= 0)
       continue;
@@ -90,18 +93,19 @@ std::string PrivateStorageServer::BesideThisProgram()
   return std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/Marlobase2";
 }
 
-PrivateStorageServer::PrivateStorageServer(std::string const& server, std::string const& store) : program(server)
+PrivateStorageServer::PrivateStorageServer(std::string name, std::string const& server, std::string const& store)
+  : serverName(std::move(name)), program(server)
 {
   // Every store is an SQLite file.
   if (!store.empty() && store.compare(0, sizeof kStoreHeader, kStoreHeader, sizeof kStoreHeader) != 0)
     throw std::invalid_argument("the kept store is no store");
   if (access(program.c_str(), X_OK) != 0)
-    throw std::runtime_error("the storage server " + program + " cannot be run");
+    throw std::runtime_error(serverName + ", " + program + ", cannot be run");
   char const* const temporary = std::getenv("TMPDIR");
   std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") + "/VeskDemoPostOffice-XXXXXX";
   // mkdtemp makes the folder with mode 0700.
   if (!mkdtemp(pattern.data()))
-    throw std::runtime_error("cannot make a folder for the post office's database");
+    throw std::runtime_error("cannot make a folder for " + serverName);
   directory = pattern;
   config = directory + "/Marlobase2.cfg";
   if (!store.empty()) {
@@ -119,7 +123,7 @@ PrivateStorageServer::PrivateStorageServer(std::string const& server, std::strin
     if (startOnFreePort())
       return;
   std::filesystem::remove_all(directory);
-  throw std::runtime_error("the post office's storage server did not start");
+  throw std::runtime_error(serverName + " did not start");
 }
 
 PrivateStorageServer::~PrivateStorageServer()
@@ -135,9 +139,35 @@ std::string PrivateStorageServer::storeFile() const
   return directory + "/Marlobase2.0.odb";
 }
 
+bool PrivateStorageServer::ended() const
+{
+  if (pid <= 0)
+    return false;
+  // Its state as the system lists it, not a wait: stop() still waits for it. The server's main
+  // thread is a zombie from its end on, while a wait would report the end only once the server's
+  // other threads have ended too, a moment later.
+  int const fd = open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+    return errno == ENOENT;
+  char text[512];
+  ssize_t const n = read(fd, text, sizeof text - 1);
+  close(fd);
+  if (n <= 0)
+    return false;
+  text[n] = '\0';
+  // "pid (name) state ...": the name may hold any character.
+  char const* const nameEnd = std::strrchr(text, ')');
+  return nameEnd && nameEnd[1] == ' ' && (nameEnd[2] == 'Z' || nameEnd[2] == 'X');
+}
+
 std::string PrivateStorageServer::backup() const
 {
+  if (ended())
+    throw std::runtime_error(serverName + " has ended");
   std::string const made = storeFile() + ".bak";
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0)
+    throw std::runtime_error("cannot ask " + serverName + " for a backup");
   // The running server makes it, asked by the program started with "--backup".
   std::vector<std::string> arguments{program, "--backup", config};
   std::vector<char*> const argv = argvOf(arguments);
@@ -146,19 +176,29 @@ std::string PrivateStorageServer::backup() const
   pid_t const child = vfork();
   if (child == 0) {
     // Only system calls on what was made before, as after a vfork.
-    int const quiet = open("/dev/null", O_WRONLY);
-    dup2(quiet, STDOUT_FILENO);
+    dup2(output[1], STDOUT_FILENO);
     close_range(3, ~0U, 0);
     execve(program.c_str(), argv.data(), environ);
     _exit(127);
   }
-  if (child < 0)
-    throw std::runtime_error("cannot ask the storage server for a backup");
+  close(output[1]);
+  if (child < 0) {
+    close(output[0]);
+    throw std::runtime_error("cannot ask " + serverName + " for a backup");
+  }
+  // The program asks the running server; finding none (it has ended meanwhile), it makes the
+  // backup itself and then serves the store in its place, until the service ends: it is ended.
+  bool const servesInstead = readyLineFrom(output[0], -1);
+  close(output[0]);
+  if (servesInstead)
+    kill(child, SIGKILL);
   int const status = waitFor(child);
+  if (servesInstead)
+    throw std::runtime_error(serverName + " has ended");
   std::ifstream file(made, std::ios::binary);
   std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || content.empty())
-    throw std::runtime_error("the storage server made no backup of " + storeFile());
+    throw std::runtime_error(serverName + " made no backup of " + storeFile());
   return content;
 }
 
@@ -173,7 +213,7 @@ bool PrivateStorageServer::startOnFreePort()
   }
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0)
-    throw std::runtime_error("cannot start the storage server");
+    throw std::runtime_error("cannot start " + serverName);
   // The store is made afresh at each start and removed at the end: a commit need not wait for the
   // disk, which would take most of a restart's time.
   std::vector<std::string> arguments{program, "--synced-commits=0", config};
@@ -203,9 +243,9 @@ bool PrivateStorageServer::startOnFreePort()
   close(output[1]);
   if (pid < 0) {
     close(output[0]);
-    throw std::runtime_error("cannot start the storage server");
+    throw std::runtime_error("cannot start " + serverName);
   }
-  bool const ready = readyLineFrom(output[0]);
+  bool const ready = readyLineFrom(output[0], kReadyWaitMs);
   close(output[0]);
   if (!ready) {
     kill(pid, SIGKILL);

@@ -2,8 +2,8 @@
 // free one, with the member's work kept in the state file of the member's data folder; --afresh
 // removes that file first. The first line of its output is the port it took, alone, for scripts
 // to read; it runs until SIGINT (unless ignored when it started) or SIGTERM and then ends with
-// exit code 0. A change it cannot keep in its state file (a full disk) ends it with one line that
-// says so and exit code 1.
+// exit code 0. A change it cannot keep in its state file (a full disk), or a storage server of its
+// own that ended while it ran, ends it with one line that says so and exit code 1.
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
 #include "windows/DesktopFolders.h"
@@ -88,14 +88,13 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     int received = 0;
     sigwait(&stop, &received);
-    failure = service.cannotGoOn();
+    failure = service.end();
   } catch (std::exception const& e) {
     std::fprintf(stderr, "VeskDemoService: %s\n", e.what());
     return 1;
   }
   if (!failure.empty()) {
-    std::fprintf(stderr, "VeskDemoService: a change could not be kept (%s); the service has ended, keeping what it answered.\n",
-                 failure.c_str());
+    std::fprintf(stderr, "VeskDemoService: %s; the service has ended, keeping what it answered.\n", failure.c_str());
     return 1;
   }
   return 0;

@@ -38,6 +38,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -508,6 +509,33 @@ protected:
     return said;
   }
 
+  // The storage servers that the running program started, in the order the system lists them.
+  static std::vector<pid_t> storageServersOf(pid_t program)
+  {
+    std::vector<pid_t> servers;
+    std::error_code ignored;
+    for (auto const& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(program) + "/task", ignored)) {
+      std::istringstream children(TestFolder::readFile(thread.path().string() + "/children"));
+      for (pid_t child; children >> child;)
+        if (TestFolder::readFile("/proc/" + std::to_string(child) + "/comm") == "Marlobase2\n")
+          servers.push_back(child);
+    }
+    return servers;
+  }
+
+  // Returns once the child of the program has ended (a zombie until the program waits for it).
+  static void untilEnded(pid_t child)
+  {
+    std::string const stat = "/proc/" + std::to_string(child) + "/stat";
+    for (;;) {
+      std::string const text = TestFolder::readFile(stat);
+      size_t const name = text.rfind(')');
+      if (name == std::string::npos || text.compare(name, 4, ") Z ") == 0)
+        return;
+      usleep(10000);
+    }
+  }
+
   // The exit code once it has ended (-1: killed by a signal).
   static int finish(Run& run)
   {
@@ -699,6 +727,59 @@ TEST_F(DemoServiceProgramTest, AChangeTheStateFileCannotTakeIsAnsweredAnErrorAnd
   ServerComm::ShutdownKeepAliveConnection();
   kill(run.pid, SIGTERM);
   EXPECT_EQ(finish(run), 0);
+}
+
+// A storage server of the service's that ends while the service runs (here killed) is noticed at
+// the next request or at the stop: the service ends with one line that names the server and exit
+// code 1, never an abort, and keeps what it answered: the next start has the task made before,
+// once, whichever part's server was lost.
+TEST_F(DemoServiceProgramTest, AStorageServerLostWhileTheServiceRunsEndsItWithOneLineAndCodeOne)
+{
+  auto tasks = [] { return plainconnection::ask("DadavediVurara", "&function=getAssignedTaskSummaries&lastRevision=&step=0"); };
+  struct Case
+  {
+    size_t server;
+    bool thenRequest;
+  };
+  for (Case const each : {Case{0, true}, Case{1, false}, Case{2, true}, Case{0, false}}) {
+    std::string const made = "Made before server " + std::to_string(each.server) + " ended";
+    Run run = start({"--afresh"});
+    reach(run);
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    modify(task)->setTaskName(made.c_str());
+    modify(task)->assignToIndividual("demo", nullptr, nullptr);
+    ASSERT_EQ(plainconnection::put("DadavediVurara", "&function=createTask&addToType=1&projectID=1201",
+                                   xcptref<SmartObject>(task)),
+              "200 OK");
+    std::vector<pid_t> const servers = storageServersOf(run.pid);
+    ASSERT_EQ(servers.size(), 3u);
+    pid_t const lost = servers[each.server];
+    ASSERT_EQ(kill(lost, SIGKILL), 0);
+    untilEnded(lost);
+    if (each.thenRequest) {
+      try {
+        tasks();
+      } catch (XException const&) {
+        // The service ended on it before its answer went.
+      }
+    }
+    std::string const said = stopAndRead(run);
+    EXPECT_EQ(finish(run), 1) << said;
+    size_t const told = said.find("VeskDemoService: ");
+    ASSERT_NE(told, std::string::npos) << said;
+    EXPECT_EQ(said.find('\n', told), said.size() - 1) << said;
+    EXPECT_NE(said.find("storage server (process " + std::to_string(lost) + ")", told), std::string::npos) << said;
+    for (char const* abort : {"terminate called", "Aborted", "Sanitizer"})
+      EXPECT_EQ(said.find(abort), std::string::npos) << said;
+
+    run = start({});
+    reach(run);
+    std::string const after = tasks();
+    size_t const first = after.find(made);
+    EXPECT_TRUE(first != std::string::npos && after.find(made, first + 1) == std::string::npos) << made << "\n" << after;
+    EXPECT_EQ(stopAndRead(run).find("VeskDemoService: "), std::string::npos);
+    EXPECT_EQ(finish(run), 0);
+  }
 }
 
 // The member's password is made at random for a new state file, printed at that start alone and
