@@ -91,8 +91,8 @@ public:
   // cannotGoOn() then says why, as a clause (empty until then):
   // - a change the service carried out cannot be kept in the state file (the disk is full): the
   //   service answers that request "500" and keeps nothing more;
-  // - one of its storage servers has ended by itself (killed), found at a request: that part's
-  //   requests fail, and what the others change is still kept.
+  // - one of its storage servers has ended by itself (killed), found at the next request or at
+  //   end(): that part's requests fail, and what the others change is still kept.
   void onCannotGoOn(std::function<void()> tell);
   std::string cannotGoOn() const;
   // Keeps what it can and stops serving: the parts that changed whole, but for those whose storage
