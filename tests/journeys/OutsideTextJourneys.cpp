@@ -1,8 +1,9 @@
 // The journey of a firm whose every name and address another member gave is rich text that names
-// the member's files (FIFOs, where a reader would wait for ever): the contact's addresses and
-// firm, the padlocks, a document and a folder, a project and its task, an event and a message's
-// subject. The member goes through every tab, saves the contact and hovers the tool tips: each
-// text shows as written, and no file it names is opened.
+// the member's files (FIFOs, where a reader would wait for ever): the contact's addresses, web
+// sites and firm, the padlocks, a document and a folder, a project and its task, an event, a
+// message's subject and a buddy's comment. The member goes through every tab, saves the contact,
+// hovers the padlock buttons and the folder's and the buddy's tool tips and opens New Folder in
+// the template designer: each text shows as written, and no file it names is opened.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtCalendarEvent.h"
@@ -17,7 +18,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -111,6 +111,11 @@ protected:
         "/serverComm?expert=DigitalFile&function=renameDigitalItem&oldContactID=DefaultContact&newContactID=DefaultContact"
         "&oldPath=" + percentEncoded(kPage + before) + "&newPath=" + percentEncoded(kPage + after))));
 
+    // ann's comment on the In/Out board, as her program sends it, and ann among the subscribers of
+    // the member's "Work", where the calendar lists its buddies.
+    ASSERT_TRUE(accepted(askService("/serverComm?expert=PostOffice&function=updateBuddyStatus&buddy=ann&Status=0&Description=" +
+                                    percentEncoded(comment.toStdString()))));
+    ASSERT_TRUE(accepted(askService("/serverComm?expert=QuenbyCentre&function=acceptCalendar&calendar=Work&owner=demo&recipient=ann")));
 
     xcptref<Message> const message(new Message());
     modify(message)->setMessageType(Message::kStandardMessage);
@@ -191,6 +196,7 @@ protected:
   QString const task = naming("k", QStringLiteral("Audit"));
   QString const event = naming("e", QStringLiteral("Review"));
   QString const subject = naming("m", QStringLiteral("Lunch"));
+  QString const comment = naming("b", QStringLiteral("Back soon"));
 };
 
 TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsRead)
@@ -203,6 +209,7 @@ TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsR
     // the member has written addresses of his own over them.
     chooseTab(skillSets, QStringLiteral("RuzizorEdezivu"));
     auto& contacts = named<QAbstractItemView>(QStringLiteral("mContactListView"), &main);
+    EXPECT_EQ(cellOf(contacts, row(contacts, QStringLiteral("Archer")), QStringLiteral("Company Name")), company);
     clickRow(contacts, QStringLiteral("Archer"));
     step("contacts");
     click(QStringLiteral("Edit"), &main);
@@ -278,13 +285,14 @@ TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsR
       click(QStringLiteral("Cancel"), &dialog);
     });
     click(button(QStringLiteral("New Folder"), &designer));
-    waitFor([&] { return dialogsShown().size() > 0 && dialogsShown().back().find("New Folder") != std::string::npos; },
+    waitFor([&] { return !dialogsShown().empty() && dialogsShown().back().find("New Folder") != std::string::npos; },
             "the new folder dialog answered");
     click(QStringLiteral("Cancel"), &designer);
     waitUntilClosed(designer, "the template designer");
     expectNothingRead("the workflow");
 
-    // The messenger: the subject in the Inbox and in the Read tab.
+    // The messenger: the subject in the Inbox and in the Read tab, ann's comment on the In/Out
+    // board.
     chooseTab(skillSets, QStringLiteral("Messenger"));
     QWidget& messenger = *skillSets.currentWidget();
     waitFor([&] { return messenger.isEnabled(); }, "the messenger's page taking input");
@@ -295,9 +303,13 @@ TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsR
     auto& read = named<QTextEdit>(QStringLiteral("mReadBody"), &messenger);
     waitFor([&] { return read.toPlainText().contains(subject); }, "the subject in the Read tab");
     step("message-read");
+    chooseTab(named<QTabWidget>(QStringLiteral("mTabs"), &messenger), QStringLiteral("Buddies"));
+    row(named<QTreeView>(QStringLiteral("mInOutList"), &messenger), comment);
+    step("in-out-board");
     expectNothingRead("the messenger");
 
-    // The calendar: the event on its day, as written.
+    // The calendar: the event on its day, as written, and ann's comment in her tool tip among the
+    // buddies.
     chooseTab(skillSets, QStringLiteral("ZorbelDazizuzo"));
     waitFor([&] {
       for (QString const& shown : shownEvents(main))
@@ -306,6 +318,12 @@ TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsR
       return false;
     }, "the event in the month");
     step("calendar");
+    chooseMenu(main, {QStringLiteral("ZorbelDazizuzo"), QStringLiteral("Show Buddies")});
+    auto& buddies = named<QTreeView>(QStringLiteral("mInOutList"), &named(QStringLiteral("mBuddiesWindow"), &main));
+    QModelIndex const ann = row(buddies, QStringLiteral("Archer, Ann"));
+    hover(*buddies.viewport(), comment.toHtmlEscaped(), "ann's tool tip", buddies.visualRect(ann).center());
+    step("buddy-tool-tip");
+    QToolTip::hideText();
     expectNothingRead("the calendar");
 
     // The resources.
