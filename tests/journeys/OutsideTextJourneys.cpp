@@ -1,9 +1,9 @@
 // The journey of a firm whose every name and address another member gave is rich text that names
 // the member's files (FIFOs, where a reader would wait for ever): the contact's addresses, web
 // sites and firm, the padlocks, a document and a folder, a project and its task, an event, a
-// message's subject and a buddy's comment. The member goes through every tab, saves the contact,
-// hovers the padlock buttons and the folder's and the buddy's tool tips and opens New Folder in
-// the template designer: each text shows as written, and no file it names is opened.
+// message's subject, a buddy's comment and a department. The member goes through every tab, saves
+// the contact, hovers the padlock buttons and the folder's and the buddy's tool tips and opens New
+// Folder in the template designer: each text shows as written, and no file it names is opened.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtCalendarEvent.h"
@@ -117,6 +117,10 @@ protected:
                                     percentEncoded(comment.toStdString()))));
     ASSERT_TRUE(accepted(askService("/serverComm?expert=QuenbyCentre&function=acceptCalendar&calendar=Work&owner=demo&recipient=ann")));
 
+    // A department of the firm.
+    ASSERT_TRUE(accepted(askService("/serverComm?expert=ResourceCentre&function=newDepartment&department=" +
+                                    percentEncoded(department.toStdString()))));
+
     xcptref<Message> const message(new Message());
     modify(message)->setMessageType(Message::kStandardMessage);
     modify(message)->setSender("ann");
@@ -197,6 +201,7 @@ protected:
   QString const event = naming("e", QStringLiteral("Review"));
   QString const subject = naming("m", QStringLiteral("Lunch"));
   QString const comment = naming("b", QStringLiteral("Back soon"));
+  QString const department = naming("r", QStringLiteral("Wills"));
 };
 
 TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsRead)
@@ -326,9 +331,11 @@ TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsR
     QToolTip::hideText();
     expectNothingRead("the calendar");
 
-    // The resources.
+    // The resources: the new department beside the member's.
     chooseTab(skillSets, QStringLiteral("ResourceManager"));
-    row(named<QAbstractItemView>(QStringLiteral("mResourceTreeView"), &main), QStringLiteral("Estates"));
+    auto& resources = named<QAbstractItemView>(QStringLiteral("mResourceTreeView"), &main);
+    row(resources, QStringLiteral("Estates"));
+    row(resources, department);
     step("resources");
   });
   expectNothingRead("the end");
