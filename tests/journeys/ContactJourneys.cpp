@@ -311,12 +311,7 @@ TEST_F(ContactJourney, AnEmptyNewContactAsksForANameAndSavesNothingUntilItHasOne
 TEST_F(ContactJourney, AddressesThatNameFilesAreShownAsWrittenInTheInvalidFieldsBoxAndReadNothing)
 {
   // A folder of a short path, which an e-mail field of 40 characters holds in a tag.
-  struct ShortFolder
-  {
-    std::string path = "/tmp/vesk-XXXXXX";
-    ShortFolder() { EXPECT_NE(::mkdtemp(path.data()), nullptr); }
-    ~ShortFolder() { std::filesystem::remove_all(path); }
-  } const folder;
+  ShortTestFolder const folder;
   UntouchedFiles untouched;
   std::string const fifo = folder.path + "/f";
   std::string const picture = folder.path + "/p";

@@ -116,3 +116,14 @@ bool TestFolder::exists(std::string const& path)
   struct stat status;
   return lstat(path.c_str(), &status) == 0;
 }
+
+ShortTestFolder::ShortTestFolder()
+{
+  EXPECT_NE(::mkdtemp(path.data()), nullptr) << "cannot make a folder " << path;
+}
+
+ShortTestFolder::~ShortTestFolder()
+{
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}

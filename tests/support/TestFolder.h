@@ -28,3 +28,15 @@ public:
 private:
   static void setUpPrivateDesktop();
 };
+
+// A new folder of a short path ("/tmp/vesk-XXXXXX"), removed with everything in it at its end: for
+// paths that must fit in a field of few characters.
+struct ShortTestFolder
+{
+  ShortTestFolder();
+  ~ShortTestFolder();
+  ShortTestFolder(ShortTestFolder const&) = delete;
+  ShortTestFolder& operator=(ShortTestFolder const&) = delete;
+
+  std::string path = "/tmp/vesk-XXXXXX";
+};
