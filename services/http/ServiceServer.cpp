@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -194,6 +195,8 @@ struct ServiceServer::State
   bool opened = true;
   std::condition_variable openedChanged;
   std::unique_ptr<LoopbackServer> server;
+  // Read while the serving threads still end in stop(), when server no longer holds the listener.
+  std::atomic<unsigned short> listensOn{0};
 
   // Serves one connection; true when it must be reset.
   bool serve(int descriptor, int number);
@@ -271,6 +274,7 @@ ServiceServer::ServiceServer(Options options) : state(std::make_unique<State>(*t
   state->server = std::make_unique<LoopbackServer>(
     [served = state.get()](int descriptor, int number) { return served->serve(descriptor, number); },
     kReceiveBuffer, options.port);
+  state->listensOn = state->server->port();
 }
 
 ServiceServer::~ServiceServer()
@@ -510,12 +514,12 @@ void ServiceServer::keepAnswer(std::string const& member, std::string const& key
 
 std::string ServiceServer::address() const
 {
-  return "127.0.0.1:" + std::to_string(state->server->port());
+  return "127.0.0.1:" + std::to_string(state->listensOn);
 }
 
 unsigned short ServiceServer::port() const
 {
-  return state->server->port();
+  return state->listensOn;
 }
 
 void ServiceServer::on(std::string const& expert, std::string const& function, Handler handler)
