@@ -1,13 +1,14 @@
 // scripts/run itself, as the member starts it (on the test build's programs, VESK_RUN_BIN): the
 // program reaches its main window against the service the script starts, a second run hands its
-// command line over to it, SIGTERM to the script or Ctrl+C in its terminal ends both with status 0,
-// and the scanner configuration the script wrote names no network backend.
+// command line over to it, SIGTERM to the script or Ctrl+C in its terminal ends both with status 0
+// (status 1, said on the terminal, when the service lost a part of its own), and the scanner configuration the script wrote names no network backend.
 #include "tests/journeys/support/ChildProcess.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace
 {
@@ -65,6 +69,28 @@ std::string serviceStateFile()
   std::string const base = data && *data ? data : std::string(std::getenv("HOME")) + "/.local/share";
   return base + "/Vesk/demo/service-state.db";
 }
+
+// The children of a process whose program is named so, in the order the system lists them.
+std::vector<pid_t> childrenNamed(pid_t parent, std::string const& name)
+{
+  std::vector<pid_t> found;
+  std::error_code ignored;
+  for (auto const& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(parent) + "/task", ignored)) {
+    std::istringstream children(TestFolder::readFile(thread.path().string() + "/children"));
+    for (pid_t child; children >> child;)
+      if (TestFolder::readFile("/proc/" + std::to_string(child) + "/comm") == name + "\n")
+        found.push_back(child);
+  }
+  return found;
+}
+
+// Whether the process has ended (a zombie until its parent waits for it, or gone).
+bool ended(pid_t process)
+{
+  std::string const text = TestFolder::readFile("/proc/" + std::to_string(process) + "/stat");
+  size_t const name = text.rfind(')');
+  return name == std::string::npos || text.compare(name, 4, ") Z ") == 0;
+}
 } // namespace
 
 TEST(ScriptsRunJourney, CtrlCInTheTerminalEndsTheProgramAndThenTheServiceWithItsStateKept)
@@ -79,6 +105,27 @@ TEST(ScriptsRunJourney, CtrlCInTheTerminalEndsTheProgramAndThenTheServiceWithIts
   EXPECT_EQ(serviceLog.find("VeskDemoService:"), std::string::npos) << "the service ended cleanly: " << serviceLog;
   EXPECT_TRUE(std::filesystem::exists(serviceStateFile()));
   EXPECT_FALSE(std::filesystem::exists(serviceStateFile() + "-wal")) << "the state file is folded";
+}
+
+// A storage server of the service lost while the member works: the script still ends the program
+// at Ctrl+C, then says on the terminal that the service failed, and ends with status 1.
+TEST(ScriptsRunJourney, AStorageServerOfTheServiceLostWhileTheProgramRunsEndsTheScriptWithStatusOne)
+{
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, runEnvironment(), false, true));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  std::vector<pid_t> const services = childrenNamed(run.id(), "VeskDemoService");
+  ASSERT_EQ(services.size(), 1u);
+  std::vector<pid_t> const servers = childrenNamed(services[0], "Marlobase2");
+  ASSERT_FALSE(servers.empty());
+  ::kill(servers.back(), SIGKILL);
+  EXPECT_TRUE(comes([&servers] { return ended(servers.back()); }));
+  run.interrupt();
+  EXPECT_EQ(run.waitForExit(kLimit), 1);
+  std::string const serviceLog = TestFolder::readFile(std::filesystem::path(VESK_RUN_BIN).parent_path().string() + "/demoservice.log");
+  EXPECT_EQ(serviceLog.find("terminate called"), std::string::npos) << serviceLog;
+  EXPECT_NE(serviceLog.find("(process " + std::to_string(servers.back()) + ") ended while the service ran"), std::string::npos)
+    << serviceLog;
 }
 
 // Started for the member on its command line alone (his kept password, no default login): the
