@@ -2,9 +2,9 @@
 
 #include "calendardata/LineList.h"
 #include "objects/model/SmartPath.h"
+#include "utility/CLocale.h"
 #include "utility/PTime.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -24,9 +24,7 @@ void eventLengthOf(double estimate, unsigned long& hours, unsigned long& minutes
   minutes = 0;
   if (!(estimate > 0) || !std::isfinite(estimate))
     return;
-  char text[400];
-  auto const written = std::to_chars(text, text + sizeof(text), estimate, std::chars_format::fixed, 4);
-  std::string digits(text, written.ptr);
+  std::string digits = CLocale::Fixed(estimate, 4);
   while (!digits.empty() && digits.back() == '0')
     digits.pop_back();
   size_t const point = digits.find('.');

@@ -14,6 +14,7 @@
 #include "session/Dispatcher.h"
 #include "session/Message.h"
 #include "skillsdk/Authenticator.h"
+#include "utility/CLocale.h"
 #include "utility/Stringer.h"
 
 #include <cstdlib>
@@ -67,7 +68,7 @@ void MessagesPanel::displaySendStatus(xcptref<Message> message)
   bool const incomplete = std::strcmp(status.getConst(), ServerComm::kServerSendNotComplete) == 0;
   XString const recipient = message->getRecipient();
   Stringer::Replace(status, "#RECIPIENT#", recipient.getConst());
-  if (status.getLength() >= 4 && std::atof(std::string(status.getConst(), 3).c_str()) != 0)
+  if (status.getLength() >= 4 && CLocale::ToDouble(std::string(status.getConst(), 3).c_str()) != 0)
     status = XString(status.getConst() + 4);
   QString const text = QString::fromUtf8(status.getConst());
   if (!needsPermission && !incomplete) {

@@ -7,12 +7,12 @@
 #include "network/ServerComm.h"
 #include "utility/AsciiCase.h"
 #include "utility/Buffer.h"
+#include "utility/CLocale.h"
 #include "utility/FileFP.h"
 #include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
-#include <locale.h>
 #include <strings.h>
 
 #include <algorithm>
@@ -124,11 +124,8 @@ XString mailDate()
   time_t const now = static_cast<time_t>(PTime::Now());
   tm fields{};
   localtime_r(&now, &fields);
-  static locale_t const cLocale = newlocale(LC_ALL_MASK, "C", locale_t(0));
   char text[51];
-  char const* const pattern = "%a, %d %b %Y %H:%M:%S %z";
-  size_t const length = cLocale ? strftime_l(text, sizeof text, pattern, &fields, cLocale)
-                                : strftime(text, sizeof text, pattern, &fields);
+  size_t const length = strftime_l(text, sizeof text, "%a, %d %b %Y %H:%M:%S %z", &fields, CLocale::Get());
   text[length] = '\0';
   return XString(text);
 }

@@ -1,6 +1,7 @@
 #include "utility/PInOut.h"
 
 #include "utility/AsciiChar.h"
+#include "utility/CLocale.h"
 #include "utility/PTime.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 #include <string>
 #include <type_traits>
 
@@ -26,13 +26,6 @@ constexpr uint32_t kBase64LineLength = 72;
 constexpr uint32_t kMaxLineCount = 999999999;
 // A file is read ahead in blocks of this size and cut into lines in memory.
 constexpr size_t kReadBlock = 64 * 1024;
-
-// Numbers travel in the C locale's form whatever locale the process has set (Qt sets the user's).
-locale_t cLocale()
-{
-  static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-  return locale;
-}
 
 bool isValidKey(char const* key)
 {
@@ -569,13 +562,13 @@ PInOut::Status PInOut::read(int8_t& out)
 
 PInOut::Status PInOut::read(float& out)
 {
-  out = strtof_l(value, nullptr, cLocale());
+  out = CLocale::ToFloat(value);
   return readLine();
 }
 
 PInOut::Status PInOut::read(double& out)
 {
-  out = strtod_l(value, nullptr, cLocale());
+  out = CLocale::ToDouble(value);
   return readLine();
 }
 
@@ -788,9 +781,5 @@ bool PInOut::write(char const* entryKey, float const& number)
 // "%f" in the C locale: six digits after the point.
 bool PInOut::write(char const* entryKey, double const& number)
 {
-  char text[400];
-  std::to_chars_result const result =
-      std::to_chars(text, text + sizeof text - 1, number, std::chars_format::fixed, 6);
-  *result.ptr = 0;
-  return putLine(entryKey, text);
+  return putLine(entryKey, CLocale::Fixed(number, 6).c_str());
 }

@@ -1,6 +1,7 @@
 #include "utility/PTime.h"
 #include "utility/PTimeTexts.h"
 
+#include "utility/CLocale.h"
 #include "utility/LeFormat.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -24,14 +24,6 @@ std::atomic<int64_t> gClockOverride{kNoOverride};
 
 constexpr uint32_t kOneHourHHMMSS = 10000;
 constexpr uint32_t kOneDayHHMMSS = 240000;
-
-// Formats run in the C locale whatever locale the process has set, so day and month names are
-// those of kDaysOfWeek and kMonthsOfYear.
-locale_t cTimeLocale()
-{
-  static locale_t const locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  return locale;
-}
 
 // The "#" flag of the member's formats means "no leading zero" for numbers (glibc writes "-") and
 // nothing for names (where glibc's "#" would change the case).
@@ -104,10 +96,11 @@ bool splitAtTimeOfDay(std::string const& pattern, std::string& date, std::string
   return true;
 }
 
-// strftime of a non-empty pattern into the buffer; 0 also when it does not fit.
+// strftime of a non-empty pattern into the buffer; 0 also when it does not fit. In the C locale,
+// so that day and month names are those of kDaysOfWeek and kMonthsOfYear.
 size_t formatFields(char* text, size_t room, std::string const& pattern, struct tm const& fields)
 {
-  return pattern.empty() ? 0 : strftime_l(text, room, pattern.c_str(), &fields, cTimeLocale());
+  return pattern.empty() ? 0 : strftime_l(text, room, pattern.c_str(), &fields, CLocale::Get());
 }
 
 // The C atol rule (leading blanks, a sign, digits; 0 for none), converted as C converts a long
@@ -524,7 +517,7 @@ void PTime::toString(Buffer& out, char const* format, uint32_t maxLength) const
     return;
   }
   std::vector<char> text(std::max<uint32_t>(maxLength, 1), '\0');
-  if (maxLength == 0 || strftime_l(text.data(), maxLength, pattern.c_str(), &fields, cTimeLocale()) == 0)
+  if (maxLength == 0 || strftime_l(text.data(), maxLength, pattern.c_str(), &fields, CLocale::Get()) == 0)
     text[0] = '\0';
   out.copyString(text.data());
 }

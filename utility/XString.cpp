@@ -1,6 +1,7 @@
 #include "utility/XString.h"
 
 #include "utility/AsciiChar.h"
+#include "utility/CLocale.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 
@@ -9,8 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
-#include <charconv>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -628,11 +627,7 @@ void XString::fromFloat(double v, uint16_t decimals)
 
 void XString::fromFloat(double v, uint16_t decimals, XString& integerPart, XString& fractionPart)
 {
-  // to_chars rather than printf: the decimal point must not follow the process locale.
-  std::string fixed(330 + size_t(decimals), '\0');
-  auto result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), v, std::chars_format::fixed, decimals);
-  fixed.resize(size_t(result.ptr - fixed.data()));
-  XString text(fixed.c_str());
+  XString text(CLocale::Fixed(v, decimals).c_str());
   text.trim();
   integerPart = text;
   integerPart.trimPast(".", true);
@@ -679,9 +674,7 @@ double XString::toFloat() const
 {
   std::string text(view());
   std::erase(text, ',');
-  // strtod in the C locale is atof without the process locale's decimal point.
-  static locale_t const cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  return strtod_l(text.c_str(), nullptr, cLocale);
+  return CLocale::ToDouble(text.c_str());
 }
 
 void XString::contriveWord(uint8_t parts)

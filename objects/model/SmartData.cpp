@@ -2,16 +2,14 @@
 
 #include "objects/model/SmartString.h"
 #include "utility/AsciiCase.h"
+#include "utility/CLocale.h"
 #include "utility/LeFormat.h"
 #include "utility/Stringer.h"
 
-#include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <locale.h>
 #include <strings.h>
 
 namespace {
@@ -19,14 +17,6 @@ namespace {
 char const* const kTypeNames[] = {"None",   "Boolean", "Double", "Float",  "Sint8",  "Sint16", "Sint32",
                                   "Sint64", "String",  "Uint8",  "Uint16", "Uint32", "Uint64"};
 constexpr int kTypeCount = sizeof kTypeNames / sizeof kTypeNames[0];
-
-// atof in the C locale whatever locale the program has set (a decimal comma would cut the
-// number short).
-double textToDouble(char const* text)
-{
-  static locale_t const cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-  return text ? strtod_l(text, nullptr, cLocale) : 0.0;
-}
 
 // atol's leading number, as wide as the widest target, so that every value of the target
 // width converts (narrowing takes the low bits).
@@ -59,13 +49,10 @@ int booleanWord(char const* text)
   return 0;
 }
 
-// "%f": six decimals, independent of the locale; as long as the number needs.
+// "%f": six decimals; as long as the number needs.
 void appendFixed(Buffer& out, double v)
 {
-  char digits[400];
-  auto result = std::to_chars(digits, digits + sizeof digits - 1, v, std::chars_format::fixed, 6);
-  *result.ptr = 0;
-  out << digits;
+  out << CLocale::Fixed(v, 6).c_str();
 }
 
 // a op b at the width of the type: integers wrap instead of overflowing.
@@ -182,10 +169,10 @@ void SmartData::set(char const* source, Type t)
     convertFromStringToBooleanValue(source);
     return;
   case Double:
-    set(textToDouble(source));
+    set(CLocale::ToDouble(source));
     return;
   case Float:
-    set(static_cast<float>(textToDouble(source)));
+    set(static_cast<float>(CLocale::ToDouble(source)));
     return;
   case Sint8:
     set(static_cast<int8_t>(textToInteger(source)));
@@ -338,7 +325,7 @@ double SmartData::getDouble() const
   case Float:
     return value.real32;
   case String:
-    return hasText() ? textToDouble(text.getConst()) : 0.0;
+    return hasText() ? CLocale::ToDouble(text.getConst()) : 0.0;
   case Uint64:
     // Read as a signed 64-bit integer, as the value's bits have always been read.
     return static_cast<double>(static_cast<int64_t>(value.u64));

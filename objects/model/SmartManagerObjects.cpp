@@ -9,6 +9,7 @@
 #include "objects/model/SmartString.h"
 #include "platform/odb/storage.h"
 #include "utility/AsciiChar.h"
+#include "utility/CLocale.h"
 #include "utility/Stringer.h"
 #include "utility/XStringList.h"
 
@@ -184,7 +185,7 @@ void SmartManager::set(char const* path, char const* text, int32_t type)
   if (!text)
     text = "";
   auto const integer = [text] { return cleaned(text, &SmartString::VerifyInteger); };
-  auto const real = [text] { return std::atof(cleaned(text, &SmartString::VerifyFloat)); };
+  auto const real = [text] { return CLocale::ToDouble(cleaned(text, &SmartString::VerifyFloat)); };
   switch (type) {
   case SmartData::Boolean: {
     char const first = AsciiChar::toLower(text[0]);

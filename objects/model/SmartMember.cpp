@@ -6,6 +6,7 @@
 #include "objects/model/SmartValue.h"
 #include "objects/model/xcptref.h"
 #include "platform/odb/www.h"
+#include "utility/CLocale.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
@@ -54,7 +55,7 @@ double toDouble(char const* text)
 {
   XString digits(text);
   Stringer::Strip(',', digits);
-  return std::atof(digits);
+  return CLocale::ToDouble(digits);
 }
 
 template <typename Number>

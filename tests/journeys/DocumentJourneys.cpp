@@ -30,10 +30,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
@@ -97,6 +99,16 @@ std::string severalChunksFile(char const* name)
   if (!TestFolder::exists(path))
     TestFolder::writeFile(path, content);
   return path;
+}
+
+// The percentage a progress box shows ("… 40 % complete"), as the member reads it; -1 without one.
+int percentShown(QWidget& box)
+{
+  static QRegularExpression const complete(QStringLiteral("(\\d+) % complete"));
+  for (QLabel const* const label : box.findChildren<QLabel*>())
+    if (QRegularExpressionMatch const found = complete.match(label->text()); found.hasMatch())
+      return found.captured(1).toInt();
+  return -1;
 }
 
 // The sample documents as the service holds them: the files it was built with.
@@ -645,7 +657,14 @@ TEST_F(DocumentJourney, AFileOfSeveralChunksIsListedIncompleteUntilWholeAndAnExi
     EXPECT_TRUE(main.frameGeometry().contains(progress.frameGeometry().center())) << "the progress box is over its window";
     waitFor([&] { return storedChunks("Big notes.txt") >= 1; }, "a chunk of the import at the service");
     waitFor([&] { return hasRow(list, QStringLiteral("Incomplete")); }, "the document listed as incomplete");
+    waitFor([&] { return percentShown(progress) > 0; }, "the progress box counting the chunks sent");
+    int const counted = percentShown(progress);
     step("importing");
+    // Opened while it comes in: refused at once, and the import goes on counting.
+    expectBox(QStringLiteral("Error"), QStringLiteral("is not whole at the service yet"), QStringLiteral("OK"));
+    doubleClickRow(list, QStringLiteral("Big notes.txt"));
+    waitFor([&] { return percentShown(progress) > counted; }, "the progress box's percentage rising");
+    step("importing-further");
 
     // An exit while it runs: the member waits for it.
     expectBox(QStringLiteral("Transfer under way"), QStringLiteral("Big notes.txt"), QStringLiteral("Wait"));

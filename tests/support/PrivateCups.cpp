@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <utility>
@@ -75,6 +76,10 @@ bool PrivateCups::start(std::string const& spoolFolder)
   // Up once it answers.
   for (int tries = 0; tries < 600; ++tries) {
     QProcess status;
+    // Its answer in English, which the member's locale would translate.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    status.setProcessEnvironment(environment);
     status.start(QString::fromLatin1(kLpstat), {QStringLiteral("-r")});
     status.waitForFinished(60000);
     if (status.readAllStandardOutput().startsWith("scheduler is running"))

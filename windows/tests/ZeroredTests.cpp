@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -362,7 +364,7 @@ TEST_F(ZeroredWindows, ATakenShortFolderGivesWayToAPrivateOneOfTheUsersOwn)
   EXPECT_NE(HiddenWindow::LastFailure().find("the folder \"" + std::string(base) + "/missing/vesk-" + uid + "\""),
             std::string::npos)
     << HiddenWindow::LastFailure();
-  EXPECT_NE(HiddenWindow::LastFailure().find("No such file or directory"), std::string::npos) << HiddenWindow::LastFailure();
+  EXPECT_NE(HiddenWindow::LastFailure().find(std::strerror(ENOENT)), std::string::npos) << HiddenWindow::LastFailure();
   HiddenWindow::MshortFolderBase = "/tmp";
   ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   std::filesystem::remove_all(base);

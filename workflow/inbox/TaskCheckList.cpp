@@ -1,10 +1,9 @@
 #include "workflow/inbox/TaskCheckList.h"
 
+#include "utility/CLocale.h"
 #include "utility/PTime.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowTask.h"
-
-#include <cstdio>
 
 TaskCheckListItem::TaskCheckListItem(SmartListView* list, LegacyCheckListItem::Type type)
     : SmartCheckListItem(list, type)
@@ -41,9 +40,7 @@ bool TaskCheckListItem::GetSortStr(TaskListView* list, XString& out, xcptref<Sma
   if (title == QLatin1String(TaskListView::kPriority)) {
     double const priority = summary ? xcptref<TaskSummary>(task)->getPriority()
                                     : task->getDouble(WorkflowTask::kPriority, 0.0);
-    char text[64];
-    std::snprintf(text, sizeof text, "%f", priority);
-    out << text;
+    out << CLocale::Fixed(priority, 6).c_str();
     return true;
   }
   if (title.contains(QLatin1String(TaskListView::kHours))) {

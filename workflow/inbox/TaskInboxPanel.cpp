@@ -20,6 +20,7 @@
 #include "skillsdk/FindDlg.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/VeskmainWindow.h"
+#include "utility/CLocale.h"
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/CreateTaskMessage.h"
@@ -40,30 +41,16 @@
 #include <QToolBar>
 #include <QWhatsThis>
 
-#include <cctype>
-#include <charconv>
-
 namespace
 {
 // The quick bar's height while it is shown; hidden, it is 0.
 constexpr int kQuickTaskHeight = 50;
 
-// The hours as the C library's atof reads them in the "C" locale: the longest number at the
-// start after blanks, 0 when there is none, whatever the user's locale.
+// The hours as the C library's atof reads them: the longest number at the start after blanks,
+// 0 when there is none.
 double hoursOf(QString const& text)
 {
-  QByteArray const bytes = text.toUtf8();
-  char const* at = bytes.constData();
-  char const* const end = at + bytes.size();
-  while (at < end && std::isspace(static_cast<unsigned char>(*at)))
-    ++at;
-  bool const negative = at < end && *at == '-';
-  if (at < end && (*at == '+' || *at == '-'))
-    ++at;
-  double hours = 0.0;
-  if (std::from_chars(at, end, hours).ec != std::errc())
-    return 0.0;
-  return negative ? -hours : hours;
+  return CLocale::ToDouble(text.toUtf8().constData());
 }
 
 bool noResources()

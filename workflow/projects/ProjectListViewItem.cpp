@@ -1,6 +1,7 @@
 #include "workflow/projects/ProjectListViewItem.h"
 
 #include "objectwidgets/SmartListView.h"
+#include "utility/CLocale.h"
 #include "utility/PTime.h"
 
 #include <cmath>
@@ -69,7 +70,6 @@ QString ProjectListViewItem::PercentKey(double percent)
     percent = 0.0;
   if (percent > 999.99)
     percent = 999.99;
-  char key[16];
-  std::snprintf(key, sizeof key, "%06.2f", percent);
-  return QString::fromLatin1(key);
+  // "%06.2f".
+  return QString::fromStdString(CLocale::Fixed(percent, 2)).rightJustified(6, QLatin1Char('0'));
 }

@@ -2,10 +2,10 @@
 #include "workflowdata/client/VedureraZeraruvInbox.h"
 
 #include "objects/model/SmartObject.h"
+#include "utility/CLocale.h"
 #include "utility/Stringer.h"
 #include "utility/XString.h"
 
-#include <charconv>
 
 char const* const ResourceCentreAPI::kServerSystem = "ResourceCentre";
 char const* const ResourceCentreAPI::kVendor = "Tormix";
@@ -79,13 +79,9 @@ void ResourceCentreAPI::changeManager(char const* department, char const* manage
 
 void ResourceCentreAPI::changeTasksPriority(char const* taskID, double priority)
 {
-  // "%2.8f" without the process's locale: the field width of two never pads eight decimals.
-  char number[400];
-  std::to_chars_result const written =
-      std::to_chars(number, number + sizeof number - 1, priority, std::chars_format::fixed, 8);
-  *written.ptr = '\0';
+  // "%2.8f": the field width of two never pads eight decimals.
   XString query("&function=changeTasksPriority&taskID=");
-  query << resourceURLsafe(taskID) << "&toPriority=" << number;
+  query << resourceURLsafe(taskID) << "&toPriority=" << CLocale::Fixed(priority, 8).c_str();
   callAndVerify(query);
 }
 

@@ -345,12 +345,13 @@ TEST_F(MemorizedTaskPage, RemoveAsksByNameAndTakesTheRowOnlyOnYes)
 
 TEST_F(MemorizedTaskPage, AnUpdatedRecordComesInAsACopyWithItsTickAndBecomesCurrent)
 {
-  page->setMemorizedTaskList(checklistOf({"Zeta"}));
+  // "Alpha" goes first by bytes and by any member's collation alike.
+  page->setMemorizedTaskList(checklistOf({"Alpha"}));
   // A name beyond ASCII, as the dialog gives it: UTF-8 bytes.
   xcptref<SmartObject> const record = memorizedTask("Überprüfung – 検査", "Prüfen <b>alles</b>");
   page->updateTaskList(record, true);
   modify(record)->shatter();
-  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Zeta", "Überprüfung – 検査"}));
+  EXPECT_EQ(shownNames(), (std::vector<std::string>{"Alpha", "Überprüfung – 検査"}));
   EXPECT_EQ(ticks(), (std::vector<bool>{false, true}));
   EXPECT_EQ(list().currentItem(), rows()[1]);
   std::vector<NamedRecord> const built = childrenOf(taskCollection());

@@ -31,6 +31,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <gmock/gmock.h>
@@ -748,6 +749,26 @@ TEST_F(DigitalItemAccessDlgTest, AWindowClosedDuringAnUploadHearsNothingMoreAndT
   EXPECT_TRUE(waitForEmptyOutbox());
   QApplication::processEvents();
   EXPECT_TRUE(store.item("c1", "Audit~later.bin").empty()) << "the upload ended with its window";
+}
+
+TEST_F(DigitalItemAccessDlgTest, TheBoxsPercentageMovesWithTheChunksSent)
+{
+  start();
+  // Four chunks: the add, then each chunk sent but the last shows what is up so far.
+  QPointer<RecordingDlg> const dialog =
+      upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile("big.bin", bytesOf(1000000)))});
+  QRegularExpression const percent(QStringLiteral("<em>(\\d+) % complete</em>"));
+  auto const shown = [&] { return percent.match(dialog->mStatusText->text()).captured(1).toStdString(); };
+  std::vector<std::string> seen{shown()};
+  QObject::connect(dialog, &DigitalItemAccessDlg::importProgress, dialog, [&](uint32_t, uint8_t) {
+    seen.push_back(shown());
+    if (seen.size() == 3)
+      saveScreenshot(*dialog, "DigitalItemAccessDlg-importing-half");
+  });
+  ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"0", "0", "25", "50", "75"}));
+  EXPECT_FALSE(store.item("c1", "Audit~big.bin").empty());
+  EXPECT_TRUE(waitForEmptyOutbox());
 }
 
 TEST_F(DigitalItemAccessDlgTest, AnEmptyChoiceInsertsNothingAndKeepsTheStartFolder)

@@ -11,6 +11,8 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -169,7 +171,7 @@ TEST(LocalNameTest, AFolderIsMadeOnceAndNeverThroughALink)
   }
   std::string const missingParent = base + "/none/sub";
   EXPECT_EQ(errorOf([&] { LocalName::CreateFolder(missingParent.c_str()); }),
-            "Could not create the folder \"" + missingParent + "\": No such file or directory.");
+            "Could not create the folder \"" + missingParent + "\": " + std::strerror(ENOENT) + ".");
 }
 
 TEST(LocalNameTest, AFileReplacesAPlantedLinkAndLeavesItsTargetAlone)

@@ -6,6 +6,7 @@
 #include "objects/model/SmartRoot.h"
 #include "objects/model/SmartTransaction.h"
 #include "platform/odb/tests/OdbServer.h"
+#include "tests/support/ScopedLocale.h"
 #include "tests/support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -262,4 +263,22 @@ TEST(SmartManagerTest, ValuesFromTextChildrenBranchCopiesAndCounters)
   session.clearNumBytesFromDatabase();
   EXPECT_EQ(session.getNumBytesFromStorage(0), 0u);
   EXPECT_EQ(session.getNumBytesToStorage(0), 0u);
+}
+
+// Stored reals given as text are read in the C form under the member's locale too.
+TEST(SmartManagerTest, RealTextIsReadTheSameUnderEveryLocale)
+{
+  OdbServer server;
+  SmartManager session;
+  session.connect(server.configPath().c_str(), false, nullptr);
+  SmartTransaction writing(session);
+  for (char const* name : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+    ScopedLocale const locale(name);
+    if (!locale.isAvailable())
+      GTEST_SKIP() << "this machine has no " << name << " locale";
+    for (int32_t const type : {int32_t(SmartData::Double), int32_t(SmartData::Float)}) {
+      session.set("text~value", "1,234.5", type);
+      EXPECT_STREQ(session.getXString("text~value", "?"), "1234.500000") << name << " " << type;
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartString.h"
 #include "platform/odb/www.h"
+#include "tests/support/ScopedLocale.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
@@ -181,6 +182,23 @@ TEST(SmartMemberTest, RealTextAndArrayAttributes)
   EXPECT_TRUE(text.isNull());
   SmartMember::InitializeFrom(text, "name", request);
   EXPECT_EQ(text.compare("a b&c", true), 0);
+}
+
+// A request's real numbers are the protocol's: "." before the decimals whatever locale the program runs in.
+TEST(SmartMemberTest, RealAttributesReadTheSameUnderEveryLocale)
+{
+  Request request("rate=1%2C000.5&part=0.25");
+  for (char const* name : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+    ScopedLocale const locale(name);
+    if (!locale.isAvailable())
+      GTEST_SKIP() << "this machine has no " << name << " locale";
+    double rate = 0;
+    double part = 0;
+    SmartMember::InitializeFrom(&rate, "rate", request);
+    SmartMember::InitializeFrom(&part, "part", request);
+    EXPECT_DOUBLE_EQ(rate, 1000.5) << name;
+    EXPECT_DOUBLE_EQ(part, 0.25) << name;
+  }
 }
 
 TEST(SmartMemberTest, TokensAreReplacedByValues)

@@ -9,6 +9,7 @@
 #include "controls/QtErrorEvent.h"
 #include "objects/model/SmartData.h"
 #include "session/MemberProfile.h"
+#include "tests/support/ScopedLocale.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/WorkflowProject.h"
 
@@ -618,4 +619,24 @@ TEST_F(TaskListViewTest, CheckListRowsSortUndatedTasksLast)
   }
   show(checks);
   saveScreenshot(checks, "check-list");
+}
+
+// Under the member's locale (a decimal comma in German) the sort keys keep the one form in which
+// text order is value order.
+TEST_F(TaskListViewTest, CheckListSortKeysHaveTheirFormUnderEveryLocale)
+{
+  TaskCheckList checks;
+  for (char const* title : {"From", "Name", "Due Date", "Priority", "Status", "Responsibility", "Hours"})
+    checks.addColumn(title, 80);
+  addSummary(inboxTasks, {.id = 502, .name = "Later", .priority = 3.25, .hours = 9.5f, .due = 20270101000000ull});
+  TaskListView::PopulateList(inboxTasks, &checks, inbox(), false, 0, nullptr);
+  auto* const later = dynamic_cast<TaskCheckListItem*>(checks.getItemWithID("502"));
+  ASSERT_NE(later, nullptr);
+  for (char const* name : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+    ScopedLocale const locale(name);
+    if (!locale.isAvailable())
+      GTEST_SKIP() << "this machine has no " << name << " locale";
+    EXPECT_EQ(later->key(3, true), "3.250000") << name;
+    EXPECT_EQ(later->key(6, true), "0000000009.50") << name;
+  }
 }

@@ -12,6 +12,7 @@
 #include "documents/window/PadlockListView.h"
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "session/MemberProfile.h"
+#include "tests/support/ScopedLocale.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflow/projects/ProjectListToolTip.h"
@@ -228,6 +229,25 @@ TEST_F(ProjectListTest, OddSummariesGivePlainRows)
   PTime unset;
   unset.setToTime0();
   EXPECT_EQ(ProjectListViewItem::DueDateKey(unset), "99999999999999");
+}
+
+// The keys are compared as text: under the member's locale (a decimal comma in German) too, they
+// keep the one form in which text order is value order.
+TEST(ProjectListViewItemKeys, PercentKeysHaveTheirFormUnderEveryLocale)
+{
+  struct Case
+  {
+    double percent;
+    char const* key;
+  };
+  for (char const* name : {"de_DE.UTF-8", "tr_TR.UTF-8"}) {
+    ScopedLocale const locale(name);
+    if (!locale.isAvailable())
+      GTEST_SKIP() << "this machine has no " << name << " locale";
+    for (Case const& c : {Case{0, "000.00"}, Case{5, "005.00"}, Case{12.5, "012.50"}, Case{99.999, "100.00"},
+                          Case{999.99, "999.99"}, Case{-3, "000.00"}})
+      EXPECT_EQ(ProjectListViewItem::PercentKey(c.percent), c.key) << name << ": " << c.percent;
+  }
 }
 
 TEST_F(ProjectListTest, ProjectsSharingADateOrAPercentageShowTheirOwnAndARefillTakesANewTimeFormat)
