@@ -168,6 +168,20 @@ private:
   void queueDeletion(DigitalFilePath const& target, bool answered);
   // The current item of the upload whose next request is message, when it is half sent.
   std::optional<DigitalFilePath> halfSentItemOf(xcptref<ImportItemsMessage> const& message) const;
+  // An add with a key of its own, which may reach the service before the upload is stopped: the
+  // path it asks for and its key.
+  struct KeyedAdd
+  {
+    DigitalFilePath path;
+    XString key;
+  };
+  // The add of the upload whose next request is message, when that request is a keyed add of a new
+  // item.
+  std::optional<KeyedAdd> keyedAddOf(xcptref<ImportItemsMessage> const& message) const;
+  // Queues the removal of what the add may have stored, which nobody waits for.
+  static void QueueAddRemoval(KeyedAdd const& add);
+  // The progress text of an upload, progress standing after the current file.
+  void showImportStatus(QString const& progress);
   // Whether a request of the dialog's transfer is queued, and what it does, for the member.
   bool isTransferring() const;
   QString transferText() const;
@@ -196,4 +210,9 @@ private:
   // is the deletion of such an item.
   std::optional<DigitalFilePath> mHalfSent;
   bool mDeleting = false;
+  // The add the request queued last makes, while it is not answered.
+  std::optional<KeyedAdd> mAddUnderWay;
+  // The upload's current file and how many are left, as shown.
+  QString mShownFile;
+  unsigned long mShownLeft = 0;
 };
