@@ -35,6 +35,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -692,11 +693,16 @@ TEST_F(DigitalItemAccessDlgTest, AnImportAnsweredAfterItsTimeOutSaysNoFailureAnd
   QPointer<RecordingDlg> const dialog =
     upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile("late.txt", "late but stored"))});
   dialog->statusTexts = &texts;
+  ASSERT_TRUE(runEventsUntil([&] {
+    return std::any_of(texts.begin(), texts.end(),
+                       [](std::string const& text) { return text.find(ImportItemsMessage::kNotAnsweredText) != std::string::npos; });
+  })) << "the dialog says that the service has not answered yet";
+  if (!gone(dialog))
+    saveScreenshot(*dialog, "DigitalItemAccessDlg-not-answered-yet");
   ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
   EXPECT_TRUE(waitForEmptyOutbox());
   EXPECT_TRUE(asked.empty()) << asked.front().caption << ": " << asked.front().text;
   EXPECT_GE(service.requestsFor("addDigitalItem").size(), 2u) << "the add was asked again";
-  EXPECT_THAT(texts, testing::Contains(testing::HasSubstr(ImportItemsMessage::kNotAnsweredText)));
   EXPECT_FALSE(store.item("c1", "Audit~late.txt").empty());
   EXPECT_TRUE(store.item("c1", "Audit~late (2).txt").empty()) << "stored once";
 }
