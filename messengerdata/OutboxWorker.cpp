@@ -315,8 +315,11 @@ void Outbox::sendQueuedMail()
   };
 
   // A message that could not be taken now ends the pass: the ones behind it wait, so that the
-  // outbox carries its messages out in the order they were queued.
-  for (MeatIter it = names.getFirstHook(); !it.isNull() && !isTerminating() && !retry;) {
+  // outbox carries its messages out in the order they were queued. Once the program abandons its
+  // exchanges to end, no message is taken: each would fail as a lost connection, and one that
+  // reports its failure itself would be lost instead of carried out at the next start.
+  for (MeatIter it = names.getFirstHook();
+       !it.isNull() && !isTerminating() && !retry && !ServerComm::AreExchangesAbandoned();) {
     char const* name = names.getNext(it);
     xcptref<SmartObject> const child = outbox->getChildWithName(name);
     if (child && (!child->isDerivedFrom(Message::GetType()) || takeTurn(name, xcptref<Message>(child)))) {

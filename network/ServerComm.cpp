@@ -604,6 +604,11 @@ void ServerComm::AbandonExchanges(std::chrono::milliseconds grace)
     connection->abort_input();
 }
 
+bool ServerComm::AreExchangesAbandoned()
+{
+  return exchangesAbandoned;
+}
+
 ServerComm::ExchangeUnderWay::ExchangeUnderWay(socket_t* exchanging) : connection(exchanging)
 {
   {

@@ -181,6 +181,8 @@ public:
   // each fails as a lost connection, so that what may have reached the service is taken up again at
   // the next start). From any thread.
   static void AbandonExchanges(std::chrono::milliseconds grace);
+  // Whether AbandonExchanges was called: work that would begin an exchange waits for the next start.
+  static bool AreExchangesAbandoned();
   // While one lives, the exchange on its connection is one that AbandonExchanges ends; made once
   // the exchanges are abandoned, it throws XException as for a lost connection.
   class ExchangeUnderWay

@@ -1,6 +1,7 @@
 #include "documents/transfer/DigitalItemAccessDlg.h"
 
 #include "controls/OutsideText.h"
+#include "controls/QtAVevent.h"
 #include "controls/QtConfirmBox.h"
 #include "controls/QtErrorEvent.h"
 #include "controls/QtMetalStyle.h"
@@ -32,6 +33,7 @@
 #include "skillsdk/Positioner.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
+#include "utility/FileFP.h"
 #include "utility/XException.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/VedureraZeraruv.h"
@@ -636,15 +638,21 @@ DigitalFilePath DigitalItemAccessDlg::getDestPath(char const* file)
 void DigitalItemAccessDlg::setStatusText(xcptref<ImportItemsMessage> message)
 {
   DigitalFilePath path;
-  QString file = qs(message->getFirstItemsFilePath(&path));
-  unsigned long const left = message->getNumItems();
+  mShownFile = qs(message->getFirstItemsFilePath(&path));
+  mShownLeft = message->getNumItems();
   unsigned const percent = message->getCurrentItemPercentDone();
+  showImportStatus(QString::number(percent) + " % complete");
+  emit importProgress(uint32_t(mShownLeft), uint8_t(percent));
+}
+
+void DigitalItemAccessDlg::showImportStatus(QString const& progress)
+{
+  QString file = mShownFile;
   if (file.size() > kShownPathLength)
     file = "..." + file.right(kShownPathLength);
-  OutsideText::ShowBuilt(mStatusText, "<html><p><b>" + QString::number(left) + "</b> left to import.</p>" +
+  OutsideText::ShowBuilt(mStatusText, "<html><p><b>" + QString::number(mShownLeft) + "</b> left to import.</p>" +
                                          "Now importing:<br/><ul><b>" + file.toHtmlEscaped() + "</b><br/>\n<em>" +
-                                         QString::number(percent) + " % complete</em>\n</ul></html>");
-  emit importProgress(uint32_t(left), uint8_t(percent));
+                                         progress.toHtmlEscaped() + "</em>\n</ul></html>");
 }
 
 bool DigitalItemAccessDlg::importComplete(xcptref<ImportItemsMessage> last)
@@ -685,6 +693,9 @@ void DigitalItemAccessDlg::ResumeImportsUnderWay()
         modify(message)->add(entry.file.toUtf8().constData(), to);
       }
       modify(message)->setMode(record.mode);
+      // The add under way when the program ended, asked again, is answered as the first time.
+      if (!record.addKey.isEmpty())
+        modify(message)->setAddKey(record.addKey.toUtf8().constData());
       if (record.partStored) {
         modify(message)->replaceDestination();
         modify(message)->setValue(ImportItemsMessage::kPartStored, uint8_t(1));
@@ -710,8 +721,10 @@ void DigitalItemAccessDlg::queueImport(xcptref<ImportItemsMessage> const& messag
 {
   if (mRecordID.isEmpty())
     mRecordID = ImportsUnderWay::NewID();
+  modify(message)->keyNextAdd();
   ImportsUnderWay::Keep(mRecordID, message);
   mHalfSent = halfSentItemOf(message);
+  mAddUnderWay = keyedAddOf(message);
   queue(xcptref<SmartObject>(message));
 }
 
@@ -771,6 +784,9 @@ void DigitalItemAccessDlg::stopTransfer()
     // readable in the outbox: what it left half sent is known from when it was queued.
     if (!mDeleting)
       cancelMessage();
+    if (mAddUnderWay)
+      QueueAddRemoval(*mAddUnderWay);
+    mAddUnderWay.reset();
     if (mHalfSent)
       queueDeletion(*mHalfSent, false);
     mHalfSent.reset();
@@ -787,6 +803,8 @@ bool DigitalItemAccessDlg::dropUnchosenFile(xcptref<ImportItemsMessage> const& m
 {
   if (current.isStillChosen())
     return false;
+  if (std::optional<KeyedAdd> const add = keyedAddOf(message))
+    QueueAddRemoval(*add);
   TellNotFinished(current.file, deleteHalfSentItem(message, false));
   modify(message)->skipFirstItem();
   modify(message)->deleteChild(ImportItemsMessage::kPartStored);
@@ -814,6 +832,29 @@ std::optional<DigitalFilePath> DigitalItemAccessDlg::halfSentItemOf(xcptref<Impo
   if (target.getDigitalPath(false).isEmpty())
     return std::nullopt;
   return target;
+}
+
+std::optional<DigitalItemAccessDlg::KeyedAdd> DigitalItemAccessDlg::keyedAddOf(
+  xcptref<ImportItemsMessage> const& message) const
+{
+  // An add that replaces keeps its path: what it may have stored there is the half-sent item.
+  XString const key = message->getAddKey();
+  if (key.isEmpty() || !message->isAddNext() || message->addReplaces())
+    return std::nullopt;
+  // The path the add asks for, as the request makes it.
+  DigitalFilePath path(mPath.getContactID().getConst(), nullptr, nullptr);
+  XString const file = message->getFirstItemsFilePath(&path);
+  if (!path.hasItemName())
+    path.setItemName(FileFP::FindFilename(file.getConst()));
+  return KeyedAdd{path, key};
+}
+
+void DigitalItemAccessDlg::QueueAddRemoval(KeyedAdd const& add)
+{
+  xcptref<RemoveAddedItemMessage> const removing(new RemoveAddedItemMessage());
+  modify(removing)->addressToSelf();
+  modify(removing)->setAdd(add.path, add.key.getConst());
+  Outbox::Get().saveMessageToOutbox(xcptref<Message>(removing));
 }
 
 bool DigitalItemAccessDlg::deleteHalfSentItem(xcptref<ImportItemsMessage> const& message, bool answered)
@@ -874,6 +915,12 @@ void DigitalItemAccessDlg::askAboutTakenName(xcptref<ImportItemsMessage> const& 
 
 bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
 {
+  // The step waits in the outbox to be asked again: it is still the request queued.
+  if (auto* const values = dynamic_cast<QtAVevent*>(event);
+      values && values->getKeyList().contains(ImportItemsMessage::kNotAnswered)) {
+    showImportStatus(values->getValueFor(ImportItemsMessage::kNotAnswered));
+    return false;
+  }
   mMessageID = XString();
   xcptref<SmartObject> const object = objectOf(event);
   if (!object || !object->isDerivedFrom(ImportItemsMessage::GetType()))
@@ -881,6 +928,10 @@ bool DigitalItemAccessDlg::handleImportEvent(QEvent* event)
   SmartTransaction answering(SkillSetManager::GetDB());
   xcptref<ImportItemsMessage> const message(object);
   mHalfSent = halfSentItemOf(message);
+  // The add was answered: the record says what it stored, and a stop removes that as half sent.
+  mAddUnderWay.reset();
+  if (!mRecordID.isEmpty() && !message->isDone())
+    ImportsUnderWay::Keep(mRecordID, message);
   if (mCancelRequested) {
     if (!deleteHalfSentItem(message, true)) {
       TransferWanted::Clear(this);

@@ -96,8 +96,10 @@ public:
   static void ImportFiles(DigitalFilePath const& destination, QStringList& files, char const* baseFolder);
   static void ShowInsertFilesDlg(QWidget* parent, DigitalFilePath const& destination, QStringList* chosen);
   // Takes up the uploads that the end of an earlier run cut short (ImportsUnderWay), each in a
-  // dialog of its own; the current file starts over, replacing the part stored of it. A current
-  // file that can no longer be read is dropped, what was stored of it removed, and the member told.
+  // dialog of its own; the current file starts over, replacing the part stored of it, or, when its
+  // add was under way, with that add asked again under its key (answered as the first time, so the
+  // item it made goes on). A current file that can no longer be read is dropped, what was stored of
+  // it removed, and the member told.
   static void ResumeImportsUnderWay();
   // Asked before the program ends: the transfers under way are told to the member, who waits for
   // them (true: the program goes on) or stops them, an import's half-sent item being removed.
@@ -168,10 +170,25 @@ private:
   void queueDeletion(DigitalFilePath const& target, bool answered);
   // The current item of the upload whose next request is message, when it is half sent.
   std::optional<DigitalFilePath> halfSentItemOf(xcptref<ImportItemsMessage> const& message) const;
+  // An add with a key of its own, which may reach the service before the upload is stopped: the
+  // path it asks for and its key.
+  struct KeyedAdd
+  {
+    DigitalFilePath path;
+    XString key;
+  };
+  // The add of the upload whose next request is message, when that request is a keyed add of a new
+  // item.
+  std::optional<KeyedAdd> keyedAddOf(xcptref<ImportItemsMessage> const& message) const;
+  // Queues the removal of what the add may have stored, which nobody waits for.
+  static void QueueAddRemoval(KeyedAdd const& add);
+  // The progress text of an upload, progress standing after the current file.
+  void showImportStatus(QString const& progress);
   // Whether a request of the dialog's transfer is queued, and what it does, for the member.
   bool isTransferring() const;
   QString transferText() const;
-  // Stops the transfer at once: an import's half-sent item is removed and its record forgotten.
+  // Stops the transfer at once: an import's half-sent item, and what its add under way may store,
+  // is removed and its record forgotten.
   void stopTransfer();
   // Queues the next request of the upload, its record kept first.
   void queueImport(xcptref<ImportItemsMessage> const& message);
@@ -196,4 +213,9 @@ private:
   // is the deletion of such an item.
   std::optional<DigitalFilePath> mHalfSent;
   bool mDeleting = false;
+  // The add the request queued last makes, while it is not answered.
+  std::optional<KeyedAdd> mAddUnderWay;
+  // The upload's current file and how many are left, as shown.
+  QString mShownFile;
+  unsigned long mShownLeft = 0;
 };

@@ -3,8 +3,10 @@
 #include "documents/transfer/MemberIdentity.h"
 #include "documents/transfer/TransferRetry.h"
 #include "documents/transfer/TransferWanted.h"
+#include "messengerdata/Outbox.h"
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "network/ServerComm.h"
 #include "objects/model/GOODSinOut.h"
 #include "objects/model/SmartHammer.h"
 #include "objects/model/SmartIterator.h"
@@ -13,8 +15,11 @@
 #include "utility/FileFP.h"
 #include "utility/XException.h"
 
+#include <QUuid>
+
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 SMART_REGISTER_CLASS(ImportItemsMessage)
 
@@ -27,6 +32,10 @@ char const* const ImportItemsMessage::kRetry = "Retry";
 char const* const ImportItemsMessage::kPath = "Path";
 char const* const ImportItemsMessage::kCanceledError = "Import canceled.";
 char const* const ImportItemsMessage::kPartStored = "PartStored";
+char const* const ImportItemsMessage::kAddKey = "AddKey";
+char const* const ImportItemsMessage::kNotAnswered = "NotAnswered";
+char const* const ImportItemsMessage::kNotAnsweredText =
+  "The service has not answered yet: the import goes on as soon as it does.";
 
 namespace
 {
@@ -112,6 +121,7 @@ void ImportItemsMessage::skipFirstItem()
   if (entry)
     modify(getChildWithName(kItems))->deleteChild(entry);
   deleteChild(kItem);
+  deleteChild(kAddKey);
   state = kOK;
 }
 
@@ -122,6 +132,7 @@ void ImportItemsMessage::skipAllItems()
     modify(items)->shatter();
     deleteChild(kItems);
   }
+  deleteChild(kAddKey);
   state = kOK;
 }
 
@@ -167,6 +178,28 @@ bool ImportItemsMessage::isPartStored() const
   return getUint8(kPartStored, 0) != 0;
 }
 
+bool ImportItemsMessage::isAddNext() const
+{
+  return !isDone() && !getChildWithName(kChunk);
+}
+
+void ImportItemsMessage::keyNextAdd()
+{
+  if (!isAddNext() || !getAddKey().isEmpty())
+    return;
+  setAddKey(("add-" + QUuid::createUuid().toString(QUuid::WithoutBraces)).toUtf8().constData());
+}
+
+XString ImportItemsMessage::getAddKey() const
+{
+  return getXString(kAddKey, "");
+}
+
+void ImportItemsMessage::setAddKey(char const* key)
+{
+  setValue(kAddKey, key);
+}
+
 std::vector<std::pair<XString, XString>> ImportItemsMessage::getEntries() const
 {
   std::vector<std::pair<XString, XString>> entries;
@@ -198,6 +231,13 @@ void ImportItemsMessage::performRequest()
     if (!sendObjectToTarget(successor))
       releaseItemData();
   } catch (XException const& error) {
+    // The step may have been carried out: the outbox asks it again under the same keys, which
+    // the service answers as the first time, so the member is told that it has not answered yet
+    // rather than that the import failed.
+    if (Outbox::IsTransientFailure(error)) {
+      notifyTarget(kNotAnswered, kNotAnsweredText);
+      throw;
+    }
     // Nobody will queue the chain again: the item's temporary file would stay behind.
     releaseItemData();
     reportError(error.what(), nullptr, -1);
@@ -242,6 +282,8 @@ xcptref<ImportItemsMessage> ImportItemsMessage::importFirstItem()
 {
   xcptref<ImportItemsMessage> const successor(clone());
   handTargetTo(*modify(successor));
+  // What follows an answered step is other work, with a key of its own.
+  modify(successor)->deleteChild(kAddKey);
   SmartHammer hammer{xcptref<SmartObject>(successor)};
 
   DigitalFilePath destination;
@@ -266,8 +308,11 @@ xcptref<ImportItemsMessage> ImportItemsMessage::importFirstItem()
     }
     xcptref<DigitalItem> const item(found);
     if (!getChildWithName(kChunk)) {
-      bool const replace = state == kReplaceDest || mode == kAutoReplace;
+      bool const replace = addReplaces();
       api.shouldUploadDataChunks(!item->isDataInTempFile());
+      std::optional<ServerComm::IdempotencyKey> keyed;
+      if (XString const key = getAddKey(); !key.isEmpty())
+        keyed.emplace(key.getConst());
       addDigitalItem(api, destination, item, replace);
       if (item->isDataInTempFile()) {
         modify(successor)->setValue(kChunk, uint32_t(0));

@@ -4,8 +4,16 @@
 // receives a successor (a copy of the message carrying the work still to do: "Items", "Item",
 // "Chunk", "Retry") which it may answer about a taken name and queues again until isDone().
 // A busy store costs a successor with "Retry" that starts the item over after the wait; a taken
-// name ("409 Conflict") a successor in State kDestExists. Any failure ends the import with one
-// QtErrorEvent (1000). The target's transfer is read from TransferWanted.
+// name ("409 Conflict") a successor in State kDestExists. A failure that says nothing about the
+// step (the connection lost or timed out before an answer, the service unavailable) leaves it
+// waiting in the outbox, which asks it again under its keys, and tells the target that the service
+// has not answered yet (a QtAVevent of the message's number carrying kNotAnswered); any other
+// failure ends the import with one QtErrorEvent (1000). The target's transfer is read from
+// TransferWanted.
+//
+// An add carries a key of its own ("AddKey", ServerComm::IdempotencyKey) when its sender gave it
+// one (keyNextAdd): the add asked again, after its answer was lost or from the record of the
+// upload at the next start, is then answered as the first time instead of storing the file twice.
 #include "skillsdk/QtRequestMessage.h"
 
 #include "officedata/documents/DigitalFilePath.h"
@@ -37,6 +45,11 @@ public:
   // Set on a message taken up after the program ended mid-upload, when the destination holds the
   // part of the current item that the earlier run stored.
   static char const* const kPartStored;
+  static char const* const kAddKey;
+  // The value of the event that tells the target that the service has not answered the step yet,
+  // and its text.
+  static char const* const kNotAnswered;
+  static char const* const kNotAnsweredText;
 
   ImportItemsMessage();
   explicit ImportItemsMessage(class_descriptor& descriptor);
@@ -56,6 +69,15 @@ public:
   bool destinationExists() const { return state == kDestExists; }
   void setMode(uint8_t chosen) { mode = chosen; }
   bool isPartStored() const;
+  // Whether the next step is the add of the first entry's item, and whether that add replaces
+  // what is stored at its path.
+  bool isAddNext() const;
+  bool addReplaces() const { return state == kReplaceDest || mode == kAutoReplace; }
+  // The next step, when it is an add, gets a new key of its own unless it has one; a step answered
+  // leaves its successor without one, and a skipped item takes its key with it.
+  void keyNextAdd();
+  XString getAddKey() const;
+  void setAddKey(char const* key);
   // Every entry still to import: its local path and its destination's digital path.
   std::vector<std::pair<XString, XString>> getEntries() const;
   bool isDone() const;

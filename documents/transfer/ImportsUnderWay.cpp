@@ -53,7 +53,10 @@ QJsonObject recordOf(QString const& id, xcptref<ImportItemsMessage> const& messa
     entries.append(QJsonArray{file, QString::fromUtf8(destination.getConst()), *chosen});
   }
   bool const partStored = message->isPartStored() || message->getChildWithName(ImportItemsMessage::kChunk);
-  return QJsonObject{{"id", id}, {"mode", int(message->getMode())}, {"partStored", partStored}, {"entries", entries}};
+  QJsonObject record{{"id", id}, {"mode", int(message->getMode())}, {"partStored", partStored}, {"entries", entries}};
+  if (XString const key = message->getAddKey(); !key.isEmpty())
+    record.insert("addKey", QString::fromUtf8(key.getConst()));
+  return record;
 }
 } // namespace
 
@@ -99,6 +102,7 @@ QList<ImportsUnderWay::Record> ImportsUnderWay::All()
     record.id = object.value("id").toString();
     record.mode = uint8_t(object.value("mode").toInt());
     record.partStored = object.value("partStored").toBool();
+    record.addKey = object.value("addKey").toString();
     for (QJsonValue const& value : object.value("entries").toArray()) {
       QJsonArray const entry = value.toArray();
       record.entries.push_back(

@@ -1,9 +1,10 @@
 #pragma once
 // The record of the uploads under way, kept in the member's options so that one the end of the
 // program cuts short (a kill, a crash, a lost session) is taken up again at the next start: what
-// is still to import, where to, whether the destination holds a part of the current file, and
-// which file each was when it was first recorded (ChosenFile), so that only that file is read
-// again.
+// is still to import, where to, whether the destination holds a part of the current file, the key
+// of the add that may be under way (so that the add asked again is answered as the first time,
+// not stored twice), and which file each was when it was first recorded (ChosenFile), so that only
+// that file is read again.
 // The transfer dialog keeps its upload's record while it runs and forgets it when it goes; the
 // outbox's own requests of an earlier run find no window and end.
 #include "documents/transfer/ChosenFile.h"
@@ -41,6 +42,8 @@ public:
     uint8_t mode = 0;
     // The destination of the first entry holds what an earlier step stored of it.
     bool partStored = false;
+    // The key of the first entry's add when that add is the step under way; empty otherwise.
+    QString addKey;
     // Each entry still to import.
     std::vector<Entry> entries;
   };

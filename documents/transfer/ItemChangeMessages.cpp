@@ -2,10 +2,13 @@
 
 #include "documents/transfer/ExportUpload.h"
 #include "documents/transfer/MemberIdentity.h"
+#include "messengerdata/Outbox.h"
+#include "network/Log.h"
 #include "network/ServerComm.h"
 #include "objects/model/GOODSinOut.h"
 #include "officedata/contacts/ContactText.h"
 #include "officedata/documents/DigitalFileAPI.h"
+#include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/DigitalFilePaths.h"
 #include "utility/Stringer.h"
 #include "utility/XException.h"
@@ -14,6 +17,7 @@
 SMART_REGISTER_CLASS(ChangeItemMessage)
 SMART_REGISTER_CLASS(ChangeItemsMessage)
 SMART_REGISTER_CLASS(DeleteDigitalObjectMessage)
+SMART_REGISTER_CLASS(RemoveAddedItemMessage)
 SMART_REGISTER_CLASS(GetPropertiesMessage)
 
 char const* const ChangeItemMessage::kMode = "Mode";
@@ -22,6 +26,8 @@ char const* const ChangeItemMessage::kOldPath = "OldPath";
 char const* const ChangeItemsMessage::kMode = "Mode";
 char const* const ChangeItemsMessage::kPaths = "Paths";
 char const* const DeleteDigitalObjectMessage::kDigitalPath = "DigitalPath";
+char const* const RemoveAddedItemMessage::kDigitalPath = "DigitalPath";
+char const* const RemoveAddedItemMessage::kAddKey = "AddKey";
 char const* const GetPropertiesMessage::kPath = "Path";
 
 namespace
@@ -177,6 +183,36 @@ void DeleteDigitalObjectMessage::performRequest()
     notifyTarget();
   } catch (XException const& error) {
     reportError(error.what(), nullptr, -1);
+  }
+}
+
+bool RemoveAddedItemMessage::write(char const*, GOODSinOut& out)
+{
+  return out.write(kDigitalPath, digitalPath) && out.write(kAddKey, addKey);
+}
+
+void RemoveAddedItemMessage::setAdd(DigitalFilePath const& path, char const* key)
+{
+  digitalPath.set(path.getDigitalPath(true));
+  addKey.set(key);
+}
+
+void RemoveAddedItemMessage::performRequest()
+{
+  try {
+    MemberIdentity const me;
+    DigitalFileAPI api(me.db, me.member, me.password);
+    DigitalFilePath made = parsedPath(digitalPath);
+    {
+      // The body matters only to an add the service never got, whose item goes at once.
+      ServerComm::IdempotencyKey const keyed(ContactText::Of(addKey).getConst());
+      api.addDigitalItem(made, xcptref<DigitalItem>(new DigitalItem()), false, true, false);
+    }
+    api.deleteDigitalItem(made);
+  } catch (XException const& error) {
+    if (Outbox::IsTransientFailure(error))
+      throw;
+    Log() << "What an unanswered add may have stored could not be removed: " << error.what();
   }
 }
 

@@ -9,6 +9,14 @@
 //                               new path in line with its folder's encryption.
 //   ChangeItemsMessage          releases the edit locks of several items at once.
 //   DeleteDigitalObjectMessage  deletes one item or folder.
+//   RemoveAddedItemMessage      removes what an add sent under its own key may have stored when
+//                               its answer never came: the add is asked again under that key, which
+//                               the service answers as the first time (naming the item it made)
+//                               when it carried it out, and carries out now otherwise (under a new
+//                               name when the path is taken, never over another item), and the
+//                               item it names is deleted. It tells nobody; a failure that says
+//                               nothing about it leaves it waiting in the outbox, which outlives
+//                               the program.
 //   GetPropertiesMessage        fetches the properties of an item or folder.
 //
 // Paths are kept as digital paths with their contact ("c1:Projects~Audit~a.doc").
@@ -93,6 +101,25 @@ public:
 
 private:
   SmartString digitalPath;
+};
+
+class RemoveAddedItemMessage : public QtRequestMessage
+{
+  SMART_CLASS_MEMBERS(RemoveAddedItemMessage, QtRequestMessage)
+  QT_REQUEST_MESSAGE_CONSTRUCTORS(RemoveAddedItemMessage)
+
+public:
+  static char const* const kDigitalPath;
+  static char const* const kAddKey;
+
+  // The path the add asked for (its item's name included) and its key.
+  void setAdd(DigitalFilePath const& path, char const* key);
+
+  void performRequest() override;
+
+private:
+  SmartString digitalPath;
+  SmartString addKey;
 };
 
 class GetPropertiesMessage : public QtRequestMessage

@@ -756,9 +756,23 @@ TEST_F(DocumentJourney, StopAndExitWhileTheServiceDoesNotAnswerEndsTheProgramWit
   });
   // Not the request's time-out of two minutes.
   EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(30)) << "the end waited for the service";
-  // Going on, the service serves what reached it meanwhile before the journey's end stops it.
+  // Going on, the service carries out what reached it meanwhile, its answer lost; the next start
+  // removes what the stopped import stored.
   continueService();
   EXPECT_FALSE(askService(itemsOf("Letters")).empty());
+  EXPECT_TRUE(runAfterARestart("TheStoppedImportIsRemovedAtTheStart"));
+  EXPECT_FALSE(holds(askService(itemsOf("Letters")), "Held notes.txt"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheStoppedImportIsRemovedAtTheStart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    waitFor([&] { return !holds(askService(itemsOf("Letters")), "Held notes.txt"); }, "the stopped import removed");
+    waitFor([&] { return !hasRow(list, QStringLiteral("Held notes.txt")); }, "the stopped import gone from the list");
+    step("stopped-import-removed");
+  });
 }
 
 TEST_F(DocumentJourney, AnImportCutShortByAKillIsFinishedAtTheNextStartAndOpensToItsBytes)

@@ -36,7 +36,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 namespace
 {
@@ -52,7 +56,7 @@ public:
   bool event(QEvent* event) override
   {
     bool const handled = DigitalItemAccessDlg::event(event);
-    if (int(event->type()) == kItemEvent && statusTexts)
+    if ((int(event->type()) == kItemEvent || int(event->type()) == kImportEvent) && statusTexts)
       statusTexts->push_back(mStatusText->text().toStdString());
     return handled;
   }
@@ -525,28 +529,63 @@ protected:
     SmartTransaction keeping(session);
     ImportsUnderWay::Keep("earlier", xcptref<ImportItemsMessage>(window.events.back().object));
   }
+
+  // The add of the file carried out and its answer lost, the program ending before it learns
+  // what was stored, and starting again: the store holds the item without a chunk.
+  void leaveAnAddUnanswered(std::string const& file)
+  {
+    ChainWindow window(session);
+    TransferWanted::Set(&window);
+    xcptref<ImportItemsMessage> const request = importRequest(&window, {{file, DigitalFilePath("c1", "Audit", nullptr)}});
+    {
+      // As the transfer dialog queues it: keyed, and recorded before it is sent.
+      SmartTransaction keeping(session);
+      modify(request)->setAutoRenameMode();
+      modify(request)->keyNextAdd();
+      ImportsUnderWay::Keep("earlier", request);
+    }
+    service.dropAnswersWhen([](Request const& request) { return request.param("function") == "addDigitalItem"; });
+    queue(request);
+    ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", "Audit~" + std::filesystem::path(file).filename().string()).empty(); }));
+    Outbox::Destroy();
+    TransferWanted::Clear(&window);
+    service.dropAnswersWhen(nullptr);
+    start();
+  }
 };
 
+// Cut short after a chunk, or after an add whose answer was lost: the next start finishes the
+// same item (the add asked again under its key is answered as the first time), stored once.
 TEST_F(InterruptedUploadTest, AnUploadCutShortIsFinishedAtTheNextStart)
 {
-  std::string const content = bytesOf(750001);
-  std::string const file = writeFile("big.bin", content);
+  struct Case
+  {
+    char const* name;
+    std::function<void(std::string const& file)> leave;
+  };
   start();
-  leaveAnUploadCutShort(file);
-  DigitalItemAccessDlg::ResumeImportsUnderWay();
-  std::vector<DigitalItemAccessDlg*> const resumed = openDialogs();
-  ASSERT_EQ(resumed.size(), 1u);
-  EXPECT_EQ(resumed[0]->windowTitle(), "Importing Item(s)...");
-  saveScreenshot(*resumed[0], "DigitalItemAccessDlg-resumed");
-  ASSERT_TRUE(runEventsUntil([&] { return openDialogs().empty(); }));
-  EXPECT_TRUE(waitForEmptyOutbox());
-  EXPECT_TRUE(asked.empty()) << asked.front().text;
-  EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
-  EXPECT_TRUE(store.item("c1", "Audit~big (2).bin").empty()) << "the part stored is replaced, not kept beside";
-  ChainWindow fetching(session);
-  ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", "big.bin"))));
-  ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
-  EXPECT_EQ(contentOf(fetching.events.back().object), content);
+  for (Case const& c : {Case{"big.bin", [this](std::string const& file) { leaveAnUploadCutShort(file); }},
+                        Case{"lost.bin", [this](std::string const& file) { leaveAnAddUnanswered(file); }}}) {
+    SCOPED_TRACE(c.name);
+    std::string const content = bytesOf(750001);
+    std::string const file = writeFile(c.name, content);
+    c.leave(file);
+    DigitalItemAccessDlg::ResumeImportsUnderWay();
+    std::vector<DigitalItemAccessDlg*> const resumed = openDialogs();
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(resumed[0]->windowTitle(), "Importing Item(s)...");
+    saveScreenshot(*resumed[0], std::string("DigitalItemAccessDlg-resumed-") + c.name);
+    ASSERT_TRUE(runEventsUntil([&] { return openDialogs().empty(); }));
+    EXPECT_TRUE(waitForEmptyOutbox());
+    EXPECT_TRUE(asked.empty()) << asked.front().text;
+    EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+    std::string const stem = std::filesystem::path(c.name).stem().string();
+    EXPECT_TRUE(store.item("c1", "Audit~" + stem + " (2).bin").empty()) << "the part stored is taken up, not kept beside";
+    ChainWindow fetching(session);
+    ASSERT_TRUE(runChain(fetching, fetchRequest(&fetching, DigitalFilePath("c1", "Audit", c.name))));
+    ASSERT_TRUE(fetching.events.back().error.empty()) << fetching.events.back().error;
+    EXPECT_EQ(contentOf(fetching.events.back().object), content);
+  }
 }
 
 // The chosen file gone before the next start, or another in its place (whoever can write in the
@@ -590,6 +629,83 @@ TEST_F(InterruptedUploadTest, AFileGoneOrReplacedMeanwhileIsToldAndWhatWasStored
     EXPECT_TRUE(store.item("c1", std::string("Audit~") + c.name).empty());
     EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
   }
+}
+
+// Stop and Exit while the add of a single file waits (carried out with its answer lost, or not
+// sent at all): after the next start nothing of the upload is stored, and the member's own
+// document of that name, beside which the add stores the file under another name, stays.
+TEST_F(DigitalItemAccessDlgTest, AnUploadStoppedWhileItsAddWaitsLeavesNothingAfterTheNextStart)
+{
+  struct Case
+  {
+    char const* name;
+    bool sent;
+  };
+  for (Case const& c : {Case{"reached", true}, Case{"unsent", false}}) {
+    SCOPED_TRACE(c.name);
+    std::string const stem = std::string("Audit~") + c.name;
+    store.putItem("c1", stem + ".bin", DigitalFileStandIn::ItemExport("the member's own"));
+    std::string const own = store.item("c1", stem + ".bin");
+    start(c.sent);
+    service.dropAnswersWhen([](Request const& request) { return request.param("function") == "addDigitalItem"; });
+    QPointer<RecordingDlg> const dialog = upload(DigitalFilePath("c1", "Audit", nullptr),
+                                                 {QString::fromStdString(writeFile(std::string(c.name) + ".bin", bytesOf(750001)))});
+    if (c.sent)
+      ASSERT_TRUE(runEventsUntil([&] { return !store.item("c1", stem + " (2).bin").empty(); }));
+    ModalQuestion::SetAnswerer([](ModalQuestion const&) { return ModalQuestion::Answer{QMessageBox::NoButton, 1, {}}; });
+    EXPECT_FALSE(DigitalItemAccessDlg::TransfersVetoExit());
+    ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+    // The program ends here, and starts again with the service answering.
+    Outbox::Destroy();
+    service.dropAnswersWhen(nullptr);
+    start();
+    DigitalItemAccessDlg::ResumeImportsUnderWay();
+    EXPECT_TRUE(openDialogs().empty());
+    EXPECT_TRUE(waitForEmptyOutbox());
+    EXPECT_TRUE(store.item("c1", stem + " (2).bin").empty());
+    EXPECT_TRUE(store.item("c1", stem + " (3).bin").empty());
+    EXPECT_EQ(store.item("c1", stem + ".bin"), own) << "the member's document stays";
+    EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+    Outbox::Destroy();
+  }
+}
+
+// The store carries the add out only once the program has stopped waiting for it (its time-out
+// passed) and asks it again: the member is told that the service has not answered yet, not that
+// the import failed, and the file is stored once.
+TEST_F(DigitalItemAccessDlgTest, AnImportAnsweredAfterItsTimeOutSaysNoFailureAndIsStoredOnce)
+{
+  start();
+  // Not the client's two minutes: a short time-out, for this test alone.
+  struct ShortTimeout
+  {
+    time_t const saved = std::exchange(socket_t::default_timeout, time_t(1));
+    ~ShortTimeout() { socket_t::default_timeout = saved; }
+  } const shortTimeout;
+  ServiceStandIn::Handler const adding = service.handlerFor(DigitalFileStandIn::kExpert, "addDigitalItem");
+  service.on(DigitalFileStandIn::kExpert, "addDigitalItem", [this, adding](Request const& request) {
+    // The repeat comes only after the program gave up on the first; under the same key it waits
+    // for the first's answer.
+    for (int i = 0; i < 1200 && service.requestsFor("addDigitalItem").size() < 2; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return adding(request);
+  });
+  std::vector<std::string> texts;
+  QPointer<RecordingDlg> const dialog =
+    upload(DigitalFilePath("c1", "Audit", nullptr), {QString::fromStdString(writeFile("late.txt", "late but stored"))});
+  dialog->statusTexts = &texts;
+  ASSERT_TRUE(runEventsUntil([&] {
+    return std::any_of(texts.begin(), texts.end(),
+                       [](std::string const& text) { return text.find(ImportItemsMessage::kNotAnsweredText) != std::string::npos; });
+  })) << "the dialog says that the service has not answered yet";
+  if (!gone(dialog))
+    saveScreenshot(*dialog, "DigitalItemAccessDlg-not-answered-yet");
+  ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
+  EXPECT_TRUE(waitForEmptyOutbox());
+  EXPECT_TRUE(asked.empty()) << asked.front().caption << ": " << asked.front().text;
+  EXPECT_GE(service.requestsFor("addDigitalItem").size(), 2u) << "the add was asked again";
+  EXPECT_FALSE(store.item("c1", "Audit~late.txt").empty());
+  EXPECT_TRUE(store.item("c1", "Audit~late (2).txt").empty()) << "stored once";
 }
 
 TEST_F(DigitalItemAccessDlgTest, AProgressBoxOpensOverItsWindow)
