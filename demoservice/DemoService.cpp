@@ -311,6 +311,8 @@ struct DemoService::State
   std::mutex keeping;
   bool stopped = false;
   std::set<std::string> changedParts;
+  // The member's queue as it was when the messages waiting for him were last written.
+  uint64_t keptQueueChanges = 0;
   // Why a change could not be kept, and whom that is told.
   std::string failure;
   // Set with failure, for the admission of each request, which must not wait for a write.
@@ -416,12 +418,27 @@ struct DemoService::State
     }
     if (std::optional<Answer> const first = service->keptAnswer(request)) {
       auto const [member, key] = ServiceServer::KeyOf(request);
-      stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body});
+      // A message put twice reaches its members twice at worst: its answer lives through the next
+      // run, in which the program asks again what it had no answer to, and no longer, so that the
+      // program's refreshes of each session do not pile up.
+      std::string const lasts = part == DemoStateFile::kPostOffice ? part : std::string();
+      stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body, lasts});
     }
     if (changed && !part.empty())
       changedParts.insert(part);
     if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
-      stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
+      keepWaitingMessages();
+  }
+
+  // The messages waiting for the member, written again only when his queue changed since they
+  // were last written: a change elsewhere costs nothing of the queue's size (keeping held).
+  void keepWaitingMessages()
+  {
+    uint64_t const changes = postOffice->queueChanges();
+    if (changes == keptQueueChanges)
+      return;
+    stateFile->putValue(kWaitingMessages, postOffice->exportQueue());
+    keptQueueChanges = changes;
   }
 
   std::string stateOf(std::string const& part)
@@ -432,6 +449,8 @@ struct DemoService::State
       return calendarCentre->saveState();
     if (part == DemoStateFile::kContactCentre)
       return contacts->saveState();
+    if (part == DemoStateFile::kPostOffice)
+      return postOffice->saveState();
     return digitalFile->saveState();
   }
 
@@ -489,6 +508,10 @@ struct DemoService::State
       contacts->restoreState(found->text);
       through[DemoStateFile::kContactCentre] = found->through;
     }
+    if (std::optional<DemoStateFile::Snapshot> const found = stateFile->snapshot(DemoStateFile::kPostOffice)) {
+      postOffice->restoreState(found->text);
+      through[DemoStateFile::kPostOffice] = found->through;
+    }
     if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
       digitalFile->restoreState(files->text);
       through[DemoStateFile::kDigitalFiles] = files->through;
@@ -507,6 +530,7 @@ struct DemoService::State
   {
     std::map<std::string, int64_t> through;
     std::string const sampleContacts = contacts->saveState();
+    std::string const samplePostOffice = postOffice->saveState();
     digitalFile->keepChunksIn(*stateFile);
     try {
       through = restoreSnapshots();
@@ -517,6 +541,7 @@ struct DemoService::State
       stateFile->startAfresh();
       makeTaskCentres(std::string(), std::string());
       contacts->restoreState(sampleContacts);
+      postOffice->restoreState(samplePostOffice);
       through.clear();
       changedParts.clear();
     }
@@ -571,6 +596,7 @@ struct DemoService::State
     }
     if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
       postOffice->replaceQueue(*waiting);
+    keptQueueChanges = postOffice->queueChanges();
     postOffice->announceBuddies();
   }
 
