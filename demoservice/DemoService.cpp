@@ -418,9 +418,10 @@ struct DemoService::State
     }
     if (std::optional<Answer> const first = service->keptAnswer(request)) {
       auto const [member, key] = ServiceServer::KeyOf(request);
-      // A message put twice reaches its members twice at worst: its answer lives through the next
-      // run, in which the program asks again what it had no answer to, and no longer, so that the
-      // program's refreshes of each session do not pile up.
+      // A request of the post office carried out twice puts a message twice or sets a status
+      // again at worst: its answer lives through the next run, in which the program asks again
+      // what it had no answer to, and no longer, so that the refreshes of each session do not
+      // pile up.
       std::string const lasts = part == DemoStateFile::kPostOffice ? part : std::string();
       stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body, lasts});
     }

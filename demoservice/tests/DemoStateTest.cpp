@@ -278,6 +278,25 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
+// A message put to the member himself under a key, as the program's outbox puts its refreshes.
+std::string putToTheMember(std::string const& subject, std::string const& key)
+{
+  xcptref<Message> const message(new Message());
+  modify(message)->setMessageType(Message::kStandardMessage);
+  modify(message)->setSender("demo");
+  modify(message)->setRecipient("demo");
+  modify(message)->setSubject(subject.c_str());
+  std::string const body = services::exportText(xcptref<SmartObject>(message));
+  modify(message)->shatter();
+  ServerComm::IdempotencyKey const keyed(key.c_str());
+  XString address = ServerComm::GetRemoteURLprefix();
+  address << "/postOffice?page=flashSession&function=putMessage&login=demo&password=" << DemoService::MdemoPassword.c_str()
+          << "&to=demo";
+  XString answer;
+  ServerComm::PutContent(address, body.data(), body.size(), answer, false);
+  return answer.getConst();
+}
+
 // The requests of a program session that leaves the demonstration untouched, as the program sends
 // them: the messenger signs in, looks at the buddy requests, sets the member's status, the
 // program's refreshes are put to the member himself through the outbox (each keyed), the
@@ -289,22 +308,10 @@ void untouchedSession(int number)
   std::string const status = "/serverComm?page=flashSession&function=updateBuddyStatus&expert=PostOffice&login=demo&password=" +
                              DemoService::MdemoPassword;
   ASSERT_EQ(get(status + "&Status=4&Description=Back%20at%20one"), "200 OK");
-  for (int refresh = 0; refresh < 28; ++refresh) {
-    xcptref<Message> const message(new Message());
-    modify(message)->setMessageType(Message::kStandardMessage);
-    modify(message)->setSender("demo");
-    modify(message)->setRecipient("demo");
-    modify(message)->setSubject(("Refresh " + std::to_string(refresh)).c_str());
-    std::string const body = services::exportText(xcptref<SmartObject>(message));
-    modify(message)->shatter();
-    ServerComm::IdempotencyKey const keyed(("session " + std::to_string(number) + " refresh " + std::to_string(refresh)).c_str());
-    XString address = ServerComm::GetRemoteURLprefix();
-    address << "/postOffice?page=flashSession&function=putMessage&login=demo&password=" << DemoService::MdemoPassword.c_str()
-            << "&to=demo";
-    XString answer;
-    ServerComm::PutContent(address, body.data(), body.size(), answer, false);
-    ASSERT_STREQ(answer.getConst(), "200 OK");
-  }
+  for (int refresh = 0; refresh < 28; ++refresh)
+    ASSERT_EQ(putToTheMember("Refresh " + std::to_string(refresh),
+                             "session " + std::to_string(number) + " refresh " + std::to_string(refresh)),
+              "200 OK");
   // The projects panel has the centre rebuild its summaries.
   xcptref<SmartObject> const projects(new SmartObject());
   modify(projects)->addChild("3", xcptref<SmartObject>(new SmartObject()));
@@ -592,6 +599,18 @@ TEST_F(DemoStateTest, TheCentresAreKeptWholeAndTheirRequestsOnce)
   start();
   for (int run = 0; run < 3; ++run)
     EXPECT_EQ(countOf(assignedTasks(), "Task of run " + std::to_string(run)), 1u) << run;
+}
+
+// A message put again under its key in the run after the one that answered it is answered from
+// the key and waits once.
+TEST_F(DemoStateTest, AKeyedMessagePutAgainInTheNextRunWaitsOnce)
+{
+  start();
+  ASSERT_EQ(putToTheMember("Refreshed", "a refresh asked again"), "200 OK");
+  restart();
+  ASSERT_EQ(putToTheMember("Refreshed", "a refresh asked again"), "200 OK");
+  std::string const session = signIn();
+  EXPECT_EQ(countOf(onSession(session, "retrieveMessages"), "Refreshed"), 1u);
 }
 
 // An operation of the contact centre on the contact that a client's identifier names.
