@@ -1,5 +1,6 @@
 #include "demoservice/DemoPostOffice.h"
 
+#include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyRequestMessages.h"
@@ -12,10 +13,13 @@
 #include "profiles/ProfilerRoot.h"
 #include "session/Message.h"
 #include "services/postoffice/PostOfficeServer.h"
+#include "services/StateText.h"
+#include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XString.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 char const* const DemoPostOffice::kWelcomeSubject = "Welcome to the Vesk Messenger";
@@ -24,6 +28,9 @@ namespace
 {
 using Request = ServiceServer::Request;
 using Answer = ServiceServer::Answer;
+
+// The format of the post office's kept state.
+char const kStateFormat[] = "post office 1";
 
 char const kAnn[] = "ann";
 char const kBen[] = "ben";
@@ -171,6 +178,7 @@ struct DemoPostOffice::State
       welcomed = true;
       pending = requestPending;
     }
+    DemoStateFile::NoteChanged(DemoStateFile::kPostOffice);
     if (welcome)
       for (DemoMessage const& message : kMessagesFromAnn)
         queueFor(member, exportOf(new Message(), kAnn, member.c_str(), message.subject, message.body));
@@ -206,6 +214,7 @@ struct DemoPostOffice::State
         return page("Buddy Requests", "<p>This request has been answered already.</p>\n");
       requestPending = false;
     }
+    DemoStateFile::NoteChanged(DemoStateFile::kPostOffice);
     bool const accepted = request.param("accept") == "1";
     if (accepted) {
       std::lock_guard<std::mutex> guard(dbLock);
@@ -263,7 +272,10 @@ struct DemoPostOffice::State
   Answer put(Request const& request)
   {
     Answer answer = postOffice->builtInAnswer(request);
-    if (!startsWith(answer.body, "200") || !sentTo(request, kAnn))
+    if (!startsWith(answer.body, "200"))
+      return answer;
+    DemoStateFile::NoteChanged(DemoStateFile::kPostOffice);
+    if (!sentTo(request, kAnn))
       return answer;
     std::string const sender = request.hasParam("login") ? request.param("login") : request.param("entity");
     std::string subject;
@@ -407,6 +419,89 @@ std::string DemoPostOffice::exportQueue()
 void DemoPostOffice::replaceQueue(std::string const& exportText)
 {
   state->postOffice->replaceQueue(state->member, exportText);
+}
+
+uint64_t DemoPostOffice::queueChanges() const
+{
+  return state->postOffice->queueChanges(state->member);
+}
+
+std::string DemoPostOffice::saveState()
+{
+  StateText saved = StateText::Writing(kStateFormat);
+  {
+    std::lock_guard<std::mutex> guard(state->requestLock);
+    saved.put(uint32_t(state->welcomed) | uint32_t(state->requestPending) << 1);
+  }
+  {
+    std::lock_guard<std::mutex> guard(state->dbLock);
+    state->db.attach();
+    saved.put(uint32_t(bool(Buddy::GetBuddyList(state->db, state->member.c_str())->getChildWithName(kRequester.name))));
+    for (char const* name : {state->member.c_str(), kAnn, kBen, kRequester.name}) {
+      xcptref<BuddyStatus> const record(BuddyStatus::GetFor(state->db, name));
+      saved.put(uint32_t(record->getStatus()));
+      saved.put(record->getDescription().getConst());
+      int64_t const eta = record->getETA().getUTC();
+      saved.put(eta == 0 ? std::string() : std::to_string(eta));
+    }
+  }
+  // The buddies' queues: the member's own is kept apart, by its changes.
+  for (char const* name : {kAnn, kBen, kRequester.name})
+    saved.put(state->postOffice->exportQueue(name));
+  return saved.written();
+}
+
+void DemoPostOffice::restoreState(std::string const& saved)
+{
+  StateText reading = StateText::Reading(saved, kStateFormat);
+  uint32_t const requests = reading.number();
+  bool const requesterListed = reading.number() != 0;
+  struct Presence
+  {
+    char const* name;
+    uint32_t status;
+    std::string description;
+    std::string eta;
+  };
+  std::vector<Presence> presences;
+  for (char const* name : {state->member.c_str(), kAnn, kBen, kRequester.name}) {
+    uint32_t const status = reading.number();
+    std::string description = reading.text();
+    presences.push_back(Presence{name, status, std::move(description), reading.text()});
+    if (status > BuddyStatus::kVacation)
+      throw std::invalid_argument("the post office's state holds no such status");
+  }
+  std::vector<std::string> queues;
+  for (int n = 0; n < 3; ++n)
+    queues.push_back(reading.text());
+  reading.finishReading();
+  {
+    std::lock_guard<std::mutex> guard(state->requestLock);
+    state->welcomed = (requests & 1) != 0;
+    state->requestPending = (requests & 2) != 0;
+  }
+  {
+    std::lock_guard<std::mutex> guard(state->dbLock);
+    state->db.attach();
+    SmartTransaction restoring(state->db);
+    xcptref<SmartObject> const buddies = Buddy::GetBuddyList(state->db, state->member.c_str());
+    if (requesterListed && !buddies->getChildWithName(kRequester.name))
+      modify(buddies)->addChild(kRequester.name,
+                                xcptref<Buddy>(new Buddy(xcptref<BuddyStatus>(BuddyStatus::GetFor(state->db, kRequester.name)))));
+    for (Presence const& presence : presences) {
+      xcptref<BuddyStatus>::WriteAccess const record{xcptref<BuddyStatus>(BuddyStatus::GetFor(state->db, presence.name))};
+      record->setStatus(BuddyStatus::Status(presence.status));
+      record->setDescription(presence.description.c_str());
+      if (!presence.eta.empty()) {
+        PTime eta;
+        eta.setUTC(std::strtoll(presence.eta.c_str(), nullptr, 10));
+        record->setETA(eta);
+      }
+    }
+  }
+  char const* const buddies[] = {kAnn, kBen, kRequester.name};
+  for (int n = 0; n < 3; ++n)
+    state->postOffice->replaceQueue(buddies[n], queues[n]);
 }
 
 PrivateStorageServer const& DemoPostOffice::storage() const

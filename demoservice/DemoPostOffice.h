@@ -17,9 +17,11 @@
 // - the other pages the messenger opens in the browser ("accountOptions", "contactEditor",
 //   "emailManager", "requestContactPermission", "sendMessage") are short pages saying what each is.
 // Sign-in, held waits, retrieval, deletion, "putMessage" and "updateBuddyStatus" are the
-// post office's own (services/).
+// post office's own (services/). Each request that changes what saveState keeps notes the
+// post office as the part it changed (DemoStateFile::NoteChanged).
 #include "services/http/ServiceServer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,9 +66,16 @@ public:
   // Queues a buddy-list update for the member: his messenger fetches his buddies.
   void announceBuddies();
   // The messages waiting for the member, as an export of his queue, and the queue replaced by
-  // such an export's messages.
+  // such an export's messages; how often his queue has changed.
   std::string exportQueue();
   void replaceQueue(std::string const& exportText);
+  uint64_t queueChanges() const;
+  // What the member's requests changed here, but his queue, which is kept apart (whether Ann
+  // has welcomed him, lee's request and its answer, the statuses, the other members' queues) as
+  // one text, and the post office given such a text's state; restoreState throws
+  // std::invalid_argument for a text it did not make.
+  std::string saveState();
+  void restoreState(std::string const& saved);
   // Whether the session is the member's current one.
   bool isMembersSession(std::string const& session) const;
   // The storage server of its database.

@@ -1,6 +1,7 @@
 #include "demoservice/DemoPresence.h"
 
 #include "demoservice/DemoPostOffice.h"
+#include "demoservice/DemoStateFile.h"
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"
 #include "objects/model/SmartManager.h"
@@ -55,6 +56,7 @@ Answer DemoPresence::updateStatus(Request const& request)
   });
   if (!known)
     return Answer::text("400 Bad Request: no such member");
+  DemoStateFile::NoteChanged(DemoStateFile::kPostOffice);
   postOffice.announceBuddies();
   return answer;
 }

@@ -311,6 +311,8 @@ struct DemoService::State
   std::mutex keeping;
   bool stopped = false;
   std::set<std::string> changedParts;
+  // The member's queue as it was when the messages waiting for him were last written.
+  uint64_t keptQueueChanges = 0;
   // Why a change could not be kept.
   std::string failure;
   // Set with failure, for the admission of each request, which must not wait for a write.
@@ -457,10 +459,13 @@ struct DemoService::State
   {
     bool const changed = changesState(request);
     bool const ofFiles = part == DemoStateFile::kDigitalFiles;
-    // Read first: a post office whose storage server has ended fails the request before anything
-    // of it is kept.
+    // The messages waiting for the member, read again only when his queue changed since they were
+    // last written, so that a change elsewhere costs nothing of the queue's size; read first, so
+    // that a post office whose storage server has ended fails the request before anything of it
+    // is kept.
     std::optional<std::string> waiting;
-    if ((changed && !ofFiles) || request.param("function") == "deleteMessages")
+    uint64_t const queueChanges = postOffice->queueChanges();
+    if (((changed && !ofFiles) || request.param("function") == "deleteMessages") && queueChanges != keptQueueChanges)
       waiting = postOffice->exportQueue();
     if (changed) {
       bool const chunk = ofFiles && request.param("function") == "updateChunk";
@@ -470,12 +475,19 @@ struct DemoService::State
     }
     if (std::optional<Answer> const first = service->keptAnswer(request)) {
       auto const [member, key] = ServiceServer::KeyOf(request);
-      stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body});
+      // A request of the post office carried out twice puts a message twice or sets a status
+      // again at worst: its answer lives through the next run, in which the program asks again
+      // what it had no answer to, and no longer, so that the refreshes of each session do not
+      // pile up.
+      std::string const lasts = part == DemoStateFile::kPostOffice ? part : std::string();
+      stateFile->putKeyedAnswer(DemoStateFile::KeyedAnswer{member, key, first->status, first->body, lasts});
     }
     if (changed && !part.empty())
       changedParts.insert(part);
-    if (waiting)
+    if (waiting) {
       stateFile->putValue(kWaitingMessages, *waiting);
+      keptQueueChanges = queueChanges;
+    }
   }
 
   std::string stateOf(std::string const& part)
@@ -486,6 +498,8 @@ struct DemoService::State
       return calendarCentre->saveState();
     if (part == DemoStateFile::kContactCentre)
       return contacts->saveState();
+    if (part == DemoStateFile::kPostOffice)
+      return postOffice->saveState();
     return digitalFile->saveState();
   }
 
@@ -545,6 +559,10 @@ struct DemoService::State
       contacts->restoreState(found->text);
       through[DemoStateFile::kContactCentre] = found->through;
     }
+    if (std::optional<DemoStateFile::Snapshot> const found = stateFile->snapshot(DemoStateFile::kPostOffice)) {
+      postOffice->restoreState(found->text);
+      through[DemoStateFile::kPostOffice] = found->through;
+    }
     if (std::optional<DemoStateFile::Snapshot> const files = stateFile->snapshot(DemoStateFile::kDigitalFiles)) {
       digitalFile->restoreState(files->text);
       through[DemoStateFile::kDigitalFiles] = files->through;
@@ -563,6 +581,7 @@ struct DemoService::State
   {
     std::map<std::string, int64_t> through;
     std::string const sampleContacts = contacts->saveState();
+    std::string const samplePostOffice = postOffice->saveState();
     digitalFile->keepChunksIn(*stateFile);
     try {
       through = restoreSnapshots();
@@ -573,6 +592,7 @@ struct DemoService::State
       stateFile->startAfresh();
       makeTaskCentres(std::string(), std::string());
       contacts->restoreState(sampleContacts);
+      postOffice->restoreState(samplePostOffice);
       through.clear();
       changedParts.clear();
     }
@@ -627,6 +647,7 @@ struct DemoService::State
     }
     if (std::optional<std::string> const waiting = stateFile->value(kWaitingMessages))
       postOffice->replaceQueue(*waiting);
+    keptQueueChanges = postOffice->queueChanges();
     postOffice->announceBuddies();
   }
 

@@ -45,11 +45,14 @@
 //   tasks of the member's and one task of the group "Probate" to claim, and a task of each of the
 //   colleagues and the other groups.
 // A request with an "Idempotency-Key" header is carried out once: a repeat of the key gets the
-// first answer (ServiceServer), also after a restart, and is not kept again. The member's work is kept in the state file (DemoStateFile): the
+// first answer (ServiceServer), also after a restart (of the post office's requests, in the run
+// after the one that answered it), and is not kept again. The member's work is kept in the state file (DemoStateFile): the
 // members made, with their passwords' hashes, every request that changed something, which the next
-// start carries out again before it serves, and the messages waiting for the member; the digital
-// files are kept whole at each stop (and after a start that carried out their requests again),
-// so that a start carries out only their requests after that snapshot; the documents' chunks are
+// start carries out again before it serves, and the messages waiting for the member (written
+// again when his queue changed); the digital files, the contact, workflow and calendar centres
+// and the post office are kept whole at each stop (and after a start that carried out their
+// requests again), so that a start carries out only their requests after that snapshot, and the
+// requests the snapshot includes are forgotten; the documents' chunks are
 // kept once, apart from the snapshot, and read from the state file when asked.
 #include "demoservice/DemoStateFile.h"
 

@@ -56,7 +56,7 @@ char const kSchema[] =
   "CREATE TABLE snapshots (part TEXT PRIMARY KEY, text BLOB NOT NULL, through INTEGER NOT NULL);"
   "CREATE TABLE chunks (reference TEXT PRIMARY KEY, body BLOB NOT NULL, packed INTEGER NOT NULL DEFAULT 0);"
   "CREATE TABLE keys (member TEXT NOT NULL, key TEXT NOT NULL, status TEXT NOT NULL, body BLOB NOT NULL,"
-  " PRIMARY KEY (member, key));";
+  " part TEXT NOT NULL DEFAULT '', covered INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (member, key));";
 // What the second version lacks.
 char const kThirdVersion[] =
   "ALTER TABLE requests ADD COLUMN chunk TEXT NOT NULL DEFAULT '';"
@@ -65,6 +65,10 @@ char const kThirdVersion[] =
   " PRIMARY KEY (member, key));";
 // What the third version lacks: whether a chunk's body is kept as the bytes its base64 text encodes.
 char const kFourthVersion[] = "ALTER TABLE chunks ADD COLUMN packed INTEGER NOT NULL DEFAULT 0;";
+// What the fourth version lacks: the part whose snapshots end a keyed answer's life, and whether
+// one of them holds its change already.
+char const kFifthVersion[] = "ALTER TABLE keys ADD COLUMN part TEXT NOT NULL DEFAULT '';"
+                             "ALTER TABLE keys ADD COLUMN covered INTEGER NOT NULL DEFAULT 0;";
 char const kChunkPrefix[] = "sha256:";
 
 // A chunk's body as it is kept: base64 text of whole groups (four digits for three bytes, which
@@ -245,15 +249,17 @@ bool DemoStateFile::openReadable()
         return false;
       found = version.text(0);
     }
-    if (found != "1" && found != "2" && found != "3" && found != std::to_string(kVersion))
+    if (found != "1" && found != "2" && found != "3" && found != "4" && found != std::to_string(kVersion))
       return false;
     configure();
     if (found == "1")
       upgradeFromFirstVersion();
     if (found == "1" || found == "2")
       upgradeFromSecondVersion();
-    if (found != std::to_string(kVersion))
+    if (found == "1" || found == "2" || found == "3")
       upgradeFromThirdVersion();
+    if (found != std::to_string(kVersion))
+      upgradeFromFourthVersion();
     return true;
   } catch (std::runtime_error const&) {
     return false;
@@ -296,6 +302,14 @@ void DemoStateFile::upgradeFromThirdVersion()
 {
   db->inTransaction("BEGIN IMMEDIATE", [this] {
     db->execute(kFourthVersion);
+    Database::Statement(db->handle, "UPDATE meta SET value = '4' WHERE key = 'version'").run(db->handle);
+  });
+}
+
+void DemoStateFile::upgradeFromFourthVersion()
+{
+  db->inTransaction("BEGIN IMMEDIATE", [this] {
+    db->execute(kFifthVersion);
     Database::Statement(db->handle, "UPDATE meta SET value = ? WHERE key = 'version'")
       .bind(1, std::to_string(kVersion))
       .run(db->handle);
@@ -415,6 +429,8 @@ void DemoStateFile::putSnapshot(std::string const& part, std::string const& text
                                     " AND id < (SELECT through FROM snapshots WHERE part = ?1)")
       .bind(1, part)
       .run(db->handle);
+    Database::Statement(db->handle, "DELETE FROM keys WHERE part = ?1 AND covered != 0").bind(1, part).run(db->handle);
+    Database::Statement(db->handle, "UPDATE keys SET covered = 1 WHERE part = ?1").bind(1, part).run(db->handle);
   });
 }
 
@@ -484,19 +500,20 @@ void DemoStateFile::keepOnlyChunks(std::set<std::string> const& used)
 void DemoStateFile::forEachKeyedAnswer(std::function<void(KeyedAnswer const&)> const& take) const
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement rows(db->handle, "SELECT member, key, status, body FROM keys");
+  Database::Statement rows(db->handle, "SELECT member, key, status, body, part FROM keys");
   while (rows.row())
-    take(KeyedAnswer{rows.text(0), rows.text(1), rows.text(2), rows.text(3)});
+    take(KeyedAnswer{rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4)});
 }
 
 void DemoStateFile::putKeyedAnswer(KeyedAnswer const& answer)
 {
   std::lock_guard<std::mutex> guard(db->lock);
-  Database::Statement(db->handle, "INSERT OR REPLACE INTO keys (member, key, status, body) VALUES (?, ?, ?, ?)")
+  Database::Statement(db->handle, "INSERT OR REPLACE INTO keys (member, key, status, body, part) VALUES (?, ?, ?, ?, ?)")
     .bind(1, answer.member)
     .bind(2, answer.key)
     .bind(3, answer.status)
     .bind(4, answer.body)
+    .bind(5, answer.part)
     .run(db->handle);
 }
 

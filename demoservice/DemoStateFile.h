@@ -17,7 +17,8 @@
 //              is kept once, however often its part is kept whole, and a body of base64 text as
 //              the bytes it encodes;
 //   keys       the answers to keyed requests, by member and key, so that a repeat after any
-//              restart gets the first answer.
+//              restart gets the first answer; those of a part that keeps them for a while (the
+//              post office's) until the second of its snapshots after them.
 // A file that is no SQLite database, is damaged or cut short, or is of another version is renamed
 // aside ("<file>.unreadable-<n>") and a new one is made, as is one whose content the service
 // cannot read (startAfresh); one of an earlier version is brought to this one.
@@ -34,13 +35,14 @@
 class DemoStateFile final : public DigitalFileServer::ChunkStore
 {
 public:
-  static constexpr int kVersion = 4;
+  static constexpr int kVersion = 5;
   // The parts that keep snapshots; the first, the one whose snapshot a file of the first version
   // kept apart from its requests.
   static constexpr char const* kDigitalFiles = "digital files";
   static constexpr char const* kWorkflowCentre = "workflow centre";
   static constexpr char const* kCalendarCentre = "calendar centre";
   static constexpr char const* kContactCentre = "contact centre";
+  static constexpr char const* kPostOffice = "post office";
 
   // A part notes that the request answered on this thread changed it; the service takes the note
   // (empty when no part noted one) once the request is answered.
@@ -78,6 +80,9 @@ public:
     std::string key;
     std::string status;
     std::string body;
+    // Empty: kept for good. A part: forgotten at the second of its snapshots after it, once the
+    // run after the one that answered it has ended.
+    std::string part;
   };
 
   // "<data folder>/Vesk/demo/service-state.db".
@@ -144,8 +149,10 @@ private:
   void upgradeFromFirstVersion();
   // Brings a file of the second version to the third: chunks and keyed answers kept apart.
   void upgradeFromSecondVersion();
-  // Brings a file of the third version to this one: chunks of base64 text kept as their bytes.
+  // Brings a file of the third version to the fourth: chunks of base64 text kept as their bytes.
   void upgradeFromThirdVersion();
+  // Brings a file of the fourth version to this one: keyed answers that a part's snapshots end.
+  void upgradeFromFourthVersion();
   // Keeps a chunk's body by its reference, once (the database's lock held).
   void insertChunk(std::string const& reference, std::string const& body);
 

@@ -1100,6 +1100,15 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   };
   for (char const* function : {"addProject", "addProjects"})
     service.on(WorkflowCentreServer::kExpert, function, start);
+  // What the centre's own part answers changes nothing but its time sheets, which their requests
+  // keep: the rest (the program's "rebuildProjectSummaries", say) goes with the centre's
+  // snapshot and is not carried out again at every start.
+  service.on(WorkflowCentreServer::kExpert, "", [served](Request const& request) {
+    Answer answer = served->centre.handle(request);
+    if (request.param("function") != "updateTimeSheet")
+      DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    return answer;
+  });
 }
 
 std::string DemoWorkflowCentre::saveState()

@@ -11,7 +11,10 @@
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
+#include "officedata/contacts/ContactOperation.h"
+#include "officedata/contacts/ContactSpecification.h"
 #include "officedata/documents/DigitalItem.h"
+#include "session/Message.h"
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
@@ -275,6 +278,121 @@ TEST_F(DemoStateTest, MessagesWaitingForTheMemberWaitAgainAfterARestart)
   EXPECT_EQ(waitingFor(session).size(), 1u) << "the buddy update of the new start alone";
 }
 
+// A message put to the member himself under a key, as the program's outbox puts its refreshes.
+std::string putToTheMember(std::string const& subject, std::string const& key)
+{
+  xcptref<Message> const message(new Message());
+  modify(message)->setMessageType(Message::kStandardMessage);
+  modify(message)->setSender("demo");
+  modify(message)->setRecipient("demo");
+  modify(message)->setSubject(subject.c_str());
+  std::string const body = services::exportText(xcptref<SmartObject>(message));
+  modify(message)->shatter();
+  ServerComm::IdempotencyKey const keyed(key.c_str());
+  XString address = ServerComm::GetRemoteURLprefix();
+  address << "/postOffice?page=flashSession&function=putMessage&login=demo&password=" << DemoService::MdemoPassword.c_str()
+          << "&to=demo";
+  XString answer;
+  ServerComm::PutContent(address, body.data(), body.size(), answer, false);
+  return answer.getConst();
+}
+
+// The requests of a program session that leaves the demonstration untouched, as the program sends
+// them: the messenger signs in, looks at the buddy requests, sets the member's status, the
+// program's refreshes are put to the member himself through the outbox (each keyed), the
+// projects panel has the summaries rebuilt, the messenger takes the messages, and the member leaves.
+void untouchedSession(int number)
+{
+  std::string const session = signIn();
+  onSession(session, "checkRequests");
+  std::string const status = "/serverComm?page=flashSession&function=updateBuddyStatus&expert=PostOffice&login=demo&password=" +
+                             DemoService::MdemoPassword;
+  ASSERT_EQ(get(status + "&Status=4&Description=Back%20at%20one"), "200 OK");
+  for (int refresh = 0; refresh < 28; ++refresh)
+    ASSERT_EQ(putToTheMember("Refresh " + std::to_string(refresh),
+                             "session " + std::to_string(number) + " refresh " + std::to_string(refresh)),
+              "200 OK");
+  // The projects panel has the centre rebuild its summaries.
+  xcptref<SmartObject> const projects(new SmartObject());
+  modify(projects)->addChild("3", xcptref<SmartObject>(new SmartObject()));
+  ASSERT_EQ(put("DadavediVurara", "&function=rebuildProjectSummaries", projects), "200 OK");
+  std::vector<std::string> const waiting = waitingFor(session);
+  ASSERT_FALSE(waiting.empty());
+  get("/cgistub?page=session&function=deleteMessages&sessionID=" + session + "&lastRetrieved=" + waiting.back());
+}
+
+// Sessions that leave the demonstration untouched leave the state file as it was after the first
+// of them (the keyed answers of a session live through the next one, so its size from the second
+// on): the post office is kept whole at the stop, its requests are not kept again, and what the member
+// did there (Ann's welcome, lee's request accepted, his status) is there after each restart. A
+// file of an earlier service, whose post-office requests were kept for good, is brought to this.
+TEST_F(DemoStateTest, UntouchedSessionsLeaveTheStateFileAsItWas)
+{
+  auto keptRequests = [this] {
+    size_t count = 0;
+    DemoStateFile(file).forEachRequest([&count](DemoStateFile::Request const&) { ++count; });
+    return count;
+  };
+  start();
+  std::string session = signIn();
+  get("/postOffice?page=session&sessionID=" + session + "&function=answerBuddyRequest&expert=PostOffice&from=lee&accept=1");
+  untouchedSession(0);
+  stoppedSize();
+  size_t const requests = keptRequests();
+  EXPECT_LE(requests, 1u) << "the last request alone keeps its number";
+  uintmax_t size = 0;
+  for (int number = 1; number <= 20; ++number) {
+    start();
+    untouchedSession(number);
+    if (number == 1)
+      size = stoppedSize();
+    else
+      EXPECT_EQ(stoppedSize(), size) << number;
+    EXPECT_EQ(keptRequests(), requests) << number;
+  }
+  auto theMembersWorkIsThere = [this] {
+    start();
+    std::string const again = signIn();
+    EXPECT_EQ(onSession(again, "checkRequests"), "0") << "lee's request was answered";
+    std::vector<std::string> const waiting = waitingFor(again);
+    EXPECT_EQ(waiting.size(), 1u) << "the buddy update of the new start alone: the welcome came once";
+    std::string const board = get("/serverComm?page=session&sessionID=" + again +
+                                  "&function=retrieveBuddyUpdate&expert=PostOffice&asOfDate=0");
+    EXPECT_NE(board.find("Buddy lee"), std::string::npos) << board;
+    EXPECT_NE(board.find("Back at one"), std::string::npos) << board;
+    get("/cgistub?page=session&function=deleteMessages&sessionID=" + again + "&lastRetrieved=" + waiting.back());
+  };
+  theMembersWorkIsThere();
+  // An earlier service kept the post office's requests without their part, and no snapshot.
+  plainconnection::close();
+  service.reset();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DELETE FROM snapshots WHERE CAST(part AS TEXT) = 'post office'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {
+    DemoStateFile earlier(file);
+    for (char const* target : {"/dispatcher?page=session&function=checkRequests&expert=PostOffice",
+                               "/postOffice?page=session&function=answerBuddyRequest&expert=PostOffice&from=lee&accept=1",
+                               "/serverComm?page=flashSession&function=updateBuddyStatus&expert=PostOffice&login=demo"
+                               "&password=&Status=4&Description=Back%20at%20one"})
+      earlier.addRequest(DemoStateFile::Request{0, std::string(), 0, "GET", target, std::string(), std::string(), std::string()});
+  }
+  theMembersWorkIsThere();
+  plainconnection::close();
+  service.reset();
+  DemoStateFile const upgraded(file);
+  std::vector<DemoStateFile::Request> kept;
+  upgraded.forEachRequest([&kept](DemoStateFile::Request const& request) { kept.push_back(request); });
+  for (DemoStateFile::Request const& request : kept) {
+    std::optional<DemoStateFile::Snapshot> const snapshot = upgraded.snapshot(request.part);
+    EXPECT_TRUE(snapshot && request.id <= snapshot->through) << "carried out again: " << request.target;
+  }
+}
+
 // A state file of the first version, which kept the digital files whole beside the other requests,
 // is brought to this one: its folders, documents and contacts are there, and nothing is put aside.
 TEST_F(DemoStateTest, AStateFileOfTheFirstVersionKeepsItsWork)
@@ -481,6 +599,80 @@ TEST_F(DemoStateTest, TheCentresAreKeptWholeAndTheirRequestsOnce)
   start();
   for (int run = 0; run < 3; ++run)
     EXPECT_EQ(countOf(assignedTasks(), "Task of run " + std::to_string(run)), 1u) << run;
+}
+
+// A message put again under its key in the run after the one that answered it is answered from
+// the key and waits once.
+TEST_F(DemoStateTest, AKeyedMessagePutAgainInTheNextRunWaitsOnce)
+{
+  start();
+  ASSERT_EQ(putToTheMember("Refreshed", "a refresh asked again"), "200 OK");
+  restart();
+  ASSERT_EQ(putToTheMember("Refreshed", "a refresh asked again"), "200 OK");
+  std::string const session = signIn();
+  EXPECT_EQ(countOf(onSession(session, "retrieveMessages"), "Refreshed"), 1u);
+}
+
+// An operation of the contact centre on the contact that a client's identifier names.
+std::string onClient(char const* operationName, std::string const& client, std::string const& text = std::string())
+{
+  xcptref<ContactSpecification> const wanted(new ContactSpecification());
+  modify(wanted)->setUseIndex(Contact::kClientID);
+  modify(wanted)->setContactID(client.c_str());
+  xcptref<ContactOperation> const operation(new ContactOperation());
+  modify(operation)->setName(operationName);
+  modify(operation)->setContactSpecification(wanted);
+  if (!text.empty())
+    modify(operation)->setArgument(0, text.c_str());
+  return put("ContactCentre", "&function=handleOperation", xcptref<SmartObject>(operation));
+}
+
+// The last name of the contact that the client's identifier names; empty when none.
+std::string lastNameOf(std::string const& client)
+{
+  xcptref<SmartObject> const found = services::importText(onClient(Operation::kOpenGeneralTab, client));
+  if (!found)
+    return std::string();
+  std::string const name = found->getXString(Contact::kLastName, "").getConst();
+  modify(found)->shatter();
+  return name;
+}
+
+// A practice database's client imported again is the same contact, found by its identifier as it
+// is now: after the import, a change of the identifier, a deletion and a restart.
+TEST_F(DemoStateTest, AClientIsFoundByItsIdentifierAsItIsNow)
+{
+  start();
+  ASSERT_EQ(onClient(Operation::kImportData, "P1", "FirstName,LastName,ClientID\nIda,First,P1"), "200 OK");
+  ASSERT_EQ(lastNameOf("P1"), "First");
+  ASSERT_EQ(onClient(Operation::kImportData, "P1", "LastName\nSecond"), "200 OK");
+  EXPECT_EQ(countOf(ask("ContactCentre", "&function=searchContacts&query=First%20Name&search=Ida"), "Second"), 1u);
+  // The contact's identifier changed by the member.
+  xcptref<SmartObject> const contact = services::importText(onClient(Operation::kOpenGeneralTab, "P1"));
+  ASSERT_TRUE(contact);
+  Buffer name;
+  contact->getName(name);
+  std::string const id = name.getConst();
+  modify(contact)->setValue(Contact::kClientID, "P2");
+  ASSERT_EQ(put("ContactCentre", "&function=changeContact", contact).rfind("200 OK", 0), 0u);
+  struct Step
+  {
+    char const* what;
+    std::function<void()> step;
+    char const* p1;
+    char const* p2;
+  };
+  Step const steps[] = {
+    {"changed", [] {}, "", "Second"},
+    {"restarted", [this] { restart(); }, "", "Second"},
+    {"deleted", [&id] { ask("ContactCentre", "&function=deleteContact&id=" + id); }, "", ""},
+    {"restarted again", [this] { restart(); }, "", ""},
+  };
+  for (Step const& each : steps) {
+    each.step();
+    EXPECT_EQ(lastNameOf("P1"), each.p1) << each.what;
+    EXPECT_EQ(lastNameOf("P2"), each.p2) << each.what;
+  }
 }
 
 // A repeat of a change that the service answered without carrying it out again goes with the

@@ -12,6 +12,7 @@
 #include "utility/XStringList.h"
 
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -100,6 +101,32 @@ struct ContactCentreServer::State
   std::vector<std::tuple<std::string, std::string, std::string>> accountExecutives;
   std::map<std::string, ServiceServer::Handler> overrides;
   int nextID = 1001;
+  // The contacts by the values of an attribute that an operation named them by, made at the
+  // first such lookup and kept with each change: a lookup, and so each import of a practice
+  // database's client, costs the same however many contacts there are.
+  struct Index
+  {
+    std::map<std::string, std::string> valueOf;
+    std::map<std::string, std::set<std::string>> idsOf;
+    void put(std::string const& id, std::string const& value)
+    {
+      erase(id);
+      valueOf[id] = value;
+      idsOf[value].insert(id);
+    }
+    void erase(std::string const& id)
+    {
+      auto const found = valueOf.find(id);
+      if (found == valueOf.end())
+        return;
+      auto const ids = idsOf.find(found->second);
+      ids->second.erase(id);
+      if (ids->second.empty())
+        idsOf.erase(ids);
+      valueOf.erase(found);
+    }
+  };
+  std::map<std::string, Index> indexes;
 
   Answer handle(Request const& request);
   // Each answer runs under the lock.
@@ -116,13 +143,16 @@ struct ContactCentreServer::State
   Answer handleOperation(Request const& request);
   Answer importData(xcptref<SmartObject> const& operation);
   // The stored contact that an operation's wanted-contact branch names; empty when none.
-  std::string contactNamedBy(xcptref<SmartObject> const& wanted) const;
+  std::string contactNamedBy(xcptref<SmartObject> const& wanted);
   // The name by which the contact list searches for an executive: first name, a blank, last name,
   // from the list of executives (the identifier for one not listed).
   std::string executiveName(std::string const& id) const;
 
   // Stores a contact's export under id, renamed to it; its "Member" becomes known.
   void store(std::string const& id, xcptref<SmartObject> const& contact);
+  void forget(std::string const& id);
+  // The index of an attribute, made of every stored contact when there is none yet.
+  Index const& indexOf(std::string const& attribute);
   std::vector<xcptref<Contact>> storedContacts() const;
   void addSummary(xcptref<SmartObject> const& parent, std::string const& id) const;
   std::vector<std::string> customDataBranches(Request const& request) const;
@@ -136,6 +166,24 @@ void ContactCentreServer::State::store(std::string const& id, xcptref<SmartObjec
   std::string const member = contact->getXString(Contact::kMember, "").getConst();
   if (!member.empty())
     memberIDs[member] = id;
+  for (auto& [attribute, index] : indexes)
+    index.put(id, contact->getXString(attribute.c_str(), "").getConst());
+}
+
+void ContactCentreServer::State::forget(std::string const& id)
+{
+  contacts.erase(id);
+  for (auto& each : indexes)
+    each.second.erase(id);
+}
+
+ContactCentreServer::State::Index const& ContactCentreServer::State::indexOf(std::string const& attribute)
+{
+  auto [found, made] = indexes.try_emplace(attribute);
+  if (made)
+    for (xcptref<Contact> const& contact : storedContacts())
+      found->second.put(nameOf(contact), contact->getXString(attribute.c_str(), "").getConst());
+  return found->second;
 }
 
 std::vector<xcptref<Contact>> ContactCentreServer::State::storedContacts() const
@@ -175,7 +223,7 @@ Answer ContactCentreServer::State::handle(Request const& request)
   if (function == "changeContact")
     return changeContact(request);
   if (function == "deleteContact") {
-    contacts.erase(request.param("id"));
+    forget(request.param("id"));
     return okText("200 OK");
   }
   if (function == "getOfficeQueries")
@@ -338,7 +386,7 @@ Answer ContactCentreServer::State::accountExecutiveList()
   return okText(exportText(list));
 }
 
-std::string ContactCentreServer::State::contactNamedBy(xcptref<SmartObject> const& wanted) const
+std::string ContactCentreServer::State::contactNamedBy(xcptref<SmartObject> const& wanted)
 {
   std::string const member = wanted->getXString(ContactSpecification::kVeskmemberName, "").getConst();
   if (!member.empty()) {
@@ -349,10 +397,9 @@ std::string ContactCentreServer::State::contactNamedBy(xcptref<SmartObject> cons
   std::string const index = wanted->getXString(ContactSpecification::kUseIndex, "").getConst();
   if (index.empty())
     return contacts.count(id) ? id : std::string();
-  for (xcptref<Contact> const& contact : storedContacts())
-    if (contact->getXString(index.c_str(), "").getConst() == id)
-      return nameOf(contact);
-  return std::string();
+  Index const& byValue = indexOf(index);
+  auto const found = byValue.idsOf.find(id);
+  return found == byValue.idsOf.end() ? std::string() : *found->second.begin();
 }
 
 Answer ContactCentreServer::State::handleOperation(Request const& request)
@@ -597,4 +644,5 @@ void ContactCentreServer::restoreState(std::string const& saved)
   state->memberIDs = memberIDs;
   state->executives = executives;
   state->nextID = nextID;
+  state->indexes.clear();
 }

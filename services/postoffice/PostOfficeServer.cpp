@@ -110,6 +110,7 @@ struct PostOfficeServer::State
   {
     std::string password;
     std::string session;
+    uint64_t queueChanges = 0;
   };
 
   Options options;
@@ -236,6 +237,8 @@ void PostOfficeServer::replaceQueue(std::string const& member, std::string const
     queue->getChildNames(names);
     for (uint32_t i = 0; i < names.getLength(); ++i)
       modify(queue)->deleteChild(names.getAtIndex(i));
+    if (auto const found = state->members.find(member); found != state->members.end())
+      ++found->second.queueChanges;
     if (branch) {
       if (!state->members.count(member))
         throw std::invalid_argument("PostOfficeServer: no member " + member);
@@ -268,6 +271,13 @@ std::string PostOfficeServer::exportQueue(std::string const& member)
 {
   std::lock_guard<std::mutex> guard(state->lock);
   return state->exportQueueLocked(member);
+}
+
+uint64_t PostOfficeServer::queueChanges(std::string const& member) const
+{
+  std::lock_guard<std::mutex> guard(state->lock);
+  auto const found = state->members.find(member);
+  return found == state->members.end() ? 0 : found->second.queueChanges;
 }
 
 std::string PostOfficeServer::sessionOf(std::string const& member) const
@@ -473,6 +483,7 @@ Answer PostOfficeServer::State::deleteUpTo(Request const& request)
   if (member.empty())
     return Answer::text(kSessionClosed);
   std::string const last = request.param("lastRetrieved");
+  ++members[member].queueChanges;
   SmartTransaction deleting(db);
   xcptref<SmartObject> const queue = db.getObject(queuePath(member));
   XStringList names;
@@ -529,6 +540,7 @@ std::string PostOfficeServer::State::enqueue(std::string const& member, std::str
     throw XException("the content is no message's export");
   }
   std::string const name = arrivalName();
+  ++found->second.queueChanges;
   modify(db.getObject(queuePath(member)))->addChild(name.c_str(), message);
   tellChanged();
   return name;

@@ -30,6 +30,7 @@
 #include "services/http/ServiceServer.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,9 @@ public:
   std::vector<std::string> queued(std::string const& member) const;
   // What "retrieveMessages" answers for the member.
   std::string exportQueue(std::string const& member);
+  // How often the member's queue has changed (a message queued, some deleted, the queue
+  // replaced): an owner that keeps the queue writes it again only when this moved.
+  uint64_t queueChanges(std::string const& member) const;
   // The member's session identifier; empty when there is none.
   std::string sessionOf(std::string const& member) const;
   // Ends the member's session as the service does when it drops one.
