@@ -15,6 +15,7 @@
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
+#include "platform/gavrish/TwainDataSourceManager.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
@@ -224,7 +225,8 @@ void DigitalFileDlg::updateCmdUI()
   for (QToolButton* button : {mNewItemButton, mInsertFormButton})
     if (button)
       button->setEnabled(templates);
-  mScanAction->setEnabled(scan);
+  // Off while a scan runs, which may take its time at the scanner.
+  mScanAction->setEnabled(scan && !TwainDataSourceManager::Get().isScanning());
   mPadlockOptions->setEnabled(padlock);
 }
 

@@ -8,16 +8,20 @@
 #include "tests/journeys/support/Journey.h"
 
 #include "documents/window/DigitalFileTreeView.h"
+#include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
 #include "services/ExportText.h"
+#include "services/digitalfile/PagesPdf.h"
 #include "network/tests/FakePrograms.h"
 #include "tests/support/PrivateCups.h"
+#include "tests/support/SaneTestBackend.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PTime.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
@@ -31,11 +35,13 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPointer>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
@@ -885,6 +891,73 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
   ASSERT_FALSE(printedAs.empty());
   EXPECT_TRUE(holds(askService(itemsOf("Letters")), printedAs.c_str()));
   EXPECT_TRUE(runAfterARestart("ThePrintedDocumentIsThereAfterARestart"));
+}
+
+// A page scanned from SANE's test scanner and checked in the Post-scan Editor is filed as a PDF
+// into the folder chosen in the destination dialog: listed there, and holding the page as the
+// service holds the page uploaded for it.
+TEST_F(DocumentJourney, AScannedPageIsFiledAsAPdfIntoTheChosenFolder)
+{
+  SaneTestBackend::Configure();
+  QString filed;
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    clickRow(list, QStringLiteral("Welcome letter.doc"));
+    click(named<QToolButton>(QStringLiteral("mScanAction_action_button"), &main));
+    QWidget& editor = window(QStringLiteral("Post-scan Editor"));
+    auto& previews = named<QListWidget>(QStringLiteral("Previews"), &editor);
+    waitFor([&] { return previews.count() == 1; }, "the scanned page in the editor");
+    step("scanned");
+    expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
+      auto& destinations = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog);
+      waitFor([&] { return destinations.currentIndex().data().toString() == QStringLiteral("Letters") &&
+                           named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog).isEnabled(); },
+              "Letters preselected");
+      step("destination");
+      click(QStringLiteral("OK"), &dialog);
+    });
+    QToolButton* done = nullptr;
+    for (QToolButton* each : editor.findChildren<QToolButton*>())
+      if (each->defaultAction() && each->defaultAction()->objectName() == QStringLiteral("mDoneAction"))
+        done = each;
+    ASSERT_TRUE(done);
+    click(*done);
+    waitFor([&] { return list.model()->rowCount() == 3; }, "the scanned page filed in Letters");
+    step("filed");
+    for (int at = 0; at < 3; ++at)
+      if (list.model()->index(at, 0).data().toString().endsWith(QStringLiteral(".pdf")))
+        filed = list.model()->index(at, 0).data().toString();
+  });
+  ASSERT_FALSE(filed.isEmpty());
+
+  // The page the program uploaded for the filing, and the filed document, as the service holds them.
+  std::string const pages = "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact"
+                            "&path=DigitalFilePrints~demo~";
+  std::string const listed = askService(pages);
+  size_t const start = listed.find("Page0001-");
+  ASSERT_NE(start, std::string::npos) << listed;
+  std::string const page = listed.substr(start, listed.find(".png", start) + 4 - start);
+  std::string const folder = TestFolder::make("fetched");
+  auto fetched = [&](std::string const& path) {
+    xcptref<SmartObject> const item = services::importText(
+      askService("/serverComm?expert=DigitalFile&function=getDigitalItem&contactID=DefaultContact&path=" +
+                 QUrl::toPercentEncoding(QString::fromStdString(path)).toStdString()));
+    EXPECT_TRUE(item && item->isDerivedFrom(DigitalItem::GetType())) << path;
+    if (!item || !item->isDerivedFrom(DigitalItem::GetType()))
+      return std::string();
+    std::string const file = folder + "/fetched";
+    xcptref<DigitalItem>(item)->writeDataToFile(file.c_str(), nullptr);
+    modify(item)->shatter();
+    return TestFolder::readFile(file);
+  };
+  std::string const png = fetched("DigitalFilePrints~demo~" + page);
+  QImage const scanned = QImage::fromData(QByteArray::fromStdString(png)).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_EQ(scanned.size(), QSize(157, 196)) << "SANE's test page at 50 dots per inch";
+  std::vector<QImage> const pictures =
+    PagesPdf::Pictures(fetched("Remote File Vorrelin~Letters~" + filed.toStdString()));
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0], scanned);
 }
 
 TEST_F(DocumentJourney, DISABLED_ThePrintedDocumentIsThereAfterARestart)
