@@ -12,8 +12,8 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStatusBar>
 
 int const PostScanEditorDlg::kPreviewWidth = 120;
@@ -79,7 +79,12 @@ void PostScanEditorDlg::scan(std::function<void(PostScanEditorDlg& editor, XStri
         emit editor->scanning(false);
         then(*editor, files);
       }))
-    return then(*this, XStringList());
+  {
+    // An editor whose first scan could not begin has nothing to show.
+    if (!isVisible())
+      deleteLater();
+    return;
+  }
   QGuiApplication::setOverrideCursor(Qt::BusyCursor);
   setEnabled(false);
   statusBar()->showMessage(tr("Scanning..."));

@@ -85,7 +85,8 @@ public slots:
 
 private:
   // Starts a scan, shown busy (the cursor, the status bar) while it runs, and hands its pages to
-  // `then` when it ends, unless the editor has gone; at once with none while another scan runs.
+  // `then` when it ends, unless the editor has gone. While another scan runs nothing begins (an
+  // editor not shown yet goes).
   void scan(std::function<void(PostScanEditorDlg& editor, XStringList const& files)> then);
   void rotatePage(double degrees, QString const& before, QString const& after);
 

@@ -498,7 +498,8 @@ Answer DigitalFileServer::State::appendPages(Request const& request)
     std::string const folder = folderOf(target);
     if (!contact.folders.count(folder))
       return dfsStatus("404 Not Found");
-    path = uniquePath(contact, (folder.empty() ? std::string() : folder + "~") + dfsDayName(filingClock ? std::time_t(filingClock()) : std::time(nullptr)) + ".pdf");
+    std::time_t const now = filingClock ? std::time_t(filingClock()) : std::time(nullptr);
+    path = uniquePath(contact, (folder.empty() ? std::string() : folder + "~") + dfsDayName(now) + ".pdf");
   }
   Item* const pdf = intoFolder ? nullptr : findItem(contactID, path);
   if (!intoFolder && !pdf)
@@ -512,8 +513,11 @@ Answer DigitalFileServer::State::appendPages(Request const& request)
     return dfsRefused(failure.what());
   }
   xcptref<SmartObject> const obj = pdf ? importText(pdf->exportText) : xcptref<SmartObject>(new DigitalItem());
-  if (!obj || !obj->isDerivedFrom(DigitalItem::GetType()))
+  if (!obj || !obj->isDerivedFrom(DigitalItem::GetType())) {
+    if (obj)
+      modify(obj)->shatter();
     return dfsRefused("the document \"" + request.param("targetPDF") + "\" cannot be read");
+  }
   HoldContent(xcptref<DigitalItem>(obj), document, false);
   modify(obj)->setName(dfsSplit(path).second.c_str());
   modify(obj)->setValue(DigitalItem::kItemName, dfsSplit(path).second.c_str());

@@ -903,6 +903,7 @@ TEST_F(DocumentJourney, AScannedPageIsFiledAsAPdfIntoTheChosenFolder)
   runProgram([&](QMainWindow& main) {
     openDocuments(main);
     QAbstractItemView& list = openLetters(main);
+    // Scanned, checked, Letters chosen, OK: the page is filed there.
     clickRow(list, QStringLiteral("Welcome letter.doc"));
     click(named<QToolButton>(QStringLiteral("mScanAction_action_button"), &main));
     QWidget& editor = window(QStringLiteral("Post-scan Editor"));
