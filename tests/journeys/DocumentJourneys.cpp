@@ -895,44 +895,55 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
 
 // A page scanned from SANE's test scanner and checked in the Post-scan Editor is filed as a PDF
 // into the folder chosen in the destination dialog: listed there, and holding the page as the
-// service holds the page uploaded for it.
+// service holds the page uploaded for it. Scan is at hand again once a filing is done: a second
+// page scanned straight away is filed beside the first.
 TEST_F(DocumentJourney, AScannedPageIsFiledAsAPdfIntoTheChosenFolder)
 {
   SaneTestBackend::Configure();
-  QString filed;
+  QStringList filed;
   runProgram([&](QMainWindow& main) {
     openDocuments(main);
     QAbstractItemView& list = openLetters(main);
-    // Scanned, checked, Letters chosen, OK: the page is filed there.
     clickRow(list, QStringLiteral("Welcome letter.doc"));
-    click(named<QToolButton>(QStringLiteral("mScanAction_action_button"), &main));
-    QWidget& editor = window(QStringLiteral("Post-scan Editor"));
-    auto& previews = named<QListWidget>(QStringLiteral("Previews"), &editor);
-    waitFor([&] { return previews.count() == 1; }, "the scanned page in the editor");
-    step("scanned");
-    expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
-      auto& destinations = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog);
-      waitFor([&] { return destinations.currentIndex().data().toString() == QStringLiteral("Letters") &&
-                           named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog).isEnabled(); },
-              "Letters preselected");
-      step("destination");
-      click(QStringLiteral("OK"), &dialog);
-    });
-    QToolButton* done = nullptr;
-    for (QToolButton* each : editor.findChildren<QToolButton*>())
-      if (each->defaultAction() && each->defaultAction()->objectName() == QStringLiteral("mDoneAction"))
-        done = each;
-    ASSERT_TRUE(done);
-    click(*done);
-    waitFor([&] { return list.model()->rowCount() == 3; }, "the scanned page filed in Letters");
-    step("filed");
-    for (int at = 0; at < 3; ++at)
+    // Scanned, checked, Letters chosen, OK: the page is filed there.
+    auto scanAndFile = [&](std::string const& which) {
+      int const rows = list.model()->rowCount();
+      // Back in the window, as the desktop brings it to the front when the member clicks into it.
+      if (!main.isActiveWindow()) {
+        main.activateWindow();
+        waitFor([&] { return main.isActiveWindow(); }, "the main window active");
+      }
+      click(named<QToolButton>(QStringLiteral("mScanAction_action_button"), &main));
+      QWidget& editor = window(QStringLiteral("Post-scan Editor"));
+      auto& previews = named<QListWidget>(QStringLiteral("Previews"), &editor);
+      waitFor([&] { return previews.count() == 1; }, "the " + which + " scanned page in the editor");
+      step(which + " scanned");
+      expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
+        auto& destinations = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog);
+        waitFor([&] { return destinations.currentIndex().data().toString() == QStringLiteral("Letters") &&
+                             named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog).isEnabled(); },
+                "Letters preselected");
+        step(which + " destination");
+        click(QStringLiteral("OK"), &dialog);
+      });
+      QToolButton* done = nullptr;
+      for (QToolButton* each : editor.findChildren<QToolButton*>())
+        if (each->defaultAction() && each->defaultAction()->objectName() == QStringLiteral("mDoneAction"))
+          done = each;
+      ASSERT_TRUE(done);
+      click(*done);
+      waitFor([&] { return list.model()->rowCount() == rows + 1; }, "the " + which + " scanned page filed in Letters");
+      step(which + " filed");
+    };
+    scanAndFile("first");
+    scanAndFile("second");
+    for (int at = 0; at < list.model()->rowCount(); ++at)
       if (list.model()->index(at, 0).data().toString().endsWith(QStringLiteral(".pdf")))
-        filed = list.model()->index(at, 0).data().toString();
+        filed << list.model()->index(at, 0).data().toString();
   });
-  ASSERT_FALSE(filed.isEmpty());
+  ASSERT_EQ(filed.size(), 2) << filed.join(QStringLiteral(", ")).toStdString();
 
-  // The page the program uploaded for the filing, and the filed document, as the service holds them.
+  // A page the program uploaded for a filing, and the filed documents, as the service holds them.
   std::string const pages = "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact"
                             "&path=DigitalFilePrints~demo~";
   std::string const listed = askService(pages);
@@ -955,10 +966,11 @@ TEST_F(DocumentJourney, AScannedPageIsFiledAsAPdfIntoTheChosenFolder)
   std::string const png = fetched("DigitalFilePrints~demo~" + page);
   QImage const scanned = QImage::fromData(QByteArray::fromStdString(png)).convertToFormat(QImage::Format_Grayscale8);
   ASSERT_EQ(scanned.size(), QSize(157, 196)) << "SANE's test page at 50 dots per inch";
-  std::vector<QImage> const pictures =
-    PagesPdf::Pictures(fetched("Remote File Vorrelin~Letters~" + filed.toStdString()));
-  ASSERT_EQ(pictures.size(), 1u);
-  EXPECT_EQ(pictures[0], scanned);
+  for (QString const& each : filed) {
+    std::vector<QImage> const pictures = PagesPdf::Pictures(fetched("Remote File Vorrelin~Letters~" + each.toStdString()));
+    ASSERT_EQ(pictures.size(), 1u) << each.toStdString();
+    EXPECT_EQ(pictures[0], scanned) << each.toStdString();
+  }
 }
 
 TEST_F(DocumentJourney, DISABLED_ThePrintedDocumentIsThereAfterARestart)
