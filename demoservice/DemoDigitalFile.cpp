@@ -123,6 +123,10 @@ std::set<std::string> changedContacts(Request const& request)
   for (char const* parameter : {"contactID", "srcContactID", "destContactID", "oldContactID", "newContactID"})
     if (!request.param(parameter).empty())
       contacts.insert(request.param(parameter));
+  // A PDF document that pages are filed into is named with its contact: "contact:path".
+  std::string const target = request.param("targetPDF");
+  if (target.find(':') != std::string::npos)
+    contacts.insert(target.substr(0, target.find(':')));
   return contacts;
 }
 

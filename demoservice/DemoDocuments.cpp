@@ -2,11 +2,10 @@
 
 #include "officedata/documents/DigitalItem.h"
 #include "services/ExportText.h"
-#include "utility/Buffer.h"
+#include "services/digitalfile/DigitalFileServer.h"
 
 #include <QFile>
 
-#include <algorithm>
 #include <stdexcept>
 
 std::vector<DemoDocuments::Sample> const DemoDocuments::kSamples = {
@@ -48,17 +47,8 @@ std::string DemoDocuments::ItemExport(std::string const& name, char const* mimeT
     write->setValue(DigitalItem::kModifier, member.c_str());
     write->setCreatedDate(filed);
     write->setModifiedDate(filed);
-    // Known first, so that every chunk's tag is made once.
-    write->setItemSize(content.size());
-    uint32_t const chunks = DigitalItem::ChunkCountOf(content.size());
-    for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
-      size_t const start = size_t(chunk) * DigitalItem::kChunkSize;
-      size_t const length = std::min<size_t>(DigitalItem::kChunkSize, content.size() - start);
-      Buffer bytes;
-      bytes.copyFrom(content.data() + start, uint32_t(length));
-      write->setItem(bytes, encrypt, chunk);
-    }
   }
+  DigitalFileServer::HoldContent(item, content, encrypt);
   std::string const text = services::exportText(xcptref<SmartObject>(item));
   modify(item)->shatter();
   return text;

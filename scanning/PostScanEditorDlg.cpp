@@ -11,7 +11,9 @@
 #include "utility/XStringList.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QStatusBar>
 
 int const PostScanEditorDlg::kPreviewWidth = 120;
@@ -65,22 +67,47 @@ void PostScanEditorDlg::updateToolbar()
   resizeToolbarButtons(Toolbar);
 }
 
-bool PostScanEditorDlg::scan(XStringList& files)
+void PostScanEditorDlg::scan(std::function<void(PostScanEditorDlg& editor, XStringList const& files)> then)
 {
-  return TwainDataSourceManager::Get().scanToBMPfiles(files, true);
+  // One scan at a time: the one under way shows its busy state.
+  if (!TwainDataSourceManager::Get().startScan(true, [editor = QPointer<PostScanEditorDlg>(this), then](XStringList const& files) {
+        QGuiApplication::restoreOverrideCursor();
+        if (!editor)
+          return;
+        editor->setEnabled(true);
+        editor->statusBar()->clearMessage();
+        emit editor->scanning(false);
+        then(*editor, files);
+      }))
+  {
+    // An editor whose first scan could not begin has nothing to show.
+    if (!isVisible())
+      deleteLater();
+    return;
+  }
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  setEnabled(false);
+  statusBar()->showMessage(tr("Scanning..."));
+  emit scanning(true);
 }
 
 void PostScanEditorDlg::show()
 {
   TwainDataSourceManager::Get().resetPageCount();
-  XStringList files;
-  if (!scan(files))
-  {
-    delete this;
-    return;
-  }
-  preview(files);
-  PostScanEditorDlgBase::show();
+  scan([](PostScanEditorDlg& editor, XStringList const& files) {
+    if (files.isEmpty())
+    {
+      // A scan stopped at the device is the member's own doing; anything else is told.
+      TwainDataSourceManager const& scanner = TwainDataSourceManager::Get();
+      QString const failure = scanner.getLastError();
+      if (!failure.isEmpty() && !scanner.wasLastScanCancelled())
+        ModalQuestion::Box(QMessageBox::Warning, editor.parentWidget(), tr("Scan"), tr("Nothing was scanned: %1.").arg(failure));
+      editor.deleteLater();
+      return;
+    }
+    editor.preview(files);
+    editor.PostScanEditorDlgBase::show();
+  });
 }
 
 void PostScanEditorDlg::preview(XStringList const& files)
@@ -92,25 +119,23 @@ void PostScanEditorDlg::preview(XStringList const& files)
 
 void PostScanEditorDlg::scanMorePages()
 {
-  XStringList files;
-  if (scan(files))
-    preview(files);
+  scan([](PostScanEditorDlg& editor, XStringList const& files) { editor.preview(files); });
 }
 
 void PostScanEditorDlg::scanOtherSide()
 {
-  XStringList files;
-  if (!scan(files))
-    return;
-  PreviewIconItem* anchor = previews->previewAt(0);
-  for (uint32_t i = files.getLength(); i-- > 0;)
-  {
-    auto page = anchor ? new PreviewIconItem(previews, anchor) : new PreviewIconItem(previews);
-    page->loadPreview(files.getAtIndex(i));
-    if (anchor)
-      anchor = previews->previewAt(previews->row(page) + 1);
-  }
-  previews->arrangePreviews();
+  scan([](PostScanEditorDlg& editor, XStringList const& files) {
+    PreviewIconView* const previews = editor.previews;
+    PreviewIconItem* anchor = previews->previewAt(0);
+    for (uint32_t i = files.getLength(); i-- > 0;)
+    {
+      auto page = anchor ? new PreviewIconItem(previews, anchor) : new PreviewIconItem(previews);
+      page->loadPreview(files.getAtIndex(i));
+      if (anchor)
+        anchor = previews->previewAt(previews->row(page) + 1);
+    }
+    previews->arrangePreviews();
+  });
 }
 
 void PostScanEditorDlg::openPage(QListWidgetItem* iItem)

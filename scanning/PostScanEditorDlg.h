@@ -5,6 +5,8 @@
 // The page files belong to the scanner library; the editor never copies, renames or deletes one.
 #include "scanning/PostScanEditorDlgBase.h"
 
+#include <functional>
+
 class PreviewIconView;
 class QListWidgetItem;
 class ScannedPageView;
@@ -33,10 +35,13 @@ public:
 
 signals:
   void doneEditing(XStringList& ioBMPfiles);
+  // A scan of the editor's has begun (true) or ended (false); meanwhile the editor takes no input.
+  void scanning(bool busy);
 
 public slots:
-  // Runs the first scan of a new document; shows the window when pages came, and otherwise
-  // deletes it at once.
+  // Starts the first scan of a new document and returns; once it has ended, shows the window
+  // when pages came, and otherwise deletes it, having told the member why unless he stopped the
+  // scan himself.
   void show();
   void scanMorePages() override;
   // Interleaves the back sides of a stack turned over after the fronts were scanned.
@@ -79,8 +84,10 @@ public slots:
   void updateToolbar();
 
 private:
-  // One scan into `files`; false when no page came.
-  static bool scan(XStringList& files);
+  // Starts a scan, shown busy (the cursor, the status bar) while it runs, and hands its pages to
+  // `then` when it ends, unless the editor has gone. While another scan runs nothing begins (an
+  // editor not shown yet goes).
+  void scan(std::function<void(PostScanEditorDlg& editor, XStringList const& files)> then);
   void rotatePage(double degrees, QString const& before, QString const& after);
 
   ScannedPageView* pageView;

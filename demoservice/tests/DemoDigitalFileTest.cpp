@@ -5,21 +5,30 @@
 #include "demoservice/DemoService.h"
 #include "demoservice/tests/FreshStateFile.h"
 #include "tests/support/PlainConnection.h"
+#include "tests/support/ScannedPage.h"
 
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/documents/AccessLogEntry.h"
 #include "officedata/documents/DigitalItem.h"
+#include "objects/model/SmartData.h"
+#include "objects/model/SmartValue.h"
 #include "services/digitalfile/DigitalFileServer.h"
+#include "services/digitalfile/PagesPdf.h"
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
 #include "utility/XException.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <filesystem>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <string>
 
 namespace
@@ -27,6 +36,17 @@ namespace
 std::string const kSamplesFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "samples";
 
 using plainconnection::urlSafe;
+
+// The name the service gives a document filed at that time: "December 31, 2026.pdf".
+std::string dayName(std::time_t utc)
+{
+  std::tm day{};
+  gmtime_r(&utc, &day);
+  std::ostringstream name;
+  name.imbue(std::locale::classic());
+  name << std::put_time(&day, "%B %d, %Y") << ".pdf";
+  return name.str();
+}
 
 // The document's bytes as the program writes them to the file it opens.
 std::string openedBytes(xcptref<SmartObject> const& item, std::string const& folder)
@@ -230,5 +250,64 @@ TEST_F(DemoDigitalFileTest, ADocumentsPropertiesAndAccessLogNameTheMemberAndTheT
   }
   EXPECT_EQ(n, expected.size());
   modify(log)->shatter();
+}
+
+// Scanned pages, stored as items, are filed as a new PDF document into a folder, or appended to a
+// PDF document, as the hosted service does; what it cannot read it refuses and says why.
+TEST_F(DemoDigitalFileTest, ScannedPagesBecomeANewPdfInAFolderOrPagesOfAPdfDocument)
+{
+  std::string const pages = "DigitalFilePrints~demo~";
+  QImage const first = scannedpage::picture(0), second = scannedpage::picture(100);
+  for (auto const& [name, content] : {std::pair<std::string, std::string>{"p1.png", scannedpage::png(first)},
+                                      {"p2.png", scannedpage::png(second)},
+                                      {"note.txt", "no picture"}})
+    ASSERT_EQ(plainconnection::putBody("DigitalFile",
+                                       "&function=addDigitalItem&contactID=DefaultContact&unlock=1&createFolder=TRUE"
+                                       "&login=demo&path=" + urlSafe(pages + name),
+                                       DigitalFileServer::ItemExport(content)),
+              "200 OK\n" + pages + name);
+  auto append = [](std::string const& target, std::string const& files) {
+    xcptref<SmartObject> const list = SmartValue::CreateValue(SmartData(files.c_str()));
+    return plainconnection::put("DigitalFile", "&function=appendPNGsToPDF&login=demo&targetPDF=" + urlSafe(target), list);
+  };
+  std::string const p1 = "DefaultContact:" + pages + "p1.png", p2 = "DefaultContact:" + pages + "p2.png";
+  std::string const letters = "Remote File Vorrelin~Letters~";
+  std::time_t const before = std::time(nullptr);
+  std::string const filed = append("DefaultContact:" + letters, p1 + "\n" + p2);
+  std::time_t const after = std::time(nullptr);
+  ASSERT_TRUE(filed == "200 OK\n" + letters + dayName(before) || filed == "200 OK\n" + letters + dayName(after)) << filed;
+  std::string const document = filed.substr(filed.find('\n') + 1);
+  std::string const day = document.substr(letters.size(), document.size() - letters.size() - 4);
+
+  struct Case
+  {
+    std::string target, files, answer;
+    std::vector<QImage> pictures;  // of the document answered, or of the target when refused
+  };
+  std::vector<Case> const cases = {
+    {"DefaultContact:" + letters, p2, "200 OK\n" + letters + day + " (2).pdf", {second}},
+    {"DefaultContact:" + document, p2 + "\n" + p1, "200 OK\n" + document, {first, second, second, first}},
+    {"DefaultContact:Nowhere~", p1, "404 Not Found", {}},
+    {"DefaultContact:" + letters + "Missing.pdf", p1, "404 Not Found", {}},
+    {"DefaultContact:" + document, p1 + "\nDefaultContact:" + pages + "p3.png", "404 Not Found", {first, second, second, first}},
+    {"DefaultContact:" + document, "DefaultContact:" + pages + "note.txt",
+     "422 Unprocessable Entity: picture 1 is no image that can be read", {first, second, second, first}},
+    {"DefaultContact:" + letters + "Welcome letter.doc", p1, "422 Unprocessable Entity: the document is no PDF", {}},
+  };
+  for (Case const& test : cases) {
+    SCOPED_TRACE(test.target + " <- " + test.files);
+    std::string const answer = append(test.target, test.files);
+    EXPECT_EQ(answer.substr(0, test.answer.size()), test.answer) << answer;
+    std::string const read = answer.starts_with("200 OK\n") ? answer.substr(7) : test.target.substr(test.target.find(':') + 1);
+    if (test.pictures.empty())
+      continue;
+    xcptref<SmartObject> const fetched = item(read);
+    ASSERT_TRUE(fetched);
+    EXPECT_EQ(fetched->getXString(DigitalItem::kMIMEtype, ""), "application/pdf");
+    EXPECT_EQ(fetched->getXString(DigitalItem::kFiler, ""), "demo");
+    std::vector<QImage> const pictures = PagesPdf::Pictures(openedBytes(fetched, folder));
+    EXPECT_EQ(pictures, test.pictures);
+    modify(fetched)->shatter();
+  }
 }
 } // namespace

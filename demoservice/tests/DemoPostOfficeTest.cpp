@@ -6,6 +6,7 @@
 #include "demoservice/DemoService.h"
 #include "demoservice/tests/FreshStateFile.h"
 #include "tests/support/PlainConnection.h"
+#include "tests/support/ScannedPage.h"
 
 #include "messengerdata/Buddy.h"
 #include "messengerdata/BuddyStatus.h"
@@ -13,8 +14,11 @@
 #include "officedata/documents/DigitalFileMessages.h"
 #include "officedata/documents/DigitalItem.h"
 #include "network/ServerComm.h"
+#include "objects/model/SmartData.h"
 #include "objects/model/SmartManager.h"
 #include "objects/model/SmartTransaction.h"
+#include "objects/model/SmartValue.h"
+#include "services/digitalfile/DigitalFileServer.h"
 #include "platform/odb/tests/OdbServer.h"
 #include "profiles/Entities.h"
 #include "profiles/ProfilerRoot.h"
@@ -236,6 +240,21 @@ TEST_F(DemoPostOfficeTest, AChangeOfTheMembersFileIsAnnouncedOnHisSession)
   EXPECT_EQ(plainconnection::ask("DigitalFile", "&function=createDigitalFileFolder&login=demo&contactID=DefaultContact&path=" +
                                                   plainconnection::urlSafe("Remote File Vorrelin~Client Files~")),
             "200 OK");
+  queued.push_back("demo: Digital file changed");
+  EXPECT_EQ(queuedFor(session), queued);
+
+  // A scanned page filed into the new folder, its contact named with the document's path.
+  std::string const page = "DigitalFilePrints~demo~Page0001.png";
+  EXPECT_EQ(plainconnection::putBody("DigitalFile", "&function=addDigitalItem&login=demo&createFolder=TRUE&contactID=DefaultContact"
+                                                    "&path=" + plainconnection::urlSafe(page),
+                                     DigitalFileServer::ItemExport(scannedpage::png(scannedpage::picture()))),
+            "200 OK\n" + page);
+  queued.push_back("demo: Digital file changed");
+  EXPECT_EQ(queuedFor(session), queued);
+  std::string const filed = plainconnection::put(
+    "DigitalFile", "&function=appendPNGsToPDF&login=demo&targetPDF=" + plainconnection::urlSafe("DefaultContact:Remote File Vorrelin~Client Files~"),
+    SmartValue::CreateValue(SmartData(("DefaultContact:" + page).c_str())));
+  EXPECT_EQ(filed.rfind("200 OK\nRemote File Vorrelin~Client Files~", 0), 0u) << filed;
   queued.push_back("demo: Digital file changed");
   EXPECT_EQ(queuedFor(session), queued);
 }

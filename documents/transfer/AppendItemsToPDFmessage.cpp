@@ -38,6 +38,12 @@ void AppendItemsToPDFmessage::performRequest()
     ExportUpload::SendText(api, query, ContactText::Of(pngFiles));
     notifyTarget();
   } catch (XException const& error) {
-    reportError(error.what(), nullptr, -1);
+    // What failed, for the member: the document or folder that was to receive the pages.
+    DigitalFilePath target;
+    target.setDigitalPath(ContactText::Of(pdfTarget));
+    XString const name = target.hasItemName() ? target.getItemName() : target.getLastFolderName();
+    XString text(target.hasItemName() ? "The scanned pages could not be added to \"" : "The scanned pages could not be filed in \"");
+    text << name.getConst() << "\": " << error.what();
+    reportError(text.getConst(), "Scan Not Filed", -1);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Asks the store to append page images, already stored as items, to a PDF item, on the outbox
-// worker; the target receives a QtAVevent without values, or one QtErrorEvent (1000).
+// Asks the store to append page images, already stored as items, to a PDF item, or to file them
+// as a new PDF document into a folder, on the outbox worker; the target receives a QtAVevent
+// without values, or one QtErrorEvent (1000) "Scan Not Filed" naming the item or folder and why.
 #include "skillsdk/QtRequestMessage.h"
 
 #include "objects/model/SmartString.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Adds scanned pages to a PDF item: uploads the page images into a folder of the digital file like
 // any import, and once they are all up asks the store to append them, in order, to the chosen PDF
-// item. It closes when the store has appended them; an error leaves it open with Cancel disabled.
+// item. It closes when the store has appended them, or once a failure has been told.
 #include "documents/transfer/DigitalItemAccessDlg.h"
 
 class AppendScanAccessDlg : public DigitalItemAccessDlg

@@ -387,14 +387,12 @@ void DigitalItemAccessDlg::cancelPushButtonClicked()
 void DigitalItemAccessDlg::handleError(QEvent* event)
 {
   mMessageID = XString();
-  if (mCancelRequested) {
-    mCancelRequested = false;
-    mCancelPushButton->setEnabled(true);
-    return;
-  }
-  if (auto* const error = dynamic_cast<QtErrorEvent*>(event))
+  // A member who asked to cancel is not told that what he stopped failed.
+  if (auto* const error = dynamic_cast<QtErrorEvent*>(event); error && !mCancelRequested)
     error->showYourself();
-  cancelPushButtonClicked();
+  // The failed request was the transfer's last: no answer follows that would end it otherwise.
+  stopTransfer();
+  reject();
 }
 
 bool DigitalItemAccessDlg::handleOpenEvent(QEvent* event)

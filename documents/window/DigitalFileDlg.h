@@ -323,6 +323,9 @@ public:
   void setCmdUI();
   // Remembers whether the list or the tree had the focus.
   void saveFocusWidget();
+  // Whether view is the one the member works in: it holds the focus within this window, also
+  // while another window (a progress box, the scan editor) is in front.
+  bool holdsFocus(QWidget const* view) const;
 
 public slots:
   // Every command's enabled state, and the modes of the insert and new-folder actions, from the

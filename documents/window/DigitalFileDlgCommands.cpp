@@ -15,6 +15,7 @@
 #include "officedata/documents/CompiledPadlocksCollection.h"
 #include "officedata/documents/DigitalFolder.h"
 #include "officedata/documents/DigitalItem.h"
+#include "platform/gavrish/TwainDataSourceManager.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/SkillSetManager.h"
 #include "utility/XException.h"
@@ -92,6 +93,11 @@ void DigitalFileDlg::saveFocusWidget()
                                                      : static_cast<QWidget*>(mDigitalFileTreeView);
 }
 
+bool DigitalFileDlg::holdsFocus(QWidget const* view) const
+{
+  return window()->focusWidget() == view;
+}
+
 void DigitalFileDlg::setCmdUI()
 {
   if (!isActiveWindow())
@@ -146,8 +152,8 @@ void DigitalFileDlg::updateCmdUI()
   bool const privateClientSite = privateClientSiteReadable();
 
   auto* const current = dynamic_cast<DigitalFileListViewItem*>(FirstSelected(tree));
-  bool const treeFocus = tree->hasFocus();
-  bool const listFocus = list->hasFocus();
+  bool const treeFocus = holdsFocus(tree);
+  bool const listFocus = holdsFocus(list);
   auto* const firstSelected = listFocus ? dynamic_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
   bool const treeActive = treeFocus && current;
   bool const viewsEnabled = tree->isEnabled() && list->isEnabled();
@@ -224,7 +230,8 @@ void DigitalFileDlg::updateCmdUI()
   for (QToolButton* button : {mNewItemButton, mInsertFormButton})
     if (button)
       button->setEnabled(templates);
-  mScanAction->setEnabled(scan);
+  // Off while a scan runs, which may take its time at the scanner.
+  mScanAction->setEnabled(scan && !TwainDataSourceManager::Get().isScanning());
   mPadlockOptions->setEnabled(padlock);
 }
 
@@ -234,7 +241,7 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
   DigitalFileTreeView* const tree = mDigitalFileTreeView;
   DigitalFileTreeView* const list = mDigitalFileListView;
   FolderKinds kinds;
-  if (tree->hasFocus()) {
+  if (holdsFocus(tree)) {
     kinds.project = tree->isProjectFolder(current);
     if (!current)
       return kinds;
@@ -254,7 +261,7 @@ DigitalFileDlg::FolderKinds DigitalFileDlg::scanFolderKinds(DigitalFileListViewI
       kinds.formItem = true;
     return kinds;
   }
-  if (!list->hasFocus())
+  if (!holdsFocus(list))
     return kinds;
   if (!firstSelected) {
     auto* const parent = dynamic_cast<DigitalFileListViewItem*>(list->getParentItem());
@@ -438,7 +445,7 @@ void DigitalFileDlg::updateMasterActionUI()
 {
   xcptref<SmartObject> const object = mContextItem ? SmartListView::ObjectOf(mContextItem) : xcptref<SmartObject>();
   SmartTransaction reading(SkillSetManager::GetDB());
-  if (!mEditable || !mDigitalFileListView->hasFocus() || !object || object->getType() != DigitalItem::GetType()) {
+  if (!mEditable || !holdsFocus(mDigitalFileListView) || !object || object->getType() != DigitalItem::GetType()) {
     mMasterAction->setEnabled(false);
     return;
   }
@@ -482,7 +489,7 @@ void DigitalFileDlg::onListViewSelectionChanged()
   DigitalFileTreeView* const list = mDigitalFileListView;
   // The rows updateCmdUI scans are the focused list's selection, from its first selected row.
   auto* const scanFrom =
-    list->hasFocus() && !mContact.isNull() ? dynamic_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
+    holdsFocus(list) && !mContact.isNull() ? dynamic_cast<DigitalFileListViewItem*>(FirstSelected(list)) : nullptr;
   ListSelection const selection = walkListSelection(scanFrom, true);
   QString const note = SelectionNote(selection);
   if (!note.isEmpty())
@@ -507,7 +514,7 @@ void DigitalFileDlg::onContextMenuRequested(LegacyListViewItem* row, QPoint cons
     return;
   DigitalFileTreeView* const tree = mDigitalFileTreeView;
   DigitalFileTreeView* const list = mDigitalFileListView;
-  bool const treeFocus = tree->hasFocus();
+  bool const treeFocus = holdsFocus(tree);
   if (treeFocus && !row)
     return;
   if (treeFocus && column == 1) {
@@ -536,7 +543,7 @@ void DigitalFileDlg::onContextMenuRequested(LegacyListViewItem* row, QPoint cons
       contactFolder = tree->isContactsFolder(row) || tree->isContactFolder(row);
       readOnlyContact = tree->isReadOnlyContactFolder(path, rows);
       vendorForms = tree->isInVendorFormsFolder(path, &vendorWritable);
-    } else if (list->hasFocus() && row) {
+    } else if (holdsFocus(list) && row) {
       if (list->isTrashCan(row))
         menu = mTrashMenu;
       if (list->isTrashItem(row))
@@ -545,7 +552,7 @@ void DigitalFileDlg::onContextMenuRequested(LegacyListViewItem* row, QPoint cons
       if (auto* const item = dynamic_cast<DigitalFileListViewItem*>(row))
         contactItem = item->isContactItem();
       vendorForms = list->isInVendorFormsFolder(row, &vendorWritable);
-    } else if (list->hasFocus()) {
+    } else if (holdsFocus(list)) {
       QString const folder = list->getParentSmartPath();
       if (folder == QLatin1String(DigitalItem::kTrash)) {
         menu = mTrashMenu;
@@ -570,7 +577,7 @@ void DigitalFileDlg::onContextMenuRequested(LegacyListViewItem* row, QPoint cons
       digitalItem = object->isDerivedFrom(DigitalItem::GetType());
     }
     mRenameAction->setEnabled(row && row->renameEnabled(0) && !vendorForms);
-    mOpenAction->setEnabled(object && mimeType != QLatin1String(ContactItem::kMIMEcontactItem) && list->hasFocus());
+    mOpenAction->setEnabled(object && mimeType != QLatin1String(ContactItem::kMIMEcontactItem) && holdsFocus(list));
     mAccessLog->setEnabled(digitalItem);
     mNewMenuAction->setEnabled(!contactNotes && !contactItem && !readOnlyContact && !vendorLocked);
     mInsertFormMenuAction->setEnabled(!contactNotes && !contactFolder && !contactItem && !vendorLocked);

@@ -275,8 +275,12 @@ void DigitalFileDlg::onPrintClicked()
 
 void DigitalFileDlg::onScanClicked()
 {
+  // One scan at a time; the one under way is shown busy.
+  if (TwainDataSourceManager::Get().isScanning())
+    return;
   auto* const editor = new PostScanEditorDlg(this, "PostScanEditorDlg");
   connect(editor, &PostScanEditorDlg::doneEditing, this, &DigitalFileDlg::storeScan);
+  connect(editor, &PostScanEditorDlg::scanning, this, &DigitalFileDlg::updateCmdUI);
   editor->show();
 }
 

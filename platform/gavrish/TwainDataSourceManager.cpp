@@ -7,6 +7,7 @@
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
@@ -121,6 +123,8 @@ TwainDataSourceManager::~TwainDataSourceManager()
   }
   if (search.joinable())
     search.join();
+  if (scan.joinable())
+    scan.join();
   for (int end : stopSearch)
     if (end >= 0)
       ::close(end);
@@ -202,6 +206,7 @@ void TwainDataSourceManager::searchScanners()
   searchEnded = true;
   if (defaultWanted)
     applyDefaultScanner();
+  searchDone.notify_all();
 }
 
 void TwainDataSourceManager::selectDefaultScanner()
@@ -245,8 +250,31 @@ QString TwainDataSourceManager::GetOutputFolder()
   return QString::fromLocal8Bit(folder) + "/";
 }
 
+bool TwainDataSourceManager::startScan(bool allPages, std::function<void(XStringList const& files)> done)
+{
+  if (scanning.exchange(true))
+    return false;
+  if (scan.joinable())
+    scan.join();
+  scan = std::thread([this, allPages, done = std::move(done)] {
+    auto files = std::make_shared<XStringList>();
+    scanToBMPfiles(*files, allPages);
+    scanning = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [done, files] { done(*files); }, Qt::QueuedConnection);
+  });
+  return true;
+}
+
 bool TwainDataSourceManager::scanToBMPfiles(XStringList& files, bool allPages)
 {
+  {
+    // The device found by a search under way, instead of a second search of our own.
+    std::unique_lock guard(searchLock);
+    if (GetDeviceName().isEmpty() && search.joinable())
+      searchDone.wait(guard, [this] { return searchEnded; });
+    if (searchEnded)
+      applyDefaultScanner();
+  }
   QString device, source;
   {
     std::lock_guard guard(settingsLock);
@@ -255,6 +283,7 @@ bool TwainDataSourceManager::scanToBMPfiles(XStringList& files, bool allPages)
   }
   std::lock_guard guard(lock);
   lastError.clear();
+  lastCancelled = false;
   SaneDevice scanner;
   if (!scanner.open(device) || (!source.isEmpty() && !scanner.setSource(source)))
   {
@@ -295,6 +324,7 @@ bool TwainDataSourceManager::scanToBMPfiles(XStringList& files, bool allPages)
   {
     lastError = QString::fromUtf8(e.what());
   }
+  lastCancelled = cancelled;
   if (cancelled)
   {
     // The member stopped the scan: nothing of it is kept.
@@ -329,4 +359,10 @@ QString TwainDataSourceManager::getLastError() const
 {
   std::lock_guard guard(lock);
   return lastError;
+}
+
+bool TwainDataSourceManager::wasLastScanCancelled() const
+{
+  std::lock_guard guard(lock);
+  return lastCancelled;
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -35,7 +37,8 @@ public:
 
   // The library's single instance, made on first use and again after Destroy.
   static TwainDataSourceManager& Get();
-  // Gives up a scanner search still running (its program is killed) and deletes the instance.
+  // Gives up a scanner search still running (its program is killed), waits for a scan under way
+  // to end and deletes the instance.
   static void Destroy();
 
   // Starts the search for scanners on a worker thread, in a program of its own beside the running
@@ -55,7 +58,14 @@ public:
   // delivers every page it holds (up to MpageLimit); otherwise, and from a flatbed, one page is
   // scanned. A failure after some pages keeps those pages. False, with no file, when no page came:
   // no scanner, a cancel at the device, or a failure, which getLastError() names.
+  // A device not yet known is the search's first scanner: a search under way is waited for
+  // rather than made again.
   bool scanToBMPfiles(XStringList& files, bool allPages);
+  // The same scan on a thread of its own, so that the caller goes on at once; `done` then runs on
+  // the application's thread with the files (none when no page came). One scan at a time: false,
+  // and nothing started, while one runs.
+  bool startScan(bool allPages, std::function<void(XStringList const& files)> done);
+  bool isScanning() const { return scanning.load(); }
   // The folder of the page files, made (mode 0700) when missing; throws XException when it cannot.
   static QString GetOutputFolder();
 
@@ -65,6 +75,8 @@ public:
   int getLastScanColorMode() const;
   // Why the last scan stopped, when it stopped short of the end; empty otherwise.
   QString getLastError() const;
+  // The last scan was stopped at the device (the member's own doing).
+  bool wasLastScanCancelled() const;
 
   // The member chooses the scanner from those SANE finds ("Select Source"); false when none was
   // chosen (none found, or the list cancelled).
@@ -93,8 +105,13 @@ private:
   unsigned long lastYResolution = 0;
   int lastColorMode = kBlackAndWhite;
   QString lastError;
+  bool lastCancelled = false;
+
+  std::atomic<bool> scanning{false};
+  std::thread scan;
 
   mutable std::mutex searchLock;
+  std::condition_variable searchDone;
   std::thread search;
   // Written at the end to give the search up.
   int stopSearch[2] = {-1, -1};

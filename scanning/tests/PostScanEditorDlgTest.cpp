@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -41,7 +42,8 @@ protected:
     MemberStateTest::TearDown();
   }
 
-  // A new editor as the document manager makes it, its pages handed on into `handedOn`.
+  // A new editor as the document manager makes it, its pages handed on into `handedOn`; returns
+  // once its first scan has ended.
   void openEditor()
   {
     editor = new PostScanEditorDlg(nullptr, "PostScanEditorDlg");
@@ -51,7 +53,19 @@ protected:
       for (uint32_t i = 0; i < pages.getLength(); ++i)
         handedOn.push_back(pages.getAtIndex(i));
     });
+    QObject::connect(editor.data(), &PostScanEditorDlg::scanning, [this](bool busy) { scansEnded += !busy; });
     editor->show();
+    scanned();
+  }
+  // Runs the events until the scan under way has handed its pages over.
+  void scanned()
+  {
+    int const before = scansEnded;
+    while (scansEnded == before && TwainDataSourceManager::Get().isScanning())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int rounds = 0; scansEnded == before && rounds < 1000; ++rounds)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   PreviewIconView& previews() { return *editor->getPreviews(); }
   std::vector<std::string> pagePaths()
@@ -79,17 +93,55 @@ protected:
 
   QPointer<PostScanEditorDlg> editor;
   int doneCount = 0;
+  int scansEnded = 0;
   std::vector<std::string> handedOn;
 };
 } // namespace
 
+// The scan runs while the program goes on, shown busy: the editor shows when its pages have come.
+TEST_F(PostScanEditorDlgTest, TheFirstScanRunsWhileTheProgramGoesOnAndIsShownBusy)
+{
+  editor = new PostScanEditorDlg(nullptr, "PostScanEditorDlg");
+  QObject::connect(editor.data(), &PostScanEditorDlg::scanning, [this](bool busy) { scansEnded += !busy; });
+  editor->show();
+  EXPECT_EQ(0, scansEnded) << "show() returns before the pages come";
+  EXPECT_FALSE(editor->isVisible());
+  ASSERT_TRUE(QGuiApplication::overrideCursor());
+  EXPECT_EQ(Qt::BusyCursor, QGuiApplication::overrideCursor()->shape());
+  scanned();
+  EXPECT_FALSE(QGuiApplication::overrideCursor());
+  ASSERT_FALSE(editor.isNull());
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_TRUE(editor->isEnabled());
+  EXPECT_EQ(3, previews().count());
+}
+
+// A first scan without pages never shows the editor; why, it says, unless the member stopped it.
 TEST_F(PostScanEditorDlgTest, AFirstScanThatBringsNothingNeverShowsTheEditor)
 {
-  SaneTestBackend::UseFailingBackend(0, SANE_STATUS_CANCELLED);
-  TwainDataSourceManager::SetSource(QString()); // the failing feeder has no source to choose
-  openEditor();
-  EXPECT_TRUE(editor.isNull()) << "deleted at once";
-  EXPECT_EQ(0, doneCount);
+  struct Case
+  {
+    SANE_Status status;
+    char const* told;  // null: nothing
+  };
+  Case const cases[] = {{SANE_STATUS_CANCELLED, nullptr},
+                        {SANE_STATUS_IO_ERROR, "Nothing was scanned: The scan failed: Error during device I/O."}};
+  for (Case const& test : cases) {
+    SCOPED_TRACE(test.status);
+    SaneTestBackend::UseFailingBackend(0, test.status);
+    TwainDataSourceManager::SetSource(QString()); // the failing feeder has no source to choose
+    BoxAnswers boxes;
+    openEditor();
+    EXPECT_TRUE(editor.isNull()) << "deleted";
+    EXPECT_EQ(0, doneCount);
+    if (test.told) {
+      ASSERT_EQ(1u, boxes.texts.size());
+      EXPECT_EQ("Scan", boxes.captions[0].toStdString());
+      EXPECT_EQ(test.told, boxes.texts[0].toStdString());
+    } else {
+      EXPECT_TRUE(boxes.texts.empty());
+    }
+  }
 }
 
 TEST_F(PostScanEditorDlgTest, BacksDeliveredLastFirstAreInterleavedWithTheFronts)
@@ -100,6 +152,7 @@ TEST_F(PostScanEditorDlgTest, BacksDeliveredLastFirstAreInterleavedWithTheFronts
   std::vector<std::string> fronts = pagePaths();
   ASSERT_EQ(3u, fronts.size());
   editor->scanOtherSide(); // the stack turned over: B3, B2, B1
+  scanned();
   std::vector<std::string> pages = pagePaths();
   ASSERT_EQ(6u, pages.size());
   EXPECT_EQ(fronts[0], pages[0]);
@@ -140,6 +193,7 @@ TEST_F(PostScanEditorDlgTest, SurplusBacksGoToTheEndLastScannedFirst)
   std::vector<std::string> fronts = pagePaths();
   TwainDataSourceManager::MpageLimit = 3;
   editor->scanOtherSide(); // X3, X2, X1
+  scanned();
   std::vector<std::string> pages = pagePaths();
   ASSERT_EQ(5u, pages.size());
   auto number = [&](int row) { return QFileInfo(pages[row].c_str()).fileName().left(8).toStdString(); };
@@ -169,6 +223,7 @@ TEST_F(PostScanEditorDlgTest, ScanMoreAfterDeletionsAppendsAndRenumbers)
   EXPECT_EQ(first[1], editor->getPageView()->getPagePath().toStdString()) << "and stays in the page view";
 
   editor->scanMorePages();
+  scanned();
   std::vector<std::string> pages = pagePaths();
   ASSERT_EQ(5u, pages.size());
   EXPECT_EQ("Page0004", QFileInfo(pages[2].c_str()).fileName().left(8).toStdString());

@@ -7,11 +7,15 @@
 #include "officedata/documents/DigitalFolderRights.h"
 #include "officedata/documents/DigitalItem.h"
 #include "services/ExportText.h"
+#include "services/digitalfile/PagesPdf.h"
 #include "utility/Buffer.h"
+#include "utility/XException.h"
 #include "utility/XString.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <set>
@@ -58,6 +62,24 @@ bool dfsBodyText(std::string const& body, std::string& text)
   text = value->getXString("", "").getConst();
   modify(value)->shatter();
   return true;
+}
+
+// A request the store understood but cannot carry out, and why.
+Answer dfsRefused(std::string const& why)
+{
+  return Answer::text("422 Unprocessable Entity: " + why, "422 Unprocessable Entity");
+}
+
+// The day of a time (UTC seconds) as documents filed on it are named: "July 05, 2007".
+std::string dfsDayName(std::time_t utc)
+{
+  static char const* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+  std::tm day{};
+  gmtime_r(&utc, &day);
+  char number[3];
+  std::snprintf(number, sizeof number, "%02d", day.tm_mday);
+  return std::string(months[day.tm_mon]) + " " + number + ", " + std::to_string(day.tm_year + 1900);
 }
 
 std::vector<std::string> dfsLines(std::string const& text)
@@ -285,6 +307,41 @@ struct DigitalFileServer::State
       return {std::string(), text};
     return {text.substr(0, colon), text.substr(colon + 1)};
   }
+  // The path, or when an item is stored there the first free of " (2)", " (3)" ... before its
+  // extension.
+  static std::string uniquePath(Contact const& contact, std::string path)
+  {
+    auto const [folder, name] = dfsSplit(path);
+    size_t const dot = name.rfind('.');
+    std::string const base = dot == std::string::npos ? name : name.substr(0, dot);
+    std::string const ext = dot == std::string::npos ? std::string() : name.substr(dot);
+    for (int n = 2; contact.items.count(path); ++n)
+      path = (folder.empty() ? std::string() : folder + "~") + base + " (" + std::to_string(n) + ")" + ext;
+    return path;
+  }
+  // The document an item holds; false when it holds none that can be read (encrypted with a key
+  // the store does not hold, damaged).
+  bool contentOf(Item const& item, std::string& bytes) const
+  {
+    try {
+      xcptref<SmartObject> const obj = importText(itemWithChunks(item));
+      if (!obj)
+        return false;
+      bool read = obj->isDerivedFrom(DigitalItem::GetType());
+      if (read) {
+        xcptref<DigitalItem> const document(obj);
+        Buffer chunk;
+        for (uint32_t n = 0, chunks = document->getNumChunks(); read && n < chunks; ++n) {
+          read = document->getItem(chunk, n);
+          bytes.append(chunk.getConst(), chunk.getCapacity());
+        }
+      }
+      modify(obj)->shatter();
+      return read;
+    } catch (XException const&) {
+      return false;
+    }
+  }
   Item* findItem(std::string const& contact, std::string const& path)
   {
     auto const c = contacts.find(contact);
@@ -418,21 +475,64 @@ Answer DigitalFileServer::State::properties(Request const& request)
 
 Answer DigitalFileServer::State::appendPages(Request const& request)
 {
-  auto const [contactID, path] = withContact(request.param("targetPDF"));
-  Item* const pdf = findItem(contactID, path);
+  auto const [contactID, target] = withContact(request.param("targetPDF"));
   std::string images;
   if (!dfsBodyText(request.body, images))
     return dfsStatus("400 Bad Request");
-  if (!pdf)
-    return dfsStatus("404 Not Found");
   std::vector<std::string> const pages = dfsLines(images);
+  std::vector<std::string> pictures;
   for (std::string const& page : pages) {
     auto const [pageContact, pagePath] = withContact(page);
-    if (!findItem(pageContact, pagePath))
+    Item const* const picture = findItem(pageContact, pagePath);
+    if (!picture)
       return dfsStatus("404 Not Found");
+    pictures.emplace_back();
+    if (!contentOf(*picture, pictures.back()))
+      return dfsRefused("the page \"" + page + "\" cannot be read");
   }
-  pdf->pages.insert(pdf->pages.end(), pages.begin(), pages.end());
-  return dfsOK();
+  // A folder receives a new document of the pages, named after the day it is filed.
+  bool const intoFolder = isFolderText(target);
+  Contact& contact = contacts[contactID];
+  std::string path = target;
+  if (intoFolder) {
+    std::string const folder = folderOf(target);
+    if (!contact.folders.count(folder))
+      return dfsStatus("404 Not Found");
+    std::time_t const now = filingClock ? std::time_t(filingClock()) : std::time(nullptr);
+    path = uniquePath(contact, (folder.empty() ? std::string() : folder + "~") + dfsDayName(now) + ".pdf");
+  }
+  Item* const pdf = intoFolder ? nullptr : findItem(contactID, path);
+  if (!intoFolder && !pdf)
+    return dfsStatus("404 Not Found");
+  std::string document;
+  if (pdf && !contentOf(*pdf, document))
+    return dfsRefused("the document \"" + request.param("targetPDF") + "\" cannot be read");
+  try {
+    document = PagesPdf::Append(document, pictures);
+  } catch (std::runtime_error const& failure) {
+    return dfsRefused(failure.what());
+  }
+  xcptref<SmartObject> const obj = pdf ? importText(pdf->exportText) : xcptref<SmartObject>(new DigitalItem());
+  if (!obj || !obj->isDerivedFrom(DigitalItem::GetType())) {
+    if (obj)
+      modify(obj)->shatter();
+    return dfsRefused("the document \"" + request.param("targetPDF") + "\" cannot be read");
+  }
+  HoldContent(xcptref<DigitalItem>(obj), document, false);
+  modify(obj)->setName(dfsSplit(path).second.c_str());
+  modify(obj)->setValue(DigitalItem::kItemName, dfsSplit(path).second.c_str());
+  modify(obj)->setValue(DigitalItem::kMIMEtype, "application/pdf");
+  stampFiled(obj, pdf, memberOf(request));
+  Item& item = contact.items[path];
+  item.exportText = exportText(obj);
+  modify(obj)->shatter();
+  item.chunks.clear();
+  if (intoFolder) {
+    std::string const at = contactID + ":" + path;
+    log(item, AccessLogEntry::kAccessAdded, request, at, at);
+  }
+  item.pages.insert(item.pages.end(), pages.begin(), pages.end());
+  return dfsOK("\n" + path);
 }
 
 Answer DigitalFileServer::State::addItem(Request const& request, bool update)
@@ -451,11 +551,7 @@ Answer DigitalFileServer::State::addItem(Request const& request, bool update)
   if (taken && !update && request.param("overwrite") != "TRUE") {
     if (request.param("makeUnique") != "TRUE")
       return dfsStatus("409 Conflict");
-    size_t const dot = name.rfind('.');
-    std::string const base = dot == std::string::npos ? name : name.substr(0, dot);
-    std::string const ext = dot == std::string::npos ? std::string() : name.substr(dot);
-    for (int n = 2; contact.items.count(path); ++n)
-      path = (folder.empty() ? std::string() : folder + "~") + base + " (" + std::to_string(n) + ")" + ext;
+    path = uniquePath(contact, path);
   }
   xcptref<SmartObject> const obj = importText(request.body);
   if (!obj)
@@ -1011,13 +1107,26 @@ DigitalFileServer::~DigitalFileServer() = default;
 std::string DigitalFileServer::ItemExport(std::string const& content)
 {
   xcptref<DigitalItem> const item(new DigitalItem());
-  Buffer bytes;
-  bytes.copyFrom(content.data(), uint32_t(content.size()));
-  modify(item)->setItemSize(content.size());
-  modify(item)->setItem(bytes, false, 0);
+  HoldContent(item, content, false);
   std::string const text = exportText(item);
   modify(item)->shatter();
   return text;
+}
+
+void DigitalFileServer::HoldContent(xcptref<DigitalItem> const& item, std::string const& content, bool encrypt)
+{
+  xcptref<DigitalItem>::WriteAccess const write(item);
+  write->deleteChild(DigitalItem::kData);
+  // Known first, so that every chunk's tag is made once.
+  write->setItemSize(content.size());
+  uint32_t const chunks = DigitalItem::ChunkCountOf(content.size());
+  for (uint32_t chunk = 0; chunk < chunks; ++chunk) {
+    size_t const start = size_t(chunk) * DigitalItem::kChunkSize;
+    size_t const length = std::min<size_t>(DigitalItem::kChunkSize, content.size() - start);
+    Buffer bytes;
+    bytes.copyFrom(content.data() + start, uint32_t(length));
+    write->setItem(bytes, encrypt, chunk);
+  }
 }
 
 ServiceServer& DigitalFileServer::service()

@@ -23,8 +23,12 @@
 //   properties  "getProperties" (the path with its contact) answers an item's summary, or for a
 //               folder an object "Properties" with "Folder" and "Shared".
 //   PDF pages   "appendPNGsToPDF" appends the page images (the body as for
-//               "unlockDigitalItems"; each must be a stored item) to the page list of the
-//               "targetPDF" item, read by pdfPages.
+//               "unlockDigitalItems"; each must be a stored item) as pages of the PDF document
+//               "targetPDF" names (PagesPdf), or, when it names a folder, files a new one of them
+//               there, named after the day ("July 05, 2007.pdf", made unique as "makeUnique"
+//               does); the answer is "200 OK", a line feed and the document's path. Its page
+//               list, read by pdfPages, names them. A page or document that is no image or PDF
+//               the store can read answers "422 Unprocessable Entity" and why.
 //   chunks      "updateChunk" keeps each chunk's body as sent (never decrypted); "getDigitalItem"
 //               answers the item with its chunks under "Data", "getDigitalItemChunk" one chunk,
 //               "summarizeItem" the item with their number as "NumChunks" (when it has any).
@@ -60,6 +64,7 @@
 //               first "expert" is "PostOffice"): hand handler() to PostOfficeServer::on for each;
 //               kDispatcherFunctions are those of the digital-file manager's walk.
 // Unknown items answer "404 Not Found". The service must outlive the store.
+#include "objects/model/xcptref.h"
 #include "services/http/ServiceServer.h"
 
 #include <cstdint>
@@ -69,6 +74,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+class DigitalItem;
 
 class DigitalFileServer
 {
@@ -95,6 +102,9 @@ public:
   // The export text of a new item holding the content, as putItem takes it; made and removed
   // again in the caller's transaction.
   static std::string ItemExport(std::string const& content);
+  // The item now holds content alone, in its chunks, as the client's own codec stores a document
+  // (encrypted with the member's key when encrypt is asked and a key is held).
+  static void HoldContent(xcptref<DigitalItem> const& item, std::string const& content, bool encrypt);
 
   explicit DigitalFileServer(ServiceServer& service);
   ~DigitalFileServer();

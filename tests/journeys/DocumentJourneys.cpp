@@ -8,16 +8,20 @@
 #include "tests/journeys/support/Journey.h"
 
 #include "documents/window/DigitalFileTreeView.h"
+#include "officedata/documents/DigitalItem.h"
 #include "officedata/documents/Padlock.h"
 #include "services/ExportText.h"
+#include "services/digitalfile/PagesPdf.h"
 #include "network/tests/FakePrograms.h"
 #include "tests/support/PrivateCups.h"
+#include "tests/support/SaneTestBackend.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PTime.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
@@ -32,12 +36,14 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMimeData>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
 #include <QWindow>
@@ -918,6 +924,86 @@ TEST_F(DocumentJourney, APdfPrintedWithLpIsFiledIntoTheChosenFolder)
   ASSERT_FALSE(printedAs.empty());
   EXPECT_TRUE(holds(askService(itemsOf("Letters")), printedAs.c_str()));
   EXPECT_TRUE(runAfterARestart("ThePrintedDocumentIsThereAfterARestart"));
+}
+
+// A page scanned from SANE's test scanner and checked in the Post-scan Editor is filed as a PDF
+// into the folder chosen in the destination dialog: listed there, and holding the page as the
+// service holds the page uploaded for it. Scan is at hand again once a filing is done: a second
+// page scanned straight away is filed beside the first.
+TEST_F(DocumentJourney, AScannedPageIsFiledAsAPdfIntoTheChosenFolder)
+{
+  SaneTestBackend::Configure();
+  QStringList filed;
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QAbstractItemView& list = openLetters(main);
+    clickRow(list, QStringLiteral("Welcome letter.doc"));
+    // Scanned, checked, Letters chosen, OK: the page is filed there.
+    auto scanAndFile = [&](std::string const& which) {
+      int const rows = list.model()->rowCount();
+      // Back in the window, as the desktop brings it to the front when the member clicks into it.
+      if (!main.isActiveWindow()) {
+        main.activateWindow();
+        waitFor([&] { return main.isActiveWindow(); }, "the main window active");
+      }
+      click(named<QToolButton>(QStringLiteral("mScanAction_action_button"), &main));
+      QWidget& editor = window(QStringLiteral("Post-scan Editor"));
+      auto& previews = named<QListWidget>(QStringLiteral("Previews"), &editor);
+      waitFor([&] { return previews.count() == 1; }, "the " + which + " scanned page in the editor");
+      step(which + " scanned");
+      expectDialog(QStringLiteral("Select Print/Scan Destination"), [&](QDialog& dialog) {
+        auto& destinations = named<QAbstractItemView>(QStringLiteral("mDigitalFileTreeView"), &dialog);
+        waitFor([&] { return destinations.currentIndex().data().toString() == QStringLiteral("Letters") &&
+                             named<QAbstractItemView>(QStringLiteral("mDigitalFileListView"), &dialog).isEnabled(); },
+                "Letters preselected");
+        step(which + " destination");
+        click(QStringLiteral("OK"), &dialog);
+      });
+      QToolButton* done = nullptr;
+      for (QToolButton* each : editor.findChildren<QToolButton*>())
+        if (each->defaultAction() && each->defaultAction()->objectName() == QStringLiteral("mDoneAction"))
+          done = each;
+      ASSERT_TRUE(done);
+      click(*done);
+      waitFor([&] { return list.model()->rowCount() == rows + 1; }, "the " + which + " scanned page filed in Letters");
+      step(which + " filed");
+    };
+    scanAndFile("first");
+    scanAndFile("second");
+    for (int at = 0; at < list.model()->rowCount(); ++at)
+      if (list.model()->index(at, 0).data().toString().endsWith(QStringLiteral(".pdf")))
+        filed << list.model()->index(at, 0).data().toString();
+  });
+  ASSERT_EQ(filed.size(), 2) << filed.join(QStringLiteral(", ")).toStdString();
+
+  // A page the program uploaded for a filing, and the filed documents, as the service holds them.
+  std::string const pages = "/serverComm?expert=DigitalFile&function=summarizeDigitalFoldersItems&contactID=DefaultContact"
+                            "&path=DigitalFilePrints~demo~";
+  std::string const listed = askService(pages);
+  size_t const start = listed.find("Page0001-");
+  ASSERT_NE(start, std::string::npos) << listed;
+  std::string const page = listed.substr(start, listed.find(".png", start) + 4 - start);
+  std::string const folder = TestFolder::make("fetched");
+  auto fetched = [&](std::string const& path) {
+    xcptref<SmartObject> const item = services::importText(
+      askService("/serverComm?expert=DigitalFile&function=getDigitalItem&contactID=DefaultContact&path=" +
+                 QUrl::toPercentEncoding(QString::fromStdString(path)).toStdString()));
+    EXPECT_TRUE(item && item->isDerivedFrom(DigitalItem::GetType())) << path;
+    if (!item || !item->isDerivedFrom(DigitalItem::GetType()))
+      return std::string();
+    std::string const file = folder + "/fetched";
+    xcptref<DigitalItem>(item)->writeDataToFile(file.c_str(), nullptr);
+    modify(item)->shatter();
+    return TestFolder::readFile(file);
+  };
+  std::string const png = fetched("DigitalFilePrints~demo~" + page);
+  QImage const scanned = QImage::fromData(QByteArray::fromStdString(png)).convertToFormat(QImage::Format_Grayscale8);
+  ASSERT_EQ(scanned.size(), QSize(157, 196)) << "SANE's test page at 50 dots per inch";
+  for (QString const& each : filed) {
+    std::vector<QImage> const pictures = PagesPdf::Pictures(fetched("Remote File Vorrelin~Letters~" + each.toStdString()));
+    ASSERT_EQ(pictures.size(), 1u) << each.toStdString();
+    EXPECT_EQ(pictures[0], scanned) << each.toStdString();
+  }
 }
 
 TEST_F(DocumentJourney, DISABLED_ThePrintedDocumentIsThereAfterARestart)

@@ -782,36 +782,45 @@ TEST_F(DigitalItemAccessDlgTest, AnImportThatEndsWhileTheExitQuestionWaitsLeaves
   EXPECT_EQ(contentOf(fetching.events.back().object), content) << "an import that ended is whole, not stopped";
 }
 
-TEST_F(DigitalItemAccessDlgTest, AnErrorShowsItsBoxOrReEnablesAPendingCancel)
+// An error is the last answer of its transfer: the box closes, having said what failed, unless
+// the member had asked to cancel, and an upload's record is forgotten.
+TEST_F(DigitalItemAccessDlgTest, AnErrorEndsTheTransferAndClosesItsBox)
 {
   start(false);
-  QPointer<RecordingDlg> const dialog = upload(DigitalFilePath("c1", "Audit", nullptr), {"/nowhere/x"});
-  dialog->mCancelPushButton->click();
-  QtErrorEvent pending("lost", 1000);
-  QCoreApplication::sendEvent(dialog, &pending);
-  EXPECT_TRUE(asked.empty()) << "not shown while a cancel is pending";
-  EXPECT_TRUE(dialog->mCancelPushButton->isEnabled());
-  EXPECT_FALSE(dialog->mCancelRequested);
-  QtErrorEvent failed("Disk full", 1000);
-  QCoreApplication::sendEvent(dialog, &failed);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].caption, "Error");
-  EXPECT_EQ(asked[0].text, "Disk full");
-  EXPECT_TRUE(dialog->mCancelRequested) << "an upload enters the cancel-pending state";
-  dialog->close();
-  EXPECT_TRUE(gone(dialog));
-
-  // An open that fails shows the error and closes.
-  DigitalFilePath path("c1", "Audit", "x.bin");
-  QString result;
-  QPointer<RecordingDlg> const opening = new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result,
-                                                          false, true, "", nullptr, "", nullptr);
-  asked.clear();
-  QtErrorEvent refused("Not found", 1000);
-  QCoreApplication::sendEvent(opening, &refused);
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].text, "Not found");
-  EXPECT_TRUE(gone(opening));
+  struct Case
+  {
+    char const* what;
+    bool upload, cancelled;
+    char const* shown;  // null: no box
+  };
+  Case const cases[] = {
+    {"an upload", true, false, "Disk full"},
+    {"an upload being cancelled", true, true, nullptr},
+    {"an open", false, false, "Disk full"},
+  };
+  for (Case const& test : cases) {
+    SCOPED_TRACE(test.what);
+    asked.clear();
+    DigitalFilePath path("c1", "Audit", "x.bin");
+    QString result;
+    QPointer<RecordingDlg> const dialog =
+      test.upload ? upload(DigitalFilePath("c1", "Audit", nullptr), {"/nowhere/x"})
+                  : QPointer<RecordingDlg>(new RecordingDlg(nullptr, itemOf("application/octet-stream"), path, result,
+                                                            false, true, "", nullptr, "", nullptr));
+    if (test.cancelled)
+      dialog->mCancelPushButton->click();
+    QtErrorEvent failed("Disk full", 1000);
+    QCoreApplication::sendEvent(dialog, &failed);
+    if (test.shown) {
+      ASSERT_EQ(asked.size(), 1u);
+      EXPECT_EQ(asked[0].caption, "Error");
+      EXPECT_EQ(asked[0].text, test.shown);
+    } else {
+      EXPECT_TRUE(asked.empty());
+    }
+    EXPECT_TRUE(gone(dialog));
+    EXPECT_TRUE(ImportsUnderWay::All().isEmpty());
+  }
 }
 
 TEST_F(DigitalItemAccessDlgTest, AnAnswerWhoseDatabaseHasClosedEndsTheTransferInsideItsHandler)

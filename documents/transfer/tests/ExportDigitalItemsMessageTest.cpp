@@ -2,6 +2,8 @@
 
 #include "documents/transfer/AppendItemsToPDFmessage.h"
 #include "documents/transfer/ExportDigitalItemsMessage.h"
+#include "services/digitalfile/PagesPdf.h"
+#include "tests/support/ScannedPage.h"
 
 #include <gmock/gmock.h>
 
@@ -292,9 +294,9 @@ TEST_F(ExportDigitalItemsMessageTest, AnExportNoLongerWantedDoesNothing)
 TEST_F(ExportDigitalItemsMessageTest, PageImagesAreAppendedToThePDF)
 {
   start();
-  store.putItem("c1", "Scans~report.pdf", itemText("%PDF"));
-  store.putItem("c1", "Scans~p 1.png", itemText("png1"));
-  store.putItem("c1", "Scans~p&2.png", itemText("png2"));
+  store.putItem("c1", "Scans~report.pdf", itemText(PagesPdf::Append("", {})));
+  store.putItem("c1", "Scans~p 1.png", itemText(scannedpage::png(scannedpage::picture(1))));
+  store.putItem("c1", "Scans~p&2.png", itemText(scannedpage::png(scannedpage::picture(2))));
   struct Case
   {
     char const* pngFiles;

@@ -7,6 +7,8 @@
 #include "documents/transfer/DigitalItemUpdateDlg.h"
 #include "documents/transfer/PDFdigitalItemAccessDlg.h"
 #include "officedata/documents/DigitalFileAPI.h"
+#include "services/digitalfile/PagesPdf.h"
+#include "tests/support/ScannedPage.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "windows/AmyuniPDF.h"
 
@@ -168,10 +170,13 @@ TEST_F(UpdateAndAppendDlgTest, OneChangedCopyReplacesItsItemAndSeveralGoIntoItsF
 TEST_F(UpdateAndAppendDlgTest, ScannedPagesAreAppendedOnceAllAreUpAndTheDialogCloses)
 {
   start();
-  putItem("Audit~scan.pdf", "%PDF");
+  putItem("Audit~scan.pdf", PagesPdf::Append("", {}));
   XString pages;
-  for (char const* page : {"p1.png", "p2.png", "p3.png"})
-    pages << writeFile(page, bytesOf(1000)).c_str() << "\n";
+  std::vector<QImage> pictures;
+  for (char const* page : {"p1.png", "p2.png", "p3.png"}) {
+    pictures.push_back(scannedpage::picture(int(pictures.size()) * 50));
+    pages << writeFile(page, scannedpage::png(pictures.back())).c_str() << "\n";
+  }
   auto* const dialog = new AppendScanAccessDlg(DigitalFilePath::FromPath("c1", "Scans~"), pages);
   QPointer<QWidget> const guard(dialog);
   dialog->setTargetDigitalItem(DigitalFilePath("c1", "Audit", "scan.pdf"));
@@ -187,22 +192,43 @@ TEST_F(UpdateAndAppendDlgTest, ScannedPagesAreAppendedOnceAllAreUpAndTheDialogCl
   EXPECT_EQ(requestsOf("appendPNGsToPDF"), 1u);
   EXPECT_EQ(requestsOf("addDigitalItem"), 3u);
   EXPECT_TRUE(asked.empty());
+  EXPECT_EQ(PagesPdf::Pictures(stored("Audit~scan.pdf")), pictures);
 }
 
-TEST_F(UpdateAndAppendDlgTest, AFailedScanAppendIsShownAndTheDialogStaysWithCancelDisabled)
+// A failure of the filing, in its upload or its append, closes the box and says what failed.
+TEST_F(UpdateAndAppendDlgTest, AFailedScanFilingClosesItsBoxAndSaysWhatFailed)
 {
   start();
-  auto* const dialog = new AppendScanAccessDlg(DigitalFilePath::FromPath("c1", "Scans~"),
-                                               XString(writeFile("p1.png", "png").c_str()));
-  QPointer<QWidget> const guard(dialog);
-  dialog->setTargetDigitalItem(DigitalFilePath("c1", "Audit", "missing.pdf"));
-  dialog->show();
-  ASSERT_TRUE(runEventsUntil([&] { return !asked.empty(); }));
-  EXPECT_EQ(requestsOf("appendPNGsToPDF"), 1u);
-  QCoreApplication::processEvents();
-  ASSERT_FALSE(gone(guard));
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_FALSE(dialog->mCancelPushButton->isEnabled());
+  struct Case
+  {
+    char const* what;
+    DigitalFilePath target;
+    std::string page;
+    std::string shown;
+  };
+  std::vector<Case> const cases = {
+    {"no such document", DigitalFilePath("c1", "Audit", "missing.pdf"), scannedpage::png(scannedpage::picture()),
+     "The scanned pages could not be added to \"missing.pdf\": 404 Not Found"},
+    {"no such folder", DigitalFilePath("c1", "Gone", nullptr), scannedpage::png(scannedpage::picture()),
+     "The scanned pages could not be filed in \"Gone\": 404 Not Found"},
+    {"no picture", DigitalFilePath("c1", "Audit", nullptr), "png",
+     "The scanned pages could not be filed in \"Audit\": 422 Unprocessable Entity: picture 1 is no image that can be read"},
+  };
+  store.putItem("c1", "Audit~kept.txt", itemText("kept"));
+  for (Case const& test : cases) {
+    SCOPED_TRACE(test.what);
+    asked.clear();
+    std::string const page = writeFile(std::string(test.what) + ".png", test.page);
+    auto* const dialog = new AppendScanAccessDlg(DigitalFilePath::FromPath("c1", "Scans~"), XString(page.c_str()));
+    QPointer<QWidget> const guard(dialog);
+    dialog->setTargetDigitalItem(test.target);
+    dialog->show();
+    ASSERT_TRUE(runEventsUntil([&] { return gone(guard); }));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].caption, "Scan Not Filed");
+    EXPECT_EQ(asked[0].text, test.shown);
+  }
+  EXPECT_EQ(requestsOf("appendPNGsToPDF"), cases.size());
 }
 
 TEST_F(UpdateAndAppendDlgTest, APrintedPdfIsJoinedAfterTheItemsPagesAndTheItemIsUnlocked)

@@ -81,6 +81,34 @@ TEST_F(DigitalFileDlgCommandsTest, CommandsFollowTheFocusAndTheFolderKind)
     << "the forms folder still shown takes no note";
 }
 
+// A refresh while another window is in front (the scan editor, a progress box) judges by the view
+// the member works in: back in the window, its commands are as he left them.
+TEST_F(DigitalFileDlgCommandsTest, ARefreshBehindAnotherWindowKeepsTheCommandsOfTheViewWorkedIn)
+{
+  put("Clients~a.doc");
+  open();
+  QWidget front;
+  front.setWindowTitle(QStringLiteral("In front"));
+  front.show();
+
+  for (bool const inList : {true, false}) {
+    SCOPED_TRACE(inList ? "list" : "tree");
+    showFolder("Clients");
+    selectRows({"a.doc"});
+    if (!inList)
+      focus(window->getFileTreeView());
+    std::string const before = enabledCommands(*window);
+    EXPECT_EQ(before, "copy cut delete email export folder insert note padlock print scan share templates");
+    QApplication::setActiveWindow(&front);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &f5);
+    ASSERT_TRUE(filled());
+    EXPECT_EQ(enabledCommands(*window), before) << "behind the window in front";
+    QApplication::setActiveWindow(window.get());
+    EXPECT_EQ(enabledCommands(*window), before) << "back in the window";
+  }
+}
+
 TEST_F(DigitalFileDlgCommandsTest, TheFirstSelectedRowOfAKindDecidesWhicheverHandlerAsks)
 {
   put("Clients~a.doc", 100);

@@ -193,6 +193,23 @@ TEST_F(TwainDataSourceManagerTest, TheSearchRunsApartAndItsFirstScannerBecomesTh
   TwainDataSourceManager::Destroy();
 }
 
+// A scan asked for while the search is held up (by scanners on the network) takes the search's
+// scanner once it has ended, instead of a search of its own in the program.
+TEST_F(TwainDataSourceManagerTest, AScanDuringTheSearchTakesTheSearchsScanner)
+{
+  TwainDataSourceManager::Destroy();
+  SaneTestBackend::UseFailingBackend(1, SANE_STATUS_IO_ERROR);
+  TwainDataSourceManager::SetSource(QString());
+  setenv("VESKFAIL_SEARCH_SECONDS", "1", 1);
+  manager().initialize(false);
+  EXPECT_EQ(1u, scan(true, false).size());
+  unsetenv("VESKFAIL_SEARCH_SECONDS");
+  ASSERT_FALSE(manager().getScannerNames().isEmpty());
+  EXPECT_EQ(manager().getScannerNames().first().toStdString(), TwainDataSourceManager::GetDeviceName().toStdString());
+  TwainDataSourceManager::Destroy();
+  SaneTestBackend::Configure();
+}
+
 TEST_F(TwainDataSourceManagerTest, WhatTheBackendsPrintDuringTheSearchGoesToTheLog)
 {
   TwainDataSourceManager::Destroy();
