@@ -756,14 +756,15 @@ TEST_F(OpenFileManagerTest, ADamagedDocumentSaysSoAndTheProgramGoesOnWhicheverWa
 }
 
 // A shortcut's address that the browser may not open is quoted in the box as written: its tags
-// (a no-break space between them is a blank to Qt's HTML) name no file that is read.
+// (a no-break space between them is a blank to Qt's HTML) name no file that is read. The path's
+// characters are references, blanks too: an address holds no blank.
 TEST_F(OpenFileManagerTest, AShortcutsRefusedAddressIsQuotedAsWrittenAndNamesNoFileToRead)
 {
   UntouchedFiles untouched;
   std::string const fifo = TestFolder::make("refused") + "/wait";
   untouched.makeFifo(fifo);
   std::string const address =
-    "<img\u00a0src=" + QString::fromStdString(fifo).replace("/", "&#47;").toStdString() + ">";
+    "<img\u00a0src=" + QString::fromStdString(fifo).replace("/", "&#47;").replace(" ", "&#32;").toStdString() + ">";
   QString shown;
   Qt::TextFormat format = Qt::AutoText;
   // The box itself, laid out as the member sees it.
