@@ -76,8 +76,8 @@ std::vector<std::string> listOf(std::string_view value, char separator = ';')
   return items;
 }
 
-// The folders of a search path variable, else of its fallback.
-std::vector<std::string> foldersOf(char const* variable, char const* fallback)
+// The items of a colon-separated variable (a search path, a list of desktops), else of its fallback.
+std::vector<std::string> itemsOf(char const* variable, char const* fallback)
 {
   char const* const given = std::getenv(variable);
   return listOf(given && *given ? given : fallback, ':');
@@ -90,12 +90,12 @@ std::vector<std::string> foldersOf(char const* variable, char const* fallback)
 std::vector<std::string> mimeAppsLists()
 {
   std::vector<std::string> folders{DesktopFolders::configHome()};
-  for (std::string const& folder : foldersOf("XDG_CONFIG_DIRS", "/etc/xdg"))
+  for (std::string const& folder : itemsOf("XDG_CONFIG_DIRS", "/etc/xdg"))
     folders.push_back(folder);
   for (std::string const& folder : DesktopEntry::DataFolders())
     folders.push_back(folder + "/applications");
   std::vector<std::string> names;
-  for (std::string const& desktop : foldersOf("XDG_CURRENT_DESKTOP", ""))
+  for (std::string const& desktop : itemsOf("XDG_CURRENT_DESKTOP", ""))
     names.push_back(AsciiCase::lower(desktop) + "-mimeapps.list");
   names.push_back("mimeapps.list");
   std::vector<std::string> lists;
@@ -186,7 +186,7 @@ bool DesktopEntry::Read(std::string const& path, DesktopEntry& entry)
 std::vector<std::string> DesktopEntry::DataFolders()
 {
   std::vector<std::string> folders{DesktopFolders::dataHome()};
-  for (std::string const& folder : foldersOf("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+  for (std::string const& folder : itemsOf("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
     folders.push_back(folder);
   return folders;
 }
