@@ -155,7 +155,8 @@ TEST_F(OptionsDlgTest, RunAtStartupWritesTheRegistryAndTheAutostartEntryAndUnche
 
 TEST_F(OptionsDlgTest, TheAutostartEntryStartsTheProgramByItsPathWhateverItHolds)
 {
-  for (char const* path : {"/opt/Vesk Agent/Veskoffice", "/a\"b$c`d\\e", "/opt/100%/Veskoffice", "/opt/%f/Veskoffice"}) {
+  for (char const* path :
+       {"/opt/Vesk Agent/Veskoffice", "/a\"b$c`d\\e", "/opt/100%/Veskoffice", "/opt/%f/Veskoffice"}) {
     AutostartEntry::Write(path);
     DesktopEntry read;
     ASSERT_TRUE(DesktopEntry::Read(AutostartEntry::GetPath().getConst(), read)) << path;

@@ -24,7 +24,8 @@ class DesktopEntryTest : public ::testing::Test
 protected:
   void SetUp() override
   {
-    for (char const* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"}) {
+    for (char const* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"}) {
       char const* value = std::getenv(name);
       saved.emplace_back(name, value ? value : "");
     }
@@ -187,7 +188,8 @@ TEST_F(DesktopEntryTest, TheDefaultIsTheFirstInstalledEntryOfTheMostImportantLis
   entry(system, "viewer.desktop", "Name=Viewer\nExec=view %f\n");
   entry(system, "broken.desktop", "Name=Broken\nExec=\"unclosed %f\n");
   auto const list = [](std::string const& path, std::string const& line) {
-    TestFolder::writeFile(path, "[Added Associations]\ntext/csv=viewer.desktop;\n[Default Applications]\n" + line + "\n");
+    TestFolder::writeFile(path,
+                          "[Added Associations]\ntext/csv=viewer.desktop;\n[Default Applications]\n" + line + "\n");
   };
   list(config + "/mimeapps.list", "text/plain=missing.desktop;gone.desktop;broken.desktop;editor.desktop;");
   list(config + "/vesk-mimeapps.list", "image/png = viewer.desktop");

@@ -258,7 +258,8 @@ TEST_F(OpenWithDlgTest, AProgramWhosePathHoldsABlankStaysTheChoiceForItsType)
   // The system names a default for text files, as distributions do.
   entry(system, "distro-editor.desktop",
         "Name=Distribution Editor\nMimeType=text/plain;\nExec=" + DesktopEntry::ExecArgument(recorder) + " %f\n");
-  TestFolder::writeFile(system + "/applications/mimeapps.list", "[Default Applications]\ntext/plain=distro-editor.desktop;\n");
+  TestFolder::writeFile(system + "/applications/mimeapps.list",
+                        "[Default Applications]\ntext/plain=distro-editor.desktop;\n");
   std::string const program = script("/my tools/record.sh");
   OpenWithDlg dialog(QString::fromStdString(file("notes.txt")));
   ModalQuestion::SetDialogAnswerer([&program](QDialog& shown) {

@@ -221,7 +221,8 @@ TEST_F(ContactOperatorTest, ASaveSendsTheFileAsANewItemPlainOnlyForThePrivateCli
   EXPECT_TRUE(operation.handleMessage(
     ("--contactID c1 --operation saveToDigitalFile \"" + letter + "\" \"Private Client Site/Shared\"").toUtf8().constData()));
   // A file that is not there is an error for the caller, and nothing is sent.
-  QByteArray const missing = ("--contactID c1 --operation saveToDigitalFile \"" + folder.filePath("gone.txt") + "\"").toUtf8();
+  QByteArray const missing =
+    ("--contactID c1 --operation saveToDigitalFile \"" + folder.filePath("gone.txt") + "\"").toUtf8();
   EXPECT_THROW(operation.handleMessage(missing.constData()), XException);
   ASSERT_TRUE(receives(3));
 
