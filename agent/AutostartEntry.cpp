@@ -1,6 +1,7 @@
 #include "agent/AutostartEntry.h"
 
 #include "utility/XException.h"
+#include "windows/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +22,6 @@ XString AutostartEntry::GetPath()
   return XString((folder + QStringLiteral("/autostart/Veskoffice.desktop")).toUtf8().constData());
 }
 
-XString AutostartEntry::QuoteForExec(char const* programPath)
-{
-  // Inside double quotes the Exec key escapes ", `, $ and \ with a backslash; the desktop file's
-  // own string rules then double every backslash.
-  QString quoted = QStringLiteral("\"");
-  for (QChar const c : QString::fromUtf8(programPath)) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-      quoted += QLatin1Char('\\');
-    quoted += c;
-  }
-  quoted += QLatin1Char('"');
-  quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  return XString(quoted.toUtf8().constData());
-}
-
 void AutostartEntry::Write(char const* programPath)
 {
   QString const path = QString::fromUtf8(static_cast<char const*>(GetPath()));
@@ -45,7 +31,7 @@ void AutostartEntry::Write(char const* programPath)
   if (!file.open(QIODevice::WriteOnly))
     throw XException(("Cannot write " + path).toUtf8().constData());
   QByteArray text = "[Desktop Entry]\nType=Application\nName=Vesk Agent\nExec=";
-  text += static_cast<char const*>(QuoteForExec(programPath));
+  text += DesktopEntry::ExecValue({programPath}).c_str();
   text += "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
   file.write(text);
   if (!file.commit())

@@ -14,6 +14,4 @@ public:
   // Removes the entry; nothing when there is none. Throws XException when it stays.
   static void Remove();
   static bool Exists();
-  // The program path quoted for the entry's Exec key.
-  static XString QuoteForExec(char const* programPath);
 };

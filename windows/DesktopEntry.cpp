@@ -1,5 +1,6 @@
 #include "windows/DesktopEntry.h"
 
+#include "utility/AsciiCase.h"
 #include "utility/XException.h"
 #include "windows/DesktopFolders.h"
 
@@ -26,6 +27,15 @@ std::string_view trimmedView(std::string_view text)
   return text.substr(first, last - first + 1);
 }
 
+// The text's first line, trimmed, taken off the text.
+std::string_view takeLine(std::string_view& text)
+{
+  size_t const end = text.find('\n');
+  std::string_view const line = trimmedView(text.substr(0, end));
+  text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  return line;
+}
+
 // A text value with the escapes \s \n \t \r \\ resolved; any other escaped character stays escaped,
 // for the Exec line's own quoting to read.
 std::string unescaped(std::string_view value)
@@ -50,20 +60,64 @@ std::string unescaped(std::string_view value)
   return out;
 }
 
-// The items of a list value ("a;b;"), without empty ones.
-std::vector<std::string> listOf(std::string const& value)
+// The items of a list ("a;b;", "/usr/local/share:/usr/share"), without empty ones.
+std::vector<std::string> listOf(std::string_view value, char separator = ';')
 {
   std::vector<std::string> items;
   size_t start = 0;
   while (start <= value.size()) {
-    size_t end = value.find(';', start);
-    if (end == std::string::npos)
+    size_t end = value.find(separator, start);
+    if (end == std::string_view::npos)
       end = value.size();
     if (end > start)
       items.emplace_back(value.substr(start, end - start));
     start = end + 1;
   }
   return items;
+}
+
+// The items of a colon-separated variable (a search path, a list of desktops), else of its fallback.
+std::vector<std::string> itemsOf(char const* variable, char const* fallback)
+{
+  char const* const given = std::getenv(variable);
+  return listOf(given && *given ? given : fallback, ':');
+}
+
+// The mimeapps.list files in the order of the XDG MIME Applications specification: the user's
+// configuration folder, the system's, then the data folders' "applications" (where earlier
+// desktops kept them); in each folder the current desktops' own lists ("kde-mimeapps.list")
+// before the common one.
+std::vector<std::string> mimeAppsLists()
+{
+  std::vector<std::string> folders{DesktopFolders::configHome()};
+  for (std::string const& folder : itemsOf("XDG_CONFIG_DIRS", "/etc/xdg"))
+    folders.push_back(folder);
+  for (std::string const& folder : DesktopEntry::DataFolders())
+    folders.push_back(folder + "/applications");
+  std::vector<std::string> names;
+  for (std::string const& desktop : itemsOf("XDG_CURRENT_DESKTOP", ""))
+    names.push_back(AsciiCase::lower(desktop) + "-mimeapps.list");
+  names.push_back("mimeapps.list");
+  std::vector<std::string> lists;
+  for (std::string const& folder : folders)
+    for (std::string const& name : names)
+      lists.push_back(folder + "/" + name);
+  return lists;
+}
+
+// The IDs that the "[Default Applications]" group of a mimeapps.list gives for the type, in order.
+std::vector<std::string> defaultsIn(std::string_view text, std::string const& mimeType)
+{
+  bool inDefaults = false;
+  while (!text.empty()) {
+    std::string_view const line = takeLine(text);
+    if (line.starts_with('['))
+      inDefaults = line == "[Default Applications]";
+    size_t const equals = line.find('=');
+    if (inDefaults && equals != std::string_view::npos && trimmedView(line.substr(0, equals)) == mimeType)
+      return listOf(trimmedView(line.substr(equals + 1)));
+  }
+  return {};
 }
 
 bool isDeprecatedCode(char code)
@@ -84,9 +138,7 @@ bool DesktopEntry::Parse(std::string_view text, DesktopEntry& entry)
   bool found = false;
   std::set<std::string> seen;
   while (!text.empty()) {
-    size_t const end = text.find('\n');
-    std::string_view const line = trimmedView(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    std::string_view const line = takeLine(text);
     if (line.empty() || line.front() == '#')
       continue;
     if (line.front() == '[') {
@@ -134,17 +186,8 @@ bool DesktopEntry::Read(std::string const& path, DesktopEntry& entry)
 std::vector<std::string> DesktopEntry::DataFolders()
 {
   std::vector<std::string> folders{DesktopFolders::dataHome()};
-  char const* const given = std::getenv("XDG_DATA_DIRS");
-  std::string const system = given && *given ? given : "/usr/local/share:/usr/share";
-  size_t start = 0;
-  while (start <= system.size()) {
-    size_t end = system.find(':', start);
-    if (end == std::string::npos)
-      end = system.size();
-    if (end > start)
-      folders.push_back(system.substr(start, end - start));
-    start = end + 1;
-  }
+  for (std::string const& folder : itemsOf("XDG_DATA_DIRS", "/usr/local/share:/usr/share"))
+    folders.push_back(folder);
   return folders;
 }
 
@@ -165,6 +208,24 @@ bool DesktopEntry::Find(std::string const& id, DesktopEntry& entry)
       if (dash == std::string::npos)
         break;
       candidate[dash] = '/';
+    }
+  }
+  return false;
+}
+
+bool DesktopEntry::FindDefault(std::string const& mimeType, DesktopEntry& entry)
+{
+  for (std::string const& list : mimeAppsLists()) {
+    QFile file(QString::fromStdString(list));
+    if (!file.open(QIODevice::ReadOnly))
+      continue;
+    QByteArray const content = file.readAll();
+    for (std::string const& id : defaultsIn(std::string_view(content.constData(), size_t(content.size())), mimeType)) {
+      DesktopEntry found;
+      if (Find(id, found) && !found.hidden && !found.command().empty()) {
+        entry = std::move(found);
+        return true;
+      }
     }
   }
   return false;
@@ -263,6 +324,32 @@ std::string DesktopEntry::ExecArgument(std::string const& argument)
       out.push_back(c);
   }
   return quote ? "\"" + out + "\"" : out;
+}
+
+std::string DesktopEntry::StringValue(std::string const& text)
+{
+  std::string out;
+  for (char c : text) {
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+std::string DesktopEntry::ExecValue(std::vector<std::string> const& arguments)
+{
+  std::string line;
+  for (std::string const& argument : arguments)
+    line += (line.empty() ? "" : " ") + ExecArgument(argument);
+  return StringValue(line);
 }
 
 std::vector<std::string> DesktopEntry::arguments(std::string const& file) const

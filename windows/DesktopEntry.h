@@ -40,6 +40,12 @@ public:
   static std::vector<std::string> DataFolders();
   // The entry that the ID names, from the first data folder holding it; false when none does.
   static bool Find(std::string const& id, DesktopEntry& entry);
+  // The user's default application for the MIME type as the mimeapps.list files name it, in the
+  // order of the XDG MIME Applications specification ($XDG_CONFIG_HOME, $XDG_CONFIG_DIRS, then the
+  // data folders' "applications"; the lists of $XDG_CURRENT_DESKTOP's desktops before the common
+  // one): the first listed entry that is installed, not Hidden, and whose Exec line names a
+  // program. False when none names one; the types' other applications are not looked at.
+  static bool FindDefault(std::string const& mimeType, DesktopEntry& entry);
   // Every application that may be offered: of each ID the entry of the first data folder, without
   // those marked NoDisplay or Hidden, those not of type "Application", and those without a Name or
   // with an Exec line that cannot be split. Ordered by data folder, then by path, as listed.
@@ -66,6 +72,11 @@ public:
   // One argument of an Exec line: quoted when it holds a reserved character, "%" doubled so that it
   // is no field code.
   static std::string ExecArgument(std::string const& argument);
+  // A string value as an entry's line holds it: backslashes, line ends and tabs escaped.
+  static std::string StringValue(std::string const& text);
+  // The Exec value that runs the arguments as they are (each an ExecArgument, the whole a string
+  // value), ready to follow "Exec=": the entry's arguments() gives them back.
+  static std::string ExecValue(std::vector<std::string> const& arguments);
 
   // Makes the application the user's default for the MIME type in $XDG_CONFIG_HOME/mimeapps.list:
   // the type's line of "[Default Applications]" names it alone, every other line stays as it was.

@@ -34,25 +34,6 @@ std::string xmlEscaped(std::string const& text)
   return out;
 }
 
-// A text value of a desktop entry: line ends and backslashes escaped.
-std::string entryValue(std::string const& text)
-{
-  std::string out;
-  for (char c : text) {
-    if (c == '\\')
-      out += "\\\\";
-    else if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else if (c == '\t')
-      out += "\\t";
-    else
-      out.push_back(c);
-  }
-  return out;
-}
-
 std::string fileStem(std::string const& typeName)
 {
   std::string stem = "vesk-";
@@ -118,10 +99,7 @@ std::string DesktopFileType::desktopEntryPath() const
 
 std::string DesktopFileType::execLine() const
 {
-  std::string line;
-  for (std::string const& argument : openCommand)
-    line += DesktopEntry::ExecArgument(argument) + " ";
-  return entryValue(line + "%f");
+  return DesktopEntry::ExecValue(openCommand) + " %f";
 }
 
 bool DesktopFileType::write() const
@@ -140,9 +118,9 @@ bool DesktopFileType::write() const
                         "</mime-info>\n";
   std::string entry = "[Desktop Entry]\n"
                       "Type=Application\n"
-                      "Name=" + entryValue(description.empty() ? typeName : description) + "\n"
+                      "Name=" + DesktopEntry::StringValue(description.empty() ? typeName : description) + "\n"
                       "Exec=" + execLine() + "\n"
-                      "MimeType=" + entryValue(mime) + ";\n"
+                      "MimeType=" + DesktopEntry::StringValue(mime) + ";\n"
                       "NoDisplay=true\n"
                       "Terminal=false\n";
   // Written only when missing or outdated: every start registers again, and the caches are

@@ -5,6 +5,7 @@
 #include "controls/QtMetalStyle.h"
 #include "session/AgentProfile.h"
 #include "utility/FileFP.h"
+#include "windows/DesktopEntry.h"
 #include "windows/PReg.h"
 
 #include <QCheckBox>
@@ -139,7 +140,9 @@ TEST_F(OptionsDlgTest, RunAtStartupWritesTheRegistryAndTheAutostartEntryAndUnche
   QByteArray const text = entry.readAll();
   entry.close();
   EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
-  EXPECT_TRUE(text.contains(("\nExec=\"" + program + "\"\n").c_str())) << text.constData();
+  DesktopEntry read;
+  ASSERT_TRUE(DesktopEntry::Parse(text.toStdString(), read));
+  EXPECT_EQ(read.arguments(std::string()), std::vector<std::string>{program}) << text.constData();
 
   runOptions([](OptionsDlg& dialog) {
     EXPECT_TRUE(dialog.mRunAtStartupCheckBox->isChecked());
@@ -150,10 +153,16 @@ TEST_F(OptionsDlgTest, RunAtStartupWritesTheRegistryAndTheAutostartEntryAndUnche
   EXPECT_FALSE(AutostartEntry::Exists());
 }
 
-TEST_F(OptionsDlgTest, ExecQuotingKeepsSpecialCharactersOfThePath)
+TEST_F(OptionsDlgTest, TheAutostartEntryStartsTheProgramByItsPathWhateverItHolds)
 {
-  EXPECT_STREQ(AutostartEntry::QuoteForExec("/opt/Vesk Agent/Veskoffice"), "\"/opt/Vesk Agent/Veskoffice\"");
-  EXPECT_STREQ(AutostartEntry::QuoteForExec("/a\"b$c`d\\e"), "\"/a\\\\\"b\\\\$c\\\\`d\\\\\\\\e\"");
+  for (char const* path :
+       {"/opt/Vesk Agent/Veskoffice", "/a\"b$c`d\\e", "/opt/100%/Veskoffice", "/opt/%f/Veskoffice"}) {
+    AutostartEntry::Write(path);
+    DesktopEntry read;
+    ASSERT_TRUE(DesktopEntry::Read(AutostartEntry::GetPath().getConst(), read)) << path;
+    EXPECT_EQ(read.arguments(std::string()), std::vector<std::string>{path}) << read.exec;
+  }
+  AutostartEntry::Remove();
 }
 
 TEST_F(OptionsDlgTest, ChangesAreStoredAndAnnouncedOnce)

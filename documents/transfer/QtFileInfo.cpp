@@ -36,9 +36,14 @@ QString answerOf(XStringList const& arguments)
   return QString::fromUtf8(output.getConst(), int(output.getCapacity())).trimmed();
 }
 
-// The entry that the desktop names as default for the type; false for none.
+// The entry that the desktop names as default for the type; false for none. The mimeapps.list
+// defaults are read here, as the member's choice in the open-with dialog writes them: xdg-mime
+// passes over an entry whose program's path holds a blank. xdg-mime answers for the rest (the
+// desktop's own tools, the caches of the types the applications declare).
 bool defaultEntryFor(QString const& mimeType, DesktopEntry& entry)
 {
+  if (DesktopEntry::FindDefault(mimeType.toStdString(), entry))
+    return true;
   QString const entryName = answerOf(XStringList("xdg-mime", "query", "default", mimeType.toUtf8().constData()));
   return !entryName.isEmpty() && DesktopEntry::Find(entryName.toStdString(), entry) && !entry.command().empty();
 }

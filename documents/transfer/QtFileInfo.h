@@ -32,8 +32,9 @@ public:
     QString failure;
   };
   // The default program for the file's MIME type (or the nearest of its parent types that has
-  // one): the Exec line of the desktop entry that "xdg-mime query default" names, found in the XDG
-  // data folders, without its field codes. A null command when the desktop knows none.
+  // one): the Exec line of the desktop entry that the mimeapps.list files name (else that
+  // "xdg-mime query default" names), found in the XDG data folders, without its field codes. A
+  // null command when the desktop knows none.
   static Program GetProgram(QString const& fileName);
   // GetProgram's command.
   static QString GetExecutable(QString const& fileName);

@@ -19,6 +19,7 @@
 #include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 #include "utility/PTime.h"
+#include "windows/DesktopEntry.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -150,19 +151,16 @@ protected:
     std::string const config = std::getenv("XDG_CONFIG_HOME");
     std::string const types[] = {"application/pdf", "application/msword", "application/vnd.ms-excel", "text/plain"};
     std::string defaults = "[Default Applications]\n";
-    std::string cache = "[MIME Cache]\n";
     std::string listed;
     for (std::string const& type : types) {
       defaults += type + "=vesk-journey-opener.desktop\n";
-      cache += type + "=vesk-journey-opener.desktop;\n";
       listed += type + ";";
     }
     std::filesystem::create_directories(data + "/applications");
     TestFolder::writeFile(data + "/applications/vesk-journey-opener.desktop",
-                          "[Desktop Entry]\nType=Application\nName=Journey Opener\nExec=" + program + " %f\nMimeType=" +
-                            listed + "\n");
+                          "[Desktop Entry]\nType=Application\nName=Journey Opener\nExec=" +
+                            DesktopEntry::ExecArgument(program) + " %f\nMimeType=" + listed + "\n");
     TestFolder::writeFile(config + "/mimeapps.list", defaults);
-    TestFolder::writeFile(data + "/applications/mimeinfo.cache", cache);
     return kept;
   }
 

@@ -17,13 +17,15 @@ namespace
 
 using Words = std::vector<std::string>;
 
-// XDG_DATA_HOME and XDG_DATA_DIRS on two folders of the test, XDG_CONFIG_HOME on a third.
+// XDG_DATA_HOME and XDG_DATA_DIRS on two folders of the test, XDG_CONFIG_HOME on a third; the
+// variables are restored after each test, XDG_CONFIG_DIRS and XDG_CURRENT_DESKTOP too.
 class DesktopEntryTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
-    for (char const* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME"}) {
+    for (char const* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_CURRENT_DESKTOP"}) {
       char const* value = std::getenv(name);
       saved.emplace_back(name, value ? value : "");
     }
@@ -174,4 +176,35 @@ TEST_F(DesktopEntryTest, DefaultsReplaceTheirLineAndKeepTheRest)
   EXPECT_FALSE(DesktopEntry::SetDefault("text/plain=x", "a.desktop"));
   EXPECT_FALSE(DesktopEntry::SetDefault("", "a.desktop"));
   EXPECT_NE(TestFolder::readFile(list).find("text/plain=editor.desktop;"), std::string::npos);
+}
+
+TEST_F(DesktopEntryTest, TheDefaultIsTheFirstInstalledEntryOfTheMostImportantList)
+{
+  std::string const systemConfig = TestFolder::make("system-config");
+  setenv("XDG_CONFIG_DIRS", systemConfig.c_str(), 1);
+  setenv("XDG_CURRENT_DESKTOP", "Vesk:Other", 1);
+  entry(user, "editor.desktop", "Name=Editor\nExec=edit %f\n");
+  entry(user, "gone.desktop", "Name=Gone\nExec=gone %f\nHidden=true\n");
+  entry(system, "viewer.desktop", "Name=Viewer\nExec=view %f\n");
+  entry(system, "broken.desktop", "Name=Broken\nExec=\"unclosed %f\n");
+  auto const list = [](std::string const& path, std::string const& line) {
+    TestFolder::writeFile(path,
+                          "[Added Associations]\ntext/csv=viewer.desktop;\n[Default Applications]\n" + line + "\n");
+  };
+  list(config + "/mimeapps.list", "text/plain=missing.desktop;gone.desktop;broken.desktop;editor.desktop;");
+  list(config + "/vesk-mimeapps.list", "image/png = viewer.desktop");
+  list(systemConfig + "/mimeapps.list", "image/png=editor.desktop;\ntext/html=viewer.desktop;");
+  list(system + "/applications/mimeapps.list", "text/html=editor.desktop;\napplication/pdf=viewer.desktop;");
+
+  struct Case
+  {
+    char const* mime;
+    char const* id;
+  };
+  for (Case const c : {Case{"text/plain", "editor.desktop"}, Case{"image/png", "viewer.desktop"},
+                       Case{"text/html", "viewer.desktop"}, Case{"application/pdf", "viewer.desktop"},
+                       Case{"text/csv", ""}, Case{"text", ""}}) {
+    DesktopEntry found;
+    EXPECT_EQ(DesktopEntry::FindDefault(c.mime, found) ? found.id : "", c.id) << c.mime;
+  }
 }

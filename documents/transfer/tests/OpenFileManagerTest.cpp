@@ -617,13 +617,23 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStarted
   QString chosen;
   bool openingShown = false;
   bool checkOutShown = false;
-  ProgramChooser::Chooser const offered = ProgramChooser::SetChooser([&](QString const&) {
+  // Put back however the test ends: the chooser refers to this test's variables.
+  struct Restored
+  {
+    ProgramChooser::Chooser chooser;
+    QStringList terminals = QtFileInfo::Mterminals;
+    ~Restored()
+    {
+      ProgramChooser::SetChooser(chooser);
+      QtFileInfo::Mterminals = terminals;
+    }
+  } const restored{ProgramChooser::SetChooser([&](QString const&) {
     openingShown = false;
     for (QWidget* const widget : QApplication::topLevelWidgets())
       openingShown = openingShown || (widget->inherits("DigitalItemAccessDlg") && widget->isVisible());
     checkOutShown = window.isVisible();
     return chosen;
-  });
+  })};
   int answer = 1;
   ModalQuestion::SetAnswerer([&](ModalQuestion const& question) {
     SkillSetDatabaseTest::asked.push_back({question.caption.toStdString(), question.text.toStdString()});
@@ -647,7 +657,6 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStarted
   TestFolder::writeFile(data + "/applications/vesk-fake-editor.desktop",
                         "[Desktop Entry]\nType=Application\nName=Terminal Editor\nTerminal=true\nExec=\"" +
                           editor.program + "\" %f\nMimeType=text/plain;\n");
-  QStringList const terminals = QtFileInfo::Mterminals;
   QtFileInfo::Mterminals = {QStringLiteral("vesk-no-such-terminal")};
   file("note.txt", "hello\n");
   open("note.txt");
@@ -676,8 +685,6 @@ TEST_F(OpenFileManagerTest, WithTheCheckedOutWindowAProgramNotChosenOrNotStarted
     << SkillSetDatabaseTest::asked[0].text;
   EXPECT_EQ(store.lockOwner("c1", "other.vesknone"), "");
   EXPECT_EQ(window.getNumItems(), 1u);
-  QtFileInfo::Mterminals = terminals;
-  ProgramChooser::SetChooser(offered);
 }
 
 TEST_F(OpenFileManagerTest, ADocumentDoubleClickedTwiceIsOpenedOnce)
@@ -756,14 +763,15 @@ TEST_F(OpenFileManagerTest, ADamagedDocumentSaysSoAndTheProgramGoesOnWhicheverWa
 }
 
 // A shortcut's address that the browser may not open is quoted in the box as written: its tags
-// (a no-break space between them is a blank to Qt's HTML) name no file that is read.
+// (a no-break space between them is a blank to Qt's HTML) name no file that is read. The path's
+// characters are references, blanks too: an address holds no blank.
 TEST_F(OpenFileManagerTest, AShortcutsRefusedAddressIsQuotedAsWrittenAndNamesNoFileToRead)
 {
   UntouchedFiles untouched;
   std::string const fifo = TestFolder::make("refused") + "/wait";
   untouched.makeFifo(fifo);
   std::string const address =
-    "<img\u00a0src=" + QString::fromStdString(fifo).replace("/", "&#47;").toStdString() + ">";
+    "<img\u00a0src=" + QString::fromStdString(fifo).replace("/", "&#47;").replace(" ", "&#32;").toStdString() + ">";
   QString shown;
   Qt::TextFormat format = Qt::AutoText;
   // The box itself, laid out as the member sees it.

@@ -2,8 +2,8 @@
 // What the tests of the opened copies share: the member jo with a connected dispatcher on a
 // stand-in post office whose service also plays the digital-file store, a fake editor registered
 // as the desktop's default program for plain text through the private XDG folders (a desktop
-// entry and mimeapps.list), so that xdg-mime and QProcess run for real, local copies in the
-// test's own folder, and the boxes answered and recorded.
+// entry and mimeapps.list), so that the lookup of the desktop's program and QProcess run for real,
+// local copies in the test's own folder, and the boxes answered and recorded.
 #include "skillsdk/tests/SkillSetTestSupport.h"
 
 #include "documents/transfer/OpenFileManager.h"
@@ -70,10 +70,6 @@ struct FakeEditor
                             "\" %f\nMimeType=" + mime + ";\n");
     TestFolder::writeFile(config + "/mimeapps.list",
                           std::string("[Default Applications]\n") + mime + "=vesk-fake-editor.desktop\n");
-    // As the desktop's update-desktop-database leaves it: xdg-mime passes over a default whose
-    // Exec starts with a quoted path, and the cache of the private folder comes before the system's.
-    TestFolder::writeFile(data + "/applications/mimeinfo.cache",
-                          std::string("[MIME Cache]\n") + mime + "=vesk-fake-editor.desktop;\n");
     return editor;
   }
 

@@ -1,9 +1,10 @@
 // The open-with dialog over desktop entries of the test's own data folders: the applications it
 // lists and in which order, a program that starts on the file through its argument vector (a
 // recording script, with a file name full of quotes and blanks), one that fails to start, the
-// default that "xdg-mime query default" then reports, the chooser hook of the local copies, other
-// programs, and the list of running programs.
+// default that the next open of such a file then takes, the chooser hook of the local copies, other
+// programs (one whose path holds a blank too), and the list of running programs.
 #include "documents/transfer/ProgramChooser.h"
+#include "documents/transfer/QtFileInfo.h"
 #include "documents/window/OpenWithDlg.h"
 #include "documents/window/ProgramListDlg.h"
 
@@ -13,9 +14,9 @@
 #include "skillsdk/tests/SkillSetTestSupport.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/WidgetTestSupport.h"
-#include "utility/Buffer.h"
 #include "utility/XProcess.h"
 #include "utility/XStringList.h"
+#include "windows/DesktopEntry.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -94,7 +95,7 @@ protected:
     entry(system, "viewer2.desktop", "Name=Viewer\nExec=view2 %f\n");
     entry(system, "secret.desktop", "Name=Secret\nExec=secret %f\nNoDisplay=true\n");
     entry(system, "texteditor.desktop",
-          "Name=Text Editor\nMimeType=text/plain;\nExec=" + recorder + " --open %f\n");
+          "Name=Text Editor\nMimeType=text/plain;\nExec=" + DesktopEntry::ExecArgument(recorder) + " --open %f\n");
     entry(user, "missing.desktop", "Name=Missing Program\nExec=/nonexistent/vesk-program %f\n");
   }
 
@@ -123,12 +124,12 @@ protected:
     return path;
   }
 
-  static std::string defaultFor(char const* mime)
+  // The program that the next open of the file takes: the desktop's default for its type.
+  static std::string nextProgramFor(std::string const& path)
   {
-    Buffer output;
-    if (XProcess::Run(XStringList("xdg-mime", "query", "default", mime), &output) != 0)
-      return "<failed>";
-    return std::string(output.getConst(), output.getCapacity());
+    QString const command = QtFileInfo::GetExecutable(QString::fromStdString(path));
+    XStringList const words = XProcess::SplitCommandLine(command.toUtf8().constData());
+    return words.getLength() == 0 ? "<none>" : words.getAtIndex(0);
   }
 
   std::vector<std::pair<std::string, std::optional<std::string>>> saved;
@@ -203,7 +204,7 @@ TEST_F(OpenWithDlgTest, SelectApplicationRegistersTheDefaultAndAnswersTheHook)
   EXPECT_EQ(XProcess::SplitCommandLine(command.toUtf8().constData()).getLength(), 2u);
   EXPECT_EQ(XProcess::SplitCommandLine(command.toUtf8().constData()).getAtIndex(0), recorder);
   EXPECT_FALSE(TestFolder::exists(recorder + ".log"));
-  EXPECT_EQ(defaultFor("text/plain"), "texteditor.desktop\n");
+  EXPECT_EQ(nextProgramFor(file("more notes.txt")), recorder);
 
   // Cancel and OK without a row choose nothing and register nothing.
   ModalQuestion::SetDialogAnswerer([](QDialog& shown) { dynamic_cast<OpenWithDlg&>(shown).mCancelButton->click(); });
@@ -246,7 +247,40 @@ TEST_F(OpenWithDlgTest, OtherProgramsJoinOnceByTheirBaseName)
   ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log) && !TestFolder::readFile(log).empty(); }));
   EXPECT_EQ(TestFolder::readFile(log), folder + "/data.vesktype\n");
   EXPECT_FALSE(TestFolder::exists(folder + "/other/record.sh.log"));
-  EXPECT_EQ(defaultFor("application/x-vesktype"), "vesk-vesktype.desktop\n");
+  DesktopEntry registered;
+  ASSERT_TRUE(DesktopEntry::FindDefault("application/x-vesktype", registered));
+  EXPECT_EQ(registered.id, "vesk-vesktype.desktop");
+  EXPECT_EQ(registered.arguments("x"), (Words{program, "x"}));
+}
+
+TEST_F(OpenWithDlgTest, AProgramWhosePathHoldsABlankStaysTheChoiceForItsType)
+{
+  // The system names a default for text files, as distributions do.
+  entry(system, "distro-editor.desktop",
+        "Name=Distribution Editor\nMimeType=text/plain;\nExec=" + DesktopEntry::ExecArgument(recorder) + " %f\n");
+  TestFolder::writeFile(system + "/applications/mimeapps.list",
+                        "[Default Applications]\ntext/plain=distro-editor.desktop;\n");
+  std::string const program = script("/my tools/record.sh");
+  OpenWithDlg dialog(QString::fromStdString(file("notes.txt")));
+  ModalQuestion::SetDialogAnswerer([&program](QDialog& shown) {
+    dynamic_cast<QFileDialog&>(shown).selectFile(QString::fromStdString(program));
+    shown.accept();
+  });
+  dialog.onOtherClicked();
+  choose(dialog, "record");
+  ASSERT_TRUE(dialog.mUseCheckBox->isChecked());
+  dialog.onOKClicked();
+  std::string const log = program + ".log";
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log) && !TestFolder::readFile(log).empty(); }));
+  std::filesystem::remove(log);
+
+  // The next text file opens in it, asking nothing.
+  std::string const next = file("next notes.txt");
+  ASSERT_EQ(nextProgramFor(next), program);
+  ASSERT_TRUE(ProgramChooser::OpenFile(QString::fromStdString(next)));
+  ASSERT_TRUE(runEventsUntil([&] { return TestFolder::exists(log) && !TestFolder::readFile(log).empty(); }));
+  EXPECT_EQ(TestFolder::readFile(log), next + "\n");
+  EXPECT_TRUE(asked.empty());
 }
 
 TEST_F(OpenWithDlgTest, EnvironmentReferencesAreReplacedInOnePass)

@@ -313,9 +313,12 @@ TEST_F(VornInfoPanelTest, PrintingNeedsTheConverterAndThenGoesToThePrinterAsAnAr
   std::vector<std::string> const lines = started();
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].substr(0, 46), "libreoffice --headless --convert-to pdf --outd");
-  std::string const rtf = lines[0].substr(lines[0].rfind(' ') + 1);
-  std::string const pdf = rtf.substr(0, rtf.size() - 3) + "pdf";
-  EXPECT_EQ(lines[1], "lp " + pdf);
+  // The letter converted is the one printed: the PDF of the RTF file, the last argument (a path
+  // that may hold blanks).
+  ASSERT_EQ(lines[1].substr(0, 3), "lp ");
+  std::string const pdf = lines[1].substr(3);
+  std::string const rtf = pdf.substr(0, pdf.size() - 3) + "rtf";
+  EXPECT_TRUE(lines[0].ends_with(" " + rtf)) << lines[0];
   EXPECT_EQ(lines[3].substr(0, 25), "lp -d Vesk Digital File /");
   XStringList listed;
   HitList::GetHitList(listed);

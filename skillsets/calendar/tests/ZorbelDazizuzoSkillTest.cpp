@@ -30,8 +30,7 @@
 #include "platform/modal/ModalQuestion.h"
 #include "session/Dispatcher.h"
 #include "tests/support/TestFolder.h"
-#include "utility/Buffer.h"
-#include "utility/XProcess.h"
+#include "windows/DesktopEntry.h"
 #include "workflowdata/client/TaskBundle.h"
 #include "workflowdata/model/TaskSummary.h"
 #include "workflowdata/model/WorkflowTask.h"
@@ -100,18 +99,6 @@ protected:
     RuzizorEdezivu::Destroy();
     ModalQuestion::SetAnswerer(nullptr);
     CalendarWindowTest::TearDown();
-  }
-
-  // The first line of what the command writes.
-  static std::string query(std::initializer_list<char const*> words)
-  {
-    XStringList arguments;
-    for (char const* word : words)
-      arguments.addLast(word);
-    Buffer output;
-    XProcess::Run(arguments, &output);
-    std::string const text(output.getConst(), output.getCapacity());
-    return text.substr(0, text.find('\n'));
   }
 
   static std::string dataHome() { return std::getenv("XDG_DATA_HOME"); }
@@ -193,7 +180,8 @@ TEST_F(ZorbelDazizuzoSkillTest, TheTabComesLastAsksForTheCalendarsAndRegistersTh
   EXPECT_NE(package.find("<glob pattern=\"*.ici\"/>"), std::string::npos) << package;
   std::string const entryPath = dataHome() + "/applications/vesk-ICI.Import.desktop";
   std::string const entryText = TestFolder::readFile(entryPath);
-  EXPECT_NE(entryText.find("\nExec=" + std::string(FileFP::GetAppPath().getConst()) + " %f\n"), std::string::npos)
+  EXPECT_NE(entryText.find("\nExec=" + DesktopEntry::ExecArgument(FileFP::GetAppPath().getConst()) + " %f\n"),
+            std::string::npos)
     << entryText;
 
   // The desktop knows the type in either letter case and opens it with the program, unless the
@@ -202,8 +190,10 @@ TEST_F(ZorbelDazizuzoSkillTest, TheTabComesLastAsksForTheCalendarsAndRegistersTh
     std::string const invitation = file("Team.ICI", "Team\nann\njo\n");
     EXPECT_EQ(QMimeDatabase().mimeTypeForFile(QString::fromStdString(invitation)).name(), "application/vesk_ICIimport");
   }
-  if (!QStandardPaths::findExecutable("xdg-mime").isEmpty()) {
-    EXPECT_EQ(query({"xdg-mime", "query", "default", "application/vesk_ICIimport"}), "vesk-ICI.Import.desktop");
+  // The desktop's lookups read the types of the applications from the cache of their folder.
+  if (!QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+    std::string const cache = TestFolder::readFile(dataHome() + "/applications/mimeinfo.cache");
+    EXPECT_NE(cache.find("\napplication/vesk_ICIimport=vesk-ICI.Import.desktop;"), std::string::npos) << cache;
   }
   std::string const choices = std::string(std::getenv("XDG_CONFIG_HOME")) + "/mimeapps.list";
   TestFolder::writeFile(choices, "[Default Applications]\napplication/vesk_ICIimport=other.desktop\n");

@@ -180,11 +180,14 @@ TEST_F(ContactOperatorTest, AnImportSendsTheTitlesAndFirstRecordAndRefusesFilesW
   QString const empty = writeFile("empty.csv", "");
   CapturedLog log;
   EXPECT_TRUE(operation.handleMessage("--contactID c1 --operation importData"));
-  EXPECT_FALSE(operation.handleMessage(("--contactID c1 --operation importData " + empty).toUtf8().constData()));
-  EXPECT_FALSE(operation.handleMessage(
-    ("--contactID c1 --operation importData " + folder.filePath("missing.csv")).toUtf8().constData()));
-  EXPECT_FALSE(operation.handleMessage(("--contactID c1 --operation importData " + bad).toUtf8().constData()));
-  EXPECT_TRUE(operation.handleMessage(("--contactID c1 --operation importData " + good).toUtf8().constData()));
+  // The file's path between double quotes, as a command line carries a path that may hold blanks.
+  auto const importing = [](QString const& path) {
+    return ("--contactID c1 --operation importData \"" + path + "\"").toUtf8();
+  };
+  EXPECT_FALSE(operation.handleMessage(importing(empty).constData()));
+  EXPECT_FALSE(operation.handleMessage(importing(folder.filePath("missing.csv")).constData()));
+  EXPECT_FALSE(operation.handleMessage(importing(bad).constData()));
+  EXPECT_TRUE(operation.handleMessage(importing(good).constData()));
   ASSERT_TRUE(receives(1));
   EXPECT_EQ(page.received[0].type, ContactOperator::kOperationDoneEvent);
 
@@ -218,7 +221,8 @@ TEST_F(ContactOperatorTest, ASaveSendsTheFileAsANewItemPlainOnlyForThePrivateCli
   EXPECT_TRUE(operation.handleMessage(
     ("--contactID c1 --operation saveToDigitalFile \"" + letter + "\" \"Private Client Site/Shared\"").toUtf8().constData()));
   // A file that is not there is an error for the caller, and nothing is sent.
-  QByteArray const missing = ("--contactID c1 --operation saveToDigitalFile " + folder.filePath("gone.txt")).toUtf8();
+  QByteArray const missing =
+    ("--contactID c1 --operation saveToDigitalFile \"" + folder.filePath("gone.txt") + "\"").toUtf8();
   EXPECT_THROW(operation.handleMessage(missing.constData()), XException);
   ASSERT_TRUE(receives(3));
 

@@ -930,7 +930,8 @@ TEST_F(RuzizorEdezivuDlgTest, KeyDrivesBringAndTakeTheKeyAndAnotherKeyIsTakenOnl
 
   // A second copy's key file that differs: refused, then taken.
   std::string const fromFile = putKey("loose", "k");
-  QByteArray const line = ("--encryptionKey " + media.path() + "/loose/" + EncryptionKey::kEncryptionKeyFileName).toUtf8();
+  QByteArray const line =
+    ("--encryptionKey \"" + media.path() + "/loose/" + EncryptionKey::kEncryptionKeyFileName + "\"").toUtf8();
   answer = 1;
   skill->handleMessage(line.constData());
   EXPECT_EQ(questions.size(), 3);
