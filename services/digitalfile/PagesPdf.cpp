@@ -83,8 +83,10 @@ std::vector<QImage> PagesPdf::Pictures(std::string const& pdf)
     uint32_t head[3];
     std::memcpy(head, records.data() + at, sizeof head);
     at += sizeof head;
-    QImage picture(int(head[0]), int(head[1]), head[2] ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    QImage picture{int(head[0]), int(head[1]), head[2] ? QImage::Format_Grayscale8 : QImage::Format_RGB888};
     size_t const row = size_t(head[0]) * (head[2] ? 1 : 3);
+    if (row * size_t(head[1]) > records.size() - at)
+      break;
     for (int y = 0; y < picture.height(); ++y, at += row)
       std::memcpy(picture.scanLine(y), records.data() + at, row);
     pictures.push_back(picture);
