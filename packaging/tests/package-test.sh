@@ -223,6 +223,16 @@ for _ in $(seq 3000); do
   sleep 0.1
 done
 "${run[@]}" timeout 300 "$root/usr/bin/veskoffice" --shutdown >"$work/shutdown.log" 2>&1 || fail "veskoffice --shutdown ended with $?"
+# A stop that did not reach the program fails here, not at the suite's time-out.
+runs() { [ -e "/proc/$1" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null)" != Z ]; }
+for _ in $(seq 1200); do
+  runs "$program" || break
+  sleep 0.1
+done
+if runs "$program"; then
+  cat "$work/run2.log" "$work/shutdown.log" "$log"
+  fail "the installed program still ran 120 seconds after --shutdown"
+fi
 status=0
 wait "$program" || status=$?
 program=""
