@@ -41,20 +41,6 @@ std::string const kArchersRecord = "/serverComm?expert=ContactCentre&function=ge
 std::string const kPadlocks = "/serverComm?expert=DigitalFile&function=getPadlocks";
 std::string const kPage = "Remote File Vorrelin~";
 
-// The export with the value of its first line that starts with key (its indentation and name, and
-// the blank after it) replaced; the number of lines stays.
-std::string withValue(std::string text, std::string const& key, std::string const& value)
-{
-  size_t const line = text.find("\n" + key);
-  if (line == std::string::npos) {
-    ADD_FAILURE() << "no line \"" << key << "\" in " << text;
-    return text;
-  }
-  size_t const start = line + 1 + key.size();
-  text.replace(start, text.find('\n', start) - start, value);
-  return text;
-}
-
 std::string percentEncoded(std::string const& text)
 {
   return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();

@@ -193,6 +193,45 @@ TEST_F(WorkflowJourney, TheClaimedGroupTaskIsInTheInbox)
   });
 }
 
+namespace
+{
+// The tasks that the firm gives the member before his program's first start, each as another
+// member's program sends it: the export of one of his tasks under another name, in a new project
+// of its name or added to the Harper estate, and the project the Inbox names.
+struct TaskGivenBeforeTheFirstStart
+{
+  char const* name;
+  char const* where;
+  char const* project;
+};
+TaskGivenBeforeTheFirstStart const kTasksGivenBeforeTheFirstStart[] = {
+  {"Review the Harper accounts", "&addToType=0", "Review the Harper accounts"},
+  {"Call the Harper solicitor", "&addToType=1&projectID=1201", "Harper estate"},
+};
+} // namespace
+
+TEST_F(WorkflowJourney, TheTasksGivenToTheMemberBeforeHisFirstStartAreInHisInboxWithTheOthers)
+{
+  for (TaskGivenBeforeTheFirstStart const& given : kTasksGivenBeforeTheFirstStart) {
+    std::string const sent =
+      withValue(askService("/serverComm?expert=DadavediVurara&function=getTask&taskID=601"), " TaskName ", given.name);
+    ASSERT_EQ(askService(std::string("/serverComm?expert=DadavediVurara&function=createTask") + given.where, sent)
+                .rfind("200 OK", 0),
+              0u)
+      << given.name;
+  }
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    step("inbox");
+    for (TaskGivenBeforeTheFirstStart const& given : kTasksGivenBeforeTheFirstStart)
+      EXPECT_EQ(cellOf(inbox, row(inbox, QString::fromUtf8(given.name)), QStringLiteral("Project")),
+                QString::fromUtf8(given.project));
+    for (char const* sample : {"Inventory the estate's assets", "Notify the beneficiaries", "Review the trust deed"})
+      EXPECT_TRUE(hasRow(inbox, QString::fromUtf8(sample))) << sample;
+  });
+}
+
 TEST_F(WorkflowJourney, ANewTaskForTheMemberHimselfIsInHisInbox)
 {
   std::string const newTask = "TaskName Call the Harper executor";

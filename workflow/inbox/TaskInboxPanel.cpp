@@ -266,12 +266,21 @@ void TaskInboxPanel::updateList()
 {
   unsigned long const previous = unsigned(mYourTasksList->childCount());
   TaskListView::CopyAssignedTo(session(), mYourTasksList);
+  if (session().getAssignedTaskSummaries())
+    mFilledWhole = true;
   handleInitialSelection(previous);
   enableActions();
 }
 
 void TaskInboxPanel::updateListItems(XStringList& taskIDs)
 {
+  // The changes name only what changed since the update before, which the panel may have missed:
+  // the inbox synchronized before the panel was there to hear it, when the service had news for
+  // the member before his program started. Until the list holds every summary, it takes them all.
+  if (!mFilledWhole) {
+    updateList();
+    return;
+  }
   unsigned long const previous = unsigned(mYourTasksList->childCount());
   mYourTasksList->updateItems(taskIDs, session().getAssignedTaskSummaries(), session());
   handleInitialSelection(previous);

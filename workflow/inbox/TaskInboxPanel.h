@@ -37,7 +37,8 @@ public:
   void handleFind(FindDlg* dlg);
   // Refills the list from the member's assigned tasks.
   void updateList();
-  // Brings the rows of these task identifiers up to date.
+  // Brings the rows of these task identifiers up to date; until the list has held every summary
+  // the inbox has, refills it instead.
   void updateListItems(XStringList& taskIDs);
   // The tool bar for the member's choice of big or small buttons.
   void updateToolbar();
@@ -101,6 +102,8 @@ private:
   void showTimeSlips(QEvent* e);
 
   bool mIsFirstUpdate = true;
+  // Whether the list was ever filled with every summary the inbox holds.
+  bool mFilledWhole = false;
   unsigned long mLastTaskID = 0;
   TaskDetailsPane* mTaskDetailsPane = nullptr;
   QMenu* mContextMenu = nullptr;

@@ -422,6 +422,18 @@ void Journey::waitFor(std::function<bool()> const& done, std::string const& what
   }
 }
 
+std::string Journey::withValue(std::string text, std::string const& key, std::string const& value)
+{
+  size_t const line = text.find("\n" + key);
+  if (line == std::string::npos) {
+    ADD_FAILURE() << "no line \"" << key << "\" in " << text;
+    return text;
+  }
+  size_t const start = line + 1 + key.size();
+  text.replace(start, text.find('\n', start) - start, value);
+  return text;
+}
+
 std::string Journey::askService(std::string const& pathAndQuery, std::string const& putBody)
 {
   int const connection = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -65,6 +65,10 @@ protected:
   // member's name and password, as its body: what the service stores, read through its own answers.
   // With a body to put, a PUT of it, as the program sends a change.
   std::string askService(std::string const& pathAndQuery, std::string const& putBody = std::string());
+  // The export with the value of its first line that starts with key (its indentation and name, and
+  // the blank after it) replaced; the number of lines stays. For a change another member's program
+  // sends: an answer of the service with one value changed.
+  static std::string withValue(std::string text, std::string const& key, std::string const& value);
   // The member's data folder of the demonstration ($XDG_DATA_HOME/Vesk/demo).
   static std::string demoDataFolder();
   // Ends the service, which must end cleanly, and starts it again (on another port) with what its

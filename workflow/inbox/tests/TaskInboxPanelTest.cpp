@@ -446,6 +446,40 @@ TEST_F(TaskInboxPanelTest, TheFirstUpdateSelectsTheFirstRowAndLaterOnesKeepTheSe
   EXPECT_EQ(list->getFirstSelectedItem(), list->firstChild());
 }
 
+// The inbox synchronized before the panel was there (the service had news for the member before
+// his program started): the panel's first update names only what changed since, and the list
+// still shows every task.
+TEST_F(TaskInboxPanelTest, TheFirstUpdateListsEveryTaskAlsoWhenItNamesOnlyTheLatestChange)
+{
+  start(false);
+  BundleMasters masters(session);
+  centre.service().on(WorkflowCentreStandIn::kExpert, "getAssignedTaskSummaries",
+                      [&](Request const& request) { return masters.answer(request); });
+  std::string const assigned = BundleMasters::keyOf("getAssignedTaskSummaries", "", "", "");
+  masters.putTask(assigned, 601, "Sign the forms");
+  masters.putTask(assigned, 602, "Post the letters");
+  inbox().updateAssignedTaskBundle(nullptr);
+  auto panel = std::make_unique<ProbedInboxPanel>();
+  TaskListView* const list = panel->getTaskList();
+  masters.putTask(assigned, 603, "File the returns");
+  inbox().updateAssignedTaskBundle(nullptr);
+  XStringList latest = listOf({"000000603"});
+  panel->updateListItems(latest);
+  EXPECT_EQ(list->childCount(), 3);
+  for (char const* id : {"000000601", "000000602", "000000603"})
+    EXPECT_NE(list->getItemWithID(id), nullptr) << id;
+  EXPECT_EQ(list->getFirstSelectedItem(), list->firstChild());
+
+  // Once it has held them all, an update touches only the rows it names.
+  list->getItemWithID("000000602")->setText(1, "untouched");
+  masters.putTask(assigned, 601, "Sign the forms twice");
+  inbox().updateAssignedTaskBundle(nullptr);
+  XStringList changed = listOf({"000000601"});
+  panel->updateListItems(changed);
+  EXPECT_EQ(list->getItemWithID("000000601")->text(1), "Sign the forms twice");
+  EXPECT_EQ(list->getItemWithID("000000602")->text(1), "untouched");
+}
+
 TEST_F(TaskInboxPanelTest, AQuickTaskIsQueuedWithItsHoursAndOnlyItsNameIsCleared)
 {
   start(false);
