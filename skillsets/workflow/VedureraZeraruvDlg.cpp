@@ -532,7 +532,9 @@ void VedureraZeraruvDlg::handleFind(FindDlg* dlg)
 
 void VedureraZeraruvDlg::updateGroupInbox(XStringList* items)
 {
-  if (items) {
+  // The changes name only what changed since the update before, which the page may have missed:
+  // until the list has been filled (it still reads "syncing with server..."), it takes every summary.
+  if (items && !AvailableTasksListView->isSyncingWithServer()) {
     xcptref<SmartObject> const summaries = inbox().getAvailableTaskSummaries();
     if (!summaries.isNull())
       AvailableTasksListView->updateItems(*items, summaries, inbox());

@@ -102,6 +102,20 @@ TEST_F(WorkflowSkillTest, ClaimingSendsEachSelectedTaskAndTheFirstRefusalEndsItW
   EXPECT_NE(asked.back().text.find("Someone claimed it first."), std::string::npos) << asked.back().text;
 }
 
+// An update that names only the latest change reaches a Group Inbox that was never filled (the
+// page missed the updates before it): the list shows every task of the group.
+TEST_F(WorkflowSkillTest, TheGroupInboxsFirstFillListsEveryTaskAlsoWhenTheUpdateNamesOnlyTheLatest)
+{
+  putTask(kAssignedKey, 501, "Draft the will");
+  putTask(kGroupKey, 601, "Value the house");
+  start();
+  page->AvailableTasksListView->showSyncingWithServer();
+  putTask(kGroupKey, 602, "Read the will");
+  VedureraZeraruvInbox::Get().updateAvailableBundle("Estates", "Probate");
+  ASSERT_TRUE(runEventsUntil([&] { return !groupRows().empty(); }));
+  EXPECT_THAT(groupRows(), ::testing::UnorderedElementsAre("Value the house", "Read the will"));
+}
+
 TEST_F(WorkflowSkillTest, UnseenTasksFlashTheTrayUntilTheMemberViewsTheInbox)
 {
   start(false);
