@@ -14,6 +14,7 @@
 #include "utility/XStringList.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <chrono>
 
 namespace
 {
@@ -53,17 +56,16 @@ protected:
       for (uint32_t i = 0; i < pages.getLength(); ++i)
         handedOn.push_back(pages.getAtIndex(i));
     });
-    QObject::connect(editor.data(), &PostScanEditorDlg::scanning, [this](bool busy) { scansEnded += !busy; });
+    QObject::connect(editor.data(), &PostScanEditorDlg::scanning, [this](bool busy) { ++(busy ? scansBegun : scansEnded); });
     editor->show();
     scanned();
   }
-  // Runs the events until the scan under way has handed its pages over.
+  // Runs the events until every scan begun has handed its pages over, however long the scanning
+  // thread takes to hand them (a minute at most).
   void scanned()
   {
-    int const before = scansEnded;
-    while (scansEnded == before && TwainDataSourceManager::Get().isScanning())
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    for (int rounds = 0; scansEnded == before && rounds < 1000; ++rounds)
+    QDeadlineTimer const limit(std::chrono::minutes(1));
+    while (scansEnded < scansBegun && !limit.hasExpired())
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -93,6 +95,7 @@ protected:
 
   QPointer<PostScanEditorDlg> editor;
   int doneCount = 0;
+  int scansBegun = 0;
   int scansEnded = 0;
   std::vector<std::string> handedOn;
 };
@@ -102,7 +105,7 @@ protected:
 TEST_F(PostScanEditorDlgTest, TheFirstScanRunsWhileTheProgramGoesOnAndIsShownBusy)
 {
   editor = new PostScanEditorDlg(nullptr, "PostScanEditorDlg");
-  QObject::connect(editor.data(), &PostScanEditorDlg::scanning, [this](bool busy) { scansEnded += !busy; });
+  QObject::connect(editor.data(), &PostScanEditorDlg::scanning, [this](bool busy) { ++(busy ? scansBegun : scansEnded); });
   editor->show();
   EXPECT_EQ(0, scansEnded) << "show() returns before the pages come";
   EXPECT_FALSE(editor->isVisible());
