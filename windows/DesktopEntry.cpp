@@ -83,7 +83,7 @@ std::vector<std::string> itemsOf(char const* variable, char const* fallback)
   return listOf(given && *given ? given : fallback, ':');
 }
 
-// The mimeapps.list files in the order of the XDG MIME Applications specification: the user's
+// The mimeapps.list files in the order the desktops read them: the user's
 // configuration folder, the system's, then the data folders' "applications" (where earlier
 // desktops kept them); in each folder the current desktops' own lists ("kde-mimeapps.list")
 // before the common one.

@@ -41,7 +41,7 @@ public:
   // The entry that the ID names, from the first data folder holding it; false when none does.
   static bool Find(std::string const& id, DesktopEntry& entry);
   // The user's default application for the MIME type as the mimeapps.list files name it, in the
-  // order of the XDG MIME Applications specification ($XDG_CONFIG_HOME, $XDG_CONFIG_DIRS, then the
+  // order the desktops read them ($XDG_CONFIG_HOME, $XDG_CONFIG_DIRS, then the
   // data folders' "applications"; the lists of $XDG_CURRENT_DESKTOP's desktops before the common
   // one): the first listed entry that is installed, not Hidden, and whose Exec line names a
   // program. False when none names one; the types' other applications are not looked at.
