@@ -4,6 +4,7 @@
 #include "messengerdata/Messenger.h"
 #include "platform/modal/ModalQuestion.h"
 #include "tests/journeys/support/ScreenPicture.h"
+#include "tests/support/LoadedModules.h"
 #include "tests/support/ScreenWords.h"
 #include "tests/support/TestFolder.h"
 
@@ -27,8 +28,6 @@
 #include <QTimer>
 
 #include <arpa/inet.h>
-#include <dlfcn.h>
-#include <link.h>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -43,6 +42,9 @@ namespace
 // the folder's variable) the member's folders.
 char const kRunningServicePort[] = "VESK_JOURNEY_RUNNING_SERVICE_PORT";
 char const* const kMembersFolders[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+// The name of the journey it goes on from: its screenshots are kept in that journey's folder, so
+// that two journeys going on with the same one at once do not write over each other's.
+char const kRunOnFrom[] = "VESK_JOURNEY_RUN_ON_FROM";
 // How long a started program may take to end.
 constexpr std::chrono::seconds kEndLimit{60};
 // How long a modal dialog that no answer reaches (one not run through ModalQuestion) may stay.
@@ -65,23 +67,6 @@ QString fileNameOf(std::string const& name)
       c = QLatin1Char('-');
   return fileName;
 }
-// Keeps every module loaded now (the skill sets and plug-ins, the toolkit's platform plug-in and
-// the GL driver it loads) to the end of the process: the leak check at exit names a leak's module
-// only while that module is loaded, and the suppressions name third-party ones.
-void keepTheLoadedModulesLoaded()
-{
-  std::vector<std::string> modules;
-  ::dl_iterate_phdr(
-    [](dl_phdr_info* info, size_t, void* found) {
-      if (info->dlpi_name && *info->dlpi_name)
-        static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
-      return 0;
-    },
-    &modules);
-  for (std::string const& module : modules)
-    if (void* handle = ::dlopen(module.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
-      ::dlclose(handle);
-}
 } // namespace
 
 void Journey::startService()
@@ -95,7 +80,8 @@ void Journey::startService()
 bool Journey::startAfterARestart(ChildProcess& again, std::string const& journey, std::string const& report)
 {
   testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
-  std::vector<std::string> environment{std::string(kRunningServicePort) + "=" + std::to_string(port)};
+  std::vector<std::string> environment{std::string(kRunningServicePort) + "=" + std::to_string(port),
+                                       std::string(kRunOnFrom) + "=" + test->name()};
   for (char const* folder : kMembersFolders)
     environment.push_back(std::string(kRunningServicePort) + "_" + folder + "=" + std::getenv(folder));
   return again.start({"/proc/self/exe", "--gtest_also_run_disabled_tests",
@@ -256,7 +242,7 @@ void Journey::runProgram(std::function<void(QMainWindow&)> const& steps, std::ve
       ADD_FAILURE() << "a step threw: " << error.what();
       step("stopped");
     }
-    keepTheLoadedModulesLoaded();
+    KeepLoadedModulesLoaded();
     stoppedInADialog = false;
     try {
       endThroughFileExit(window);
@@ -363,8 +349,10 @@ void Journey::goOnUnlessStopped()
 std::string Journey::screenshotFolder() const
 {
   testing::TestInfo const* const test = testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(JOURNEY_SCREENSHOT_FOLDER) + "/" +
-         fileNameOf(test ? test->name() : "journey").toStdString();
+  std::string folder = JOURNEY_SCREENSHOT_FOLDER;
+  if (char const* const from = std::getenv(kRunOnFrom))
+    folder += "/" + fileNameOf(from).toStdString();
+  return folder + "/" + fileNameOf(test ? test->name() : "journey").toStdString();
 }
 
 void Journey::step(std::string const& name)
