@@ -7,6 +7,7 @@
 #include "network/Log.h"
 #include "network/NetworkWait.h"
 #include "network/PConnection.h"
+#include "network/PasswordChange.h"
 #include "network/PSocket.h"
 #include "network/SSLswitch.h"
 #include "network/ServerActivity.h"
@@ -207,20 +208,41 @@ void ServerComm::appendIdentity(XString& address)
   AppendIdentity(address, memberName, memberPassword);
 }
 
+void ServerComm::ExchangeAs(XString const& request, char const* member, XString& password, bool put, char const* body,
+                            unsigned long bodyLength, XString& answer)
+{
+  auto const send = [&](char const* identity) {
+    XString address = request;
+    AppendIdentity(address, member, identity);
+    if (put)
+      PutContent(address, body, bodyLength, answer, true);
+    else
+      RetrieveContent(address, answer, true);
+  };
+  auto const refused = [&answer] {
+    XString status = answer;
+    status.trim();
+    return status.startsWith(kServerInvalidLogin);
+  };
+  send(password);
+  XString newest;
+  if (!refused() || !PasswordChange::Newer(member, password, newest))
+    return;
+  send(newest);
+  if (!refused())
+    password = newest;
+}
+
 void ServerComm::callServerFunction(char const* query, XString& answer)
 {
-  XString address = buildURL(query);
-  appendIdentity(address);
-  RetrieveContent(address, answer, true);
+  ExchangeAs(buildURL(query), memberName, memberPassword, false, nullptr, 0, answer);
   parseParameters(answer);
 }
 
 void ServerComm::callServerPutFunction(char const* query, char const* body,
                                        unsigned long bodyLength, XString& answer)
 {
-  XString address = buildURL(query);
-  appendIdentity(address);
-  PutContent(address, body, bodyLength, answer, true);
+  ExchangeAs(buildURL(query), memberName, memberPassword, true, body, bodyLength, answer);
   parseParameters(answer);
 }
 

@@ -254,6 +254,11 @@ public:
 protected:
   // Fills the parameters with the "~~" fields of the answer.
   void parseParameters(XString& answer);
+  // The answer to request (an address without the identity) sent on member and password, by PUT of
+  // body when put; when the service refused a password changed in this program (PasswordChange),
+  // sent once more on the newest one, which password then holds.
+  static void ExchangeAs(XString const& request, char const* member, XString& password, bool put, char const* body,
+                         unsigned long bodyLength, XString& answer);
 
   static void RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
                                  Buffer& body, XString* header, bool retry);

@@ -67,18 +67,28 @@ void VeskserverComm::appendIdentity(XString& address)
 
 void VeskserverComm::callServerFunction(char const* query, XString& answer)
 {
-  XString address = buildURL(query);
-  appendIdentity(address);
-  RetrieveContent(address, answer, true);
-  parseParameters(answer);
+  exchange(query, false, nullptr, 0, answer);
 }
 
 void VeskserverComm::callServerPutFunction(char const* query, char const* content, unsigned long length,
                                            XString& answer)
 {
-  XString address = buildURL(query);
-  appendIdentity(address);
-  PutContent(address, content, length, answer, true);
+  exchange(query, true, content, length, answer);
+}
+
+void VeskserverComm::exchange(char const* query, bool put, char const* content, unsigned long length, XString& answer)
+{
+  XString member;
+  XString password;
+  copyIdentity(&member, &password);
+  XString const used = password;
+  ExchangeAs(buildURL(query), member, password, put, content, length, answer);
+  // The newer password the service took, unless the identity was replaced meanwhile.
+  if (password != used.getConst()) {
+    std::lock_guard<std::mutex> guard(identityLock);
+    if (member == getMemberName() && used == getMemberPassword())
+      setPassword(password);
+  }
   parseParameters(answer);
 }
 

@@ -81,6 +81,9 @@ protected:
                                          char const* extra, XString& name, unsigned long step);
 
 private:
+  // The exchange of both calls on the identity read under the lock; a newer password the service
+  // took on it replaces the session's.
+  void exchange(char const* query, bool put, char const* content, unsigned long length, XString& answer);
   // The revisions or the whole bundle, as synchronizeBundle; a follow-up for the revisions made
   // while a full transfer ran starts no further follow-up.
   bool synchronize(xcptref<SyncedBundle> const& bundle, char const* function, char const* extra,

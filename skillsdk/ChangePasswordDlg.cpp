@@ -2,6 +2,7 @@
 
 #include "controls/OutsideText.h"
 #include "controls/QtMetalStyle.h"
+#include "network/PasswordChange.h"
 #include "network/ServerComm.h"
 #include "platform/modal/ModalQuestion.h"
 #include "skillsdk/Positioner.h"
@@ -108,9 +109,14 @@ void ChangePasswordDlg::onOKPushButtonClicked()
       appendURLvalue(query, "&oldPassword=", mOldPassword);
       appendURLvalue(query, "&newPassword=", typed);
       XString const address = ServerComm::BuildURL(query, "Profiler", "Tormix", ServerComm::kFlashSession);
+      // What the program asks meanwhile on the old password is asked again on the new one once
+      // the service has it.
+      PasswordChange change(mMemberName.toUtf8().constData(), mOldPassword.toUtf8().constData(),
+                            typed.toUtf8().constData());
       XString answer;
       ServerComm::RetrieveContent(address, answer, true);
       ServerComm::VerifyIsOK(answer);
+      change.taken();
     }
     mNewPassword = typed;
     accept();

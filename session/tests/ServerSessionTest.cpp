@@ -3,6 +3,7 @@
 // module entry.
 #include "network/HTTPexception.h"
 #include "network/PConnection.h"
+#include "network/PasswordChange.h"
 #include "objects/model/SmartException.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
@@ -169,6 +170,32 @@ TEST_F(VeskserverCommTest, TheNameFormatIsTheMembersOption)
   EXPECT_EQ(comm.getPreferredNameFormatURL(), "&nameFormat=%23FirstName%23+%23LastName%23");
   MemberProfile::SetOption(session, "jo smith", nullptr, MemberProfile::kNameFormat, SmartData(""));
   EXPECT_EQ(comm.getPreferredNameFormatURL(), "");
+}
+
+TEST_F(VeskserverCommTest, ASessionOnAPasswordChangedMeanwhileGoesOnWithTheNewOneUnlessItsIdentityWasReplaced)
+{
+  service.on("Gallery", "", [](Request const& request) {
+    return Answer::text(request.param("password") == "changed" ? "200 OK" : "Invalid Login Information");
+  });
+  PasswordChange("jo smith", "s3cret", "changed").taken();
+  XString answer;
+  comm.callServerFunction("&function=getThing", answer);
+  EXPECT_EQ(answer, "200 OK");
+  XString password;
+  comm.copyIdentity(nullptr, &password);
+  EXPECT_EQ(password, "changed");
+
+  // Replaced while its request waits: the session keeps what it was given.
+  VeskserverComm other{session, "jo smith", "s3cret", "Gallery", "Tormix"};
+  service.on("Gallery", "slow", [&other](Request const& request) {
+    if (request.param("password") == "s3cret")
+      other.setIdentity("jo smith", "typed");
+    return Answer::text(request.param("password") == "changed" ? "200 OK" : "Invalid Login Information");
+  });
+  other.callServerFunction("&function=slow", answer);
+  EXPECT_EQ(answer, "200 OK");
+  other.copyIdentity(nullptr, &password);
+  EXPECT_EQ(password, "typed");
 }
 
 // A master bundle in the database, answered by the stand-in as the service answers a copy:
