@@ -219,17 +219,18 @@ void ServerComm::ExchangeAs(XString const& request, char const* member, XString&
     else
       RetrieveContent(address, answer, true);
   };
-  auto const refused = [&answer] {
-    XString status = answer;
-    status.trim();
-    return status.startsWith(kServerInvalidLogin);
-  };
+  SendOnNewestPassword(member, password, answer, send);
+}
+
+void ServerComm::SendOnNewestPassword(char const* member, XString& password, XString const& answer,
+                                      std::function<void(char const* password)> const& send)
+{
   send(password);
   XString newest;
-  if (!refused() || !PasswordChange::Newer(member, password, newest))
+  if (!IsRefusedLogin(answer) || !PasswordChange::Newer(member, password, newest))
     return;
   send(newest);
-  if (!refused())
+  if (!IsRefusedLogin(answer))
     password = newest;
 }
 

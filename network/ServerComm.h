@@ -220,6 +220,9 @@ public:
   // Answer checks.
   // Returns when the answer holds "200 OK"; otherwise throws it (leading tags removed).
   static void VerifyIsOK(XString& answer);
+  // Whether the answer is the service's refusal of the member's name and password: it begins so,
+  // so that an answer that merely holds those words is none.
+  static bool IsRefusedLogin(XString const& answer);
   // The status constant the answer stands for, or the answer itself.
   static XString ParseServerResponse(XString const& answer);
   // The identifier after "SessionID="; throws kNoSessionID when there is none.
@@ -259,6 +262,10 @@ protected:
   // sent once more on the newest one, which password then holds.
   static void ExchangeAs(XString const& request, char const* member, XString& password, bool put, char const* body,
                          unsigned long bodyLength, XString& answer);
+  // send on password, which fills answer; when the service refused it and it is a password changed
+  // in this program, send once more on the newest one, which password then holds if taken.
+  static void SendOnNewestPassword(char const* member, XString& password, XString const& answer,
+                                   std::function<void(char const* password)> const& send);
 
   static void RetrieveRawContent(PSocket& socket, char const* address, char const* extraHeader,
                                  Buffer& body, XString* header, bool retry);

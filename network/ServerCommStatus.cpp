@@ -64,6 +64,13 @@ void ServerComm::VerifyIsOK(XString& answer)
   throw XException(answer.getConst());
 }
 
+bool ServerComm::IsRefusedLogin(XString const& answer)
+{
+  XString status = answer;
+  status.trim();
+  return status.startsWith(kServerInvalidLogin);
+}
+
 XString ServerComm::ParseServerResponse(XString const& answer)
 {
   for (char const* status : {kServerRequestDenied, kServerRequestNeedsAuth,

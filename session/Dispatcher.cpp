@@ -167,11 +167,8 @@ xcptref<SmartObject> Dispatcher::getObjectsFromServer(char const* vendor, char c
 xcptref<SmartObject> Dispatcher::getObjectsFromServer(char const* vendor, char const* expert, char const* query,
                                                       char const* content, unsigned long length)
 {
-  XString address = BuildURL(query, expert, vendor, kFlashSession);
-  appendIdentity(address);
   XString answer;
-  PutContent(address, content, length, answer, true);
-  parseParameters(answer);
+  exchangeAt(BuildURL(query, expert, vendor, kFlashSession), true, content, length, answer);
   return getDB().importFrom(answer, nullptr, nullptr);
 }
 

@@ -67,29 +67,34 @@ void VeskserverComm::appendIdentity(XString& address)
 
 void VeskserverComm::callServerFunction(char const* query, XString& answer)
 {
-  exchange(query, false, nullptr, 0, answer);
+  exchangeAt(buildURL(query), false, nullptr, 0, answer);
 }
 
 void VeskserverComm::callServerPutFunction(char const* query, char const* content, unsigned long length,
                                            XString& answer)
 {
-  exchange(query, true, content, length, answer);
+  exchangeAt(buildURL(query), true, content, length, answer);
 }
 
-void VeskserverComm::exchange(char const* query, bool put, char const* content, unsigned long length, XString& answer)
+void VeskserverComm::exchangeAt(XString const& request, bool put, char const* content, unsigned long length,
+                                XString& answer)
 {
   XString member;
   XString password;
   copyIdentity(&member, &password);
   XString const used = password;
-  ExchangeAs(buildURL(query), member, password, put, content, length, answer);
-  // The newer password the service took, unless the identity was replaced meanwhile.
-  if (password != used.getConst()) {
-    std::lock_guard<std::mutex> guard(identityLock);
-    if (member == getMemberName() && used == getMemberPassword())
-      setPassword(password);
-  }
+  ExchangeAs(request, member, password, put, content, length, answer);
+  if (password != used.getConst())
+    takeNewerPassword(member, used, password);
   parseParameters(answer);
+}
+
+void VeskserverComm::takeNewerPassword(XString const& member, XString const& used, XString const& newer)
+{
+  // Unless the identity was replaced meanwhile.
+  std::lock_guard<std::mutex> guard(identityLock);
+  if (member == getMemberName() && used == getMemberPassword())
+    setPassword(newer);
 }
 
 xcptref<SmartObject> VeskserverComm::importAnswer(XString const& answer, XString* name)

@@ -80,10 +80,16 @@ protected:
   xcptref<SmartObject> retrieveSyncBlock(xcptref<SyncedBundle> bundle, char const* function,
                                          char const* extra, XString& name, unsigned long step);
 
+protected:
+  // The exchange of request (an address without the identity) on the identity read under the lock,
+  // by PUT of content when put; a newer password the service took on it replaces the session's
+  // (ServerComm::ExchangeAs). The answer's "~~" fields become the parameters.
+  void exchangeAt(XString const& request, bool put, char const* content, unsigned long length, XString& answer);
+  // The session goes on with newer in place of used, the password the service refused, unless its
+  // identity was replaced meanwhile.
+  void takeNewerPassword(XString const& member, XString const& used, XString const& newer);
+
 private:
-  // The exchange of both calls on the identity read under the lock; a newer password the service
-  // took on it replaces the session's.
-  void exchange(char const* query, bool put, char const* content, unsigned long length, XString& answer);
   // The revisions or the whole bundle, as synchronizeBundle; a follow-up for the revisions made
   // while a full transfer ran starts no further follow-up.
   bool synchronize(xcptref<SyncedBundle> const& bundle, char const* function, char const* extra,

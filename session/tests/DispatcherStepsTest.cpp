@@ -1,6 +1,7 @@
 // The dispatcher's exchanges one at a time, on the test's thread: the session start, the wait,
 // the fetch, the acknowledgement, the requests of the callbacks and the quick message, with the
 // answers a faulty or hostile server may give.
+#include "network/PasswordChange.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartObject.h"
 #include "objects/model/SmartTransaction.h"
@@ -76,6 +77,21 @@ TEST_F(DispatcherStepsTest, ASessionStartWithoutAUsableIdentifierFails)
   Request const wait = postOffice.service().requestsFor("waitForMessages").at(0);
   EXPECT_EQ(wait.param("sessionID"), "7&x=1%");
   EXPECT_FALSE(wait.hasParam("x"));
+}
+
+TEST_F(DispatcherStepsTest, ASessionStartOnAPasswordChangedMeanwhileGoesOnWithTheNewOne)
+{
+  postOffice.on("listenForMessages", [](Request const& request) {
+    return Answer::text(request.param("password") == "changed" ? "200 OK SessionID=8" : "Invalid Login Information");
+  });
+  PasswordChange change("jo", "s3cret", "changed");
+  ASSERT_TRUE(dispatcher.openSocket());
+  EXPECT_EQ(failureOf([&] { dispatcher.sendListenRequest(); }), "");
+  EXPECT_EQ(dispatcher.getSessionID().getConst(), std::string("8"));
+  XString password;
+  dispatcher.copyIdentity(nullptr, &password);
+  EXPECT_EQ(password, "changed");
+  EXPECT_EQ(requestCount("listenForMessages"), 2u);
 }
 
 TEST_F(DispatcherStepsTest, TheWaitEndsWithItsAnswerOrFailsWithTheTextOfWhatCame)
