@@ -227,22 +227,17 @@ void Dispatcher::exchange(char const* path, XString& answer, char const* unwritt
 
 void Dispatcher::sendRequest(char const* page, char const* function, XString& answer)
 {
-  XString member;
-  XString password;
-  copyIdentity(&member, &password);
-  auto const send = [&](char const* identity) {
-    XString path("/cgistub?page=");
-    path << page << "&vendor=" << kVendor << "&expert=" << kExpert << "&function=" << function;
-    AppendIdentity(path, member, identity);
-    appendVersion(path);
-    answer.empty();
-    exchange(path, answer);
-  };
   // A password changed in this program meanwhile is taken up here too.
-  XString const used = password;
-  SendOnNewestPassword(member, password, answer, send);
-  if (password != used.getConst())
-    takeNewerPassword(member, used, password);
+  onIdentity([&](char const* member, XString& password) {
+    SendOnNewestPassword(member, password, answer, [&](char const* identity) {
+      XString path("/cgistub?page=");
+      path << page << "&vendor=" << kVendor << "&expert=" << kExpert << "&function=" << function;
+      AppendIdentity(path, member, identity);
+      appendVersion(path);
+      answer.empty();
+      exchange(path, answer);
+    });
+  });
 }
 
 void Dispatcher::sendListenRequest()

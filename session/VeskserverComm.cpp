@@ -79,22 +79,25 @@ void VeskserverComm::callServerPutFunction(char const* query, char const* conten
 void VeskserverComm::exchangeAt(XString const& request, bool put, char const* content, unsigned long length,
                                 XString& answer)
 {
+  onIdentity([&](char const* member, XString& password) {
+    ExchangeAs(request, member, password, put, content, length, answer);
+  });
+  parseParameters(answer);
+}
+
+void VeskserverComm::onIdentity(std::function<void(char const* member, XString& password)> const& exchange)
+{
   XString member;
   XString password;
   copyIdentity(&member, &password);
   XString const used = password;
-  ExchangeAs(request, member, password, put, content, length, answer);
-  if (password != used.getConst())
-    takeNewerPassword(member, used, password);
-  parseParameters(answer);
-}
-
-void VeskserverComm::takeNewerPassword(XString const& member, XString const& used, XString const& newer)
-{
-  // Unless the identity was replaced meanwhile.
+  exchange(member, password);
+  if (password == used.getConst())
+    return;
+  // The newer password the service took, unless the identity was replaced meanwhile.
   std::lock_guard<std::mutex> guard(identityLock);
   if (member == getMemberName() && used == getMemberPassword())
-    setPassword(newer);
+    setPassword(password);
 }
 
 xcptref<SmartObject> VeskserverComm::importAnswer(XString const& answer, XString* name)

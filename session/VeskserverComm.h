@@ -12,6 +12,7 @@
 #include "objects/model/xcptref.h"
 #include "utility/XString.h"
 
+#include <functional>
 #include <mutex>
 
 class SmartManager;
@@ -85,9 +86,10 @@ protected:
   // by PUT of content when put; a newer password the service took on it replaces the session's
   // (ServerComm::ExchangeAs). The answer's "~~" fields become the parameters.
   void exchangeAt(XString const& request, bool put, char const* content, unsigned long length, XString& answer);
-  // The session goes on with newer in place of used, the password the service refused, unless its
-  // identity was replaced meanwhile.
-  void takeNewerPassword(XString const& member, XString const& used, XString const& newer);
+  // exchange on the identity read under the lock; a newer password it leaves in password (one the
+  // service took after refusing the old) replaces the session's, unless the identity was replaced
+  // meanwhile.
+  void onIdentity(std::function<void(char const* member, XString& password)> const& exchange);
 
 private:
   // The revisions or the whole bundle, as synchronizeBundle; a follow-up for the revisions made
