@@ -3,6 +3,7 @@
 #include "plugins/clientsync/CCHdbTimerHost.h"
 #include "plugins/clientsync/CCHsyncSetupDlg.h"
 #include "plugins/clientsync/ClientCsv.h"
+#include "plugins/clientsync/OdbcReason.h"
 
 #include "messengerdata/Outbox.h"
 #include "objects/model/SmartManager.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -83,17 +85,24 @@ char const kIndividualType = '0';
 
 // An export's box, handed to the GUI thread: the worker touches no widget. Posted to the timer
 // host, so that a box still waiting when the host goes is dropped with it, never shown from a
-// module that may be unloaded by then. Rich only for a text built here, its outside parts escaped.
-void showOnGuiThread(QObject* host, QMessageBox::Icon icon, QString const& caption, QString const& text,
+// module that may be unloaded by then. While one is open, the boxes of later exports are left
+// out (the Log has them), so that a schedule that fails every time leaves one box to answer, not
+// a pile. Rich only for a text built here, its outside parts escaped.
+void showOnGuiThread(CCHdbTimerHost* host, QMessageBox::Icon icon, QString const& caption, QString const& text,
                      Qt::TextFormat format = Qt::PlainText)
 {
+  QPointer<CCHdbTimerHost> const shower(host);
   QMetaObject::invokeMethod(
-    host ? host : QCoreApplication::instance(),
-    [icon, caption, text, format] {
+    host ? static_cast<QObject*>(host) : QCoreApplication::instance(),
+    [shower, icon, caption, text, format] {
+      if (shower && !shower->beginBox())
+        return;
       if (format == Qt::RichText)
         ModalQuestion::RichBox(icon, nullptr, caption, text);
       else
         ModalQuestion::Box(icon, nullptr, caption, text);
+      if (shower)
+        shower->endBox();
     },
     Qt::QueuedConnection);
 }
@@ -319,13 +328,14 @@ void CCHdbSlavePlugin::exportData()
   QString const name = nextConnectionName();
   XString const databaseName = getSetting(kDatabaseName);
   log(QStringLiteral("Synchronizing with the database \"%1\"...").arg(text(databaseName)));
+  bool finished = false;
   try {
     ExportConnection connection(name);
     QSqlDatabase& database = connection.database();
     setConnectionValues(database, text(databaseName), text(getSetting(kUserName)), text(getSetting(kPassword)));
     database.setHostName(text(getSetting(kHostName)));
     if (!database.open()) {
-      QString const reason = database.lastError().text();
+      QString const reason = OdbcReason::Of(database.lastError(), database);
       log(QStringLiteral("The connection to the database failed: ") + reason);
       showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database connection failed"),
                       QString::fromLatin1(kConnectionFailedText) + reason.toHtmlEscaped() +
@@ -335,10 +345,12 @@ void CCHdbSlavePlugin::exportData()
       mConnectionName = name.toUtf8().constData();
       XString sync;
       XString list;
-      // A reading cut short ends the export: its rows are not the table's.
+      // A query that fails ends the export: its rows, or none, are not the table's.
       if (queryIntoCSVformat(sync, kSyncColumns, kSyncColumnCount, true) &&
-          queryIntoCSVformat(list, kListManagerColumns, kListManagerColumnCount, true))
+          queryIntoCSVformat(list, kListManagerColumns, kListManagerColumnCount, true)) {
         exportRows(sync, list);
+        finished = true;
+      }
     }
   } catch (XException const& error) {
     log(QStringLiteral("The synchronization failed: ") + QString::fromUtf8(error.what()));
@@ -347,7 +359,8 @@ void CCHdbSlavePlugin::exportData()
     log(QStringLiteral("The synchronization failed: ") + QString::fromUtf8(error.what()));
     showOnGuiThread(mTimerHost, QMessageBox::Warning, QStringLiteral("Failed to export data"), QString::fromUtf8(error.what()));
   }
-  log(QStringLiteral("Synchronization finished."));
+  log(finished ? QStringLiteral("Synchronization finished.")
+               : QStringLiteral("Synchronization ended: nothing was changed, see above."));
   mConnectionName.empty();
   setSyncInProgress(false);
 }
@@ -383,16 +396,17 @@ bool CCHdbSlavePlugin::queryIntoCSVformat(XString& out, char const* columns, uns
   std::string csv;
   if (withHeader)
     ClientCsv::AppendLine(csv, columns);
-  QSqlQuery query(QSqlDatabase::database(text(mConnectionName), false));
+  QSqlDatabase const database = QSqlDatabase::database(text(mConnectionName), false);
+  QSqlQuery query(database);
   query.setForwardOnly(true);
-  query.exec(QStringLiteral("select %1 from CLIENT").arg(QString::fromLatin1(columns)));
-  if (!query.isActive()) {
-    QString const reason = query.lastError().text();
+  // With most drivers' default settings the whole result comes with the execution, so that a
+  // server that goes away fails it here rather than in the reading.
+  if (!query.exec(QStringLiteral("select %1 from CLIENT").arg(QString::fromLatin1(columns)))) {
+    QString const reason = OdbcReason::Of(query.lastError(), database, query.result());
     log(QStringLiteral("The query of the table CLIENT failed: ") + reason);
     showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database query failed"),
                     QString::fromLatin1(kQueryFailedText) + reason);
-    out = csv.c_str();
-    return true;
+    return false;
   }
   unsigned long rows = 0;
   std::string line;
@@ -408,7 +422,7 @@ bool CCHdbSlavePlugin::queryIntoCSVformat(XString& out, char const* columns, uns
   }
   // The end of the rows and a fetch that failed look the same but for the error.
   if (query.lastError().isValid()) {
-    QString const reason = query.lastError().text();
+    QString const reason = OdbcReason::Of(query.lastError(), database, query.result());
     log(QStringLiteral("The reading of the table CLIENT failed after %1 rows: %2").arg(rows).arg(reason));
     showOnGuiThread(mTimerHost, QMessageBox::Critical, QStringLiteral("CCH database query failed"),
                     QString::fromLatin1(kReadFailedText).arg(rows) + reason);

@@ -77,12 +77,13 @@ public:
   // interval, kept between one minute and the longest timer interval.
   static int GetSchedulePeriod(char const* increment, char const* interval);
 
-  // One export, on the worker thread; the sync flag is cleared at its end in every case.
+  // One export, on the worker thread; the sync flag is cleared at its end in every case. One that
+  // fails changes neither the list-manager file nor the stored export and sends nothing.
   void exportData();
   // The client table's columns as CSV text, one line per row, every value quoted (quotes doubled)
   // and followed by a comma, a NULL empty, every line followed by a line feed; the column list
-  // first when withHeader. A query that fails is reported and gives no rows; a reading that an
-  // error cuts short is reported and gives nothing, and false.
+  // first when withHeader. A query that fails, as it is executed or while its rows are read, is
+  // reported and gives nothing, and false.
   bool queryIntoCSVformat(XString& out, char const* columns, unsigned long columnCount, bool withHeader);
   // Of the texts of one whole reading of the table: writes the list-manager file, and sends and
   // stores the sync rows when they changed.

@@ -47,6 +47,14 @@ bool CCHdbTimerHost::isExporting() const
   return mThread && mThread->running();
 }
 
+bool CCHdbTimerHost::beginBox()
+{
+  if (mBoxOpen)
+    return false;
+  mBoxOpen = true;
+  return true;
+}
+
 void CCHdbTimerHost::keepQueued(char const* name, xcptref<QtRequestMessage> request)
 {
   std::lock_guard<std::mutex> guard(mQueuedLock);

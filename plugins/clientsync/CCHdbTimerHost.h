@@ -31,6 +31,10 @@ public:
   QTimer* getTimer() const { return mTimer; }
   // Whether an export's worker is still running.
   bool isExporting() const;
+  // An export's box is about to show (GUI thread): false while an earlier one is still open.
+  bool beginBox();
+  // The box that showed has been answered.
+  void endBox() { mBoxOpen = false; }
   // Keeps a queued request (any thread), to withdraw this receiver from it later.
   void keepQueued(char const* name, xcptref<QtRequestMessage> request);
 
@@ -48,6 +52,8 @@ private:
   QTimer* mTimer = nullptr;
   CCHdbSlavePlugin* mPlugin;
   QtThread* mThread = nullptr;
+  // GUI thread only.
+  bool mBoxOpen = false;
   std::mutex mQueuedLock;
   std::vector<std::pair<std::string, xcptref<QtRequestMessage>>> mQueued;
 };

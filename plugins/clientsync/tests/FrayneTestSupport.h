@@ -76,18 +76,28 @@ protected:
   // The data sources of the process: unixODBC reads its files once, so they stay as they are while
   // each test makes the databases afresh. "Practice" and "PracticeByRow" (read row by row) on the
   // practice database, "Empty" on a database of its own, and "Recorder" and kOddSourceName on the
-  // driver that records the connection's attributes in recordedFile().
+  // driver that records the connection's attributes in recordedFile() and refuses it. On the same
+  // driver, connected: "ExecutionFails" (every statement fails as it is executed, with a reason),
+  // "SilentFailure" (the same with a state code alone) and "ConnectionLost" (no statement can be
+  // made, and no reason is given).
   static std::string const& odbcFolder()
   {
     static std::string const odbc = [] {
       std::string const made = TestFolder::make("odbc");
-      PracticeDatabase::DataSource const recorder = PracticeDatabase::DataSource::OfDriver(RECORDING_ODBC_DRIVER);
+      auto const recorder = [](char const* failure = nullptr) {
+        return PracticeDatabase::DataSource::OfDriver(
+          RECORDING_ODBC_DRIVER, failure ? std::vector<std::pair<std::string, std::string>>{{"Failure", failure}}
+                                         : std::vector<std::pair<std::string, std::string>>{});
+      };
       PracticeDatabase::UseOdbcFolder(made, SQLITE_ODBC_DRIVER,
                                       {{"Practice", {made + "/practice.db"}},
                                        {"PracticeByRow", {made + "/practice.db", true}},
                                        {"Empty", {made + "/empty.db"}},
-                                       {"Recorder", recorder},
-                                       {kOddSourceName, recorder}});
+                                       {"Recorder", recorder()},
+                                       {kOddSourceName, recorder()},
+                                       {"ExecutionFails", recorder("execution")},
+                                       {"SilentFailure", recorder("silent")},
+                                       {"ConnectionLost", recorder("lost")}});
       ::setenv("RECORDING_ODBC_DRIVER_FILE", (made + "/recorded.txt").c_str(), 1);
       return made;
     }();
@@ -116,6 +126,9 @@ protected:
   }
   std::string listFile() const { return folder + "/data/ListManager/listManager.csv"; }
 
+  static constexpr char const* kFinished = "Synchronization finished.";
+  static constexpr char const* kEndedUnchanged = "Synchronization ended: nothing was changed, see above.";
+
   // One synchronisation as the member starts it: the set-up dialog filled in, "Synchronize Now",
   // the dialog closed once the Log page says the end. The lines of the Log page.
   QStringList synchronizeFromTheDialog(QString const& databaseName, QString const& user = QString(),
@@ -129,7 +142,8 @@ protected:
       dialog.mPassword->setText(password);
       dialog.mSynchronizeNow->click();
       EXPECT_TRUE(eventually([&dialog] {
-        return dialog.textEdit2->toPlainText().endsWith(QStringLiteral("Synchronization finished."));
+        QString const shown = dialog.textEdit2->toPlainText();
+        return shown.endsWith(QLatin1String(kFinished)) || shown.endsWith(QLatin1String(kEndedUnchanged));
       })) << dialog.textEdit2->toPlainText().toStdString();
       log = dialog.textEdit2->toPlainText().split(u'\n');
       dialog.mCancel->click();

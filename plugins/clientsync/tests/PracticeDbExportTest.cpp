@@ -1,7 +1,7 @@
 // The exports over ODBC: every new or changed client of the table CLIENT reaches the contact
 // centre as "importData" operations (a second one with the names for an individual), an unchanged
-// table sends nothing but still rewrites the list-manager file, and the failures of the connection,
-// the query and the file come as the boxes of the export, the sync flag cleared each time.
+// table sends nothing but still rewrites the list-manager file, and the failures of the connection
+// and the file come as the boxes of the export, the sync flag cleared each time.
 #include "plugins/clientsync/tests/FrayneTestSupport.h"
 
 #include "officedata/contacts/ContactCentreAPI.h"
@@ -175,22 +175,6 @@ TEST_F(PracticeDbExportTest, AFailedConnectionIsReportedAndChangesNothing)
   EXPECT_TRUE(centre.requestsFor("handleOperation").empty());
   // The schedule goes on.
   EXPECT_TRUE(plugin->getTimerHost()->getTimer()->isActive());
-}
-
-TEST_F(PracticeDbExportTest, AMissingClientTableGivesTwoQueryBoxesAndAHeaderOnlyExport)
-{
-  PracticeDatabase const empty(emptyFile(), false);
-  setSetting(CCHdbSlavePlugin::kDatabaseName, "Empty");
-  setSetting(CCHdbSlavePlugin::kExportIncrement, "15");
-  plugin->scheduleImport();
-  plugin->getTimerHost()->launchImport();
-  ASSERT_TRUE(eventually([this] { return !plugin->isSyncInProgress() && asked.size() == 2; }));
-  std::string const expected = "CCH database query failed: Failed to query the CLIENT table of the CCH database; "
-                               "the query is not active.\n\nQuery Error Message returned:\n";
-  for (std::string const& box : asked)
-    EXPECT_EQ(box.substr(0, expected.size()), expected);
-  EXPECT_EQ(TestFolder::readFile(listFile()), std::string(CCHdbSlavePlugin::kListManagerColumns) + "\n");
-  EXPECT_EQ(storedExport(), std::string(CCHdbSlavePlugin::kSyncColumns) + "\n");
 }
 
 TEST_F(PracticeDbExportTest, AListFileThatCannotBeWrittenStopsTheExportWithAWarning)

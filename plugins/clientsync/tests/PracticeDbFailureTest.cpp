@@ -19,13 +19,16 @@ std::map<std::string, std::string> client(int n)
   return {{"ClientID", "C" + std::to_string(n)}, {"ClientType1", "1 Corporation"}, {"Name1", "Firm " + std::to_string(n)}};
 }
 
-// The recorded attributes of the last connection, "key=value" each.
+// The recorded attributes of the last connection, "key=value" each, after the connection string
+// as it came.
 std::vector<std::string> recorded(std::string const& file)
 {
   std::vector<std::string> lines;
   std::string const text = TestFolder::readFile(file);
   for (std::string_view const line : ClientCsv::SplitLines(text))
     lines.emplace_back(line);
+  if (!lines.empty())
+    lines.erase(lines.begin());
   return lines;
 }
 
@@ -64,7 +67,7 @@ TEST_F(PracticeDbFailureTest, AReadingCutShortEndsTheExportWithABoxAndKeepsTheLa
   EXPECT_TRUE(log.filter("integer overflow").size() == 1) << log.join('\n').toStdString();
   EXPECT_FALSE(holds(log, "3 clients read")) << log.join('\n').toStdString();
   EXPECT_FALSE(holds(log, "No client has changed")) << log.join('\n').toStdString();
-  EXPECT_EQ(log.back(), "Synchronization finished.");
+  EXPECT_EQ(log.back().toStdString(), kEndedUnchanged);
   ASSERT_EQ(asked.size(), 2u);
   std::string const box = "CCH database query failed: Failed to read the CLIENT table of the CCH database to its "
                           "end; the reading stopped after 3 rows.\n\nQuery Error Message returned:\n";
@@ -72,6 +75,107 @@ TEST_F(PracticeDbFailureTest, AReadingCutShortEndsTheExportWithABoxAndKeepsTheLa
   EXPECT_EQ(storedExport(), lastExport);
   EXPECT_EQ(TestFolder::readFile(listFile()), lastList);
   EXPECT_EQ(sentImports().size(), sent);
+}
+
+TEST_F(PracticeDbFailureTest, AQueryThatFailsAsItIsExecutedEndsTheExportAndKeepsTheLastOnesList)
+{
+  for (int n = 1; n <= 5; ++n)
+    addClient(client(n));
+  QStringList log = synchronizeFromTheDialog("Practice");
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  ASSERT_EQ(log.back().toStdString(), kFinished) << log.join('\n').toStdString();
+  std::string const lastExport = storedExport();
+  std::string const lastList = TestFolder::readFile(listFile());
+  size_t const sent = sentImports().size();
+  ASSERT_EQ(sent, 5u);
+
+  // A server that goes away while the whole result comes with the execution, and a table that is
+  // not there.
+  PracticeDatabase const empty(emptyFile(), false);
+  struct Case
+  {
+    char const* source;
+    char const* reason;
+  };
+  for (Case const one : {Case{"ExecutionFails", "Lost connection to the server during query"},
+                         Case{"Empty", "no such table: CLIENT"}}) {
+    asked.clear();
+    log = synchronizeFromTheDialog(one.source);
+    ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+    QString const said = log.join('\n');
+    EXPECT_EQ(log.filter(QRegularExpression("^The query of the table CLIENT failed: .*" +
+                                            QRegularExpression::escape(one.reason)))
+                .size(),
+              1)
+      << one.source << "\n" << said.toStdString();
+    EXPECT_FALSE(said.contains("clients read") || said.contains("client list was written") ||
+                 said.contains("No client has changed"))
+      << said.toStdString();
+    EXPECT_EQ(log.back().toStdString(), kEndedUnchanged) << one.source;
+    // The dialog's message, then the one box of the query.
+    ASSERT_EQ(asked.size(), 2u) << one.source;
+    std::string const box = "CCH database query failed: Failed to query the CLIENT table of the CCH database; the "
+                            "query is not active.\n\nQuery Error Message returned:\n";
+    EXPECT_EQ(asked[1].substr(0, box.size()), box) << asked[1];
+    EXPECT_NE(asked[1].find(one.reason), std::string::npos) << asked[1];
+    EXPECT_EQ(storedExport(), lastExport) << one.source;
+    EXPECT_EQ(TestFolder::readFile(listFile()), lastList) << one.source;
+    EXPECT_EQ(sentImports().size(), sent) << one.source;
+  }
+  // The next good one finds nothing changed.
+  log = synchronizeFromTheDialog("Practice");
+  ASSERT_TRUE(eventually([] { return outboxIsEmpty(); }));
+  EXPECT_TRUE(log.contains("No client has changed since the last synchronization.")) << log.join('\n').toStdString();
+  EXPECT_EQ(sentImports().size(), sent);
+}
+
+TEST_F(PracticeDbFailureTest, AFailedQueryAlwaysSaysWhy)
+{
+  struct Case
+  {
+    char const* source;
+    char const* reason;
+  };
+  for (Case const one :
+       {Case{"ConnectionLost", "the connection to the database was lost (SQLSTATE 08S01)"},
+        Case{"SilentFailure", "QODBC: Unable to execute statement: SQLSTATE 40001"}}) {
+    asked.clear();
+    QStringList const log = synchronizeFromTheDialog(one.source);
+    EXPECT_TRUE(log.contains(QStringLiteral("The query of the table CLIENT failed: ") + one.reason))
+      << one.source << "\n" << log.join('\n').toStdString();
+    ASSERT_EQ(asked.size(), 2u) << one.source;
+    EXPECT_EQ(asked[1].substr(asked[1].rfind('\n') + 1), one.reason) << asked[1];
+  }
+}
+
+TEST_F(PracticeDbFailureTest, AScheduleThatFailsEveryTimeLeavesOneBoxUntilItIsAnswered)
+{
+  setSetting(CCHdbSlavePlugin::kDatabaseName, "Recorder");
+  setSetting(CCHdbSlavePlugin::kExportIncrement, "1");
+  setSetting(CCHdbSlavePlugin::kExportInterval, "Minutes");
+  plugin->scheduleImport();
+  auto const runOnce = [this] {
+    plugin->getTimerHost()->launchImport();
+    ASSERT_TRUE(eventually([this] { return !plugin->isSyncInProgress(); }));
+    // The box that the run handed over, if any, shows now.
+    QApplication::processEvents();
+  };
+  int shown = 0;
+  ModalQuestion::SetAnswerer(nullptr);
+  ModalQuestion::SetDialogAnswerer([&](QDialog& box) {
+    ++shown;
+    EXPECT_EQ(box.windowTitle(), "CCH database connection failed");
+    // Nobody answers while the schedule runs on.
+    if (shown == 1)
+      for (int run = 0; run < 3; ++run)
+        runOnce();
+  });
+  runOnce();
+  ASSERT_TRUE(eventually([&] { return shown > 0; }));
+  EXPECT_EQ(shown, 1);
+  // Answered, the next failure has its box again.
+  runOnce();
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(PracticeDbFailureTest, TheDataSourceUserAndPasswordReachTheDriverWhole)
@@ -136,7 +240,7 @@ TEST_F(PracticeDbFailureTest, EachFailedQueryIsALogLineWithItsReason)
 {
   PracticeDatabase const empty(emptyFile(), false);
   QStringList const log = synchronizeFromTheDialog("Empty");
-  EXPECT_EQ(log.filter(QRegularExpression("^The query of the table CLIENT failed: .*no such table: CLIENT")).size(), 2)
+  EXPECT_EQ(log.filter(QRegularExpression("^The query of the table CLIENT failed: .*no such table: CLIENT")).size(), 1)
     << log.join('\n').toStdString();
   // A refused connection, as the driver gave it, markup characters and all.
   QStringList const refused = synchronizeFromTheDialog("Recorder");
