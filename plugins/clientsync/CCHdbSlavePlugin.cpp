@@ -39,7 +39,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
@@ -108,13 +107,12 @@ void showOnGuiThread(CCHdbTimerHost* host, QMessageBox::Icon icon, QString const
 }
 
 // A value of an ODBC connection string: as it is, or in braces ("}" doubled inside) when it holds
-// a character that would end it or begin another attribute, as the drivers read it back.
+// a ";" that would end it or begins with a "{" that would be read as braces. Only then: the drivers
+// read a "=" or "}" inside a plain value as part of it, but not all of them take the braces off
+// again (PostgreSQL's keeps those of a user name).
 QString odbcValue(QString const& value)
 {
-  bool const plain = std::none_of(value.begin(), value.end(), [](QChar c) {
-    return c == u';' || c == u'{' || c == u'}' || c == u'=';
-  });
-  if (plain)
+  if (!value.contains(u';') && !value.startsWith(u'{'))
     return value;
   return u'{' + QString(value).replace(u'}', QStringLiteral("}}")) + u'}';
 }

@@ -207,6 +207,30 @@ TEST_F(PracticeDbFailureTest, TheDataSourceUserAndPasswordReachTheDriverWhole)
   EXPECT_EQ(recorded(recordedFile()), std::vector<std::string>{"DSN=Recorder"});
 }
 
+TEST_F(PracticeDbFailureTest, AValueGoesInBracesOnlyWhereNothingElseKeepsItWhole)
+{
+  // PostgreSQL's driver keeps the braces of a user name: a name that needs none gets none.
+  struct Case
+  {
+    std::string source;
+    std::string user;
+    std::string password;
+    std::string given;
+  };
+  std::vector<Case> const cases{
+    {"Recorder", "jo=1", "a=b}c", "DSN=Recorder;UID=jo=1;PWD=a=b}c"},
+    {"Recorder", "a;b", "{pw}", "DSN=Recorder;UID={a;b};PWD={{pw}}}"},
+    {kOddSourceName, "jo", "x}", "DSN={Firm {A}}; Database=B};UID=jo;PWD=x}"},
+  };
+  for (Case const& one : cases) {
+    std::remove(recordedFile().c_str());
+    synchronizeFromTheDialog(QString::fromStdString(one.source), QString::fromStdString(one.user),
+                             QString::fromStdString(one.password));
+    std::string const text = TestFolder::readFile(recordedFile());
+    EXPECT_EQ(text.substr(0, text.find('\n')), one.given);
+  }
+}
+
 TEST_F(PracticeDbFailureTest, TheConnectionBoxShowsItsOwnFormattingAndTheDriversReasonAsWritten)
 {
   QString shown;
