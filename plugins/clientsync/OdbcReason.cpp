@@ -50,7 +50,9 @@ QString OdbcReason::Of(QSqlError const& error, QSqlDatabase const& database, QSq
   QString const said = error.text().trimmed();
   if (!error.databaseText().trimmed().isEmpty())
     return said;
-  SQLHANDLE const connection = database.driver() ? handleOf(database.driver()->handle()) : SQL_NULL_HANDLE;
+  // A connection that did not open has no handle left to ask.
+  SQLHANDLE const connection =
+    database.isOpen() && database.driver() ? handleOf(database.driver()->handle()) : SQL_NULL_HANDLE;
   // The records first: asking the connection anything else clears its own.
   QString detail = diagnosticOf(SQL_HANDLE_STMT, result ? handleOf(result->handle()) : SQL_NULL_HANDLE);
   if (detail.isEmpty())

@@ -6,7 +6,8 @@
 // stopped leaves the program repainting and the member's keys kept, and is saved once when the
 // service goes on; the contact window's form fits the window it opens in; an address book's CSV file
 // is imported with each column in its field, and its contacts stay; one synchronisation with the
-// practice database brings its clients into the list, each firm named by itself; e-mail addresses
+// practice database brings its clients into the list, each firm named by itself, and one whose table
+// is gone says so and keeps the client list and what the next one compares with; e-mail addresses
 // that name the member's files are shown as written in the "Invalid fields" box, and nothing is read.
 #include "tests/journeys/support/Journey.h"
 
@@ -36,9 +37,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace
@@ -148,6 +151,53 @@ protected:
     chooseMenu(main, {QStringLiteral("RuzizorEdezivu"), QStringLiteral("Import Contacts")});
     return window(QStringLiteral("Contact Manager Import Plugin Dialog"));
   }
+
+  // The practice database of the demonstration as scripts/run makes it, 20 clients in the data
+  // source "VeskDemoPractice", in a folder of its own.
+  static std::unique_ptr<PracticeDatabase> demoPractice()
+  {
+    std::string const folder = TestFolder::make("practice");
+    auto practice = std::make_unique<PracticeDatabase>(folder + "/practice.db");
+    for (int n = 1; n <= 20; ++n) {
+      bool const individual = n % 3 == 0;
+      practice->add({{"ClientID", "D" + std::to_string(n)},
+                     {"ClientType1", individual ? "0 Individual" : "1 Corporation"},
+                     {"Name1", individual ? "Pat Demo" + std::to_string(n) + " Client" : "Demo Firm " + std::to_string(n) + " Ltd"},
+                     {"Address1", std::to_string(n) + " Main Street"},
+                     {"City", "Springfield"},
+                     {"State", "IL"},
+                     {"ZIP", "627" + std::to_string(10 + n)},
+                     {"Phone", "555-01" + std::to_string(10 + n)},
+                     {"Email", "client" + std::to_string(n) + "@example.com"},
+                     {"Fax", "555-0200"},
+                     {"Accountant", "Ann Archer"}});
+    }
+    PracticeDatabase::UseOdbcFolder(folder, SQLITE_ODBC_DRIVER, {{"VeskDemoPractice", practice->file()}});
+    return practice;
+  }
+
+  // One synchronisation with the demonstration's data source from the chooser's plug-in, as the
+  // member starts it: the set-up dialog, "Synchronize Now", the Log tab until its last line is
+  // ending. The Log's text.
+  QString synchronizeInTheSetup(QAbstractItemView& plugins, QString const& ending, std::string const& name)
+  {
+    QString said;
+    expectDialog(QStringLiteral("Setup CCH database synchronization"), [&](QDialog& setup) {
+      type(named<QLineEdit>(QStringLiteral("mDBname"), &setup), QStringLiteral("VeskDemoPractice"));
+      expectBox(QStringLiteral("Database synchronization"), QStringLiteral("Synchronization has begun"), QStringLiteral("OK"));
+      click(QStringLiteral("Synchronize Now"), &setup);
+      chooseTab(tabsWith(QStringLiteral("Log"), &setup), QStringLiteral("Log"));
+      auto& log = named<QTextEdit>(QStringLiteral("textEdit2"), &setup);
+      waitFor([&] { return log.toPlainText().endsWith(ending); }, "\"" + ending.toStdString() + "\" in the log");
+      step(name);
+      said = log.toPlainText();
+      click(QStringLiteral("Cancel"), &setup);
+    });
+    doubleClickRow(plugins, QStringLiteral("Frayne"));
+    return said;
+  }
+
+  static std::string listManagerFile() { return demoDataFolder() + "/ListManager/listManager.csv"; }
 };
 
 TEST_F(Journey, AChangedPhoneNumberIsInTheListAndInTheReopenedWindow)
@@ -572,24 +622,7 @@ TEST_F(ContactJourney, DISABLED_TheImportedContactsAreListedAfterARestart)
 
 TEST_F(ContactJourney, OneSynchronisationBringsThePracticeDatabasesClientsIntoTheListAndTellsItInTheLog)
 {
-  // The practice database of the demonstration, as scripts/run makes it.
-  std::string const folder = TestFolder::make("practice");
-  PracticeDatabase practice(folder + "/practice.db");
-  for (int n = 1; n <= 20; ++n) {
-    bool const individual = n % 3 == 0;
-    practice.add({{"ClientID", "D" + std::to_string(n)},
-                  {"ClientType1", individual ? "0 Individual" : "1 Corporation"},
-                  {"Name1", individual ? "Pat Demo" + std::to_string(n) + " Client" : "Demo Firm " + std::to_string(n) + " Ltd"},
-                  {"Address1", std::to_string(n) + " Main Street"},
-                  {"City", "Springfield"},
-                  {"State", "IL"},
-                  {"ZIP", "627" + std::to_string(10 + n)},
-                  {"Phone", "555-01" + std::to_string(10 + n)},
-                  {"Email", "client" + std::to_string(n) + "@example.com"},
-                  {"Fax", "555-0200"},
-                  {"Accountant", "Ann Archer"}});
-  }
-  PracticeDatabase::UseOdbcFolder(folder, SQLITE_ODBC_DRIVER, {{"VeskDemoPractice", practice.file()}});
+  std::unique_ptr<PracticeDatabase> const practice = demoPractice();
   runProgram([&](QMainWindow& main) {
     QAbstractItemView& contacts = contactList(main);
     QWidget& chooser = importChooser(main);
@@ -605,20 +638,9 @@ TEST_F(ContactJourney, OneSynchronisationBringsThePracticeDatabasesClientsIntoTh
     for (auto const& [top, name] : shown)
       listed << name;
     EXPECT_EQ(listed, (QStringList{"Frayne", "Hollin Import Plugin", "Outlook Import Plugin"}));
-    expectDialog(QStringLiteral("Setup CCH database synchronization"), [&](QDialog& setup) {
-      type(named<QLineEdit>(QStringLiteral("mDBname"), &setup), QStringLiteral("VeskDemoPractice"));
-      expectBox(QStringLiteral("Database synchronization"), QStringLiteral("Synchronization has begun"), QStringLiteral("OK"));
-      click(QStringLiteral("Synchronize Now"), &setup);
-      chooseTab(tabsWith(QStringLiteral("Log"), &setup), QStringLiteral("Log"));
-      auto& log = named<QTextEdit>(QStringLiteral("textEdit2"), &setup);
-      waitFor([&] { return log.toPlainText().contains(QStringLiteral("Synchronization finished.")); },
-              "the end of the synchronization in the log");
-      step("log");
-      EXPECT_TRUE(log.toPlainText().contains(QStringLiteral("20 clients read from the table CLIENT."))) << log.toPlainText().toStdString();
-      EXPECT_TRUE(log.toPlainText().contains(QStringLiteral("20 new or changed clients sent to the contact manager.")));
-      click(QStringLiteral("Cancel"), &setup);
-    });
-    doubleClickRow(plugins, QStringLiteral("Frayne"));
+    QString const log = synchronizeInTheSetup(plugins, QStringLiteral("Synchronization finished."), "log");
+    EXPECT_TRUE(log.contains(QStringLiteral("20 clients read from the table CLIENT."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("20 new or changed clients sent to the contact manager.")));
     // A firm is named by itself, without a first name; a person by his first and last names.
     QAbstractItemModel const* const model = contacts.model();
     auto const column = [&](QString const& title) {
@@ -640,5 +662,37 @@ TEST_F(ContactJourney, OneSynchronisationBringsThePracticeDatabasesClientsIntoTh
       EXPECT_NE(record.find("LastName " + last.toStdString() + "\n"), std::string::npos) << record;
     }
     step("clients-listed");
+  });
+}
+
+TEST_F(ContactJourney, ASynchronisationWhoseClientTableIsGoneSaysSoAndKeepsTheClientList)
+{
+  std::unique_ptr<PracticeDatabase> const practice = demoPractice();
+  runProgram([&](QMainWindow& main) {
+    QAbstractItemView& contacts = contactList(main);
+    synchronizeInTheSetup(listWith(QStringLiteral("Frayne"), &importChooser(main)),
+                          QStringLiteral("Synchronization finished."), "first-log");
+    row(contacts, QStringLiteral("D20"));
+    std::string const list = TestFolder::readFile(listManagerFile());
+    ASSERT_EQ(std::count(list.begin(), list.end(), '\n'), 21) << list;
+
+    // The table is renamed for a moment, as a firm's administrator may.
+    practice->execute("alter table CLIENT rename to CLIENT_MOVING");
+    expectBox(QStringLiteral("CCH database query failed"), QStringLiteral("no such table: CLIENT"), QStringLiteral("OK"));
+    QString const failed = synchronizeInTheSetup(listWith(QStringLiteral("Frayne"), &importChooser(main)),
+                                                 QStringLiteral("Synchronization ended: nothing was changed, see above."),
+                                                 "failed-log");
+    EXPECT_TRUE(failed.contains(QStringLiteral("The query of the table CLIENT failed: "))) << failed.toStdString();
+    EXPECT_FALSE(failed.contains(QStringLiteral("clients read"))) << failed.toStdString();
+    EXPECT_EQ(TestFolder::readFile(listManagerFile()), list);
+    row(contacts, QStringLiteral("D20"));
+
+    // Back in place, nothing has changed since the last good synchronisation: nothing is sent again.
+    practice->execute("alter table CLIENT_MOVING rename to CLIENT");
+    QString const again = synchronizeInTheSetup(listWith(QStringLiteral("Frayne"), &importChooser(main)),
+                                                QStringLiteral("Synchronization finished."), "log-again");
+    EXPECT_TRUE(again.contains(QStringLiteral("No client has changed since the last synchronization.")))
+      << again.toStdString();
+    EXPECT_EQ(TestFolder::readFile(listManagerFile()), list);
   });
 }

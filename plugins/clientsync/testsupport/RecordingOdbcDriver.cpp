@@ -226,6 +226,12 @@ RECORDING_ENTRY SQLFetch(SQLHSTMT statement)
   return handleOf(statement)->fail("HY010", "No result");
 }
 
+// There, so that Qt's driver does not warn of a driver without scrollable results.
+RECORDING_ENTRY SQLFetchScroll(SQLHSTMT statement, SQLSMALLINT, SQLLEN)
+{
+  return handleOf(statement)->fail("HY010", "No result");
+}
+
 RECORDING_ENTRY SQLDescribeCol(SQLHSTMT statement, SQLUSMALLINT, SQLCHAR*, SQLSMALLINT, SQLSMALLINT*, SQLSMALLINT*,
                                SQLULEN*, SQLSMALLINT*, SQLSMALLINT*)
 {
