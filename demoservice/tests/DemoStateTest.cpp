@@ -922,3 +922,72 @@ TEST_F(DemoStateTest, ATaskTheMemberMadeAndClosedIsClosedInItsProjectAndCountsIn
       restart();
   }
 }
+
+namespace
+{
+// The minutes spent of the note with these comments anywhere in the answer's tree (as
+// "<minutes>"), or why there is none.
+std::string timeOfNote(std::string const& answer, char const* comments)
+{
+  xcptref<SmartObject> const tree = services::importText(answer);
+  if (!tree)
+    return "(no object: " + answer.substr(0, 60) + ")";
+  std::string found = "(no note \"" + std::string(comments) + "\")";
+  std::function<void(xcptref<SmartObject> const&)> const look = [&](xcptref<SmartObject> const& node) {
+    if (node->isDerivedFrom(ProgressNote::GetType()) && xcptref<ProgressNote>(node)->getComments() == comments)
+      found = std::to_string(int(xcptref<ProgressNote>(node)->getTimeSpent()));
+    for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();)
+      if (xcptref<SmartObject> const child = it.next(nullptr))
+        look(child);
+  };
+  look(tree);
+  modify(tree)->shatter();
+  return found;
+}
+} // namespace
+
+// The note and time the member sends with a task he closes reach every answer that shows them:
+// the task's details, its project's details and progress notes, his time sheet of the day; ann's
+// sample note is in its task's details too. A sheet he sends back takes the day's place. So again
+// after a restart.
+TEST_F(DemoStateTest, AClosedTasksNoteAndTimeAreInItsDetailsItsProjectAndTheDaysTimeSheet)
+{
+  start();
+  xcptref<SmartObject> const closing(new SmartObject());
+  xcptref<ProgressNote> const note(new ProgressNote());
+  modify(note)->setAction(ProgressNote::kTaskClosed);
+  modify(note)->setComments("Deed reviewed");
+  modify(note)->setTimeSpent(150.0);
+  modify(note)->setAddedBy("demo");
+  modify(note)->setDate(PTime());
+  modify(closing)->addChild(WorkflowTask::kNotes, xcptref<SmartObject>(note));
+  modify(closing)->addChild(WorkflowTask::GetTaskID(604).getConst(), xcptref<SmartObject>(new SmartObject()));
+  ASSERT_EQ(put("DadavediVurara", "&function=closeTasks", closing).substr(0, 6), "200 OK");
+  std::string const today = std::to_string(PTime().getDate());
+  char const* const sample = "Ann: the court wants the original will with the petition; it is in the safe.";
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=604"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTaskDetails&taskID=604"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=602"), sample), "0");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getProject&id=1202"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getProjectProgressNotes&projectID=1202&taskID=604"),
+                         "Deed reviewed"),
+              "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=604"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Deed reviewed"), "150");
+    if (!run)
+      restart();
+  }
+
+  // The member deletes the entry from his sheet: the sheet he sends is the day's.
+  xcptref<SmartObject> const emptied(new SmartObject());
+  modify(emptied)->setName(today.c_str());
+  ASSERT_EQ(put("DadavediVurara", "&function=updateTimeSheet&date=" + today + "&clientDate=1", emptied).substr(0, 6),
+            "200 OK");
+  restart();
+  EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Deed reviewed"),
+            "(no note \"Deed reviewed\")");
+  EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=604"), "Deed reviewed"), "150");
+}
