@@ -1102,15 +1102,8 @@ struct DemoWorkflowCentre::State
           continue;
         uint32_t const id = uint32_t(std::strtoul(names.getAtIndex(i), nullptr, 10));
         std::string const key = WorkflowTask::GetTaskID(id).getConst();
-        if (note && note->isDerivedFrom(ProgressNote::GetType())) {
-          modify(note)->setValue(ProgressNote::kTask, id);
-          modify(note)->setValue(ProgressNote::kTaskName, taskNameOf(id).c_str());
-          xcptref<SmartObject> const notes = modify(keptRoot(kProgressNotes))->getChildWithNameNoFail(key.c_str(), nullptr);
-          std::vector<std::string>& recorded = recordedNotes[id];
-          recorded.push_back(services::exportText(note));
-          modify(notes)->setValue(std::to_string(recorded.size()).c_str(), recorded.back().c_str());
-          enterInTimeSheet(note);
-        }
+        if (note && note->isDerivedFrom(ProgressNote::GetType()))
+          record(note, id);
         if (closing && closed.insert(id).second) {
           modify(keptRoot(kClosedTasks))->addChild(key.c_str(), xcptref<SmartObject>(new SmartObject()));
           if (xcptref<SmartObject> const row = assigned->getBundledChildWithName(key.c_str())) {
@@ -1129,6 +1122,59 @@ struct DemoWorkflowCentre::State
       tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     }
     return Answer::text("200 OK");
+  }
+
+  // The note is kept with the task id, and its time in the member's time sheet (under the lock, in
+  // the caller's transaction).
+  void record(xcptref<SmartObject> const& note, uint32_t id)
+  {
+    modify(note)->setValue(ProgressNote::kTask, id);
+    modify(note)->setValue(ProgressNote::kTaskName, taskNameOf(id).c_str());
+    std::string const key = WorkflowTask::GetTaskID(id).getConst();
+    xcptref<SmartObject> const notes = modify(keptRoot(kProgressNotes))->getChildWithNameNoFail(key.c_str(), nullptr);
+    std::vector<std::string>& recorded = recordedNotes[id];
+    recorded.push_back(services::exportText(note));
+    modify(notes)->setValue(std::to_string(recorded.size()).c_str(), recorded.back().c_str());
+    enterInTimeSheet(note);
+  }
+
+  // What tells one note of a task from another: when it was added, what it says, the time spent.
+  static std::string identityOf(xcptref<ProgressNote> const& note)
+  {
+    PTime added;
+    note->getDate(added);
+    return std::to_string(added.getUTC()) + "\n" + std::to_string(note->getTimeSpent()) + "\n" +
+           note->getComments().getConst();
+  }
+
+  // "updateTask": the notes of the task sent that the centre does not keep yet (those the member
+  // added in its details) are kept with it; the rest of the update is the centre's own.
+  Answer updateTask(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction filing(db);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      xcptref<SmartObject> const notes =
+        sent && sent->isDerivedFrom(WorkflowTask::GetType()) ? sent->getChildWithName(WorkflowTask::kNotes) : nullptr;
+      std::set<std::string> kept;
+      for (xcptref<ProgressNote> const& note : notesOf(id)) {
+        kept.insert(identityOf(note));
+        modify(note)->shatter();
+      }
+      for (SmartIterator it = notes ? notes->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+        xcptref<SmartObject> const note = it.next(nullptr);
+        if (note && note->isDerivedFrom(ProgressNote::GetType()) && kept.insert(identityOf(xcptref<ProgressNote>(note))).second)
+          record(note, id);
+      }
+      if (sent)
+        modify(sent)->shatter();
+    }
+    Answer answer = centre.handle(request);
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    return answer;
   }
 
   // The name of the task id: a task of the sample's, or one of the member's inbox; empty for
@@ -1188,7 +1234,7 @@ char const* const kNotingFunctions[] = {"closeTasks", "addProgressNote", "update
 char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
                                      "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
-                                     "updateTimeSheet"};
+                                     "updateTimeSheet", "updateTask"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1220,6 +1266,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->timeSheet(request); });
   service.on(WorkflowCentreServer::kExpert, "updateTimeSheet",
              [served](Request const& request) { return served->updateTimeSheet(request); });
+  service.on(WorkflowCentreServer::kExpert, "updateTask",
+             [served](Request const& request) { return served->updateTask(request); });
   service.on(WorkflowCentreServer::kExpert, "claimAvailableTask",
              [served](Request const& request) { return served->claim(request); });
   service.on(WorkflowCentreServer::kExpert, "getProject",

@@ -12,7 +12,8 @@
 // firm's departments reach the member's project templates through DemoAccount.
 //
 // The progress notes the member sends with his tasks ("closeTasks", "addProgressNote",
-// "updateTaskStatus", "replyToTasks") are kept with each task: its details, its project's
+// "updateTaskStatus", "replyToTasks", and the new ones of a task of "updateTask") are kept with
+// each task: its details, its project's
 // details (and "getProjectProgressNotes") and "getTaskProgressNotes" answer them after ann's
 // sample note, and a note with time spent is an entry of his time sheet of its day, which
 // "getTimeSheet" answers and "updateTimeSheet" replaces.

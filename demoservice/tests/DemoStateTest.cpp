@@ -925,24 +925,24 @@ TEST_F(DemoStateTest, ATaskTheMemberMadeAndClosedIsClosedInItsProjectAndCountsIn
 
 namespace
 {
-// The minutes spent of the note with these comments anywhere in the answer's tree (as
-// "<minutes>"), or why there is none.
+// The minutes spent of each note with these comments anywhere in the answer's tree (as
+// "<minutes>" for one, "<minutes> <minutes>" for two), or why there is none.
 std::string timeOfNote(std::string const& answer, char const* comments)
 {
   xcptref<SmartObject> const tree = services::importText(answer);
   if (!tree)
     return "(no object: " + answer.substr(0, 60) + ")";
-  std::string found = "(no note \"" + std::string(comments) + "\")";
+  std::string found;
   std::function<void(xcptref<SmartObject> const&)> const look = [&](xcptref<SmartObject> const& node) {
     if (node->isDerivedFrom(ProgressNote::GetType()) && xcptref<ProgressNote>(node)->getComments() == comments)
-      found = std::to_string(int(xcptref<ProgressNote>(node)->getTimeSpent()));
+      found += (found.empty() ? "" : " ") + std::to_string(int(xcptref<ProgressNote>(node)->getTimeSpent()));
     for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();)
       if (xcptref<SmartObject> const child = it.next(nullptr))
         look(child);
   };
   look(tree);
   modify(tree)->shatter();
-  return found;
+  return found.empty() ? "(no note \"" + std::string(comments) + "\")" : found;
 }
 } // namespace
 
@@ -990,4 +990,33 @@ TEST_F(DemoStateTest, AClosedTasksNoteAndTimeAreInItsDetailsItsProjectAndTheDays
   EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Deed reviewed"),
             "(no note \"Deed reviewed\")");
   EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=604"), "Deed reviewed"), "150");
+}
+
+// A note the member adds in a task's details goes with the task's update: it is kept with the task
+// once, however often the task is sent, beside ann's, and its time is in the day's sheet; so again
+// after a restart.
+TEST_F(DemoStateTest, ANoteAddedInATasksDetailsIsKeptOnceWithTheTask)
+{
+  start();
+  xcptref<SmartObject> const task = services::importText(ask("DadavediVurara", "&function=getTask&taskID=602"));
+  ASSERT_TRUE(task && task->isDerivedFrom(WorkflowTask::GetType()));
+  xcptref<ProgressNote> const note(new ProgressNote());
+  modify(note)->setComments("Will fetched from the safe");
+  modify(note)->setTimeSpent(45.0);
+  modify(note)->setDate(PTime());
+  modify(xcptref<WorkflowTask>(task))->addNote(xcptref<SmartObject>(note));
+  for (int sent = 0; sent < 2; ++sent)
+    ASSERT_EQ(put("DadavediVurara", "&function=updateTask&id=000000602&clientDate=1", task).substr(0, 6), "200 OK");
+  modify(task)->shatter();
+  std::string const today = std::to_string(PTime().getDate());
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    std::string const details = ask("DadavediVurara", "&function=getTask&taskID=602");
+    EXPECT_EQ(timeOfNote(details, "Will fetched from the safe"), "45");
+    EXPECT_EQ(timeOfNote(details, "Ann: the court wants the original will with the petition; it is in the safe."), "0");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Will fetched from the safe"),
+              "45");
+    if (!run)
+      restart();
+  }
 }
