@@ -53,6 +53,12 @@ void CalendarEvents::iterateOverEvents(void (*fn)(char const* name, xcptref<Smar
     events->iterateChildren(fn, arg);
 }
 
+bool CalendarEvents::hasEventsOf(char const* calendar, char const* owner) const
+{
+  xcptref<SmartObject> const ownerEvents = getChildWithName(owner);
+  return ownerEvents && ownerEvents->getChildWithName(calendar);
+}
+
 bool CalendarEvents::updateBundle(Dispatch* dispatch, XString& calendar, XString& owner, XStringList& changes)
 {
   xcptref<Message> const message = dispatch->getMessage();

@@ -22,6 +22,8 @@ public:
   // no bundle for them.
   void iterateOverEvents(void (*fn)(char const* name, xcptref<SmartObject> event, void const* arg),
                          char const* calendar, char const* owner, void const* arg) const;
+  // The events of the calendar of owner have been fetched (its bundle is there).
+  bool hasEventsOf(char const* calendar, char const* owner) const;
   // Brings the bundle of the calendar that the dispatched UpdateEventsMessage names up to date
   // over the dispatcher's session; calendar and owner receive the message's names. Makes the
   // owner child and the bundle first when missing. The result is the synchronisation's: true

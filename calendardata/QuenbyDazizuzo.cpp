@@ -306,8 +306,7 @@ void QuenbyDazizuzo::invalidateCalendars(void const* argument)
       discardAnswer(previous);
     }
     McalendarsUpdatedCBs.execute();
-    if (!hasEventsCached())
-      postInvalidateEvents(dispatch);
+    postInvalidateEvents(dispatch);
   } catch (XException const& error) {
     ReportError(error.what());
   }
@@ -420,7 +419,15 @@ void QuenbyDazizuzo::postInvalidateEvents(Dispatch* dispatch)
   for (uint32_t i = 0; i < shown.getLength(); ++i) {
     XStringList parts;
     parts.split(shown.getAtIndex(i), SmartPath::GetSeparator());
-    PostInvalidateEventsFor(dispatch->getMemberName(), parts.getLast(), parts.getFirst());
+    // Each calendar on its own: the events of one may have come first (a change delivered at the
+    // start announces its calendar's), and those of the others are still to come.
+    bool fetched = false;
+    {
+      std::lock_guard<std::recursive_mutex> const section(cacheSection);
+      fetched = events && events->hasEventsOf(parts.getLast(), parts.getFirst());
+    }
+    if (!fetched)
+      PostInvalidateEventsFor(dispatch->getMemberName(), parts.getLast(), parts.getFirst());
   }
 }
 

@@ -104,6 +104,7 @@ public:
 
 protected:
   xcptref<CalendarEvents> getEventsNoFail();
+  // Queues a fetch of the events of every shown calendar whose events have not come yet.
   void postInvalidateEvents(Dispatch* dispatch);
   // Queues an UpdateEventsMessage from and to the member for the calendar, unless an equal one
   // waits.

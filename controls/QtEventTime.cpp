@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -117,11 +118,49 @@ QtCalendarEvent* QtEventTime::addEvent(long id, int hour, int minute, char const
   event->setText(text);
   int const top = int(hour * kPixelsPerHour + minute * (kPixelsPerHour / 60.0));
   int const height = std::max(12, int(duration * (kPixelsPerHour / 60.0)));
-  // As wide as the day's column; resizeEvent keeps it so.
   event->setGeometry(0, top, width(), height);
+  layOutEvents();
   adjustSize();
   event->show();
   return event;
+}
+
+void QtEventTime::layOutEvents()
+{
+  QList<QtCalendarEvent*> events = findChildren<QtCalendarEvent*>(Qt::FindDirectChildrenOnly);
+  std::stable_sort(events.begin(), events.end(),
+                   [](QtCalendarEvent const* a, QtCalendarEvent const* b) { return a->y() < b->y(); });
+  // Each run of events that overlap one another takes as many lanes as it needs at once; an event
+  // takes the first lane free at its start.
+  auto const placeRun = [this](QList<QtCalendarEvent*> const& run, std::vector<int> const& laneOf, int lanes) {
+    for (qsizetype i = 0; i < run.size(); ++i) {
+      int const left = width() * laneOf[size_t(i)] / lanes;
+      int const right = width() * (laneOf[size_t(i)] + 1) / lanes;
+      run[i]->setGeometry(left, run[i]->y(), right - left, run[i]->height());
+    }
+  };
+  QList<QtCalendarEvent*> run;
+  std::vector<int> laneOf;
+  std::vector<int> laneEnds;
+  int runEnd = 0;
+  for (QtCalendarEvent* event : events) {
+    if (!run.isEmpty() && event->y() >= runEnd) {
+      placeRun(run, laneOf, int(laneEnds.size()));
+      run.clear();
+      laneOf.clear();
+      laneEnds.clear();
+    }
+    auto const free = std::find_if(laneEnds.begin(), laneEnds.end(), [&](int end) { return end <= event->y(); });
+    int const lane = int(free - laneEnds.begin());
+    if (free == laneEnds.end())
+      laneEnds.push_back(0);
+    laneEnds[size_t(lane)] = event->y() + event->height();
+    run.append(event);
+    laneOf.push_back(lane);
+    runEnd = run.size() == 1 ? event->y() + event->height() : std::max(runEnd, event->y() + event->height());
+  }
+  if (!run.isEmpty())
+    placeRun(run, laneOf, int(laneEnds.size()));
 }
 
 int QtEventTime::eventCount() const
@@ -215,7 +254,6 @@ void QtEventTime::newEventReturnPressed()
 void QtEventTime::resizeEvent(QResizeEvent* iEvent)
 {
   QFrame::resizeEvent(iEvent);
-  for (QtCalendarEvent* event : findChildren<QtCalendarEvent*>(Qt::FindDirectChildrenOnly))
-    event->resize(width(), event->height());
+  layOutEvents();
   adjustSize();
 }

@@ -22,7 +22,8 @@ public:
   QtEventTime(QtEventWeek* week, int row, int column);
   ~QtEventTime() override;
 
-  // An event label at the height of its start, half a pixel per minute of `duration` high (at least 12).
+  // An event label at the height of its start, half a pixel per minute of `duration` high (at least 12);
+  // events whose times overlap (an all-day event among them) share the column's width side by side.
   QtCalendarEvent* addEvent(long id, int hour, int minute, char const* text, int duration, bool folder);
   void addRowTitle(int height);
   QDate getDate() const { return mDate; }
@@ -54,6 +55,9 @@ protected:
   void leaveEvent(QEvent*) override {}
 
 private:
+  // Each event as wide as the column, or a share of it beside the events it overlaps.
+  void layOutEvents();
+
   QtEventWeek* mWeek;
   QDate mDate;
   bool mIsEventCell;

@@ -36,6 +36,8 @@ using Answer = ServiceServer::Answer;
 using Request = ServiceServer::Request;
 
 char const* const kTeamOwner = "ann";
+// The value of an event that holds its place, as the event's details write it.
+char const* const kLocation = "Location";
 // The snapshot's format.
 char const* const kCalendarFormat = "demonstration calendar centre 1";
 constexpr uint32_t kFirstEventID = 7001;
@@ -189,6 +191,15 @@ struct DemoCalendarCentre::State
     return id;
   }
 
+  // The event's place as the member typed it (db locked, in a transaction).
+  void placeEvent(uint32_t id, std::string const& key, std::string const& location)
+  {
+    xcptref<SmartObject> const summary = bundles[key]->getBundledChildWithName(WorkflowTask::GetTaskID(id).getConst());
+    if (!location.empty() || !summary->getXString(kLocation, "").isEmpty())
+      modify(summary)->setValue(kLocation, location.c_str());
+    modify(bundles[key])->recordRevision(summary);
+  }
+
   void putEvents()
   {
     std::lock_guard<std::mutex> guard(dbLock);
@@ -230,6 +241,7 @@ struct DemoCalendarCentre::State
       return otherTasks(request);
     std::string key;
     std::string name;
+    std::string location;
     PTime due;
     float hours = 0;
     {
@@ -243,6 +255,7 @@ struct DemoCalendarCentre::State
         if (!calendar.isEmpty())
           key = calendarNamed(calendar.getConst());
         name = task->getTaskName().getConst();
+        location = task->getXString(kLocation, "").getConst();
         due = task->getDueDate();
         hours = float(task->getTimeInHours());
       }
@@ -256,7 +269,7 @@ struct DemoCalendarCentre::State
       std::lock_guard<std::mutex> guard(dbLock);
       db.attach();
       SmartTransaction making(db);
-      putEvent(key, name.c_str(), due, hours);
+      placeEvent(putEvent(key, name.c_str(), due, hours), key, location);
       DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
       announcement = eventsChanged(key);
     }
@@ -318,6 +331,9 @@ struct DemoCalendarCentre::State
           write->setDueDate(summary->getDueDate(), WorkflowTask::kDoNotChange);
           write->setStatus(WorkflowTask::kAssigned);
           write->assignToGroup(CalendarEvents::GetGroupName(key.substr(key.find('~') + 1).c_str()).getConst(), nullptr);
+          XString const location = summary->getXString(kLocation, "");
+          if (!location.isEmpty())
+            write->setValue(kLocation, location.getConst());
         }
         text = services::exportText(xcptref<SmartObject>(made));
         modify(made)->shatter();
@@ -326,7 +342,7 @@ struct DemoCalendarCentre::State
     return text.empty() ? others(request) : Answer::text(text);
   }
 
-  // "updateTask" of an event: its name, start and length as sent; the member hears of it.
+  // "updateTask" of an event: its name, start, length and place as sent; the member hears of it.
   Answer updateTask(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
@@ -349,8 +365,9 @@ struct DemoCalendarCentre::State
       modify(xcptref<TaskSummary>(summary))->setTaskName(task->getTaskName().getConst());
       modify(xcptref<TaskSummary>(summary))->setDueDate(task->getDueDate());
       modify(summary)->setValue(TaskSummary::kEstimatedTimeInHours, float(task->getTimeInHours()));
+      std::string const location = task->getXString(kLocation, "").getConst();
       modify(sent)->shatter();
-      modify(bundles[key])->recordRevision(summary);
+      placeEvent(id, key, location);
       DemoStateFile::NoteChanged(DemoStateFile::kCalendarCentre);
       announcement = eventsChanged(key);
     }

@@ -60,6 +60,8 @@ char const* const kEveryAddress = "0.0.0.0/0";
 // by task identifier holding the notes' exports as numbered values.
 char const* const kClosedTasks = "Closed tasks";
 char const* const kProgressNotes = "Progress notes";
+// The member's time sheets, one value by day (YYYYMMDD) holding the sheet's export.
+char const* const kTimeSheets = "Time sheets";
 
 struct DemoProject
 {
@@ -209,6 +211,9 @@ struct DemoWorkflowCentre::State
   std::map<uint32_t, std::vector<uint32_t>> addedTasks;
   // The tasks closed, as the kept store holds them.
   std::set<uint32_t> closed;
+  // By task, the exports of the progress notes recorded since the sample, in their order, as the
+  // kept store holds them.
+  std::map<uint32_t, std::vector<std::string>> recordedNotes;
   uint32_t nextProject = DemoWorkflowCentre::kParentProjectID + 1;
   uint32_t nextTask = 701;
   DemoWorkflowCentre::ContactNames contactNames;
@@ -242,6 +247,15 @@ struct DemoWorkflowCentre::State
     keptRoot(kClosedTasks)->getChildNames(ids);
     for (uint32_t i = 0; i < ids.getLength(); ++i)
       closed.insert(uint32_t(std::strtoul(ids.getAtIndex(i), nullptr, 10)));
+    XStringList noted;
+    xcptref<SmartObject> const notes = keptRoot(kProgressNotes);
+    notes->getChildNames(noted);
+    for (uint32_t i = 0; i < noted.getLength(); ++i) {
+      xcptref<SmartObject> const ofTask = notes->getChildWithName(noted.getAtIndex(i));
+      std::vector<std::string>& into = recordedNotes[uint32_t(std::strtoul(noted.getAtIndex(i), nullptr, 10))];
+      for (uint32_t number = 1; !ofTask->getXString(std::to_string(number).c_str(), "").isEmpty(); ++number)
+        into.emplace_back(ofTask->getXString(std::to_string(number).c_str(), "").getConst());
+    }
   }
 
   // A root of the kept store, made empty the first time (under the lock, in the caller's
@@ -752,9 +766,59 @@ struct DemoWorkflowCentre::State
     write->setDescription((std::string(task.name) + ", for the " + projectOf(task).name + ".").c_str());
     write->setValue(WorkflowTask::kAssignerFullName, fullName(kAnn, "Ann", "Archer", format));
     holderOf(task.id, *write, format);
-    if (task.notes)
-      write->setNotes(task.notes);
+    std::vector<xcptref<ProgressNote>> const notes = notesOf(task.id);
+    if (!notes.empty())
+      file(notes, write->getNotesNoFail());
     return made;
+  }
+
+  // The task's progress notes as the centre keeps them, oldest first: ann's sample note of the
+  // task that has one, then those recorded since; each new and linked nowhere (in the caller's
+  // transaction, under the lock).
+  std::vector<xcptref<ProgressNote>> notesOf(uint32_t id) const
+  {
+    std::vector<xcptref<ProgressNote>> notes;
+    auto const found = tasks.find(id);
+    if (found != tasks.end() && found->second.notes) {
+      xcptref<ProgressNote> const note(new ProgressNote());
+      {
+        xcptref<ProgressNote>::WriteAccess const write(note);
+        write->setComments(found->second.notes);
+        write->setAddedBy(kAnn);
+        write->setTask(id);
+        write->setTaskName(found->second.name);
+        PTime yesterday;
+        yesterday.setDateTime(dueOf(sampleDay, -1));
+        write->setDate(yesterday);
+      }
+      notes.push_back(note);
+    }
+    auto const recorded = recordedNotes.find(id);
+    if (recorded == recordedNotes.end())
+      return notes;
+    for (std::string const& text : recorded->second) {
+      xcptref<SmartObject> const note = services::importText(text);
+      if (note && note->isDerivedFrom(ProgressNote::GetType()))
+        notes.emplace_back(note);
+      else if (note)
+        modify(note)->shatter();
+    }
+    return notes;
+  }
+
+  // The notes join the collection, each named by the local date and time of its adding, as a
+  // task's or a project's "Notes" name them (in the caller's transaction).
+  static void file(std::vector<xcptref<ProgressNote>> const& notes, xcptref<SmartObject> const& into)
+  {
+    for (xcptref<ProgressNote> const& note : notes)
+      modify(into)->addUniqueChild(nameOf(note), xcptref<SmartObject>(note));
+  }
+
+  static XString nameOf(xcptref<ProgressNote> const& note)
+  {
+    PTime added;
+    note->getDate(added);
+    return XString(added.getDateTime(), false);
   }
 
   // The group's task while nobody has claimed it (under the lock).
@@ -797,6 +861,9 @@ struct DemoWorkflowCentre::State
     nameTheMember(task, format);
     if (closed.count(id))
       modify(task)->setStatus(WorkflowTask::kClosed);
+    std::vector<xcptref<ProgressNote>> const notes = notesOf(id);
+    if (!notes.empty())
+      file(notes, modify(task)->getNotesNoFail());
   }
 
   // A task kept as the member sent it names him in the format: as its sender, and as its
@@ -883,7 +950,7 @@ struct DemoWorkflowCentre::State
     return Answer::text(sent == startedProjects.end() ? std::string("400 No such project") : sent->second);
   }
 
-  // The progress notes of the task: ann's one note on the task that has notes.
+  // The progress notes of the task, oldest first.
   Answer notes(Request const& request)
   {
     uint32_t const id = uint32_t(std::strtoul(request.param("taskID").c_str(), nullptr, 10));
@@ -891,29 +958,85 @@ struct DemoWorkflowCentre::State
     db.attach();
     SmartTransaction making(db);
     xcptref<SmartObject> const made(new SmartObject());
-    auto const found = tasks.find(id);
-    if (found != tasks.end() && found->second.notes) {
-      xcptref<ProgressNote> const note(new ProgressNote());
-      {
-        xcptref<ProgressNote>::WriteAccess const write(note);
-        write->setComments(found->second.notes);
-        write->setAddedBy(kAnn);
-        write->setTask(id);
-        write->setTaskName(found->second.name);
-        PTime yesterday;
-        yesterday.setDateTime(dueOf(sampleDay, -1));
-        write->setDate(yesterday);
-      }
-      modify(made)->addChild("1", xcptref<SmartObject>(note));
-    }
-    // Then those recorded since, in their order.
-    xcptref<SmartObject> const recorded = keptRoot(kProgressNotes)->getChildWithName(WorkflowTask::GetTaskID(id).getConst());
-    for (uint32_t number = 1; recorded && !recorded->getXString(std::to_string(number).c_str(), "").isEmpty(); ++number) {
-      xcptref<SmartObject> const note = services::importText(recorded->getXString(std::to_string(number).c_str(), "").getConst());
-      if (note)
-        modify(made)->addUniqueChild("note", note);
+    file(notesOf(id), made);
+    return Answer::text(exportOnce(made));
+  }
+
+  // The progress notes of the project of "&projectID=" and of its tasks, oldest first; none for a
+  // project the centre does not know.
+  Answer projectNotes(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("projectID").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    xcptref<SmartObject> const made(new SmartObject());
+    if (xcptref<WorkflowProject> const answered = answeredProject(id, nameFormatOf(request))) {
+      projecttaskwalk::forEachTask(answered->getChildWithName(WorkflowProject::kTasks),
+                                   [&](XString const& taskID, xcptref<WorkflowTask> const&) {
+                                     file(notesOf(idOf(taskID)), made);
+                                   });
+      modify(answered)->shatter();
     }
     return Answer::text(exportOnce(made));
+  }
+
+  // The member's time sheet of "&date=": as he last sent it, with the time he recorded on tasks
+  // that day since; an empty sheet of that name for a day without one.
+  Answer timeSheet(Request const& request)
+  {
+    std::string text;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction reading(db);
+      text = keptRoot(kTimeSheets)->getXString(request.param("date").c_str(), "").getConst();
+    }
+    return text.empty() ? centre.handle(request) : Answer::text(text);
+  }
+
+  // The sheet sent takes the place of the day's.
+  Answer updateTimeSheet(Request const& request)
+  {
+    std::string const day = request.param("date");
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction storing(db);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      if (!sent || day.empty() || day.find_first_not_of("0123456789") != std::string::npos) {
+        if (sent)
+          modify(sent)->shatter();
+        return Answer::text("400 The time sheet could not be read.");
+      }
+      modify(sent)->setName(day.c_str());
+      modify(keptRoot(kTimeSheets))->setValue(day.c_str(), exportOnce(sent).c_str());
+    }
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    return Answer::text("200 OK");
+  }
+
+  // A note with time spent is an entry of the member's time sheet of its day (under the lock, in
+  // the caller's transaction).
+  void enterInTimeSheet(xcptref<SmartObject> const& note)
+  {
+    xcptref<ProgressNote> const typed(note);
+    if (typed->getTimeSpent() <= 0.0)
+      return;
+    PTime added;
+    typed->getDate(added);
+    if (added.isTimeSetTo0())
+      added.setToNow();
+    std::string const day = std::to_string(added.getDate());
+    xcptref<SmartObject> const sheets = keptRoot(kTimeSheets);
+    std::string const kept = sheets->getXString(day.c_str(), "").getConst();
+    xcptref<SmartObject> sheet = kept.empty() ? nullptr : services::importText(kept);
+    if (!sheet)
+      sheet = xcptref<SmartObject>(new SmartObject());
+    modify(sheet)->setName(day.c_str());
+    xcptref<SmartObject> const entry = services::importText(services::exportText(note));
+    modify(sheet)->addUniqueChild(nameOf(typed), entry);
+    modify(sheets)->setValue(day.c_str(), exportOnce(sheet).c_str());
   }
 
   // The account's address masks (under the lock, in the caller's transaction); a state kept before
@@ -957,8 +1080,9 @@ struct DemoWorkflowCentre::State
     return Answer::text("200 OK");
   }
 
-  // "closeTasks" and "addProgressNote": the note sent is kept with each task named; a closed task
-  // leaves the inbox, and the member hears of it.
+  // "closeTasks", "addProgressNote", "updateTaskStatus" and "replyToTasks": the note sent is kept
+  // with each task named, and its time in the member's time sheet; a closed task leaves the inbox,
+  // and the member hears of it.
   Answer noteTasks(Request const& request)
   {
     bool const closing = request.param("function") == "closeTasks";
@@ -978,14 +1102,8 @@ struct DemoWorkflowCentre::State
           continue;
         uint32_t const id = uint32_t(std::strtoul(names.getAtIndex(i), nullptr, 10));
         std::string const key = WorkflowTask::GetTaskID(id).getConst();
-        if (note) {
-          modify(note)->setValue(ProgressNote::kTask, id);
-          xcptref<SmartObject> const notes = modify(keptRoot(kProgressNotes))->getChildWithNameNoFail(key.c_str(), nullptr);
-          uint32_t number = 1;
-          while (!notes->getXString(std::to_string(number).c_str(), "").isEmpty())
-            ++number;
-          modify(notes)->setValue(std::to_string(number).c_str(), services::exportText(note).c_str());
-        }
+        if (note && note->isDerivedFrom(ProgressNote::GetType()))
+          record(note, id);
         if (closing && closed.insert(id).second) {
           modify(keptRoot(kClosedTasks))->addChild(key.c_str(), xcptref<SmartObject>(new SmartObject()));
           if (xcptref<SmartObject> const row = assigned->getBundledChildWithName(key.c_str())) {
@@ -1004,6 +1122,70 @@ struct DemoWorkflowCentre::State
       tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     }
     return Answer::text("200 OK");
+  }
+
+  // The note is kept with the task id, and its time in the member's time sheet (under the lock, in
+  // the caller's transaction).
+  void record(xcptref<SmartObject> const& note, uint32_t id)
+  {
+    modify(note)->setValue(ProgressNote::kTask, id);
+    modify(note)->setValue(ProgressNote::kTaskName, taskNameOf(id).c_str());
+    std::string const key = WorkflowTask::GetTaskID(id).getConst();
+    xcptref<SmartObject> const notes = modify(keptRoot(kProgressNotes))->getChildWithNameNoFail(key.c_str(), nullptr);
+    std::vector<std::string>& recorded = recordedNotes[id];
+    recorded.push_back(services::exportText(note));
+    modify(notes)->setValue(std::to_string(recorded.size()).c_str(), recorded.back().c_str());
+    enterInTimeSheet(note);
+  }
+
+  // What tells one note of a task from another: when it was added, what it says, the time spent.
+  static std::string identityOf(xcptref<ProgressNote> const& note)
+  {
+    PTime added;
+    note->getDate(added);
+    return std::to_string(added.getUTC()) + "\n" + std::to_string(note->getTimeSpent()) + "\n" +
+           note->getComments().getConst();
+  }
+
+  // "updateTask": the notes of the task sent that the centre does not keep yet (those the member
+  // added in its details) are kept with it; the rest of the update is the centre's own.
+  Answer updateTask(Request const& request)
+  {
+    uint32_t const id = uint32_t(std::strtoul(request.param("id").c_str(), nullptr, 10));
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction filing(db);
+      xcptref<SmartObject> const sent = services::importText(request.body);
+      xcptref<SmartObject> const notes =
+        sent && sent->isDerivedFrom(WorkflowTask::GetType()) ? sent->getChildWithName(WorkflowTask::kNotes) : nullptr;
+      std::set<std::string> kept;
+      for (xcptref<ProgressNote> const& note : notesOf(id)) {
+        kept.insert(identityOf(note));
+        modify(note)->shatter();
+      }
+      for (SmartIterator it = notes ? notes->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();) {
+        xcptref<SmartObject> const note = it.next(nullptr);
+        if (note && note->isDerivedFrom(ProgressNote::GetType()) && kept.insert(identityOf(xcptref<ProgressNote>(note))).second)
+          record(note, id);
+      }
+      if (sent)
+        modify(sent)->shatter();
+    }
+    Answer answer = centre.handle(request);
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    return answer;
+  }
+
+  // The name of the task id: a task of the sample's, or one of the member's inbox; empty for
+  // another (under the lock).
+  std::string taskNameOf(uint32_t id) const
+  {
+    auto const found = tasks.find(id);
+    if (found != tasks.end())
+      return found->second.name;
+    xcptref<SmartObject> const row = assigned->getBundledChildWithName(WorkflowTask::GetTaskID(id).getConst());
+    return row ? xcptref<TaskSummary>(row)->getTaskName().getConst() : std::string();
   }
 
   // The group's task moves into the member's inbox; the member hears of both lists.
@@ -1048,9 +1230,11 @@ namespace
 {
 char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailableTaskSummaries",
                                          "getProjectSummaries"};
+char const* const kNotingFunctions[] = {"closeTasks", "addProgressNote", "updateTaskStatus", "replyToTasks"};
 char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
                                      "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
-                                     "updateAuthorizedIPs", "closeTasks",   "addProgressNote"};
+                                     "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
+                                     "updateTimeSheet", "updateTask"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1076,6 +1260,14 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->task(request); });
   service.on(WorkflowCentreServer::kExpert, "getTaskProgressNotes",
              [served](Request const& request) { return served->notes(request); });
+  service.on(WorkflowCentreServer::kExpert, "getProjectProgressNotes",
+             [served](Request const& request) { return served->projectNotes(request); });
+  service.on(WorkflowCentreServer::kExpert, "getTimeSheet",
+             [served](Request const& request) { return served->timeSheet(request); });
+  service.on(WorkflowCentreServer::kExpert, "updateTimeSheet",
+             [served](Request const& request) { return served->updateTimeSheet(request); });
+  service.on(WorkflowCentreServer::kExpert, "updateTask",
+             [served](Request const& request) { return served->updateTask(request); });
   service.on(WorkflowCentreServer::kExpert, "claimAvailableTask",
              [served](Request const& request) { return served->claim(request); });
   service.on(WorkflowCentreServer::kExpert, "getProject",
@@ -1084,7 +1276,7 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->projectTemplate(request); });
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
-  for (char const* function : {"closeTasks", "addProgressNote"})
+  for (char const* function : kNotingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->noteTasks(request); });
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",
@@ -1100,13 +1292,12 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   };
   for (char const* function : {"addProject", "addProjects"})
     service.on(WorkflowCentreServer::kExpert, function, start);
-  // What the centre's own part answers changes nothing but its time sheets, which their requests
-  // keep: the rest (the program's "rebuildProjectSummaries", say) goes with the centre's
-  // snapshot and is not carried out again at every start.
+  // What the centre's own part answers changes nothing kept: its requests (the program's
+  // "rebuildProjectSummaries", say) go with the centre's snapshot and are not carried out again
+  // at every start.
   service.on(WorkflowCentreServer::kExpert, "", [served](Request const& request) {
     Answer answer = served->centre.handle(request);
-    if (request.param("function") != "updateTimeSheet")
-      DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
+    DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
     return answer;
   });
 }
@@ -1135,6 +1326,8 @@ DemoWorkflowCentre::~DemoWorkflowCentre()
     postOffice.on(function, gone);
   }
   for (char const* function : kOwnFunctions)
+    service.on(WorkflowCentreServer::kExpert, function, gone);
+  for (char const* function : kNotingFunctions)
     service.on(WorkflowCentreServer::kExpert, function, gone);
   for (char const* function : {"addProject", "addProjects"})
     service.on(WorkflowCentreServer::kExpert, function, gone);

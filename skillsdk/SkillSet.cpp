@@ -141,6 +141,12 @@ void SkillSet::updateTitleBar()
   window->setWindowTitle(QString::fromUtf8(caption.getConst()));
 }
 
+void SkillSet::refreshTitleBar()
+{
+  if (isActiveTab())
+    updateTitleBar();
+}
+
 void SkillSet::updateTrayIcon(TrayIcon&)
 {
 }
@@ -297,4 +303,11 @@ void SkillSet::ShowStatusNote(char const* note, bool now)
   QStatusBar* const bar = window->statusBar();
   bar->showMessage(QString::fromUtf8(note ? note : ""), kStatusNoteShowTime);
   bar->repaint();
+}
+
+void SkillSet::EndStatusNote(char const* note)
+{
+  QMainWindow* const window = SkillSetManager::MagentDlg;
+  if (window && note && window->statusBar()->currentMessage() == QString::fromUtf8(note))
+    window->statusBar()->clearMessage();
 }

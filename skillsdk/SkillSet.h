@@ -141,6 +141,9 @@ public:
   void setActiveTab(bool active);
   void refreshStatusBar();
   void refreshTrayIcon();
+  // The title bar again, when this skill set's tab is the one shown (the program's name was
+  // branded, say): the title follows the tab shown.
+  void refreshTitleBar();
 
   static SkillSetManager* GetSkillsManager() { return Mmanager; }
   // "<program folder>/skillsets/<vendor>/<name>/libskillset<name without blanks>.so".
@@ -153,6 +156,8 @@ public:
   // Shows the note in the main window's status bar: now (GUI thread only), or by posting a
   // StatusNoteEvent (any thread). Nothing while there is no main window.
   static void ShowStatusNote(char const* note, bool now);
+  // Takes the note off the main window's status bar if it still shows it (GUI thread only).
+  static void EndStatusNote(char const* note);
 
 protected:
   // Deleted through PLibrary::FreeLibrary, which unloads the module afterwards.

@@ -44,6 +44,19 @@ OwnRegularFile::OwnRegularFile(char const* path)
   mDescriptor = descriptor;
 }
 
+bool OwnRegularFile::isOpenForWriting() const
+{
+  if (mDescriptor < 0)
+    return false;
+  // A read lease is granted only while no descriptor of the file is open for writing; it is given
+  // back at once, before any opener has to wait for it.
+  if (fcntl(mDescriptor, F_SETLEASE, F_RDLCK) == 0) {
+    fcntl(mDescriptor, F_SETLEASE, F_UNLCK);
+    return false;
+  }
+  return errno == EAGAIN;
+}
+
 OwnRegularFile::~OwnRegularFile()
 {
   if (mDescriptor >= 0)

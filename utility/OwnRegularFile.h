@@ -28,6 +28,9 @@ public:
   // Why a file that is there is never taken: "is not a regular file" or "belongs to another
   // user"; null for a file taken, missing or unreadable.
   char const* refusedBecause() const;
+  // Some process (this one too) holds the taken file open for writing, as far as its file system
+  // can tell (one that cannot, says no); false for a file not taken.
+  bool isOpenForWriting() const;
   // The open file while taken, else -1.
   int descriptor() const { return mDescriptor; }
   // The opened file's status while taken.

@@ -40,6 +40,13 @@ protected:
   void fetchFirst(size_t count)
   {
     startDispatcher();
+    askForTheCalendars(count);
+  }
+
+  // The first GetCalendarsMessage queued on jo's running dispatcher; returns when the events of
+  // count calendars have been fetched.
+  void askForTheCalendars(size_t count)
+  {
     ASSERT_TRUE(eventually([] { return !sessionsEstablished().empty(); }));
     xcptref<Message> const watch = messageOf<GetCalendarsMessage>();
     modify(watch)->setSender("jo");
@@ -348,6 +355,21 @@ TEST_F(QuenbyDazizuzoTest, TheDispatchCallbacksAreCopiesOfTheBoundOnesWithTheDis
   QuenbyDazizuzo::InitializePrimary(session);
   QuenbyDazizuzo::InitializePrimary(session);
   EXPECT_TRUE(QuenbyDazizuzo::IsPrimaryInitialized());
+}
+
+// The events of one calendar that come before the calendars' list (the announcement of a change
+// delivered at the start) leave no other shown calendar without its events.
+TEST_F(QuenbyDazizuzoTest, EventsThatComeBeforeTheCalendarsLeaveNoShownCalendarUnfetched)
+{
+  putOffice();
+  startDispatcher();
+  deliver(messageOf<UpdateEventsMessage>({{"Calendar", "Home"}, {"Owner", "jo"}}));
+  ASSERT_TRUE(QuenbyDazizuzo::Get().hasEventsCached());
+  askForTheCalendars(2);
+  EXPECT_THAT(eventFetches(), ElementsAre("jo~Home", "ann~Team"));
+  EXPECT_THAT(eventsOf("Team", "ann"), ElementsAre("000000501"));
+  EXPECT_THAT(eventsOf("Home", "jo"), ElementsAre("000000502"));
+  EXPECT_THAT(notices.of("error"), IsEmpty());
 }
 
 TEST_F(QuenbyDazizuzoTest, AFirstFetchMakesTheOwnerAndBundleAndSendsTheNamesURLSafe)

@@ -100,6 +100,38 @@ TEST_F(EventViews, PressesAskForHalfHoursAndEventsSitAtTheirTimes)
   EXPECT_EQ(monday->removeAllEvents(), 2);
 }
 
+// Events whose times overlap, an all-day one among them, share the day's width side by side: none
+// hides another; one that overlaps none is as wide as the day.
+TEST_F(EventViews, OverlappingEventsShareTheDaysWidthSideBySide)
+{
+  QtEventWeek view(nullptr, "mWeek");
+  view.resize(500, 720);
+  view.show();
+  QtEventTime* monday = column(view, 2);
+  QtEventTime* tuesday = column(view, 3);
+  ASSERT_NE(monday, nullptr);
+  ASSERT_NE(tuesday, nullptr);
+  QtCalendarEvent* holiday = monday->addEvent(1, 0, 0, "Holiday", 24 * 60, false);
+  QtCalendarEvent* standUp = monday->addEvent(2, 9, 15, "Stand-up", 30, false);
+  QtCalendarEvent* review = monday->addEvent(3, 9, 30, "Review", 60, false);
+  QtCalendarEvent* alone = tuesday->addEvent(4, 9, 0, "Dentist", 60, false);
+  saveScreenshot(view, "week-with-overlapping-events");
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass ? "after a resize" : "as added");
+    int const third = monday->width() / 3;
+    EXPECT_EQ(holiday->x(), 0);
+    EXPECT_NEAR(holiday->width(), third, 1);
+    EXPECT_NEAR(standUp->x(), third, 1);
+    EXPECT_NEAR(review->x(), 2 * third, 1);
+    EXPECT_NEAR(review->width(), third, 1);
+    EXPECT_EQ(holiday->height(), 720);
+    EXPECT_EQ(alone->x(), 0);
+    EXPECT_EQ(alone->width(), tuesday->width());
+    view.resize(800, 720);
+    QCoreApplication::processEvents();
+  }
+}
+
 TEST_F(EventViews, HourLabelsReadTwelveHourTimes)
 {
   QtEventWeek view(nullptr, "mWeek");

@@ -1345,8 +1345,8 @@ TEST_F(DemoServiceTest, AProjectStartedInTheDepartmentHasOnePercentageInTheListA
   for (SmartIterator it = tasks ? tasks->getIterToFirstAbstractChild() : SmartIterator(); !it.isNull();)
     sender = it.next(nullptr)->getXString(WorkflowTask::kAssignerFullName, "").getConst();
   modify(detailed)->shatter();
-  // Without estimated hours a project is complete in the Part's roll-up.
-  EXPECT_DOUBLE_EQ(percent, 100.0);
+  // Its one task is open and has no estimated hours: nothing is done yet.
+  EXPECT_DOUBLE_EQ(percent, 0.0);
   EXPECT_EQ(sender, "Member, Demo");
 
   std::string const list = ask("&function=getProjectSummaries&department=Estates&prjStatus=Active");

@@ -922,3 +922,101 @@ TEST_F(DemoStateTest, ATaskTheMemberMadeAndClosedIsClosedInItsProjectAndCountsIn
       restart();
   }
 }
+
+namespace
+{
+// The minutes spent of each note with these comments anywhere in the answer's tree (as
+// "<minutes>" for one, "<minutes> <minutes>" for two), or why there is none.
+std::string timeOfNote(std::string const& answer, char const* comments)
+{
+  xcptref<SmartObject> const tree = services::importText(answer);
+  if (!tree)
+    return "(no object: " + answer.substr(0, 60) + ")";
+  std::string found;
+  std::function<void(xcptref<SmartObject> const&)> const look = [&](xcptref<SmartObject> const& node) {
+    if (node->isDerivedFrom(ProgressNote::GetType()) && xcptref<ProgressNote>(node)->getComments() == comments)
+      found += (found.empty() ? "" : " ") + std::to_string(int(xcptref<ProgressNote>(node)->getTimeSpent()));
+    for (SmartIterator it = node->getIterToFirstAbstractChild(); !it.isNull();)
+      if (xcptref<SmartObject> const child = it.next(nullptr))
+        look(child);
+  };
+  look(tree);
+  modify(tree)->shatter();
+  return found.empty() ? "(no note \"" + std::string(comments) + "\")" : found;
+}
+} // namespace
+
+// The note and time the member sends with a task he closes reach every answer that shows them:
+// the task's details, its project's details and progress notes, his time sheet of the day; ann's
+// sample note is in its task's details too. A sheet he sends back takes the day's place. So again
+// after a restart.
+TEST_F(DemoStateTest, AClosedTasksNoteAndTimeAreInItsDetailsItsProjectAndTheDaysTimeSheet)
+{
+  start();
+  xcptref<SmartObject> const closing(new SmartObject());
+  xcptref<ProgressNote> const note(new ProgressNote());
+  modify(note)->setAction(ProgressNote::kTaskClosed);
+  modify(note)->setComments("Deed reviewed");
+  modify(note)->setTimeSpent(150.0);
+  modify(note)->setAddedBy("demo");
+  modify(note)->setDate(PTime());
+  modify(closing)->addChild(WorkflowTask::kNotes, xcptref<SmartObject>(note));
+  modify(closing)->addChild(WorkflowTask::GetTaskID(604).getConst(), xcptref<SmartObject>(new SmartObject()));
+  ASSERT_EQ(put("DadavediVurara", "&function=closeTasks", closing).substr(0, 6), "200 OK");
+  std::string const today = std::to_string(PTime().getDate());
+  char const* const sample = "Ann: the court wants the original will with the petition; it is in the safe.";
+
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=604"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTaskDetails&taskID=604"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=602"), sample), "0");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getProject&id=1202"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getProjectProgressNotes&projectID=1202&taskID=604"),
+                         "Deed reviewed"),
+              "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTaskProgressNotes&taskID=604"), "Deed reviewed"), "150");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Deed reviewed"), "150");
+    if (!run)
+      restart();
+  }
+
+  // The member deletes the entry from his sheet: the sheet he sends is the day's.
+  xcptref<SmartObject> const emptied(new SmartObject());
+  modify(emptied)->setName(today.c_str());
+  ASSERT_EQ(put("DadavediVurara", "&function=updateTimeSheet&date=" + today + "&clientDate=1", emptied).substr(0, 6),
+            "200 OK");
+  restart();
+  EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Deed reviewed"),
+            "(no note \"Deed reviewed\")");
+  EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTask&taskID=604"), "Deed reviewed"), "150");
+}
+
+// A note the member adds in a task's details goes with the task's update: it is kept with the task
+// once, however often the task is sent, beside ann's, and its time is in the day's sheet; so again
+// after a restart.
+TEST_F(DemoStateTest, ANoteAddedInATasksDetailsIsKeptOnceWithTheTask)
+{
+  start();
+  xcptref<SmartObject> const task = services::importText(ask("DadavediVurara", "&function=getTask&taskID=602"));
+  ASSERT_TRUE(task && task->isDerivedFrom(WorkflowTask::GetType()));
+  xcptref<ProgressNote> const note(new ProgressNote());
+  modify(note)->setComments("Will fetched from the safe");
+  modify(note)->setTimeSpent(45.0);
+  modify(note)->setDate(PTime());
+  modify(xcptref<WorkflowTask>(task))->addNote(xcptref<SmartObject>(note));
+  for (int sent = 0; sent < 2; ++sent)
+    ASSERT_EQ(put("DadavediVurara", "&function=updateTask&id=000000602&clientDate=1", task).substr(0, 6), "200 OK");
+  modify(task)->shatter();
+  std::string const today = std::to_string(PTime().getDate());
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run ? "after a restart" : "at once");
+    std::string const details = ask("DadavediVurara", "&function=getTask&taskID=602");
+    EXPECT_EQ(timeOfNote(details, "Will fetched from the safe"), "45");
+    EXPECT_EQ(timeOfNote(details, "Ann: the court wants the original will with the petition; it is in the safe."), "0");
+    EXPECT_EQ(timeOfNote(ask("DadavediVurara", "&function=getTimeSheet&date=" + today), "Will fetched from the safe"),
+              "45");
+    if (!run)
+      restart();
+  }
+}

@@ -294,6 +294,9 @@ void VAZerazavDlg::timerEvent(QTimerEvent*)
     reportOnce("scan", QStringLiteral("The \"in\" folders could not be looked into: ") +
                             escaped(error.what()));
   }
+  // A file this look did not come to is looked at twice again.
+  mLastLook.swap(mThisLook);
+  mThisLook.clear();
 }
 
 bool VAZerazavDlg::checkInFolder(char const* organizer, XString const& inFolder, bool configured)

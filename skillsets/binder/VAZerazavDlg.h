@@ -23,6 +23,7 @@
 #include "utility/XStringList.h"
 #endif
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -85,6 +86,10 @@ public:
   // Whether the "in" folder's file at path is one to take: a regular file of the member, never
   // a link or a FIFO; any other stays where it is, logged once.
   bool isOwnRegularFile(XString const& path, char const* fileName);
+  // The file of the current "in" folder has stopped changing: its size and time are those of the
+  // last look, and no writer holds it open. Anything else than a regular file of the member's is
+  // left to processInFile to judge.
+  bool hasSettled(char const* fileName);
   bool checkPDFfile(char const* fileName);
   void separateDocument(char const* sourcePath, char const* workFolder);
   bool savePageImage(int page, XString& path);
@@ -203,4 +208,14 @@ private:
   bool mUploadSucceeded = false;
   // A print handler of ours waits for its job.
   bool mAwaitingPrint = false;
+  // The size and modification time of a file of an "in" folder at a look.
+  struct Stamp
+  {
+    int64_t size = 0;
+    int64_t modified = 0;  // nanoseconds
+    bool operator==(Stamp const&) const = default;
+  };
+  // By path, the files of the "in" folders as the last look found them, and as this one does.
+  std::map<std::string, Stamp> mLastLook;
+  std::map<std::string, Stamp> mThisLook;
 };

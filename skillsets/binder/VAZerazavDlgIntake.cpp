@@ -24,7 +24,24 @@
 
 void VAZerazavDlg::InFileCB(char const* fileName, void const* window)
 {
-  static_cast<VAZerazavDlg*>(const_cast<void*>(window))->processInFile(fileName);
+  // A file still being written (a slow copy, a network share, a scanner) waits for a later look.
+  auto* const self = static_cast<VAZerazavDlg*>(const_cast<void*>(window));
+  if (self->hasSettled(fileName))
+    self->processInFile(fileName);
+}
+
+bool VAZerazavDlg::hasSettled(char const* fileName)
+{
+  XString path = getInFolder();
+  FileFP::AddFilename(path, fileName);
+  OwnRegularFile const file(path.getConst());
+  if (!file.isTaken())
+    return true;
+  struct stat const& status = file.status();
+  Stamp const now{int64_t(status.st_size), int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+  mThisLook[path.getConst()] = now;
+  auto const last = mLastLook.find(path.getConst());
+  return last != mLastLook.end() && last->second == now && !file.isOpenForWriting();
 }
 
 void VAZerazavDlg::processInFile(char const* fileName)

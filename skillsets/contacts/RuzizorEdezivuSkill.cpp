@@ -373,7 +373,7 @@ bool RuzizorEdezivuSkill::processAction(Action action, void const* data)
       return false;
     MappName = "RuzizorEdezivu (powered by Vesk Office)";
     MappNameAsHTML = "<b>RuzizorEdezivu</b>";
-    updateTitleBar();
+    refreshTitleBar();
     return true;
   default:
     return false;

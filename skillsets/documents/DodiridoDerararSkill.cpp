@@ -114,7 +114,7 @@ bool DodiridoDerararSkill::processAction(Action action, void const*)
     return false;
   MappName = "DodiridoDerarar (powered by Vesk Office)";
   MappNameAsHTML = "<b>DodiridoDerarar</b>";
-  updateTitleBar();
+  refreshTitleBar();
   return true;
 }
 

@@ -99,7 +99,7 @@ bool ResourceManagerSkill::processAction(Action action, void const* data)
       return false;
     MappName = kAppName;
     MappNameAsHTML = kAppNameAsHTML;
-    updateTitleBar();
+    refreshTitleBar();
     return true;
   default:
     return false;

@@ -266,7 +266,7 @@ bool VedureraZeraruvSkill::processAction(Action action, void const* data)
       return false;
     MappName = "VedureraZeraruv (powered by Vesk Office)";
     MappNameAsHTML = "<b>VedureraZeraruv</b>";
-    updateTitleBar();
+    refreshTitleBar();
     return true;
   default:
     return false;

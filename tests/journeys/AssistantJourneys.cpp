@@ -109,6 +109,8 @@ TEST_F(Journey, DISABLED_TheMeetingsProjectIsListedAfterARestart)
       QAbstractItemView& tasks = listWith(QStringLiteral("Draft the estate inventory"), &project);
       step("project-details-after-the-restart");
       EXPECT_EQ(listed.toDouble(), percent.text().toDouble()) << listed.toStdString() << " listed";
+      // Its one task is open and has no hours: nothing is done yet.
+      EXPECT_EQ(listed.toDouble(), 0.0) << listed.toStdString() << " listed";
       EXPECT_EQ(cellOf(tasks, row(tasks, QStringLiteral("Draft the estate inventory")), QStringLiteral("From")).toStdString(),
                 "Member, Demo");
       click(QStringLiteral("Cancel"), &project);

@@ -457,6 +457,7 @@ TEST_F(CalendarJourney, AnEventRetimedAndAnotherDeletedStaySoAfterARestart)
     QWidget& details = window(QStringLiteral("Event Details"));
     auto& startsAt = named<QtTimeEdit>(QStringLiteral("mEventTime"), &details);
     type(startsAt, QStringLiteral("10:00 AM"));
+    type(named<QLineEdit>(QStringLiteral("mTaskName_2"), &details), QStringLiteral("Room 5"));
     step("budget-review-retimed");
     click(QStringLiteral("OK"), &details);
     waitUntilClosed(details, "the event details");
@@ -479,6 +480,7 @@ TEST_F(CalendarJourney, AnEventRetimedAndAnotherDeletedStaySoAfterARestart)
   EXPECT_NE(kept.find("Budget review"), std::string::npos);
   EXPECT_EQ(kept.find("Client call"), std::string::npos);
   EXPECT_NE(askService(kBudgetTask).find(dueDateOn(kBudgetDay, 11, 30)), std::string::npos);
+  EXPECT_NE(askService(kBudgetTask).find("Room 5"), std::string::npos) << "the place typed is kept";
   EXPECT_TRUE(runAfterARestart("TheRetimedEventAndTheDeletedOneAfterARestart"));
 }
 
@@ -491,10 +493,11 @@ TEST_F(CalendarJourney, DISABLED_TheRetimedEventAndTheDeletedOneAfterARestart)
       waitForGoneFromMonth(main, kBudgetDay, kBudgetReview);
       waitForGoneFromMonth(main, kCallDay, kClientCall);
       step("retimed-and-deleted-after-the-restart");
-      // The event opens with its new start.
+      // The event opens with its new start and the place typed.
       click(*eventInTheMonth(main, kBudgetDay, kLaterBudgetReview).label());
       expectTheDetailsOf(QStringLiteral("Budget review"), QStringLiteral("10:00 AM"));
       QWidget& details = window(QStringLiteral("Event Details"));
+      EXPECT_EQ(named<QLineEdit>(QStringLiteral("mTaskName_2"), &details).text().toStdString(), "Room 5");
       click(QStringLiteral("Cancel"), &details);
       waitUntilClosed(details, "the event details");
     },

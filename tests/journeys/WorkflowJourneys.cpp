@@ -4,11 +4,14 @@
 // and its details agree, its task table names each task's sender and assignee as the Inbox does,
 // and shows a task claimed and one made just now as the Inbox holds them; the settings show the
 // account's addresses and keep one added; the name format chosen in the options shows at once; a
-// progress note is kept and a completed task leaves the Inbox and is closed in its project.
+// progress note is kept and a completed task leaves the Inbox and is closed in its project; the
+// note and time of a task closed show in its details, its project's, the Inbox's lower pane and the
+// day's time sheet.
 #include "tests/journeys/support/Journey.h"
 
 #include "controls/QtDateEdit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+
+#include <functional>
 
 namespace
 {
@@ -80,7 +85,8 @@ protected:
   // Closes the task of the Inbox with Close and the close window's OK; it leaves the Inbox. The
   // Inbox, filled again after a change, can take the row's selection or the click away on a busy
   // machine: the member, seeing no window, chooses the task and Close again.
-  void closeTask(QMainWindow& main, QAbstractItemView& inbox, QString const& task)
+  void closeTask(QMainWindow& main, QAbstractItemView& inbox, QString const& task,
+                 std::function<void(QWidget& closing)> const& fill = {})
   {
     QString const closeTitle = QStringLiteral("Close task [ ") + task + QStringLiteral(" ]");
     auto const closeWindowShown = [&] {
@@ -96,6 +102,8 @@ protected:
         QTest::qWait(50);
     }
     QWidget& closing = window(closeTitle);
+    if (fill)
+      fill(closing);
     step("closing");
     click(QStringLiteral("OK"), &closing);
     waitUntilClosed(closing, "the close window");
@@ -166,6 +174,91 @@ protected:
     chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
     doubleClickRow(listWith(name, &main), name);
     return window(name);
+  }
+
+  // The title of the notes list's column of the time spent, which carries the total.
+  static QString timeSpentTitle(QAbstractItemView& notes)
+  {
+    QAbstractItemModel const* const model = notes.model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+      QString const title = model->headerData(column, Qt::Horizontal).toString();
+      if (title.startsWith(QStringLiteral("Time Spent")))
+        return title;
+    }
+    return QString();
+  }
+
+  // The note "Deed reviewed" of 2:30 hours on the closed "Review the trust deed", and ann's sample
+  // note, where the member looks for them: the Inbox's lower pane (the project's progress notes of
+  // another task of the Lowell trust), the trust's Progress/Notes with its tasks' notes, the closed
+  // task's own details, the petition's details, and the time sheet of the day.
+  void expectTheDeedsNoteOnEveryPage(QMainWindow& main)
+  {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Prepare the annual trust accounts"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("Prepare the annual trust accounts"));
+    auto& pane = named<QTextEdit>(QStringLiteral("TaskDetailsPane"), &main);
+    click(pane);
+    press(QKeySequence(QStringLiteral("Ctrl+3")));
+    waitFor([&] { return pane.toPlainText().contains(QStringLiteral("Deed reviewed")); },
+            "the note among the project's in the Inbox's lower pane");
+    step("project-notes-in-the-inbox");
+
+    // The petition's details list ann's note.
+    clickRow(inbox, QStringLiteral("File the probate petition"));
+    click(QStringLiteral("Details"), &main);
+    QWidget& petition = window(QStringLiteral("Task Details for"));
+    chooseTab(tabsWith(QStringLiteral("Progress/Notes"), &petition), QStringLiteral("Progress/Notes"));
+    auto& petitionNotes = named<QAbstractItemView>(QStringLiteral("mTaskNotesList"), &petition);
+    // The list shows the first 60 characters of a longer note.
+    waitFor([&] { return hasRow(petitionNotes, QStringLiteral("Ann: the court wants the original will with the petition; it...")); },
+            "ann's note in the petition's details");
+    step("petition-notes");
+    click(QStringLiteral("Cancel"), &petition);
+    waitUntilClosed(petition, "the petition's details");
+
+    QWidget& project = openProject(main, QStringLiteral("Lowell trust"));
+    auto& percent = named<QLineEdit>(QStringLiteral("mProjectPercentComplete"), &project);
+    waitFor([&] { return !percent.text().isEmpty(); }, "the project's details");
+    auto const listsTheTask = [&] {
+      for (QAbstractItemView* const view : project.findChildren<QAbstractItemView*>())
+        if (hasRow(*view, QStringLiteral("Review the trust deed")))
+          return true;
+      return false;
+    };
+    if (!listsTheTask())
+      click(QStringLiteral("Show Closed Tasks"), &project);
+    QAbstractItemView& tasks = listWith(QStringLiteral("Review the trust deed"), &project);
+    step("closed-task-in-its-project");
+    doubleClickRow(tasks, QStringLiteral("Review the trust deed"));
+    QWidget& task = window(QStringLiteral("Task Details for \"Review the trust deed\""));
+    chooseTab(tabsWith(QStringLiteral("Progress/Notes"), &task), QStringLiteral("Progress/Notes"));
+    auto& taskNotes = named<QAbstractItemView>(QStringLiteral("mTaskNotesList"), &task);
+    waitFor([&] { return hasRow(taskNotes, QStringLiteral("Deed reviewed")); }, "the note in the task's details");
+    step("task-notes");
+    EXPECT_TRUE(timeSpentTitle(taskNotes).contains(QStringLiteral("2.50"))) << timeSpentTitle(taskNotes).toStdString();
+    click(QStringLiteral("Cancel"), &task);
+    waitUntilClosed(task, "the task's details");
+    chooseTab(tabsWith(QStringLiteral("Progress/Notes"), &project), QStringLiteral("Progress/Notes"));
+    auto& projectNotes = named<QAbstractItemView>(QStringLiteral("mProjectNotesList"), &project);
+    EXPECT_TRUE(named<QAbstractButton>(QStringLiteral("mProjectTaskNotes"), &project).isChecked());
+    waitFor([&] { return hasRow(projectNotes, QStringLiteral("Deed reviewed")); }, "the note among the project's");
+    step("project-notes");
+    EXPECT_TRUE(timeSpentTitle(projectNotes).contains(QStringLiteral("2.50"))) << timeSpentTitle(projectNotes).toStdString();
+
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
+
+    expectDialog(QStringLiteral("Time Sheet"), [&](QDialog& sheet) {
+      auto& entries = named<QAbstractItemView>(QStringLiteral("mTimeSheetList"), &sheet);
+      waitFor([&] { return hasRow(entries, QStringLiteral("Deed reviewed")); }, "the entry in the time sheet");
+      step("time-sheet");
+      EXPECT_EQ(cellOf(entries, row(entries, QStringLiteral("Deed reviewed")), timeSpentTitle(entries)).toStdString(),
+                "2.50");
+      EXPECT_TRUE(timeSpentTitle(entries).contains(QStringLiteral("2.50"))) << timeSpentTitle(entries).toStdString();
+      click(QStringLiteral("Cancel"), &sheet);
+    });
+    chooseMenu(main, {QStringLiteral("VedureraZeraruv"), QStringLiteral("View Time Sheet")});
   }
 };
 
@@ -630,4 +723,38 @@ TEST_F(WorkflowJourney, AfterAClaimTheChosenProjectsDetailsOpenIt)
     click(QStringLiteral("Cancel"), &project);
     waitUntilClosed(project, "the project's details");
   });
+}
+
+namespace
+{
+std::string const kTheDeedsNotes = "/serverComm?expert=DadavediVurara&function=getTaskProgressNotes&taskID=604";
+} // namespace
+
+// The member closes a task with the time he spent and a note: the note and its time are on every
+// page that shows them, and so again after a restart of the service and the program.
+TEST_F(WorkflowJourney, AClosedTasksNoteAndTimeShowInItsDetailsItsProjectTheInboxAndTheTimeSheet)
+{
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Review the trust deed"), inboxes.currentWidget());
+    closeTask(main, inbox, QStringLiteral("Review the trust deed"), [&](QWidget& closing) {
+      click(named<QRadioButton>(QStringLiteral("mTaskStatusTimeSpentCheck"), &closing));
+      type(named<QLineEdit>(QStringLiteral("mTaskStatusTimeSpentFieldHours"), &closing), QStringLiteral("2"));
+      type(named<QLineEdit>(QStringLiteral("mTaskStatusTimeSpentFieldMinutes"), &closing), QStringLiteral("30"));
+      auto* const note = closing.findChild<QTextEdit*>();
+      if (!note)
+        stop("no field for the note");
+      type(*note, QStringLiteral("Deed reviewed"));
+    });
+    waitFor([&] { return askService(kTheDeedsNotes).find("Deed reviewed") != std::string::npos; },
+            "the note at the service");
+    expectTheDeedsNoteOnEveryPage(main);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheClosedTasksNoteAndTimeShowOnEveryPageAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheClosedTasksNoteAndTimeShowOnEveryPageAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { expectTheDeedsNoteOnEveryPage(main); }, {"-m", kMember, "-p", password()});
 }

@@ -20,7 +20,6 @@
 #include "skillsdk/FindDlg.h"
 #include "skillsdk/SkillSet.h"
 #include "skillsdk/VeskmainWindow.h"
-#include "utility/CLocale.h"
 #include "utility/XString2XStringMap.h"
 #include "utility/XStringList.h"
 #include "workflowdata/client/CreateTaskMessage.h"
@@ -37,9 +36,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QToolBar>
 #include <QWhatsThis>
+
+#include <cmath>
+#include <optional>
 
 namespace
 {
@@ -48,9 +51,16 @@ constexpr int kQuickTaskHeight = 50;
 
 // The hours as the C library's atof reads them: the longest number at the start after blanks,
 // 0 when there is none.
-double hoursOf(QString const& text)
+// The hours typed, none for an empty field; nothing for a text that is no number of hours.
+std::optional<double> hoursOf(QString const& text)
 {
-  return CLocale::ToDouble(text.toUtf8().constData());
+  if (text.trimmed().isEmpty())
+    return 0.0;
+  bool number = false;
+  double const hours = QLocale::c().toDouble(text.trimmed(), &number);
+  if (!number || hours < 0.0 || !std::isfinite(hours))
+    return std::nullopt;
+  return hours;
 }
 
 bool noResources()
@@ -590,7 +600,13 @@ void TaskInboxPanel::startQuickTask()
   PTime due;
   due.buildDateTime(uint32_t(date.year()), uint32_t(date.month()), uint32_t(date.day()), uint32_t(time.hour()),
                     uint32_t(time.minute()), uint32_t(time.second()));
-  double const hours = hoursOf(mQuickTaskHours->text());
+  std::optional<double> const hours = hoursOf(mQuickTaskHours->text());
+  if (!hours) {
+    ModalQuestion::Box(QMessageBox::Warning, this, tr("Invalid hours"),
+                       tr("Enter the quick task's hours as a number, such as 1.5."));
+    mQuickTaskHours->setFocus();
+    return;
+  }
   auto const priority = static_cast<WorkflowTask::Priority>(mQuickTaskPriority->currentIndex());
   QString const name = mQuickTaskName->text();
   auto const addTo = static_cast<CreateTaskMessage::AddToType>(mQuickTaskProject->currentIndex());
@@ -618,7 +634,7 @@ void TaskInboxPanel::startQuickTask()
       write->setDueDate(due, WorkflowTask::kDoNotChange);
       write->setPriority(priority);
       write->setTaskName(name.toUtf8().constData());
-      write->setTimeInHours(hours);
+      write->setTimeInHours(*hours);
     }
     request = new CreateTaskMessage(addTo, projectID);
     modify(request)->setSender(session().getMemberName().getConst());

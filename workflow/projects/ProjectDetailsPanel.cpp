@@ -50,6 +50,8 @@
 
 namespace
 {
+// The status bar's note while the project loads.
+char const* const kLoadingNote = "Loading Project...";
 // The rights of another account's content.
 constexpr unsigned char kForeignContent = 7;
 constexpr unsigned char kForeignInExistingProject = 8;
@@ -342,12 +344,14 @@ void ProjectDetailsPanel::enableAll(bool on)
 void ProjectDetailsPanel::disableForSyncing(bool syncing)
 {
   if (syncing) {
-    SkillSet::ShowStatusNote("Loading Project...", true);
+    SkillSet::ShowStatusNote(kLoadingNote, true);
     setNameText(QString::fromUtf8(ServerComm::kSyncingWithServer));
     mDescription->setText(ServerComm::kSyncingWithServer);
     disableAll();
     return;
   }
+  // Loaded: the note says so no longer.
+  SkillSet::EndStatusNote(kLoadingNote);
   enableAll(true);
   enableWidgets();
   setEnabled(true);

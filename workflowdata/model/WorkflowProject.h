@@ -278,6 +278,8 @@ public:
   void setTaskCriticalError(xcptref<SmartObject> task, bool on);
   // The estimated hours of all tasks and of the closed ones, as the percentage reads them.
   void updateCompletionStatus();
+  // The closed hours' share of all hours as last rolled up (100 past them); without hours, the
+  // closed tasks' share of the tasks (100 for a project without tasks).
   double getPercentComplete() const;
   double getEstimatedHoursTotal() const { return estimatedHoursTotal; }
   void setEstimatedHoursTotal(double hours) { estimatedHoursTotal = hours; }

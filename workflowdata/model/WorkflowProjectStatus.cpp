@@ -126,9 +126,21 @@ void WorkflowProject::updateCompletionStatus()
 
 double WorkflowProject::getPercentComplete() const
 {
-  if (estimatedHoursTotal == 0.0 || estimatedHoursTotal < estimatedHoursDone)
+  if (estimatedHoursTotal < estimatedHoursDone)
     return 100.0;
-  return estimatedHoursDone * 100.0 / estimatedHoursTotal;
+  if (estimatedHoursTotal != 0.0)
+    return estimatedHoursDone * 100.0 / estimatedHoursTotal;
+  // Without hours to weigh them the tasks count alike: a project whose tasks are all open has
+  // nothing done, and one without tasks has nothing left to do.
+  uint32_t tasks = 0;
+  uint32_t closed = 0;
+  projecttaskwalk::forEachTask(getChildWithName(kTasks), [&](XString const&, xcptref<WorkflowTask> const& task) {
+    ++tasks;
+    // The stored byte itself, as the hours count it: a task closed with a critical error is open.
+    if (task->getUint8(WorkflowTask::kStatus, WorkflowTask::kAvailable) == WorkflowTask::kClosed)
+      ++closed;
+  });
+  return tasks == 0 ? 100.0 : closed * 100.0 / tasks;
 }
 
 void WorkflowProject::updateTaskAssignedTypes(bool skip)

@@ -12,8 +12,14 @@
 
 #include <poppler-qt6.h>
 
+#include <QTimerEvent>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -306,6 +312,38 @@ TEST_F(BindingTest, FilesThatAreNoReadablePdfAreKeptInTheOriginalsFolderAndTheLo
   EXPECT_TRUE(postOffice.service().requestsFor("organizePDF").empty());
   EXPECT_TRUE(QDir(QString::fromStdString(originals())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
     << "no work folder is left";
+}
+
+// A PDF that a slow copy writes in pieces is taken only once it has stopped changing between two
+// looks, and not while a writer still holds it open; then it is bound whole.
+TEST_F(BindingTest, APdfStillBeingWrittenIsTakenOnlyOnceItHasStoppedChanging)
+{
+  window->killTimer(window->getTimerId());
+  auto const look = [&] {
+    QTimerEvent tick(window->getTimerId());
+    QCoreApplication::sendEvent(window.get(), &tick);
+  };
+  std::string const whole = TestFolder::readFile(source(folder + "/whole.pdf", {"A", "B", "C", "D"}));
+  std::string const path = in + "/slow.pdf";
+  size_t const piece = whole.size() / 4 + 1;
+  for (size_t written = 0; written < whole.size(); written += piece) {
+    std::ofstream(path, std::ios::binary | std::ios::app).write(whole.data() + written,
+                                                                std::streamsize(std::min(piece, whole.size() - written)));
+    look();
+    ASSERT_TRUE(TestFolder::exists(path)) << "taken after " << written << " bytes";
+  }
+  int const writer = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  look();
+  look();
+  EXPECT_TRUE(TestFolder::exists(path)) << "taken while a writer holds it open";
+  close(writer);
+  look();
+  EXPECT_FALSE(TestFolder::exists(path));
+  ASSERT_TRUE(runEventsUntil([&] { return !postOffice.service().requestsFor("organizePDF").empty(); })) << logText();
+  EXPECT_EQ(TestFolder::readFile(originals() + "/slow.pdf"), whole);
+  EXPECT_THAT(logText(), Not(HasSubstr("Binding failed")));
+  EXPECT_THAT(logText(), HasSubstr(" Detaching page 4..."));
 }
 
 } // namespace

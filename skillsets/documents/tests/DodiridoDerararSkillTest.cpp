@@ -160,6 +160,8 @@ TEST_F(DodiridoDerararSkillTest, AloneItComesToTheFrontAndBrandsTheProgramUnless
   MemberProfile::McommandLine = "Veskoffice";
   skill->handleEvent(SkillSet::kAllPagesAdded, nullptr);
   EXPECT_EQ(tabs->currentWidget(), page);
+  // The title follows the tab shown, as the program marks it.
+  skill->setActiveTab(true);
   EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
   EXPECT_EQ(SkillSet::MappName, "DodiridoDerarar (powered by Vesk Office)");
   EXPECT_EQ(SkillSet::MappNameAsHTML, "<b>DodiridoDerarar</b>");

@@ -530,7 +530,14 @@ TEST_F(ResourceManagerTest, TheSkillSetTakesFindOnlyOnItsTabAndBrandsWithoutACom
   EXPECT_TRUE(skill->processAction(SkillSet::kFind, nullptr));
   EXPECT_TRUE(skill->processAction(SkillSet::kGettingStarted, nullptr));
   SkillSet::MappName = "";
+  // The title follows the tab shown: branding from another tab's start leaves that tab's title.
+  skill->setActiveTab(false);
+  window.setWindowTitle(QStringLiteral("ZorbelDazizuzo (powered by Vesk Office) [jo] "));
   EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
+  EXPECT_EQ(window.windowTitle(), "ZorbelDazizuzo (powered by Vesk Office) [jo] ");
+  skill->setActiveTab(true);
+  EXPECT_TRUE(skill->processAction(SkillSet::kBrandApplication, nullptr));
+  EXPECT_TRUE(window.windowTitle().startsWith("ResourceManager (powered by Vesk Office) [")) << window.windowTitle().toStdString();
   EXPECT_EQ(SkillSet::MappName, "ResourceManager (powered by Vesk Office)");
   EXPECT_EQ(SkillSet::MappNameAsHTML, "<b>ResourceManager</b>");
   EXPECT_FALSE(skill->processAction(SkillSet::kQueryExit, nullptr));

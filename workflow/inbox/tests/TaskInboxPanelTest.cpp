@@ -493,7 +493,7 @@ TEST_F(TaskInboxPanelTest, AQuickTaskIsQueuedWithItsHoursAndOnlyItsNameIsCleared
     char const* hours;
     double expected;
   };
-  for (Case const& c : {Case{"", 0.0}, Case{"12.5", 12.5}, Case{"abc", 0.0}, Case{" 3.25h", 3.25}}) {
+  for (Case const& c : {Case{"", 0.0}, Case{"12.5", 12.5}, Case{" 3.25 ", 3.25}}) {
     SCOPED_TRACE(c.hours);
     panel->mQuickTaskName->setText(QStringLiteral("Größe prüfen"));
     panel->mQuickTaskHours->setText(QString::fromLatin1(c.hours));
@@ -529,7 +529,7 @@ TEST_F(TaskInboxPanelTest, AQuickTaskIsQueuedWithItsHoursAndOnlyItsNameIsCleared
   goOnline();
   ASSERT_TRUE(waitForEmptyOutbox());
   std::vector<WorkflowCentreStandIn::Put> const created = centre.putsFor("createTask");
-  ASSERT_EQ(created.size(), 5u);
+  ASSERT_EQ(created.size(), 4u);
   EXPECT_THAT(created.back().query, HasSubstr("addToType=1"));
   EXPECT_THAT(created.back().query, HasSubstr("projectID=1002"));
   EXPECT_THAT(created.back().imported, HasSubstr("Sign the loan"));
@@ -627,6 +627,18 @@ TEST_F(TaskInboxPanelTest, AQuickTaskThatCannotBeMadeIsRefusedWithABoxAndNothing
   panel->startQuickTask();
   EXPECT_THAT(boxes, ElementsAre("Invalid due date: Enter the quick task's due date as month/day/year."));
   EXPECT_THAT(queuedOf(CreateTaskMessage::GetType()), IsEmpty());
+  // So are hours that are no number of hours.
+  panel->mQuickTaskDueDate->setDate(QDate(2026, 3, 20));
+  for (char const* hours : {"abc", "3.25h", "-1", "1,5"}) {
+    SCOPED_TRACE(hours);
+    boxes.clear();
+    panel->mQuickTaskHours->setText(QString::fromLatin1(hours));
+    panel->startQuickTask();
+    EXPECT_THAT(boxes, ElementsAre("Invalid hours: Enter the quick task's hours as a number, such as 1.5."));
+    EXPECT_THAT(queuedOf(CreateTaskMessage::GetType()), IsEmpty());
+    EXPECT_EQ(panel->mQuickTaskName->text(), "Fine name");
+    EXPECT_EQ(panel->mQuickTaskHours->text(), hours);
+  }
 }
 
 TEST_F(TaskInboxPanelTest, SuspendAndReactivateQueueTheStatusWithTheirNotes)

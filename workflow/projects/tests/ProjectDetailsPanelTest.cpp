@@ -6,6 +6,7 @@
 #include "controls/QtTimeEdit.h"
 #include "documents/window/RovivevuRichTextEditorPanel.h"
 #include "objects/model/SmartTransaction.h"
+#include "skillsdk/SkillSetManager.h"
 #include "workflow/inbox/DueDateChangedDlg.h"
 #include "workflow/inbox/TaskListView.h"
 #include "workflow/inbox/TaskStatusDlg.h"
@@ -31,7 +32,9 @@
 #include <QTextBrowser>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -453,17 +456,27 @@ TEST_F(ProjectDetailsPanelTest, TheHostHearsOfUpdatesTaskNamesAndErrors)
   EXPECT_EQ(asked[0].caption, "Error");
   EXPECT_EQ(asked[0].text, "The centre is down.");
 
-  // Syncing shows the note and locks the page; afterwards the rights apply again.
+  // Syncing shows the note and locks the page; afterwards the rights apply again, and the note
+  // goes (another one stays).
+  QMainWindow main;
+  SkillSetManager::MagentDlg = &main;
   panel->disableForSyncing(true);
+  EXPECT_EQ(main.statusBar()->currentMessage(), "Loading Project...");
   EXPECT_EQ(panel->mProjectName->text(), "syncing with server...");
   EXPECT_TRUE(panel->mProjectName->isReadOnly());
   EXPECT_FALSE(panel->mProjectDueDate->isEnabled());
   EXPECT_FALSE(panel->mProjectNewTask->isEnabled());
   EXPECT_FALSE(panel->mProgressDetailsNewNote->isEnabled());
   panel->disableForSyncing(false);
+  EXPECT_EQ(main.statusBar()->currentMessage(), "");
   EXPECT_FALSE(panel->mProjectName->isReadOnly());
   EXPECT_TRUE(panel->mProjectDueDate->isEnabled());
   EXPECT_TRUE(panel->mProgressDetailsNewNote->isEnabled());
+  panel->disableForSyncing(true);
+  main.statusBar()->showMessage(QStringLiteral("3 tasks"));
+  panel->disableForSyncing(false);
+  EXPECT_EQ(main.statusBar()->currentMessage(), "3 tasks");
+  SkillSetManager::MagentDlg = nullptr;
   panel.reset();
 }
 

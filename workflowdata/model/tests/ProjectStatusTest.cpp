@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <vector>
 
 // The workflow centre's own object in the local database, which holds the known projects.
 class DadavediVurara : public SmartObject
@@ -31,7 +31,7 @@ using ProjectStatusTest = WorkflowTest;
 namespace {
 
 // A project with one task per status given, named by position.
-xcptref<WorkflowProject> projectWithTasks(std::initializer_list<uint8_t> statuses)
+xcptref<WorkflowProject> projectWithTasks(std::vector<uint8_t> const& statuses)
 {
   xcptref<WorkflowProject> const project(new WorkflowProject());
   uint32_t number = 0;
@@ -120,16 +120,44 @@ TEST_F(ProjectStatusTest, ErrorAndSuspendedFollowNotesAndOpenTasks)
 TEST_F(ProjectStatusTest, HoursRollUpAndThePercentageReadsThemAsLastRolledUp)
 {
   xcptref<WorkflowProject> const project = projectWithTasks({WorkflowTask::kClosed, WorkflowTask::kAssigned});
-  EXPECT_DOUBLE_EQ(project->getPercentComplete(), 100.0);
+  EXPECT_DOUBLE_EQ(project->getPercentComplete(), 50.0);
   modify(taskOf(project, 0))->setTimeInHours(1.0);
   modify(taskOf(project, 1))->setTimeInHours(3.0);
-  EXPECT_DOUBLE_EQ(project->getPercentComplete(), 100.0);
+  EXPECT_DOUBLE_EQ(project->getPercentComplete(), 50.0);
   modify(project)->updateCompletionStatus();
   EXPECT_DOUBLE_EQ(project->getEstimatedHoursTotal(), 4.0);
   EXPECT_DOUBLE_EQ(project->getEstimatedHoursDone(), 1.0);
   EXPECT_DOUBLE_EQ(project->getPercentComplete(), 25.0);
   modify(project)->setEstimatedHoursDone(5.0);
   EXPECT_DOUBLE_EQ(project->getPercentComplete(), 100.0);
+}
+
+// Without hours to weigh, the closed tasks' share: a project of open tasks is not complete.
+TEST_F(ProjectStatusTest, WithoutHoursThePercentageIsTheClosedTasksShare)
+{
+  struct Case
+  {
+    std::vector<uint8_t> tasks;
+    std::vector<double> hours;
+    double percent;
+  };
+  Case const cases[] = {
+    {{}, {}, 100.0},
+    {{WorkflowTask::kAssigned}, {0.0}, 0.0},
+    {{WorkflowTask::kAssigned, WorkflowTask::kAvailable}, {0.0, 0.0}, 0.0},
+    {{WorkflowTask::kClosed, WorkflowTask::kAssigned, WorkflowTask::kAssigned, WorkflowTask::kSuspended},
+     {0.0, 0.0, 0.0, 0.0}, 25.0},
+    {{WorkflowTask::kClosed, WorkflowTask::kClosed}, {0.0, 0.0}, 100.0},
+    {{WorkflowTask::kClosed, WorkflowTask::kAssigned}, {1.0, 3.0}, 25.0},
+    {{WorkflowTask::kClosed, WorkflowTask::kAssigned}, {0.0, 2.0}, 0.0},
+  };
+  for (Case const& each : cases) {
+    xcptref<WorkflowProject> const project = projectWithTasks(each.tasks);
+    for (uint32_t i = 0; i < each.hours.size(); ++i)
+      modify(taskOf(project, i))->setTimeInHours(each.hours[i]);
+    modify(project)->updateCompletionStatus();
+    EXPECT_DOUBLE_EQ(project->getPercentComplete(), each.percent) << each.tasks.size() << " tasks";
+  }
 }
 
 TEST_F(ProjectStatusTest, FollowersTakeTheLeadersStatusAndCyclesAndGapsAreFound)
