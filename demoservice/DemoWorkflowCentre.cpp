@@ -2,6 +2,7 @@
 
 #include "demoservice/DemoPostOffice.h"
 #include "services/StateText.h"
+#include "demoservice/DemoRequests.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
@@ -604,10 +605,14 @@ struct DemoWorkflowCentre::State
       db.attach();
       SmartTransaction filing(db);
       xcptref<SmartObject> const sent = services::importText(request.body);
-      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()) || !isTheMembers(xcptref<WorkflowTask>(sent))) {
+      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType())) {
         if (sent)
           modify(sent)->shatter();
         return centre.handle(request);
+      }
+      if (!isTheMembers(xcptref<WorkflowTask>(sent))) {
+        modify(sent)->shatter();
+        return DemoRequests::Refused("tasks for other members of the firm or for its groups");
       }
       xcptref<WorkflowTask> const task(sent);
       if (newProject) {
@@ -870,6 +875,38 @@ struct DemoWorkflowCentre::State
     return project;
   }
 
+  // "getProjectDescription" of "&projectID=" and "getTaskDescription" of "&taskID=": the description
+  // the project or the task holds, as text.
+  Answer description(Request const& request)
+  {
+    bool const ofProject = request.param("function") == "getProjectDescription";
+    uint32_t const id = uint32_t(std::strtoul(request.param(ofProject ? "projectID" : "taskID").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    if (ofProject) {
+      xcptref<WorkflowProject> const answered = answeredProject(id, kDefaultNameFormat);
+      if (!answered)
+        return Answer::text("400 No such project");
+      std::string const text = answered->getDescription().getConst();
+      modify(answered)->shatter();
+      return Answer::text(text);
+    }
+    if (auto const found = tasks.find(id); found != tasks.end()) {
+      xcptref<WorkflowTask> const made = madeTask(found->second, kDefaultNameFormat);
+      std::string const text = made->getDescription().getConst();
+      modify(made)->shatter();
+      return Answer::text(text);
+    }
+    auto const sent = startedTasks.find(id);
+    xcptref<SmartObject> const kept = sent == startedTasks.end() ? nullptr : services::importText(sent->second);
+    if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType()))
+      return Answer::text("400 No such task");
+    std::string const text = xcptref<WorkflowTask>(kept)->getDescription().getConst();
+    modify(kept)->shatter();
+    return Answer::text(text);
+  }
+
   // The whole project of "&id=".
   Answer project(Request const& request)
   {
@@ -1050,7 +1087,8 @@ char const* const kSummaryFunctions[] = {"getAssignedTaskSummaries", "getAvailab
                                          "getProjectSummaries"};
 char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
                                      "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
-                                     "updateAuthorizedIPs", "closeTasks",   "addProgressNote"};
+                                     "updateAuthorizedIPs", "closeTasks",   "addProgressNote", "getProjectDescription",
+                                     "getTaskDescription"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1082,6 +1120,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->project(request); });
   service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
+  for (char const* function : {"getProjectDescription", "getTaskDescription"})
+    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->description(request); });
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
   for (char const* function : {"closeTasks", "addProgressNote"})
@@ -1089,6 +1129,11 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
   service.on(WorkflowCentreServer::kExpert, "getAuthorizedIPs", [served](Request const&) { return served->addresses(); });
   service.on(WorkflowCentreServer::kExpert, "updateAuthorizedIPs",
              [served](Request const& request) { return served->updateAddresses(request); });
+  // The workflow tasks' changes: the calendar centre takes those of its events first.
+  service.on(WorkflowCentreServer::kExpert, "updateTask",
+             [](Request const&) { return DemoRequests::Refused("changes of workflow tasks"); });
+  service.on(WorkflowCentreServer::kExpert, "updateTaskStatus",
+             [](Request const&) { return DemoRequests::Refused("statuses of workflow tasks"); });
   // The projects of the other departments are the centre's own.
   auto const start = [served](Request const& request) {
     std::string const department = request.param("department");

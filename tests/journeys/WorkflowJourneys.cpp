@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
@@ -38,6 +39,21 @@ std::string const kHarperEstate = "/serverComm?expert=DadavediVurara&function=ge
 class WorkflowJourney : public Journey
 {
 protected:
+  // The Inbox's lower pane, asked with its key (Ctrl+2, "Show Project Description") for the project
+  // of the member's task "Review the trust deed", shows the Lowell trust's description.
+  void showTheProjectsDescription(QMainWindow& main, char const* picture)
+  {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Review the trust deed"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("Review the trust deed"));
+    auto& pane = named<QTextEdit>(QStringLiteral("TaskDetailsPane"), &main);
+    click(pane);
+    press(QKeySequence(QStringLiteral("Ctrl+2")), &main);
+    waitFor([&] { return pane.toPlainText().contains(QStringLiteral("The family trust of Henry Lowell")); },
+            "the project's description in the lower pane");
+    step(picture);
+  }
+
   // The workflow tab's pages, that page shown.
   QTabWidget& showWorkflow(QMainWindow& main, QString const& page)
   {
@@ -533,6 +549,21 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
       EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Value the Lowell property")));
     },
     {"-m", kMember, "-p", password()});
+}
+
+// The lower pane shows the chosen task's project description, as the service keeps it, and so
+// after a restart of the service and of the program.
+TEST_F(WorkflowJourney, TheLowerPaneShowsTheProjectsDescriptionAndAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { showTheProjectsDescription(main, "project-description"); });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheLowerPaneShowsTheProjectsDescriptionAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheLowerPaneShowsTheProjectsDescriptionAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { showTheProjectsDescription(main, "project-description-after-a-restart"); },
+             {"-m", kMember, "-p", password()});
 }
 
 namespace
