@@ -77,6 +77,12 @@ protected:
   // the task selected there.
   void newTaskForTheMember(QMainWindow& main, QString const& name)
   {
+    newTaskFor(main, name, QStringLiteral("Member, Demo"));
+  }
+
+  // The same for another member of the firm, as the list of members names him.
+  void newTaskFor(QMainWindow& main, QString const& name, QString const& assignee)
+  {
     click(QStringLiteral("New"), &main);
     QWidget& details = window(QStringLiteral("Task Details for"));
     step("new-task");
@@ -84,10 +90,10 @@ protected:
     click(named<QRadioButton>(QStringLiteral("mIndivCheck"), &details));
     auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &details);
     click(members);
-    QAbstractItemView& choices = listWith(QStringLiteral("Member, Demo"));
-    clickRow(choices, QStringLiteral("Member, Demo"));
+    QAbstractItemView& choices = listWith(assignee);
+    clickRow(choices, assignee);
     press(QKeySequence(Qt::Key_Return), choices.window());
-    waitFor([&] { return members.currentText() == QStringLiteral("Member, Demo"); }, "the member chosen");
+    waitFor([&] { return members.currentText() == assignee; }, "the member chosen");
     step("for-the-member");
     click(QStringLiteral("OK"), &details);
     waitUntilClosed(details, "the task details");
@@ -549,6 +555,34 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
       EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Value the Lowell property")));
     },
     {"-m", kMember, "-p", password()});
+}
+
+// A task for a colleague, which the demonstration service does not keep, is refused: the member is
+// told so in a box, and the task is in no project at the service, also after its restart.
+TEST_F(WorkflowJourney, ATaskForAColleagueIsRefusedInWordsAndInNoProject)
+{
+  std::string const colleaguesTask = "Inspect the Kerr flat";
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("File the probate petition"));
+    expectBox(QStringLiteral("New Task"),
+              QStringLiteral("The demonstration service does not keep tasks for other members of the firm"), QStringLiteral("OK"));
+    newTaskFor(main, QString::fromStdString(colleaguesTask), QStringLiteral("Baker, Bob"));
+    waitFor(
+      [&] {
+        for (std::string const& shown : dialogsShown())
+          if (shown.find("New Task") != std::string::npos)
+            return true;
+        return false;
+      },
+      "the box that says the task was not created");
+    step("refused");
+    EXPECT_FALSE(hasRow(inbox, QString::fromStdString(colleaguesTask)));
+  });
+  EXPECT_EQ(askService(kHarperEstate).find(colleaguesTask), std::string::npos);
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_EQ(askService(kHarperEstate).find(colleaguesTask), std::string::npos);
 }
 
 // The lower pane shows the chosen task's project description, as the service keeps it, and so
