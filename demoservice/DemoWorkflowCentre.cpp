@@ -564,9 +564,21 @@ struct DemoWorkflowCentre::State
   uint32_t fileMembersTask(xcptref<WorkflowTask> const& task, uint32_t taskID, uint32_t projectID,
                            std::string const& projectName, std::pair<std::string, std::string> const& primary)
   {
+    return fileTask(task, taskID, projectID, projectName, primary, member);
+  }
+
+  // The same for the inbox of holder: the member, a colleague or a group ("department|group")
+  // whose tasks the centre keeps.
+  uint32_t fileTask(xcptref<WorkflowTask> const& task, uint32_t taskID, uint32_t projectID, std::string const& projectName,
+                    std::pair<std::string, std::string> const& primary, std::string const& holder)
+  {
     std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
     startedTasks[taskID] = services::exportText(xcptref<SmartObject>(task));
-    xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
+    bool const ofGroup = holder.find('|') != std::string::npos;
+    xcptref<SyncedBundle> const inbox = holder == member                                ? assigned
+                                        : holder == std::string(kDepartment) + "|" + kGroup ? available
+                                                                                           : others.at(holder);
+    xcptref<SmartObject> const row = modify(inbox)->getBundledChildWithNameNoFail(key.c_str());
     {
       xcptref<TaskSummary> const typed(row);
       xcptref<TaskSummary>::WriteAccess const write(typed);
@@ -586,16 +598,38 @@ struct DemoWorkflowCentre::State
       write->setPrimary(primary.second.c_str());
       write->setPrimaryFirstName(primary.first.c_str());
       write->setPrimaryLastName(primary.second.c_str());
-      write->setAssignedTo(member.c_str());
-      nameTheMemberAsAssignee(*write);
+      if (ofGroup)
+        write->setValue(TaskSummary::kStatus, uint8_t(WorkflowTask::kAvailable));
+      else
+        write->setAssignedTo(holder.c_str());
+      if (holder == member)
+        nameTheMemberAsAssignee(*write);
     }
-    modify(assigned)->recordRevision(row);
+    modify(inbox)->recordRevision(row);
     return taskID;
   }
 
-  // "createTask": the member's new task starts a project of its own name ("addToType" 0) or joins
-  // the project "projectID" (1), and the inbox; the member hears of the lists. A task for anyone
-  // else is the centre's own.
+  // Whose inbox a task goes to: the member's, or a colleague's or a group's of the firm whose tasks
+  // the centre keeps (as "department|group"); empty for anyone else (under the lock).
+  std::string holderOf(xcptref<WorkflowTask> const& task) const
+  {
+    if (isTheMembers(task))
+      return member;
+    XString group;
+    XString department;
+    std::string const asGroup =
+      task->getAssignedGroup(group, department) ? std::string(department.getConst()) + "|" + group.getConst() : std::string();
+    if (asGroup == std::string(kDepartment) + "|" + kGroup)
+      return asGroup;
+    for (auto const& [holder, bundle] : others)
+      if (holder == asGroup || (holder.find('|') == std::string::npos && task->isAssignedToIndividual(holder.c_str())))
+        return holder;
+    return std::string();
+  }
+
+  // "createTask": the new task starts a project of its own name ("addToType" 0) or joins the
+  // project "projectID" (1), and the inbox of its assignee: the member, a colleague or a group of
+  // the firm; the member hears of the lists. A task for anyone else is refused.
   Answer createTask(Request const& request)
   {
     bool const newProject = request.param("addToType") != "1";
@@ -610,17 +644,29 @@ struct DemoWorkflowCentre::State
           modify(sent)->shatter();
         return centre.handle(request);
       }
-      if (!isTheMembers(xcptref<WorkflowTask>(sent))) {
-        modify(sent)->shatter();
-        return DemoRequests::Refused("tasks for other members of the firm or for its groups");
-      }
       xcptref<WorkflowTask> const task(sent);
-      if (newProject) {
+      std::string const holder = holderOf(task);
+      if (holder.empty()) {
+        modify(sent)->shatter();
+        return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
+      }
+      if (newProject && holder == member) {
         xcptref<WorkflowProject> const project(new WorkflowProject());
         modify(project)->setProjectName(task->getTaskName().getConst());
         modify(project)->addTask(0u, task);
         fileProject(project, nextProject++, "");
         modify(project)->shatter();
+      } else if (newProject) {
+        // A colleague's task is answered as the member sent it, after the project of its name.
+        xcptref<WorkflowProject> const project(new WorkflowProject());
+        modify(project)->setProjectName(task->getTaskName().getConst());
+        uint32_t const id = nextProject++;
+        fileProject(project, id, "");
+        modify(project)->shatter();
+        sentByTheMember(task);
+        addedTasks[id].push_back(fileTask(task, nextTask++, id, task->getTaskName().getConst(), {}, holder));
+        resummarize(id);
+        modify(task)->shatter();
       } else {
         xcptref<SmartObject> const summary = projects->getBundledChildWithName(std::to_string(projectID).c_str());
         if (!summary) {
@@ -632,13 +678,13 @@ struct DemoWorkflowCentre::State
           summary->getXString(ProjectSummary::kPrimaryLastName, "").getConst());
         sentByTheMember(task);
         addedTasks[projectID].push_back(
-          fileMembersTask(task, nextTask++, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary));
+          fileTask(task, nextTask++, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary, holder));
         modify(task)->shatter();
+        resummarize(projectID);
       }
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
-    if (newProject)
-      tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
+    tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     tell(new UpdateAssignedTasksMessage());
     return Answer::text("200 OK");
   }

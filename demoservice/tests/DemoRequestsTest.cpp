@@ -225,12 +225,13 @@ std::string startProject()
   return at == std::string::npos ? answer : answer.substr(at + 11, answer.find_first_of(" \n", at + 11) - at - 11);
 }
 
-std::string taskForAColleague()
+// "Inspect the Kerr flat" for a member of the firm, where given.
+std::string taskFor(char const* assignee, char const* where)
 {
   xcptref<WorkflowTask> const task(new WorkflowTask());
   modify(task)->setTaskName("Inspect the Kerr flat");
-  modify(task)->assignToIndividual("kim", nullptr, nullptr);
-  return put("DadavediVurara", "&function=createTask&addToType=1&projectID=1201", xcptref<SmartObject>(task));
+  modify(task)->assignToIndividual(assignee, nullptr, nullptr);
+  return put("DadavediVurara", std::string("&function=createTask") + where, xcptref<SmartObject>(task));
 }
 
 // A function the table refuses is refused in words before any part sees it; one it does not
@@ -249,7 +250,7 @@ TEST_F(DemoRequestsService, RefusesWhatItDoesNotKeepAndAnswersNotFoundWhatItDoes
 }
 
 // Each change is read back by the request that shows it, and again after a restart; one the
-// demonstration cannot carry out is refused in words and shows nowhere.
+// demonstration cannot carry out is refused in words.
 TEST_F(DemoRequestsService, EachChangeIsReadBackAndAgainAfterARestartOrRefused)
 {
   ASSERT_EQ(fileDocument().rfind("200 OK", 0), 0u);
@@ -268,8 +269,21 @@ TEST_F(DemoRequestsService, EachChangeIsReadBackAndAgainAfterARestartOrRefused)
     {"a project's description", [&projectID] { return projectID = startProject(), std::string("200 OK"); }, "200 OK",
      [&projectID] { return ask("DadavediVurara", "&function=getProjectDescription&taskID=0&projectID=" + projectID); },
      {"Renew the Kerr lease before spring."}},
-    {"a task for a colleague", taskForAColleague,
-     DemoRequests::RefusalText("tasks for other members of the firm or for its groups"),
+    {"a task for a colleague in a project", [] { return taskFor("bob", "&addToType=1&projectID=1201"); }, "200 OK",
+     [] { return ask("DadavediVurara", "&function=getProject&id=1201"); }, {"Inspect the Kerr flat"}},
+    {"the colleague's inbox", [] { return std::string("200 OK"); }, "200 OK",
+     [] { return ask("DadavediVurara", "&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0"); },
+     {"TaskName Inspect the Kerr flat", "ProjectName Harper estate", "AssignedTo bob"}},
+    {"a task for a colleague in a project of its own", [] { return taskFor("lee", "&addToType=0"); }, "200 OK",
+     [] {
+       return ask("DadavediVurara", "&function=getProjectSummaries&department=Estates&prjStatus=Active&lastRevision=&step=0");
+     },
+     {"ProjectName Inspect the Kerr flat"}},
+    {"the other colleague's inbox", [] { return std::string("200 OK"); }, "200 OK",
+     [] { return ask("DadavediVurara", "&function=getAssignedTaskSummaries&assignee=lee&lastRevision=&step=0"); },
+     {"TaskName Inspect the Kerr flat", "ProjectName Inspect the Kerr flat", "AssignedTo lee"}},
+    {"a task for someone the demonstration holds no work of", [] { return taskFor("kim", "&addToType=1&projectID=1201"); },
+     DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"),
      [] { return ask("DadavediVurara", "&function=getProject&id=1201"); }, {"Harper"}},
   };
   for (KeptChange const& each : changes)
@@ -280,7 +294,6 @@ TEST_F(DemoRequestsService, EachChangeIsReadBackAndAgainAfterARestartOrRefused)
       for (std::string const& text : each.shown)
         EXPECT_NE(shown.find(text), std::string::npos) << each.what << (run ? " after a restart" : "") << ": " << shown;
     }
-    EXPECT_EQ(ask("DadavediVurara", "&function=getProject&id=1201").find("Inspect the Kerr flat"), std::string::npos);
     restart();
   }
 }

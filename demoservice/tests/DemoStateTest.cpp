@@ -227,7 +227,7 @@ TEST_F(DemoStateTest, ANewEventJoinsItsCalendarAndIsThereAfterARestart)
   EXPECT_EQ(create("Team lunch", "Team"), "200 OK");
   // Nobody's calendar: a task for a group the demonstration does not keep.
   EXPECT_EQ(create("Nowhere to be seen", "Holidays"),
-            DemoRequests::RefusalText("tasks for other members of the firm or for its groups"));
+            DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"));
   auto eventsOf = [](char const* calendar, char const* owner) {
     return ask("QuenbyCentre", std::string("&function=getEvents&calendar=") + calendar + "&owner=" + owner +
                                  "&lastRevision=&step=0");

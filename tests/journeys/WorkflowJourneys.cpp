@@ -125,6 +125,18 @@ protected:
     step("closed");
   }
 
+  // The Harper estate's details, from the Projects page, list the task.
+  void expectInTheHarperEstate(QMainWindow& main, QString const& task)
+  {
+    chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
+    listWith(QStringLiteral("Harper estate"), &main);
+    QWidget& project = openProject(main, QStringLiteral("Harper estate"));
+    clickRow(listWith(task, &project), task);
+    step("task-in-its-project");
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
+  }
+
   // The closed task in the project's details, once the member asks for closed tasks, reads Closed;
   // the project's percentage there is the list's.
   void expectClosedInItsProject(QMainWindow& main, QString const& projectName, QString const& task,
@@ -557,32 +569,41 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
     {"-m", kMember, "-p", password()});
 }
 
-// A task for a colleague, which the demonstration service does not keep, is refused: the member is
-// told so in a box, and the task is in no project at the service, also after its restart.
-TEST_F(WorkflowJourney, ATaskForAColleagueIsRefusedInWordsAndInNoProject)
+// A task for a colleague, made in the Inbox for the project of the chosen task, is in that project's
+// details, at the service in the project and in the colleague's inbox, and so after a restart of
+// the service and of the program; it is not in the member's own Inbox.
+TEST_F(WorkflowJourney, ATaskForAColleagueIsInItsProjectAndHisInboxAndAfterARestart)
 {
-  std::string const colleaguesTask = "Inspect the Kerr flat";
+  std::string const colleaguesTask = "TaskName Inspect the Kerr flat";
+  std::string const bobsTasks = "/serverComm?expert=DadavediVurara&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0";
   runProgram([&](QMainWindow& main) {
     QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
     QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
     clickRow(inbox, QStringLiteral("File the probate petition"));
-    expectBox(QStringLiteral("New Task"),
-              QStringLiteral("The demonstration service does not keep tasks for other members of the firm"), QStringLiteral("OK"));
-    newTaskFor(main, QString::fromStdString(colleaguesTask), QStringLiteral("Baker, Bob"));
+    newTaskFor(main, QStringLiteral("Inspect the Kerr flat"), QStringLiteral("Baker, Bob"));
     waitFor(
       [&] {
-        for (std::string const& shown : dialogsShown())
-          if (shown.find("New Task") != std::string::npos)
-            return true;
-        return false;
+        return askService(kHarperEstate).find(colleaguesTask) != std::string::npos &&
+               askService(bobsTasks).find(colleaguesTask) != std::string::npos;
       },
-      "the box that says the task was not created");
-    step("refused");
-    EXPECT_FALSE(hasRow(inbox, QString::fromStdString(colleaguesTask)));
+      "the colleague's task in the project and in his inbox at the service");
+    EXPECT_FALSE(hasRow(inbox, QStringLiteral("Inspect the Kerr flat")));
+    expectInTheHarperEstate(main, QStringLiteral("Inspect the Kerr flat"));
   });
-  EXPECT_EQ(askService(kHarperEstate).find(colleaguesTask), std::string::npos);
   ASSERT_NO_FATAL_FAILURE(restartService());
-  EXPECT_EQ(askService(kHarperEstate).find(colleaguesTask), std::string::npos);
+  EXPECT_NE(askService(kHarperEstate).find(colleaguesTask), std::string::npos);
+  EXPECT_NE(askService(bobsTasks).find(colleaguesTask), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheColleaguesTaskIsInItsProjectAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheColleaguesTaskIsInItsProjectAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      showWorkflow(main, QStringLiteral("Inbox"));
+      expectInTheHarperEstate(main, QStringLiteral("Inspect the Kerr flat"));
+    },
+    {"-m", kMember, "-p", password()});
 }
 
 // The lower pane shows the chosen task's project description, as the service keeps it, and so
