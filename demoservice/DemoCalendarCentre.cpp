@@ -292,6 +292,32 @@ struct DemoCalendarCentre::State
     return text;
   }
 
+  // "createCalendar": made by the centre in the member's "My Calendars"; the member is told to
+  // fetch the calendar and the group, as after every change of them.
+  Answer createCalendar(Request const& request)
+  {
+    Answer answer = centre.handler()(request);
+    if (answer.body != "200 OK" || postOffice.replaying())
+      return answer;
+    std::vector<std::string> announcements;
+    {
+      std::lock_guard<std::mutex> guard(dbLock);
+      db.attach();
+      SmartTransaction making(db);
+      xcptref<UpdateCalendarMessage> const calendar(new UpdateCalendarMessage());
+      modify(calendar)->setCalendar(request.param("name").c_str(), request.param("login").c_str());
+      xcptref<UpdateCalGroupMessage> const group(new UpdateCalGroupMessage());
+      modify(group)->setValue(UpdateCalGroupMessage::kGroup, QuenbyCache::kDefaultMyGroup);
+      for (xcptref<SmartObject> const& message : {xcptref<SmartObject>(calendar), xcptref<SmartObject>(group)}) {
+        announcements.push_back(services::exportText(message));
+        modify(message)->shatter();
+      }
+    }
+    for (std::string const& announcement : announcements)
+      tell(announcement);
+    return answer;
+  }
+
   void tell(std::string const& announcement)
   {
     if (!announcement.empty())
@@ -477,6 +503,8 @@ DemoCalendarCentre::DemoCalendarCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->updateStatus(request); });
   served->centre.onEvents([served](Request const& request) { return served->events(request); });
   served->centre.answer("changeEvent", [served](Request const& request) { return served->changeEvent(request); });
+  service.on(CalendarCentreServer::kExpert, "createCalendar",
+             [served](Request const& request) { return served->createCalendar(request); });
   // The dispatcher asks the lists and the events on its session at the post office.
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, served->centre.handler());
@@ -503,6 +531,7 @@ DemoCalendarCentre::~DemoCalendarCentre()
   service.on(WorkflowCentreServer::kExpert, "updateTask", state->otherUpdates);
   service.on(WorkflowCentreServer::kExpert, "updateTaskStatus", state->otherStatuses);
   service.on(CalendarCentreServer::kExpert, "", gone);
+  service.on(CalendarCentreServer::kExpert, "createCalendar", gone);
   for (char const* function : CalendarCentreServer::kDispatched)
     postOffice.on(function, gone);
 }

@@ -3,7 +3,8 @@
 // centre of services/: the member owns "Work" and "Family" (in "My Calendars"), ann shares "Team" with
 // the member (in "Shared Calendars"), and the three hold 30 events spread over the month the
 // sample was made and the next, kept as task bundles in a private store of the service. Every function of the
-// centre is answered; "changeEvent" moves the task to the new day, keeping its time of day, and the
+// centre is answered; a new calendar ("createCalendar") joins the member's "My Calendars", and he is
+// told to fetch it and the group; "changeEvent" moves the task to the new day, keeping its time of day, and the
 // member is told to fetch the calendar's events again, as after every change of an event. The
 // workflow centre's "getTask", "getTaskDetails", "updateTask" and "updateTaskStatus" (closed) of an
 // event load, change and delete it here. A task

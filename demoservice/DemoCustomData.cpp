@@ -1,12 +1,14 @@
 #include "demoservice/DemoCustomData.h"
 
 #include "demoservice/DemoResourceCentre.h"
+#include "demoservice/DemoStateFile.h"
 
 #include "assistants/education/exams/Exam.h"
 #include "assistants/education/exams/Question.h"
 #include "assistants/education/exams/QuestionPool.h"
 #include "objects/model/SmartObject.h"
 #include "services/contactcentre/ContactCentreServer.h"
+#include "services/digitalfile/DigitalFileServer.h"
 #include "services/ExportText.h"
 
 #include <QString>
@@ -199,12 +201,13 @@ xcptref<SmartObject> DemoCustomData::AssistantRecords()
 struct DemoCustomData::State
 {
   ContactCentreServer& contacts;
+  DigitalFileServer& files;
   std::mutex lock;
   // The export of the member's custom data, "PAplugins" its one child; kept as text, as the
   // contact centre keeps its records, since the answers are made on the service's threads.
   std::string own;
 
-  explicit State(ContactCentreServer& centre) : contacts(centre)
+  State(ContactCentreServer& centre, DigitalFileServer& store) : contacts(centre), files(store)
   {
     xcptref<SmartObject> const data(new SmartObject());
     modify(data)->setName("CustomData");
@@ -232,9 +235,9 @@ struct DemoCustomData::State
 
   Answer write(Request const& request)
   {
+    if (request.hasParam("digitalFilePath"))
+      return writeDocuments(request);
     std::vector<std::string> const branches = branchesOf(request.param("path"));
-    if (branches.empty())
-      return Answer::text("200 OK");
     if (branches.size() < 5)
       return Answer::text("400 The path names no branch of the custom data.");
     xcptref<SmartObject> branch;
@@ -263,6 +266,19 @@ struct DemoCustomData::State
   }
 
 private:
+  // A document's custom data, "contact:folder~name" its path; kept with the store's items.
+  Answer writeDocuments(Request const& request)
+  {
+    std::string const path = request.param("digitalFilePath");
+    size_t const colon = path.find(':');
+    if (colon == std::string::npos)
+      return Answer::text("400 The path names no document.");
+    if (!files.putCustomData(path.substr(0, colon), path.substr(colon + 1), request.body))
+      return Answer::text("404 Not Found", "404 Not Found");
+    DemoStateFile::NoteChanged(DemoStateFile::kDigitalFiles);
+    return Answer::text("200 OK");
+  }
+
   // Under the lock: the contact's "CustomData" branch as written, else as its record holds it (a
   // new empty one when it holds none); null for a contact the centre does not know.
   xcptref<SmartObject> contactData(std::string const& id)
@@ -282,8 +298,8 @@ private:
   }
 };
 
-DemoCustomData::DemoCustomData(ServiceServer& served, ContactCentreServer& contacts)
-  : service(served), state(std::make_unique<State>(contacts))
+DemoCustomData::DemoCustomData(ServiceServer& served, ContactCentreServer& contacts, DigitalFileServer& files)
+  : service(served), state(std::make_unique<State>(contacts, files))
 {
   State* const store = state.get();
   service.on(ContactCentreServer::kCustomDataExpert, "getCustomData",

@@ -4,7 +4,10 @@
 // memory for the run. "getCustomData" of the expert "Vevoruv" answers a branch of it, "404 Not
 // Found" for a branch it lacks; "updateCustomData" (PUT, the export of the branch) stores the branch,
 // so that a survey saved by the designer is listed the next time. The other contacts' custom data
-// are their stored records' (read only; their saves are taken and forgotten).
+// are their stored records', and what is written to them is read back for the run. A document's
+// custom data ("updateCustomData" with its "digitalFilePath", as the Properties box saves them)
+// replace those of the item in the digital-file store, whose "getProperties" answers them and whose
+// snapshot keeps them.
 #include "objects/model/xcptref.h"
 #include "services/http/ServiceServer.h"
 
@@ -12,13 +15,14 @@
 #include <string>
 
 class ContactCentreServer;
+class DigitalFileServer;
 class SmartObject;
 
 class DemoCustomData
 {
 public:
   // To be made after the contact centre, whose custom-data answers it takes over.
-  DemoCustomData(ServiceServer& service, ContactCentreServer& contacts);
+  DemoCustomData(ServiceServer& service, ContactCentreServer& contacts, DigitalFileServer& files);
   // The service goes on answering after the store: its functions are answered "404 Not Found" from then on.
   ~DemoCustomData();
   DemoCustomData(DemoCustomData const&) = delete;

@@ -45,6 +45,8 @@ public:
   uint64_t storedBytes() const;
   // Whether the store holds an item at path ("folder~name") of the contact.
   bool hasItem(std::string const& contact, std::string const& path) const;
+  // The store itself, for the custom data of its documents.
+  DigitalFileServer& files() { return *store; }
 
 private:
   std::unique_ptr<DigitalFileServer> store;

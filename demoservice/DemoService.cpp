@@ -10,6 +10,7 @@
 #include "demoservice/DemoDigitalFile.h"
 #include "demoservice/DemoPostOffice.h"
 #include "demoservice/DemoPresence.h"
+#include "demoservice/DemoRequests.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
@@ -833,7 +834,7 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   // The centres of tasks and events come with the kept state.
   state->resourceCentre = std::make_unique<DemoResourceCentre>(
     *state->service, *state->postOffice, kDemoMember, [served] { served->workflowCentre->tellResourcesChanged(); });
-  state->customData = std::make_unique<DemoCustomData>(*state->service, *state->contacts);
+  state->customData = std::make_unique<DemoCustomData>(*state->service, *state->contacts, state->digitalFile->files());
   state->service->otherwise([](Request const& request) {
     if (request.method == "GET" && request.path.rfind(kHelpFolder, 0) == 0)
       return helpPage(request.path);
@@ -847,6 +848,8 @@ DemoService::DemoService(unsigned short port, std::string const& stateFile) : st
   state->service->admit([served](Request const& request) {
     served->noticeEndedStorage();
     std::optional<Answer> refused = served->admit(request);
+    if (!refused)
+      refused = DemoRequests::Refusal(request);
     return refused ? refused : served->refusedOnceUnkept(request);
   });
   state->service->onAnswered([served](Request const& request, Answer const& answer) { served->keepAnswered(request, answer); });

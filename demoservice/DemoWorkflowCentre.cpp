@@ -2,6 +2,7 @@
 
 #include "demoservice/DemoPostOffice.h"
 #include "services/StateText.h"
+#include "demoservice/DemoRequests.h"
 #include "demoservice/DemoStateFile.h"
 #include "demoservice/PrivateStorageServer.h"
 
@@ -577,9 +578,21 @@ struct DemoWorkflowCentre::State
   uint32_t fileMembersTask(xcptref<WorkflowTask> const& task, uint32_t taskID, uint32_t projectID,
                            std::string const& projectName, std::pair<std::string, std::string> const& primary)
   {
+    return fileTask(task, taskID, projectID, projectName, primary, member);
+  }
+
+  // The same for the inbox of holder: the member, a colleague or a group ("department|group")
+  // whose tasks the centre keeps.
+  uint32_t fileTask(xcptref<WorkflowTask> const& task, uint32_t taskID, uint32_t projectID, std::string const& projectName,
+                    std::pair<std::string, std::string> const& primary, std::string const& holder)
+  {
     std::string const key = WorkflowTask::GetTaskID(taskID).getConst();
     startedTasks[taskID] = services::exportText(xcptref<SmartObject>(task));
-    xcptref<SmartObject> const row = modify(assigned)->getBundledChildWithNameNoFail(key.c_str());
+    bool const ofGroup = holder.find('|') != std::string::npos;
+    xcptref<SyncedBundle> const inbox = holder == member                                ? assigned
+                                        : holder == std::string(kDepartment) + "|" + kGroup ? available
+                                                                                           : others.at(holder);
+    xcptref<SmartObject> const row = modify(inbox)->getBundledChildWithNameNoFail(key.c_str());
     {
       xcptref<TaskSummary> const typed(row);
       xcptref<TaskSummary>::WriteAccess const write(typed);
@@ -599,16 +612,38 @@ struct DemoWorkflowCentre::State
       write->setPrimary(primary.second.c_str());
       write->setPrimaryFirstName(primary.first.c_str());
       write->setPrimaryLastName(primary.second.c_str());
-      write->setAssignedTo(member.c_str());
-      nameTheMemberAsAssignee(*write);
+      if (ofGroup)
+        write->setValue(TaskSummary::kStatus, uint8_t(WorkflowTask::kAvailable));
+      else
+        write->setAssignedTo(holder.c_str());
+      if (holder == member)
+        nameTheMemberAsAssignee(*write);
     }
-    modify(assigned)->recordRevision(row);
+    modify(inbox)->recordRevision(row);
     return taskID;
   }
 
-  // "createTask": the member's new task starts a project of its own name ("addToType" 0) or joins
-  // the project "projectID" (1), and the inbox; the member hears of the lists. A task for anyone
-  // else is the centre's own.
+  // Whose inbox a task goes to: the member's, or a colleague's or a group's of the firm whose tasks
+  // the centre keeps (as "department|group"); empty for anyone else (under the lock).
+  std::string holderOf(xcptref<WorkflowTask> const& task) const
+  {
+    if (isTheMembers(task))
+      return member;
+    XString group;
+    XString department;
+    std::string const asGroup =
+      task->getAssignedGroup(group, department) ? std::string(department.getConst()) + "|" + group.getConst() : std::string();
+    if (asGroup == std::string(kDepartment) + "|" + kGroup)
+      return asGroup;
+    for (auto const& [holder, bundle] : others)
+      if (holder == asGroup || (holder.find('|') == std::string::npos && task->isAssignedToIndividual(holder.c_str())))
+        return holder;
+    return std::string();
+  }
+
+  // "createTask": the new task starts a project of its own name ("addToType" 0) or joins the
+  // project "projectID" (1), and the inbox of its assignee: the member, a colleague or a group of
+  // the firm; the member hears of the lists. A task for anyone else is refused.
   Answer createTask(Request const& request)
   {
     bool const newProject = request.param("addToType") != "1";
@@ -618,18 +653,34 @@ struct DemoWorkflowCentre::State
       db.attach();
       SmartTransaction filing(db);
       xcptref<SmartObject> const sent = services::importText(request.body);
-      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType()) || !isTheMembers(xcptref<WorkflowTask>(sent))) {
+      if (!sent || !sent->isDerivedFrom(WorkflowTask::GetType())) {
         if (sent)
           modify(sent)->shatter();
         return centre.handle(request);
       }
       xcptref<WorkflowTask> const task(sent);
-      if (newProject) {
+      std::string const holder = holderOf(task);
+      if (holder.empty()) {
+        modify(sent)->shatter();
+        return DemoRequests::Refused("tasks for people or groups without work in the demonstration");
+      }
+      if (newProject && holder == member) {
         xcptref<WorkflowProject> const project(new WorkflowProject());
         modify(project)->setProjectName(task->getTaskName().getConst());
         modify(project)->addTask(0u, task);
         fileProject(project, nextProject++, "");
         modify(project)->shatter();
+      } else if (newProject) {
+        // A colleague's task is answered as the member sent it, after the project of its name.
+        xcptref<WorkflowProject> const project(new WorkflowProject());
+        modify(project)->setProjectName(task->getTaskName().getConst());
+        uint32_t const id = nextProject++;
+        fileProject(project, id, "");
+        modify(project)->shatter();
+        sentByTheMember(task);
+        addedTasks[id].push_back(fileTask(task, nextTask++, id, task->getTaskName().getConst(), {}, holder));
+        resummarize(id);
+        modify(task)->shatter();
       } else {
         xcptref<SmartObject> const summary = projects->getBundledChildWithName(std::to_string(projectID).c_str());
         if (!summary) {
@@ -641,13 +692,13 @@ struct DemoWorkflowCentre::State
           summary->getXString(ProjectSummary::kPrimaryLastName, "").getConst());
         sentByTheMember(task);
         addedTasks[projectID].push_back(
-          fileMembersTask(task, nextTask++, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary));
+          fileTask(task, nextTask++, projectID, summary->getXString(ProjectSummary::kProjectName, "").getConst(), primary, holder));
         modify(task)->shatter();
+        resummarize(projectID);
       }
     }
     DemoStateFile::NoteChanged(DemoStateFile::kWorkflowCentre);
-    if (newProject)
-      tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
+    tellDepartmentChanged(DemoWorkflowCentre::kDepartment);
     tell(new UpdateAssignedTasksMessage());
     return Answer::text("200 OK");
   }
@@ -935,6 +986,38 @@ struct DemoWorkflowCentre::State
     addTasksAddedTo(project, id, format);
     modify(project)->updateCompletionStatus();
     return project;
+  }
+
+  // "getProjectDescription" of "&projectID=" and "getTaskDescription" of "&taskID=": the description
+  // the project or the task holds, as text.
+  Answer description(Request const& request)
+  {
+    bool const ofProject = request.param("function") == "getProjectDescription";
+    uint32_t const id = uint32_t(std::strtoul(request.param(ofProject ? "projectID" : "taskID").c_str(), nullptr, 10));
+    std::lock_guard<std::mutex> guard(dbLock);
+    db.attach();
+    SmartTransaction making(db);
+    if (ofProject) {
+      xcptref<WorkflowProject> const answered = answeredProject(id, kDefaultNameFormat);
+      if (!answered)
+        return Answer::text("400 No such project");
+      std::string const text = answered->getDescription().getConst();
+      modify(answered)->shatter();
+      return Answer::text(text);
+    }
+    if (auto const found = tasks.find(id); found != tasks.end()) {
+      xcptref<WorkflowTask> const made = madeTask(found->second, kDefaultNameFormat);
+      std::string const text = made->getDescription().getConst();
+      modify(made)->shatter();
+      return Answer::text(text);
+    }
+    auto const sent = startedTasks.find(id);
+    xcptref<SmartObject> const kept = sent == startedTasks.end() ? nullptr : services::importText(sent->second);
+    if (!kept || !kept->isDerivedFrom(WorkflowTask::GetType()))
+      return Answer::text("400 No such task");
+    std::string const text = xcptref<WorkflowTask>(kept)->getDescription().getConst();
+    modify(kept)->shatter();
+    return Answer::text(text);
   }
 
   // The whole project of "&id=".
@@ -1234,7 +1317,8 @@ char const* const kNotingFunctions[] = {"closeTasks", "addProgressNote", "update
 char const* const kOwnFunctions[] = {"getTask",           "getTaskDetails", "getTaskProgressNotes", "claimAvailableTask",
                                      "getProjectTemplate", "getProject",     "createTask",           "getAuthorizedIPs",
                                      "updateAuthorizedIPs", "getProjectProgressNotes", "getTimeSheet",
-                                     "updateTimeSheet", "updateTask"};
+                                     "updateTimeSheet", "updateTask", "getProjectDescription",
+                                     "getTaskDescription"};
 } // namespace
 
 DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& postOffice,
@@ -1274,6 +1358,8 @@ DemoWorkflowCentre::DemoWorkflowCentre(ServiceServer& service, DemoPostOffice& p
              [served](Request const& request) { return served->project(request); });
   service.on(WorkflowCentreServer::kExpert, "getProjectTemplate",
              [served](Request const& request) { return served->projectTemplate(request); });
+  for (char const* function : {"getProjectDescription", "getTaskDescription"})
+    service.on(WorkflowCentreServer::kExpert, function, [served](Request const& request) { return served->description(request); });
   service.on(WorkflowCentreServer::kExpert, "createTask",
              [served](Request const& request) { return served->createTask(request); });
   for (char const* function : kNotingFunctions)

@@ -6,17 +6,18 @@
 // counted from the day the sample was made), and one task of the group waits to be claimed. Its tasks come from ann, their projects' summaries from the
 // projects themselves (due with their last task, the percentage done). It answers the task and
 // project summaries, a task's details, a project's details ("getProject", with its tasks),
-// "updateTask", the claim (the task moves to the member's inbox, and the member is told of both
-// lists), "createTask" of a task for the member (into a new project of its name or the project
-// chosen, and into the inbox; the member is told) and "createProject" (the centre's own); the
-// firm's departments reach the member's project templates through DemoAccount.
+// the project's and the task's descriptions, "updateTask", the claim (the task moves to the
+// member's inbox, and the member is told of both lists), "createTask" of a task for the member, a
+// colleague or a group below (into a new project of its name or the project chosen, and into the
+// assignee's inbox; the member is told; a task for anyone else is refused, see DemoRequests) and
+// "createProject" (the centre's own); the firm's departments reach the member's project templates
+// through DemoAccount.
 //
 // The progress notes the member sends with his tasks ("closeTasks", "addProgressNote",
 // "updateTaskStatus", "replyToTasks", and the new ones of a task of "updateTask") are kept with
-// each task: its details, its project's
-// details (and "getProjectProgressNotes") and "getTaskProgressNotes" answer them after ann's
-// sample note, and a note with time spent is an entry of his time sheet of its day, which
-// "getTimeSheet" answers and "updateTimeSheet" replaces.
+// each task: its details, its project's details (and "getProjectProgressNotes") and
+// "getTaskProgressNotes" answer them after ann's sample note, and a note with time spent is an
+// entry of his time sheet of its day, which "getTimeSheet" answers and "updateTimeSheet" replaces.
 //
 // The department "Vesk Initiatives" files the developers' bug reports and enhancement requests: it
 // keeps the templates "BUG-_ - Trelo: Bug fix" and "NEW-_ - Trelo: Product Change" (answered by

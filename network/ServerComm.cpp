@@ -40,6 +40,29 @@ char const kUncompressError[] = "Internal error: unable to uncompress buffer.";
 // A lost connection to whoever reads it: what may have reached the service is taken up again.
 char const kAbandoned[] = "The program is ending: it lost the connection with ";
 char const kDiscoveryMarker[] = "URL='http://";
+char const kServiceFailed[] = "The service could not answer the request (";
+
+// What a failed answer tells the member: its text, or, for an error page or no text at all, the
+// page's words, and the status in words when the page says no more than the status: markup is
+// never shown as if it were a message.
+XString failureText(XString const& answer, std::string const& statusLine)
+{
+  std::string const status = statusLine.substr(std::min(statusLine.find(' '), statusLine.size()));
+  XString said(answer);
+  said.trim();
+  if (!said.isEmpty() && said.getAt(0) != '<')
+    return answer;
+  HTMLcontent::StripHTMLtags(said);
+  HTMLcontent::ReplaceHTMLtokens(said);
+  said.trim();
+  XString code(status.c_str());
+  code.trim();
+  if (!said.isEmpty() && said != code.getConst())
+    return said;
+  XString words(kServiceFailed);
+  words << code.getConst() << ").";
+  return words;
+}
 
 // Guards MremoteServerPort while it is found or set.
 std::mutex serverPortLock;
@@ -578,8 +601,7 @@ void ServerComm::InterpretResponse(char const* header, Buffer& body, XString& an
   char const* status = PConnection::GetHTTPstatusCodeOfStatusLine(statusLine.c_str());
   if (status == PConnection::k200ok)
     return;
-  // An error page without text still tells the user what the server said.
-  throw HTTPexception(status, answer.isEmpty() ? statusLine.c_str() : answer.getConst());
+  throw HTTPexception(status, failureText(answer, statusLine).getConst());
 }
 
 void ServerComm::InterpretAnswerTo(char const* address, char const* header, Buffer& body,

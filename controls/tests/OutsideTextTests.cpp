@@ -10,13 +10,11 @@
 #include "controls/QtEventTime.h"
 #include "controls/QtEventWeek.h"
 #include "controls/tests/ListViewTestSupport.h"
+#include "tests/support/ProgramSources.h"
 #include "tests/support/TestFolder.h"
 #include "tests/support/UntouchedFiles.h"
 #include "tests/support/WidgetTestSupport.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -100,32 +98,12 @@ TEST_F(OutsideTextTest, EventLabelsOfTheCalendarsShowTheNameAsWritten)
 // The sources of the program, as the files of this check name them: path and text.
 std::vector<std::pair<QString, QString>> programSources()
 {
-  std::vector<std::pair<QString, QString>> sources;
-  QDir const root(QStringLiteral(VESK_SOURCE_DIR));
-  QDirIterator files(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                     QDirIterator::Subdirectories);
   static QRegularExpression const notProgram(
     QStringLiteral("(^|/)(tests|gltests|printertests)/|^(fuzz|bench|build[^/]*)/|^\\."));
-  while (files.hasNext()) {
-    QString const path = root.relativeFilePath(files.next());
-    if (notProgram.match(path).hasMatch())
-      continue;
-    QFile file(root.filePath(path));
-    if (file.open(QIODevice::ReadOnly))
-      sources.emplace_back(path, QString::fromUtf8(file.readAll()));
-  }
-  return sources;
+  return programsources::read(QStringLiteral(VESK_SOURCE_DIR), notProgram);
 }
 
-// What a call's parentheses hold, from just after its "(".
-QString argumentsFrom(QString const& text, qsizetype from)
-{
-  int depth = 1;
-  qsizetype at = from;
-  for (; at < text.size() && depth > 0; ++at)
-    depth += text[at] == '(' ? 1 : text[at] == ')' ? -1 : 0;
-  return text.mid(from, at - from - 1);
-}
+using programsources::argumentsFrom;
 
 // Text that comes from outside the program: read from the object store, a file, an error.
 bool holdsOutsideText(QString const& arguments)

@@ -1,13 +1,14 @@
 // The member's work outlives the demonstration service: what he made is there again after a
 // restart, from a state file of the member's own; an unreadable state file is put aside and the
 // demonstration starts afresh.
+#include "demoservice/DemoRequests.h"
 #include "demoservice/DemoService.h"
 #include "demoservice/DemoStateFile.h"
+#include "demoservice/tests/EventTask.h"
 #include "demoservice/tests/FreshStateFile.h"
 #include "demoservice/tests/LargeDocument.h"
 #include "tests/support/PlainConnection.h"
 
-#include "calendardata/CalendarEvents.h"
 #include "network/ServerComm.h"
 #include "objects/model/SmartIterator.h"
 #include "officedata/contacts/Contact.h"
@@ -18,7 +19,6 @@
 #include "services/ExportText.h"
 #include "tests/support/TestFolder.h"
 #include "utility/Buffer.h"
-#include "utility/PTime.h"
 #include "utility/XException.h"
 #include "utility/XStringList.h"
 #include "workflowdata/model/ProgressNote.h"
@@ -217,25 +217,17 @@ TEST_F(DemoStateTest, WhatTheMemberMadeIsThereAfterARestart)
 
 // A task created for a calendar's group ("Events: <calendar>") is an event of the member's
 // calendar of that name, or of one shared with him; the member is told to fetch that calendar's
-// events, and the event is there after a restart. A task for no calendar of his stays the workflow
-// centre's.
+// events, and the event is there after a restart. A task for no calendar of his is refused.
 TEST_F(DemoStateTest, ANewEventJoinsItsCalendarAndIsThereAfterARestart)
 {
   start();
   std::string const session = signIn();
-  auto create = [](char const* name, char const* calendar) {
-    xcptref<WorkflowTask> const task(new WorkflowTask());
-    PTime due;
-    due.setDateTime(20301115, 110000);
-    modify(task)->setTaskName(name);
-    modify(task)->setDueDate(due, WorkflowTask::kDoNotChange);
-    modify(task)->setTimeInHours(1.5);
-    modify(task)->assignToGroup(CalendarEvents::GetGroupName(calendar).getConst(), nullptr);
-    return put("DadavediVurara", "&function=createTask&addToType=0", xcptref<SmartObject>(task));
-  };
+  auto const create = createEvent;
   EXPECT_EQ(create("Lunch with Ann", "Work"), "200 OK");
   EXPECT_EQ(create("Team lunch", "Team"), "200 OK");
-  EXPECT_EQ(create("Nowhere to be seen", "Holidays").rfind("200 OK", 0), 0u);
+  // Nobody's calendar: a task for a group the demonstration does not keep.
+  EXPECT_EQ(create("Nowhere to be seen", "Holidays"),
+            DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"));
   auto eventsOf = [](char const* calendar, char const* owner) {
     return ask("QuenbyCentre", std::string("&function=getEvents&calendar=") + calendar + "&owner=" + owner +
                                  "&lastRevision=&step=0");

@@ -330,17 +330,35 @@ TEST_F(ServiceRequestTest, BadlyCompressedAnswersAreRefused)
   ServerComm::MmaxUncompressedAnswer = limit;
 }
 
-TEST_F(ServiceRequestTest, StatusOtherThanOkThrowsHTTPexceptionWithThePage)
+// The member reads what the service said: an error page's words, never its markup, and the
+// status in words when the page says no more (or there is no page).
+TEST_F(ServiceRequestTest, StatusOtherThanOkThrowsHTTPexceptionWithWhatThePageSays)
 {
-  service.on(kExpert, "missing", [](Request const&) {
-    return Answer::text("<!DOCTYPE x><HTML><BODY>no such page</BODY></HTML>", "404 Not Found");
-  });
-  try {
-    session.callServerFunction("&function=missing", answer);
-    FAIL() << "no exception";
-  } catch (HTTPexception const& error) {
-    EXPECT_EQ(error.getHTTPerrorCode(), PConnection::k404notFound);
-    EXPECT_STREQ(error.what(), "<!DOCTYPE x><HTML><BODY>no such page</BODY></HTML>");
+  struct Case
+  {
+    char const* page;
+    char const* status;
+    char const* told;
+  };
+  Case const cases[] = {
+    {"<!DOCTYPE x><HTML><BODY>no such page</BODY></HTML>", "404 Not Found", "no such page"},
+    {"<HTML><BODY>500 Internal Server Error</BODY></HTML>", "500 Internal Server Error",
+     "The service could not answer the request (500 Internal Server Error)."},
+    {"", "503 Service Unavailable", "The service could not answer the request (503 Service Unavailable)."},
+    {"404 Not Found", "404 Not Found", "404 Not Found"},
+    {"The demonstration service does not keep new things.", "501 Not Implemented",
+     "The demonstration service does not keep new things."},
+  };
+  for (Case const& each : cases) {
+    service.on(kExpert, "missing", [&each](Request const&) { return Answer::text(each.page, each.status); });
+    try {
+      session.callServerFunction("&function=missing", answer);
+      ADD_FAILURE() << each.page << ": no exception";
+    } catch (HTTPexception const& error) {
+      EXPECT_STREQ(error.getHTTPerrorCode(), PConnection::GetHTTPstatusCodeOfStatusLine((std::string("HTTP/1.1 ") + each.status).c_str()))
+        << each.page;
+      EXPECT_STREQ(error.what(), each.told) << each.page;
+    }
   }
 }
 
@@ -390,18 +408,6 @@ TEST_F(ServiceRequestTest, StatusIsReadFromTheStatusLineOnly)
       EXPECT_EQ(error.getHTTPerrorCode(), each.code) << each.status;
       EXPECT_STREQ(error.what(), "page");
     }
-  }
-}
-
-TEST_F(ServiceRequestTest, ErrorWithoutPageTellsTheStatusLine)
-{
-  service.otherwise([](Request const&) { return Answer::text("", "503 Service Unavailable"); });
-  try {
-    session.callServerFunction("&function=f", answer);
-    FAIL() << "no exception";
-  } catch (HTTPexception const& error) {
-    EXPECT_EQ(error.getHTTPerrorCode(), PConnection::k503serviceUnavailable);
-    EXPECT_STREQ(error.what(), "HTTP/1.1 503 Service Unavailable");
   }
 }
 

@@ -176,6 +176,8 @@ Answer CalendarCentreServer::State::createCalendar(Request const& request)
   if (name.empty() || ofOwner.count(name))
     return calendarRefused("A calendar of that name exists already");
   ofOwner[name] = HeldCalendar{hexColor(request.param("fontColor")), hexColor(request.param("backColor")), {}};
+  // Listed among the owner's own, where the calendar windows look for it.
+  heldGroups[QuenbyCache::kDefaultMyGroup][request.param("login")].push_back(name);
   return calendarOK();
 }
 

@@ -8,7 +8,7 @@
 //   events      "getEvents" (calendar, owner) is answered by the handler given to onEvents (its
 //               owner routes it to bundle masters); "404 Not Found" without one.
 //   changes     "createCalendar" (name, fontColor, backColor as hexadecimal) makes a calendar of
-//               the member "login"; "acceptCalendar" (calendar, owner, recipient) subscribes the
+//               the member "login", in his "My Calendars"; "acceptCalendar" (calendar, owner, recipient) subscribes the
 //               recipient; "addCalendarToGroup", "createCalendarGroup", "moveCalendarToGroup",
 //               "removeCalendarFromGroup", "renameCalendarGroup" (name, newGroup, oldGroup, owner)
 //               change the groups; "inviteToCalendar" (a PUT of an invitation's export) and

@@ -1142,6 +1142,33 @@ void DigitalFileServer::putItem(std::string const& contact, std::string const& p
   c.items[path].exportText = exportText;
 }
 
+bool DigitalFileServer::putCustomData(std::string const& contact, std::string const& path, std::string const& dataExport)
+{
+  std::lock_guard<std::mutex> const guard(state->lock);
+  State::Item* const found = state->findItem(contact, path);
+  if (!found)
+    return false;
+  xcptref<SmartObject> data;
+  try {
+    data = importText(dataExport);
+  } catch (std::exception const&) {
+    // A damaged export is no custom data either.
+  }
+  xcptref<SmartObject> const item = data ? importText(found->exportText) : xcptref<SmartObject>();
+  if (!item) {
+    if (data)
+      modify(data)->shatter();
+    return false;
+  }
+  uint32_t const revision = item->getUint32(DigitalItem::kCustomDataRevision, 0);
+  modify(data)->setName(DigitalItem::kCustomData);
+  modify(item)->replaceChild(DigitalItem::kCustomData, data);
+  modify(item)->setValue(DigitalItem::kCustomDataRevision, revision + 1);
+  found->exportText = exportText(item);
+  modify(item)->shatter();
+  return true;
+}
+
 std::string DigitalFileServer::item(std::string const& contact, std::string const& path) const
 {
   std::lock_guard<std::mutex> const guard(state->lock);

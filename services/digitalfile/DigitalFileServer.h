@@ -115,6 +115,10 @@ public:
 
   // Stores an item's export text at the path (text form without contact); its folders are made.
   void putItem(std::string const& contact, std::string const& path, std::string const& exportText);
+  // The item's custom data ("CustomData") replaced by the export of a branch, and its
+  // "CustomDataRevision" counted on, as the composer's "updateCustomData" of a document's
+  // "digitalFilePath" does; false when no item is stored there or the export reads as nothing.
+  bool putCustomData(std::string const& contact, std::string const& path, std::string const& dataExport);
   // The stored export text of the item (without chunks); empty when there is none.
   std::string item(std::string const& contact, std::string const& path) const;
   bool hasFolder(std::string const& contact, std::string const& folder) const;

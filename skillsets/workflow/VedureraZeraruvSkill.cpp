@@ -35,6 +35,7 @@
 #include "workflow/projects/VedureraZeraruvHelp.h"
 #include "workflow/templates/ModifyTemplatesDlg.h"
 #include "workflow/templates/TemplateSelectionPanel.h"
+#include "workflowdata/client/CreateTaskMessage.h"
 #include "workflowdata/client/DadavediVuraraAPI.h"
 #include "workflowdata/client/ResourceCache.h"
 #include "workflowdata/client/ResourceCentreAPI.h"
@@ -46,11 +47,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QMediaDevices>
 #include <QMenu>
 #include <QSoundEffect>
 #include <QTabWidget>
 #include <QUrl>
+
+#include <memory>
 
 char const* const VedureraZeraruvSkill::kName = "VedureraZeraruv";
 char const* const VedureraZeraruvSkill::kResourceManager = "ResourceManager";
@@ -388,6 +392,21 @@ void VedureraZeraruvSkill::registerSystemCallbacks()
   auto const callback = static_cast<CallBack::Method>(&VedureraZeraruvSkill::onConnectAttribsChanged);
   MemberProfile::MmemberNameOrPasswordChangedCB.add(this, callback, nullptr);
   VeskserverCommThread::MconnectStatusChangedCBs.add(this, callback, nullptr);
+  CreateTaskMessage::MhandleFailureMessageCB.setCallBack(&VedureraZeraruvSkill::OnCreateTaskFailed, nullptr);
+}
+
+void VedureraZeraruvSkill::OnCreateTaskFailed(void const* error)
+{
+  std::unique_ptr<XString const> const text(static_cast<XString const*>(error));
+  QString const said = QString::fromUtf8(text ? text->getConst() : "");
+  // Told on the GUI thread.
+  QMetaObject::invokeMethod(
+    qApp,
+    [said] {
+      ModalQuestion::Box(QMessageBox::Warning, nullptr, QObject::tr("New Task"),
+                         QObject::tr("The task could not be created: %1").arg(said));
+    },
+    Qt::QueuedConnection);
 }
 
 void VedureraZeraruvSkill::setAssignedBaseline(xcptref<SmartObject> const& baseline)

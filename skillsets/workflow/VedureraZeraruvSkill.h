@@ -72,6 +72,9 @@ public:
   void updateTemplatesGUI(void const*);
   void launchGUIactions(void const*);
   void onConnectAttribsChanged(void const*);
+  // A task the member made could not be created (the outbox worker hands over the error's text,
+  // an XString that it takes): the member is told in a box. Bound to nothing that may go meanwhile.
+  static void OnCreateTaskFailed(void const* error);
 
   // What the page reads and renews when the member looks at a tab.
   uint32_t assignedUpdates() const { return mAssignedUpdates.load(); }

@@ -124,6 +124,17 @@ protected:
     chooseTab(named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main), QStringLiteral("ZorbelDazizuzo"));
   }
 
+  // Opens "My Calendars" in the calendar tree, as the user does with the arrow key, and waits for
+  // the new calendar "Holidays" among them.
+  void showMyCalendars(QMainWindow& main)
+  {
+    QAbstractItemView& tree = listWith(QStringLiteral("My Calendars"), &main);
+    clickRow(tree, QStringLiteral("My Calendars"));
+    press(QKeySequence(Qt::Key_Right), &main);
+    QModelIndex const holidays = row(tree, QStringLiteral("Holidays"));
+    waitFor([&] { return tree.visualRect(holidays).isValid(); }, "Holidays shown among My Calendars");
+  }
+
   // Fills the open event details window with the name and the time and saves it with OK; the
   // window names the calendar the event goes to: while he has chosen none, the member's default,
   // the first of his "My Calendars" as the tree lists them, "Family".
@@ -500,6 +511,41 @@ TEST_F(CalendarJourney, DISABLED_TheRetimedEventAndTheDeletedOneAfterARestart)
       EXPECT_EQ(named<QLineEdit>(QStringLiteral("mTaskName_2"), &details).text().toStdString(), "Room 5");
       click(QStringLiteral("Cancel"), &details);
       waitUntilClosed(details, "the event details");
+    },
+    {"-m", kMember, "-p", password()});
+}
+
+// A calendar the member makes with New Calendar... is listed among his calendars at once, the
+// calendar centre holds it in his "My Calendars", and both stay so after a restart of the service
+// and of the program.
+TEST_F(CalendarJourney, ANewCalendarIsListedAtOnceAndAfterARestart)
+{
+  std::string const myCalendars = "/serverComm?expert=QuenbyCentre&function=getCalendarGroup&name=My%20Calendars";
+  runProgram([&](QMainWindow& main) {
+    openTheCalendar(main);
+    listWith(QStringLiteral("Family"), &main);
+    chooseMenu(main, {QStringLiteral("ZorbelDazizuzo"), QStringLiteral("New Calendar...")});
+    QWidget& dialog = window(QStringLiteral("New Calendar"));
+    type(named<QLineEdit>(QStringLiteral("mNewCalendarName"), &dialog), QStringLiteral("Holidays"));
+    step("new-calendar-named");
+    click(named<QAbstractButton>(QStringLiteral("mNewCalendarOK"), &dialog));
+    waitUntilClosed(dialog, "the new calendar dialog");
+    showMyCalendars(main);
+    step("new-calendar-listed");
+    EXPECT_NE(askService(myCalendars).find("Holidays"), std::string::npos);
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(myCalendars).find("Holidays"), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheNewCalendarIsListedAfterARestart"));
+}
+
+TEST_F(CalendarJourney, DISABLED_TheNewCalendarIsListedAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      openTheCalendar(main);
+      showMyCalendars(main);
+      step("new-calendar-listed-after-a-restart");
     },
     {"-m", kMember, "-p", password()});
 }

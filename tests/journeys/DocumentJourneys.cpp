@@ -71,6 +71,10 @@ std::string itemsOf(std::string const& folder)
          (folder.empty() ? "" : "~" + below) + "~";
 }
 
+// The service's properties of the sample "Price list.pdf" in the page's folder.
+std::string const kPriceListProperties =
+  "/serverComm?expert=DigitalFile&function=getProperties&path=DefaultContact:" + kPage + "~Price%20list.pdf";
+
 bool holds(std::string const& answer, char const* text)
 {
   return answer.find(text) != std::string::npos;
@@ -202,6 +206,10 @@ protected:
   }
 
   int storedChunks(char const* name);
+  // Opens the Properties box of a document of the list and waits for the service's properties.
+  QWidget& openProperties(QMainWindow& main, char const* name);
+  // The Properties box of "Price list.pdf" shows the summary and the author typed in; it is closed again.
+  void expectSummaryAndAuthor(QMainWindow& main, char const* picture);
   // Imports the file into the folder the list shows, through Import and its file dialog.
   void importIntoLetters(QMainWindow& main, std::string const& file);
   // Opens the document of the list in the desktop's program, which gets the bytes of the file
@@ -618,6 +626,55 @@ TEST_F(DocumentJourney, DISABLED_TheImportedFileIsThereAfterARestart)
     EXPECT_EQ(imported.sibling(imported.row(), 2).data().toString(), QStringLiteral("2,345"));
     step("import-in-letters");
   });
+}
+
+// The summary and the author typed into a document's Properties box are kept: the box shows them
+// when it opens again, the service's properties of the document hold them, and both do so after a
+// restart of the service and of the program.
+TEST_F(DocumentJourney, ADocumentsSummaryAndAuthorAreShownAgainAndAfterARestart)
+{
+  runProgram([&](QMainWindow& main) {
+    openDocuments(main);
+    QWidget& properties = openProperties(main, "Price list.pdf");
+    type(named<QLineEdit>(QStringLiteral("mSummary"), &properties), QStringLiteral("Prices of the year"));
+    type(named<QLineEdit>(QStringLiteral("mAuthor"), &properties), QStringLiteral("Kim Kerr"));
+    step("summary-and-author-typed");
+    click(named<QAbstractButton>(QStringLiteral("mOK"), &properties));
+    waitUntilClosed(properties, "the properties");
+    waitFor([&] { return holds(askService(kPriceListProperties), "Kim Kerr"); }, "the custom data at the service");
+    expectSummaryAndAuthor(main, "properties-again");
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  std::string const kept = askService(kPriceListProperties);
+  EXPECT_TRUE(holds(kept, "Prices of the year") && holds(kept, "Kim Kerr")) << kept;
+  EXPECT_TRUE(runAfterARestart("TheSummaryAndAuthorAreShownAfterARestart"));
+}
+
+TEST_F(DocumentJourney, DISABLED_TheSummaryAndAuthorAreShownAfterARestart)
+{
+  runAgain([&](QMainWindow& main) {
+    openDocuments(main);
+    expectSummaryAndAuthor(main, "properties-after-a-restart");
+  });
+}
+
+QWidget& DocumentJourney::openProperties(QMainWindow& main, char const* name)
+{
+  chooseFromRowMenu(items(main), QString::fromUtf8(name), QStringLiteral("Properties..."));
+  QWidget& properties = window(QStringLiteral("Item Properties for \"%1\"").arg(QString::fromUtf8(name)));
+  auto& filer = named<QLineEdit>(QStringLiteral("mFiler"), &properties);
+  waitFor([&] { return !filer.text().isEmpty(); }, "the properties from the service");
+  return properties;
+}
+
+void DocumentJourney::expectSummaryAndAuthor(QMainWindow& main, char const* picture)
+{
+  QWidget& properties = openProperties(main, "Price list.pdf");
+  EXPECT_EQ(named<QLineEdit>(QStringLiteral("mSummary"), &properties).text(), QStringLiteral("Prices of the year"));
+  EXPECT_EQ(named<QLineEdit>(QStringLiteral("mAuthor"), &properties).text(), QStringLiteral("Kim Kerr"));
+  step(picture);
+  click(named<QAbstractButton>(QStringLiteral("mCancel"), &properties));
+  waitUntilClosed(properties, "the properties");
 }
 
 // How many chunks of a document in "Letters" the service holds (its summary's count); 0 when it

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
@@ -43,6 +44,21 @@ std::string const kHarperEstate = "/serverComm?expert=DadavediVurara&function=ge
 class WorkflowJourney : public Journey
 {
 protected:
+  // The Inbox's lower pane, asked with its key (Ctrl+2, "Show Project Description") for the project
+  // of the member's task "Review the trust deed", shows the Lowell trust's description.
+  void showTheProjectsDescription(QMainWindow& main, char const* picture)
+  {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("Review the trust deed"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("Review the trust deed"));
+    auto& pane = named<QTextEdit>(QStringLiteral("TaskDetailsPane"), &main);
+    click(pane);
+    press(QKeySequence(QStringLiteral("Ctrl+2")), &main);
+    waitFor([&] { return pane.toPlainText().contains(QStringLiteral("The family trust of Henry Lowell")); },
+            "the project's description in the lower pane");
+    step(picture);
+  }
+
   // The workflow tab's pages, that page shown.
   QTabWidget& showWorkflow(QMainWindow& main, QString const& page)
   {
@@ -66,6 +82,12 @@ protected:
   // the task selected there.
   void newTaskForTheMember(QMainWindow& main, QString const& name)
   {
+    newTaskFor(main, name, QStringLiteral("Member, Demo"));
+  }
+
+  // The same for another member of the firm, as the list of members names him.
+  void newTaskFor(QMainWindow& main, QString const& name, QString const& assignee)
+  {
     click(QStringLiteral("New"), &main);
     QWidget& details = window(QStringLiteral("Task Details for"));
     step("new-task");
@@ -73,10 +95,10 @@ protected:
     click(named<QRadioButton>(QStringLiteral("mIndivCheck"), &details));
     auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &details);
     click(members);
-    QAbstractItemView& choices = listWith(QStringLiteral("Member, Demo"));
-    clickRow(choices, QStringLiteral("Member, Demo"));
+    QAbstractItemView& choices = listWith(assignee);
+    clickRow(choices, assignee);
     press(QKeySequence(Qt::Key_Return), choices.window());
-    waitFor([&] { return members.currentText() == QStringLiteral("Member, Demo"); }, "the member chosen");
+    waitFor([&] { return members.currentText() == assignee; }, "the member chosen");
     step("for-the-member");
     click(QStringLiteral("OK"), &details);
     waitUntilClosed(details, "the task details");
@@ -109,6 +131,18 @@ protected:
     waitUntilClosed(closing, "the close window");
     waitFor([&] { return !hasRow(inbox, task); }, "the task gone from the Inbox");
     step("closed");
+  }
+
+  // The Harper estate's details, from the Projects page, list the task.
+  void expectInTheHarperEstate(QMainWindow& main, QString const& task)
+  {
+    chooseTab(tabsWith(QStringLiteral("Projects"), &main), QStringLiteral("Projects"));
+    listWith(QStringLiteral("Harper estate"), &main);
+    QWidget& project = openProject(main, QStringLiteral("Harper estate"));
+    clickRow(listWith(task, &project), task);
+    step("task-in-its-project");
+    click(QStringLiteral("Cancel"), &project);
+    waitUntilClosed(project, "the project's details");
   }
 
   // The closed task in the project's details, once the member asks for closed tasks, reads Closed;
@@ -626,6 +660,58 @@ TEST_F(WorkflowJourney, DISABLED_TheClaimedTaskIsInTheInboxAndNotInTheGroupInbox
       EXPECT_FALSE(hasRow(groupTasks, QStringLiteral("Value the Lowell property")));
     },
     {"-m", kMember, "-p", password()});
+}
+
+// A task for a colleague, made in the Inbox for the project of the chosen task, is in that project's
+// details, at the service in the project and in the colleague's inbox, and so after a restart of
+// the service and of the program; it is not in the member's own Inbox.
+TEST_F(WorkflowJourney, ATaskForAColleagueIsInItsProjectAndHisInboxAndAfterARestart)
+{
+  std::string const colleaguesTask = "TaskName Inspect the Kerr flat";
+  std::string const bobsTasks = "/serverComm?expert=DadavediVurara&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0";
+  runProgram([&](QMainWindow& main) {
+    QTabWidget& inboxes = showWorkflow(main, QStringLiteral("Inbox"));
+    QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
+    clickRow(inbox, QStringLiteral("File the probate petition"));
+    newTaskFor(main, QStringLiteral("Inspect the Kerr flat"), QStringLiteral("Baker, Bob"));
+    waitFor(
+      [&] {
+        return askService(kHarperEstate).find(colleaguesTask) != std::string::npos &&
+               askService(bobsTasks).find(colleaguesTask) != std::string::npos;
+      },
+      "the colleague's task in the project and in his inbox at the service");
+    EXPECT_FALSE(hasRow(inbox, QStringLiteral("Inspect the Kerr flat")));
+    expectInTheHarperEstate(main, QStringLiteral("Inspect the Kerr flat"));
+  });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_NE(askService(kHarperEstate).find(colleaguesTask), std::string::npos);
+  EXPECT_NE(askService(bobsTasks).find(colleaguesTask), std::string::npos);
+  EXPECT_TRUE(runAfterARestart("TheColleaguesTaskIsInItsProjectAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheColleaguesTaskIsInItsProjectAfterARestart)
+{
+  runProgram(
+    [&](QMainWindow& main) {
+      showWorkflow(main, QStringLiteral("Inbox"));
+      expectInTheHarperEstate(main, QStringLiteral("Inspect the Kerr flat"));
+    },
+    {"-m", kMember, "-p", password()});
+}
+
+// The lower pane shows the chosen task's project description, as the service keeps it, and so
+// after a restart of the service and of the program.
+TEST_F(WorkflowJourney, TheLowerPaneShowsTheProjectsDescriptionAndAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { showTheProjectsDescription(main, "project-description"); });
+  ASSERT_NO_FATAL_FAILURE(restartService());
+  EXPECT_TRUE(runAfterARestart("TheLowerPaneShowsTheProjectsDescriptionAfterARestart"));
+}
+
+TEST_F(WorkflowJourney, DISABLED_TheLowerPaneShowsTheProjectsDescriptionAfterARestart)
+{
+  runProgram([&](QMainWindow& main) { showTheProjectsDescription(main, "project-description-after-a-restart"); },
+             {"-m", kMember, "-p", password()});
 }
 
 namespace

@@ -43,8 +43,10 @@ void GetWorkflowDetailsMessage::performRequest()
     SmartManager& db = Outbox::Get().getDB();
     XString const member = MemberProfile::GetMemberName(db, false);
     XString const password = member.isEmpty() ? XString() : MemberProfile::GetMemberPassword(db, member, false);
-    if (member.isEmpty() || password.isEmpty())
-      throw XException(kNoIdentity);
+    if (member.isEmpty() || password.isEmpty()) {
+      reportError(kNoIdentity, nullptr, -1);
+      return;
+    }
     DadavediVuraraAPI centre(db, member, password);
     switch (getDetails()) {
     case kTaskDetails:
@@ -66,7 +68,30 @@ void GetWorkflowDetailsMessage::performRequest()
       break;
     }
   } catch (XException const& error) {
-    reportError(error.what(), nullptr, -1);
+    // Told as a failure of what was asked, never as if the service's answer were the details.
+    XString told(whatFailed(getDetails()));
+    told << ": " << error.what();
+    reportError(told.getConst(), nullptr, -1);
+  }
+}
+
+char const* GetWorkflowDetailsMessage::whatFailed(unsigned long details)
+{
+  switch (details) {
+  case kProjectNotesAndDescription:
+    return "The project's description and notes could not be fetched";
+  case kProjectDescription:
+    return "The project's description could not be fetched";
+  case kProjectNotes:
+    return "The project's notes could not be fetched";
+  case kTaskNotesAndDescription:
+    return "The task's description and notes could not be fetched";
+  case kTaskDescription:
+    return "The task's description could not be fetched";
+  case kTaskNotes:
+    return "The task's notes could not be fetched";
+  default:
+    return "The task's details could not be fetched";
   }
 }
 

@@ -77,6 +77,8 @@ private:
   // them, and leaves nothing of them behind on a failure or when nobody takes them.
   void answerNotes(DadavediVuraraAPI& centre, XString const& query, char const* descriptionKey,
                    XString (GetWorkflowDetailsMessage::*description)(DadavediVuraraAPI&));
+  // How a failure to fetch the details asked for begins ("The project's notes could not be fetched").
+  static char const* whatFailed(unsigned long details);
   // Answers with the object, removed when nobody takes it.
   void answerObject(xcptref<SmartObject> const& fetched);
   void answerDescription(XString const& description);

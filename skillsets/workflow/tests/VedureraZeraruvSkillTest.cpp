@@ -6,10 +6,14 @@
 #include "skillsets/workflow/WorkflowPageEvent.h"
 
 #include "controls/LegacyCustomEvent.h"
+#include "messengerdata/Outbox.h"
 #include "objects/model/SmartIterator.h"
+#include "objects/model/SmartTransaction.h"
 #include "session/RequestMessage.h"
 #include "tests/support/CapturedLog.h"
 #include "windows/TrayIcon.h"
+#include "workflowdata/client/CreateTaskMessage.h"
+#include "workflowdata/model/WorkflowTask.h"
 
 #include <QAction>
 #include <QMenu>
@@ -316,3 +320,29 @@ INSTANTIATE_TEST_SUITE_P(Options, WorkflowSoundTest,
                                            SoundCase{"GroupInboxOnly", 0, 1, 1}, SoundCase{"Neither", 0, 0, 0},
                                            SoundCase{"Unset", -1, -1, 0}),
                          [](::testing::TestParamInfo<SoundCase> const& info) { return std::string(info.param.name); });
+
+// A task the member makes that the service does not create is told to him in a box, as the outbox
+// worker fails it, instead of being dropped without a trace.
+TEST_F(WorkflowSkillTest, ATaskTheServiceDoesNotCreateIsToldInABox)
+{
+  start(false);
+  postOffice.service().on(WorkflowCentreStandIn::kExpert, "createTask", [](Request const&) {
+    return Answer::text("The service does not keep tasks for Kim.", "501 Not Implemented");
+  });
+  xcptref<CreateTaskMessage> message;
+  {
+    SmartTransaction making(Outbox::Get().getDB());
+    message = xcptref<CreateTaskMessage>(new CreateTaskMessage(CreateTaskMessage::kAddToSelectedProject, 1201));
+    xcptref<WorkflowTask> const task(new WorkflowTask());
+    modify(task)->setTaskName("Inspect the Kerr flat");
+    modify(task)->assignToIndividual("kim", nullptr, nullptr);
+    modify(message)->addChild(CreateTaskMessage::kTaskToCreate, xcptref<SmartObject>(task));
+  }
+  size_t const before = asked.size();
+  modify(message)->performRequest();
+  ASSERT_TRUE(runEventsUntil([&] { return asked.size() > before; }));
+  EXPECT_EQ(asked.back().caption, "New Task");
+  EXPECT_EQ(asked.back().text, "The task could not be created: The service does not keep tasks for Kim.");
+  SmartTransaction removing(Outbox::Get().getDB());
+  modify(message)->shatter();
+}

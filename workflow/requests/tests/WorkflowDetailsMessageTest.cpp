@@ -119,6 +119,8 @@ TEST_F(WorkflowDetailsTest, TaskDetailsThatAreNoExportAreTheDescription)
   EXPECT_EQ(pane.received[0].values, (Values{{"Description", "Only a description"}}));
 }
 
+// A failure is told as the failure of what was asked: the pane never shows the service's answer,
+// a bare status among them, as if it were the details.
 TEST_F(WorkflowDetailsTest, ARefusalOrAnHTTPErrorIsNeverShownAsADescription)
 {
   struct Case
@@ -132,13 +134,16 @@ TEST_F(WorkflowDetailsTest, ARefusalOrAnHTTPErrorIsNeverShownAsADescription)
   std::vector<Case> const cases = {
     {"refused description", "getProjectDescription",
      Answer::text("403 You may not see this project"), GetWorkflowDetailsMessage::kProjectDescription,
-     "403 You may not see this project"},
+     "The project's description could not be fetched: 403 You may not see this project"},
     {"refused with notes", "getTaskDescription", Answer::text("Invalid Login Information"),
-     GetWorkflowDetailsMessage::kTaskNotesAndDescription, "Invalid Login Information"},
+     GetWorkflowDetailsMessage::kTaskNotesAndDescription,
+     "The task's description and notes could not be fetched: Invalid Login Information"},
     {"refused details", "getTaskDetails", Answer::text("401 Not yours"), GetWorkflowDetailsMessage::kTaskDetails,
-     "401 Not yours"},
+     "The task's details could not be fetched: 401 Not yours"},
     {"HTTP error", "getTaskDescription", Answer::text("Server fault", "500 Internal Server Error"),
-     GetWorkflowDetailsMessage::kTaskDescription, "Server fault"},
+     GetWorkflowDetailsMessage::kTaskDescription, "The task's description could not be fetched: Server fault"},
+    {"not answered", "getProjectProgressNotes", Answer::text("404 Not Found", "404 Not Found"),
+     GetWorkflowDetailsMessage::kProjectNotes, "The project's notes could not be fetched: 404 Not Found"},
     {"notes that are no export", "getTaskProgressNotes", Answer::text("200 OK"),
      GetWorkflowDetailsMessage::kTaskNotes, ""},
   };

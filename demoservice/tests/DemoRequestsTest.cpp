@@ -1,0 +1,299 @@
+// The table of every function the program sends (DemoRequests) against the program's code, and
+// what the demonstration service does with each, through the client's own HTTP code.
+#include "demoservice/DemoRequests.h"
+#include "demoservice/DemoService.h"
+#include "demoservice/tests/EventTask.h"
+#include "demoservice/tests/FreshStateFile.h"
+#include "tests/support/PlainConnection.h"
+#include "tests/support/ProgramSources.h"
+
+#include "officedata/documents/DigitalItem.h"
+#include "utility/Buffer.h"
+#include "workflowdata/model/WorkflowProject.h"
+#include "workflowdata/model/WorkflowTask.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+using plainconnection::ask;
+using plainconnection::put;
+using plainconnection::putBody;
+using plainconnection::urlSafe;
+
+// The program's sources (not the service's, nor tests, benchmarks or fuzzers): path and text.
+std::vector<std::pair<QString, QString>> programSources()
+{
+  static QRegularExpression const notProgram(
+    QStringLiteral("(^|/)(tests|gltests|printertests|testsupport)/|^(fuzz|bench|build[^/]*|demoservice|services)/|^\\."));
+  return programsources::read(QStringLiteral(VESK_SOURCE_DIR), notProgram);
+}
+
+// The functions that send the function named by an argument; each literal argument of theirs that
+// reads as a function's name is one.
+std::set<QString> const kSendingHelpers = {
+  "objectsFor",       "updateContact",          "retrieveSyncBlock", "synchronizeBundle",  "synchronize",
+  "sendRequest",      "GetPostOfficeFunctionURL", "CallPostOfficeFunction", "openPostOfficePage",
+  "OpenPostOfficePage", "vevoruvNamedQuery",    "groupToOfficeWide", "changePadlocksOnProjects",
+  "queueOperation",   "queueEntriesOnly",       "queueTaskOperation", "setFunctionName",   "createFunctionURL",
+  "CreateFunctionURL", "callServerFunction"};
+
+// The files that put a function's name given them after "function=" in an address; the constants
+// they put there are read too.
+std::set<QString> const kAddressBuilders = {
+  "officedata/contacts/ContactCentreAPI.cpp", "network/ServerActivity.cpp",    "network/ServerComm.cpp",
+  "session/VeskserverComm.cpp",               "session/DispatcherSession.cpp", "messengerdata/SendObjectsMessage.cpp",
+  "messengerdata/PostOfficeBox.cpp",          "messengerdata/Inbox.cpp",       "calendar/requests/CalendarGroupMessage.cpp",
+  "composerdata/VevoruvAPI.cpp",              "workflowdata/client/ResourceCentreAPI.cpp",
+  "workflowdata/client/DadavediVuraraDirect.cpp"};
+
+using programsources::argumentsFrom;
+
+QRegularExpression const kFunctionName(QStringLiteral("\"([a-z][A-Za-z0-9]*|COM_GET_PAGE)\""));
+
+void addNamesIn(QString const& text, std::map<QString, QString>& names, QString const& path)
+{
+  for (auto match = kFunctionName.globalMatch(text); match.hasNext();)
+    names.emplace(match.next().captured(1), path);
+}
+
+struct Scan
+{
+  // Each function's name with a file that sends it.
+  std::map<QString, QString> functions;
+  // What the scan cannot follow: a helper or a builder it does not know.
+  std::vector<std::string> unknown;
+};
+
+Scan scanProgram()
+{
+  Scan scan;
+  auto const sources = programSources();
+  static QRegularExpression const inAddress(QStringLiteral("function=([A-Za-z_][A-Za-z0-9_]*)"));
+  static QRegularExpression const helperCall(QStringLiteral("\\b(\\w+)\\s*\\("));
+  static QRegularExpression const named(QStringLiteral("[fF]unction\\w*\\s*(=|\\(|\\{)\\s*\"([a-z][A-Za-z0-9]*)\""));
+  static QRegularExpression const takesFunction(QStringLiteral("\\b(\\w+)\\s*\\([^;{}()]*\\bchar const\\* function\\b"));
+  static QRegularExpression const givenAfter(QStringLiteral("function=\"\\s*\\)?\\s*;?[^;]*?<<\\s*\\(?(k\\w+)"));
+  std::set<QString> constants;
+  for (auto const& [path, text] : sources) {
+    for (auto match = inAddress.globalMatch(text); match.hasNext();)
+      scan.functions.emplace(match.next().captured(1), path);
+    for (auto match = named.globalMatch(text); match.hasNext();)
+      scan.functions.emplace(match.next().captured(2), path);
+    for (auto match = helperCall.globalMatch(text); match.hasNext();) {
+      QRegularExpressionMatch const call = match.next();
+      if (kSendingHelpers.count(call.captured(1)))
+        addNamesIn(argumentsFrom(text, call.capturedEnd()), scan.functions, path);
+    }
+    for (auto match = takesFunction.globalMatch(text); match.hasNext();) {
+      QString const helper = match.next().captured(1);
+      if (!kSendingHelpers.count(helper))
+        scan.unknown.push_back((path + ": " + helper + " takes a function's name").toStdString());
+    }
+    if (path.endsWith(QLatin1String(".cpp")) && text.contains(QLatin1String("function=\""))) {
+      if (!kAddressBuilders.count(path))
+        scan.unknown.push_back((path + " puts a function's name after \"function=\"").toStdString());
+      for (auto match = givenAfter.globalMatch(text); match.hasNext();)
+        constants.insert(match.next().captured(1));
+    }
+  }
+  // The constants put after "function=": their texts, wherever they are defined.
+  for (QString const& constant : constants) {
+    QRegularExpression const definition(QStringLiteral("\\b%1\\b(\\[\\])?\\s*=\\s*(\\{[^;]*\\}|\"[^\"]*\")").arg(constant));
+    bool found = false;
+    for (auto const& [path, text] : sources) {
+      for (auto match = definition.globalMatch(text); match.hasNext();) {
+        addNamesIn(match.next().captured(2), scan.functions, path);
+        found = true;
+      }
+    }
+    if (!found)
+      scan.unknown.push_back((constant + " is put after \"function=\" and defined nowhere").toStdString());
+  }
+  return scan;
+}
+
+} // namespace
+
+// Every function the program's code sends is in the table, and every function of the table is one
+// the program sends; the scan follows every way the code names one.
+TEST(DemoRequestsTable, NamesEveryFunctionTheProgramSendsAndNoOther)
+{
+  Scan const scan = scanProgram();
+  ASSERT_GT(scan.functions.size(), 150u) << VESK_SOURCE_DIR;
+  EXPECT_EQ(scan.unknown, std::vector<std::string>{});
+  for (auto const& [function, path] : scan.functions)
+    EXPECT_NE(DemoRequests::Find(function.toStdString()), nullptr)
+      << function.toStdString() << " (" << path.toStdString() << ") is not in demoservice/DemoRequests.cpp";
+  std::set<std::string> seen;
+  for (DemoRequests::Entry const& entry : DemoRequests::All()) {
+    EXPECT_TRUE(seen.insert(entry.function).second) << entry.function << " twice";
+    EXPECT_TRUE(scan.functions.count(QString::fromUtf8(entry.function))) << entry.function << " is sent by no code";
+    EXPECT_TRUE(entry.treatment != DemoRequests::Treatment::Refused || *entry.note) << entry.function;
+  }
+}
+
+class DemoRequestsService : public testing::Test
+{
+protected:
+  void SetUp() override { start(); }
+  void TearDown() override { plainconnection::close(); }
+
+  void start()
+  {
+    service = std::make_unique<DemoService>(0, file);
+    plainconnection::open(service->port());
+    plainconnection::identify(DemoService::kDemoMember, DemoService::MdemoPassword);
+  }
+
+  void restart()
+  {
+    plainconnection::close();
+    service.reset();
+    start();
+  }
+
+  std::string const file = freshStateFile();
+  std::unique_ptr<DemoService> service;
+};
+
+// A change as the program sends it, and what the request that shows it must then answer.
+struct KeptChange
+{
+  char const* what;
+  // Sends the change; its answer.
+  std::function<std::string()> change;
+  std::string answered;
+  // Reads it back: the answer must hold each of the texts.
+  std::function<std::string()> readBack;
+  std::vector<std::string> shown;
+};
+
+char const* kFiles()
+{
+  return "DigitalFile";
+}
+
+char const kDocument[] = "Remote File Vorrelin~Clients~Price list.txt";
+
+std::string fileDocument()
+{
+  xcptref<DigitalItem> const document(new DigitalItem());
+  Buffer bytes;
+  bytes.copyFrom("prices", 6);
+  modify(document)->setItemSize(6);
+  modify(document)->setItem(bytes, true, 0);
+  return put(kFiles(), std::string("&function=addDigitalItem&contactID=DefaultContact&unlock=1&createFolder=TRUE&path=") +
+                         urlSafe(kDocument) + "&login=demo",
+             xcptref<SmartObject>(document));
+}
+
+// The Properties box's custom data of a document: its summary and author.
+std::string saveProperties()
+{
+  xcptref<SmartObject> const data(new SmartObject());
+  modify(data)->setName(DigitalItem::kCustomData);
+  modify(data)->setValue("Summary", "Prices of the year");
+  modify(data)->setValue("Author", "Kim Kerr");
+  return put("Vevoruv", "&function=updateCustomData&revision=0&digitalFilePath=" + urlSafe(std::string("DefaultContact:") + kDocument),
+             data);
+}
+
+// A project started in the member's department with a description; its identifier.
+std::string startProject()
+{
+  xcptref<WorkflowProject> const project(new WorkflowProject());
+  modify(project)->setProjectName("Kerr lease");
+  modify(project)->setDescription("Renew the Kerr lease before spring.");
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  modify(task)->setTaskName("Draft the Kerr lease");
+  modify(task)->assignToIndividual("demo", nullptr, nullptr);
+  modify(project)->addTask(uint32_t(0), task);
+  std::string const answer =
+    put("DadavediVurara", "&function=addProject&startInUsersDept=1&department=", xcptref<SmartObject>(project));
+  size_t const at = answer.find("ProjectID: ");
+  return at == std::string::npos ? answer : answer.substr(at + 11, answer.find_first_of(" \n", at + 11) - at - 11);
+}
+
+// "Inspect the Kerr flat" for a member of the firm, where given.
+std::string taskFor(char const* assignee, char const* where)
+{
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  modify(task)->setTaskName("Inspect the Kerr flat");
+  modify(task)->assignToIndividual(assignee, nullptr, nullptr);
+  return put("DadavediVurara", std::string("&function=createTask") + where, xcptref<SmartObject>(task));
+}
+
+// A function the table refuses is refused in words before any part sees it; one it does not
+// answer is "404 Not Found".
+TEST_F(DemoRequestsService, RefusesWhatItDoesNotKeepAndAnswersNotFoundWhatItDoesNotAnswer)
+{
+  for (DemoRequests::Entry const& entry : DemoRequests::All()) {
+    if (entry.treatment == DemoRequests::Treatment::Refused)
+      EXPECT_EQ(ask(entry.expert, std::string("&function=") + entry.function), DemoRequests::RefusalText(entry.note))
+        << entry.function;
+    if (entry.treatment == DemoRequests::Treatment::Unanswered) {
+      std::string const answer = ask(entry.expert, std::string("&function=") + entry.function);
+      EXPECT_NE(answer.find("404 Not Found"), std::string::npos) << entry.function << ": " << answer;
+    }
+  }
+}
+
+// Each change is read back by the request that shows it, and again after a restart; one the
+// demonstration cannot carry out is refused in words.
+TEST_F(DemoRequestsService, EachChangeIsReadBackAndAgainAfterARestartOrRefused)
+{
+  ASSERT_EQ(fileDocument().rfind("200 OK", 0), 0u);
+  std::string projectID;
+  std::vector<KeptChange> const changes = {
+    {"a document's custom data", saveProperties, "200 OK",
+     [] { return ask(kFiles(), "&function=getProperties&path=" + urlSafe(std::string("DefaultContact:") + kDocument)); },
+     {"Prices of the year", "Kim Kerr", "CustomDataRevision"}},
+    {"a new calendar",
+     [] { return ask("QuenbyCentre", "&function=createCalendar&name=Holidays&fontColor=00000000&backColor=00fff7e5"); },
+     "200 OK", [] { return ask("QuenbyCentre", "&function=getCalendarGroup&name=" + urlSafe("My Calendars")); },
+     {"Holidays", "Work", "Family"}},
+    {"an event of the new calendar", [] { return createEvent("Beach week", "Holidays"); }, "200 OK",
+     [] { return ask("QuenbyCentre", "&function=getEvents&calendar=Holidays&owner=demo&lastRevision=&step=0"); },
+     {"Beach week"}},
+    {"a project's description", [&projectID] { return projectID = startProject(), std::string("200 OK"); }, "200 OK",
+     [&projectID] { return ask("DadavediVurara", "&function=getProjectDescription&taskID=0&projectID=" + projectID); },
+     {"Renew the Kerr lease before spring."}},
+    {"a task for a colleague in a project", [] { return taskFor("bob", "&addToType=1&projectID=1201"); }, "200 OK",
+     [] { return ask("DadavediVurara", "&function=getProject&id=1201"); }, {"Inspect the Kerr flat"}},
+    {"the colleague's inbox", [] { return std::string("200 OK"); }, "200 OK",
+     [] { return ask("DadavediVurara", "&function=getAssignedTaskSummaries&assignee=bob&lastRevision=&step=0"); },
+     {"TaskName Inspect the Kerr flat", "ProjectName Harper estate", "AssignedTo bob"}},
+    {"a task for a colleague in a project of its own", [] { return taskFor("lee", "&addToType=0"); }, "200 OK",
+     [] {
+       return ask("DadavediVurara", "&function=getProjectSummaries&department=Estates&prjStatus=Active&lastRevision=&step=0");
+     },
+     {"ProjectName Inspect the Kerr flat"}},
+    {"the other colleague's inbox", [] { return std::string("200 OK"); }, "200 OK",
+     [] { return ask("DadavediVurara", "&function=getAssignedTaskSummaries&assignee=lee&lastRevision=&step=0"); },
+     {"TaskName Inspect the Kerr flat", "ProjectName Inspect the Kerr flat", "AssignedTo lee"}},
+    {"a task for someone the demonstration holds no work of", [] { return taskFor("kim", "&addToType=1&projectID=1201"); },
+     DemoRequests::RefusalText("tasks for people or groups without work in the demonstration"),
+     [] { return ask("DadavediVurara", "&function=getProject&id=1201"); }, {"Harper"}},
+  };
+  for (KeptChange const& each : changes)
+    EXPECT_EQ(each.change(), each.answered) << each.what;
+  for (int run = 0; run < 2; ++run) {
+    for (KeptChange const& each : changes) {
+      std::string const shown = each.readBack();
+      for (std::string const& text : each.shown)
+        EXPECT_NE(shown.find(text), std::string::npos) << each.what << (run ? " after a restart" : "") << ": " << shown;
+    }
+    restart();
+  }
+}
