@@ -545,7 +545,7 @@ protected:
         tourTheAssistants(main);
       else
         tourTheSkillSets(main);
-      answerEveryOtherDialog(nullptr);
+      // A box may come once the part is done (a help page's browser ending in vain): answered too.
     });
     for (std::string const& each : part == Part::Assistants ? kAssistantWindows : kSkillSetWindows)
       EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
