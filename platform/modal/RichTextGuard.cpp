@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMutex>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
@@ -62,7 +63,8 @@ private:
   mutable QSet<QString> texts;
 };
 
-OwnTexts* ownTexts = nullptr;
+// Gone with its application.
+QPointer<OwnTexts> ownTexts;
 
 // Whether the label is one of the toolkit's own dialogs', which measure a text the moment they are
 // given it: they show the program's formatting only as rich text the program built.
