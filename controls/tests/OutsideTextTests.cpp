@@ -1,7 +1,9 @@
 // Text from outside (a name, an address) shown by labels, tool tips and the calendars' event labels:
 // shown as written, and no file that its tags name is read; a check over the sources that every
 // label given such text goes through the one helper, that a label shows rich text only through the
-// mark of rich text the program built, and that a what's-this shown by code shows its text as written.
+// mark of rich text the program built, that the program's own formatting reaches a label only as one
+// translation as written (which the guard shows formatted) or as built rich text, and that a
+// what's-this shown by code shows its text as written.
 #include "controls/OutsideText.h"
 
 #include "controls/QtCalendarEvent.h"
@@ -134,6 +136,15 @@ TEST(OutsideTextSources, EveryLabelAndWhatsThisGivenOutsideTextShowsItAsWritten)
   static QRegularExpression const labelText(QStringLiteral("\\b(\\w+)->setText\\("));
   static QRegularExpression const richLabel(QStringLiteral("\\b(\\w+)->setTextFormat\\(Qt::RichText\\)"));
   static QRegularExpression const whatsThis(QStringLiteral("\\bQWhatsThis::showText\\("));
+  // A text given in the call (a label's, a button's setText, a new label's first argument): the
+  // program's own formatting shows as such only in a label, as one translation as written, which
+  // the guard knows.
+  static QRegularExpression const labelGiven(QStringLiteral("(?:\\b(\\w+)->setText\\(|\\bnew\\s+QLabel\\()"));
+  static QRegularExpression const tagInALiteral(
+    QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*(?:<[a-zA-Z/]|&[a-zA-Z#][a-zA-Z0-9]*;)(?:[^\"\\\\]|\\\\.)*\""));
+  static QRegularExpression const oneTranslation(QStringLiteral(
+    "^\\s*(?:tr|QObject::tr|QCoreApplication::translate)\\((?:\\s*\"[^\"]*\"\\s*,)?(?:\\s*\"(?:[^\"\\\\]|\\\\.)*\"\\s*)+\\)"
+    "\\s*(?:,[^()]*)?$"));
   QStringList found;
   for (auto const& [path, text] : sources) {
     if (text.contains(QLatin1String("Qt::AutoText")) && !path.startsWith(QLatin1String("controls/LegacyTextEdit.")))
@@ -150,6 +161,15 @@ TEST(OutsideTextSources, EveryLabelAndWhatsThisGivenOutsideTextShowsItAsWritten)
       auto const match = call.next();
       if (labels.contains(folderOf(path) + match.captured(1)))
         found << QStringLiteral("%1:%2: a label made rich without the mark of built text (OutsideText::ShowBuilt)")
+                   .arg(path)
+                   .arg(lineOf(text, match.capturedStart()));
+    }
+    for (auto call = labelGiven.globalMatch(text); call.hasNext();) {
+      auto const match = call.next();
+      QString const arguments = argumentsFrom(text, match.capturedEnd());
+      if (tagInALiteral.match(arguments).hasMatch() && !oneTranslation.match(arguments).hasMatch())
+        found << QStringLiteral("%1:%2: the program's formatting given to a label as other than one translation "
+                                "(shown as text; build it with OutsideText::ShowBuilt)")
                    .arg(path)
                    .arg(lineOf(text, match.capturedStart()));
     }

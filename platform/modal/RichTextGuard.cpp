@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -10,20 +14,80 @@
 #include <QTextTable>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QVariant>
 #include <QWhatsThis>
+
+#include <cstring>
 
 namespace
 {
 
 constexpr char kBuilt[] = "veskBuiltRichText";
 
-// A label's format before it lays its text out: Qt reads a rich text's files only when the label is
-// measured or drawn, and both polish it first.
-void keepPlain(QLabel* label)
+// The rich texts that the program's translations gave (each text of tr() with a tag or a character
+// reference, as the program wrote it): a label showing one of them shows the program's own format.
+// Recorded by a translator that translates nothing and is asked for every text, from any thread.
+class OwnTexts : public QTranslator
 {
-  if (label->textFormat() != Qt::PlainText && !RichTextGuard::IsBuilt(label))
-    label->setTextFormat(Qt::PlainText);
+public:
+  QString translate(char const*, char const* sourceText, char const*, int) const override
+  {
+    if (sourceText && std::strpbrk(sourceText, "<&")) {
+      QString const text = QString::fromUtf8(sourceText);
+      if (Qt::mightBeRichText(text) || text.contains(characterReference())) {
+        QMutexLocker const locked(&mutex);
+        texts.insert(text);
+      }
+    }
+    return QString();
+  }
+  bool isEmpty() const override { return false; }
+
+  bool holds(QString const& text) const
+  {
+    if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('&')))
+      return false;
+    QMutexLocker const locked(&mutex);
+    return texts.contains(text);
+  }
+
+private:
+  static QRegularExpression const& characterReference()
+  {
+    static QRegularExpression const reference(QStringLiteral("&(#\\d+|#x[0-9a-fA-F]+|[a-zA-Z]+);"));
+    return reference;
+  }
+
+  mutable QMutex mutex;
+  mutable QSet<QString> texts;
+};
+
+// Gone with its application.
+QPointer<OwnTexts> ownTexts;
+
+// Whether the label is one of the toolkit's own dialogs', which measure a text the moment they are
+// given it: they show the program's formatting only as rich text the program built.
+bool inToolkitDialog(QLabel const* label)
+{
+  QWidget const* const window = label->window();
+  return window->inherits("QMessageBox") || window->inherits("QProgressDialog") || window->inherits("QInputDialog") ||
+         label->inherits("QTipLabel");
+}
+
+// A label's format before it lays its text out or draws it: rich for the program's own text while
+// the label shows, plain for any other and while it is hidden, unless it is marked as showing rich
+// text the program built. Qt lays a label's text out only when it is measured or drawn: once polished,
+// a label given another text is measured again by its parent's layout, or drawn; one given it while
+// hidden is measured before it shows again.
+void settleFormat(QLabel* label, bool shown)
+{
+  if (RichTextGuard::IsBuilt(label))
+    return;
+  bool const own = shown && ownTexts && !inToolkitDialog(label) && ownTexts->holds(label->text());
+  Qt::TextFormat const format = own ? Qt::RichText : Qt::PlainText;
+  if (label->textFormat() != format)
+    label->setTextFormat(format);
 }
 
 // Whether the tool tip about to show is rich text that the program built.
@@ -139,11 +203,13 @@ protected:
     switch (event->type()) {
     case QEvent::Polish:
     case QEvent::Show:
+    case QEvent::Paint:
+    case QEvent::Hide:
       if (auto* const label = qobject_cast<QLabel*>(watched)) {
         if (builtTipComing() && label->inherits("QTipLabel"))
           RichTextGuard::MarkBuilt(label);
         else
-          keepPlain(label);
+          settleFormat(label, event->type() != QEvent::Hide && label->isVisible());
       }
       break;
     case QEvent::ToolTip:
@@ -152,7 +218,7 @@ protected:
     case QEvent::LayoutRequest:
       // A label whose format code changed after its polish, measured again by its parent's layout.
       for (QLabel* const label : watched->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        keepPlain(label);
+        settleFormat(label, label->isVisible());
       break;
     case QEvent::WhatsThis:
       // Shown here in place of the widget's own handling, which gives Qt the text as it is.
@@ -172,8 +238,14 @@ protected:
 
 void installGuard()
 {
-  if (auto* const application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-    application->installEventFilter(new Guard(application));
+  auto* const application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!application)
+    return;
+  application->installEventFilter(new Guard(application));
+  // Asked after the translations that the program installs later, which come first.
+  ownTexts = new OwnTexts();
+  ownTexts->setParent(application);
+  QCoreApplication::installTranslator(ownTexts);
 }
 
 } // namespace
@@ -189,6 +261,11 @@ void RichTextGuard::MarkBuilt(QLabel* label)
 bool RichTextGuard::IsBuilt(QLabel const* label)
 {
   return label->property(kBuilt).toBool();
+}
+
+bool RichTextGuard::IsTranslation(QString const& text)
+{
+  return ownTexts && ownTexts->holds(text);
 }
 
 void RichTextGuard::ShowBuiltToolTip(QPoint const& position, QString const& html, QWidget* widget, QRect const& rect)

@@ -1,18 +1,11 @@
-// The journey of a firm whose every name and address another member gave is rich text that names
-// the member's files (FIFOs, where a reader would wait for ever): the contact's addresses, web
-// sites and firm, the padlocks, a document and a folder, a project and its task, an event, a
-// message's subject, a buddy's comment and a department. The member goes through every tab, saves
+// The journey of the firm whose every name and address another member gave is rich text that names
+// the member's files (HostileFirm). The member goes through every tab, saves
 // the contact, hovers the padlock buttons and the folder's and the buddy's tool tips and opens New
 // Folder in the template designer: each text shows as written, and no file it names is opened.
-#include "tests/journeys/support/Journey.h"
+#include "tests/journeys/support/HostileFirm.h"
 
 #include "controls/QtCalendarEvent.h"
 #include "controls/QtListViewCombo.h"
-#include "officedata/documents/Padlock.h"
-#include "services/ExportText.h"
-#include "session/Message.h"
-#include "tests/support/TestFolder.h"
-#include "tests/support/UntouchedFiles.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,108 +19,13 @@
 #include <QTest>
 #include <QToolTip>
 #include <QTreeView>
-#include <QUrl>
 
 #include <string>
 #include <vector>
 
-namespace
-{
-// The member's own estate task, whose export a new project's task is made from, and the sample's
-// first event, "Budget review" of "Work", as the workflow centre answers them.
-std::string const kMembersTask = "/serverComm?expert=DadavediVurara&function=getTask&taskID=601";
-std::string const kBudgetReview = "/serverComm?expert=DadavediVurara&function=getTask&taskID=000007001";
-std::string const kArchersRecord = "/serverComm?expert=ContactCentre&function=getContact&id=1001";
-std::string const kPadlocks = "/serverComm?expert=DigitalFile&function=getPadlocks";
-std::string const kPage = "Remote File Vorrelin~";
-
-std::string percentEncoded(std::string const& text)
-{
-  return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
-}
-
-bool accepted(std::string const& answer)
-{
-  return answer.rfind("200 OK", 0) == 0;
-}
-} // namespace
-
-class OutsideTextJourney : public Journey
+class OutsideTextJourney : public HostileFirm
 {
 protected:
-  // A picture tag that names the FIFO <the folder>/<name>, made and watched here, with its
-  // slashes written as character references (which a rich text reads as slashes), followed by
-  // words that the user reads.
-  QString naming(char const* name, QString const& words)
-  {
-    untouched.makeFifo(folder.path + "/" + name);
-    return QStringLiteral("<img src=%1>").arg(QString::fromStdString(folder.path + "/" + name).replace("/", "&#47;")) +
-           words;
-  }
-  // The same with the slashes as they are: for an e-mail field of 40 characters.
-  QString namingShortly(char const* name)
-  {
-    untouched.makeFifo(folder.path + "/" + name);
-    return QStringLiteral("<img src=%1>").arg(QString::fromStdString(folder.path + "/" + name));
-  }
-
-  // What the firm's other members gave, set at the service as their programs send it.
-  void giveTheFirmItsNames()
-  {
-    std::string record = askService(kArchersRecord);
-    for (auto const& [key, value] : {std::pair{" HomeEmail ", homeEmail}, std::pair{" WorkEmail ", workEmail},
-                                     std::pair{" HomeWebSite ", homeWebSite}, std::pair{"   Website ", companyWebSite},
-                                     std::pair{"   CompanyName ", company}})
-      record = withValue(record, key, value.toStdString());
-    ASSERT_TRUE(accepted(askService("/serverComm?expert=ContactCentre&function=changeContact", record)));
-
-    xcptref<SmartObject> const padlocks = services::importText(askService(kPadlocks));
-    ASSERT_TRUE(padlocks);
-    for (auto const& [id, label] : {std::pair{"1", staffPadlock}, std::pair{"2", partnersPadlock}}) {
-      xcptref<SmartObject> const padlock = padlocks->getChildWithName(id);
-      ASSERT_TRUE(padlock);
-      modify(padlock)->setValue(Padlock::kLabel, label.toUtf8().constData());
-      ASSERT_TRUE(accepted(askService("/serverComm?expert=DigitalFile&function=updatePadlock", services::exportText(padlock))));
-    }
-    modify(padlocks)->shatter();
-
-    for (auto const& [before, after] : {std::pair{std::string("Meeting notes.txt"), document.toStdString()},
-                                        std::pair{std::string("Letters"), folderName.toStdString()}})
-      ASSERT_TRUE(accepted(askService(
-        "/serverComm?expert=DigitalFile&function=renameDigitalItem&oldContactID=DefaultContact&newContactID=DefaultContact"
-        "&oldPath=" + percentEncoded(kPage + before) + "&newPath=" + percentEncoded(kPage + after))));
-
-    // ann's comment on the In/Out board, as her program sends it, and ann among the subscribers of
-    // the member's "Work", where the calendar lists its buddies.
-    ASSERT_TRUE(accepted(askService("/serverComm?expert=PostOffice&function=updateBuddyStatus&buddy=ann&Status=0&Description=" +
-                                    percentEncoded(comment.toStdString()))));
-    ASSERT_TRUE(accepted(askService("/serverComm?expert=QuenbyCentre&function=acceptCalendar&calendar=Work&owner=demo&recipient=ann")));
-
-    // A department of the firm.
-    ASSERT_TRUE(accepted(askService("/serverComm?expert=ResourceCentre&function=newDepartment&department=" +
-                                    percentEncoded(department.toStdString()))));
-
-    xcptref<Message> const message(new Message());
-    modify(message)->setMessageType(Message::kStandardMessage);
-    modify(message)->setSender("ann");
-    modify(message)->setRecipient(kMember);
-    modify(message)->setSubject(subject.toUtf8().constData());
-    modify(message)->setBody(0, "See the subject.", "text/plain", nullptr, "7bit");
-    std::string const mail = services::exportText(xcptref<SmartObject>(message));
-    modify(message)->shatter();
-    ASSERT_TRUE(accepted(askService(std::string("/postOffice?page=flashSession&function=putMessage&to=") + kMember, mail)));
-  }
-
-  // A task for the member in a new project of its name, and an event beside "Budget review", sent
-  // while he works.
-  void sendTheMemberATaskAndAnEvent()
-  {
-    EXPECT_TRUE(accepted(askService("/serverComm?expert=DadavediVurara&function=createTask&addToType=0",
-                                    withValue(askService(kMembersTask), " TaskName ", task.toStdString()))));
-    EXPECT_TRUE(accepted(askService("/serverComm?expert=DadavediVurara&function=createTask&addToType=0",
-                                    withValue(askService(kBudgetReview), " TaskName ", event.toStdString()))));
-  }
-
   // Hovers the widget's place (the middle of the widget when none) and waits for its tool tip,
   // which holds text.
   void hover(QWidget& widget, QString const& text, std::string const& what, QPoint const& at = QPoint())
@@ -157,11 +55,6 @@ protected:
     ASSERT_NE(shownTip(), nullptr);
     EXPECT_EQ(shownTip()->textFormat(), Qt::PlainText);
   }
-  void expectNothingRead(std::string const& where)
-  {
-    EXPECT_EQ(untouched.opened(), std::vector<std::string>{}) << where;
-  }
-
   // The events the calendar's views show now, as the user reads them.
   static QStringList shownEvents(QWidget& main)
   {
@@ -171,23 +64,6 @@ protected:
         texts << each->text();
     return texts;
   }
-
-  ShortTestFolder const folder;
-  UntouchedFiles untouched;
-  QString const homeEmail = namingShortly("h");
-  QString const workEmail = namingShortly("w");
-  QString const homeWebSite = namingShortly("s");
-  QString const companyWebSite = namingShortly("t");
-  QString const company = naming("c", QStringLiteral("Archer Lowe"));
-  QString const staffPadlock = naming("p", QStringLiteral("Staff"));
-  QString const partnersPadlock = naming("q", QStringLiteral("Partners"));
-  QString const document = naming("d", QStringLiteral("Notes.txt"));
-  QString const folderName = naming("f", QStringLiteral("Letters"));
-  QString const task = naming("k", QStringLiteral("Audit"));
-  QString const event = naming("e", QStringLiteral("Review"));
-  QString const subject = naming("m", QStringLiteral("Lunch"));
-  QString const comment = naming("b", QStringLiteral("Back soon"));
-  QString const department = naming("r", QStringLiteral("Wills"));
 };
 
 TEST_F(OutsideTextJourney, EveryNameTheFirmGaveShowsAsWrittenAndNoFileItNamesIsRead)

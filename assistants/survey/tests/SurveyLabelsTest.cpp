@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,6 +99,29 @@ TEST(SurveyLabelsTest, ButtonsGroupsLabelsAndTabsAreRelabelledBelowTheRoot)
   EXPECT_EQ(combo->itemText(0), "exam one");
   EXPECT_EQ(combo->itemText(1), "Student");
   SurveyLabels::relabelWidgets(nullptr);
+}
+
+// The exam's formatted overview, the program's own text, keeps its format in the survey's words; a
+// name given to a label before, as written, stays so.
+TEST(SurveyLabelsTest, TheProgramsFormattedTextsKeepTheirFormat)
+{
+  ensureWidgetApplication();
+  QWidget window;
+  auto* const layout = new QVBoxLayout(&window);
+  auto* const heading =
+    new QLabel(QCoreApplication::translate("SurveyLabelsTest", "<h2><b>Exam Designer Assistant Overview</b></h2>"));
+  auto* const name = new QLabel(QStringLiteral("<b>Exam</b> of Ann"));
+  layout->addWidget(heading);
+  layout->addWidget(name);
+
+  SurveyLabels::relabelWidgets(&window);
+  window.show();
+  window.grab();
+
+  EXPECT_EQ(heading->text(), "<h2><b>Survey Designer Assistant Overview</b></h2>");
+  EXPECT_EQ(heading->textFormat(), Qt::RichText);
+  EXPECT_EQ(name->text(), "<b>Survey</b> of Ann");
+  EXPECT_EQ(name->textFormat(), Qt::PlainText);
 }
 
 } // namespace

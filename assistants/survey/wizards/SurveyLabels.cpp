@@ -1,5 +1,8 @@
 #include "assistants/survey/wizards/SurveyLabels.h"
 
+#include "controls/OutsideText.h"
+#include "platform/modal/RichTextGuard.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,8 +62,13 @@ void relabelWidgets(QObject* root)
         button->setFixedWidth(button->sizeHint().width());
     } else if (auto* const group = qobject_cast<QGroupBox*>(child))
       group->setTitle(relabel(group->title()));
-    else if (auto* const label = qobject_cast<QLabel*>(child))
-      label->setText(relabel(label->text()));
+    else if (auto* const label = qobject_cast<QLabel*>(child)) {
+      // The program's own formatted text keeps its format in its survey words.
+      if (RichTextGuard::IsTranslation(label->text()))
+        OutsideText::ShowBuilt(label, relabel(label->text()));
+      else
+        label->setText(relabel(label->text()));
+    }
     else if (auto* const tabs = qobject_cast<QTabWidget*>(child))
       for (int tab = 0; tab < tabs->count(); ++tab)
         tabs->setTabText(tab, relabel(tabs->tabText(tab)));

@@ -10,6 +10,7 @@
 #include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
@@ -194,6 +195,56 @@ TEST_F(RichTextGuardTest, ALabelMarkedAsBuiltShowsItsRichText)
   unmarked.grab();
   EXPECT_EQ(unmarked.textFormat(), Qt::PlainText);
   EXPECT_EQ(untouched.opened(), std::vector<std::string>{});
+}
+
+// The program's own text with its format, as its translation gives it, shows formatted in any label;
+// a text given to the label afterwards, while it shows or while it or its window is hidden, or the
+// program's text with an outside part in it, shows as written, and no file it names is read.
+TEST_F(RichTextGuardTest, TheProgramsOwnRichTextShowsFormattedAndATextInItsPlaceAsWritten)
+{
+  QString const heading = QCoreApplication::translate("RichTextGuardTest", "<h2><b>Meeting Assistant Overview</b></h2>");
+  struct Road
+  {
+    char const* name;
+    std::function<void(QWidget& window, QLabel& label)> giveAnother;
+  };
+  Road const roads[] = {
+    {"given while it shows", [&](QWidget&, QLabel& label) { label.setText(hostile); }},
+    {"given while its window is hidden, which shows again",
+     [&](QWidget& window, QLabel& label) {
+       window.hide();
+       label.setText(hostile);
+       window.show();
+     }},
+    {"given while it is hidden, shown again",
+     [&](QWidget&, QLabel& label) {
+       label.hide();
+       label.setText(hostile);
+       label.show();
+     }},
+    {"the program's text with an outside part",
+     [&](QWidget&, QLabel& label) {
+       label.setText(QCoreApplication::translate("RichTextGuardTest", "<b>%1</b> is in use.").arg(hostile));
+     }},
+  };
+  for (Road const& road : roads) {
+    QWidget window;
+    auto* const layout = new QVBoxLayout(&window);
+    auto* const label = new QLabel(heading);
+    layout->addWidget(label);
+    layout->addWidget(new QLabel(QCoreApplication::translate("RichTextGuardTest", "<b>Step 1</b> - Add a task.")));
+    window.show();
+    window.grab();
+    EXPECT_EQ(label->textFormat(), Qt::RichText) << road.name;
+    EXPECT_LT(label->sizeHint().width(), QFontMetrics(label->font()).horizontalAdvance(heading)) << road.name;
+    saveScreenshot(window, "own");
+    road.giveAnother(window, *label);
+    QApplication::processEvents();
+    window.adjustSize();
+    window.grab();
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << road.name;
+    EXPECT_EQ(untouched.opened(), std::vector<std::string>{}) << road.name;
+  }
 }
 
 // A tool tip of rich text that the program built shows formatted; the tip that Qt gives another

@@ -287,6 +287,11 @@ void Journey::expectBox(QString const& title, QString const& text, QString const
   });
 }
 
+void Journey::answerEveryOtherDialog(std::function<void(QDialog&)> answer)
+{
+  otherDialogs = std::move(answer);
+}
+
 void Journey::answer(QDialog& dialog)
 {
   shown.push_back(describe(dialog));
@@ -295,13 +300,16 @@ void Journey::answer(QDialog& dialog)
   static_cast<void>(QTest::qWaitForWindowExposed(&dialog, 5000));
   auto const taker = std::find_if(expected.begin(), expected.end(),
                                   [&](Expected const& e) { return dialog.windowTitle().startsWith(e.title); });
-  if (taker == expected.end()) {
+  if (taker == expected.end() && !otherDialogs) {
     ADD_FAILURE() << "an unexpected dialog: " << shown.back();
     step("unexpected-dialog");
     stoppedInADialog = true;
   } else {
-    std::function<void(QDialog&)> const take = taker->answer;
-    expected.erase(taker);
+    std::function<void(QDialog&)> take = otherDialogs;
+    if (taker != expected.end()) {
+      take = taker->answer;
+      expected.erase(taker);
+    }
     try {
       step(fileNameOf(dialog.windowTitle().toStdString()).toStdString());
       take(dialog);

@@ -92,6 +92,9 @@ protected:
   void expectDialog(QString const& title, std::function<void(QDialog& dialog)> answer);
   // A box with that title whose text holds text, answered with its button of that text.
   void expectBox(QString const& title, QString const& text, QString const& buttonText);
+  // Every dialog or box that no expectation takes is answered by answer, for a journey that opens
+  // windows it does not name one by one; an empty answer makes them fail the journey again.
+  void answerEveryOtherDialog(std::function<void(QDialog& dialog)> answer);
   // Ends the program as its member does, through File, Exit.
   void endThroughFileExit(QMainWindow& window);
   // Every dialog and box shown so far: "<class>: <title>: <text of a box>".
@@ -188,6 +191,7 @@ private:
   ChildProcess service;
   unsigned short port = 0;
   std::deque<Expected> expected;
+  std::function<void(QDialog&)> otherDialogs;
   std::vector<std::string> shown;
   std::vector<QPointer<QDialog>> answering;
   QPointer<QWidget> unanswered;

@@ -1,0 +1,600 @@
+// The tour of every window the program shows, once with the demonstration firm as it comes and once
+// with the firm whose every outside name names a watched FIFO (HostileFirm): every assistant of
+// every tab of the Personal Assistants, page by page; every skill set's page and its tab pages;
+// every window and dialog that the menus open, and each of their tab pages. On each, no label shows
+// the program's own formatting as text (a tag, a character reference), no window shows a raw status
+// of the service as its content, and no file that an outside name names is opened. Every window
+// class of the program is one that the tour opens, so that a window made tomorrow is toured too.
+#include "tests/journeys/support/HostileFirm.h"
+
+#include "controls/LegacyWizard.h"
+#include "platform/modal/RichTextGuard.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <map>
+#include <typeinfo>
+#include <vector>
+#include <set>
+#include <string>
+
+namespace
+{
+
+// The program's formatting as a label draws it: a tag of rich text or a character reference shown
+// as text. Pictures are left out, as the hostile firm's names are picture tags shown as written.
+QRegularExpression const kFormatShown(
+  QStringLiteral("</?\\s*(b|i|u|h[1-6]|br|p|html|head|body|qt|font|ul|ol|li|center|table|tr|td|th|span|div|a|big|"
+                 "small|nobr|hr|em|strong|pre|tt|sup|sub)(\\s[^>]*)?/?>|&(lt|gt|amp|nbsp|copy|quot);"),
+  QRegularExpression::CaseInsensitiveOption);
+
+// A status line of the service shown as a window's content.
+QRegularExpression const kRawStatus(
+  QStringLiteral("\\b[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
+                 "Unauthorized|Forbidden|Not Found|Method Not Allowed|Conflict|Gone|Internal Server Error|"
+                 "Not Implemented|Bad Gateway|Service Unavailable|Gateway Timeout)\\b"));
+
+// What the label draws: its text as written, or its rich text's characters.
+QString shownText(QLabel const& label)
+{
+  bool const rich =
+    label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+  if (!rich)
+    return label.text();
+  QTextDocument document;
+  document.setHtml(RichTextGuard::WithoutFiles(label.text()));
+  return document.toPlainText();
+}
+
+// What the window shows as its content: its labels, fields, texts and the rows of its lists.
+QStringList contentOf(QWidget& window)
+{
+  QStringList texts;
+  for (QLabel* const label : window.findChildren<QLabel*>())
+    if (label->isVisible())
+      texts << shownText(*label);
+  for (QLineEdit* const field : window.findChildren<QLineEdit*>())
+    if (field->isVisible())
+      texts << field->text();
+  for (QTextEdit* const text : window.findChildren<QTextEdit*>())
+    if (text->isVisible())
+      texts << text->toPlainText();
+  for (QAbstractItemView* const view : window.findChildren<QAbstractItemView*>()) {
+    if (!view->isVisible() || !view->model())
+      continue;
+    QAbstractItemModel const& model = *view->model();
+    for (int row = 0; row < std::min(model.rowCount(view->rootIndex()), 200); ++row)
+      for (int column = 0; column < model.columnCount(view->rootIndex()); ++column)
+        texts << model.index(row, column, view->rootIndex()).data().toString();
+  }
+  return texts;
+}
+
+// A part of a picture's name for a text: lower-case letters and digits, words joined by "-".
+std::string pictureName(QString const& text)
+{
+  std::string name;
+  for (QChar const c : text.toLower())
+    if (c.isLetterOrNumber())
+      name += char(c.toLatin1());
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
+  while (!name.empty() && name.back() == '-')
+    name.pop_back();
+  return name.substr(0, 40);
+}
+
+// The window classes of the program, as its headers declare them: every class made from a dialog
+// or a main window, directly or through others, that no class is made from in turn.
+std::set<std::string> windowClassesOfTheProgram()
+{
+  static QRegularExpression const notProgram(
+    QStringLiteral("(^|/)(tests|gltests|printertests)/|^(fuzz|bench|build[^/]*)/|^\\."));
+  static QRegularExpression const declared(
+    QStringLiteral("\\bclass\\s+(?:[A-Z_]+_EXPORT\\s+)?(\\w+)\\s*(?:final\\s*)?:\\s*([^{;]+)\\{"));
+  static QRegularExpression const access(QStringLiteral("\\b(public|protected|private|virtual)\\b"));
+  QDir const root(QStringLiteral(VESK_SOURCE_DIR));
+  std::map<std::string, std::set<std::string>> madeFrom;
+  QDirIterator files(root.path(), {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QString const path = root.relativeFilePath(files.next());
+    QFile file(root.filePath(path));
+    if (notProgram.match(path).hasMatch() || !file.open(QIODevice::ReadOnly))
+      continue;
+    QString const text = QString::fromUtf8(file.readAll());
+    for (auto each = declared.globalMatch(text); each.hasNext();) {
+      QRegularExpressionMatch const match = each.next();
+      // A base made of a template is made from the template's arguments too.
+      for (QString base : match.captured(2).remove(access).split(QRegularExpression(QStringLiteral("[,<>]")))) {
+        base = base.section(QStringLiteral("::"), -1).trimmed();
+        if (!base.isEmpty())
+          madeFrom[base.toStdString()].insert(match.captured(1).toStdString());
+      }
+    }
+  }
+  std::set<std::string> windows;
+  std::vector<std::string> next = {"QDialog", "QMainWindow", "QWizard", "QMessageBox", "QFileDialog"};
+  while (!next.empty()) {
+    std::string const base = next.back();
+    next.pop_back();
+    for (std::string const& made : madeFrom[base])
+      if (windows.insert(made).second)
+        next.push_back(made);
+  }
+  std::set<std::string> leaves;
+  for (std::string const& each : windows)
+    if (madeFrom[each].empty())
+      leaves.insert(each);
+  return leaves;
+}
+
+// The class of the window as the program made it, whether or not it declares itself to Qt's
+// meta-object system.
+std::string classOf(QWidget const& window)
+{
+  int status = 0;
+  char* const name = abi::__cxa_demangle(typeid(window).name(), nullptr, nullptr, &status);
+  std::string const made = status == 0 && name ? name : typeid(window).name();
+  std::free(name);
+  return made;
+}
+
+// The views that still show a failed request's raw status as their content, until every window tells
+// a failed request as a failure: each leaves this list then, and the tour fails while it is on it.
+std::set<std::string> const kRawStatusUntilFailuresAreTold = {
+  "skill-set-vedurerazeraruv-inbox-show-project-description",
+  "skill-set-vedurerazeraruv-inbox-show-project-description-notes",
+  "skill-set-vedurerazeraruv-inbox-show-project-progress-notes",
+  "skill-set-vedurerazeraruv-inbox-show-task-description",
+  "skill-set-vedurerazeraruv-inbox-show-task-description-notes",
+};
+
+// The windows each part of the tour opens, by their classes.
+std::set<std::string> const kAssistantWindows = {
+  "AddMemorizedTask", "AddTaskParticipants", "BugReportWizard", "ClassroomWizard", "ContactSelectorDlg",
+  "DocumentReviewWizard", "DocumentWizard", "EmailWizard", "EnhancementRequestWizard", "ExamSchedulerWizard",
+  "ExamWizard", "MeetingWizard", "MemorizedTasksWizard", "RequestForInformationWizard", "StartWizardDlg",
+  "SurveySchedulerWizard", "SurveyWizard", "TelephoneCallWizard"};
+std::set<std::string> const kSkillSetWindows = {
+  "AboutDlg", "AutoCorrectDlg", "CMimportPluginDlg", "ChangePasswordDlg", "ContactListPanel", "DigitalFileDlg",
+  "EditNewTemplatesDlg", "EditStatusDlg", "EncryptionKeyDlg", "EventDetailsDlg", "FindDlg", "FindMessagesDlg",
+  "FoldersDlg", "MessagesPanel", "MsgrSettingsDlg", "NewCalendarDlg", "OptionsDlg", "PositionerDlg", "ProjectsPanel",
+  "ProxyDlg", "ReadPanel", "ReportGeneratorDlg", "ResourceManagerDlg", "RovivevuRichTextEditorPanel", "SendPanel",
+  "TaskInboxPanel", "TimeSheetDlg", "TreloSettingsDlg", "VeskofficeDlg", "ZorbelDazizuzoDlg"};
+// The windows of the program that the tour does not open yet: each is behind a way of its own (a
+// button of another window, a row's menu, a state of the service or of the member's machine).
+std::set<std::string> const kNotToured = {
+  "AccessLogDlg", "ActionSelectorDlg", "AddEditPool", "AddEditQuestion", "AddMembersDlg", "AddNewResource",
+  "AddUserToAccountWizard", "AppendScanAccessDlg", "AssociatedContactsDlg", "BrowseDlgBase", "CCHsyncSetupDlg",
+  "CloseTaskDlg", "CompanySearchDlg", "ConfirmDeletionDlg", "ContactDigitalFileDlg", "ContactFieldsDlg",
+  "ContactInfoDlg", "ContactNoteDlg", "CsvImportDlg", "DatabaseRecoveryDlg", "DatePicker", "DeliveryEditorPanel",
+  "DigitalItemUpdateDlg", "DueDateChangedDlg", "DuviZoviDlg", "ErrorNotifyDlg", "ExportDigitalItemsDlg", "FileDialog",
+  "GroupListDlg", "HelpDeskDlg", "HomeSearchDlg", "InsertIntoMessageDlg", "InvitationPanel", "LinkTokenDlg",
+  "ManageFormsDlgBase", "MarketplaceDlgBase", "MirefoldHistoryPanel", "ModifyTemplatesDlg", "NewFolderDlg",
+  "NewItemPropertiesDlg", "NewMemberDlg", "NewResourceDlg", "NotifyContactsDlg", "NowCheckedOutDlg", "OpenWithDlg",
+  "OrganizerConfigDlg", "OutlookIntegrationSetupDlg", "PDFdigitalItemAccessDlg", "PadlockEditorDlg", "PasswordDlg",
+  "PasteItemDlg", "PerformanceManagerDigitalFileDlg", "PerformanceManagerDlg", "PerformanceManagerOpenDlg",
+  "PopupTextEditorRadioBase", "PostScanEditorDlg", "ProgramListDlg", "ProjectDetailsDlg", "ProjectDigitalFileDlg",
+  "ProjectReportGeneratorDlg", "ProjectTaskListPanel", "ProjectTaskSelectDlg", "QtConfirmBox", "QtFileDialogPanel",
+  "RecordProgressDlg", "ReportDisplayDlg", "SavedGraphDlg", "SelectFormsDlg", "SelectPrintDestinationDlg",
+  "SelectPrintTargetDlg", "ServiceAgreementDlg", "ShareFilesDlg", "ShareProjectDlg", "SignatureDlg",
+  "SimpleProjectSelectPanel", "StartProjectDlg", "StartSimpleProjectDlg", "StickyLabelEditorDlg", "SupportChatWnd",
+  "SupportSendPanel", "TaskAdvancedDlg", "TaskSelectDlg", "TemplateSelectionPanel", "TextEditDialog", "TimeSpentDlg",
+  "TransferTasksDlg", "VesktipDlg", "VornHistoryPanel", "VornReferralPartnerDlg", "popupSelectorDlgBase"};
+
+// The assistants whose pages after these are behind work the tour does not do (pools of questions,
+// students, a bug's details), with the pages it reaches.
+std::map<std::string, int> const kPagesBehindWork = {
+  {"assistants-collaboration-memorized-tasks-assistant", 5}, {"assistants-developer-report-a-bug", 1},
+  {"assistants-education-classroom-assignments", 5},          {"assistants-education-exam-designer", 4},
+  {"assistants-survey-survey-designer", 4}};
+
+// The menu items that open a window of their own (not run modally), which may come once the
+// service has answered.
+QSet<QString> const kMenuItemsWithAWindow = {QStringLiteral("Document Search..."), QStringLiteral("New Event..."),
+                                             QStringLiteral("New Calendar..."), QStringLiteral("Import Contacts"),
+                                             QStringLiteral("Find Messages...")};
+
+// The assistants of the chooser whose Start opens nothing.
+QSet<QString> const kStartsNothing = {QStringLiteral("Document Processor")};
+
+} // namespace
+
+class Tour : public HostileFirm
+{
+protected:
+  // The window as the user sees it now: its picture, and the faults of what it shows.
+  void look(QWidget& window, std::string const& name)
+  {
+    step(name);
+    check(window, name);
+  }
+
+  // The faults of what the window shows now.
+  void check(QWidget& window, std::string const& name)
+  {
+    seen.insert(classOf(window));
+    // The pages made from dialogs and main windows that the window shows in itself.
+    for (QWidget* const page : window.findChildren<QWidget*>())
+      if ((page->inherits("QDialog") || page->inherits("QMainWindow")) && page->isVisible() && !page->isWindow())
+        seen.insert(classOf(*page));
+    QList<QLabel*> labels = window.findChildren<QLabel*>();
+    if (auto* const label = qobject_cast<QLabel*>(&window))
+      labels << label;
+    for (QLabel* const label : labels) {
+      if (!label->isVisible())
+        continue;
+      QString const shown = shownText(*label);
+      if (QRegularExpressionMatch const format = kFormatShown.match(shown); format.hasMatch())
+        ADD_FAILURE() << name << ": the label " << label->objectName().toStdString() << " shows \""
+                      << format.captured().toStdString() << "\" as text: " << shown.left(200).toStdString();
+    }
+    QString raw;
+    for (QString const& text : contentOf(window))
+      if (QRegularExpressionMatch const status = kRawStatus.match(text); status.hasMatch())
+        raw = status.captured();
+    bool const untilFailuresAreTold = kRawStatusUntilFailuresAreTold.count(name) > 0;
+    if (!raw.isEmpty() && !untilFailuresAreTold)
+      ADD_FAILURE() << name << ": shows the service's \"" << raw.toStdString() << "\" as content";
+    if (raw.isEmpty() && untilFailuresAreTold)
+      ADD_FAILURE() << name << ": tells its failure now; take it off kRawStatusUntilFailuresAreTold";
+    expectNothingRead(name);
+  }
+
+  // The window and every tab page of its tab widgets, nested ones too.
+  void lookAtEveryTab(QWidget& window, std::string const& name, QWidget* inside = nullptr)
+  {
+    look(window, name);
+    for (QTabWidget* const tabs : (inside ? inside : &window)->findChildren<QTabWidget*>()) {
+      if (!tabs->isVisible() || outerTabs(*tabs, inside ? inside : &window))
+        continue;
+      for (int index = 0; index < tabs->count(); ++index) {
+        if (!tabs->isTabEnabled(index) || !tabs->isTabVisible(index))
+          continue;
+        QString const text = tabs->tabText(index).remove(QLatin1Char('&'));
+        chooseTab(*tabs, text);
+        lookAtEveryTab(window, name + "-" + pictureName(text), tabs->currentWidget());
+      }
+    }
+  }
+
+  // Whether a tab widget other than tabs lies between it and the place looked in (it is looked at
+  // with that one's tab pages).
+  static bool outerTabs(QTabWidget const& tabs, QWidget const* place)
+  {
+    for (QWidget const* up = tabs.parentWidget(); up && up != place; up = up->parentWidget())
+      if (qobject_cast<QTabWidget const*>(up))
+        return true;
+    return false;
+  }
+
+  // An assistant's every page, moved through with Next as the user does; a page that asks for its
+  // fields first gets a word in each empty one.
+  void lookThroughTheAssistant(QWidget& window, std::string const& name)
+  {
+    auto* const wizard = qobject_cast<LegacyWizard*>(&window);
+    if (!wizard) {
+      lookAtEveryTab(window, name);
+      return;
+    }
+    QSet<QWidget*> pages;
+    for (int shown = 1; shown <= 2 * wizard->pageCount(); ++shown) {
+      QWidget* const page = wizard->currentPage();
+      if (!pages.contains(page)) {
+        pages.insert(page);
+        lookAtEveryTab(window, name + "-page-" + std::to_string(wizard->indexOf(page) + 1));
+      }
+      QPushButton* const next = wizard->nextButton();
+      if (!next->isVisible() || !next->isEnabled())
+        break;
+      click(*next);
+      if (wizard->currentPage() == page)
+        doTheWorkOfThePage(*page);
+    }
+    reached[name] = {int(pages.size()), wizard->pageCount()};
+  }
+
+  // What a page asks for before Next moves on, done as the user does: a word in each empty field,
+  // a task with a participant.
+  void doTheWorkOfThePage(QWidget& page)
+  {
+    for (QLineEdit* const field : page.findChildren<QLineEdit*>())
+      if (field->isVisible() && field->isEnabled() && !field->isReadOnly() && field->text().isEmpty())
+        type(*field, QStringLiteral("Tour"));
+    for (QPushButton* const each : page.findChildren<QPushButton*>())
+      if (each->isVisible() && each->text().remove(QLatin1Char('&')) == QLatin1String("Add Task")) {
+        // A task with a participant found by the beginning of her firm's name, or a memorized one.
+        expectDialog(QStringLiteral("Add task"), [this](QDialog& task) {
+          check(task, "add-task");
+          QList<QAbstractButton*> const buttons = task.findChildren<QAbstractButton*>();
+          bool const withParticipants = std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton const* each) {
+            return each->text().remove(QLatin1Char('&')) == QLatin1String("Select Participant(s)");
+          });
+          if (!withParticipants) {
+            click(QStringLiteral("OK"), &task);
+            return;
+          }
+          type(named<QLineEdit>(QStringLiteral("mTaskNameLineEdit"), &task), QStringLiteral("Tour task"));
+          expectDialog(QStringLiteral("Contact Selector Dialog"), [this](QDialog& selector) {
+            type(named<QLineEdit>(QStringLiteral("mSearchForLineEdit"), &selector), archersFirm);
+            click(QStringLiteral("Search"), &selector);
+            clickRow(listWith(QStringLiteral("Archer"), &selector), QStringLiteral("Archer"));
+            look(selector, "contact-selector");
+            click(QStringLiteral("OK"), &selector);
+          });
+          click(QStringLiteral("Select Participant(s)"), &task);
+          look(task, "add-task-with-participant");
+          click(QStringLiteral("OK"), &task);
+        });
+        click(*each);
+        return;
+      }
+  }
+
+  // A dialog or box the tour did not name: looked at, with its tab pages, and closed as the user
+  // closes it.
+  void answerByLooking(QDialog& dialog)
+  {
+    std::string const name = "dialog-" + pictureName(dialog.windowTitle());
+    if (auto* const box = qobject_cast<QMessageBox*>(&dialog)) {
+      check(dialog, name);
+      for (char const* const text : {"OK", "Yes", "Discard", "Close", "Cancel", "No"})
+        for (QAbstractButton* const each : box->buttons())
+          if (each->text().remove(QLatin1Char('&')) == QLatin1String(text)) {
+            click(*each);
+            return;
+          }
+      return;
+    }
+    lookThroughTheAssistant(dialog, name);
+    close(dialog);
+  }
+
+  // Closes the window as the user does: its Cancel or Close, else Escape.
+  void close(QWidget& window)
+  {
+    if (!window.isVisible())
+      return;
+    for (QPushButton* const each : window.findChildren<QPushButton*>())
+      if (each->isVisible() && each->isEnabled() &&
+          (each->text().remove(QLatin1Char('&')) == QLatin1String("Cancel") ||
+           each->text().remove(QLatin1Char('&')) == QLatin1String("Close"))) {
+        click(*each);
+        return;
+      }
+    press(QKeySequence(Qt::Key_Escape), &window);
+  }
+
+  // The visible top-level windows other than the main window.
+  static QSet<QWidget*> windowsShown(QMainWindow& main)
+  {
+    QSet<QWidget*> windows;
+    for (QWidget* const top : QApplication::topLevelWidgets())
+      if (top != &main && top->isVisible() && !top->inherits("QTipLabel") && !top->inherits("QMenu"))
+        windows.insert(top);
+    return windows;
+  }
+
+  // Ctrl+Shift+W on a contact: the Personal Assistants, every tab, and every assistant of each
+  // started and looked through.
+  void tourTheAssistants(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    chooseTab(skillSets, QStringLiteral("RuzizorEdezivu"));
+    clickRow(named<QAbstractItemView>(QStringLiteral("mContactListView"), &main), QStringLiteral("Archer"));
+    press(QKeySequence(QStringLiteral("Ctrl+Shift+W")), &main);
+    QWidget& chooser = window(QStringLiteral("Personal Assistants"));
+    auto& kinds = named<QTabWidget>(QStringLiteral("mAssistantTabs"), &chooser);
+    for (int kind = 0; kind < kinds.count(); ++kind) {
+      QString const kindName = kinds.tabText(kind).remove(QLatin1Char('&'));
+      chooseTab(kinds, kindName);
+      std::string const prefix = "assistants-" + pictureName(kindName);
+      look(chooser, prefix);
+      QAbstractItemView* list = nullptr;
+      for (QAbstractItemView* const each : kinds.currentWidget()->findChildren<QAbstractItemView*>())
+        if (each->isVisible())
+          list = each;
+      ASSERT_NE(list, nullptr) << prefix;
+      QStringList entries;
+      for (int row = 0; row < list->model()->rowCount(); ++row)
+        entries << list->model()->index(row, 0).data().toString();
+      for (QString const& entry : entries) {
+        clickRow(*list, entry);
+        look(chooser, prefix + "-" + pictureName(entry));
+        if (kStartsNothing.contains(entry)) {
+          // Nothing comes of its Start: looked at in the chooser only.
+          continue;
+        }
+        QSet<QWidget*> const before = windowsShown(main);
+        std::size_t const answered = dialogsShown().size();
+        click(named(QStringLiteral("mStartbutton"), &chooser));
+        QWidget* started = nullptr;
+        waitFor([&] {
+          for (QWidget* const each : windowsShown(main))
+            if (!before.contains(each))
+              started = each;
+          return started || dialogsShown().size() > answered;
+        }, "the assistant " + entry.toStdString() + " started");
+        if (started) {
+          lookThroughTheAssistant(*started, prefix + "-" + pictureName(entry));
+          QPointer<QWidget> const closing = started;
+          close(*started);
+          waitFor([&] { return !closing || !closing->isVisible(); }, "the assistant " + entry.toStdString() + " closed");
+        }
+      }
+    }
+    close(chooser);
+    waitUntilClosed(chooser, "the Personal Assistants");
+  }
+
+  // Every skill set's page with its tab pages, and every item of the menus it brings.
+  void tourTheSkillSets(QMainWindow& main)
+  {
+    auto& skillSets = named<QTabWidget>(QStringLiteral("mSkillSetTabs"), &main);
+    for (int index = 0; index < skillSets.count(); ++index) {
+      QString const text = skillSets.tabText(index).remove(QLatin1Char('&'));
+      chooseTab(skillSets, text);
+      std::string const name = "skill-set-" + pictureName(text);
+      lookAtEveryTab(main, name, skillSets.currentWidget());
+      if (text == QLatin1String("VedureraZeraruv"))
+        tourTheInboxsDetails(main, name);
+      tourTheMenus(main, name);
+    }
+  }
+
+  // The Inbox's lower pane on a task, in each of its choices (Ctrl+1 to Ctrl+7 in the pane).
+  void tourTheInboxsDetails(QMainWindow& main, std::string const& name)
+  {
+    QTabWidget& workflow = tabsWith(QStringLiteral("Inbox"), &main);
+    chooseTab(workflow, QStringLiteral("Inbox"));
+    QString const task = QStringLiteral("Inventory the estate's assets");
+    clickRow(listWith(task, workflow.currentWidget()), task);
+    auto& pane = named<QWidget>(QStringLiteral("TaskDetailsPane"), workflow.currentWidget());
+    click(pane);
+    for (QAction* const choice : pane.actions()) {
+      press(choice->shortcut(), pane.window());
+      waitFor([&] { return !qobject_cast<QTextEdit*>(&pane)->toPlainText().startsWith(QLatin1String("syncing ")); },
+              "the Inbox's " + choice->iconText().toStdString());
+      look(main, name + "-inbox-" + pictureName(choice->iconText()));
+    }
+    press(pane.actions().value(0)->shortcut(), pane.window());
+  }
+
+  void tourTheMenus(QMainWindow& main, std::string const& name)
+  {
+    static QRegularExpression const notChosen(QStringLiteral("^(E?xit|Log ?Off|Delete|Remove|Undo|Redo|Cut|Copy|Paste)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (QAction* const menuEntry : main.menuBar()->actions()) {
+      if (!menuEntry->menu() || !menuEntry->isVisible())
+        continue;
+      QString const menu = menuEntry->text().remove(QLatin1Char('&'));
+      for (QAction* const item : menuEntry->menu()->actions()) {
+        if (item->isSeparator() || !item->isVisible() || !item->isEnabled() || item->menu())
+          continue;
+        QString const itemText = item->text().remove(QLatin1Char('&'));
+        if (notChosen.match(itemText).hasMatch() || chosen.contains(menu + "/" + itemText))
+          continue;
+        chosen.insert(menu + "/" + itemText);
+        QSet<QWidget*> const before = windowsShown(main);
+        std::size_t const answered = dialogsShown().size();
+        // A dialog that the item runs is answered before the menu's click returns.
+        chooseMenu(main, {menu, itemText});
+        QWidget* opened = nullptr;
+        auto const newWindow = [&] {
+          for (QWidget* const each : windowsShown(main))
+            if (!before.contains(each))
+              opened = each;
+          return opened != nullptr;
+        };
+        if (dialogsShown().size() == answered && !newWindow() && kMenuItemsWithAWindow.contains(itemText))
+          waitFor(newWindow, "the window of " + itemText.toStdString());
+        if (!opened && dialogsShown().size() == answered)
+          look(main, name + "-" + pictureName(itemText));
+        if (opened) {
+          QPointer<QWidget> const closing = opened;
+          lookThroughTheAssistant(*opened, name + "-" + pictureName(itemText));
+          close(*opened);
+          waitFor([&] { return !closing || !closing->isVisible(); }, itemText.toStdString() + "'s window closed");
+        }
+      }
+    }
+  }
+
+  enum class Part
+  {
+    Assistants,
+    SkillSets
+  };
+
+  // The part of the tour with the demonstration firm or the hostile one, every other dialog and box
+  // looked at and closed: every window of its list seen, every assistant seen page by page, and no
+  // file that a name names read.
+  void runTheTour(Part part, bool hostileFirm)
+  {
+    if (hostileFirm) {
+      ASSERT_NO_FATAL_FAILURE(giveTheFirmItsNames());
+      archersFirm = company;
+    }
+    runProgram([&](QMainWindow& main) {
+      answerEveryOtherDialog([this](QDialog& dialog) { answerByLooking(dialog); });
+      if (part == Part::Assistants)
+        tourTheAssistants(main);
+      else
+        tourTheSkillSets(main);
+      // A box may come once the part is done (a help page's browser ending in vain): answered too.
+    });
+    for (std::string const& each : part == Part::Assistants ? kAssistantWindows : kSkillSetWindows)
+      EXPECT_TRUE(seen.count(each)) << each << " did not show on the tour";
+    for (auto const& [name, pages] : reached) {
+      auto const behind = kPagesBehindWork.find(name);
+      EXPECT_EQ(pages.first, behind == kPagesBehindWork.end() ? pages.second : behind->second)
+        << name << ": the pages of the " << pages.second << " that the tour reached";
+    }
+    expectNothingRead("the end");
+  }
+
+  // The beginning of Ann Archer's firm's name, as the member types it to find her.
+  QString archersFirm = QStringLiteral("Archer");
+  std::set<std::string> seen;
+  QSet<QString> chosen;
+  // Of each assistant toured: the pages reached, of its pages.
+  std::map<std::string, std::pair<int, int>> reached;
+};
+
+// Every window class of the program is one that the tour opens, or one it names as not yet toured.
+TEST(TourList, EveryWindowOfTheProgramIsToured)
+{
+  std::set<std::string> listed = kAssistantWindows;
+  listed.insert(kSkillSetWindows.begin(), kSkillSetWindows.end());
+  for (std::string const& each : kNotToured)
+    EXPECT_TRUE(listed.insert(each).second) << each << " is toured and listed as not toured";
+  std::string missing;
+  for (std::string const& each : windowClassesOfTheProgram())
+    if (!listed.count(each))
+      missing += " \"" + each + "\",";
+  EXPECT_EQ(missing, "") << "windows of the program that the tour does not open";
+}
+
+TEST_F(Tour, TheAssistantsOfTheDemonstrationFirm)
+{
+  runTheTour(Part::Assistants, false);
+}
+
+TEST_F(Tour, TheAssistantsOfTheHostileFirm)
+{
+  runTheTour(Part::Assistants, true);
+}
+
+TEST_F(Tour, TheSkillSetsAndTheirMenusOfTheDemonstrationFirm)
+{
+  runTheTour(Part::SkillSets, false);
+}
+
+TEST_F(Tour, TheSkillSetsAndTheirMenusOfTheHostileFirm)
+{
+  runTheTour(Part::SkillSets, true);
+}
