@@ -52,9 +52,10 @@ QRegularExpression const kFormatShown(
                  "small|nobr|hr|em|strong|pre|tt|sup|sub)(\\s[^>]*)?/?>|&(lt|gt|amp|nbsp|copy|quot);"),
   QRegularExpression::CaseInsensitiveOption);
 
-// A status line of the service shown as a window's content.
+// A status line of the service shown as a window's content: the text begins with it (a failure told
+// in words names the status after what failed).
 QRegularExpression const kRawStatus(
-  QStringLiteral("\\b[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
+  QStringLiteral("^\\s*[1-5]\\d\\d (OK|Created|Accepted|No Content|Moved Permanently|Found|Not Modified|Bad Request|"
                  "Unauthorized|Forbidden|Not Found|Method Not Allowed|Conflict|Gone|Internal Server Error|"
                  "Not Implemented|Bad Gateway|Service Unavailable|Gateway Timeout)\\b"));
 
@@ -163,16 +164,6 @@ std::string classOf(QWidget const& window)
   return made;
 }
 
-// The views that still show a failed request's raw status as their content, until every window tells
-// a failed request as a failure: each leaves this list then, and the tour fails while it is on it.
-std::set<std::string> const kRawStatusUntilFailuresAreTold = {
-  "skill-set-vedurerazeraruv-inbox-show-project-description",
-  "skill-set-vedurerazeraruv-inbox-show-project-description-notes",
-  "skill-set-vedurerazeraruv-inbox-show-project-progress-notes",
-  "skill-set-vedurerazeraruv-inbox-show-task-description",
-  "skill-set-vedurerazeraruv-inbox-show-task-description-notes",
-};
-
 // The windows each part of the tour opens, by their classes.
 std::set<std::string> const kAssistantWindows = {
   "AddMemorizedTask", "AddTaskParticipants", "BugReportWizard", "ClassroomWizard", "ContactSelectorDlg",
@@ -257,11 +248,8 @@ protected:
     for (QString const& text : contentOf(window))
       if (QRegularExpressionMatch const status = kRawStatus.match(text); status.hasMatch())
         raw = status.captured();
-    bool const untilFailuresAreTold = kRawStatusUntilFailuresAreTold.count(name) > 0;
-    if (!raw.isEmpty() && !untilFailuresAreTold)
+    if (!raw.isEmpty())
       ADD_FAILURE() << name << ": shows the service's \"" << raw.toStdString() << "\" as content";
-    if (raw.isEmpty() && untilFailuresAreTold)
-      ADD_FAILURE() << name << ": tells its failure now; take it off kRawStatusUntilFailuresAreTold";
     expectNothingRead(name);
   }
 
