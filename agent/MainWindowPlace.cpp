@@ -3,13 +3,9 @@
 #include "session/MemberProfile.h"
 #include "skillsdk/SkillSetManager.h"
 
-#include <QGuiApplication>
 #include <QLayout>
 #include <QRect>
-#include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
 
 void MainWindowPlace::Restore(QWidget* window)
 {
@@ -50,24 +46,4 @@ void MainWindowPlace::HoldWithinScreen(QWidget* window)
   // Grown to what a page asks, the window may reach past the screen's edge; a window the member
   // put partly off the screen stays where it is otherwise.
   MoveInside(window);
-}
-
-void MainWindowPlace::MoveInside(QWidget* window)
-{
-  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
-    return;
-  QRect const area = AvailableArea(window);
-  QRect const outer = window->frameGeometry();
-  QPoint const inside(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-                      std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
-  if (inside != outer.topLeft())
-    window->move(inside);
-}
-
-QRect MainWindowPlace::AvailableArea(QWidget const* window)
-{
-  QScreen* screen = window ? window->screen() : nullptr;
-  if (!screen)
-    screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
 }

@@ -6,7 +6,6 @@
 // page that wants more room is squeezed within the window.
 #include "skillsdk/Positioner.h"
 
-class QRect;
 class QWidget;
 
 class MainWindowPlace : public Positioner
@@ -21,10 +20,4 @@ public:
   // Bounds the window's least and largest size by the free area of its screen; a window that grows
   // to a larger least size is moved back into that area.
   static void HoldWithinScreen(QWidget* window);
-  // The free area of the window's screen (of the primary screen for none, or when it has none yet).
-  static QRect AvailableArea(QWidget const* window);
-
-private:
-  // Moves a window that is not maximized, full-screen or minimized into the free area.
-  static void MoveInside(QWidget* window);
 };

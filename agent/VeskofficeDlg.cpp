@@ -227,7 +227,8 @@ bool VeskofficeDlg::event(QEvent* e)
     restart();
     break;
   case AgentDlgEvent::kStatusNote:
-    if (auto* const note = dynamic_cast<StatusNoteEvent*>(e))
+    // A page's note that comes after another tab was brought to the front is not shown over it.
+    if (auto* const note = dynamic_cast<StatusNoteEvent*>(e); note && note->isForTheBar())
       statusBar()->showMessage(note->getNote(), SkillSet::kStatusNoteShowTime);
     break;
   case AgentDlgEvent::kShutdown:
@@ -454,6 +455,9 @@ void VeskofficeDlg::TrayWindowProc(TrayIcon&, QSystemTrayIcon::ActivationReason 
 void VeskofficeDlg::tabSelected(QString const& label)
 {
   XString newName(label.toUtf8().constData());
+  // The passing note told of the page left (a refusal of the service stays).
+  if (!currentTabName.isEmpty() && currentTabName != newName)
+    statusBar()->clearMessage();
   if (manager && !currentTabName.isEmpty() && currentTabName != newName) {
     manager->handleEvent(SkillSet::kTabDeactivated, &currentTabName);
     manager->handleEvent(SkillSet::kTabActivated, &newName);

@@ -24,11 +24,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
+#include <QRect>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
@@ -139,12 +139,16 @@ void ContactInfoDlg::setLabelColor(QColor const& color)
 void ContactInfoDlg::showEvent(QShowEvent* event)
 {
   ContactInfoDlgBase::showEvent(event);
-  if (!mFitGeneralPageOnShow)
-    return;
-  // Only the window shown knows the sizes of the General tab's fields, which the info plug-ins
-  // add to and the desktop's fonts and style set.
-  mFitGeneralPageOnShow = false;
-  fitGeneralPage(mGeneralInfoPanel->size().expandedTo(mGeneralInfoPanel->sizeHint()));
+  if (mFitGeneralPageOnShow) {
+    // Only the window shown knows the sizes of the General tab's fields, which the info plug-ins
+    // add to and the desktop's fonts and style set.
+    mFitGeneralPageOnShow = false;
+    fitGeneralPage(mGeneralInfoPanel->size().expandedTo(mGeneralInfoPanel->sizeHint()));
+  }
+  // Placed over its opener, or where it was left on a larger screen, the window may reach past
+  // the screen's edge.
+  if (!event->spontaneous())
+    Positioner::MoveInside(this);
 }
 
 void ContactInfoDlg::fitGeneralPage(QSize const& page)
@@ -159,8 +163,11 @@ void ContactInfoDlg::fitGeneralPage(QSize const& page)
   holdPage(page);
   QSize fitted = minimumSizeHint().expandedTo(size());
   holdPage(QSize(0, 0));
-  if (QScreen const* const screen = QGuiApplication::primaryScreen())
-    fitted = fitted.boundedTo(screen->availableGeometry().size());
+  // The frame, too, stays within the screen's free area.
+  QSize const frame = frameGeometry().size() - size();
+  QRect const area = Positioner::AvailableArea(this);
+  if (!area.isEmpty())
+    fitted = fitted.boundedTo(area.size() - frame);
   resize(fitted);
 }
 

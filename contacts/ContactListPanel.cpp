@@ -87,7 +87,7 @@ void ContactListPanel::updateCmdUI()
     selectedOn = count > 0;
     note = ContactSelectorDlg::SelectedContactsNote(count);
   }
-  SkillSet::ShowStatusNote(note.toUtf8().constData(), true);
+  SkillSet::ShowStatusNote(note.toUtf8().constData(), true, this);
   mNewAction->setEnabled(newOn);
   mImportAction->setEnabled(newOn);
   mStartWizardAction->setEnabled(wizardOn);
@@ -140,7 +140,7 @@ void ContactListPanel::updateContactList(char const* iCollectionID)
   if (result && result->isOfType(SmartStringValue::GetType())) {
     XString const text = result->getXString(nullptr, "");
     if (!text.isEmpty())
-      SkillSet::ShowStatusNote(text.getConst(), true);
+      SkillSet::ShowStatusNote(text.getConst(), true, this);
   }
 }
 

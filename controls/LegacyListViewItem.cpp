@@ -4,7 +4,9 @@
 #include "controls/LegacyListView.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -15,6 +17,20 @@
 namespace
 {
 constexpr Qt::ItemFlags kDefaultFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+// The collator of the member's locale, made again when the locale changes; English (Unicode's
+// default order) for a locale without a language, which Qt would compare by the codes.
+QCollator const& membersCollator()
+{
+  thread_local QLocale collating = QLocale::c();
+  thread_local QCollator collator{QLocale(QLocale::English)};
+  QLocale const members;
+  if (!(members == collating)) {
+    collating = members;
+    collator = QCollator(members.language() == QLocale::C ? QLocale(QLocale::English) : members);
+  }
+  return collator;
+}
 } // namespace
 
 LegacyListViewItem::LegacyListViewItem(LegacyListView* parent)
@@ -678,7 +694,12 @@ int LegacyListViewItem::compare(LegacyListViewItem* other, int column, bool asce
   // too, and found so without it.
   if (mine == theirs)
     return 0;
-  return mine.localeAwareCompare(theirs);
+  return CompareTexts(mine, theirs);
+}
+
+int LegacyListViewItem::CompareTexts(QString const& mine, QString const& theirs)
+{
+  return membersCollator().compare(mine, theirs);
 }
 
 bool LegacyListViewItem::operator<(QTreeWidgetItem const& other) const

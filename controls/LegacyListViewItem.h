@@ -106,8 +106,12 @@ public:
 
   // ---- Sorting ----
   virtual QString key(int column, bool ascending) const;
-  // Negative, 0 or positive as this item comes before, with or after `other`.
+  // Negative, 0 or positive as this item comes before, with or after `other`: the keys in the
+  // member's order of texts (CompareTexts).
   virtual int compare(LegacyListViewItem* other, int column, bool ascending) const;
+  // The member's order of texts: his language's; Unicode's default order where his locale names
+  // none (C, POSIX), as the desktop's file manager sorts ("Łukasz" before "Zoë"), not the codes'.
+  static int CompareTexts(QString const& mine, QString const& theirs);
   // 0 for plain items, 1 for check items; subclasses give their own.
   virtual int rtti() const;
 

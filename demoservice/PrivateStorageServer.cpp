@@ -107,6 +107,7 @@ PrivateStorageServer::PrivateStorageServer(std::string name, std::string const& 
   if (!mkdtemp(pattern.data()))
     throw std::runtime_error("cannot make a folder for " + serverName);
   directory = pattern;
+  removeFolderAtTheEnd();
   config = directory + "/Marlobase2.cfg";
   if (!store.empty()) {
     // Readable by this user alone, as the server makes its own.
@@ -115,22 +116,67 @@ PrivateStorageServer::PrivateStorageServer(std::string name, std::string const& 
     if (fd >= 0)
       close(fd);
     if (!written) {
-      std::filesystem::remove_all(directory);
+      removeFolder();
       throw std::runtime_error("cannot write the kept store into " + directory);
     }
   }
   for (int attempt = 1; attempt <= kStartAttempts; ++attempt)
     if (startOnFreePort())
       return;
-  std::filesystem::remove_all(directory);
+  removeFolder();
   throw std::runtime_error(serverName + " did not start");
 }
 
 PrivateStorageServer::~PrivateStorageServer()
 {
   stop();
+  removeFolder();
+}
+
+void PrivateStorageServer::removeFolder()
+{
   std::error_code ignored;
   std::filesystem::remove_all(directory, ignored);
+  // Its work done here, the remover ends.
+  if (removerPipe >= 0)
+    close(removerPipe);
+  if (remover > 0)
+    waitFor(remover);
+  removerPipe = remover = -1;
+}
+
+void PrivateStorageServer::removeFolderAtTheEnd()
+{
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0)
+    return;
+  int const nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+  std::vector<std::string> arguments{"/bin/sh", "-c", "read -r _; exec rm -rf -- \"$0\"", directory};
+  std::vector<char*> const argv = argvOf(arguments);
+  pid_t const child = nothing < 0 ? -1 : vfork();
+  if (child == 0) {
+    // Only system calls on what was made before, as after a vfork. Out of the terminal's reach,
+    // with the service's signals, its sockets and its output left to it.
+    setpgid(0, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    dup2(ends[0], STDIN_FILENO);
+    dup2(nothing, STDOUT_FILENO);
+    dup2(nothing, STDERR_FILENO);
+    close_range(3, ~0U, 0);
+    execve(argv[0], argv.data(), environ);
+    _exit(127);
+  }
+  close(ends[0]);
+  if (nothing >= 0)
+    close(nothing);
+  if (child < 0) {
+    close(ends[1]);
+    return;
+  }
+  remover = child;
+  removerPipe = ends[1];
 }
 
 std::string PrivateStorageServer::storeFile() const

@@ -6,7 +6,8 @@
 // server behind; it runs in a process group of its own, so that the terminal's Ctrl+C reaches the
 // service alone, which ends it. Its commits do not wait for the disk: the store goes with it, unless its owner
 // keeps a backup of it and starts a later server on that. A server that ends by itself (killed)
-// is found by ended(): its store is gone with it.
+// is found by ended(): its store is gone with it. A service that dies (killed, crashed) leaves no
+// folder behind either: a small process of its own removes it once the service has gone.
 #include <string>
 #include <sys/types.h>
 
@@ -41,6 +42,11 @@ private:
   // server ended before it served (another program took the port first).
   bool startOnFreePort();
   void stop();
+  // Starts the process that removes the folder once the service has gone, however it ends: it
+  // waits for the end of a pipe that only the service holds.
+  void removeFolderAtTheEnd();
+  // Removes the folder now, and ends its remover.
+  void removeFolder();
 
   // The file of the server's one storage.
   std::string storeFile() const;
@@ -50,4 +56,6 @@ private:
   std::string directory;
   std::string config;
   pid_t pid = -1;
+  pid_t remover = -1;
+  int removerPipe = -1;
 };

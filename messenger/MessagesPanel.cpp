@@ -375,7 +375,7 @@ void MessagesPanel::msgTableSelectionChanged()
   QString note;
   if (selected)
     note = QString::number(selected) + (selected > 1 ? tr(" messages") : tr(" message")) + tr(" selected.");
-  SkillSet::ShowStatusNote(note.toUtf8().constData(), false);
+  SkillSet::ShowStatusNote(note.toUtf8().constData(), false, this);
 }
 
 void MessagesPanel::setSelectedMsg(SmartListViewItem* row)

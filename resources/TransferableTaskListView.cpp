@@ -47,7 +47,7 @@ void TransferableTaskListView::setSorting(int column, bool ascending)
 
 void TransferableTaskListView::showTaskStatusBarNote()
 {
-  SkillSet::ShowStatusNote(getStatusMessage().getConst(), false);
+  SkillSet::ShowStatusNote(getStatusMessage().getConst(), false, this);
 }
 
 LegacyListViewItem* TransferableTaskListView::addToList(xcptref<SmartObject> task, char const* name,

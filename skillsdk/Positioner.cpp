@@ -114,3 +114,23 @@ void Positioner::Save(QWidget* w)
   SetOption(db, member, kHeight, place.height(), window.constData());
   SetOption(db, member, kMaximized, maximized ? 1 : 0, window.constData());
 }
+
+QRect Positioner::AvailableArea(QWidget const* window)
+{
+  QScreen* screen = window ? window->screen() : nullptr;
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void Positioner::MoveInside(QWidget* window)
+{
+  if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+    return;
+  QRect const area = AvailableArea(window);
+  QRect const outer = window->frameGeometry();
+  QPoint const inside(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                      std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  if (inside != outer.topLeft())
+    window->move(inside);
+}

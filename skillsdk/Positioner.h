@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QRect;
 class QWidget;
 class SmartManager;
 
@@ -34,6 +35,11 @@ public:
   static void Restore(QWidget* w);
   // Asks for the member's name when none is known; stores nothing without one.
   static void Save(QWidget* w);
+  // The free area of the window's screen (of the primary screen for none, or when it has none yet).
+  static QRect AvailableArea(QWidget const* window);
+  // Moves a window that is not maximized, full-screen or minimized into the free area, as far as
+  // its size allows.
+  static void MoveInside(QWidget* window);
 
 protected:
   // The member's branch, "positions", then window and name where they are not null.

@@ -56,12 +56,23 @@ void postToMainWindow(QEvent* event)
 }
 } // namespace
 
-StatusNoteEvent::StatusNoteEvent(char const* note)
-    : QEvent(QEvent::Type(kType)), note(QString::fromUtf8(note ? note : ""))
+StatusNoteEvent::StatusNoteEvent(char const* note, QWidget const* from)
+    : QEvent(QEvent::Type(kType)), note(QString::fromUtf8(note ? note : "")), from(from), fromAWidget(from != nullptr)
 {
 }
 
 StatusNoteEvent::~StatusNoteEvent() = default;
+
+bool StatusNoteEvent::isForTheBar() const
+{
+  return !fromAWidget || (from && IsForTheBar(from));
+}
+
+bool StatusNoteEvent::IsForTheBar(QWidget const* from)
+{
+  // Shown with its window: a page in front, or the window of its own (a dialog) it lies in.
+  return !from || from->isVisibleTo(from->window());
+}
 
 char const* const AgentSDKHelp::kSkillSetVendor = "VSK";
 char const* const AgentSDKHelp::kEbbrook = "Messenger";
@@ -291,15 +302,17 @@ void SkillSet::DisplayHelpTopic(char const*, char const* skillSetName, char cons
   HTMLcontent::OpenPageInBrowser(address);
 }
 
-void SkillSet::ShowStatusNote(char const* note, bool now)
+void SkillSet::ShowStatusNote(char const* note, bool now, QWidget const* from)
 {
   QMainWindow* const window = SkillSetManager::MagentDlg;
   if (!window)
     return;
   if (!now) {
-    QCoreApplication::postEvent(window, new StatusNoteEvent(note));
+    QCoreApplication::postEvent(window, new StatusNoteEvent(note, from));
     return;
   }
+  if (!StatusNoteEvent::IsForTheBar(from))
+    return;
   QStatusBar* const bar = window->statusBar();
   bar->showMessage(QString::fromUtf8(note ? note : ""), kStatusNoteShowTime);
   bar->repaint();

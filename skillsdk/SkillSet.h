@@ -19,7 +19,9 @@
 #include "objects/model/SmartData.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QIcon;
 class QMainWindow;
@@ -31,18 +33,26 @@ class SkillSetManager;
 class SmartManager;
 class TrayIcon;
 
-// The custom event that carries a note to the main window's status bar.
+// The custom event that carries a note to the main window's status bar, and the widget whose state
+// it tells (none for a note of the whole program).
 class StatusNoteEvent : public QEvent
 {
 public:
   static constexpr int kType = 1004;
 
-  explicit StatusNoteEvent(char const* note);
+  explicit StatusNoteEvent(char const* note, QWidget const* from = nullptr);
   ~StatusNoteEvent() override;
   QString getNote() const { return note; }
+  // Whether the note is for the status bar now: false when it tells of a widget that has gone or
+  // that its window does not show (its page behind another tab), whose word would stand over what
+  // the member looks at.
+  bool isForTheBar() const;
+  static bool IsForTheBar(QWidget const* from);
 
 private:
   QString note;
+  QPointer<QWidget const> from;
+  bool fromAWidget;
 };
 
 // The topics of the main program's own help pages, for SkillSet::DisplayHelpTopic.
@@ -154,8 +164,9 @@ public:
   // browser; the vendor is not used.
   static void DisplayHelpTopic(char const* vendor, char const* skillSetName, char const* topic);
   // Shows the note in the main window's status bar: now (GUI thread only), or by posting a
-  // StatusNoteEvent (any thread). Nothing while there is no main window.
-  static void ShowStatusNote(char const* note, bool now);
+  // StatusNoteEvent (any thread). Nothing while there is no main window. A note of a widget's
+  // state (from, GUI thread only) shows only while its window shows the widget.
+  static void ShowStatusNote(char const* note, bool now, QWidget const* from = nullptr);
   // Takes the note off the main window's status bar if it still shows it (GUI thread only).
   static void EndStatusNote(char const* note);
 

@@ -88,7 +88,7 @@ void BuddiesPanel::buddyClicked(LegacyListViewItem* item)
 {
   XString const note = StatusNote(item);
   if (!note.isEmpty())
-    SkillSet::ShowStatusNote(note.getConst(), true);
+    SkillSet::ShowStatusNote(note.getConst(), true, this);
 }
 
 void BuddiesPanel::composeMessage()

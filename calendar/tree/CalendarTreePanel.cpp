@@ -336,7 +336,7 @@ void CalendarTreePanel::showNote(unsigned long count, char const* text)
                          .arg(count)
                          .arg(count > 1 ? QStringLiteral("s") : QString())
                          .arg(QString::fromUtf8(text));
-  SkillSet::ShowStatusNote(note.toUtf8().constData(), true);
+  SkillSet::ShowStatusNote(note.toUtf8().constData(), true, this);
 }
 
 void CalendarTreePanel::postAddCalendarToGroupMessages(char const* calendarLines, char const* group)

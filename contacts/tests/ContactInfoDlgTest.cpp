@@ -485,6 +485,23 @@ TEST_F(ContactInfoDlgTest, TheFirstSizeShowsTheWholeGeneralTabWithoutScrollBars)
   saveScreenshot(*window, "contact-window-general");
 }
 
+// Fitted to its General tab at its first show, or restored where it was left, the window stays
+// within the screen's free area.
+TEST_F(ContactInfoDlgTest, TheWindowOpensWithinTheScreenWhereverItsSizeOrPlaceWouldTakeIt)
+{
+  QRect const area = QGuiApplication::primaryScreen()->availableGeometry();
+  QPointer<ContactInfoDlg> const first = open(storedContact("101"));
+  QApplication::processEvents();
+  EXPECT_TRUE(area.contains(first->frameGeometry())) << "fitted";
+  first->move(area.right() - 100, area.bottom() - 100);
+  first->mCancelPushButton->click();
+  ASSERT_TRUE(closed(first));
+
+  ContactInfoDlg* const again = open(storedContact("202"));
+  QApplication::processEvents();
+  EXPECT_TRUE(area.contains(again->frameGeometry())) << "restored";
+}
+
 TEST_F(ContactInfoDlgTest, TheLabelColourTravelsBetweenTheWindowAndTheGeneralTab)
 {
   ContactInfoDlg* const window = open(storedContact("101"));

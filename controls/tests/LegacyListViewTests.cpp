@@ -5,6 +5,7 @@
 #include "controls/QtMIMEfactory.h"
 #include "controls/tests/ListViewTestSupport.h"
 
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -55,6 +56,28 @@ TEST_F(LegacyLayer, ANewItemGoesFirstUnlessAnItemToFollowIsGiven)
   // An item that follows an item of another branch goes first.
   add("stray", nullptr, child);
   EXPECT_EQ(topTexts(view).first(), "stray");
+}
+
+// Rows sort by the member's language; a locale that names none sorts as Unicode does by default,
+// not by the characters' codes.
+TEST_F(LegacyLayer, RowsSortInTheOrderOfTheMembersLanguage)
+{
+  struct Case
+  {
+    QLocale locale;
+    QStringList sorted;
+  };
+  QLocale const before;
+  for (Case const& each : {Case{QLocale::c(), {"Anna", "Łukasz Żółć", "Zoë"}},
+                           Case{QLocale(QLocale::German), {"Öberg", "Zander"}},
+                           Case{QLocale(QLocale::Swedish), {"Zander", "Öberg"}}}) {
+    QLocale::setDefault(each.locale);
+    view.clear();
+    for (QString const& text : each.sorted)
+      add(text);
+    EXPECT_EQ(topTexts(view), each.sorted) << each.locale.name().toStdString();
+  }
+  QLocale::setDefault(before);
 }
 
 TEST_F(LegacyLayer, SiblingWalksStayRightAsItemsComeAndGo)

@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -779,6 +780,36 @@ TEST_F(DemoServiceProgramTest, AStorageServerLostWhileTheServiceRunsEndsItWithOn
     EXPECT_TRUE(first != std::string::npos && after.find(made, first + 1) == std::string::npos) << made << "\n" << after;
     EXPECT_EQ(stopAndRead(run).find("VeskDemoService: "), std::string::npos);
     EXPECT_EQ(finish(run), 0);
+  }
+}
+
+// However the service ends, its storage servers' folders do not stay in the temporary folder.
+TEST_F(DemoServiceProgramTest, NoStorageFolderStaysInTheTemporaryFolderWhenTheServiceEndsOrDies)
+{
+  std::string const temporary = TestFolder::make("temporary");
+  struct KeptTemporaryFolder
+  {
+    char const* before = std::getenv("TMPDIR");
+    std::string kept = before ? before : "";
+    ~KeptTemporaryFolder() { before ? ::setenv("TMPDIR", kept.c_str(), 1) : ::unsetenv("TMPDIR"); }
+  } const keptTemporaryFolder;
+  ::setenv("TMPDIR", temporary.c_str(), 1);
+  auto const left = [&] {
+    std::vector<std::string> names;
+    for (auto const& entry : std::filesystem::directory_iterator(temporary))
+      names.push_back(entry.path().filename().string());
+    return names;
+  };
+  for (int const end : {SIGTERM, SIGKILL}) {
+    Run run = start({"--afresh"});
+    ASSERT_EQ(left().size(), 3u) << "signal " << end;
+    kill(run.pid, end);
+    EXPECT_EQ(finish(run), end == SIGKILL ? -1 : 0);
+    // The folders of a killed service go once it has gone, a moment after its end.
+    auto const limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!left().empty() && std::chrono::steady_clock::now() < limit)
+      usleep(10000);
+    EXPECT_EQ(left(), std::vector<std::string>{}) << "signal " << end;
   }
 }
 

@@ -150,10 +150,10 @@ bool LocalName::IsBelow(char const* folder, char const* path)
          inner.names.end();
 }
 
-void LocalName::CreateFolder(char const* path)
+void LocalName::CreateFolder(char const* path, bool ownerOnly)
 {
   std::string const target = nativePath(path);
-  if (mkdir(target.c_str(), 0777) == 0)
+  if (mkdir(target.c_str(), ownerOnly ? 0700 : 0777) == 0)
     return;
   int const error = errno;
   struct stat status;

@@ -25,9 +25,10 @@ public:
   // and an empty name, "." or ".." gets "_" in front.
   static XString Safe(std::string_view name);
 
-  // Makes the folder at path unless it exists. Throws XException when the folder cannot be made,
-  // or when something else stands there, a symbolic link included (a link is never followed).
-  static void CreateFolder(char const* path);
+  // Makes the folder at path unless it exists, for the member alone when ownerOnly (0700), else as
+  // the umask says. Throws XException when the folder cannot be made, or when something else
+  // stands there, a symbolic link included (a link is never followed).
+  static void CreateFolder(char const* path, bool ownerOnly = false);
   // Writes a file at path: write fills the file whose path it is given, a new one in a private
   // scratch folder beside path, which then takes path's place. A symbolic link at path is replaced,
   // never followed. With ownerOnly the file is readable and writable by the user alone; otherwise

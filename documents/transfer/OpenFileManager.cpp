@@ -68,7 +68,7 @@ void makePrivateFolder(XString const& folder)
 {
   QFileInfo const info(fromXString(folder));
   DesktopFolders::makeFolder(info.absolutePath().toStdString(), 0700);
-  LocalName::CreateFolder(folder.getConst());
+  LocalName::CreateFolder(folder.getConst(), true);
   struct stat status;
   if (lstat(folder.getConst(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
     throw XException() << "The folder of local copies \"" << folder.getConst() << "\" does not belong to this user.";
@@ -332,7 +332,7 @@ void OpenFileManager::makeFoldersOf(QString const& localPath)
   QString folder = base;
   for (qsizetype i = 0; i + 1 < names.size(); ++i) {
     folder += u'/' + names[i];
-    LocalName::CreateFolder(folder.toUtf8().constData());
+    LocalName::CreateFolder(folder.toUtf8().constData(), true);
   }
 }
 
@@ -558,7 +558,7 @@ void OpenFileManager::retrieveFolder(DigitalFilePath const& path, QString localF
 {
   QByteArray const folderName = localFolder.toUtf8();
   deleteLocal(folderName.constData());
-  LocalName::CreateFolder(folderName.constData());
+  LocalName::CreateFolder(folderName.constData(), true);
   DigitalFilePath folder(path);
   folder.setItemName(nullptr);
   XString const contact = folder.getContactID();

@@ -7,9 +7,9 @@
 // item is opened together with all items of its folder. A singleton of the GUI thread.
 //
 // Local copies lie below GetTempPathA(): the documents folder + "Vesk" while the checked-out
-// window exists, otherwise "VSK" in the user's private temporary folder (mode 0700). Every name
-// the store gives passes LocalName before it becomes part of a local path; copies have mode 0600
-// (0400 read-only) and never an execute bit. Programs, scripts and desktop entries are never
+// window exists, otherwise "VSK" in the user's private temporary folder (mode 0700, and so is every
+// folder below it, whatever the umask). Every name the store gives passes LocalName before it
+// becomes part of a local path; copies have mode 0600 (0400 read-only) and never an execute bit. Programs, scripts and desktop entries are never
 // handed to the desktop.
 // moc reads no further than Qt: the model's headers use C++20 that it cannot parse.
 #ifndef Q_MOC_RUN

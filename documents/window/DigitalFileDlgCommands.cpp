@@ -493,7 +493,7 @@ void DigitalFileDlg::onListViewSelectionChanged()
   ListSelection const selection = walkListSelection(scanFrom, true);
   QString const note = SelectionNote(selection);
   if (!note.isEmpty())
-    SkillSet::ShowStatusNote(note.toUtf8().constData(), true);
+    SkillSet::ShowStatusNote(note.toUtf8().constData(), true, this);
   QScopedValueRollback<ListSelection const*> const walked(mWalkedSelection, &selection);
   updateCmdUI();
 }

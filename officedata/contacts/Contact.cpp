@@ -291,6 +291,16 @@ XString Contact::getEmail() const
   return GetEmailOf(*this);
 }
 
+void Contact::preferTheOnlyEmail()
+{
+  if (getUint32(kPreferredEmail, kPreferNoEmail) != kPreferNoEmail)
+    return;
+  bool const work = !getXString(kWorkEmail, "").isEmpty();
+  bool const home = !getXString(kHomeEmail, "").isEmpty();
+  if (work != home)
+    setValue(kPreferredEmail, SmartData(uint8_t(work ? kPreferWorkEmail : kPreferHomeEmail)));
+}
+
 XString Contact::GetEmailOf(SmartObject const& contact)
 {
   uint32_t const preference = contact.getUint32(kPreferredEmail, kPreferNoEmail);

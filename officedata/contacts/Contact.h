@@ -165,6 +165,9 @@ public:
   XString getEmail() const;
   // The same rule on the values of any object shaped like a contact.
   static XString GetEmailOf(SmartObject const& contact);
+  // With no address preferred and only one of "WorkEmail" and "HomeEmail" given, that one becomes
+  // the preferred: the contact's e-mail shows where a contact made from outside names one address.
+  void preferTheOnlyEmail();
   // "WorkEmail" or else "HomeEmail" is not empty.
   bool hasEmailAddress() const;
   // "WorkEmail", else "HomeEmail", else the empty text.

@@ -102,6 +102,8 @@ void fillContact(xcptref<Contact> const& contact, XStringList const& fields, Imp
   }
   if (!trouble.isEmpty())
     throw XException(trouble.getConst());
+  // A file that names no preference but one address: the list shows that one as the e-mail.
+  edit->preferTheOnlyEmail();
 }
 
 // Drops the home or office record that no field of the row reached (it exports as the untouched

@@ -175,7 +175,8 @@ TEST_F(DispatcherTest, ABadLoginWaitsForANewPasswordWithoutAnotherRequest)
   dispatcher.setInvalidLoginCallBack(counting);
   dispatcher.setInternetConnection(true);
   ASSERT_TRUE(eventually([&] { return dispatcher.getConnectedStatus() == VeskserverCommThread::kInvalidLogin; }));
-  EXPECT_EQ(invalidLogins, 1);
+  // The status is set before the call-back runs, on the dispatcher's thread.
+  EXPECT_TRUE(eventually([] { return invalidLogins == 1; })) << invalidLogins;
   // The internet connection is no notification that helps.
   dispatcher.setInternetConnection(true);
   EXPECT_EQ(dispatcher.getConnectedStatus(), VeskserverCommThread::kInvalidLogin);

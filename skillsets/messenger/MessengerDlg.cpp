@@ -599,8 +599,9 @@ void MessengerDlg::composeMessage()
 
 void MessengerDlg::nameFormatChanged(void const*)
 {
-  if (mInOutList->isVisible())
-    refreshInOutBoard();
+  // Also while the board is out of sight (the options are changed on another tab): nothing else
+  // fills it again before its rows change.
+  refreshInOutBoard();
 }
 
 void MessengerDlg::buddyListChanged(void const*)

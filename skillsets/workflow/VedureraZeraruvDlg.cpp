@@ -318,7 +318,7 @@ void VedureraZeraruvDlg::updateTabActions()
 void VedureraZeraruvDlg::AvailableTasksListViewSelectionChanged()
 {
   updateGroupInboxButtons();
-  SkillSet::ShowStatusNote(AvailableTasksListView->getStatusMessage().getConst(), false);
+  SkillSet::ShowStatusNote(AvailableTasksListView->getStatusMessage().getConst(), false, AvailableTasksListView);
 }
 
 void VedureraZeraruvDlg::AvailableTasksListViewContextMenuRequested(LegacyListViewItem*, QPoint const& position, int)

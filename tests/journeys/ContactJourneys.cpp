@@ -33,7 +33,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <stdlib.h>
 
@@ -453,73 +452,58 @@ TEST_F(ContactJourney, ANewContactSavedWhileTheServiceIsStoppedHoldsOnlyItsWindo
     step("new-contact");
     QAbstractButton& ok = button(QStringLiteral("OK"), &contact);
 
-    stopService();
-    // The service goes on once the member has seen the program stay alive, or when he gives up.
-    std::atomic<bool> seen{false};
-    std::jthread goingOn([&](std::stop_token const& stopped) {
-      auto const givingUp = std::chrono::steady_clock::now() + kWaitLimit;
-      while (!seen && !stopped.stop_requested() && std::chrono::steady_clock::now() < givingUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      continueService();
-    });
-    // While the save waits: the contact window held under the wait cursor; a window passing over
-    // the main window, which paints again what it covered; OK pressed again; a click into the
-    // search field and keys typed, which reach it while the save still waits.
+    // While the save waits for the stopped service: the contact window held under the wait cursor;
+    // a window passing over the main window, which paints again what it covered; OK pressed again;
+    // a click into the search field and keys typed, which reach it while the save still waits. The
+    // service goes on once the member has seen all that, or the stages were given up.
     QWidget passing(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     passing.setAutoFillBackground(true);
     passing.setPalette(QPalette(Qt::magenta));
     QWidget* const list = contacts.viewport();
     QRect const covered(list->mapToGlobal(QPoint(10, list->height() - 160)), QSize(200, 150));
     QImage shownBefore;
-    bool waitCursor = false;
-    bool repainted = false;
-    bool typedMeanwhile = false;
-    int stage = 0;
     QPointer<QWidget> const contactWindow(&contact);
-    QTimer meanwhile;
-    QObject::connect(&meanwhile, &QTimer::timeout, [&] {
-      switch (stage) {
-      case 0:
-        if (!contactWindow || contactWindow->cursor().shape() != Qt::WaitCursor)
-          return;
-        waitCursor = true;
-        EXPECT_NE(main.cursor().shape(), Qt::WaitCursor) << "the main window was held with the contact window";
-        shownBefore = onScreen(covered);
-        passing.setGeometry(covered);
-        passing.show();
-        break;
-      case 1:
-        if (onScreen(covered) == shownBefore)
-          return;
-        step("a-window-passes-over-the-main-window");
-        passing.hide();
-        break;
-      case 2:
-        if (onScreen(covered) != shownBefore)
-          return;
-        repainted = true;
-        step("main-window-repainted");
-        clickThroughTheDesktop(ok);
-        clickThroughTheDesktop(searchFor);
-        typeThroughTheDesktop(main, QStringLiteral("zed"));
-        break;
-      case 3:
-        if (searchFor.text() != QStringLiteral("zed"))
-          return;
-        typedMeanwhile = true;
-        step("typed-in-the-main-window-while-the-save-waits");
-        meanwhile.stop();
-        seen = true;
-        break;
-      }
-      ++stage;
-    });
-    meanwhile.start(20);
-    click(ok);
-    goingOn.join();
-    EXPECT_TRUE(waitCursor) << "the contact window was not held under a wait cursor while the save waited";
-    EXPECT_TRUE(repainted) << "the main window did not repaint while the save waited";
-    EXPECT_TRUE(typedMeanwhile) << "the keys typed in the main window waited for the save";
+    QPointer<QWidget> const okButton(&ok);
+    QPointer<QWidget> const searchField(&searchFor);
+    QPointer<QWidget> const mainWindow(&main);
+    stopService();
+    meanwhile(
+      {{"the contact window held under the wait cursor",
+        [&] {
+          if (!contactWindow || contactWindow->cursor().shape() != Qt::WaitCursor)
+            return false;
+          EXPECT_NE(main.cursor().shape(), Qt::WaitCursor) << "the main window was held with the contact window";
+          shownBefore = onScreen(covered);
+          passing.setGeometry(covered);
+          passing.show();
+          return true;
+        }},
+       {"a window passing over the main window",
+        [&] {
+          if (onScreen(covered) == shownBefore)
+            return false;
+          step("a-window-passes-over-the-main-window");
+          passing.hide();
+          return true;
+        }},
+       {"the main window repainted where the window passed",
+        [&] {
+          if (onScreen(covered) != shownBefore)
+            return false;
+          step("main-window-repainted");
+          clickThroughTheDesktop(okButton);
+          clickThroughTheDesktop(searchField);
+          typeThroughTheDesktop(mainWindow, QStringLiteral("zed"));
+          return true;
+        }},
+       {"the keys typed in the main window while the save waits",
+        [&] {
+          if (searchFor.text() != QStringLiteral("zed"))
+            return false;
+          step("typed-in-the-main-window-while-the-save-waits");
+          return true;
+        }}},
+      [&] { click(ok); }, [&](bool) { continueService(); });
 
     waitUntilClosed(contact, "the contact window");
     waitFor([&] { return searchFor.text() == QStringLiteral("zed"); }, "the keys typed meanwhile in the search field");

@@ -220,7 +220,7 @@ void TaskInboxPanel::taskSelectionChanged()
   if (!sameTask)
     mTaskDetailsPane->newTaskSelected(first);
   enableActions();
-  SkillSet::ShowStatusNote(mYourTasksList->getStatusMessage().getConst(), false);
+  SkillSet::ShowStatusNote(mYourTasksList->getStatusMessage().getConst(), false, mYourTasksList);
   if (!first) {
     mHasLastTaskID = false;
     return;

@@ -382,7 +382,7 @@ void ProjectDetailsPanel::ProjectTaskListSelectionChanged()
     if (hours >= 0)
       mHoursBeforeEdit = first->text(hours).toUtf8().constData();
   }
-  SkillSet::ShowStatusNote(mTaskList->getStatusMessage().getConst(), false);
+  SkillSet::ShowStatusNote(mTaskList->getStatusMessage().getConst(), false, mTaskList);
   enableTaskWidgets();
 }
 

@@ -254,7 +254,7 @@ void ProjectsPanel::ProjectListSelectionChanged()
   else
     note << uint32_t(count);
   note << " project" << (count == 1 ? "" : "s") << " selected.";
-  SkillSet::ShowStatusNote(note.getConst(), true);
+  SkillSet::ShowStatusNote(note.getConst(), true, this);
 }
 
 // ---- View filters ----

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace
 {
@@ -108,6 +109,35 @@ TEST_F(VeskofficeWindowTest, StatusNotesRefreshesAndTheShutDownEvent)
   EXPECT_FALSE(shown.isVisible());
   EXPECT_EQ(shown.trayIconOfWindow(), nullptr);
   EXPECT_TRUE(logged(probeCalls(), "Messenger handleEvent 7"));
+}
+
+// A page's note tells of that page: it stands in the bar while the page is in front, and neither
+// one that comes once another tab is in front nor one left from before shows over that tab.
+TEST_F(VeskofficeWindowTest, APagesStatusNoteShowsOnlyWhileItsPageIsInFront)
+{
+  TestWindow& shown = loadedWindow();
+  QTabWidget* const tabs = shown.mSkillSetTabs;
+  ASSERT_GE(tabs->count(), 2);
+  tabs->setCurrentIndex(0);
+  auto* const list = new QWidget(tabs->widget(0));
+  list->show();
+  SkillSet::ShowStatusNote("1 task selected; 6.00 hours to complete this task.", true, list);
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), "1 task selected; 6.00 hours to complete this task.");
+
+  QCoreApplication::postEvent(&shown, new StatusNoteEvent("2 tasks selected", list));
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), "") << "left from the page before";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), "") << "posted before the tab changed";
+  SkillSet::ShowStatusNote("3 tasks selected", true, list);
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), "") << "of a page behind the tab";
+
+  // A note of the whole program shows on any tab.
+  SkillSet::ShowStatusNote("Sending 2 messages", true);
+  EXPECT_EQ(shown.statusBar()->currentMessage().toStdString(), "Sending 2 messages");
+  tabs->setCurrentIndex(0);
+  SkillSet::ShowStatusNote("4 tasks selected", false, list);
+  EXPECT_TRUE(runEventsUntil([&] { return shown.statusBar()->currentMessage() == "4 tasks selected"; }));
 }
 
 TEST_F(VeskofficeWindowTest, ThePadlockShowsTheProtocolInEffect)

@@ -72,6 +72,13 @@ protected:
 
 TEST_F(OpenFileManagerTest, AnEditedCopyIsSavedBackThenUnlockedAndRemovedWhenTheProgramEnds)
 {
+  // The usual umask lets others into the folders it makes; the copies' folders keep them out.
+  mode_t const usual = umask(022);
+  struct RestoredUmask
+  {
+    mode_t mask;
+    ~RestoredUmask() { umask(mask); }
+  } const restored{usual};
   file("Letters~note.txt", "hello\n");
   open("Letters~note.txt");
   std::string const copy = copyOf("Letters~note.txt");
@@ -82,6 +89,8 @@ TEST_F(OpenFileManagerTest, AnEditedCopyIsSavedBackThenUnlockedAndRemovedWhenThe
   EXPECT_EQ(editor.runs(), copy + "\n");
   EXPECT_EQ(modeOf(copy), 0600u);
   EXPECT_EQ(modeOf(copies), 0700u);
+  EXPECT_EQ(modeOf(copies + "/c1"), 0700u);
+  EXPECT_EQ(modeOf(copies + "/c1/Letters"), 0700u);
   std::string const listed = fileList();
   std::string const program = QtFileInfo::AsCommandWord(QString::fromStdString(editor.program)).toStdString();
   EXPECT_EQ(listed.rfind(lines({"c1", program, copy}), 0), 0u) << listed;

@@ -317,3 +317,22 @@ TEST_F(CsvImportRunsTest, TheSummaryBoxesAsShown)
   EXPECT_EQ(shown[1], "Undo: 2 contacts have been deleted successfully.");
   EXPECT_EQ(shown[2], "Import: Congratulations! 1 contacts have been imported successfully.");
 }
+
+TEST_F(CsvImportRunsTest, TheOneAddressOfARowIsItsPreferredEMailAndTwoLeaveTheChoiceOpen)
+{
+  open(file("mail.csv", "First Name,Work Email,Home Email\n"
+                        "Ann,ann@work.example,\n"
+                        "Ben,,ben@home.example\n"
+                        "Cy,cy@work.example,cy@home.example\n"
+                        "Dee,,\n"));
+  window->mImportButton->click();
+  std::vector<std::string> const stored = bodies();
+  ASSERT_EQ(stored.size(), 4u);
+  char const* const preferred[] = {"(kPreferWorkEmail)", "(kPreferHomeEmail)", "(kPreferNoEmail)", "(kPreferNoEmail)"};
+  for (size_t row = 0; row < stored.size(); ++row) {
+    size_t const start = stored[row].find("PreferredEmail ");
+    ASSERT_NE(start, std::string::npos) << stored[row];
+    std::string const line = stored[row].substr(start, stored[row].find('\n', start) - start);
+    EXPECT_NE(line.find(preferred[row]), std::string::npos) << "row " << row + 1 << ": " << line;
+  }
+}

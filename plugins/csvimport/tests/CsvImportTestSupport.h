@@ -5,6 +5,7 @@
 #include "plugins/csvimport/CsvImportDlg.h"
 #include "plugins/csvimport/MapListView.h"
 
+#include "controls/LegacyListViewItem.h"
 #include "controls/QtListViewSig.h"
 #include "documents/contactdialogs/tests/ContactListTestSupport.h"
 #include "tests/support/TestFolder.h"
@@ -68,7 +69,8 @@ protected:
   // "HOME~ZIP" and "Home", "E Mail" and "email" otherwise than code points do).
   static QStringList inListOrder(QStringList titles)
   {
-    std::stable_sort(titles.begin(), titles.end(), [](QString const& a, QString const& b) { return a.localeAwareCompare(b) < 0; });
+    std::stable_sort(titles.begin(), titles.end(),
+                     [](QString const& a, QString const& b) { return LegacyListViewItem::CompareTexts(a, b) < 0; });
     return titles;
   }
 

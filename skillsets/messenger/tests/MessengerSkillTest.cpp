@@ -479,3 +479,34 @@ TEST_F(MessengerSkillTest, ARefreshOfTheBoardKeepsItsRowsAndSelectionAndTheButto
   EXPECT_EQ(rows().filter("*").size(), 0);
   EXPECT_FALSE(page->mInOutSendButton->isEnabled());
 }
+
+// The board names the buddies in the member's name format, also one changed while another tab
+// was in front.
+TEST_F(MessengerSkillTest, TheInOutBoardFollowsTheNameFormatChangedOnAnotherTab)
+{
+  {
+    SmartTransaction making(session);
+    MakeMember(session, "ann", "Ann", "Archer");
+    xcptref<BuddyStatus> const record(new BuddyStatus());
+    modify(record)->setStatus(BuddyStatus::kOnline);
+    modify(record)->linkProfileData(session, "ann");
+    modify(Buddy::GetBuddyList(session, "jo"))->addChild("ann", xcptref<Buddy>(new Buddy(record)));
+  }
+  start();
+  tabs->setCurrentWidget(page);
+  page->mTabs->setCurrentWidget(page->mContactsTab);
+  page->mContactsTabs->setCurrentWidget(page->mInOutTab);
+  page->refreshInOutBoard();
+  ASSERT_NE(page->mInOutList->firstChild(), nullptr);
+  EXPECT_EQ(page->mInOutList->firstChild()->text(0).toStdString(), "Archer, Ann");
+
+  tabs->setCurrentIndex(0);
+  {
+    SmartTransaction choosing(session);
+    MemberProfile::SetOption(session, "jo", nullptr, MemberProfile::kNameFormat, SmartData("#FirstName# #LastName#"));
+  }
+  tabs->setCurrentWidget(page);
+  QApplication::processEvents();
+  ASSERT_NE(page->mInOutList->firstChild(), nullptr);
+  EXPECT_EQ(page->mInOutList->firstChild()->text(0).toStdString(), "Ann Archer");
+}

@@ -151,14 +151,30 @@ protected:
   // the keyboard would: shortcuts go through the window's shortcut map.
   void press(QKeySequence const& keys, QWidget* window = nullptr);
 
-  // --- What the user does while the program is busy, from a timer of the steps: the events go
-  // through the X server as the mouse's and the keyboard's do, and wait in the program's queue
-  // until it takes input again; nothing is waited for.
-  // A click at the middle of the widget, also of one that is disabled now.
-  void clickThroughTheDesktop(QWidget& widget);
+  // --- What the user does while the program is busy.
+  // A stage of it: what the user looks for, and done, asked until it holds (it acts then).
+  struct Stage
+  {
+    std::string what;
+    std::function<bool()> done;
+  };
+  // Runs busy (a step that waits, such as a click whose request waits for a stopped service) while
+  // a timer of the steps takes the stages in turn, each asked every 20 ms until it holds. A stage
+  // that does not come within kWaitLimit fails and ends the stages, and so does one left when busy
+  // ends; the timer ends with busy. ended, when given, is called once with whether every stage was
+  // done: from the timer as soon as the stages are over, or when busy ends (or stops) first. True
+  // when every stage was done.
+  bool meanwhile(std::vector<Stage> const& stages, std::function<void()> const& busy,
+                 std::function<void(bool allDone)> const& ended = {});
+  // From a stage: the events go through the X server as the mouse's and the keyboard's do, and
+  // wait in the program's queue until it takes input again; nothing is waited for.
+  // A click at the middle of the widget, also of one that is disabled now; a widget that has gone
+  // is a failure, and nothing is sent.
+  void clickThroughTheDesktop(QPointer<QWidget> const& widget);
   // Makes the window the active one, as the desktop does for a window clicked into, and types
-  // text (lower-case letters, digits, blanks) into its focus widget.
-  void typeThroughTheDesktop(QWidget& window, QString const& text);
+  // text (lower-case letters, digits, blanks) into its focus widget; a window that has gone is a
+  // failure, and nothing is sent.
+  void typeThroughTheDesktop(QPointer<QWidget> const& window, QString const& text);
 
 private:
   // Makes the window the active one, as the desktop does for a window clicked or typed into.

@@ -278,34 +278,40 @@ void Journey::chooseFromRowMenu(QAbstractItemView& view, QString const& text, QS
 {
   clickRow(view, text);
   QModelIndex const index = row(view, text);
-  // The row's menu runs modally from the right click: the entry is chosen once the menu shows; a
-  // menu without it is closed when the user would have given up.
+  // The row's menu may run modally from the right click: the entry is chosen once the menu shows;
+  // a menu without it is closed when the user would have given up.
   bool chosen = false;
+  bool givenUp = false;
   std::string shownEntries;
-  auto const givingUp = std::chrono::steady_clock::now() + kWaitLimit;
-  QTimer choosing;
-  QObject::connect(&choosing, &QTimer::timeout, [&] {
-    auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QAction* const entry = menu ? entryOf(menu->actions(), entryText) : nullptr;
-    if (!entry || !entry->isEnabled()) {
-      if (menu && std::chrono::steady_clock::now() > givingUp) {
-        choosing.stop();
-        for (QAction* each : menu->actions())
-          shownEntries += " \"" + withoutMnemonic(each->text()).toStdString() + (each->isEnabled() ? "\"" : "\" (off)");
-        menu->close();
-      }
-      return;
-    }
-    choosing.stop();
-    step("menu-" + entryText.toStdString());
-    chosen = true;
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-  });
-  choosing.start(50);
-  QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+  std::string const choosing = "the entry \"" + entryText.toStdString() + "\" of the row's menu";
+  meanwhile(
+    {{choosing,
+      [&] {
+        auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* const entry = menu ? entryOf(menu->actions(), entryText) : nullptr;
+        if (!entry || !entry->isEnabled())
+          return false;
+        step("menu-" + entryText.toStdString());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        return chosen = true;
+      }}},
+    [&] {
+      QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, view.visualRect(index).center());
+      waitFor([&] { return chosen || givenUp; }, choosing, 2 * kWaitLimit);
+    },
+    [&](bool done) {
+      givenUp = !done;
+      auto* const menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (done || !menu)
+        return;
+      for (QAction* each : menu->actions())
+        shownEntries += " \"" + withoutMnemonic(each->text()).toStdString() + (each->isEnabled() ? "\"" : "\" (off)");
+      menu->close();
+    });
   if (!shownEntries.empty())
     stop("the row's menu offers no \"" + entryText.toStdString() + "\", only" + shownEntries);
-  waitFor([&] { return chosen; }, "the entry \"" + entryText.toStdString() + "\" of the row's menu");
+  if (!chosen)
+    stop("waited in vain for " + choosing);
   goOnUnlessStopped();
 }
 
@@ -340,15 +346,74 @@ void Journey::press(QKeySequence const& keys, QWidget* window)
   goOnUnlessStopped();
 }
 
-void Journey::clickThroughTheDesktop(QWidget& widget)
+bool Journey::meanwhile(std::vector<Stage> const& stages, std::function<void()> const& busy,
+                        std::function<void(bool allDone)> const& ended)
 {
-  DesktopInput::click(widget, widget.rect().center());
+  size_t stage = 0;
+  bool over = false;
+  bool inAStage = false;
+  auto since = std::chrono::steady_clock::now();
+  QTimer timer;
+  auto const end = [&](bool allDone) {
+    if (over)
+      return;
+    over = true;
+    timer.stop();
+    if (ended)
+      ended(allDone);
+  };
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    // A stage's step lets the program run, and this timer with it: one stage at a time.
+    if (over || inAStage)
+      return;
+    inAStage = true;
+    bool const done = stages[stage].done();
+    inAStage = false;
+    if (done) {
+      since = std::chrono::steady_clock::now();
+      if (++stage == stages.size())
+        end(true);
+    } else if (std::chrono::steady_clock::now() - since > kWaitLimit) {
+      ADD_FAILURE() << "waited in vain for " << stages[stage].what << " while the step was busy";
+      end(false);
+    }
+  });
+  // The timer and what it looks at end here, also when busy stops the journey.
+  struct Ending
+  {
+    std::function<void()> run;
+    ~Ending() { run(); }
+  } const ending{[&] {
+    if (!over && stage < stages.size())
+      ADD_FAILURE() << "the step was no longer busy before " << stages[stage].what;
+    end(stage == stages.size());
+  }};
+  if (stages.empty())
+    end(true);
+  else
+    timer.start(20);
+  busy();
+  return stage == stages.size();
 }
 
-void Journey::typeThroughTheDesktop(QWidget& window, QString const& text)
+void Journey::clickThroughTheDesktop(QPointer<QWidget> const& widget)
 {
-  window.activateWindow();
+  // Called from a timer: a failure is recorded, and the journey goes on to find the click missing.
+  if (!widget) {
+    ADD_FAILURE() << "the widget to click through the desktop has gone";
+    return;
+  }
+  DesktopInput::click(*widget, widget->rect().center());
+}
+
+void Journey::typeThroughTheDesktop(QPointer<QWidget> const& window, QString const& text)
+{
   // Called from a timer: a failure is recorded, and the journey goes on to find the keys missing.
-  if (!DesktopInput::type(window, text))
+  if (!window) {
+    ADD_FAILURE() << "the window to type \"" << text.toStdString() << "\" into has gone";
+    return;
+  }
+  window->activateWindow();
+  if (!DesktopInput::type(*window, text))
     ADD_FAILURE() << "the keyboard has no keys for \"" << text.toStdString() << "\"";
 }

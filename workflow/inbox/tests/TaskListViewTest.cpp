@@ -267,7 +267,7 @@ TEST_F(TaskListViewTest, FilledRowsReadLaterShowWhatRowsMadeAtOnceShow)
       keys << madeAtOnce.getItemWithID(SmartListView::NameOf(SmartListView::ObjectOf(row)))->key(column, false);
     QStringList descending = keys;
     std::sort(descending.begin(), descending.end(),
-              [](QString const& a, QString const& b) { return a.localeAwareCompare(b) > 0; });
+              [](QString const& a, QString const& b) { return LegacyListViewItem::CompareTexts(a, b) > 0; });
     EXPECT_EQ(keys, descending) << "column " << column;
   }
 }
