@@ -30,6 +30,7 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -39,7 +40,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -793,6 +796,56 @@ TEST_F(DemoStateTest, OnceAChangeCannotBeKeptNoChangeIsAnsweredAsDone)
   std::string const tasks = assignedTasks();
   for (std::string const& name : answered)
     EXPECT_EQ(countOf(tasks, name), 1u) << name;
+}
+
+// A keyed contact asked for while the service stops (its parts kept whole, here held up by storage
+// servers that do not answer yet) is either kept with its answer or not carried out: asked again
+// under its key at the next start, it is there once.
+TEST_F(DemoStateTest, AKeyedChangeAskedForWhileTheServiceStopsIsDoneOnce)
+{
+  auto addKeyed = [](char const* name) {
+    ServerComm::IdempotencyKey const keyed(name);
+    xcptref<Contact> const contact(new Contact());
+    modify(contact)->setFirstName(name);
+    modify(contact)->setLastName("Atthestop");
+    return put("ContactCentre", "&function=addContact", xcptref<SmartObject>(contact));
+  };
+  start();
+  // The calendar and contact centres changed in this run: they are kept whole at the stop, the
+  // calendar centre first.
+  ASSERT_EQ(addKeyed("Before").rfind("200 OK~~", 0), 0u);
+  xcptref<WorkflowTask> const task(new WorkflowTask());
+  PTime due;
+  due.setDateTime(20301115, 110000);
+  modify(task)->setTaskName("Lunch at the stop");
+  modify(task)->setDueDate(due, WorkflowTask::kDoNotChange);
+  modify(task)->assignToGroup(CalendarEvents::GetGroupName("Work").getConst(), nullptr);
+  ASSERT_EQ(put("DadavediVurara", "&function=createTask&addToType=0", xcptref<SmartObject>(task)), "200 OK");
+  std::vector<pid_t> servers;
+  for (auto const& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::istringstream children(TestFolder::readFile(thread.path().string() + "/children"));
+    for (pid_t child; children >> child;)
+      if (TestFolder::readFile("/proc/" + std::to_string(child) + "/comm") == "Marlobase2\n")
+        servers.push_back(child);
+  }
+  ASSERT_EQ(servers.size(), 3u);
+  for (pid_t server : servers)
+    ASSERT_EQ(kill(server, SIGSTOP), 0);
+  std::thread stopping([this] { service->end(); });
+  try {
+    addKeyed("During");
+  } catch (XException const&) {
+    // The service no longer listened.
+  }
+  for (pid_t server : servers)
+    kill(server, SIGCONT);
+  stopping.join();
+  restart();
+  for (char const* name : {"Before", "During"})
+    EXPECT_EQ(addKeyed(name).rfind("200 OK~~", 0), 0u) << name;
+  std::string const found = ask("ContactCentre", "&function=searchContacts&query=Atthestop");
+  for (char const* name : {"Before", "During"})
+    EXPECT_EQ(countOf(found, name), 1u) << name << "\n" << found;
 }
 
 // A damaged, cut-short or other version's state file is said so in one line and kept aside; the
