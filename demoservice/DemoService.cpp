@@ -907,6 +907,11 @@ unsigned short DemoService::port() const
 std::string DemoService::stateNotice() const
 {
   DemoStateFile const& file = *state->stateFile;
+  if (!file.newerAside().empty())
+    return "The state file " + file.newerAside() + " holds the member's work of a later version, which an earlier " +
+           "version of the demonstration put aside; this start serves " + file.path() + ". To bring that work " +
+           "back, stop the service, move " + file.newerAside() + " to " + file.path() + " and remove " +
+           PasswordFile(file.path()) + " (a new password is then made).";
   if (file.setAside().empty())
     return std::string();
   return "The state file " + file.path() + " could not be read; it is kept as " + file.setAside() +

@@ -85,8 +85,8 @@ public:
   DemoService& operator=(DemoService const&) = delete;
 
   unsigned short port() const;
-  // The line that says the state file could not be read and where it was kept; empty when it was
-  // read.
+  // The line that says the state file could not be read and where it was kept, or that a later
+  // version's state file lies put aside beside it and how to bring it back; empty when neither.
   std::string stateNotice() const;
   // The password made at random at this start; empty when none was.
   std::string madePassword() const;
