@@ -193,19 +193,27 @@ TEST(ScriptsRunJourney, ARunStartedWhileTheLastOneEndsWaitsForItsEndAndStartsAne
   EXPECT_EQ(second.stop(kLimit), 0);
 }
 
-// The service killed while the program runs: a second run hands its line to no program that has
-// no service, says so and ends with status 1; the first still ends at SIGTERM, with status 1 for
-// its service.
+// The service killed while the program runs: the script says so at once on its terminal, while
+// the program still runs; a second run hands its line to no program that has no service, says so
+// and ends with status 1; the first still ends at SIGTERM, with status 1 for its service.
 TEST(ScriptsRunJourney, ARunStartedAfterTheServiceEndedHandsNothingOverAndEndsWithStatusOne)
 {
   std::vector<std::string> const environment = runEnvironment();
+  std::string const terminal = TestFolder::make("terminal") + "/errors";
   ChildProcess run;
-  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, environment));
+  ASSERT_TRUE(run.start({"/bin/bash", "-c", "exec /bin/bash \"$0\" -m demo --setDefaultLogin 2>\"$1\"", kScript, terminal},
+                        environment));
   EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
   std::vector<pid_t> const services = childrenNamed(run.id(), "VeskDemoService");
   ASSERT_EQ(services.size(), 1u);
+  std::vector<pid_t> const programs = childrenNamed(run.id(), "Veskoffice");
+  ASSERT_EQ(programs.size(), 1u);
   ::kill(services[0], SIGKILL);
-  EXPECT_TRUE(comes([&services] { return ended(services[0]); }));
+  EXPECT_TRUE(comes([&terminal] {
+    return TestFolder::readFile(terminal).find("The demonstration service ended with status 137 while Veskoffice runs") !=
+           std::string::npos;
+  })) << TestFolder::readFile(terminal);
+  EXPECT_FALSE(ended(programs[0]));
 
   ChildProcess second;
   ASSERT_TRUE(second.start({"/bin/bash", kScript}, environment));
