@@ -12,7 +12,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -210,6 +214,48 @@ DemoStateFile::DemoStateFile(std::string const& path) : file(path)
     create();
   else if (!openReadable())
     startAfresh();
+  else if (openedVersion < kVersion)
+    newer = newerAsideThan(openedVersion);
+}
+
+int DemoStateFile::VersionOf(std::string const& path)
+{
+  // Opened as a file that nothing changes, so that no log or lock file is made beside it.
+  std::string address = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/-._~", c)) {
+      address += char(c);
+    } else {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      address += escaped;
+    }
+  }
+  Database read;
+  if (sqlite3_open_v2((address + "?immutable=1").c_str(), &read.handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                      nullptr) != SQLITE_OK)
+    return 0;
+  try {
+    Database::Statement version(read.handle, "SELECT value FROM meta WHERE key = 'version'");
+    if (!version.row())
+      return 0;
+    std::string const text = version.text(0);
+    return text.size() < 6 && !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }) ? std::stoi(text) : 0;
+  } catch (std::runtime_error const&) {
+    return 0;
+  }
+}
+
+std::string DemoStateFile::newerAsideThan(int version) const
+{
+  std::string latest;
+  for (int n = 1;; ++n) {
+    std::string const name = file + ".unreadable-" + std::to_string(n);
+    if (!std::filesystem::exists(name))
+      return latest;
+    if (VersionOf(name) > version)
+      latest = name;
+  }
 }
 
 void DemoStateFile::startAfresh()
@@ -251,6 +297,7 @@ bool DemoStateFile::openReadable()
     }
     if (found != "1" && found != "2" && found != "3" && found != "4" && found != std::to_string(kVersion))
       return false;
+    openedVersion = std::stoi(found);
     configure();
     if (found == "1")
       upgradeFromFirstVersion();

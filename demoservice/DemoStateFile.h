@@ -104,6 +104,10 @@ public:
   std::string const& path() const { return file; }
   // Where an unreadable file was put aside; empty when none was.
   std::string const& setAside() const { return aside; }
+  // A file put aside beside this one ("<file>.unreadable-<n>", the latest) that holds the state of
+  // a later version than this file had when it was opened: an earlier version of the service that
+  // could not read it put it aside and started afresh. Empty when there is none.
+  std::string const& newerAside() const { return newer; }
 
   void forEachMember(std::function<void(Member const&)> const& take) const;
   void putMember(Member const& member);
@@ -142,6 +146,10 @@ private:
   struct Database;
   // Opens the file and checks it; false when it is not a state file of this version.
   bool openReadable();
+  // The version of a state file, read without changing it; 0 when it holds none that can be read.
+  static int VersionOf(std::string const& path);
+  // The latest file put aside beside this one of a version later than that one; empty when none.
+  std::string newerAsideThan(int version) const;
   void create();
   // The write-ahead log, its commits not waiting for the disk.
   void configure();
@@ -158,6 +166,9 @@ private:
 
   std::string file;
   std::string aside;
+  std::string newer;
+  // The version the file had when it was opened.
+  int openedVersion = kVersion;
   bool chunksWithSnapshot = false;
   std::unique_ptr<Database> db;
 };

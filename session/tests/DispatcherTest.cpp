@@ -16,6 +16,7 @@
 #include <chrono>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using testing::ElementsAre;
@@ -334,6 +335,24 @@ TEST_F(DispatcherTest, EachDispatcherStopsAloneAndOneMadeAgainRuns)
   postOffice.queue("jo", messageExport("again"));
   ASSERT_TRUE(eventually([] { return Deliveries::all().size() == 2; }));
   EXPECT_EQ(Deliveries::all().back().subject, "again");
+}
+
+// The stop ends the long poll's read at once, however long each read of the keep-alive would wait:
+// the program's exit waits for no read of the post office's silence.
+TEST_F(DispatcherTest, TheStopEndsTheLongPollsReadAtOnce)
+{
+  Dispatcher::MkeepAliveRead = std::chrono::hours(1);
+  postOffice.setPinging(false);
+  Dispatcher& dispatcher = startDispatcher();
+  ASSERT_TRUE(eventually([&] { return dispatcher.isConnected(); }));
+  ASSERT_TRUE(postOffice.waitForHeldWaits(1));
+  std::atomic<bool> stopped{false};
+  std::thread stopping([&stopped] {
+    Dispatcher::Destroy();
+    stopped = true;
+  });
+  EXPECT_TRUE(eventually([&stopped] { return stopped.load(); }));
+  stopping.join();
 }
 
 class SecureDispatcherTest : public PostOfficeTest

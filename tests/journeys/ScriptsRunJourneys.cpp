@@ -1,7 +1,8 @@
 // scripts/run itself, as the member starts it (on the test build's programs, VESK_RUN_BIN): the
 // program reaches its main window against the service the script starts, a second run hands its
-// command line over to it, SIGTERM to the script or Ctrl+C in its terminal ends both with status 0
-// (status 1, said on the terminal, when the service lost a part of its own), and the scanner configuration the script wrote names no network backend.
+// command line over to it (or, while the last run ends, waits for that end and starts anew; while
+// the service has gone, says so with status 1), SIGTERM to the script or Ctrl+C in its terminal ends
+// both with status 0 (status 1, said on the terminal, when the service lost a part of its own), and the scanner configuration the script wrote names no network backend.
 #include "tests/journeys/support/ChildProcess.h"
 #include "tests/support/TestFolder.h"
 
@@ -163,4 +164,59 @@ TEST(ScriptsRunJourney, TheProgramReachesItsMainWindowTakesASecondRunsLineAndEnd
     for (char const* network : {"net", "escl", "dell1600n_net"})
       EXPECT_NE(backend, network) << sane;
   EXPECT_NE(sane.find("test"), std::string::npos) << sane;
+}
+
+// The program ended by itself (here at SIGTERM, as File > Exit ends it) while its script has yet
+// to stop the service (held there): a run started then hands its line to nobody, but waits for
+// that end, saying so, and then starts the program anew against a service of its own.
+TEST(ScriptsRunJourney, ARunStartedWhileTheLastOneEndsWaitsForItsEndAndStartsAnew)
+{
+  std::vector<std::string> const environment = runEnvironment();
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", kScript, "-m", "demo", "--setDefaultLogin"}, environment));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  std::vector<pid_t> const programs = childrenNamed(run.id(), "Veskoffice");
+  ASSERT_EQ(programs.size(), 1u);
+  run.suspend();
+  ::kill(programs[0], SIGTERM);
+  EXPECT_TRUE(comes([&programs] { return ended(programs[0]); }));
+
+  ChildProcess second;
+  ASSERT_TRUE(second.start({"/bin/bash", kScript, "-m", "demo"}, environment, true));
+  std::string const said = second.firstLine(kLimit);
+  EXPECT_EQ(said.rfind("Veskoffice is ending (scripts/run, process " + std::to_string(run.id()) + "): waiting", 0), 0u)
+    << said;
+  run.resume();
+  EXPECT_NE(run.waitForExit(kLimit), -1);
+  EXPECT_TRUE(comes([&second] { return childrenNamed(second.id(), "VeskDemoService").size() == 1 && mainWindowShown(); }))
+    << windowNames();
+  EXPECT_EQ(second.stop(kLimit), 0);
+}
+
+// The service killed while the program runs: the script says so at once on its terminal, while
+// the program still runs; a second run hands its line to no program that has no service, says so
+// and ends with status 1; the first still ends at SIGTERM, with status 1 for its service.
+TEST(ScriptsRunJourney, ARunStartedAfterTheServiceEndedHandsNothingOverAndEndsWithStatusOne)
+{
+  std::vector<std::string> const environment = runEnvironment();
+  std::string const terminal = TestFolder::make("terminal") + "/errors";
+  ChildProcess run;
+  ASSERT_TRUE(run.start({"/bin/bash", "-c", "exec /bin/bash \"$0\" -m demo --setDefaultLogin 2>\"$1\"", kScript, terminal},
+                        environment));
+  EXPECT_TRUE(comes(mainWindowShown)) << windowNames();
+  std::vector<pid_t> const services = childrenNamed(run.id(), "VeskDemoService");
+  ASSERT_EQ(services.size(), 1u);
+  std::vector<pid_t> const programs = childrenNamed(run.id(), "Veskoffice");
+  ASSERT_EQ(programs.size(), 1u);
+  ::kill(services[0], SIGKILL);
+  EXPECT_TRUE(comes([&terminal] {
+    return TestFolder::readFile(terminal).find("The demonstration service ended with status 137 while Veskoffice runs") !=
+           std::string::npos;
+  })) << TestFolder::readFile(terminal);
+  EXPECT_FALSE(ended(programs[0]));
+
+  ChildProcess second;
+  ASSERT_TRUE(second.start({"/bin/bash", kScript}, environment));
+  EXPECT_EQ(second.waitForExit(kLimit), 1);
+  EXPECT_EQ(run.stop(kLimit), 1);
 }
