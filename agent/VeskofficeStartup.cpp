@@ -118,6 +118,10 @@ private:
   // Everything from the captured command line to the end of the event loop; false when the
   // short exit ends the run.
   bool startAndRun();
+  // The member's password checked with the service before any window asks on it; password, the
+  // one of the command line, is emptied when the service refused it. False when the service does
+  // not serve the member now (he was told): the run ends as the first start's box ends it.
+  bool checkLogin(SmartManager& db, XString const& member, XString& password);
   void fullShutdown();
   void shortExit();
 
@@ -215,28 +219,8 @@ bool VeskofficeRun::startAndRun()
   // request: the check of his login below.
   ProxySetter(db, member).set();
   XString password = MemberProfile::CheckForPasswordCommandLine();
-  // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
-  // kept nor made the default login: the member is told and types the right one, which the login
-  // box keeps as he chooses. Cancelled, the program goes on without the service.
-  // A member the service does not serve now is told so, as at the login box, and the program ends
-  // as it ends there: a main window would wait for the service for good.
-  XString const tried = password.isEmpty() ? MemberProfile::GetMemberPassword(db, member, false) : password;
-  XString why;
-  Authenticator::LoginCheck const check = tried.isEmpty() || isArgument("--createPassword")
-                                            ? Authenticator::LoginCheck::accepted
-                                            : Authenticator::CheckLogin(db, member, tried, why);
-  if (check == Authenticator::LoginCheck::unavailable) {
-    Authenticator::TellUnavailable(nullptr, QString::fromUtf8(why.getConst()));
+  if (!checkLogin(db, member, password))
     return false;
-  }
-  if (check == Authenticator::LoginCheck::refused) {
-    if (password.isEmpty())
-      MemberProfile::SetMemberPassword(db, member, nullptr, true);
-    Authenticator::TellLoginRefused();
-    if (Authenticator::CollectPassword(db, nullptr) && isArgument("--setDefaultLogin"))
-      MemberProfile::SetMemberName(db, member, true);
-    password = "";
-  }
   if (isArgument("--setDefaultLogin") && !password.isEmpty()) {
     MemberProfile::SetMemberName(db, member, true);
     if (isArgument("--createPassword")) {
@@ -275,6 +259,40 @@ bool VeskofficeRun::startAndRun()
   writeCommandLine();
   exitCode = QApplication::exec();
   return true;
+}
+
+bool VeskofficeRun::checkLogin(SmartManager& db, XString const& member, XString& password)
+{
+  // A password the service refuses (mistyped, or changed elsewhere since it was kept) is neither
+  // kept nor made the default login: the member is told and types the right one into the login
+  // box, which keeps it as he chooses once the service has taken it; without any known he types it
+  // there before the windows begin to ask on it. Cancelled, the program goes on without the
+  // service. A member the service does not serve now is told so on every road, the login box's as
+  // well, and the program ends: a main window would wait for the service for good.
+  if (isArgument("--createPassword"))
+    return true;
+  XString const tried = password.isEmpty() ? MemberProfile::GetMemberPassword(db, member, false) : password;
+  if (tried.isEmpty() && !dependencies->needsVeskMember())
+    return true;
+  XString why;
+  Authenticator::LoginCheck const check =
+    tried.isEmpty() ? Authenticator::LoginCheck::refused : Authenticator::CheckLogin(db, member, tried, why);
+  if (check == Authenticator::LoginCheck::unavailable) {
+    Authenticator::TellUnavailable(nullptr, QString::fromUtf8(why.getConst()));
+    return false;
+  }
+  if (check != Authenticator::LoginCheck::refused)
+    return true;
+  if (!tried.isEmpty()) {
+    if (password.isEmpty())
+      MemberProfile::SetMemberPassword(db, member, nullptr, true);
+    Authenticator::TellLoginRefused();
+  }
+  password = "";
+  Authenticator::Collected const collected = Authenticator::CollectPassword(db, nullptr);
+  if (collected == Authenticator::Collected::accepted && isArgument("--setDefaultLogin"))
+    MemberProfile::SetMemberName(db, member, true);
+  return collected != Authenticator::Collected::unavailable;
 }
 
 void VeskofficeRun::fullShutdown()

@@ -296,7 +296,8 @@ STARTUP_CASE(VeskofficeStartupTest, RestoreFromBackupInTheRecoveryDialogBringsTh
   std::string probe;
   run.look = [&](QMainWindow&) { probe = SkillSetManager::GetDB().getXString("RecoveryProbe", "").getConst(); };
   EXPECT_EQ(run.run({"-db", config, "-m", "demo", "--nossl"}), 0);
-  EXPECT_EQ(run.dialogs, std::vector<std::string>{"DatabaseRecoveryDlg"});
+  // Then the login box, as no password of the member is known; cancelled, the program goes on.
+  EXPECT_EQ(run.dialogs, (std::vector<std::string>{"DatabaseRecoveryDlg", "PasswordDlg"}));
   expectNoFailureBox(run.boxes);
   EXPECT_EQ(probe, "as backed up");
   EXPECT_TRUE(startup::processesOf(folder.server()).empty()) << "the database server outlived the program";
