@@ -152,6 +152,8 @@ private:
   int activityTimer = 0;
   bool restarting = false;
   bool askingForPassword = false;
+  // Set while the box of a refused connection is open.
+  bool tellingRefusal = false;
   QString refusalNote;
   XStringList activityList;
   std::mutex activityLock;
