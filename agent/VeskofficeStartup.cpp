@@ -39,10 +39,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -102,6 +105,20 @@ bool isArgument(char const* word)
   return XCommandLineInfo::IsParameterExist(SkillSet::McommandArgs, word);
 }
 
+// Runs the command in this process's place, so that whoever waits for the process (scripts/run,
+// the desktop session) keeps the program, its terminal's Ctrl+C reaching it; returns only when that
+// fails, which the log tells (the program then ends as the restart would have ended this run).
+void restartInPlace(std::vector<std::string> const& command)
+{
+  std::vector<char*> words;
+  for (std::string const& word : command)
+    words.push_back(const_cast<char*>(word.c_str()));
+  words.push_back(nullptr);
+  std::fflush(nullptr);
+  ::execv(words[0], words.data());
+  Log() << "The program could not be started again in its place: " << std::strerror(errno);
+}
+
 // A configuration file of the local database, started through its own server.
 bool isLocalConfiguration(XString const& path)
 {
@@ -126,12 +143,13 @@ private:
   void shortExit();
 
   VeskofficeApplication* application = nullptr;
-  XString databaseName;
   bool secondCopy = false;
   std::unique_ptr<SkillSetsDependencies> dependencies;
   SkillSetManager* manager = nullptr;
   VeskofficeDlg* window = nullptr;
   int exitCode = 0;
+  // The program to run in this process's place once the run has ended: a restart's.
+  std::vector<std::string> successor;
   int remainingArgc = 0;
   char** remainingArgv = nullptr;
 };
@@ -165,6 +183,8 @@ int VeskofficeRun::run(int argc, char** argv)
     exitCode = 1;
   }
   fullShutdown();
+  if (!successor.empty())
+    restartInPlace(successor);
   return exitCode;
 }
 
@@ -174,7 +194,7 @@ bool VeskofficeRun::startAndRun()
   ServerComm::ProcessCommandLine(SkillSet::McommandArgs);
 
   secondCopy = !isArgument("--secondary") && !isArgument("--newPrimary") && isAnotherCopyRunning();
-  databaseName = openDatabase();
+  openDatabase();
   if (isArgument("--newPrimary"))
     application->startTakeOverTimer();
 
@@ -306,7 +326,7 @@ void VeskofficeRun::fullShutdown()
   if (SmartWatcher::IsInitialized())
     SmartWatcher::Destroy();
   if (window)
-    window->waitForSuccessor(databaseName);
+    successor = window->successor();
   QtInstantShatterer::DeleteAllShatterers();
   delete window;
   window = nullptr;
