@@ -5,12 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -100,28 +98,15 @@ TEST_F(LoginJourney, AfterAMistypedPasswordInTheLoginBoxEveryTabsChangeReachesTh
       waitFor([&] { return askService(trash).find("Meeting notes.txt") != std::string::npos; },
               "the document in the Trash at the service");
       step("document-in-the-trash");
-      // The workflow: a new task for the member himself, in the project of the task chosen.
+      // The workflow: a task of the member's group claimed.
       chooseTab(tabs, QStringLiteral("VedureraZeraruv"));
-      QTabWidget& inboxes = tabsWith(QStringLiteral("Inbox"), &main);
-      chooseTab(inboxes, QStringLiteral("Inbox"));
-      QAbstractItemView& inbox = listWith(QStringLiteral("File the probate petition"), inboxes.currentWidget());
-      clickRow(inbox, QStringLiteral("File the probate petition"));
-      click(QStringLiteral("New"), &main);
-      QWidget& details = window(QStringLiteral("Task Details for"));
-      type(named<QLineEdit>(QStringLiteral("mTaskName"), &details), QStringLiteral("Call the Harper executor"));
-      click(named<QRadioButton>(QStringLiteral("mIndivCheck"), &details));
-      auto& members = named<QComboBox>(QStringLiteral("mIndivSelect"), &details);
-      click(members);
-      QAbstractItemView& choices = listWith(QStringLiteral("Member, Demo"));
-      clickRow(choices, QStringLiteral("Member, Demo"));
-      press(QKeySequence(Qt::Key_Return), choices.window());
-      waitFor([&] { return members.currentText() == QStringLiteral("Member, Demo"); }, "the member chosen");
-      click(QStringLiteral("OK"), &details);
-      waitUntilClosed(details, "the task details");
-      row(inbox, QStringLiteral("Call the Harper executor"));
-      waitFor([&] { return askService(tasks).find("TaskName Call the Harper executor") != std::string::npos; },
-              "the new task at the service");
-      step("task-made");
+      QTabWidget& inboxes = tabsWith(QStringLiteral("Group Inbox"), &main);
+      chooseTab(inboxes, QStringLiteral("Group Inbox"));
+      clickRow(listWith(QStringLiteral("Value the Lowell property"), &main), QStringLiteral("Value the Lowell property"));
+      click(QStringLiteral("Claim"), &main);
+      waitFor([&] { return askService(tasks).find("TaskName Value the Lowell property") != std::string::npos; },
+              "the claimed task among the member's at the service");
+      step("task-claimed");
       // A change refused on the mistyped password would have shown its box and stopped the journey.
     },
     {"-m", kMember});
