@@ -87,8 +87,9 @@ Authenticator::Collected Authenticator::CollectPassword(SmartManager& db, XStrin
         TellUnavailable(nullptr, QString::fromUtf8(failure.what()));
         return Collected::unavailable;
       }
-      if (!IsRefusedLogin(failure))
-        throw;
+      // Not asked (no answer, a refused connection, which is told where the member sees it):
+      // nothing is known against the password, as at the start's check.
+      accepted = !IsRefusedLogin(failure);
     }
     if (accepted) {
       MemberProfile::SetMemberPassword(db, name, dialog.rememberPassword() ? typed.getConst() : nullptr, true);

@@ -38,8 +38,9 @@ public:
   };
   // Asks for the name and password until the service accepts them or the member cancels; a
   // refused password is forgotten and the member told so before he is asked again, and none is
-  // taken before the service has accepted it. A member the service does not serve now is told
-  // why, as at the first start.
+  // taken before the service has accepted it, or could not be asked about it (a request that
+  // failed without its answer). A member the service does not serve now is told why, as at the
+  // first start.
   static Collected CollectPassword(SmartManager& db, XString* password);
   // What the service, asked for a session, says of that name and password: refused; unavailable
   // (it serves no such member now: its reason in why); or accepted, also when it cannot be asked

@@ -275,6 +275,20 @@ TEST_F(AuthenticatorTest, AMemberTheServiceDoesNotServeIsToldWhyInTheLoginBoxAnd
   EXPECT_EQ(PasswordCopies::saved(session), "");
 }
 
+// A service that cannot be asked (its answer lost) knows nothing against the password: it is taken,
+// as the start's check takes it, rather than failing the road that asked for it.
+TEST_F(AuthenticatorTest, APasswordTheServiceCouldNotBeAskedAboutIsTaken)
+{
+  IConnect::Msource = IConnect::kAlwaysConnected;
+  service.on("none", "COM_GET_PAGE", [](ServiceStandIn::Request const&) { return ServiceStandIn::NoAnswer(); });
+  answerLoginDialogs({{"unchecked", true, true}});
+  XString password;
+  EXPECT_EQ(Authenticator::CollectPassword(session, &password), Collected::accepted);
+  EXPECT_EQ(std::string(password.getConst()), "unchecked");
+  EXPECT_EQ(PasswordCopies::saved(session), "unchecked");
+  EXPECT_TRUE(asked.empty());
+}
+
 TEST_F(AuthenticatorTest, TheLoginDialogShowsTheMemberAndItsHelpDoesNothing)
 {
   PasswordDlg dialog(session, "jo");
