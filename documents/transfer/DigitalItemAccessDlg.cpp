@@ -201,8 +201,9 @@ DigitalItemAccessDlg::DigitalItemAccessDlg(DigitalFilePath const& path, char con
 
 DigitalItemAccessDlg::~DigitalItemAccessDlg()
 {
-  // However the window goes, an upload leaves nothing half sent behind.
-  if (mImporting || !mRecordID.isEmpty())
+  // However the window goes, an upload leaves nothing half sent behind, unless the next start
+  // goes on with it.
+  if ((mImporting || !mRecordID.isEmpty()) && !mKeptForNextStart)
     stopTransfer();
   TransferWanted::Clear(this);
   cancelMessage();
@@ -761,6 +762,13 @@ void DigitalItemAccessDlg::AbandonTransfersStoppedForExit()
   // A service that answers ends what it was asked within moments: its answer tells what it stored.
   if (transfersStoppedForExit)
     ServerComm::AbandonExchanges(kExchangeGraceOnExit);
+}
+
+void DigitalItemAccessDlg::KeepImportsForNextStart()
+{
+  for (QWidget* const window : QApplication::topLevelWidgets())
+    if (auto* const dialog = qobject_cast<DigitalItemAccessDlg*>(window); dialog && !dialog->mRecordID.isEmpty())
+      dialog->mKeptForNextStart = true;
 }
 
 bool DigitalItemAccessDlg::isTransferring() const
