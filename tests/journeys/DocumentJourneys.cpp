@@ -1058,7 +1058,7 @@ TEST_F(DocumentJourney, ADocumentDeletedFromTheTrashAndAnEmptiedTrashAreGoneForG
 
     // Deleted from the Trash: gone for good, the other one stays.
     clickRow(list, QStringLiteral("Meeting notes.txt"));
-    expectBox(QStringLiteral("Confirm Folder Delete"), QStringLiteral("Are you sure you want to delete 'Meeting notes.txt'?"),
+    expectBox(QStringLiteral("Confirm File Delete"), QStringLiteral("Are you sure you want to delete 'Meeting notes.txt'?"),
               QStringLiteral("Yes"));
     press(QKeySequence(Qt::Key_Delete));
     waitFor([&] { return !hasRow(list, QStringLiteral("Meeting notes.txt")); }, "the notes gone from the Trash");
