@@ -111,7 +111,8 @@ void DigitalFileDlg::onDeleteClicked()
         path = withLastBranch(path, trashText(object->getXString(DigitalItem::kItemName, "")));
       paths << path;
       projects = projects || list->isProjectFolder(row);
-      allFolders = allFolders && !object->isDerivedFrom(DigitalItem::GetType());
+      // A recycle-bin entry tells by its type whether it stands for a document.
+      allFolders = allFolders && !DigitalItem::IsDigitalItem(object);
     }
   } else {
     return;
