@@ -800,9 +800,14 @@ TEST_F(DigitalItemAccessDlgTest, AnImportThatEndsWhileTheExitQuestionWaitsLeaves
   bool answered = false;
   ModalQuestion::SetDialogAnswerer([&](QDialog& box) {
     saveScreenshot(box, "exit-question-import-ended");
-    // The import ends and its dialog closes and deletes itself while the member has not answered.
+    // The import ends and its dialog closes and deletes itself while the member has not answered:
+    // the question says that it ended.
     ASSERT_TRUE(runEventsUntil([&] { return gone(dialog); }));
     ASSERT_TRUE(box.isVisible());
+    auto* const message = qobject_cast<QMessageBox*>(&box);
+    ASSERT_NE(message, nullptr);
+    EXPECT_THAT(message->text().toStdString(), testing::HasSubstr("Importing Item(s): ended."));
+    EXPECT_THAT(message->text().toStdString(), testing::Not(testing::HasSubstr("% complete")));
     for (QPushButton* const button : box.findChildren<QPushButton*>())
       if (button->text() == "&Stop and Exit")
         button->click();
