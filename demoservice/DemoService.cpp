@@ -523,6 +523,8 @@ struct DemoService::State
       return false;
     stopped = true;
     keepChangedParts();
+    // The room of documents deleted meanwhile is given back now, not at the next start.
+    stateFile->keepOnlyChunks(digitalFile->chunkReferences());
     return true;
   }
 

@@ -14,8 +14,9 @@
 //   values     named texts (the messages waiting for the member);
 //   chunks     the bodies of the digital files' chunks, each once by its SHA-256, which the
 //              snapshot of the digital files and the kept chunk requests refer to: a document
-//              is kept once, however often its part is kept whole, and a body of base64 text as
-//              the bytes it encodes;
+//              is kept once, however often its part is kept whole, and a body of base64 text,
+//              or of the program's own form (that text's export), as the bytes it encodes; those
+//              no document refers to any more go at each start and stop;
 //   keys       the answers to keyed requests, by member and key, so that a repeat after any
 //              restart gets the first answer; those of a part that keeps them for a while (the
 //              post office's) until the second of its snapshots after them.

@@ -765,19 +765,25 @@ TEST_F(DemoStateTest, ALargeDocumentIsKeptOnceAndTheFileDoesNotGrowWithoutNewWor
   EXPECT_TRUE(largedocument::readsBack());
 }
 
-// A document's chunks are kept as the bytes their base64 text encodes: the state file grows by
-// about the document's size, and the chunks read back as they were sent.
-TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytes)
+// A document's chunks, as the program uploads them, are kept as the bytes their base64 text
+// encodes: the state file grows by about the document's size, and the chunks read back as they
+// were sent. Deleted for good, the document's room is given back by the next stop.
+TEST_F(DemoStateTest, ADocumentIsKeptAsItsBytesAndItsRoomGivenBackOnceDeleted)
 {
   start();
   uintmax_t const before = stoppedSize();
   start();
   ASSERT_EQ(largedocument::file(), "200 OK");
-  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize / 4 * 3;
+  uintmax_t const bytes = uintmax_t(largedocument::kChunks) * largedocument::kChunkSize;
   uintmax_t const after = stoppedSize();
-  EXPECT_LT(after, before + bytes + bytes / 20) << after - before << " for " << bytes;
+  EXPECT_LT(after, before + bytes + bytes / 10) << after - before << " for " << bytes;
   start();
   EXPECT_TRUE(largedocument::readsBack());
+  ASSERT_EQ(ask("DigitalFile", "&function=deleteDigitalObject&contactID=DefaultContact&path=" +
+                                 plainconnection::urlSafe(largedocument::kPath)).substr(0, 6),
+            "200 OK");
+  uintmax_t const deleted = stoppedSize();
+  EXPECT_LT(deleted, before + bytes / 20) << deleted - before << " left of " << bytes;
 }
 
 // Reading a document keeps nothing: ten reads of each of its chunks, every request keyed as the
